@@ -80,13 +80,16 @@ TEST_F(ChannelTestDlgTest, ReadModeShowsTheChannelsValueInItsFormat) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.address);
-        RunTest(CVARDOChannelTestDlg::kReadMode, c.type, c.address, nullptr, [&](HWND shown) {
-            EXPECT_FALSE(Enabled(shown, IDC_VARDO_CHANNEL_TEST_VALUE));
-            Press(shown, IDC_VARDO_CHANNEL_TEST_START);
-            EXPECT_EQ(Text(shown, IDC_VARDO_CHANNEL_TEST_RESULT), c.result);
-            EXPECT_EQ(Text(shown, IDC_VARDO_CHANNEL_TEST_STATUS), c.status);
-            EXPECT_FALSE(Text(shown, IDC_VARDO_CHANNEL_TEST_READ_TIME).IsEmpty());
-        }, std::string(c.result) == "21.5" ? "CVARDOChannelTestDlg" : nullptr);
+        RunTest(
+            CVARDOChannelTestDlg::kReadMode, c.type, c.address, nullptr,
+            [&](HWND shown) {
+                EXPECT_FALSE(Enabled(shown, IDC_VARDO_CHANNEL_TEST_VALUE));
+                Press(shown, IDC_VARDO_CHANNEL_TEST_START);
+                EXPECT_EQ(Text(shown, IDC_VARDO_CHANNEL_TEST_RESULT), c.result);
+                EXPECT_EQ(Text(shown, IDC_VARDO_CHANNEL_TEST_STATUS), c.status);
+                EXPECT_FALSE(Text(shown, IDC_VARDO_CHANNEL_TEST_READ_TIME).IsEmpty());
+            },
+            std::string(c.result) == "21.5" ? "CVARDOChannelTestDlg" : nullptr);
     }
 }
 
@@ -96,7 +99,7 @@ TEST_F(ChannelTestDlgTest, TheCaptionNamesTheChannelKind) {
         {"DEF_READ_TEMP", "Temperaturf\xfchler - Ausleseergebnis"},
     };
     for (const auto& [type, caption] : cases)
-        RunTest(CVARDOChannelTestDlg::kReadMode, type, "1", nullptr, [&](HWND shown) {
+        RunTest(CVARDOChannelTestDlg::kReadMode, type, "1", nullptr, [&, caption = caption](HWND shown) {
             CString text;
             CWnd::FromHandle(shown)->GetWindowText(text);
             EXPECT_EQ(text, caption);
@@ -122,12 +125,14 @@ TEST_F(ChannelTestDlgTest, ARelayTakesTheTypedValueCutToAWholeNumber) {
 // Without a typed value the driving entry's value goes out in full; the field shows it rounded.
 TEST_F(ChannelTestDlgTest, AnAnalogOutputTakesTheDrivingEntrysValue) {
     device.WithState([](sim::DeviceState& state) { state.entryValues[17] = sim::EntryValue{7.25, false}; });
-    RunTest(CVARDOChannelTestDlg::kOutputMode, "DEF_VE24ANALOG", "1",
-            [](CVARDOChannelTestDlg& dialog) { dialog.m_strSourceId = "17"; }, [&](HWND shown) {
-                Press(shown, IDC_VARDO_CHANNEL_TEST_START);
-                EXPECT_EQ(Text(shown, IDC_VARDO_CHANNEL_TEST_VALUE), "7.3");
-                EXPECT_EQ(Text(shown, IDC_VARDO_CHANNEL_TEST_STATUS), "Keine Fehler");
-            });
+    RunTest(
+        CVARDOChannelTestDlg::kOutputMode, "DEF_VE24ANALOG", "1",
+        [](CVARDOChannelTestDlg& dialog) { dialog.m_strSourceId = "17"; },
+        [&](HWND shown) {
+            Press(shown, IDC_VARDO_CHANNEL_TEST_START);
+            EXPECT_EQ(Text(shown, IDC_VARDO_CHANNEL_TEST_VALUE), "7.3");
+            EXPECT_EQ(Text(shown, IDC_VARDO_CHANNEL_TEST_STATUS), "Keine Fehler");
+        });
     float sent = 0;
     device.WithState([&](sim::DeviceState& state) {
         for (const sim::VE24Output& output : state.ve24.outputs)
@@ -137,17 +142,22 @@ TEST_F(ChannelTestDlgTest, AnAnalogOutputTakesTheDrivingEntrysValue) {
 }
 
 TEST_F(ChannelTestDlgTest, WithoutADrivingEntryNothingIsSent) {
-    const std::pair<const char*, const char*> cases[] = {{"", "Keine F\xfchrungsgr\xf6\xdf" "e"},
-                                                         {"0", "Keine F\xfchrungsgr\xf6\xdf" "e"},
-                                                         {"99", "F\xfchrungsgr\xf6\xdf" "e ist ung\xfcltig"}};
+    const std::pair<const char*, const char*> cases[] = {{"", "Keine F\xfchrungsgr\xf6\xdf"
+                                                              "e"},
+                                                         {"0", "Keine F\xfchrungsgr\xf6\xdf"
+                                                               "e"},
+                                                         {"99", "F\xfchrungsgr\xf6\xdf"
+                                                                "e ist ung\xfcltig"}};
     for (const auto& [source, status] : cases) {
         SCOPED_TRACE(source);
-        RunTest(CVARDOChannelTestDlg::kOutputMode, "DEF_VE24ANALOG", "1",
-                [&](CVARDOChannelTestDlg& dialog) { dialog.m_strSourceId = source; }, [&](HWND shown) {
-                    Press(shown, IDC_VARDO_CHANNEL_TEST_START);
-                    EXPECT_EQ(Text(shown, IDC_VARDO_CHANNEL_TEST_STATUS), status);
-                    EXPECT_FALSE(Text(shown, IDC_VARDO_CHANNEL_TEST_READ_TIME).IsEmpty());
-                });
+        RunTest(
+            CVARDOChannelTestDlg::kOutputMode, "DEF_VE24ANALOG", "1",
+            [source = source](CVARDOChannelTestDlg& dialog) { dialog.m_strSourceId = source; },
+            [&, status = status](HWND shown) {
+                Press(shown, IDC_VARDO_CHANNEL_TEST_START);
+                EXPECT_EQ(Text(shown, IDC_VARDO_CHANNEL_TEST_STATUS), status);
+                EXPECT_FALSE(Text(shown, IDC_VARDO_CHANNEL_TEST_READ_TIME).IsEmpty());
+            });
     }
     EXPECT_TRUE(Received(kOutputWrite).empty());
 }
