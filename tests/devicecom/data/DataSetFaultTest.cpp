@@ -7,7 +7,19 @@
 #include <cstdlib>
 #include <new>
 
-#if !defined(__SANITIZE_ADDRESS__)
+// g++ tells the address sanitizer by a macro, clang by a feature test.
+#if defined(__SANITIZE_ADDRESS__)
+#define OWN_OPERATOR_NEW 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OWN_OPERATOR_NEW 0
+#endif
+#endif
+#ifndef OWN_OPERATOR_NEW
+#define OWN_OPERATOR_NEW 1
+#endif
+
+#if OWN_OPERATOR_NEW
 
 namespace {
 // Requests of at least this many bytes fail once; 0 = every request is served.
@@ -42,7 +54,7 @@ using flashtest::FloatBytes;
 using flashtest::Record;
 
 TEST(DataSetFault, ExceptionWhileParsingKeepsTheRecordsOfEarlierChunks) {
-#if defined(__SANITIZE_ADDRESS__)
+#if !OWN_OPERATOR_NEW
     GTEST_SKIP() << "the sanitizer owns operator new";
 #else
     CComPtr<IDataSet> set;
