@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds the two sanitizer configurations and runs their tests; any report fails its test.
 #   build-asan (-DSANITIZE=ON): address and undefined behaviour, the whole suite;
-#   build-tsan (-DSANITIZE=thread): threads, the labels whose code runs threads of its own.
+#   build-tsan (-DSANITIZE=thread): threads, the labels whose code runs threads of its own;
+#   build-clang-ubsan (clang, -DSANITIZE=undefined): clang's whole undefined-behaviour group
+#     (with the dynamic-type, array-index and enumeration checks that GCC's build leaves out),
+#     the whole suite; run only when asked for (`clang-ubsan`).
 # ThreadSanitizer reads scripts/tsan.supp, which names Qt's libraries only: they are not
 # instrumented, so the hand-overs of Qt's own threads look like races. AddressSanitizer reads
 # scripts/asan.supp, which names the X keyboard library's legal strndup of unterminated names, a
 # report only the whole-string check gives, and LeakSanitizer scripts/lsan.supp, which names the
-# message bus library's buffer that Qt leaves at exit on an X display. Arguments: `asan`, `tsan`
-# or both (the default). JOBS sets the build's and ctest's parallelism (default 4). After each
+# message bus library's buffer that Qt leaves at exit on an X display. Arguments: `asan`, `tsan`,
+# `clang-ubsan`, or none for the first two. JOBS sets the build's and ctest's parallelism (default 4). After each
 # run the tests that skipped are listed with their reasons (some cannot run under a sanitizer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +21,14 @@ tsan_labels='^(devicecom|links|mbus|logmonitor|platform)$'
 build() {
     cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE="$2" >/dev/null
     cmake --build "$1" -j "$jobs"
+}
+
+clang-ubsan() {
+    CC=clang CXX=clang++ build build-clang-ubsan undefined
+    local status=0
+    UBSAN_OPTIONS="print_stacktrace=1" ctest --test-dir build-clang-ubsan --output-on-failure -j "$jobs" || status=1
+    skipped build-clang-ubsan
+    return "$status"
 }
 
 asan() {
@@ -52,9 +63,9 @@ runs=("$@")
 status=0
 for run in "${runs[@]}"; do
     case "$run" in
-    asan | tsan) "$run" || status=1 ;;
+    asan | tsan | clang-ubsan) "$run" || status=1 ;;
     *)
-        echo "usage: $0 [asan] [tsan]" >&2
+        echo "usage: $0 [asan] [tsan] [clang-ubsan]" >&2
         exit 2
         ;;
     esac
