@@ -12,6 +12,7 @@
 #include "afxwin/window/Cursors.h"
 #include "../framework/UiTestProgram.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QImage>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,53 @@ TEST_F(PaneToolBarTest, HoverShowsTheTooltipAndThePromptOnTheMainWindowsMessageL
     QCoreApplication::sendEvent(button, &help);
     EXPECT_TRUE(afxwin::testing::RunUntil([] { return QToolTip::isVisible(); }, 2000));
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Neues Gebäude"));
+}
+
+// How much a button as it is painted stands out from a plain light ground: its pixels' colour
+// and darkness, summed. A greyed glyph has less of both.
+long long Ink(QWidget* button) {
+    const QImage picture = button->grab().toImage();
+    long long sum = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour(picture.pixel(x, y));
+            sum += colour.hsvSaturation() + 255 - colour.value();
+        }
+    return sum;
+}
+
+// Every tool bar of the program in one window, its first command's button disabled, kept as a picture for a
+// look: a disabled button shows its glyph greyed, the others in their colours.
+TEST(PictureResourcesTest, EveryToolBarShowsItsGlyphsAndADisabledButtonGreyed) {
+    uitest::TestProgram program{uitest::TestProgram::WithoutView};
+    auto* frame = new CFrameWnd; // deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, "Symbolleisten", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 420)));
+    std::vector<std::unique_ptr<CToolBar>> bars;
+    for (const win::ResourceEntry& entry : EntriesOf(RT_TOOLBAR)) {
+        bars.push_back(std::make_unique<CToolBar>());
+        ASSERT_TRUE(bars.back()->CreateEx(frame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS,
+                                          CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR + static_cast<UINT>(bars.size())));
+        ASSERT_TRUE(bars.back()->LoadToolBar(entry.id));
+    }
+    frame->ShowWindow(SW_SHOW);
+    frame->RecalcLayout();
+    for (const std::unique_ptr<CToolBar>& bar : bars) {
+        int first = 0;
+        while ((bar->GetButtonStyle(first) & TBBS_SEPARATOR) || bar->GetItemID(first) == kFolderTabPlace)
+            ++first;
+        const UINT id = bar->GetItemID(first);
+        CRect item;
+        bar->GetItemRect(first, &item);
+        QWidget* button =
+            afxwin::testing::ClientWidgetOf(bar->m_hWnd)->childAt(item.CenterPoint().x, item.CenterPoint().y);
+        ASSERT_NE(button, nullptr) << id;
+        const long long enabled = Ink(button);
+        bar->SetButtonStyle(first, bar->GetButtonStyle(first) | TBBS_DISABLED);
+        QCoreApplication::processEvents();
+        EXPECT_LT(Ink(button), enabled) << "button " << id << " does not look disabled";
+    }
+    EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "tool-bars").empty());
+    frame->DestroyWindow();
 }
 
 } // namespace
