@@ -7,6 +7,7 @@
 #include "PictureWriter.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,8 +18,12 @@ int main(int argc, char** argv) {
         std::cerr << "usage: PictureRenderer <table> <theme folder> <own pictures folder> <output folder>\n";
         return 2;
     }
-    // The glyphs' letters need the font machinery, which needs a platform; the build has no screen.
+    // The glyphs' letters need the font machinery, which needs a platform; the build has no screen,
+    // and may have no runtime folder for the platform to ask for.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QGuiApplication application(argc, argv);
     std::ifstream input(argv[1], std::ios::binary);
     if (!input) {
