@@ -30,20 +30,6 @@ def disc(cx, cy, r, colour):
     return lambda x, y: colour if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r else None
 
 
-def box(x0, y0, x1, y1, colour):
-    return lambda x, y: colour if x0 <= x < x1 and y0 <= y < y1 else None
-
-
-def layers(*shapes):
-    def pixel(x, y):
-        for shape in reversed(shapes):
-            c = shape(x, y)
-            if c is not None:
-                return c
-        return CLEAR
-    return pixel
-
-
 def strip(frames, size, frame_pixel):
     return size * frames, size, lambda x, y: frame_pixel(x // size, x % size, y)
 
