@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the main window's animation strips of square frames (app/ui/res/frame). Plain shapes,
-written as RGBA PNG without any imaging library; run it again after changing a picture. The icons
-and the tool bar's strip are drawn by the build (app/ui/res/pictures.table)."""
-import math
+"""Draws two of the main window's animation strips of square frames (app/ui/res/frame: values
+read, warning). Plain shapes, written as RGBA PNG without any imaging library; run it again after
+changing a picture. The icons, the tool bar's strip and the connection animation are drawn by the
+build (app/ui/res/pictures.table)."""
 import os
 import struct
 import zlib
@@ -23,22 +23,10 @@ def write_png(name, width, height, pixel):
 
 
 CLEAR = (0, 0, 0, 0)
-DARK = (40, 40, 40, 255)
-
-
-def disc(cx, cy, r, colour):
-    return lambda x, y: colour if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r else None
 
 
 def strip(frames, size, frame_pixel):
     return size * frames, size, lambda x, y: frame_pixel(x // size, x % size, y)
-
-
-def turning(frame, x, y, size=20):
-    # A dot circling the centre: a connection being made.
-    angle = 2 * math.pi * frame / 8
-    cx, cy = size / 2 + 6 * math.cos(angle), size / 2 + 6 * math.sin(angle)
-    return disc(cx, cy, 3, (40, 140, 220, 255))(x, y) or disc(size / 2, size / 2, 2, DARK)(x, y) or CLEAR
 
 
 def reading(frame, x, y, size=20):
@@ -59,6 +47,5 @@ def warning(frame, x, y, size=20):
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    write_png("connect.png", *strip(8, 20, turning))
     write_png("valueread.png", *strip(8, 20, reading))
     write_png("warning.png", *strip(8, 20, warning))
