@@ -1179,6 +1179,12 @@
 // bars' window texts
 #define IDS_VARDO_PROGRAMS_TAB 33050
 #define IDI_VARDO_PROGRAMS_TAB 266
+// The icons of the "Konfiguration" tab (the second for the edition family "Trovibox") and of the
+// "Kalibrierung" tab; the chart's cross-hair over the plot.
+#define IDI_VARDO_CONFIGURATION_TAB 431
+#define IDI_VARDO_CONFIGURATION_TAB_TROVIBOX 267
+#define IDI_VARDO_CALIBRATION_TAB 268
+#define IDC_VARDO_CROSS_HAIR 277
 #define IDS_VARDO_ENTRY_TOOLBAR 33192
 #define IDS_VARDO_VE24_ENTRY_TOOLBAR 33526
 #define ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR 33527

@@ -86,8 +86,10 @@ std::runtime_error Fault(const Token& at, const std::string& reason) {
 
 } // namespace
 
-ScriptParser::ScriptParser(std::vector<Token> tokens, Defines& defines, std::string folder)
-    : m_tokens(std::move(tokens)), m_defines(defines), m_folder(std::move(folder)) {}
+ScriptParser::ScriptParser(std::vector<Token> tokens, Defines& defines, std::string folder,
+                           std::vector<std::string> fileFolders)
+    : m_tokens(std::move(tokens)), m_defines(defines), m_folder(std::move(folder)),
+      m_fileFolders(std::move(fileFolders)) {}
 
 const Token& ScriptParser::Peek(std::size_t ahead) const {
     return m_tokens[std::min(m_at + ahead, m_tokens.size() - 1)];
@@ -540,6 +542,8 @@ ScriptParser::NamedFile ScriptParser::FileBytes() {
     NamedFile file{Text(), {}};
     std::replace(file.name.begin(), file.name.end(), '\\', '/');
     std::ifstream input(m_folder + file.name, std::ios::binary);
+    for (std::size_t folder = 0; !input && folder < m_fileFolders.size(); ++folder)
+        input = std::ifstream(m_fileFolders[folder] + "/" + file.name, std::ios::binary);
     if (!input)
         throw Fault(Peek(), "cannot read " + m_folder + file.name);
     std::ostringstream bytes;

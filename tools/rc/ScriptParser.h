@@ -16,8 +16,11 @@ namespace rc {
 
 class ScriptParser {
 public:
-    // `folder`: where the script lies (#include and image files are found from there).
-    ScriptParser(std::vector<Token> tokens, Defines& defines, std::string folder);
+    // `folder`: where the script lies (#include and image files are found from there); `fileFolders`:
+    // where the files the build makes are found, each with the script's layout below it, after the
+    // script's own folder.
+    ScriptParser(std::vector<Token> tokens, Defines& defines, std::string folder,
+                 std::vector<std::string> fileFolders = {});
     // Throws std::runtime_error with "line: reason".
     Script Parse();
 
@@ -68,6 +71,7 @@ private:
     std::size_t m_at = 0;
     Defines& m_defines;
     std::string m_folder;
+    std::vector<std::string> m_fileFolders;
     std::vector<std::pair<unsigned long, std::vector<std::pair<unsigned long, std::string>>>> m_dialogInit;
 };
 

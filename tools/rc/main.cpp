@@ -1,19 +1,23 @@
 // The resource compiler: turns a resource script into the C++ tables of its module.
-// Usage: ResourceCompiler <script.rc> <output.cpp> [<header>...]
-// The headers give the values of the names the script uses (its resource.h, the layer's codes).
+// Usage: ResourceCompiler <script.rc> <output.cpp> [<header>...] [--files <folder>...]
+// The headers give the values of the names the script uses (its resource.h, the layer's codes);
+// the folders after --files hold the pictures the build draws, laid out as beside the script.
 #include "Defines.h"
 #include "Lexer.h"
 #include "ScriptParser.h"
 #include "TableWriter.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: ResourceCompiler <script.rc> <output.cpp> [<header>...]\n";
+        std::cerr << "usage: ResourceCompiler <script.rc> <output.cpp> [<header>...] [--files <folder>...]\n";
         return 2;
     }
     const std::string scriptPath = argv[1];
@@ -27,12 +31,14 @@ int main(int argc, char** argv) {
     rc::Defines defines;
     const std::string folder = scriptPath.substr(0, scriptPath.rfind('/') + 1);
     try {
-        for (int i = 3; i < argc; ++i)
+        int i = 3;
+        for (; i < argc && std::string(argv[i]) != "--files"; ++i)
             if (!defines.ReadHeader(argv[i])) {
                 std::cerr << argv[i] << ": cannot be read\n";
                 return 1;
             }
-        rc::ScriptParser parser(rc::Lexer::Tokens(text.str()), defines, folder);
+        const std::vector<std::string> fileFolders(argv + std::min(i + 1, argc), argv + argc);
+        rc::ScriptParser parser(rc::Lexer::Tokens(text.str()), defines, folder, fileFolders);
         rc::Script script = parser.Parse();
         std::ostringstream generated;
         rc::TableWriter::Write(script, scriptPath, generated);

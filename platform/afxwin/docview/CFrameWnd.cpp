@@ -229,8 +229,12 @@ void CFrameWnd::SetMessageText(UINT nID) {
 // wParam a string id (0: the idle message) or lParam the text itself.
 LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
     CWnd* bar = GetMessageBar();
-    if (bar == nullptr)
-        return 0;
+    if (bar == nullptr) {
+        // A frame inside another (the frame of a pane with its own tool bar) has no message line:
+        // its bars' prompts go to the line of the frame that holds it.
+        CFrameWnd* outer = ParentFrameOf(this);
+        return outer != nullptr ? outer->SendMessage(WM_SETMESSAGESTRING, wParam, lParam) : 0;
+    }
     CString message;
     if (lParam != 0)
         message = reinterpret_cast<LPCSTR>(lParam);

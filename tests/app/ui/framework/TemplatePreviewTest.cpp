@@ -2,6 +2,7 @@
 // typing a name loads the file's first template, OK and the count follow it, "Vorschau" widens
 // the dialog and draws each entry's picture in its cell.
 #include "UiTestProgram.h"
+#include "afxwin/resource/ImageResources.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/core/NYXVardoGlobalData.h"
@@ -10,6 +11,7 @@
 #include "app/ui/framework/CVARDOFileReadOnlyDlg.h"
 #include "app/ui/framework/CVARDOTemplatePreviewFileDlg.h"
 
+#include <QColor>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -20,7 +22,9 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -82,6 +86,31 @@ protected:
     static QRgb PictureColour(const QImage& preview, const CRect& cell) {
         return preview.pixel(cell.left + 2 + 1, cell.top + 1 + 14) & 0xFFFFFF;
     }
+    static QColor MeanColour(const QImage& image, const QRect& area) {
+        long long red = 0, green = 0, blue = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                red += qRed(pixel);
+                green += qGreen(pixel);
+                blue += qBlue(pixel);
+            }
+        const long long count = std::max(1LL, static_cast<long long>(area.width()) * area.height());
+        return QColor(static_cast<int>(red / count), static_cast<int>(green / count), static_cast<int>(blue / count));
+    }
+    // The cell shows the type's bitmap, which the preview draws one pixel narrower and two lower
+    // than it is at the cell's picture place: in the mean its colours are the bitmap's.
+    static void ExpectPictureOf(const QImage& preview, const CRect& cell, UINT bitmap, const char* what) {
+        const QImage picture = afxwin::LoadResourceImage(AfxGetResourceHandle(), MAKEINTRESOURCE(bitmap), RT_BITMAP);
+        ASSERT_FALSE(picture.isNull()) << what;
+        const QColor expected = MeanColour(picture, picture.rect());
+        const QColor drawn =
+            MeanColour(preview, QRect(cell.left + 2, cell.top + 1, picture.width() - 1, picture.height() - 2));
+        for (const auto& [want, got] :
+             {std::pair{expected.red(), drawn.red()}, std::pair{expected.green(), drawn.green()},
+              std::pair{expected.blue(), drawn.blue()}})
+            EXPECT_NEAR(got, want, 12) << what;
+    }
 
     // Each row label "A" to "M" beside its row of the grid, each column label "1" to "8" over
     // its column: the label's middle lies within the cell it names.
@@ -136,10 +165,10 @@ TEST_F(TemplatePreview, TypingAFileLoadsItsTemplateAndVorschauShowsEachEntrysPic
         ASSERT_TRUE(dialog.Preview().IsShowingPreview());
         const QImage preview = WidgetOf(uitest::Item(h, IDC_VARDO_TEMPLATE_PREVIEW))->grab().toImage();
         CVARDOTemplateStatic& shown = dialog.Preview();
-        EXPECT_EQ(PictureColour(preview, shown.CellRect(0)), 0x00FFFFu) << "a reading's picture";
-        EXPECT_EQ(PictureColour(preview, shown.CellRect(1)), 0x0000FFu) << "a bus reading's picture";
-        EXPECT_EQ(PictureColour(preview, shown.CellRect(8 + 2)), 0x00FF00u) << "a calculator's picture";
-        EXPECT_EQ(PictureColour(preview, shown.CellRect(12 * 8 + 7)), 0xFFFF00u) << "a timer's picture";
+        ExpectPictureOf(preview, shown.CellRect(0), IDB_DEF_READ_TEMP, "a reading's picture");
+        ExpectPictureOf(preview, shown.CellRect(1), IDB_DEF_READ_MBUS, "a bus reading's picture");
+        ExpectPictureOf(preview, shown.CellRect(8 + 2), IDB_DEF_CALCULATOR, "a calculator's picture");
+        ExpectPictureOf(preview, shown.CellRect(12 * 8 + 7), IDB_DEF_TIMER, "a timer's picture");
         EXPECT_EQ(PictureColour(preview, shown.CellRect(2 * 8 + 3)), 0x000000u) << "a type without a picture";
         EXPECT_EQ(PictureColour(preview, shown.CellRect(5)), 0xFFFFFFu) << "an empty cell";
         ExpectLabelsLineUp(h, uitest::Item(h, IDC_VARDO_TEMPLATE_PREVIEW), shown);

@@ -26,8 +26,8 @@ protected:
         Open(CSize(700, 450));
         CVARDODrawTool::s_nCurrentShape = 0;
         CVARDOWorkTable* program = AddProgram("1", "Heizung");
-        AddEntry(*program, "1", 0, 0); // A1
-        AddEntry(*program, "2", 7, 3); // D8
+        AddEntry(*program, "1", 0, 0);  // A1
+        AddEntry(*program, "2", 7, 3);  // D8
         AddEntry(*program, "3", 7, 12); // M8
         // The sheet built as the read-out builds it.
         ASSERT_TRUE(view->UpdateAllPrograms());
@@ -49,12 +49,13 @@ protected:
         view->DocToClient(rect);
         return rect;
     }
-    // Pixels of the temperature entry's type picture (cyan) on one row between x0 and x1.
+    // Pixels of the temperature entry's type picture (the inputs' sky-blue tile) on one row
+    // between x0 and x1.
     static int PicturePixels(const QImage& image, int x0, int x1, int y) {
         int count = 0;
         for (int x = std::max(x0, 0); x < std::min(x1, image.width()); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            count += qRed(pixel) < 40 && qGreen(pixel) > 200 && qBlue(pixel) > 200 ? 1 : 0;
+            count += qBlue(pixel) > 120 && qBlue(pixel) - qRed(pixel) > 60 ? 1 : 0;
         }
         return count;
     }
