@@ -1,6 +1,7 @@
-// The menu walk: every item of the main window's menu bar as the frame holds it, its update
-// handler asked, an enabled command sent to the frame as a menu choice sends it, every window it
-// opens answered with its way out and kept as a picture, every other command's effect checked;
+// The menu walk: every item of the main window's menu bar as the running program built it,
+// reached as the user reaches it in the menu bar on the screen (each pop-up opened, the item found
+// by its text), its enabling read there and, when enabled, chosen there; every window it opens
+// answered with its way out and kept as a picture, every other command's effect checked;
 // once after the start (state a) and once with a workspace whose simulated device is connected
 // and read out (state b), where a few settings dialogs are accepted with values typed in. The
 // walk writes one line per item and state into menu-walk/menu-walk.tsv, and the device's request
@@ -39,7 +40,6 @@
 #include "win/CodePage.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
