@@ -464,9 +464,10 @@ public:
             ModalResponder responder;
             for (const AnswersMessage& answer : answers)
                 responder.ExpectDriven(answer.kind, [answer](HWND dialog) {
-                    if (answer.text != nullptr)
+                    if (answer.text != nullptr) {
                         EXPECT_NE(MessageTextOf(dialog).find(win::Cp1252ToUtf8(answer.text)), std::string::npos)
                             << MessageTextOf(dialog);
+                    }
                     ::EndDialog(dialog, answer.answer);
                 });
             Choose(m_frame, command);
@@ -556,8 +557,9 @@ private:
         Choose(m_frame, command);
         CloseNewWindows(command, before);
         ASSERT_EQ(responder.Requests().size(), message.thenCaption != nullptr ? 2u : 1u);
-        if (message.thenCaption != nullptr)
+        if (message.thenCaption != nullptr) {
             EXPECT_EQ(win::Cp1252ToUtf8(responder.Requests().back().caption.GetString()), message.thenCaption);
+        }
         const bool shot = !responder.Screenshots().empty();
         EXPECT_TRUE(shot) << "no picture of the message";
         const std::string outcome =
@@ -719,8 +721,9 @@ std::vector<MenuCommand> MenuOf(CMainFrame* frame) {
     EXPECT_FALSE(commands.empty());
     QMenuBar* bar = MenuBarOf(frame);
     EXPECT_NE(bar, nullptr);
-    if (bar != nullptr)
+    if (bar != nullptr) {
         EXPECT_EQ(ShownItems(bar->actions()), static_cast<int>(commands.size()));
+    }
     return commands;
 }
 
