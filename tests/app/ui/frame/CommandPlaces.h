@@ -369,4 +369,21 @@ constexpr SentCommand kSentByTheProgram[] = {
     {ID_VARDO_BEGIN_ENTRY_DRAG, ID_VARDO_BEGIN_ENTRY_DRAG, "sent by the entry tool bar when a drag begins"},
 };
 
+// The main menu's commands that are always enabled: no update handler serves them.
+constexpr UINT kAlwaysOffered[] = {
+    ID_VARDO_NEW,
+    ID_FILE_OPEN,
+    ID_VARDO_SAVE_ALL,
+    ID_VARDO_APPLICATION_ASSISTANT,
+    ID_VARDO_STANDARD_WORKSPACE,
+    ID_VARDO_IMPORT_PROGRAMS,
+    ID_VARDO_PREPARE_FLASH_CARD,
+    ID_VARDO_READ_FLASH_CARD,
+    ID_VARDO_PC_TIME_SYNC,
+    ID_VARDO_OPTIONS,
+    ID_VARDO_RERU_HELP,
+    ID_VARDO_MANUALS,
+    ID_VARDO_ONLINE_HELP,
+};
+
 } // namespace commandplaces

@@ -8,6 +8,7 @@
 #include "afxwin/window/AfxMsgMap.h"
 #include "afxwin/window/WinUserCodes.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/frame/FrameCommandRules.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
@@ -193,7 +194,8 @@ TEST(CommandPlaces, TheMainMenusPopupsStandAtThePositionsTheFrameUses) {
     EXPECT_EQ(popups.at(CMainFrame::kHelpMenu), "?");
 }
 
-// The command ranges of a class's own message map.
+// The command ranges of a class's own message map, and the ids its update handlers serve along
+// its base classes' maps too.
 template <class Target> struct MapOf : Target {
     static std::vector<std::pair<UINT, UINT>> Commands() {
         std::vector<std::pair<UINT, UINT>> commands;
@@ -201,6 +203,14 @@ template <class Target> struct MapOf : Target {
             if ((entry->nSig == AfxSig_Command || entry->nSig == AfxSig_CommandEx) && entry->nCode == 0)
                 commands.emplace_back(entry->nID, entry->nLastID);
         return commands;
+    }
+    static void Updated(std::set<UINT>& ids) {
+        for (const AFX_MSGMAP* map = MapOf::GetThisMessageMap(); map != nullptr;
+             map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr)
+            for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn != nullptr; ++entry)
+                if (entry->nSig == AfxSig_Update)
+                    for (UINT id = entry->nID; id <= entry->nLastID; ++id)
+                        ids.insert(id);
     }
 };
 
@@ -233,6 +243,27 @@ TEST(CommandPlaces, EveryCommandHandlerIsReachedFromAPlaceOrSentByTheProgram) {
     }
     for (UINT id : sent)
         EXPECT_EQ(placed.count(id), 0u) << id << " has a place; it belongs to the places, not to the sent commands";
+}
+
+// A main-menu item shows enabled or checked as its command's rule says: an update handler or the
+// frame's table of device command rules serves each but those the program always offers.
+TEST(CommandPlaces, EveryMainMenuItemHasItsUpdateRuleUnlessAlwaysOffered) {
+    std::set<UINT> updated;
+    MapOf<CMainFrame>::Updated(updated);
+    MapOf<CVARDOManagerView>::Updated(updated);
+    MapOf<CVARDOProjectTreeView>::Updated(updated);
+    MapOf<CVARDODataTreeView>::Updated(updated);
+    MapOf<CVARDOOpcServerTreeView>::Updated(updated);
+    for (const Place& place : commandplaces::kPlaces)
+        if (vardo::frame::FindCommandRule(place.id) != nullptr)
+            updated.insert(place.id);
+    const std::set<UINT> always(std::begin(commandplaces::kAlwaysOffered), std::end(commandplaces::kAlwaysOffered));
+    for (const Place& place : commandplaces::kPlaces)
+        if (place.kind == Kind::Menu && place.resource == commandplaces::kMainMenu) {
+            EXPECT_TRUE(updated.count(place.id) != 0 || always.count(place.id) != 0) << Describe(place);
+            EXPECT_FALSE(updated.count(place.id) != 0 && always.count(place.id) != 0)
+                << Describe(place) << " is always offered, yet has an update handler";
+        }
 }
 
 } // namespace
