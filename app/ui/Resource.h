@@ -374,6 +374,9 @@
 #define ID_VARDO_PRINT_CURRENT_PROGRAM 33676
 #define IDS_VARDO_PROGRAM_TOOLBAR 33190
 #define ID_VARDO_INSERT_NEW_PROGRAM 32811
+#define ID_VARDO_REFRESH_ALL_PROGRAMS 33597
+#define ID_VARDO_EXPORT_PROGRAM 32909
+#define ID_VARDO_EXPORT_ALL_PROGRAMS 32823
 
 // The program entry's page in the element property sheet, and the common properties of the
 // selected entries

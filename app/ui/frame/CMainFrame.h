@@ -52,8 +52,15 @@ public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
 
     // The tabs of the right-hand tab view, in their order.
-    enum MainTab { ProgramsTab = 0, ConfigTab, CalibrationTab, TableTab, GraphicTab, NetworkVariableTab,
-                   GlobalVariableTab };
+    enum MainTab {
+        ProgramsTab = 0,
+        ConfigTab,
+        CalibrationTab,
+        TableTab,
+        GraphicTab,
+        NetworkVariableTab,
+        GlobalVariableTab
+    };
 
     CMainFrame();
     ~CMainFrame() override;
@@ -194,11 +201,12 @@ public:
     void WinHelp(DWORD_PTR dwData, UINT nCmd);
 
     // ---- Dynamic menu entries ----
-    // The menu bar's pop-ups by position (the resource has no "Bearbeiten" pop-up).
+    // The menu bar's pop-ups by position: "Datei", "Bearbeiten", "Ansicht", "Programmierung",
+    // "Gerät", "Extras", "?".
     static constexpr int kFileMenu = 0;
-    static constexpr int kViewMenu = 1;
-    static constexpr int kExtrasMenu = 4;
-    static constexpr int kHelpMenu = 5;
+    static constexpr int kViewMenu = 2;
+    static constexpr int kExtrasMenu = 5;
+    static constexpr int kHelpMenu = 6;
     void AddSubMenuItem(HMENU menu, UINT id, const CString& text);
     void InsertSubMenuItem(HMENU menu, UINT position, UINT id, const CString& text);
     void RemoveSubMenuItem(HMENU menu, UINT id);

@@ -598,6 +598,12 @@ public:
     // Command 33597: the tabs and boxes of all programs rebuilt, the current tab kept; enabled
     // while a tab exists.
     void OnCommandAllProgramsRefresh();
+    void OnUpdateAllProgramsRefresh(CCmdUI* pCmdUI);
+    // Commands 32832 and 32842 of the menu: the selected program or all programs removed from
+    // the view after the question; enabled while a tab exists and the log-in may write.
+    void OnProgramRemove();
+    void OnAllProgramsRemove();
+    void OnUpdateProgramRemove(CCmdUI* pCmdUI);
     // The current values on the boxes (CVARDOManagerViewValueReading.cpp): every box of the
     // active program read from the device, and every box given the value of the document's
     // working table; command 32879 switches their display and chooses the reading.
@@ -638,6 +644,7 @@ public:
     void OnSaveCurrentProgramInFile();
     void OnUpdateSaveCurrentProgramInFile(CCmdUI* pCmdUI);
     void OnSaveAllProgramsInFile();
+    void OnUpdateSaveAllProgramsInFile(CCmdUI* pCmdUI);
     // Copies of the programs of `imported`, in position order, each at the first free position
     // of the view's collection; false at the first that cannot go there.
     bool AddImportedPrograms(CVARDOWorkTableCollection& imported);
@@ -690,7 +697,8 @@ public:
     virtual BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
                                                         CVARDOWorkTableEntry* entry);
     virtual BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
-                                                            IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry);
+                                                            IWorkingTableEntry* deviceEntry,
+                                                            CVARDOWorkTableEntry* entry);
 
     // ---- Channels of the commands the device logs
     // (app/ui/readout/CVARDOManagerViewChannels.cpp): the connected device's channel programs
@@ -722,8 +730,8 @@ public:
     // Read once per device record (ids 65100 + position, only named ones); an empty map when
     // they cannot be read, and the next call asks again.
     const CVARDOTroviBox::ConstantsCache& GetConnectedDeviceGlobalVariableNames();
-    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName,
-                                                                   CString& programId, CString& name);
+    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName, CString& programId,
+                                                                   CString& name);
     // `name` left as it was without a connected device or global timer record.
     virtual BOOL GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name);
     virtual BOOL GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, CStringArray& ids);
@@ -776,6 +784,8 @@ public:
     // the files on the device's card, each over the document's current connection.
     void OnWeblogDatapoints();
     void OnDatafiles();
+    // Command 33923: enabled while a device is connected.
+    void OnUpdateDatafiles(CCmdUI* pCmdUI);
 
     // ---- Device information and value vocabularies (CVARDOManagerViewDeviceInfo.cpp).
     // The network identity `info` reports into the device's TCP/IP record, all values read
@@ -910,8 +920,6 @@ public:
     // The unit texts the server offers for a command type; empty for "DEF_UNDEFINED".
     virtual BOOL GetUnitsForCommandType(CString type, CStringArray& units);
 
-
-
 protected:
     // The mouse, the context menu and the tab strip's notifications.
     void OnLButtonDown(UINT nFlags, CPoint point);
@@ -943,8 +951,8 @@ protected:
     BOOL RemoveSelectedBox(const char* operation, CVARDODrawObject* object);
     // The entry added to its program, its box on the cell it ends on; null after the line.
     CVARDODrawObject* AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry, int z);
-    BOOL UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWorkTableEntry& entry, const CVARDOMbusInstruction& meter,
-                                  int* created, int active, int flash);
+    BOOL UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWorkTableEntry& entry,
+                                  const CVARDOMbusInstruction& meter, int* created, int active, int flash);
     void BeginImageDrag(CImageList& images, const IMAGEINFO& info, int image);
     // FALSE when the entry in the drop's cell stays.
     BOOL ReplaceStandingEntry(const char* operation, CVARDOManagerDoc& document, CVARDODrawObject* standing);
@@ -991,8 +999,8 @@ protected:
     CComPtr<IVardoConnection> DeviceConnection(const char* operation);
     // The program list reset and written with `firstName` at position 1 and 15 empty names, saved
     // in the device, and the sheets removed.
-    BOOL WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed,
-                                           const char* prioritiesFailed, const CString& firstName);
+    BOOL WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed, const char* prioritiesFailed,
+                                           const CString& firstName);
     // The version read-outs' start: a connected device, the document stored for the read-outs
     // after them, and its connection; none after the log line of the missing one.
     CComPtr<IVardoConnection> StoreDocumentConnection(const CString& prefix);
@@ -1014,8 +1022,7 @@ protected:
     BOOL ReadAllSteps(ReadoutProgress& progress);
     BOOL RefreshProgramPage(ReadoutProgress& progress);
     // The programs of the document's working table set, or the empty-device question.
-    BOOL SetUpProgramSheets(const char* prefix, INT_PTR nameCount, const char* standardFailed,
-                            const char* emptyFailed);
+    BOOL SetUpProgramSheets(const char* prefix, INT_PTR nameCount, const char* standardFailed, const char* emptyFailed);
     // The device model's programs shown again, and the area that could not be read named to
     // the user while the device is still connected.
     void AfterFailedReadout(UINT area);

@@ -211,7 +211,8 @@ int CVARDOManagerView::SaveAllProgramsInDevice() {
         com::ThrowIfFailed(connection->SaveWorkingTable(&saved));
         if (IsTrueResult(saved))
             return FALSE;
-        vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Failed to save all programs in connected device");
+        vardo::LogFailure(
+            "CVARDOManagerView::SaveAllProgramsInDevice - Failed to save all programs in connected device");
         ShowNotice(vardo::LoadText(kSaveInDeviceFailed));
         return TRUE;
     });
@@ -403,4 +404,29 @@ void CVARDOManagerView::OnCommandAllProgramsRefresh() {
 
 void CVARDOManagerView::OnUpdateCloseTroviBoxPrograms(CCmdUI* pCmdUI) {
     pCmdUI->Enable(IsFolderTabCtrlHaveItems());
+}
+
+void CVARDOManagerView::OnUpdateAllProgramsRefresh(CCmdUI* pCmdUI) {
+    OnUpdateWithProgramTabs(pCmdUI);
+}
+
+void CVARDOManagerView::OnProgramRemove() {
+    vardo::Guarded("CVARDOManagerView::OnProgramRemove", [&] {
+        CWaitCursor wait;
+        if (!RemoveSelectedProgram())
+            vardo::LogFailure("CVARDOManagerView::OnProgramRemove - Failed to remove selected program");
+    });
+}
+
+void CVARDOManagerView::OnAllProgramsRemove() {
+    AllProgramsRemove();
+}
+
+void CVARDOManagerView::OnUpdateProgramRemove(CCmdUI* pCmdUI) {
+    CVARDOManagerDoc* document = GetManagerDocument();
+    pCmdUI->Enable(IsFolderTabCtrlHaveItems() && (document == nullptr || document->GetRightOfAccess() != 1));
+}
+
+void CVARDOManagerView::OnUpdateDatafiles(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsDeviceConnected());
 }

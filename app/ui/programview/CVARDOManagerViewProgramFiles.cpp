@@ -75,29 +75,29 @@ void CVARDOManagerView::RememberFolderOf(const char* key, const CString& path) {
 }
 
 CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
-    return vardo::Guarded("CVARDOManagerView::GetApplicationInfo", static_cast<CVARDOAppInfo*>(nullptr),
-                          [&]() -> CVARDOAppInfo* {
-                              if (m_pAppInfo == nullptr) {
-                                  vardo::LogFailure("CVARDOManagerView::GetApplicationInfo - Invalid application info");
-                                  return nullptr;
-                              }
-                              CVARDOManagerApp* app = CVARDOManagerApp::Running();
-                              const bool first = app == nullptr || app->IsTBQEdition();
-                              const bool second = app != nullptr && app->IsLBQEdition();
-                              // The edition's program file, named as this system builds it: without ".exe".
-                              const char* program = first ? "TBQ" : second ? "LBQ" : "VTM";
-                              const CVARDOComponentVersion version(program);
-                              const CVARDOFileSpec file(version.GetFilePath());
-                              m_pAppInfo->SetCopyright(vardo::LoadText(first ? kFirstEditionNotice : kOtherEditionNotice));
-                              m_pAppInfo->SetVersion(version.GetFileVersion());
-                              m_pAppInfo->SetName(app != nullptr ? app->GetProductName() : CString());
-                              m_pAppInfo->SetFileSize(file.GetFileSize());
-                              m_pAppInfo->SetTimeModified(file.GetFileTimeModified());
-                              zuk::CDateTime now;
-                              now.SetCurrentTime(true, false);
-                              m_pAppInfo->SetExportDateTime(now);
-                              return m_pAppInfo;
-                          });
+    return vardo::Guarded(
+        "CVARDOManagerView::GetApplicationInfo", static_cast<CVARDOAppInfo*>(nullptr), [&]() -> CVARDOAppInfo* {
+            if (m_pAppInfo == nullptr) {
+                vardo::LogFailure("CVARDOManagerView::GetApplicationInfo - Invalid application info");
+                return nullptr;
+            }
+            CVARDOManagerApp* app = CVARDOManagerApp::Running();
+            const bool first = app == nullptr || app->IsTBQEdition();
+            const bool second = app != nullptr && app->IsLBQEdition();
+            // The edition's program file, named as this system builds it: without ".exe".
+            const char* program = first ? "TBQ" : second ? "LBQ" : "VTM";
+            const CVARDOComponentVersion version(program);
+            const CVARDOFileSpec file(version.GetFilePath());
+            m_pAppInfo->SetCopyright(vardo::LoadText(first ? kFirstEditionNotice : kOtherEditionNotice));
+            m_pAppInfo->SetVersion(version.GetFileVersion());
+            m_pAppInfo->SetName(app != nullptr ? app->GetProductName() : CString());
+            m_pAppInfo->SetFileSize(file.GetFileSize());
+            m_pAppInfo->SetTimeModified(file.GetFileTimeModified());
+            zuk::CDateTime now;
+            now.SetCurrentTime(true, false);
+            m_pAppInfo->SetExportDateTime(now);
+            return m_pAppInfo;
+        });
 }
 
 void CVARDOManagerView::OnSaveCurrentProgramInFile() {
@@ -118,8 +118,8 @@ void CVARDOManagerView::OnSaveCurrentProgramInFile() {
             return;
         copy->SetAppInfo(GetApplicationInfo());
         if (!copy->SaveToFile(path)) {
-            vardo::LogFailure("CVARDOManagerView::OnSaveCurrentProgramInFile - Failed to save selected program in file: " +
-                              path);
+            vardo::LogFailure(
+                "CVARDOManagerView::OnSaveCurrentProgramInFile - Failed to save selected program in file: " + path);
             // Told as the export of all programs tells it: a silent failure passed for a saved file.
             ShowFileNotWritten();
             return;
@@ -134,6 +134,10 @@ void CVARDOManagerView::OnUpdateSaveCurrentProgramInFile(CCmdUI* pCmdUI) {
 
 void CVARDOManagerView::OnSaveAllProgramsInFile() {
     SaveAllProgramsInFile();
+}
+
+void CVARDOManagerView::OnUpdateSaveAllProgramsInFile(CCmdUI* pCmdUI) {
+    OnUpdateSaveCurrentProgramInFile(pCmdUI);
 }
 
 bool CVARDOManagerView::SaveAllProgramsInFile() {
@@ -232,7 +236,8 @@ void CVARDOManagerView::OpenFromBinaryFile(CString path) {
     try {
         CComPtr<IWorkingTableSet> set;
         if (FAILED(set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER)) || !set) {
-            zuk::LogLine(zuk::CMonitor::Critical, "CVARDOManagerView::OpenFromBinaryFile - error creating working table set");
+            zuk::LogLine(zuk::CMonitor::Critical,
+                         "CVARDOManagerView::OpenFromBinaryFile - error creating working table set");
             return;
         }
         CComVariant built;

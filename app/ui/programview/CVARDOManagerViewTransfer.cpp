@@ -13,6 +13,7 @@
 namespace {
 
 constexpr UINT IDS_REMOVE_SELECTED_PROGRAM = 33062;
+constexpr UINT IDS_REMOVE_ALL_PROGRAMS = 33046;
 
 } // namespace
 
@@ -100,7 +101,15 @@ BOOL CVARDOManagerView::RemoveSelectedProgram() {
 }
 
 BOOL CVARDOManagerView::AllProgramsRemove() {
-    return RemoveAllProgramsFromView();
+    return vardo::Guarded("CVARDOManagerView::AllProgramsRemove", FALSE, [&]() -> BOOL {
+        if (!AskYesNo(IDS_REMOVE_ALL_PROGRAMS))
+            return TRUE;
+        if (!RemoveAllProgramsFromView()) {
+            vardo::LogFailure("CVARDOManagerView::AllProgramsRemove - Failed to remove all programs from view");
+            return FALSE;
+        }
+        return TRUE;
+    });
 }
 
 CComPtr<IWorkingTableEntry> CVARDOManagerView::CreateAndFillWorkingTableEntry(IWorkingTableSet* set,
@@ -171,19 +180,17 @@ BOOL CVARDOManagerView::FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, 
 }
 
 BOOL CVARDOManagerView::CreateWorkingTableSetFromFolderTabs(CComPtr<IWorkingTableSet>& set) {
-    static constexpr BoxWalkTexts kTexts{"CVARDOManagerView::CreateWorkingTableSetFromFolderTabs",
-                                         "Failed to create WorkingTableSet interface",
-                                         "Failed to get program enty with ID: ",
-                                         "Failed to create device entry with ID: "};
+    static constexpr BoxWalkTexts kTexts{
+        "CVARDOManagerView::CreateWorkingTableSetFromFolderTabs", "Failed to create WorkingTableSet interface",
+        "Failed to get program enty with ID: ", "Failed to create device entry with ID: "};
     return vardo::Guarded(kTexts.operation, FALSE,
                           [&]() -> BOOL { return FillWorkingTableSetFromBoxes(kTexts, set, CString()); });
 }
 
 BOOL CVARDOManagerView::CreateChannelsFromFolderTabs() {
-    static constexpr BoxWalkTexts kTexts{"CVARDOManagerView::CreateChannelsFromFolderTabs",
-                                         "Failed to create instance from IWorkingTableSet interface",
-                                         "Failed to get enty with table ID: ",
-                                         "Failed to create working table entry with table ID: "};
+    static constexpr BoxWalkTexts kTexts{
+        "CVARDOManagerView::CreateChannelsFromFolderTabs", "Failed to create instance from IWorkingTableSet interface",
+        "Failed to get enty with table ID: ", "Failed to create working table entry with table ID: "};
     return vardo::Guarded(kTexts.operation, FALSE, [&]() -> BOOL {
         if (!m_connectedDevice) {
             vardo::LogFailure(CString(kTexts.operation) + " - Invalid connected device");

@@ -1,6 +1,7 @@
-// The menu walk: every item of the main window's menu bar as the frame holds it, its update
-// handler asked, an enabled command sent to the frame as a menu choice sends it, every window it
-// opens answered with its way out and kept as a picture, every other command's effect checked;
+// The menu walk: every item of the main window's menu bar as the running program built it,
+// reached as the user reaches it in the menu bar on the screen (each pop-up opened, the item found
+// by its text), its enabling read there and, when enabled, chosen there; every window it opens
+// answered with its way out and kept as a picture, every other command's effect checked;
 // once after the start (state a) and once with a workspace whose simulated device is connected
 // and read out (state b), where a few settings dialogs are accepted with values typed in. The
 // walk writes one line per item and state into menu-walk/menu-walk.tsv, and the device's request
@@ -22,11 +23,13 @@
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/Menu.h"
+#include "afxwin/window/PeekMessage.h"
 #include "afxwin/window/WindowTable.h"
 #include "afxwin/docview/CWinApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -37,7 +40,6 @@
 #include "win/CodePage.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -49,6 +51,8 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 #include <set>
@@ -63,63 +67,104 @@ using afxwin::testing::ModalResponder;
 
 struct MenuCommand {
     UINT id;
-    std::string path; // "Datei/Öffnen...", in UTF-8
+    std::vector<std::string> steps; // the texts from the menu bar down to the item, in UTF-8
+    std::string path;               // the steps joined: "Datei/Öffnen..."
 };
 
 // A menu text as the user reads it: no mnemonic marks, no accelerator after the tab.
+std::string Readable(std::string shown) {
+    shown = shown.substr(0, shown.find('\t'));
+    shown.erase(std::remove(shown.begin(), shown.end(), '&'), shown.end());
+    return shown;
+}
+
 std::string ReadableText(HMENU menu, int position) {
     char text[256] = {};
     ::GetMenuString(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
-    std::string shown(text);
-    shown = shown.substr(0, shown.find('\t'));
-    shown.erase(std::remove(shown.begin(), shown.end(), '&'), shown.end());
-    return win::Cp1252ToUtf8(shown);
+    return Readable(win::Cp1252ToUtf8(text));
 }
 
-void CollectCommands(HMENU menu, const std::string& prefix, std::vector<MenuCommand>& commands) {
+void CollectCommands(HMENU menu, const std::vector<std::string>& above, std::vector<MenuCommand>& commands) {
     for (int position = 0; position < ::GetMenuItemCount(menu); ++position) {
-        const std::string path = prefix + ReadableText(menu, position);
-        if (HMENU popup = ::GetSubMenu(menu, position))
-            CollectCommands(popup, path + "/", commands);
-        else if (const UINT id = ::GetMenuItemID(menu, position); id != 0)
-            commands.push_back(MenuCommand{id, path});
-    }
-}
-
-// The "#define NAME number" lines of a header.
-void ReadDefines(const char* header, std::map<std::string, UINT>& ids) {
-    std::ifstream in(header);
-    EXPECT_TRUE(in.is_open()) << header;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        std::string define, name, value;
-        if (words >> define >> name >> value && define == "#define" && std::isdigit(static_cast<unsigned char>(value[0])))
-            ids[name] = static_cast<UINT>(std::stoul(value, nullptr, 0));
-    }
-}
-
-// The command ids of menu 128 as the resource script lists them, through the program's and the
-// class library's id headers.
-std::set<UINT> ResourceMenuCommands() {
-    std::map<std::string, UINT> ids;
-    ReadDefines(ZUK_SOURCE_DIR "/app/ui/Resource.h", ids);
-    ReadDefines(ZUK_SOURCE_DIR "/platform/afxwin/docview/DocViewCodes.h", ids);
-    std::ifstream script(ZUK_SOURCE_DIR "/app/ui/VARDOManagerUi.rc");
-    std::set<UINT> commands;
-    bool inMenu = false;
-    for (std::string line; std::getline(script, line);) {
-        if (line.rfind("IDR_MAINFRAME MENU", 0) == 0)
-            inMenu = true;
-        else if (inMenu && line.rfind("END", 0) == 0)
-            break;
-        else if (inMenu && line.find("MENUITEM") != std::string::npos && line.find("SEPARATOR") == std::string::npos) {
-            std::string symbol = line.substr(line.rfind(',') + 1);
-            symbol.erase(std::remove_if(symbol.begin(), symbol.end(), ::isspace), symbol.end());
-            EXPECT_EQ(ids.count(symbol), 1u) << symbol;
-            commands.insert(ids[symbol]);
+        std::vector<std::string> steps = above;
+        steps.push_back(ReadableText(menu, position));
+        if (HMENU popup = ::GetSubMenu(menu, position)) {
+            CollectCommands(popup, steps, commands);
+        } else if (const UINT id = ::GetMenuItemID(menu, position); id != 0) {
+            std::string path;
+            for (const std::string& step : steps)
+                path += (path.empty() ? "" : "/") + step;
+            commands.push_back(MenuCommand{id, steps, path});
         }
     }
-    return commands;
+}
+
+// The menu bar the user sees above the frame.
+QMenuBar* MenuBarOf(CWnd* frame) {
+    QWidget* window = afxwin::testing::WidgetOf(frame->GetSafeHwnd());
+    return window != nullptr ? window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// The item reached as the user reaches it: each pop-up on the way opened (its owner updates its
+// items then), each entry found by its text; null when a text is not there.
+QAction* OpenItem(CWnd* frame, const std::vector<std::string>& steps) {
+    QMenuBar* bar = MenuBarOf(frame);
+    if (bar == nullptr || steps.empty())
+        return nullptr;
+    QList<QAction*> actions = bar->actions();
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        const bool last = step + 1 == steps.size();
+        const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction* action) {
+            return (action->menu() == nullptr) == last && Readable(action->text().toStdString()) == steps[step];
+        });
+        if (found == actions.end())
+            return nullptr;
+        if (last)
+            return *found;
+        QMenu* popup = (*found)->menu();
+        emit popup->aboutToShow();
+        actions = popup->actions();
+    }
+    return nullptr;
+}
+
+// The leaf items of the menu bar the user sees, counted.
+int ShownItems(const QList<QAction*>& actions) {
+    int count = 0;
+    for (QAction* action : actions)
+        count += action->menu() != nullptr ? ShownItems(action->menu()->actions()) : !action->isSeparator();
+    return count;
+}
+
+// Whether the item shows enabled when its pop-up opens.
+bool EnabledInMenu(CWnd* frame, const MenuCommand& command) {
+    QAction* item = OpenItem(frame, command.steps);
+    EXPECT_NE(item, nullptr) << command.path << " is not in the menu bar";
+    return item != nullptr && item->isEnabled();
+}
+
+// The user chooses the item: the menu posts its command, which runs with everything it opens
+// before this returns.
+void Choose(CWnd* frame, const MenuCommand& command) {
+    QAction* item = OpenItem(frame, command.steps);
+    ASSERT_NE(item, nullptr) << command.path << " is not in the menu bar";
+    ASSERT_TRUE(item->isEnabled()) << command.path;
+    const HWND window = frame->GetSafeHwnd();
+    item->trigger();
+    EXPECT_TRUE(afxwin::testing::RunUntil(
+        [window] {
+            MSG posted;
+            return !::PeekMessage(&posted, window, WM_COMMAND, WM_COMMAND, PM_NOREMOVE);
+        },
+        60000))
+        << command.path << " was not handled";
+}
+
+MenuCommand Item(std::vector<std::string> steps) {
+    std::string path;
+    for (const std::string& step : steps)
+        path += (path.empty() ? "" : "/") + step;
+    return MenuCommand{0, std::move(steps), path};
 }
 
 bool UpdateEnables(CWnd* frame, UINT id) {
@@ -174,7 +219,7 @@ struct OpensWindow {
 // What the walk saw of one command; the effect check sees the frame before and after.
 struct Seen {
     CMainFrame* frame;
-    std::string lines; // what the command logged
+    std::string lines;                      // what the command logged
     std::vector<afxwin::ModalRequest> help; // help and shell calls it made
 };
 
@@ -235,6 +280,7 @@ struct AnswersMessage {
     ModalKind kind;
     const char* text;
     INT_PTR answer;
+    const char* thenCaption = nullptr; // a dialog that follows the message and is cancelled
 };
 
 // What the walk knows of each command in one state.
@@ -250,7 +296,10 @@ struct StateTables {
 // State (a): after the start, no workspace, no device, the assistant off.
 const std::map<UINT, OpensWindow> kWindowsAfterStart = {
     {32908, {ModalKind::Dialog, "CVARDONewElementPropertySheet", "Neu"}},
-    {57601, {ModalKind::FileDialog, "CFileDialog", "\xC3\x96" "ffnen"}},
+    {57601,
+     {ModalKind::FileDialog, "CFileDialog",
+      "\xC3\x96"
+      "ffnen"}},
     {33538, {ModalKind::Dialog, "CVARDOQuickConnectDlg", "Schnellverbindung"}},
     {33451, {ModalKind::Dialog, "CVARDOAppAssistantDlg", "Anwendungs-Assistent - Schritt 1"}},
     {33468, {ModalKind::Dialog, "CVARDOStandardWorkspaceDlg", "Standardarbeitsbereich"}},
@@ -262,7 +311,10 @@ const std::map<UINT, OpensWindow> kWindowsAfterStart = {
     {33710, {ModalKind::Dialog, "CVARDOTrovimoduleConfigDlg", "Trovimodule Konfiguration"}},
     {33601, {ModalKind::Dialog, "CVARDOSettingsPropSheet", "Optionen"}},
     {57664, {ModalKind::Dialog, "CAboutDlg", "Info "}},
-    {33849, {ModalKind::FileDialog, "CFileDialog", "\xC3\x96" "ffnen"}},
+    {33849,
+     {ModalKind::FileDialog, "CFileDialog",
+      "\xC3\x96"
+      "ffnen"}},
 };
 
 const std::map<UINT, Effect>& EffectsAfterStart() {
@@ -284,8 +336,29 @@ const std::map<UINT, Effect>& EffectsAfterStart() {
     return effects;
 }
 
+// The first program of the view: "Nein" to the standard entries makes it empty; "Ja" to the
+// question of "Programm löschen" takes it away again.
+const std::map<UINT, AnswersMessage> kMessagesAfterStart = {
+    {32811, {ModalKind::Dialog, "Wollen Sie f\xFCr das erste Programm Standard Anweisungen anlegen?", IDCANCEL}},
+    {32832, {ModalKind::Dialog, "Wollen Sie das selektierte Programm l\xF6schen?", IDOK}},
+};
+
 // Why a command is disabled without workspace and device.
 const std::map<UINT, const char*> kDisabledAfterStart = {
+    {57635, "nothing selected on a program sheet"},
+    {57634, "nothing selected on a program sheet"},
+    {57637, "nothing copied"},
+    {57633, "nothing selected on a program sheet"},
+    {32941, "no program tab"},
+    {32842, "no program tab"},
+    {33597, "no program tab"},
+    {32909, "no program tab"},
+    {32823, "no program tab"},
+    {32822, "no connection"},
+    {32821, "no connection"},
+    {33923, "no connection"},
+    {33824, "no connection"},
+    {32879, "no box on a program sheet"},
     {32926, "no workspace"},
     {33605, "no workspace"},
     {32779, "no workspace"},
@@ -345,7 +418,7 @@ public:
 
     void Walk(const MenuCommand& command, const StateTables& tables) {
         SCOPED_TRACE(std::to_string(command.id) + " " + command.path);
-        if (!UpdateEnables(m_frame, command.id)) {
+        if (!EnabledInMenu(m_frame, command)) {
             const auto rule = tables.disabled.find(command.id);
             EXPECT_NE(rule, tables.disabled.end()) << "disabled without a rule of the walk";
             Line(command, "disabled " + std::string(rule != tables.disabled.end() ? rule->second : "?"), "-", "-");
@@ -385,18 +458,19 @@ public:
     void RunEnding(const MenuCommand& command, const std::vector<AnswersMessage>& answers, const std::string& outcome,
                    const std::function<std::string()>& ended) {
         SCOPED_TRACE(std::to_string(command.id) + " " + command.path);
-        ASSERT_TRUE(UpdateEnables(m_frame, command.id));
+        ASSERT_TRUE(EnabledInMenu(m_frame, command));
         std::string shot = "-";
         {
             ModalResponder responder;
             for (const AnswersMessage& answer : answers)
                 responder.ExpectDriven(answer.kind, [answer](HWND dialog) {
-                    if (answer.text != nullptr)
+                    if (answer.text != nullptr) {
                         EXPECT_NE(MessageTextOf(dialog).find(win::Cp1252ToUtf8(answer.text)), std::string::npos)
                             << MessageTextOf(dialog);
+                    }
                     ::EndDialog(dialog, answer.answer);
                 });
-            m_frame->SendMessage(WM_COMMAND, command.id, 0);
+            Choose(m_frame, command);
             EXPECT_EQ(responder.Requests().size(), answers.size());
             if (!responder.Screenshots().empty())
                 shot = responder.Screenshots().back() + ".png";
@@ -420,7 +494,7 @@ private:
         ModalResponder responder;
         responder.Expect(window.kind, window.kind == ModalKind::Dialog ? IDCANCEL : 0);
         const std::set<HWND> before = VisibleTopLevel();
-        m_frame->SendMessage(WM_COMMAND, command.id, 0);
+        Choose(m_frame, command);
         CloseNewWindows(command, before);
         ASSERT_EQ(responder.Requests().size(), 1u);
         EXPECT_EQ(win::Cp1252ToUtf8(responder.Requests().front().caption.GetString()), window.caption);
@@ -438,7 +512,7 @@ private:
             if (window.confirmation != nullptr)
                 responder.ExpectMessageBox(IDOK, window.confirmation);
             const std::set<HWND> before = VisibleTopLevel();
-            m_frame->SendMessage(WM_COMMAND, command.id, 0);
+            Choose(m_frame, command);
             CloseNewWindows(command, before);
             ASSERT_EQ(responder.Requests().size(), window.confirmation != nullptr ? 2u : 1u);
             EXPECT_EQ(win::Cp1252ToUtf8(responder.Requests().front().caption.GetString()), window.caption);
@@ -453,7 +527,7 @@ private:
     // A modeless window or new frame: its picture, then it is closed.
     void OpenModeless(const MenuCommand& command, const char* name) {
         const std::set<HWND> before = VisibleTopLevel();
-        m_frame->SendMessage(WM_COMMAND, command.id, 0);
+        Choose(m_frame, command);
         std::string shot;
         for (HWND window : VisibleTopLevel()) {
             if (before.count(window) != 0)
@@ -477,13 +551,20 @@ private:
                     << MessageTextOf(dialog);
                 ::EndDialog(dialog, message.answer);
             });
+        if (message.thenCaption != nullptr)
+            responder.Expect(ModalKind::Dialog, IDCANCEL);
         const std::set<HWND> before = VisibleTopLevel();
-        m_frame->SendMessage(WM_COMMAND, command.id, 0);
+        Choose(m_frame, command);
         CloseNewWindows(command, before);
-        ASSERT_EQ(responder.Requests().size(), 1u);
+        ASSERT_EQ(responder.Requests().size(), message.thenCaption != nullptr ? 2u : 1u);
+        if (message.thenCaption != nullptr) {
+            EXPECT_EQ(win::Cp1252ToUtf8(responder.Requests().back().caption.GetString()), message.thenCaption);
+        }
         const bool shot = !responder.Screenshots().empty();
         EXPECT_TRUE(shot) << "no picture of the message";
-        Line(command, "message", shot ? responder.Screenshots().front() + ".png" : "-", "-");
+        const std::string outcome =
+            message.thenCaption != nullptr ? std::string("message, then window ") + message.thenCaption : "message";
+        Line(command, outcome, shot ? responder.Screenshots().back() + ".png" : "-", "-");
     }
 
     // A command the walk's tables do not know: it runs with every window it opens cancelled, and
@@ -493,14 +574,14 @@ private:
         afxwin::ModalPoint::SetAnswerer([&what](const afxwin::ModalRequest& request) -> INT_PTR {
             what += std::string(" [") + afxwin::testing::NameOf(request.kind) + " " +
                     (request.window != nullptr ? ClassOf(request.window) : "-") + " \"" +
-                    win::Cp1252ToUtf8(request.caption.GetString()) + "\": " +
-                    win::Cp1252ToUtf8(request.text.GetString()) + MessageTextOf(request.window) + "]";
+                    win::Cp1252ToUtf8(request.caption.GetString()) +
+                    "\": " + win::Cp1252ToUtf8(request.text.GetString()) + MessageTextOf(request.window) + "]";
             return request.kind == ModalKind::MessageBox || request.kind == ModalKind::Dialog ? IDCANCEL : 0;
         });
         const std::set<HWND> shown = VisibleTopLevel();
         const std::size_t requestsBefore = Requests().size();
         apptest::LogCapture log;
-        m_frame->SendMessage(WM_COMMAND, command.id, 0);
+        Choose(m_frame, command);
         CloseNewWindows(command, shown);
         afxwin::ModalPoint::SetAnswerer(&ModalResponder::Refuse);
         std::string codes;
@@ -525,7 +606,7 @@ private:
         const int before = effect.before(m_frame);
         const std::set<HWND> shown = VisibleTopLevel();
         apptest::LogCapture log;
-        m_frame->SendMessage(WM_COMMAND, command.id, 0);
+        Choose(m_frame, command);
         CloseNewWindows(command, shown);
         const Seen seen{m_frame, log.Lines(), calls};
         afxwin::ModalPoint::SetAnswerer(&ModalResponder::Refuse);
@@ -597,7 +678,8 @@ void StartTable(const std::string& state) {
 void ExpectRealPictures(const std::string& state) {
     for (const std::vector<std::string>& line : TableLines(state)) {
         const std::string& outcome = line[3];
-        const bool windowed = outcome.rfind("window ", 0) == 0 || outcome.rfind("accepted ", 0) == 0 || outcome == "message";
+        const bool windowed =
+            outcome.rfind("window ", 0) == 0 || outcome.rfind("accepted ", 0) == 0 || outcome.rfind("message", 0) == 0;
         if (!windowed)
             continue;
         SCOPED_TRACE(line[0] + " " + line[1]);
@@ -613,37 +695,43 @@ void ExpectRealPictures(const std::string& state) {
     }
 }
 
-// A language switch loads the menu bar anew from the language's resources and keeps the
-// language in the profile, where its command is then checked.
+// A language switch, chosen in the menu bar of the language shown, loads the menu bar anew from
+// the language's resources and keeps the language in the profile, where its command is then
+// checked.
 std::string SwitchLanguage(CMainFrame* frame, UINT id, const char* code) {
-    EXPECT_TRUE(UpdateEnables(frame, id)) << id;
+    std::vector<MenuCommand> shown;
+    CollectCommands(::GetMenu(frame->GetSafeHwnd()), {}, shown);
+    const auto item = std::find_if(shown.begin(), shown.end(), [id](const MenuCommand& c) { return c.id == id; });
+    EXPECT_NE(item, shown.end()) << id << " is not in the menu bar";
+    if (item == shown.end())
+        return std::string();
     const HMENU menuBefore = ::GetMenu(frame->GetSafeHwnd());
-    frame->SendMessage(WM_COMMAND, id, 0);
+    Choose(frame, *item);
     EXPECT_NE(::GetMenu(frame->GetSafeHwnd()), menuBefore) << id;
     EXPECT_EQ(apptest::ReadUserText("Software\\ostrel\\Dodevovadiva-Rezozav\\Settings", "Language"), code);
     EXPECT_EQ(CheckOf(frame, id), 1) << id;
     return std::string("menu bar loaded anew, profile Language ") + code + ", checked";
 }
 
-// The commands of the frame's menu bar; the frame holds every item of the resource menu, and the
-// walk reaches each.
+// The commands of the frame's menu bar as the running program built it, its run-time entries
+// with the resource's; the bar the user sees shows each.
 std::vector<MenuCommand> MenuOf(CMainFrame* frame) {
     std::vector<MenuCommand> commands;
-    CollectCommands(::GetMenu(frame->GetSafeHwnd()), "", commands);
-    const std::set<UINT> listed = ResourceMenuCommands();
-    EXPECT_FALSE(listed.empty());
-    for (UINT id : listed)
-        EXPECT_TRUE(std::any_of(commands.begin(), commands.end(), [id](const MenuCommand& c) { return c.id == id; }))
-            << id;
+    CollectCommands(::GetMenu(frame->GetSafeHwnd()), {}, commands);
+    EXPECT_FALSE(commands.empty());
+    QMenuBar* bar = MenuBarOf(frame);
+    EXPECT_NE(bar, nullptr);
+    if (bar != nullptr) {
+        EXPECT_EQ(ShownItems(bar->actions()), static_cast<int>(commands.size()));
+    }
     return commands;
 }
 
 // "Beenden" closes the frame; the program then ends cleanly.
 void EndWithBeenden(e2e::E2eProgram& program, MenuWalk& walk, const MenuCommand& command) {
     CMainFrame* frame = program.Frame();
-    ASSERT_TRUE(UpdateEnables(frame, ID_APP_EXIT));
     const HWND frameWindow = frame->GetSafeHwnd();
-    frame->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
+    Choose(frame, command);
     EXPECT_FALSE(::IsWindow(frameWindow));
     EXPECT_EQ(program.app.m_pMainWnd, nullptr);
     std::string endLines;
@@ -664,9 +752,9 @@ TEST(MenuWalkTest, AfterStartWithoutWorkspace) {
     ASSERT_NE(frame, nullptr);
     const std::vector<MenuCommand> commands = MenuOf(frame);
     MenuWalk walk(frame, "a");
-    const std::map<UINT, MenuCommand> ending =
-        walk.WalkAllBut(commands, kEndingCommands,
-                        StateTables{kWindowsAfterStart, {}, {}, {}, EffectsAfterStart(), kDisabledAfterStart});
+    const std::map<UINT, MenuCommand> ending = walk.WalkAllBut(
+        commands, kEndingCommands,
+        StateTables{kWindowsAfterStart, {}, {}, kMessagesAfterStart, EffectsAfterStart(), kDisabledAfterStart});
     ASSERT_EQ(ending.size(), std::size(kEndingCommands));
     walk.Line(ending.at(33364), "no window", "-", SwitchLanguage(frame, 33364, "EN"));
     walk.Line(ending.at(33363), "no window", "-", SwitchLanguage(frame, 33363, "DE"));
@@ -730,7 +818,8 @@ void OpenConnectAndReadOut(CVARDOManagerApp& app, CMainFrame* frame, sim::Device
         ModalResponder responder;
         responder.ExpectDriven(ModalKind::FileDialog,
                                [workspace](HWND h) { EXPECT_TRUE(afxwin::testing::ChooseFile(h, workspace)); });
-        frame->SendMessage(WM_COMMAND, ID_FILE_OPEN, 0);
+        Choose(frame, Item({"Datei", "\xC3\x96"
+                                     "ffnen..."}));
     }
     ASSERT_NE(app.GetDocument()->GetWorkSpace(), nullptr);
     CVARDOProjectTreeView* tree = app.GetProjectTreeView();
@@ -738,8 +827,7 @@ void OpenConnectAndReadOut(CVARDOManagerApp& app, CMainFrame* frame, sim::Device
     {
         ModalResponder responder;
         responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) { ::SendMessage(dialog, WM_COMMAND, IDOK, 0); });
-        ASSERT_TRUE(UpdateEnables(frame, ID_VARDO_CONNECTION));
-        frame->SendMessage(WM_COMMAND, ID_VARDO_CONNECTION, 0);
+        Choose(frame, Item({"Ger\xC3\xA4t", "Verbindung herstellen / beenden"}));
     }
     ASSERT_TRUE(app.GetDocument()->IsDeviceConnected());
     EXPECT_EQ(app.GetDocument()->GetRightOfAccess(), 2);
@@ -752,8 +840,7 @@ void OpenConnectAndReadOut(CVARDOManagerApp& app, CMainFrame* frame, sim::Device
             EXPECT_NE(MessageTextOf(dialog).find("Standard Anweisungen"), std::string::npos) << MessageTextOf(dialog);
             ::EndDialog(dialog, IDOK);
         });
-        ASSERT_TRUE(UpdateEnables(frame, ID_VARDO_READ_ALL_FROM_DEVICE));
-        frame->SendMessage(WM_COMMAND, ID_VARDO_READ_ALL_FROM_DEVICE, 0);
+        Choose(frame, Item({"Ger\xC3\xA4t", "Aktualisieren alle Eigenschaften"}));
     }
     CVARDOManagerView* view = frame->GetProgramsView();
     ASSERT_NE(view, nullptr);
@@ -761,18 +848,16 @@ void OpenConnectAndReadOut(CVARDOManagerApp& app, CMainFrame* frame, sim::Device
     EXPECT_TRUE(view->GetConnectedTroviBox()->IsReadComplete());
     ASSERT_NE(view->GetWorkTableCollection(), nullptr);
     EXPECT_EQ(view->GetWorkTableCollection()->GetProgramCount(), 1);
-    // "Programme testen" from the tool bar: the device runs the standard program from then on.
+    // "Gerät/Programme testen": the device runs the standard program from then on.
     {
         ModalResponder responder;
-        ASSERT_TRUE(UpdateEnables(frame, ID_VARDO_TEST_PROGRAMS));
-        frame->SendMessage(WM_COMMAND, ID_VARDO_TEST_PROGRAMS, 0);
+        Choose(frame, Item({"Ger\xC3\xA4t", "Programme testen"}));
     }
     // "Programme speichern" and "Ja": the device keeps it in its flash too.
     {
         ModalResponder responder;
         responder.Expect(ModalKind::Dialog, IDOK);
-        ASSERT_TRUE(UpdateEnables(frame, ID_VARDO_SAVE_PROGRAMS));
-        frame->SendMessage(WM_COMMAND, ID_VARDO_SAVE_PROGRAMS, 0);
+        Choose(frame, Item({"Ger\xC3\xA4t", "Programme speichern"}));
     }
     device.WithState([](sim::DeviceState& state) {
         EXPECT_FALSE(state.records[sim::kWorkingTableRecord].empty()) << "the running program";
@@ -784,7 +869,10 @@ void OpenConnectAndReadOut(CVARDOManagerApp& app, CMainFrame* frame, sim::Device
 // standard program running and saved in the device, the program view in front.
 const std::map<UINT, OpensWindow> kWindowsConnected = {
     {32908, {ModalKind::Dialog, "CVARDONewElementPropertySheet", "Neu"}},
-    {57601, {ModalKind::FileDialog, "CFileDialog", "\xC3\x96" "ffnen"}},
+    {57601,
+     {ModalKind::FileDialog, "CFileDialog",
+      "\xC3\x96"
+      "ffnen"}},
     {32779, {ModalKind::FileDialog, "CFileDialog", "Speichern"}},
     {33451, {ModalKind::Dialog, "CVARDOAppAssistantDlg", "Anwendungs-Assistent - Schritt 1"}},
     {32776, {ModalKind::Dialog, "CVARDOProgramPropertyDlg", "Programm Eigenschaften"}},
@@ -808,7 +896,12 @@ const std::map<UINT, OpensWindow> kWindowsConnected = {
     {33412, {ModalKind::Dialog, "CVARDOGSMStrenghtDlg", "Empfangsst\xC3\xA4rke GSM"}},
     {32946, {ModalKind::Dialog, "CVARDOEstimatedFlashReachDlg", "Speichertiefe"}},
     {57664, {ModalKind::Dialog, "CAboutDlg", "Info "}},
-    {33849, {ModalKind::FileDialog, "CFileDialog", "\xC3\x96" "ffnen"}},
+    {33849,
+     {ModalKind::FileDialog, "CFileDialog",
+      "\xC3\x96"
+      "ffnen"}},
+    {32941, {ModalKind::Dialog, "CVARDOCommandFindDlg", "Anweisung suchen"}},
+    {32823, {ModalKind::FileDialog, "CFileDialog", "Speichern"}},
 };
 
 // The M-Bus instruction generator stays open beside the frame.
@@ -816,16 +909,39 @@ const std::map<UINT, const char*> kModelessConnected = {{32864, "CVARDOMBusReadC
 
 // The program's message dialog answers "Abbrechen" or "Nein", the system's message box Cancel or OK.
 const std::map<UINT, AnswersMessage> kMessagesConnected = {
-    {33730, {ModalKind::Dialog, "Box wird komplett zur\xFC" "ckgesetzt", IDCANCEL}},
+    {33730,
+     {ModalKind::Dialog,
+      "Box wird komplett zur\xFC"
+      "ckgesetzt",
+      IDCANCEL}},
     {32847, {ModalKind::Dialog, "Hiermit l\xF6schen Sie alle gemessenen Daten", IDCANCEL}},
     {33725, {ModalKind::Dialog, "Der M-Bus Scan wurde gestartet.", IDOK}},
     // The simulated device has no GSM modem to report on.
     {33868, {ModalKind::MessageBox, "Der GSM Netzwerkstatus konnte nicht ermittelt werden.", IDOK}},
     {33936, {ModalKind::MessageBox, "Hiermit l\xF6schen Sie die im S-Ram gespeicherten Werte!", IDCANCEL}},
+    // "Ja": the program "Neues Programm" added goes again.
+    {32832, {ModalKind::Dialog, "Wollen Sie das selektierte Programm l\xF6schen?", IDOK}},
+    {32842, {ModalKind::Dialog, "Sollen alle Programme gel\xF6scht werden?", IDCANCEL}},
+    {32909, {ModalKind::Dialog, "Mit dieser Funktion wird nur das aktuell aktive Programm exportiert!", IDCANCEL}},
+    // "Ja": the tested programs are kept in the device, as after the read-out.
+    {32821,
+     {ModalKind::Dialog,
+      "M\xF6"
+      "chten Sie die Programme im Ger\xE4t speichern?",
+      IDOK}},
+    // The simulated device has no card: the message, then the empty file list.
+    {33923,
+     {ModalKind::MessageBox, "Auf dem verbundenen Ger\xE4t ist entweder keine uSD Karte", IDOK,
+      "Dateien/Bilder/Schematas auf der uSD Karte"}},
 };
 
 // Why a command is disabled with the device connected and read out.
 const std::map<UINT, const char*> kDisabledConnected = {
+    {57635, "nothing selected on a program sheet"},
+    {57634, "nothing selected on a program sheet"},
+    {57637, "nothing copied"},
+    {57633, "nothing selected on a program sheet"},
+    {33824, "missing module: no web log (feature \"SP\")"},
     {33605, "workspace not modified"},
     {33538, "workspace open and device connected"},
     {57607, "no print command in the program view: a program prints from its tab"},
@@ -944,7 +1060,7 @@ std::map<UINT, Accepts> AcceptedConnected(const sim::DeviceSimulator& device, co
           [&device, since] {
               const std::optional<sim::Bytes> delays = LastRequest(device, 440, *since);
               return delays && *delays == sim::Bytes{0x05, 0x0C} ? std::string("request 440 with 05 0c")
-                                                                  : std::string();
+                                                                 : std::string();
           },
           nullptr}},
         {33601,
@@ -967,6 +1083,11 @@ std::map<UINT, Accepts> AcceptedConnected(const sim::DeviceSimulator& device, co
           },
           nullptr}},
     };
+}
+
+int TabCount(CMainFrame* frame) {
+    CVARDOFolderTabCtrl* tabs = frame->GetProgramsView()->GetFolderTabCtrl();
+    return tabs != nullptr ? tabs->GetItemCount() : 0;
 }
 
 int ProgramCount(CMainFrame* frame) {
@@ -1002,14 +1123,33 @@ std::map<UINT, Effect> EffectsConnected(const sim::DeviceSimulator& device, cons
                        }}},
         {32782, DoesNothing("no cell clicked yet to place it in", "Invalid entry rect index")},
         {33567, DoesNothing("nothing selected to make a template of", "Empty template entry collection")},
+        {32811, Effect{[](CMainFrame* frame) { return ProgramCount(frame); },
+                       [](const Seen& seen, int before) {
+                           return ProgramCount(seen.frame) == before + 1
+                                      ? "program added: " + std::to_string(before + 1) + " programs"
+                                      : std::string();
+                       }}},
+        {33597, Effect{[](CMainFrame* frame) { return TabCount(frame); },
+                       [](const Seen& seen, int before) {
+                           return before > 0 && TabCount(seen.frame) == before
+                                      ? "program tabs built anew: " + std::to_string(before) + " tabs"
+                                      : std::string();
+                       }}},
+        {32822, SendsRequest(device, 18, "the working table sent for a test run")},
+        {32879, CheckMarkTurns(32879)},
         {33914, CallsHelp("HCAonlinehelp.htm")},
         {33921, CallsHelp("tbq_start.htm")},
     };
 }
 
 // Commands that end state (b), in the order they run after all others.
-constexpr UINT kEndingConnected[] = {ID_VARDO_AUTO_DOCUMENTATION, ID_VARDO_RESTART_DEVICE, ID_VARDO_CONNECTION,
-                                     ID_VARDO_CLOSE_WORKSPACE, 33364, 33363, ID_APP_EXIT};
+constexpr UINT kEndingConnected[] = {ID_VARDO_AUTO_DOCUMENTATION,
+                                     ID_VARDO_RESTART_DEVICE,
+                                     ID_VARDO_CONNECTION,
+                                     ID_VARDO_CLOSE_WORKSPACE,
+                                     33364,
+                                     33363,
+                                     ID_APP_EXIT};
 
 // The user's data folder of the test's own, for as long as the object lives: the accepted
 // options make sure their backup folder exists there.
@@ -1064,12 +1204,12 @@ TEST(MenuWalkTest, WithTheDeviceConnectedAndReadOut) {
     CVARDOManagerDoc& doc = *program.app.GetDocument();
     // The documentation empties the program view of its unsaved programs before its options:
     // "Nein" to saving them, then the options cancelled.
-    walk.RunEnding(ending.at(ID_VARDO_AUTO_DOCUMENTATION),
-                   {{ModalKind::Dialog, "Sie haben \xC4nderungen in Programme", IDCANCEL}, {ModalKind::Dialog, nullptr, IDCANCEL}},
-                   "window CVARDOAutoDocExportDlg", [frame] {
-                       return UpdateEnables(frame, ID_VARDO_COPY_PROGRAM) ? std::string()
-                                                                         : std::string("program view emptied");
-                   });
+    walk.RunEnding(
+        ending.at(ID_VARDO_AUTO_DOCUMENTATION),
+        {{ModalKind::Dialog, "Sie haben \xC4nderungen in Programme", IDCANCEL}, {ModalKind::Dialog, nullptr, IDCANCEL}},
+        "window CVARDOAutoDocExportDlg", [frame] {
+            return UpdateEnables(frame, ID_VARDO_COPY_PROGRAM) ? std::string() : std::string("program view emptied");
+        });
     walk.RunEnding(ending.at(ID_VARDO_RESTART_DEVICE), {{ModalKind::Dialog, nullptr, IDCANCEL}}, "message", [&doc] {
         return doc.IsDeviceConnected() ? std::string("restart declined with \"Nein\", still connected") : std::string();
     });
@@ -1079,7 +1219,11 @@ TEST(MenuWalkTest, WithTheDeviceConnectedAndReadOut) {
                    : std::string();
     });
     walk.RunEnding(ending.at(ID_VARDO_CLOSE_WORKSPACE),
-                   {{ModalKind::Dialog, "Wollen Sie wirklich den aktuellen Arbeitsbereich schlie\xDF" "en?", IDOK}}, "message",
+                   {{ModalKind::Dialog,
+                     "Wollen Sie wirklich den aktuellen Arbeitsbereich schlie\xDF"
+                     "en?",
+                     IDOK}},
+                   "message",
                    [&doc] { return doc.GetWorkSpace() == nullptr ? std::string("workspace closed") : std::string(); });
     std::filesystem::create_directories(afxwin::testing::ArtefactFolder());
     apptest::WriteRequestLog(afxwin::testing::ArtefactFolder() + "/requests.tsv", simulated.device.Requests());

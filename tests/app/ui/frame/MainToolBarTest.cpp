@@ -2,6 +2,7 @@
 // the zoom box's hand-over to the program view, and the main window's menus, icons and
 // animations as the frame finds them in the program's resources.
 #include "app/ui/frame/CVARDOMainToolBar.h"
+#include "app/ui/frame/CMainFrame.h"
 
 #include "app/ui/Resource.h"
 #include "afx/AfxResource.h"
@@ -43,7 +44,8 @@ protected:
     // reflects it to the box.
     void Choose(int entry) {
         box().SetCurSel(entry);
-        toolBar.SendMessage(WM_COMMAND, static_cast<WPARAM>(ID_VARDO_ZOOM | (CBN_SELCHANGE << 16)), reinterpret_cast<LPARAM>(box().m_hWnd));
+        toolBar.SendMessage(WM_COMMAND, static_cast<WPARAM>(ID_VARDO_ZOOM | (CBN_SELCHANGE << 16)),
+                            reinterpret_cast<LPARAM>(box().m_hWnd));
     }
 
     uitest::TestProgram program{uitest::TestProgram::WithoutView};
@@ -55,8 +57,8 @@ TEST_F(MainToolBarTest, CarriesTheButtonsAtTheirIndicesAndTheZoomBoxAtNineteen) 
     const struct {
         int index;
         UINT id;
-    } buttons[] = {{0, 32812}, {1, 57601}, {2, 33605}, {3, 32778}, {5, 32824}, {7, 33538}, {9, 32837},
-                   {15, 32789}, {16, 0}, {17, 32879}, {18, 0}, {19, 32871}};
+    } buttons[] = {{0, 32812}, {1, 57601},  {2, 33605}, {3, 32778},  {5, 32824}, {7, 33538},
+                   {9, 32837}, {15, 32789}, {16, 0},    {17, 32879}, {18, 0},    {19, 32871}};
     ASSERT_EQ(toolBar.GetCount(), 20);
     for (const auto& button : buttons)
         EXPECT_EQ(toolBar.GetItemID(button.index), button.id) << "index " << button.index;
@@ -140,18 +142,21 @@ TEST(MainWindowResources, TheMenuHoldsTheItemsWhereTheFrameInsertsItsOwn) {
     std::vector<std::string> popups;
     for (UINT position = 0; position < menu.GetMenuItemCount(); ++position)
         popups.push_back(Item(&menu, position));
-    EXPECT_EQ(popups, (std::vector<std::string>{"&Datei", "&Ansicht", "&Ger\xe4t", "&Programmierung", "E&xtras", "&?"}));
+    EXPECT_EQ(popups, (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Ansicht", "&Programmierung", "&Ger\xe4t",
+                                                "E&xtras", "&?"}));
 
     CMenu* file = menu.GetSubMenu(0);
     ASSERT_EQ(file->GetMenuItemCount(), 16u);
     EXPECT_EQ(Item(file, 13), "Standardarbeitsbereich ...");
     EXPECT_EQ(Item(file, 14), "-");
     EXPECT_EQ(Item(file, 15), "&Beenden");
-    EXPECT_EQ(Item(menu.GetSubMenu(1), 5), "Status&leiste");
-    EXPECT_EQ(menu.GetSubMenu(1)->GetMenuItemID(5), static_cast<UINT>(ID_VIEW_STATUS_BAR));
-    EXPECT_EQ(Item(menu.GetSubMenu(4), 16), "Datenblockgr\xf6sse...");
-    EXPECT_EQ(Item(menu.GetSubMenu(4), 17), "GSM Status ...");
-    EXPECT_EQ(Item(menu.GetSubMenu(5), 0), "&Info ...");
+    CMenu* view = menu.GetSubMenu(CMainFrame::kViewMenu);
+    EXPECT_EQ(Item(view, 5), "Status&leiste");
+    EXPECT_EQ(view->GetMenuItemID(5), static_cast<UINT>(ID_VIEW_STATUS_BAR));
+    CMenu* extras = menu.GetSubMenu(CMainFrame::kExtrasMenu);
+    EXPECT_EQ(Item(extras, 16), "Datenblockgr\xf6sse...");
+    EXPECT_EQ(Item(extras, 17), "GSM Status ...");
+    EXPECT_EQ(Item(menu.GetSubMenu(CMainFrame::kHelpMenu), 0), "&Info ...");
 
     CMenu languages;
     ASSERT_TRUE(languages.LoadMenu(IDR_VARDO_LANGUAGE_POPUP));
