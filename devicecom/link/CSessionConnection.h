@@ -21,7 +21,12 @@ public:
 
     ~CSessionConnection() override;
 
+    // Ends within ExchangeLimitMs(timeout, m_nAttempts) of clock time, whatever the peer sends.
     int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout) final;
+
+    // The longest an exchange may take: each attempt's wait for its reply and the pause after it,
+    // and once the wait for a reply's body.
+    static long long ExchangeLimitMs(int timeout, int attempts);
 
     // The session's socket, for the virtual COM bridge.
     CBlockingSocket& GetSocket() { return m_client->GetSocket(); }
