@@ -344,9 +344,10 @@ int CVardo::login(CConnection& link, const CString& password) {
     }
     if (!password.IsEmpty()) {
         zuk::DString payload;
-        SHORT code = kLoginRequest;
         // No reply at all is a failed log-in, not a guest.
-        if (link.SndRcv(payload, code, 0, 0, 0, 15) != 1) {
+        int received = 0;
+        SHORT code = link.Request(payload, kLoginRequest, 0, 0, 0, 15, &received);
+        if (received != 1) {
             LogLine(CMonitor::Error, "CVardo::login - no response from VARDO during login cycle");
             SetLastErrorText(121);
             return 0;
@@ -361,8 +362,7 @@ int CVardo::login(CConnection& link, const CString& password) {
                 SetLastErrorText(122);
                 return 0;
             }
-            code = kLoginAnswer;
-            link.SndRcv(block, code, 0, 0, 0, 15);
+            code = link.Request(block, kLoginAnswer, 0, 0, 0, 15);
             if (code < 1) {
                 LogLine(CMonitor::Error, "CVardo::login - wrong passwd");
                 SetLastErrorText(122);
@@ -383,8 +383,9 @@ int CVardo::login(CConnection& link, const CString& password) {
     SHORT code = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         zuk::DString payload("00");
-        code = kEchoCommand;
-        if (link.SndRcv(payload, code, 0, 0, 0, 6) == 1) {
+        int received = 0;
+        code = link.Request(payload, kEchoCommand, 0, 0, 0, 6, &received);
+        if (received == 1) {
             LogLine(CMonitor::Info, "CVardo::login - OK");
             result = 2;
             break;
@@ -413,9 +414,7 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     zuk::DString request;
     if (!zuk::CAES_Cypher::AES_Encript(hello, request, proxyKey))
         return 0;
-    SHORT code = kProxyHello;
-    link.SndRcv(request, code, 0, 0, 0, 15);
-    if (code != kProxyChallenge || request.laenge() != kBlock)
+    if (link.Request(request, kProxyHello, 0, 0, 0, 15) != kProxyChallenge || request.laenge() != kBlock)
         return 0;
     CString passwordKey = password;
     while (passwordKey.GetLength() < kBlock)
@@ -436,8 +435,7 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     zuk::DString sealed;
     if (!zuk::CAES_Cypher::AES_Encript(reply, sealed, passwordKey))
         return 0;
-    code = kProxyAnswer;
-    link.SndRcv(sealed, code, 0, 0, 0, 15);
+    const SHORT code = link.Request(sealed, kProxyAnswer, 0, 0, 0, 15);
     if (code == 1 || code == 2) {
         LogLine(CMonitor::Info, "CVardo::ProxyLogin - login succeeded");
         return code;
@@ -465,8 +463,9 @@ bool CVardo::SetUser(CConnection& link) {
     char path[1024] = {};
     if (GetModuleFileName(nullptr, path, sizeof(path)) > 0)
         payload << '\t' << path;
-    SHORT code = kUserCommand;
-    if (link.SndRcv(payload, code, 0, 0, 0, 6) != 1)
+    int received = 0;
+    link.Request(payload, kUserCommand, 0, 0, 0, 6, &received);
+    if (received != 1)
         return false;
     LogLine(CMonitor::Info, "CVardo::SetUser - OK");
     return true;

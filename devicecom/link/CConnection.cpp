@@ -30,6 +30,19 @@ CConnection::~CConnection() {
         CloseHandle(event);
 }
 
+SHORT CConnection::Request(zuk::DString& payload, SHORT command, BYTE address, BYTE ownAddress, BYTE routeLine,
+                           int timeout, int* received) {
+    SHORT code = command;
+    const int result = SndRcv(payload, code, address, ownAddress, routeLine, timeout);
+    if (received != nullptr)
+        *received = result;
+    if (result == 1 && timeout >= 1)
+        return code;
+    if (timeout >= 1)
+        payload.leere();
+    return kNoReply;
+}
+
 NYXProtocolFrame* CConnection::GetProtocolFrame() {
     return m_frame ? m_frame.get() : CreateProtocolFrame();
 }

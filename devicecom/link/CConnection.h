@@ -41,6 +41,17 @@ public:
     virtual int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine,
                        int timeout) = 0;
 
+    // The reply code that no failed exchange can be taken for a device's answer by.
+    static constexpr SHORT kNoReply = -1;
+
+    // The one reading of an exchange that every caller makes: SndRcv, then the reply's code when
+    // a reply came; otherwise kNoReply and an empty payload, whatever the link left behind, so that
+    // neither the request's own number nor part of a frame passes for the device's answer. A
+    // time-out below 1 awaits no reply and so gives kNoReply too, with what SndRcv left in
+    // payload. received: SndRcv's own result.
+    SHORT Request(zuk::DString& payload, SHORT command, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout,
+                  int* received = nullptr);
+
     NYXProtocolFrame* GetProtocolFrame();
     // A fresh frame object: firmware number 0, sequence id 1.
     NYXProtocolFrame* CreateProtocolFrame();
