@@ -166,7 +166,11 @@ int CBlockingSocket::FlushWithin(DWORD milliseconds) {
 }
 
 int CBlockingSocket::ReceiveDatagram(char* buffer, int capacity, SOCKADDR_IN* address, int seconds) {
-    if (!WaitReady(POLLIN, Milliseconds(seconds), "ReceiveDatagram"))
+    return ReceiveDatagramWithin(buffer, capacity, address, Milliseconds(seconds));
+}
+
+int CBlockingSocket::ReceiveDatagramWithin(char* buffer, int capacity, SOCKADDR_IN* address, DWORD milliseconds) {
+    if (!WaitReady(POLLIN, milliseconds, "ReceiveDatagram"))
         return 0;
     SOCKADDR_IN peer{};
     socklen_t length = sizeof(peer);

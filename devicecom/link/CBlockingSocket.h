@@ -45,6 +45,7 @@ public:
     int Flush();
     int FlushWithin(DWORD milliseconds);
     int ReceiveDatagram(char* buffer, int capacity, SOCKADDR_IN* address, int seconds);
+    int ReceiveDatagramWithin(char* buffer, int capacity, SOCKADDR_IN* address, DWORD milliseconds);
     int SendDatagram(const char* bytes, int length, const SOCKADDR_IN& address, int seconds);
     void GetPeerName(SOCKADDR_IN* address);
     void GetSockName(SOCKADDR_IN* address);
