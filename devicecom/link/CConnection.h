@@ -4,12 +4,14 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "devicecom/link/CDeadline.h"
 #include "devicecom/link/NYXProtocolFrame.h"
 #include "win/Synch.h"
 #include "win/WinTypes.h"
 #include "zukcommon/CNYXCriticalSection.h"
 #include "zukcommon/ExtendedDString.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -40,6 +42,10 @@ public:
     // A timeout below 1 only sends and returns 1 with payload empty.
     virtual int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine,
                        int timeout) = 0;
+
+    // The time-out, then as long as the largest frame takes at the line's speed (bytes a second),
+    // and one step of the stretch on top.
+    static long long ReplyLimitMs(int timeoutSeconds, DWORD extensionMs, long bytesPerSecond);
 
     // The reply code that no failed exchange can be taken for a device's answer by.
     static constexpr SHORT kNoReply = -1;
@@ -79,13 +85,16 @@ public:
 protected:
     // The reply wait of the links whose receive threads signal a whole frame: waits up to
     // timeoutSeconds for one of the events; while stillArriving() says a reply is coming in
-    // after a time-out, the wait goes on in steps of extensionMs. Gives the wait's result.
+    // after a time-out, the wait goes on in steps of extensionMs, but all of it ends within
+    // ReplyLimitMs of the line's speed, however long bytes keep trickling in. Gives the wait's
+    // result.
     template <typename StillArriving>
     static DWORD AwaitReply(const HANDLE* events, DWORD count, int timeoutSeconds, DWORD extensionMs,
-                            StillArriving stillArriving) {
+                            long bytesPerSecond, StillArriving stillArriving) {
+        const CDeadline limit = CDeadline::In(ReplyLimitMs(timeoutSeconds, extensionMs, bytesPerSecond));
         DWORD waited = WaitForMultipleObjects(count, events, FALSE, static_cast<DWORD>(timeoutSeconds) * 1000);
-        while (waited == WAIT_TIMEOUT && stillArriving())
-            waited = WaitForMultipleObjects(count, events, FALSE, extensionMs);
+        while (waited == WAIT_TIMEOUT && !limit.Passed() && stillArriving())
+            waited = WaitForMultipleObjects(count, events, FALSE, std::min(extensionMs, limit.RemainingMs()));
         return waited;
     }
 
