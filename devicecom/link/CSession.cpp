@@ -105,34 +105,28 @@ void CSession::Send(const zuk::DString& data, const CDeadline& limit) {
 }
 
 bool CSession::Read(zuk::DString& buffer, DWORD count, int seconds, const char* endMarker, const char* abortMarker) {
-    return ReadBefore(buffer, count, seconds, CDeadline::Never(), endMarker, abortMarker);
+    return ReadBefore(buffer, count, CDeadline::InSeconds(seconds), endMarker, abortMarker);
 }
 
-bool CSession::ReadBefore(zuk::DString& buffer, DWORD count, int seconds, const CDeadline& limit, const char* endMarker,
+bool CSession::ReadBefore(zuk::DString& buffer, DWORD count, const CDeadline& due, const char* endMarker,
                           const char* abortMarker) {
-    // The wait starts again with every arrival, but never beyond the limit.
-    CDeadline quiet = CDeadline::InSeconds(seconds).Before(limit);
     DWORD total = 0;
     while (total < count) {
-        if (!m_socket.HasHandle() || limit.Passed())
+        if (!m_socket.HasHandle() || due.Passed())
             return false;
         const int wanted = static_cast<int>(std::min<DWORD>(count - total, sizeof(m_chunk)));
-        // A time-out of 0 still takes what is there already.
-        const int received = m_socket.ReceiveWithin(m_chunk, wanted, quiet.RemainingMs());
-        if (received > 0) {
-            const long passBegin = buffer.laenge();
-            buffer.addstr(m_chunk, received);
-            total += static_cast<DWORD>(received);
-            if (HoldsFrom(buffer, endMarker, passBegin))
-                return true;
-            if (HoldsFrom(buffer, abortMarker, passBegin))
-                return false;
-            quiet = CDeadline::InSeconds(seconds).Before(limit);
-        } else if (quiet.Passed()) {
-            return false;
-        } else {
+        const int received = m_socket.ReceiveWithin(m_chunk, wanted, due.RemainingMs());
+        if (received <= 0) {
             Sleep(kIdleReadPauseMs);
+            continue;
         }
+        const long passBegin = buffer.laenge();
+        buffer.addstr(m_chunk, received);
+        total += static_cast<DWORD>(received);
+        if (HoldsFrom(buffer, endMarker, passBegin))
+            return true;
+        if (HoldsFrom(buffer, abortMarker, passBegin))
+            return false;
     }
     return true;
 }
@@ -146,7 +140,7 @@ bool CSession::ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, 
     while (!info) {
         if (readFirst) {
             const long before = header.laenge();
-            if (!ReadBefore(header, wanted, seconds, due, nullptr, nullptr)) {
+            if (!ReadBefore(header, wanted, due, nullptr, nullptr)) {
                 LogLine(CMonitor::Notice, "CSession::receiveMessage - no response");
                 return false;
             }
@@ -175,7 +169,7 @@ bool CSession::ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DStri
     DWORD wanted = static_cast<DWORD>(std::max(expected - payload.laenge(), 0L));
     for (;;) {
         const long before = payload.laenge();
-        if (!ReadBefore(payload, wanted, kPayloadTimeoutSeconds, due, nullptr, nullptr)) {
+        if (!ReadBefore(payload, wanted, due, nullptr, nullptr)) {
             LogLine(CMonitor::Notice, "CSession::receiveMessage - no message data received");
             return false;
         }

@@ -38,7 +38,8 @@ public:
     void Send(const zuk::DString& data, int seconds);
     void Send(const zuk::DString& data, const CDeadline& limit);
     // Appends up to count bytes; true once count bytes came or the end marker arrived; false when
-    // the abort marker arrived, nothing came within the time-out, or the bytes stopped for it.
+    // the abort marker arrived or the time-out, fixed as the read begins, ran out first: bytes
+    // that keep trickling in do not stretch it.
     bool Read(zuk::DString& buffer, DWORD count, int seconds, const char* endMarker, const char* abortMarker);
     // One framed reply: its payload, code and reserved byte. Socket failures are logged, not thrown.
     // The header must be in within `seconds` and the body within kPayloadTimeoutSeconds after it,
@@ -48,8 +49,8 @@ public:
     void Flush(const CDeadline& limit);
 
 private:
-    // As Read, and false in any case once `limit` has passed.
-    bool ReadBefore(zuk::DString& buffer, DWORD count, int seconds, const CDeadline& limit, const char* endMarker,
+    // As Read, with the time-out given as the point by which the bytes are due.
+    bool ReadBefore(zuk::DString& buffer, DWORD count, const CDeadline& due, const char* endMarker,
                     const char* abortMarker);
     bool ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& header, int seconds,
                     const CDeadline& limit);
