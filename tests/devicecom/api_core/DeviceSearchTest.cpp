@@ -310,8 +310,8 @@ TEST_F(DeviceSearch, FloodOfAnswersEndsAtTheLimitWithTheBoundKept) {
     EXPECT_LE(elapsed, CVardo::kSearchLimitMs + 2000);
     EXPECT_TRUE(log.Logged("CVardo::Search - search ended after 15000 ms")) << log.text().substr(0, 2000);
     const std::vector<std::string> macs = Macs(list);
-    EXPECT_FALSE(macs.empty());
-    EXPECT_LE(macs.size(), CVardo::kMaxSearchDevices);
+    // 3,000 units answered: the list is full, and no fuller.
+    EXPECT_EQ(macs.size(), CVardo::kMaxSearchDevices);
     EXPECT_EQ(std::set<std::string>(macs.begin(), macs.end()).size(), macs.size());
 }
 
