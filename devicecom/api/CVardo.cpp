@@ -551,11 +551,19 @@ bool CVardo::OpenBroadcastSocket(CBlockingSocket& socket, const CString& local, 
 }
 
 bool CVardo::SendToAll(CBlockingSocket& socket, const zuk::DString& datagram,
-                       const std::vector<SOCKADDR_IN>& destinations, int seconds) {
+                       const std::vector<SOCKADDR_IN>& destinations, int seconds, const char* method) {
     bool whole = true;
-    for (const SOCKADDR_IN& target : destinations)
-        whole =
-            socket.SendDatagram(datagram.getstr(), datagram.laenge(), target, seconds) >= datagram.laenge() && whole;
+    for (const SOCKADDR_IN& target : destinations) {
+        // One network that refuses the datagram does not keep it from the others.
+        try {
+            whole = socket.SendDatagram(datagram.getstr(), datagram.laenge(), target, seconds) >= datagram.laenge() &&
+                    whole;
+        } catch (CBlockingSocketException* error) {
+            LogFormat(CMonitor::Error, "CVardo::%s - network exception: %s", method,
+                      SocketErrorText(error).GetString());
+            whole = false;
+        }
+    }
     return whole;
 }
 
@@ -606,10 +614,13 @@ CString CVardo::SearchLocalAddress() {
     return CVardoKeys::ReadSetting("SearchLocalAddress", CString());
 }
 
-std::vector<SOCKADDR_IN> CVardo::SearchDestinations(BSTR Subnet) {
+std::vector<SOCKADDR_IN> CVardo::SearchDestinations(BSTR Subnet, const CString& local) {
     CString given = zuk::CStringUtility::bstrToCString(Subnet);
     if (given.IsEmpty())
         given = CVardoKeys::ReadSetting("SearchSubnet", CString());
+    // Sent from one address, the broadcast leaves by that address's interface.
+    if (given.IsEmpty() && !local.IsEmpty())
+        given = kBroadcast;
     if (!given.IsEmpty())
         return {CBlockingSocket::MakeAddress(given.GetString(), kSearchPort)};
     std::vector<SOCKADDR_IN> destinations;
@@ -643,12 +654,12 @@ STDMETHODIMP CVardo::Search(BSTR Address, BSTR Subnet, IDeviceList** pVal) {
         CString local = zuk::CStringUtility::bstrToCString(Address);
         if (local.IsEmpty())
             local = SearchLocalAddress();
-        const std::vector<SOCKADDR_IN> destinations = SearchDestinations(Subnet);
+        const std::vector<SOCKADDR_IN> destinations = SearchDestinations(Subnet, local);
         if (!OpenBroadcastSocket(socket, local, "Search")) {
             result = E_FAIL;
         } else {
             LogLine(CMonitor::Info, "CVardo::Search - sending broadcast message ...");
-            if (!SendToAll(socket, zuk::DString("sfVARDO"), destinations, 2))
+            if (!SendToAll(socket, zuk::DString("sfVARDO"), destinations, 2, "Search"))
                 LogLine(CMonitor::Error, "CVardo::Search - Sending datagram failed");
             ReceiveAnswers(socket);
             socket.Close();
@@ -687,11 +698,12 @@ STDMETHODIMP CVardo::SetDeviceInfo(IDeviceInfo* pDeviceInfo, BSTR Subnet, VARIAN
     }
     CBlockingSocket socket;
     try {
-        const std::vector<SOCKADDR_IN> destinations = SearchDestinations(Subnet);
-        if (!OpenBroadcastSocket(socket, SearchLocalAddress(), "SetDeviceInfo"))
+        const CString local = SearchLocalAddress();
+        const std::vector<SOCKADDR_IN> destinations = SearchDestinations(Subnet, local);
+        if (!OpenBroadcastSocket(socket, local, "SetDeviceInfo"))
             return S_OK;
         LogLine(CMonitor::Info, "CVardo::SetDeviceInfo - sending broadcast message write ...");
-        const bool sent = SendToAll(socket, payload, destinations, 12);
+        const bool sent = SendToAll(socket, payload, destinations, 12, "SetDeviceInfo");
         socket.Close();
         if (!sent) {
             LogLine(CMonitor::Error, "CVardo::SetDeviceInfo - Sending datagram failed");

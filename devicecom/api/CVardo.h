@@ -104,18 +104,19 @@ private:
     // The address the search and the network write send from when the caller gives none: the
     // server setting "SearchLocalAddress", else empty (every interface).
     static CString SearchLocalAddress();
-    // Where they send, port 2084: the caller's subnet, else the setting "SearchSubnet", else the
-    // broadcast address of every interface, so that units on each LAN hear it (255.255.255.255
-    // when no interface has one).
-    static std::vector<SOCKADDR_IN> SearchDestinations(BSTR Subnet);
+    // Where they send, port 2084: the caller's subnet, else the setting "SearchSubnet", else
+    // 255.255.255.255 from a given local address, else the broadcast address of every interface,
+    // so that units on each LAN hear it (255.255.255.255 when no interface has one).
+    static std::vector<SOCKADDR_IN> SearchDestinations(BSTR Subnet, const CString& local);
     void cleanup();
     // A UDP socket with the broadcast option, bound to local (empty: every interface) on a port
     // of its own, so that no other socket takes its answers; false (logged with method's text)
     // when the broadcast option is refused.
     bool OpenBroadcastSocket(QXL_VARDO::CBlockingSocket& socket, const CString& local, const char* method);
-    // Sends the datagram to every destination; false when one did not go out whole.
+    // Sends the datagram to every destination; false when one did not go out whole (a socket
+    // error is logged with method's text).
     static bool SendToAll(QXL_VARDO::CBlockingSocket& socket, const zuk::DString& datagram,
-                          const std::vector<SOCKADDR_IN>& destinations, int seconds);
+                          const std::vector<SOCKADDR_IN>& destinations, int seconds, const char* method);
     void ReceiveAnswers(QXL_VARDO::CBlockingSocket& socket);
     // Takes one answer into the device list; false when it was no device record.
     bool TakeAnswer(const char* datagram, int length);
