@@ -4,10 +4,12 @@
 #include "LogCapture.h"
 #include "SearchPeer.h"
 #include "devicecom/api/CDeviceInfo.h"
-#include "win/WinSock.h"
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sched.h>
 #include <chrono>
 #include <cstring>
 #include <set>
@@ -337,18 +339,66 @@ TEST_F(DeviceSearch, SearchesSideBySideKeepTheirOwnAnswers) {
     other.Stop();
 }
 
+// A network namespace joined to this one by a veth pair: a LAN of its own, with a unit in it.
+class UnitOnAnotherNetwork {
+public:
+    UnitOnAnotherNetwork()
+        : m_id(std::to_string(::getpid())), m_namespace("devsearch" + m_id), m_near("dsa" + m_id),
+          m_subnet("10." + std::to_string(200 + ::getpid() % 50) + "." + std::to_string(::getpid() / 50 % 250)) {}
+    ~UnitOnAnotherNetwork() {
+        m_unit.Stop();
+        Run("ip link del " + m_near);
+        Run("ip netns del " + m_namespace);
+    }
+
+    // False when this machine does not let the test make the network.
+    bool Start() {
+        if (!Run("ip netns add " + m_namespace))
+            return false;
+        const std::string far = "dsb" + m_id;
+        const std::string inside = "ip netns exec " + m_namespace + " ";
+        return Run("ip link add " + m_near + " type veth peer name " + far) &&
+               Run("ip link set " + far + " netns " + m_namespace) &&
+               Run("ip addr add " + m_subnet + ".2/24 brd + dev " + m_near) && Run("ip link set " + m_near + " up") &&
+               Run(inside + "ip addr add " + m_subnet + ".1/24 brd + dev " + far) &&
+               Run(inside + "ip link set " + far + " up");
+    }
+    // The unit listens on every address of the other network, as a unit on a LAN does.
+    bool StartUnit(const sim::Bytes& answer) {
+        bool started = false;
+        std::thread inside([&] {
+            const int network = ::open(("/var/run/netns/" + m_namespace).c_str(), O_RDONLY);
+            started = network >= 0 && ::setns(network, CLONE_NEWNET) == 0 && m_unit.Start("0.0.0.0");
+            if (network >= 0)
+                ::close(network);
+        });
+        inside.join();
+        m_unit.SetAnswers({answer});
+        return started;
+    }
+    std::size_t Searches() const { return m_unit.Searches(); }
+
+private:
+    static bool Run(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()) == 0; }
+
+    std::string m_id;
+    std::string m_namespace;
+    std::string m_near;
+    std::string m_subnet;
+    sim::SearchPeer m_unit;
+};
+
 // With no address and no subnet the search goes to the broadcast address of each interface and
-// finds a unit on a network interface, not only on loopback. Other units of the machine may
-// answer as well; this test's own unit must be among them.
-TEST_F(DeviceSearch, EmptyArgumentsFindAUnitOnANetworkInterface) {
-    const std::vector<in_addr> broadcasts = WSAInterfaceBroadcastAddresses();
-    if (broadcasts.empty())
-        GTEST_SKIP() << "no network interface that broadcasts";
-    ASSERT_TRUE(peer.Start(inet_ntoa(broadcasts.front())));
-    peer.SetAnswers({AnswerOf(0x4242, "lan")});
+// finds a unit on another network, not only on loopback. Other units of the machine may answer
+// as well; this test's own unit must be among them.
+TEST_F(DeviceSearch, EmptyArgumentsFindAUnitOnAnotherNetwork) {
+    UnitOnAnotherNetwork network;
+    if (!network.Start())
+        GTEST_SKIP() << "this machine does not let the test make a network namespace with a veth pair";
+    ASSERT_TRUE(network.StartUnit(AnswerOf(0x4242, "lan")));
     CComPtr<IDeviceList> list;
     ASSERT_EQ(vardo->Search(CComBSTR(""), CComBSTR(""), &list), S_OK);
-    EXPECT_GE(peer.Searches(), 1u);
+    EXPECT_EQ(network.Searches(), 1u);
     const std::vector<std::string> macs = Macs(list);
     EXPECT_NE(std::find(macs.begin(), macs.end(), "00 1A 42 42 4D 5E"), macs.end());
 }
