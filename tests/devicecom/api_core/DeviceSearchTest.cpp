@@ -398,7 +398,8 @@ TEST_F(DeviceSearch, EmptyArgumentsFindAUnitOnAnotherNetwork) {
     ASSERT_TRUE(network.StartUnit(AnswerOf(0x4242, "lan")));
     CComPtr<IDeviceList> list;
     ASSERT_EQ(vardo->Search(CComBSTR(""), CComBSTR(""), &list), S_OK);
-    EXPECT_EQ(network.Searches(), 1u);
+    // Searches of other programs on this machine may reach the unit too.
+    EXPECT_GE(network.Searches(), 1u);
     const std::vector<std::string> macs = Macs(list);
     EXPECT_NE(std::find(macs.begin(), macs.end(), "00 1A 42 42 4D 5E"), macs.end());
 }
