@@ -1,7 +1,8 @@
 // The device links that carry frames over a TCP session (CClient): the TCP/IP link and the
 // serial-over-TCP link. Both exchange a frame the same way: send it, read the reply as soon as it
 // arrives within the time-out, and when none comes, pause, flush and send the frame anew, up to
-// the attempts; a link refuses a request of its own kind before anything is sent.
+// the attempts, all within one limit fixed as the exchange begins; a link refuses a request of
+// its own kind before anything is sent.
 #pragma once
 
 #include "afx/CString.h"
