@@ -12,19 +12,14 @@ public:
     // Milliseconds of clock time from now; below 0 counts as 0.
     static CDeadline In(long long milliseconds);
     static CDeadline InSeconds(int seconds) { return In(static_cast<long long>(seconds) * 1000); }
-    // Later than any wait: for the reads whose only bound is their own time-out.
-    static CDeadline Never() { return CDeadline(kNever); }
 
     // The earlier of the two.
     CDeadline Before(const CDeadline& other) const;
     bool Passed() const { return RemainingMs() == 0; }
     // What is left, 0 once passed.
     DWORD RemainingMs() const;
-    ULONGLONG At() const { return m_at; }
 
 private:
-    static constexpr ULONGLONG kNever = ~0ULL;
-
     explicit CDeadline(ULONGLONG at) : m_at(at) {}
 
     ULONGLONG m_at;
