@@ -4,6 +4,8 @@
 #include "devicecom/base/CVariantArg.h"
 #include "devicecom/base/LinkLog.h"
 
+#include <algorithm>
+
 using QXL_VARDO::LogLine;
 using zuk::CMonitor;
 
@@ -54,6 +56,13 @@ STDMETHODIMP CDeviceList::AddDevice(IDeviceInfo* pDevice, VARIANT* pResult) {
         LogLine(CMonitor::Error, "CDeviceList::AddDevice - exception");
     }
     return S_OK;
+}
+
+bool CDeviceList::HasRoomFor(const CDeviceInfo& device, std::size_t limit) const {
+    return m_devices.size() < limit ||
+           std::any_of(m_devices.begin(), m_devices.end(), [&device](const CComPtr<IDeviceInfo>& entry) {
+               return CDeviceInfo::FromInterface(entry)->MacText() == device.MacText();
+           });
 }
 
 STDMETHODIMP CDeviceList::ResetList(VARIANT* bResult) {

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class CDeviceInfo;
+
 class CDeviceList : public IDispatchImpl<IDeviceList, &IID_IDeviceList, &LIBID_VARDOINTERFACELib>,
                     public CComObjectRootEx<CComMultiThreadModel>,
                     public CComCoClass<CDeviceList, &CLSID_DeviceList> {
@@ -21,6 +23,10 @@ public:
     STDMETHOD(GetDeviceAt)(VARIANT pos, IDeviceInfo** pVal) override;
     STDMETHOD(AddDevice)(IDeviceInfo* pDevice, VARIANT* pResult) override;
     STDMETHOD(ResetList)(VARIANT* bResult) override;
+
+    // Whether AddDevice would keep the device within `limit` entries: its MAC is listed already
+    // (the entry is updated), or there is room.
+    bool HasRoomFor(const CDeviceInfo& device, std::size_t limit) const;
 
 private:
     std::vector<CComPtr<IDeviceInfo>> m_devices;

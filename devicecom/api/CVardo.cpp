@@ -13,6 +13,7 @@
 #include "devicecom/link/CBlockingSocket.h"
 #include "devicecom/link/CBlockingSocketException.h"
 #include "devicecom/link/CCompactFlashConnection.h"
+#include "devicecom/link/CDeadline.h"
 #include "devicecom/link/CISDN_Connection.h"
 #include "devicecom/link/CLogFileConnection.h"
 #include "devicecom/link/CRS232Connection.h"
@@ -52,6 +53,8 @@ constexpr const char* kBroadcast = "255.255.255.255";
 constexpr long kMinimumAnswer = 14;
 constexpr int kAnswerOffset = 7;
 constexpr int kMaxCycles = 50;
+constexpr int kFirstAnswerWaitSeconds = 5;
+constexpr int kLaterAnswerWaitSeconds = 2;
 
 // Shown when a log-in password does not fit the log-in block; the string table has no text for it.
 constexpr const char* kPasswordTooLong = "Das Passwort darf h\xF6"
@@ -344,9 +347,10 @@ int CVardo::login(CConnection& link, const CString& password) {
     }
     if (!password.IsEmpty()) {
         zuk::DString payload;
-        SHORT code = kLoginRequest;
         // No reply at all is a failed log-in, not a guest.
-        if (link.SndRcv(payload, code, 0, 0, 0, 15) != 1) {
+        int received = 0;
+        SHORT code = link.Request(payload, kLoginRequest, 0, 0, 0, 15, &received);
+        if (received != 1) {
             LogLine(CMonitor::Error, "CVardo::login - no response from VARDO during login cycle");
             SetLastErrorText(121);
             return 0;
@@ -361,8 +365,7 @@ int CVardo::login(CConnection& link, const CString& password) {
                 SetLastErrorText(122);
                 return 0;
             }
-            code = kLoginAnswer;
-            link.SndRcv(block, code, 0, 0, 0, 15);
+            code = link.Request(block, kLoginAnswer, 0, 0, 0, 15);
             if (code < 1) {
                 LogLine(CMonitor::Error, "CVardo::login - wrong passwd");
                 SetLastErrorText(122);
@@ -383,8 +386,9 @@ int CVardo::login(CConnection& link, const CString& password) {
     SHORT code = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         zuk::DString payload("00");
-        code = kEchoCommand;
-        if (link.SndRcv(payload, code, 0, 0, 0, 6) == 1) {
+        int received = 0;
+        code = link.Request(payload, kEchoCommand, 0, 0, 0, 6, &received);
+        if (received == 1) {
             LogLine(CMonitor::Info, "CVardo::login - OK");
             result = 2;
             break;
@@ -413,9 +417,7 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     zuk::DString request;
     if (!zuk::CAES_Cypher::AES_Encript(hello, request, proxyKey))
         return 0;
-    SHORT code = kProxyHello;
-    link.SndRcv(request, code, 0, 0, 0, 15);
-    if (code != kProxyChallenge || request.laenge() != kBlock)
+    if (link.Request(request, kProxyHello, 0, 0, 0, 15) != kProxyChallenge || request.laenge() != kBlock)
         return 0;
     CString passwordKey = password;
     while (passwordKey.GetLength() < kBlock)
@@ -436,8 +438,7 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     zuk::DString sealed;
     if (!zuk::CAES_Cypher::AES_Encript(reply, sealed, passwordKey))
         return 0;
-    code = kProxyAnswer;
-    link.SndRcv(sealed, code, 0, 0, 0, 15);
+    const SHORT code = link.Request(sealed, kProxyAnswer, 0, 0, 0, 15);
     if (code == 1 || code == 2) {
         LogLine(CMonitor::Info, "CVardo::ProxyLogin - login succeeded");
         return code;
@@ -465,8 +466,9 @@ bool CVardo::SetUser(CConnection& link) {
     char path[1024] = {};
     if (GetModuleFileName(nullptr, path, sizeof(path)) > 0)
         payload << '\t' << path;
-    SHORT code = kUserCommand;
-    if (link.SndRcv(payload, code, 0, 0, 0, 6) != 1)
+    int received = 0;
+    link.Request(payload, kUserCommand, 0, 0, 0, 6, &received);
+    if (received != 1)
         return false;
     LogLine(CMonitor::Info, "CVardo::SetUser - OK");
     return true;
@@ -533,23 +535,6 @@ STDMETHODIMP CVardo::GetDeviceList(IDeviceList** pVal) {
     return S_OK;
 }
 
-CString CVardo::GetLocalAddress() {
-    char name[256] = {};
-    if (gethostname(name, sizeof(name)) != 0) {
-        LogFormat(CMonitor::Error, "CVardo::GetLocalAddress - gethostname failed (Error Number %d)", WSAGetLastError());
-        return CString();
-    }
-    const hostent* host = gethostbyname(name);
-    if (host == nullptr || host->h_length < 4 || host->h_addr_list[0] == nullptr) {
-        LogLine(CMonitor::Error, "CVardo::GetLocalAddress - gethostbyname failed");
-        return CString();
-    }
-    const auto* bytes = reinterpret_cast<const BYTE*>(host->h_addr_list[0]);
-    CString text;
-    text.Format("%u.%u.%u.%u", bytes[0], bytes[1], bytes[2], bytes[3]);
-    return text;
-}
-
 bool CVardo::OpenBroadcastSocket(CBlockingSocket& socket, const CString& local, const char* method) {
     socket.Create(SOCK_DGRAM);
     const int on = 1;
@@ -558,45 +543,95 @@ bool CVardo::OpenBroadcastSocket(CBlockingSocket& socket, const CString& local, 
         socket.CloseQuietly();
         return false;
     }
-    setsockopt(socket.GetHandle(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    socket.Bind(CBlockingSocket::MakeAddress(local.GetString(), kSearchPort));
+    SOCKADDR_IN address = CBlockingSocket::MakeAddress(local.GetString(), 0);
+    if (local.IsEmpty())
+        address.sin_addr.s_addr = htonl(INADDR_ANY);
+    socket.Bind(address);
+    return true;
+}
+
+bool CVardo::SendToAll(CBlockingSocket& socket, const zuk::DString& datagram,
+                       const std::vector<SOCKADDR_IN>& destinations, int seconds, const char* method) {
+    bool whole = true;
+    for (const SOCKADDR_IN& target : destinations) {
+        // One network that refuses the datagram does not keep it from the others.
+        try {
+            whole = socket.SendDatagram(datagram.getstr(), datagram.laenge(), target, seconds) >= datagram.laenge() &&
+                    whole;
+        } catch (CBlockingSocketException* error) {
+            LogFormat(CMonitor::Error, "CVardo::%s - network exception: %s", method,
+                      SocketErrorText(error).GetString());
+            whole = false;
+        }
+    }
+    return whole;
+}
+
+bool CVardo::TakeAnswer(const char* datagram, int length) {
+    CComObject<CDeviceInfo>* info = nullptr;
+    if (FAILED(CComObject<CDeviceInfo>::CreateInstance(&info)))
+        throw std::bad_alloc();
+    CComPtr<IDeviceInfo> held(info);
+    if (!info->BuildFromStream(reinterpret_cast<const BYTE*>(datagram) + kAnswerOffset, length - kAnswerOffset)) {
+        LogLine(CMonitor::Info, "CVardo::Search - invalid response from VARDO");
+        return false;
+    }
+    // A flood of answers with ever new addresses cannot grow the list without end.
+    if (!static_cast<CDeviceList*>(m_deviceList.p)->HasRoomFor(*info, kMaxSearchDevices))
+        return true;
+    LogLine(CMonitor::Info, "CVardo::Search - adding found defice to list");
+    VARIANT added;
+    VariantInit(&added);
+    m_deviceList->AddDevice(held, &added);
     return true;
 }
 
 void CVardo::ReceiveAnswers(CBlockingSocket& socket) {
+    const CDeadline limit = CDeadline::In(kSearchLimitMs);
+    bool answered = false;
     char datagram[1028];
-    for (int cycle = 0; cycle < kMaxCycles; ++cycle) {
+    for (int cycle = 0; cycle < kMaxCycles && !limit.Passed(); ++cycle) {
         win::Clock::SleepMs(1);
+        const int waitSeconds = answered ? kLaterAnswerWaitSeconds : kFirstAnswerWaitSeconds;
         SOCKADDR_IN sender{};
-        const int received = socket.ReceiveDatagram(datagram, sizeof(datagram), &sender, cycle == 0 ? 5 : 2);
+        const int received = socket.ReceiveDatagramWithin(
+            datagram, sizeof(datagram), &sender, CDeadline::InSeconds(waitSeconds).Before(limit).RemainingMs());
         if (received <= 0)
             return;
-        if (received < kMinimumAnswer)
+        // The units answer from the search port; anything else reaching this port is no answer.
+        if (received < kMinimumAnswer || ntohs(sender.sin_port) != kSearchPort)
             continue;
-        CComObject<CDeviceInfo>* info = nullptr;
-        if (FAILED(CComObject<CDeviceInfo>::CreateInstance(&info)))
-            throw std::bad_alloc();
-        CComPtr<IDeviceInfo> held(info);
-        if (!info->BuildFromStream(reinterpret_cast<const BYTE*>(datagram) + kAnswerOffset, received - kAnswerOffset)) {
-            LogLine(CMonitor::Info, "CVardo::Search - invalid response from VARDO");
-            continue;
+        if (TakeAnswer(datagram, received)) {
+            answered = true;
+            cycle = -1; // an answer starts the count again
         }
-        LogLine(CMonitor::Info, "CVardo::Search - adding found defice to list");
-        VARIANT added;
-        VariantInit(&added);
-        m_deviceList->AddDevice(held, &added);
-        cycle = -1; // an answer starts the count again
     }
+    if (limit.Passed())
+        LogFormat(CMonitor::Info, "CVardo::Search - search ended after %lld ms", kSearchLimitMs);
 }
 
 CString CVardo::SearchLocalAddress() {
-    const CString configured = CVardoKeys::ReadSetting("SearchLocalAddress", CString());
-    return configured.IsEmpty() ? GetLocalAddress() : configured;
+    return CVardoKeys::ReadSetting("SearchLocalAddress", CString());
 }
 
-CString CVardo::SearchDestination(BSTR Subnet) {
-    const CString given = zuk::CStringUtility::bstrToCString(Subnet);
-    return given.IsEmpty() ? CVardoKeys::ReadSetting("SearchSubnet", kBroadcast) : given;
+std::vector<SOCKADDR_IN> CVardo::SearchDestinations(BSTR Subnet, const CString& local) {
+    CString given = zuk::CStringUtility::bstrToCString(Subnet);
+    if (given.IsEmpty())
+        given = CVardoKeys::ReadSetting("SearchSubnet", CString());
+    // Sent from one address, the broadcast leaves by that address's interface.
+    if (given.IsEmpty() && !local.IsEmpty())
+        given = kBroadcast;
+    if (!given.IsEmpty())
+        return {CBlockingSocket::MakeAddress(given.GetString(), kSearchPort)};
+    std::vector<SOCKADDR_IN> destinations;
+    for (const in_addr& broadcast : WSAInterfaceBroadcastAddresses()) {
+        SOCKADDR_IN target = CBlockingSocket::MakeAddress(kBroadcast, kSearchPort);
+        target.sin_addr = broadcast;
+        destinations.push_back(target);
+    }
+    if (destinations.empty())
+        destinations.push_back(CBlockingSocket::MakeAddress(kBroadcast, kSearchPort));
+    return destinations;
 }
 
 STDMETHODIMP CVardo::Search(BSTR Address, BSTR Subnet, IDeviceList** pVal) {
@@ -619,15 +654,12 @@ STDMETHODIMP CVardo::Search(BSTR Address, BSTR Subnet, IDeviceList** pVal) {
         CString local = zuk::CStringUtility::bstrToCString(Address);
         if (local.IsEmpty())
             local = SearchLocalAddress();
-        if (local.IsEmpty())
-            LogLine(CMonitor::Error, "CVardo::Search - Determination of own IP address failed");
-        const CString destination = SearchDestination(Subnet);
+        const std::vector<SOCKADDR_IN> destinations = SearchDestinations(Subnet, local);
         if (!OpenBroadcastSocket(socket, local, "Search")) {
             result = E_FAIL;
         } else {
             LogLine(CMonitor::Info, "CVardo::Search - sending broadcast message ...");
-            const SOCKADDR_IN target = CBlockingSocket::MakeAddress(destination.GetString(), kSearchPort);
-            if (socket.SendDatagram("sfVARDO", 7, target, 2) < 7)
+            if (!SendToAll(socket, zuk::DString("sfVARDO"), destinations, 2, "Search"))
                 LogLine(CMonitor::Error, "CVardo::Search - Sending datagram failed");
             ReceiveAnswers(socket);
             socket.Close();
@@ -666,14 +698,14 @@ STDMETHODIMP CVardo::SetDeviceInfo(IDeviceInfo* pDeviceInfo, BSTR Subnet, VARIAN
     }
     CBlockingSocket socket;
     try {
-        const CString destination = SearchDestination(Subnet);
-        if (!OpenBroadcastSocket(socket, SearchLocalAddress(), "SetDeviceInfo"))
+        const CString local = SearchLocalAddress();
+        const std::vector<SOCKADDR_IN> destinations = SearchDestinations(Subnet, local);
+        if (!OpenBroadcastSocket(socket, local, "SetDeviceInfo"))
             return S_OK;
         LogLine(CMonitor::Info, "CVardo::SetDeviceInfo - sending broadcast message write ...");
-        const SOCKADDR_IN target = CBlockingSocket::MakeAddress(destination.GetString(), kSearchPort);
-        const int sent = socket.SendDatagram(payload.getstr(), payload.laenge(), target, 12);
+        const bool sent = SendToAll(socket, payload, destinations, 12, "SetDeviceInfo");
         socket.Close();
-        if (sent < payload.laenge()) {
+        if (!sent) {
             LogLine(CMonitor::Error, "CVardo::SetDeviceInfo - Sending datagram failed");
             return S_OK;
         }

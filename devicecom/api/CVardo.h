@@ -11,9 +11,12 @@
 #include "devicecom/link/CConnection.h"
 #include "devicecom/typelib/VardoApiInterfaces.h"
 #include "links/dialer/ZukRAS_i.h"
+#include "win/WinSock.h"
+#include "zukcommon/DString.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace QXL_VARDO {
 class CBlockingSocket;
@@ -23,8 +26,14 @@ class CVardo : public IDispatchImpl<IVardo, &IID_IVardo, &LIBID_VARDOINTERFACELi
                public CComObjectRootEx<CComMultiThreadModel>,
                public CComCoClass<CVardo, &CLSID_Vardo> {
 public:
-    // The UDP port of the device search and of the write broadcast.
+    // The UDP port on which the units hear the device search and the write broadcast, and from
+    // which they answer; the PC sends from a port of its own.
     static constexpr USHORT kSearchPort = 2084;
+    // A search ends by then, however long answers keep coming: the first answer's wait and a
+    // few further ones.
+    static constexpr long long kSearchLimitMs = 15000;
+    // The most units one search keeps, each once by MAC address.
+    static constexpr std::size_t kMaxSearchDevices = 1000;
 
     CVardo();
 
@@ -92,18 +101,25 @@ private:
     HRESULT OpenConnection(std::unique_ptr<QXL_VARDO::CConnection> link, int linkKind, const Login& login,
                            const ConnectTexts& texts, IVardoConnection** pVal);
     void SetLastErrorText(UINT textId);
-    CString GetLocalAddress();
-    // The address the search and the network write bind when the caller gives none: the server
-    // setting "SearchLocalAddress", else the computer's own address.
-    CString SearchLocalAddress();
-    // Where they send when the caller gives no subnet: the setting "SearchSubnet", else the
-    // broadcast address.
-    static CString SearchDestination(BSTR Subnet);
+    // The address the search and the network write send from when the caller gives none: the
+    // server setting "SearchLocalAddress", else empty (every interface).
+    static CString SearchLocalAddress();
+    // Where they send, port 2084: the caller's subnet, else the setting "SearchSubnet", else
+    // 255.255.255.255 from a given local address, else the broadcast address of every interface,
+    // so that units on each LAN hear it (255.255.255.255 when no interface has one).
+    static std::vector<SOCKADDR_IN> SearchDestinations(BSTR Subnet, const CString& local);
     void cleanup();
-    // A UDP socket with the broadcast and address-reuse options, bound to local, port 2084;
-    // false (logged with method's text) when the broadcast option is refused.
+    // A UDP socket with the broadcast option, bound to local (empty: every interface) on a port
+    // of its own, so that no other socket takes its answers; false (logged with method's text)
+    // when the broadcast option is refused.
     bool OpenBroadcastSocket(QXL_VARDO::CBlockingSocket& socket, const CString& local, const char* method);
+    // Sends the datagram to every destination; false when one did not go out whole (a socket
+    // error is logged with method's text).
+    static bool SendToAll(QXL_VARDO::CBlockingSocket& socket, const zuk::DString& datagram,
+                          const std::vector<SOCKADDR_IN>& destinations, int seconds, const char* method);
     void ReceiveAnswers(QXL_VARDO::CBlockingSocket& socket);
+    // Takes one answer into the device list; false when it was no device record.
+    bool TakeAnswer(const char* datagram, int length);
 
     CString m_userName;
     int m_dialTimeout = 60;

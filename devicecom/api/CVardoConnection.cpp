@@ -140,11 +140,7 @@ void CVardoConnection::Progress(IZukProgressCtrl* control, UINT textId, DWORD ms
 SHORT CVardoConnection::Exchange(SHORT command, zuk::DString& payload, int timeout, int* received) {
     if (m_pConnection == nullptr)
         throw NoLink();
-    SHORT code = command;
-    const int result = m_pConnection->SndRcv(payload, code, m_subAddress, m_ownAddress, m_routeLine, timeout);
-    if (received != nullptr)
-        *received = result;
-    return code;
+    return m_pConnection->Request(payload, command, m_subAddress, m_ownAddress, m_routeLine, timeout, received);
 }
 
 STDMETHODIMP CVardoConnection::Echo(BSTR data, BSTR* echo) {

@@ -58,7 +58,8 @@ public:
     static void Progress(IZukProgressCtrl* control, UINT textId, DWORD ms);
 
     // The command exchange every device method runs: payload out with command, the reply in
-    // payload, the reply code as a signed 16-bit number. Without a link it throws, so that each
+    // payload, the reply code as a signed 16-bit number, or CConnection::kNoReply with an empty
+    // payload when no reply came (CConnection::Request). Without a link it throws, so that each
     // member's catch-all gives that member's failure result. received: SndRcv's own result.
     SHORT Exchange(SHORT command, zuk::DString& payload, int timeout, int* received = nullptr);
 

@@ -34,7 +34,9 @@ STDMETHODIMP CVardoConnection::StartMBusScan(VARIANT* bSuccess) {
     if (bSuccess == nullptr)
         return E_POINTER;
     return Guarded("CVardoConnection::StartMBusScan - exception", E_FAIL, [&] {
-        SHORT code = kStartMBusScan;
+        // Without a link no scan starts: the result is the failed exchange's, not the command's
+        // own number, which a caller would take for a device's answer.
+        SHORT code = CConnection::kNoReply;
         zuk::DString payload;
         if (m_pConnection != nullptr)
             code = Exchange(kStartMBusScan, payload, 5);

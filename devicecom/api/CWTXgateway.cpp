@@ -80,8 +80,8 @@ bool CWTXgateway::HasLink(const char* member, const char* text) const {
 }
 
 SHORT CWTXgateway::Command(SHORT code, zuk::DString& payload, int timeout, bool* replied) {
-    SHORT reply = code;
-    const int received = m_pConnection->GetLink()->SndRcv(payload, reply, 0, 0, 0, timeout);
+    int received = 0;
+    const SHORT reply = m_pConnection->GetLink()->Request(payload, code, 0, 0, 0, timeout, &received);
     if (replied != nullptr)
         *replied = received == 1;
     return reply;

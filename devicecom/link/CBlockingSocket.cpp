@@ -1,5 +1,7 @@
 #include "devicecom/link/CBlockingSocket.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace QXL_VARDO {
@@ -8,7 +10,6 @@ IMPLEMENT_DYNAMIC(CBlockingSocket, CObject)
 
 namespace {
 
-constexpr int kFlushWaitSeconds = 1;
 constexpr int kFlushPiece = 128;
 constexpr int kMillisecondsPerSecond = 1000;
 
@@ -29,11 +30,15 @@ const sockaddr* AsSockaddr(const SOCKADDR_IN& address) {
     return reinterpret_cast<const sockaddr*>(&address);
 }
 
+DWORD Milliseconds(int seconds) {
+    return seconds > 0 ? static_cast<DWORD>(seconds) * kMillisecondsPerSecond : 0;
+}
+
 } // namespace
 
-bool CBlockingSocket::WaitReady(short events, int seconds, const char* operation) const {
+bool CBlockingSocket::WaitReady(short events, DWORD milliseconds, const char* operation) const {
     WSAPOLLFD waiting{m_hSocket, events, 0};
-    const int ready = WSAPoll(&waiting, 1, seconds > 0 ? seconds * kMillisecondsPerSecond : 0);
+    const int ready = WSAPoll(&waiting, 1, static_cast<INT>(std::min<DWORD>(milliseconds, INT_MAX)));
     ThrowIfFailed(ready, operation);
     return ready > 0;
 }
@@ -82,8 +87,34 @@ void CBlockingSocket::Connect(const SOCKADDR_IN& address) {
     ThrowIfFailed(connect(m_hSocket, AsSockaddr(address), sizeof(address)), "Connect");
 }
 
+void CBlockingSocket::Connect(const SOCKADDR_IN& address, int seconds) {
+    ULONG nonBlocking = 1;
+    ThrowIfFailed(ioctlsocket(m_hSocket, FIONBIO, &nonBlocking), "Connect");
+    if (connect(m_hSocket, AsSockaddr(address), sizeof(address)) == SOCKET_ERROR) {
+        if (WSAGetLastError() != WSAEINPROGRESS)
+            Throw("Connect");
+        if (!WaitReady(POLLOUT, Milliseconds(seconds), "Connect")) {
+            WSASetLastError(WSAETIMEDOUT);
+            Throw("Connect");
+        }
+        int failure = 0;
+        socklen_t length = sizeof(failure);
+        ThrowIfFailed(getsockopt(m_hSocket, SOL_SOCKET, SO_ERROR, &failure, &length), "Connect");
+        if (failure != 0) {
+            WSASetLastError(failure);
+            Throw("Connect");
+        }
+    }
+    ULONG blocking = 0;
+    ThrowIfFailed(ioctlsocket(m_hSocket, FIONBIO, &blocking), "Connect");
+}
+
 int CBlockingSocket::Send(const char* bytes, int length, int seconds) {
-    if (!WaitReady(POLLOUT, seconds, "Send")) {
+    return SendWithin(bytes, length, Milliseconds(seconds));
+}
+
+int CBlockingSocket::SendWithin(const char* bytes, int length, DWORD milliseconds) {
+    if (!WaitReady(POLLOUT, milliseconds, "Send")) {
         if (length > 0)
             Throw("Send timeout");
         return 0;
@@ -101,7 +132,11 @@ int CBlockingSocket::Write(const char* bytes, int length, int seconds) {
 }
 
 int CBlockingSocket::Receive(char* buffer, int capacity, int seconds) {
-    if (!WaitReady(POLLIN, seconds, "Receive error"))
+    return ReceiveWithin(buffer, capacity, Milliseconds(seconds));
+}
+
+int CBlockingSocket::ReceiveWithin(char* buffer, int capacity, DWORD milliseconds) {
+    if (!WaitReady(POLLIN, milliseconds, "Receive error"))
         return 0;
     const auto received = recv(m_hSocket, buffer, static_cast<size_t>(capacity), 0);
     ThrowIfFailed(static_cast<int>(received), "Receive error");
@@ -109,7 +144,11 @@ int CBlockingSocket::Receive(char* buffer, int capacity, int seconds) {
 }
 
 int CBlockingSocket::Flush() {
-    if (!WaitReady(POLLIN, kFlushWaitSeconds, "flush error"))
+    return FlushWithin(Milliseconds(kFlushWaitSeconds));
+}
+
+int CBlockingSocket::FlushWithin(DWORD milliseconds) {
+    if (!WaitReady(POLLIN, milliseconds, "flush error"))
         return 0;
     ULONG pending = 0;
     ThrowIfFailed(ioctlsocket(m_hSocket, FIONREAD, &pending), "flush error");
@@ -127,7 +166,11 @@ int CBlockingSocket::Flush() {
 }
 
 int CBlockingSocket::ReceiveDatagram(char* buffer, int capacity, SOCKADDR_IN* address, int seconds) {
-    if (!WaitReady(POLLIN, seconds, "ReceiveDatagram"))
+    return ReceiveDatagramWithin(buffer, capacity, address, Milliseconds(seconds));
+}
+
+int CBlockingSocket::ReceiveDatagramWithin(char* buffer, int capacity, SOCKADDR_IN* address, DWORD milliseconds) {
+    if (!WaitReady(POLLIN, milliseconds, "ReceiveDatagram"))
         return 0;
     SOCKADDR_IN peer{};
     socklen_t length = sizeof(peer);
@@ -139,7 +182,7 @@ int CBlockingSocket::ReceiveDatagram(char* buffer, int capacity, SOCKADDR_IN* ad
 }
 
 int CBlockingSocket::SendDatagram(const char* bytes, int length, const SOCKADDR_IN& address, int seconds) {
-    if (!WaitReady(POLLOUT, seconds, "SendDatagram")) {
+    if (!WaitReady(POLLOUT, Milliseconds(seconds), "SendDatagram")) {
         if (length > 0)
             Throw("Send timeout");
         return 0;

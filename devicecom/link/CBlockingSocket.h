@@ -12,6 +12,9 @@ namespace QXL_VARDO {
 class CBlockingSocket : public CObject {
     DECLARE_DYNAMIC(CBlockingSocket)
 public:
+    // How long Flush waits for bytes still on their way.
+    static constexpr int kFlushWaitSeconds = 1;
+
     CBlockingSocket() = default;
     ~CBlockingSocket() override = default; // the owner closes the socket
 
@@ -27,13 +30,22 @@ public:
     bool Accept(CBlockingSocket& target, SOCKADDR_IN* address);
     void Close();
     void Connect(const SOCKADDR_IN& address);
+    // As Connect, but gives up with "Connect" and WSAETIMEDOUT when the peer has not answered
+    // within the wait, however long the system would go on trying.
+    void Connect(const SOCKADDR_IN& address, int seconds);
     int Send(const char* bytes, int length, int seconds);
+    int SendWithin(const char* bytes, int length, DWORD milliseconds);
+    // All bytes, each send waiting at most the given seconds.
     int Write(const char* bytes, int length, int seconds);
     // 0 when nothing arrived within the wait or the peer closed.
     int Receive(char* buffer, int capacity, int seconds);
-    // Reads and discards what is pending; gives the number of bytes discarded.
+    int ReceiveWithin(char* buffer, int capacity, DWORD milliseconds);
+    // Reads and discards what is pending, waiting at most 1 s (or the given wait) for it; gives
+    // the number of bytes discarded.
     int Flush();
+    int FlushWithin(DWORD milliseconds);
     int ReceiveDatagram(char* buffer, int capacity, SOCKADDR_IN* address, int seconds);
+    int ReceiveDatagramWithin(char* buffer, int capacity, SOCKADDR_IN* address, DWORD milliseconds);
     int SendDatagram(const char* bytes, int length, const SOCKADDR_IN& address, int seconds);
     void GetPeerName(SOCKADDR_IN* address);
     void GetSockName(SOCKADDR_IN* address);
@@ -46,7 +58,7 @@ public:
 
 private:
     // Waits for the socket to become readable (or writable); false on time-out.
-    bool WaitReady(short events, int seconds, const char* operation) const;
+    bool WaitReady(short events, DWORD milliseconds, const char* operation) const;
 
     SOCKET m_hSocket = INVALID_SOCKET;
 };

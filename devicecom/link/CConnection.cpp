@@ -30,6 +30,27 @@ CConnection::~CConnection() {
         CloseHandle(event);
 }
 
+long long CConnection::ReplyLimitMs(int timeoutSeconds, DWORD extensionMs, long bytesPerSecond) {
+    // Below this a line speed is taken for unset.
+    constexpr long kSlowestLine = 30;
+    constexpr long long kLargestFrame = kMaxPayloadLength + 64;
+    const long speed = std::max(bytesPerSecond, kSlowestLine);
+    return std::max(timeoutSeconds, 0) * 1000LL + kLargestFrame * 1000 / speed + extensionMs;
+}
+
+SHORT CConnection::Request(zuk::DString& payload, SHORT command, BYTE address, BYTE ownAddress, BYTE routeLine,
+                           int timeout, int* received) {
+    SHORT code = command;
+    const int result = SndRcv(payload, code, address, ownAddress, routeLine, timeout);
+    if (received != nullptr)
+        *received = result;
+    if (result == 1 && timeout >= 1)
+        return code;
+    if (timeout >= 1)
+        payload.leere();
+    return kNoReply;
+}
+
 NYXProtocolFrame* CConnection::GetProtocolFrame() {
     return m_frame ? m_frame.get() : CreateProtocolFrame();
 }

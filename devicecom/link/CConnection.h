@@ -4,12 +4,14 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "devicecom/link/CDeadline.h"
 #include "devicecom/link/NYXProtocolFrame.h"
 #include "win/Synch.h"
 #include "win/WinTypes.h"
 #include "zukcommon/CNYXCriticalSection.h"
 #include "zukcommon/ExtendedDString.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -41,6 +43,21 @@ public:
     virtual int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine,
                        int timeout) = 0;
 
+    // The time-out, then as long as the largest frame takes at the line's speed (bytes a second),
+    // and one step of the stretch on top.
+    static long long ReplyLimitMs(int timeoutSeconds, DWORD extensionMs, long bytesPerSecond);
+
+    // The reply code that no failed exchange can be taken for a device's answer by.
+    static constexpr SHORT kNoReply = -1;
+
+    // The one reading of an exchange that every caller makes: SndRcv, then the reply's code when
+    // a reply came; otherwise kNoReply and an empty payload, whatever the link left behind, so that
+    // neither the request's own number nor part of a frame passes for the device's answer. A
+    // time-out below 1 awaits no reply and so gives kNoReply too, with what SndRcv left in
+    // payload. received: SndRcv's own result.
+    SHORT Request(zuk::DString& payload, SHORT command, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout,
+                  int* received = nullptr);
+
     NYXProtocolFrame* GetProtocolFrame();
     // A fresh frame object: firmware number 0, sequence id 1.
     NYXProtocolFrame* CreateProtocolFrame();
@@ -68,13 +85,16 @@ public:
 protected:
     // The reply wait of the links whose receive threads signal a whole frame: waits up to
     // timeoutSeconds for one of the events; while stillArriving() says a reply is coming in
-    // after a time-out, the wait goes on in steps of extensionMs. Gives the wait's result.
+    // after a time-out, the wait goes on in steps of extensionMs, but all of it ends within
+    // ReplyLimitMs of the line's speed, however long bytes keep trickling in. Gives the wait's
+    // result.
     template <typename StillArriving>
     static DWORD AwaitReply(const HANDLE* events, DWORD count, int timeoutSeconds, DWORD extensionMs,
-                            StillArriving stillArriving) {
+                            long bytesPerSecond, StillArriving stillArriving) {
+        const CDeadline limit = CDeadline::In(ReplyLimitMs(timeoutSeconds, extensionMs, bytesPerSecond));
         DWORD waited = WaitForMultipleObjects(count, events, FALSE, static_cast<DWORD>(timeoutSeconds) * 1000);
-        while (waited == WAIT_TIMEOUT && stillArriving())
-            waited = WaitForMultipleObjects(count, events, FALSE, extensionMs);
+        while (waited == WAIT_TIMEOUT && !limit.Passed() && stillArriving())
+            waited = WaitForMultipleObjects(count, events, FALSE, std::min(extensionMs, limit.RemainingMs()));
         return waited;
     }
 

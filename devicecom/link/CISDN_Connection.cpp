@@ -16,6 +16,8 @@ constexpr DWORD kStopListenTimeoutMs = 1000;
 constexpr DWORD kRoutePauseMs = 50;
 constexpr DWORD kReplyPauseMs = 30;
 constexpr DWORD kStillArrivingWaitMs = 10000;
+// One B channel: 64 kbit/s.
+constexpr long kChannelBytesPerSecond = 8000;
 constexpr double kRecentBytesDays = 5.0 / 86400.0; // 5 seconds as an OLE DATE span
 
 } // namespace
@@ -159,8 +161,8 @@ int CISDN_Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, B
         return 1;
     Sleep(kReplyPauseMs);
     const HANDLE events[] = {m_hFrameComplete, m_hFrameError, m_hLinkError};
-    const DWORD result =
-        AwaitReply(events, 3, timeout, kStillArrivingWaitMs, [this] { return BytesArrivedRecently(); });
+    const DWORD result = AwaitReply(events, 3, timeout, kStillArrivingWaitMs, kChannelBytesPerSecond,
+                                    [this] { return BytesArrivedRecently(); });
     if (result == WAIT_OBJECT_0) {
         if (!TakeReply(payload, code))
             LogLine(CMonitor::Warning, "CISDN_Connection::SndRcv - invalid data size");

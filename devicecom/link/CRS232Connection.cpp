@@ -28,6 +28,8 @@ constexpr DWORD kListenStepMs = 1000;
 constexpr DWORD kReopenPauseMs = 2000;
 constexpr DWORD kTrickleMs = 5000;
 constexpr DWORD kTrickleWaitMs = 10000;
+// A start bit, eight data bits and a stop bit.
+constexpr int kBitsPerByte = 10;
 constexpr WORD kNotSentCode = 0xFFFF;
 
 } // namespace
@@ -285,7 +287,7 @@ int CRS232Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, B
         return 1;
     const HANDLE events[] = {m_hDisconnected, m_hLinkError, m_hFrameComplete, m_hFrameError};
     // A reply still trickling in gets more time.
-    const DWORD waited = AwaitReply(events, 4, timeout, kTrickleWaitMs, [this] {
+    const DWORD waited = AwaitReply(events, 4, timeout, kTrickleWaitMs, m_nSpeed / kBitsPerByte, [this] {
         return m_dwLastReceiveTick != 0 && GetTickCount() - m_dwLastReceiveTick < kTrickleMs;
     });
     if (waited == WAIT_OBJECT_0 + 2) {

@@ -140,7 +140,7 @@ bool CSerialViaTCPConnection::Connect() {
     }
     m_strStatus.Format("CSerialViaTCPConnection::Connect - trying: '%s' on port %i", m_strHost.GetString(), m_nPort);
     LogLine(CMonitor::Info, m_strStatus);
-    if (!m_client->Connect(m_strHost, static_cast<USHORT>(m_nPort))) {
+    if (!m_client->Connect(m_strHost, static_cast<USHORT>(m_nPort), m_nConnectTimeout)) {
         LogLine(CMonitor::Notice, "CSerialViaTCPConnection::Connect - failed");
         return false;
     }

@@ -1,7 +1,6 @@
 #include "devicecom/link/CSession.h"
 
 #include "devicecom/base/LinkLog.h"
-#include "win/Clock.h"
 #include "win/WinBase.h"
 
 #include <algorithm>
@@ -33,10 +32,6 @@ struct SessionTable {
 SessionTable& Sessions() {
     static SessionTable table;
     return table;
-}
-
-ULONGLONG NowSeconds() {
-    return win::Clock::TickCount64() / 1000;
 }
 
 // True when the text occurs in the buffer at or after from.
@@ -74,13 +69,13 @@ void CSession::Log(CBlockingSocketException* failure) {
     failure->Delete();
 }
 
-bool CSession::Connect(const CString& host, USHORT port) {
+bool CSession::Connect(const CString& host, USHORT port, int seconds) {
     try {
         // A session that connects again, or failed before, does not keep its old descriptor.
         m_socket.CloseQuietly();
         m_socket.Create(SOCK_STREAM);
         m_remote = CBlockingSocket::GetHostByName(host, port);
-        m_socket.Connect(m_remote);
+        m_socket.Connect(m_remote, seconds);
         return true;
     } catch (CBlockingSocketException* failure) {
         Log(failure);
@@ -96,50 +91,56 @@ bool CSession::Close() {
 }
 
 void CSession::Send(const zuk::DString& data, int seconds) {
-    if (data.laenge() <= kMaxFrameLength && m_socket.HasHandle())
-        m_socket.Write(data.getstr(), static_cast<int>(data.laenge()), seconds);
+    Send(data, CDeadline::InSeconds(seconds));
+}
+
+void CSession::Send(const zuk::DString& data, const CDeadline& limit) {
+    if (data.laenge() > kMaxFrameLength || !m_socket.HasHandle())
+        return;
+    const char* bytes = data.getstr();
+    const int length = static_cast<int>(data.laenge());
+    // A time-out of 0 still offers the bytes once: the wait is then a poll.
+    for (int written = 0; written < length;)
+        written += m_socket.SendWithin(bytes + written, length - written, limit.RemainingMs());
 }
 
 bool CSession::Read(zuk::DString& buffer, DWORD count, int seconds, const char* endMarker, const char* abortMarker) {
-    const ULONGLONG start = NowSeconds();
-    ULONGLONG lastArrival = 0;
-    bool anyArrived = false;
-    DWORD total = 0;
-    for (;;) {
-        if (!m_socket.HasHandle())
-            return false;
-        const int wanted = static_cast<int>(std::min<DWORD>(count - total, sizeof(m_chunk)));
-        const int received = wanted > 0 ? m_socket.Receive(m_chunk, wanted, seconds) : 0;
-        if (received > 0) {
-            const long passBegin = buffer.laenge();
-            buffer.addstr(m_chunk, received);
-            lastArrival = NowSeconds();
-            anyArrived = true;
-            total += static_cast<DWORD>(received);
-            if (HoldsFrom(buffer, endMarker, passBegin))
-                return true;
-            if (HoldsFrom(buffer, abortMarker, passBegin))
-                return false;
-        } else {
-            Sleep(kIdleReadPauseMs);
-        }
-        if (total >= count)
-            return true;
-        const ULONGLONG now = NowSeconds();
-        if (!anyArrived && now - start >= static_cast<ULONGLONG>(std::max(seconds, 0)))
-            return false;
-        if (anyArrived && now - lastArrival >= static_cast<ULONGLONG>(std::max(seconds, 0)))
-            return false;
-    }
+    return ReadBefore(buffer, count, CDeadline::InSeconds(seconds), endMarker, abortMarker);
 }
 
-bool CSession::ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& header, int seconds) {
+bool CSession::ReadBefore(zuk::DString& buffer, DWORD count, const CDeadline& due, const char* endMarker,
+                          const char* abortMarker) {
+    DWORD total = 0;
+    while (total < count) {
+        if (!m_socket.HasHandle() || due.Passed())
+            return false;
+        const int wanted = static_cast<int>(std::min<DWORD>(count - total, sizeof(m_chunk)));
+        const int received = m_socket.ReceiveWithin(m_chunk, wanted, due.RemainingMs());
+        if (received <= 0) {
+            Sleep(kIdleReadPauseMs);
+            continue;
+        }
+        const long passBegin = buffer.laenge();
+        buffer.addstr(m_chunk, received);
+        total += static_cast<DWORD>(received);
+        if (HoldsFrom(buffer, endMarker, passBegin))
+            return true;
+        if (HoldsFrom(buffer, abortMarker, passBegin))
+            return false;
+    }
+    return true;
+}
+
+bool CSession::ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& header, int seconds,
+                          const CDeadline& limit) {
+    // Garbage or single bytes keep a peer talking, but the header is due by the time-out.
+    const CDeadline due = CDeadline::InSeconds(seconds).Before(limit);
     DWORD wanted = m_frame->GetHeaderLength();
     bool readFirst = true;
     while (!info) {
         if (readFirst) {
             const long before = header.laenge();
-            if (!Read(header, wanted, seconds, nullptr, nullptr)) {
+            if (!ReadBefore(header, wanted, due, nullptr, nullptr)) {
                 LogLine(CMonitor::Notice, "CSession::receiveMessage - no response");
                 return false;
             }
@@ -162,12 +163,13 @@ bool CSession::ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, 
     return true;
 }
 
-bool CSession::ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DString& payload) {
+bool CSession::ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DString& payload, const CDeadline& limit) {
+    const CDeadline due = CDeadline::InSeconds(kPayloadTimeoutSeconds).Before(limit);
     const long expected = info.payloadLength;
     DWORD wanted = static_cast<DWORD>(std::max(expected - payload.laenge(), 0L));
     for (;;) {
         const long before = payload.laenge();
-        if (!Read(payload, wanted, kPayloadTimeoutSeconds, nullptr, nullptr)) {
+        if (!ReadBefore(payload, wanted, due, nullptr, nullptr)) {
             LogLine(CMonitor::Notice, "CSession::receiveMessage - no message data received");
             return false;
         }
@@ -189,13 +191,13 @@ bool CSession::ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DStri
     }
 }
 
-bool CSession::receiveMessage(zuk::DString& payload, int seconds, WORD& code, BYTE& reserved) {
+bool CSession::receiveMessage(zuk::DString& payload, int seconds, WORD& code, BYTE& reserved, const CDeadline& limit) {
     if (!m_frame)
         throw std::logic_error("invalid 'Protocol Frame' pointer");
     try {
         std::unique_ptr<NYXProtocolFrame::MessageInfo> info;
         zuk::DString header;
-        if (!ReadHeader(info, header, seconds))
+        if (!ReadHeader(info, header, seconds, limit))
             return false;
         code = info->code;
         reserved = info->reserved;
@@ -208,16 +210,16 @@ bool CSession::receiveMessage(zuk::DString& payload, int seconds, WORD& code, BY
             return false;
         }
         // Only a payload of the announced length is a reply; anything shorter failed above.
-        return ReadPayload(*info, payload) && payload.laenge() == info->payloadLength;
+        return ReadPayload(*info, payload, limit) && payload.laenge() == info->payloadLength;
     } catch (CBlockingSocketException* failure) {
         Log(failure);
         return false;
     }
 }
 
-void CSession::Flush() {
+void CSession::Flush(const CDeadline& limit) {
     try {
-        m_socket.Flush();
+        m_socket.FlushWithin(CDeadline::InSeconds(CBlockingSocket::kFlushWaitSeconds).Before(limit).RemainingMs());
     } catch (CBlockingSocketException* failure) {
         Log(failure);
     }

@@ -4,6 +4,7 @@
 
 #include "afx/CString.h"
 #include "devicecom/link/CBlockingSocket.h"
+#include "devicecom/link/CDeadline.h"
 #include "devicecom/link/NYXProtocolFrame.h"
 #include "zukcommon/DString.h"
 
@@ -28,21 +29,32 @@ public:
     void SetProtocolFrame(NYXProtocolFrame* frame) { m_frame = frame; }
     CBlockingSocket& GetSocket() { return m_socket; }
 
-    bool Connect(const CString& host, USHORT port);
+    // Gives up after `seconds` when the host does not answer, however long the system would try.
+    bool Connect(const CString& host, USHORT port, int seconds);
     bool Close();
     // Writes the whole data when it is at most kMaxFrameLength bytes and a socket is open,
-    // otherwise nothing; socket failures reach the caller.
+    // otherwise nothing; socket failures (also a peer that takes no bytes before the limit) reach
+    // the caller.
     void Send(const zuk::DString& data, int seconds);
+    void Send(const zuk::DString& data, const CDeadline& limit);
     // Appends up to count bytes; true once count bytes came or the end marker arrived; false when
-    // the abort marker arrived, nothing came within the time-out, or the bytes stopped for it.
+    // the abort marker arrived or the time-out, fixed as the read begins, ran out first: bytes
+    // that keep trickling in do not stretch it.
     bool Read(zuk::DString& buffer, DWORD count, int seconds, const char* endMarker, const char* abortMarker);
     // One framed reply: its payload, code and reserved byte. Socket failures are logged, not thrown.
-    bool receiveMessage(zuk::DString& payload, int seconds, WORD& code, BYTE& reserved);
-    void Flush();
+    // The header must be in within `seconds` and the body within kPayloadTimeoutSeconds after it,
+    // and all of it before `limit`, whatever the peer sends meanwhile (garbage, single bytes).
+    bool receiveMessage(zuk::DString& payload, int seconds, WORD& code, BYTE& reserved, const CDeadline& limit);
+    // Waits for pending bytes as the socket's Flush does, but never beyond limit.
+    void Flush(const CDeadline& limit);
 
 private:
-    bool ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& header, int seconds);
-    bool ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DString& payload);
+    // As Read, with the time-out given as the point by which the bytes are due.
+    bool ReadBefore(zuk::DString& buffer, DWORD count, const CDeadline& due, const char* endMarker,
+                    const char* abortMarker);
+    bool ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& header, int seconds,
+                    const CDeadline& limit);
+    bool ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DString& payload, const CDeadline& limit);
     static void Log(CBlockingSocketException* failure);
 
     SOCKADDR_IN m_remote{};

@@ -5,6 +5,7 @@
 #include "devicecom/link/WinSockUse.h"
 #include "win/WinBase.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace QXL_VARDO {
@@ -53,13 +54,20 @@ int CSessionConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address,
     }
 }
 
+long long CSessionConnection::ExchangeLimitMs(int timeout, int attempts) {
+    const long long perAttempt = static_cast<long long>(std::max(timeout, 0)) * 1000 + kRepeatPauseMs;
+    return std::max(attempts, 1) * perAttempt + CSession::kPayloadTimeoutSeconds * 1000LL;
+}
+
 int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, int timeout) {
     const auto requestCode = static_cast<WORD>(code);
-    for (int attempt = 0; attempt < m_nAttempts; ++attempt) {
+    // Fixed now: however the peer answers, the attempts end by then.
+    const CDeadline limit = CDeadline::In(ExchangeLimitMs(timeout, m_nAttempts));
+    for (int attempt = 0; attempt < m_nAttempts && !limit.Passed(); ++attempt) {
         // Each attempt is a new frame, with a new sequence id.
         zuk::DString frame = payload;
         GetProtocolFrame()->BuildFrame(frame, requestCode, address, ownAddress);
-        m_client->Send(frame, timeout);
+        m_client->Send(frame, CDeadline::InSeconds(timeout).Before(limit));
         if (timeout < 1) {
             if (m_options.emptiesPayloadWithoutWait)
                 payload.leere();
@@ -69,15 +77,18 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
         zuk::DString reply;
         WORD replyCode = 0;
         BYTE reserved = 0;
-        if (m_client->receiveMessage(reply, timeout, replyCode, reserved)) {
+        if (m_client->receiveMessage(reply, timeout, replyCode, reserved, limit)) {
             payload = std::move(reply);
             code = static_cast<SHORT>(replyCode);
             return 1;
         }
         LogFormat(CMonitor::Notice, "%s::SndRcv - no data. Trying to repeat...", m_name);
-        Sleep(kRepeatPauseMs);
-        m_client->Flush();
+        Sleep(std::min(kRepeatPauseMs, limit.RemainingMs()));
+        m_client->Flush(limit);
     }
+    if (limit.Passed())
+        LogFormat(CMonitor::Notice, "%s::SndRcv - no reply within %lld ms, the exchange ends", m_name,
+                  ExchangeLimitMs(timeout, m_nAttempts));
     m_bConnected = false;
     payload.leere();
     if (m_options.marksNoReplyInCode)

@@ -1,7 +1,8 @@
 // The device links that carry frames over a TCP session (CClient): the TCP/IP link and the
 // serial-over-TCP link. Both exchange a frame the same way: send it, read the reply as soon as it
 // arrives within the time-out, and when none comes, pause, flush and send the frame anew, up to
-// the attempts; a link refuses a request of its own kind before anything is sent.
+// the attempts, all within one limit fixed as the exchange begins; a link refuses a request of
+// its own kind before anything is sent.
 #pragma once
 
 #include "afx/CString.h"
@@ -21,7 +22,12 @@ public:
 
     ~CSessionConnection() override;
 
+    // Ends within ExchangeLimitMs(timeout, m_nAttempts) of clock time, whatever the peer sends.
     int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout) final;
+
+    // The longest an exchange may take: each attempt's wait for its reply and the pause after it,
+    // and once the wait for a reply's body.
+    static long long ExchangeLimitMs(int timeout, int attempts);
 
     // The session's socket, for the virtual COM bridge.
     CBlockingSocket& GetSocket() { return m_client->GetSocket(); }

@@ -12,7 +12,7 @@ CTCP_IP_Connection::~CTCP_IP_Connection() = default;
 bool CTCP_IP_Connection::Connect() {
     m_strStatus.Format("CTCP_IP_Connection::Connect - trying: '%s' on port %i", m_strHost.GetString(), m_nPort);
     LogLine(CMonitor::Info, m_strStatus);
-    if (!m_client->Connect(m_strHost, static_cast<USHORT>(m_nPort))) {
+    if (!m_client->Connect(m_strHost, static_cast<USHORT>(m_nPort), m_nConnectTimeout)) {
         LogLine(CMonitor::Info, "CTCP_IP_Connection::Connect - failed");
         return false;
     }

@@ -136,8 +136,10 @@ std::optional<SHORT> CVardoFAT::RawCommand(SHORT command, zuk::DString& payload,
         LogLine(CMonitor::Notice, noConnectionText);
         return std::nullopt;
     }
-    SHORT code = command;
-    if (m_link->SndRcv(payload, code, m_address, m_ownAddress, m_routeLine, kTimeoutSeconds) != 1)
+    int received = 0;
+    const SHORT code =
+        m_link->Request(payload, command, m_address, m_ownAddress, m_routeLine, kTimeoutSeconds, &received);
+    if (received != 1)
         return std::nullopt;
     return code;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -193,6 +195,22 @@ int WSAPoll(WSAPOLLFD* sockets, ULONG count, INT timeoutMs) {
         if (errno != EINTR)
             return SOCKET_ERROR;
     }
+}
+
+std::vector<in_addr> WSAInterfaceBroadcastAddresses() {
+    std::vector<in_addr> addresses;
+    ifaddrs* interfaces = nullptr;
+    if (::getifaddrs(&interfaces) != 0)
+        return addresses;
+    constexpr unsigned kWanted = IFF_UP | IFF_BROADCAST;
+    for (const ifaddrs* each = interfaces; each != nullptr; each = each->ifa_next) {
+        if (each->ifa_addr == nullptr || each->ifa_addr->sa_family != AF_INET || each->ifa_broadaddr == nullptr ||
+            (each->ifa_flags & kWanted) != kWanted || (each->ifa_flags & IFF_LOOPBACK) != 0)
+            continue;
+        addresses.push_back(reinterpret_cast<const sockaddr_in*>(each->ifa_broadaddr)->sin_addr);
+    }
+    ::freeifaddrs(interfaces);
+    return addresses;
 }
 
 hostent* WSALookupHostByName(const char* name) {

@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <vector>
 
 using SOCKET = int;
 #define INVALID_SOCKET (-1)
@@ -111,6 +112,11 @@ int ioctlsocket(SOCKET s, long command, ULONG* argument);
 // Waits at most timeoutMs of win::Clock time (negative: no limit); the result is the number of
 // ready sockets, 0 on time-out, SOCKET_ERROR on failure.
 int WSAPoll(WSAPOLLFD* sockets, ULONG count, INT timeoutMs);
+
+// The broadcast addresses of the IPv4 interfaces that are up and can broadcast, as
+// SIO_GET_INTERFACE_LIST gives them (iiBroadcastAddress), in the system's order; loopback
+// interfaces are left out.
+std::vector<in_addr> WSAInterfaceBroadcastAddresses();
 
 // Thread-safe lookups (one result record per thread, valid until the thread's next lookup); a
 // failure sets WSAHOST_NOT_FOUND, WSATRY_AGAIN or WSANO_RECOVERY.

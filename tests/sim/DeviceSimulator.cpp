@@ -4,6 +4,7 @@
 #include "win/Clock.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -221,6 +222,10 @@ bool DeviceSimulator::Answer(int client, const SimFrame& request) {
     const auto has = [&fault](FaultKind kind) { return fault && fault->kind == kind; };
     if (has(FaultKind::CutConnection))
         return false;
+    if (has(FaultKind::Trickle))
+        return Trickle(client, fault->delayMs);
+    if (has(FaultKind::GarbageFlood))
+        return Flood(client);
     if (!reply || has(FaultKind::NoAnswer))
         return true;
 
@@ -244,6 +249,31 @@ bool DeviceSimulator::Answer(int client, const SimFrame& request) {
     if (has(FaultKind::SplitFrame))
         return SendSplit(client, wire, fault->delayMs);
     return SendAll(client, wire);
+}
+
+bool DeviceSimulator::Trickle(int client, unsigned delayMs) const {
+    for (std::size_t next = 0; m_running; ++next) {
+        win::Clock::SleepMs(delayMs);
+        if (!SendAll(client, &kGarbage[next % kGarbage.size()], 1))
+            break;
+    }
+    return false;
+}
+
+bool DeviceSimulator::Flood(int client) const {
+    Bytes load;
+    while (load.size() < 4096)
+        load.insert(load.end(), kGarbage.begin(), kGarbage.end());
+    while (m_running) {
+        pollfd waiting{client, POLLOUT, 0};
+        if (::poll(&waiting, 1, kPollMs) <= 0)
+            continue;
+        if ((waiting.revents & (POLLERR | POLLHUP)) != 0)
+            break;
+        if (::send(client, load.data(), load.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno != EAGAIN)
+            break;
+    }
+    return false;
 }
 
 } // namespace sim

@@ -62,6 +62,8 @@ enum class FaultKind {
     CutConnection,       // the connection is closed instead of answering
     OversizeLength,      // a header announcing 0x8001 payload bytes, and nothing more
     ShortPayload,        // the header announces the whole payload, only half of it follows
+    Trickle,             // one byte without '#' every delayMs, never a frame, until the link goes
+    GarbageFlood,        // bytes without '#' as fast as the link takes them, until it goes
 };
 
 struct Fault {
@@ -103,6 +105,10 @@ private:
     // False when the connection was cut.
     bool Answer(int client, const SimFrame& request);
     std::optional<Fault> TakeFault(std::uint16_t code);
+    // The endless answers: they end when the client leaves or the simulator stops, and the
+    // connection with them (false).
+    bool Trickle(int client, unsigned delayMs) const;
+    bool Flood(int client) const;
     // The state that answers a frame of `address`: the device's own, a sub-device's behind a
     // router, or none when the router has no sub-device there. Under the lock.
     DeviceState* Addressed(std::uint8_t address);

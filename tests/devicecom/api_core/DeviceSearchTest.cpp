@@ -1,10 +1,21 @@
-// The device network record, and the search and the write broadcast against a simulated device
-// on a loopback address (127.0.0.2 for the search), port 2084.
+// The device network record, and the search and the write broadcast against simulated devices,
+// each test's on a loopback address of its own, port 2084.
 #include "ApiCoreFixture.h"
+#include "LogCapture.h"
 #include "SearchPeer.h"
 #include "devicecom/api/CDeviceInfo.h"
 
+#include <arpa/inet.h>
+#include <atomic>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sched.h>
+#include <chrono>
 #include <cstring>
+#include <set>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace apitest {
 namespace {
@@ -213,6 +224,184 @@ TEST_F(DeviceSearch, WithoutTheSettingsEmptyArgumentsBroadcast) {
     CComPtr<IDeviceList> list;
     ASSERT_EQ(vardo->Search(CComBSTR(""), CComBSTR(""), &list), S_OK);
     EXPECT_EQ(peer.Searches(), 0u);
+}
+
+// An answer of the unit with MAC 00 1A hi lo 4D 5E.
+sim::Bytes AnswerOf(unsigned unit, const std::string& domain = "site") {
+    sim::Bytes answer = Concat({Bytes("ansVARD"), NetworkRecord("box", domain)});
+    answer[7 + 2] = static_cast<std::uint8_t>(unit >> 8);
+    answer[7 + 3] = static_cast<std::uint8_t>(unit);
+    return answer;
+}
+
+std::vector<std::string> Macs(IDeviceList* list) {
+    CComVariant count;
+    list->get_Count(&count);
+    std::vector<std::string> macs;
+    for (long i = 0; i < count.lVal; ++i) {
+        CComPtr<IDeviceInfo> info;
+        EXPECT_EQ(list->GetDeviceAt(CComVariant(i), &info), S_OK);
+        macs.push_back(Property(info, &IDeviceInfo::get_MacAddress));
+    }
+    return macs;
+}
+
+// A unit address that answers a search with a stream of answers that lasts longer than any
+// search: 20,000 answers of 3,000 units, spread over about a second of real time.
+class FloodingUnit {
+public:
+    static constexpr int kAnswers = 20000;
+    static constexpr unsigned kUnits = 3000;
+
+    ~FloodingUnit() {
+        m_running = false;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    bool Start(const char* address) {
+        m_socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_port = htons(CVardo::kSearchPort);
+        local.sin_addr.s_addr = inet_addr(address);
+        timeval wait{0, 20000};
+        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+        // As the other simulated units of the machine, which may hold the port on every address.
+        const int reuse = 1;
+        ::setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
+        if (::bind(m_socket, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0)
+            return false;
+        m_thread = std::thread(&FloodingUnit::Run, this);
+        return true;
+    }
+
+private:
+    void Run() {
+        char request[64];
+        sockaddr_in sender{};
+        socklen_t length = sizeof(sender);
+        while (m_running &&
+               ::recvfrom(m_socket, request, sizeof(request), 0, reinterpret_cast<sockaddr*>(&sender), &length) <= 0)
+            length = sizeof(sender);
+        for (int i = 0; m_running && i < kAnswers; ++i) {
+            const sim::Bytes answer = AnswerOf(static_cast<unsigned>(i) % kUnits);
+            ::sendto(m_socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&sender), length);
+            // Pacing of the flood, not a wait for a condition: the answers keep coming for longer
+            // than the search may last.
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    }
+
+    int m_socket = -1;
+    std::atomic<bool> m_running{true};
+    std::thread m_thread;
+};
+
+// However long answers keep coming, the search ends at its limit with each unit once and no more
+// units than its bound.
+TEST_F(DeviceSearch, FloodOfAnswersEndsAtTheLimitWithTheBoundKept) {
+    FloodingUnit flood;
+    ASSERT_TRUE(flood.Start("127.0.0.6"));
+    testsupport::LogCapture log;
+    CComPtr<IDeviceList> list;
+    const ULONGLONG start = win::Clock::TickCount64();
+    ASSERT_EQ(vardo->Search(CComBSTR("127.0.0.1"), CComBSTR("127.0.0.6"), &list), S_OK);
+    const auto elapsed = static_cast<long long>(win::Clock::TickCount64() - start);
+    EXPECT_LE(elapsed, CVardo::kSearchLimitMs + 2000);
+    EXPECT_TRUE(log.Logged("CVardo::Search - search ended after 15000 ms")) << log.text().substr(0, 2000);
+    const std::vector<std::string> macs = Macs(list);
+    // 3,000 units answered: the list is full, and no fuller.
+    EXPECT_EQ(macs.size(), CVardo::kMaxSearchDevices);
+    EXPECT_EQ(std::set<std::string>(macs.begin(), macs.end()).size(), macs.size());
+}
+
+// Searches side by side each send from a port of their own and so get their own units' answers
+// only, although they send from the same address.
+TEST_F(DeviceSearch, SearchesSideBySideKeepTheirOwnAnswers) {
+    sim::SearchPeer other;
+    ASSERT_TRUE(peer.Start("127.0.0.7"));
+    ASSERT_TRUE(other.Start("127.0.0.8"));
+    peer.SetAnswers({AnswerOf(7, "seven")});
+    other.SetAnswers({AnswerOf(8, "eight")});
+    CComObject<CVardo>* created = nullptr;
+    ASSERT_EQ(CComObject<CVardo>::CreateInstance(&created), S_OK);
+    CComPtr<IVardo> second(created);
+    CComPtr<IDeviceList> firstList;
+    CComPtr<IDeviceList> secondList;
+    std::thread running([&] { second->Search(CComBSTR("127.0.0.1"), CComBSTR("127.0.0.8"), &secondList); });
+    ASSERT_EQ(vardo->Search(CComBSTR("127.0.0.1"), CComBSTR("127.0.0.7"), &firstList), S_OK);
+    running.join();
+    ASSERT_TRUE(firstList && secondList);
+    EXPECT_EQ(Macs(firstList), std::vector<std::string>{"00 1A 00 07 4D 5E"});
+    EXPECT_EQ(Macs(secondList), std::vector<std::string>{"00 1A 00 08 4D 5E"});
+    other.Stop();
+}
+
+// A network namespace joined to this one by a veth pair: a LAN of its own, with a unit in it.
+class UnitOnAnotherNetwork {
+public:
+    UnitOnAnotherNetwork()
+        : m_id(std::to_string(::getpid())), m_namespace("devsearch" + m_id), m_near("dsa" + m_id),
+          m_subnet("10." + std::to_string(200 + ::getpid() % 50) + "." + std::to_string(::getpid() / 50 % 250)) {}
+    ~UnitOnAnotherNetwork() {
+        m_unit.Stop();
+        Run("ip link del " + m_near);
+        Run("ip netns del " + m_namespace);
+    }
+
+    // False when this machine does not let the test make the network.
+    bool Start() {
+        if (!Run("ip netns add " + m_namespace))
+            return false;
+        const std::string far = "dsb" + m_id;
+        const std::string inside = "ip netns exec " + m_namespace + " ";
+        return Run("ip link add " + m_near + " type veth peer name " + far) &&
+               Run("ip link set " + far + " netns " + m_namespace) &&
+               Run("ip addr add " + m_subnet + ".2/24 brd + dev " + m_near) && Run("ip link set " + m_near + " up") &&
+               Run(inside + "ip addr add " + m_subnet + ".1/24 brd + dev " + far) &&
+               Run(inside + "ip link set " + far + " up");
+    }
+    // The unit listens on every address of the other network, as a unit on a LAN does.
+    bool StartUnit(const sim::Bytes& answer) {
+        bool started = false;
+        std::thread inside([&] {
+            const int network = ::open(("/var/run/netns/" + m_namespace).c_str(), O_RDONLY);
+            started = network >= 0 && ::setns(network, CLONE_NEWNET) == 0 && m_unit.Start("0.0.0.0");
+            if (network >= 0)
+                ::close(network);
+        });
+        inside.join();
+        m_unit.SetAnswers({answer});
+        return started;
+    }
+    std::size_t Searches() const { return m_unit.Searches(); }
+
+private:
+    static bool Run(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()) == 0; }
+
+    std::string m_id;
+    std::string m_namespace;
+    std::string m_near;
+    std::string m_subnet;
+    sim::SearchPeer m_unit;
+};
+
+// With no address and no subnet the search goes to the broadcast address of each interface and
+// finds a unit on another network, not only on loopback. Other units of the machine may answer
+// as well; this test's own unit must be among them.
+TEST_F(DeviceSearch, EmptyArgumentsFindAUnitOnAnotherNetwork) {
+    UnitOnAnotherNetwork network;
+    if (!network.Start())
+        GTEST_SKIP() << "this machine does not let the test make a network namespace with a veth pair";
+    ASSERT_TRUE(network.StartUnit(AnswerOf(0x4242, "lan")));
+    CComPtr<IDeviceList> list;
+    ASSERT_EQ(vardo->Search(CComBSTR(""), CComBSTR(""), &list), S_OK);
+    // Searches of other programs on this machine may reach the unit too.
+    EXPECT_GE(network.Searches(), 1u);
+    const std::vector<std::string> macs = Macs(list);
+    EXPECT_NE(std::find(macs.begin(), macs.end(), "00 1A 42 42 4D 5E"), macs.end());
 }
 
 } // namespace

@@ -7,6 +7,7 @@ namespace apitest {
 namespace {
 
 constexpr std::uint16_t kLoginRequest = 98;
+constexpr std::uint16_t kLoginAnswer = 99;
 constexpr std::uint16_t kEcho = 100;
 
 class Login : public ApiCore {
@@ -72,6 +73,17 @@ TEST_F(Login, LoginRequestWithoutAnyReplyFailsTheConnect) {
     device.InjectFault(kLoginRequest, {sim::FaultKind::NoAnswer, -1, 0});
     EXPECT_FALSE(Connect("secret"));
     EXPECT_EQ(LastError(), "Es konnte keine Verbindung hergestellt werden.");
+}
+
+// The link drops while the password answer is on its way: no reply is no log-in, although the
+// answer's own command number (99) is positive.
+TEST_F(Login, LinkLostAtThePasswordAnswerFailsTheConnect) {
+    SetPasswords("secret", "");
+    device.InjectFault(kLoginAnswer, {sim::FaultKind::CutConnection, 1, 0});
+    EXPECT_FALSE(Connect("secret"));
+    EXPECT_EQ(Received(kLoginAnswer).size(), 1u);
+    EXPECT_EQ(LastError(), "Es wurde ein falsches Passwort \xFC"
+                           "bergeben.");
 }
 
 TEST_F(Login, PasswordTooLongForTheLoginBlockIsRefusedBeforeAnythingIsSent) {

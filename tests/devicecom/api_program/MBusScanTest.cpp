@@ -50,7 +50,7 @@ TEST_F(MBusScan, StartScanGivesTheReplyCode) {
     CComVariant ignored;
     connection->Disconnect(&ignored);
     ASSERT_EQ(connection->StartMBusScan(&result), S_OK);
-    EXPECT_EQ(result.iVal, 58);
+    EXPECT_EQ(result.iVal, -1);
 }
 
 TEST_F(MBusScan, SearchOptionsRoundTripFromFirmware2501) {

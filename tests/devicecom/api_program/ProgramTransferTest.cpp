@@ -136,6 +136,45 @@ TEST_F(ProgramTransfer, SetWorkingTable_PartFailingThreeTimesStopsWithItsCode) {
     EXPECT_EQ(offsets, (std::vector<std::uint16_t>{0, 1024, 1024, 1024}));
 }
 
+// A unit that goes silent or drops the link in the middle of the table never reads as a success:
+// the result holds no positive code (the request's own 18 or 1018 above all), and the
+// make-permanent that would follow fails too.
+TEST_F(ProgramTransfer, SetWorkingTable_InterruptedTransferIsAFailure) {
+    const struct {
+        const char* name;
+        long length; // above 2048 in parts (1018), else whole (18)
+        bool silentAfterFirstPart;
+        bool cut;
+    } cases[] = {
+        {"silent after the first part", 4000, true, false},
+        {"link dropped on the first part", 4000, false, true},
+        {"link dropped on the whole table", 300, false, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // Each case on a connection of its own: the one before may have lost its link.
+        connection.Release();
+        device.ClearFaults();
+        connection = Connect("").p;
+        ASSERT_TRUE(connection);
+        device.SetHandler(kWritePart, [&each](const sim::SimFrame& request, sim::DeviceState& state) {
+            if (each.silentAfterFirstPart && Word(request.payload, 2) > 0)
+                return std::optional<sim::SimReply>();
+            return sim::WriteTablePart(request, state);
+        });
+        if (each.cut)
+            device.InjectFault(each.length > 2048 ? kWritePart : kWriteWhole, {sim::FaultKind::CutConnection, 1, 0});
+        CComVariant result;
+        ASSERT_EQ(connection->SetWorkingTable(ImageSet(each.length), &result), S_OK);
+        CComVariant number;
+        ASSERT_EQ(number.ChangeType(VT_I4, &result), S_OK);
+        EXPECT_EQ(number.lVal, -1);
+        CComVariant saved;
+        ASSERT_EQ(connection->SaveWorkingTable(&saved), S_OK);
+        EXPECT_EQ(saved.boolVal, VARIANT_FALSE);
+    }
+}
+
 TEST_F(ProgramTransfer, SetWorkingTable_PartFailingOnceIsRepeatedAndTheTransferGoesOn) {
     int failures = 1;
     device.SetHandler(kWritePart, [&failures](const sim::SimFrame& request, sim::DeviceState& state) {

@@ -148,7 +148,7 @@ protected:
         SocketPair::SetUp();
         SOCKADDR_IN bound{};
         listener.GetSockName(&bound);
-        ASSERT_TRUE(session.Connect("127.0.0.1", ntohs(bound.sin_port)));
+        ASSERT_TRUE(session.Connect("127.0.0.1", ntohs(bound.sin_port), 5));
         ASSERT_TRUE(listener.Accept(peer, nullptr));
     }
     void TearDown() override {

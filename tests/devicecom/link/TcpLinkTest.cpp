@@ -1,12 +1,19 @@
 // The TCP/IP link against the device simulator over loopback. The clock runs faster so that the
 // link's fixed pauses and time-outs pass quickly; the pauses themselves stay as written.
 #include "DeviceSimulator.h"
+#include "LogCapture.h"
 #include "devicecom/link/CTCP_IP_Connection.h"
 #include "win/Clock.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -14,6 +21,55 @@ using sim::FaultKind;
 
 constexpr SHORT kEcho = 100;
 constexpr double kTimeScale = 20.0;
+
+// A loopback listener that never accepts, with its queue filled by connections of its own, so
+// that the system drops every further SYN: a host that does not answer, without leaving the
+// machine.
+class SilentListener {
+public:
+    ~SilentListener() {
+        for (int socket : m_fillers)
+            ::close(socket);
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+
+    bool Start() {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(m_listener, 0) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return false;
+        m_port = ntohs(address.sin_port);
+        // Connections join the queue until one is left waiting: from then on the queue is full.
+        for (int tries = 0; tries < kMaxFillers; ++tries)
+            if (!FillOne(address))
+                return true;
+        return false;
+    }
+    std::uint16_t Port() const { return m_port; }
+
+private:
+    static constexpr int kMaxFillers = 16;
+    static constexpr int kEstablishWaitMs = 300;
+
+    // True when the connection was taken into the queue.
+    bool FillOne(const sockaddr_in& address) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        m_fillers.push_back(socket);
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+        pollfd waiting{socket, POLLOUT, 0};
+        return ::poll(&waiting, 1, kEstablishWaitMs) > 0;
+    }
+
+    int m_listener = -1;
+    std::uint16_t m_port = 0;
+    std::vector<int> m_fillers;
+};
 
 std::string Text(const zuk::DString& bytes) {
     return std::string(bytes.getstr(), static_cast<std::size_t>(bytes.laenge()));
@@ -235,18 +291,63 @@ TEST_F(TcpLink, OversizePayloadIsRefusedAtOnceAndTheLinkStaysUsable) {
     EXPECT_EQ(reply.size(), 32756u);
 }
 
-// A reply whose payload stops short of its header's length is never a success.
-TEST_F(TcpLink, ShortReplyPayloadFailsTheExchange) {
-    win::Clock::SetScale(50.0); // each attempt waits the 20 s for the body
-    // From 2034 on, a short reply that arrives late cannot be taken for the next one either.
-    link.SetFirmwareNumber(2034);
-    device.InjectFault(kEcho, {FaultKind::ShortPayload, -1, 0});
-    zuk::DString payload("twelve bytes");
-    SHORT code = kEcho;
-    EXPECT_EQ(Exchange(payload, code, 2), 0);
-    EXPECT_EQ(payload.laenge(), 0);
-    EXPECT_EQ(code, -1);
-    EXPECT_EQ(device.Requests().size(), 3u);
+// Whatever the device sends, or fails to send, the exchange ends within the limit it fixed as it
+// began, measured on the layers' clock, with a line that says why.
+TEST_F(TcpLink, EveryExchangeEndsWithinItsLimitWhateverThePeerSends) {
+    win::Clock::SetScale(10.0);
+    constexpr int kTimeout = 2;
+    const long long limit = QXL_VARDO::CSessionConnection::ExchangeLimitMs(kTimeout, link.m_nAttempts);
+    // Thread switches and the clock's speed-up may add a little clock time after the limit.
+    constexpr long long kSlackMs = 1500;
+    const struct {
+        const char* name;
+        sim::Fault fault;
+        const char* logged;
+    } cases[] = {
+        {"stall", {FaultKind::NoAnswer, -1, 0}, "CTCP_IP_Connection::SndRcv - no data. Trying to repeat..."},
+        {"trickle", {FaultKind::Trickle, -1, 100}, "CSession::receiveMessage - no response"},
+        {"garbage flood", {FaultKind::GarbageFlood, -1, 0}, "CSession::receiveMessage - no response"},
+        {"truncated frame", {FaultKind::ShortPayload, -1, 0}, "CSession::receiveMessage - no message data received"},
+        {"link dropped", {FaultKind::CutConnection, 1, 0}, "CSession::receiveMessage - no response"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        link.SetFirmwareNumber(2034);
+        device.InjectFault(kEcho, each.fault);
+        testsupport::LogCapture log;
+        zuk::DString payload("twelve bytes");
+        SHORT code = kEcho;
+        const ULONGLONG start = win::Clock::TickCount64();
+        EXPECT_EQ(Exchange(payload, code, kTimeout), 0);
+        const auto elapsed = static_cast<long long>(win::Clock::TickCount64() - start);
+        EXPECT_LE(elapsed, limit + kSlackMs);
+        EXPECT_TRUE(log.Logged(each.logged)) << log.text();
+        EXPECT_FALSE(link.m_bConnected);
+        link.Disconnect();
+        device.ClearFaults();
+        ASSERT_TRUE(link.Connect());
+    }
+}
+
+// A connect whose SYNs are never answered (the listener's queue is full, so the system drops
+// them) gives up after the link's connect time-out, not after the system's own retries.
+TEST(TcpConnect, HostThatNeverAnswersEndsWithinTheConnectTimeout) {
+    win::Clock::SetScale(10.0);
+    SilentListener silent;
+    ASSERT_TRUE(silent.Start()) << "the listener's queue could not be filled";
+    QXL_VARDO::CTCP_IP_Connection link;
+    link.m_strHost = "127.0.0.1";
+    link.m_nPort = silent.Port();
+    link.m_nConnectTimeout = 5;
+    testsupport::LogCapture log;
+    const ULONGLONG start = win::Clock::TickCount64();
+    EXPECT_FALSE(link.Connect());
+    const auto elapsed = static_cast<long long>(win::Clock::TickCount64() - start);
+    EXPECT_LE(elapsed, link.m_nConnectTimeout * 1000LL + 1500);
+    EXPECT_GE(elapsed, link.m_nConnectTimeout * 1000LL);
+    EXPECT_TRUE(log.Logged("CSession::Log - Connect - Connection timed out. (#10060)")) << log.text();
+    EXPECT_FALSE(link.m_bConnected);
+    win::Clock::SetScale(1.0);
 }
 
 } // namespace

@@ -121,6 +121,25 @@ TEST_F(RS232Link, CutOffReply_GivesMinusTwoWithCodeAndPartOfThePayload) {
     EXPECT_EQ(code, 0);
 }
 
+// Bytes that keep coming without ever making a frame stretch the wait only as long as the
+// largest frame takes at the line's speed.
+TEST_F(RS232Link, TrickleThatNeverEndsAFrameEndsWithinTheLinesLimit) {
+    sim::ModemBehaviour cable;
+    cable.startsConnected = true;
+    StartModem(cable);
+    ASSERT_TRUE(m_link.Connect());
+    m_device.InjectFault(kEcho, {sim::FaultKind::Trickle, 1, 200});
+    std::string reply;
+    SHORT code = 0;
+    const ULONGLONG start = win::Clock::TickCount64();
+    EXPECT_EQ(Echo("anyone?", reply, code), 0);
+    const auto elapsed = static_cast<long long>(win::Clock::TickCount64() - start);
+    // 5 s, 34.2 s for 32 KB at 9600 baud, one step of 10 s; a little clock time on top for the
+    // speed-up.
+    EXPECT_LE(elapsed, QXL_VARDO::CConnection::ReplyLimitMs(5, 10000, 960) + 2000);
+    EXPECT_GT(elapsed, 15000); // the trickle did stretch the wait
+}
+
 TEST_F(RS232Link, OpenConnection_RefusesTextsThatWouldChangeTheDescription) {
     EXPECT_FALSE(m_link.OpenConnection("123',LINE=PBX", kCom, 9600, "", false));
     EXPECT_EQ(m_link.m_strLastError, "invalid phone number");

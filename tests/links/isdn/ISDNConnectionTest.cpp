@@ -7,6 +7,7 @@
 #include "IsdnFarEnd.h"
 #include "SimFrame.h"
 #include "devicecom/link/CISDN_Connection.h"
+#include "win/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,29 @@ TEST_F(IsdnLink, DeviceThatDoesNotAnswerTimesOut) {
     EXPECT_EQ(link.SndRcv(payload, code, 0, 0, 0, 1), 0);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(payload.laenge(), 0);
+}
+
+// Bytes that keep coming without ever making a frame stretch the wait only as long as the
+// largest frame takes on the B channel; the clock runs faster for it.
+TEST_F(IsdnLink, TrickleThatNeverEndsAFrameEndsWithinTheChannelsLimit) {
+    win::Clock::SetScale(10.0);
+    m_device.InjectFault(kEchoCode, sim::Fault{sim::FaultKind::Trickle, 1, 200});
+    QXL_VARDO::CISDN_Connection link;
+    link.m_strNumber = "0301234567";
+    ASSERT_TRUE(link.Connect());
+    sim::IsdnFarEnd bridge(m_device.Port());
+    zuk::DString payload = Payload(Text("hello"));
+    SHORT code = kEchoCode;
+    const ULONGLONG start = win::Clock::TickCount64();
+    EXPECT_EQ(link.SndRcv(payload, code, 0, 0, 0, 1), 0);
+    const auto elapsed = static_cast<long long>(win::Clock::TickCount64() - start);
+    // 1 s, 4.1 s for 32 KB at 64 kbit/s, one step of 10 s; a little clock time on top for the
+    // speed-up.
+    EXPECT_LE(elapsed, QXL_VARDO::CConnection::ReplyLimitMs(1, 10000, 8000) + 2000);
+    EXPECT_GT(elapsed, 5000); // the trickle did stretch the wait
+    link.Disconnect();
+    m_device.Stop();
+    win::Clock::SetScale(1.0);
 }
 
 TEST_F(IsdnLink, EmptyNumberFailsTheConnectWithoutCapi) {
