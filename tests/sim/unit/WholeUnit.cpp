@@ -15,7 +15,6 @@ namespace sim {
 
 namespace {
 
-constexpr std::uint16_t kLonFirmware = 70;
 // Device time: seconds since 1 January 1980, OLE date 29221.
 constexpr double kDeviceEpoch = 29221.0;
 constexpr std::uint32_t kLogInterval = 600;
@@ -111,7 +110,6 @@ void WholeUnit::Fill() {
         for (auto& [code, bytes] : wholeunit::StoredRecords())
             state.records[code] = std::move(bytes);
         state.records[kFirmwareRecord] = Text(kFirmwareText);
-        state.records[kLonFirmware] = Text("1.4");
         state.records[kModemTypeRecord] = Bytes{'I'};
         state.records[kGuestPassword] = Text(kGuestPasswordText);
         if (!m_password.empty())

@@ -18,7 +18,7 @@ namespace sim {
 
 class WholeUnit {
 public:
-    // Board, version 2.5.17, maker, serial number, modules (radio, LON, wireless gateway).
+    // Board, version 2.5.17, maker, serial number, modules (RF, LON, wireless gateway).
     static constexpr const char* kFirmwareText = "TRV-500;V2.5.17;ZukMaker;4711;RF LO WT";
     static constexpr const char* kGuestPasswordText = "gast";
     // The unit's own port, where the program looks for a unit it found.
