@@ -42,7 +42,8 @@ void FillEntryValues(DeviceState& state) {
     state.entryValues[WholeUnit::kLoggedTemperatureId] = EntryValue{21.5, false};
     state.entryValues[42] = EntryValue{1234.75, true};
     state.entryValues[43] = EntryValue{1, false};
-    state.entryValues[44] = EntryValue{WholeUnit::MeterValueAt(mbussim::FixtureMeterLine::kAddresses[0]), true};
+    // A warm-water meter's volume, as the fixture meter at primary address 5 gives it.
+    state.entryValues[44] = EntryValue{0.332, true};
 }
 
 void FillInputs(InputChannels& inputs, VE24ModuleState& ve24) {

@@ -48,8 +48,6 @@ public:
     const SearchPeer& Search() const { return m_search; }
     // The unit's network record as it reads it out and answers the search with.
     static NetworkSettings Network();
-    // The first value of the meter at a primary address of the line, as its telegram gives it.
-    static double MeterValueAt(int primary) { return mbussim::FixtureMeterLine::FirstValueAt(primary); }
 
 private:
     void Fill();
