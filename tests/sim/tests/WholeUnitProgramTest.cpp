@@ -249,6 +249,30 @@ TEST_F(WholeUnitProgram, EveryRecordTheReadOutAsksReadsWithoutAFailure) {
              CComVariant retries, wait, result;
              return Went(c.GetMBusSearchOps(&retries, &wait, &result), result) && Number(retries) == 3;
          }},
+        {"all states",
+         [](IVardoConnection& c) {
+             SAFEARRAY* states = nullptr;
+             const bool went = c.ReadAllStates(&states) == S_OK && states != nullptr;
+             SafeArrayDestroy(states);
+             return went;
+         }},
+        {"all analog inputs",
+         [](IVardoConnection& c) {
+             SAFEARRAY* values = nullptr;
+             const bool went = c.ReadAllAdChannels(&values) == S_OK && values != nullptr;
+             SafeArrayDestroy(values);
+             return went;
+         }},
+        {"ports",
+         [](IVardoConnection& c) {
+             CComVariant port0, port1, result;
+             return Went(c.ReadPorts(&port0, &port1, &result), result);
+         }},
+        {"counters",
+         [](IVardoConnection& c) {
+             CComVariant values, units, result;
+             return Went(c.ReadAllCounter(&values, &units, &result), result) && IsArray(values);
+         }},
         {"working order",
          [](IVardoConnection& c) {
              CComBSTR order;

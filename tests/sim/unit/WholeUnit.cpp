@@ -3,6 +3,7 @@
 #include "ApiCoreHandlers.h"
 #include "ApiFlashHandlers.h"
 #include "FlashChunkWriter.h"
+#include "IOHandlers.h"
 #include "LittleEndian.h"
 #include "ProgramHandlers.h"
 #include "WholeUnitRecords.h"
@@ -22,7 +23,10 @@ constexpr std::uint8_t kAnalogKind = 1;
 constexpr std::uint8_t kTemperatureKind = 4;
 constexpr const char* kSearchAddress = "0.0.0.0";
 constexpr const char* kSearchAnswerHeader = "ansVARD";
-constexpr int kChannels = 8;
+constexpr int kChannels = kInputChannels;
+constexpr std::uint16_t kReadAllAnalog = 22;
+constexpr std::uint16_t kReadCurrentPower = 32;
+constexpr std::uint16_t kReadAllStates = 35;
 
 std::uint32_t DeviceNow() {
     zuk::CDateTime now;
@@ -56,6 +60,23 @@ void FillInputs(InputChannels& inputs, VE24ModuleState& ve24) {
     ve24.firmwareRevision = "1.07";
     for (std::size_t counter = 0; counter < kVE24Counters; ++counter)
         ve24.counters[counter] = VE24Counter{100.0 * static_cast<double>(counter), 1.0f, 0};
+}
+
+// The reads of every channel at once, of the same inputs: all analog inputs as floats, all
+// states as one bit each, the two ports off, and the current power of a counter.
+void FillChannelReads(DeviceState& state) {
+    Bytes analog;
+    std::uint8_t states = 0;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        PutLe<float>(analog, state.inputs.analog[channel]);
+        states = static_cast<std::uint8_t>(states | (state.inputs.states[channel] != 0 ? 1 << channel : 0));
+    }
+    state.records[kReadAllAnalog] = analog;
+    state.records[kReadAllStates] = Bytes{states};
+    state.records[kPortsRecord] = Bytes{0};
+    Bytes power;
+    PutLe<float>(power, 1.25f);
+    state.records[kReadCurrentPower] = power;
 }
 
 } // namespace
@@ -122,6 +143,7 @@ void WholeUnit::Fill() {
         PutLe<std::uint32_t>(clock, DeviceNow());
         state.records[kDeviceClockRecord] = clock;
         FillInputs(state.inputs, state.ve24);
+        FillChannelReads(state);
         FillEntryValues(state);
     });
     FillLoggedData();
