@@ -273,6 +273,16 @@ TEST_F(WholeUnitProgram, EveryRecordTheReadOutAsksReadsWithoutAFailure) {
              CComVariant values, units, result;
              return Went(c.ReadAllCounter(&values, &units, &result), result) && IsArray(values);
          }},
+        {"TCP port",
+         [](IVardoConnection& c) {
+             CComVariant port;
+             return c.getTCPport(&port) == S_OK && Number(port) == sim::WholeUnit::kDevicePort;
+         }},
+        {"port directions",
+         [](IVardoConnection& c) {
+             CComVariant port4, port5, port6, port7, result;
+             return Went(c.ReadPortConfig(&port4, &port5, &port6, &port7, &result), result);
+         }},
         {"working order",
          [](IVardoConnection& c) {
              CComBSTR order;
