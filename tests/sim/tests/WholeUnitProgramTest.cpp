@@ -283,6 +283,15 @@ TEST_F(WholeUnitProgram, EveryRecordTheReadOutAsksReadsWithoutAFailure) {
              CComVariant port4, port5, port6, port7, result;
              return Went(c.ReadPortConfig(&port4, &port5, &port6, &port7, &result), result);
          }},
+        {"radio gateway's allocators",
+         [](IVardoConnection& c) {
+             CComPtr<IWTXgateway> gateway;
+             CComPtr<IWTXDeviceCol> table;
+             CComVariant count;
+             return c.QueryInterface(uuidof<IWTXgateway>(), reinterpret_cast<void**>(&gateway)) == S_OK &&
+                    gateway->ReadDeviceCollection(&table) == S_OK && table && table->get_DeviceCount(&count) == S_OK &&
+                    Number(count) == 3;
+         }},
         {"working order",
          [](IVardoConnection& c) {
              CComBSTR order;

@@ -24,6 +24,9 @@ constexpr std::uint8_t kTemperatureKind = 4;
 constexpr const char* kSearchAddress = "0.0.0.0";
 constexpr const char* kSearchAnswerHeader = "ansVARD";
 constexpr int kChannels = kInputChannels;
+constexpr std::uint16_t kAllocators = 3;
+constexpr std::uint32_t kFirstAllocator = 40710000;
+constexpr std::uint8_t kHeatCostAllocator = 8;
 constexpr std::uint16_t kReadAllAnalog = 22;
 constexpr std::uint16_t kReadCurrentPower = 32;
 constexpr std::uint16_t kReadAllStates = 35;
@@ -77,6 +80,27 @@ void FillChannelReads(DeviceState& state) {
     Bytes power;
     PutLe<float>(power, 1.25f);
     state.records[kReadCurrentPower] = power;
+}
+
+// Three heat-cost allocators behind the radio gateway, each addressed by its identification.
+void FillGateway(ZAVGateway& gateway) {
+    std::lock_guard guard(gateway.lock);
+    for (std::uint16_t id = 1; id <= kAllocators; ++id) {
+        const Bytes record = ZAVSecondaryRecord(id, kFirstAllocator + id, "ZUK", 0x11, kHeatCostAllocator, 1);
+        gateway.table.insert(gateway.table.end(), record.begin(), record.end());
+    }
+    gateway.dataState.assign(kAllocators, 0);
+}
+
+// Two room sensors the wireless receiver knows, and one it hears without knowing it.
+void FillReceiver(WirelessReceiver& receiver) {
+    std::lock_guard guard(receiver.lock);
+    for (const auto& [id, name] : {std::pair<std::uint16_t, const char*>{2001, "Raum 1"}, {2002, "Raum 2"}}) {
+        KnownDevice device = KnownDevice::Named(id, id, name);
+        device.address = {0x01, 0x8A, 0x3C, static_cast<std::uint8_t>(id)};
+        receiver.known.push_back(KnownRecord(device));
+    }
+    receiver.heard.push_back(HeardRecord(1, 1, 0, {0x01, 0x8A, 0x3C, 0x77}, "Fensterkontakt"));
 }
 
 } // namespace
@@ -147,6 +171,8 @@ void WholeUnit::Fill() {
         FillEntryValues(state);
     });
     FillLoggedData();
+    FillGateway(*m_installed.zav);
+    FillReceiver(*m_installed.receiver);
 }
 
 // A record of both logged inputs every ten minutes over the two hours before the start, a block
