@@ -23,7 +23,6 @@ constexpr std::uint8_t kAnalogKind = 1;
 constexpr std::uint8_t kTemperatureKind = 4;
 constexpr const char* kSearchAddress = "0.0.0.0";
 constexpr const char* kSearchAnswerHeader = "ansVARD";
-constexpr int kChannels = kInputChannels;
 constexpr std::uint16_t kAllocators = 3;
 constexpr std::uint32_t kFirstAllocator = 40710000;
 constexpr std::uint8_t kHeatCostAllocator = 8;
@@ -54,7 +53,7 @@ void FillEntryValues(DeviceState& state) {
 }
 
 void FillInputs(InputChannels& inputs, VE24ModuleState& ve24) {
-    for (int channel = 0; channel < kChannels; ++channel) {
+    for (int channel = 0; channel < kInputChannels; ++channel) {
         inputs.temperatures[channel] = 18.5f + channel;
         inputs.analog[channel] = 2.5f * channel;
         inputs.counters[channel] = CounterInput{1000.25 + channel, 0};
@@ -70,7 +69,7 @@ void FillInputs(InputChannels& inputs, VE24ModuleState& ve24) {
 void FillChannelReads(DeviceState& state) {
     Bytes analog;
     std::uint8_t states = 0;
-    for (int channel = 0; channel < kChannels; ++channel) {
+    for (int channel = 0; channel < kInputChannels; ++channel) {
         PutLe<float>(analog, state.inputs.analog[channel]);
         states = static_cast<std::uint8_t>(states | (state.inputs.states[channel] != 0 ? 1 << channel : 0));
     }

@@ -46,7 +46,6 @@ public:
     DeviceSimulator& Device() { return m_device; }
     std::uint16_t Port() const { return m_device.Port(); }
     const std::string& Password() const { return m_password; }
-    const SearchPeer& Search() const { return m_search; }
     // The unit's network record as it reads it out and answers the search with.
     static NetworkSettings Network();
 
