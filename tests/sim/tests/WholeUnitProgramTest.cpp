@@ -371,10 +371,13 @@ TEST_F(WholeUnitProgram, TheLoggedDataAndTheMetersOnItsBusAnswer) {
     EXPECT_DOUBLE_EQ(value.dblVal, FixtureMeterLine::FirstValueAt(9));
 }
 
-// As the program searches: from the loopback address to the loopback broadcast.
+// As the program searches, to the loopback broadcast; from a loopback address of this process's
+// own, so that the answers to searches of tests side by side do not meet.
 TEST_F(WholeUnitProgram, TheSearchFindsTheUnitWithItsMac) {
+    const int pid = static_cast<int>(::getpid());
+    const std::string local = "127.5." + std::to_string(pid / 250 % 250) + "." + std::to_string(pid % 250 + 1);
     CComPtr<IDeviceList> list;
-    ASSERT_EQ(vardo->Search(CComBSTR("127.0.0.1"), CComBSTR("127.255.255.255"), &list), S_OK);
+    ASSERT_EQ(vardo->Search(CComBSTR(local.c_str()), CComBSTR("127.255.255.255"), &list), S_OK);
     ASSERT_TRUE(list);
     CComVariant count;
     list->get_Count(&count);
