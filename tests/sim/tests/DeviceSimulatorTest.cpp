@@ -4,6 +4,7 @@
 #include "DeviceSimulator.h"
 #include "RouterState.h"
 #include "PythonCrc.h"
+#include "DevicesimProcess.h"
 #include "RawClient.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <random>
 #include <string>
 
@@ -211,57 +209,8 @@ TEST(DeviceSimulator, OversizeAndShortPayloadHeadersPromiseMoreThanFollows) {
     }
 }
 
-// The program started as a child with its standard output on a pipe, stopped by its process id.
-class SimulatorProcess {
-public:
-    SimulatorProcess() {
-        int out[2];
-        if (::pipe(out) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        char program[] = DEVICESIM_PROGRAM;
-        char portOption[] = "--port";
-        char anyPort[] = "0";
-        char* argv[] = {program, portOption, anyPort, nullptr};
-        if (::posix_spawn(&m_pid, program, &actions, nullptr, argv, environ) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        m_output = ::fdopen(out[0], "r");
-    }
-    ~SimulatorProcess() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-        if (m_output)
-            std::fclose(m_output);
-    }
-    std::optional<unsigned> ReadPort() {
-        unsigned port = 0;
-        if (!m_output || std::fscanf(m_output, "port %u", &port) != 1)
-            return std::nullopt;
-        return port;
-    }
-    // Stops the program and gives its exit status.
-    int Stop() {
-        int status = -1;
-        ::kill(m_pid, SIGTERM);
-        ::waitpid(m_pid, &status, 0);
-        m_pid = -1;
-        return status;
-    }
-
-private:
-    pid_t m_pid = -1;
-    FILE* m_output = nullptr;
-};
-
 TEST(DeviceSimulatorProgram, PrintsItsPortAnswersAndStopsOnTerm) {
-    SimulatorProcess program;
+    simtest::DevicesimProcess program({"--port", "0"});
     const auto port = program.ReadPort();
     ASSERT_TRUE(port);
     {

@@ -1,0 +1,400 @@
+// The devicesim program as its own process, a whole unit: through the device server a user logs
+// in, reads the firmware, every configuration record, the programs, the logged data and an
+// M-Bus meter's telegram without a failure, and the device search finds the unit.
+#include "DevicesimProcess.h"
+#include "FixtureMeterLine.h"
+#include "WholeUnit.h"
+
+#include "com/Bstr.h"
+#include "com/CComBSTR.h"
+#include "com/CComObject.h"
+#include "com/CComPtr.h"
+#include "com/CComVariant.h"
+#include "com/SafeArray.h"
+#include "devicecom/api/CVardo.h"
+#include "devicecom/base/CVariantArg.h"
+#include "devicecom/objects/CDataSet.h"
+#include "devicecom/objects/CMBusInstruction.h"
+#include "devicecom/objects/CMBusTelegramInstruction.h"
+#include "devicecom/typelib/ConfigInterfaces.h"
+#include "devicecom/typelib/ProgramInterfaces.h"
+#include "zukcommon/CDateTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using mbussim::FixtureMeterLine;
+
+std::string Text(BSTR text) {
+    return com::Cp1252FromBstr(text);
+}
+
+std::int32_t Number(const VARIANT& value) {
+    std::int32_t number = 0;
+    CVariantArg::Read(value, number);
+    return number;
+}
+
+// A call that went and whose result variant says it succeeded.
+bool Went(HRESULT hr, const VARIANT& result) {
+    return hr == S_OK && Number(result) != 0;
+}
+
+bool IsArray(const VARIANT& value) {
+    return (value.vt & VT_ARRAY) != 0 && value.parray != nullptr;
+}
+
+double Now() {
+    zuk::CDateTime now;
+    now.SetCurrentTime(false, false);
+    return now.GetDATE();
+}
+
+class WholeUnitProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(port) << "devicesim printed no port";
+        CComObject<CVardo>* created = nullptr;
+        ASSERT_EQ(CComObject<CVardo>::CreateInstance(&created), S_OK);
+        vardo = created;
+    }
+    void TearDown() override { vardo.Release(); }
+
+    CComPtr<IVardoConnection> Connect(const char* password) {
+        CComPtr<IVardoConnection> connection;
+        EXPECT_EQ(vardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(*port)), CComBSTR(password),
+                                   &connection),
+                  S_OK);
+        return connection;
+    }
+
+    simtest::DevicesimProcess program{{"--port", "0", "--password", "Geheim-1"}};
+    std::optional<unsigned> port = program.ReadPort();
+    CComPtr<IVardo> vardo;
+};
+
+TEST_F(WholeUnitProgram, PrintsWhatAUserEntersToReachIt) {
+    std::string printed;
+    for (std::optional<std::string> line; printed.find("password") == std::string::npos && (line = program.ReadLine());)
+        printed += *line + "\n";
+    EXPECT_NE(printed.find("127.0.0.1"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("port:     " + std::to_string(*port)), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Geheim-1"), std::string::npos) << printed;
+}
+
+TEST_F(WholeUnitProgram, TheLogInTakesThePasswordsOfTheUnit) {
+    struct Case {
+        const char* password;
+        bool connects;
+        EN_ACCESS_RIGHT right;
+    };
+    const Case cases[] = {
+        {"Geheim-1", true, ACCESS_ADMIN},
+        {sim::WholeUnit::kGuestPasswordText, true, ACCESS_GUEST},
+        {"falsch", false, ACCESS_ADMIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.password);
+        CComPtr<IVardoConnection> connection = Connect(c.password);
+        ASSERT_EQ(connection != nullptr, c.connects);
+        if (!connection)
+            continue;
+        CComBSTR board, firmware, company, serial;
+        CComVariant result;
+        ASSERT_EQ(connection->get_FirmwareVersion(&board, &firmware, &company, &serial, &result), S_OK);
+        EN_ACCESS_RIGHT right = ACCESS_GUEST;
+        ASSERT_EQ(connection->get_RightOfAccess(&right), S_OK);
+        EXPECT_EQ(right, c.right);
+        CComVariant disconnected;
+        connection->Disconnect(&disconnected);
+    }
+}
+
+TEST_F(WholeUnitProgram, EveryRecordTheReadOutAsksReadsWithoutAFailure) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    IVardoConnection& unit = *connection;
+    {
+        CComBSTR board, firmware, company, serial;
+        CComVariant result;
+        ASSERT_TRUE(Went(unit.get_FirmwareVersion(&board, &firmware, &company, &serial, &result), result));
+        EXPECT_EQ(Text(board), "TRV-500");
+        EXPECT_EQ(Text(firmware), "V2.5.17;RF LO WT");
+        CComVariant number;
+        unit.get_FirmVer(&number);
+        EXPECT_EQ(Number(number), 2517);
+    }
+    // Each read with what the unit holds; a read that fails or comes back empty names itself.
+    using Read = std::function<bool(IVardoConnection&)>;
+    const std::pair<const char*, Read> reads[] = {
+        {"network record",
+         [](IVardoConnection& c) {
+             CComPtr<IDeviceInfo> info;
+             CComBSTR host, mac;
+             return c.GetIPSettings(&info) == S_OK && info && info->get_HostName(&host) == S_OK &&
+                    info->get_MacAddress(&mac) == S_OK && Text(host) == "trv-sim" && Text(mac) == "00 50 C2 1D 0E 01";
+         }},
+        {"router",
+         [](IVardoConnection& c) {
+             CComVariant slave, port, bus, speed, parity, tcpVif, busVif, result;
+             return Went(c.GetRouter(&slave, &port, &bus, &speed, &parity, &tcpVif, &busVif, &result), result) &&
+                    Number(port) == 5020;
+         }},
+        {"e-mail",
+         [](IVardoConnection& c) {
+             CComVariant language, format, result;
+             CComBSTR one, two, three, server, user, pass, from;
+             return Went(c.GetEmailSettings(&language, &one, &two, &three, &server, &user, &pass, &from, &format,
+                                            &result),
+                         result) &&
+                    Text(server) == "mail.anlage.de" && Text(pass) == "Geheim-7";
+         }},
+        {"TCP/IP targets",
+         [](IVardoConnection& c) {
+             CComBSTR ip1, name1, ip2, name2, ip3, name3;
+             CComVariant port1, port2, port3, result;
+             return Went(
+                        c.GetIPMessgeTargets(&ip1, &port1, &name1, &ip2, &port2, &name2, &ip3, &port3, &name3, &result),
+                        result) &&
+                    Text(name1) == "Leitstelle" && Number(port3) == 504;
+         }},
+        {"telephone targets",
+         [](IVardoConnection& c) {
+             CComBSTR no1, name1, no2, name2, no3, name3, gateway, protocol;
+             CComVariant result;
+             return Went(c.GetPhoneNumbers(&no1, &name1, &no2, &name2, &no3, &name3, &gateway, &protocol, &result),
+                         result) &&
+                    Text(name3) == "Notdienst";
+         }},
+        {"time servers",
+         [](IVardoConnection& c) {
+             CComVariant automatic, sntp, summer, servers, protocols, display, zone;
+             return c.GetTimeServer(&automatic, &sntp, &summer, &servers, &protocols, &display, &zone) == S_OK &&
+                    IsArray(servers);
+         }},
+        {"clock",
+         [](IVardoConnection& c) {
+             CComVariant time;
+             return c.get_Time(&time) == S_OK && time.vt == VT_DATE && std::fabs(time.date - Now()) < 1.0 / 24;
+         }},
+        {"modem",
+         [](IVardoConnection& c) {
+             CComVariant baud, type, result;
+             CComBSTR pin;
+             return Went(c.Get_MSN_PIN_ID(&baud, &pin, &type, &result), result) && Text(pin) == "4711";
+         }},
+        {"counter factors",
+         [](IVardoConnection& c) {
+             CComVariant factors, units, tariffs, result;
+             return Went(c.GetCounterFactors(&factors, &units, &tariffs, &result), result) && IsArray(factors);
+         }},
+        {"temperature offsets",
+         [](IVardoConnection& c) {
+             CComVariant offsets;
+             return c.GetTemperatureOffsets(&offsets) == S_OK && IsArray(offsets);
+         }},
+        {"A/D settings",
+         [](IVardoConnection& c) {
+             CComVariant types, units;
+             return c.GetADSettings(&types, &units) == S_OK && IsArray(types);
+         }},
+        {"A/D conversions",
+         [](IVardoConnection& c) {
+             CComVariant offsets, slopes;
+             return c.GetADConversions(&offsets, &slopes) == S_OK && IsArray(slopes);
+         }},
+        {"OBIS list",
+         [](IVardoConnection& c) {
+             CComVariant codes;
+             return c.GetObisKzList(&codes) == S_OK && IsArray(codes);
+         }},
+        {"global timers",
+         [](IVardoConnection& c) {
+             CComPtr<IGlobalTimerTable> timers;
+             CComVariant count;
+             return c.GetGlobalTimerTable(&timers) == S_OK && timers && timers->get_Count(&count) == S_OK &&
+                    Number(count) == 1;
+         }},
+        {"timer days",
+         [](IVardoConnection& c) {
+             SAFEARRAY* days = nullptr;
+             SAFEARRAY* table = nullptr;
+             CComVariant result;
+             const bool went = Went(c.GetGlobalTimerDays(&days, &table, &result), result) && days != nullptr;
+             SafeArrayDestroy(days);
+             SafeArrayDestroy(table);
+             return went;
+         }},
+        {"error behaviour",
+         [](IVardoConnection& c) {
+             CComPtr<INYXErrorMessageBehaviour> behaviour;
+             return c.GetErrorMessageBehaviour(&behaviour) == S_OK && behaviour;
+         }},
+        {"global values",
+         [](IVardoConnection& c) {
+             SAFEARRAY* values = nullptr;
+             SAFEARRAY* names = nullptr;
+             CComVariant result;
+             const bool went = Went(c.GetGlobalVars(&values, &names, &result), result) && values != nullptr;
+             SafeArrayDestroy(values);
+             SafeArrayDestroy(names);
+             return went;
+         }},
+        {"M-Bus search options",
+         [](IVardoConnection& c) {
+             CComVariant retries, wait, result;
+             return Went(c.GetMBusSearchOps(&retries, &wait, &result), result) && Number(retries) == 3;
+         }},
+        {"all states",
+         [](IVardoConnection& c) {
+             SAFEARRAY* states = nullptr;
+             const bool went = c.ReadAllStates(&states) == S_OK && states != nullptr;
+             SafeArrayDestroy(states);
+             return went;
+         }},
+        {"all analog inputs",
+         [](IVardoConnection& c) {
+             SAFEARRAY* values = nullptr;
+             const bool went = c.ReadAllAdChannels(&values) == S_OK && values != nullptr;
+             SafeArrayDestroy(values);
+             return went;
+         }},
+        {"ports",
+         [](IVardoConnection& c) {
+             CComVariant port0, port1, result;
+             return Went(c.ReadPorts(&port0, &port1, &result), result);
+         }},
+        {"counters",
+         [](IVardoConnection& c) {
+             CComVariant values, units, result;
+             return Went(c.ReadAllCounter(&values, &units, &result), result) && IsArray(values);
+         }},
+        {"TCP port",
+         [](IVardoConnection& c) {
+             CComVariant port;
+             return c.getTCPport(&port) == S_OK && Number(port) == sim::WholeUnit::kDevicePort;
+         }},
+        {"port directions",
+         [](IVardoConnection& c) {
+             CComVariant port4, port5, port6, port7, result;
+             return Went(c.ReadPortConfig(&port4, &port5, &port6, &port7, &result), result);
+         }},
+        {"radio gateway's allocators",
+         [](IVardoConnection& c) {
+             CComPtr<IWTXgateway> gateway;
+             CComPtr<IWTXDeviceCol> table;
+             CComVariant count;
+             return c.QueryInterface(uuidof<IWTXgateway>(), reinterpret_cast<void**>(&gateway)) == S_OK &&
+                    gateway->ReadDeviceCollection(&table) == S_OK && table && table->get_DeviceCount(&count) == S_OK &&
+                    Number(count) == 3;
+         }},
+        {"working order",
+         [](IVardoConnection& c) {
+             CComBSTR order;
+             return c.get_WorkingOrder(&order) == S_OK && Text(order).find("WorkTable:") != std::string::npos;
+         }},
+        {"program names",
+         [](IVardoConnection& c) {
+             CComVariant names, result;
+             SAFEARRAY* priorities = nullptr;
+             const bool went =
+                 Went(c.GetWorkingTableNamesWithPriorities(&names, &priorities, &result), result) && IsArray(names);
+             SafeArrayDestroy(priorities);
+             return went;
+         }},
+        {"working table",
+         [](IVardoConnection& c) {
+             CComPtr<IWorkingTableSet> table;
+             CComVariant count;
+             return c.ReadWorkingTable(&table) == S_OK && table && table->get_Count(&count) == S_OK &&
+                    Number(count) == 33;
+         }},
+    };
+    for (const auto& [what, read] : reads)
+        EXPECT_TRUE(read(unit)) << what;
+}
+
+TEST_F(WholeUnitProgram, TheLoggedDataAndTheMetersOnItsBusAnswer) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComBSTR board, firmware, company, serial;
+    CComVariant result;
+    ASSERT_EQ(connection->get_FirmwareVersion(&board, &firmware, &company, &serial, &result), S_OK);
+
+    CComVariant start;
+    start.vt = VT_DATE;
+    start.date = Now() - 1.0 / 6; // four hours back
+    CComVariant continuation(0);
+    CComPtr<IDataSet> set;
+    ASSERT_EQ(
+        connection->ReadFlashToEnd(start, CComVariant(static_cast<BYTE>(1)), CComVariant(false), &continuation, &set),
+        S_OK);
+    const CDataSet* logged = dynamic_cast<CDataSet*>(set.p);
+    ASSERT_NE(logged, nullptr);
+    ASSERT_EQ(logged->GetCount(), static_cast<LONG>(2 * sim::WholeUnit::kLoggedRecords));
+    for (LONG i = 0; i < logged->GetCount(); ++i) {
+        const WORD id = logged->GetAt(i).ID();
+        EXPECT_TRUE(id == sim::WholeUnit::kLoggedAnalogId || id == sim::WholeUnit::kLoggedTemperatureId) << id;
+    }
+
+    const FixtureMeterLine meters;
+    CComObject<CMBusSpecialInstruction>* special = nullptr;
+    ASSERT_EQ(CComObject<CMBusSpecialInstruction>::CreateInstance(&special), S_OK);
+    CComPtr<IMBusSpecialInstruction> telegram(special);
+    telegram->put_C_Field(CComVariant(0x5B));
+    telegram->put_A_Field(CComVariant(5));
+    telegram->put_CI_Field(CComVariant(0));
+    telegram->put_UserData(CComBSTR(""));
+    CComBSTR answer;
+    ASSERT_EQ(connection->TestMBusSpecial(telegram, &answer), S_OK);
+    EXPECT_EQ(Text(answer), meters.HexTextAt(5));
+
+    CComObject<CMBusInstruction>* created = nullptr;
+    ASSERT_EQ(CComObject<CMBusInstruction>::CreateInstance(&created), S_OK);
+    CComPtr<IMBusInstruction> read(created);
+    read->put_Secondary(CComVariant(false));
+    read->put_Address(CComVariant(9L));
+    read->put_Vendor(CComVariant(""));
+    read->put_Medium(CComVariant(static_cast<BYTE>(0xFF)));
+    read->put_Port(CComVariant(static_cast<BYTE>(0)));
+    CComPtr<IMBusDataCollection> collection;
+    ASSERT_EQ(connection->ReadMBusEN1434_3(read, &collection), S_OK);
+    ASSERT_TRUE(collection);
+    CComVariant value, found;
+    CComBSTR unitText, type;
+    collection->GetMBusDataAt(CComVariant(0), &value, &unitText, &type, &found);
+    ASSERT_EQ(value.vt, VT_R8);
+    EXPECT_DOUBLE_EQ(value.dblVal, FixtureMeterLine::FirstValueAt(9));
+}
+
+// As the program searches, to the loopback broadcast; from a loopback address of this process's
+// own, so that the answers to searches of tests side by side do not meet.
+TEST_F(WholeUnitProgram, TheSearchFindsTheUnitWithItsMac) {
+    const int pid = static_cast<int>(::getpid());
+    const std::string local = "127.5." + std::to_string(pid / 250 % 250) + "." + std::to_string(pid % 250 + 1);
+    CComPtr<IDeviceList> list;
+    ASSERT_EQ(vardo->Search(CComBSTR(local.c_str()), CComBSTR("127.255.255.255"), &list), S_OK);
+    ASSERT_TRUE(list);
+    CComVariant count;
+    list->get_Count(&count);
+    ASSERT_GE(Number(count), 1);
+    bool seen = false;
+    for (std::int32_t index = 0; index < Number(count); ++index) {
+        CComPtr<IDeviceInfo> info;
+        CComBSTR mac, active;
+        ASSERT_EQ(list->GetDeviceAt(CComVariant(index), &info), S_OK);
+        info->get_MacAddress(&mac);
+        info->get_ActiveIP(&active);
+        if (Text(mac) == "00 50 C2 1D 0E 01") {
+            seen = true;
+            EXPECT_EQ(Text(active), "127.0.0.1");
+        }
+    }
+    EXPECT_TRUE(seen);
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include "WholeUnit.h"
+
+#include "ApiCoreHandlers.h"
+#include "ApiFlashHandlers.h"
+#include "FlashChunkWriter.h"
+#include "IOHandlers.h"
+#include "LittleEndian.h"
+#include "ProgramHandlers.h"
+#include "WholeUnitRecords.h"
+
+#include "zukcommon/CDateTime.h"
+
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+// Device time: seconds since 1 January 1980, OLE date 29221.
+constexpr double kDeviceEpoch = 29221.0;
+constexpr std::uint32_t kLogInterval = 600;
+constexpr std::uint8_t kAnalogKind = 1;
+constexpr std::uint8_t kTemperatureKind = 4;
+constexpr const char* kSearchAddress = "0.0.0.0";
+constexpr const char* kSearchAnswerHeader = "ansVARD";
+constexpr std::uint16_t kAllocators = 3;
+constexpr std::uint32_t kFirstAllocator = 40710000;
+constexpr std::uint8_t kHeatCostAllocator = 8;
+constexpr std::uint16_t kReadAllAnalog = 22;
+constexpr std::uint16_t kReadCurrentPower = 32;
+constexpr std::uint16_t kReadAllStates = 35;
+
+std::uint32_t DeviceNow() {
+    zuk::CDateTime now;
+    now.SetCurrentTime(false, false);
+    return static_cast<std::uint32_t>(std::llround((now.GetDATE() - kDeviceEpoch) * 86400.0));
+}
+
+Bytes Text(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+// The current value of every command of both programs.
+void FillEntryValues(DeviceState& state) {
+    for (std::uint16_t id = 10; id <= 37; ++id)
+        state.entryValues[id] = EntryValue{id * 1.5, false};
+    state.entryValues[WholeUnit::kLoggedAnalogId] = EntryValue{4.2, false};
+    state.entryValues[WholeUnit::kLoggedTemperatureId] = EntryValue{21.5, false};
+    state.entryValues[42] = EntryValue{1234.75, true};
+    state.entryValues[43] = EntryValue{1, false};
+    // A warm-water meter's volume, as the fixture meter at primary address 5 gives it.
+    state.entryValues[44] = EntryValue{0.332, true};
+}
+
+void FillInputs(InputChannels& inputs, VE24ModuleState& ve24) {
+    for (int channel = 0; channel < kInputChannels; ++channel) {
+        inputs.temperatures[channel] = 18.5f + channel;
+        inputs.analog[channel] = 2.5f * channel;
+        inputs.counters[channel] = CounterInput{1000.25 + channel, 0};
+        inputs.states[channel] = static_cast<std::uint8_t>(channel % 2);
+    }
+    ve24.firmwareRevision = "1.07";
+    for (std::size_t counter = 0; counter < kVE24Counters; ++counter)
+        ve24.counters[counter] = VE24Counter{100.0 * static_cast<double>(counter), 1.0f, 0};
+}
+
+// The reads of every channel at once, of the same inputs: all analog inputs as floats, all
+// states as one bit each, the two ports off, and the current power of a counter.
+void FillChannelReads(DeviceState& state) {
+    Bytes analog;
+    std::uint8_t states = 0;
+    for (int channel = 0; channel < kInputChannels; ++channel) {
+        PutLe<float>(analog, state.inputs.analog[channel]);
+        states = static_cast<std::uint8_t>(states | (state.inputs.states[channel] != 0 ? 1 << channel : 0));
+    }
+    state.records[kReadAllAnalog] = analog;
+    state.records[kReadAllStates] = Bytes{states};
+    state.records[kPortsRecord] = Bytes{0};
+    Bytes power;
+    PutLe<float>(power, 1.25f);
+    state.records[kReadCurrentPower] = power;
+}
+
+// Three heat-cost allocators behind the radio gateway, each addressed by its identification.
+void FillGateway(ZAVGateway& gateway) {
+    std::lock_guard guard(gateway.lock);
+    for (std::uint16_t id = 1; id <= kAllocators; ++id) {
+        const Bytes record = ZAVSecondaryRecord(id, kFirstAllocator + id, "ZUK", 0x11, kHeatCostAllocator, 1);
+        gateway.table.insert(gateway.table.end(), record.begin(), record.end());
+    }
+    gateway.dataState.assign(kAllocators, 0);
+}
+
+// Two room sensors the wireless receiver knows, and one it hears without knowing it.
+void FillReceiver(WirelessReceiver& receiver) {
+    std::lock_guard guard(receiver.lock);
+    for (const auto& [id, name] : {std::pair<std::uint16_t, const char*>{2001, "Raum 1"}, {2002, "Raum 2"}}) {
+        KnownDevice device = KnownDevice::Named(id, id, name);
+        device.address = {0x01, 0x8A, 0x3C, static_cast<std::uint8_t>(id)};
+        receiver.known.push_back(KnownRecord(device));
+    }
+    receiver.heard.push_back(HeardRecord(1, 1, 0, {0x01, 0x8A, 0x3C, 0x77}, "Fensterkontakt"));
+}
+
+} // namespace
+
+WholeUnit::WholeUnit(std::string password) : m_password(std::move(password)) {
+    m_installed = InstallDeviceHandlers(m_device);
+    Fill();
+}
+
+WholeUnit::~WholeUnit() {
+    Stop();
+}
+
+NetworkSettings WholeUnit::Network() {
+    NetworkSettings settings;
+    settings.mac = {0x00, 0x50, 0xC2, 0x1D, 0x0E, 0x01};
+    settings.hostName = "trv-sim";
+    settings.dhcp = false;
+    settings.defaultIp = "127.0.0.1";
+    settings.defaultRouter = "127.0.0.254";
+    settings.defaultNetmask = "255.0.0.0";
+    settings.nameServer = "127.0.0.53";
+    settings.domain = "sim.local";
+    settings.activeIp = {127, 0, 0, 1};
+    settings.activeRouter = {127, 0, 0, 254};
+    settings.activeNetmask = {255, 0, 0, 0};
+    return settings;
+}
+
+bool WholeUnit::Start(std::uint16_t port) {
+    if (!m_meters.Start())
+        return false;
+    m_device.WithState([&](DeviceState& state) { state.mbusLines[0] = m_meters.SlavePath(); });
+    return m_device.Start(port);
+}
+
+bool WholeUnit::AnswerSearches() {
+    Bytes answer = Text(kSearchAnswerHeader);
+    const Bytes record = EncodeNetworkSettings(Network());
+    answer.insert(answer.end(), record.begin(), record.end());
+    m_search.SetAnswers({answer});
+    return m_search.Start(kSearchAddress);
+}
+
+void WholeUnit::Stop() {
+    m_search.Stop();
+    m_device.Stop();
+    m_meters.Stop();
+}
+
+void WholeUnit::Fill() {
+    m_device.WithState([&](DeviceState& state) {
+        for (auto& [code, bytes] : wholeunit::StoredRecords())
+            state.records[code] = std::move(bytes);
+        state.records[kFirmwareRecord] = Text(kFirmwareText);
+        state.records[kModemTypeRecord] = Bytes{'I'};
+        state.records[kGuestPassword] = Text(kGuestPasswordText);
+        if (!m_password.empty())
+            state.records[kAdminPassword] = Text(m_password);
+        state.records[kNetworkSettingsRecord] = EncodeNetworkSettings(Network());
+        state.records[kWorkingTableRecord] = wholeunit::WorkingTable();
+        state.records[kSavedTableRecord] = state.records[kWorkingTableRecord];
+        Bytes clock;
+        PutLe<std::uint32_t>(clock, DeviceNow());
+        state.records[kDeviceClockRecord] = clock;
+        FillInputs(state.inputs, state.ve24);
+        FillChannelReads(state);
+        FillEntryValues(state);
+    });
+    FillLoggedData();
+    FillGateway(*m_installed.zav);
+    FillReceiver(*m_installed.receiver);
+}
+
+// A record of both logged inputs every ten minutes over the two hours before the start, a block
+// each.
+void WholeUnit::FillLoggedData() {
+    const std::uint32_t first = DeviceNow() - static_cast<std::uint32_t>(kLoggedRecords) * kLogInterval;
+    std::lock_guard guard(m_installed.flash->lock);
+    for (std::uint32_t step = 0; step < kLoggedRecords; ++step) {
+        const std::uint32_t time = first + step * kLogInterval;
+        flashtest::FlashChunkWriter writer;
+        writer.AddRecords(
+            {flashtest::Record(time, kLoggedAnalogId, kAnalogKind, flashtest::FloatBytes(4.0f + 0.25f * step)),
+             flashtest::Record(time, kLoggedTemperatureId, kTemperatureKind,
+                               flashtest::FloatBytes(20.0f + 0.5f * step))});
+        const std::string chunk = writer.Take(0);
+        // The chunk's leading block sequence is the read's, not the block's.
+        m_installed.flash->blocks.emplace_back(chunk.begin() + 4, chunk.end());
+        m_installed.flash->times.push_back(time);
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,63 @@
+// A whole unit as a user meets one: the simulated device with every handler group, the firmware
+// and modules of a current unit, the records and two programs a configured unit holds, its inputs
+// and program values, two hours of logged values, three meters of real telegrams on its M-Bus line,
+// heat-cost allocators behind its radio gateway, room sensors its wireless receiver knows, and,
+// when asked, the answer to the network search on every address of the machine.
+#pragma once
+
+#include "DeviceHandlers.h"
+#include "DeviceSimulator.h"
+#include "FixtureMeterLine.h"
+#include "RouterState.h"
+#include "SearchPeer.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace sim {
+
+class WholeUnit {
+public:
+    // Board, version 2.5.17, maker, serial number, modules (RF, LON, wireless gateway).
+    static constexpr const char* kFirmwareText = "TRV-500;V2.5.17;ZukMaker;4711;RF LO WT";
+    static constexpr const char* kGuestPasswordText = "gast";
+    // The unit's own port, where the program looks for a unit it found.
+    static constexpr std::uint16_t kDevicePort = 2083;
+    // The flash entries of program "Messung": an analog input and a temperature input.
+    static constexpr std::uint16_t kLoggedAnalogId = 40;
+    static constexpr std::uint16_t kLoggedTemperatureId = 41;
+    static constexpr std::size_t kLoggedRecords = 12;
+
+    // `password`: the administrator's log-in; empty: the unit asks none of the administrator.
+    explicit WholeUnit(std::string password = std::string());
+    ~WholeUnit();
+    WholeUnit(const WholeUnit&) = delete;
+    WholeUnit& operator=(const WholeUnit&) = delete;
+
+    // Opens the M-Bus line and listens on 127.0.0.1:port (0: an ephemeral port); false when
+    // either cannot be had.
+    bool Start(std::uint16_t port);
+    // Answers the search on every address, port 2084, to the sender's address and port; false
+    // when the port cannot be had.
+    bool AnswerSearches();
+    void Stop();
+
+    DeviceSimulator& Device() { return m_device; }
+    std::uint16_t Port() const { return m_device.Port(); }
+    const std::string& Password() const { return m_password; }
+    // The unit's network record as it reads it out and answers the search with.
+    static NetworkSettings Network();
+
+private:
+    void Fill();
+    void FillLoggedData();
+
+    std::string m_password;
+    DeviceSimulator m_device;
+    InstalledDevice m_installed;
+    mbussim::FixtureMeterLine m_meters;
+    SearchPeer m_search;
+};
+
+} // namespace sim
