@@ -23,6 +23,8 @@ bool ScanFlag(const VARIANT& value) {
     return SUCCEEDED(flag.ChangeType(VT_BOOL, &value)) && flag.boolVal != VARIANT_FALSE;
 }
 
+constexpr long kScanStarted = 1;
+
 long ScanNumber(const VARIANT& value) {
     CComVariant number;
     return SUCCEEDED(number.ChangeType(VT_I4, &value)) ? number.lVal : 0;
@@ -47,7 +49,9 @@ BOOL CVARDOManagerView::StartMBusDeviceScan() {
             return FALSE;
         CComVariant started;
         com::ThrowIfFailed(connection->StartMBusScan(&started));
-        if (!ScanFlag(started)) {
+        // The unit's reply code: 1 is its yes; a refusal, another code and a failed exchange
+        // (-1) are all no.
+        if (ScanNumber(started) != kScanStarted) {
             vardo::LogFailure("CVARDOManagerView::StartMBusDeviceScan - Failed to start scan for mbus device");
             return FALSE;
         }

@@ -56,11 +56,20 @@ TEST_F(ScansAndResets, TheMBusScanStartsAndTheUserIsTold) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("Programm 16"), std::string::npos);
 
+    // Only the unit's yes starts it: a refusal, another reply code and a unit that stays
+    // silent (the exchange fails) show nothing.
     device.SetHandler(kMBusScan, &Refused);
     testsupport::LogCapture log;
     frame.OnMBusDeviceScan();
     EXPECT_EQ(shown.size(), 1u) << "a refused start shows nothing";
     EXPECT_TRUE(log.Logged("CMainFrame::OnMBusDeviceScan - Failed to start scan for mbus devices"));
+    device.SetHandler(kMBusScan, [](const sim::SimFrame&, sim::DeviceState&) {
+        return std::optional<sim::SimReply>(sim::SimReply{2, {}});
+    });
+    EXPECT_FALSE(view.StartMBusDeviceScan()) << "another reply code";
+    device.InjectFault(kMBusScan, sim::Fault{sim::FaultKind::CutConnection});
+    EXPECT_FALSE(view.StartMBusDeviceScan()) << "a link lost at the request";
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(ScansAndResets, TheZavScanStartsThroughTheGateway) {
