@@ -395,7 +395,7 @@ CWnd* CWnd::SetParent(CWnd* pWndNewParent) {
     // A child that leaves a parent which is being destroyed (a page letting go of its sheet in
     // its WM_DESTROY) goes out of sight with it instead of coming up as a window of its own.
     const bool visible = !record->widget->isHidden() && !InDestruction(record);
-    record->parent = parent != nullptr ? parent->handle : nullptr;
+    afxwin::WindowTable::Instance().SetParent(*record, parent != nullptr ? parent->handle : nullptr);
     record->widget->setParent(parent != nullptr ? parent->host->PaintSurface() : nullptr);
     record->widget->setVisible(visible);
     return previous;
