@@ -98,8 +98,9 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     m_nIDTemplate = nIDTemplate;
-    m_pParentWnd = pParentWnd;
-    if (!CreateDialogWindow(pParentWnd) || !InitDialogWindow())
+    // Without a parent the dialog belongs to the main window, as the class library has it.
+    m_pParentWnd = pParentWnd != nullptr ? pParentWnd : AfxGetMainWnd();
+    if (!CreateDialogWindow(m_pParentWnd) || !InitDialogWindow())
         return FALSE;
     const afxwin::DialogResource* dialog = FindTemplate();
     if (dialog == nullptr || (dialog->style & WS_VISIBLE))

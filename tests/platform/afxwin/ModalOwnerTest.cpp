@@ -1,6 +1,6 @@
-// Modal dialogs and message boxes over the main window: owned by it (its transient child, so the
+// Dialogs and message boxes over the main window: owned by it (its transient child, so the
 // window system keeps them above it), centred on it unless their template or their
-// WM_INITDIALOG placed them, and the main window takes no input while they wait.
+// WM_INITDIALOG placed them, and, modal, the main window takes no input while they wait.
 #include "afxwin/controls/CButton.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/dialogs/DialogNavigation.h"
@@ -124,17 +124,18 @@ protected:
     }
     void TearDown() override { m_app.m_pMainWnd = nullptr; }
 
-    // What a modal window over the main window must be: its transient child, centred on it
-    // (within `slack` pixels) when `centred`, while the main window refuses a click.
-    void ExpectOwnedAndModal(QWidget& shown, bool centred) {
+    // A window over the main window: its transient child, centred on it within a few pixels.
+    void ExpectOwnedAndCentred(QWidget& shown) {
         ASSERT_NE(shown.windowHandle(), nullptr);
         EXPECT_EQ(shown.windowHandle()->transientParent(), WidgetOf(m_main.m_hWnd)->windowHandle());
+        const CSize offset = CentreOf(shown) - CentreOf(m_main.m_hWnd);
+        EXPECT_LE(std::abs(offset.cx), kSlack) << "centre off by " << offset.cx << ", " << offset.cy;
+        EXPECT_LE(std::abs(offset.cy), kSlack) << "centre off by " << offset.cx << ", " << offset.cy;
+    }
+    // ... and, modal, it holds the main window, which refuses a click.
+    void ExpectOwnedAndModal(QWidget& shown) {
+        ExpectOwnedAndCentred(shown);
         EXPECT_TRUE(shown.isModal());
-        if (centred) {
-            const CSize offset = CentreOf(shown) - CentreOf(m_main.m_hWnd);
-            EXPECT_LE(std::abs(offset.cx), kSlack) << "centre off by " << offset.cx << ", " << offset.cy;
-            EXPECT_LE(std::abs(offset.cy), kSlack) << "centre off by " << offset.cx << ", " << offset.cy;
-        }
         QTest::mouseClick(WidgetOf(m_press.m_hWnd), Qt::LeftButton);
         EXPECT_EQ(m_main.presses, 0) << "the main window took a click while a modal window waited";
     }
@@ -148,12 +149,22 @@ protected:
 TEST_F(ModalOwnerTest, AModalDialogIsOwnedCentredAndHoldsTheMainWindow) {
     ModalResponder responder;
     responder.ExpectDriven(ModalKind::Dialog, [this](HWND dialog) {
-        ExpectOwnedAndModal(*WidgetOf(dialog), true);
+        ExpectOwnedAndModal(*WidgetOf(dialog));
         ::EndDialog(dialog, IDOK);
     });
     EXPECT_EQ(NoticeDialog(nullptr, NoticeTemplate(0, 0)).DoModal(), IDOK);
     QTest::mouseClick(WidgetOf(m_press.m_hWnd), Qt::LeftButton);
     EXPECT_EQ(m_main.presses, 1) << "the main window takes input again once the dialog has gone";
+}
+
+TEST_F(ModalOwnerTest, AModelessDialogWithoutParentBelongsToTheMainWindow) {
+    NoticeDialog dialog(nullptr, NoticeTemplate(0, 0));
+    ASSERT_TRUE(dialog.Create(UINT(0), nullptr));
+    dialog.ShowWindow(SW_SHOW);
+    EXPECT_EQ(dialog.GetOwner(), &m_main);
+    ExpectOwnedAndCentred(*WidgetOf(dialog.m_hWnd));
+    QTest::mouseClick(WidgetOf(m_press.m_hWnd), Qt::LeftButton);
+    EXPECT_EQ(m_main.presses, 1) << "a modeless dialog leaves the main window its input";
 }
 
 TEST_F(ModalOwnerTest, ATemplatesPlaceAndWhereInitDialogPutsTheDialogStand) {
@@ -180,7 +191,7 @@ TEST_F(ModalOwnerTest, ATemplatesPlaceAndWhereInitDialogPutsTheDialogStand) {
 TEST_F(ModalOwnerTest, MessageBoxesStandOverTheMainWindowOrTheDialogThatHoldsIt) {
     const afxwin::testing::LiveMessageBoxes live;
     const auto checkAndAnswer = [this](QMessageBox& box) {
-        ExpectOwnedAndModal(box, true);
+        ExpectOwnedAndModal(box);
         box.buttons().front()->click();
     };
     afxwin::testing::OnNextMessageBox(checkAndAnswer);
