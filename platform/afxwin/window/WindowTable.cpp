@@ -51,8 +51,7 @@ void WindowTable::Remove(HWND handle) {
 }
 
 void WindowTable::SetParent(WindowRecord& record, HWND parent) {
-    if (record.parent != nullptr) {
-        auto siblings = m_byParent.find(record.parent);
+    if (auto siblings = m_byParent.find(record.parent); siblings != m_byParent.end()) {
         EraseInOrder(siblings->second, record.handle);
         if (siblings->second.empty())
             m_byParent.erase(siblings);
@@ -84,7 +83,8 @@ std::vector<HWND> WindowTable::Children(HWND parent) const {
     if (under == m_byParent.end())
         return result;
     for (HWND handle : under->second)
-        if (m_records.at(reinterpret_cast<UINT_PTR>(handle))->style & WS_CHILD)
+        if (auto found = m_records.find(reinterpret_cast<UINT_PTR>(handle));
+            found != m_records.end() && (found->second->style & WS_CHILD))
             result.push_back(handle);
     return result;
 }
