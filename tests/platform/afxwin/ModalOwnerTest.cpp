@@ -2,6 +2,7 @@
 // window system keeps them above it), centred on it unless their template or their
 // WM_INITDIALOG placed them, and, modal, the main window takes no input while they wait.
 #include "afxwin/controls/CButton.h"
+#include "afxwin/dialogs/BrowseForFolder.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/docview/CWinApp.h"
@@ -155,6 +156,18 @@ TEST_F(ModalOwnerTest, AModalDialogIsOwnedCentredAndHoldsTheMainWindow) {
     EXPECT_EQ(NoticeDialog(nullptr, NoticeTemplate(0, 0)).DoModal(), IDOK);
     QTest::mouseClick(WidgetOf(m_press.m_hWnd), Qt::LeftButton);
     EXPECT_EQ(m_main.presses, 1) << "the main window takes input again once the dialog has gone";
+}
+
+TEST_F(ModalOwnerTest, TheFolderBrowserWithoutOwnerStandsOverTheMainWindow) {
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::FolderDialog, [this](HWND browser) {
+        ExpectOwnedAndCentred(*WidgetOf(browser));
+        QTest::mouseClick(WidgetOf(m_press.m_hWnd), Qt::LeftButton);
+        EXPECT_EQ(m_main.presses, 0) << "the main window took a click while the browser waited";
+        ::SendMessage(browser, WM_COMMAND, IDCANCEL, 0);
+    });
+    BROWSEINFO info{nullptr, nullptr, nullptr, "Verzeichnis w\xE4hlen", 0, nullptr, 0, 0};
+    EXPECT_EQ(SHBrowseForFolder(&info), nullptr);
 }
 
 TEST_F(ModalOwnerTest, AModelessDialogWithoutParentBelongsToTheMainWindow) {
