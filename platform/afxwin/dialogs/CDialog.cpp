@@ -66,13 +66,30 @@ BOOL CDialog::CreateDialogWindow(CWnd* pParentWnd) {
 
 BOOL CDialog::InitDialogWindow() {
     HWND first = afxwin::DialogNavigation::NextTabItem(m_hWnd, nullptr, false);
+    CRect before;
+    GetWindowRect(&before);
+    const bool shownBefore = IsWindowVisible() != FALSE;
     const LRESULT setFocus = SendMessage(WM_INITDIALOG, reinterpret_cast<WPARAM>(first), 0);
     if (m_hWnd == nullptr)
         return FALSE;
+    if (!shownBefore)
+        CentreUnplaced(before.TopLeft());
     // A child dialog leaves the focus where its dialog has it.
     if (setFocus != 0 && first != nullptr && !(GetStyle() & WS_CHILD))
         afxwin::DialogNavigation::Focus(first);
     return TRUE;
+}
+
+// As the class library does for its dialogs: a top-level dialog that neither its template nor
+// its WM_INITDIALOG placed (it still stands where it was built, hidden) comes up centred on its
+// owner, instead of at the owner's top left corner.
+void CDialog::CentreUnplaced(CPoint builtAt) {
+    const afxwin::DialogResource* dialog = FindTemplate();
+    const bool templatePlaced = dialog != nullptr && (dialog->x != 0 || dialog->y != 0);
+    CRect now;
+    GetWindowRect(&now);
+    if (!(GetStyle() & WS_CHILD) && !IsWindowVisible() && !templatePlaced && now.TopLeft() == builtAt)
+        CenterWindow();
 }
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
@@ -81,8 +98,9 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     m_nIDTemplate = nIDTemplate;
-    m_pParentWnd = pParentWnd;
-    if (!CreateDialogWindow(pParentWnd) || !InitDialogWindow())
+    // Without a parent the dialog belongs to the main window, as the class library has it.
+    m_pParentWnd = pParentWnd != nullptr ? pParentWnd : AfxGetMainWnd();
+    if (!CreateDialogWindow(m_pParentWnd) || !InitDialogWindow())
         return FALSE;
     const afxwin::DialogResource* dialog = FindTemplate();
     if (dialog == nullptr || (dialog->style & WS_VISIBLE))
@@ -112,10 +130,11 @@ INT_PTR CDialog::DoModal() {
     m_bModal = TRUE;
     m_bContinueModal = TRUE;
     m_nModalResult = -1;
-    // A system-modal dialog blocks every window of the program, not only its owner.
-    if (GetStyle() & DS_SYSMODAL)
-        if (afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd); record != nullptr && record->widget)
-            record->widget->setWindowModality(Qt::ApplicationModal);
+    // Modal over its owner, which the window system then keeps below it; a system-modal dialog,
+    // or one without an owner, blocks every window of the program.
+    if (afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd); record != nullptr && record->widget)
+        record->widget->setWindowModality((GetStyle() & DS_SYSMODAL) || owner == nullptr ? Qt::ApplicationModal
+                                                                                         : Qt::WindowModal);
     if (InitDialogWindow() && m_bContinueModal) {
         ShowWindow(SW_SHOW);
         OnModalShown();

@@ -92,5 +92,6 @@ protected:
 
 private:
     CWnd* PrepareOwner();
+    void CentreUnplaced(CPoint builtAt);
     void SetDefaultButton(UINT nID);
 };

@@ -160,7 +160,8 @@ FolderBrowser* FolderBrowser::Of(HWND hWnd) {
 // procedure (whose default is the system's), as the system's browser is; so a caller can
 // subclass it.
 bool FolderBrowser::BuildWindow() {
-    CWnd* owner = CWnd::FromHandle(m_info.hwndOwner);
+    // Without an owner the browser stands over the main window, as the layer's dialogs do.
+    CWnd* owner = CWnd::FromHandle(m_info.hwndOwner != nullptr ? m_info.hwndOwner : CWnd::SafeHwnd(AfxGetMainWnd()));
     if (owner != nullptr)
         owner = owner->GetTopLevelParent() != nullptr ? owner->GetTopLevelParent() : owner;
     CWnd builder;

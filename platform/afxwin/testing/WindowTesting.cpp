@@ -1,19 +1,24 @@
 #include "afxwin/testing/WindowTesting.h"
 
+#include "afxwin/testing/ModalResponder.h"
 #include "afxwin/window/InputState.h"
 #include "afxwin/window/WindowHost.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace afxwin::testing {
 
@@ -109,6 +114,33 @@ bool RunUntil(const std::function<bool()>& condition, int timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }
     return true;
+}
+
+LiveMessageBoxes::LiveMessageBoxes() {
+    ModalPoint::SetAnswerer(nullptr);
+}
+
+LiveMessageBoxes::~LiveMessageBoxes() {
+    ModalPoint::SetAnswerer(&ModalResponder::Refuse);
+}
+
+void OnNextMessageBox(std::function<void(QMessageBox&)> act, int deadlineMs) {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    const QDeadlineTimer deadline(deadlineMs);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline, act] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            if (deadline.hasExpired()) {
+                poll->deleteLater();
+                ADD_FAILURE() << "no message box came up";
+            }
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        act(*box);
+    });
+    poll->start(10);
 }
 
 std::vector<int> InkRunStarts(const QImage& image, int lightnessBelow) {

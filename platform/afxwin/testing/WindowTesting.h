@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-
 class QImage;
+class QMessageBox;
+class QWidget;
 
 namespace afxwin::testing {
 
@@ -53,6 +53,18 @@ private:
 };
 // Runs the GUI until `condition` holds or `timeoutMs` of real time passed; returns the condition.
 bool RunUntil(const std::function<bool()>& condition, int timeoutMs);
+// Lets the layer's message boxes really run (no answerer in their place) while it lives; then
+// everything modal is refused again, as the test main has it.
+class LiveMessageBoxes {
+public:
+    LiveMessageBoxes();
+    ~LiveMessageBoxes();
+    LiveMessageBoxes(const LiveMessageBoxes&) = delete;
+    LiveMessageBoxes& operator=(const LiveMessageBoxes&) = delete;
+};
+// Hands the next message box that comes up to `act` (which ends it) once it is shown; a box
+// that does not come within `deadlineMs` fails the test.
+void OnNextMessageBox(std::function<void(QMessageBox&)> act, int deadlineMs = 5000);
 // The first row of each run of rows of `image` that hold a pixel of a lightness below
 // `lightnessBelow` (0 to 255): where each line of drawn text begins.
 std::vector<int> InkRunStarts(const QImage& image, int lightnessBelow);

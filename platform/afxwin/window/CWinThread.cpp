@@ -138,6 +138,10 @@ int CWinThread::Run() {
         if (idle && !OnIdle(idleCount++))
             idle = false;
         if (!idle) {
+            // A window destroyed outside any Qt event (in the idle time, from a peeked message)
+            // leaves a deferred deletion that only an explicit request runs at this level;
+            // nothing of a widget is on the stack here.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             PumpMessage(); // sleeps until something comes
             idle = true;
             idleCount = 0;

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace afxwin {
 CWnd*& PendingWindow();
@@ -395,7 +396,7 @@ CWnd* CWnd::SetParent(CWnd* pWndNewParent) {
     // A child that leaves a parent which is being destroyed (a page letting go of its sheet in
     // its WM_DESTROY) goes out of sight with it instead of coming up as a window of its own.
     const bool visible = !record->widget->isHidden() && !InDestruction(record);
-    record->parent = parent != nullptr ? parent->handle : nullptr;
+    afxwin::WindowTable::Instance().SetParent(*record, parent != nullptr ? parent->handle : nullptr);
     record->widget->setParent(parent != nullptr ? parent->host->PaintSurface() : nullptr);
     record->widget->setVisible(visible);
     return previous;
@@ -544,19 +545,28 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl) {
     return TRUE;
 }
 
+// A top-level window centres on its owner while the owner is in view (on the screen otherwise)
+// and stays on the screen, as the class library keeps it.
 void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     CRect area;
+    CRect screen;
+    GetDesktopWindow()->GetWindowRect(&screen);
     CWnd* owner = pAlternateOwner != nullptr ? pAlternateOwner : GetOwner();
-    if (owner != nullptr && !(GetStyle() & WS_CHILD))
-        owner->GetWindowRect(&area);
-    else if (GetStyle() & WS_CHILD)
+    const bool child = (GetStyle() & WS_CHILD) != 0;
+    if (child)
         GetParent()->GetClientRect(&area);
+    else if (owner != nullptr && owner->IsWindowVisible() && !owner->IsIconic())
+        owner->GetWindowRect(&area);
     else
-        GetDesktopWindow()->GetWindowRect(&area);
+        area = screen;
     CRect self;
     GetWindowRect(&self);
-    ::SetWindowPos(m_hWnd, nullptr, area.left + (area.Width() - self.Width()) / 2,
-                   area.top + (area.Height() - self.Height()) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CPoint place(area.left + (area.Width() - self.Width()) / 2, area.top + (area.Height() - self.Height()) / 2);
+    if (!child) {
+        place.x = std::max(screen.left, std::min(place.x, screen.right - self.Width()));
+        place.y = std::max(screen.top, std::min(place.y, screen.bottom - self.Height()));
+    }
+    ::SetWindowPos(m_hWnd, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow) {

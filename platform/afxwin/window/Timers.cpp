@@ -3,6 +3,7 @@
 #include "afxwin/window/CWnd.h"
 
 #include "afxwin/window/MessageDispatch.h"
+#include "afxwin/window/WindowTable.h"
 #include "win/Clock.h"
 
 #include <QTimer>
@@ -38,6 +39,10 @@ void Fire(TimerKey key, TIMERPROC proc) {
 }
 
 } // namespace
+
+std::size_t WindowTimerCount() {
+    return Timers().size();
+}
 
 void KillWindowTimersOf(HWND hWnd) {
     for (auto it = Timers().begin(); it != Timers().end();)

@@ -80,6 +80,17 @@ void ForgetInput(HWND hWnd) {
 
 void KillWindowTimers(HWND hWnd);
 
+// Win32 makes the top-level window the owner of a pop-up made over one of its controls (a
+// control's tooltip), so the pop-ups owned by any window of the tree go with the tree.
+std::vector<HWND> OwnedByTree(HWND hWnd) {
+    std::vector<HWND> owned = WindowTable::Instance().Owned(hWnd);
+    for (HWND child : WindowTable::Instance().Children(hWnd)) {
+        const std::vector<HWND> more = OwnedByTree(child);
+        owned.insert(owned.end(), more.begin(), more.end());
+    }
+    return owned;
+}
+
 void SendNcDestroy(HWND hWnd) {
     for (HWND child : WindowTable::Instance().Children(hWnd))
         SendNcDestroy(child);
@@ -157,7 +168,7 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
     record.instance = instance;
     record.text = windowName != nullptr ? windowName : "";
     if (style & WS_CHILD) {
-        record.parent = parent;
+        WindowTable::Instance().SetParent(record, parent);
         record.id = static_cast<UINT>(reinterpret_cast<UINT_PTR>(menuOrId));
     } else {
         record.owner = parentRecord != nullptr ? parentRecord->handle : nullptr;
@@ -237,7 +248,7 @@ BOOL DestroyWindow(HWND hWnd) {
         return FALSE;
     record->destroying = true;
     QPointer<QWidget> widget = record->widget;
-    for (HWND owned : WindowTable::Instance().Owned(hWnd))
+    for (HWND owned : afxwin::OwnedByTree(hWnd))
         ::DestroyWindow(owned);
     if (widget)
         widget->hide();

@@ -120,7 +120,7 @@ UINT VirtualKeyOf(int qtKey) {
 
 WindowHost::WindowHost(WindowRecord& record, QWidget* widget)
     : QObject(widget), m_handle(record.handle), m_widget(widget) {
-    record.widget = widget;
+    WindowTable::Instance().SetWidget(record, widget);
     record.host = this;
     widget->installEventFilter(this);
 }

@@ -31,6 +31,8 @@ struct WindowRecord {
     CWnd* permanent = nullptr;
     std::unique_ptr<CWnd> temporary;
     QPointer<QWidget> widget;
+    // The address the table's widget index knows the widget by (kept when Qt deletes it).
+    const QWidget* indexedWidget = nullptr;
     WindowHost* host = nullptr; // owned by the widget (a child QObject)
     DWORD style = 0;
     DWORD exStyle = 0;

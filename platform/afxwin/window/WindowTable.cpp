@@ -3,6 +3,19 @@
 #include <algorithm>
 
 namespace afxwin {
+namespace {
+
+void InsertInOrder(std::vector<HWND>& handles, HWND handle) {
+    handles.insert(std::lower_bound(handles.begin(), handles.end(), handle), handle);
+}
+
+void EraseInOrder(std::vector<HWND>& handles, HWND handle) {
+    auto found = std::lower_bound(handles.begin(), handles.end(), handle);
+    if (found != handles.end() && *found == handle)
+        handles.erase(found);
+}
+
+} // namespace
 
 WindowTable& WindowTable::Instance() {
     static auto& table = *new WindowTable; // lives as long as the process
@@ -25,11 +38,37 @@ WindowRecord* WindowTable::Find(HWND handle) {
 }
 
 void WindowTable::Remove(HWND handle) {
-    if (auto found = m_records.find(reinterpret_cast<UINT_PTR>(handle));
-        found != m_records.end() && found->second->temporary)
-        m_retired.push_back(std::move(found->second->temporary));
-    m_records.erase(reinterpret_cast<UINT_PTR>(handle));
-    m_order.erase(std::remove(m_order.begin(), m_order.end(), handle), m_order.end());
+    auto found = m_records.find(reinterpret_cast<UINT_PTR>(handle));
+    if (found == m_records.end())
+        return;
+    WindowRecord& record = *found->second;
+    if (record.temporary)
+        m_retired.push_back(std::move(record.temporary));
+    SetParent(record, nullptr);
+    SetWidget(record, nullptr);
+    m_records.erase(found);
+    EraseInOrder(m_order, handle);
+}
+
+void WindowTable::SetParent(WindowRecord& record, HWND parent) {
+    if (auto siblings = m_byParent.find(record.parent); siblings != m_byParent.end()) {
+        EraseInOrder(siblings->second, record.handle);
+        if (siblings->second.empty())
+            m_byParent.erase(siblings);
+    }
+    record.parent = parent;
+    if (parent != nullptr)
+        InsertInOrder(m_byParent[parent], record.handle);
+}
+
+void WindowTable::SetWidget(WindowRecord& record, QWidget* widget) {
+    if (auto indexed = m_byWidget.find(record.indexedWidget);
+        indexed != m_byWidget.end() && indexed->second == record.handle)
+        m_byWidget.erase(indexed);
+    record.widget = widget;
+    record.indexedWidget = widget;
+    if (widget != nullptr)
+        m_byWidget[widget] = record.handle;
 }
 
 void WindowTable::DeleteTemporaries() {
@@ -38,39 +77,48 @@ void WindowTable::DeleteTemporaries() {
     m_retired.clear();
 }
 
+std::vector<HWND> WindowTable::Children(HWND parent) const {
+    std::vector<HWND> result;
+    auto under = m_byParent.find(parent);
+    if (under == m_byParent.end())
+        return result;
+    for (HWND handle : under->second)
+        if (auto found = m_records.find(reinterpret_cast<UINT_PTR>(handle));
+            found != m_records.end() && (found->second->style & WS_CHILD))
+            result.push_back(handle);
+    return result;
+}
+
 namespace {
 
-template <class Select> std::vector<HWND> Collect(const std::vector<HWND>& order, WindowTable& table, Select select) {
+template <class Select>
+std::vector<HWND> Collect(const std::vector<HWND>& order, const WindowTable& table, Select select) {
     std::vector<HWND> result;
+    auto& lookup = const_cast<WindowTable&>(table);
     for (HWND handle : order)
-        if (WindowRecord* record = table.Find(handle); record != nullptr && select(*record))
+        if (WindowRecord* record = lookup.Find(handle); record != nullptr && select(*record))
             result.push_back(handle);
     return result;
 }
 
 } // namespace
 
-std::vector<HWND> WindowTable::Children(HWND parent) const {
-    auto& self = const_cast<WindowTable&>(*this);
-    return Collect(m_order, self,
-                   [parent](const WindowRecord& r) { return (r.style & WS_CHILD) && r.parent == parent; });
-}
-
 std::vector<HWND> WindowTable::Owned(HWND owner) const {
-    auto& self = const_cast<WindowTable&>(*this);
-    return Collect(m_order, self, [owner](const WindowRecord& r) { return !(r.style & WS_CHILD) && r.owner == owner; });
+    return Collect(m_order, *this,
+                   [owner](const WindowRecord& r) { return !(r.style & WS_CHILD) && r.owner == owner; });
 }
 
 std::vector<HWND> WindowTable::TopLevel() const {
-    auto& self = const_cast<WindowTable&>(*this);
-    return Collect(m_order, self, [](const WindowRecord& r) { return !(r.style & WS_CHILD); });
+    return Collect(m_order, *this, [](const WindowRecord& r) { return !(r.style & WS_CHILD); });
 }
 
 WindowRecord* WindowTable::FromWidget(const QWidget* widget) {
-    for (auto& [key, record] : m_records)
-        if (record->widget == widget)
-            return record.get();
-    return nullptr;
+    auto found = m_byWidget.find(widget);
+    if (found == m_byWidget.end())
+        return nullptr;
+    WindowRecord* record = Find(found->second);
+    // A widget Qt deleted while its window lived may have left its address to a new one.
+    return record != nullptr && record->widget == widget ? record : nullptr;
 }
 
 WindowRecord* FindWindowRecord(HWND handle) {

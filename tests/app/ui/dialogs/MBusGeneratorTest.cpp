@@ -186,7 +186,7 @@ TEST_F(MBusGenerator, TheProgramViewOpensOneGeneratorAtATime) {
     CVARDOMBusReadChannelDlg* first = programView->m_pMBusReadChannelDlg.get();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->IsWindowVisible());
-    EXPECT_EQ(first->GetParent(), nullptr) << "a window of its own";
+    EXPECT_EQ(first->GetParent(), AfxGetMainWnd()) << "made without a parent: the main window's, kept above it";
     EXPECT_FALSE(first->GetDlgItem(IDOK)->IsWindowEnabled()) << "nothing to generate yet";
     const HWND firstWindow = first->m_hWnd;
     ASSERT_TRUE(programView->CreateReadMBusChannelFromFileDialog());
