@@ -52,7 +52,7 @@ TEST_F(NameDialogsTest, TheUserNameRuleAsItIsTyped) {
                 QWidget* widget = afxwin::testing::WidgetOf(shown);
                 EXPECT_TRUE(widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
                 EXPECT_EQ(widget->windowModality(), Qt::ApplicationModal);
-                EXPECT_EQ(Text(shown, IDCANCEL), "Abbrechen");
+                EXPECT_EQ(Text(shown, IDCANCEL), "Cancel"); // the button as the template gives it
             }
             ::PostMessage(shown, WM_COMMAND, IDOK, 0);
             if (!c.ok) // OK refused: the dialog is still there
