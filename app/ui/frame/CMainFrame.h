@@ -52,8 +52,15 @@ public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
 
     // The tabs of the right-hand tab view, in their order.
-    enum MainTab { ProgramsTab = 0, ConfigTab, CalibrationTab, TableTab, GraphicTab, NetworkVariableTab,
-                   GlobalVariableTab };
+    enum MainTab {
+        ProgramsTab = 0,
+        ConfigTab,
+        CalibrationTab,
+        TableTab,
+        GraphicTab,
+        NetworkVariableTab,
+        GlobalVariableTab
+    };
 
     CMainFrame();
     ~CMainFrame() override;
@@ -310,6 +317,9 @@ protected:
                        UINT title);
     void RememberFolder(const char* folderKey, const CString& path);
     void AfterWorkspaceOpened();
+    BOOL CloseAskedWorkSpace();
+    void RememberRecentWorkspace(const CString& path);
+    void ForgetRecentWorkspace(const CString& path);
     BOOL OpenProgramFile(const char* operation, const CString& path);
 
     // Language, view and help commands.

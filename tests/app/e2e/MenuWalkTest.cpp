@@ -93,7 +93,8 @@ void ReadDefines(const char* header, std::map<std::string, UINT>& ids) {
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
         std::string define, name, value;
-        if (words >> define >> name >> value && define == "#define" && std::isdigit(static_cast<unsigned char>(value[0])))
+        if (words >> define >> name >> value && define == "#define" &&
+            std::isdigit(static_cast<unsigned char>(value[0])))
             ids[name] = static_cast<UINT>(std::stoul(value, nullptr, 0));
     }
 }
@@ -174,7 +175,7 @@ struct OpensWindow {
 // What the walk saw of one command; the effect check sees the frame before and after.
 struct Seen {
     CMainFrame* frame;
-    std::string lines; // what the command logged
+    std::string lines;                      // what the command logged
     std::vector<afxwin::ModalRequest> help; // help and shell calls it made
 };
 
@@ -192,17 +193,6 @@ Effect CheckMarkTurns(UINT id) {
                       const int after = CheckOf(seen.frame, id);
                       return after != before ? "check mark " + std::to_string(before) + " -> " + std::to_string(after)
                                              : std::string();
-                  }};
-}
-
-// The command calls the help viewer with a topic of the program's help file.
-Effect CallsHelp(const char* topic) {
-    return Effect{[](CMainFrame*) { return 0; },
-                  [topic](const Seen& seen, int) {
-                      for (const afxwin::ModalRequest& call : seen.help)
-                          if (std::string(call.text).find(topic) != std::string::npos)
-                              return "help call " + std::string(topic);
-                      return std::string();
                   }};
 }
 
@@ -237,6 +227,9 @@ struct AnswersMessage {
     INT_PTR answer;
 };
 
+// The help pages are not shipped: the help commands say so.
+constexpr AnswersMessage kHelpNotShipped{ModalKind::Dialog, "Die Hilfeseiten werden mit diesem Programm nicht", IDOK};
+
 // What the walk knows of each command in one state.
 struct StateTables {
     const std::map<UINT, OpensWindow>& windows;
@@ -250,7 +243,10 @@ struct StateTables {
 // State (a): after the start, no workspace, no device, the assistant off.
 const std::map<UINT, OpensWindow> kWindowsAfterStart = {
     {32908, {ModalKind::Dialog, "CVARDONewElementPropertySheet", "Neu"}},
-    {57601, {ModalKind::FileDialog, "CFileDialog", "\xC3\x96" "ffnen"}},
+    {57601,
+     {ModalKind::FileDialog, "CFileDialog",
+      "\xC3\x96"
+      "ffnen"}},
     {33538, {ModalKind::Dialog, "CVARDOQuickConnectDlg", "Schnellverbindung"}},
     {33451, {ModalKind::Dialog, "CVARDOAppAssistantDlg", "Anwendungs-Assistent - Schritt 1"}},
     {33468, {ModalKind::Dialog, "CVARDOStandardWorkspaceDlg", "Standardarbeitsbereich"}},
@@ -262,8 +258,13 @@ const std::map<UINT, OpensWindow> kWindowsAfterStart = {
     {33710, {ModalKind::Dialog, "CVARDOTrovimoduleConfigDlg", "Trovimodule Konfiguration"}},
     {33601, {ModalKind::Dialog, "CVARDOSettingsPropSheet", "Optionen"}},
     {57664, {ModalKind::Dialog, "CAboutDlg", "Info "}},
-    {33849, {ModalKind::FileDialog, "CFileDialog", "\xC3\x96" "ffnen"}},
+    {33849,
+     {ModalKind::FileDialog, "CFileDialog",
+      "\xC3\x96"
+      "ffnen"}},
 };
+
+const std::map<UINT, AnswersMessage> kMessagesAfterStart = {{33914, kHelpNotShipped}, {33921, kHelpNotShipped}};
 
 const std::map<UINT, Effect>& EffectsAfterStart() {
     static const std::map<UINT, Effect> effects = {
@@ -278,8 +279,6 @@ const std::map<UINT, Effect>& EffectsAfterStart() {
         {32790, CheckMarkTurns(32790)},
         {33567, DoesNothing("no program at the active position", "Failed to get program with position")},
         {32782, DoesNothing("no cell clicked yet to place it in", "Invalid entry rect index")},
-        {33914, CallsHelp("HCAonlinehelp.htm")},
-        {33921, CallsHelp("tbq_start.htm")},
     };
     return effects;
 }
@@ -493,8 +492,8 @@ private:
         afxwin::ModalPoint::SetAnswerer([&what](const afxwin::ModalRequest& request) -> INT_PTR {
             what += std::string(" [") + afxwin::testing::NameOf(request.kind) + " " +
                     (request.window != nullptr ? ClassOf(request.window) : "-") + " \"" +
-                    win::Cp1252ToUtf8(request.caption.GetString()) + "\": " +
-                    win::Cp1252ToUtf8(request.text.GetString()) + MessageTextOf(request.window) + "]";
+                    win::Cp1252ToUtf8(request.caption.GetString()) +
+                    "\": " + win::Cp1252ToUtf8(request.text.GetString()) + MessageTextOf(request.window) + "]";
             return request.kind == ModalKind::MessageBox || request.kind == ModalKind::Dialog ? IDCANCEL : 0;
         });
         const std::set<HWND> shown = VisibleTopLevel();
@@ -597,7 +596,8 @@ void StartTable(const std::string& state) {
 void ExpectRealPictures(const std::string& state) {
     for (const std::vector<std::string>& line : TableLines(state)) {
         const std::string& outcome = line[3];
-        const bool windowed = outcome.rfind("window ", 0) == 0 || outcome.rfind("accepted ", 0) == 0 || outcome == "message";
+        const bool windowed =
+            outcome.rfind("window ", 0) == 0 || outcome.rfind("accepted ", 0) == 0 || outcome == "message";
         if (!windowed)
             continue;
         SCOPED_TRACE(line[0] + " " + line[1]);
@@ -664,9 +664,9 @@ TEST(MenuWalkTest, AfterStartWithoutWorkspace) {
     ASSERT_NE(frame, nullptr);
     const std::vector<MenuCommand> commands = MenuOf(frame);
     MenuWalk walk(frame, "a");
-    const std::map<UINT, MenuCommand> ending =
-        walk.WalkAllBut(commands, kEndingCommands,
-                        StateTables{kWindowsAfterStart, {}, {}, {}, EffectsAfterStart(), kDisabledAfterStart});
+    const std::map<UINT, MenuCommand> ending = walk.WalkAllBut(
+        commands, kEndingCommands,
+        StateTables{kWindowsAfterStart, {}, {}, kMessagesAfterStart, EffectsAfterStart(), kDisabledAfterStart});
     ASSERT_EQ(ending.size(), std::size(kEndingCommands));
     walk.Line(ending.at(33364), "no window", "-", SwitchLanguage(frame, 33364, "EN"));
     walk.Line(ending.at(33363), "no window", "-", SwitchLanguage(frame, 33363, "DE"));
@@ -784,7 +784,10 @@ void OpenConnectAndReadOut(CVARDOManagerApp& app, CMainFrame* frame, sim::Device
 // standard program running and saved in the device, the program view in front.
 const std::map<UINT, OpensWindow> kWindowsConnected = {
     {32908, {ModalKind::Dialog, "CVARDONewElementPropertySheet", "Neu"}},
-    {57601, {ModalKind::FileDialog, "CFileDialog", "\xC3\x96" "ffnen"}},
+    {57601,
+     {ModalKind::FileDialog, "CFileDialog",
+      "\xC3\x96"
+      "ffnen"}},
     {32779, {ModalKind::FileDialog, "CFileDialog", "Speichern"}},
     {33451, {ModalKind::Dialog, "CVARDOAppAssistantDlg", "Anwendungs-Assistent - Schritt 1"}},
     {32776, {ModalKind::Dialog, "CVARDOProgramPropertyDlg", "Programm Eigenschaften"}},
@@ -808,7 +811,10 @@ const std::map<UINT, OpensWindow> kWindowsConnected = {
     {33412, {ModalKind::Dialog, "CVARDOGSMStrenghtDlg", "Empfangsst\xC3\xA4rke GSM"}},
     {32946, {ModalKind::Dialog, "CVARDOEstimatedFlashReachDlg", "Speichertiefe"}},
     {57664, {ModalKind::Dialog, "CAboutDlg", "Info "}},
-    {33849, {ModalKind::FileDialog, "CFileDialog", "\xC3\x96" "ffnen"}},
+    {33849,
+     {ModalKind::FileDialog, "CFileDialog",
+      "\xC3\x96"
+      "ffnen"}},
 };
 
 // The M-Bus instruction generator stays open beside the frame.
@@ -816,7 +822,19 @@ const std::map<UINT, const char*> kModelessConnected = {{32864, "CVARDOMBusReadC
 
 // The program's message dialog answers "Abbrechen" or "Nein", the system's message box Cancel or OK.
 const std::map<UINT, AnswersMessage> kMessagesConnected = {
-    {33730, {ModalKind::Dialog, "Box wird komplett zur\xFC" "ckgesetzt", IDCANCEL}},
+    {33914, kHelpNotShipped},
+    {33921, kHelpNotShipped},
+    // The recent list holds the open workspace; "Abbrechen" keeps it open.
+    {32929,
+     {ModalKind::Dialog,
+      "den aktuellen Arbeitsbereich schlie\xDF"
+      "en?",
+      IDCANCEL}},
+    {33730,
+     {ModalKind::Dialog,
+      "Box wird komplett zur\xFC"
+      "ckgesetzt",
+      IDCANCEL}},
     {32847, {ModalKind::Dialog, "Hiermit l\xF6schen Sie alle gemessenen Daten", IDCANCEL}},
     {33725, {ModalKind::Dialog, "Der M-Bus Scan wurde gestartet.", IDOK}},
     // The simulated device has no GSM modem to report on.
@@ -944,7 +962,7 @@ std::map<UINT, Accepts> AcceptedConnected(const sim::DeviceSimulator& device, co
           [&device, since] {
               const std::optional<sim::Bytes> delays = LastRequest(device, 440, *since);
               return delays && *delays == sim::Bytes{0x05, 0x0C} ? std::string("request 440 with 05 0c")
-                                                                  : std::string();
+                                                                 : std::string();
           },
           nullptr}},
         {33601,
@@ -1002,14 +1020,17 @@ std::map<UINT, Effect> EffectsConnected(const sim::DeviceSimulator& device, cons
                        }}},
         {32782, DoesNothing("no cell clicked yet to place it in", "Invalid entry rect index")},
         {33567, DoesNothing("nothing selected to make a template of", "Empty template entry collection")},
-        {33914, CallsHelp("HCAonlinehelp.htm")},
-        {33921, CallsHelp("tbq_start.htm")},
     };
 }
 
 // Commands that end state (b), in the order they run after all others.
-constexpr UINT kEndingConnected[] = {ID_VARDO_AUTO_DOCUMENTATION, ID_VARDO_RESTART_DEVICE, ID_VARDO_CONNECTION,
-                                     ID_VARDO_CLOSE_WORKSPACE, 33364, 33363, ID_APP_EXIT};
+constexpr UINT kEndingConnected[] = {ID_VARDO_AUTO_DOCUMENTATION,
+                                     ID_VARDO_RESTART_DEVICE,
+                                     ID_VARDO_CONNECTION,
+                                     ID_VARDO_CLOSE_WORKSPACE,
+                                     33364,
+                                     33363,
+                                     ID_APP_EXIT};
 
 // The user's data folder of the test's own, for as long as the object lives: the accepted
 // options make sure their backup folder exists there.
@@ -1064,12 +1085,12 @@ TEST(MenuWalkTest, WithTheDeviceConnectedAndReadOut) {
     CVARDOManagerDoc& doc = *program.app.GetDocument();
     // The documentation empties the program view of its unsaved programs before its options:
     // "Nein" to saving them, then the options cancelled.
-    walk.RunEnding(ending.at(ID_VARDO_AUTO_DOCUMENTATION),
-                   {{ModalKind::Dialog, "Sie haben \xC4nderungen in Programme", IDCANCEL}, {ModalKind::Dialog, nullptr, IDCANCEL}},
-                   "window CVARDOAutoDocExportDlg", [frame] {
-                       return UpdateEnables(frame, ID_VARDO_COPY_PROGRAM) ? std::string()
-                                                                         : std::string("program view emptied");
-                   });
+    walk.RunEnding(
+        ending.at(ID_VARDO_AUTO_DOCUMENTATION),
+        {{ModalKind::Dialog, "Sie haben \xC4nderungen in Programme", IDCANCEL}, {ModalKind::Dialog, nullptr, IDCANCEL}},
+        "window CVARDOAutoDocExportDlg", [frame] {
+            return UpdateEnables(frame, ID_VARDO_COPY_PROGRAM) ? std::string() : std::string("program view emptied");
+        });
     walk.RunEnding(ending.at(ID_VARDO_RESTART_DEVICE), {{ModalKind::Dialog, nullptr, IDCANCEL}}, "message", [&doc] {
         return doc.IsDeviceConnected() ? std::string("restart declined with \"Nein\", still connected") : std::string();
     });
@@ -1079,7 +1100,11 @@ TEST(MenuWalkTest, WithTheDeviceConnectedAndReadOut) {
                    : std::string();
     });
     walk.RunEnding(ending.at(ID_VARDO_CLOSE_WORKSPACE),
-                   {{ModalKind::Dialog, "Wollen Sie wirklich den aktuellen Arbeitsbereich schlie\xDF" "en?", IDOK}}, "message",
+                   {{ModalKind::Dialog,
+                     "Wollen Sie wirklich den aktuellen Arbeitsbereich schlie\xDF"
+                     "en?",
+                     IDOK}},
+                   "message",
                    [&doc] { return doc.GetWorkSpace() == nullptr ? std::string("workspace closed") : std::string(); });
     std::filesystem::create_directories(afxwin::testing::ArtefactFolder());
     apptest::WriteRequestLog(afxwin::testing::ArtefactFolder() + "/requests.tsv", simulated.device.Requests());

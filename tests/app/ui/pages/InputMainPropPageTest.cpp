@@ -122,22 +122,20 @@ protected:
         QTest::keyClick(widget, Qt::Key_Delete);
         QTest::keyClicks(widget, text);
     }
-    static void TypeName(CVARDOInputMainPropPage& page, const char* text) { TypeInto(*page.m_name.GetBrowseEdit()->GetEdit(), text); }
+    static void TypeName(CVARDOInputMainPropPage& page, const char* text) {
+        TypeInto(*page.m_name.GetBrowseEdit()->GetEdit(), text);
+    }
     static void TypeAddress(CVARDOInputMainPropPage& page, const char* text) {
         TypeInto(*page.GetDlgItem(IDC_VARDO_INPUT_ADDRESS), text);
     }
-    static void TypeCycle(CVARDOMultiCtrl& control, const char* text) {
-        TypeInto(*control.GetMainCtrl(), text);
-    }
+    static void TypeCycle(CVARDOMultiCtrl& control, const char* text) { TypeInto(*control.GetMainCtrl(), text); }
     static CString Text(CWnd& page, int id) {
         CString text;
         page.GetDlgItemText(id, text);
         return text;
     }
     static bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
-    static bool Checked(CVARDOInputMainPropPage& page, int id) {
-        return page.IsDlgButtonChecked(id) == BST_CHECKED;
-    }
+    static bool Checked(CVARDOInputMainPropPage& page, int id) { return page.IsDlgButtonChecked(id) == BST_CHECKED; }
     void CancelSheet() {
         ::SendMessage(sheet->m_hWnd, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED),
                       reinterpret_cast<LPARAM>(::GetDlgItem(sheet->m_hWnd, IDCANCEL)));
@@ -234,12 +232,37 @@ TEST_F(InputMainPropPage, EachTypeGivesItsEditorAndControlStates) {
 
 TEST_F(InputMainPropPage, TheTypeListHoldsTheThirtyTypesInTableOrder) {
     Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
-        const std::vector<std::string> expected = {
-            "Temperaturf\xFChler", "AD-Wandler", "Z\xE4hler", "Status", "M-Bus", "M-Bus Application", "ModBus", "Feld",
-            "LON-Bus", "Rechner", "Formel-Rechner", "Zeitprogramm", "Relais", "Leistungsrechner",
-            "W\xE4rmemengenz\xE4hler", "Statusintegral", "Spitzenlastoptimierung", "Multifunktionstimer",
-            "System\xFC" "berwachung", "Daten versenden", "Nachricht Grenzwert", "SBus", "PID-Regler", "EN 62056-21",
-            "HX-Berechnung", "ModBus TCP", "VE24Analog", "VE24Z\xE4hler", "VE24Relais", "VE24Status"};
+        const std::vector<std::string> expected = {"Temperaturf\xFChler",
+                                                   "AD-Wandler",
+                                                   "Z\xE4hler",
+                                                   "Status",
+                                                   "M-Bus",
+                                                   "M-Bus Application",
+                                                   "ModBus",
+                                                   "Feld",
+                                                   "LON-Bus",
+                                                   "Rechner",
+                                                   "Formel-Rechner",
+                                                   "Zeitprogramm",
+                                                   "Relais",
+                                                   "Leistungsrechner",
+                                                   "W\xE4rmemengenz\xE4hler",
+                                                   "Statusintegral",
+                                                   "Spitzenlastoptimierung",
+                                                   "Multifunktionstimer",
+                                                   "System\xFC"
+                                                   "berwachung",
+                                                   "Daten versenden",
+                                                   "Nachricht Grenzwert",
+                                                   "SBus",
+                                                   "PID-Regler",
+                                                   "EN 62056-21",
+                                                   "HX-Berechnung",
+                                                   "ModBus TCP",
+                                                   "VE24Analog",
+                                                   "VE24Z\xE4hler",
+                                                   "VE24Relais",
+                                                   "VE24Status"};
         const std::size_t offered = app.IsTBQEdition() ? 30 : 26;
         ASSERT_EQ(static_cast<std::size_t>(page.m_type.GetCount()), offered);
         for (std::size_t i = 0; i < offered; ++i) {
@@ -427,7 +450,8 @@ TEST_F(InputMainPropPage, TypedCyclesKeepTheirDigitsInRange) {
 TEST_F(InputMainPropPage, ReferencesAndHelpTopics) {
     Edit(Entry("13"), [&](CVARDOInputMainPropPage& page) {
         ExpectMessage("Es gibt keine Referenzen");
-        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_ID, BN_CLICKED), reinterpret_cast<LPARAM>(page.m_id.m_hWnd));
+        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_ID, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(page.m_id.m_hWnd));
         CancelSheet();
     });
     // The calculator "Summe" takes entry 9: its references are listed.
@@ -437,15 +461,18 @@ TEST_F(InputMainPropPage, ReferencesAndHelpTopics) {
             auto* references = dynamic_cast<CVARDOCommandReferencesDlg*>(CWnd::FromHandlePermanent(dialog));
             ASSERT_NE(references, nullptr);
             CString name;
-            listed = references->m_mapReferencedCommands.Lookup(Entry("11")->GetUniqueId(), name) != FALSE && name == "Summe";
+            listed = references->m_mapReferencedCommands.Lookup(Entry("11")->GetUniqueId(), name) != FALSE &&
+                     name == "Summe";
             ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
         });
-        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_ID, BN_CLICKED), reinterpret_cast<LPARAM>(page.m_id.m_hWnd));
+        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_ID, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(page.m_id.m_hWnd));
         CancelSheet();
     });
     EXPECT_TRUE(listed);
     CVARDOWorkTableEntry* modbus = AddEntry("DEF_READ_MODBUS", "40");
     app.SetHelpFilePath("/help/tbq_de.chm");
+    app.SetHelpInstalled(TRUE);
     Edit(modbus, [&](CVARDOInputMainPropPage&) {
         responder.Expect(afxwin::ModalKind::Help, 1, "ModBus.htm");
         ::SendMessage(sheet->m_hWnd, WM_COMMAND, MAKELONG(IDC_VARDO_DRAW_OBJECT_HELP, BN_CLICKED),
@@ -474,7 +501,8 @@ TEST_F(InputMainPropPage, TheGroupChoiceSetsTheGroupAndTheNameLimit) {
                           reinterpret_cast<LPARAM>(combo->m_hWnd));
             ::SendMessage(window, WM_COMMAND, MAKELONG(answer, BN_CLICKED), 0);
         });
-        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_NAME, BN_CLICKED), reinterpret_cast<LPARAM>(page.m_name.m_hWnd));
+        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_NAME, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(page.m_name.m_hWnd));
     };
     const CString cost = vardo::LoadText(33546);
     Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
@@ -510,16 +538,26 @@ struct AddressCase {
 
 TEST_F(InputMainPropPage, TheAddressRulesNameInputsRelaysAndReferencedEntries) {
     const AddressCase cases[] = {
-        {"DEF_READ_TEMP", "3", "Kanal 3"},        {"DEF_READ_TEMP", "8", kInvalid},
-        {"DEF_READ_TEMP", "", kInvalid}, {"DEF_READ_TEMP", "-1", "Kanal -1"},
-        {"DEF_SWITCH", "1", "Relais 1"},          {"DEF_SWITCH", "9", "Kanal Aussen"},
-        {"DEF_SWITCH", "12", kInvalid}, {"DEF_SWITCH", "", kInvalid},
-        {"DEF_CALCULATOR_EXT", "0", ""},          {"DEF_CALCULATOR_EXT", "", ""},
-        {"DEF_CALCULATOR_EXT", "11", "Kanal Summe"}, {"DEF_CALCULATOR_EXT", "12", kInvalid},
-        {"DEF_PID_CONTROL", "7", "Kanal Zaehler Haus"}, {"DEF_PID_CONTROL", "", kInvalid},
-        {"DEF_PEAKLOADOPTIMIZER", "7", "Relais 7"}, {"DEF_HEATCOLDMETER", "2", "Impulseingang 2"},
-        {"DEF_READ_MODBUS", "7", ""},             {"DEF_VE24ANALOG", "3", ""},
-        {"DEF_MESSAGEONCOND", "2", "Keine Adresse"}, {"DEF_MESSAGEONCOND", "4", kInvalid},
+        {"DEF_READ_TEMP", "3", "Kanal 3"},
+        {"DEF_READ_TEMP", "8", kInvalid},
+        {"DEF_READ_TEMP", "", kInvalid},
+        {"DEF_READ_TEMP", "-1", "Kanal -1"},
+        {"DEF_SWITCH", "1", "Relais 1"},
+        {"DEF_SWITCH", "9", "Kanal Aussen"},
+        {"DEF_SWITCH", "12", kInvalid},
+        {"DEF_SWITCH", "", kInvalid},
+        {"DEF_CALCULATOR_EXT", "0", ""},
+        {"DEF_CALCULATOR_EXT", "", ""},
+        {"DEF_CALCULATOR_EXT", "11", "Kanal Summe"},
+        {"DEF_CALCULATOR_EXT", "12", kInvalid},
+        {"DEF_PID_CONTROL", "7", "Kanal Zaehler Haus"},
+        {"DEF_PID_CONTROL", "", kInvalid},
+        {"DEF_PEAKLOADOPTIMIZER", "7", "Relais 7"},
+        {"DEF_HEATCOLDMETER", "2", "Impulseingang 2"},
+        {"DEF_READ_MODBUS", "7", ""},
+        {"DEF_VE24ANALOG", "3", ""},
+        {"DEF_MESSAGEONCOND", "2", "Keine Adresse"},
+        {"DEF_MESSAGEONCOND", "4", kInvalid},
     };
     int tableId = 200;
     for (const AddressCase& c : cases) {
@@ -539,8 +577,8 @@ TEST_F(InputMainPropPage, AMessageCommandNamesTheEmailTargetsItsAddressChooses) 
     CVARDOConfigurationCollection* configuration = model->GetConfigurationCollection();
     configuration->GetEmailTargets()->SetEmailTo1("hausmeister@schule.example");
     configuration->GetEmailTargets()->SetEmailTo3("technik@schule.example");
-    for (const auto& [firmware, expected] : {std::pair{"V1.4.00", "hausmeister@schule.example; technik@schule.example"},
-                                             std::pair{"V1.3.99", kInvalid}}) {
+    for (const auto& [firmware, expected] :
+         {std::pair{"V1.4.00", "hausmeister@schule.example; technik@schule.example"}, std::pair{"V1.3.99", kInvalid}}) {
         SCOPED_TRACE(firmware);
         configuration->GetInfo()->SetInfoText4(firmware);
         Edit(Entry("15"), [&](CVARDOInputMainPropPage& page) {
@@ -560,8 +598,11 @@ struct SramCase {
 
 // Board 3 keeps five entries in battery-backed RAM; every other board none.
 TEST_F(InputMainPropPage, TheSramCheckFollowsTheBoardAndTheCount) {
-    const SramCase cases[] = {{3, 4, false, true, false}, {3, 4, true, true, true}, {3, 5, false, false, false},
-                              {3, 5, true, false, false}, {2, 0, true, false, false}};
+    const SramCase cases[] = {{3, 4, false, true, false},
+                              {3, 4, true, true, true},
+                              {3, 5, false, false, false},
+                              {3, 5, true, false, false},
+                              {2, 0, true, false, false}};
     int tableId = 300;
     for (const SramCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.board) + "/" + std::to_string(c.flagged));
@@ -707,14 +748,16 @@ TEST_F(InputMainPropPage, TheTestButtonOpensTheTestDialogOfTheType) {
 
     CVARDOWorkTableEntry* temperature = AddEntry("DEF_READ_TEMP", "50", "Vorlauf");
     temperature->SetAddress("3");
-    temperature->SetUnit("\xB0" "C");
+    temperature->SetUnit("\xB0"
+                         "C");
     pressTest(temperature, [](CWnd& shown) {
         auto& test = dynamic_cast<CVARDOChannelTestDlg&>(shown);
         EXPECT_EQ(test.m_strCommandType, "DEF_READ_TEMP");
         EXPECT_EQ(test.m_strAddress, "3");
         EXPECT_EQ(test.m_strTableId, "50");
         EXPECT_EQ(test.m_strName, "Vorlauf");
-        EXPECT_EQ(test.m_strUnit, "\xB0" "C");
+        EXPECT_EQ(test.m_strUnit, "\xB0"
+                                  "C");
         editorhost::EditorHost::Screenshot(shown.m_hWnd, "CVARDOChannelTestDlg-from-CVARDOInputMainPropPage");
     });
 
@@ -826,8 +869,8 @@ TEST_F(InputMainPropPage, ADataPointPickAndTheModbusFunctionRebuildTheAddressTex
         EXPECT_EQ(page.m_strUnit, unit);
         EXPECT_EQ(Text(page, IDC_VARDO_INPUT_UNIT), unit);
         EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_INFO), "") << "a read function names no entry";
-        for (const auto& [function, info] : {std::pair{"[0x05]", "Kanal Aussen"}, std::pair{"[0x03]", ""},
-                                             std::pair{"[0x06]", "Kanal Aussen"}}) {
+        for (const auto& [function, info] :
+             {std::pair{"[0x05]", "Kanal Aussen"}, std::pair{"[0x03]", ""}, std::pair{"[0x06]", "Kanal Aussen"}}) {
             SCOPED_TRACE(function);
             const int index = ItemStarting(*functions, function);
             ASSERT_GE(index, 0);
