@@ -104,10 +104,7 @@ void CVARDOManagerApp::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
         }
         const LPCSTR topic = nCmd == HH_DISPLAY_TOPIC && dwData != 0 ? reinterpret_cast<LPCSTR>(dwData) : "";
         zuk::LogLine(zuk::CMonitor::Notice, CString("CVARDOManagerApp::HtmlHelp - help not installed: ") + topic);
-        CVARDOMessageDlg message;
-        message.m_strText = vardo::LoadText(IDS_HELP_NOT_SHIPPED);
-        message.m_bShowCancel = FALSE;
-        message.DoModal();
+        CVARDOMessageDlg::Tell(vardo::LoadText(IDS_HELP_NOT_SHIPPED));
     });
 }
 

@@ -164,10 +164,9 @@ void CVARDOManagerDoc::AdoptWorkSpace(std::unique_ptr<CVARDOWorkSpace> workSpace
 }
 
 void CVARDOManagerDoc::ShowUnreadableWorkSpace(const CString& path) {
-    CVARDOMessageDlg message;
-    message.m_strText.Format(vardo::LoadText(IDS_UNREADABLE_WORKSPACE), path.GetString());
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
+    CString text;
+    text.Format(vardo::LoadText(IDS_UNREADABLE_WORKSPACE), path.GetString());
+    CVARDOMessageDlg::Tell(text);
 }
 
 zuk::CXmlHandler* CVARDOManagerDoc::startElement(const StartElementEvent& event) {

@@ -97,8 +97,9 @@ TEST_F(AssistantDevicePages, TheDetailedPathFromTheSearchToTheWrittenFile) {
         SearchAndPick(dialog, kZweiName);
         CListCtrl& list = DeviceList(dialog);
         ASSERT_EQ(list.GetItemCount(), 2);
-        const char* rows[2][6] = {{" 1", " vardo-sim", " 127.0.0.1", " 127.0.0.254", " 255.0.0.0", " 00 50 C2 00 00 07"},
-                                  {" 2", " vardo-zwei", " 127.0.0.3", " 127.0.0.254", " 255.0.0.0", " 00 50 C2 00 00 08"}};
+        const char* rows[2][6] = {
+            {" 1", " vardo-sim", " 127.0.0.1", " 127.0.0.254", " 255.0.0.0", " 00 50 C2 00 00 07"},
+            {" 2", " vardo-zwei", " 127.0.0.3", " 127.0.0.254", " 255.0.0.0", " 00 50 C2 00 00 08"}};
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < 6; ++column)
                 EXPECT_EQ(std::string(list.GetItemText(row, column)), rows[row][column]) << row << "," << column;
@@ -487,6 +488,26 @@ TEST_F(AssistantDevicePages, AQuickPathDeviceTypedByHandIsFoundByItsAddress) {
         EXPECT_EQ(record.GetHostName(), kSimName);
         EXPECT_TRUE(searchPeer.Writes().empty());
         EXPECT_EQ(TextOf(Active(dialog), IDC_VARDO_CONNECT_TCPIP_ADDRESS), "127.0.0.1");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A search that no device answers says so on the search page, with what a device needs to
+// answer; the list stays empty and the page waits for a name and an address.
+TEST_F(AssistantDevicePages, ASearchWithoutAnswerSaysThatNoDeviceAnswered) {
+    searchPeer.SetAnswers({});
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        StartQuickWorkspace(dialog, "Leer", Folder("quick-no-answer").c_str());
+        CPropertyPage* search = Active(dialog);
+        ASSERT_EQ(ClassOf(search), "CVARDODeviceFindPropPage");
+        ExpectMessage("kein Ger\xE4t geantwortet", IDOK);
+        search->SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_FIND_DEVICE_NAME, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(search->GetDlgItem(IDC_VARDO_FIND_DEVICE_NAME)->GetSafeHwnd()));
+        EXPECT_EQ(searchPeer.Searches(), 1u);
+        EXPECT_EQ(dynamic_cast<CListCtrl&>(*search->GetDlgItem(IDC_VARDO_FIND_DEVICE_LIST)).GetItemCount(), 0);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });

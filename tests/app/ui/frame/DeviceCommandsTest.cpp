@@ -410,6 +410,25 @@ TEST_F(DeviceCommandsTest, AnIncompatibleFirmwareIsToldInTheTitleAndAMessage) {
     }
 }
 
+// A log-in with the device's guest password connects with the guest's right, which the title
+// tells as " - Gastzugriff"; the main window's caption shows it.
+TEST_F(DeviceCommandsTest, AGuestLogInIsToldInTheTitle) {
+    sim::SetTextRecord(this->device, sim::kGuestPassword, "gast");
+    sim::NetworkSettings settings;
+    settings.hostName = "Heizung";
+    this->device.WithState([&](sim::DeviceState& state) {
+        state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(settings);
+    });
+    CMainFrame::Device device = TcpIpDevice("gast");
+    doc.SetTitle("Anlage");
+    ASSERT_TRUE(commands.ConnectChosenDevice(device));
+    ASSERT_EQ(doc.IsDeviceConnected(), TRUE);
+    EXPECT_EQ(doc.GetRightOfAccess(), 1);
+    EXPECT_NE(std::string(doc.GetTitle()).find(" - Gastzugriff"), std::string::npos) << doc.GetTitle();
+    doc.DisconnectFromDevice();
+    view.connected = CMainFrame::Device();
+}
+
 // A refused connect shows the device server's text, and nothing becomes connected.
 TEST_F(DeviceCommandsTest, ARefusedConnectShowsWhyAndConnectsNothing) {
     CMainFrame::Device device = TcpIpDevice("falsch");
