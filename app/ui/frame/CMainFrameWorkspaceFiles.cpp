@@ -246,7 +246,8 @@ BOOL CMainFrame::OpenWorkspaceFromFile(const CString& path) {
 // The recent list takes every workspace file that was opened or saved, newest first; the File
 // menu's submenu follows it at once.
 void CMainFrame::RememberRecentWorkspace(const CString& path) {
-    m_pApp->AddToRecentFileList(path);
+    if (m_pApp != nullptr)
+        m_pApp->AddToRecentFileList(path);
     CreateLastOpenWorkspaceMenuItem();
 }
 
