@@ -23,6 +23,9 @@
 #include "app/ui/assistant/CVARDODeviceFindPropPage.h"
 #include "win/Clock.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <algorithm>
 
 #include <filesystem>
@@ -508,6 +511,32 @@ TEST_F(AssistantDevicePages, ASearchWithoutAnswerSaysThatNoDeviceAnswered) {
         EXPECT_EQ(searchPeer.Searches(), 1u);
         EXPECT_EQ(dynamic_cast<CListCtrl&>(*search->GetDlgItem(IDC_VARDO_FIND_DEVICE_LIST)).GetItemCount(), 0);
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The search page's address field as a user fills it: a click into the first octet of 0.0.0.0
+// and 127 typed give 127 there and move on to the next octet.
+TEST_F(AssistantDevicePages, TheAddressTypedAfterAClickIntoTheFirstOctetIsTheAddressTyped) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        StartQuickWorkspace(dialog, "Klick", Folder("quick-click").c_str());
+        CPropertyPage* search = Active(dialog);
+        ASSERT_EQ(ClassOf(search), "CVARDODeviceFindPropPage");
+        ASSERT_EQ(TextOf(search, IDC_VARDO_FIND_DEVICE_ADDRESS), "0.0.0.0");
+        QWidget* field = afxwin::testing::WidgetOf(search->GetDlgItem(IDC_VARDO_FIND_DEVICE_ADDRESS)->GetSafeHwnd());
+        const auto octets = field->findChildren<QLineEdit*>();
+        ASSERT_EQ(octets.size(), 4);
+        QApplication::setActiveWindow(field->window());
+        QTest::mouseClick(octets[0], Qt::LeftButton, {}, QPoint(2, octets[0]->height() / 2));
+        ASSERT_TRUE(afxwin::testing::RunUntil([&] { return QApplication::focusWidget() == octets[0]; }, 2000));
+        QTest::keyClicks(octets[0], "127");
+        EXPECT_EQ(QApplication::focusWidget(), octets[1]);
+        for (const char key : std::string("0.0.1")) // each to the octet that has the focus then
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(TextOf(search, IDC_VARDO_FIND_DEVICE_ADDRESS), "127.0.0.1");
+        afxwin::testing::SaveScreenshot(dialog.GetSafeHwnd(), "AssistantDevicePages-address-typed");
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
