@@ -128,6 +128,8 @@ protected:
         record->SetPassword(password);
         return made;
     }
+    // Connects with `password` and expects the guest's right and title.
+    void GuestLogIn(const char* password);
     CommandsFrame commands;
 };
 
@@ -410,16 +412,29 @@ TEST_F(DeviceCommandsTest, AnIncompatibleFirmwareIsToldInTheTitleAndAMessage) {
     }
 }
 
-// A log-in with the device's guest password connects with the guest's right, which the title
-// tells as " - Gastzugriff"; the main window's caption shows it.
+// A log-in with the device's guest password, and one whose answer the server cannot read, so
+// that it goes on as guest, connect with the guest's right, which the title tells as
+// " - Gastzugriff".
 TEST_F(DeviceCommandsTest, AGuestLogInIsToldInTheTitle) {
+    GuestLogIn("gast");
+}
+
+TEST_F(DeviceCommandsTest, ALogInThatFellBackToGuestAccessIsToldInTheTitle) {
+    sim::SetTextRecord(this->device, sim::kAdminPassword, "");
+    this->device.SetHandler(98, [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+        return sim::SimReply{static_cast<std::uint16_t>(-2), {}};
+    });
+    GuestLogIn("irgendwas");
+}
+
+void DeviceCommandsTest::GuestLogIn(const char* password) {
     sim::SetTextRecord(this->device, sim::kGuestPassword, "gast");
     sim::NetworkSettings settings;
     settings.hostName = "Heizung";
     this->device.WithState([&](sim::DeviceState& state) {
         state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(settings);
     });
-    CMainFrame::Device device = TcpIpDevice("gast");
+    CMainFrame::Device device = TcpIpDevice(password);
     doc.SetTitle("Anlage");
     ASSERT_TRUE(commands.ConnectChosenDevice(device));
     ASSERT_EQ(doc.IsDeviceConnected(), TRUE);
