@@ -4,7 +4,7 @@
 usage: scripts/set-monitor-name.py <name>
 
 The log monitor receives under the window name it reads from its own key; each program's logger
-sends to the window name it reads from that program's key. This writes <name> under both, in
+sends to the window name it reads from that program's key. This writes <name> under all of them, in
 the registry store of the user running it ($XDG_CONFIG_HOME/ostrel/registry, else
 ~/.config/ostrel/registry), so run it with the XDG_CONFIG_HOME the programs see. The store is
 changed as the programs change it: under the lock on its .lock file, replaced whole.
@@ -16,9 +16,12 @@ import sys
 import tempfile
 
 # HKEY_CURRENT_USER keys below which a "Monitoring" key holds "WindowName".
+# TBQ's logger reads its own key, and the device server inside TBQ logs through that logger too;
+# the server's key serves every other program that loads the server.
 KEYS = {
     "the log monitor (ZukVediduzUdorore)": "Software\\BRELVIN\\ZQ",
-    "the device server's logger (every program that talks to a device)": "Software\\Brelvin\\KSV - Corvane",
+    "the main program's logger (TBQ, with the device server inside it)": "SOFTWARE\\ostrel\\Davovizadeva",
+    "the device server's logger in every other program that talks to a device": "Software\\Brelvin\\KSV - Corvane",
 }
 
 HEADER = "ostrel registry 1"

@@ -182,6 +182,7 @@ BOOL CVARDOManagerApp::RefuseServerStart(const CCommandLineInfo& commandLine) {
 }
 
 void CVARDOManagerApp::RunAppAssistant() {
+    CVARDOSplash::CloseShown();
     CVARDOAppAssistantDlg assistant(m_pMainWnd);
     if (assistant.DoModal() == IDOK && GetMainFrame() != nullptr)
         GetMainFrame()->OpenWorkspaceFromFile(assistant.m_strWorkSpacePath);

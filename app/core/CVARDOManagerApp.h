@@ -56,6 +56,9 @@ public:
     BOOL IsHelpInstalled() const { return m_bHelpInstalled; }
     BOOL ChangeAndGetExtensionForHelpFile(CString& helpFile);
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    // A help page asked for while the help is not installed: the user is told that it is not
+    // shipped, instead of nothing opening.
+    void HtmlHelp(DWORD_PTR dwData, UINT nCmd = HH_DISPLAY_TOPIC) override;
 
     // The idle time since the user's last input, kept once for the process: keyboard and mouse
     // hooks of the UI thread move it (a mouse event only when the cursor moved); long

@@ -6,6 +6,8 @@
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/WinUserCodes.h"
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "win/WinBase.h"
 
 namespace {
@@ -53,6 +55,8 @@ CString HelpFileName(const CString& programFile, const CString& languageCode) {
     return name;
 }
 
+constexpr UINT IDS_HELP_NOT_SHIPPED = 34950;
+
 } // namespace
 
 BOOL CVARDOManagerApp::ChangeAndGetExtensionForHelpFile(CString& helpFile) {
@@ -89,6 +93,18 @@ void CVARDOManagerApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
             }
         }
         afxwin::WaitCursor::End();
+    });
+}
+
+void CVARDOManagerApp::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
+    vardo::Guarded("CVARDOManagerApp::HtmlHelp", [&] {
+        if (IsHelpInstalled()) {
+            CWinApp::HtmlHelp(dwData, nCmd);
+            return;
+        }
+        const LPCSTR topic = nCmd == HH_DISPLAY_TOPIC && dwData != 0 ? reinterpret_cast<LPCSTR>(dwData) : "";
+        zuk::LogLine(zuk::CMonitor::Notice, CString("CVARDOManagerApp::HtmlHelp - help not installed: ") + topic);
+        CVARDOMessageDlg::Tell(vardo::LoadText(IDS_HELP_NOT_SHIPPED));
     });
 }
 

@@ -7,6 +7,13 @@
 
 #include <new>
 
+namespace {
+
+// The host whose window shows; one at a time, on the GUI thread.
+CVARDOSplash* g_shown = nullptr;
+
+} // namespace
+
 BOOL CVARDOSplash::Start(UINT pictureId, int displayMs, WORD options) {
     CVARDOSplash* splash = new (std::nothrow) CVARDOSplash(pictureId, displayMs, options);
     if (splash == nullptr)
@@ -20,8 +27,20 @@ CVARDOSplash::CVARDOSplash(UINT pictureId, int displayMs, WORD options)
     : m_nPictureId(pictureId), m_nDisplayMs(displayMs), m_wOptions(options) {}
 
 CVARDOSplash::~CVARDOSplash() {
+    if (g_shown == this)
+        g_shown = nullptr;
     if (m_pSplashWnd != nullptr)
         m_pSplashWnd->SetSplash(nullptr);
+}
+
+void CVARDOSplash::CloseShown() {
+    vardo::Guarded("CVARDOSplash::CloseShown", [] {
+        if (g_shown == nullptr || g_shown->m_pSplashWnd == nullptr)
+            return;
+        CVARDOSplashWnd* window = g_shown->m_pSplashWnd;
+        window->UnLoad();
+        window->SendMessage(WM_CLOSE);
+    });
 }
 
 BOOL CVARDOSplash::InitInstance() {
@@ -64,11 +83,14 @@ CVARDOSplashWnd* CVARDOSplash::OnCreateSplashWnd(UINT pictureId, int displayMs, 
                               }
                               window->SetSplash(this);
                               m_pSplashWnd = window;
+                              g_shown = this;
                               return window;
                           });
 }
 
 void CVARDOSplash::WindowGone() {
+    if (g_shown == this)
+        g_shown = nullptr;
     m_pSplashWnd = nullptr;
     m_pMainWnd = nullptr;
     delete this;

@@ -16,6 +16,9 @@ public:
     // Makes the host and starts it; a host whose start fails ends at once. FALSE only when the
     // host could not be made.
     static BOOL Start(UINT pictureId, int displayMs, WORD options);
+    // Closes the splash that is showing, if one is: a window the user has to answer next must not
+    // stand below the top-most picture.
+    static void CloseShown();
 
     BOOL InitInstance() override;
     CVARDOSplashWnd* GetSplashWnd() const { return m_pSplashWnd; }

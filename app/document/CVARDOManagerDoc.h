@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CDC;
@@ -145,6 +146,15 @@ public:
     // The application's workspace file into a new workspace; a file that does not read
     // completely leaves none.
     BOOL Open();
+    // The workspace of the file at `path` into `read`, while the document keeps the one it has;
+    // `read` stays null for a file without one. False for a missing file (logged) and for one
+    // that does not read completely (the user told).
+    bool ReadWorkSpaceFile(const CString& path, std::unique_ptr<CVARDOWorkSpace>& read);
+    // `workSpace` (null for none) becomes the document's, which has none now, and shows in the
+    // project tree.
+    void AdoptWorkSpace(std::unique_ptr<CVARDOWorkSpace> workSpace);
+    // Tells the user that the file at `path` gave no workspace.
+    void ShowUnreadableWorkSpace(const CString& path);
     // Whether the file's root element is that of a workspace file, "Device_Manager".
     static bool IsWorkspaceFile(const CString& path);
     void SetAppInfo(CVARDOAppInfo* appInfo) { m_pAppInfo = appInfo; }
@@ -228,7 +238,6 @@ public:
     BOOL DisconnectFromDevice();
     BOOL IsDeviceConnected();
 
-
 protected:
     DECLARE_MESSAGE_MAP()
     DECLARE_DISPATCH_MAP()
@@ -276,8 +285,6 @@ private:
     BOOL CreateRootObject();
     void ReadDeviceUnitNames();
     BOOL AskForUserName();
-    // The workspace that a failed read made goes; the one from before comes back.
-    void DiscardReadWorkSpace(CVARDOWorkSpace* before);
 
     // Steps of the element operations.
     void NewWorkSpaceFromSheet(const CVARDONewElementPropertySheet& sheet,
@@ -476,8 +483,7 @@ private:
     BOOL RunDeviceOperation(const DeviceOperation& operation, const void* record, const std::function<bool()>& call);
     int AskForRestart(const CString& okText, const CString& cancelText);
 
-    bool WriteIpSettings(const char* operation, IDeviceInfo& info, const CVARDOTcpIp& settings,
-                         bool throughConnection);
+    bool WriteIpSettings(const char* operation, IDeviceInfo& info, const CVARDOTcpIp& settings, bool throughConnection);
     bool WriteIpSettingsToConnectedDevice(const char* operation, const CVARDOTcpIp& settings);
     BOOL SetErrorMessageBehaviour(IVardoConnection& connection, CVARDOErrorState* state);
     bool SendStatusOutputs(IVardoConnection& connection, const CVARDOErrorState& state);

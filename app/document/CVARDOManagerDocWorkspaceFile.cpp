@@ -106,47 +106,67 @@ bool CVARDOManagerDoc::streamElement(std::ostream& stream, std::string tag, int 
 
 BOOL CVARDOManagerDoc::Open() {
     return vardo::Guarded("CVARDOManagerDoc::Open", FALSE, [&]() -> BOOL {
-        zuk::CXmlTreeBuilder builder(this, "1.0");
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOManagerDoc::Open - Failed to initialise document");
+        std::unique_ptr<CVARDOWorkSpace> read;
+        if (!ReadWorkSpaceFile(m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString(), read))
             return FALSE;
-        }
-        const CString fileName = m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString();
-        if (fileName.IsEmpty()) {
-            vardo::LogFailure("CVARDOManagerDoc::Open - Empty file name for open");
-            return FALSE;
-        }
-        if (!zuk::CFileUtility::existFile(fileName.GetString())) {
-            vardo::LogFailure("CVARDOManagerDoc::Open - file not found " + fileName);
-            return FALSE;
-        }
-        m_nDeviceCounter = 0;
-        m_nTcpIpDeviceCounter = 0;
-        m_nRs485DeviceCounter = 0;
-        // Nothing half-read stays: a file that does not read completely, or is no workspace
-        // file, leaves no workspace. The reader has logged the parser's line and message.
-        CVARDOWorkSpace* const before = m_pWorkSpace;
-        if (!builder.ReadDataFile(fileName.GetString(), true) || !IsWorkspaceFile(fileName)) {
-            DiscardReadWorkSpace(before);
-            vardo::LogFailure("CVARDOManagerDoc::Open - error reading " + fileName);
-            CVARDOMessageDlg message;
-            message.m_strText.Format(vardo::LoadText(IDS_UNREADABLE_WORKSPACE), fileName.GetString());
-            message.m_bShowCancel = FALSE;
-            message.DoModal();
-            return FALSE;
-        }
-        if (m_pProjectTreeView != nullptr)
-            m_pProjectTreeView->UpdateTreeView();
+        delete m_pWorkSpace;
+        m_pWorkSpace = nullptr;
+        AdoptWorkSpace(std::move(read));
         return TRUE;
     });
 }
 
-void CVARDOManagerDoc::DiscardReadWorkSpace(CVARDOWorkSpace* before) {
-    if (m_pWorkSpace == before)
-        return;
-    m_pWorkSpace->RemoveAllProjects();
-    delete m_pWorkSpace;
-    m_pWorkSpace = before;
+bool CVARDOManagerDoc::ReadWorkSpaceFile(const CString& path, std::unique_ptr<CVARDOWorkSpace>& read) {
+    read.reset();
+    if (!Initialize()) {
+        vardo::LogFailure("CVARDOManagerDoc::Open - Failed to initialise document");
+        return false;
+    }
+    if (path.IsEmpty()) {
+        vardo::LogFailure("CVARDOManagerDoc::Open - Empty file name for open");
+        return false;
+    }
+    if (!zuk::CFileUtility::existFile(path.GetString())) {
+        vardo::LogFailure("CVARDOManagerDoc::Open - file not found " + path);
+        return false;
+    }
+    // The reader's elements land in the document's member: the open workspace waits aside until
+    // the file has been read, and comes back whatever the reader does.
+    CVARDOWorkSpace* const open = m_pWorkSpace;
+    m_pWorkSpace = nullptr;
+    bool complete = false;
+    try {
+        zuk::CXmlTreeBuilder builder(this, "1.0");
+        complete = builder.ReadDataFile(path.GetString(), true) && IsWorkspaceFile(path);
+    } catch (...) {
+        delete m_pWorkSpace;
+        m_pWorkSpace = open;
+        throw;
+    }
+    read.reset(m_pWorkSpace);
+    m_pWorkSpace = open;
+    if (complete)
+        return true;
+    // Nothing half-read stays. The reader has logged the parser's line and message.
+    read.reset();
+    vardo::LogFailure("CVARDOManagerDoc::Open - error reading " + path);
+    ShowUnreadableWorkSpace(path);
+    return false;
+}
+
+void CVARDOManagerDoc::AdoptWorkSpace(std::unique_ptr<CVARDOWorkSpace> workSpace) {
+    m_nDeviceCounter = 0;
+    m_nTcpIpDeviceCounter = 0;
+    m_nRs485DeviceCounter = 0;
+    m_pWorkSpace = workSpace.release();
+    if (m_pProjectTreeView != nullptr)
+        m_pProjectTreeView->UpdateTreeView();
+}
+
+void CVARDOManagerDoc::ShowUnreadableWorkSpace(const CString& path) {
+    CString text;
+    text.Format(vardo::LoadText(IDS_UNREADABLE_WORKSPACE), path.GetString());
+    CVARDOMessageDlg::Tell(text);
 }
 
 zuk::CXmlHandler* CVARDOManagerDoc::startElement(const StartElementEvent& event) {

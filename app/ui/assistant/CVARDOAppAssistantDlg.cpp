@@ -82,6 +82,9 @@ BOOL CVARDOAppAssistantDlg::Initialize() {
         EnableFinishButton(false);
         EnableBackButton(false);
         EnableNextButton(false);
+        // "Hilfe" has nothing to show: the assistant's help pages are not shipped.
+        if (m_help.GetSafeHwnd() != nullptr)
+            m_help.EnableWindow(FALSE);
         m_pWorkSpace = std::make_unique<CVARDOWorkSpace>();
         if (m_pDoc != nullptr)
             m_pVardo = m_pDoc->getVardo();

@@ -14,6 +14,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantNetwork.h"
 #include "app/ui/assistant/CVARDODevicePropPage.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "com/CComBSTR.h"
 
@@ -35,6 +36,8 @@ namespace {
 
 constexpr const char* kDeviceElement = "DEVICE_ROUTER";
 constexpr UINT kNoName = 33119; // "NN"
+constexpr UINT kNoDeviceAnsweredText = 34952;
+constexpr UINT kSearchFailedText = 34953;
 constexpr UINT kHeadings[] = {32966, 32967, 32977, 32978, 32979, 32969};
 constexpr DWORD kReadOnly = 1;
 constexpr DWORD kButtonNoLabel = 24;
@@ -178,8 +181,7 @@ void CVARDODeviceFindPropPage::InitListCtrl() {
     int used = 0;
     constexpr int kColumns = static_cast<int>(std::size(kWeights));
     for (int column = 0; column < kColumns; ++column) {
-        const int columnWidth =
-            column + 1 < kColumns ? width * kWeights[column] / kWeightSum : width - used - 2;
+        const int columnWidth = column + 1 < kColumns ? width * kWeights[column] / kWeightSum : width - used - 2;
         m_deviceList.InsertColumn(column, vardo::LoadText(kHeadings[column]), LVCFMT_LEFT, columnWidth);
         used += columnWidth;
     }
@@ -292,8 +294,12 @@ bool CVARDODeviceFindPropPage::TakeAnswer(IDeviceList& list, int index) {
 
 void CVARDODeviceFindPropPage::OnButtonDeviceName() {
     vardo::Guarded("CVARDODeviceFindPropPage::OnButtonDeviceName", [&] {
-        if (!FindDevices())
+        if (!FindDevices()) {
             vardo::LogFailure("CVARDODeviceFindPropPage::OnButtonDeviceName - Failed to find devices");
+            CVARDOMessageDlg::Tell(vardo::LoadText(kSearchFailedText), this);
+        } else if (m_foundDevices.empty()) {
+            CVARDOMessageDlg::Tell(vardo::LoadText(kNoDeviceAnsweredText), this);
+        }
     });
 }
 

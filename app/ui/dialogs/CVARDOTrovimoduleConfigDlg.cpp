@@ -2,6 +2,7 @@
 
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
 #include "com/ComApi.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kGermanIndex = 1;
 constexpr LONG kLangGerman = 7;
 constexpr LONG kLangEnglish = 9;
+constexpr UINT IDS_TROVIMODULE_CONTROL_MISSING = 34951;
+constexpr int kTextMargin = 8;
 } // namespace
 
 CVARDOTrovimoduleConfigDlg::CVARDOTrovimoduleConfigDlg(CWnd* pParent)
@@ -24,13 +27,19 @@ CVARDOTrovimoduleConfigDlg::~CVARDOTrovimoduleConfigDlg() = default;
 BOOL CVARDOTrovimoduleConfigDlg::OnInitDialog() {
     CVARDOBaseDlg::OnInitDialog();
     // The control takes the place of the template's frame; without its server the wrapper logs
-    // the layer's reason and the dialog shows without it.
+    // the layer's reason and the frame tells the user why it stays empty.
     if (CWnd* place = GetDlgItem(IDC_VARDO_TROVIMODULE_PLACE)) {
         CRect rect;
         place->GetWindowRect(&rect);
         ScreenToClient(&rect);
-        place->ShowWindow(SW_HIDE);
-        m_control.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this, IDC_VARDO_TROVIMODULE_CONTROL);
+        if (m_control.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this, IDC_VARDO_TROVIMODULE_CONTROL)) {
+            place->ShowWindow(SW_HIDE);
+        } else {
+            rect.DeflateRect(kTextMargin, kTextMargin);
+            m_missing.Create(vardo::LoadText(IDS_TROVIMODULE_CONTROL_MISSING), WS_CHILD | WS_VISIBLE | SS_LEFT, rect,
+                             this);
+            m_missing.SetFont(GetFont());
+        }
     }
     if (!Initialize()) {
         vardo::LogFailure("CVARDOTrovimoduleConfigDlg::OnInitDialog - Failed to initialize");

@@ -171,9 +171,13 @@ public:
     vardo::frame::CommandFacts GatherCommandFacts();
     // ---- Workspace and program files ----
     BOOL OpenStandardWorkspace(const CString& path);
-    // Closes an open workspace first, with the user's consent (TRUE when the user keeps it),
-    // refuses a path whose folder does not exist, and has the document open the file.
+    // Asks before it replaces an open workspace (TRUE when the user keeps it), refuses a path
+    // whose folder does not exist, and has the document read the file; the open workspace is
+    // closed only once the new one has been read.
     virtual BOOL OpenWorkspaceFromFile(const CString& path);
+    // The recent list, and the File menu's submenu of it, take or lose a workspace file.
+    void RememberRecentWorkspace(const CString& path);
+    void ForgetRecentWorkspace(const CString& path);
     BOOL RecentFileOpen(const CString& path);
     BOOL RecentProgramOpen(const CString& path);
     // The combined open dialog (workspace or device program file by extension), and the
@@ -318,6 +322,7 @@ protected:
                        UINT title);
     void RememberFolder(const char* folderKey, const CString& path);
     void AfterWorkspaceOpened();
+    BOOL CloseAskedWorkSpace();
     BOOL OpenProgramFile(const char* operation, const CString& path);
 
     // Language, view and help commands.

@@ -79,7 +79,8 @@ CString CMainFrame::WorkspaceFilter(bool withPrograms) const {
 
 CString CMainFrame::ChooseFile(BOOL open, const CString& extension, const CString& filter, DWORD flags,
                                const char* folderKey, UINT title) {
-    const CString folder = m_pApp != nullptr ? m_pApp->GetProfileString(kFileCommandSettings, folderKey, "") : CString();
+    const CString folder =
+        m_pApp != nullptr ? m_pApp->GetProfileString(kFileCommandSettings, folderKey, "") : CString();
     CVARDOFileDlg dialog(open, extension, "*." + extension, flags, filter, this);
     if (title != 0)
         dialog.SetTitle(vardo::LoadText(title));
@@ -99,8 +100,8 @@ BOOL CMainFrame::IsWorkSpaceOpened() {
 }
 
 BOOL CMainFrame::CheckSaveAll() {
-    return m_pDoc != nullptr && (m_pDoc->IsModified() || (m_pDoc->GetWorkSpace() != nullptr &&
-                                                          m_pDoc->GetWorkSpace()->IsModified()));
+    return m_pDoc != nullptr &&
+           (m_pDoc->IsModified() || (m_pDoc->GetWorkSpace() != nullptr && m_pDoc->GetWorkSpace()->IsModified()));
 }
 
 // ---- Opening ----
@@ -136,8 +137,8 @@ BOOL CMainFrame::OpenFile() {
             Log("OpenFile", "Failed to get workspace view control");
             return FALSE;
         }
-        const CString path = ChooseFile(TRUE, WorkspaceExtension(), WorkspaceFilter(true), kOpenFlags | OFN_HIDEREADONLY,
-                                        "LastOpenFileDir", 0);
+        const CString path = ChooseFile(TRUE, WorkspaceExtension(), WorkspaceFilter(true),
+                                        kOpenFlags | OFN_HIDEREADONLY, "LastOpenFileDir", 0);
         if (path.IsEmpty())
             return TRUE;
         CWaitCursor wait;
@@ -206,10 +207,13 @@ BOOL CMainFrame::OpenStandardWorkspace(const CString& path) {
     });
 }
 
+// The open workspace stays until the new file has been read: a file that gives no workspace
+// leaves everything as it was and leaves the recent list.
 BOOL CMainFrame::OpenWorkspaceFromFile(const CString& path) {
     return vardo::Guarded("CMainFrame::OpenWorkspaceFromFile", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
-        if (IsWorkSpaceOpened() && !CloseWorkSpace())
+        const bool replacing = IsWorkSpaceOpened() != FALSE;
+        if (replacing && !AskYesNo(kCloseQuestion))
             return TRUE; // the user keeps the open workspace
         if (path.IsEmpty()) {
             Log("OpenWorkspaceFromFile", "Empty workspace path");
@@ -222,14 +226,39 @@ BOOL CMainFrame::OpenWorkspaceFromFile(const CString& path) {
         }
         if (m_pApp == nullptr || m_pDoc == nullptr)
             return FALSE;
-        m_pApp->SetWorkspaceFileName(path);
-        m_pApp->AddToRecentFileList(path);
-        if (!m_pDoc->Open()) {
+        std::unique_ptr<CVARDOWorkSpace> read;
+        if (m_pDoc->ReadWorkSpaceFile(path, read) && read == nullptr)
+            m_pDoc->ShowUnreadableWorkSpace(path); // a file without a workspace replaces nothing
+        if (read == nullptr) {
             Log("OpenWorkspaceFromFile", "Failed to open workspace from file: " + path);
+            ForgetRecentWorkspace(path);
             return FALSE;
         }
+        if (replacing && !CloseAskedWorkSpace())
+            return FALSE;
+        m_pApp->SetWorkspaceFileName(path);
+        m_pDoc->AdoptWorkSpace(std::move(read));
+        RememberRecentWorkspace(path);
         return TRUE;
     });
+}
+
+// The recent list takes every workspace file that was opened or saved, newest first; the File
+// menu's submenu follows it at once.
+void CMainFrame::RememberRecentWorkspace(const CString& path) {
+    if (m_pApp != nullptr)
+        m_pApp->AddToRecentFileList(path);
+    CreateLastOpenWorkspaceMenuItem();
+}
+
+void CMainFrame::ForgetRecentWorkspace(const CString& path) {
+    CRecentFileList* recent = m_pApp != nullptr ? m_pApp->GetRecentFileList() : nullptr;
+    if (recent == nullptr)
+        return;
+    for (int position = recent->GetSize() - 1; position >= 0; --position)
+        if ((*recent)[position] == path)
+            recent->Remove(position);
+    CreateLastOpenWorkspaceMenuItem();
 }
 
 void CMainFrame::AfterWorkspaceOpened() {
@@ -249,8 +278,6 @@ BOOL CMainFrame::RecentFileOpen(const CString& path) {
             Log("RecentFileOpen", "Failed to get workspace view");
             return FALSE;
         }
-        if (IsWorkSpaceOpened() && !CloseWorkSpace())
-            return TRUE;
         if (!OpenWorkspaceFromFile(path) || !IsWorkSpaceOpened()) {
             Log("RecentFileOpen", "Failed to open workspace from file: " + path);
             return FALSE;
@@ -351,6 +378,7 @@ BOOL CMainFrame::SaveWorkSpace() {
             return FALSE;
         }
         RememberFolder("LastSaveProjectDir", path);
+        RememberRecentWorkspace(path);
         m_pDoc->GetWorkSpace()->SetModified(FALSE);
         return TRUE;
     });
@@ -373,10 +401,12 @@ void CMainFrame::OnSaveAs() {
             return;
         CWaitCursor wait;
         m_pApp->SetWorkspaceFileName(path);
-        if (m_pDoc->SaveAll())
-            RememberFolder("LastSaveProjectDir", path);
-        else
+        if (!m_pDoc->SaveAll()) {
             Log("OnSaveAs", "Failed to save workspace in file: " + path);
+            return;
+        }
+        RememberFolder("LastSaveProjectDir", path);
+        RememberRecentWorkspace(path);
     });
 }
 
@@ -391,16 +421,18 @@ void CMainFrame::OnSaveAll() {
 }
 
 BOOL CMainFrame::CloseWorkSpace() {
-    return vardo::Guarded("CMainFrame::CloseWorkSpace", FALSE, [&]() -> BOOL {
-        if (!AskYesNo(kCloseQuestion))
-            return FALSE;
-        CVARDOProjectTreeView* tree = GetNetworkTreeView();
-        if (tree == nullptr || !tree->CloseWorkspace()) {
-            Log("CloseWorkSpace", "Failed to close workspace");
-            return FALSE;
-        }
-        return TRUE;
-    });
+    return vardo::Guarded("CMainFrame::CloseWorkSpace", FALSE,
+                          [&]() -> BOOL { return AskYesNo(kCloseQuestion) && CloseAskedWorkSpace(); });
+}
+
+// The user has said yes to closing.
+BOOL CMainFrame::CloseAskedWorkSpace() {
+    CVARDOProjectTreeView* tree = GetNetworkTreeView();
+    if (tree == nullptr || !tree->CloseWorkspace()) {
+        Log("CloseWorkSpace", "Failed to close workspace");
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CMainFrame::OnCloseWorkspace() {

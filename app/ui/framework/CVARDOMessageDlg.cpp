@@ -36,6 +36,13 @@ void CVARDOMessageDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_VARDO_MESSAGE_ANIMATION, m_animation);
 }
 
+void CVARDOMessageDlg::Tell(const CString& text, CWnd* pParent) {
+    CVARDOMessageDlg message(pParent);
+    message.m_strText = text;
+    message.m_bShowCancel = FALSE;
+    message.DoModal();
+}
+
 BOOL CVARDOMessageDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOMessageDlg::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOBaseDlg::OnInitDialog();

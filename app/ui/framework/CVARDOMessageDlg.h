@@ -17,6 +17,9 @@ public:
     explicit CVARDOMessageDlg(CWnd* pParent = nullptr);
     ~CVARDOMessageDlg() override;
 
+    // Tells the user `text` with the single button "OK".
+    static void Tell(const CString& text, CWnd* pParent = nullptr);
+
     void SetLeftAligned(bool leftAligned) { m_bLeftAligned = leftAligned; }
 
     BOOL StartTimer(const UINT* waitPeriod);

@@ -11,10 +11,8 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/NewElementPageParts.h"
-#include "app/ui/pages/NewWorkspaceFile.h"
 #include "app/ui/pages/OptionPageParts.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "win/KnownFolders.h"
 #include "zukcommon/CFileUtility.h"
 
 IMPLEMENT_DYNCREATE(CVARDOSaveOptionPropPage, CPropertyPage)
@@ -34,9 +32,9 @@ CVARDOSaveOptionPropPage::CVARDOSaveOptionPropPage(bool helpInstalled)
 
 CVARDOSaveOptionPropPage::~CVARDOSaveOptionPropPage() = default;
 
-CString CVARDOSaveOptionPropPage::DefaultBackupFolder() {
-    const std::string data = win::KnownFolderPath(win::KnownFolder::Data);
-    return (data.empty() ? vardo::TemporaryWorkspaceFolder() : CString(data.c_str())) + "/Backup";
+CString CVARDOSaveOptionPropPage::DefaultBackupFolder() const {
+    return vardo::Guarded("CVARDOSaveOptionPropPage::DefaultBackupFolder", CString(),
+                          [&] { return m_pView != nullptr ? m_pView->GetBackupFolder() : CString(); });
 }
 
 void CVARDOSaveOptionPropPage::DoDataExchange(CDataExchange* pDX) {
@@ -60,7 +58,8 @@ BOOL CVARDOSaveOptionPropPage::Initialize() {
         m_nCopyInterval = m_pApp->GetProfileInt(optionpage::kSection, "SaveCopyTimer", 1);
         m_nSaveWorkspace = m_pApp->GetProfileInt(optionpage::kSection, "SaveWorkspaceBackupCopy", 1);
         m_nSavePrograms = m_pApp->GetProfileInt(optionpage::kSection, "SaveProgramsBackupCopy", 1);
-        m_strBackupFolder = m_pApp->GetProfileString(optionpage::kSection, "SaveBackupDirectory", DefaultBackupFolder());
+        m_strBackupFolder =
+            m_pApp->GetProfileString(optionpage::kSection, "SaveBackupDirectory", DefaultBackupFolder());
         m_strProgramsFile =
             m_pApp->GetProfileString(optionpage::kSection, "SaveBackupProgramsFile", "ProgramsBackup.QVT");
         m_strWorkspaceFile = m_pApp->GetProfileString(optionpage::kSection, "SaveBackupWorkspaceFile", workspaceFile);
@@ -128,7 +127,10 @@ void CVARDOSaveOptionPropPage::OnButtonChoicePath() {
 }
 
 bool CVARDOSaveOptionPropPage::FindCopy(const CString& fileName, UINT missingText, CString& path) {
-    path = m_strBackupFolder + "/" + fileName;
+    path = m_strBackupFolder;
+    if (!path.IsEmpty() && path[path.GetLength() - 1] != '/')
+        path += '/';
+    path += fileName;
     if (CVARDOPathDlg::IsFileNameExist(path))
         return true;
     CVARDOMessageDlg message(this);
@@ -145,8 +147,8 @@ void CVARDOSaveOptionPropPage::OnButtonOpenPrograms() {
         if (!FindCopy(m_strProgramsFile, kProgramsCopyMissing, path))
             return;
         if (m_pView == nullptr || !m_pView->OpenProgramFromFile(path))
-            vardo::LogFailure("CVARDOSaveOptionPropPage::OnButtonOpenPrograms - Failed to open backup programs from file: " +
-                              path);
+            vardo::LogFailure(
+                "CVARDOSaveOptionPropPage::OnButtonOpenPrograms - Failed to open backup programs from file: " + path);
     });
 }
 

@@ -24,9 +24,9 @@ public:
     // The page's values into the profile section "Settings"; the options sheet calls it on OK.
     virtual void OnUpdateEditField();
 
-    // Where the copies go while the profile names no folder: "Backup" in the user's data folder,
-    // else in the temporary folder.
-    static CString DefaultBackupFolder();
+    // Where the program view puts the copies while the profile names no folder; empty when it
+    // has none (the user has no data folder), and then it makes no copies.
+    CString DefaultBackupFolder() const;
 
     int m_nCopyInterval = 0;
     CString m_strBackupFolder;

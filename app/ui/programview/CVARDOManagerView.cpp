@@ -482,10 +482,14 @@ void CVARDOManagerView::OnInitialUpdate() {
             m_pAppInfo = new CVARDOAppInfo;
         if (GetDocument() == nullptr)
             m_pDoc->AddView(this);
-        if (!m_pDoc->GetPathToOpen().IsEmpty()) {
-            m_pApp->SetWorkspaceFileName(m_pDoc->GetPathToOpen());
-            if (!m_pDoc->Open())
+        if (const CString path = m_pDoc->GetPathToOpen(); !path.IsEmpty()) {
+            m_pApp->SetWorkspaceFileName(path);
+            if (m_pDoc->Open()) {
+                m_pMainFrame->RememberRecentWorkspace(path);
+            } else {
                 ForgetUnopenedWorkspace();
+                m_pMainFrame->ForgetRecentWorkspace(path);
+            }
         }
         if (m_pApp->IsTBQEdition() && m_imageVE24Entries.GetSafeHandle() == nullptr &&
             m_imageVE24Entries.Create(IDB_VARDO_VE24_ENTRY_DRAG_IMAGES, kDragImageSize, 0, kDragImageMask))

@@ -76,6 +76,7 @@ bool IPAddressHost::eventFilter(QObject* watched, QEvent* event) {
             const bool entering = m_current < 0;
             LeaveField(m_current);
             EnterField(field);
+            m_enteredByClick = field; // a click takes the focus ahead of its press
             if (entering)
                 NotifyParent(EN_SETFOCUS);
         }
@@ -86,7 +87,15 @@ bool IPAddressHost::eventFilter(QObject* watched, QEvent* event) {
             NotifyParent(EN_KILLFOCUS);
         }
         return false;
+    case QEvent::MouseButtonRelease:
+        // The caret that the click into the field placed would put the digits typed next before
+        // or after its value: the whole field is taken, as on every other way into it.
+        if (field == m_enteredByClick && !m_fields[static_cast<size_t>(field)]->hasSelectedText())
+            m_fields[static_cast<size_t>(field)]->selectAll();
+        m_enteredByClick = -1;
+        return false;
     case QEvent::KeyPress: {
+        m_enteredByClick = -1;
         auto* key = static_cast<QKeyEvent*>(event);
         return OnFieldKey(field, key->key(), key->text());
     }
@@ -149,6 +158,7 @@ void IPAddressHost::MoveTo(int field, bool atEnd) {
     LeaveField(m_current);
     EnterField(field);
     edit->setFocus(Qt::OtherFocusReason);
+    m_enteredByClick = -1;
     if (atEnd)
         edit->end(false);
     else

@@ -1,8 +1,8 @@
 // Hosts "SysIPAddress32" windows: four number fields 0 to 255 (or the range set per field)
 // between points. Typing a third digit or a point moves on to the next field, Backspace at the
-// start of a field back to the previous one. When the user leaves a field whose text changed,
-// the value is cut into its range and IPN_FIELDCHANGED goes to the parent; every change of the
-// text sends EN_CHANGE, an address set by code one EN_CHANGE and no IPN_FIELDCHANGED.
+// start of a field back to the previous one; a field entered by a click takes its whole text. When the user leaves a
+// field whose text changed, the value is cut into its range and IPN_FIELDCHANGED goes to the parent; every change of
+// the text sends EN_CHANGE, an address set by code one EN_CHANGE and no IPN_FIELDCHANGED.
 #pragma once
 
 #include "afxwin/controls/IPAddressCodes.h"
@@ -49,7 +49,8 @@ private:
     std::array<QLineEdit*, kFields> m_fields{};
     std::array<Range, kFields> m_ranges{};
     int m_current = -1;
-    QString m_entered; // the current field's text when the user entered it
+    QString m_entered;         // the current field's text when the user entered it
+    int m_enteredByClick = -1; // the field entered without the keyboard, until a key or a click
 };
 
 } // namespace afxwin

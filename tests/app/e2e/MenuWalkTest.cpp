@@ -240,17 +240,6 @@ Effect CheckMarkTurns(UINT id) {
                   }};
 }
 
-// The command calls the help viewer with a topic of the program's help file.
-Effect CallsHelp(const char* topic) {
-    return Effect{[](CMainFrame*) { return 0; },
-                  [topic](const Seen& seen, int) {
-                      for (const afxwin::ModalRequest& call : seen.help)
-                          if (std::string(call.text).find(topic) != std::string::npos)
-                              return "help call " + std::string(topic);
-                      return std::string();
-                  }};
-}
-
 // The command has nothing to act on in this state, for the reason given; it may say so in the log.
 Effect DoesNothing(const char* why, const char* logged = "") {
     return Effect{[](CMainFrame*) { return 0; },
@@ -282,6 +271,9 @@ struct AnswersMessage {
     INT_PTR answer;
     const char* thenCaption = nullptr; // a dialog that follows the message and is cancelled
 };
+
+// The help pages are not shipped: the help commands say so.
+constexpr AnswersMessage kHelpNotShipped{ModalKind::Dialog, "Die Hilfeseiten werden mit diesem Programm nicht", IDOK};
 
 // What the walk knows of each command in one state.
 struct StateTables {
@@ -330,8 +322,6 @@ const std::map<UINT, Effect>& EffectsAfterStart() {
         {32790, CheckMarkTurns(32790)},
         {33567, DoesNothing("no program at the active position", "Failed to get program with position")},
         {32782, DoesNothing("no cell clicked yet to place it in", "Invalid entry rect index")},
-        {33914, CallsHelp("HCAonlinehelp.htm")},
-        {33921, CallsHelp("tbq_start.htm")},
     };
     return effects;
 }
@@ -339,6 +329,8 @@ const std::map<UINT, Effect>& EffectsAfterStart() {
 // The first program of the view: "Nein" to the standard entries makes it empty; "Ja" to the
 // question of "Programm löschen" takes it away again.
 const std::map<UINT, AnswersMessage> kMessagesAfterStart = {
+    {33914, kHelpNotShipped},
+    {33921, kHelpNotShipped},
     {32811, {ModalKind::Dialog, "Wollen Sie f\xFCr das erste Programm Standard Anweisungen anlegen?", IDCANCEL}},
     {32832, {ModalKind::Dialog, "Wollen Sie das selektierte Programm l\xF6schen?", IDOK}},
 };
@@ -909,6 +901,14 @@ const std::map<UINT, const char*> kModelessConnected = {{32864, "CVARDOMBusReadC
 
 // The program's message dialog answers "Abbrechen" or "Nein", the system's message box Cancel or OK.
 const std::map<UINT, AnswersMessage> kMessagesConnected = {
+    {33914, kHelpNotShipped},
+    {33921, kHelpNotShipped},
+    // The recent list holds the open workspace; "Abbrechen" keeps it open.
+    {32929,
+     {ModalKind::Dialog,
+      "den aktuellen Arbeitsbereich schlie\xDF"
+      "en?",
+      IDCANCEL}},
     {33730,
      {ModalKind::Dialog,
       "Box wird komplett zur\xFC"
@@ -1137,8 +1137,6 @@ std::map<UINT, Effect> EffectsConnected(const sim::DeviceSimulator& device, cons
                        }}},
         {32822, SendsRequest(device, 18, "the working table sent for a test run")},
         {32879, CheckMarkTurns(32879)},
-        {33914, CallsHelp("HCAonlinehelp.htm")},
-        {33921, CallsHelp("tbq_start.htm")},
     };
 }
 

@@ -31,6 +31,8 @@ constexpr UINT kRs485KindText = 33172;
 constexpr UINT kYesText = 33196;
 constexpr UINT kNoText = 33197;
 constexpr UINT kKnownDevicesQuestion = 36341;
+constexpr UINT kNoDeviceAnsweredText = 34952;
+constexpr UINT kSearchFailedText = 34953;
 constexpr UINT kHeaderImages = 177;
 constexpr int kHeaderImageSize = 16;
 constexpr int kWeightSum = 115;
@@ -51,16 +53,11 @@ struct SearchCell {
     CString CVARDODevicePropertyDlg::Settings::*value;
 };
 constexpr SearchCell kSearchCells[] = {
-    {1, &CVARDODevicePropertyDlg::Settings::hostName},
-    {3, &CVARDODevicePropertyDlg::Settings::domain},
-    {4, &CVARDODevicePropertyDlg::Settings::nameServer},
-    {5, &CVARDODevicePropertyDlg::Settings::defaultIp},
-    {6, &CVARDODevicePropertyDlg::Settings::defaultRouter},
-    {7, &CVARDODevicePropertyDlg::Settings::defaultNetmask},
-    {8, &CVARDODevicePropertyDlg::Settings::activeIp},
-    {9, &CVARDODevicePropertyDlg::Settings::activeRouter},
-    {10, &CVARDODevicePropertyDlg::Settings::activeNetmask},
-    {11, &CVARDODevicePropertyDlg::Settings::macAddress},
+    {1, &CVARDODevicePropertyDlg::Settings::hostName},       {3, &CVARDODevicePropertyDlg::Settings::domain},
+    {4, &CVARDODevicePropertyDlg::Settings::nameServer},     {5, &CVARDODevicePropertyDlg::Settings::defaultIp},
+    {6, &CVARDODevicePropertyDlg::Settings::defaultRouter},  {7, &CVARDODevicePropertyDlg::Settings::defaultNetmask},
+    {8, &CVARDODevicePropertyDlg::Settings::activeIp},       {9, &CVARDODevicePropertyDlg::Settings::activeRouter},
+    {10, &CVARDODevicePropertyDlg::Settings::activeNetmask}, {11, &CVARDODevicePropertyDlg::Settings::macAddress},
 };
 
 CVARDOTcpIp* TcpIpOf(const CVARDOTroviBox& device) {
@@ -102,7 +99,7 @@ void CVARDOSearchTroviBoxDlg::StopSearch() {
 }
 
 std::array<int, CVARDOSearchTroviBoxDlg::kColumnCount> CVARDOSearchTroviBoxDlg::ColumnWidths(int listWidth,
-                                                                                            bool lastTakesRest) {
+                                                                                             bool lastTakesRest) {
     const int usable = listWidth - 3;
     std::array<int, kColumnCount> widths{};
     int given = 0;
@@ -254,8 +251,12 @@ bool CVARDOSearchTroviBoxDlg::FillListCtrl() {
 void CVARDOSearchTroviBoxDlg::OnButtonSearch() {
     vardo::Guarded("CVARDOSearchTroviBoxDlg::OnButtonSearch", [&] {
         m_list.DeleteAllItems();
-        if (!Search())
+        if (!Search()) {
             vardo::LogFailure("CVARDOSearchTroviBoxDlg::OnButtonSearch - Failed to search trovibox");
+            CVARDOMessageDlg::Tell(vardo::LoadText(kSearchFailedText), this);
+        } else if (m_devices.empty()) {
+            CVARDOMessageDlg::Tell(vardo::LoadText(kNoDeviceAnsweredText), this);
+        }
     });
 }
 
@@ -424,10 +425,10 @@ void CVARDOSearchTroviBoxDlg::CheckTroviBoxListCtrl() {
             if (tcpIp == nullptr)
                 continue;
             const bool knownById =
-                building != nullptr ? building->GetDeviceWithId(found->GetId()).get() != nullptr
-                                    : router->GetSubTroviboxCollection() != nullptr &&
-                                          router->GetSubTroviboxCollection()->GetDeviceWithId(found->GetId()).get() !=
-                                              nullptr;
+                building != nullptr
+                    ? building->GetDeviceWithId(found->GetId()).get() != nullptr
+                    : router->GetSubTroviboxCollection() != nullptr &&
+                          router->GetSubTroviboxCollection()->GetDeviceWithId(found->GetId()).get() != nullptr;
             if (knownById || workspace->GetDeviceWithMac(tcpIp->GetMacAddress()).get() != nullptr)
                 DisableRow(row);
         }
@@ -435,12 +436,12 @@ void CVARDOSearchTroviBoxDlg::CheckTroviBoxListCtrl() {
 }
 
 // The found devices whose MAC address a known one has, with another name or address.
-std::vector<CVARDOSearchTroviBoxDlg::KnownAnswer> CVARDOSearchTroviBoxDlg::ChangedKnownDevices(
-    CVARDOWorkSpace* workspace) const {
+std::vector<CVARDOSearchTroviBoxDlg::KnownAnswer>
+CVARDOSearchTroviBoxDlg::ChangedKnownDevices(CVARDOWorkSpace* workspace) const {
     std::vector<KnownAnswer> changed;
-    CVARDOOpcServerTreeView* networks =
-        m_nProjectMode == 0 && m_pConnectionPage == nullptr && m_pApp != nullptr ? m_pApp->GetOpcServerTreeView()
-                                                                                  : nullptr;
+    CVARDOOpcServerTreeView* networks = m_nProjectMode == 0 && m_pConnectionPage == nullptr && m_pApp != nullptr
+                                            ? m_pApp->GetOpcServerTreeView()
+                                            : nullptr;
     for (const auto& [id, found] : m_devices) {
         const CVARDOTcpIp* tcpIp = TcpIpOf(*found.get());
         if (tcpIp == nullptr || tcpIp->GetMacAddress().IsEmpty())

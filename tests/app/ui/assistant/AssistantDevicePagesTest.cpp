@@ -23,6 +23,9 @@
 #include "app/ui/assistant/CVARDODeviceFindPropPage.h"
 #include "win/Clock.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <algorithm>
 
 #include <filesystem>
@@ -97,8 +100,9 @@ TEST_F(AssistantDevicePages, TheDetailedPathFromTheSearchToTheWrittenFile) {
         SearchAndPick(dialog, kZweiName);
         CListCtrl& list = DeviceList(dialog);
         ASSERT_EQ(list.GetItemCount(), 2);
-        const char* rows[2][6] = {{" 1", " vardo-sim", " 127.0.0.1", " 127.0.0.254", " 255.0.0.0", " 00 50 C2 00 00 07"},
-                                  {" 2", " vardo-zwei", " 127.0.0.3", " 127.0.0.254", " 255.0.0.0", " 00 50 C2 00 00 08"}};
+        const char* rows[2][6] = {
+            {" 1", " vardo-sim", " 127.0.0.1", " 127.0.0.254", " 255.0.0.0", " 00 50 C2 00 00 07"},
+            {" 2", " vardo-zwei", " 127.0.0.3", " 127.0.0.254", " 255.0.0.0", " 00 50 C2 00 00 08"}};
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < 6; ++column)
                 EXPECT_EQ(std::string(list.GetItemText(row, column)), rows[row][column]) << row << "," << column;
@@ -487,6 +491,52 @@ TEST_F(AssistantDevicePages, AQuickPathDeviceTypedByHandIsFoundByItsAddress) {
         EXPECT_EQ(record.GetHostName(), kSimName);
         EXPECT_TRUE(searchPeer.Writes().empty());
         EXPECT_EQ(TextOf(Active(dialog), IDC_VARDO_CONNECT_TCPIP_ADDRESS), "127.0.0.1");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A search that no device answers says so on the search page, with what a device needs to
+// answer; the list stays empty and the page waits for a name and an address.
+TEST_F(AssistantDevicePages, ASearchWithoutAnswerSaysThatNoDeviceAnswered) {
+    searchPeer.SetAnswers({});
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        StartQuickWorkspace(dialog, "Leer", Folder("quick-no-answer").c_str());
+        CPropertyPage* search = Active(dialog);
+        ASSERT_EQ(ClassOf(search), "CVARDODeviceFindPropPage");
+        ExpectMessage("kein Ger\xE4t geantwortet", IDOK);
+        search->SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_FIND_DEVICE_NAME, BN_CLICKED),
+                            reinterpret_cast<LPARAM>(search->GetDlgItem(IDC_VARDO_FIND_DEVICE_NAME)->GetSafeHwnd()));
+        EXPECT_EQ(searchPeer.Searches(), 1u);
+        EXPECT_EQ(dynamic_cast<CListCtrl&>(*search->GetDlgItem(IDC_VARDO_FIND_DEVICE_LIST)).GetItemCount(), 0);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// The search page's address field as a user fills it: a click into the first octet of 0.0.0.0
+// and 127 typed give 127 there and move on to the next octet.
+TEST_F(AssistantDevicePages, TheAddressTypedAfterAClickIntoTheFirstOctetIsTheAddressTyped) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        StartQuickWorkspace(dialog, "Klick", Folder("quick-click").c_str());
+        CPropertyPage* search = Active(dialog);
+        ASSERT_EQ(ClassOf(search), "CVARDODeviceFindPropPage");
+        ASSERT_EQ(TextOf(search, IDC_VARDO_FIND_DEVICE_ADDRESS), "0.0.0.0");
+        QWidget* field = afxwin::testing::WidgetOf(search->GetDlgItem(IDC_VARDO_FIND_DEVICE_ADDRESS)->GetSafeHwnd());
+        const auto octets = field->findChildren<QLineEdit*>();
+        ASSERT_EQ(octets.size(), 4);
+        QApplication::setActiveWindow(field->window());
+        QTest::mouseClick(octets[0], Qt::LeftButton, {}, QPoint(2, octets[0]->height() / 2));
+        ASSERT_TRUE(afxwin::testing::RunUntil([&] { return QApplication::focusWidget() == octets[0]; }, 2000));
+        QTest::keyClicks(octets[0], "127");
+        EXPECT_EQ(QApplication::focusWidget(), octets[1]);
+        for (const char key : std::string("0.0.1")) // each to the octet that has the focus then
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(TextOf(search, IDC_VARDO_FIND_DEVICE_ADDRESS), "127.0.0.1");
+        afxwin::testing::SaveScreenshot(dialog.GetSafeHwnd(), "AssistantDevicePages-address-typed");
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });

@@ -88,10 +88,14 @@ TEST_F(NYXWirelessReceiverDlgTest, TheCommandOpensTheTabHostWithItsMenuAndThePag
         EXPECT_EQ(uitest::TextOf(dialog), "Konfiguration externer Funkger\xE4te");
         CMenu* bar = CMenu::FromHandle(CWnd::FromHandle(dialog)->GetMenuHandle());
         ASSERT_NE(bar, nullptr);
-        const std::vector<std::vector<std::string>> expected{
-            {"Datei", "\xD6" "ffnen", "Speichern"},
-            {"Optionen", "ComPort Konfiguration", "Tabelle zur\xFC" "cksetzen"},
-            {"Hilfe", "Hilfe", "Info"}};
+        const std::vector<std::vector<std::string>> expected{{"Datei",
+                                                              "\xD6"
+                                                              "ffnen",
+                                                              "Speichern"},
+                                                             {"Optionen", "ComPort Konfiguration",
+                                                              "Tabelle zur\xFC"
+                                                              "cksetzen"},
+                                                             {"Hilfe", "Hilfe", "Info"}};
         ASSERT_EQ(bar->GetMenuItemCount(), expected.size());
         for (UINT position = 0; position < expected.size(); ++position) {
             CString title;
@@ -133,7 +137,8 @@ TEST_F(NYXWirelessReceiverDlgTest, TheCommandOpensTheTabHostWithItsMenuAndThePag
         ClickTab(dialog, 1);
         EXPECT_EQ(Visible(pages), (std::vector<bool>{false, true, false}));
         const HWND focus = ::GetFocus();
-        EXPECT_TRUE(focus == pages.data || CWnd::FromHandle(pages.data)->IsChild(CWnd::FromHandle(focus))) << "the shown page has the focus";
+        EXPECT_TRUE(focus == pages.data || CWnd::FromHandle(pages.data)->IsChild(CWnd::FromHandle(focus)))
+            << "the shown page has the focus";
         ClickTab(dialog, 1);
         EXPECT_EQ(Visible(pages), (std::vector<bool>{false, true, false}));
         ClickTab(dialog, 2);
@@ -174,6 +179,7 @@ TEST_F(NYXWirelessReceiverDlgTest, ClearingTheTableAsksFirstAndReportsARefusal) 
 TEST_F(NYXWirelessReceiverDlgTest, TheMenuShowsTheHelpPageTheAboutBoxAndThePortsAndTheFileItemsDoNothing) {
     const CString helpFolder = CString(config.Folder().c_str()) + "/Hilfe";
     app.SetHelpFilePath(helpFolder + ".chm");
+    app.SetHelpInstalled(TRUE);
     OpenFromFrame([&](HWND dialog) {
         responder.Expect(ModalKind::Help, IDOK, std::string(helpFolder) + "/wireless_receiver.htm");
         Menu(dialog, ID_NYX_WIRELESS_HELP);

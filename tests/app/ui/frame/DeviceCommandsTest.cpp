@@ -36,20 +36,20 @@ constexpr std::uint16_t kGsmNetwork = 151;
 // The frame's command handlers on the fixture's application, document and view.
 class CommandsFrame : public CMainFrame {
 public:
+    using CMainFrame::m_bFirmware;
     using CMainFrame::m_pApp;
     using CMainFrame::m_pDoc;
     using CMainFrame::m_pView;
     using CMainFrame::OnExtrasGsmstatus;
+    using CMainFrame::OnHkvgerConvert;
+    using CMainFrame::OnHkvgerUpdate;
     using CMainFrame::OnManuals;
     using CMainFrame::OnOnlineHelp;
     using CMainFrame::OnQAmrHelp;
     using CMainFrame::OnSaveConfigurationFromConnectedDevice;
-    using CMainFrame::OnTroviboxFlashInitialize;
-    using CMainFrame::OnHkvgerConvert;
-    using CMainFrame::OnHkvgerUpdate;
-    using CMainFrame::m_bFirmware;
-    using CMainFrame::WriteBackNetworkAttribute;
     using CMainFrame::OnSramReset;
+    using CMainFrame::OnTroviboxFlashInitialize;
+    using CMainFrame::WriteBackNetworkAttribute;
 };
 
 // The read-out of the configuration answers as the test says.
@@ -128,6 +128,8 @@ protected:
         record->SetPassword(password);
         return made;
     }
+    // Connects with `password` and expects the guest's right and title.
+    void GuestLogIn(const char* password);
     CommandsFrame commands;
 };
 
@@ -181,7 +183,9 @@ TEST_F(DeviceCommandsTest, TheConfigurationBackupComesOnlyFromACompleteReadOut) 
     commands.m_pView = &reading;
     QTemporaryDir folder;
     const QString path = folder.path() + "/sicherung.qxc";
-    const auto remembered = [&] { return std::string(app.GetProfileString("Settings", "LastSaveDeviceConfigDir", "")); };
+    const auto remembered = [&] {
+        return std::string(app.GetProfileString("Settings", "LastSaveDeviceConfigDir", ""));
+    };
 
     reading.readOut = FALSE;
     ChooseFile(path);
@@ -315,8 +319,10 @@ TEST(NetworkAttributeWriteBack, TheLinkKindDecidesWhatIsWrittenBack) {
         int interfaceKind;
         bool address, port, password, phone, modem;
     } cases[] = {
-        {"TCP_IP", 1, true, true, true, false, false}, {"SERIAL", 4, false, true, true, true, false},
-        {"ISDN", 2, false, false, true, true, false},  {"MODEM", 3, false, false, true, true, true},
+        {"TCP_IP", 1, true, true, true, false, false},
+        {"SERIAL", 4, false, true, true, true, false},
+        {"ISDN", 2, false, false, true, true, false},
+        {"MODEM", 3, false, false, true, true, true},
         {"PROXY", untouched.GetInterfaceType(), false, false, false, false, false},
     };
     for (const auto& c : cases) {
@@ -326,9 +332,11 @@ TEST(NetworkAttributeWriteBack, TheLinkKindDecidesWhatIsWrittenBack) {
         EXPECT_EQ(std::string(attribute.GetType()), c.type);
         EXPECT_EQ(std::string(attribute.GetInterface()), c.type);
         EXPECT_EQ(attribute.GetInterfaceType(), c.interfaceKind) << c.type;
-        EXPECT_EQ(std::string(attribute.GetAddress()), c.address ? "10.0.0.9" : std::string(untouched.GetAddress())) << c.type;
+        EXPECT_EQ(std::string(attribute.GetAddress()), c.address ? "10.0.0.9" : std::string(untouched.GetAddress()))
+            << c.type;
         EXPECT_EQ(attribute.GetPort(), c.port ? 8002 : untouched.GetPort()) << c.type;
-        EXPECT_EQ(std::string(attribute.GetPassword()), c.password ? "neu" : std::string(untouched.GetPassword())) << c.type;
+        EXPECT_EQ(std::string(attribute.GetPassword()), c.password ? "neu" : std::string(untouched.GetPassword()))
+            << c.type;
         EXPECT_EQ(std::string(attribute.GetPhone()), c.phone ? "0815" : std::string(untouched.GetPhone())) << c.type;
         EXPECT_EQ(std::string(attribute.GetCom()), c.modem ? "COM2" : std::string(untouched.GetCom())) << c.type;
         EXPECT_EQ(attribute.GetBaud(), c.modem ? 19200 : untouched.GetBaud()) << c.type;
@@ -365,7 +373,8 @@ TEST_F(DeviceCommandsTest, ADeviceConnectsByItsRecordAndDisconnectsAfterTheUploa
         ASSERT_TRUE(connected) << lines;
     }
     ASSERT_EQ(reading.GetConnectedTroviBox().get(), device.get());
-    EXPECT_EQ(std::string(device->GetConfigurationCollection()->GetPassword()->GetPassword()), devicedoc::kDevicePassword);
+    EXPECT_EQ(std::string(device->GetConfigurationCollection()->GetPassword()->GetPassword()),
+              devicedoc::kDevicePassword);
     EXPECT_EQ(std::string(device->GetConfigurationCollection()->GetInfo()->GetInfoText4()), "V2.5.17")
         << "emptied, then the firmware read's text";
     EXPECT_EQ(reading.m_nFirmwareVersion, 2517);
@@ -403,6 +412,38 @@ TEST_F(DeviceCommandsTest, AnIncompatibleFirmwareIsToldInTheTitleAndAMessage) {
     }
 }
 
+// A log-in with the device's guest password, and one whose answer the server cannot read, so
+// that it goes on as guest, connect with the guest's right, which the title tells as
+// " - Gastzugriff".
+TEST_F(DeviceCommandsTest, AGuestLogInIsToldInTheTitle) {
+    GuestLogIn("gast");
+}
+
+TEST_F(DeviceCommandsTest, ALogInThatFellBackToGuestAccessIsToldInTheTitle) {
+    sim::SetTextRecord(this->device, sim::kAdminPassword, "");
+    this->device.SetHandler(98, [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+        return sim::SimReply{static_cast<std::uint16_t>(-2), {}};
+    });
+    GuestLogIn("irgendwas");
+}
+
+void DeviceCommandsTest::GuestLogIn(const char* password) {
+    sim::SetTextRecord(this->device, sim::kGuestPassword, "gast");
+    sim::NetworkSettings settings;
+    settings.hostName = "Heizung";
+    this->device.WithState([&](sim::DeviceState& state) {
+        state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(settings);
+    });
+    CMainFrame::Device device = TcpIpDevice(password);
+    doc.SetTitle("Anlage");
+    ASSERT_TRUE(commands.ConnectChosenDevice(device));
+    ASSERT_EQ(doc.IsDeviceConnected(), TRUE);
+    EXPECT_EQ(doc.GetRightOfAccess(), 1);
+    EXPECT_NE(std::string(doc.GetTitle()).find(" - Gastzugriff"), std::string::npos) << doc.GetTitle();
+    doc.DisconnectFromDevice();
+    view.connected = CMainFrame::Device();
+}
+
 // A refused connect shows the device server's text, and nothing becomes connected.
 TEST_F(DeviceCommandsTest, ARefusedConnectShowsWhyAndConnectsNothing) {
     CMainFrame::Device device = TcpIpDevice("falsch");
@@ -427,9 +468,12 @@ TEST_F(DeviceCommandsTest, TheGatewaysConversionAndUpdateShowTheMessageOfTheirAn
         std::int16_t result;
         const char* shown;
     } cases[] = {
-        {true, 1, "Die Konvertierung wurde gestartet."},  {true, -3, "bereits R ERU Ger"},
-        {true, 0, "unknown error"},                       {false, 1, "Die Aktualisierung wurde gestarted."},
-        {false, 2, "da der Bus gerade durchsucht wird"},   {false, 0, "aus unbekannten Gr"},
+        {true, 1, "Die Konvertierung wurde gestartet."},
+        {true, -3, "bereits R ERU Ger"},
+        {true, 0, "unknown error"},
+        {false, 1, "Die Aktualisierung wurde gestarted."},
+        {false, 2, "da der Bus gerade durchsucht wird"},
+        {false, 0, "aus unbekannten Gr"},
         {false, 6, "unknown error"},
     };
     for (const auto& c : cases) {
@@ -511,13 +555,14 @@ TEST_F(DeviceCommandsTest, TheManualsHandTheChosenPdfToTheShell) {
     commands.OnManuals(); // no shell call: the responder fails on one it did not expect
 }
 
-// The help commands ask the help hook for their page in the folder the layer makes of the help
-// file: R ERU's page, and the online help's start page of the edition.
+// With the help installed, the help commands ask the help hook for their page in the folder the
+// layer makes of the help file: R ERU's page, and the online help's start page of the edition.
 TEST_F(DeviceCommandsTest, TheHelpCommandsOpenTheirPagesOfTheHelpFolder) {
     QTemporaryDir folder;
     const std::string help = (folder.path() + "/tbq_DE.chm").toStdString();
     const std::string pages = folder.path().toStdString() + "/tbq_DE/";
     app.SetHelpFilePath(help.c_str());
+    app.SetHelpInstalled(TRUE);
     responder.Expect(ModalKind::Help, IDOK, pages + "HCAonlinehelp.htm");
     commands.OnQAmrHelp();
     responder.Expect(ModalKind::Help, IDOK, pages + (app.IsTBQEdition() ? "tbq_start.htm" : "start.htm"));

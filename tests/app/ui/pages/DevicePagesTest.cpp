@@ -56,8 +56,11 @@ TEST_F(ErrorStatePage, FirmwareNumbersOpenThePageStepByStep) {
     const struct {
         int firmware;
         bool relays, signal, extended;
-    } cases[] = {{1511, false, false, false}, {1512, true, false, false}, {2203, true, true, false},
-                 {2499, true, true, false},   {2500, true, true, true}};
+    } cases[] = {{1511, false, false, false},
+                 {1512, true, false, false},
+                 {2203, true, true, false},
+                 {2499, true, true, false},
+                 {2500, true, true, true}};
     for (const auto& c : cases) {
         view.m_nFirmwareVersion = c.firmware;
         Form().ResetAllPages();
@@ -110,11 +113,16 @@ TEST_F(ErrorStatePage, From2407TheDevicesCountersShowWithFieldsLockedUntil2500) 
     const struct {
         int id;
         const char* text;
-    } shown[] = {{IDC_VARDO_ERR_HW_SENT, "5"},       {IDC_VARDO_ERR_ALIVE_SENT, "1"},
-                 {IDC_VARDO_ERR_HW_PENDING, "1"},    {IDC_VARDO_ERR_WARNING_PENDING, "4"},
-                 {IDC_VARDO_ERR_MBUS_PENDING, "6"},  {IDC_VARDO_ERR_ELSE_PENDING, "1"},
-                 {IDC_VARDO_ERR_HW_LAST, "18.06.2026 14:00"}, {IDC_VARDO_ERR_COMMON_LAST, "-"},
-                 {IDC_VARDO_ERR_SINCE, "18.06.2026\r\n14:00"}, {IDC_VARDO_ERR_MBUS_RETRIES, "2"}};
+    } shown[] = {{IDC_VARDO_ERR_HW_SENT, "5"},
+                 {IDC_VARDO_ERR_ALIVE_SENT, "1"},
+                 {IDC_VARDO_ERR_HW_PENDING, "1"},
+                 {IDC_VARDO_ERR_WARNING_PENDING, "4"},
+                 {IDC_VARDO_ERR_MBUS_PENDING, "6"},
+                 {IDC_VARDO_ERR_ELSE_PENDING, "1"},
+                 {IDC_VARDO_ERR_HW_LAST, "18.06.2026 14:00"},
+                 {IDC_VARDO_ERR_COMMON_LAST, "-"},
+                 {IDC_VARDO_ERR_SINCE, "18.06.2026\r\n14:00"},
+                 {IDC_VARDO_ERR_MBUS_RETRIES, "2"}};
     for (const auto& field : shown)
         EXPECT_EQ(Text(page, field.id), field.text) << field.id;
     EXPECT_NE(Text(page, IDC_VARDO_ERR_LAST_MESSAGE).Find("Bus 2"), -1);
@@ -266,11 +274,11 @@ TEST_F(TimePage, TemplateHoldsItsControlsAtTheirPlaces) {
     const struct {
         int id;
         CRect units;
-    } places[] = {{IDC_VARDO_TIME_DEVICE_READ, {3, 9, 57, 23}},   {IDC_VARDO_TIME_DEVICE, {59, 9, 139, 23}},
-                  {IDC_VARDO_TIME_PC, {59, 25, 139, 39}},         {IDC_VARDO_TIME_SET_CLOCK, {147, 10, 295, 24}},
-                  {IDC_VARDO_TIME_USE_SNTP, {6, 54, 93, 62}},     {IDC_VARDO_TIME_PC_ZONE, {60, 150, 386, 164}},
-                  {IDC_VARDO_TIME_SUMMER, {61, 169, 202, 179}},   {IDC_VARDO_TIME_HELP, {224, 166, 279, 181}},
-                  {IDC_VARDO_TIME_READ, {284, 166, 334, 180}},    {IDC_VARDO_TIME_APPLY, {336, 166, 386, 180}}};
+    } places[] = {{IDC_VARDO_TIME_DEVICE_READ, {3, 9, 57, 23}}, {IDC_VARDO_TIME_DEVICE, {59, 9, 139, 23}},
+                  {IDC_VARDO_TIME_PC, {59, 25, 139, 39}},       {IDC_VARDO_TIME_SET_CLOCK, {147, 10, 295, 24}},
+                  {IDC_VARDO_TIME_USE_SNTP, {6, 54, 93, 62}},   {IDC_VARDO_TIME_PC_ZONE, {60, 150, 386, 164}},
+                  {IDC_VARDO_TIME_SUMMER, {61, 169, 202, 179}}, {IDC_VARDO_TIME_HELP, {224, 166, 279, 181}},
+                  {IDC_VARDO_TIME_READ, {284, 166, 334, 180}},  {IDC_VARDO_TIME_APPLY, {336, 166, 386, 180}}};
     for (const auto& place : places) {
         CRect expected = place.units;
         page.MapDialogRect(&expected);
@@ -345,7 +353,10 @@ protected:
     }
     // The minutes east of UTC of the zone at `index` of the manager's list.
     static long ZoneMinutes(int index) {
-        return -CVARDOManagerApp::Running()->GetTimeZoneInfoManager()->GetRegistryTimeZoneInfoFromIndex(index)->m_tzi.Bias;
+        return -CVARDOManagerApp::Running()
+                    ->GetTimeZoneInfoManager()
+                    ->GetRegistryTimeZoneInfoFromIndex(index)
+                    ->m_tzi.Bias;
     }
     // The end of a cell edit as the list reports it, after it put the text into the cell.
     void EndEdit(CVARDOTimePropPage& page, int row, int column, const char* text) {
@@ -420,7 +431,8 @@ TEST_F(TimeServers, SntpSwitchTakesTheRowsAwayAndBuildsThemAgainFromTheRecord) {
     Click(page, IDC_VARDO_TIME_USE_SNTP);
     ASSERT_EQ(page.GetServerList().GetItemCount(), CVARDOTimePropPage::kServerRows);
     EXPECT_EQ(page.GetServerList().GetItemText(0, CVARDOTimePropPage::kAddressColumn), "131.188.3.221");
-    EXPECT_EQ(page.GetServerList().GetItemText(1, CVARDOTimePropPage::kAddressColumn), "") << "the edit was not applied";
+    EXPECT_EQ(page.GetServerList().GetItemText(1, CVARDOTimePropPage::kAddressColumn), "")
+        << "the edit was not applied";
     EXPECT_TRUE(Time().IsUseSntp());
     EXPECT_FALSE(page.m_bModified) << "the switch alone changes nothing to send";
 }
@@ -465,6 +477,7 @@ TEST_F(TimeServers, GuestAccessKeepsTheWritingButtonsOffAndHelpOpensItsPage) {
     EXPECT_FALSE(Enabled(page, IDC_VARDO_TIME_APPLY));
     EXPECT_TRUE(Enabled(page, IDC_VARDO_TIME_READ));
     app->SetHelpFilePath((folder.Path() + "/TBQ.chm").c_str());
+    app->SetHelpInstalled(TRUE);
     responder.Expect(afxwin::ModalKind::Help, 1, "/TBQ/SNTPclient.htm");
     Click(page, IDC_VARDO_TIME_HELP);
 }

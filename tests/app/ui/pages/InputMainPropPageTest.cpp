@@ -472,6 +472,7 @@ TEST_F(InputMainPropPage, ReferencesAndHelpTopics) {
     EXPECT_TRUE(listed);
     CVARDOWorkTableEntry* modbus = AddEntry("DEF_READ_MODBUS", "40");
     app.SetHelpFilePath("/help/tbq_de.chm");
+    app.SetHelpInstalled(TRUE);
     Edit(modbus, [&](CVARDOInputMainPropPage&) {
         responder.Expect(afxwin::ModalKind::Help, 1, "ModBus.htm");
         ::SendMessage(sheet->m_hWnd, WM_COMMAND, MAKELONG(IDC_VARDO_DRAW_OBJECT_HELP, BN_CLICKED),

@@ -12,10 +12,10 @@
 #include "win/WinUser.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace pagestest {
@@ -89,7 +89,8 @@ TEST_F(SettingsSheet, ASheetWithoutItsPagesStoresNothingAndStaysOpen) {
     CVARDOSettingsPropSheet sheet;
     sheet.AddPage(&disconnection);
     responder.ExpectDriven(afxwin::ModalKind::Dialog, [](HWND window) {
-        ::SendMessage(window, WM_COMMAND, static_cast<WPARAM>((BN_CLICKED << 16) | IDOK), reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
+        ::SendMessage(window, WM_COMMAND, static_cast<WPARAM>((BN_CLICKED << 16) | IDOK),
+                      reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
         EXPECT_TRUE(::IsWindowVisible(window)) << "no backup page: OK is not taken";
         ::SendMessage(window, WM_COMMAND, static_cast<WPARAM>((BN_CLICKED << 16) | IDCANCEL),
                       reinterpret_cast<LPARAM>(::GetDlgItem(window, IDCANCEL)));
@@ -143,6 +144,8 @@ protected:
                          reinterpret_cast<LPARAM>(::GetDlgItem(page.m_hWnd, id)));
     }
     int Stored(const char* key) { return static_cast<int>(app->GetProfileInt("Settings", key, -1)); }
+    // Where the program view's copies go while the profile names no folder.
+    std::string BackupFolder() const { return data.Path("Ostrel-I/tbq/backup/"); }
     void Store(const char* key, int value) { app->WriteProfileInt("Settings", key, value); }
 };
 
@@ -153,7 +156,7 @@ TEST_F(OptionPages, TheDefaultsShowOnBothPagesAndCancelWritesNothing) {
             EXPECT_EQ(save.IsDlgButtonChecked(IDC_VARDO_SAVE_WORKSPACE_COPY), BST_CHECKED);
             EXPECT_EQ(save.IsDlgButtonChecked(IDC_VARDO_SAVE_PROGRAMS_COPY), BST_CHECKED);
             EXPECT_EQ(Selected(save, IDC_VARDO_SAVE_COPY_INTERVAL), "1");
-            EXPECT_EQ(save.m_folder.GetValueText(), CString(data.Path("Backup").c_str()));
+            EXPECT_EQ(save.m_folder.GetValueText(), CString(BackupFolder().c_str()));
             EXPECT_EQ(save.m_programsFile.GetValueText(), "ProgramsBackup.QVT");
             EXPECT_EQ(save.m_workspaceFile.GetValueText(), "WorkspaceBackup.TBQ");
             Shot(sheet, "CVARDOSaveOptionPropPage-defaults");
@@ -174,9 +177,9 @@ TEST_F(OptionPages, TheDefaultsShowOnBothPagesAndCancelWritesNothing) {
 // What OK writes, from stored values and the user's changes.
 struct OptionCase {
     const char* what;
-    int storedTimer, storedMinutes;            // -1: not stored
-    bool clearCopies, chooseFour, switchOff;   // the user's changes
-    bool showDisconnection;                    // the second page was opened
+    int storedTimer, storedMinutes;             // -1: not stored
+    bool clearCopies, chooseFour, switchOff;    // the user's changes
+    bool showDisconnection;                     // the second page was opened
     int timer, workspaceCopy, autoOff, minutes; // stored afterwards; -1: not stored
 };
 
@@ -191,7 +194,8 @@ TEST_F(OptionPages, OkWritesTheKeysTheRulesAskFor) {
     };
     for (const OptionCase& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* key : {"SaveCopyTimer", "AutoDisconnectionTimer", "AutoDisconnection", "SaveWorkspaceBackupCopy"})
+        for (const char* key :
+             {"SaveCopyTimer", "AutoDisconnectionTimer", "AutoDisconnection", "SaveWorkspaceBackupCopy"})
             app->WriteProfileString("Settings", key, nullptr);
         if (c.storedTimer >= 0)
             Store("SaveCopyTimer", c.storedTimer);
@@ -236,9 +240,30 @@ TEST_F(OptionPages, SwitchingTheDisconnectionBackOnSelectsTheStoredTimeAgain) {
         IDCANCEL);
 }
 
+// The folder the page shows is the one the program view's copies go to, by default and once
+// another is stored.
+TEST_F(OptionPages, TheShownFolderIsTheOneTheCopiesGoTo) {
+    apptest::TempFolder chosen("chosen");
+    for (const std::string stored : {std::string(), chosen.Path("copies")}) {
+        SCOPED_TRACE(stored);
+        if (!stored.empty())
+            app->WriteProfileString("Settings", "SaveBackupDirectory", stored.c_str());
+        std::string shown;
+        RunOptions([&](CPropertySheet& sheet) { shown = SavePage(sheet).m_folder.GetValueText().GetString(); },
+                   IDCANCEL);
+        ASSERT_FALSE(shown.empty());
+        view.SaveBackup();
+        std::string file = shown;
+        if (file.back() != '/')
+            file += '/';
+        file += "WorkspaceBackup.TBQ";
+        EXPECT_TRUE(std::ifstream(file).good()) << file << " (the page shows " << shown << ")";
+    }
+}
+
 TEST_F(OptionPages, AMissingCopyShowsItsFullPathAndAPresentOneIsOpened) {
-    const std::string folder = data.Path("Backup");
-    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string folder = BackupFolder();
+    ASSERT_TRUE(std::filesystem::create_directories(folder));
     RunOptions(
         [&](CPropertySheet& sheet) {
             CVARDOSaveOptionPropPage& save = SavePage(sheet);
@@ -247,8 +272,8 @@ TEST_F(OptionPages, AMissingCopyShowsItsFullPathAndAPresentOneIsOpened) {
             AnswerMessage(IDCANCEL);
             ClickBrowse(save, IDC_VARDO_SAVE_WORKSPACE_FILE);
             EXPECT_TRUE(view.openedPrograms.empty());
-            std::ofstream(folder + "/ProgramsBackup.QVT") << "x";
-            std::ofstream(folder + "/WorkspaceBackup.TBQ") << "x";
+            std::ofstream(folder + "ProgramsBackup.QVT") << "x";
+            std::ofstream(folder + "WorkspaceBackup.TBQ") << "x";
             ClickBrowse(save, IDC_VARDO_SAVE_PROGRAMS_FILE);
             // The frame's open asks first whether to close the open workspace: "Nein".
             AnswerMessage(IDCANCEL);
@@ -256,9 +281,10 @@ TEST_F(OptionPages, AMissingCopyShowsItsFullPathAndAPresentOneIsOpened) {
         },
         IDCANCEL);
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0], "Die Sicherungskopie \"" + folder + "/ProgramsBackup.QVT\" von Programme existiert nicht.");
-    EXPECT_EQ(shown[1], "Die Sicherungskopie \"" + folder + "/WorkspaceBackup.TBQ\" von Arbeitsbereich existiert nicht.");
-    EXPECT_EQ(view.openedPrograms, (std::vector<std::string>{folder + "/ProgramsBackup.QVT"}));
+    EXPECT_EQ(shown[0], "Die Sicherungskopie \"" + folder + "ProgramsBackup.QVT\" von Programme existiert nicht.");
+    EXPECT_EQ(shown[1],
+              "Die Sicherungskopie \"" + folder + "WorkspaceBackup.TBQ\" von Arbeitsbereich existiert nicht.");
+    EXPECT_EQ(view.openedPrograms, (std::vector<std::string>{folder + "ProgramsBackup.QVT"}));
     EXPECT_EQ(doc.GetWorkSpace()->GetName(), "Anlagen") << "the open workspace stays";
 }
 

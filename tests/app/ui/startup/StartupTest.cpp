@@ -7,6 +7,8 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
+#include "afxwin/window/WindowTable.h"
+#include "app/core/CVARDOSplashWnd.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "afxwin/docview/DocViewCodes.h"
@@ -59,6 +61,15 @@ void AnswerUserName(ModalResponder& responder, const char* expected) {
         EXPECT_EQ(uitest::TextOf(uitest::Item(dialog, 1000)), CString(expected));
         uitest::Press(Qt::Key_Return, uitest::Item(dialog, 1000));
     });
+}
+
+// The splash picture's window while it shows.
+CVARDOSplashWnd* VisibleSplash() {
+    for (HWND window : afxwin::WindowTable::Instance().TopLevel())
+        if (auto* splash = dynamic_cast<CVARDOSplashWnd*>(CWnd::FromHandlePermanent(window));
+            splash != nullptr && ::IsWindowVisible(window))
+            return splash;
+    return nullptr;
 }
 
 class StartupTest : public ::testing::Test {
@@ -173,6 +184,7 @@ TEST_F(StartupTest, TheStartRegistersTheAppIdTheDocumentsClassItsFileTypeAndTheT
                   std::string::npos);
 }
 
+// The assistant comes with the splash picture gone; its workspace is opened after it.
 TEST_F(StartupTest, AMissingAssistantSettingOpensTheAssistantAndItsWorkspaceIsOpened) {
     HKEY settings = nullptr;
     ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_ALL_ACCESS, &settings), ERROR_SUCCESS);
@@ -190,6 +202,7 @@ TEST_F(StartupTest, AMissingAssistantSettingOpensTheAssistantAndItsWorkspaceIsOp
             EXPECT_EQ(caption, "Anwendungs-Assistent - Schritt 1");
             auto* assistant = dynamic_cast<CVARDOAppAssistantDlg*>(CWnd::FromHandlePermanent(dialog));
             ASSERT_NE(assistant, nullptr);
+            EXPECT_EQ(VisibleSplash(), nullptr) << "the top-most splash picture would cover the assistant";
             assistant->m_strWorkSpacePath = path.c_str();
             assistant->EndDialog(IDOK);
         });

@@ -132,4 +132,30 @@ TEST_F(AddressFixture, BackspaceAtAFieldsStartGoesBackAndAPointInABlankFieldStay
     EXPECT_STREQ(Text(), "13.4..");
 }
 
+// A click that enters a field takes its whole text, wherever in the field it lands, so that the
+// digits typed next replace the value; a second click in the same field places the caret.
+TEST_F(AddressFixture, AClickIntoAFieldTakesItsTextSoTypingReplacesTheValue) {
+    other.SetFocus();
+    for (const char* shown : {"0.0.0.0", "192.168.1.10"}) {
+        for (const double across : {0.05, 0.5, 0.95}) {
+            address.SetWindowText(shown);
+            auto fields = WidgetOf(address.m_hWnd)->findChildren<QLineEdit*>();
+            ASSERT_EQ(fields.size(), 4);
+            QLineEdit* first = fields[0];
+            other.SetFocus();
+            QTest::mouseClick(first, Qt::LeftButton, {},
+                              QPoint(static_cast<int>(first->width() * across), first->height() / 2));
+            ASSERT_TRUE(RunUntil([&] { return QApplication::focusWidget() == first; }, 2000));
+            Type("127");
+            EXPECT_EQ(first->text().toStdString(), "127") << shown << " clicked at " << across;
+            EXPECT_EQ(QApplication::focusWidget(), fields[1]) << "the third digit moves on";
+        }
+    }
+    QLineEdit* first = WidgetOf(address.m_hWnd)->findChildren<QLineEdit*>()[0];
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(2, first->height() / 2));
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(2, first->height() / 2));
+    QTest::keyClick(first, Qt::Key_Delete);
+    EXPECT_EQ(first->text().toStdString(), "27");
+}
+
 } // namespace

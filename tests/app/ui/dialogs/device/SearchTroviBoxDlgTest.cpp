@@ -117,7 +117,8 @@ protected:
 
     // The workspace device "Heizung" answers as "heizung-ost" from another address.
     Device KnownHeizung() {
-        Device known = doc.GetWorkSpace()->GetDeviceWithId(Project().GetIDFromItem(ItemWithLabel(Project(), "Heizung")));
+        Device known =
+            doc.GetWorkSpace()->GetDeviceWithId(Project().GetIDFromItem(ItemWithLabel(Project(), "Heizung")));
         known->GetConfigurationCollection()->GetTcpIp()->SetMacAddress("00 1A 2B 3C 4D 01");
         known->GetConnection()->SetIp("192.168.1.50");
         EXPECT_TRUE(doc.SaveAll());
@@ -165,13 +166,18 @@ TEST_F(SearchTest, TheProjectSettingAddsTheChosenDevicesToTheSelectedBuilding) {
     EXPECT_NE(saved.find("heizung-west"), std::string::npos);
 }
 
-// Without an answer the list stays empty and "Suchen" can be pressed again.
-TEST_F(SearchTest, WithoutAnAnswerTheListStaysEmpty) {
+// Without an answer the list stays empty, the user is told that no device answered and why one
+// would, and "Suchen" can be pressed again.
+TEST_F(SearchTest, WithoutAnAnswerTheListStaysEmptyAndTheUserIsTold) {
     peer.SetAnswers({});
     CVARDOSearchTroviBoxDlg search(&Opc(), 0);
+    CString told;
     EXPECT_EQ(Run(search,
                   [&](HWND shown) {
+                      treetest::ExpectQuestion(*answers, IDOK, told);
                       Press(shown, IDC_VARDO_SEARCH_START);
+                      EXPECT_NE(std::string(told).find("kein Ger\xE4t geantwortet"), std::string::npos) << told;
+                      EXPECT_NE(std::string(told).find("UDP-Port 2084"), std::string::npos) << told;
                       EXPECT_EQ(search.m_list.GetItemCount(), 0);
                       EXPECT_TRUE(dialogtest::Enabled(shown, IDC_VARDO_SEARCH_START));
                       EXPECT_FALSE(dialogtest::Enabled(shown, IDC_VARDO_SEARCH_APPLY));
@@ -236,18 +242,18 @@ TEST_F(SearchTest, TheConnectionPageTakesTheChosenDevicesActiveAddress) {
     answers->ExpectDriven(
         ModalKind::Dialog,
         [&](HWND shownQuick) {
-        CVARDOSearchTroviBoxDlg search(quick.m_pTcpIpDlg);
-        EXPECT_EQ(Run(search,
-                      [&](HWND shown) {
-                          Press(shown, IDC_VARDO_SEARCH_START);
-                          search.m_list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
-                          // A double click takes the row while "Übernehmen" is still disabled.
-                          NMHDR click{search.m_list.m_hWnd, IDC_VARDO_SEARCH_LIST, static_cast<UINT>(NM_DBLCLK)};
-                          search.SendMessage(WM_NOTIFY, IDC_VARDO_SEARCH_LIST, reinterpret_cast<LPARAM>(&click));
-                      }),
-                  IDOK);
-        EXPECT_EQ(std::string(quick.m_pTcpIpDlg->m_strIpAddress), "10.0.0.22");
-        Press(shownQuick, IDCANCEL);
+            CVARDOSearchTroviBoxDlg search(quick.m_pTcpIpDlg);
+            EXPECT_EQ(Run(search,
+                          [&](HWND shown) {
+                              Press(shown, IDC_VARDO_SEARCH_START);
+                              search.m_list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+                              // A double click takes the row while "Übernehmen" is still disabled.
+                              NMHDR click{search.m_list.m_hWnd, IDC_VARDO_SEARCH_LIST, static_cast<UINT>(NM_DBLCLK)};
+                              search.SendMessage(WM_NOTIFY, IDC_VARDO_SEARCH_LIST, reinterpret_cast<LPARAM>(&click));
+                          }),
+                      IDOK);
+            EXPECT_EQ(std::string(quick.m_pTcpIpDlg->m_strIpAddress), "10.0.0.22");
+            Press(shownQuick, IDCANCEL);
         },
         std::string(), 60000);
     EXPECT_EQ(quick.DoModal(), IDCANCEL);

@@ -87,11 +87,20 @@ protected:
 };
 
 TEST(VirtualComCountdown, TheLineCountsTheIdleSecondsDownToTimeout) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "Schlie\xdf" "e in 300 Sekunden"}, {20, "Schlie\xdf" "e in 280 Sekunden"},
-        {295, "Schlie\xdf" "e in 5 Sekunden"}, {300, "timeout"}, {301, "timeout"}};
+    const std::pair<int, const char*> cases[] = {{0, "Schlie\xdf"
+                                                     "e in 300 Sekunden"},
+                                                 {20, "Schlie\xdf"
+                                                      "e in 280 Sekunden"},
+                                                 {295, "Schlie\xdf"
+                                                       "e in 5 Sekunden"},
+                                                 {300, "timeout"},
+                                                 {301, "timeout"}};
     for (const auto& [idle, text] : cases)
-        EXPECT_EQ(CVirtualCOMDlg::CountdownText("Schlie\xdf" "e in %d Sekunden", idle), text) << idle;
+        EXPECT_EQ(CVirtualCOMDlg::CountdownText("Schlie\xdf"
+                                                "e in %d Sekunden",
+                                                idle),
+                  text)
+            << idle;
 }
 
 TEST_F(VirtualComTest, WithoutStoredSettingsItOpensWithTheMBusLine) {
@@ -150,40 +159,48 @@ TEST_F(VirtualComTest, PresetsSetThePortLineAndNagleTimeOut) {
 TEST_F(VirtualComTest, TheBridgeCarriesBytesCountsDownAndClosesAtTheIdleLimit) {
     win::Clock::SetScale(100.0);
     app.m_pszHelpFilePath = "/opt/hilfe/TBQ.chm";
+    app.SetHelpInstalled(TRUE);
     CVirtualCOMDlg dialog(nullptr);
     dialog.m_pConnection = connection;
-    responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
-        const HWND ports = ::GetDlgItem(shown, IDC_VCOM_VIRTUAL_PORT);
-        const LRESULT com3 = ::SendMessage(ports, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                           reinterpret_cast<LPARAM>("COM3"));
-        ASSERT_NE(com3, CB_ERR);
-        ::SendMessage(ports, CB_SETCURSEL, static_cast<WPARAM>(com3), 0);
-        Select(shown, IDC_VCOM_BAUD, 5);
-        responder.Expect(ModalKind::Help, 0, "/opt/hilfe/TBQ/VirtualCOM.htm");
-        Press(shown, IDC_VCOM_HELP);
-        Press(shown, IDC_VCOM_CONNECT);
-        EXPECT_TRUE(dialog.m_bRunning);
-        EXPECT_FALSE(Enabled(shown, IDC_VCOM_CONNECT));
-        Press(shown, IDC_VCOM_CONNECT);
-        // The bridge set the PC port to the number chosen, not to the list's index.
-        const int near = ::open(pc.Near().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
-        termios line{};
-        EXPECT_EQ(::tcgetattr(near, &line), 0);
-        EXPECT_EQ(::cfgetospeed(&line), static_cast<speed_t>(B19200));
-        ::close(near);
+    responder.ExpectDriven(
+        ModalKind::Dialog,
+        [&](HWND shown) {
+            const HWND ports = ::GetDlgItem(shown, IDC_VCOM_VIRTUAL_PORT);
+            const LRESULT com3 =
+                ::SendMessage(ports, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("COM3"));
+            ASSERT_NE(com3, CB_ERR);
+            ::SendMessage(ports, CB_SETCURSEL, static_cast<WPARAM>(com3), 0);
+            Select(shown, IDC_VCOM_BAUD, 5);
+            responder.Expect(ModalKind::Help, 0, "/opt/hilfe/TBQ/VirtualCOM.htm");
+            Press(shown, IDC_VCOM_HELP);
+            Press(shown, IDC_VCOM_CONNECT);
+            EXPECT_TRUE(dialog.m_bRunning);
+            EXPECT_FALSE(Enabled(shown, IDC_VCOM_CONNECT));
+            Press(shown, IDC_VCOM_CONNECT);
+            // The bridge set the PC port to the number chosen, not to the list's index.
+            const int near = ::open(pc.Near().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+            termios line{};
+            EXPECT_EQ(::tcgetattr(near, &line), 0);
+            EXPECT_EQ(::cfgetospeed(&line), static_cast<speed_t>(B19200));
+            ::close(near);
 
-        const int far = OpenRaw(pc.Far());
-        ASSERT_GE(far, 0);
-        ASSERT_EQ(::write(far, "ping", 4), 4);
-        EXPECT_EQ(ReadSome(far, 4), "PING");
-        ::close(far);
-        EXPECT_EQ(bridge.Bridged(), "ping");
+            const int far = OpenRaw(pc.Far());
+            ASSERT_GE(far, 0);
+            ASSERT_EQ(::write(far, "ping", 4), 4);
+            EXPECT_EQ(ReadSome(far, 4), "PING");
+            ::close(far);
+            EXPECT_EQ(bridge.Bridged(), "ping");
 
-        ASSERT_TRUE(afxwin::testing::RunUntil(
-            [&] { return Text(shown, IDC_VCOM_COUNTDOWN) == "Schlie\xdf" "e in 280 Sekunden"; }, 10000))
-            << Text(shown, IDC_VCOM_COUNTDOWN);
-        afxwin::testing::SaveScreenshot(shown, "CVirtualCOMDlg-running");
-    }, std::string(), 20000);
+            ASSERT_TRUE(afxwin::testing::RunUntil(
+                [&] {
+                    return Text(shown, IDC_VCOM_COUNTDOWN) == "Schlie\xdf"
+                                                              "e in 280 Sekunden";
+                },
+                10000))
+                << Text(shown, IDC_VCOM_COUNTDOWN);
+            afxwin::testing::SaveScreenshot(shown, "CVirtualCOMDlg-running");
+        },
+        std::string(), 20000);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_FALSE(dialog.m_bRunning);
     EXPECT_TRUE(bridge.Stopped());
