@@ -14,7 +14,11 @@ public:
     static double ToDouble(const CString& text);
     // The real number cut toward zero to a whole number, whose low bits the caller keeps;
     // saturates where a 64-bit number ends (and gives 0 for a text that is no number).
-    static long long ToTruncated(const CString& text, double scale = 1.0);
+    static long long ToTruncated(const CString& text);
+    // The real number times `scale`, rounded to the nearest whole number (halves away from
+    // zero), so that a text written from a scaled record field gives that field back; saturates
+    // like ToTruncated.
+    static long long ToRounded(const CString& text, double scale);
     // Hexadecimal digits after blanks and an optional "0x"; saturates at the largest value.
     static unsigned long ToHex(const CString& text);
     // Whether the text is nothing but decimal digits (no blank, no sign) of a number from 0 to

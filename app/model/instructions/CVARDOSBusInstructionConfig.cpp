@@ -53,12 +53,12 @@ CComVariant Position(int position) {
 }
 
 bool FitsThousandths(const CString& text) {
-    const long long scaled = CVARDONumberReader::ToTruncated(text, kScale);
+    const long long scaled = CVARDONumberReader::ToRounded(text, kScale);
     return scaled >= std::numeric_limits<SHORT>::min() && scaled <= std::numeric_limits<SHORT>::max();
 }
 
 CComVariant Thousandths(const CString& text) {
-    return CComVariant(static_cast<SHORT>(CVARDONumberReader::ToTruncated(text, kScale)));
+    return CComVariant(static_cast<SHORT>(CVARDONumberReader::ToRounded(text, kScale)));
 }
 
 // "%.3f" of the thousandths, with a point whatever the process locale.

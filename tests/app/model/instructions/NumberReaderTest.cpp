@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -35,6 +37,37 @@ TEST(NumberReaderTest, OutOfRangeSaturates) {
     EXPECT_EQ(CVARDONumberReader::ToLong("-9223372036854775808"), std::numeric_limits<long>::min());
     EXPECT_EQ(CVARDONumberReader::ToInt("4294967296"), std::numeric_limits<int>::max());
     EXPECT_EQ(CVARDONumberReader::ToInt("-4294967296"), std::numeric_limits<int>::min());
+    constexpr double largest = std::numeric_limits<double>::max();
+    const struct {
+        const char* text;
+        double held;
+    } reals[] = {
+        {"1e400", largest}, {"-1e400", -largest}, {"  +2.5E+309x", largest},  {"0.001e312", largest}, {"1e-400", 0.0},
+        {"-1e-400", -0.0},  {"123e-500", 0.0},    {"1e99999999999", largest}, {"1e-0000000400", 0.0}, {"1e308", 1e308},
+    };
+    for (const auto& r : reals) {
+        EXPECT_EQ(CVARDONumberReader::ToDouble(r.text), r.held) << r.text;
+        EXPECT_EQ(std::signbit(CVARDONumberReader::ToDouble(r.text)), std::signbit(r.held)) << r.text;
+    }
+}
+
+// A scaled record field's number written as text (three decimals for thousandths, the float a
+// read-out gives for hundredths) gives that number back; a truncating read lost one in many.
+TEST(NumberReaderTest, ScaledTextsGiveTheirFieldBack) {
+    int lost = 0;
+    for (int stored = -32768; stored <= 32767; ++stored) {
+        CString thousandths;
+        thousandths.Format("%s%d.%03d", stored < 0 ? "-" : "", std::abs(stored) / 1000, std::abs(stored) % 1000);
+        CString hundredths;
+        hundredths.Format("%g", static_cast<double>(static_cast<float>(stored / 100.0)));
+        if (CVARDONumberReader::ToRounded(thousandths, 1000.0) != stored ||
+            CVARDONumberReader::ToRounded(hundredths, 100.0) != stored)
+            ++lost;
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(CVARDONumberReader::ToRounded("4.095", 1000.0), 4095);
+    EXPECT_EQ(CVARDONumberReader::ToRounded("-0.0005", 1000.0), -1) << "halves away from zero";
+    EXPECT_EQ(CVARDONumberReader::ToRounded("1e400", 1000.0), 9200000000000000000LL);
 }
 
 } // namespace

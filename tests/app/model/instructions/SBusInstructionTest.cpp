@@ -94,7 +94,7 @@ TEST(SBusInstructionTest, ValuesGoOutInThousandthsWithTheServersUnitCodes) {
     sbus->SetDataCnt("2");
     sbus->SetHysteresis("12");
     sbus->ValueAdd(Value("1", "Leistung", "-1.5", "32.767", "KWH"));
-    sbus->ValueAdd(Value("2", "Temperatur", "1.2345", "-32.768", "unbekannt"));
+    sbus->ValueAdd(Value("2", "Temperatur", "1.2344", "-32.768", "unbekannt"));
     CComPtr<IWorkingTableEntry> entry = kindtest::Sent(*sbus, RUD_READSBUS);
     ASSERT_TRUE(entry);
     CComQIPtr<ISBusInstruction> sent = kindtest::Stored<ISBusInstruction>(*entry);
@@ -129,6 +129,29 @@ TEST(SBusInstructionTest, ValuesGoOutInThousandthsWithTheServersUnitCodes) {
     EXPECT_EQ(second->GetFactor(), "-32.768");
     // A text the list does not hold goes out as 0, which the list does not hold either.
     EXPECT_EQ(second->GetUnit(), "???");
+}
+
+// What the device held, read back and sent again without an edit, is what it holds.
+TEST(SBusInstructionTest, ReadBackThousandthsGoBackUnchanged) {
+    kindtest::ServerUnits units;
+    auto sbus = SBus();
+    sbus->SetDataCnt("2");
+    sbus->ValueAdd(Value("1", "a", "4.095", "-0.109"));
+    sbus->ValueAdd(Value("2", "b", "-32.767", "1.001"));
+    CComPtr<IWorkingTableEntry> first = kindtest::Sent(*sbus, RUD_READSBUS);
+    ASSERT_TRUE(first);
+    auto back = SBus();
+    ASSERT_TRUE(back->UpdateInterface(kindtest::Stored<ISBusInstruction>(*first), false));
+    CComPtr<IWorkingTableEntry> again = kindtest::Sent(*back, RUD_READSBUS);
+    ASSERT_TRUE(again);
+    const long expected[][2] = {{4095, -109}, {-32767, 1001}};
+    for (BYTE position = 0; position < 2; ++position) {
+        CComVariant offset, factor;
+        ASSERT_EQ(kindtest::Stored<ISBusInstruction>(*again)->get_m_OffsetAt(CComVariant(position), &offset), S_OK);
+        ASSERT_EQ(kindtest::Stored<ISBusInstruction>(*again)->get_m_FactorAt(CComVariant(position), &factor), S_OK);
+        EXPECT_EQ(Long(offset), expected[position][0]);
+        EXPECT_EQ(Long(factor), expected[position][1]);
+    }
 }
 
 TEST(SBusInstructionTest, WhatTheDeviceRecordCannotHoldIsRefusedBeforeSending) {
