@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kHeatMeterCode = 56;
-
 // The device value converted as the read-out's words say: "as integer", "as float".
 long CalcAsInteger(CComVariant value) {
     com::ThrowIfFailed(value.ChangeType(VT_I4));
@@ -129,7 +127,8 @@ bool CVARDOManagerView::CopyHeatColdMeterInstruction(const InstructionSource& so
     model->SetIdPower(CalcProperty(*device, &IHeatColdMeterInstruction::get_IDCurentPower).uiVal);
     model->SetVirtualCounter(CalcProperty(*device, &IHeatColdMeterInstruction::get_VirtualCounter).uiVal);
     model->SetPerHour(CalcProperty(*device, &IHeatColdMeterInstruction::get_perHour).boolVal != 0);
-    model->SetHeatMeter(source.type == kHeatMeterCode);
+    // The device's own flag: taken from the entry's kind, a read-out sent back would change it.
+    model->SetHeatMeter(CalcProperty(*device, &IHeatColdMeterInstruction::get_HeatMeter).boolVal != 0);
     model->SetVirtualInput(CalcProperty(*device, &IHeatColdMeterInstruction::get_UseVirtualCounter).boolVal != 0);
     model->SetCurrentPower(CalcProperty(*device, &IHeatColdMeterInstruction::get_CurrentPower).boolVal != 0 ? "TRUE"
                                                                                                             : "FALSE");
