@@ -16,6 +16,7 @@
 
 #include "zukcommon/CUniqueId.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -97,7 +98,12 @@ bool CVARDOWorkTableEntry::SetNewUniqueId() {
 
 bool CVARDOWorkTableEntry::UpdateTableIdWithOffset(int offset) {
     return vardo::Guarded("CVARDOWorkTableEntry::UpdateTableIdWithOffset", false, [&] {
-        SetId(vardo::DecimalText(CVARDONumberReader::ToInt(GetId()) + offset));
+        // In 64 bits: an ID near the end of an int plus the offset would overflow one.
+        constexpr long long limit = 1LL << 62;
+        const long long shifted = std::clamp<long long>(CVARDONumberReader::ToLong(GetId()), -limit, limit) + offset;
+        CString text;
+        text.Format("%lld", shifted);
+        SetId(text);
         return true;
     });
 }
