@@ -250,14 +250,18 @@ sim::Bytes FloatBytes(float value) {
 }
 
 const HeldValue kHeldValues[] = {
-    {"DEF_READ_MODBUS", 7, LittleEndian(5, 2)},     // hysteresis 0.005
-    {"DEF_MODBUSTCP", 15, LittleEndian(9, 2)},      // hysteresis 0.009
-    {"DEF_HX_CALC", 0, FloatBytes(1013.25f)},       // a fixed pressure with a fraction
-    {"DEF_HX_CALC", 12, LittleEndian(8003, 2)},     // critical humidity 80.03 %
-    {"DEF_PID_CONTROL", 60, LittleEndian(11, 1)},   // set-point change 11 of 255
-    {"DEF_PID_CONTROL", 99, LittleEndian(1234, 2)}, // overrun position 12.34
-    {"DEF_SBUS", 12 + 2, LittleEndian(4095, 2)},    // the first value's factor 4.095
-    {"DEF_TIMER", 1, LittleEndian(11, 2)},          // the first time of day, 00:00:22
+    {"DEF_READ_MODBUS", 7, LittleEndian(5, 2)},          // hysteresis 0.005
+    {"DEF_MODBUSTCP", 15, LittleEndian(9, 2)},           // hysteresis 0.009
+    {"DEF_HX_CALC", 0, FloatBytes(1013.25f)},            // a fixed pressure with a fraction
+    {"DEF_HX_CALC", 12, LittleEndian(8003, 2)},          // critical humidity 80.03 %
+    {"DEF_PID_CONTROL", 60, LittleEndian(11, 1)},        // set-point change 11 of 255
+    {"DEF_PID_CONTROL", 99, LittleEndian(1234, 2)},      // overrun position 12.34
+    {"DEF_SBUS", 12 + 2, LittleEndian(4095, 2)},         // the first value's factor 4.095
+    {"DEF_TIMER", 1, LittleEndian(11, 2)},               // the first time of day, 00:00:22
+    {"DEF_SWITCH", 3, FloatBytes(0.0625f)},              // a hysteresis of four decimals
+    {"DEF_SWITCH", 11, FloatBytes(0.1234567f)},          // an upper border of seven
+    {"DEF_MESSAGEONCOND", 2, FloatBytes(1.0625f)},       // a threshold of four
+    {"DEF_PEAKLOADOPTIMIZER", 4, FloatBytes(250.1234f)}, // a day tariff of four
 };
 
 // The image with the held values in place; `placed` counts them.
