@@ -44,7 +44,7 @@ TEST_F(GlobalTimerDevice, WeekTableGoesInItsBlocksAndComesBackAsEqualLines) {
     CVARDOGlobalTimer sent;
     for (int i = 1; i <= 120; ++i) {
         const int device = (i - 1) % 20 + 1;
-        const std::string value = i == 1 ? "12.5" : std::to_string(i) + ".25";
+        const std::string value = i == 1 ? "12.5" : i == 3 ? "7.125" : std::to_string(i) + ".25";
         const std::string name = "T" + std::to_string(device);
         ASSERT_TRUE(sent.AddWeekValueConfig(
             timertest::WeekLine({std::to_string(i).c_str(), 65019 + device, value.c_str(),
@@ -75,10 +75,11 @@ TEST_F(GlobalTimerDevice, WeekTableGoesInItsBlocksAndComesBackAsEqualLines) {
         ASSERT_NE(line, nullptr);
         CVARDOWeekTimerValueConfig copy = expected;
         copy.SetId(line->GetId());
-        copy.SetValue(TwoDecimals(std::stod(expected.GetValue().GetString())).c_str());
+        copy.SetValue(i == 3 ? "7.125" : TwoDecimals(std::stod(expected.GetValue().GetString())).c_str());
         EXPECT_EQ(timertest::Content(*line), timertest::Content(copy));
     }
     EXPECT_EQ(back.GetWeekValueConfigWithIndex("1")->GetValue(), "12.50");
+    EXPECT_EQ(back.GetWeekValueConfigWithIndex("3")->GetValue(), "7.125") << "two decimals would lose the third";
     EXPECT_EQ(back.GetNameFromProgramWithId(65033), "T14");
 }
 
