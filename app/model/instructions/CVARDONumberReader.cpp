@@ -103,8 +103,28 @@ long long CVARDONumberReader::ToTruncated(const CString& text) {
     return Saturated(ToDouble(text));
 }
 
-long long CVARDONumberReader::ToRounded(const CString& text, double scale) {
-    return Saturated(std::round(ToDouble(text) * scale));
+long long CVARDONumberReader::ToFixedPoint(const CString& text, int decimals) {
+    std::string_view view = Unblanked(text);
+    const bool negative = !view.empty() && view.front() == '-';
+    if (!view.empty() && (view.front() == '-' || view.front() == '+'))
+        view.remove_prefix(1);
+    const std::size_t wholeEnd = DigitsFrom(view, 0);
+    const bool point = wholeEnd < view.size() && view[wholeEnd] == '.';
+    const std::size_t fractionEnd = point ? DigitsFrom(view, wholeEnd + 1) : wholeEnd;
+    if (fractionEnd < view.size() && (view[fractionEnd] == 'e' || view[fractionEnd] == 'E'))
+        return Saturated(ToDouble(text) * std::pow(10.0, decimals));
+    constexpr long long limit = 9200000000000000000LL;
+    long long value = 0;
+    const auto append = [&](char digit) {
+        value = value > (limit - (digit - '0')) / 10 ? limit : value * 10 + (digit - '0');
+    };
+    for (std::size_t at = 0; at < wholeEnd; ++at)
+        append(view[at]);
+    for (int place = 0; place < decimals; ++place) {
+        const std::size_t at = wholeEnd + 1 + static_cast<std::size_t>(place);
+        append(point && at < fractionEnd ? view[at] : '0');
+    }
+    return negative ? -value : value;
 }
 
 unsigned long CVARDONumberReader::ToHex(const CString& text) {

@@ -51,23 +51,34 @@ TEST(NumberReaderTest, OutOfRangeSaturates) {
     }
 }
 
-// A scaled record field's number written as text (three decimals for thousandths, the float a
-// read-out gives for hundredths) gives that number back; a truncating read lost one in many.
-TEST(NumberReaderTest, ScaledTextsGiveTheirFieldBack) {
+// A fixed-point field's number written as text gives that field back, where its double would
+// lose one in many; further decimals are cut off, as a typed text's always were.
+TEST(NumberReaderTest, FixedPointTextsGiveTheirFieldBack) {
     int lost = 0;
     for (int stored = -32768; stored <= 32767; ++stored) {
         CString thousandths;
         thousandths.Format("%s%d.%03d", stored < 0 ? "-" : "", std::abs(stored) / 1000, std::abs(stored) % 1000);
-        CString hundredths;
-        hundredths.Format("%g", static_cast<double>(static_cast<float>(stored / 100.0)));
-        if (CVARDONumberReader::ToRounded(thousandths, 1000.0) != stored ||
-            CVARDONumberReader::ToRounded(hundredths, 100.0) != stored)
+        if (CVARDONumberReader::ToFixedPoint(thousandths, 3) != stored)
             ++lost;
     }
     EXPECT_EQ(lost, 0);
-    EXPECT_EQ(CVARDONumberReader::ToRounded("4.095", 1000.0), 4095);
-    EXPECT_EQ(CVARDONumberReader::ToRounded("-0.0005", 1000.0), -1) << "halves away from zero";
-    EXPECT_EQ(CVARDONumberReader::ToRounded("1e400", 1000.0), 9200000000000000000LL);
+    const struct {
+        const char* text;
+        long long thousandths;
+    } cases[] = {{"4.095", 4095},
+                 {"1.2345", 1234},
+                 {"-1.5", -1500},
+                 {" +2", 2000},
+                 {".5", 500},
+                 {"7.", 7000},
+                 {"abc", 0},
+                 {"", 0},
+                 {"1,5", 1000},
+                 {"2.5e-3", 2},
+                 {"1e400", 9200000000000000000LL},
+                 {"99999999999999999999", 9200000000000000000LL}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CVARDONumberReader::ToFixedPoint(c.text, 3), c.thousandths) << c.text;
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST(SBusInstructionTest, ValuesGoOutInThousandthsWithTheServersUnitCodes) {
     sbus->SetDataCnt("2");
     sbus->SetHysteresis("12");
     sbus->ValueAdd(Value("1", "Leistung", "-1.5", "32.767", "KWH"));
-    sbus->ValueAdd(Value("2", "Temperatur", "1.2344", "-32.768", "unbekannt"));
+    sbus->ValueAdd(Value("2", "Temperatur", "1.2345", "-32.768", "unbekannt"));
     CComPtr<IWorkingTableEntry> entry = kindtest::Sent(*sbus, RUD_READSBUS);
     ASSERT_TRUE(entry);
     CComQIPtr<ISBusInstruction> sent = kindtest::Stored<ISBusInstruction>(*entry);
