@@ -299,6 +299,27 @@ TEST_F(NYXWirelessTableDlgTest, WritingStoresTheShownRowFirstAndAFilteredEntryGo
     EXPECT_EQ(held[2].status, 0x80 | 0x08 | 2);
 }
 
+// A key holding a zero byte before later bytes (about one key in sixteen), read from the device
+// and written back unedited, leaves the device the same 16 key bytes.
+TEST_F(NYXWirelessTableDlgTest, AKeyWithAZeroByteGoesBackWhole) {
+    const std::string key("\x11\x22\x00\x33\x44\x55\x66\x77\x88\x99\xAA\xBB\xCC\xDD\xEE\xFF", 16);
+    {
+        std::lock_guard guard(installed.receiver->lock);
+        installed.receiver->known = {sim::KnownRecord(Known(21, 2, "Gas", 2, 900, 90, key))};
+    }
+    const auto heldKey = [&] {
+        const sim::Bytes record = HeldRecords().at(0);
+        return std::string(record.begin() + 49, record.begin() + 65);
+    };
+    ASSERT_EQ(heldKey(), key);
+    Open();
+    uitest::Click(uitest::Item(page->m_hWnd, IDC_NYX_WIRELESS_READ_TABLE));
+    Write();
+    EXPECT_EQ(Text(IDC_NYX_WIRELESS_STATUS), "Daten erfolgreich geschrieben.");
+    ASSERT_EQ(HeldRecords().size(), 1u);
+    EXPECT_EQ(heldKey(), key);
+}
+
 TEST_F(NYXWirelessTableDlgTest, ARefusedBlockIsReportedAsAFailedWrite) {
     Open();
     {
