@@ -12,6 +12,16 @@ CString DecimalText(int value) {
     return CString(digits, static_cast<int>(end.ptr - digits));
 }
 
+CString FloatText(float value, int decimals) {
+    char text[64];
+    char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    float back = 0.0f;
+    std::from_chars(text, end, back);
+    if (back != value)
+        end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+    return CString(text, static_cast<int>(end - text));
+}
+
 CString TwoDigitText(int value) {
     const CString text = DecimalText(value);
     return text.GetLength() == 1 ? "0" + text : text;

@@ -1,4 +1,4 @@
-// The number forms of the program's time and date texts.
+// The number forms of the program's time and date texts and of the values a unit holds.
 #pragma once
 
 #include "afx/CString.h"
@@ -9,5 +9,9 @@ namespace vardo {
 CString TwoDigitText(int value);
 // "%i".
 CString DecimalText(int value);
+// A single-precision value a unit holds, as text with a point: `decimals` decimals, or, where
+// they would lose part of it, the shortest fixed form that reads back as the same float, so that
+// a value read out and sent back unedited is the one the unit held.
+CString FloatText(float value, int decimals);
 
 } // namespace vardo

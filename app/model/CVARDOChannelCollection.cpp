@@ -52,6 +52,7 @@ bool CVARDOChannelCollection::AddChannel(CVARDOChannel* channel) {
                 return false;
             }
             channel->SetXPosition(x);
+            channel->SetYPosition(y);
         }
         m_channels.Put(channel->GetId(), channel);
         return true;

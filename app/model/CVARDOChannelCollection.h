@@ -23,8 +23,9 @@ public:
     // The collection takes ownership on success. A taken ID gives the channel a new one; a taken
     // position moves it to the next free X.
     bool AddChannel(CVARDOChannel* channel);
-    // The first X from `x` on at which no channel stands, with y and z fixed.
-    bool GetChannelFreePostion(long& x, long& y, long& z) const;
+    // The first X from `x` on at which no channel stands, with y and z fixed; a collection laid
+    // out on a grid keeps to its cells.
+    virtual bool GetChannelFreePostion(long& x, long& y, long& z) const;
     bool RemoveAllChannels();
     // Exact ID among the collection's own channels.
     bool RemoveChannelWithId(CString id);

@@ -8,6 +8,7 @@
 #include "afx/CTypedPtrMap.h"
 #include "app/core/NumberText.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,9 +24,23 @@ public:
 
     void Put(const CString& key, T* object) {
         T* earlier = nullptr;
-        if (m_map.Lookup(key, earlier) && earlier != object)
-            delete earlier;
+        if (m_map.Lookup(key, earlier)) {
+            if (earlier != object)
+                delete earlier;
+        } else {
+            m_added.push_back(key);
+        }
         m_map.SetAt(key, object);
+    }
+    // The objects in the order their keys were first stored (a file's order when it was read):
+    // the map's own order follows the hash of the keys, which change when they are made anew on
+    // every reading.
+    std::vector<T*> InAddedOrder() const {
+        std::vector<T*> ordered;
+        for (const CString& key : m_added)
+            if (T* object = Get(key))
+                ordered.push_back(object);
+        return ordered;
     }
     // Exact key.
     T* Get(const CString& key) const {
@@ -64,7 +79,7 @@ public:
         bool removed = false;
         CString key;
         while (T* object = FindEntry(match, key)) {
-            m_map.RemoveKey(key);
+            Forget(key);
             delete object;
             removed = true;
         }
@@ -73,21 +88,27 @@ public:
     // The object under `key`, no longer held by the map (the caller owns it); null when none.
     T* Take(const CString& key) {
         T* object = Get(key);
-        m_map.RemoveKey(key);
+        Forget(key);
         return object;
     }
     bool Remove(const CString& key) {
         T* object = Get(key);
-        m_map.RemoveKey(key);
+        Forget(key);
         delete object;
         return object != nullptr;
     }
     void RemoveAll() {
         RemoveIf([](const CString&, T*) { return true; });
         m_map.RemoveAll();
+        m_added.clear();
     }
 
 private:
+    void Forget(const CString& key) {
+        m_map.RemoveKey(key);
+        m_added.erase(std::remove(m_added.begin(), m_added.end(), key), m_added.end());
+    }
+
     template <class Match> T* FindEntry(Match& match, CString& foundKey) const {
         for (POSITION position = m_map.GetStartPosition(); position != nullptr;) {
             CString key;
@@ -102,4 +123,5 @@ private:
     }
 
     CTypedPtrMap<CMapStringToPtr, CString, T*> m_map;
+    std::vector<CString> m_added;
 };

@@ -69,8 +69,9 @@ public:
     // "</tag>" and the line end, indented `depth` levels; false when the stream failed.
     static bool EndLine(std::ostream& stream, const std::string& tag, int depth);
 
-    static CString Text(const zuk::CXmlString& value) { return CString(value.string()); }
-    static void Store(zuk::CXmlString& value, const CString& text) { value = text.GetString(); }
+    // Whole texts, zero bytes included: a field read from a file or a unit keeps every byte.
+    static CString Text(const zuk::CXmlString& value) { return CString(static_cast<std::string>(value)); }
+    static void Store(zuk::CXmlString& value, const CString& text) { value = text.StdString(); }
     // The records' BOOL setters store true only for TRUE itself.
     static bool Flag(BOOL value) { return value == TRUE; }
 

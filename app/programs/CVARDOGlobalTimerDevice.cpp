@@ -14,7 +14,6 @@
 #include "zukcommon/CVariantUtilities.h"
 #include "zukcommon/XmlText.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -65,13 +64,6 @@ bool FlagAt(IGlobalTimerTable& table, FlagGet get, const CComVariant& at) {
     CComVariant value;
     com::ThrowIfFailed((table.*get)(at, &value));
     return value.bVal != 0;
-}
-
-// The value as the device reads it out: two decimals, a point whatever the locale.
-CString TwoDecimals(double value) {
-    char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-    return error == std::errc() ? CString(std::string(text, end).c_str()) : CString();
 }
 
 // A week VALUE the device can hold: a whole decimal number with '.', within a 4-byte float.
@@ -141,8 +133,8 @@ bool CVARDOGlobalTimer::ReadWeekPosition(IGlobalTimerTable& table, int position)
     const long number = CVARDOServerValue::Fetch([&](VARIANT* value) { return table.get_ID(at, value); }, VT_I4).lVal;
     CComBSTR name;
     com::ThrowIfFailed(table.get_Name(at, &name));
-    const double value =
-        CVARDOServerValue::Fetch([&](VARIANT* each) { return table.get_Value(at, each); }, VT_R8).dblVal;
+    const float value =
+        CVARDOServerValue::Fetch([&](VARIANT* each) { return table.get_Value(at, each); }, VT_R4).fltVal;
     const DATE time = CVARDOServerValue::Fetch([&](VARIANT* each) { return table.get_Time(at, each); }, VT_DATE).date;
     for (int day = 0; day < CVARDOWeekTimerValueConfig::kDays; ++day)
         line->SetDay(day, FlagAt(table, kDayGets[day], at));
@@ -154,7 +146,8 @@ bool CVARDOGlobalTimer::ReadWeekPosition(IGlobalTimerTable& table, int position)
     }
     line->SetTimerId(number + kTimerIdOffset);
     line->SetName(zuk::CStringUtility::bstrToCString(name));
-    line->SetValue(TwoDecimals(value));
+    // Two decimals, or as many as the device's float needs to come back unchanged.
+    line->SetValue(vardo::FloatText(value, 2));
     line->SetTime(zuk::CDateTime(time));
     if (!AddWeekValueConfig(line.get())) {
         Fail("SetWeekGlobalTimerTable", "Failed to add week value config settings");

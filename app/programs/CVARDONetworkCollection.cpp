@@ -74,11 +74,15 @@ bool CVARDONetworkCollection::streamElement(std::ostream& stream, std::string ta
     });
 }
 
+// In the order the networks were added, which a save and a read keep, so that the file does not
+// change from one run to the next.
 bool CVARDONetworkCollection::WriteNetworks(std::ostream& stream, int depth) const {
-    return m_networks->FindIf([&](const CString&, CVARDONetwork* network) {
+    for (const CVARDONetwork* network : m_networks->InAddedOrder()) {
         const bool exported = network->GetCountChannels() > 0 && network->IsActive() == 1;
-        return exported && !network->streamElement(stream, "", depth);
-    }) == nullptr;
+        if (exported && !network->streamElement(stream, "", depth))
+            return false;
+    }
+    return true;
 }
 
 bool CVARDONetworkCollection::AddNetwork(CVARDONetwork* network) {

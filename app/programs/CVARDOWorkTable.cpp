@@ -21,6 +21,7 @@
 #include "zukcommon/CUniqueId.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -326,7 +327,8 @@ int CVARDOWorkTable::ExtremeTableId(const char* where, const int& (*pick)(const 
         for (int y = 0; y < kRows; ++y)
             for (int x = 0; x < kColumns; ++x)
                 if (const CVARDOWorkTableEntry* entry = getEntryWithXYZPosition(x, y, level)) {
-                    const int id = static_cast<int>(Number(entry->GetId()));
+                    const int id = static_cast<int>(std::clamp<long>(
+                        Number(entry->GetId()), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
                     extreme = first ? id : pick(extreme, id);
                     first = false;
                 }
@@ -376,6 +378,17 @@ bool CVARDOWorkTable::ShiftEntriesTableId(int offset, CVARDOReferenceRenaming& r
         RebuildTableIdIndex();
         return true;
     });
+}
+
+void CVARDOWorkTable::NumberEntriesWithoutTableId(long long& highest) {
+    for (const auto& [key, entry] : m_byUniqueId) {
+        if (Number(entry->GetId()) < 1) {
+            CString text;
+            text.Format("%lld", ++highest);
+            entry->SetId(text);
+        }
+    }
+    RebuildTableIdIndex();
 }
 
 void CVARDOWorkTable::SubstituteAllReferences(const CVARDOReferenceRenaming& renaming) {

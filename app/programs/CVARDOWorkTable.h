@@ -101,6 +101,9 @@ public:
     // The first half of the shift: the table IDs move and the index follows; the old-to-new
     // pairs are added to `renaming` for the references.
     bool ShiftEntriesTableId(int offset, CVARDOReferenceRenaming& renaming);
+    // Entries whose table ID is no number above 0 get the IDs after `highest`, counted on; an
+    // imported one would otherwise be shifted onto the highest ID in use.
+    void NumberEntriesWithoutTableId(long long& highest);
     // Every entry's references follow the renaming.
     void SubstituteAllReferences(const CVARDOReferenceRenaming& renaming);
     // The renumbering step of this program: consecutive table IDs from the counter on, in grid

@@ -239,6 +239,7 @@ bool CVARDOWorkTableCollection::ImportPrograms(CVARDOWorkTableCollection& import
             vardo::LogFailure("CVARDOWorkTableCollection::ImportPrograms - Too many programs");
             return false;
         }
+        imported.NumberEntriesWithoutTableId();
         int offset = UpdateLastTableId();
         if (offset > 0)
             imported.UpdateAllProgramsEntryTableIdWithOffset(&offset);
@@ -475,6 +476,16 @@ void CVARDOWorkTableCollection::UpdateAllReferencesForEntryWithTableId(CString o
             return false;
         });
         return 0;
+    });
+}
+
+void CVARDOWorkTableCollection::NumberEntriesWithoutTableId() {
+    long long highest = 0;
+    for (const auto& [uniqueId, id] : GetAllEntryTableIds())
+        highest = std::max<long long>(highest, id);
+    FindProgram([&](CVARDOWorkTable& program) {
+        program.NumberEntriesWithoutTableId(highest);
+        return false;
     });
 }
 

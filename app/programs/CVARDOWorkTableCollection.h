@@ -57,6 +57,8 @@ public:
     // takes the lowest free position. An import that would make more than 16 programs is
     // refused whole and changes nothing.
     bool ImportPrograms(CVARDOWorkTableCollection& imported);
+    // Entries whose table ID is no number above 0 get IDs after the highest in the collection.
+    void NumberEntriesWithoutTableId();
 
     // Entries across all programs.
     CVARDOWorkTableEntry* getEntryWithId(CString uniqueId) const;

@@ -16,6 +16,7 @@
 
 #include "zukcommon/CUniqueId.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -97,7 +98,12 @@ bool CVARDOWorkTableEntry::SetNewUniqueId() {
 
 bool CVARDOWorkTableEntry::UpdateTableIdWithOffset(int offset) {
     return vardo::Guarded("CVARDOWorkTableEntry::UpdateTableIdWithOffset", false, [&] {
-        SetId(vardo::DecimalText(CVARDONumberReader::ToInt(GetId()) + offset));
+        // In 64 bits: an ID near the end of an int plus the offset would overflow one.
+        constexpr long long limit = 1LL << 62;
+        const long long shifted = std::clamp<long long>(CVARDONumberReader::ToLong(GetId()), -limit, limit) + offset;
+        CString text;
+        text.Format("%lld", shifted);
+        SetId(text);
         return true;
     });
 }
@@ -219,10 +225,13 @@ zuk::CXmlHandler* CVARDOWorkTableEntry::startElement(const StartElementEvent& ev
     });
 }
 
+bool CVARDOWorkTableEntry::endElement() {
+    return UpdateAll();
+}
+
 // The instruction element may name the kind itself: by number in COMMAND_TYPE, else by the
 // DEF_ name or, in older files, the display name in TYPE.
 zuk::CXmlHandler* CVARDOWorkTableEntry::StartInstruction(const StartElementEvent& event) {
-    UpdateAll();
     const CString commandType = getAttribute("COMMAND_TYPE", event).c_str();
     const CString type = getAttribute("TYPE", event).c_str();
     if (!commandType.IsEmpty()) {
@@ -540,8 +549,7 @@ bool CVARDOWorkTableEntry::SendGraphicsPosition(IWorkingTableEntry* entry) const
     Call(entry->GetGraphicsPos(&stored[0], &stored[1], &stored[2], &stored[3]));
     for (int i = 0; i < 4; ++i) {
         if (FAILED(stored[i].ChangeType(VT_UI1)) || stored[i].bVal != sent[i]) {
-            vardo::LogFailure("CVARDOManagerView::CreateAndFillWorkingTableEntry - Invalid entry position: " +
-                              GetId());
+            vardo::LogFailure("CVARDOManagerView::CreateAndFillWorkingTableEntry - Invalid entry position: " + GetId());
             return false;
         }
     }

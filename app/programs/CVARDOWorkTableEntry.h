@@ -65,6 +65,9 @@ public:
     bool UpdateAll();
 
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override;
+    // The entry element ended: its cycle units become DEF_ names, whether or not it holds an
+    // instruction.
+    bool endElement() override;
     bool streamElement(std::ostream& stream, std::string tag, int indent) const override;
 
     // Writes the instruction and then the line's own values into the server entry, as the

@@ -68,6 +68,19 @@ std::vector<BYTE> HexTokens(const CString& text) {
     return bytes;
 }
 
+// The key as its characters, which a put takes back as they are; a key with a zero byte before a
+// later byte (one key in sixteen) as its 16 bytes in hexadecimal, which a put reads back whole,
+// where its characters would end at the zero and lose the bytes after it.
+CString KeyText(const BYTE* key) {
+    const CString characters = wireless::FieldText(key, kKeySize);
+    if (std::all_of(key + characters.GetLength(), key + kKeySize, [](BYTE b) { return b == 0; }))
+        return characters;
+    CString hex;
+    for (std::size_t i = 0; i < kKeySize; ++i)
+        hex.AppendFormat("%02X ", key[i]);
+    return hex;
+}
+
 // Address bytes that a put fills: 6 for wireless M-Bus, 20 for ZigBee, 4 otherwise.
 std::size_t PutAddressBytes(BYTE protocol) {
     return protocol == 2 ? 6 : protocol == 3 ? wireless::kAddressSize : 4;
@@ -211,7 +224,7 @@ STDMETHODIMP NYXWirelessKnownDeviceEntry::put_Address(BSTR newVal) {
 STDMETHODIMP NYXWirelessKnownDeviceEntry::get_EncryptionKey(BSTR* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
-    *pVal = zuk::CStringUtility::cStringToBSTR(wireless::FieldText(m_record.data() + kKey, kKeySize));
+    *pVal = zuk::CStringUtility::cStringToBSTR(KeyText(m_record.data() + kKey));
     return S_OK;
 }
 

@@ -2,6 +2,7 @@
 
 #include "devicecom/base/LinkLog.h"
 #include "devicecom/objects/CBusText.h"
+#include "devicecom/objects/RecordNumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -320,7 +321,7 @@ STDMETHODIMP CFieldInstruction::put_Hysteresis(VARIANT newVal) {
     float hysteresis = 0.0f;
     const HRESULT hr = put(hysteresis, newVal);
     if (SUCCEEDED(hr))
-        m_hysteresis = static_cast<std::uint16_t>(static_cast<long long>(hysteresis * 1000.0));
+        m_hysteresis = LowWordOfRounded(hysteresis * 1000.0);
     return hr;
 }
 

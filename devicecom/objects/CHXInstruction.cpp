@@ -102,7 +102,7 @@ STDMETHODIMP CHXInstruction::put_CriticalHumity(VARIANT newVal) {
     const HRESULT hr = put(percent, newVal);
     if (FAILED(hr))
         return hr;
-    const std::int64_t hundredths = TruncatedToInteger(percent * 100.0f);
+    const std::int64_t hundredths = RoundedToInteger(percent * 100.0);
     if (hundredths < 0 || hundredths >= kFullHumidity) {
         LogLine(CMonitor::Warning,
                 "CHXInstruction::put_CriticalHumity - invalid critical humitiy. Setting to default: 80%");

@@ -3,6 +3,7 @@
 #include "devicecom/base/CRecordCursor.h"
 #include "devicecom/base/LinkLog.h"
 #include "devicecom/link/ByteOrder.h"
+#include "devicecom/objects/RecordNumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -186,7 +187,7 @@ HRESULT CModBusInstruction::PutHysteresis(std::uint16_t& hysteresis, const VARIA
     float number = 0.0f;
     const HRESULT hr = CVariantArg::Read(value, number);
     if (SUCCEEDED(hr))
-        hysteresis = static_cast<std::uint16_t>(static_cast<long long>(number * 1000.0));
+        hysteresis = LowWordOfRounded(number * 1000.0);
     return hr;
 }
 

@@ -108,15 +108,14 @@ STDMETHODIMP CNYX_PIDControllerInstruction::SetSecurityValueBelowMin(VARIANT_BOO
 }
 
 STDMETHODIMP CNYX_PIDControllerInstruction::get_OverRunPos(VARIANT* pVal) {
-    // Held in hundredths; callers get whole units only.
-    return get(static_cast<float>(m_record.Read<std::uint16_t>(OverRunPos) / 100), pVal);
+    return get(static_cast<float>(m_record.Read<std::uint16_t>(OverRunPos) / 100.0), pVal);
 }
 
 STDMETHODIMP CNYX_PIDControllerInstruction::put_OverRunPos(VARIANT newVal) {
     float position = 0.0f;
     const HRESULT hr = put(position, newVal);
     if (SUCCEEDED(hr))
-        m_record.Write(OverRunPos, static_cast<std::uint16_t>(TruncatedToInteger(position * 100.0f)));
+        m_record.Write(OverRunPos, static_cast<std::uint16_t>(RoundedToInteger(position * 100.0)));
     return hr;
 }
 
@@ -173,7 +172,7 @@ STDMETHODIMP CNYX_PIDControllerInstruction::put_SetPointChange(VARIANT newVal) {
     const HRESULT hr = put(percent, newVal);
     if (SUCCEEDED(hr)) {
         percent = std::clamp(percent, 0.0f, 100.0f);
-        m_record.Write(SetPointChange, static_cast<BYTE>(TruncatedToInteger(percent * kFullChange / 100.0f)));
+        m_record.Write(SetPointChange, static_cast<BYTE>(RoundedToInteger(percent * kFullChange / 100.0)));
     }
     return hr;
 }

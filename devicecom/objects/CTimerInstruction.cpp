@@ -94,8 +94,9 @@ bool CTimerInstruction::WriteEntry(std::int32_t position, DATE dateTime) {
     const ULONG offset = static_cast<ULONG>(position * EntryBytes());
     if (m_type == TIMER_SPECIALDAY)
         return entries.WriteAt<std::uint32_t>(offset, CVardoCommon::DATEToRabbit(dateTime));
-    // A time of day: 86400 seconds (24:00) is the last one accepted.
-    const double seconds = std::trunc(dateTime * kSecondsPerDay);
+    // A time of day: 86400 seconds (24:00) is the last one accepted. A DATE holds whole
+    // seconds only to within a hair, so they are rounded.
+    const double seconds = std::round(dateTime * kSecondsPerDay);
     if (!(seconds >= 0 && seconds <= kSecondsPerDay)) {
         LogLine(CMonitor::Warning, "CTimerInstruction::SetTimerAt - invalid time of day");
         return false;

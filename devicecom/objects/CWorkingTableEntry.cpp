@@ -7,6 +7,7 @@
 #include "devicecom/base/LinkLog.h"
 #include "devicecom/link/CVardoCommon.h"
 #include "devicecom/objects/CInstruction.h"
+#include "devicecom/objects/RecordNumbers.h"
 #include "win/Message.h"
 #include "zukcommon/CVariantUtilities.h"
 
@@ -110,13 +111,6 @@ CString SystemText(HRESULT hr) {
         return code;
     }
     return text;
-}
-
-// The low 16 bits of a number truncated toward zero; a number without value gives 0.
-std::uint16_t LowWordOfTruncated(double number) {
-    if (!std::isfinite(number))
-        return 0;
-    return static_cast<std::uint16_t>(static_cast<long long>(std::fmod(std::trunc(number), 65536.0)) & 0xFFFF);
 }
 
 // The instruction object behind an interface of this server, or null.
@@ -646,7 +640,7 @@ STDMETHODIMP CWorkingTableEntry::put_ValueChange(VARIANT newVal) {
     float threshold = 0.0f;
     const HRESULT hr = CVariantArg::Read(newVal, threshold);
     if (SUCCEEDED(hr))
-        Header().WriteAt(kCycleOffset, LowWordOfTruncated(threshold * 1000.0));
+        Header().WriteAt(kCycleOffset, LowWordOfRounded(threshold * 1000.0));
     return hr;
 }
 

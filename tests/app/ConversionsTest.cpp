@@ -5,6 +5,9 @@
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/NumberText.h"
 
+#include <cstring>
+#include <cmath>
+#include <charconv>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -173,6 +176,34 @@ TEST_F(ConversionsTest, DecimalFormsAndNumberTexts) {
     }
     EXPECT_EQ(vardo::TwoDigitText(7), "07");
     EXPECT_EQ(vardo::TwoDigitText(-7), "-7");
+}
+
+// A unit's float keeps its decimals where they read back as it, and otherwise gets as many as it
+// needs, so that the text reads back as the same float.
+TEST_F(ConversionsTest, FloatTextsReadBackAsTheFloat) {
+    const struct {
+        float value;
+        int decimals;
+        const char* text;
+    } cases[] = {{0.5f, 3, "0.500"},      {0.0625f, 3, "0.0625"},       {250.1234f, 3, "250.1234"},
+                 {-1.5f, 6, "-1.500000"}, {0.1234567f, 6, "0.1234567"}, {1e-7f, 6, "0.0000001"},
+                 {4.19f, 8, "4.19000006"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(vardo::FloatText(c.value, c.decimals), c.text) << c.value;
+    std::uint32_t seed = 3;
+    int differing = 0;
+    for (int round = 0; round < 20000; ++round) {
+        seed = seed * 1664525u + 1013904223u;
+        float value = 0.0f;
+        std::memcpy(&value, &seed, sizeof value);
+        if (!std::isfinite(value))
+            continue;
+        const CString text = vardo::FloatText(value, 3);
+        float back = 0.0f;
+        std::from_chars(text.GetString(), text.GetString() + text.GetLength(), back);
+        differing += back != value;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(ConversionsTest, NumericEditFieldWithItsBeeps) {

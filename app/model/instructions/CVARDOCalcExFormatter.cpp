@@ -50,7 +50,7 @@ void CVARDOCalcExFormatter::BuildPieces(ICalculatorExInstruction* object, LONG& 
             pieces.push_back({kClose, ") "});
             return;
         case CALC_EX_Function: {
-            const CString name = CVARDOCalcExVocabulary::GetCalcExFunctionText(term.GetCode());
+            const CString name = CVARDOCalcExVocabulary::FunctionWord(term.GetCode());
             CString operand = FormatCalcExTerm(object, position, count, true);
             if (!operand.IsEmpty() && CString(operand).Trim().Left(1) != "(")
                 operand = "( " + operand + ") ";
@@ -71,7 +71,7 @@ void CVARDOCalcExFormatter::BuildPieces(ICalculatorExInstruction* object, LONG& 
             if (code == CVARDOCalcExVocabulary::kIfThenCode) {
                 AddIf(object, position, count, levelStart, pieces);
             } else {
-                pieces.push_back({kOperator, CVARDOCalcExVocabulary::GetCalcExOperatorText(code) + " "});
+                pieces.push_back({kOperator, CVARDOCalcExVocabulary::OperatorWord(code) + " "});
                 BuildPieces(object, position, count, true, pieces);
             }
             break;

@@ -69,9 +69,49 @@ CalcExToken NumberToken(std::string_view digits, bool decimal) {
     return token;
 }
 
+// The length of the code form of `prefix` ("op#37") starting at `at`, with its code; 0 when none
+// stands there.
+std::size_t CodeFormLength(std::string_view text, std::size_t at, std::string_view prefix, LONGLONG& code) {
+    if (text.substr(at, prefix.size()) != prefix)
+        return 0;
+    std::size_t end = at + prefix.size();
+    code = 0;
+    while (end < text.size() && IsDigit(text[end]) && code <= CVARDOCalcExVocabulary::kHighestCode)
+        code = code * 10 + (text[end++] - '0');
+    const bool fits = end > at + prefix.size() && code <= CVARDOCalcExVocabulary::kHighestCode;
+    return fits && (end == text.size() || !IsDigit(text[end])) ? end - at : 0;
+}
+
+// An operator or function written in its code form; only a code without a word has one, so that
+// no text reaches the "?" that the words keep from it.
+bool CodeFormAt(std::string_view text, std::size_t& at, CalcExToken& token) {
+    const struct {
+        const char* prefix;
+        INT kind;
+        CString (*word)(INT);
+    } forms[] = {{CVARDOCalcExVocabulary::kOperatorCodePrefix, CALCEX_TOKEN_OPERATOR,
+                  &CVARDOCalcExVocabulary::GetCalcExOperatorText},
+                 {CVARDOCalcExVocabulary::kFunctionCodePrefix, CALCEX_TOKEN_FUNCTION,
+                  &CVARDOCalcExVocabulary::GetCalcExFunctionText}};
+    for (const auto& form : forms) {
+        LONGLONG code = 0;
+        const std::size_t length = CodeFormLength(text, at, form.prefix, code);
+        if (length != 0 && form.word(static_cast<INT>(code)).IsEmpty()) {
+            token.kind = form.kind;
+            token.text = CString(text.substr(at, length));
+            token.integerValue = code;
+            at += length - 1;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The token starting at `at` (which it moves to the token's last character), or none.
 bool TokenAt(std::string_view text, std::size_t& at, CalcExToken& token) {
     const char c = text[at];
+    if (CodeFormAt(text, at, token))
+        return true;
     if (c == '(' || c == ')') {
         token.kind = c == '(' ? CALCEX_TOKEN_OPEN : CALCEX_TOKEN_CLOSE;
         return true;

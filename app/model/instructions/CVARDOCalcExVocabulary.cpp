@@ -44,6 +44,14 @@ CString TextOf(const std::map<INT, CString>& texts, INT code) {
     return found != texts.end() ? found->second : CString();
 }
 
+CString WordOrCode(const CString& word, const char* prefix, INT code) {
+    if (!word.IsEmpty())
+        return word;
+    CString text;
+    text.Format("%s%d", prefix, static_cast<int>(code));
+    return text;
+}
+
 std::vector<CalcExMenuEntry> FunctionMenu() {
     std::vector<CalcExMenuEntry> menu = CVARDOCalcExVocabulary::GetCalcExFunctionTable().ordered;
     // After the first entry whose successor is the end or sorts after "if".
@@ -115,4 +123,12 @@ CString CVARDOCalcExVocabulary::GetCalcExOperatorText(INT code) {
 
 CString CVARDOCalcExVocabulary::GetCalcExFunctionText(INT code) {
     return TextOf(GetCalcExFunctionTable().texts, code);
+}
+
+CString CVARDOCalcExVocabulary::OperatorWord(INT code) {
+    return WordOrCode(GetCalcExOperatorText(code), kOperatorCodePrefix, code);
+}
+
+CString CVARDOCalcExVocabulary::FunctionWord(INT code) {
+    return WordOrCode(GetCalcExFunctionText(code), kFunctionCodePrefix, code);
 }

@@ -44,4 +44,13 @@ public:
     // Empty for a code outside the table.
     static CString GetCalcExOperatorText(INT code);
     static CString GetCalcExFunctionText(INT code);
+    // The word of a code a device term holds: its text from the table, or else the code form
+    // "op#<code>" or "fn#<code>", which the lexer reads back as the same code, so that a term the
+    // vocabulary has no word for is kept in the formula text.
+    static CString OperatorWord(INT code);
+    static CString FunctionWord(INT code);
+    // The two prefixes of the code form, and the highest code it takes (a record byte).
+    static constexpr const char* kOperatorCodePrefix = "op#";
+    static constexpr const char* kFunctionCodePrefix = "fn#";
+    static constexpr INT kHighestCode = 255;
 };

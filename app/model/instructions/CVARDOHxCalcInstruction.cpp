@@ -23,6 +23,12 @@ CComVariant Whole(const CString& text) {
     return CComVariant(static_cast<INT>(CVARDONumberReader::ToInt(text)));
 }
 
+// A fixed pressure crosses as the server's real, so that a fraction the unit holds goes back
+// with it; a pressure ID as a whole number.
+CComVariant Pressure(const CString& text, bool isId) {
+    return isId ? Whole(text) : CComVariant(CVARDONumberReader::ToDouble(text));
+}
+
 // A read-back value as text; an empty VARIANT gives an empty text.
 CString HxCalcText(CComVariant& value) {
     com::ThrowIfFailed(value.ChangeType(VT_BSTR));
@@ -103,7 +109,7 @@ void CVARDOHxCalcInstruction::ToServer(IHXInstruction& hx) const {
     com::ThrowIfFailed(hx.put_AddressTemp2(Whole(GetTempOutside())));
     com::ThrowIfFailed(hx.put_AddressHum1(Whole(GetHumidityInside())));
     com::ThrowIfFailed(hx.put_AddressHum2(Whole(GetHumidityOutside())));
-    com::ThrowIfFailed(hx.SetSystemPressure(Whole(GetSystemPress()),
+    com::ThrowIfFailed(hx.SetSystemPressure(Pressure(GetSystemPress(), IsSystemPressId()),
                                             CComVariant(static_cast<INT>(IsSystemPressId() ? 1 : 0), VT_INT)));
     // The server puts its default in place of a humidity it cannot take.
     (void)hx.put_CriticalHumity(CComVariant(CVARDONumberReader::ToDouble(GetCriticalHumidity())));

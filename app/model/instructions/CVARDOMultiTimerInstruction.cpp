@@ -174,10 +174,14 @@ void CVARDOMultiTimerInstruction::NormalizeDisplayTexts() {
 }
 
 zuk::CXmlHandler* CVARDOMultiTimerInstruction::startElementImpl(const StartElementEvent& event) {
-    return vardo::Guarded("CVARDOMultiTimerInstruction::startElement", zuk::gSwallowTagSet, [&] {
-        if (getString(event) == "TIME2_IS_ID")
-            NormalizeDisplayTexts();
-        return CVARDOXml::Child(kFields, event, *this);
+    return vardo::Guarded("CVARDOMultiTimerInstruction::startElement", zuk::gSwallowTagSet,
+                          [&] { return CVARDOXml::Child(kFields, event, *this); });
+}
+
+bool CVARDOMultiTimerInstruction::endElement() {
+    return vardo::Guarded("CVARDOMultiTimerInstruction::endElement", false, [&] {
+        NormalizeDisplayTexts();
+        return true;
     });
 }
 

@@ -52,6 +52,10 @@ public:
     bool IsTime2Id() const { return m_time2IsId; }
     void SetTime2IsId(bool on) { m_time2IsId = on; }
 
+    // The element ended: display texts of an older file become their names, whichever
+    // elements the file holds.
+    bool endElement() override;
+
 protected:
     zuk::CXmlHandler* startElementImpl(const StartElementEvent& event) override;
     bool streamElementImpl(std::ostream& stream, std::string tag, int depth) const override;

@@ -34,7 +34,7 @@ const CVARDOXmlField<CVARDOSBusInstructionConfig> CVARDOSBusInstructionConfig::k
 namespace {
 
 // Offsets and factors cross in thousandths as signed 16-bit numbers.
-constexpr double kScale = 1000.0;
+constexpr int kDecimals = 3;
 
 // The baud rates 1200 to 38400, one bit each; 0 is a rate not yet chosen, which a fresh
 // instruction sends as it stands.
@@ -53,12 +53,12 @@ CComVariant Position(int position) {
 }
 
 bool FitsThousandths(const CString& text) {
-    const long long scaled = CVARDONumberReader::ToTruncated(text, kScale);
+    const long long scaled = CVARDONumberReader::ToFixedPoint(text, kDecimals);
     return scaled >= std::numeric_limits<SHORT>::min() && scaled <= std::numeric_limits<SHORT>::max();
 }
 
 CComVariant Thousandths(const CString& text) {
-    return CComVariant(static_cast<SHORT>(CVARDONumberReader::ToTruncated(text, kScale)));
+    return CComVariant(static_cast<SHORT>(CVARDONumberReader::ToFixedPoint(text, kDecimals)));
 }
 
 // "%.3f" of the thousandths, with a point whatever the process locale.

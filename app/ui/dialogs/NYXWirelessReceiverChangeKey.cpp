@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/NYXWirelessReceiverChangeKey.h"
 
 #include "app/core/Vocabulary.h"
+#include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
 
@@ -8,7 +9,6 @@
 #include "afxwin/window/MessageBox.h"
 
 #include <array>
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -31,6 +31,7 @@ constexpr long kChangeKeyEnOcean = 1;
 constexpr long kChangeKeyWirelessMbus = 2;
 constexpr long kChangeKeyZigbee = 3;
 constexpr double kThousandths = 1000.0;
+constexpr int kFactorDecimals = 3;
 constexpr char kMaskChar = '*';
 
 long ProtocolCodeOf(const CString& text) {
@@ -49,10 +50,13 @@ CString ThreeDecimals(double value) {
     return text;
 }
 
-// The number as typed, truncated towards zero, when it fits 16 bits.
-bool ToInt16(const CString& text, double scale, std::int16_t& out) {
-    const double value = std::trunc(std::atof(text) * scale);
-    if (!(value >= -32768.0 && value <= 32767.0))
+// The number as typed in units of 10^-decimals, truncated towards zero, when it fits 16 bits.
+// Read digit by digit, a factor shown as 4.095 goes back as 4095, not as the 4094 of its double;
+// the decimal comma that the formatting gives in a comma locale reads as the point.
+bool ToInt16(CString text, int decimals, std::int16_t& out) {
+    text.Replace(',', '.');
+    const long long value = CVARDONumberReader::ToFixedPoint(text, decimals);
+    if (value < -32768 || value > 32767)
         return false;
     out = static_cast<std::int16_t>(value);
     return true;
@@ -135,9 +139,9 @@ bool NYXWirelessReceiverChangeKey::ReadScaling(NYXWirelessTableDlg::DataByteScal
         CString factor, offset;
         GetDlgItemText(kFactorEdits[i], factor);
         GetDlgItemText(kOffsetEdits[i], offset);
-        const UINT refusal = !ToInt16(factor, kThousandths, scaling.factors[i]) ? IDS_NYX_WIRELESS_FACTOR_RANGE
-                             : !ToInt16(offset, 1.0, scaling.offsets[i])     ? IDS_NYX_WIRELESS_OFFSET_RANGE
-                                                                             : 0;
+        const UINT refusal = !ToInt16(factor, kFactorDecimals, scaling.factors[i]) ? IDS_NYX_WIRELESS_FACTOR_RANGE
+                             : !ToInt16(offset, 0, scaling.offsets[i])             ? IDS_NYX_WIRELESS_OFFSET_RANGE
+                                                                                   : 0;
         if (refusal != 0) {
             CString message;
             message.Format(vardo::LoadText(refusal), static_cast<int>(i + 1));

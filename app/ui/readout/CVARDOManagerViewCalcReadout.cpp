@@ -1,6 +1,7 @@
 // The calculation and metering kinds read from the device: the calculator with its operand
 // lines, the heat/cold meter and the peak-load optimisation, and the calculator's function
 // names. Operand positions are 1-based and operator positions 0-based in the device interface.
+#include "app/core/NumberText.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/CVARDOManagerApp.h"
@@ -18,29 +19,21 @@
 
 namespace {
 
-constexpr int kHeatMeterCode = 56;
-
 // The device value converted as the read-out's words say: "as integer", "as float".
 long CalcAsInteger(CComVariant value) {
     com::ThrowIfFailed(value.ChangeType(VT_I4));
     return value.lVal;
 }
 
-double CalcAsFloat(CComVariant value) {
+float CalcAsFloat(CComVariant value) {
     com::ThrowIfFailed(value.ChangeType(VT_R4));
-    return static_cast<double>(value.fltVal);
+    return value.fltVal;
 }
 
 template <class Device> CComVariant CalcProperty(Device& device, HRESULT (Device::*getter)(VARIANT*)) {
     CComVariant value;
     com::ThrowIfFailed((device.*getter)(&value));
     return value;
-}
-
-CString CalcText(const char* format, double value) {
-    CString text;
-    text.Format(format, value);
-    return text;
 }
 
 CString CalcDecimal(long value) {
@@ -93,8 +86,7 @@ bool CVARDOManagerView::CopyCalculatorInstruction(const InstructionSource& sourc
         EN_CALC_FUNC function{};
         com::ThrowIfFailed(device->GetValue(CVARDOVariant().FromLong(index + 1), &value, &reference, &function));
         const bool referenced = reference.boolVal != 0;
-        const CString valueText =
-            referenced ? CalcDecimal(value.lVal) : CalcText("%.6f", static_cast<double>(value.fltVal));
+        const CString valueText = referenced ? CalcDecimal(value.lVal) : vardo::FloatText(value.fltVal, 6);
         CString op = "DEF_EMPTY";
         if (index < count - 1) {
             CComVariant character;
@@ -117,7 +109,8 @@ bool CVARDOManagerView::CopyHeatColdMeterInstruction(const InstructionSource& so
     CComPtr<IHeatColdMeterInstruction> device = DeviceInstructionOf<IHeatColdMeterInstruction>(source, texts);
     if (!device)
         return false;
-    const CString capacity = CalcText("%.8f", CalcAsFloat(CalcProperty(*device, &IHeatColdMeterInstruction::get_Cp)));
+    const CString capacity =
+        vardo::FloatText(CalcAsFloat(CalcProperty(*device, &IHeatColdMeterInstruction::get_Cp)), 8);
     const long flowId = CalcAsInteger(CalcProperty(*device, &IHeatColdMeterInstruction::get_FlowTemperatureID));
     const long returnId = CalcAsInteger(CalcProperty(*device, &IHeatColdMeterInstruction::get_ReturnTemperatureID));
     auto* model = ModelInstructionOf<CVARDOHCCounterInstruction>(source, texts);
@@ -129,7 +122,8 @@ bool CVARDOManagerView::CopyHeatColdMeterInstruction(const InstructionSource& so
     model->SetIdPower(CalcProperty(*device, &IHeatColdMeterInstruction::get_IDCurentPower).uiVal);
     model->SetVirtualCounter(CalcProperty(*device, &IHeatColdMeterInstruction::get_VirtualCounter).uiVal);
     model->SetPerHour(CalcProperty(*device, &IHeatColdMeterInstruction::get_perHour).boolVal != 0);
-    model->SetHeatMeter(source.type == kHeatMeterCode);
+    // The device's own flag: taken from the entry's kind, a read-out sent back would change it.
+    model->SetHeatMeter(CalcProperty(*device, &IHeatColdMeterInstruction::get_HeatMeter).boolVal != 0);
     model->SetVirtualInput(CalcProperty(*device, &IHeatColdMeterInstruction::get_UseVirtualCounter).boolVal != 0);
     model->SetCurrentPower(CalcProperty(*device, &IHeatColdMeterInstruction::get_CurrentPower).boolVal != 0 ? "TRUE"
                                                                                                             : "FALSE");
@@ -152,9 +146,9 @@ bool CVARDOManagerView::CopyPeakLoadInstruction(const InstructionSource& source,
     const CString channelName = ReferencedLabel(source.table, channel, false);
     const CString input = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Counter)));
     const CString dayTariff =
-        CalcText("%.3f", CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_HT_Target)));
+        vardo::FloatText(CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_HT_Target)), 3);
     const CString nightTariff =
-        CalcText("%.3f", CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_NT_Target)));
+        vardo::FloatText(CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_NT_Target)), 3);
     const CString priority = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Priority)));
     const CString minOn = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOnTime)));
     const CString minOff = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOffTime)));

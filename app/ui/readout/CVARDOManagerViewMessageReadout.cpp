@@ -1,5 +1,6 @@
 // The message kinds read from the device: system monitoring, message on condition and send
 // data, each with the line the device sends over.
+#include "app/core/NumberText.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
@@ -55,7 +56,7 @@ bool CVARDOManagerView::CopyMessageOnCondInstruction(const InstructionSource& so
     com::ThrowIfFailed(device->get_Severity(&severity));
     CString id, thresholdText, op;
     id.Format("%i", static_cast<int>(valueId.lVal));
-    thresholdText.Format("%.3f", static_cast<double>(threshold.fltVal));
+    thresholdText = vardo::FloatText(threshold.fltVal, 3);
     op.Format("%c", static_cast<char>(compare.bVal));
     auto* model = ModelInstructionOf<CVARDOMessageOnCondInstruction>(source, texts);
     if (model == nullptr)

@@ -1,6 +1,7 @@
 // The switching, timing and state kinds read from the device: digital state and state
 // integration, the timer with its intervals, the threshold switch and the VE24 module's states,
 // relay, analog input and counters.
+#include "app/core/NumberText.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/CVARDOVariant.h"
@@ -55,7 +56,7 @@ Border ReadBorder(const VARIANT& isAddress, const VARIANT& value, IWorkingTableS
         border.id = SwitchDecimal(id);
         border.name = CVARDOManagerView::ReferencedLabel(table, id, true);
     } else {
-        border.id.Format("%f", static_cast<double>(value.fltVal));
+        border.id = vardo::FloatText(value.fltVal, 6);
     }
     return border;
 }
@@ -78,8 +79,8 @@ bool CopyThresholdSwitch(const CVARDOManagerView::InstructionSource& source,
     com::ThrowIfFailed(device->GetLowerBorder(&lowerIsAddress, &lowerValue));
     const Border upper = ReadBorder(upperIsAddress, upperValue, source.table);
     const Border lower = ReadBorder(lowerIsAddress, lowerValue, source.table);
-    CString hysteresisText;
-    hysteresisText.Format("%.3f", hysteresis.dblVal);
+    // The device holds a float, which the conversion to VT_R8 kept exactly.
+    const CString hysteresisText = vardo::FloatText(static_cast<float>(hysteresis.dblVal), 3);
     auto* model = CVARDOManagerView::ModelInstructionOf<Model>(source, texts);
     if (model == nullptr)
         return false;

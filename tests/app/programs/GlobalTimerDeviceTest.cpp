@@ -44,7 +44,7 @@ TEST_F(GlobalTimerDevice, WeekTableGoesInItsBlocksAndComesBackAsEqualLines) {
     CVARDOGlobalTimer sent;
     for (int i = 1; i <= 120; ++i) {
         const int device = (i - 1) % 20 + 1;
-        const std::string value = i == 1 ? "12.5" : std::to_string(i) + ".25";
+        const std::string value = i == 1 ? "12.5" : i == 3 ? "7.125" : std::to_string(i) + ".25";
         const std::string name = "T" + std::to_string(device);
         ASSERT_TRUE(sent.AddWeekValueConfig(
             timertest::WeekLine({std::to_string(i).c_str(), 65019 + device, value.c_str(),
@@ -75,11 +75,48 @@ TEST_F(GlobalTimerDevice, WeekTableGoesInItsBlocksAndComesBackAsEqualLines) {
         ASSERT_NE(line, nullptr);
         CVARDOWeekTimerValueConfig copy = expected;
         copy.SetId(line->GetId());
-        copy.SetValue(TwoDecimals(std::stod(expected.GetValue().GetString())).c_str());
+        copy.SetValue(i == 3 ? "7.125" : TwoDecimals(std::stod(expected.GetValue().GetString())).c_str());
         EXPECT_EQ(timertest::Content(*line), timertest::Content(copy));
     }
     EXPECT_EQ(back.GetWeekValueConfigWithIndex("1")->GetValue(), "12.50");
+    EXPECT_EQ(back.GetWeekValueConfigWithIndex("3")->GetValue(), "7.125") << "two decimals would lose the third";
     EXPECT_EQ(back.GetNameFromProgramWithId(65033), "T14");
+}
+
+// The week table the device holds, read into the model and sent back unedited, leaves the
+// device the same records: values of more than two decimals and odd seconds too.
+TEST_F(GlobalTimerDevice, AWeekTableReadOutAndSentBackLeavesTheDeviceItsRecords) {
+    CVARDOGlobalTimer sent;
+    const char* values[] = {"7.125", "-0.0625", "1013.25", "0.1"};
+    for (int i = 1; i <= 4; ++i) {
+        zuk::CDateTime time;
+        time.SetDateTime(1899, 12, 30, i, 7 * i, 2 * i + 1);
+        ASSERT_TRUE(sent.AddWeekValueConfig(
+            timertest::WeekLine({std::to_string(i).c_str(), 65019 + i, values[i - 1], time, "T", i})));
+    }
+    const auto send = [&](CVARDOGlobalTimer& timer) {
+        CComVariant result;
+        ASSERT_EQ(connection->SetGlobalTimerTable(timer.GetWeekGlobalTimerTable(), &result), S_OK);
+        ASSERT_EQ(result.ChangeType(VT_I4), S_OK);
+        EXPECT_EQ(result.lVal, 1);
+    };
+    const auto held = [&] {
+        std::vector<sim::Bytes> records;
+        device.WithState([&](sim::DeviceState& state) {
+            for (std::uint16_t code : {421, 434, 435, 424})
+                records.push_back(state.records[code]);
+        });
+        return records;
+    };
+    send(sent);
+    const std::vector<sim::Bytes> before = held();
+    CComPtr<IGlobalTimerTable> read;
+    ASSERT_EQ(connection->GetGlobalTimerTable(&read), S_OK);
+    CVARDOGlobalTimer back;
+    ASSERT_TRUE(back.SetWeekGlobalTimerTable(read));
+    send(back);
+    EXPECT_EQ(held(), before);
+    EXPECT_EQ(back.GetWeekValueConfigWithIndex("2")->GetValue(), "-0.0625");
 }
 
 TEST_F(GlobalTimerDevice, DayListGoesAsItsArraysAndComesBackAsEqualLines) {

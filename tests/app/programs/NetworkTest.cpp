@@ -200,9 +200,22 @@ TEST_F(Network, ProgramWritesItsGridRowByRow) {
     const std::string lines = Written(program, "", 0);
     EXPECT_EQ(lines.substr(0, lines.find('\n')),
               "<BrowseElement ElementName=\"3_Lueftung\"  ElementType=\"Program\" ElementID=\"3\">");
-    // The twin at a taken cell moved along the row past the grid, where nothing is written.
-    EXPECT_EQ(ElementIds(lines), "3 first second late");
-    EXPECT_EQ(program.GetChannelWithId("TWIN")->GetXPosition(), 9);
+    // The twin at a taken cell moved to the next free cell, the first of the next row, and is
+    // written there; channels standing outside the grid are kept and not written.
+    EXPECT_EQ(ElementIds(lines), "3 first second twin late");
+    EXPECT_EQ(program.GetChannelWithId("TWIN")->GetXPosition(), 0);
+    EXPECT_EQ(program.GetChannelWithId("TWIN")->GetYPosition(), 1);
+}
+
+TEST_F(Network, ProgramWithEveryCellTakenKeepsAChannelForATakenCellOffTheGrid) {
+    CVARDOProgram program;
+    for (long cell = 0; cell < CVARDOProgram::kColumns * CVARDOProgram::kRows; ++cell)
+        program.AddChannel(NewChannel(("c" + std::to_string(cell)).c_str(), "C", CVARDOChannel::PROGRAM, "DEF_TIMER",
+                                      cell % CVARDOProgram::kColumns, cell / CVARDOProgram::kColumns));
+    program.AddChannel(NewChannel("more", "C", CVARDOChannel::PROGRAM, "DEF_TIMER", 3, 4));
+    ASSERT_NE(program.GetChannelWithId("more"), nullptr);
+    EXPECT_EQ(program.GetChannelWithId("more")->GetXPosition(), CVARDOProgram::kColumns);
+    EXPECT_EQ(program.GetChannelWithId("more")->GetYPosition(), 4);
 }
 
 TEST_F(Network, ChannelGroupWritesTheChannelsAtItsFirstPositions) {

@@ -347,6 +347,37 @@ TEST_F(OpcConfigFile, OnlyActiveNetworksWithChannelsAreExported) {
     EXPECT_EQ(opctest::Xpath(path, "string(//*[@ElementType='Network']/@ElementID)"), "net-tcp");
 }
 
+// The networks go into the file in the order they were added, which a read keeps, whatever
+// the hash of their IDs.
+TEST_F(OpcConfigFile, NetworksAreWrittenInTheOrderTheyWereAdded) {
+    CVARDONetworkCollection collection;
+    collection.SetId("ws");
+    std::vector<std::string> ids;
+    for (int i = 0; i < 12; ++i) {
+        ids.push_back("net-" + std::string(1, static_cast<char>('z' - i)) + std::to_string(i * 37 % 11));
+        CVARDONetwork* network = new CVARDONetwork;
+        network->SetId(ids.back().c_str());
+        CVARDONetworkAttribute& attribute = *network->GetNetworkAttribute();
+        attribute.SetType("TCP_IP");
+        attribute.SetInterface("TCP_IP");
+        attribute.SetInterfaceType(CVARDONetworkAttribute::TCP_IP);
+        network->AddChannel(opctest::NewChannel("c1", "Eins", CVARDOChannel::STANDARD, "DEF_READ_TEMP"));
+        collection.AddNetwork(network);
+    }
+    const auto writtenOrder = [&](const std::string& path) {
+        std::vector<std::string> order;
+        for (std::size_t at = 1; at <= ids.size(); ++at)
+            order.push_back(
+                opctest::Xpath(path, "string((//*[@ElementType='Network'])[" + std::to_string(at) + "]/@ElementID)"));
+        return order;
+    };
+    const std::string path = Saved(collection);
+    EXPECT_EQ(writtenOrder(path), ids);
+    CVARDONetworkCollection read;
+    ASSERT_TRUE(read.OpenFromOpcConfigFile(path.c_str()));
+    EXPECT_EQ(writtenOrder(Saved(read, "again.config.xml")), ids);
+}
+
 TEST(OpcConfigFileWithoutApplication, IsWrittenWithAnEmptyIdentityAndReadBack) {
     apptest::ScopedConfigHome config;
     apptest::TempFolder folder("opc-noapp");

@@ -5,6 +5,7 @@
 #include "WorkProgramTestSupport.h"
 
 #include <fstream>
+#include <set>
 
 namespace programstest {
 namespace {
@@ -57,6 +58,32 @@ TEST_F(WorkTableCollection, ImportShiftsTableIdsAndReferencesPastTheDevicesOwn) 
     // The message reads the calculator of the other imported program.
     EXPECT_EQ(ReferenceTexts(*collection.getEntryWithTableId("24")), "19");
     EXPECT_EQ(collection.getEntryWithTableId("12")->GetName(), "");
+}
+
+// Imported entries without a table ID above 0 get their own IDs past every other, where the
+// shift would give them the device's highest; IDs near the end of an int shift without
+// overflowing one.
+TEST_F(WorkTableCollection, ImportGivesEntriesWithoutAnIdTheirOwnAndShiftsLargeIdsWhole) {
+    CVARDOWorkTable* own = NewProgram(collection, "1", "Eigen");
+    ASSERT_TRUE(own->AddEntry(NewEntry(kCollectionTemperature, "100", 0, 0)));
+    CVARDOWorkTableCollection imported;
+    CVARDOWorkTable* other = NewProgram(imported, "1", "Fremd");
+    const char* ids[] = {"0", "keine", "2147483600", "5"};
+    for (int cell = 0; cell < 4; ++cell)
+        ASSERT_TRUE(other->AddEntry(NewEntry(kCollectionTemperature, ids[cell], cell, 0)));
+
+    ASSERT_TRUE(collection.ImportPrograms(imported));
+    std::set<std::string> seen;
+    CVARDOWorkTable* moved = collection.GetProgramWithPosition("2");
+    ASSERT_NE(moved, nullptr);
+    for (int index = 0; index < moved->GetEntryCount(); ++index)
+        seen.insert(moved->getEntryAt(index)->GetId().GetString());
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen.count("100"), 0u) << "the device's own highest ID";
+    EXPECT_EQ(seen.count("105"), 1u);
+    EXPECT_EQ(seen.count("2147483700"), 1u);
+    EXPECT_EQ(seen.count("2147483701"), 1u) << "the entry without a number, past the highest";
+    EXPECT_EQ(collection.getEntryWithTableId("100"), own->getEntryAt(0));
 }
 
 TEST_F(WorkTableCollection, ImportThatWouldMakeSeventeenProgramsIsRefusedWhole) {

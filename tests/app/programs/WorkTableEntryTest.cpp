@@ -98,6 +98,26 @@ TEST(WorkTableEntry, DisplayTextsOfOlderFilesBecomeTheirKeys) {
     EXPECT_EQ(entry->GetTypeMicroCycle(), "DEF_MILLISECONDS");
 }
 
+// The cycle units become keys in an entry without an INSTRUCTION element and in one that holds
+// them after it, so that the first save writes the keys.
+TEST(WorkTableEntry, CycleUnitsBecomeKeysWhereverTheEntryHoldsThem) {
+    CVARDOManagerAppCore app;
+    app.SetLanguage(CVARDOManagerAppCore::LANGUAGE_DE);
+    CVARDOWorkTableCollection collection;
+    CVARDOWorkTable* program =
+        ReadProgram(collection, "<ENTRY ID=\"1\" TYPE=\"DEF_READ_TEMP\"><TYPECYCLE>Sekunden</TYPECYCLE>"
+                                "<TYPEMICROCYCLE>Millisekunden</TYPEMICROCYCLE></ENTRY>"
+                                "<ENTRY ID=\"2\" TYPE=\"DEF_READ_TEMP\"><INSTRUCTION TYPE=\"DEF_READ_TEMP\"/>"
+                                "<TYPECYCLE>Sekunden</TYPECYCLE></ENTRY>");
+    for (const char* id : {"1", "2"}) {
+        const CVARDOWorkTableEntry* entry = program->getEntryWithTableId(id);
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(entry->GetTypeCycle(), "DEF_SECONDS") << id;
+        EXPECT_NE(Written(*entry, "ENTRY").find("<TYPECYCLE>DEF_SECONDS</TYPECYCLE>"), std::string::npos) << id;
+    }
+    EXPECT_EQ(program->getEntryWithTableId("1")->GetTypeMicroCycle(), "DEF_MILLISECONDS");
+}
+
 TEST(WorkTableEntry, LoadedEntryHasANewUniqueIdAndTheStoredProgramId) {
     std::unique_ptr<CVARDOWorkTableEntry> entry(NewEntry(kEntryTemperature, "3"));
     entry->SetProgramId("stored-program");

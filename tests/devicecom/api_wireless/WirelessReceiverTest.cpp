@@ -295,5 +295,37 @@ TEST_F(Receiver, ScalingOutsideTheFourPairsIsIgnored) {
     EXPECT_EQ(entry->put_Address(nullptr), S_FALSE);
 }
 
+// A key read from the unit and written back unchanged gives the unit the same 16 bytes, also
+// a key holding a zero byte before later bytes (one key in sixteen), which its characters would
+// end at the zero.
+TEST_F(Receiver, EveryKeyReadBackGoesBackWhole) {
+    std::uint32_t seed = 7;
+    const auto next = [&seed] { return static_cast<BYTE>((seed = seed * 1103515245u + 12345u) >> 16); };
+    const auto entryOf = [](INYXWirelessKnownDeviceEntry* entry) {
+        return static_cast<NYXWirelessKnownDeviceEntry*>(entry);
+    };
+    int differing = 0;
+    int withInnerZero = 0;
+    for (int round = 0; round < 4000; ++round) {
+        CComPtr<INYXWirelessKnownDeviceEntry> read = NewEntry(1, 0);
+        NYXWirelessKnownDeviceEntry::Record& record = entryOf(read)->GetRecord();
+        BYTE* key = record.data() + 49;
+        for (int i = 0; i < 16; ++i)
+            key[i] = next();
+        // Every eighth key: zero padding only, as a key typed as text leaves it.
+        if (round % 8 == 0)
+            std::fill(key + 5 + round % 11, key + 16, BYTE{0});
+        withInnerZero += std::any_of(std::find(key, key + 16, 0), key + 16, [](BYTE b) { return b != 0; });
+        CComBSTR text;
+        ASSERT_EQ(read->get_EncryptionKey(&text), S_OK);
+        CComPtr<INYXWirelessKnownDeviceEntry> sent = NewEntry(1, 0);
+        ASSERT_EQ(sent->put_EncryptionKey(text), S_OK);
+        if (!std::equal(key, key + 16, entryOf(sent)->GetRecord().data() + 49))
+            ++differing;
+    }
+    EXPECT_GT(withInnerZero, 100);
+    EXPECT_EQ(differing, 0);
+}
+
 } // namespace
 } // namespace wltest

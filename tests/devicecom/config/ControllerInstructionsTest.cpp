@@ -59,7 +59,7 @@ TEST(NYX_PIDControllerInstruction, PropertiesGoToTheirOffsets) {
     ASSERT_EQ(pid->put_Debug(Bool(true)), S_OK);
     const std::string golden = HexText("0201 0000 0081 0403 0605 0000803F 00000000 00000000"
                                        "00000000 00000000 00000000 00000040 0C 07 000000000000"
-                                       "000000C0 0000000000000000 0B0A 7F 00 03 000000000000000000000000"
+                                       "000000C0 0000000000000000 0B0A 80 00 03 000000000000000000000000"
                                        "1211 1413 1615 000000000000 00000000 00000000 0000003F D204 09 95"
                                        "0000 0000 0000 2221 00008040 1E 1F 0000");
     const zuk::DString record = StreamOf(pid.get());
@@ -68,9 +68,9 @@ TEST(NYX_PIDControllerInstruction, PropertiesGoToTheirOffsets) {
 
     CComVariant value;
     ASSERT_EQ(pid->get_OverRunPos(&value), S_OK);
-    EXPECT_EQ(Float(value), 12.0f) << "1234 hundredths read back in whole units";
+    EXPECT_EQ(Float(value), 12.34f) << "1234 hundredths read back with their fraction";
     ASSERT_EQ(pid->get_SetPointChange(&value), S_OK);
-    EXPECT_NEAR(Float(value), 49.8f, 0.01f);
+    EXPECT_NEAR(Float(value), 50.2f, 0.01f) << "50 % is the nearest step, 128 of 255";
     ASSERT_EQ(pid->get_AntiRustRuntime(&value), S_OK);
     EXPECT_EQ(AsLong(value), 90);
     ASSERT_EQ(pid->get_AntiRustType(&value), S_OK);
@@ -87,7 +87,7 @@ TEST(NYX_PIDControllerInstruction, PropertiesGoToTheirOffsets) {
     EXPECT_EQ(Float(value), 4.0f);
 }
 
-TEST(NYX_PIDControllerInstruction, ScaledPutsClampAndCut) {
+TEST(NYX_PIDControllerInstruction, ScaledPutsClampAndRound) {
     struct Case {
         HRESULT (Pid::*put)(VARIANT);
         HRESULT (Pid::*get)(VARIANT*);
@@ -97,7 +97,7 @@ TEST(NYX_PIDControllerInstruction, ScaledPutsClampAndCut) {
         {&Pid::put_SetPointChange, &Pid::get_SetPointChange, R4(150.0f), 100},
         {&Pid::put_SetPointChange, &Pid::get_SetPointChange, R4(-3.0f), 0},
         {&Pid::put_AntiRustRuntime, &Pid::get_AntiRustRuntime, I4(200), 40}, // 20 keeps its low bits: 4
-        {&Pid::put_OverRunPos, &Pid::get_OverRunPos, R4(99.99f), 99},
+        {&Pid::put_OverRunPos, &Pid::get_OverRunPos, R4(12.344f), 12},       // 1234 hundredths
     };
     for (const Case& c : cases) {
         Made<Pid> pid;

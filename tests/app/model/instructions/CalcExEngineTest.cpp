@@ -184,6 +184,27 @@ TEST(CalcExEngineTest, RebuildsTheTextOfTheTerms) {
     }
 }
 
+// A device term whose operator or function code has no word keeps its code in the text, and the
+// text compiles to the same terms; the code form of a code that has a word is no token.
+TEST(CalcExEngineTest, CodesWithoutAWordKeepTheirCodeInTheText) {
+    CComPtr<ICalculatorExInstruction> device = NewObject();
+    ASSERT_EQ(device->AppendValue(CComVariant(1.0)), S_OK);
+    ASSERT_EQ(device->AppendOperator(static_cast<EN_CALC_EX_OPERATOR>(33)), S_OK);
+    ASSERT_EQ(device->AppendFunction(CALC_NOTHING), S_OK);
+    ASSERT_EQ(device->AppendOpenBracket(), S_OK);
+    ASSERT_EQ(device->AppendValue(CComVariant(2.0)), S_OK);
+    ASSERT_EQ(device->AppendCloseBracket(), S_OK);
+    const CString text = Rebuilt(device);
+    EXPECT_EQ(text, "1 op#33 fn#0( 2 ) ");
+    CComPtr<ICalculatorExInstruction> compiled = NewObject();
+    EXPECT_EQ(Errors(CVARDOCalcExCompiler::CompileCalcExTerm(text, compiled, true)), "");
+    EXPECT_TRUE(CVARDOCalcExTerm::SameTerms(device, compiled)) << Terms(compiled);
+    for (const char* refused : {"1 op#43 2", "fn#1(2)", "1 op#256 2", "1 op# 2"}) {
+        CComPtr<ICalculatorExInstruction> object = NewObject();
+        EXPECT_NE(Errors(CVARDOCalcExCompiler::CompileCalcExTerm(refused, object, true)), "") << refused;
+    }
+}
+
 TEST(CalcExEngineTest, RebuildingOneOperandLeavesThePositionAfterIt) {
     CComPtr<ICalculatorExInstruction> object = NewObject();
     ASSERT_TRUE(CVARDOCalcExCompiler::CompileCalcExTerm("(1+2)*3", object, true).empty());

@@ -161,7 +161,7 @@ TEST(HeatInstructionTest, HxSendsInsideFirstAndTheRecordKeepsItsDefaultHumidity)
     hx->SetTempOutside("4");
     hx->SetHumidityInside("5");
     hx->SetHumidityOutside("6");
-    hx->SetSystemPress("101325.7");
+    hx->SetSystemPress("1013.25");
     hx->SetCriticalHumidity("120");
     CComPtr<IWorkingTableEntry> entry;
     CComQIPtr<IHXInstruction> sent = SentHx(*hx, entry);
@@ -177,7 +177,7 @@ TEST(HeatInstructionTest, HxSendsInsideFirstAndTheRecordKeepsItsDefaultHumidity)
     EXPECT_EQ(Long(temp2), 4);
     EXPECT_EQ(Long(hum1), 5);
     EXPECT_EQ(Long(hum2), 6);
-    EXPECT_EQ(kindtest::Double(pressure), 101325.0);
+    EXPECT_EQ(kindtest::Double(pressure), 1013.25) << "a fixed pressure keeps its fraction";
     EXPECT_EQ(Long(isId), 0);
     EXPECT_EQ(kindtest::Double(humidity), 80.0);
 
@@ -186,7 +186,13 @@ TEST(HeatInstructionTest, HxSendsInsideFirstAndTheRecordKeepsItsDefaultHumidity)
     EXPECT_EQ(back->GetCriticalHumidity(), "80");
     EXPECT_EQ(back->GetTempInside(), "3");
     EXPECT_EQ(back->GetHumidityOutside(), "6");
-    EXPECT_EQ(back->GetSystemPress(), "101325");
+    EXPECT_EQ(back->GetSystemPress(), "1013.25");
+    CComPtr<IWorkingTableEntry> again;
+    CComQIPtr<IHXInstruction> resent = SentHx(*back, again);
+    ASSERT_TRUE(resent);
+    CComVariant pressureAgain, isIdAgain;
+    ASSERT_EQ(resent->GetSystemPressure(&pressureAgain, &isIdAgain), S_OK);
+    EXPECT_EQ(kindtest::Double(pressureAgain), 1013.25);
 
     auto tooFar = Hx();
     tooFar->SetTempInside("70000");

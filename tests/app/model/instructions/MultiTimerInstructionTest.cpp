@@ -96,7 +96,7 @@ TEST(MultiTimerInstructionTest, SendsTypeResolutionStartStatusAndTimes) {
     }
 }
 
-TEST(MultiTimerInstructionTest, DisplayTextsOfOlderFilesAreNormalisedWhenTime2IsIdStarts) {
+TEST(MultiTimerInstructionTest, DisplayTextsOfOlderFilesAreNormalisedWhenTheElementEnds) {
     const std::string texts = G("<RESOLUTION>millisekunden</RESOLUTION><TYPE>Taktgeber</TYPE>").GetString();
     auto normalised = MultiTimer();
     instructiontest::Read(*normalised, texts + "<TIME2_IS_ID>FALSE</TIME2_IS_ID>");
@@ -111,13 +111,15 @@ TEST(MultiTimerInstructionTest, DisplayTextsOfOlderFilesAreNormalisedWhenTime2Is
     EXPECT_EQ(other->GetType(), "DEF_STOP_DELAYED");
     EXPECT_TRUE(other->IsTime2Id());
 
-    auto kept = MultiTimer();
-    instructiontest::Read(*kept, texts);
-    EXPECT_EQ(kept->GetResolution(), "millisekunden");
-    EXPECT_EQ(kept->GetType(), "Taktgeber");
-    const SentTimer sent = SentOf(*kept);
-    EXPECT_EQ(sent.resolution, '0');
-    EXPECT_EQ(sent.type, MC_INVALID);
+    // Without TIME2_IS_ID too: kept, the first save would write the display texts and send the
+    // timer in seconds.
+    auto older = MultiTimer();
+    instructiontest::Read(*older, texts);
+    EXPECT_EQ(older->GetResolution(), "DEF_MILLISECONDS");
+    EXPECT_EQ(older->GetType(), "DEF_CYCLE_PULSE");
+    const SentTimer sent = SentOf(*older);
+    EXPECT_EQ(sent.resolution, '1');
+    EXPECT_EQ(sent.type, MC_CYCLE_PULSE);
 }
 
 TEST(MultiTimerInstructionTest, ReferencesCountTimesOnlyWhenTheyAreIds) {

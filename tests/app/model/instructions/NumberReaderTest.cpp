@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -35,6 +37,48 @@ TEST(NumberReaderTest, OutOfRangeSaturates) {
     EXPECT_EQ(CVARDONumberReader::ToLong("-9223372036854775808"), std::numeric_limits<long>::min());
     EXPECT_EQ(CVARDONumberReader::ToInt("4294967296"), std::numeric_limits<int>::max());
     EXPECT_EQ(CVARDONumberReader::ToInt("-4294967296"), std::numeric_limits<int>::min());
+    constexpr double largest = std::numeric_limits<double>::max();
+    const struct {
+        const char* text;
+        double held;
+    } reals[] = {
+        {"1e400", largest}, {"-1e400", -largest}, {"  +2.5E+309x", largest},  {"0.001e312", largest}, {"1e-400", 0.0},
+        {"-1e-400", -0.0},  {"123e-500", 0.0},    {"1e99999999999", largest}, {"1e-0000000400", 0.0}, {"1e308", 1e308},
+    };
+    for (const auto& r : reals) {
+        EXPECT_EQ(CVARDONumberReader::ToDouble(r.text), r.held) << r.text;
+        EXPECT_EQ(std::signbit(CVARDONumberReader::ToDouble(r.text)), std::signbit(r.held)) << r.text;
+    }
+}
+
+// A fixed-point field's number written as text gives that field back, where its double would
+// lose one in many; further decimals are cut off, as a typed text's always were.
+TEST(NumberReaderTest, FixedPointTextsGiveTheirFieldBack) {
+    int lost = 0;
+    for (int stored = -32768; stored <= 32767; ++stored) {
+        CString thousandths;
+        thousandths.Format("%s%d.%03d", stored < 0 ? "-" : "", std::abs(stored) / 1000, std::abs(stored) % 1000);
+        if (CVARDONumberReader::ToFixedPoint(thousandths, 3) != stored)
+            ++lost;
+    }
+    EXPECT_EQ(lost, 0);
+    const struct {
+        const char* text;
+        long long thousandths;
+    } cases[] = {{"4.095", 4095},
+                 {"1.2345", 1234},
+                 {"-1.5", -1500},
+                 {" +2", 2000},
+                 {".5", 500},
+                 {"7.", 7000},
+                 {"abc", 0},
+                 {"", 0},
+                 {"1,5", 1000},
+                 {"2.5e-3", 2},
+                 {"1e400", 9200000000000000000LL},
+                 {"99999999999999999999", 9200000000000000000LL}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CVARDONumberReader::ToFixedPoint(c.text, 3), c.thousandths) << c.text;
 }
 
 } // namespace

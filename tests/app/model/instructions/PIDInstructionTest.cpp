@@ -189,7 +189,7 @@ TEST(PIDInstructionTest, SettingsComeBackInTheWidthsTheDeviceKeeps) {
     back.SetName("Vorlage");
     back.SetDescription("Text");
     ASSERT_TRUE(back.UpdateInterface(sent, false));
-    EXPECT_EQ(back.GetOverrunPos(), 12.0);
+    EXPECT_EQ(back.GetOverrunPos(), 12.5);
     EXPECT_EQ(back.GetLookahead(), 20);
     EXPECT_EQ(back.GetSetPointChange(), 100.0);
     EXPECT_EQ(back.GetPFactor(), static_cast<double>(0.1f));
@@ -212,7 +212,7 @@ TEST(PIDInstructionTest, SettingsComeBackInTheWidthsTheDeviceKeeps) {
     entry = kindtest::Sent(*pid, RUD_PIDCONTROLER);
     ASSERT_TRUE(entry);
     ASSERT_TRUE(back.UpdateInterface(kindtest::Stored<INYX_PIDControllerInstruction>(*entry), false));
-    EXPECT_NEAR(back.GetSetPointChange(), 49.8, 0.1);
+    EXPECT_NEAR(back.GetSetPointChange(), 50.2, 0.1);
 }
 
 TEST(PIDInstructionTest, ARefusedSettingLeavesTheEntryAsItWas) {

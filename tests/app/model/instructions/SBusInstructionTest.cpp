@@ -131,6 +131,29 @@ TEST(SBusInstructionTest, ValuesGoOutInThousandthsWithTheServersUnitCodes) {
     EXPECT_EQ(second->GetUnit(), "???");
 }
 
+// What the device held, read back and sent again without an edit, is what it holds.
+TEST(SBusInstructionTest, ReadBackThousandthsGoBackUnchanged) {
+    kindtest::ServerUnits units;
+    auto sbus = SBus();
+    sbus->SetDataCnt("2");
+    sbus->ValueAdd(Value("1", "a", "4.095", "-0.109"));
+    sbus->ValueAdd(Value("2", "b", "-32.767", "1.001"));
+    CComPtr<IWorkingTableEntry> first = kindtest::Sent(*sbus, RUD_READSBUS);
+    ASSERT_TRUE(first);
+    auto back = SBus();
+    ASSERT_TRUE(back->UpdateInterface(kindtest::Stored<ISBusInstruction>(*first), false));
+    CComPtr<IWorkingTableEntry> again = kindtest::Sent(*back, RUD_READSBUS);
+    ASSERT_TRUE(again);
+    const long expected[][2] = {{4095, -109}, {-32767, 1001}};
+    for (BYTE position = 0; position < 2; ++position) {
+        CComVariant offset, factor;
+        ASSERT_EQ(kindtest::Stored<ISBusInstruction>(*again)->get_m_OffsetAt(CComVariant(position), &offset), S_OK);
+        ASSERT_EQ(kindtest::Stored<ISBusInstruction>(*again)->get_m_FactorAt(CComVariant(position), &factor), S_OK);
+        EXPECT_EQ(Long(offset), expected[position][0]);
+        EXPECT_EQ(Long(factor), expected[position][1]);
+    }
+}
+
 TEST(SBusInstructionTest, WhatTheDeviceRecordCannotHoldIsRefusedBeforeSending) {
     const struct {
         const char* baud;

@@ -22,8 +22,19 @@
 
 #include "afxwin/testing/WindowTesting.h"
 
+#include "Hex.h"
+#include "ProgramHandlers.h"
+#include "app/core/NYXVardoGlobalData.h"
+#include "zukcommon/CXmlTreeBuilder.h"
+
 #include <QComboBox>
 #include <QTest>
+
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -66,6 +77,12 @@ protected:
         CComPtr<IWorkingTableSet> set = doc.GetWorkingTableSet();
         ASSERT_TRUE(set);
         ASSERT_TRUE(programView->ReadProgramsFromDevice(set, false));
+    }
+    // The working table the device holds.
+    sim::Bytes HeldTable() {
+        sim::Bytes table;
+        device.WithState([&](sim::DeviceState& state) { table = state.records[sim::kWorkingTableRecord]; });
+        return table;
     }
     template <class Instruction> Instruction* ReadInstruction(const char* tableId) {
         CVARDOWorkTableEntry* entry = Stored(tableId);
@@ -182,6 +199,136 @@ TEST_F(EditedProgramRoundTrip, TheDeviceGivesBackWhatTheFieldBusEditorStored) {
     EXPECT_TRUE(field->IsField2());
     ASSERT_EQ(field->GetValueConfigCount(), 2);
     EXPECT_EQ(field->getValueConfigWithIndex("2")->GetName(), "NN_2");
+}
+
+// The entry records of a working table image, each after its 16-bit length, by their ID.
+std::map<int, sim::Bytes> EntryRecords(const sim::Bytes& table) {
+    std::map<int, sim::Bytes> records;
+    for (std::size_t at = 0; at + 6 <= table.size();) {
+        const std::size_t length = table[at] | table[at + 1] << 8;
+        if (length < 6 || at + length > table.size())
+            break;
+        records[table[at + 2] | table[at + 3] << 8] = sim::Bytes(table.begin() + at, table.begin() + at + length);
+        at += length;
+    }
+    return records;
+}
+
+// "id (kind): bytes -> bytes" of each entry whose record differs between the two images.
+std::string Differences(const sim::Bytes& before, const sim::Bytes& after) {
+    const std::map<int, sim::Bytes> was = EntryRecords(before);
+    std::map<int, sim::Bytes> is = EntryRecords(after);
+    std::string text;
+    for (const auto& [id, record] : was) {
+        if (is[id] != record)
+            text += std::to_string(id) + " (" + std::to_string(record[4]) + "): " + testsupport::ToHex(record) +
+                    " -> " + testsupport::ToHex(is[id]) + "\n";
+    }
+    return is.size() == was.size() ? text : text + "entry count " + std::to_string(is.size());
+}
+
+// Numbers a unit may hold that a truncating conversion loses a step of on the way back (a float
+// of n / 1000 times 1000 lands below n), set into the instruction records of the sent image:
+// kind, offset in the instruction record, bytes.
+struct HeldValue {
+    const char* kind;
+    std::size_t offset;
+    sim::Bytes bytes;
+};
+
+sim::Bytes LittleEndian(unsigned value, int count) {
+    sim::Bytes bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    return bytes;
+}
+
+sim::Bytes FloatBytes(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return LittleEndian(bits, 4);
+}
+
+const HeldValue kHeldValues[] = {
+    {"DEF_READ_MODBUS", 7, LittleEndian(5, 2)},          // hysteresis 0.005
+    {"DEF_MODBUSTCP", 15, LittleEndian(9, 2)},           // hysteresis 0.009
+    {"DEF_HX_CALC", 0, FloatBytes(1013.25f)},            // a fixed pressure with a fraction
+    {"DEF_HX_CALC", 12, LittleEndian(8003, 2)},          // critical humidity 80.03 %
+    {"DEF_PID_CONTROL", 60, LittleEndian(11, 1)},        // set-point change 11 of 255
+    {"DEF_PID_CONTROL", 99, LittleEndian(1234, 2)},      // overrun position 12.34
+    {"DEF_SBUS", 12 + 2, LittleEndian(4095, 2)},         // the first value's factor 4.095
+    {"DEF_TIMER", 1, LittleEndian(11, 2)},               // the first time of day, 00:00:22
+    {"DEF_SWITCH", 3, FloatBytes(0.0625f)},              // a hysteresis of four decimals
+    {"DEF_SWITCH", 11, FloatBytes(0.1234567f)},          // an upper border of seven
+    {"DEF_MESSAGEONCOND", 2, FloatBytes(1.0625f)},       // a threshold of four
+    {"DEF_PEAKLOADOPTIMIZER", 4, FloatBytes(250.1234f)}, // a day tariff of four
+};
+
+// The image with the held values in place; `placed` counts them.
+sim::Bytes WithHeldValues(const sim::Bytes& table, std::size_t& placed) {
+    sim::Bytes held = table;
+    placed = 0;
+    constexpr std::size_t kEntryHeader = 56;
+    for (std::size_t at = 0; at + kEntryHeader <= held.size();) {
+        const std::size_t length = held[at] | held[at + 1] << 8;
+        if (length < kEntryHeader || at + length > held.size())
+            break;
+        for (const HeldValue& value : kHeldValues) {
+            const bool ofKind = held[at + 4] == NYXVardoGlobalData::GetInstance()->GetTypeIdFromName(value.kind);
+            if (ofKind && kEntryHeader + value.offset + value.bytes.size() <= length) {
+                std::copy(value.bytes.begin(), value.bytes.end(), held.begin() + at + kEntryHeader + value.offset);
+                ++placed;
+            }
+        }
+        at += length;
+    }
+    return held;
+}
+
+// One entry of every instruction kind goes to the device, which then holds numbers that a
+// scaled record field, a fixed pressure or a time of day could lose a step of; the program read
+// back from the device and sent again without an edit leaves the device the same bytes.
+TEST_F(EditedProgramRoundTrip, AReadOutSentBackUnchangedLeavesTheDeviceItsBytes) {
+    ASSERT_TRUE(Connect());
+    std::ifstream file(ZUK_SOURCE_DIR "/tests/app/model/instructions/fixtures/normalized_all_kinds_program.xml");
+    std::string fixture((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::pair<const char*, const char*> losable[] = {
+        {"<HYSTERESIS>0.5</HYSTERESIS>", "<HYSTERESIS>0.109</HYSTERESIS>"},
+        {"<SYSTEMPRESS>101325</SYSTEMPRESS>", "<SYSTEMPRESS>1013.25</SYSTEMPRESS>"},
+        {"<CriticalHumidity>80.5</CriticalHumidity>", "<CriticalHumidity>80.29</CriticalHumidity>"},
+        {"<OVERRUNPOS>12.5</OVERRUNPOS>", "<OVERRUNPOS>12.34</OVERRUNPOS>"},
+        {"<SETPOINTCHANGE>0</SETPOINTCHANGE>", "<SETPOINTCHANGE>1.2</SETPOINTCHANGE>"},
+        {"<FACTOR>0.001</FACTOR>", "<FACTOR>4.095</FACTOR>"},
+        {"<DATETIMEFROM>06:30:00</DATETIMEFROM>", "<DATETIMEFROM>06:30:22</DATETIMEFROM>"},
+    };
+    for (const auto& [from, to] : losable) {
+        const std::size_t at = fixture.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        fixture.replace(at, std::strlen(from), to);
+    }
+    const std::regex entryElement("<ENTRY TYPE = \"([A-Z0-9_]+)\">[\\s\\S]*?</ENTRY>");
+    int tableId = 0;
+    std::set<int> kinds;
+    for (std::sregex_iterator at(fixture.begin(), fixture.end(), entryElement), end; at != end; ++at) {
+        const std::string id = std::to_string(++tableId);
+        CVARDOWorkTableEntry* entry = AddEntry((*at)[1].str().c_str(), id.c_str(), ("E" + id).c_str());
+        ASSERT_TRUE(zuk::CXmlTreeBuilder(entry, "1.0").ReadDataString(at->str(), true)) << (*at)[1];
+        ASSERT_NE(entry->GetInstruction(), nullptr) << (*at)[1];
+        entry->GetInstruction()->NormalizeValues();
+        kinds.insert(entry->getWorkTableType());
+    }
+    EXPECT_EQ(kinds.size(), 31u);
+    Transfer();
+    std::size_t placed = 0;
+    const sim::Bytes sent = WithHeldValues(HeldTable(), placed);
+    ASSERT_EQ(placed, std::size(kHeldValues));
+    device.WithState([&](sim::DeviceState& state) { state.records[sim::kWorkingTableRecord] = sent; });
+    ReadBack();
+    program = programView->GetWorkTableCollection()->GetProgramWithPosition("1");
+    ASSERT_NE(program, nullptr);
+    ASSERT_EQ(program->GetEntryCount(), tableId);
+    Transfer();
+    EXPECT_EQ(Differences(sent, HeldTable()), "");
 }
 
 } // namespace

@@ -106,6 +106,26 @@ TEST(MBusTemplateLine, AWrittenLineReadsBackAndASeparatorInAFieldIsRefused) {
         }
 }
 
+// A field holding a zero byte keeps the bytes after it through the instruction and the written
+// line; cut at the zero, an empty value would come back as the fresh instruction's "0".
+TEST(MBusTemplateLine, AZeroByteInAFieldIsKeptWithTheBytesAfterIt) {
+    using namespace std::string_literals;
+    const CString read("Z\0hler;Prim\xE4r;7;ABC;60;5B;9600;01;0x4;\0"
+                       "12"s);
+    CVARDOMbusInstruction meter;
+    ASSERT_TRUE(CVARDOMBusTemplateLine::Parse(read, meter));
+    EXPECT_EQ(meter.GetName().StdString(), "Z\0hler"s);
+    EXPECT_EQ(meter.GetValue().StdString(), "\0"
+                                            "12"s);
+    CString line;
+    ASSERT_TRUE(CVARDOMBusTemplateLine::Format(meter, line));
+    CVARDOMbusInstruction back;
+    ASSERT_TRUE(CVARDOMBusTemplateLine::Parse(line, back));
+    EXPECT_EQ(Fields(back), Fields(meter));
+    EXPECT_EQ(back.GetValue().StdString(), "\0"
+                                           "12"s);
+}
+
 class MBusGenerator : public EditorHost {
 protected:
     void SetUp() override {
@@ -202,8 +222,10 @@ TEST_F(MBusGenerator, AThreeMeterTemplateGivesExactlyItsRows) {
     ASSERT_EQ(generator->GetListCtrl().GetItemCount(), 3);
     EXPECT_EQ(Fields(Meter(0)), "Z\xE4hler 5|P-|5||15|7B|DEF_DAFAULT|2400|FF|0x7|0");
     EXPECT_EQ(Fields(Meter(1)), "Z\xE4hler 7|P-|7||15|7B|DEF_DAFAULT|2400|FF|0x7|0") << "a line ended by LF";
-    EXPECT_EQ(Fields(Meter(2)), "W\xE4rme 9|Ss|12345678|ABC|60|5B|DEF_DAFAULT|9600|01|0x4|1") << "a last line without end";
-    const char* row2[] = {"3", "W\xE4rme 9", "Sekund\xE4r", "12345678", "ABC", "60", "5B", "Default", "9600", "01", "0x4", "1"};
+    EXPECT_EQ(Fields(Meter(2)), "W\xE4rme 9|Ss|12345678|ABC|60|5B|DEF_DAFAULT|9600|01|0x4|1")
+        << "a last line without end";
+    const char* row2[] = {"3",  "W\xE4rme 9", "Sekund\xE4r", "12345678", "ABC", "60",
+                          "5B", "Default",    "9600",        "01",       "0x4", "1"};
     for (int column = 0; column < 12; ++column)
         EXPECT_EQ(Cell(2, column), row2[column]) << column;
     EXPECT_EQ(generator->GetListCtrl().GetItemID(2), "2");
@@ -339,7 +361,8 @@ TEST_F(MBusGenerator, ANewEntryAsksForAnAddressAndKeepsItsPortOnCancel) {
 
     Select({0});
     responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
-        qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(::GetDlgItem(dialog, IDC_VARDO_MBUS_PORT)))->setCurrentIndex(2);
+        qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(::GetDlgItem(dialog, IDC_VARDO_MBUS_PORT)))
+            ->setCurrentIndex(2);
         CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_MBUS_CHANNEL_NAME))->SetWindowText("Umbenannt");
         ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
     });

@@ -65,15 +65,12 @@ protected:
         std::lock_guard guard(installed.receiver->lock);
         installed.receiver->heard = {sim::HeardRecord(101, 1, 5, {0xA1, 0xA2, 0xA3, 0xA4}, "", 0, 75),
                                      sim::HeardRecord(102, 2, 7, {0xB1, 0xB2}, "", 0, 30),
-                                     sim::HeardRecord(0, 1, 0, {}, ""),
-                                     sim::HeardRecord(103, 1, 0, {0xC1}, "")};
+                                     sim::HeardRecord(0, 1, 0, {}, ""), sim::HeardRecord(103, 1, 0, {0xC1}, "")};
         sim::KnownDevice meter = Known(12, 2, "Zaehler", 2, 900, 90, "00112233445566778899AABBCCDDEEFF");
         meter.offsets = {-3, 0, 7, 0};
         meter.factors = {500, 1234, 1000, -2};
-        installed.receiver->known = {
-            sim::KnownRecord(Known(11, 1, "Fenster", 1, 600, 120)),
-            sim::KnownRecord(meter),
-            sim::KnownRecord(Known(13, 3, "Licht", 0x80 | 0x08 | 2, 61, 0))};
+        installed.receiver->known = {sim::KnownRecord(Known(11, 1, "Fenster", 1, 600, 120)), sim::KnownRecord(meter),
+                                     sim::KnownRecord(Known(13, 3, "Licht", 0x80 | 0x08 | 2, 61, 0))};
     }
     void TearDown() override {
         if (page != nullptr && ::IsWindow(page->m_hWnd))
@@ -147,8 +144,9 @@ using DeviceTable = std::vector<std::vector<std::string>>;
 
 TEST_F(NYXWirelessTableDlgTest, TheHeardDevicesUpToIdZeroComeFirstThenTheKnownOnes) {
     Open();
-    EXPECT_EQ(Rows({0, 1, 3, 5, 6, 7}),
-              (DeviceTable{{"101", "", "enOcean", "Neu", "Schl\xFCssel nicht ben\xF6tigt", "1 min 15 sec"},
+    EXPECT_EQ(
+        Rows({0, 1, 3, 5, 6, 7}),
+        (DeviceTable{{"101", "", "enOcean", "Neu", "Schl\xFCssel nicht ben\xF6tigt", "1 min 15 sec"},
                      {"102", "", "wMbus", "Neu", "Schl\xFCssel nicht gesetzt / Setzen", "0 min 30 sec"},
                      {"11", "Fenster", "enOcean", "Aktiv", "Schl\xFCssel nicht ben\xF6tigt", "10 min 0 sec"},
                      {"12", "Zaehler", "wMbus", "Aktiv/Flash", "Schl\xFCssel gesetzt / Bearbeiten", "15 min 0 sec"},
@@ -191,8 +189,8 @@ TEST_F(NYXWirelessTableDlgTest, TheCyclesShowInMinutesUnlessTheyAreNoWholeNumber
         bool inSeconds;
         bool saveEnabled, measureEnabled;
     };
-    for (const Case& c : {Case{2, "2", false, false, true}, Case{3, "90", true, true, true},
-                          Case{0, "0", false, false, false}}) {
+    for (const Case& c :
+         {Case{2, "2", false, false, true}, Case{3, "90", true, true, true}, Case{0, "0", false, false, false}}) {
         page->ShowEntryDetails(c.row);
         EXPECT_EQ(Text(IDC_NYX_WIRELESS_SAVE_CYCLE), c.saveCycle) << c.row;
         EXPECT_EQ(Checked(IDC_NYX_WIRELESS_SAVE_SECONDS), c.inSeconds) << c.row;
@@ -301,6 +299,27 @@ TEST_F(NYXWirelessTableDlgTest, WritingStoresTheShownRowFirstAndAFilteredEntryGo
     EXPECT_EQ(held[2].status, 0x80 | 0x08 | 2);
 }
 
+// A key holding a zero byte before later bytes (about one key in sixteen), read from the device
+// and written back unedited, leaves the device the same 16 key bytes.
+TEST_F(NYXWirelessTableDlgTest, AKeyWithAZeroByteGoesBackWhole) {
+    const std::string key("\x11\x22\x00\x33\x44\x55\x66\x77\x88\x99\xAA\xBB\xCC\xDD\xEE\xFF", 16);
+    {
+        std::lock_guard guard(installed.receiver->lock);
+        installed.receiver->known = {sim::KnownRecord(Known(21, 2, "Gas", 2, 900, 90, key))};
+    }
+    const auto heldKey = [&] {
+        const sim::Bytes record = HeldRecords().at(0);
+        return std::string(record.begin() + 49, record.begin() + 65);
+    };
+    ASSERT_EQ(heldKey(), key);
+    Open();
+    uitest::Click(uitest::Item(page->m_hWnd, IDC_NYX_WIRELESS_READ_TABLE));
+    Write();
+    EXPECT_EQ(Text(IDC_NYX_WIRELESS_STATUS), "Daten erfolgreich geschrieben.");
+    ASSERT_EQ(HeldRecords().size(), 1u);
+    EXPECT_EQ(heldKey(), key);
+}
+
 TEST_F(NYXWirelessTableDlgTest, ARefusedBlockIsReportedAsAFailedWrite) {
     Open();
     {
@@ -340,10 +359,13 @@ protected:
         page->RightClick(row);
     }
     static std::string Field(HWND dialog, int id) { return std::string(uitest::TextOf(uitest::Item(dialog, id))); }
-    static void Type(HWND dialog, int id, const char* text) { CWnd::FromHandle(uitest::Item(dialog, id))->SetWindowText(text); }
+    static void Type(HWND dialog, int id, const char* text) {
+        CWnd::FromHandle(uitest::Item(dialog, id))->SetWindowText(text);
+    }
     static bool FieldEnabled(HWND dialog, int id) { return ::IsWindowEnabled(uitest::Item(dialog, id)) != FALSE; }
     static char Mask(HWND dialog) {
-        return static_cast<char>(::SendMessage(uitest::Item(dialog, IDC_NYX_WIRELESS_CK_KEY), EM_GETPASSWORDCHAR, 0, 0));
+        return static_cast<char>(
+            ::SendMessage(uitest::Item(dialog, IDC_NYX_WIRELESS_CK_KEY), EM_GETPASSWORDCHAR, 0, 0));
     }
 };
 
@@ -362,13 +384,15 @@ TEST_F(NYXWirelessReceiverChangeKeyTest, AHeardDeviceOpensEmptyAndItsNewScalingR
         EXPECT_TRUE(FieldEnabled(dialog, IDC_NYX_WIRELESS_CK_FACTOR2));
         Type(dialog, IDC_NYX_WIRELESS_CK_FACTOR1, "0.5");
         Type(dialog, IDC_NYX_WIRELESS_CK_FACTOR2, "1.2345");
+        Type(dialog, IDC_NYX_WIRELESS_CK_FACTOR3, "4.095");
         Type(dialog, IDC_NYX_WIRELESS_CK_OFFSET1, "-3.7");
         uitest::Shot(dialog, "NYXWirelessReceiverChangeKey-heard");
         uitest::Click(uitest::Item(dialog, IDOK));
     });
     const NYXWirelessTableDlg::DataByteScaling* scaling = page->ScalingOf(0);
     ASSERT_NE(scaling, nullptr);
-    EXPECT_EQ(scaling->factors, (std::array<std::int16_t, 4>{500, 1234, 1000, 1000}));
+    // 4.095 is 4095 thousandths, where its double, times 1000 and cut, would give 4094.
+    EXPECT_EQ(scaling->factors, (std::array<std::int16_t, 4>{500, 1234, 4095, 1000}));
     EXPECT_EQ(scaling->offsets, (std::array<std::int16_t, 4>{-3, 0, 0, 0}));
     Select(0);
     Toggle(IDC_NYX_WIRELESS_ACTIVATE);
@@ -377,7 +401,7 @@ TEST_F(NYXWirelessReceiverChangeKeyTest, AHeardDeviceOpensEmptyAndItsNewScalingR
     Write();
     const std::vector<sim::KnownDevice> held = HeldKnown();
     ASSERT_EQ(held.size(), 4u);
-    EXPECT_EQ(held[3].factors, (std::array<std::int16_t, 4>{500, 1234, 1000, 1000}));
+    EXPECT_EQ(held[3].factors, (std::array<std::int16_t, 4>{500, 1234, 4095, 1000}));
     EXPECT_EQ(held[3].offsets, (std::array<std::int16_t, 4>{-3, 0, 0, 0}));
 }
 
