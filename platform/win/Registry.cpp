@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -27,12 +29,22 @@ constexpr PredefinedKey kPredefinedKeys[] = {
 // What an opened HKEY stands for: a hive, the key's path in it with the names as stored, and
 // the access it was opened with.
 struct OpenKey {
-    static constexpr std::uint32_t kLiveTag = 0x52454B59u;
-    std::uint32_t tag = kLiveTag;
     Hive hive;
     Path path;
     REGSAM access;
 };
+
+// The handles given out and not yet closed. A handle is looked up here before it is used, so
+// that a closed, foreign or made-up one is refused without reading what it points to.
+struct LiveHandles {
+    std::mutex lock;
+    std::unordered_set<const void*> handles;
+};
+
+LiveHandles& Live() {
+    static LiveHandles live;
+    return live;
+}
 
 struct KeyRef {
     Hive hive;
@@ -50,9 +62,10 @@ const PredefinedKey* Predefined(HKEY key) {
 std::optional<KeyRef> Resolve(HKEY key) {
     if (const PredefinedKey* predefined = Predefined(key))
         return KeyRef{predefined->hive, {}, KEY_ALL_ACCESS};
-    auto* open = static_cast<OpenKey*>(key);
-    if (open == nullptr || open->tag != OpenKey::kLiveTag)
+    std::lock_guard<std::mutex> guard(Live().lock);
+    if (Live().handles.count(key) == 0)
         return std::nullopt;
+    const auto* open = static_cast<const OpenKey*>(key);
     return KeyRef{open->hive, open->path, open->access};
 }
 
@@ -94,7 +107,10 @@ std::optional<Path> StoredPath(RegistryHive& hive, const Path& path) {
 }
 
 HKEY NewHandle(Hive hive, Path path, REGSAM access) {
-    return new OpenKey{OpenKey::kLiveTag, hive, std::move(path), access};
+    auto* open = new OpenKey{hive, std::move(path), access};
+    std::lock_guard<std::mutex> guard(Live().lock);
+    Live().handles.insert(open);
+    return open;
 }
 
 // Reads the hive and finds the key; ERROR_KEY_DELETED for an open key that is gone.
@@ -194,11 +210,12 @@ LONG RegOpenKeyEx(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result) {
 LONG RegCloseKey(HKEY key) {
     if (Predefined(key) != nullptr)
         return ERROR_SUCCESS; // the predefined keys stay open
-    if (!Resolve(key))
-        return ERROR_INVALID_HANDLE;
-    auto* open = static_cast<OpenKey*>(key);
-    open->tag = 0;
-    delete open;
+    {
+        std::lock_guard<std::mutex> guard(Live().lock);
+        if (Live().handles.erase(key) == 0)
+            return ERROR_INVALID_HANDLE;
+    }
+    delete static_cast<OpenKey*>(key);
     return ERROR_SUCCESS;
 }
 

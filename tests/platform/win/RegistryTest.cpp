@@ -160,7 +160,10 @@ TEST_F(RegistryTest, BufferRulesAndMissingEntries) {
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Nowhere", 0, KEY_READ, &absent), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(RegQueryValueEx(reinterpret_cast<HKEY>(&size), "x", nullptr, nullptr, nullptr, &size),
               ERROR_INVALID_HANDLE);
-    RegCloseKey(key);
+    EXPECT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    // A closed handle is refused, not read after it was freed.
+    EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(RegQueryValueEx(key, "x", nullptr, nullptr, nullptr, &size), ERROR_INVALID_HANDLE);
 }
 
 // The figures a reader sizes its buffers from: the longest names without terminator, the longest
