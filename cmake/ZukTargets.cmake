@@ -100,12 +100,20 @@ function(zuk_test_pch_target out libs)
     set(${out} ${pch} PARENT_SCOPE)
 endfunction()
 
+# OWN_PCH: a program whose libraries bring compile options of their own (Qt's GUI modules
+# without the window layer ask for position-independent code, which clang does not let a
+# shared header of other options serve) compiles the test header for itself.
 function(zuk_add_test)
-    cmake_parse_arguments(T "" "NAME;LABEL;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "OWN_PCH" "NAME;LABEL;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     zuk_test_link_and_define(${T_NAME} ${T_LIBS})
     zuk_test_pch_target(pch "${T_LIBS}")
-    target_precompile_headers(${T_NAME} REUSE_FROM ${pch})
+    if(T_OWN_PCH)
+        target_precompile_headers(${T_NAME} PRIVATE ${ZUK_TEST_PCH_HEADERS})
+        set(pch "")
+    else()
+        target_precompile_headers(${T_NAME} REUSE_FROM ${pch})
+    endif()
     if(pch STREQUAL "zuk_test_qt_pch")
         target_link_libraries(${T_NAME} PRIVATE zuk_test_qt_options)
     elseif(pch STREQUAL "zuk_test_app_pch")
