@@ -1,5 +1,6 @@
 // Ends in a sanitizer's report while its stderr goes elsewhere, as it does inside a test's log
 // capture: the test runner must hand the report on all the same.
+#include <climits>
 #include <cstddef>
 #include <cstdio>
 #include <fcntl.h>
@@ -9,7 +10,13 @@
 int main([[maybe_unused]] int argc, char**) {
     const int sink = ::open("/dev/null", O_WRONLY);
     ::dup2(sink, STDERR_FILENO);
-#if defined(__SANITIZE_THREAD__)
+#if defined(ZUK_PROBE_UNDEFINED)
+    // An overflow the compiler cannot see coming: argc is 1.
+    int big = INT_MAX - 1;
+    big += argc + argc;
+    std::printf("%d\n", big);
+    return 0;
+#elif defined(__SANITIZE_THREAD__)
     int shared = 0;
     std::thread other([&shared] { shared = 1; });
     shared = 2;
