@@ -21,6 +21,8 @@ constexpr SHORT kExternalSync = -3;
 constexpr int kClockTimeout = 10;
 constexpr int kTimeValidTimeout = 5;
 constexpr SHORT kTimeZoneUnset = -999;
+// The zone the device takes when it is given one off the quarter hour, in minutes.
+constexpr std::int32_t kDefaultTimeZone = 60;
 constexpr float kMaxDrift = 10.0f;
 constexpr char kSntpProtocol = '3';
 
@@ -233,12 +235,14 @@ STDMETHODIMP CVardoConnection::SetTimeServer(VARIANT bAutoTimeCorrection, VARIAN
         BYTE flags = 0;
         if (useSntp) {
             flags = kFlagsSntp;
-            // A zone the device cannot show is refused rather than replaced by a guess.
+            // The device keeps zones in quarter hours only; anything else falls back to its default.
             if (timeZone % 15 != 0) {
                 LogLine(CMonitor::Error,
                         "CVardoConnection::SetTimeServer - invalid time zone. Must be set in minutes diff "
                         "to UTC.");
-                return S_OK;
+                LogLine(CMonitor::Warning,
+                        "CVardoConnection::SetTimeServer - setting to default: 60 Minutes before UTC");
+                timeZone = kDefaultTimeZone;
             }
         } else if (autoCorrection) {
             flags = kFlagAutoCorrection;

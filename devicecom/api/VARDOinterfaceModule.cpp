@@ -48,6 +48,7 @@
 #include "devicecom/objects/CPeakLoadInstruction.h"
 #include "devicecom/objects/CSBusDataCollection.h"
 #include "devicecom/objects/CSBusInstruction.h"
+#include "devicecom/objects/CSMSInstruction.h"
 #include "devicecom/objects/CStateInstruction.h"
 #include "devicecom/objects/CStateIntegrateInstruction.h"
 #include "devicecom/objects/CSwitchInstruction.h"
@@ -144,6 +145,8 @@ const com::ClassEntry kClasses[] = {
                                                 "VARDOinterface.MsgOnWorkingInstruction", kBoth),
     com::ClassEntryOf<CEmailInstruction>("EmailInstruction Class", "VARDOinterface.EmailInstruction.1",
                                          "VARDOinterface.EmailInstruction", kBoth),
+    com::ClassEntryOf<CSMSInstruction>("SMSInstruction Class", "VARDOinterface.SMSInstruction.1",
+                                       "VARDOinterface.SMSInstruction", kBoth),
     // Bus instructions and their data collections.
     com::ClassEntryOf<CMBusInstruction>("MBusInstruction Class", "VARDOinterface.MBusInstruction.1",
                                         "VARDOinterface.MBusInstruction", kBoth),

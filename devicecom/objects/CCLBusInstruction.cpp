@@ -168,11 +168,7 @@ bool CCLBusInstruction::SetData(const BYTE* data, LONG length) {
                 state = State::Start;
             }
         }
-        if (state != State::Start) {
-            // A data set cut off before its end and block check cannot be checked: refused.
-            LogLine(CMonitor::Error, "CCLBusInstruction::SetData - answer ends inside a data set");
-            return false;
-        }
+        // A data set cut off before its end and block check is dropped; the sets before it stand.
         return true;
     });
 }

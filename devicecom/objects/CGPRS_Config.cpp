@@ -111,11 +111,11 @@ HRESULT CGPRS_Config::GetText(Text text, BSTR* out) const {
 
 HRESULT CGPRS_Config::PutText(Text text, BSTR value) {
     const CString converted(com::Cp1252FromBstr(value));
-    // Refused rather than cut: the device would otherwise hold another text than the object shows.
-    const int limit = text == PreSharedKey ? kMaxKeyChars : kMaxTextChars;
-    if (converted.GetLength() > limit) {
+    // Refused rather than cut: the device would read a longer text back as an empty one. The key
+    // is the exception: the record carries its first 16 characters and the object keeps it whole.
+    if (text != PreSharedKey && converted.GetLength() > kMaxTextChars) {
         LogFormat(CMonitor::Error, "CGPRS_Config::%s - text longer than %d characters, value kept", kPutNames[text],
-                  limit);
+                  kMaxTextChars);
         return E_INVALIDARG;
     }
     if (TextEnd(text, converted) > static_cast<LONG>(kTextsEnd)) {

@@ -356,6 +356,12 @@ protected:
 };
 TYPELIB_INTERFACE_IID(IEmailInstruction);
 
+struct ISMSInstruction : IDispatch {
+protected:
+    ~ISMSInstruction() = default;
+};
+TYPELIB_INTERFACE_IID(ISMSInstruction);
+
 struct IMsgOnDataInstruction : IDispatch {
     STDMETHOD(get_LineType)(EN_LINE_TYPE* pVal) PURE; // 1
     STDMETHOD(put_LineType)(EN_LINE_TYPE newVal) PURE;

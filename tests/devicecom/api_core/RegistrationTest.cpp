@@ -4,6 +4,7 @@
 #include "RegistryText.h"
 #include "com/ComApi.h"
 #include "com/Guid.h"
+#include "devicecom/typelib/ConfigInterfaces.h"
 #include "win/Module.h"
 #include "win/Registry.h"
 
@@ -67,6 +68,21 @@ TEST_F(Registration, RootObjectIsCreatedByEitherProgId) {
     CComBSTR echo;
     ASSERT_EQ(connection->Echo(CComBSTR("through the store"), &echo), S_OK);
     EXPECT_EQ(Text(echo), "through the store");
+}
+
+TEST_F(Registration, SmsInstructionIsRegisteredAndAnswersItsInterface) {
+    CLSID clsid{};
+    ASSERT_EQ(CLSIDFromProgID(CComBSTR("VARDOinterface.SMSInstruction.1"), &clsid), S_OK);
+    EXPECT_EQ(clsid, CLSID_SMSInstruction);
+    const std::string key = "CLSID\\" + com::GuidToString(CLSID_SMSInstruction);
+    EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, key), "SMSInstruction Class");
+    EXPECT_EQ(RegistryText(HKEY_CLASSES_ROOT, key + "\\InprocServer32", "ThreadingModel"), "Both");
+    CComPtr<ISMSInstruction> sms;
+    ASSERT_EQ(
+        CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_ISMSInstruction, reinterpret_cast<void**>(&sms)),
+        S_OK);
+    CComPtr<IDispatch> dispatch;
+    EXPECT_EQ(sms->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)), S_OK);
 }
 
 TEST_F(Registration, GatewayAndAlarmEventsHaveNoClassObject) {

@@ -76,12 +76,18 @@ TEST_F(Clock, SummerTimeAndAutomaticCorrectionFlags) {
     EXPECT_EQ(Received(415).back().at(0), 0x01);
 }
 
-TEST_F(Clock, TimeZoneOffTheQuarterHourIsRefusedNotReplaced) {
+TEST_F(Clock, TimeZoneOffTheQuarterHourGoesAsTheDefault) {
     SetFirmware(1600);
-    EXPECT_EQ(SetTimeServer(false, true, 0, {"a"}, 50, 0).boolVal, VARIANT_FALSE);
-    EXPECT_TRUE(Received(415).empty());
+    EXPECT_EQ(SetTimeServer(false, true, 0, {"a"}, 50, 0).boolVal, VARIANT_TRUE);
+    EXPECT_EQ(static_cast<std::int16_t>(GetLe(Received(415).back(), 1, 2)), 60);
+    CComVariant stored;
+    connection->get_TimeZone(&stored);
+    EXPECT_EQ(stored.lVal, 60);
     EXPECT_EQ(SetTimeServer(false, true, 0, {"a"}, -90, 0).boolVal, VARIANT_TRUE);
     EXPECT_EQ(static_cast<std::int16_t>(GetLe(Received(415).back(), 1, 2)), -90);
+    // Without SNTP the zone is not checked.
+    EXPECT_EQ(SetTimeServer(true, false, 0, {}, 50, 0).boolVal, VARIANT_TRUE);
+    EXPECT_EQ(static_cast<std::int16_t>(GetLe(Received(415).back(), 1, 2)), 50);
 }
 
 TEST_F(Clock, ServersThatDoNotFitAreSkippedButShorterOnesStillGo) {

@@ -75,15 +75,17 @@ TEST(CLBusInstruction, RegisterReadOutWithItsBlockCheck) {
     EXPECT_EQ(Count(meter), 0u);
 }
 
-TEST(CLBusInstruction, TruncatedReadOutIsRefused) {
+TEST(CLBusInstruction, DataSetCutOffAtTheEndIsDroppedAndTheSetsBeforeItStand) {
     auto meter = Create<ICLBusInstruction>(CLSID_CLBusInstruction);
-    const std::string whole = DataSet("1.8.0(001234.5*kWh)\r\n");
-    for (std::size_t cut : {whole.size() - 1, whole.size() - 2, std::size_t{5}}) {
-        LogCapture log;
-        EXPECT_FALSE(Decode(meter, whole.substr(0, cut))) << cut;
-        EXPECT_NE(log.text().find("CCLBusInstruction::SetData - answer ends inside a data set"), std::string::npos);
+    const std::string first = DataSet("1.8.0(001234.5*kWh)\r\n");
+    const std::string second = DataSet("2.8.0(000042.0*kWh)\r\n");
+    for (std::size_t cut : {second.size() - 1, second.size() - 2, std::size_t{5}}) {
+        EXPECT_TRUE(Decode(meter, first + second.substr(0, cut))) << cut;
+        EXPECT_EQ(Count(meter), 1u) << cut;
     }
-    EXPECT_FALSE(Decode(meter, "\x05" + whole)) << "a wrong start byte";
+    EXPECT_TRUE(Decode(meter, first + second));
+    EXPECT_EQ(Count(meter), 2u);
+    EXPECT_FALSE(Decode(meter, "\x05" + first)) << "a wrong start byte";
 }
 
 TEST(CLBusInstruction, LoadProfileEntriesFollowThePeriod) {

@@ -129,6 +129,19 @@ TEST(GPRS_Config, ShortKeyFailsOnlyWithGprsOn) {
     EXPECT_EQ(ToHex(out).substr(0, 2 * 21), HexText("0000 901F BB01 7265732E 0000000000 05") + HexOf("12345"));
 }
 
+TEST(GPRS_Config, ALongKeyTravelsAsItsFirst16CharactersAndStaysWholeInTheObject) {
+    Made<CGPRS_Config> gprs;
+    Fill(gprs.get(), {"", "", "", "", "", "0123456789abcdefghij"});
+    EXPECT_EQ(Field(gprs.get(), &CGPRS_Config::get_PreSharedKey), "0123456789abcdefghij");
+    const zuk::DString record = StreamOf(gprs.get());
+    ASSERT_EQ(record.laenge(), 200);
+    EXPECT_EQ(ToHex(record).substr(0, 2 * 32), HexText(kHead) + "0000000000" + "10" + HexOf("0123456789abcdef"));
+    EXPECT_EQ(ToHex(record).substr(2 * 32, 2), "00");
+    Made<CGPRS_Config> read;
+    ASSERT_TRUE(BuildFrom(read.get(), record));
+    EXPECT_EQ(Field(read.get(), &CGPRS_Config::get_PreSharedKey), "0123456789abcdef");
+}
+
 TEST(GPRS_Config, PutsThatTheRecordCannotCarryAreRefusedAndKeepTheOldText) {
     Made<CGPRS_Config> gprs;
     Fill(gprs.get(), kSettings);
@@ -138,8 +151,6 @@ TEST(GPRS_Config, PutsThatTheRecordCannotCarryAreRefusedAndKeepTheOldText) {
         std::string value;
         const char* logLine;
     } const cases[] = {
-        {&CGPRS_Config::put_PreSharedKey, &CGPRS_Config::get_PreSharedKey, std::string(17, 'k'),
-         "CGPRS_Config::put_PreSharedKey - text longer than 16 characters, value kept"},
         {&CGPRS_Config::put_ProviderName, &CGPRS_Config::get_ProviderName, std::string(64, 'n'),
          "CGPRS_Config::put_ProviderName - text longer than 63 characters, value kept"},
         // The texts then end at 121, and at 176 after the next put.
