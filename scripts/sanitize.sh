@@ -9,7 +9,8 @@
 # instrumented, so the hand-overs of Qt's own threads look like races. AddressSanitizer reads
 # scripts/asan.supp, which names the X keyboard library's legal strndup of unterminated names, a
 # report only the whole-string check gives, and LeakSanitizer scripts/lsan.supp, which names the
-# message bus library's buffer that Qt leaves at exit on an X display. Arguments: `asan`, `tsan`,
+# message bus library's buffer and Qt's bus module's connections that Qt leaves at exit on an X
+# display. Arguments: `asan`, `tsan`,
 # `clang-ubsan`, or none for the first two. JOBS sets the build's and ctest's parallelism (default 4). After each
 # run the tests that skipped are listed with their reasons (some cannot run under a sanitizer).
 set -euo pipefail
