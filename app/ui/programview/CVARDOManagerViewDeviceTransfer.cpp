@@ -34,6 +34,8 @@ constexpr UINT kAskOtherDevice = 33654;
 constexpr UINT kSameFieldCommands = 33668;
 constexpr UINT kTableTooBig = 33808;
 constexpr UINT kAskStandardProgram = 33049;
+// "Programme", the area a program read names.
+constexpr UINT kAreaPrograms = 35729;
 constexpr int kProgramPositions = 16;
 constexpr int kFirstFirmwareWithPriorities = 1412;
 constexpr float kFlashKilobytes = 2000.0f;
@@ -165,6 +167,8 @@ BOOL CVARDOManagerView::TestAllProgramsInDevice() {
             return FALSE;
         }
         m_nUpload = SetProgramCollectionInConnectedDevice(connection, set);
+        if (m_nUpload)
+            NoteProgramsAsOnUnit();
         return m_nUpload;
     });
 }
@@ -231,9 +235,15 @@ BOOL CVARDOManagerView::ViewAllProgramsFromConnectedDevice() {
         }
         CStringArray names;
         zuk::CIntArray priorities;
+        const ReadoutBefore before = KeepBeforeReadout();
+        ShowReadoutArea(kAreaPrograms);
         GetFromConnectedDeviceProgramNamesWithPriorities(&m_nFirmwareVersion, connection, names, priorities);
-        if (!document->ReadWorkingTableSet()) {
+        if (!ReadoutCancelled() && !document->ReadWorkingTableSet()) {
             vardo::LogFailure(prefix + "Failed to read working table set");
+            return FALSE;
+        }
+        if (ReadoutCancelled()) {
+            RestoreAfterCancelledReadout(before);
             return FALSE;
         }
         CComPtr<IWorkingTableSet> set = document->GetWorkingTableSet();
@@ -264,6 +274,7 @@ BOOL CVARDOManagerView::ViewAllProgramsFromConnectedDevice() {
             vardo::LogFailure(prefix + "Failed to create table form");
             return FALSE;
         }
+        NoteProgramsAsOnUnit();
         return TRUE;
     });
 }
@@ -277,6 +288,10 @@ BOOL CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {
         StopCurrentValueTimer();
         StopCurrentNetworkValueTimer();
         StopCurrentGlobalVariableValueTimer();
+        CVARDOManagerDoc* document = GetManagerDocument();
+        if (document == nullptr || !AskBeforeReplacingPrograms())
+            return FALSE;
+        CVARDODeviceSession::Operation operation(document->GetSession(), CString(), true);
         if (!ViewAllProgramsFromConnectedDevice()) {
             vardo::LogFailure("CVARDOManagerView::ReadAllProgramsFromConnectedDevice - Failed to view device programs");
             return FALSE;
@@ -285,8 +300,7 @@ BOOL CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {
         const CString mac = m_connectedDevice->GetMacAddress();
         if (!mac.IsEmpty())
             m_pPrograms->SetDeviceMacAddress(mac);
-        if (CVARDOManagerDoc* document = GetManagerDocument())
-            document->SetModifiedFlag(FALSE);
+        document->SetModifiedFlag(FALSE);
         UpdateSelectedProgramValuesFromWorkingTable();
         return TRUE;
     });

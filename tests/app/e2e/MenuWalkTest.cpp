@@ -822,6 +822,9 @@ const std::map<UINT, AnswersMessage> kMessagesConnected = {
     // The simulated device has no GSM modem to report on.
     {33868, {ModalKind::MessageBox, "Der GSM Netzwerkstatus konnte nicht ermittelt werden.", IDOK}},
     {33936, {ModalKind::MessageBox, "Hiermit l\xF6schen Sie die im S-Ram gespeicherten Werte!", IDCANCEL}},
+    // The walk has pasted a program by then: the read-out would replace an edit and asks; "Nein"
+    // keeps the programs.
+    {33550, {ModalKind::Dialog, "Geladene Programme zur\xFC" "cksetzen?", IDCANCEL}},
 };
 
 // Why a command is disabled with the device connected and read out.
@@ -987,7 +990,6 @@ std::map<UINT, Effect> EffectsConnected(const sim::DeviceSimulator& device, cons
         {32790, CheckMarkTurns(32790)},
         {32837, SendsRequest(device, 1019, "the working table read")},
         {32838, SendsRequest(device, 1019, "the working table of the page in front read")},
-        {33550, SendsRequest(device, 122, "the whole read-out, network settings first")},
         {33487, Effect{[](CMainFrame*) { return 0; },
                        [](const Seen& seen, int) {
                            return UpdateEnables(seen.frame, ID_VARDO_PASTE_PROGRAM)
