@@ -232,6 +232,10 @@ CComPtr<IVardo> CVARDOManagerDoc::getVardo() {
     return vardo::Guarded("CVARDOManagerDoc::getVardo", CComPtr<IVardo>(), [&] { return m_pVardo; });
 }
 
+void CVARDOManagerDoc::PostWhenSessionIdle(HWND window, UINT message) {
+    m_pSessionProgress->PostWhenEnded(window, message);
+}
+
 CComPtr<IVardoConnection> CVARDOManagerDoc::GetConnection() {
     return m_pConnection;
 }

@@ -108,6 +108,8 @@ public:
     // a success or a cancel.
     const CString& GetLastConnectFailure() const { return m_strConnectFailure; }
     bool WasConnectCancelled() const { return m_bConnectCancelled; }
+    // `message` goes to `window` once the exchange under way has ended (a close asked for meanwhile).
+    void PostWhenSessionIdle(HWND window, UINT message);
     CComPtr<IWorkingTableSet> GetWorkingTableSet();
     // The connection's access right from firmware 2309 on, else 2; 1 means restricted.
     int GetRightOfAccess();
@@ -479,6 +481,7 @@ private:
     BOOL Connect(const ConnectKind& kind, const CString& target, const CString& port, ConnectCall call);
     // The connection from the session thread, or null after a cancel.
     CComPtr<IVardoConnection> ConnectOnSession(const ConnectKind& kind, ConnectCall call);
+    bool ClearProgramsOfLastUnit();
     void ExplainConnectFailure(const ConnectKind& kind, const CString& target, const CString& port);
     void StartConnectionTimers();
     void ForgetLastIpConnection();

@@ -54,7 +54,14 @@ bool CVARDOSessionProgressDlg::Open() {
     return true;
 }
 
+void CVARDOSessionProgressDlg::PostWhenEnded(HWND window, UINT message) {
+    m_hNotifyWhenEnded = window;
+    m_nNotifyMessage = message;
+}
+
 void CVARDOSessionProgressDlg::OperationEnded() {
+    if (HWND notify = std::exchange(m_hNotifyWhenEnded, nullptr))
+        ::PostMessage(notify, m_nNotifyMessage, 0, 0);
     if (m_hWnd == nullptr)
         return;
     m_hWakeTarget = nullptr;

@@ -23,6 +23,8 @@ public:
     void Wait(CVARDODeviceSession& session, const CVARDODeviceSession::Request& request, bool abandonable) override;
     void OperationEnded() override;
     void WakeUp() override;
+    // `message` is posted to `window` when the operation under way has ended.
+    void PostWhenEnded(HWND window, UINT message);
 
 protected:
     BOOL ContinueModal() override;
@@ -42,5 +44,7 @@ private:
     bool m_bAbandonable = false;
     int m_nTicks = 0;
     HWND m_hDisabledOwner = nullptr;
+    HWND m_hNotifyWhenEnded = nullptr;
+    UINT m_nNotifyMessage = 0;
     std::atomic<HWND> m_hWakeTarget{nullptr};
 };

@@ -34,6 +34,11 @@ constexpr UINT kAskOtherDevice = 33654;
 constexpr UINT kSameFieldCommands = 33668;
 constexpr UINT kTableTooBig = 33808;
 constexpr UINT kAskStandardProgram = 33049;
+// The unit did not take the table: a refusal without a text of its own, and a link that failed.
+constexpr UINT kTransferRefused = 35748;
+constexpr UINT kTransferLinkLost = 35749;
+// "Die Programme werden zum Gerät übertragen ..."
+constexpr UINT kTextTransferring = 35742;
 // "Programme", the area a program read names.
 constexpr UINT kAreaPrograms = 35729;
 constexpr int kProgramPositions = 16;
@@ -86,9 +91,20 @@ BOOL CVARDOManagerView::SetProgramCollectionInConnectedDevice(IVardoConnection* 
             return FALSE;
         }
         CComVariant answer;
-        com::ThrowIfFailed(connection->SetWorkingTable(set, &answer));
+        if (FAILED(connection->SetWorkingTable(set, &answer))) {
+            ShowNotice(vardo::LoadText(kTransferLinkLost));
+            vardo::LogFailure(prefix + "the link failed during the transfer");
+            return FALSE;
+        }
         CComVariant number;
         const long result = SUCCEEDED(number.ChangeType(VT_I4, &answer)) ? number.lVal : 0;
+        // A link that is gone after the table went out has not delivered all of it, whatever the
+        // answer says.
+        if (result > 0 && !IsConnectionUp(connection)) {
+            ShowNotice(vardo::LoadText(kTransferLinkLost));
+            vardo::LogFailure(prefix + "the link failed during the transfer");
+            return FALSE;
+        }
         if (result > 0)
             return TRUE;
         for (const TableRefusal& refusal : kTableRefusals)
@@ -97,17 +113,27 @@ BOOL CVARDOManagerView::SetProgramCollectionInConnectedDevice(IVardoConnection* 
                 vardo::LogFailure(prefix + refusal.log);
                 return FALSE;
             }
+        // A refusal the table above does not name is still a refusal: the user hears of it.
         CString text;
+        text.Format(vardo::LoadText(kTransferRefused), static_cast<int>(result));
+        ShowNotice(text);
         text.Format("unknown error occurred: %d", static_cast<int>(result));
         vardo::LogFailure(prefix + text);
         return FALSE;
     });
 }
 
+// The transfer has no stop: a table cut off half-way would leave the unit without a program.
 BOOL CVARDOManagerView::TestAllProgramsInDevice() {
     m_nUpload = FALSE;
     return vardo::Guarded("CVARDOManagerView::TestAllProgramsInDevice", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
+        CVARDOManagerDoc* document = GetManagerDocument();
+        if (document == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::TestAllProgramsInDevice - Invalid connection");
+            return FALSE;
+        }
+        CVARDODeviceSession::Operation operation(document->GetSession(), vardo::LoadText(kTextTransferring), false);
         const CString prefix = "CVARDOManagerView::TestAllProgramsInDevice - ";
         const int entries = m_pPrograms->CountEntries();
         CStringArray sameCommands;
@@ -128,8 +154,7 @@ BOOL CVARDOManagerView::TestAllProgramsInDevice() {
         if (!deviceMac.IsEmpty() && !readMac.IsEmpty() && deviceMac.CompareNoCase(readMac) != 0 &&
             !AskYesNo(kAskOtherDevice))
             return FALSE;
-        CVARDOManagerDoc* document = GetManagerDocument();
-        CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
+        CComPtr<IVardoConnection> connection = document->GetConnection();
         if (!connection) {
             vardo::LogFailure(prefix + "Invalid connection");
             return FALSE;
@@ -202,23 +227,32 @@ bool CVARDOManagerView::SendProgramNames(IVardoConnection& connection, const CSt
     return IsTrueResult(answer);
 }
 
+// A save that did not happen, for whatever reason, leaves the programs tested and unsaved and
+// tells the user: the answer FALSE would read as saved, and closing would then drop them.
 int CVARDOManagerView::SaveAllProgramsInDevice() {
-    return vardo::Guarded("CVARDOManagerView::SaveAllProgramsInDevice", FALSE, [&]() -> BOOL {
+    const BOOL unsaved = vardo::Guarded("CVARDOManagerView::SaveAllProgramsInDevice", TRUE, [&]() -> BOOL {
         CWaitCursor wait;
         CVARDOManagerDoc* document = GetManagerDocument();
-        CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
+        if (document == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Invalid connection");
+            return TRUE;
+        }
+        CVARDODeviceSession::Operation operation(document->GetSession(), vardo::LoadText(kTextTransferring), false);
+        CComPtr<IVardoConnection> connection = document->GetConnection();
         if (!IsConnectionUp(connection)) {
             vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Invalid connection");
-            return FALSE;
+            return TRUE;
         }
         CComVariant saved;
         com::ThrowIfFailed(connection->SaveWorkingTable(&saved));
         if (IsTrueResult(saved))
             return FALSE;
         vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Failed to save all programs in connected device");
-        ShowNotice(vardo::LoadText(kSaveInDeviceFailed));
         return TRUE;
     });
+    if (unsaved)
+        ShowNotice(vardo::LoadText(kSaveInDeviceFailed));
+    return unsaved;
 }
 
 BOOL CVARDOManagerView::ViewAllProgramsFromConnectedDevice() {
