@@ -68,8 +68,8 @@ void CVARDODeviceSession::Serve() {
         request->result = vardo::Guarded("CVARDODeviceSession::Serve", E_UNEXPECTED, request->exchange);
         // What the exchange held goes here, on this thread, even when its caller gave it up.
         request->exchange = nullptr;
-        SetEvent(request->done);
         --m_pending;
+        SetEvent(request->done);
         // Under the lock, so that a waiter that is taken away is not woken on its way out.
         EnterCriticalSection(&m_lock);
         if (Waiter* waiter = m_pWaiter.load())
