@@ -481,7 +481,6 @@ private:
     BOOL Connect(const ConnectKind& kind, const CString& target, const CString& port, ConnectCall call);
     // The connection from the session thread, or null after a cancel.
     CComPtr<IVardoConnection> ConnectOnSession(const ConnectKind& kind, ConnectCall call);
-    bool ClearProgramsOfLastUnit();
     void ExplainConnectFailure(const ConnectKind& kind, const CString& target, const CString& port);
     void StartConnectionTimers();
     void ForgetLastIpConnection();

@@ -8,7 +8,6 @@
 #include "app/core/Vocabulary.h"
 #include "app/device/CVARDOConnectionProxy.h"
 #include "app/device/CVARDOLinkProbe.h"
-#include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
@@ -107,10 +106,6 @@ BOOL CVARDOManagerDoc::Connect(const ConnectKind& kind, const CString& target, c
             LogDoc(kind.name, "Invalid view");
             return FALSE;
         }
-        if (!ClearProgramsOfLastUnit()) {
-            m_bConnectCancelled = true;
-            return FALSE;
-        }
         DisconnectFromDevice();
         CString step;
         step.Format(vardo::LoadText(kTextConnecting), static_cast<LPCSTR>(target));
@@ -126,18 +121,6 @@ BOOL CVARDOManagerDoc::Connect(const ConnectKind& kind, const CString& target, c
         m_bConnected = true;
         return TRUE;
     });
-}
-
-// The sheets of programs read from a unit belong to that unit and go before another connects;
-// edited ones only when the user says so. Programs from a file stay, to be sent to the new unit.
-bool CVARDOManagerDoc::ClearProgramsOfLastUnit() {
-    CVARDOWorkTableCollection* programs = m_pView->GetWorkTableCollection();
-    if (programs == nullptr || programs->GetProgramCount() == 0 || programs->GetDeviceMacAddress().IsEmpty())
-        return true;
-    if (!m_pView->AskBeforeReplacingPrograms())
-        return false;
-    m_pView->RemoveAllProgramsFromView();
-    return true;
 }
 
 // The connect runs on the session thread and may be given up: it then ends there by itself, and

@@ -257,6 +257,12 @@ BOOL CMainFrame::ConnectionConfiguration(int* connected, Device device) {
         m_connectionTime = CTime::GetCurrentTime();
         if (!m_pView->UpdateFromConnectedTroviBoxRouterNetworkProperty())
             return fail("Failed to update device info");
+        // The sheet of a unit connected before, by the address the unit has just given, is no
+        // sheet of this one; edited programs the user keeps leave this unit unconnected.
+        if (!m_pView->TakeAwayProgramsOfOtherUnit(device)) {
+            m_pDoc->DisconnectFromDevice();
+            return TRUE;
+        }
         NameDevice(id, device->GetName());
         if (m_pDoc->GetRightOfAccess() == 1)
             m_pDoc->SetTitle(vardo::LoadText(kGuestTitle));

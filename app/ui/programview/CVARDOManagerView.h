@@ -144,6 +144,9 @@ public:
     // Programs edited in the view and not sent to a unit would be replaced: the user is asked
     // first. FALSE: keep them, the replacing step does not run.
     virtual BOOL AskBeforeReplacingPrograms();
+    // The sheets of programs read from another unit than `device` go before it is taken as the
+    // connected one, edited ones only when the user says so. FALSE: the user keeps them.
+    virtual BOOL TakeAwayProgramsOfOtherUnit(const Device& device);
     // The programs as the unit held them when they were last read or sent, in their file form.
     std::string m_strProgramsAsOnUnit;
     // Lets waiting window messages through while m_bPumpMessages is set, and keeps the idle

@@ -74,3 +74,16 @@ BOOL CVARDOManagerView::AskBeforeReplacingPrograms() {
         return TRUE;
     return AskYesNo(kTextReplaceEditedPrograms);
 }
+
+// Programs from a file carry no unit's address and stay, to be sent to the unit now connected.
+BOOL CVARDOManagerView::TakeAwayProgramsOfOtherUnit(const Device& device) {
+    if (m_pPrograms == nullptr || m_pPrograms->GetProgramCount() == 0 || !device)
+        return TRUE;
+    const CString& shown = m_pPrograms->GetDeviceMacAddress();
+    const CString connected = device->GetMacAddress();
+    if (shown.IsEmpty() || connected.IsEmpty() || shown.CompareNoCase(connected) == 0)
+        return TRUE;
+    if (!AskBeforeReplacingPrograms())
+        return FALSE;
+    return RemoveAllProgramsFromView();
+}

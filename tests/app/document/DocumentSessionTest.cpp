@@ -3,12 +3,9 @@
 // happened at which address and port.
 #include "DocumentDeviceFixture.h"
 
-#include "afxwin/testing/WindowTesting.h"
-#include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOSessionProgressDlg.h"
-#include "win/Clock.h"
+#include "SessionProgressWatch.h"
 
-#include <QTest>
+#include "win/Clock.h"
 
 #include <chrono>
 #include <netinet/in.h>
@@ -18,39 +15,7 @@
 namespace devicedoc {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// What a window-layer timer of the UI thread sees while a connect runs: its ticks, the progress
-// window once it shows, and the Cancel it clicks there as the user would.
-struct Watch {
-    static inline int ticks = 0;
-    static inline DWORD uiThread = 0;
-    static inline bool offThread = false;
-    static inline CVARDOSessionProgressDlg* dialog = nullptr;
-    static inline CString step;
-    static inline bool cancelled = false;
-    static inline Clock::time_point cancelledAt;
-
-    static void Start(CVARDOSessionProgressDlg* watched) {
-        ticks = 0;
-        uiThread = GetCurrentThreadId();
-        offThread = false;
-        dialog = watched;
-        step.Empty();
-        cancelled = false;
-    }
-    static void Tick(HWND, UINT, UINT_PTR, DWORD) {
-        ++ticks;
-        offThread = offThread || GetCurrentThreadId() != uiThread;
-        if (cancelled || dialog == nullptr || dialog->m_hWnd == nullptr || !dialog->IsWindowVisible())
-            return;
-        dialog->GetDlgItemText(IDC_VARDO_SESSION_STEP, step);
-        afxwin::testing::SaveScreenshot(dialog->m_hWnd, "DocumentSession-connect-progress");
-        cancelled = true;
-        cancelledAt = Clock::now();
-        QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(dialog->m_hWnd, IDCANCEL)), Qt::LeftButton);
-    }
-};
+using Clock = apptest::SessionProgressWatch::Clock;
 
 // A loopback port where nothing listens: bound, then closed again.
 int ClosedPort() {
@@ -80,18 +45,16 @@ protected:
 TEST_F(DocumentSession, ASilentUnitKeepsTheWindowsAliveAndTheConnectEndsOnCancel) {
     win::Clock::SetScale(1.0);
     device.InjectFault(99, sim::Fault{sim::FaultKind::LateAnswer, 1, 4000});
-    Watch::Start(doc.m_pSessionProgress.get());
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &Watch::Tick);
+    apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "DocumentSession-connect-progress");
     const BOOL connected = ConnectTcpIp();
     const auto returnedAt = Clock::now();
-    ::KillTimer(nullptr, timer);
 
     EXPECT_FALSE(connected);
-    ASSERT_TRUE(Watch::cancelled) << "the progress window never showed";
-    EXPECT_LT(returnedAt - Watch::cancelledAt, std::chrono::seconds(1));
-    EXPECT_GE(Watch::ticks, 10) << "the UI thread's timer ran while the unit was silent";
-    EXPECT_FALSE(Watch::offThread);
-    EXPECT_NE(Watch::step.Find("127.0.0.1"), -1) << Watch::step;
+    ASSERT_TRUE(watch.Cancelled()) << "the progress window never showed";
+    EXPECT_LT(returnedAt - watch.CancelledAt(), std::chrono::seconds(1));
+    EXPECT_GE(watch.Ticks(), 10) << "the UI thread's timer ran while the unit was silent";
+    EXPECT_FALSE(watch.TickedOffThread());
+    EXPECT_NE(watch.Step().Find("127.0.0.1"), -1) << watch.Step();
     EXPECT_FALSE(doc.m_pConnection);
     EXPECT_FALSE(doc.m_bConnected);
     EXPECT_TRUE(doc.WasConnectCancelled());
