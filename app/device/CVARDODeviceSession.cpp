@@ -65,7 +65,9 @@ void CVARDODeviceSession::Serve() {
             WaitForSingleObject(m_work, INFINITE);
             continue;
         }
-        request->result = vardo::Guarded("CVARDODeviceSession::Serve", E_UNEXPECTED, request->exchange);
+        request->result = request->abandoned
+                              ? kAbandoned
+                              : vardo::Guarded("CVARDODeviceSession::Serve", E_UNEXPECTED, request->exchange);
         // What the exchange held goes here, on this thread, even when its caller gave it up.
         request->exchange = nullptr;
         --m_pending;
@@ -100,8 +102,10 @@ HRESULT CVARDODeviceSession::Await(const std::shared_ptr<Request>& request, bool
         if (m_operationDepth == 0 && waiter != nullptr)
             waiter->OperationEnded();
     }
-    if (WaitForSingleObject(request->done, 0) != WAIT_OBJECT_0)
+    if (WaitForSingleObject(request->done, 0) != WAIT_OBJECT_0) {
+        request->abandoned = true;
         return kAbandoned;
+    }
     return request->result;
 }
 

@@ -25,6 +25,8 @@ public:
         Exchange exchange;
         HRESULT result = E_FAIL;
         HANDLE done = nullptr;
+        // Given up by its caller before it began: it does not reach the unit.
+        std::atomic<bool> abandoned{false};
         ~Request();
     };
 

@@ -129,7 +129,7 @@ CComPtr<IVardoConnection> CVARDOManagerDoc::ConnectOnSession(const ConnectKind& 
     auto made = std::make_shared<CComPtr<IVardoConnection>>();
     const HRESULT hr = m_pSession->RunAbandonable([made, call = std::move(call)] { return call(&*made); });
     if (hr == CVARDODeviceSession::kAbandoned) {
-        LogDoc(kind.name, "Connect cancelled");
+        zuk::LogFormat(zuk::CMonitor::Notice, "CVARDOManagerDoc::%s - connect cancelled by the user", kind.name);
         m_pSession->Post([made] {
             if (*made) {
                 VARIANT answer;

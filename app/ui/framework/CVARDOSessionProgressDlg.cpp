@@ -39,9 +39,20 @@ void CVARDOSessionProgressDlg::Wait(CVARDODeviceSession& session, const CVARDODe
     m_bAbandonable = outerAbandonable;
 }
 
+// The window the user works in (a dialog that started the exchange, else the main window) takes
+// no input meanwhile, so that nothing starts a second exchange.
+CWnd* CVARDOSessionProgressDlg::WorkingWindow() {
+    const auto live = [](CWnd* window) { return window != nullptr && ::IsWindow(window->m_hWnd) ? window : nullptr; };
+    CWnd* focus = live(CWnd::GetFocus());
+    if (CWnd* top = focus != nullptr ? live(focus->GetTopLevelParent()) : nullptr)
+        return top;
+    if (CWnd* active = live(CWnd::GetActiveWindow()))
+        return active;
+    return live(AfxGetMainWnd());
+}
+
 bool CVARDOSessionProgressDlg::Open() {
-    CWnd* main = AfxGetMainWnd();
-    CWnd* owner = main != nullptr && ::IsWindow(main->m_hWnd) ? main : nullptr;
+    CWnd* owner = WorkingWindow();
     if (!Create(IDD_VARDO_SESSION_PROGRESS_DLG, owner))
         return false;
     if (owner != nullptr && owner->IsWindowEnabled()) {

@@ -36,6 +36,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The window the user works in: the one with the focus, else the active one, else the main.
+    static CWnd* WorkingWindow();
     bool Open();
     void Refresh();
 

@@ -144,4 +144,29 @@ TEST(DeviceSession, AGivenUpExchangeEndsOnTheSessionThreadBeforeTheNextOne) {
     session.SetWaiter(nullptr);
 }
 
+TEST(DeviceSession, AnExchangeGivenUpBeforeItBeganNeverRuns) {
+    CVARDODeviceSession session;
+    RecordingWaiter waiter;
+    waiter.cancel = true;
+    session.SetWaiter(&waiter);
+    Gate gate;
+    session.Post([&gate] {
+        gate.Pass();
+        return S_OK;
+    });
+    bool ran = false;
+    {
+        CVARDODeviceSession::Operation connect(session, "Verbinden", true);
+        EXPECT_EQ(session.RunAbandonable([&ran] {
+            ran = true;
+            return S_OK;
+        }),
+                  CVARDODeviceSession::kAbandoned);
+    }
+    gate.Open();
+    session.Run([] { return S_OK; });
+    EXPECT_FALSE(ran) << "a connect given up while it waited its turn must not reach the unit";
+    session.SetWaiter(nullptr);
+}
+
 } // namespace
