@@ -85,8 +85,7 @@ long ComPortNumber(CString& portText) {
 
 } // namespace
 
-BOOL CVARDOManagerDoc::Connect(const ConnectKind& kind, const CString& target, const CString& port,
-                               ConnectCall call) {
+BOOL CVARDOManagerDoc::Connect(const ConnectKind& kind, const CString& target, const CString& port, ConnectCall call) {
     CWaitCursor wait;
     const CString where = Where(kind.name);
     m_strConnectFailure.Empty();
@@ -229,11 +228,10 @@ BOOL CVARDOManagerDoc::SerialConnectToVardo(CString& ipAddress, CString& port, C
 }
 
 BOOL CVARDOManagerDoc::IsdnConnectToVardo(CString& phoneNumber, CString& password) {
-    const BOOL connected = Connect(kIsdn, phoneNumber, CString(),
-                                   [vardo = m_pVardo, phone = CComBSTR(phoneNumber),
-                                    secret = CComBSTR(password)](IVardoConnection** connection) {
-                                       return vardo->ISDNConnect(phone, secret, connection);
-                                   });
+    const BOOL connected =
+        Connect(kIsdn, phoneNumber, CString(),
+                [vardo = m_pVardo, phone = CComBSTR(phoneNumber), secret = CComBSTR(password)](
+                    IVardoConnection** connection) { return vardo->ISDNConnect(phone, secret, connection); });
     if (!connected)
         return FALSE;
     ForgetLastIpConnection();

@@ -247,7 +247,8 @@ int CVARDOManagerView::SaveAllProgramsInDevice() {
         com::ThrowIfFailed(connection->SaveWorkingTable(&saved));
         if (IsTrueResult(saved))
             return FALSE;
-        vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Failed to save all programs in connected device");
+        vardo::LogFailure(
+            "CVARDOManagerView::SaveAllProgramsInDevice - Failed to save all programs in connected device");
         return TRUE;
     });
     if (unsaved)

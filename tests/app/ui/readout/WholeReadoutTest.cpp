@@ -524,6 +524,31 @@ TEST_F(FailedReadout, EditedProgramsAreAskedForAndNoKeepsThem) {
     EXPECT_NE(CollectionXml(*view->GetWorkTableCollection()), edited);
 }
 
+// Connecting another unit takes the sheet read from the last one away, asking first when it was
+// edited; the same unit's sheet, and programs from a file, stay.
+TEST_F(FailedReadout, TheSheetOfAnotherUnitGoesOnConnectAndAnEditedOneOnlyWhenTheUserSaysSo) {
+    view->ShowDeviceProgramsAgain();
+    Model().GetConfigurationCollection()->GetTcpIp()->SetMacAddress("00 50 C2 00 00 07");
+    view->GetWorkTableCollection()->SetDeviceMacAddress("00 50 c2 00 00 07");
+    EXPECT_TRUE(view->TakeAwayProgramsOfOtherUnit(model));
+    EXPECT_EQ(view->GetWorkTableCollection()->GetProgramCount(), 1) << "the same unit";
+    view->GetWorkTableCollection()->SetDeviceMacAddress("");
+    EXPECT_TRUE(view->TakeAwayProgramsOfOtherUnit(model));
+    EXPECT_EQ(view->GetWorkTableCollection()->GetProgramCount(), 1) << "programs from a file";
+
+    view->GetWorkTableCollection()->SetDeviceMacAddress("00 1A 2B 3C 4D 5E");
+    view->GetWorkTableCollection()->GetProgramWithPosition("1")->SetName("Bearbeitet");
+    doc.SetModifiedFlag(TRUE);
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [](HWND dialog) { ::EndDialog(dialog, IDCANCEL); });
+    EXPECT_FALSE(view->TakeAwayProgramsOfOtherUnit(model));
+    EXPECT_EQ(view->GetWorkTableCollection()->GetProgramCount(), 1) << "\"Nein\" keeps the edited programs";
+
+    doc.SetModifiedFlag(FALSE);
+    EXPECT_TRUE(view->TakeAwayProgramsOfOtherUnit(model));
+    EXPECT_EQ(view->GetWorkTableCollection()->GetProgramCount(), 0);
+    EXPECT_EQ(doc.GetObjectWithTableId("77"), nullptr);
+}
+
 } // namespace
 } // namespace devicereadout
 
