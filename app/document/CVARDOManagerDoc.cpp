@@ -13,6 +13,7 @@
 #include "app/programs/CVARDONetworkCollection.h"
 #include "app/ui/dialogs/device/CNYXUserDialog.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/CVARDOSessionProgressDlg.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "com/CComBSTR.h"
@@ -55,7 +56,8 @@ BEGIN_INTERFACE_MAP(CVARDOManagerDoc, COleServerDoc)
 INTERFACE_PART(CVARDOManagerDoc, IID_IVARDOManager, Dispatch)
 END_INTERFACE_MAP()
 
-CVARDOManagerDoc::CVARDOManagerDoc() {
+CVARDOManagerDoc::CVARDOManagerDoc() : m_pSessionProgress(std::make_unique<CVARDOSessionProgressDlg>()) {
+    m_pSession->SetWaiter(m_pSessionProgress.get());
     EnableCompoundFile(TRUE);
     EnableAutomation();
     AfxOleLockApp();
@@ -64,7 +66,12 @@ CVARDOManagerDoc::CVARDOManagerDoc() {
         m_pApp->SetDocument(this);
 }
 
+// The connection goes before the waiter: its last exchanges no longer wait with windows.
 CVARDOManagerDoc::~CVARDOManagerDoc() {
+    m_pConnection.Release();
+    m_pWorkingTableSet.Release();
+    m_pNetworkVariables.Release();
+    m_pSession->SetWaiter(nullptr);
     if (m_pWorkSpace != nullptr) {
         m_pWorkSpace->RemoveAllProjects();
         delete m_pWorkSpace;
@@ -223,6 +230,10 @@ CDocObjectServer* CVARDOManagerDoc::GetDocObjectServer(LPOLEDOCUMENTSITE) {
 
 CComPtr<IVardo> CVARDOManagerDoc::getVardo() {
     return vardo::Guarded("CVARDOManagerDoc::getVardo", CComPtr<IVardo>(), [&] { return m_pVardo; });
+}
+
+void CVARDOManagerDoc::PostWhenSessionIdle(HWND window, UINT message) {
+    m_pSessionProgress->PostWhenEnded(window, message);
 }
 
 CComPtr<IVardoConnection> CVARDOManagerDoc::GetConnection() {

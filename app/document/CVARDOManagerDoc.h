@@ -18,6 +18,7 @@
 #include "afxwin/ole/COleServerDoc.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/NYXAutoRelease.h"
+#include "app/device/CVARDODeviceSession.h"
 #include "app/document/CVARDODocumentLookup.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -71,6 +72,7 @@ class CVARDOProject;
 class CVARDOOpcServerTreeView;
 class CVARDOProjectTreeView;
 class CVARDOWorkSpace;
+class CVARDOSessionProgressDlg;
 
 class CVARDOManagerDoc : public COleServerDoc, public zuk::CXmlHandler {
     DECLARE_DYNCREATE(CVARDOManagerDoc)
@@ -100,6 +102,14 @@ public:
     // New references; empty when there is none.
     CComPtr<IVardo> getVardo();
     CComPtr<IVardoConnection> GetConnection();
+    // The session that runs every exchange with the current unit.
+    CVARDODeviceSession& GetSession() { return *m_pSession; }
+    // Why the last connect failed, with address and port where the link has them; empty after
+    // a success or a cancel.
+    const CString& GetLastConnectFailure() const { return m_strConnectFailure; }
+    bool WasConnectCancelled() const { return m_bConnectCancelled; }
+    // `message` goes to `window` once the exchange under way has ended (a close asked for meanwhile).
+    void PostWhenSessionIdle(HWND window, UINT message);
     CComPtr<IWorkingTableSet> GetWorkingTableSet();
     // The connection's access right from firmware 2309 on, else 2; 1 means restricted.
     int GetRightOfAccess();
@@ -271,7 +281,12 @@ protected:
     CVARDOProjectTreeView* m_pProjectTreeView = nullptr;
     CVARDODataTreeView* m_pDataTreeView = nullptr;
     CVARDOOpcServerTreeView* m_pOpcServerTreeView = nullptr;
+    // Shared with the connection's proxy, which hands its last release to the session thread.
+    std::shared_ptr<CVARDODeviceSession> m_pSession = std::make_shared<CVARDODeviceSession>();
+    std::unique_ptr<CVARDOSessionProgressDlg> m_pSessionProgress;
     CComPtr<IVardoConnection> m_pConnection;
+    CString m_strConnectFailure;
+    bool m_bConnectCancelled = false;
     CComPtr<IWorkingTableSet> m_pWorkingTableSet;
     CComPtr<INetworkVariables> m_pNetworkVariables;
     CString m_strFeatureText;
@@ -358,11 +373,15 @@ public:
     static constexpr UINT kTextTransferNothingSent = 34902;
 
     // How a connect kind logs: its name and refusal text; ISDN and modem check the view first.
+    // A link over TCP/IP names its default port, so that a failure can be told by its cause.
     struct ConnectKind {
         const char* name;
         const char* refusal;
         bool viewFirst;
+        int defaultPort;
     };
+    // The connect of a kind, made on the session thread from copies the call owns.
+    using ConnectCall = std::function<HRESULT(IVardoConnection** connection)>;
 
     // The 18 choice flags of the whole transfer, in the order of the choice dialog.
     using TransferChoice = std::array<int, 18>;
@@ -465,8 +484,10 @@ public:
     BOOL HasDevicesInWorkSpace();
 
 private:
-    BOOL Connect(const ConnectKind& kind, const CString& target,
-                 const std::function<HRESULT(IVardoConnection** connection)>& call);
+    BOOL Connect(const ConnectKind& kind, const CString& target, const CString& port, ConnectCall call);
+    // The connection from the session thread, or null after a cancel.
+    CComPtr<IVardoConnection> ConnectOnSession(const ConnectKind& kind, ConnectCall call);
+    void ExplainConnectFailure(const ConnectKind& kind, const CString& target, const CString& port);
     void StartConnectionTimers();
     void ForgetLastIpConnection();
     void ResetWindowsAfterDisconnect();

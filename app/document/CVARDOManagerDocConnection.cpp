@@ -6,6 +6,8 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDOConnectionProxy.h"
+#include "app/device/CVARDOLinkProbe.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
@@ -26,15 +28,39 @@
 namespace {
 
 constexpr UINT kKeepAlivePeriodMs = 60000;
+// How long the look at a failed link may take; the server has waited its own time before.
+constexpr int kProbeMs = 3000;
+
+// "Verbindung mit %s wird aufgebaut ..."
+constexpr UINT kTextConnecting = 35740;
+// The causes of a failed connect over TCP/IP, each with address and port.
+constexpr UINT kTextRefused = 35744;
+constexpr UINT kTextNoAnswer = 35745;
+constexpr UINT kTextLoginFailed = 35746;
 
 using ConnectKind = CVARDOManagerDoc::ConnectKind;
 
 // The refusal is followed by the address or the number only, never by a password or PIN.
-constexpr ConnectKind kTcpIp{"TcpIpConnectToVardo", "Failed to connect with device: IP ", false};
-constexpr ConnectKind kProxy{"ProxyConnectToVardo", "Failed to connect with device: IP ", false};
-constexpr ConnectKind kSerial{"SerialConnectToVardo", "Failed to connect with device: IP ", false};
-constexpr ConnectKind kIsdn{"IsdnConnectToVardo", "Failed to connect with device: Phone ", true};
-constexpr ConnectKind kModem{"ModemConnectToVardo", "Failed to connect with device: Phone ", true};
+constexpr ConnectKind kTcpIp{"TcpIpConnectToVardo", "Failed to connect with device: IP ", false,
+                             CVARDOLinkProbe::kDevicePort};
+constexpr ConnectKind kProxy{"ProxyConnectToVardo", "Failed to connect with device: IP ", false,
+                             CVARDOLinkProbe::kProxyPort};
+constexpr ConnectKind kSerial{"SerialConnectToVardo", "Failed to connect with device: IP ", false,
+                              CVARDOLinkProbe::kDevicePort};
+constexpr ConnectKind kIsdn{"IsdnConnectToVardo", "Failed to connect with device: Phone ", true, 0};
+constexpr ConnectKind kModem{"ModemConnectToVardo", "Failed to connect with device: Phone ", true, 0};
+
+constexpr UINT TextOf(CVARDOLinkProbe::Outcome outcome) {
+    switch (outcome) {
+    case CVARDOLinkProbe::Outcome::Refused:
+        return kTextRefused;
+    case CVARDOLinkProbe::Outcome::NoAnswer:
+        return kTextNoAnswer;
+    case CVARDOLinkProbe::Outcome::Accepted:
+        break;
+    }
+    return kTextLoginFailed;
+}
 
 void LogDoc(const char* operation, const char* text) {
     CString line;
@@ -59,10 +85,11 @@ long ComPortNumber(CString& portText) {
 
 } // namespace
 
-BOOL CVARDOManagerDoc::Connect(const ConnectKind& kind, const CString& target,
-                               const std::function<HRESULT(IVardoConnection** connection)>& call) {
+BOOL CVARDOManagerDoc::Connect(const ConnectKind& kind, const CString& target, const CString& port, ConnectCall call) {
     CWaitCursor wait;
     const CString where = Where(kind.name);
+    m_strConnectFailure.Empty();
+    m_bConnectCancelled = false;
     return vardo::Guarded(where, FALSE, [&]() -> BOOL {
         const bool noView = m_pView == nullptr;
         const bool noRoot = !m_pVardo;
@@ -79,16 +106,60 @@ BOOL CVARDOManagerDoc::Connect(const ConnectKind& kind, const CString& target,
             return FALSE;
         }
         DisconnectFromDevice();
-        CComPtr<IVardoConnection> connection;
-        com::ThrowIfFailed(call(&connection));
-        m_pConnection = connection;
+        CString step;
+        step.Format(vardo::LoadText(kTextConnecting), static_cast<LPCSTR>(target));
+        CVARDODeviceSession::Operation operation(*m_pSession, step, true);
+        m_pConnection = ConnectOnSession(kind, std::move(call));
         if (!m_pConnection) {
             vardo::LogFailure(where + " - " + kind.refusal + target);
+            m_bConnectCancelled = m_pSession->IsCancelled();
+            if (!m_bConnectCancelled)
+                ExplainConnectFailure(kind, target, port);
             return FALSE;
         }
         m_bConnected = true;
         return TRUE;
     });
+}
+
+// The connect runs on the session thread and may be given up: it then ends there by itself, and
+// a connection that still comes is closed there after it.
+CComPtr<IVardoConnection> CVARDOManagerDoc::ConnectOnSession(const ConnectKind& kind, ConnectCall call) {
+    auto made = std::make_shared<CComPtr<IVardoConnection>>();
+    const HRESULT hr = m_pSession->RunAbandonable([made, call = std::move(call)] { return call(&*made); });
+    if (hr == CVARDODeviceSession::kAbandoned) {
+        zuk::LogFormat(zuk::CMonitor::Notice, "CVARDOManagerDoc::%s - connect cancelled by the user", kind.name);
+        m_pSession->Post([made] {
+            if (*made) {
+                VARIANT answer;
+                VariantInit(&answer);
+                (*made)->Disconnect(&answer);
+                VariantClear(&answer);
+                made->Release();
+            }
+            return S_OK;
+        });
+        return CComPtr<IVardoConnection>();
+    }
+    com::ThrowIfFailed(hr);
+    return CVARDOConnectionProxy::Create(m_pSession, std::move(*made));
+}
+
+// A link over TCP/IP is looked at once more, so that the message says what happened there.
+void CVARDOManagerDoc::ExplainConnectFailure(const ConnectKind& kind, const CString& target, const CString& port) {
+    if (kind.defaultPort == 0)
+        return;
+    const int number = std::atoi(port) > 0 ? std::atoi(port) : kind.defaultPort;
+    auto outcome = std::make_shared<CVARDOLinkProbe::Outcome>(CVARDOLinkProbe::Outcome::NoAnswer);
+    if (m_pSession->RunAbandonable([outcome, target, number] {
+            *outcome = CVARDOLinkProbe::Probe(target, number, kProbeMs);
+            return S_OK;
+        }) == CVARDODeviceSession::kAbandoned)
+        return;
+    CString portText;
+    portText.Format("%d", number);
+    m_strConnectFailure.Format(vardo::LoadText(TextOf(*outcome)), static_cast<LPCSTR>(target),
+                               static_cast<LPCSTR>(portText));
 }
 
 void CVARDOManagerDoc::StartConnectionTimers() {
@@ -105,10 +176,12 @@ void CVARDOManagerDoc::ForgetLastIpConnection() {
 }
 
 BOOL CVARDOManagerDoc::TcpIpConnectToVardo(CString& ipAddress, CString& port, CString& password) {
-    const BOOL connected = Connect(kTcpIp, ipAddress, [&](IVardoConnection** connection) {
-        return m_pVardo->IPConnect(CComBSTR(ipAddress), m_variant.FromLong(std::atol(port)), CComBSTR(password),
-                                   connection);
-    });
+    const BOOL connected =
+        Connect(kTcpIp, ipAddress, port,
+                [vardo = m_pVardo, address = CComBSTR(ipAddress), number = m_variant.FromLong(std::atol(port)),
+                 secret = CComBSTR(password)](IVardoConnection** connection) {
+                    return vardo->IPConnect(address, number, secret, connection);
+                });
     if (!connected)
         return FALSE;
     m_strLastIpAddress = ipAddress;
@@ -123,10 +196,13 @@ BOOL CVARDOManagerDoc::TcpIpConnectToVardo(CString& ipAddress, CString& port, CS
 
 BOOL CVARDOManagerDoc::ProxyConnectToVardo(CString& ipAddress, CString& port, CString& user, CString& password,
                                            int& deviceId) {
-    const BOOL connected = Connect(kProxy, ipAddress, [&](IVardoConnection** connection) {
-        return m_pVardo->ProxyConnect(CComBSTR(ipAddress), m_variant.FromLong(std::atol(port)), CComBSTR(user),
-                                      CComBSTR(password), m_variant.FromLong(deviceId), connection);
-    });
+    const BOOL connected =
+        Connect(kProxy, ipAddress, port,
+                [vardo = m_pVardo, address = CComBSTR(ipAddress), number = m_variant.FromLong(std::atol(port)),
+                 name = CComBSTR(user), secret = CComBSTR(password),
+                 device = m_variant.FromLong(deviceId)](IVardoConnection** connection) {
+                    return vardo->ProxyConnect(address, number, name, secret, device, connection);
+                });
     if (!connected)
         return FALSE;
     m_strFeatureText.Empty();
@@ -136,11 +212,14 @@ BOOL CVARDOManagerDoc::ProxyConnectToVardo(CString& ipAddress, CString& port, CS
 
 BOOL CVARDOManagerDoc::SerialConnectToVardo(CString& ipAddress, CString& port, CString& password,
                                             CString& phoneNumber) {
-    const BOOL connected = Connect(kSerial, ipAddress, [&](IVardoConnection** connection) {
-        return m_pVardo->SerialViaTCPConnect(
-            CComBSTR(ipAddress), m_variant.FromLong(std::atol(port)), CComBSTR(phoneNumber), CComBSTR(password),
-            CComBSTR(""), m_variant.FromLong(0), m_variant.FromLong(0), CComBSTR(""), CComBSTR(""), connection);
-    });
+    const BOOL connected =
+        Connect(kSerial, ipAddress, port,
+                [vardo = m_pVardo, address = CComBSTR(ipAddress), number = m_variant.FromLong(std::atol(port)),
+                 phone = CComBSTR(phoneNumber), secret = CComBSTR(password),
+                 zero = m_variant.FromLong(0)](IVardoConnection** connection) {
+                    return vardo->SerialViaTCPConnect(address, number, phone, secret, CComBSTR(""), zero, zero,
+                                                      CComBSTR(""), CComBSTR(""), connection);
+                });
     if (!connected)
         return FALSE;
     ForgetLastIpConnection();
@@ -149,9 +228,10 @@ BOOL CVARDOManagerDoc::SerialConnectToVardo(CString& ipAddress, CString& port, C
 }
 
 BOOL CVARDOManagerDoc::IsdnConnectToVardo(CString& phoneNumber, CString& password) {
-    const BOOL connected = Connect(kIsdn, phoneNumber, [&](IVardoConnection** connection) {
-        return m_pVardo->ISDNConnect(CComBSTR(phoneNumber), CComBSTR(password), connection);
-    });
+    const BOOL connected =
+        Connect(kIsdn, phoneNumber, CString(),
+                [vardo = m_pVardo, phone = CComBSTR(phoneNumber), secret = CComBSTR(password)](
+                    IVardoConnection** connection) { return vardo->ISDNConnect(phone, secret, connection); });
     if (!connected)
         return FALSE;
     ForgetLastIpConnection();
@@ -161,12 +241,14 @@ BOOL CVARDOManagerDoc::IsdnConnectToVardo(CString& phoneNumber, CString& passwor
 
 BOOL CVARDOManagerDoc::ModemConnectToVardo(CString& phoneNumber, CString& password, CString& comPort, CString& baud,
                                            CString& modemInit) {
-    const BOOL connected = Connect(kModem, phoneNumber, [&](IVardoConnection** connection) {
-        const long port = ComPortNumber(comPort);
-        return m_pVardo->RS232Connect(CComBSTR(phoneNumber), m_variant.FromLong(port),
-                                      m_variant.FromLong(std::atol(baud)), CComBSTR(password), CComBSTR(modemInit),
-                                      connection);
-    });
+    const long portNumber = ComPortNumber(comPort);
+    const BOOL connected =
+        Connect(kModem, phoneNumber, CString(),
+                [vardo = m_pVardo, phone = CComBSTR(phoneNumber), port = m_variant.FromLong(portNumber),
+                 speed = m_variant.FromLong(std::atol(baud)), secret = CComBSTR(password),
+                 init = CComBSTR(modemInit)](IVardoConnection** connection) {
+                    return vardo->RS232Connect(phone, port, speed, secret, init, connection);
+                });
     if (!connected)
         return FALSE;
     ForgetLastIpConnection();

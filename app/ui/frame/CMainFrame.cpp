@@ -236,6 +236,7 @@ constexpr UINT kValueReadAnimationId = 2116;
 constexpr UINT IDS_MAIN_TOOLBAR = 33189;
 constexpr UINT IDS_SAVE_WORKSPACE_QUESTION = 32982;
 constexpr UINT IDS_SAVE_PROGRAMS_QUESTION = 33321;
+constexpr UINT IDS_CLOSE_DURING_EXCHANGE = 35751;
 constexpr UINT IDS_YES = 33196;
 constexpr UINT IDS_NO = 33197;
 constexpr UINT IDS_CANCEL = 33398;
@@ -618,6 +619,15 @@ INT_PTR CMainFrame::AskBeforeClosing(UINT nTextId) {
 void CMainFrame::OnClose() {
     try {
         CVARDOManagerDoc* doc = m_pDoc;
+        // An exchange with the unit is under way: it ends first (cancelled where it may stop),
+        // and the close comes again after it.
+        if (doc != nullptr && doc->GetSession().IsBusy()) {
+            if (AskYesNo(IDS_CLOSE_DURING_EXCHANGE)) {
+                doc->GetSession().Cancel();
+                doc->PostWhenSessionIdle(m_hWnd, WM_CLOSE);
+            }
+            return;
+        }
         const BOOL documentModified = doc != nullptr && doc->IsModified();
         CVARDOWorkSpace* workSpace = doc != nullptr ? doc->GetWorkSpace() : nullptr;
         if (workSpace != nullptr && workSpace->IsModified()) {

@@ -257,6 +257,12 @@ BOOL CMainFrame::ConnectionConfiguration(int* connected, Device device) {
         m_connectionTime = CTime::GetCurrentTime();
         if (!m_pView->UpdateFromConnectedTroviBoxRouterNetworkProperty())
             return fail("Failed to update device info");
+        // The sheet of a unit connected before, by the address the unit has just given, is no
+        // sheet of this one; edited programs the user keeps leave this unit unconnected.
+        if (!m_pView->TakeAwayProgramsOfOtherUnit(device)) {
+            m_pDoc->DisconnectFromDevice();
+            return TRUE;
+        }
         NameDevice(id, device->GetName());
         if (m_pDoc->GetRightOfAccess() == 1)
             m_pDoc->SetTitle(vardo::LoadText(kGuestTitle));
@@ -268,14 +274,17 @@ BOOL CMainFrame::ConnectionConfiguration(int* connected, Device device) {
     });
 }
 
-// The device server's own text of the failed connect, else the program's.
+// What the document found out about the failed connect, else the device server's own text, else
+// the program's. A connect the user cancelled needs no message.
 bool CMainFrame::ShowConnectFailure(CWnd* parent) {
     CComPtr<IVardo> vardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
     if (!vardo)
         return false;
+    if (m_pDoc->WasConnectCancelled())
+        return true;
     BSTR error = nullptr;
-    CString text;
-    if (SUCCEEDED(vardo->GetLastError(&error)) && error != nullptr)
+    CString text = m_pDoc->GetLastConnectFailure();
+    if (text.IsEmpty() && SUCCEEDED(vardo->GetLastError(&error)) && error != nullptr)
         text = com::Cp1252FromBstr(error).c_str();
     SysFreeString(error);
     CVARDOMessageDlg message(parent != nullptr ? parent : this);

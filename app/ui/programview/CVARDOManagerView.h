@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CCmdUI;
@@ -140,6 +141,14 @@ public:
     virtual void StartSaveBackupTimer();
     // Removes every program, its tab and its drawing; FALSE when something could not go.
     virtual BOOL RemoveAllProgramsFromView();
+    // Programs edited in the view and not sent to a unit would be replaced: the user is asked
+    // first. FALSE: keep them, the replacing step does not run.
+    virtual BOOL AskBeforeReplacingPrograms();
+    // The sheets of programs read from another unit than `device` go before it is taken as the
+    // connected one, edited ones only when the user says so. FALSE: the user keeps them.
+    virtual BOOL TakeAwayProgramsOfOtherUnit(const Device& device);
+    // The programs as the unit held them when they were last read or sent, in their file form.
+    std::string m_strProgramsAsOnUnit;
     // Lets waiting window messages through while m_bPumpMessages is set, and keeps the idle
     // time at zero meanwhile; FALSE when the application is to quit. PumpWaitingMessages is the
     // same.
@@ -1027,6 +1036,23 @@ protected:
     // the user while the device is still connected.
     void AfterFailedReadout(UINT area);
     void ShowDeviceProgramsAgain();
+    // A read-out under the device session (CVARDOManagerViewReadoutSession.cpp): what it found
+    // before, given back after a cancel; the area under way as the progress shows it; whether
+    // the user stopped it.
+    struct ReadoutBefore {
+        CComPtr<IWorkingTableSet> set;
+        bool settingsRead = false;
+        std::shared_ptr<CVARDOWorkTableCollection> programs;
+        std::string programsAsOnUnit;
+    };
+    // `programs` (owned from now on) in place of the view's programs, with their sheets.
+    void ShowProgramsInstead(CVARDOWorkTableCollection* programs);
+    ReadoutBefore KeepBeforeReadout();
+    // The programs now shown are what the unit holds: read from it or taken by it.
+    void NoteProgramsAsOnUnit();
+    void RestoreAfterCancelledReadout(const ReadoutBefore& before);
+    void ShowReadoutArea(UINT area);
+    bool ReadoutCancelled();
     // The program read-out's steps (CVARDOManagerViewProgramReadout.cpp).
     BOOL CheckProgramReadout(const CComPtr<IVardoConnection>& connection, CString& mac);
     BOOL FinishProgramReadout();

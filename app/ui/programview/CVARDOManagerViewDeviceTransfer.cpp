@@ -34,6 +34,13 @@ constexpr UINT kAskOtherDevice = 33654;
 constexpr UINT kSameFieldCommands = 33668;
 constexpr UINT kTableTooBig = 33808;
 constexpr UINT kAskStandardProgram = 33049;
+// The unit did not take the table: a refusal without a text of its own, and a link that failed.
+constexpr UINT kTransferRefused = 35748;
+constexpr UINT kTransferLinkLost = 35749;
+// "Die Programme werden zum Gerät übertragen ..."
+constexpr UINT kTextTransferring = 35742;
+// "Programme", the area a program read names.
+constexpr UINT kAreaPrograms = 35729;
 constexpr int kProgramPositions = 16;
 constexpr int kFirstFirmwareWithPriorities = 1412;
 constexpr float kFlashKilobytes = 2000.0f;
@@ -84,9 +91,20 @@ BOOL CVARDOManagerView::SetProgramCollectionInConnectedDevice(IVardoConnection* 
             return FALSE;
         }
         CComVariant answer;
-        com::ThrowIfFailed(connection->SetWorkingTable(set, &answer));
+        if (FAILED(connection->SetWorkingTable(set, &answer))) {
+            ShowNotice(vardo::LoadText(kTransferLinkLost));
+            vardo::LogFailure(prefix + "the link failed during the transfer");
+            return FALSE;
+        }
         CComVariant number;
         const long result = SUCCEEDED(number.ChangeType(VT_I4, &answer)) ? number.lVal : 0;
+        // A link that is gone after the table went out has not delivered all of it, whatever the
+        // answer says.
+        if (result > 0 && !IsConnectionUp(connection)) {
+            ShowNotice(vardo::LoadText(kTransferLinkLost));
+            vardo::LogFailure(prefix + "the link failed during the transfer");
+            return FALSE;
+        }
         if (result > 0)
             return TRUE;
         for (const TableRefusal& refusal : kTableRefusals)
@@ -95,17 +113,27 @@ BOOL CVARDOManagerView::SetProgramCollectionInConnectedDevice(IVardoConnection* 
                 vardo::LogFailure(prefix + refusal.log);
                 return FALSE;
             }
+        // A refusal the table above does not name is still a refusal: the user hears of it.
         CString text;
+        text.Format(vardo::LoadText(kTransferRefused), static_cast<int>(result));
+        ShowNotice(text);
         text.Format("unknown error occurred: %d", static_cast<int>(result));
         vardo::LogFailure(prefix + text);
         return FALSE;
     });
 }
 
+// The transfer has no stop: a table cut off half-way would leave the unit without a program.
 BOOL CVARDOManagerView::TestAllProgramsInDevice() {
     m_nUpload = FALSE;
     return vardo::Guarded("CVARDOManagerView::TestAllProgramsInDevice", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
+        CVARDOManagerDoc* document = GetManagerDocument();
+        if (document == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::TestAllProgramsInDevice - Invalid connection");
+            return FALSE;
+        }
+        CVARDODeviceSession::Operation operation(document->GetSession(), vardo::LoadText(kTextTransferring), false);
         const CString prefix = "CVARDOManagerView::TestAllProgramsInDevice - ";
         const int entries = m_pPrograms->CountEntries();
         CStringArray sameCommands;
@@ -126,8 +154,7 @@ BOOL CVARDOManagerView::TestAllProgramsInDevice() {
         if (!deviceMac.IsEmpty() && !readMac.IsEmpty() && deviceMac.CompareNoCase(readMac) != 0 &&
             !AskYesNo(kAskOtherDevice))
             return FALSE;
-        CVARDOManagerDoc* document = GetManagerDocument();
-        CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
+        CComPtr<IVardoConnection> connection = document->GetConnection();
         if (!connection) {
             vardo::LogFailure(prefix + "Invalid connection");
             return FALSE;
@@ -165,6 +192,8 @@ BOOL CVARDOManagerView::TestAllProgramsInDevice() {
             return FALSE;
         }
         m_nUpload = SetProgramCollectionInConnectedDevice(connection, set);
+        if (m_nUpload)
+            NoteProgramsAsOnUnit();
         return m_nUpload;
     });
 }
@@ -198,14 +227,21 @@ bool CVARDOManagerView::SendProgramNames(IVardoConnection& connection, const CSt
     return IsTrueResult(answer);
 }
 
+// A save that did not happen, for whatever reason, leaves the programs tested and unsaved and
+// tells the user: the answer FALSE would read as saved, and closing would then drop them.
 int CVARDOManagerView::SaveAllProgramsInDevice() {
-    return vardo::Guarded("CVARDOManagerView::SaveAllProgramsInDevice", FALSE, [&]() -> BOOL {
+    const BOOL unsaved = vardo::Guarded("CVARDOManagerView::SaveAllProgramsInDevice", TRUE, [&]() -> BOOL {
         CWaitCursor wait;
         CVARDOManagerDoc* document = GetManagerDocument();
-        CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
+        if (document == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Invalid connection");
+            return TRUE;
+        }
+        CVARDODeviceSession::Operation operation(document->GetSession(), vardo::LoadText(kTextTransferring), false);
+        CComPtr<IVardoConnection> connection = document->GetConnection();
         if (!IsConnectionUp(connection)) {
             vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Invalid connection");
-            return FALSE;
+            return TRUE;
         }
         CComVariant saved;
         com::ThrowIfFailed(connection->SaveWorkingTable(&saved));
@@ -213,9 +249,11 @@ int CVARDOManagerView::SaveAllProgramsInDevice() {
             return FALSE;
         vardo::LogFailure(
             "CVARDOManagerView::SaveAllProgramsInDevice - Failed to save all programs in connected device");
-        ShowNotice(vardo::LoadText(kSaveInDeviceFailed));
         return TRUE;
     });
+    if (unsaved)
+        ShowNotice(vardo::LoadText(kSaveInDeviceFailed));
+    return unsaved;
 }
 
 BOOL CVARDOManagerView::ViewAllProgramsFromConnectedDevice() {
@@ -232,9 +270,15 @@ BOOL CVARDOManagerView::ViewAllProgramsFromConnectedDevice() {
         }
         CStringArray names;
         zuk::CIntArray priorities;
+        const ReadoutBefore before = KeepBeforeReadout();
+        ShowReadoutArea(kAreaPrograms);
         GetFromConnectedDeviceProgramNamesWithPriorities(&m_nFirmwareVersion, connection, names, priorities);
-        if (!document->ReadWorkingTableSet()) {
+        if (!ReadoutCancelled() && !document->ReadWorkingTableSet()) {
             vardo::LogFailure(prefix + "Failed to read working table set");
+            return FALSE;
+        }
+        if (ReadoutCancelled()) {
+            RestoreAfterCancelledReadout(before);
             return FALSE;
         }
         CComPtr<IWorkingTableSet> set = document->GetWorkingTableSet();
@@ -265,6 +309,7 @@ BOOL CVARDOManagerView::ViewAllProgramsFromConnectedDevice() {
             vardo::LogFailure(prefix + "Failed to create table form");
             return FALSE;
         }
+        NoteProgramsAsOnUnit();
         return TRUE;
     });
 }
@@ -278,6 +323,10 @@ BOOL CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {
         StopCurrentValueTimer();
         StopCurrentNetworkValueTimer();
         StopCurrentGlobalVariableValueTimer();
+        CVARDOManagerDoc* document = GetManagerDocument();
+        if (document == nullptr || !AskBeforeReplacingPrograms())
+            return FALSE;
+        CVARDODeviceSession::Operation operation(document->GetSession(), CString(), true);
         if (!ViewAllProgramsFromConnectedDevice()) {
             vardo::LogFailure("CVARDOManagerView::ReadAllProgramsFromConnectedDevice - Failed to view device programs");
             return FALSE;
@@ -286,8 +335,7 @@ BOOL CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {
         const CString mac = m_connectedDevice->GetMacAddress();
         if (!mac.IsEmpty())
             m_pPrograms->SetDeviceMacAddress(mac);
-        if (CVARDOManagerDoc* document = GetManagerDocument())
-            document->SetModifiedFlag(FALSE);
+        document->SetModifiedFlag(FALSE);
         UpdateSelectedProgramValuesFromWorkingTable();
         return TRUE;
     });

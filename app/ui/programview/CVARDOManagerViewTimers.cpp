@@ -310,6 +310,11 @@ void CVARDOManagerView::OnTimer(UINT_PTR nIDEvent) {
         CMainFrame* frame = KnownMainFrame(m_pMainFrame);
         if (frame != nullptr && frame->m_bVirtualComDialog)
             return;
+        // A timer that would talk to the unit while another exchange is under way waits for its
+        // next tick: never two exchanges at once, and none in the middle of an operation.
+        const bool unitTimer = nIDEvent == kIdleTimer || nIDEvent == kEchoTimer || nIDEvent == kCurrentValueTimer;
+        if (unitTimer && document != nullptr && document->GetSession().IsBusy())
+            return;
         switch (nIDEvent) {
         case kIdleTimer:
             OnIdleCheck(app);

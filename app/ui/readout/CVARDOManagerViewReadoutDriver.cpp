@@ -151,7 +151,10 @@ BOOL CVARDOManagerView::RunSettingsSteps(const char* prefix, const SettingsStep*
         const SettingsStep& step = steps[index];
         if (m_nFirmwareVersion < step.firmware)
             continue;
+        if (ReadoutCancelled())
+            return FALSE;
         progress.area = step.area;
+        ShowReadoutArea(step.area);
         if (!(this->*step.read)())
             return ReadoutFailure(prefix, step.failure);
     }
@@ -160,10 +163,19 @@ BOOL CVARDOManagerView::RunSettingsSteps(const char* prefix, const SettingsStep*
 
 BOOL CVARDOManagerView::ReadAllFromConnectedDevice() {
     CWaitCursor wait;
+    CVARDOManagerDoc* document = GetManagerDocument();
+    if (document == nullptr || !AskBeforeReplacingPrograms())
+        return FALSE;
+    const ReadoutBefore before = KeepBeforeReadout();
+    CVARDODeviceSession::Operation operation(document->GetSession(), CString(), true);
     ReadoutProgress progress;
     const BOOL read = vardo::Guarded("CVARDOManagerView::ReadAllFromConnectedDevice", FALSE,
                                      [&]() -> BOOL { return ReadAllSteps(progress); });
-    if (!read && progress.emptied)
+    if (read)
+        NoteProgramsAsOnUnit();
+    else if (ReadoutCancelled())
+        RestoreAfterCancelledReadout(before);
+    else if (progress.emptied)
         AfterFailedReadout(progress.area);
     return read;
 }
@@ -187,17 +199,24 @@ BOOL CVARDOManagerView::ReadAllSteps(ReadoutProgress& progress) {
     CStringArray names;
     CArray<int, int> priorities;
     progress.area = kAreaPrograms;
+    ShowReadoutArea(kAreaPrograms);
     GetFromConnectedDeviceProgramNamesWithPriorities(&m_nFirmwareVersion, connection, names, priorities);
+    if (ReadoutCancelled())
+        return FALSE;
     if (!document->ReadWorkingTableSet())
         return ReadoutFailure(kRead, "Failed to read working table set");
     if (!RunSettingsSteps(kRead, kWholeSettings, static_cast<int>(std::size(kWholeSettings)), progress))
         return FALSE;
+    if (ReadoutCancelled())
+        return FALSE;
     progress.area = kAreaPrograms;
+    ShowReadoutArea(kAreaPrograms);
     m_nCommandsLeftOut = 0;
     if (!SetUpProgramSheets(kRead, names.GetSize(), "Failed to create first entry page",
                             "Failed to create empty first entry page"))
         return FALSE;
     progress.area = kAreaNetworkVariables;
+    ShowReadoutArea(kAreaNetworkVariables);
     if (!GetFromConnectedDeviceNetworkVariables())
         return ReadoutFailure(kRead, "Failed to get network variables");
     // Commands the program read left out would be lost by the next transfer: the model is then
@@ -258,9 +277,14 @@ void CVARDOManagerView::ShowDeviceProgramsAgain() {
     CVARDOWorkTableCollection* copy = GetProgramCollectionClone(m_connectedDevice->GetWorkTableCollection());
     if (copy == nullptr)
         return;
+    ShowProgramsInstead(copy);
+    NoteProgramsAsOnUnit();
+}
+
+void CVARDOManagerView::ShowProgramsInstead(CVARDOWorkTableCollection* programs) {
     RemoveAllProgramsFromView();
     delete m_pPrograms;
-    m_pPrograms = copy;
+    m_pPrograms = programs;
     if (m_pPrograms->GetProgramCount() > 0 && UpdateAllPrograms())
         CreateTableForm();
 }

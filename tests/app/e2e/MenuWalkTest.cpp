@@ -933,6 +933,9 @@ const std::map<UINT, AnswersMessage> kMessagesConnected = {
     {33923,
      {ModalKind::MessageBox, "Auf dem verbundenen Ger\xE4t ist entweder keine uSD Karte", IDOK,
       "Dateien/Bilder/Schematas auf der uSD Karte"}},
+    // The walk has pasted a program by then: the read-out would replace an edit and asks; "Nein"
+    // keeps the programs.
+    {33550, {ModalKind::Dialog, "Geladene Programme zur\xFC" "cksetzen?", IDCANCEL}},
 };
 
 // Why a command is disabled with the device connected and read out.
@@ -1108,7 +1111,6 @@ std::map<UINT, Effect> EffectsConnected(const sim::DeviceSimulator& device, cons
         {32790, CheckMarkTurns(32790)},
         {32837, SendsRequest(device, 1019, "the working table read")},
         {32838, SendsRequest(device, 1019, "the working table of the page in front read")},
-        {33550, SendsRequest(device, 122, "the whole read-out, network settings first")},
         {33487, Effect{[](CMainFrame*) { return 0; },
                        [](const Seen& seen, int) {
                            return UpdateEnables(seen.frame, ID_VARDO_PASTE_PROGRAM)

@@ -20,6 +20,8 @@ public:
     using CVARDOManagerDoc::m_lookup;
     using CVARDOManagerDoc::m_pConnection;
     using CVARDOManagerDoc::m_pMainFrame;
+    using CVARDOManagerDoc::m_pSession;
+    using CVARDOManagerDoc::m_pSessionProgress;
     using CVARDOManagerDoc::m_pVardo;
     using CVARDOManagerDoc::m_pView;
     using CVARDOManagerDoc::m_pWorkSpace;
@@ -61,6 +63,7 @@ public:
     using CVARDOManagerView::m_pPrograms;
     using CVARDOManagerView::m_rcCells;
     using CVARDOManagerView::ContextMenuAt;
+    using CVARDOManagerView::ShowDeviceProgramsAgain;
     using CVARDOManagerView::m_bActive;
     using CVARDOManagerView::m_strCopiedEntryId;
     int activeTab = 0;

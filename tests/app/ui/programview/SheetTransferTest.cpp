@@ -238,5 +238,23 @@ TEST_F(SheetTransfer, ClosingKeepsTheProgramsWhenTheTransferFails) {
     EXPECT_EQ(Count(kSaveToFlash), 1u);
 }
 
+// The link drops while the table goes out: the user is told that the unit did not take it, the
+// programs stay tested-not, and closing keeps them in the view.
+TEST_F(SheetTransfer, ALinkThatDropsMidTableIsToldAsFailedAndTheViewKeepsItsPrograms) {
+    Connect(1412);
+    FillSheets();
+    const std::string shown = ProgramsXml(programs());
+    for (std::uint16_t write : {kWriteWhole, kWritePart})
+        device.InjectFault(write, sim::Fault{sim::FaultKind::CutConnection, -1});
+    messages.clear();
+    Answer(IDCANCEL);
+    EXPECT_FALSE(view->TestAllProgramsInDevice());
+    EXPECT_EQ(view->m_nUpload, 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(apptest::G("nicht übernommen").GetString()), std::string::npos) << messages[0];
+    EXPECT_EQ(FirstDifference(shown, ProgramsXml(programs())), "");
+    EXPECT_EQ(Count(kSaveToFlash), 0u);
+}
+
 } // namespace
 } // namespace programviewtest

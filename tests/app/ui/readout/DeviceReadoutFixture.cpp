@@ -1,5 +1,7 @@
 #include "DeviceReadoutFixture.h"
 
+#include "app/device/CVARDOConnectionProxy.h"
+
 #include "GlobalTimerTestSupport.h"
 #include "RouterState.h"
 
@@ -56,14 +58,15 @@ void DeviceReadout::Connect(int firmware) {
                                       &connection),
               S_OK);
     ASSERT_TRUE(connection);
-    doc.m_pConnection = connection;
+    // As the document's own connects keep it: every exchange through the device session.
+    doc.m_pConnection = CVARDOConnectionProxy::Create(doc.m_pSession, connection);
     doc.m_bConnected = true;
     view->SetConnectedTroviBox(model);
     view->m_nFirmwareVersion = firmware;
     // Every read of the device's firmware text sets the connection's firmware number.
     CComBSTR board, firmwareText, company, serial;
     CComVariant result;
-    ASSERT_EQ(connection->get_FirmwareVersion(&board, &firmwareText, &company, &serial, &result), S_OK);
+    ASSERT_EQ(doc.m_pConnection->get_FirmwareVersion(&board, &firmwareText, &company, &serial, &result), S_OK);
 }
 
 void DeviceReadout::WriteKnownConfiguration() {

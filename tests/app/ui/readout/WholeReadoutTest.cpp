@@ -4,6 +4,7 @@
 // fails part-way keeps exactly what the driver's order says.
 #include "DeviceReadoutFixture.h"
 #include "ProgramHandlers.h"
+#include "SessionProgressWatch.h"
 
 #include "afxwin/controls/CStatic.h"
 #include "app/model/CVARDOADConverter.h"
@@ -38,6 +39,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
+#include "win/Clock.h"
 #include "zukcommon/CVariantUtilities.h"
 
 #include <algorithm>
@@ -462,6 +464,89 @@ TEST_F(FailedReadout, ADeviceThatStopsAnsweringIsToldAsTheEndedConnection) {
         messages.clear();
         device.ClearFaults();
     }
+}
+
+// A slow link: the window answers, the progress names the area under way, and Cancel ends the
+// read-out within a second with the view, the device model and the document as before.
+TEST_F(FailedReadout, ASlowReadoutShowsItsAreaAndCancelLeavesEverythingAsBefore) {
+    win::Clock::SetScale(1.0);
+    for (const std::uint16_t slow : {514, 1019})
+        device.InjectFault(slow, sim::Fault{sim::FaultKind::LateAnswer, 1, 700});
+    view->ShowDeviceProgramsAgain();
+    const CComPtr<IWorkingTableSet> set = doc.GetWorkingTableSet();
+    const std::size_t requests = device.Requests().size();
+    BOOL read = TRUE;
+    apptest::SessionProgressWatch::Clock::time_point returnedAt;
+    {
+        apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "FailedReadout-slow-readout-progress");
+        read = view->ReadAllFromConnectedDevice();
+        returnedAt = apptest::SessionProgressWatch::Clock::now();
+        ASSERT_TRUE(watch.Cancelled()) << "the progress window never showed; ticks " << watch.Ticks() << " window "
+                                       << (doc.m_pSessionProgress->m_hWnd != nullptr);
+        EXPECT_LT(returnedAt - watch.CancelledAt(), std::chrono::seconds(1));
+        EXPECT_GE(watch.Ticks(), 10);
+        EXPECT_FALSE(watch.TickedOffThread());
+        EXPECT_NE(watch.Step().Find("Programme"), -1) << watch.Step();
+    }
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(messages.empty()) << "a cancel is no failure to report";
+    EXPECT_EQ(Count(122), 0u) << "no area after the cancel was read";
+    EXPECT_GT(device.Requests().size(), requests);
+    EXPECT_EQ(static_cast<IWorkingTableSet*>(doc.GetWorkingTableSet()), static_cast<IWorkingTableSet*>(set));
+    EXPECT_EQ(CollectionXml(*Model().GetWorkTableCollection()), before);
+    EXPECT_EQ(CollectionXml(*view->GetWorkTableCollection()), before);
+    EXPECT_NE(doc.GetObjectWithTableId("77"), nullptr);
+    EXPECT_TRUE(Model().IsReadComplete()) << "the flag of the last complete read stays";
+    EXPECT_DOUBLE_EQ(Model().GetCalibrationCollection()->GetCounter()->GetInput1Factor(), 9.75);
+    EXPECT_EQ(doc.m_pSessionProgress->m_hWnd, nullptr);
+}
+
+// Programs edited in the view and not sent: the read-out asks, "Nein" keeps them and reads
+// nothing, "Ja" reads.
+TEST_F(FailedReadout, EditedProgramsAreAskedForAndNoKeepsThem) {
+    view->ShowDeviceProgramsAgain();
+    view->GetWorkTableCollection()->GetProgramWithPosition("1")->SetName("Bearbeitet");
+    doc.SetModifiedFlag(TRUE);
+    const std::string edited = CollectionXml(*view->GetWorkTableCollection());
+    const std::size_t requests = device.Requests().size();
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+        messages.push_back(MessageText(dialog));
+        ::EndDialog(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(view->ReadAllFromConnectedDevice());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Geladene Programme zur\xFC" "cksetzen?"), std::string::npos) << messages[0];
+    EXPECT_EQ(device.Requests().size(), requests) << "nothing was read";
+    EXPECT_EQ(CollectionXml(*view->GetWorkTableCollection()), edited);
+
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [](HWND dialog) { ::EndDialog(dialog, IDOK); });
+    EXPECT_TRUE(view->ReadAllFromConnectedDevice());
+    EXPECT_NE(CollectionXml(*view->GetWorkTableCollection()), edited);
+}
+
+// Connecting another unit takes the sheet read from the last one away, asking first when it was
+// edited; the same unit's sheet, and programs from a file, stay.
+TEST_F(FailedReadout, TheSheetOfAnotherUnitGoesOnConnectAndAnEditedOneOnlyWhenTheUserSaysSo) {
+    view->ShowDeviceProgramsAgain();
+    Model().GetConfigurationCollection()->GetTcpIp()->SetMacAddress("00 50 C2 00 00 07");
+    view->GetWorkTableCollection()->SetDeviceMacAddress("00 50 c2 00 00 07");
+    EXPECT_TRUE(view->TakeAwayProgramsOfOtherUnit(model));
+    EXPECT_EQ(view->GetWorkTableCollection()->GetProgramCount(), 1) << "the same unit";
+    view->GetWorkTableCollection()->SetDeviceMacAddress("");
+    EXPECT_TRUE(view->TakeAwayProgramsOfOtherUnit(model));
+    EXPECT_EQ(view->GetWorkTableCollection()->GetProgramCount(), 1) << "programs from a file";
+
+    view->GetWorkTableCollection()->SetDeviceMacAddress("00 1A 2B 3C 4D 5E");
+    view->GetWorkTableCollection()->GetProgramWithPosition("1")->SetName("Bearbeitet");
+    doc.SetModifiedFlag(TRUE);
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [](HWND dialog) { ::EndDialog(dialog, IDCANCEL); });
+    EXPECT_FALSE(view->TakeAwayProgramsOfOtherUnit(model));
+    EXPECT_EQ(view->GetWorkTableCollection()->GetProgramCount(), 1) << "\"Nein\" keeps the edited programs";
+
+    doc.SetModifiedFlag(FALSE);
+    EXPECT_TRUE(view->TakeAwayProgramsOfOtherUnit(model));
+    EXPECT_EQ(view->GetWorkTableCollection()->GetProgramCount(), 0);
+    EXPECT_EQ(doc.GetObjectWithTableId("77"), nullptr);
 }
 
 } // namespace

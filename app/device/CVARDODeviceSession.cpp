@@ -1,0 +1,178 @@
+#include "app/device/CVARDODeviceSession.h"
+
+#include "app/core/Guard.h"
+
+#include <utility>
+
+namespace {
+
+// An exchange that ends within this time leaves the windows untouched, as a direct call would.
+constexpr DWORD kGlanceMs = 20;
+
+} // namespace
+
+CVARDODeviceSession::Request::~Request() {
+    if (done != nullptr)
+        CloseHandle(done);
+}
+
+CVARDODeviceSession::Operation::Operation(CVARDODeviceSession& session, const CString& text, bool cancellable)
+    : m_session(session) {
+    m_session.Enter(text, cancellable);
+}
+
+CVARDODeviceSession::Operation::~Operation() {
+    m_session.Leave();
+}
+
+CVARDODeviceSession::CVARDODeviceSession() {
+    InitializeCriticalSection(&m_lock);
+    m_work = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+    m_thread = CreateThread(nullptr, 0, &CVARDODeviceSession::Routine, this, 0, &m_threadId);
+    if (m_thread == nullptr)
+        vardo::LogFailure("CVARDODeviceSession::CVARDODeviceSession - Failed to start the session thread");
+}
+
+// The exchanges still queued run first, so that a last release or disconnect reaches the server.
+CVARDODeviceSession::~CVARDODeviceSession() {
+    m_stopping = true;
+    SetEvent(m_work);
+    if (m_thread != nullptr) {
+        WaitForSingleObject(m_thread, INFINITE);
+        CloseHandle(m_thread);
+    }
+    CloseHandle(m_work);
+    DeleteCriticalSection(&m_lock);
+}
+
+DWORD CVARDODeviceSession::Routine(LPVOID parameter) {
+    static_cast<CVARDODeviceSession*>(parameter)->Serve();
+    return 0;
+}
+
+void CVARDODeviceSession::Serve() {
+    for (;;) {
+        std::shared_ptr<Request> request;
+        EnterCriticalSection(&m_lock);
+        if (!m_queue.empty()) {
+            request = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        LeaveCriticalSection(&m_lock);
+        if (!request) {
+            if (m_stopping)
+                return;
+            WaitForSingleObject(m_work, INFINITE);
+            continue;
+        }
+        request->result = request->abandoned
+                              ? kAbandoned
+                              : vardo::Guarded("CVARDODeviceSession::Serve", E_UNEXPECTED, request->exchange);
+        // What the exchange held goes here, on this thread, even when its caller gave it up.
+        request->exchange = nullptr;
+        --m_pending;
+        SetEvent(request->done);
+        // Under the lock, so that a waiter that is taken away is not woken on its way out.
+        EnterCriticalSection(&m_lock);
+        if (Waiter* waiter = m_pWaiter.load())
+            waiter->WakeUp();
+        LeaveCriticalSection(&m_lock);
+    }
+}
+
+std::shared_ptr<CVARDODeviceSession::Request> CVARDODeviceSession::Queue(Exchange exchange) {
+    auto request = std::make_shared<Request>();
+    request->exchange = std::move(exchange);
+    request->done = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    ++m_pending;
+    EnterCriticalSection(&m_lock);
+    m_queue.push_back(request);
+    LeaveCriticalSection(&m_lock);
+    SetEvent(m_work);
+    return request;
+}
+
+HRESULT CVARDODeviceSession::Await(const std::shared_ptr<Request>& request, bool abandonable) {
+    if (WaitForSingleObject(request->done, kGlanceMs) != WAIT_OBJECT_0) {
+        Waiter* waiter = m_pWaiter.load();
+        if (waiter != nullptr)
+            waiter->Wait(*this, *request, abandonable);
+        else
+            WaitForSingleObject(request->done, INFINITE);
+        if (m_operationDepth == 0 && waiter != nullptr)
+            waiter->OperationEnded();
+    }
+    if (WaitForSingleObject(request->done, 0) != WAIT_OBJECT_0) {
+        request->abandoned = true;
+        return kAbandoned;
+    }
+    return request->result;
+}
+
+HRESULT CVARDODeviceSession::Run(Exchange exchange) {
+    if (OnSessionThread() || m_thread == nullptr)
+        return exchange();
+    return Await(Queue(std::move(exchange)), false);
+}
+
+HRESULT CVARDODeviceSession::RunAbandonable(Exchange exchange) {
+    if (OnSessionThread() || m_thread == nullptr)
+        return exchange();
+    if (m_cancelled)
+        return kAbandoned;
+    return Await(Queue(std::move(exchange)), true);
+}
+
+void CVARDODeviceSession::Post(Exchange exchange) {
+    if (m_thread == nullptr) {
+        exchange();
+        return;
+    }
+    Queue(std::move(exchange));
+}
+
+void CVARDODeviceSession::SetWaiter(Waiter* waiter) {
+    EnterCriticalSection(&m_lock);
+    m_pWaiter = waiter;
+    LeaveCriticalSection(&m_lock);
+}
+
+void CVARDODeviceSession::SetStep(const CString& text) {
+    EnterCriticalSection(&m_lock);
+    m_step = text;
+    LeaveCriticalSection(&m_lock);
+}
+
+CString CVARDODeviceSession::GetStep() const {
+    EnterCriticalSection(&m_lock);
+    CString text = m_step;
+    LeaveCriticalSection(&m_lock);
+    return text;
+}
+
+void CVARDODeviceSession::Cancel() {
+    if (m_cancellable)
+        m_cancelled = true;
+}
+
+bool CVARDODeviceSession::OnSessionThread() const {
+    return GetCurrentThreadId() == m_threadId;
+}
+
+void CVARDODeviceSession::Enter(const CString& text, bool cancellable) {
+    if (m_operationDepth++ > 0)
+        return;
+    SetStep(text);
+    m_cancelled = false;
+    m_cancellable = cancellable;
+}
+
+void CVARDODeviceSession::Leave() {
+    if (--m_operationDepth > 0)
+        return;
+    m_cancellable = false;
+    m_cancelled = false;
+    SetStep(CString());
+    if (Waiter* waiter = m_pWaiter.load())
+        waiter->OperationEnded();
+}

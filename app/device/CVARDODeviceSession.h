@@ -1,0 +1,107 @@
+// The one device session of the program: every exchange with the current unit runs on the
+// session's own thread, one at a time, so that the server objects of a connection are used from
+// that thread only and a slow or silent unit never holds up the windows. The UI thread hands an
+// exchange over and waits for its result; the waiter that the windowed part installs keeps the
+// windows alive meanwhile and shows the progress with a way out. An operation (a connect, a
+// read-out, a transfer) groups its exchanges under one step text and one cancel.
+#pragma once
+
+#include "afx/CString.h"
+#include "win/Synch.h"
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class CVARDODeviceSession {
+public:
+    using Exchange = std::function<HRESULT()>;
+    // What a cancelled exchange that was given up gives its caller; never a reply of the unit.
+    static constexpr HRESULT kAbandoned = E_ABORT;
+
+    // One exchange handed to the session thread; shared with the caller, which may give it up.
+    struct Request {
+        Exchange exchange;
+        HRESULT result = E_FAIL;
+        HANDLE done = nullptr;
+        // Given up by its caller before it began: it does not reach the unit.
+        std::atomic<bool> abandoned{false};
+        ~Request();
+    };
+
+    // How the UI thread waits for an exchange that does not end at a glance.
+    class Waiter {
+    public:
+        virtual ~Waiter() = default;
+        // Returns once `request` is done, or at once after a cancel when `abandonable`.
+        virtual void Wait(CVARDODeviceSession& session, const Request& request, bool abandonable) = 0;
+        // The session's last operation ended: whatever the waiter showed for it goes.
+        virtual void OperationEnded() = 0;
+        // Called on the session thread after each exchange, so that a waiting loop wakes up.
+        virtual void WakeUp() = 0;
+    };
+
+    // The exchanges of one operation, opened and closed on the UI thread. Operations nest: the
+    // outer one's text, cancel and waiter window stand for all.
+    class Operation {
+    public:
+        Operation(CVARDODeviceSession& session, const CString& text, bool cancellable);
+        ~Operation();
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+    private:
+        CVARDODeviceSession& m_session;
+    };
+
+    CVARDODeviceSession();
+    ~CVARDODeviceSession();
+    CVARDODeviceSession(const CVARDODeviceSession&) = delete;
+    CVARDODeviceSession& operator=(const CVARDODeviceSession&) = delete;
+
+    // Not owned; null: the caller's thread waits without pumping.
+    void SetWaiter(Waiter* waiter);
+
+    // Runs `exchange` on the session thread and gives its result. Called on the session thread
+    // itself, it runs in place.
+    HRESULT Run(Exchange exchange);
+    // The same for an exchange that owns everything it touches: after a cancel the caller gets
+    // kAbandoned at once, and the exchange ends on the session thread by itself.
+    HRESULT RunAbandonable(Exchange exchange);
+    // Hands `exchange` over without waiting for it (a release at the end of an object's life).
+    void Post(Exchange exchange);
+
+    // The current operation's step, as the progress shows it.
+    void SetStep(const CString& text);
+    CString GetStep() const;
+    // Whether the current operation allows a stop, and whether the user asked for one.
+    bool IsCancellable() const { return m_cancellable; }
+    void Cancel();
+    bool IsCancelled() const { return m_cancelled; }
+    // An operation is open or an exchange is under way: a timer that would talk to the unit
+    // waits for its next turn.
+    bool IsBusy() const { return m_operationDepth > 0 || m_pending > 0; }
+    bool OnSessionThread() const;
+
+private:
+    static DWORD Routine(LPVOID parameter);
+    void Serve();
+    std::shared_ptr<Request> Queue(Exchange exchange);
+    HRESULT Await(const std::shared_ptr<Request>& request, bool abandonable);
+    void Enter(const CString& text, bool cancellable);
+    void Leave();
+
+    mutable CRITICAL_SECTION m_lock;
+    std::deque<std::shared_ptr<Request>> m_queue; // guarded by m_lock
+    CString m_step;                               // guarded by m_lock
+    HANDLE m_work = nullptr;
+    HANDLE m_thread = nullptr;
+    DWORD m_threadId = 0;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_cancellable{false};
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<int> m_pending{0};
+    int m_operationDepth = 0; // UI thread only
+    std::atomic<Waiter*> m_pWaiter{nullptr};
+};

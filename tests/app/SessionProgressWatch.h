@@ -1,0 +1,73 @@
+// What a window-layer timer of the UI thread sees while an exchange with the unit runs: its
+// ticks, the thread it ticks on, and the progress window once it shows, whose Cancel it clicks
+// as the user would. For tests that link the program's windows.
+#pragma once
+
+#include "afxwin/testing/WindowTesting.h"
+#include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOSessionProgressDlg.h"
+
+#include <QTest>
+
+#include <chrono>
+#include <string>
+
+namespace apptest {
+
+class SessionProgressWatch {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Watches `dialog` every 50 ms until the watch goes; the picture of the window goes to the
+    // test's artefacts as `picture`.
+    SessionProgressWatch(CVARDOSessionProgressDlg* dialog, std::string picture) {
+        State& state = Current();
+        state = State{};
+        state.uiThread = GetCurrentThreadId();
+        state.dialog = dialog;
+        state.picture = std::move(picture);
+        m_timer = ::SetTimer(nullptr, 0, 50, &Tick);
+    }
+    ~SessionProgressWatch() { ::KillTimer(nullptr, m_timer); }
+    SessionProgressWatch(const SessionProgressWatch&) = delete;
+    SessionProgressWatch& operator=(const SessionProgressWatch&) = delete;
+
+    int Ticks() const { return Current().ticks; }
+    bool TickedOffThread() const { return Current().offThread; }
+    bool Cancelled() const { return Current().cancelled; }
+    Clock::time_point CancelledAt() const { return Current().cancelledAt; }
+    const CString& Step() const { return Current().step; }
+
+private:
+    struct State {
+        int ticks = 0;
+        DWORD uiThread = 0;
+        bool offThread = false;
+        CVARDOSessionProgressDlg* dialog = nullptr;
+        std::string picture;
+        CString step;
+        bool cancelled = false;
+        Clock::time_point cancelledAt;
+    };
+    static State& Current() {
+        static State state;
+        return state;
+    }
+    static void Tick(HWND, UINT, UINT_PTR, DWORD) {
+        State& state = Current();
+        ++state.ticks;
+        state.offThread = state.offThread || GetCurrentThreadId() != state.uiThread;
+        CVARDOSessionProgressDlg* dialog = state.dialog;
+        if (state.cancelled || dialog == nullptr || dialog->m_hWnd == nullptr || !dialog->IsWindowVisible())
+            return;
+        dialog->GetDlgItemText(IDC_VARDO_SESSION_STEP, state.step);
+        afxwin::testing::SaveScreenshot(dialog->m_hWnd, state.picture);
+        state.cancelled = true;
+        state.cancelledAt = Clock::now();
+        QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(dialog->m_hWnd, IDCANCEL)), Qt::LeftButton);
+    }
+
+    UINT_PTR m_timer = 0;
+};
+
+} // namespace apptest

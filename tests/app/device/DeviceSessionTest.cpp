@@ -1,0 +1,172 @@
+// The device session on its own: exchanges run on its thread one at a time and in the order
+// handed over, the waiter is asked only for exchanges that take longer than a glance, a cancel
+// stops only an operation that allows it, and an exchange that was given up still ends on the
+// session thread before the next one starts.
+#include "app/device/CVARDODeviceSession.h"
+
+#include "win/Synch.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Records how it was asked to wait; cancels at once when told to, as a user's Cancel would.
+class RecordingWaiter : public CVARDODeviceSession::Waiter {
+public:
+    void Wait(CVARDODeviceSession& session, const CVARDODeviceSession::Request& request, bool abandonable) override {
+        ++waits;
+        lastAbandonable = abandonable;
+        if (onWait)
+            onWait();
+        if (cancel)
+            session.Cancel();
+        if (!(abandonable && session.IsCancelled()))
+            WaitForSingleObject(request.done, INFINITE);
+    }
+    void OperationEnded() override { ++ended; }
+    void WakeUp() override { ++wakeUps; }
+
+    int waits = 0;
+    int ended = 0;
+    std::atomic<int> wakeUps{0};
+    bool lastAbandonable = false;
+    bool cancel = false;
+    std::function<void()> onWait;
+};
+
+// A manual event the test sets to let a blocked exchange go on.
+struct Gate {
+    HANDLE event = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    ~Gate() { CloseHandle(event); }
+    void Open() const { SetEvent(event); }
+    void Pass() const { WaitForSingleObject(event, 10000); }
+};
+
+TEST(DeviceSession, ExchangesRunOnTheSessionThreadOneAtATimeInTheirOrder) {
+    CVARDODeviceSession session;
+    const DWORD caller = GetCurrentThreadId();
+    std::vector<int> order;
+    std::atomic<int> running{0};
+    std::atomic<int> most{0};
+    std::vector<DWORD> threads;
+    for (int index = 0; index < 5; ++index)
+        session.Post([&, index] {
+            most = std::max(most.load(), ++running);
+            order.push_back(index);
+            threads.push_back(GetCurrentThreadId());
+            --running;
+            return S_OK;
+        });
+    EXPECT_EQ(session.Run([&] { return session.OnSessionThread() ? S_FALSE : E_FAIL; }), S_FALSE);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(most.load(), 1);
+    for (DWORD thread : threads)
+        EXPECT_NE(thread, caller);
+    EXPECT_FALSE(session.OnSessionThread());
+}
+
+TEST(DeviceSession, OnlyAnExchangeLongerThanAGlanceIsWaitedForWithTheWaiter) {
+    CVARDODeviceSession session;
+    RecordingWaiter waiter;
+    session.SetWaiter(&waiter);
+    EXPECT_EQ(session.Run([] { return S_OK; }), S_OK);
+    EXPECT_EQ(waiter.waits, 0);
+    Gate gate;
+    session.Post([&gate] {
+        gate.Pass();
+        return S_OK;
+    });
+    {
+        CVARDODeviceSession::Operation operation(session, "Lesen", false);
+        EXPECT_TRUE(session.IsBusy());
+        EXPECT_EQ(session.GetStep(), "Lesen");
+        waiter.onWait = [&gate] { gate.Open(); };
+        EXPECT_EQ(session.Run([] { return E_NOTIMPL; }), E_NOTIMPL) << "a failure comes back as it is";
+        EXPECT_EQ(waiter.waits, 1);
+        EXPECT_FALSE(waiter.lastAbandonable);
+        EXPECT_EQ(waiter.ended, 0) << "the window stays for the whole operation";
+    }
+    EXPECT_EQ(waiter.ended, 1);
+    EXPECT_FALSE(session.IsBusy());
+    EXPECT_GE(waiter.wakeUps.load(), 2);
+    session.SetWaiter(nullptr);
+}
+
+TEST(DeviceSession, ACancelStopsOnlyAnOperationThatAllowsIt) {
+    CVARDODeviceSession session;
+    {
+        CVARDODeviceSession::Operation transfer(session, "Senden", false);
+        session.Cancel();
+        EXPECT_FALSE(session.IsCancelled());
+    }
+    {
+        CVARDODeviceSession::Operation readout(session, "Lesen", true);
+        {
+            CVARDODeviceSession::Operation inner(session, "innen", false);
+            EXPECT_EQ(session.GetStep(), "Lesen") << "the outer operation stands for all";
+            session.Cancel();
+        }
+        EXPECT_TRUE(session.IsCancelled());
+        EXPECT_EQ(session.RunAbandonable([] { return S_OK; }), CVARDODeviceSession::kAbandoned)
+            << "nothing new starts after a cancel";
+    }
+    EXPECT_FALSE(session.IsCancelled()) << "the next operation starts afresh";
+}
+
+TEST(DeviceSession, AGivenUpExchangeEndsOnTheSessionThreadBeforeTheNextOne) {
+    CVARDODeviceSession session;
+    RecordingWaiter waiter;
+    waiter.cancel = true;
+    session.SetWaiter(&waiter);
+    Gate gate;
+    std::vector<const char*> done;
+    {
+        CVARDODeviceSession::Operation connect(session, "Verbinden", true);
+        EXPECT_EQ(session.RunAbandonable([&] {
+            gate.Pass();
+            done.push_back("connect");
+            return S_OK;
+        }),
+                  CVARDODeviceSession::kAbandoned);
+        EXPECT_TRUE(done.empty()) << "the caller did not wait for it";
+        session.Post([&] {
+            done.push_back("close what came");
+            return S_OK;
+        });
+    }
+    gate.Open();
+    session.Run([] { return S_OK; });
+    EXPECT_EQ(done, (std::vector<const char*>{"connect", "close what came"}));
+    session.SetWaiter(nullptr);
+}
+
+TEST(DeviceSession, AnExchangeGivenUpBeforeItBeganNeverRuns) {
+    CVARDODeviceSession session;
+    RecordingWaiter waiter;
+    waiter.cancel = true;
+    session.SetWaiter(&waiter);
+    Gate gate;
+    session.Post([&gate] {
+        gate.Pass();
+        return S_OK;
+    });
+    bool ran = false;
+    {
+        CVARDODeviceSession::Operation connect(session, "Verbinden", true);
+        EXPECT_EQ(session.RunAbandonable([&ran] {
+            ran = true;
+            return S_OK;
+        }),
+                  CVARDODeviceSession::kAbandoned);
+    }
+    gate.Open();
+    session.Run([] { return S_OK; });
+    EXPECT_FALSE(ran) << "a connect given up while it waited its turn must not reach the unit";
+    session.SetWaiter(nullptr);
+}
+
+} // namespace

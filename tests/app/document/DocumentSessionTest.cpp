@@ -1,0 +1,89 @@
+// The document's connects under the device session: a unit that never answers leaves the windows
+// alive, shows the progress window and ends on its Cancel, and a failed connect says what
+// happened at which address and port.
+#include "DocumentDeviceFixture.h"
+
+#include "SessionProgressWatch.h"
+
+#include "win/Clock.h"
+
+#include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace devicedoc {
+namespace {
+
+using Clock = apptest::SessionProgressWatch::Clock;
+
+// A loopback port where nothing listens: bound, then closed again.
+int ClosedPort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+class DocumentSession : public DocumentDevice {
+protected:
+    BOOL ConnectTo(const char* address, int port) {
+        CString host = address;
+        CString portText;
+        portText.Format("%d", port);
+        CString secret = kDevicePassword;
+        return doc.TcpIpConnectToVardo(host, portText, secret);
+    }
+};
+
+// The unit stays silent far longer than the user waits: seconds of real time.
+TEST_F(DocumentSession, ASilentUnitKeepsTheWindowsAliveAndTheConnectEndsOnCancel) {
+    win::Clock::SetScale(1.0);
+    device.InjectFault(99, sim::Fault{sim::FaultKind::LateAnswer, 1, 4000});
+    apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "DocumentSession-connect-progress");
+    const BOOL connected = ConnectTcpIp();
+    const auto returnedAt = Clock::now();
+
+    EXPECT_FALSE(connected);
+    ASSERT_TRUE(watch.Cancelled()) << "the progress window never showed";
+    EXPECT_LT(returnedAt - watch.CancelledAt(), std::chrono::seconds(1));
+    EXPECT_GE(watch.Ticks(), 10) << "the UI thread's timer ran while the unit was silent";
+    EXPECT_FALSE(watch.TickedOffThread());
+    EXPECT_NE(watch.Step().Find("127.0.0.1"), -1) << watch.Step();
+    EXPECT_FALSE(doc.m_pConnection);
+    EXPECT_FALSE(doc.m_bConnected);
+    EXPECT_TRUE(doc.WasConnectCancelled());
+    EXPECT_TRUE(doc.GetLastConnectFailure().IsEmpty()) << "a cancel is no failure to explain";
+    EXPECT_EQ(doc.m_pSessionProgress->m_hWnd, nullptr) << "the progress window went with the connect";
+
+    // The log-in that still comes is closed on the session thread; the unit is free again.
+    doc.GetSession().Run([] { return S_OK; });
+    EXPECT_FALSE(doc.m_pConnection);
+    EXPECT_TRUE(ConnectTcpIp());
+}
+
+// A peer that does not answer at all is told by the probe (tests/app/device); here the refusal
+// and a unit that takes the connection but not the log-in.
+TEST_F(DocumentSession, ARefusedConnectAndASilentUnitAreToldApartWithAddressAndPort) {
+    const int closed = ClosedPort();
+    EXPECT_FALSE(ConnectTo("127.0.0.1", closed));
+    const CString refused = doc.GetLastConnectFailure();
+    EXPECT_NE(refused.Find("abgelehnt"), -1) << refused;
+    EXPECT_NE(refused.Find("127.0.0.1"), -1) << refused;
+    EXPECT_NE(refused.Find(CString(std::to_string(closed).c_str())), -1) << refused;
+
+    // The unit takes the connection but not the log-in.
+    device.InjectFault(99, sim::Fault{sim::FaultKind::NoAnswer, -1});
+    EXPECT_FALSE(ConnectTcpIp());
+    const CString login = doc.GetLastConnectFailure();
+    EXPECT_NE(login.Find("Anmeldung"), -1) << login;
+    EXPECT_NE(login.Find(CString(std::to_string(device.Port()).c_str())), -1) << login;
+}
+
+} // namespace
+} // namespace devicedoc
