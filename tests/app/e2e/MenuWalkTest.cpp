@@ -933,9 +933,18 @@ const std::map<UINT, AnswersMessage> kMessagesConnected = {
     {33923,
      {ModalKind::MessageBox, "Auf dem verbundenen Ger\xE4t ist entweder keine uSD Karte", IDOK,
       "Dateien/Bilder/Schematas auf der uSD Karte"}},
-    // The walk has pasted a program by then: the read-out would replace an edit and asks; "Nein"
-    // keeps the programs.
-    {33550, {ModalKind::Dialog, "Geladene Programme zur\xFC" "cksetzen?", IDCANCEL}},
+    // The walk has pasted and added programs by then: reading the programs would replace those
+    // edits and asks first; "Ja" reads them, as the walk's later commands expect.
+    {32837,
+     {ModalKind::Dialog,
+      "Geladene Programme zur\xFC"
+      "cksetzen?",
+      IDOK}},
+    {33550,
+     {ModalKind::Dialog,
+      "Geladene Programme zur\xFC"
+      "cksetzen?",
+      IDOK}},
 };
 
 // Why a command is disabled with the device connected and read out.
