@@ -357,11 +357,10 @@ void CMBusTransceiver::OnCapiError(const char* text) {
 }
 
 void CMBusTransceiver::OnCapiData(const BYTE* data, int length) {
-    ReceiveBytes(data, length, "CMBusTransceiver::OnCapiData - exception", nullptr);
+    ReceiveBytes(data, length, {"CMBusTransceiver::OnCapiData - exception", nullptr, nullptr});
 }
 
-void CMBusTransceiver::ReceiveBytes(const BYTE* data, int length, const char* exceptionText,
-                                    const char* errorLogPrefix) {
+void CMBusTransceiver::ReceiveBytes(const BYTE* data, int length, const ReceivePath& path) {
     if (!m_bConnected || length <= 0)
         return;
     ReceiveLock lock(m_csReceive);
@@ -369,9 +368,9 @@ void CMBusTransceiver::ReceiveBytes(const BYTE* data, int length, const char* ex
         m_Received.addstr(reinterpret_cast<const char*>(data), length);
         CheckFrameData();
     } catch (...) {
-        LogLine(CMonitor::Error, exceptionText);
-        if (errorLogPrefix != nullptr)
-            WriteErrorLog(errorLogPrefix);
+        LogLine(CMonitor::Error, path.exceptionText);
+        if (path.errorLogPrefix != nullptr)
+            WriteErrorLog(path);
     }
 }
 
@@ -390,8 +389,9 @@ void CMBusTransceiver::OnSerialCANREAD() {
             LogLine(CMonitor::Error, "CMBusTransceiver::OnSerialCANREAD - read exception");
             return;
         }
-        ReceiveBytes(buffer, static_cast<int>(count), "CMBusTransceiver::OnSerialCANREAD - analyse exception",
-                     "ErrorLogSerial");
+        ReceiveBytes(buffer, static_cast<int>(count),
+                     {"CMBusTransceiver::OnSerialCANREAD - analyse exception", "ErrorLogSerial",
+                      "CMBusTransceiver::OnSerialCANREAD - exception"});
     } while (count == sizeof buffer);
 }
 
@@ -404,7 +404,8 @@ void CMBusTransceiver::OnCANREAD() {
         LogLine(CMonitor::Error, "CMBusTransceiver::OnCANREAD - exception");
         return;
     }
-    ReceiveBytes(reinterpret_cast<const BYTE*>(buffer), count, "CMBusTransceiver::OnCANREAD - exception", "ErrorLog");
+    ReceiveBytes(reinterpret_cast<const BYTE*>(buffer), count,
+                 {"CMBusTransceiver::OnCANREAD - exception", "ErrorLog", "CMBusTransceiver::OnCANREAD - exception"});
 }
 
 void CMBusTransceiver::OnCONNECT() {
@@ -443,9 +444,10 @@ void CMBusTransceiver::OnSerialERROR() {
     SignalEvent(m_hErrorEvent);
 }
 
-void CMBusTransceiver::WriteErrorLog(const char* prefix) {
-    Guarded("CMBusTransceiver::WriteErrorLog - exception", [&] {
-        CMBusFrameLog::WriteErrorLog(CMBusFrameLog::BuildName(CString(), m_strLogDir, prefix, "mbus"), m_Received);
+void CMBusTransceiver::WriteErrorLog(const ReceivePath& path) {
+    Guarded(path.errorLogFailureText, [&] {
+        CMBusFrameLog::WriteErrorLog(CMBusFrameLog::BuildName(CString(), m_strLogDir, path.errorLogPrefix, "mbus"),
+                                     m_Received);
     });
 }
 

@@ -86,9 +86,16 @@ public:
 protected:
     // The link's writer: the count of bytes written over ISDN, the port library or the serial line.
     virtual int WriteLine(const BYTE* data, int length);
+    // The texts of one receive handler: its analysis failure, the prefix of the error log that
+    // keeps the bytes then (none: no error log) and the failure of writing that log.
+    struct ReceivePath {
+        const char* exceptionText;
+        const char* errorLogPrefix;
+        const char* errorLogFailureText;
+    };
     // What every data event does with the bytes it got: append them and analyse, when connected;
-    // a failing analysis leaves the receive buffer in an error log with that prefix.
-    void ReceiveBytes(const BYTE* data, int length, const char* exceptionText, const char* errorLogPrefix);
+    // a failing analysis leaves the receive buffer in the error log of the path.
+    void ReceiveBytes(const BYTE* data, int length, const ReceivePath& path);
     // What every connect and disconnect event does.
     void LineConnected();
     void LineDisconnected();
@@ -171,7 +178,7 @@ private:
     void SignalEvent(HANDLE event) const;
     void ResetEventIfGiven(HANDLE event) const;
     void OpenFrameLog();
-    void WriteErrorLog(const char* prefix);
+    void WriteErrorLog(const ReceivePath& path);
     bool OpenSerialLine(const CString& number, const CString& port, long baud, const CString& init);
     bool OpenPortLibraryLine(const CString& number, const CString& port, long baud, const CString& init, CString frame);
     void ClosePortLibraryLine();

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 using zuk::CMonitor;
 using zuk::LogFormat;
@@ -50,6 +51,16 @@ void PutLittleEndian32(unsigned char* out, unsigned long value) {
 
 CMBusRepository* CMBusTransceiver_HYD::SelectAndReadMemory(zuk::ExtendedDString& address, zuk::ExtendedDString&,
                                                            CString& third, CString& fourth, bool& flag, double& time) {
+    try {
+        return RunReadout(address, third, fourth, flag, time);
+    } catch (const std::bad_alloc&) {
+        LogLine(CMonitor::Error, HYD_METHOD " - memmory allocation failed");
+        return nullptr;
+    }
+}
+
+CMBusRepository* CMBusTransceiver_HYD::RunReadout(zuk::ExtendedDString& address, const CString& third,
+                                                  const CString& fourth, bool flag, double time) {
     LogLine(CMonitor::Info, HYD_METHOD);
     const CString addressText(address.getstr());
     switch (BeginReadout(addressText, m_strLoggerAddress, HYD_METHOD " - creating logger data buffer",

@@ -20,6 +20,8 @@ public:
     CString m_strLoggerAddress;
 
 private:
+    CMBusRepository* RunReadout(zuk::ExtendedDString& address, const CString& third, const CString& fourth, bool flag,
+                                double time);
     bool BuildLoggerSelection(const zuk::ExtendedDString& address, CMBusFrame& selection);
     bool LogIn(const CString& address, const CString& user, const CString& password);
     void PrepareReadout(const CString& address);

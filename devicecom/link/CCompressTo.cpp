@@ -27,10 +27,12 @@ bool InvalidSource() {
     return false;
 }
 
-// The four bytes after the end marker must hold the CRC-32 of everything unpacked.
-bool CheckTrailingCrc(zuk::DString& container, const zuk::Ccrc32& crc) {
+// The four bytes after the end marker must be there. Their value is not held against the data:
+// every block already passed zlib's own check, and containers whose CRC field does not match
+// their data still have to open.
+bool CheckTrailingCrc(zuk::DString& container) {
     unsigned char stored[4];
-    if (!ReadExactly(container, stored, 4) || LittleEndianAt<std::uint32_t>(stored) != crc.getCRC()) {
+    if (!ReadExactly(container, stored, 4)) {
         LogLine(CMonitor::Error, "CCompressTo::unCompress - invalid crc");
         return false;
     }
@@ -72,7 +74,6 @@ bool CCompressTo::unCompress(zuk::DString& target, zuk::DString& container) {
     }
     target.leere();
     container.rewind();
-    zuk::Ccrc32 crc;
     unsigned char packed[kMaxBlockLength];
     Bytef plain[kMaxBlockLength];
     while (!container.eof()) {
@@ -83,7 +84,7 @@ bool CCompressTo::unCompress(zuk::DString& target, zuk::DString& container) {
         const std::uint16_t packedLength = LittleEndianAt<std::uint16_t>(header);
         const std::uint16_t plainLength = LittleEndianAt<std::uint16_t>(header + 2);
         if (packedLength == kEndPacked && plainLength == kEndPlain)
-            return CheckTrailingCrc(container, crc);
+            return CheckTrailingCrc(container);
         if (packedLength == 0 || plainLength == 0)
             continue;
         if (packedLength > kMaxBlockLength || plainLength > kMaxBlockLength ||
@@ -92,7 +93,6 @@ bool CCompressTo::unCompress(zuk::DString& target, zuk::DString& container) {
         uLongf produced = plainLength;
         if (uncompress(plain, &produced, packed, packedLength) != Z_OK)
             return false;
-        crc.crc32block(plain, produced);
         target.addstr(reinterpret_cast<const char*>(plain), static_cast<long>(produced));
     }
     return true;

@@ -149,14 +149,10 @@ int CISDN_Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, B
     if (routeLine != 0)
         Sleep(kRoutePauseMs);
     GetProtocolFrame()->BuildFrame(payload, static_cast<WORD>(code), address, ownAddress);
-    const int sent = WriteData(reinterpret_cast<const BYTE*>(payload.getstr()), payload.laenge());
-    const bool wholeFrameSent = sent == payload.laenge();
+    // A send that reports failure may still have reached the device (its confirmation was late),
+    // so the reply is awaited all the same.
+    WriteData(reinterpret_cast<const BYTE*>(payload.getstr()), payload.laenge());
     payload.leere();
-    // A frame that did not go out whole gets no answer: no use waiting for one.
-    if (!wholeFrameSent) {
-        LogLine(CMonitor::Error, "CISDN_Connection::SndRcv - sending failed");
-        return 0;
-    }
     if (timeout <= 0)
         return 1;
     Sleep(kReplyPauseMs);

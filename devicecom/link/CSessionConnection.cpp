@@ -14,6 +14,8 @@ namespace {
 
 constexpr UINT kConnectionMessageLimit = 200;
 constexpr WORD kNoReplyCode = 0xFFFF;
+// The device's turn-around before its reply is read.
+constexpr DWORD kTurnAroundMs = 5;
 
 } // namespace
 
@@ -74,6 +76,7 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
             return 1;
         }
         // The receive waits for the reply itself, up to the time-out, and takes it as it arrives.
+        Sleep(std::min(kTurnAroundMs, limit.RemainingMs()));
         zuk::DString reply;
         WORD replyCode = 0;
         BYTE reserved = 0;

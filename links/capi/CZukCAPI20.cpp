@@ -3,6 +3,8 @@
 #include "links/capi/CCAPIConnection.h"
 #include "zukcommon/Log.h"
 
+#include <new>
+
 namespace {
 
 // V.110 asynchronous with start/stop byte framing on B1; B2 and B3 defaults.
@@ -34,7 +36,11 @@ void CZukCAPI20::OnCapiConnect() {}
 bool CZukCAPI20::Initialize() {
     return zuk::Guarded("CZukCAPI20::Initialize - exception", false, [&] {
         m_connection.reset();
-        m_connection = std::make_unique<CCAPIConnection>(this);
+        m_connection.reset(new (std::nothrow) CCAPIConnection(this));
+        if (!m_connection) {
+            zuk::LogFormat(zuk::CMonitor::Error, "CZukCAPI20::Initialize - creation of connection object failed");
+            return false;
+        }
         return m_connection->Initialize();
     });
 }

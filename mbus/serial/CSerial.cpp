@@ -39,10 +39,10 @@ CString SystemText(DWORD error) {
     return text;
 }
 
-void ReportError(const char* text, DWORD error) {
+void ReportError(const char* text, DWORD error, int level = CMonitor::Error) {
     CString line;
     line.Format("%s / %s / #%ld", text, SystemText(error).GetString(), static_cast<long>(error));
-    LogLine(CMonitor::Error, line);
+    LogLine(level, line);
 }
 
 struct PortNames {
@@ -478,8 +478,8 @@ DWORD CSerial::TakeEventType() {
     return events;
 }
 
-void CSerial::ReportSystemError(const char* text) {
-    ReportError(text, static_cast<DWORD>(m_lLastError));
+void CSerial::ReportSystemError(const char* text, int level) {
+    ReportError(text, static_cast<DWORD>(m_lLastError), level);
 }
 
 int CSerial::CheckPort(LPCTSTR device) {

@@ -60,7 +60,9 @@ public:
     bool GetRLSD();
     bool IsOpen() const { return m_hFile != nullptr; }
     DWORD TakeEventType();
-    void ReportSystemError(const char* text);
+    // Logs the text with the system's message for the last error and its number; at level 3
+    // unless a caller's text has another level.
+    void ReportSystemError(const char* text, int level = 3);
     // 0 available, 1 no such device, 2 in use, -1 another error.
     static int CheckPort(LPCTSTR device);
 

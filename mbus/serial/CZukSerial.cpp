@@ -212,8 +212,8 @@ bool CZukSerial::OpenSerial(LPCTSTR port, DWORD baudrate, BYTE dataBits, BYTE st
             m_hModemThread = CreateThread(nullptr, 0, ModemThreadStart, this, 0, nullptr);
             if (m_hModemThread == nullptr) {
                 m_lLastError = static_cast<LONG>(::GetLastError());
-                FailReported("Unable to start Modem init proc",
-                             "CZukSerial::OpenSerial - Unable to start Modem init proc");
+                m_strErrorText = "Unable to start Modem init proc";
+                ReportSystemError("CZukSerial::OpenSerial - Unable to start Modem init proc", CMonitor::Warning);
                 return false;
             }
         }

@@ -194,7 +194,10 @@ void OnConnectB3Req(State& s, const Message& m) {
 
 void OnDataB3Req(State& s, Message& m) {
     const std::uint16_t handle = m.Word(18);
-    Queue(s, Builder(DATA_B3, CONF, m.number, m.address).Int(handle, 2).Int(0, 2).Done());
+    if (s.options.withheldDataConfs > 0)
+        --s.options.withheldDataConfs;
+    else
+        Queue(s, Builder(DATA_B3, CONF, m.number, m.address).Int(handle, 2).Int(0, 2).Done());
     if (!s.farEnd)
         return;
     const std::vector<std::uint8_t> reply = s.farEnd(m.data);

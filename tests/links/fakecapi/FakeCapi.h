@@ -19,7 +19,9 @@ struct Options {
     unsigned refuseNextConnects = 0; // how many of the next dialled calls get connectConfInfo
     unsigned listenConfInfo = 0;
     bool farEndHangsUpAfterReply = false;
-    unsigned answerDelayMs = 0; // the far end takes this long to answer a dialled call
+    unsigned answerDelayMs = 0;     // the far end takes this long to answer a dialled call
+    unsigned withheldDataConfs = 0; // how many of the next DATA_B3_REQs get no DATA_B3_CONF (the
+                                    // far end still receives their bytes)
 };
 
 // What the driver received: one put message.

@@ -113,6 +113,25 @@ TEST_F(IsdnLink, DeviceThatDoesNotAnswerTimesOut) {
     EXPECT_EQ(payload.laenge(), 0);
 }
 
+// A send whose confirmation never comes reports failure, yet its bytes reached the device: the
+// reply that the device sends all the same is taken.
+TEST_F(IsdnLink, ReplyToASendWithoutConfirmationIsStillTaken) {
+    fakecapi::Options options;
+    options.withheldDataConfs = 1;
+    fakecapi::Reset(options);
+    QXL_VARDO::CISDN_Connection link;
+    link.m_strNumber = "0301234567";
+    ASSERT_TRUE(link.Connect());
+    sim::IsdnFarEnd bridge(m_device.Port());
+    ASSERT_TRUE(bridge.Connected());
+    zuk::DString payload = Payload(Text("hello"));
+    SHORT code = kEchoCode;
+    EXPECT_EQ(link.SndRcv(payload, code, 0, 0, 0, 5), 1);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(Content(payload), Text("echo:hello"));
+    link.Disconnect();
+}
+
 // Bytes that keep coming without ever making a frame stretch the wait only as long as the
 // largest frame takes on the B channel; the clock runs faster for it.
 TEST_F(IsdnLink, TrickleThatNeverEndsAFrameEndsWithinTheChannelsLimit) {
