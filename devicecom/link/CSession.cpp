@@ -163,13 +163,31 @@ bool CSession::ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, 
     return true;
 }
 
+long long CSession::PayloadAllowanceMs(long length) {
+    return kPayloadTimeoutSeconds * 1000LL + std::max(length, 0L) * 1000LL / kSlowestLineBytesPerSecond;
+}
+
+bool CSession::ReadWhileArriving(zuk::DString& buffer, DWORD count, const CDeadline& cap) {
+    const long start = buffer.laenge();
+    for (;;) {
+        const long had = buffer.laenge();
+        const DWORD got = static_cast<DWORD>(had - start);
+        if (ReadBefore(buffer, count - got, CDeadline::InSeconds(kPayloadTimeoutSeconds).Before(cap), nullptr, nullptr))
+            return true;
+        if (buffer.laenge() == had || cap.Passed())
+            return false;
+    }
+}
+
+// A slow line brings a long body in over more than one pause's time; the body's own allowance
+// bounds it, so that a peer that keeps sending single bytes still ends the read.
 bool CSession::ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DString& payload, const CDeadline& limit) {
-    const CDeadline due = CDeadline::InSeconds(kPayloadTimeoutSeconds).Before(limit);
     const long expected = info.payloadLength;
+    const CDeadline cap = CDeadline::In(PayloadAllowanceMs(expected)).Before(limit);
     DWORD wanted = static_cast<DWORD>(std::max(expected - payload.laenge(), 0L));
     for (;;) {
         const long before = payload.laenge();
-        if (!ReadBefore(payload, wanted, due, nullptr, nullptr)) {
+        if (!ReadWhileArriving(payload, wanted, cap)) {
             LogLine(CMonitor::Notice, "CSession::receiveMessage - no message data received");
             return false;
         }

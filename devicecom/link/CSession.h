@@ -16,8 +16,14 @@ public:
     static constexpr int USESSIONS = 5;
     // Longest frame that Send puts on the socket, and longest payload that a reply may announce.
     static constexpr long kMaxFrameLength = 0x8000;
-    // How long the body of a reply may take once its header is in.
+    // How long the body of a reply may pause once its header is in: each pause ends the read
+    // when it lasts that long.
     static constexpr int kPayloadTimeoutSeconds = 20;
+    // The slowest line a body may come over whole (a 1200 bit/s modem or serial line behind a
+    // gateway, ten bits a byte): the body's bytes at that rate, beside one pause, bound its read
+    // however the bytes trickle in.
+    static constexpr long kSlowestLineBytesPerSecond = 120;
+    static long long PayloadAllowanceMs(long length);
 
     CSession();
     virtual ~CSession();
@@ -42,8 +48,9 @@ public:
     // that keep trickling in do not stretch it.
     bool Read(zuk::DString& buffer, DWORD count, int seconds, const char* endMarker, const char* abortMarker);
     // One framed reply: its payload, code and reserved byte. Socket failures are logged, not thrown.
-    // The header must be in within `seconds` and the body within kPayloadTimeoutSeconds after it,
-    // and all of it before `limit`, whatever the peer sends meanwhile (garbage, single bytes).
+    // The header must be in within `seconds`; the body may pause up to kPayloadTimeoutSeconds
+    // at a time and is due within PayloadAllowanceMs of its length after the header; all of it
+    // comes before `limit`, whatever the peer sends meanwhile (garbage, single bytes).
     bool receiveMessage(zuk::DString& payload, int seconds, WORD& code, BYTE& reserved, const CDeadline& limit);
     // Waits for pending bytes as the socket's Flush does, but never beyond limit.
     void Flush(const CDeadline& limit);
@@ -55,6 +62,8 @@ private:
     bool ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& header, int seconds,
                     const CDeadline& limit);
     bool ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DString& payload, const CDeadline& limit);
+    // As ReadBefore, but a pause of kPayloadTimeoutSeconds without bytes ends it, and `cap` does.
+    bool ReadWhileArriving(zuk::DString& buffer, DWORD count, const CDeadline& cap);
     static void Log(CBlockingSocketException* failure);
 
     SOCKADDR_IN m_remote{};

@@ -58,7 +58,7 @@ int CSessionConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address,
 
 long long CSessionConnection::ExchangeLimitMs(int timeout, int attempts) {
     const long long perAttempt = static_cast<long long>(std::max(timeout, 0)) * 1000 + kRepeatPauseMs;
-    return std::max(attempts, 1) * perAttempt + CSession::kPayloadTimeoutSeconds * 1000LL;
+    return std::max(attempts, 1) * perAttempt + CSession::PayloadAllowanceMs(CSession::kMaxFrameLength);
 }
 
 int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, int timeout) {

@@ -291,6 +291,24 @@ TEST_F(TcpLink, OversizePayloadIsRefusedAtOnceAndTheLinkStaysUsable) {
     EXPECT_EQ(reply.size(), 32756u);
 }
 
+// A long body over a slow line takes longer than one pause may last, in pauses shorter than that:
+// it comes in whole; a pause of its own length ends it.
+TEST_F(TcpLink, ABodyThatKeepsComingInPausesShorterThanThePauseLimitArrivesWhole) {
+    const std::string body(4000, 'b');
+    const unsigned pauseMs = QXL_VARDO::CSession::kPayloadTimeoutSeconds * 1000 * 3 / 5;
+    device.InjectFault(kEcho, {FaultKind::SplitFrame, -1, pauseMs});
+    std::string reply;
+    EXPECT_EQ(Echo(body, &reply, 15), 1);
+    EXPECT_EQ(reply, body);
+    EXPECT_EQ(device.Requests().size(), 1u) << "the first attempt took it";
+    device.ClearFaults();
+
+    device.InjectFault(kEcho, {FaultKind::SplitFrame, -1, QXL_VARDO::CSession::kPayloadTimeoutSeconds * 1000 + 2000});
+    testsupport::LogCapture log;
+    EXPECT_NE(Echo(body, nullptr, 30), 1);
+    EXPECT_TRUE(log.Logged("CSession::receiveMessage - no message data received")) << log.text();
+}
+
 // Whatever the device sends, or fails to send, the exchange ends within the limit it fixed as it
 // began, measured on the layers' clock, with a line that says why.
 TEST_F(TcpLink, EveryExchangeEndsWithinItsLimitWhateverThePeerSends) {
