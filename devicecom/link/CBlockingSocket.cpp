@@ -50,6 +50,7 @@ void CBlockingSocket::CloseQuietly() {
 }
 
 void CBlockingSocket::Create(int type) {
+    m_peerClosed = false;
     m_hSocket = socket(AF_INET, type, 0);
     if (m_hSocket == INVALID_SOCKET)
         Throw("Create");
@@ -66,6 +67,7 @@ void CBlockingSocket::Listen() {
 bool CBlockingSocket::Accept(CBlockingSocket& target, SOCKADDR_IN* address) {
     SOCKADDR_IN peer{};
     socklen_t length = sizeof(peer);
+    target.m_peerClosed = false;
     target.m_hSocket = accept(m_hSocket, AsSockaddr(&peer), &length);
     if (target.m_hSocket == INVALID_SOCKET) {
         if (WSAGetLastError() == WSAEINTR)
@@ -140,6 +142,9 @@ int CBlockingSocket::ReceiveWithin(char* buffer, int capacity, DWORD millisecond
         return 0;
     const auto received = recv(m_hSocket, buffer, static_cast<size_t>(capacity), 0);
     ThrowIfFailed(static_cast<int>(received), "Receive error");
+    // Readable and nothing to read: the peer has closed.
+    if (received == 0 && capacity > 0)
+        m_peerClosed = true;
     return static_cast<int>(received);
 }
 

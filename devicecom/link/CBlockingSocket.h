@@ -40,6 +40,8 @@ public:
     // 0 when nothing arrived within the wait or the peer closed.
     int Receive(char* buffer, int capacity, int seconds);
     int ReceiveWithin(char* buffer, int capacity, DWORD milliseconds);
+    // True once a receive found that the peer closed its side: nothing will arrive any more.
+    bool PeerClosed() const { return m_peerClosed; }
     // Reads and discards what is pending, waiting at most 1 s (or the given wait) for it; gives
     // the number of bytes discarded.
     int Flush();
@@ -61,6 +63,7 @@ private:
     bool WaitReady(short events, DWORD milliseconds, const char* operation) const;
 
     SOCKET m_hSocket = INVALID_SOCKET;
+    bool m_peerClosed = false;
 };
 
 } // namespace QXL_VARDO

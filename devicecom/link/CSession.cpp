@@ -117,6 +117,8 @@ bool CSession::ReadBefore(zuk::DString& buffer, DWORD count, const CDeadline& du
         const int wanted = static_cast<int>(std::min<DWORD>(count - total, sizeof(m_chunk)));
         const int received = m_socket.ReceiveWithin(m_chunk, wanted, due.RemainingMs());
         if (received <= 0) {
+            if (m_socket.PeerClosed())
+                return false;
             Sleep(kIdleReadPauseMs);
             continue;
         }

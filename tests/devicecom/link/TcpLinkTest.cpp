@@ -251,7 +251,12 @@ TEST_F(TcpLink, CutConnectionEndsTheLink) {
     device.InjectFault(kEcho, {FaultKind::CutConnection, 1, 0});
     zuk::DString payload("bye");
     SHORT code = kEcho;
-    EXPECT_EQ(Exchange(payload, code, 1), 0);
+    // A closed link is seen at once: the exchange does not wait out its time-out for a reply
+    // that can no longer come.
+    constexpr int kLongTimeout = 30;
+    const ULONGLONG start = win::Clock::TickCount64();
+    EXPECT_EQ(Exchange(payload, code, kLongTimeout), 0);
+    EXPECT_LT(win::Clock::TickCount64() - start, kLongTimeout * 1000ULL);
     EXPECT_FALSE(link.m_bConnected);
     // A new Connect opens a new connection, with a fresh frame object.
     link.SetFirmwareNumber(2034);
