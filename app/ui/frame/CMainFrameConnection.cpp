@@ -40,6 +40,8 @@ constexpr UINT kNoConnectionText = 33042;
 constexpr UINT kEndText = 33561;
 constexpr UINT kGuestTitle = 57646;
 constexpr UINT kIncompatibleText = 769;
+// "Das verbundene Gerät meldet die Firmware %s."
+constexpr UINT kUnitFirmwareText = 35752;
 constexpr UINT kUploadQuestion = 33314;
 constexpr UINT kResetProgramsQuestion = 33285;
 constexpr UINT kRestartQuestion = 33045;
@@ -268,7 +270,11 @@ BOOL CMainFrame::ConnectionConfiguration(int* connected, Device device) {
             m_pDoc->SetTitle(vardo::LoadText(kGuestTitle));
         if (firmware >= kFirstIncompatibleFirmware) {
             m_pDoc->SetTitle(vardo::LoadText(kIncompatibleText));
-            AfxMessageBox(vardo::LoadText(kIncompatibleText), MB_OK);
+            // What the unit answered, so that the user knows which firmware this program does
+            // not know.
+            CString reported;
+            reported.Format(vardo::LoadText(kUnitFirmwareText), info->GetInfoText4().GetString());
+            AfxMessageBox(vardo::LoadText(kIncompatibleText) + "\r\n" + reported, MB_OK);
         }
         return TRUE;
     });
@@ -299,8 +305,8 @@ bool CMainFrame::ShowConnectFailure(CWnd* parent) {
 // network's active flag chooses them.
 void CMainFrame::MarkDevice(const CString& id, bool connected) {
     const DeviceImages device = connected ? kConnectedImages : kDisconnectedImages;
-    for (CVARDOBrowserView* tree : {static_cast<CVARDOBrowserView*>(GetNetworkTreeView()),
-                                    static_cast<CVARDOBrowserView*>(GetDataTreeView())})
+    for (CVARDOBrowserView* tree :
+         {static_cast<CVARDOBrowserView*>(GetNetworkTreeView()), static_cast<CVARDOBrowserView*>(GetDataTreeView())})
         if (HTREEITEM item = DeviceItem(tree, id))
             tree->SetDeviceImage(item, device.normal, device.selected);
     CVARDOOpcServerTreeView* networks = GetOpcServerTreeView();
@@ -314,8 +320,8 @@ void CMainFrame::MarkDevice(const CString& id, bool connected) {
 }
 
 void CMainFrame::NameDevice(const CString& id, const CString& name) {
-    for (CVARDOBrowserView* tree : {static_cast<CVARDOBrowserView*>(GetDataTreeView()),
-                                    static_cast<CVARDOBrowserView*>(GetOpcServerTreeView())})
+    for (CVARDOBrowserView* tree :
+         {static_cast<CVARDOBrowserView*>(GetDataTreeView()), static_cast<CVARDOBrowserView*>(GetOpcServerTreeView())})
         if (HTREEITEM item = DeviceItem(tree, id))
             tree->SetItemText(item, name);
 }

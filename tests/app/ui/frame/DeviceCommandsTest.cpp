@@ -403,8 +403,10 @@ TEST_F(DeviceCommandsTest, AnIncompatibleFirmwareIsToldInTheTitleAndAMessage) {
         CMainFrame::Device device = TcpIpDevice(devicedoc::kDevicePassword);
         doc.SetTitle("Anlage");
         const bool incompatible = std::string(firmware) == "V2.5.19";
+        // The message names the firmware the unit reported after the program's warning.
         if (incompatible)
-            responder.ExpectMessageBox(IDOK, "nicht mehr kompatibel");
+            responder.ExpectMessageBox(
+                IDOK, "nicht mehr kompatibel. \r\nDas verbundene Ger\xE4t meldet die Firmware V2.5.19.");
         ASSERT_TRUE(commands.ConnectChosenDevice(device));
         EXPECT_EQ(std::string(doc.GetTitle()).find("nicht mehr kompatibel") != std::string::npos, incompatible);
         doc.DisconnectFromDevice();
