@@ -144,6 +144,7 @@ TEST_F(WorkTable, NetworkVariablesAreNamedAfterTheEntrysValues) {
         {"10900", true, "", ""},
         // The controller's and the h-x calculator's values are named from the string table.
         {"10902", true, "Venitl auf", ""},
+        {"10904", true, "Ventilstellung %", ""},
         {"10907", true, "Antifestsitz", ""},
         {"10801", true, "Innentemperatur", ""},
         {"10816", true, "Kritischer Taupunkt", ""},
