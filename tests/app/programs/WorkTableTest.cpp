@@ -127,6 +127,7 @@ TEST_F(WorkTable, NetworkVariablesAreNamedAfterTheEntrysValues) {
     ASSERT_TRUE(first->AddEntry(meter));
     ASSERT_TRUE(first->AddEntry(NewEntry(59, "9", 1, 0)));
     ASSERT_TRUE(first->AddEntry(NewEntry(kTableTemperature, "4", 2, 0)));
+    ASSERT_TRUE(first->AddEntry(NewEntry(57, "8", 3, 0)));
 
     struct Case {
         const char* variable;
@@ -141,6 +142,12 @@ TEST_F(WorkTable, NetworkVariablesAreNamedAfterTheEntrysValues) {
         {"10500", false, "", ""},
         {"10504", false, "", ""},
         {"10900", true, "", ""},
+        // The controller's and the h-x calculator's values are named from the string table.
+        {"10902", true, "Venitl auf", ""},
+        {"10904", true, "Ventilstellung %", ""},
+        {"10907", true, "Antifestsitz", ""},
+        {"10801", true, "Innentemperatur", ""},
+        {"10816", true, "Kritischer Taupunkt", ""},
         {"10407", true, "Value7", ""},
         {"10601", false, "", ""},
     };
