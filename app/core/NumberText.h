@@ -1,6 +1,7 @@
 // The number forms of the program's time and date texts.
 #pragma once
 
+#include "afx/COleDateTime.h"
 #include "afx/CString.h"
 
 namespace vardo {
@@ -9,5 +10,8 @@ namespace vardo {
 CString TwoDigitText(int value);
 // "%i".
 CString DecimalText(int value);
+// `time` in `format` (strftime forms), or empty when the time is unknown: not valid, or 0, the
+// first moment of the date scale (30.12.1899 00:00:00), which a clock never read holds.
+CString ClockText(const COleDateTime& time, const char* format);
 
 } // namespace vardo
