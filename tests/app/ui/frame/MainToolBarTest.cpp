@@ -13,6 +13,11 @@
 #include "afxwin/resource/ResourceLoader.h"
 #include "../framework/UiTestProgram.h"
 
+#include "afxwin/testing/WindowTesting.h"
+
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -117,6 +122,22 @@ TEST_F(MainToolBarTest, WithoutAProgramViewAChoiceLogsTheInitialisationFailure) 
     Choose(1);
     program.doc.RemoveView(&view);
     EXPECT_EQ(view.zooms, std::vector<int>{750});
+}
+
+// The closed box's field, where its selection stands, holds every zoom, "200%" the widest, in
+// the box's own font: the arrow and the border take what they take in Win32.
+TEST_F(MainToolBarTest, TheZoomBoxShowsEveryZoomWhole) {
+    auto* combo = qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(box().m_hWnd));
+    ASSERT_NE(combo, nullptr);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    for (int entry = 0; entry < combo->count(); ++entry)
+        EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(entry)), field.width())
+            << combo->itemText(entry).toStdString();
+    EXPECT_EQ(combo->count(), 7);
+    afxwin::testing::SaveScreenshot(frame->m_hWnd, "MainToolBarZoomBox");
 }
 
 TEST_F(MainToolBarTest, TheZoomBoxIsEnabledAndDisabledOnlyWhileItsWindowExists) {
