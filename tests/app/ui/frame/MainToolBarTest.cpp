@@ -63,12 +63,15 @@ TEST_F(MainToolBarTest, CarriesTheButtonsAtTheirIndicesAndTheZoomBoxAtNineteen) 
         int index;
         UINT id;
     } buttons[] = {{0, 32812}, {1, 57601},  {2, 33605}, {3, 32778},  {5, 32824}, {7, 33538},
-                   {9, 32837}, {15, 32789}, {16, 0},    {17, 32879}, {18, 0},    {19, 32871}};
-    ASSERT_EQ(toolBar.GetCount(), 20);
+                   {9, 32837}, {15, 32789}, {16, 0},    {17, 32879}, {18, 0},    {19, 32871},
+                   {20, 0},    {21, 32822}, {22, 32821}};
+    ASSERT_EQ(toolBar.GetCount(), 23);
     for (const auto& button : buttons)
         EXPECT_EQ(toolBar.GetItemID(button.index), button.id) << "index " << button.index;
     EXPECT_TRUE(toolBar.GetButtonStyle(19) & TBBS_SEPARATOR);
     EXPECT_EQ(toolBar.GetButtonTip(0), "Neu Arbeitsbereich oder Projekt");
+    EXPECT_EQ(toolBar.GetButtonTip(21), "Programme im Ger\xE4t testen");
+    EXPECT_EQ(toolBar.GetButtonTip(22), "Programme speichern");
 
     ASSERT_TRUE(::IsWindow(box().m_hWnd));
     EXPECT_EQ(box().GetDlgCtrlID(), 32871);
