@@ -191,6 +191,30 @@ TEST(MainWindowResources, TheMenuHoldsTheItemsWhereTheFrameInsertsItsOwn) {
     EXPECT_EQ(popup->GetMenuItemID(1), 33364u);
 }
 
+// The status bar's prompt and the tool tip of every item of the "Bearbeiten" and
+// "Programmierung" pop-ups, and of the device file items of "Extras": "prompt\ntooltip".
+TEST(MainWindowResources, TheMenuItemsHaveTheirPromptsAndTips) {
+    uitest::TestProgram program{uitest::TestProgram::WithoutView};
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    std::vector<UINT> commands{ID_NYX_DATAFILES, ID_NYX_WEBLOG_DATAPOINTS};
+    for (const int popup : {1, 3}) {
+        CMenu* items = menu.GetSubMenu(popup);
+        ASSERT_NE(items, nullptr);
+        for (UINT index = 0; index < items->GetMenuItemCount(); ++index)
+            if (const UINT id = items->GetMenuItemID(static_cast<int>(index)); id != 0 && id != static_cast<UINT>(-1))
+                commands.push_back(id);
+    }
+    EXPECT_GT(commands.size(), 15u);
+    for (const UINT id : commands) {
+        CString text;
+        ASSERT_TRUE(text.LoadString(id)) << id;
+        const int split = text.Find('\n');
+        EXPECT_GT(split, 0) << id << " " << static_cast<const char*>(text);
+        EXPECT_LT(split, text.GetLength() - 1) << id << " " << static_cast<const char*>(text);
+    }
+}
+
 TEST(MainWindowResources, IconsAnimationsAndAcceleratorsAreThere) {
     uitest::TestProgram program{uitest::TestProgram::WithoutView};
     for (UINT id : {255u, 256u, 260u, 272u, 281u, 309u, 474u, 475u, 476u, 477u})
