@@ -27,4 +27,10 @@ CString TwoDigitText(int value) {
     return text.GetLength() == 1 ? "0" + text : text;
 }
 
+CString ClockText(const COleDateTime& time, const char* format) {
+    if (time.GetStatus() != COleDateTime::valid || time.m_dt == 0.0)
+        return CString();
+    return time.Format(format);
+}
+
 } // namespace vardo

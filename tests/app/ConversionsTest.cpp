@@ -320,6 +320,23 @@ TEST_F(ConversionsTest, TimeAndDateFormatting) {
     EXPECT_EQ(m_conversions.GetDateStringFromDateTime(early), "25.11.905");
 }
 
+// A clock never read (0, or a date that is not valid) shows nothing; every other moment, the
+// day before the scale's first one too, shows as the format says.
+TEST_F(ConversionsTest, UnknownClocksShowEmpty) {
+    COleDateTime invalid;
+    invalid.SetStatus(COleDateTime::invalid);
+    const std::pair<COleDateTime, const char*> cases[] = {
+        {COleDateTime(), ""},
+        {COleDateTime(0.0), ""},
+        {invalid, ""},
+        {COleDateTime(1899, 12, 30, 0, 0, 1), "30.12.1899 00:00:01"},
+        {COleDateTime(1899, 12, 29, 0, 0, 0), "29.12.1899 00:00:00"},
+        {COleDateTime(2026, 12, 29, 8, 5, 0), "29.12.2026 08:05:00"},
+    };
+    for (const auto& [time, text] : cases)
+        EXPECT_EQ(vardo::ClockText(time, "%d.%m.%Y %H:%M:%S"), text) << text;
+}
+
 TEST_F(ConversionsTest, SplittingMasksAndLookups) {
     CStringArray parts;
     EXPECT_EQ(m_conversions.SplitString("a;b;c", ";;", parts), 0);

@@ -5,6 +5,7 @@
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
@@ -272,7 +273,7 @@ void CVARDOEditTimePropPage::OnButtonReadDeviceTime() {
         com::ThrowIfFailed(m_pConnection->get_Time(&answer));
         com::ThrowIfFailed(answer.ChangeType(VT_DATE));
         m_pTime->SetDeviceTime(COleDateTime(answer.date));
-        m_strDeviceTime = m_pTime->GetDeviceTime().Format(kDeviceTimeFormat);
+        m_strDeviceTime = vardo::ClockText(m_pTime->GetDeviceTime(), kDeviceTimeFormat);
         SetDlgItemText(IDC_VARDO_ASSISTANT_TIME_DEVICE, m_strDeviceTime);
     });
 }

@@ -575,25 +575,55 @@ void CMainFrame::SaveWindowStatus() {
 
 void CMainFrame::OnSize(UINT nType, int cx, int cy) {
     vardo::Guarded("CMainFrame::OnSize", [&] {
+        const int messageRow = RowHeight(1); // before the layout follows the new size
         CFrameWnd::OnSize(nType, cx, cy);
-        if (nType != SIZE_MINIMIZED)
+        if (nType == SIZE_MINIMIZED)
+            return;
+        if (m_nInitialTopRowHeight == 0)
             SetInitialTopRowHeight();
+        else
+            KeepMessageRowHeight(messageRow);
     });
+}
+
+CSplitterWnd* CMainFrame::RootSplitter() const {
+    const CVARDOViewObject* upper = m_viewFrame.Get(kUpperSplitter);
+    return upper != nullptr ? dynamic_cast<CSplitterWnd*>(upper->GetParentWnd()) : nullptr;
+}
+
+int CMainFrame::RowHeight(int row) const {
+    CSplitterWnd* root = RootSplitter();
+    int height = 0, minimum = 0;
+    if (root != nullptr && root->GetRowCount() > row)
+        root->GetRowInfo(row, height, minimum);
+    return height;
 }
 
 // Once per run: later sizes leave the rows to the user. The layer reports the sizes of the
 // hidden window while it is being placed, so the first size that counts is the shown window's.
 void CMainFrame::SetInitialTopRowHeight() {
-    if (!m_bClientCreated || m_nInitialTopRowHeight != 0 || !IsWindowVisible() || IsIconic())
+    if (!m_bClientCreated || !IsWindowVisible() || IsIconic())
         return;
-    CVARDOViewObject* upper = m_viewFrame.Get(kUpperSplitter);
-    auto* root = upper != nullptr ? dynamic_cast<CSplitterWnd*>(upper->GetParentWnd()) : nullptr;
+    CSplitterWnd* root = RootSplitter();
     if (root == nullptr)
         return;
     CRect window;
     GetWindowRect(&window);
     m_nInitialTopRowHeight = window.Height() * 3 / 4;
     root->SetRowInfo(0, m_nInitialTopRowHeight, 20);
+    root->RecalcLayout();
+}
+
+// The splitter gives a new size to its last row; the message row keeps its height instead, so
+// that a larger window (maximised) gives its room to the sheet above.
+void CMainFrame::KeepMessageRowHeight(int messageRow) {
+    CSplitterWnd* root = RootSplitter();
+    if (root == nullptr || messageRow <= 0 || IsIconic())
+        return;
+    const int rows = RowHeight(0) + RowHeight(1);
+    if (rows <= messageRow || rows - messageRow == RowHeight(0))
+        return;
+    root->SetRowInfo(0, std::max(rows - messageRow, 20), 20);
     root->RecalcLayout();
 }
 

@@ -20,6 +20,7 @@
 
 class CCmdUI;
 class CListView;
+class CSplitterWnd;
 class CVARDOCalibrationFormView;
 class CVARDODataFrameWnd;
 class CVARDONetworkFrameWnd;
@@ -425,6 +426,11 @@ protected:
     // Row 0 of the root splitter at three quarters of the window's height, the first time the
     // shown window has a size.
     void SetInitialTopRowHeight();
+    // After a later size, row 0 takes the change and the message row keeps `messageRow` pixels.
+    void KeepMessageRowHeight(int messageRow);
+    CSplitterWnd* RootSplitter() const;
+    // The current height of the root splitter's row; 0 without the layout.
+    int RowHeight(int row) const;
     // The program's question with "Ja" and "Nein"; true for "Ja".
     bool AskYesNo(UINT nTextId);
     // The three-button question of the close; IDOK (yes), IDABORT (no) or IDCANCEL.

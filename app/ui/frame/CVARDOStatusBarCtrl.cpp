@@ -148,7 +148,7 @@ int CVARDOStatusBarCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         }
         // Set explicitly: this fixes the panes' order, whatever the child map's order is.
         SetPaneInfo(1, ID_PANE_CONNECTION, SBPS_NORMAL, 20 * average);
-        SetPaneInfo(2, ID_PANE_CLOCK, SBPS_NORMAL, std::max(15 * average, GetClockTextWidth()));
+        SetPaneInfo(2, ID_PANE_CLOCK, SBPS_NORMAL, std::max(15 * average, GetTextWidth("00.00.0000 00:00:00")));
         SetPaneInfo(3, ID_PANE_TIME_SYNC, SBPS_NORMAL, 14);
         SetPaneInfo(4, ID_PANE_LANGUAGE, SBPS_NORMAL, 14);
         SetPaneInfo(5, ID_PANE_WEB, SBPS_NORMAL, 14);
@@ -184,15 +184,22 @@ int CVARDOStatusBarCtrl::GetAverageCharWidth() {
     return static_cast<int>(metrics.tmAveCharWidth);
 }
 
-// The width the clock's text takes in the bar's font, with the pane's inner margins: fifteen
-// average characters leave the seconds of "dd.mm.yyyy hh:mm:ss" outside a proportional font's pane.
-int CVARDOStatusBarCtrl::GetClockTextWidth() {
+// The width `text` takes in the bar's font, with the pane's inner margins; 0 without a device
+// context. Widths counted in average characters leave the end of a proportional font's text
+// outside its pane: the seconds of "dd.mm.yyyy hh:mm:ss", the "IP" of "Sim1 - TCP/IP".
+int CVARDOStatusBarCtrl::GetTextWidth(const CString& text) {
     CDC* dc = GetDC();
     if (dc == nullptr)
         return 0;
-    const int width = dc->GetTextExtent("00.00.0000 00:00:00").cx + 8;
+    const int width = dc->GetTextExtent(text).cx + 8;
     ReleaseDC(dc);
     return width;
+}
+
+// The connection pane's text stands beside its small icon.
+int CVARDOStatusBarCtrl::GetConnectionTextWidth(const CString& text) {
+    constexpr int kIconAndGap = 16 + 2;
+    return GetTextWidth(text) + kIconAndGap;
 }
 
 CString CVARDOStatusBarCtrl::GetWebAddress() const {
@@ -220,7 +227,8 @@ void CVARDOStatusBarCtrl::AddPaneToolTips() {
 void CVARDOStatusBarCtrl::SetConnected(const CString& text) {
     vardo::Guarded("CVARDOStatusBarCtrl::SetConnected", [&] {
         const int average = GetAverageCharWidth();
-        SetPaneInfo(1, ID_PANE_CONNECTION, SBPS_NORMAL, text.GetLength() * std::max(average, 0));
+        SetPaneInfo(1, ID_PANE_CONNECTION, SBPS_NORMAL,
+                    std::max(text.GetLength() * std::max(average, 0), GetConnectionTextWidth(text)));
         SetPaneText(1, text);
         GetStatusBarCtrl().SetIcon(1, m_hConnectedIcon);
         m_bConnected = TRUE;
@@ -232,7 +240,8 @@ void CVARDOStatusBarCtrl::SetDisconnected() {
         CString text;
         text.LoadString(kDisconnectedText);
         const int average = GetAverageCharWidth();
-        SetPaneInfo(1, ID_PANE_CONNECTION, SBPS_NORMAL, text.GetLength() * std::max(average, 0) + 50);
+        SetPaneInfo(1, ID_PANE_CONNECTION, SBPS_NORMAL,
+                    std::max(text.GetLength() * std::max(average, 0) + 50, GetConnectionTextWidth(text)));
         SetPaneText(1, text);
         GetStatusBarCtrl().SetIcon(1, m_hDisconnectedIcon);
         m_bConnected = FALSE;

@@ -58,7 +58,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     int GetAverageCharWidth();
-    int GetClockTextWidth();
+    int GetTextWidth(const CString& text);
+    int GetConnectionTextWidth(const CString& text);
     void AddPaneToolTips();
     void ShowLanguageMenu(CPoint point, CVARDOManagerApp& app);
     // The connection dialog in its information mode, filled from the program view.

@@ -3,6 +3,7 @@
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -202,7 +203,7 @@ BOOL CVARDOTimePropPage::DeviceTimeRead() {
             return FALSE;
         m_pView->GetFromConnectedTroviBoxTime();
         m_deviceTime = m_pTime->GetDeviceTime();
-        SetDlgItemText(IDC_VARDO_TIME_DEVICE, m_deviceTime.Format(kClockFormat));
+        SetDlgItemText(IDC_VARDO_TIME_DEVICE, vardo::ClockText(m_deviceTime, kClockFormat));
         if (m_nTimer == 0)
             m_nTimer = SetTimer(kClockTimer, kClockPeriod, nullptr);
         return TRUE;

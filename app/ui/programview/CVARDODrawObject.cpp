@@ -53,7 +53,9 @@ void CVARDODrawObject::SetDefaults() {
     m_logpenLight = InsideFramePen(RGB(255, 255, 255));
     m_logpenShadow = InsideFramePen(RGB(180, 180, 180));
     m_logbrush = Brush{kBrushSolid, RGB(192, 192, 192), 0};
-    m_crTextSelected = RGB(255, 255, 255);
+    // White, the first choice, stood at 1.8:1 on the light grey of an active box and could not be
+    // read; the dark blue of a selection keeps the label readable on every fill a box takes.
+    m_crTextSelected = RGB(0, 0, 128);
     m_crText = RGB(0, 0, 0);
     m_strValue = "0.0";
     m_strAddress = "0";

@@ -451,7 +451,9 @@ HTREEITEM TreeHost::HitTest(TVHITTESTINFO& info) const {
     info.flags |= point.x() < 0 ? TVHT_TOLEFT : point.x() > client.right() ? TVHT_TORIGHT : 0u;
     if (info.flags != 0)
         return nullptr;
-    QTreeWidgetItem* item = m_view->itemAt(point);
+    // The row at the point's height: the label's column ends with the widest label, the row
+    // goes on across the control.
+    QTreeWidgetItem* item = m_view->itemAt(QPoint(m_view->header()->sectionViewportPosition(0), point.y()));
     if (item == nullptr) {
         info.flags = TVHT_NOWHERE;
         return nullptr;

@@ -3,6 +3,7 @@
 #include "afxwin/controls/TreeCodes.h"
 #include "afxwin/controls/TreeHost.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 
 namespace afxwin {
@@ -13,6 +14,10 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragDropMode(QAbstractItemView::DragOnly);
+    // Win32's tree shows a label whole and scrolls across to it, never cutting it with "...".
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 QItemSelectionModel::SelectionFlags TreeView::selectionCommand(const QModelIndex& index, const QEvent* event) const {

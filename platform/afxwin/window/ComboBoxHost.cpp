@@ -2,6 +2,7 @@
 
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/FocusAndSelectCodes.h"
+#include "afxwin/window/ComboBoxStyle.h"
 #include "afxwin/window/OwnerDraw.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/TextLimit.h"
@@ -38,6 +39,7 @@ const bool kComboBoxHostRegistered =
 
 WindowHost* ComboBoxHost::Create(WindowRecord& record, QWidget* parent) {
     auto* combo = new QComboBox(parent);
+    combo->setStyle(ComboBoxStyle::Shared());
     const UINT kind = record.style & 0x3u;
     combo->setEditable(kind == CBS_DROPDOWN || kind == CBS_SIMPLE);
     combo->setInsertPolicy(QComboBox::NoInsert);

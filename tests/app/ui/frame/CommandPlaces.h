@@ -216,6 +216,8 @@ constexpr Place kPlaces[] = {
     Button(128, 15, ID_VARDO_CONNECTION),
     Button(128, 17, ID_VARDO_CURRENT_VALUE),
     Button(128, 19, ID_VARDO_ZOOM),
+    Button(128, 21, ID_VARDO_TEST_PROGRAMS),
+    Button(128, 22, ID_VARDO_SAVE_PROGRAMS),
     Button(552, 0, ID_VARDO_READ_PROGRAMS),
     Button(552, 2, ID_VARDO_INSERT_NEW_PROGRAM),
     Button(552, 3, ID_VARDO_REMOVE_PROGRAM),

@@ -517,7 +517,7 @@ TEST_F(MainFrameTest, SavingTheStatusWritesThePlacementAndTheToolBarSwitches) {
     EXPECT_EQ(next.m_bViewOpcServerToolbar, 1);
 }
 
-TEST_F(MainFrameTest, TheFirstSizeSetsTheUpperRowToThreeQuartersOnceAndMinimisingNever) {
+TEST_F(MainFrameTest, TheFirstSizeSetsTheUpperRowToThreeQuartersOnceLaterSizesKeepTheMessageRow) {
     ASSERT_TRUE(Open());
     CSplitterWnd* root = RootSplitter();
     ASSERT_NE(root, nullptr);
@@ -531,11 +531,21 @@ TEST_F(MainFrameTest, TheFirstSizeSetsTheUpperRowToThreeQuartersOnceAndMinimisin
     EXPECT_EQ(height, first);
     EXPECT_EQ(minimum, 20);
 
-    // Later sizes leave the row alone.
-    frame->MoveWindow(CRect(0, 0, 900, 900));
-    EXPECT_EQ(frame->m_nInitialTopRowHeight, first);
+    // Later sizes set no new first height; the message row keeps its height and the sheet
+    // above takes the change, also on a large screen, and a smaller window gives it back.
+    int messages = 0;
+    root->GetRowInfo(1, messages, minimum);
+    ASSERT_GT(messages, 0);
+    for (const CRect& place : {CRect(0, 0, 1920, 1080), CRect(0, 0, 900, 900)}) {
+        frame->MoveWindow(place);
+        EXPECT_EQ(frame->m_nInitialTopRowHeight, first);
+        int now = 0;
+        root->GetRowInfo(1, now, minimum);
+        EXPECT_EQ(now, messages) << place.Width() << "x" << place.Height();
+    }
+    frame->MoveWindow(CRect(0, 0, 1920, 1080));
     root->GetRowInfo(0, height, minimum);
-    EXPECT_EQ(height, first);
+    EXPECT_GT(height, first);
 
     // Minimising sets nothing, even before the first height is taken; the next size does.
     frame->m_nInitialTopRowHeight = 0;

@@ -13,6 +13,11 @@
 #include "afxwin/resource/ResourceLoader.h"
 #include "../framework/UiTestProgram.h"
 
+#include "afxwin/testing/WindowTesting.h"
+
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -58,12 +63,15 @@ TEST_F(MainToolBarTest, CarriesTheButtonsAtTheirIndicesAndTheZoomBoxAtNineteen) 
         int index;
         UINT id;
     } buttons[] = {{0, 32812}, {1, 57601},  {2, 33605}, {3, 32778},  {5, 32824}, {7, 33538},
-                   {9, 32837}, {15, 32789}, {16, 0},    {17, 32879}, {18, 0},    {19, 32871}};
-    ASSERT_EQ(toolBar.GetCount(), 20);
+                   {9, 32837}, {15, 32789}, {16, 0},    {17, 32879}, {18, 0},    {19, 32871},
+                   {20, 0},    {21, 32822}, {22, 32821}};
+    ASSERT_EQ(toolBar.GetCount(), 23);
     for (const auto& button : buttons)
         EXPECT_EQ(toolBar.GetItemID(button.index), button.id) << "index " << button.index;
     EXPECT_TRUE(toolBar.GetButtonStyle(19) & TBBS_SEPARATOR);
     EXPECT_EQ(toolBar.GetButtonTip(0), "Neu Arbeitsbereich oder Projekt");
+    EXPECT_EQ(toolBar.GetButtonTip(21), "Programme im Ger\xE4t testen");
+    EXPECT_EQ(toolBar.GetButtonTip(22), "Programme speichern");
 
     ASSERT_TRUE(::IsWindow(box().m_hWnd));
     EXPECT_EQ(box().GetDlgCtrlID(), 32871);
@@ -119,6 +127,22 @@ TEST_F(MainToolBarTest, WithoutAProgramViewAChoiceLogsTheInitialisationFailure) 
     EXPECT_EQ(view.zooms, std::vector<int>{750});
 }
 
+// The closed box's field, where its selection stands, holds every zoom, "200%" the widest, in
+// the box's own font: the arrow and the border take what they take in Win32.
+TEST_F(MainToolBarTest, TheZoomBoxShowsEveryZoomWhole) {
+    auto* combo = qobject_cast<QComboBox*>(afxwin::testing::WidgetOf(box().m_hWnd));
+    ASSERT_NE(combo, nullptr);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    for (int entry = 0; entry < combo->count(); ++entry)
+        EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(entry)), field.width())
+            << combo->itemText(entry).toStdString();
+    EXPECT_EQ(combo->count(), 7);
+    afxwin::testing::SaveScreenshot(frame->m_hWnd, "MainToolBarZoomBox");
+}
+
 TEST_F(MainToolBarTest, TheZoomBoxIsEnabledAndDisabledOnlyWhileItsWindowExists) {
     EXPECT_TRUE(toolBar.SetZoomBoxWindowEnableState(FALSE));
     EXPECT_FALSE(box().IsWindowEnabled());
@@ -165,6 +189,30 @@ TEST(MainWindowResources, TheMenuHoldsTheItemsWhereTheFrameInsertsItsOwn) {
     ASSERT_EQ(popup->GetMenuItemCount(), 2u);
     EXPECT_EQ(popup->GetMenuItemID(0), 33363u);
     EXPECT_EQ(popup->GetMenuItemID(1), 33364u);
+}
+
+// The status bar's prompt and the tool tip of every item of the "Bearbeiten" and
+// "Programmierung" pop-ups, and of the device file items of "Extras": "prompt\ntooltip".
+TEST(MainWindowResources, TheMenuItemsHaveTheirPromptsAndTips) {
+    uitest::TestProgram program{uitest::TestProgram::WithoutView};
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    std::vector<UINT> commands{ID_NYX_DATAFILES, ID_NYX_WEBLOG_DATAPOINTS};
+    for (const int popup : {1, 3}) {
+        CMenu* items = menu.GetSubMenu(popup);
+        ASSERT_NE(items, nullptr);
+        for (UINT index = 0; index < items->GetMenuItemCount(); ++index)
+            if (const UINT id = items->GetMenuItemID(static_cast<int>(index)); id != 0 && id != static_cast<UINT>(-1))
+                commands.push_back(id);
+    }
+    EXPECT_GT(commands.size(), 15u);
+    for (const UINT id : commands) {
+        CString text;
+        ASSERT_TRUE(text.LoadString(id)) << id;
+        const int split = text.Find('\n');
+        EXPECT_GT(split, 0) << id << " " << static_cast<const char*>(text);
+        EXPECT_LT(split, text.GetLength() - 1) << id << " " << static_cast<const char*>(text);
+    }
 }
 
 TEST(MainWindowResources, IconsAnimationsAndAcceleratorsAreThere) {

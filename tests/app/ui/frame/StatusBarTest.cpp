@@ -18,6 +18,7 @@
 #include "DocumentTestSupport.h"
 #include "StatusTestSupport.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
@@ -121,13 +122,23 @@ TEST_F(StatusBarTest, ConnectedAndDisconnectedGiveTheirTextsWidthsAndIcons) {
     const int average = AverageWidth();
     bar.SetDisconnected();
     EXPECT_EQ(bar.GetPaneText(1), "getrennt    ");
-    EXPECT_EQ(PaneWidth(1), 12 * average + 50);
+    EXPECT_GE(PaneWidth(1), 12 * average + 50);
     EXPECT_EQ(bar.GetStatusBarCtrl().GetIcon(1), bar.m_hDisconnectedIcon);
     EXPECT_NE(bar.m_hDisconnectedIcon, nullptr);
 
-    bar.SetConnected("Heizung - TCP/IP");
-    EXPECT_EQ(bar.GetPaneText(1), "Heizung - TCP/IP");
-    EXPECT_EQ(PaneWidth(1), 16 * average);
+    // At least the average characters the text counts, and as wide as the text beside the icon.
+    for (const char* name : {"Heizung - TCP/IP", "Sim1 - TCP/IP", "WWW Mitte - Modem", "i - TCP/IP"}) {
+        bar.SetConnected(name);
+        EXPECT_EQ(bar.GetPaneText(1), name);
+        const int length = static_cast<int>(std::strlen(name));
+        EXPECT_GE(PaneWidth(1), length * average) << name;
+        CDC* dc = bar.GetDC();
+        const int text = dc->GetTextExtent(name).cx;
+        bar.ReleaseDC(dc);
+        CRect pane;
+        bar.GetItemRect(1, &pane);
+        EXPECT_GE(pane.Width(), text + 16 + 2) << name;
+    }
     EXPECT_EQ(bar.GetStatusBarCtrl().GetIcon(1), bar.m_hConnectedIcon);
 }
 

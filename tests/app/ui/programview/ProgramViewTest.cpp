@@ -20,6 +20,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -645,3 +646,50 @@ TEST_F(ProgramViewTest, ReferenceMarksFollowTheEntriesOfTheCollection) {
 }
 
 } // namespace
+
+namespace {
+
+// The contrast of two colours as the accessibility guidelines define it: the relative
+// luminances, each plus 0.05, the lighter over the darker.
+double Luminance(QColor colour) {
+    auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(QColor first, QColor second) {
+    const double a = Luminance(first) + 0.05;
+    const double b = Luminance(second) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+} // namespace
+
+// The label colours of a box, as its drawing takes them.
+struct LabelColours : CVARDODrawInputTableItem {
+    LabelColours() : CVARDODrawInputTableItem(CRect(), "DEF_UNDEFINED") {}
+    using CVARDODrawObject::m_crText;
+    using CVARDODrawObject::m_crTextSelected;
+};
+
+// A selected box's name (and a selected head cell's) stands out from the fill it is drawn on as
+// a readable text must (4.5:1): the grey of an active box not yet stored, the grey of a stored
+// one and of a head cell; so does a name that is not selected, on those and on an inactive box.
+TEST_F(ProgramViewTest, SelectedAndUnselectedNamesAreReadableOnTheirFills) {
+    Open(CSize(600, 400));
+    ShowPrograms(1);
+    ASSERT_TRUE(view->CreateTableForm());
+    CVARDODrawInputTableItem* shown = AddBox(1, 0, TRUE, TRUE);
+    shown->SetLabel("Vorlauf");
+    view->Select(shown);
+    Grab();
+    afxwin::testing::SaveScreenshot(view->m_hWnd, "selected-box");
+    const LabelColours box;
+    const auto colour = [](COLORREF value) { return QColor(GetRValue(value), GetGValue(value), GetBValue(value)); };
+    for (const QColor fill : {QColor(225, 225, 225), QColor(192, 192, 192)})
+        EXPECT_GE(Contrast(colour(box.m_crTextSelected), fill), 4.5) << fill.name().toStdString();
+    for (const QColor fill : {QColor(250, 250, 250), QColor(225, 225, 225), QColor(192, 192, 192)})
+        EXPECT_GE(Contrast(colour(box.m_crText), fill), 4.5) << fill.name().toStdString();
+    EXPECT_NE(box.m_crTextSelected, box.m_crText); // the selection still shows in the name
+}

@@ -7,7 +7,9 @@
 #include "afxwin/controls/CTreeCtrl.h"
 #include "afxwin/testing/WindowTesting.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -356,3 +358,24 @@ TEST(TreeCtrl, TheFirstExpansionIsAnnouncedBeforeTheItemCountsAsExpandedOnce) {
 }
 
 } // namespace
+
+// A label wider than the control stands whole, as Win32 draws it: the control scrolls across to
+// it and its row answers hit tests right of it; nothing is cut to "...".
+TEST(TreeCtrl, ALongLabelStandsWholeAndTheControlScrollsAcrossToIt) {
+    Tree t;
+    const char* text = "Arbeitsbereich \"Liegenschaften der Gemeinde Nord\"";
+    t.tree.SetItemText(t.workspace, text);
+    t.tree.MoveWindow(CRect(5, 5, 125, 205));
+    t.tree.Expand(t.workspace, TVE_EXPAND);
+    QTreeWidget* view = t.View();
+    QApplication::processEvents();
+    const QRect shown = view->visualItemRect(view->topLevelItem(0));
+    EXPECT_GE(shown.width(), view->fontMetrics().horizontalAdvance(QString::fromLatin1(text)));
+    EXPECT_EQ(view->textElideMode(), Qt::ElideNone);
+    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
+    CRect label;
+    ASSERT_TRUE(t.tree.GetItemRect(t.project, &label, TRUE));
+    UINT flags = 0;
+    EXPECT_EQ(t.tree.HitTest(CPoint(100, label.CenterPoint().y), &flags), t.project);
+    EXPECT_EQ(flags, TVHT_ONITEMRIGHT);
+}
