@@ -99,15 +99,16 @@ TEST_F(ScansAndResets, TheAutomaticScanStateIsWrittenAndReadBackOnlyWhenTheDevic
     EXPECT_EQ(state, 7);
 }
 
-TEST_F(ScansAndResets, SearchOptionsOpenWithinTheDialogsRangeAndGoBackOnOK) {
+// The command opens waits up to 2000 ms as the device has them, though the dialog takes up to 2500.
+TEST_F(ScansAndResets, SearchOptionsOpenWithinTheCommandsRangeAndGoBackOnOK) {
     Connect();
     struct Case {
         std::uint8_t retries;
         std::uint16_t waitTime;
         std::pair<int, int> opened;
     };
-    const Case cases[] = {
-        {0, 50, {2, 1200}}, {5, 2000, {5, 2000}}, {1, 2400, {1, 2400}}, {6, 2501, {2, 1200}}, {3, 100, {3, 100}}};
+    const Case cases[] = {{0, 50, {2, 1200}},   {5, 2000, {5, 2000}}, {1, 2001, {1, 1200}}, {1, 2400, {1, 1200}},
+                          {4, 2500, {4, 1200}}, {6, 2501, {2, 1200}}, {3, 100, {3, 100}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.waitTime);
         SetSearchOptions(c.retries, c.waitTime);
@@ -125,7 +126,7 @@ TEST_F(ScansAndResets, SearchOptionsOpenWithinTheDialogsRangeAndGoBackOnOK) {
     }
 }
 
-TEST_F(ScansAndResets, CancelledOptionsSendNothingAndARefusalIsReported) {
+TEST_F(ScansAndResets, CancelledOptionsSendNothingAndTheWritesAnswerIsNotShown) {
     Connect();
     SetSearchOptions(3, 500);
     std::vector<std::pair<int, int>> opened;
@@ -135,11 +136,10 @@ TEST_F(ScansAndResets, CancelledOptionsSendNothingAndARefusalIsReported) {
 
     device.SetHandler(kWriteSearchOptions, &Refused);
     AnswerOptions(IDOK, opened);
-    responder.ExpectMessageBox(IDOK, "nicht");
-    testsupport::LogCapture log;
+    const std::size_t shown = responder.Requests().size();
     view.OnExtrasMbusscanoptionen();
     EXPECT_EQ(Received(kWriteSearchOptions).size(), 1u);
-    EXPECT_TRUE(log.Logged("CVARDOManagerView::OnExtrasMbusscanoptionen - Failed to set mbus search options"));
+    EXPECT_EQ(responder.Requests().size(), shown + 1) << "the options dialog and nothing after it";
 }
 
 // The menu command "R ERU Scan Optionen ..." reaches the view's options through the frame.
