@@ -89,7 +89,7 @@ public:
     void GetDateSelection(COleDateTime& start, COleDateTime& end) const;
     void SetDateSelection(const COleDateTime& start, const COleDateTime& end);
     void ClearSelection();
-    void GoToToday();
+    void SelectToday();
     BOOL IsToday(const COleDateTime& date) const;
 
     // Layout and painting.

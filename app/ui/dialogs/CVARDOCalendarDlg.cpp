@@ -67,7 +67,7 @@ void CVARDOCalendarDlg::OnDatetimechangeCalendar(NMHDR*, LRESULT* pResult) {
 }
 
 void CVARDOCalendarDlg::OnButtonToday() {
-    vardo::Guarded("CVARDOCalendarDlg::OnButtonToday", [&] { m_calendar.GoToToday(); });
+    vardo::Guarded("CVARDOCalendarDlg::OnButtonToday", [&] { m_calendar.SelectToday(); });
 }
 
 // A released click leaves the day as the calendar's one interval and clears its selection: the
