@@ -14,6 +14,7 @@
 namespace {
 
 constexpr UINT kOptionNotAvailableText = 33863;
+constexpr UINT kOptionsRefusedText = 35102;
 constexpr int kDefaultRetries = 2;
 constexpr int kDefaultWaitTime = 1200;
 // The longest wait the command takes from the device; a longer one opens as the default.
@@ -141,5 +142,10 @@ void CVARDOManagerView::OnExtrasMbusscanoptionen() {
         CComVariant stored;
         com::ThrowIfFailed(connection->SetMBusSearchOps(CComVariant(static_cast<INT>(dialog.m_nRetries)),
                                                         CComVariant(static_cast<INT>(dialog.m_nWaitTime)), &stored));
+        // A refused write must not pass for a stored one.
+        if (!ScanFlag(stored)) {
+            vardo::LogFailure("CVARDOManagerView::OnExtrasMbusscanoptionen - Failed to set mbus search options");
+            AfxMessageBox(kOptionsRefusedText, MB_OK);
+        }
     });
 }

@@ -126,7 +126,7 @@ TEST_F(ScansAndResets, SearchOptionsOpenWithinTheCommandsRangeAndGoBackOnOK) {
     }
 }
 
-TEST_F(ScansAndResets, CancelledOptionsSendNothingAndTheWritesAnswerIsNotShown) {
+TEST_F(ScansAndResets, CancelledOptionsSendNothingAndARefusalIsReported) {
     Connect();
     SetSearchOptions(3, 500);
     std::vector<std::pair<int, int>> opened;
@@ -136,10 +136,11 @@ TEST_F(ScansAndResets, CancelledOptionsSendNothingAndTheWritesAnswerIsNotShown) 
 
     device.SetHandler(kWriteSearchOptions, &Refused);
     AnswerOptions(IDOK, opened);
-    const std::size_t shown = responder.Requests().size();
+    responder.ExpectMessageBox(IDOK, "nicht");
+    testsupport::LogCapture log;
     view.OnExtrasMbusscanoptionen();
     EXPECT_EQ(Received(kWriteSearchOptions).size(), 1u);
-    EXPECT_EQ(responder.Requests().size(), shown + 1) << "the options dialog and nothing after it";
+    EXPECT_TRUE(log.Logged("CVARDOManagerView::OnExtrasMbusscanoptionen - Failed to set mbus search options"));
 }
 
 // The menu command "R ERU Scan Optionen ..." reaches the view's options through the frame.
