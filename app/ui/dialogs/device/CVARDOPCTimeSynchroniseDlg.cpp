@@ -130,7 +130,7 @@ void CVARDOPCTimeSynchroniseDlg::ShowMessage(const CString& text) {
 }
 
 // A refusal to set the clock is the PC's, not the server's: the server answered, so only the
-// refusal and its reason are shown, and the last synchronisation stays as it was.
+// refusal is shown, and the last synchronisation stays as it was.
 void CVARDOPCTimeSynchroniseDlg::OnButtonSynchronise() {
     vardo::Guarded("CVARDOPCTimeSynchroniseDlg::OnButtonSynchronise", [&] {
         const int selected = m_serverList.GetCurSel();
