@@ -9,7 +9,7 @@ void CVARDOEntryListLayout::Place(CWnd& dialog, CStatic& frame, CVARDOAssistantC
     dialog.ScreenToClient(&place);
     frame.ShowWindow(SW_HIDE);
     list.MoveWindow(&place);
-    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_GRIDLINES);
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_INFOTIP);
     list.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
     list.SetFont(dialog.GetFont());
     list.SetComboVerticalScroll(TRUE);

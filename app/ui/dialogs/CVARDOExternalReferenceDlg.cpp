@@ -4,6 +4,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOReference.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -27,6 +28,8 @@ constexpr int kExternalButtonColumn = 5;
 constexpr int kExternalDescriptionColumn = 6;
 constexpr int kExternalColumnCount = 7;
 constexpr int kExternalShares = 38;
+// The caption while IDs are being referenced.
+constexpr UINT kExternalReferencingCaption = 36382;
 
 // The placeholder IDs that stand for one kind of data point only.
 struct ExternalIdRange {
@@ -34,9 +37,8 @@ struct ExternalIdRange {
     int last;
     const char* typeName;
 };
-constexpr ExternalIdRange kExternalIdRanges[] = {{10001, 64999, "DEF_NETWORK_VARIABLE"},
-                                                 {65001, 65008, "DEF_DATETIME_VARIABLE"},
-                                                 {65011, 65012, "DEF_RELAY"}};
+constexpr ExternalIdRange kExternalIdRanges[] = {
+    {10001, 64999, "DEF_NETWORK_VARIABLE"}, {65001, 65008, "DEF_DATETIME_VARIABLE"}, {65011, 65012, "DEF_RELAY"}};
 
 } // namespace
 
@@ -106,8 +108,8 @@ BOOL CVARDOExternalReferenceDlg::OnInitDialog() {
                 if (column != kExternalButtonColumn)
                     m_list.SetReadOnlyColumns(column, TRUE);
             if (describing) {
-                for (int column : {kExternalNameColumn, kExternalTypeColumn, kExternalUnitColumn,
-                                   kExternalDescriptionColumn})
+                for (int column :
+                     {kExternalNameColumn, kExternalTypeColumn, kExternalUnitColumn, kExternalDescriptionColumn})
                     m_list.SetReadOnlyColumns(column, FALSE);
                 m_list.SetEditColumns(kExternalNameColumn, TRUE);
                 m_list.SetEditColumns(kExternalDescriptionColumn, TRUE);
@@ -129,7 +131,7 @@ BOOL CVARDOExternalReferenceDlg::OnInitDialog() {
         AddAnchor(IDC_VARDO_EXTERNAL_REFERENCE_LIST, AnchorTopLeft, AnchorBottomRight);
         LimitToDesktop(false);
         if (m_nMode == kReferencing)
-            SetWindowText("Externe ID's referenzieren");
+            SetWindowText(vardo::LoadText(kExternalReferencingCaption));
         EnableSaveRestore("VARDOExternalReferenceDlg");
         return TRUE;
     });
@@ -138,12 +140,9 @@ BOOL CVARDOExternalReferenceDlg::OnInitDialog() {
 namespace {
 
 std::vector<CVARDOEntryListLayout::Column> ExternalColumns(int mode) {
-    return {{"Nr.", 2},
-            {"ID", 3},
-            {"Name", 7},
-            {"Typ", 5},
-            {"Einheit", 3},
-            {mode == CVARDOExternalReferenceDlg::kDescribing ? "Eigenschaften" : "Datenpunkte", 4},
+    return {{"Nr.", 2},          {"ID", 3},
+            {"Name", 7},         {"Typ", 5},
+            {"Einheit", 3},      {mode == CVARDOExternalReferenceDlg::kDescribing ? "Eigenschaften" : "Datenpunkte", 4},
             {"Beschreibung", 14}};
 }
 
@@ -200,8 +199,7 @@ bool CVARDOExternalReferenceDlg::AddEntry(const CVARDOReference* reference) {
     CString number;
     number.Format("%i", row + 1);
     m_list.AddItem(row, number, "COMMAND", reference->GetId());
-    m_list.SetItemText(row, kExternalIdColumn,
-                       m_nMode == kDescribing ? reference->GetTableId() : reference->GetToId());
+    m_list.SetItemText(row, kExternalIdColumn, m_nMode == kDescribing ? reference->GetTableId() : reference->GetToId());
     m_list.SetItemText(row, kExternalNameColumn, reference->GetName());
     m_list.SetItemText(row, kExternalTypeColumn, m_pApp->GetTypeFromDefinedCommandType(reference->GetType()));
     m_list.SetItemText(row, kExternalUnitColumn, reference->GetUnit());

@@ -389,40 +389,59 @@ bool CVARDOProgramPropertyDlg::EditCell(int row, int column, const CString& text
         vardo::LogFailure("CVARDOProgramPropertyDlg::OnEndLabelEdit - Empty item ID");
         return false;
     }
-    CVARDOWorkTableEntry* entry = m_pProgram->GetEntryWithUniqueId(uniqueId);
-    if (entry == nullptr) {
+    if (m_pProgram->GetEntryWithUniqueId(uniqueId) == nullptr) {
         vardo::LogFailure("CVARDOProgramPropertyDlg::OnEndLabelEdit - Failed to get entry with ID: " + uniqueId);
         return false;
     }
+    bool changed = false;
     switch (column) {
     case kIdColumn:
-        if (!SetTableIdForItem(row, *entry, text))
+        if (!SetTableIdForItem(row, text))
             return false;
         if (!FillListCtrl())
             vardo::LogFailure("CVARDOProgramPropertyDlg::OnEndLabelEdit - Failed to fill list control");
         return true;
     case kNameColumn:
-        entry->SetName(text);
-        m_list.SetItemText(row, kNameColumn, text);
+        changed = SetNameForItem(row, text);
         break;
     case kTypeColumn:
-        SetTypeForItem(row, *entry, text);
+        changed = SetTypeForItem(row, text);
         break;
     case kUnitColumn:
-        SetUnitForItem(row, *entry, text);
+        changed = SetUnitForItem(row, text);
         break;
     default:
         return false;
     }
+    if (!changed)
+        return false;
     m_bEntriesChanged = TRUE;
     GetDlgItem(IDOK)->EnableWindow(TRUE);
     return true;
 }
 
+CVARDOWorkTableEntry* CVARDOProgramPropertyDlg::ItemEntry(int row, const char* setter) {
+    const CString where = CString("CVARDOProgramPropertyDlg::") + setter;
+    const CString uniqueId = m_list.GetItemID(row);
+    if (uniqueId.IsEmpty()) {
+        vardo::LogFailure(where + " - Empty item ID");
+        return nullptr;
+    }
+    CVARDOWorkTableEntry* entry = m_pProgram->GetEntryWithUniqueId(uniqueId);
+    if (entry == nullptr)
+        vardo::LogFailure(where + " - Failed to get from template entry with ID: " + uniqueId);
+    return entry;
+}
+
 // An ID from 1 to 10000 that no instruction of the collection has, compared as numbers, so that
 // "07" for the instruction with ID 7 counts as taken.
-bool CVARDOProgramPropertyDlg::SetTableIdForItem(int row, CVARDOWorkTableEntry& entry, const CString& text) {
-    const CString oldId = entry.GetId();
+bool CVARDOProgramPropertyDlg::SetTableIdForItem(int row, const CString& text) {
+    CVARDOWorkTableEntry* entry = ItemEntry(row, "SetTableIdForItem");
+    if (entry == nullptr)
+        return false;
+    const CString oldId = entry->GetId();
+    if (text.IsEmpty())
+        vardo::LogFailure("CVARDOProgramPropertyDlg::SetTableIdForItem - Empty table ID");
     const int number = std::atoi(text.GetString());
     if (number < kLowestId || number > kHighestId) {
         CString refusal;
@@ -440,7 +459,7 @@ bool CVARDOProgramPropertyDlg::SetTableIdForItem(int row, CVARDOWorkTableEntry& 
         return false;
     }
     const CString newId = vardo::DecimalText(number);
-    if (!m_pProgram->SwitchTableId(&entry, oldId, newId))
+    if (!m_pProgram->SwitchTableId(entry, oldId, newId))
         return false;
     m_list.SetItemText(row, kIdColumn, newId);
     m_bEntriesChanged = TRUE;
@@ -449,19 +468,36 @@ bool CVARDOProgramPropertyDlg::SetTableIdForItem(int row, CVARDOWorkTableEntry& 
     return true;
 }
 
-// The type's first unit, as a unit edit would set it, where the view lists any for the type.
-void CVARDOProgramPropertyDlg::SetTypeForItem(int row, CVARDOWorkTableEntry& entry, const CString& typeName) {
-    const CString key = m_pApp->GetDefinedCommandTypeFromType(typeName);
-    entry.setWorkTableType(NYXVardoGlobalData::GetInstance()->GetTypeIdFromName(key));
-    CStringArray units;
-    if (m_pView->GetUnitsForCommandType(key, units) && units.GetSize() > 0)
-        SetUnitForItem(row, entry, units[0]);
-    m_list.SetItemText(row, kTypeColumn, typeName);
+bool CVARDOProgramPropertyDlg::SetNameForItem(int row, const CString& name) {
+    CVARDOWorkTableEntry* entry = ItemEntry(row, "SetNameForItem");
+    if (entry == nullptr)
+        return false;
+    entry->SetName(name);
+    m_list.SetItemText(row, kNameColumn, name);
+    return true;
 }
 
-void CVARDOProgramPropertyDlg::SetUnitForItem(int row, CVARDOWorkTableEntry& entry, const CString& unit) {
-    entry.SetUnit(unit);
+// The type's first unit, as a unit edit would set it, where the view lists any for the type.
+bool CVARDOProgramPropertyDlg::SetTypeForItem(int row, const CString& typeName) {
+    CVARDOWorkTableEntry* entry = ItemEntry(row, "SetTypeForItem");
+    if (entry == nullptr)
+        return false;
+    const CString key = m_pApp->GetDefinedCommandTypeFromType(typeName);
+    entry->setWorkTableType(NYXVardoGlobalData::GetInstance()->GetTypeIdFromName(key));
+    CStringArray units;
+    if (m_pView->GetUnitsForCommandType(key, units) && units.GetSize() > 0)
+        SetUnitForItem(row, units[0]);
+    m_list.SetItemText(row, kTypeColumn, typeName);
+    return true;
+}
+
+bool CVARDOProgramPropertyDlg::SetUnitForItem(int row, const CString& unit) {
+    CVARDOWorkTableEntry* entry = ItemEntry(row, "SetUnitForItem");
+    if (entry == nullptr)
+        return false;
+    entry->SetUnit(unit);
     m_list.SetItemText(row, kUnitColumn, unit);
+    return true;
 }
 
 void CVARDOProgramPropertyDlg::ShowRefusal(const CString& text) {

@@ -63,9 +63,13 @@ private:
     // The visible view, table or tree, with the instructions of the current filter.
     void RefillView();
     bool EditCell(int row, int column, const CString& text);
-    bool SetTableIdForItem(int row, CVARDOWorkTableEntry& entry, const CString& text);
-    void SetTypeForItem(int row, CVARDOWorkTableEntry& entry, const CString& typeName);
-    void SetUnitForItem(int row, CVARDOWorkTableEntry& entry, const CString& unit);
+    // Each setter finds the row's instruction itself; false after a logged failure or a refusal.
+    bool SetTableIdForItem(int row, const CString& text);
+    bool SetNameForItem(int row, const CString& name);
+    bool SetTypeForItem(int row, const CString& typeName);
+    bool SetUnitForItem(int row, const CString& unit);
+    // The instruction of the row's unique ID; null after logging under `setter`.
+    CVARDOWorkTableEntry* ItemEntry(int row, const char* setter);
     void ShowRefusal(const CString& text);
 
     CString m_strProgramId;

@@ -41,10 +41,10 @@ constexpr PidRealField kPidRealFields[] = {
     {IDC_NYX_PIDX_OFF_POS, &Dlg::m_dOffPos, &Pid::GetOffPos, &Pid::SetOffPos, false, 0, 0},
     {IDC_NYX_PIDX_HYSTERESIS, &Dlg::m_dHysteresis, &Pid::GetHysteresis, &Pid::SetHysteresis, false, 0, 0},
     {IDC_NYX_PIDX_OVERRUN_POS, &Dlg::m_dOverrunPos, &Pid::GetOverrunPos, &Pid::SetOverrunPos, true, 0, 600},
-    {IDC_NYX_PIDX_OFF_AND_IDLE_POS, &Dlg::m_dOffAndIdlePos, &Pid::GetOffAndIdlePos, &Pid::SetOffAndIdlePos, false,
-     0, 0},
-    {IDC_NYX_PIDX_SET_POINT_CHANGE, &Dlg::m_dSetPointChange, &Pid::GetSetPointChange, &Pid::SetSetPointChange,
-     true, 0, 100},
+    {IDC_NYX_PIDX_OFF_AND_IDLE_POS, &Dlg::m_dOffAndIdlePos, &Pid::GetOffAndIdlePos, &Pid::SetOffAndIdlePos, false, 0,
+     0},
+    {IDC_NYX_PIDX_SET_POINT_CHANGE, &Dlg::m_dSetPointChange, &Pid::GetSetPointChange, &Pid::SetSetPointChange, true, 0,
+     100},
 };
 
 // The edits of whole numbers, each with its range.
@@ -67,8 +67,8 @@ constexpr PidIntField kPidIntFields[] = {
      &Pid::SetCloseSwitchFeedbackId, 0, 65535},
     {IDC_NYX_PIDX_ANTI_RUST_PROTECTION, &Dlg::m_nAntiRustProtection, &Pid::GetAntiRustProtection,
      &Pid::SetAntiRustProtection, 0, 14},
-    {IDC_NYX_PIDX_ANTI_RUST_RUN_TIME, &Dlg::m_nAntiRustRunTime, &Pid::GetAntiRustRunTime, &Pid::SetAntiRustRunTime,
-     0, 1270},
+    {IDC_NYX_PIDX_ANTI_RUST_RUN_TIME, &Dlg::m_nAntiRustRunTime, &Pid::GetAntiRustRunTime, &Pid::SetAntiRustRunTime, 0,
+     1270},
     {IDC_NYX_PIDX_TRANSFER_FUNCTION, &Dlg::m_nTransferFunctionId, &Pid::GetTransferFunctionId,
      &Pid::SetTransferFunctionId, 0, 65535},
 };
@@ -114,6 +114,7 @@ constexpr UINT kPidAntiRustTexts[] = {741, 742, 743, 744};
 constexpr UINT kPidChooseTemplateFirst = 33948;
 constexpr UINT kPidOverwriteQuestion = 33949;
 constexpr UINT kPidTemplatesNotWritten = 36380;
+constexpr UINT kPidInvalidData = 36381;
 // The look-back list's first entry stands for 2 cycles, its last for 11.
 constexpr int kPidLookbackFirst = 2;
 constexpr int kPidLookbackLast = 11;
@@ -337,7 +338,7 @@ void NYXPIDExtendedSettingsDlg::OnApplyTemplate() {
 void NYXPIDExtendedSettingsDlg::OnNewTemplate() {
     vardo::Guarded("NYXPIDExtendedSettingsDlg::OnNewTemplate", [&] {
         if (!m_pCopy) {
-            AfxMessageBox("Invalid data", MB_OK);
+            AfxMessageBox(vardo::LoadText(kPidInvalidData), MB_OK);
             return;
         }
         if (!UpdateData(TRUE))

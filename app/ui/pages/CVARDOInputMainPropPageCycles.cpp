@@ -32,14 +32,13 @@ struct MicroCycleGroup {
 
 const MicroCycleGroup kMicroCycleGroups[] = {
     {{"DEF_READ_STATE", "DEF_LONBUS", "DEF_HX_CALC", "DEF_CALCULATOR_EXT", "DEF_CALCULATOR", "DEF_SWITCH",
-      "DEF_VE24SWITCH", "DEF_VE24STATE", "DEF_READ_FIELD", "DEF_READ_MODBUS", "DEF_MODBUSTCP", "DEF_SBUS",
-      "DEF_CLBUS"},
+      "DEF_VE24SWITCH", "DEF_VE24STATE", "DEF_READ_FIELD", "DEF_READ_MODBUS", "DEF_MODBUSTCP", "DEF_SBUS", "DEF_CLBUS"},
      MicroCycleGroup::UnitChoice},
     {{"DEF_MBUS_SYNC", "DEF_TIMER"}, MicroCycleGroup::NoUnit},
 };
 
 // The types without a moving average over seconds.
-constexpr const char* kNoAverageTypes[] = {"DEF_MBUS_SYNC", "DEF_READ_MODBUS", "DEF_MODBUSTCP",
+constexpr const char* kNoAverageTypes[] = {"DEF_MBUS_SYNC",  "DEF_READ_MODBUS",        "DEF_MODBUSTCP",
                                            "DEF_READ_FIELD", "DEF_MULTIFUNCTIONTIMER", "DEF_TIMER"};
 
 struct HelpTopic {
@@ -359,10 +358,13 @@ void CVARDOInputMainPropPage::OnButtonSearchReferences() {
             return;
         }
         CVARDOCommandReferencesDlg references(this);
-        if (!m_pPrograms->GetAllReferencedCommandsForEntryWithId(m_strTableId, &references.m_mapReferencedCommands))
+        // A failed look-up is no proof that nothing refers to the entry: neither message nor list.
+        if (!m_pPrograms->GetAllReferencedCommandsForEntryWithId(m_strTableId, &references.m_mapReferencedCommands)) {
             vardo::LogFailure(
                 "CVARDOInputMainPropPage::OnButtonSearchReferences - Failed to get all references for entry with ID: " +
                 m_strTableId);
+            return;
+        }
         if (references.m_mapReferencedCommands.GetCount() == 0) {
             ShowPageMessage(vardo::LoadText(kNoReferencesString));
             return;

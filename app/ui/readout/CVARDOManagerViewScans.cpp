@@ -17,6 +17,8 @@ constexpr UINT kOptionNotAvailableText = 33863;
 constexpr UINT kOptionsRefusedText = 35102;
 constexpr int kDefaultRetries = 2;
 constexpr int kDefaultWaitTime = 1200;
+// The longest wait the command takes from the device; a longer one opens as the default.
+constexpr int kLongestOpenedWaitTime = 2000;
 
 bool ScanFlag(const VARIANT& value) {
     CComVariant flag;
@@ -130,19 +132,17 @@ void CVARDOManagerView::OnExtrasMbusscanoptionen() {
         CNYXMBusSearchOptsDlg dialog;
         dialog.m_nRetries = static_cast<int>(ScanNumber(retries));
         dialog.m_nWaitTime = static_cast<int>(ScanNumber(waitTime));
-        // What the dialog cannot show takes the device's defaults; its whole range stays as the
-        // device has it.
         if (dialog.m_nRetries < CNYXMBusSearchOptsDlg::kMinRetries ||
             dialog.m_nRetries > CNYXMBusSearchOptsDlg::kMaxRetries)
             dialog.m_nRetries = kDefaultRetries;
-        if (dialog.m_nWaitTime < CNYXMBusSearchOptsDlg::kMinWaitTime ||
-            dialog.m_nWaitTime > CNYXMBusSearchOptsDlg::kMaxWaitTime)
+        if (dialog.m_nWaitTime < CNYXMBusSearchOptsDlg::kMinWaitTime || dialog.m_nWaitTime > kLongestOpenedWaitTime)
             dialog.m_nWaitTime = kDefaultWaitTime;
         if (dialog.DoModal() != IDOK)
             return;
         CComVariant stored;
         com::ThrowIfFailed(connection->SetMBusSearchOps(CComVariant(static_cast<INT>(dialog.m_nRetries)),
                                                         CComVariant(static_cast<INT>(dialog.m_nWaitTime)), &stored));
+        // A refused write must not pass for a stored one.
         if (!ScanFlag(stored)) {
             vardo::LogFailure("CVARDOManagerView::OnExtrasMbusscanoptionen - Failed to set mbus search options");
             AfxMessageBox(kOptionsRefusedText, MB_OK);

@@ -363,6 +363,7 @@ LRESULT ListCtrlHost::SetExtendedStyle(DWORD mask, DWORD style) {
     m_extended = mask == 0 ? style : (m_extended & ~mask) | (style & mask);
     if ((old ^ m_extended) & LVS_EX_CHECKBOXES)
         m_model->SetCheckBoxes((m_extended & LVS_EX_CHECKBOXES) != 0);
+    m_model->SetInfoTips((m_extended & LVS_EX_INFOTIP) != 0);
     m_view->viewport()->update();
     return static_cast<LRESULT>(old);
 }

@@ -49,6 +49,8 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
         return Text(index.row(), index.column());
+    case Qt::ToolTipRole:
+        return m_infoTips ? QVariant(Text(index.row(), index.column())) : QVariant();
     case Qt::CheckStateRole:
         if (m_checkBoxes && index.column() == 0)
             return (At(index.row()).state & LVIS_STATEIMAGEMASK) == kChecked ? Qt::Checked : Qt::Unchecked;

@@ -32,6 +32,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     void SetCheckBoxes(bool on);
+    // Each cell then shows its whole text as its tip, for texts cut off by a narrow column.
+    void SetInfoTips(bool on) { m_infoTips = on; }
     // The list's image lists (LVSIL_SMALL, LVSIL_STATE): answers the previous one.
     HIMAGELIST SetImageList(int kind, HIMAGELIST list);
     HIMAGELIST ImageList(int kind) const;
@@ -59,6 +61,7 @@ private:
     std::vector<Row> m_rows;
     std::vector<Column> m_columns;
     bool m_checkBoxes = false;
+    bool m_infoTips = false;
     HIMAGELIST m_small = nullptr;
     HIMAGELIST m_state = nullptr;
     bool m_editable = false;

@@ -44,11 +44,11 @@ struct CLBusTestColumn {
     long maximum;
 };
 constexpr std::array<CLBusTestColumn, 7> kCLBusTestColumns = {{
-    {32966, DataType_I4, 40, 40, 60},         // "Nr."
-    {32967, DataType_BStr, 100, 100, 133},    // "Name"
-    {61, DataType_BStr, 120, 120, 173},       // "Rohwert"
-    {33063, DataType_BStr, 120, 120, 173},    // "Wert"
-    {33008, DataType_BStr, 50, 50, 80},       // "Einheit"
+    {32966, DataType_I4, 40, 40, 60},           // "Nr."
+    {32967, DataType_BStr, 100, 100, 133},      // "Name"
+    {61, DataType_BStr, 120, 120, 173},         // "Rohwert"
+    {33063, DataType_BStr, 120, 120, 173},      // "Wert"
+    {33008, DataType_BStr, 50, 50, 80},         // "Einheit"
     {33549, DataType_BStr, 200, 200, LONG_MAX}, // "Zeit"
     {32968, DataType_BStr, 400, 400, LONG_MAX}, // "Beschreibung"
 }};
@@ -228,8 +228,8 @@ void CVARDOCLBusTestDlg::OnButtonStart() {
     });
 }
 
-// The load-profile start goes into the server object only: the entry's saved CLLASTDATE stays
-// what the user set, so that the next program transfer does not send a date taken from a test.
+// The load-profile start is the entry's own CLLASTDATE: the test moves it as a read by the
+// device would, and the server object takes it with the rest of the instruction.
 bool CVARDOCLBusTestDlg::Initialize(short& code) {
     static constexpr const char* kWhere = "CVARDOCLBusTestDlg::Initialize";
     code = 0;
@@ -244,11 +244,12 @@ bool CVARDOCLBusTestDlg::Initialize(short& code) {
             return false;
         auto* instruction =
             m_pEntry != nullptr ? dynamic_cast<CVARDOCLBusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+        if (instruction != nullptr)
+            instruction->SetClLastDate(ReadStartDate(CTime::GetCurrentTime()));
         if (instruction == nullptr || !instruction->UpdateInterface(server, TRUE)) {
             LogStep(kWhere, "Failed to put CLBus data");
             return false;
         }
-        com::ThrowIfFailed(server->put_m_csCLLastDate(CComVariant(ReadStartDate(CTime::GetCurrentTime()).GetString())));
         const CComVariant address(static_cast<INT>(std::atol(m_pEntry->GetAddress())));
         CComVariant firmware;
         com::ThrowIfFailed(connection->get_FirmVer(&firmware));
@@ -283,8 +284,8 @@ void CVARDOCLBusTestDlg::FillListCtrlWithValues(ICLBusInstruction* server, IVard
         const CString language = GetDescriptionLanguage();
         for (long i = 0; i < values; ++i) {
             CComVariant obis, raw, reg, value, unit, time;
-            com::ThrowIfFailed(server->GetLogDataEx(CComVariant(static_cast<INT>(i)), &obis, &raw, &reg, &value,
-                                                    &unit, &time));
+            com::ThrowIfFailed(
+                server->GetLogDataEx(CComVariant(static_cast<INT>(i)), &obis, &raw, &reg, &value, &unit, &time));
             const CString rawText = CLBusTestText(raw);
             CString valueText;
             if (value.vt == VT_R8) {
@@ -310,8 +311,7 @@ void CVARDOCLBusTestDlg::FillListCtrlWithValues(ICLBusInstruction* server, IVard
             row.SetValue(column++, CComVariant(valueText.GetString()));
             row.SetValue(column++, CComVariant(CLBusTestText(unit).GetString()));
             if (withTime)
-                row.SetValue(column++,
-                             CComVariant(zuk::CDateTime(stamp).Format(kCLBusTestLocale, 0).GetString()));
+                row.SetValue(column++, CComVariant(zuk::CDateTime(stamp).Format(kCLBusTestLocale, 0).GetString()));
             row.SetValue(column, CComVariant(OBISDecoder::Decode(regText, language).GetString()));
         }
     });

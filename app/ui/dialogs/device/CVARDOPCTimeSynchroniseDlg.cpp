@@ -11,7 +11,6 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "win/WinError.h"
 #include "win/WinSock.h"
 
 #include <cstdlib>
@@ -131,7 +130,7 @@ void CVARDOPCTimeSynchroniseDlg::ShowMessage(const CString& text) {
 }
 
 // A refusal to set the clock is the PC's, not the server's: the server answered, so only the
-// refusal and its reason are shown, and the last synchronisation stays as it was.
+// refusal is shown, and the last synchronisation stays as it was.
 void CVARDOPCTimeSynchroniseDlg::OnButtonSynchronise() {
     vardo::Guarded("CVARDOPCTimeSynchroniseDlg::OnButtonSynchronise", [&] {
         const int selected = m_serverList.GetCurSel();
@@ -167,10 +166,7 @@ CVARDOPCTimeSynchroniseDlg::SyncResult CVARDOPCTimeSynchroniseDlg::TestSNTPServe
             ShowMessage(vardo::LoadText(IDS_VARDO_PC_TIME_SET));
             return SyncResult::Set;
         }
-        CString text = vardo::LoadText(IDS_VARDO_PC_TIME_NOT_SET);
-        if (GetLastError() == ERROR_PRIVILEGE_NOT_HELD)
-            text += "\r\n" + vardo::LoadText(IDS_VARDO_PC_TIME_NO_RIGHT);
-        ShowMessage(text);
+        ShowMessage(vardo::LoadText(IDS_VARDO_PC_TIME_NOT_SET));
         return SyncResult::SetFailed;
     });
     WSACleanup();

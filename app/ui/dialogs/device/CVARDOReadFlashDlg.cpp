@@ -258,7 +258,6 @@ BOOL ReadFlashVE24States(ReadFlashRecord& in) {
     return TRUE;
 }
 
-
 BOOL ReadFlashHumidity(ReadFlashRecord& in) {
     if (in.date < in.start)
         return TRUE;
@@ -276,7 +275,6 @@ BOOL ReadFlashHumidity(ReadFlashRecord& in) {
     ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
     return TRUE;
 }
-
 
 BOOL ReadFlashCLBus(ReadFlashRecord& in) {
     if (!ReadFlashInstruction<ICLBusInstruction>(in.entry, "Failed to get unknown CLBus instruction",
@@ -347,7 +345,8 @@ CString ReadFlashCounterUnit(const CVARDOTroviBox* device, long index) {
     const CVARDOCalibrationCollection* calibration = device != nullptr ? device->GetCalibrationCollection() : nullptr;
     const CVARDOIO24CounterCollection* counters =
         calibration != nullptr ? calibration->GetVE24CounterCollection() : nullptr;
-    const CVARDOIO24Counter* counter = counters != nullptr ? counters->GetVE24CounterWitIndex(ReadFlashDecimal(index)) : nullptr;
+    const CVARDOIO24Counter* counter =
+        counters != nullptr ? counters->GetVE24CounterWitIndex(ReadFlashDecimal(index)) : nullptr;
     return counter != nullptr ? counter->GetUnit() : CString();
 }
 
@@ -385,9 +384,9 @@ BOOL ReadFlashVE24Counters(ReadFlashRecord& in) {
 const struct {
     int type;
     BOOL (*read)(ReadFlashRecord&);
-} kReadFlashReaders[] = {{10, ReadFlashMBus},  {11, ReadFlashModbusRtu}, {12, ReadFlashModbusTcp},
-                         {13, ReadFlashSBus},  {14, ReadFlashCLBus},      {20, ReadFlashField},
-                         {28, ReadFlashLON},   {57, ReadFlashHumidity},   {59, ReadFlashPid},
+} kReadFlashReaders[] = {{10, ReadFlashMBus},        {11, ReadFlashModbusRtu},    {12, ReadFlashModbusTcp},
+                         {13, ReadFlashSBus},        {14, ReadFlashCLBus},        {20, ReadFlashField},
+                         {28, ReadFlashLON},         {57, ReadFlashHumidity},     {59, ReadFlashPid},
                          {196, ReadFlashVE24States}, {199, ReadFlashVE24Counters}};
 
 BOOL ReadFlashDecode(ReadFlashRecord& in) {
@@ -725,19 +724,19 @@ int CVARDOReadFlashDlg::RemoveAllPrograms() {
 
 int CVARDOReadFlashDlg::RemoveProgramWithId(const CString& id) {
     return vardo::Guarded("CVARDOReadFlashDlg::RemoveProgramWithId", 0, [&] {
-        int removed = 0;
         POSITION position = m_programs.GetStartPosition();
-        while (position != nullptr && removed == 0) {
+        while (position != nullptr) {
             CString key;
             CVARDOProgram* program = nullptr;
             m_programs.GetNextAssoc(position, key, program);
             if (key.CompareNoCase(id) == 0) {
                 delete program;
-                removed = 1;
+                m_programs.RemoveKey(key);
+                return 1;
             }
         }
         m_programs.RemoveKey(id);
-        return removed;
+        return 0;
     });
 }
 
@@ -784,59 +783,58 @@ CVARDOProgram* CVARDOReadFlashDlg::GetProgramFromPosition(const CString& positio
 }
 
 int CVARDOReadFlashDlg::Download(bool fromDirectory) {
-    return vardo::Guarded("CVARDOReadFlashDlg::Download", 0, [&]() -> int {
-        EnableDownload(FALSE);
-        ReadOut read;
-        const int result = [&]() -> int {
-            if (!RemoveAllPrograms()) {
-                ReadFlashLog(zuk::CMonitor::Error, "Failed to remove all programs");
-                return 0;
-            }
-            if (!IsChecked(IDC_VARDO_READFLASH_READ_ALL) && m_pStartDate != nullptr) {
-                COleDateTime start;
-                m_pStartDate->GetTime(start);
-                read.start = start;
-            }
-            zuk::CDateTime now;
-            now.SetCurrentTime(true, false);
-            read.now = now.GetDATE();
-            const int chosen = ChooseWorkTable(fromDirectory, read);
-            if (chosen != 1)
-                return chosen;
-            CComVariant count;
-            com::ThrowIfFailed(read.table->get_Count(&count));
-            if (std::lround(ReadFlashDouble(count)) == 0) {
-                ReadFlashLog(zuk::CMonitor::Warning, "Count channel: 0");
-                return 0;
-            }
-            if (!RebuildPrograms(read))
-                return 0;
-            if (read.flashIds.GetSize() == 0) {
-                ShowMessage(vardo::LoadText(IDS_VARDO_READFLASH_NO_DATA));
-                ReadFlashLog(zuk::CMonitor::Warning, "Count flash channel: 0");
-                return 1;
-            }
-            if (!FetchLoggedData(read) || !DecodeLoggedData(read))
-                return 0;
-            if (IsChecked(IDC_VARDO_READFLASH_DISCONNECT)) {
-                if (fromDirectory) {
-                    CComVariant done;
-                    read.connection->Disconnect(&done);
-                } else {
-                    m_pDoc->DisconnectFromDevice();
-                    SetChecked(IDC_VARDO_READFLASH_SOURCE, TRUE);
-                    if (CWnd* source = GetDlgItem(IDC_VARDO_READFLASH_SOURCE))
-                        source->EnableWindow(FALSE);
-                    OnCheckDirectRead();
-                }
-            }
+    EnableDownload(FALSE);
+    ReadOut read;
+    // A read-out cut short by an exception may be tried again, as after any other failure.
+    const int result = vardo::Guarded("CVARDOReadFlashDlg::Download", 0, [&]() -> int {
+        if (!RemoveAllPrograms()) {
+            ReadFlashLog(zuk::CMonitor::Error, "Failed to remove all programs");
+            return 0;
+        }
+        if (!IsChecked(IDC_VARDO_READFLASH_READ_ALL) && m_pStartDate != nullptr) {
+            COleDateTime start;
+            m_pStartDate->GetTime(start);
+            read.start = start;
+        }
+        zuk::CDateTime now;
+        now.SetCurrentTime(true, false);
+        read.now = now.GetDATE();
+        const int chosen = ChooseWorkTable(fromDirectory, read);
+        if (chosen != 1)
+            return chosen;
+        CComVariant count;
+        com::ThrowIfFailed(read.table->get_Count(&count));
+        if (std::lround(ReadFlashDouble(count)) == 0) {
+            ReadFlashLog(zuk::CMonitor::Warning, "Count channel: 0");
+            return 0;
+        }
+        if (!RebuildPrograms(read))
+            return 0;
+        if (read.flashIds.GetSize() == 0) {
+            ShowMessage(vardo::LoadText(IDS_VARDO_READFLASH_NO_DATA));
+            ReadFlashLog(zuk::CMonitor::Warning, "Count flash channel: 0");
             return 1;
-        }();
-        // An unusable connection leaves the button off: a second try cannot fare better.
-        if (result >= 0)
-            EnableDownload(TRUE);
-        return result > 0 ? 1 : 0;
+        }
+        if (!FetchLoggedData(read) || !DecodeLoggedData(read))
+            return 0;
+        if (IsChecked(IDC_VARDO_READFLASH_DISCONNECT)) {
+            if (fromDirectory) {
+                CComVariant done;
+                read.connection->Disconnect(&done);
+            } else {
+                m_pDoc->DisconnectFromDevice();
+                SetChecked(IDC_VARDO_READFLASH_SOURCE, TRUE);
+                if (CWnd* source = GetDlgItem(IDC_VARDO_READFLASH_SOURCE))
+                    source->EnableWindow(FALSE);
+                OnCheckDirectRead();
+            }
+        }
+        return 1;
     });
+    // An unusable connection leaves the button off: a second try cannot fare better.
+    if (result >= 0)
+        EnableDownload(TRUE);
+    return result > 0 ? 1 : 0;
 }
 
 // 1 with the work table chosen, 0 after a failure, -1 when there is no usable connection.
@@ -1089,8 +1087,8 @@ BOOL CVARDOReadFlashDlg::DecodeEntry(ReadOut& read, long id) {
     while (record) {
         CComVariant date;
         com::ThrowIfFailed(record->get_Date(&date));
-        ReadFlashRecord in{*entry, *record, *read.connection, ReadFlashDouble(date), read.start, holder,
-                           m_connectedDevice.get()};
+        ReadFlashRecord in{*entry,     *record, *read.connection,       ReadFlashDouble(date),
+                           read.start, holder,  m_connectedDevice.get()};
         if (!ReadFlashDecode(in))
             return FALSE;
         CComPtr<IData> next;

@@ -16,7 +16,8 @@ constexpr int kUserNameLength = 16;
 constexpr int kWebPasswordLength = 14;
 constexpr const char* kPasswordPlaceholder = "------";
 constexpr const char* kConfirmationPlaceholder = "++++++";
-constexpr const char* kAccessNames[] = {"Keine Rechte", "Lesen", "Lesen und Schreiben"};
+// "Keine Rechte", "Lesen", "Lesen und Schreiben": the access right is the index.
+constexpr UINT kAccessNames[] = {36383, 36384, 36385};
 constexpr int kNoRights = 0;
 constexpr UINT kTextWebAccessNotWritten = 36222;
 
@@ -64,8 +65,8 @@ BOOL NYXDlgChangeWebAccess::OnInitDialog() {
     m_userNameEdit.LimitText(kUserNameLength);
     m_passwordEdit.LimitText(kWebPasswordLength);
     m_confirmationEdit.LimitText(kWebPasswordLength);
-    for (const char* name : kAccessNames)
-        m_accessList.AddString(name);
+    for (const UINT name : kAccessNames)
+        m_accessList.AddString(vardo::LoadText(name));
     // An access of 3 has no entry: nothing is selected, and the device's value goes back unchanged.
     m_accessList.SetCurSel(m_nDeviceAccess);
     m_bShown = true;

@@ -2,6 +2,7 @@
 
 #include "afx/CTime.h"
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr const char* kValueNoErrors = "Keine Fehler";
-constexpr const char* kValueError = "Fehler";
+constexpr UINT kValueNoErrors = 33064; // "Keine Fehler"
+constexpr UINT kValueError = 33065;    // "Fehler"
 
 } // namespace
 
@@ -40,7 +41,7 @@ BOOL NYXDlgChannelCurrValue::OnInitDialog() {
 
 // The read time is the PC's time of the request, not a stamp of the device.
 void NYXDlgChannelCurrValue::OnButtonRefresh() {
-    m_strStatus = kValueError;
+    m_strStatus = vardo::LoadText(kValueError);
     m_strReadTime = CTime::GetCurrentTime().Format("%d.%m.%Y %H:%M:%S");
     m_strValue.Empty();
     CComVariant value;
@@ -49,7 +50,7 @@ void NYXDlgChannelCurrValue::OnButtonRefresh() {
         CComVariant number;
         number.ChangeType(VT_R8, &value);
         m_strValue.Format("%f", number.dblVal);
-        m_strStatus = kValueNoErrors;
+        m_strStatus = vardo::LoadText(kValueNoErrors);
     }
     UpdateData(FALSE);
 }
@@ -58,7 +59,7 @@ void NYXDlgChannelCurrValue::OnButtonRefresh() {
 // status tells whether the device took the value, which nothing showed before.
 void NYXDlgChannelCurrValue::OnButtonTransfer() {
     UpdateData(TRUE);
-    m_strStatus = WriteValue(CVARDONumberReader::ToDouble(m_strValue)) ? kValueNoErrors : kValueError;
+    m_strStatus = vardo::LoadText(WriteValue(CVARDONumberReader::ToDouble(m_strValue)) ? kValueNoErrors : kValueError);
     SetDlgItemText(IDC_NYX_CHANNEL_STATUS, m_strStatus);
 }
 

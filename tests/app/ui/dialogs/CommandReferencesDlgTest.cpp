@@ -83,6 +83,35 @@ TEST_F(CommandReferences, AnEntryWithoutReferencesShowsTheMessage) {
     }));
 }
 
+TEST_F(CommandReferences, AFailedLookUpOpensNeitherTheMessageNorTheList) {
+    apptest::LogCapture log;
+    ASSERT_TRUE(Edit(watched, [&](CVARDOInputMainPropPage& page) {
+        // An empty ID is what makes the look-up fail.
+        const CString tableId = page.m_strTableId;
+        page.m_strTableId.Empty();
+        const size_t shown = responder.Requests().size();
+        page.OnButtonSearchReferences();
+        EXPECT_EQ(responder.Requests().size(), shown) << "no window was opened";
+        page.m_strTableId = tableId;
+        sheet->PressButtonOK();
+    }));
+    EXPECT_NE(log.Lines().find("CVARDOInputMainPropPage::OnButtonSearchReferences - Failed to get all references "
+                               "for entry with ID: "),
+              std::string::npos)
+        << log.Lines();
+}
+
+TEST_F(CommandReferences, TheListShowsGridLinesAndInfoTips) {
+    CVARDOCommandReferencesDlg dialog;
+    dialog.m_mapReferencedCommands.SetAt(message->GetUniqueId(), message->GetName());
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND window) {
+        const DWORD extended = Dialog(window).GetListCtrl().GetExtendedStyle();
+        EXPECT_EQ(extended & (LVS_EX_GRIDLINES | LVS_EX_INFOTIP), LVS_EX_GRIDLINES | LVS_EX_INFOTIP);
+        ::SendMessage(window, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+    });
+    dialog.DoModal();
+}
+
 TEST_F(CommandReferences, ThePageListsTheReferringEntriesAndOpensOneReadOnly) {
     CMapStringToString expectedMap;
     ASSERT_TRUE(programView->GetWorkTableCollection()->GetAllReferencedCommandsForEntryWithId("20", &expectedMap));
@@ -114,7 +143,8 @@ TEST_F(CommandReferences, AnEntryNoLongerInTheProgramsIsLeftOutWithContiguousNum
     dialog.m_mapReferencedCommands.SetAt("gone-entry", "Weg");
     dialog.m_mapReferencedCommands.SetAt(message->GetUniqueId(), message->GetName());
     dialog.m_mapReferencedCommands.SetAt(humidity->GetUniqueId(), humidity->GetName());
-    const std::vector<std::string> expected = InMapOrder(dialog.m_mapReferencedCommands, *programView->GetWorkTableCollection());
+    const std::vector<std::string> expected =
+        InMapOrder(dialog.m_mapReferencedCommands, *programView->GetWorkTableCollection());
     ASSERT_EQ(expected.size(), 2u);
     responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND window) {
         EXPECT_EQ(Rows(Dialog(window)), expected);

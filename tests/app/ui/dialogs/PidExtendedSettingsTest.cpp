@@ -10,6 +10,7 @@
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/sidefiles/NYXPIDInstructionTemplates.h"
+#include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/NYXPIDControllerDlg.h"
 #include "app/ui/dialogs/NYXPIDExtendedSettingsDlg.h"
@@ -136,8 +137,9 @@ TEST_F(PidExtendedSettings, TheMonitoringGroupsAllowOneValvePositionAndKeepTheir
     pid.SetAntiRustType(0);
     std::unique_ptr<NYXPIDInstruction> kept = RunDialog(pid, [&](HWND dialog) {
         EXPECT_TRUE(Enabled(dialog, IDC_NYX_PIDX_MAX_ANCILLARY_OFF));
-        for (int id : {IDC_NYX_PIDX_MIN_ANCILLARY_OFF, IDC_NYX_PIDX_MIN_MAX_POS, IDC_NYX_PIDX_MIN_MIN_POS,
-                       IDC_NYX_PIDX_ANTI_RUST_PROTECTION, IDC_NYX_PIDX_ANTI_RUST_RUN_TIME, IDC_NYX_PIDX_OFF_AND_IDLE_POS})
+        for (int id :
+             {IDC_NYX_PIDX_MIN_ANCILLARY_OFF, IDC_NYX_PIDX_MIN_MAX_POS, IDC_NYX_PIDX_MIN_MIN_POS,
+              IDC_NYX_PIDX_ANTI_RUST_PROTECTION, IDC_NYX_PIDX_ANTI_RUST_RUN_TIME, IDC_NYX_PIDX_OFF_AND_IDLE_POS})
             EXPECT_FALSE(Enabled(dialog, id)) << id;
         EXPECT_EQ(Text(dialog, IDC_NYX_PIDX_ANTI_RUST_TYPE), "Aus");
 
@@ -157,9 +159,9 @@ TEST_F(PidExtendedSettings, TheMonitoringGroupsAllowOneValvePositionAndKeepTheir
 
         Click(dialog, IDC_NYX_PIDX_DRIVE_TO_OFF);
         EXPECT_TRUE(Enabled(dialog, IDC_NYX_PIDX_OFF_AND_IDLE_POS));
-        const int moveBoth = static_cast<int>(
-            ::SendMessage(::GetDlgItem(dialog, IDC_NYX_PIDX_ANTI_RUST_TYPE), CB_FINDSTRINGEXACT, -1,
-                          reinterpret_cast<LPARAM>("Ventil und Hilfsaggregat bewegen")));
+        const int moveBoth =
+            static_cast<int>(::SendMessage(::GetDlgItem(dialog, IDC_NYX_PIDX_ANTI_RUST_TYPE), CB_FINDSTRINGEXACT, -1,
+                                           reinterpret_cast<LPARAM>("Ventil und Hilfsaggregat bewegen")));
         ASSERT_GE(moveBoth, 0);
         Select(dialog, IDC_NYX_PIDX_ANTI_RUST_TYPE, moveBoth, CBN_SELENDOK);
         EXPECT_TRUE(Enabled(dialog, IDC_NYX_PIDX_ANTI_RUST_PROTECTION));
@@ -226,7 +228,8 @@ TEST_F(PidExtendedSettings, AnAppliedTemplateKeepsTheTenIdsAndTheEditorShowsItsL
             EXPECT_EQ(Text(dialog, IDC_NYX_PIDX_P_FACTOR), "3");
             EXPECT_EQ(Text(dialog, IDC_NYX_PIDX_POSITION_FEEDBACK), "31");
             SetText(dialog, IDC_NYX_PIDX_P_FACTOR, "4");
-            responder.ExpectMessageBox(IDNO, "\xFC" "ber schrieben");
+            responder.ExpectMessageBox(IDNO, "\xFC"
+                                             "ber schrieben");
             Command(dialog, IDC_NYX_PIDX_APPLY_TEMPLATE);
             EXPECT_EQ(Text(dialog, IDC_NYX_PIDX_P_FACTOR), "4") << "\"Nein\" applies nothing";
             Command(dialog, IDOK);
@@ -304,6 +307,20 @@ TEST_F(PidExtendedSettings, ATemplatesFileThatCannotBeWrittenIsReported) {
         Command(dialog, IDC_NYX_PIDX_NEW_TEMPLATE);
         Command(dialog, IDCANCEL);
     });
+}
+
+// Once the copy was handed over there is nothing to save: the message of the string table.
+TEST_F(PidExtendedSettings, ANewTemplateWithoutACopySaysInvalidData) {
+    NYXPIDInstruction pid;
+    NYXPIDExtendedSettingsDlg dialog(pid);
+    std::unique_ptr<NYXPIDInstruction> handedOver(dialog.TakeInstruction());
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND shown) {
+        responder.ExpectMessageBox(IDOK, std::string(vardo::LoadText(36381).GetString()));
+        Command(shown, IDC_NYX_PIDX_NEW_TEMPLATE);
+        Command(shown, IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(vardo::LoadText(36381), "Invalid data");
 }
 
 } // namespace

@@ -127,14 +127,21 @@ TEST_F(ProgramProperties, TableIdEditsAreCheckedAndANewIdTakesTheReferencesAlong
         const struct {
             const char* typed;
             CString message;
-        } refused[] = {{"10001", RangeRefusal()}, {"0", RangeRefusal()}, {"4", vardo::LoadText(33570)},
-                       {"01", vardo::LoadText(33570)}};
+        } refused[] = {{"10001", RangeRefusal()},
+                       {"0", RangeRefusal()},
+                       {"4", vardo::LoadText(33570)},
+                       {"01", vardo::LoadText(33570)},
+                       {"", RangeRefusal()}};
+        apptest::LogCapture log;
         for (const auto& each : refused) {
             ExpectRefusal(each.message);
             EndEdit(dialog, 0, 1, each.typed);
             EXPECT_EQ(dialog.GetListCtrl().GetItemText(0, 1), "1") << each.typed;
         }
-        EXPECT_EQ(refusals, 4);
+        EXPECT_EQ(refusals, 5);
+        EXPECT_TRUE(log.Lines().find("CVARDOProgramPropertyDlg::SetTableIdForItem - Empty table ID") !=
+                    std::string::npos)
+            << log.Lines();
         EndEdit(dialog, 0, 1, "1");
         EXPECT_FALSE(dialogtest::Enabled(window, IDOK)) << "its own ID again changes nothing";
         EndEdit(dialog, 0, 1, "10000");
@@ -222,9 +229,9 @@ TEST(ProgramsPropertyRule, RenumberingButtonFollowsTheRange) {
         BOOL before;
         BOOL expected;
     } cases[] = {
-        {true, "", "", FALSE, TRUE},      {false, "", "", FALSE, FALSE}, {false, "", "", TRUE, TRUE},
-        {true, "5", "", TRUE, FALSE},     {false, "5", "", TRUE, FALSE}, {true, "5", "8", FALSE, TRUE},
-        {false, "5", "5", FALSE, TRUE},   {false, "9", "8", TRUE, TRUE}, {false, "9", "8", FALSE, FALSE},
+        {true, "", "", FALSE, TRUE},       {false, "", "", FALSE, FALSE},    {false, "", "", TRUE, TRUE},
+        {true, "5", "", TRUE, FALSE},      {false, "5", "", TRUE, FALSE},    {true, "5", "8", FALSE, TRUE},
+        {false, "5", "5", FALSE, TRUE},    {false, "9", "8", TRUE, TRUE},    {false, "9", "8", FALSE, FALSE},
         {true, "100", "99", FALSE, FALSE}, {false, "0", "100", FALSE, TRUE},
     };
     for (const auto& each : cases)
@@ -262,11 +269,11 @@ TEST_F(ProgramProperties, WithoutARangeAllIdsRunFromOneAndTheMapIsWrittenWhereCh
     EXPECT_EQ(ReferenceOf(Programs().getEntryWithTableId("5")), "1");
     EXPECT_EQ(std::string(app.GetProfileString("Settings", "LastSaveAllProgramsDir", "")),
               folder.path().toStdString() + "/");
-    const std::string pairs = dialogtest::Python(
-        "import sys\n"
-        "lines = open(sys.argv[1], newline='').read().split('\\r\\n')\n"
-        "print(lines[0].startswith('Mapping IDs created: '), '|'.join(lines[1:]))\n",
-        path.toStdString());
+    const std::string pairs =
+        dialogtest::Python("import sys\n"
+                           "lines = open(sys.argv[1], newline='').read().split('\\r\\n')\n"
+                           "print(lines[0].startswith('Mapping IDs created: '), '|'.join(lines[1:]))\n",
+                           path.toStdString());
     EXPECT_EQ(pairs, "True FW Version: 0|OldID NewID|1 1|2 2|3 3|4 5|50 6|100 4|\n");
 }
 
@@ -295,15 +302,14 @@ TEST_F(ProgramProperties, AReservedRangeIsLeftOutAndCancelKeepsTheViewsPrograms)
     EXPECT_EQ(ReferenceOf(Programs().getEntryWithTableId("9")), "1");
 }
 
-
 // Each of the three buttons ends the choice with its own result.
 TEST_F(ProgramProperties, TheProgramListChoiceAnswersOneThreeOrTwo) {
     const struct {
         int button;
         const char* caption;
         INT_PTR result;
-    } buttons[] = {{IDOK, "Neue Programmliste", 1}, {IDC_VARDO_PROGRAM_LIST_ADD, "Hinzuf\xfcgen", 3},
-                   {IDCANCEL, "Abbrechen", 2}};
+    } buttons[] = {
+        {IDOK, "Neue Programmliste", 1}, {IDC_VARDO_PROGRAM_LIST_ADD, "Hinzuf\xfcgen", 3}, {IDCANCEL, "Abbrechen", 2}};
     for (const auto& each : buttons) {
         responder.ExpectDriven(ModalKind::Dialog, [&](HWND window) {
             EXPECT_EQ(dialogtest::Text(window, each.button), each.caption);

@@ -99,15 +99,16 @@ TEST_F(ScansAndResets, TheAutomaticScanStateIsWrittenAndReadBackOnlyWhenTheDevic
     EXPECT_EQ(state, 7);
 }
 
-TEST_F(ScansAndResets, SearchOptionsOpenWithinTheDialogsRangeAndGoBackOnOK) {
+// The command opens waits up to 2000 ms as the device has them, though the dialog takes up to 2500.
+TEST_F(ScansAndResets, SearchOptionsOpenWithinTheCommandsRangeAndGoBackOnOK) {
     Connect();
     struct Case {
         std::uint8_t retries;
         std::uint16_t waitTime;
         std::pair<int, int> opened;
     };
-    const Case cases[] = {
-        {0, 50, {2, 1200}}, {5, 2000, {5, 2000}}, {1, 2400, {1, 2400}}, {6, 2501, {2, 1200}}, {3, 100, {3, 100}}};
+    const Case cases[] = {{0, 50, {2, 1200}},   {5, 2000, {5, 2000}}, {1, 2001, {1, 1200}}, {1, 2400, {1, 1200}},
+                          {4, 2500, {4, 1200}}, {6, 2501, {2, 1200}}, {3, 100, {3, 100}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.waitTime);
         SetSearchOptions(c.retries, c.waitTime);

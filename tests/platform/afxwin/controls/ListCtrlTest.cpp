@@ -92,6 +92,18 @@ TEST(ListCtrl, ItemsSubItemsAndDataReadBackAndSortByCallback) {
     EXPECT_EQ(r.list.GetItemCount(), 0);
 }
 
+TEST(ListCtrl, InfoTipsShowEachCellsWholeTextOnlyWhileTheStyleIsSet) {
+    Report r(0, LVS_EX_GRIDLINES);
+    const auto tip = [&](int row, int column) { return r.View()->model()->index(row, column).data(Qt::ToolTipRole); };
+    EXPECT_FALSE(tip(1, 0).isValid());
+    r.list.SetExtendedStyle(r.list.GetExtendedStyle() | LVS_EX_INFOTIP);
+    EXPECT_EQ(r.list.GetExtendedStyle(), LVS_EX_GRIDLINES | LVS_EX_INFOTIP);
+    EXPECT_EQ(tip(1, 0).toString(), "Wasser");
+    EXPECT_EQ(tip(2, 1).toString(), "30");
+    r.list.SetExtendedStyle(LVS_EX_GRIDLINES);
+    EXPECT_FALSE(tip(1, 0).isValid());
+}
+
 TEST(ListCtrl, StateChangesFromCodeAndUserNotifyAndCanBeRefused) {
     Report r;
     std::vector<NMLISTVIEW> changes;

@@ -1,7 +1,7 @@
 // The CL-Bus read-out test against the simulated device through the real server: an EN 62056-21
 // data set (67) decoded into the grid, the columns a load profile adds, the meter's error codes,
-// a read without a device, and the load-profile start that reaches the device while the
-// entry's saved CLLASTDATE stays as set.
+// a read without a device, and the load-profile start that each read writes into the entry's
+// CLLASTDATE and sends to the device.
 #include "BusTestDlgFixture.h"
 #include "LogCapture.h"
 
@@ -145,7 +145,7 @@ TEST_F(CLBusTestDlgTest, LoadProfileFlagsAddTheTimeColumn) {
     }
 }
 
-TEST_F(CLBusTestDlgTest, StartListsTheDataSetAndKeepsTheSavedDate) {
+TEST_F(CLBusTestDlgTest, StartListsTheDataSetAndWritesTheStartIntoTheEntry) {
     ConnectAt(2510);
     AnswerDataSet("1.8.0(000123.450*kWh)\r\n2.8.0(001234*kWh)\r\n");
     std::vector<std::string> expectedStarts;
@@ -168,7 +168,8 @@ TEST_F(CLBusTestDlgTest, StartListsTheDataSetAndKeepsTheSavedDate) {
         EXPECT_EQ(Cell(grid, 1, 3), "1234.0") << "one decimal for a raw value without a point";
         afxwin::testing::SaveScreenshot(shown, "CVARDOCLBusTestDlg");
     });
-    EXPECT_EQ(savedDate, kSavedDate) << "the test leaves the entry's setting alone";
+    EXPECT_TRUE(savedDate == expectedStarts[2] || savedDate == expectedStarts.back())
+        << "the last read's start stays in the entry: " << savedDate;
     const std::vector<sim::Bytes> received = Received(kReadCLBus);
     ASSERT_EQ(received.size(), 2u);
     for (const sim::Bytes& sent : received) {

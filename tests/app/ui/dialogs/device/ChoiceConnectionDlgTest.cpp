@@ -88,6 +88,12 @@ TEST_F(ChoiceConnectionTest, ItOpensOnThePageOfTheRecordsKindWithTheRecordsValue
                                              chooser.m_pSerialDlg, chooser.m_pProxyDlg};
                       for (int i = 0; i < 5; ++i)
                           EXPECT_EQ(OutOfSight(pages[i]), i != c.page) << "page " << i;
+                      // The chooser showing the page, under the page's own name.
+                      const char* pageNames[] = {"CVARDOTcpIpConnectionDlg", "CVARDOIsdnConnectionDlg",
+                                                 "CVARDOModemConnectionDlg", "CVARDOSerialConnectionDlg",
+                                                 "CVARDOProxyConnectionDlg"};
+                      if (c.type[0] != '\0')
+                          afxwin::testing::SaveScreenshot(shown, pageNames[c.page]);
                       if (c.page == 1)
                           EXPECT_EQ(Text(chooser.m_pIsdnDlg->m_hWnd, IDC_VARDO_CONNECTION_TELEPHONE), "0301234");
                       if (c.page == 3)
@@ -297,9 +303,7 @@ TEST_F(ChoiceConnectionTest, TheFrameConnectsByTheRecordOnlyAfterStart) {
     Record().SetPassword(devicedoc::kDevicePassword);
     for (const int button : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(button == IDOK ? "Start" : "Abbrechen");
-        responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
-            ::PostMessage(shown, WM_COMMAND, button, 0);
-        });
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) { ::PostMessage(shown, WM_COMMAND, button, 0); });
         const BOOL started = mainFrame->ChooseConnection(chosen);
         EXPECT_EQ(started != FALSE, button == IDOK);
         if (started)
@@ -320,7 +324,8 @@ TEST_F(ChoiceConnectionTest, TheModemChosenDialsThroughThePtyMappedAsCom3) {
     EXPECT_EQ(Run([&](HWND shown, CVARDOChoiceConnectionDlg& chooser) {
                   Press(shown, IDC_VARDO_CHOICE_MODEM);
                   HWND modem = chooser.m_pModemDlg->m_hWnd;
-                  ::SendMessage(::GetDlgItem(modem, IDC_VARDO_CONNECTION_COM), CB_SETCURSEL, sim::kPeerComNumber - 1, 0);
+                  ::SendMessage(::GetDlgItem(modem, IDC_VARDO_CONNECTION_COM), CB_SETCURSEL, sim::kPeerComNumber - 1,
+                                0);
                   ::SendMessage(::GetDlgItem(modem, IDC_VARDO_CONNECTION_BAUD), CB_SETCURSEL, 1, 0);
                   Type(modem, IDC_VARDO_CONNECTION_TELEPHONE, peer.Address().phone.c_str());
                   Type(modem, IDC_VARDO_CONNECTION_PASSWORD, devicedoc::kDevicePassword);

@@ -139,8 +139,8 @@ TEST_F(PCTimeSynchroniseDlgTest, TheMeasuredOffsetMovesTheRequestedTime) {
     }
 }
 
-// The server answered: only the refusal and its reason are shown, and nothing changes.
-TEST_F(PCTimeSynchroniseDlgTest, ARefusedClockShowsTheRefusalAndItsReasonOnce) {
+// The server answered: only the refusal is shown, not a failed read, and nothing changes.
+TEST_F(PCTimeSynchroniseDlgTest, ARefusedClockShowsTheRefusalOnce) {
     win::SetClockSetter(RefusingSetter);
     apptest::FakeTimeServer server(2.5);
     messages.clear();
@@ -148,8 +148,7 @@ TEST_F(PCTimeSynchroniseDlgTest, ARefusedClockShowsTheRefusalAndItsReasonOnce) {
         EXPECT_EQ(Text(shown, IDC_VARDO_LAST_SYNCHRONISE), "");
     });
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("nicht das Recht, die Systemuhr zu stellen"), std::string::npos) << messages[0];
-    EXPECT_EQ(messages[0].find("SNTP-Server"), std::string::npos);
+    EXPECT_EQ(messages[0], "Konnte die PC Uhrzeit nicht setzen.");
     EXPECT_FALSE(g_askedFor.has_value());
 }
 

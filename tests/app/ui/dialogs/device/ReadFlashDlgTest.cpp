@@ -415,6 +415,23 @@ TEST_F(ReadFlashDlgTest, APageOfMoreThan104EntriesGivesTwoProgramsWithEveryChann
     EXPECT_EQ(dialog.m_programs.GetCount(), 0) << "emptied when the dialog closed";
 }
 
+// A key that matches only when case is ignored takes the program and its own key out of the map;
+// a key that matches none is removed anyway and reported as not found.
+TEST_F(ReadFlashDlgTest, RemovingAProgramTakesTheKeyItMatched) {
+    CVARDOReadFlashDlg dialog;
+    auto* program = new CVARDOProgram;
+    program->SetId("Abc");
+    dialog.m_programs.SetAt("Abc", program);
+    dialog.m_programs.SetAt("Leer", nullptr);
+    EXPECT_EQ(dialog.RemoveProgramWithId("ABC"), 1);
+    CVARDOProgram* left = nullptr;
+    EXPECT_FALSE(dialog.m_programs.Lookup("Abc", left)) << "no key is left behind with a deleted program";
+    EXPECT_EQ(dialog.m_programs.GetCount(), 1);
+    EXPECT_EQ(dialog.RemoveProgramWithId("Fehlt"), 0);
+    EXPECT_EQ(dialog.RemoveProgramWithId("Leer"), 1);
+    EXPECT_EQ(dialog.m_programs.GetCount(), 0);
+}
+
 // One CL-Bus data set: start byte, text, ETX and the block check over text and ETX.
 std::string CLBusDataSet(const std::string& text) {
     unsigned char check = 0x03;
@@ -446,13 +463,18 @@ TEST_F(ReadFlashDlgTest, CLBusFieldBusPidAndVE24CounterRecordsGiveTheirValues) {
         std::lock_guard guard(installed.flash->lock);
         flashtest::FlashChunkWriter writer;
         writer.AddRecords({
-            flashtest::Record(first, kCLBus, 14, TextBytes(CLBusDataSet("1.8.0(001234.5*kWh)\r\n2.8.0(10.25*kWh)\r\n"))),
+            flashtest::Record(first, kCLBus, 14,
+                              TextBytes(CLBusDataSet("1.8.0(001234.5*kWh)\r\n2.8.0(10.25*kWh)\r\n"))),
             flashtest::Record(first, kField, 20, TextBytes("A+12.5-3.25")),
-            flashtest::Record(first, kPid, 59, flashtest::Concat({flashtest::FloatBytes(42.5f), flashtest::FloatBytes(1.0f)})),
+            flashtest::Record(first, kPid, 59,
+                              flashtest::Concat({flashtest::FloatBytes(42.5f), flashtest::FloatBytes(1.0f)})),
             // Counters 0 and 2 active: each a whole part and a fraction.
             flashtest::Record(first, kCounters, 199,
-                              flashtest::Concat({{0x05, 0x00, 0x00}, flashtest::U32Bytes(12), flashtest::FloatBytes(0.5f),
-                                                 flashtest::U32Bytes(7), flashtest::FloatBytes(0.25f)})),
+                              flashtest::Concat({{0x05, 0x00, 0x00},
+                                                 flashtest::U32Bytes(12),
+                                                 flashtest::FloatBytes(0.5f),
+                                                 flashtest::U32Bytes(7),
+                                                 flashtest::FloatBytes(0.25f)})),
         });
         const std::string chunk = writer.Take(0);
         installed.flash->blocks.emplace_back(chunk.begin() + 4, chunk.end());
