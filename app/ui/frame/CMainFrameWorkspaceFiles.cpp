@@ -224,6 +224,8 @@ BOOL CMainFrame::OpenWorkspaceFromFile(const CString& path) {
             return FALSE;
         m_pApp->SetWorkspaceFileName(path);
         m_pApp->AddToRecentFileList(path);
+        // The File menu's list follows the recent-file list at once, not only at the next start.
+        CreateLastOpenWorkspaceMenuItem();
         if (!m_pDoc->Open()) {
             Log("OpenWorkspaceFromFile", "Failed to open workspace from file: " + path);
             return FALSE;

@@ -239,7 +239,7 @@ TEST_F(GatewayFlow, TheAssistantSetsUpADeviceBehindTheGatewayThatTheFrameConnect
     ExpectMessage(responder, "Die Verbindung wurde beendet", IDCANCEL);
     frame->SendMessage(WM_COMMAND, ID_VARDO_CONNECTION, 0);
     EXPECT_EQ(doc->IsDeviceConnected(), 0);
-    apptest::WriteRequestLog(folder + "/requests.tsv", device.Requests());
+    sim::WriteRequestLog(folder + "/requests.tsv", device.Requests());
 
     // The log: relay 2 on for the start, the assistant's log-in and a second one through the
     // gateway, with the read-out after it.
