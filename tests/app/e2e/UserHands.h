@@ -14,6 +14,14 @@ class QToolButton;
 
 namespace e2e {
 
+// Items of the frame's menu bar, the texts from the bar down in UTF-8.
+using MenuSteps = std::vector<std::string>;
+inline const MenuSteps kConnectionItem = {"Ger\xC3\xA4t", "Verbindung herstellen / beenden"};
+inline const MenuSteps kReadAllItem = {"Ger\xC3\xA4t", "Aktualisieren alle Eigenschaften"};
+// The tooltips of the programming tool bar's transfer buttons, as the assistant's page shows it.
+inline constexpr const char* kTestProgramsTip = "Programme im Ger\xC3\xA4t testen";
+inline constexpr const char* kSaveProgramsTip = "Programme speichern";
+
 // A menu text as the user reads it: no mnemonic marks, no accelerator after the tab.
 std::string Readable(std::string shown);
 // The menu bar the user sees above the frame.

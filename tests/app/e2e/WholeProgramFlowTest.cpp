@@ -83,9 +83,9 @@ constexpr int kUnitPrograms = 2;
 constexpr int kUnitEntries = 33;
 
 // The menu texts, in UTF-8, from the menu bar down.
-using Steps = std::vector<std::string>;
-const Steps kConnection = {"Ger\xC3\xA4t", "Verbindung herstellen / beenden"};
-const Steps kReadAll = {"Ger\xC3\xA4t", "Aktualisieren alle Eigenschaften"};
+using Steps = e2e::MenuSteps;
+const Steps& kConnection = e2e::kConnectionItem;
+const Steps& kReadAll = e2e::kReadAllItem;
 const Steps kTestPrograms = {"Ger\xC3\xA4t", "Programme testen"};
 const Steps kSavePrograms = {"Ger\xC3\xA4t", "Programme speichern"};
 const Steps kReadPrograms = {"Ger\xC3\xA4t", "Programme lesen"};
@@ -95,9 +95,6 @@ const Steps kSaveWorkspaceAs = {"Datei", "Arbeitsbereich speichern unter..."};
 const Steps kCloseWorkspace = {"Datei", "Arbeitsbereich schlie\xC3\x9F" "en"};
 const Steps kRecentWorkspaces = {"Datei", "Zuletzt ge\xC3\xB6" "ffnete Arbeitsbereiche"};
 const Steps kExit = {"Datei", "Beenden"};
-// The tooltips of the assistant's programming tool bar.
-constexpr const char* kTestTip = "Programme im Ger\xC3\xA4t testen";
-constexpr const char* kSaveTip = "Programme speichern";
 
 // How the user names the unit on the assistant's search page.
 enum class Choice { Searched, TypedByHand };
@@ -286,6 +283,7 @@ protected:
             typed->setFocus();
             QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(typed, kUnitName);
+            // The address control's own typing is another matter: its text is set whole.
             Type(dialog, IDC_VARDO_FIND_DEVICE_ADDRESS, "127.0.0.1");
             EXPECT_EQ(name->GetValueText(), kUnitName);
             afxwin::testing::SaveScreenshot(dialog.m_hWnd, artefacts.filename().string() + "/assistant-typed");
@@ -342,9 +340,9 @@ protected:
         }
         CPropertyPage& programming = *dialog.GetSheet().GetActivePage();
         afxwin::testing::SaveScreenshot(dialog.m_hWnd, folder + "/assistant-programming");
-        e2e::PressToolButton(programming, kTestTip);
+        e2e::PressToolButton(programming, e2e::kTestProgramsTip);
         ExpectMessage(responder, "Programme im Ger\xE4t speichern", IDOK);
-        e2e::PressToolButton(programming, kSaveTip);
+        e2e::PressToolButton(programming, e2e::kSaveProgramsTip);
         responder.ExpectDriven(ModalKind::Dialog, [folder](HWND summary) {
             auto* shown = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(summary));
             ASSERT_NE(shown, nullptr);
