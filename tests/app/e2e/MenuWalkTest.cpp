@@ -885,6 +885,8 @@ const std::map<UINT, AnswersMessage> kMessagesConnected = {
       "M\xF6"
       "chten Sie die Programme im Ger\xE4t speichern?",
       IDOK}},
+    // The workspace the walk opened is the one the recent list names: "Nein" keeps it open.
+    {32929, {ModalKind::Dialog, "Wollen Sie wirklich den aktuellen Arbeitsbereich schlie\xDF" "en?", IDCANCEL}},
     // The simulated device has no card: the message, then the empty file list.
     {33923,
      {ModalKind::MessageBox, "Auf dem verbundenen Ger\xE4t ist entweder keine uSD Karte", IDOK,
