@@ -63,15 +63,14 @@ void PrintHowToReach(const sim::WholeUnit& unit, bool searched) {
 int main(int argc, char** argv) {
     Options options;
     if (!ReadOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: devicesim [--port N] [--password TEXT] [--no-search | --search-address A]\n"
-                     "                 [--request-log FILE]\n"
-                     "  --port N              TCP port on 127.0.0.1 (default 2083; 0: any free port)\n"
-                     "  --password TEXT       the administrator's log-in password (default: none)\n"
-                     "  --no-search           leave the device search (UDP port 2084) unanswered\n"
-                     "  --search-address A    answer the search on address A only (default: every address)\n"
-                     "  --request-log FILE    at the end, write every request served to FILE, one a line:\n"
-                     "                        code, tab, payload in hex (secrets by their length)\n");
+        std::fprintf(stderr, "usage: devicesim [--port N] [--password TEXT] [--no-search | --search-address A]\n"
+                             "                 [--request-log FILE]\n"
+                             "  --port N              TCP port on 127.0.0.1 (default 2083; 0: any free port)\n"
+                             "  --password TEXT       the administrator's log-in password (default: none)\n"
+                             "  --no-search           leave the device search (UDP port 2084) unanswered\n"
+                             "  --search-address A    answer the search on address A only (default: every address)\n"
+                             "  --request-log FILE    at the end, write every request served to FILE, one a line:\n"
+                             "                        code, tab, payload in hex (secrets by their length)\n");
         return 2;
     }
     sigset_t stopSignals;

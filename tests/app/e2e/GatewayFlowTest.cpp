@@ -94,7 +94,8 @@ protected:
         sim::SetTextRecord(device, sim::kAdminPassword, kGatewayPassword);
         device.WithState([](sim::DeviceState& state) {
             state.records[kStartStates] = sim::Bytes{0x01, 0x00};
-            state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(assistanttest::SimNetworkSettings());
+            state.records[sim::kNetworkSettingsRecord] =
+                sim::EncodeNetworkSettings(assistanttest::SimNetworkSettings());
         });
         ASSERT_TRUE(device.Start());
         AnswerSearches(searchPeer);
@@ -134,9 +135,8 @@ protected:
         SwitchRelay2On(dialog);
         NextUntil(dialog, "CVARDOEditProgrammingPropPage");
         SaveStandardProgram(dialog);
-        responder.ExpectDriven(ModalKind::Dialog, [](HWND summary) {
-            ::SendMessage(summary, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
-        });
+        responder.ExpectDriven(ModalKind::Dialog,
+                               [](HWND summary) { ::SendMessage(summary, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0); });
         Click(dialog, IDOK);
     }
     void SwitchRelay2On(CVARDOAppAssistantDlg& dialog) {
@@ -190,11 +190,7 @@ protected:
 
 TEST_F(GatewayFlow, TheAssistantSetsUpADeviceBehindTheGatewayThatTheFrameConnectsAndReadsOut) {
     ASSERT_TRUE(program.StartWithAssistant(
-        responder,
-        [&](CVARDOAppAssistantDlg& assistant) {
-            DriveAssistant(assistant);
-        },
-        60000))
+        responder, [&](CVARDOAppAssistantDlg& assistant) { DriveAssistant(assistant); }, 60000))
         << program.StartLines();
     CMainFrame* frame = program.Frame();
     ASSERT_NE(frame, nullptr);

@@ -64,10 +64,10 @@
 namespace {
 
 using afxwin::ModalKind;
+using afxwin::testing::ModalResponder;
 using e2e::MenuBarOf;
 using e2e::OpenItem;
 using e2e::Readable;
-using afxwin::testing::ModalResponder;
 
 struct MenuCommand {
     UINT id;
@@ -886,7 +886,11 @@ const std::map<UINT, AnswersMessage> kMessagesConnected = {
       "chten Sie die Programme im Ger\xE4t speichern?",
       IDOK}},
     // The workspace the walk opened is the one the recent list names: "Nein" keeps it open.
-    {32929, {ModalKind::Dialog, "Wollen Sie wirklich den aktuellen Arbeitsbereich schlie\xDF" "en?", IDCANCEL}},
+    {32929,
+     {ModalKind::Dialog,
+      "Wollen Sie wirklich den aktuellen Arbeitsbereich schlie\xDF"
+      "en?",
+      IDCANCEL}},
     // The simulated device has no card: the message, then the empty file list.
     {33923,
      {ModalKind::MessageBox, "Auf dem verbundenen Ger\xE4t ist entweder keine uSD Karte", IDOK,

@@ -92,8 +92,10 @@ const Steps kReadPrograms = {"Ger\xC3\xA4t", "Programme lesen"};
 const Steps kExportPrograms = {"Programmierung", "Alle Programme exportieren..."};
 const Steps kSaveAll = {"Datei", "Alle speichern"};
 const Steps kSaveWorkspaceAs = {"Datei", "Arbeitsbereich speichern unter..."};
-const Steps kCloseWorkspace = {"Datei", "Arbeitsbereich schlie\xC3\x9F" "en"};
-const Steps kRecentWorkspaces = {"Datei", "Zuletzt ge\xC3\xB6" "ffnete Arbeitsbereiche"};
+const Steps kCloseWorkspace = {"Datei", "Arbeitsbereich schlie\xC3\x9F"
+                                        "en"};
+const Steps kRecentWorkspaces = {"Datei", "Zuletzt ge\xC3\xB6"
+                                          "ffnete Arbeitsbereiche"};
 const Steps kExit = {"Datei", "Beenden"};
 
 // How the user names the unit on the assistant's search page.
@@ -265,7 +267,9 @@ protected:
     CVARDOManagerView& View() { return *Frame().GetProgramsView(); }
     CVARDOWorkTableCollection& Programs() { return *View().GetWorkTableCollection(); }
     void Choose(const Steps& steps) { e2e::ChooseItem(&Frame(), steps); }
-    void Settle() { afxwin::testing::RunUntil([] { return false; }, 50); }
+    void Settle() {
+        afxwin::testing::RunUntil([] { return false; }, 50);
+    }
     bool Until(const std::function<bool()>& condition) { return afxwin::testing::RunUntil(condition, kDeadlineMs); }
 
     // On the search page: the unit found with the "..." button and its row chosen, or its name
@@ -274,7 +278,8 @@ protected:
         using namespace assistanttest;
         CPropertyPage& page = *dialog.GetSheet().GetActivePage();
         CWnd* item = page.GetDlgItem(IDC_VARDO_FIND_DEVICE_NAME);
-        auto* name = item != nullptr ? dynamic_cast<CVARDOMultiCtrl*>(CWnd::FromHandlePermanent(item->m_hWnd)) : nullptr;
+        auto* name =
+            item != nullptr ? dynamic_cast<CVARDOMultiCtrl*>(CWnd::FromHandlePermanent(item->m_hWnd)) : nullptr;
         ASSERT_NE(name, nullptr);
         CVARDOBrowseEdit* field = name->GetBrowseEdit();
         ASSERT_NE(field, nullptr) << "the name is no field with a \"...\" button";
@@ -298,7 +303,8 @@ protected:
             for (int at = 0; at < list.GetItemCount() && row < 0; ++at)
                 row = list.GetItemText(at, 1) == shown ? at : -1;
             return row >= 0;
-        })) << "the search did not find " << kUnitName << "; devicesim printed:\n"
+        })) << "the search did not find "
+            << kUnitName << "; devicesim printed:\n"
             << printed;
         EXPECT_EQ(list.GetItemText(row, 2), " 127.0.0.1");
         afxwin::testing::SaveScreenshot(dialog.m_hWnd, artefacts.filename().string() + "/assistant-search");
@@ -326,7 +332,8 @@ protected:
         ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
         Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "the offsets were applied";
-        for (const char* page : {"CVARDOEditADConverterPropPage", "CVARDOEditCounterPropPage", "CVARDOEditPasswordPropPage"}) {
+        for (const char* page :
+             {"CVARDOEditADConverterPropPage", "CVARDOEditCounterPropPage", "CVARDOEditPasswordPropPage"}) {
             Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
             ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), page);
         }
@@ -434,9 +441,8 @@ protected:
 
     // The next file dialog takes `path` and is confirmed.
     void ChooseFile(const std::filesystem::path& path) {
-        responder.ExpectDriven(ModalKind::FileDialog, [path](HWND shown) {
-            EXPECT_TRUE(afxwin::testing::ChooseFile(shown, path.string()));
-        });
+        responder.ExpectDriven(ModalKind::FileDialog,
+                               [path](HWND shown) { EXPECT_TRUE(afxwin::testing::ChooseFile(shown, path.string())); });
     }
 
     // The entry of the "Datei" menu's recent-workspace list that names `path`; empty when none.

@@ -63,7 +63,9 @@ protected:
         return nullptr;
     }
     // A while for the posted commands to arrive.
-    void Settle() { afxwin::testing::RunUntil([] { return false; }, 100); }
+    void Settle() {
+        afxwin::testing::RunUntil([] { return false; }, 100);
+    }
 
     CommandWnd window;
     HMENU bar = nullptr;
