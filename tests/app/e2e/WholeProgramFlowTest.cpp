@@ -47,7 +47,6 @@
 #include "win/Registry.h"
 
 #include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QWidget>
@@ -378,7 +377,8 @@ protected:
             items.GetItemRect(item, &place, TRUE);
             QTest::mouseClick(afxwin::testing::ClientWidgetOf(items.m_hWnd), Qt::LeftButton, Qt::NoModifier,
                               QPoint(place.CenterPoint().x, place.CenterPoint().y));
-            // After the reopen the tree takes no click on its items in this offscreen session.
+            // After the reopen the tree takes no click on its items in the offscreen session; the
+            // item is then selected as the click would have.
             if (items.GetSelectedItem() != item)
                 items.SelectItem(item);
             if (tree->IsDeviceRouterSelected())
