@@ -394,7 +394,8 @@ protected:
     void Connect() {
         SelectDeviceInTree();
         ASSERT_FALSE(HasFatalFailure());
-        responder.ExpectDriven(ModalKind::Dialog, [](HWND chooser) { ::SendMessage(chooser, WM_COMMAND, IDOK, 0); });
+        responder.ExpectDriven(ModalKind::Dialog,
+                               [](HWND chooser) { assistanttest::Click(*CWnd::FromHandle(chooser), IDOK); });
         Choose(kConnection);
         ASSERT_TRUE(Until([&] { return Doc().IsDeviceConnected() == TRUE; })) << "not connected";
         EXPECT_EQ(Doc().GetRightOfAccess(), kAdminRight);
@@ -415,8 +416,6 @@ protected:
     // On the program in front, "Messung": its analog input A1 renamed through its element sheet,
     // opened with a double click; the state A4, "Pumpe", deleted with the key.
     void EditTheProgram() {
-        Frame().SetActiveMainTabViewWithIndex(0);
-        View().SetFocus();
         // To the sheet's top left, where A1 is.
         View().SendMessage(WM_HSCROLL, SB_LEFT, 0);
         View().SendMessage(WM_VSCROLL, SB_TOP, 0);
