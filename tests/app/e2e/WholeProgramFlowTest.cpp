@@ -47,6 +47,7 @@
 #include "win/Registry.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QWidget>
@@ -375,12 +376,11 @@ protected:
             Settle();
             CRect place;
             items.GetItemRect(item, &place, TRUE);
-            QTest::mouseClick(afxwin::testing::ClientWidgetOf(items.m_hWnd), Qt::LeftButton, Qt::NoModifier,
+            // Where an item view takes the mouse: its viewport.
+            auto* view = qobject_cast<QAbstractItemView*>(afxwin::testing::ClientWidgetOf(items.m_hWnd));
+            ASSERT_NE(view, nullptr);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(place.CenterPoint().x, place.CenterPoint().y));
-            // After the reopen the tree takes no click on its items in the offscreen session; the
-            // item is then selected as the click would have.
-            if (items.GetSelectedItem() != item)
-                items.SelectItem(item);
             if (tree->IsDeviceRouterSelected())
                 return;
             pending.push_back(items.GetNextSiblingItem(item));
