@@ -18,17 +18,23 @@ constexpr UINT kNew = 101;
 constexpr UINT kOpen = 102;
 constexpr UINT kToolBar = 201;
 
-// Keeps the commands its menu gives it.
+// Keeps the commands its menu gives it; it handles each, so that the pop-ups show them enabled.
 class CommandWnd : public CWnd {
 public:
     std::vector<UINT> commands;
 
 protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        commands.push_back(LOWORD(wParam));
-        return CWnd::OnCommand(wParam, lParam);
-    }
+    void OnNew() { commands.push_back(kNew); }
+    void OnOpen() { commands.push_back(kOpen); }
+    void OnToolBar() { commands.push_back(kToolBar); }
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CommandWnd, CWnd)
+ON_COMMAND(kNew, OnNew)
+ON_COMMAND(kOpen, OnOpen)
+ON_COMMAND(kToolBar, OnToolBar)
+END_MESSAGE_MAP()
 
 class MenuBarMouse : public ::testing::Test {
 protected:
@@ -81,10 +87,14 @@ TEST_F(MenuBarMouse, APressAndReleaseOnATitleOpensItsPopupAndChoosesNothing) {
         const QPoint point = menuBar->actionGeometry(action).center();
         QTest::mousePress(menuBar, Qt::LeftButton, Qt::NoModifier, point);
         ASSERT_TRUE(afxwin::testing::RunUntil([&] { return action->menu()->isVisible(); }, 5000)) << title;
-        // The pop-up laid over the pointer, as it lies without a window manager.
-        action->menu()->move(menuBar->mapToGlobal(point) - QPoint(10, 5));
-        QTest::mouseMove(action->menu(), QPoint(10, 5));
-        QTest::mouseRelease(action->menu(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+        // The pop-up laid over the pointer, as it lies without a window manager, its first item
+        // under it and lit.
+        QMenu* popup = action->menu();
+        const QPoint first = popup->actionGeometry(popup->actions().front()).center();
+        popup->move(menuBar->mapToGlobal(point) - first);
+        ASSERT_TRUE(popup->actions().front()->isEnabled()) << title << ": a choice there would run";
+        popup->setActiveAction(popup->actions().front());
+        QTest::mouseRelease(popup, Qt::LeftButton, Qt::NoModifier, first);
         Settle();
         EXPECT_TRUE(action->menu()->isVisible()) << title << ": the pop-up stays open";
         EXPECT_TRUE(window.commands.empty()) << title << " chose " << window.commands.front();
@@ -92,6 +102,22 @@ TEST_F(MenuBarMouse, APressAndReleaseOnATitleOpensItsPopupAndChoosesNothing) {
         Settle();
     }
     EXPECT_EQ(::GetMenuState(bar, kToolBar, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+}
+
+// The same place chooses the item once the user presses and releases there.
+TEST_F(MenuBarMouse, APressAndReleaseOnAnItemOfTheOpenPopupChoosesIt) {
+    QAction* file = Title("&Datei");
+    ASSERT_NE(file, nullptr);
+    QTest::mouseClick(menuBar, Qt::LeftButton, Qt::NoModifier, menuBar->actionGeometry(file).center());
+    QMenu* popup = file->menu();
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return popup->isVisible(); }, 5000));
+    QAction* open = popup->actions().at(1);
+    const QPoint place = popup->actionGeometry(open).center();
+    popup->setActiveAction(open);
+    QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, place);
+    QTest::mouseRelease(popup, Qt::LeftButton, Qt::NoModifier, place);
+    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return !window.commands.empty(); }, 5000));
+    EXPECT_EQ(window.commands, std::vector<UINT>{kOpen});
 }
 
 } // namespace
