@@ -1,5 +1,5 @@
 // A window's menu bar as the mouse meets it: a press and release on a title opens its pop-up and
-// chooses nothing, wherever the pop-up comes to lie.
+// chooses nothing, wherever the pop-up comes to lie; a press and release on an item chooses it.
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/Menu.h"
