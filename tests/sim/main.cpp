@@ -1,7 +1,8 @@
 // The simulated device as a program, a whole configured unit (WholeUnit.h):
-// devicesim [--port N] [--password TEXT] [--no-search]. Prints "port N" once it listens on
-// 127.0.0.1, then what a user enters to reach it, and serves until it is interrupted or
-// terminated.
+// devicesim [--port N] [--password TEXT] [--no-search | --search-address A] [--request-log FILE].
+// Prints "port N" once it listens on 127.0.0.1, then what a user enters to reach it, and serves
+// until it is interrupted or terminated; then it writes the requests it served to FILE.
+#include "RequestLog.h"
 #include "WholeUnit.h"
 
 #include <csignal>
@@ -16,6 +17,8 @@ struct Options {
     unsigned long port = sim::WholeUnit::kDevicePort;
     std::string password;
     bool search = true;
+    std::string searchAddress; // empty: every address
+    std::string requestLog;    // empty: none written
 };
 
 bool ReadOptions(int argc, char** argv, Options& options) {
@@ -30,6 +33,10 @@ bool ReadOptions(int argc, char** argv, Options& options) {
             options.password = argv[++i];
         } else if (std::strcmp(argv[i], "--no-search") == 0) {
             options.search = false;
+        } else if (std::strcmp(argv[i], "--search-address") == 0 && hasValue) {
+            options.searchAddress = argv[++i];
+        } else if (std::strcmp(argv[i], "--request-log") == 0 && hasValue) {
+            options.requestLog = argv[++i];
         } else {
             return false;
         }
@@ -56,10 +63,14 @@ void PrintHowToReach(const sim::WholeUnit& unit, bool searched) {
 int main(int argc, char** argv) {
     Options options;
     if (!ReadOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: devicesim [--port N] [--password TEXT] [--no-search]\n"
-                             "  --port N         TCP port on 127.0.0.1 (default 2083; 0: any free port)\n"
-                             "  --password TEXT  the administrator's log-in password (default: none)\n"
-                             "  --no-search      leave the device search (UDP port 2084) unanswered\n");
+        std::fprintf(stderr, "usage: devicesim [--port N] [--password TEXT] [--no-search | --search-address A]\n"
+                             "                 [--request-log FILE]\n"
+                             "  --port N              TCP port on 127.0.0.1 (default 2083; 0: any free port)\n"
+                             "  --password TEXT       the administrator's log-in password (default: none)\n"
+                             "  --no-search           leave the device search (UDP port 2084) unanswered\n"
+                             "  --search-address A    answer the search on address A only (default: every address)\n"
+                             "  --request-log FILE    at the end, write every request served to FILE, one a line:\n"
+                             "                        code, tab, payload in hex (secrets by their length)\n");
         return 2;
     }
     sigset_t stopSignals;
@@ -76,7 +87,7 @@ int main(int argc, char** argv) {
     std::printf("port %u\n", unit.Port());
     bool searched = false;
     if (options.search) {
-        searched = unit.AnswerSearches();
+        searched = unit.AnswerSearches(options.searchAddress);
         if (!searched)
             std::fprintf(stderr, "devicesim: UDP port 2084 is taken, the device search does not find this unit\n");
     }
@@ -85,5 +96,7 @@ int main(int argc, char** argv) {
     int received = 0;
     sigwait(&stopSignals, &received);
     unit.Stop();
+    if (!options.requestLog.empty())
+        sim::WriteRequestLog(options.requestLog, unit.Device().Requests());
     return 0;
 }

@@ -5,6 +5,7 @@
 // from the project tree through the gateway and reads it out. The folder
 // whole-program-flow-gateway keeps the workspace the assistant wrote and the device's request log.
 #include "E2eProgram.h"
+#include "UserHands.h"
 
 #include "ApiCoreHandlers.h"
 #include "AssistantDrivers.h"
@@ -52,8 +53,6 @@ constexpr std::uint16_t kProgramNamesRead = 514;
 constexpr std::uint16_t kStartStates = 420;
 constexpr std::uint16_t kProgramNames = 414;
 constexpr std::uint16_t kSaveProgramsInDevice = 17;
-constexpr UINT kTestProgramsCommand = 32822;
-constexpr UINT kSaveProgramsCommand = 32821;
 
 std::string FlowFolder() {
     const std::filesystem::path folder(ZUK_ARTEFACT_DIR);
@@ -95,7 +94,8 @@ protected:
         sim::SetTextRecord(device, sim::kAdminPassword, kGatewayPassword);
         device.WithState([](sim::DeviceState& state) {
             state.records[kStartStates] = sim::Bytes{0x01, 0x00};
-            state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(assistanttest::SimNetworkSettings());
+            state.records[sim::kNetworkSettingsRecord] =
+                sim::EncodeNetworkSettings(assistanttest::SimNetworkSettings());
         });
         ASSERT_TRUE(device.Start());
         AnswerSearches(searchPeer);
@@ -135,9 +135,8 @@ protected:
         SwitchRelay2On(dialog);
         NextUntil(dialog, "CVARDOEditProgrammingPropPage");
         SaveStandardProgram(dialog);
-        responder.ExpectDriven(ModalKind::Dialog, [](HWND summary) {
-            ::SendMessage(summary, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
-        });
+        responder.ExpectDriven(ModalKind::Dialog,
+                               [](HWND summary) { ::SendMessage(summary, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0); });
         Click(dialog, IDOK);
     }
     void SwitchRelay2On(CVARDOAppAssistantDlg& dialog) {
@@ -156,17 +155,17 @@ protected:
         ASSERT_NE(programming, nullptr);
         EXPECT_EQ(programming->m_listCtrl.GetItemCount(), 32) << "the standard program";
         const std::size_t before = device.Requests().size();
-        programming->SendMessage(WM_COMMAND, kTestProgramsCommand);
+        e2e::PressToolButton(*programming, e2e::kTestProgramsTip);
         const std::vector<std::uint16_t> tested = CodesOf(device.Requests(), before);
         EXPECT_NE(std::find(tested.begin(), tested.end(), kProgramNames), tested.end()) << "the programs were sent";
         ExpectMessage(responder, "Programme im Ger\xE4t speichern", IDOK);
         const std::size_t beforeSave = device.Requests().size();
-        programming->SendMessage(WM_COMMAND, kSaveProgramsCommand);
+        e2e::PressToolButton(*programming, e2e::kSaveProgramsTip);
         const std::vector<std::uint16_t> saved = CodesOf(device.Requests(), beforeSave);
         EXPECT_NE(std::find(saved.begin(), saved.end(), kSaveProgramsInDevice), saved.end()) << "saved in the device";
     }
 
-    // Selects the device in the project tree and connects as the tree's command does; the
+    // Selects the device in the project tree and connects with the menu bar's item; the
     // connection chooser comes up with the device's record and is accepted.
     void ConnectFromTree(CMainFrame& frame, const CString& deviceId) {
         CVARDOProjectTreeView* tree = frame.GetNetworkTreeView();
@@ -176,7 +175,7 @@ protected:
             afxwin::testing::SaveScreenshot(chooser, "CVARDOChoiceConnectionDlg-gateway");
             ::SendMessage(chooser, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
         });
-        tree->SendMessage(WM_COMMAND, ID_VARDO_TREE_CONNECTION, 0);
+        e2e::ChooseItem(&frame, e2e::kConnectionItem);
     }
 
     // First, so that the peers and the device server read and write the program's own store.
@@ -191,11 +190,7 @@ protected:
 
 TEST_F(GatewayFlow, TheAssistantSetsUpADeviceBehindTheGatewayThatTheFrameConnectsAndReadsOut) {
     ASSERT_TRUE(program.StartWithAssistant(
-        responder,
-        [&](CVARDOAppAssistantDlg& assistant) {
-            DriveAssistant(assistant);
-        },
-        60000))
+        responder, [&](CVARDOAppAssistantDlg& assistant) { DriveAssistant(assistant); }, 60000))
         << program.StartLines();
     CMainFrame* frame = program.Frame();
     ASSERT_NE(frame, nullptr);
@@ -220,16 +215,21 @@ TEST_F(GatewayFlow, TheAssistantSetsUpADeviceBehindTheGatewayThatTheFrameConnect
     EXPECT_EQ(record.GetPassword(), kGatewayPassword);
 
     ConnectFromTree(*frame, deviceId);
-    ASSERT_EQ(doc->IsDeviceConnected(), 1) << "connected through the gateway";
+    ASSERT_TRUE(afxwin::testing::RunUntil([doc] { return doc->IsDeviceConnected() == 1; }, 60000))
+        << "connected through the gateway";
     EXPECT_EQ(doc->GetRightOfAccess(), 2) << "the admin password's right";
     // A device in service holds its settings: written through the gateway as a settings tool does.
     ASSERT_EQ(devicereadout::WriteKnownConfiguration(device, *doc), "");
     const std::size_t beforeReadout = device.Requests().size();
-    frame->SendMessage(WM_COMMAND, ID_VARDO_READ_ALL_FROM_DEVICE, 0);
+    e2e::ChooseItem(frame, e2e::kReadAllItem);
     ASSERT_NE(frame->GetProgramsView(), nullptr);
+    ASSERT_TRUE(afxwin::testing::RunUntil(
+        [frame] {
+            const NYXAutoRelease<CVARDOTroviBox> readOut = frame->GetProgramsView()->GetConnectedTroviBox();
+            return readOut.get() != nullptr && readOut->IsReadComplete();
+        },
+        60000));
     const NYXAutoRelease<CVARDOTroviBox> connected = frame->GetProgramsView()->GetConnectedTroviBox();
-    ASSERT_NE(connected.get(), nullptr);
-    EXPECT_TRUE(connected->IsReadComplete());
     // The standard program the assistant saved came back with the read-out.
     ASSERT_NE(connected->GetWorkTableCollection(), nullptr);
     EXPECT_EQ(connected->GetWorkTableCollection()->GetProgramCount(), 1);
@@ -237,9 +237,9 @@ TEST_F(GatewayFlow, TheAssistantSetsUpADeviceBehindTheGatewayThatTheFrameConnect
     afxwin::testing::SaveScreenshot(frame->GetSafeHwnd(), "frame-read-out");
     // The disconnect asks whether the programs read go; they stay.
     ExpectMessage(responder, "Die Verbindung wurde beendet", IDCANCEL);
-    frame->SendMessage(WM_COMMAND, ID_VARDO_CONNECTION, 0);
-    EXPECT_EQ(doc->IsDeviceConnected(), 0);
-    apptest::WriteRequestLog(folder + "/requests.tsv", device.Requests());
+    e2e::ChooseItem(frame, e2e::kConnectionItem);
+    EXPECT_TRUE(afxwin::testing::RunUntil([doc] { return doc->IsDeviceConnected() == 0; }, 60000));
+    sim::WriteRequestLog(folder + "/requests.tsv", device.Requests());
 
     // The log: relay 2 on for the start, the assistant's log-in and a second one through the
     // gateway, with the read-out after it.

@@ -8,6 +8,7 @@
 // log of state b into menu-walk/requests.tsv.
 #include "E2eProgram.h"
 #include "RequestLog.h"
+#include "UserHands.h"
 
 #include "ApiCoreHandlers.h"
 #include "DeviceHandlers.h"
@@ -64,19 +65,15 @@ namespace {
 
 using afxwin::ModalKind;
 using afxwin::testing::ModalResponder;
+using e2e::MenuBarOf;
+using e2e::OpenItem;
+using e2e::Readable;
 
 struct MenuCommand {
     UINT id;
     std::vector<std::string> steps; // the texts from the menu bar down to the item, in UTF-8
     std::string path;               // the steps joined: "Datei/Öffnen..."
 };
-
-// A menu text as the user reads it: no mnemonic marks, no accelerator after the tab.
-std::string Readable(std::string shown) {
-    shown = shown.substr(0, shown.find('\t'));
-    shown.erase(std::remove(shown.begin(), shown.end(), '&'), shown.end());
-    return shown;
-}
 
 std::string ReadableText(HMENU menu, int position) {
     char text[256] = {};
@@ -99,35 +96,6 @@ void CollectCommands(HMENU menu, const std::vector<std::string>& above, std::vec
     }
 }
 
-// The menu bar the user sees above the frame.
-QMenuBar* MenuBarOf(CWnd* frame) {
-    QWidget* window = afxwin::testing::WidgetOf(frame->GetSafeHwnd());
-    return window != nullptr ? window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-// The item reached as the user reaches it: each pop-up on the way opened (its owner updates its
-// items then), each entry found by its text; null when a text is not there.
-QAction* OpenItem(CWnd* frame, const std::vector<std::string>& steps) {
-    QMenuBar* bar = MenuBarOf(frame);
-    if (bar == nullptr || steps.empty())
-        return nullptr;
-    QList<QAction*> actions = bar->actions();
-    for (std::size_t step = 0; step < steps.size(); ++step) {
-        const bool last = step + 1 == steps.size();
-        const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction* action) {
-            return (action->menu() == nullptr) == last && Readable(action->text().toStdString()) == steps[step];
-        });
-        if (found == actions.end())
-            return nullptr;
-        if (last)
-            return *found;
-        QMenu* popup = (*found)->menu();
-        emit popup->aboutToShow();
-        actions = popup->actions();
-    }
-    return nullptr;
-}
-
 // The leaf items of the menu bar the user sees, counted.
 int ShownItems(const QList<QAction*>& actions) {
     int count = 0;
@@ -143,21 +111,9 @@ bool EnabledInMenu(CWnd* frame, const MenuCommand& command) {
     return item != nullptr && item->isEnabled();
 }
 
-// The user chooses the item: the menu posts its command, which runs with everything it opens
-// before this returns.
+// The user chooses the item in the menu bar on the screen.
 void Choose(CWnd* frame, const MenuCommand& command) {
-    QAction* item = OpenItem(frame, command.steps);
-    ASSERT_NE(item, nullptr) << command.path << " is not in the menu bar";
-    ASSERT_TRUE(item->isEnabled()) << command.path;
-    const HWND window = frame->GetSafeHwnd();
-    item->trigger();
-    EXPECT_TRUE(afxwin::testing::RunUntil(
-        [window] {
-            MSG posted;
-            return !::PeekMessage(&posted, window, WM_COMMAND, WM_COMMAND, PM_NOREMOVE);
-        },
-        60000))
-        << command.path << " was not handled";
+    e2e::ChooseItem(frame, command.steps);
 }
 
 MenuCommand Item(std::vector<std::string> steps) {
@@ -929,6 +885,12 @@ const std::map<UINT, AnswersMessage> kMessagesConnected = {
       "M\xF6"
       "chten Sie die Programme im Ger\xE4t speichern?",
       IDOK}},
+    // The workspace the walk opened is the one the recent list names: "Nein" keeps it open.
+    {32929,
+     {ModalKind::Dialog,
+      "Wollen Sie wirklich den aktuellen Arbeitsbereich schlie\xDF"
+      "en?",
+      IDCANCEL}},
     // The simulated device has no card: the message, then the empty file list.
     {33923,
      {ModalKind::MessageBox, "Auf dem verbundenen Ger\xE4t ist entweder keine uSD Karte", IDOK,
@@ -1235,7 +1197,7 @@ TEST(MenuWalkTest, WithTheDeviceConnectedAndReadOut) {
                    "message",
                    [&doc] { return doc.GetWorkSpace() == nullptr ? std::string("workspace closed") : std::string(); });
     std::filesystem::create_directories(afxwin::testing::ArtefactFolder());
-    apptest::WriteRequestLog(afxwin::testing::ArtefactFolder() + "/requests.tsv", simulated.device.Requests());
+    sim::WriteRequestLog(afxwin::testing::ArtefactFolder() + "/requests.tsv", simulated.device.Requests());
     walk.Line(ending.at(33364), "no window", "-", SwitchLanguage(frame, 33364, "EN"));
     walk.Line(ending.at(33363), "no window", "-", SwitchLanguage(frame, 33363, "DE"));
     EndWithBeenden(program, walk, ending.at(ID_APP_EXIT));

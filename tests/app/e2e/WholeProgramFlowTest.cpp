@@ -1,21 +1,21 @@
-// The whole program against one simulated device, as an installer goes: the setup assistant at
-// the start on its quick path, the frame opening the workspace it wrote, the connect from the
-// project tree, the read-out, an edit in the program view, the programs sent, read back and saved
-// as a program file, the workspace saved, reopened from the recent-file list and saved again, and
-// the end. The files of each step are kept in whole-program-flow for the command-line open and
-// for a reader.
+// The whole program against the devicesim program, a whole unit in a process of its own, as an
+// installer goes: the setup assistant at the start on its quick path, the unit found by the search
+// or typed by hand, the frame opening the workspace it wrote, the connect, the read-out, an edit in
+// the program view, the programs tested, saved, read back and exported as a program file, the
+// workspace saved, closed, reopened from the recent-file list, saved again and connected once
+// more, and the end. Every command is reached as the user reaches it: its menu item, tool bar
+// button or key, found by its text. The unit's request log shows what went over the wire. The
+// files of each step are kept in whole-program-flow for the command-line open and for a reader.
 #include "E2eProgram.h"
+#include "UserHands.h"
 
 #include "AssistantDrivers.h"
-#include "ApiCoreHandlers.h"
-#include "DeviceHandlers.h"
-#include "KnownDevice.h"
+#include "DevicesimProcess.h"
 #include "ModelTestSupport.h"
-#include "ProgramHandlers.h"
+#include "RequestLog.h"
 #include "ProgramsXml.h"
-#include "RouterState.h"
-#include "SearchPeer.h"
 
+#include "afxwin/controls/CListCtrl.h"
 #include "afxwin/controls/CTreeCtrl.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -23,9 +23,7 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "app/core/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/model/CVARDOConfigurationCollection.h"
-#include "app/model/CVARDOErrorState.h"
-#include "app/model/CVARDORouter.h"
+#include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
@@ -33,6 +31,9 @@
 #include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
 #include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
+#include "app/ui/controls/CVARDOBrowseEdit.h"
+#include "app/ui/controls/CVARDOBrowseEditButton.h"
+#include "app/ui/controls/CVARDOMultiCtrl.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
@@ -46,9 +47,16 @@
 #include "win/Registry.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -59,17 +67,100 @@ namespace {
 
 using afxwin::ModalKind;
 
-constexpr const char* kFirmware = "TB3;V2.5.17;Hersteller;4711;RF;SP";
 constexpr const char* kPassword = "Geheim-7";
-constexpr UINT kTestPrograms = 32822;
-constexpr UINT kSavePrograms = 32821;
-constexpr UINT kSaveProgramsInFile = 32823;
 constexpr int kAdminRight = 2;
-// The program names and priorities a unit answers with.
-constexpr std::size_t kNamesBlock = 252;
+// The unit devicesim is, as the search finds it.
+constexpr const char* kUnitName = "trv-sim";
+// The codes of the working table: written whole or in parts, made permanent, read in parts or whole.
+constexpr std::uint16_t kWriteWhole = 18;
+constexpr std::uint16_t kWritePart = 1018;
+constexpr std::uint16_t kMakePermanent = 17;
+constexpr std::uint16_t kReadWhole = 19;
+constexpr std::uint16_t kReadPart = 1019;
+constexpr int kDeadlineMs = 60000;
+// The unit's two programs, "Heizung" and "Messung", as it holds them.
+constexpr int kUnitPrograms = 2;
+constexpr int kUnitEntries = 33;
 
-std::filesystem::path Artefacts() {
-    return std::filesystem::path(ZUK_ARTEFACT_DIR) / "whole-program-flow";
+// The menu texts, in UTF-8, from the menu bar down.
+using Steps = e2e::MenuSteps;
+const Steps& kConnection = e2e::kConnectionItem;
+const Steps& kReadAll = e2e::kReadAllItem;
+const Steps kTestPrograms = {"Ger\xC3\xA4t", "Programme testen"};
+const Steps kSavePrograms = {"Ger\xC3\xA4t", "Programme speichern"};
+const Steps kReadPrograms = {"Ger\xC3\xA4t", "Programme lesen"};
+const Steps kExportPrograms = {"Programmierung", "Alle Programme exportieren..."};
+const Steps kSaveAll = {"Datei", "Alle speichern"};
+const Steps kSaveWorkspaceAs = {"Datei", "Arbeitsbereich speichern unter..."};
+const Steps kCloseWorkspace = {"Datei", "Arbeitsbereich schlie\xC3\x9F"
+                                        "en"};
+const Steps kRecentWorkspaces = {"Datei", "Zuletzt ge\xC3\xB6"
+                                          "ffnete Arbeitsbereiche"};
+const Steps kExit = {"Datei", "Beenden"};
+
+// How the user names the unit on the assistant's search page.
+enum class Choice { Searched, TypedByHand };
+
+std::filesystem::path ArtefactsOf(Choice choice) {
+    return std::filesystem::path(ZUK_ARTEFACT_DIR) /
+           (choice == Choice::Searched ? "whole-program-flow" : "whole-program-flow-typed");
+}
+
+// One line of the unit's request log: the code and the payload as it is written there.
+struct LoggedRequest {
+    std::uint16_t code = 0;
+    std::string payload; // hex, or "len=N" for a secret
+};
+
+std::vector<LoggedRequest> ReadRequestLog(const std::filesystem::path& path) {
+    std::vector<LoggedRequest> requests;
+    std::ifstream log(path);
+    std::string line;
+    while (std::getline(log, line)) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        requests.push_back(
+            LoggedRequest{static_cast<std::uint16_t>(std::stoul(line.substr(0, tab))), line.substr(tab + 1)});
+    }
+    return requests;
+}
+
+sim::Bytes FromHex(const std::string& hex) {
+    sim::Bytes bytes;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(hex.substr(at, 2), nullptr, 16)));
+    return bytes;
+}
+
+// The working tables the log shows written, in order: a whole one, or one put together from its
+// parts, each of which names the table's length and the part's place before its bytes.
+std::vector<sim::Bytes> WrittenTables(const std::vector<LoggedRequest>& requests) {
+    std::vector<sim::Bytes> tables;
+    sim::Bytes pending;
+    for (const LoggedRequest& request : requests) {
+        const sim::Bytes payload = FromHex(request.payload);
+        if (request.code == kWriteWhole) {
+            tables.push_back(payload);
+        } else if (request.code == kWritePart && payload.size() >= 4) {
+            const std::size_t total = payload[0] | payload[1] << 8;
+            if ((payload[2] | payload[3] << 8) == 0)
+                pending.clear();
+            pending.insert(pending.end(), payload.begin() + 4, payload.end());
+            if (pending.size() == total)
+                tables.push_back(pending);
+        }
+    }
+    return tables;
+}
+
+// Where in the log the first request of one of `codes` stands at or after `from`; npos when none.
+std::size_t FindCode(const std::vector<LoggedRequest>& requests, std::initializer_list<std::uint16_t> codes,
+                     std::size_t from = 0) {
+    for (std::size_t at = from; at < requests.size(); ++at)
+        if (std::find(codes.begin(), codes.end(), requests[at].code) != codes.end())
+            return at;
+    return std::string::npos;
 }
 
 // One entry of a device table as the device server reads it back.
@@ -146,61 +237,103 @@ std::string WorkspaceElement(const std::filesystem::path& path) {
 
 class WholeProgramFlow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        win::Clock::SetScale(20.0);
-        std::filesystem::remove_all(Artefacts());
-        std::filesystem::create_directories(Artefacts());
-        installed = sim::InstallDeviceHandlers(device);
-        sim::SetTextRecord(device, sim::kFirmwareRecord, kFirmware);
-        device.WithState([](sim::DeviceState& state) {
-            assistanttest::FillInstalledUnit(state);
-            // No programs yet: the names block of a unit holds only zeros.
-            state.records[sim::kProgramNamesRecord] = sim::Bytes(kNamesBlock, 0);
-            state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(assistanttest::SimNetworkSettings());
-        });
-        ASSERT_TRUE(device.Start());
-        assistanttest::AnswerSearches(searchPeer);
+    void SetUp() override { win::Clock::SetScale(20.0); }
+    void TearDown() override { win::Clock::SetScale(1.0); }
+
+    // devicesim with the password, answering the search only where this test's search goes,
+    // its request log kept in the flow's folder; false when it printed no port.
+    bool StartUnit(Choice choice) {
+        artefacts = ArtefactsOf(choice);
+        std::filesystem::remove_all(artefacts);
+        std::filesystem::create_directories(artefacts);
+        const std::string searched = assistanttest::PointSearchesAtOwnAddress();
+        unit = std::make_unique<simtest::DevicesimProcess>(std::vector<std::string>{
+            "--port", "0", "--password", kPassword, "--search-address", searched, "--request-log", RequestLogPath()});
+        port = unit->ReadPort();
+        // The rest of what it prints tells whether it took the search's address.
+        for (std::optional<std::string> line = unit->ReadLine(); line; line = unit->ReadLine(500))
+            printed += *line + "\n";
+        return port.has_value();
     }
-    void TearDown() override {
-        searchPeer.Stop();
-        device.Stop();
-        win::Clock::SetScale(1.0);
+    std::string RequestLogPath() const { return (artefacts / "requests.tsv").string(); }
+    // Stops devicesim, which then writes its request log.
+    std::vector<LoggedRequest> StopUnit() {
+        EXPECT_EQ(unit->Stop(), 0);
+        return ReadRequestLog(RequestLogPath());
     }
 
     CMainFrame& Frame() { return *program.Frame(); }
     CVARDOManagerDoc& Doc() { return *program.app.GetDocument(); }
     CVARDOManagerView& View() { return *Frame().GetProgramsView(); }
     CVARDOWorkTableCollection& Programs() { return *View().GetWorkTableCollection(); }
-    void Command(CWnd& target, UINT id) { target.SendMessage(WM_COMMAND, id, 0); }
-    void Settle() { afxwin::testing::RunUntil([] { return false; }, 50); }
+    void Choose(const Steps& steps) { e2e::ChooseItem(&Frame(), steps); }
+    void Settle() {
+        afxwin::testing::RunUntil([] { return false; }, 50);
+    }
+    bool Until(const std::function<bool()>& condition) { return afxwin::testing::RunUntil(condition, kDeadlineMs); }
 
-    // The simulator's running working table, kept as `name`; its entries.
-    std::map<long, TableEntry> KeepDeviceTable(const char* name) {
-        sim::Bytes table;
-        device.WithState([&](sim::DeviceState& state) { table = state.records[sim::kWorkingTableRecord]; });
-        const std::filesystem::path file = Artefacts() / name;
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(table.data()),
-                                                    static_cast<std::streamsize>(table.size()));
-        return ReadTable(file);
+    // On the search page: the unit found with the "..." button and its row chosen, or its name
+    // and address typed.
+    void ChooseUnit(CVARDOAppAssistantDlg& dialog, Choice choice) {
+        using namespace assistanttest;
+        CPropertyPage& page = *dialog.GetSheet().GetActivePage();
+        CWnd* item = page.GetDlgItem(IDC_VARDO_FIND_DEVICE_NAME);
+        auto* name =
+            item != nullptr ? dynamic_cast<CVARDOMultiCtrl*>(CWnd::FromHandlePermanent(item->m_hWnd)) : nullptr;
+        ASSERT_NE(name, nullptr);
+        CVARDOBrowseEdit* field = name->GetBrowseEdit();
+        ASSERT_NE(field, nullptr) << "the name is no field with a \"...\" button";
+        if (choice == Choice::TypedByHand) {
+            QWidget* typed = afxwin::testing::WidgetOf(field->GetEdit()->m_hWnd);
+            typed->setFocus();
+            QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(typed, kUnitName);
+            // The address control's own typing is another matter: its text is set whole.
+            Type(dialog, IDC_VARDO_FIND_DEVICE_ADDRESS, "127.0.0.1");
+            EXPECT_EQ(name->GetValueText(), kUnitName);
+            afxwin::testing::SaveScreenshot(dialog.m_hWnd, artefacts.filename().string() + "/assistant-typed");
+            EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT)) << "a name and an address";
+            return;
+        }
+        QTest::mouseClick(afxwin::testing::WidgetOf(field->GetButton()->m_hWnd), Qt::LeftButton);
+        auto& list = dynamic_cast<CListCtrl&>(*page.GetDlgItem(IDC_VARDO_FIND_DEVICE_LIST));
+        const CString shown = CString(" ") + kUnitName;
+        int row = -1;
+        ASSERT_TRUE(Until([&] {
+            for (int at = 0; at < list.GetItemCount() && row < 0; ++at)
+                row = list.GetItemText(at, 1) == shown ? at : -1;
+            return row >= 0;
+        })) << "the search did not find "
+            << kUnitName << "; devicesim printed:\n"
+            << printed;
+        EXPECT_EQ(list.GetItemText(row, 2), " 127.0.0.1");
+        afxwin::testing::SaveScreenshot(dialog.m_hWnd, artefacts.filename().string() + "/assistant-search");
+        ClickListRow(list, row);
     }
 
-    // The quick path: the new workspace, the device over TCP/IP, the cable of input 3, the new
-    // password, the standard program tested and saved, "Fertigstellen" and the summary.
-    void DriveAssistant(CVARDOAppAssistantDlg& dialog) {
+    // The quick path: the new workspace, the unit over TCP/IP, the cable of input 3, the new
+    // password, the standard program tested and saved with the page's tool bar, "Fertigstellen"
+    // and the summary.
+    void DriveAssistant(CVARDOAppAssistantDlg& dialog, Choice choice) {
         using namespace assistanttest;
+        const std::string folder = artefacts.filename().string();
         StartQuickWorkspace(dialog, "Anlage Nord", workspaceFolder.Path().c_str());
-        PassDevicePagesOverTcpIp(dialog, device.Port(), kPassword);
+        ChooseUnit(dialog, choice);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        PassChosenDevicePagesOverTcpIp(dialog, static_cast<std::uint16_t>(*port), kPassword);
         if (::testing::Test::HasFatalFailure())
             return;
         auto* temperature = dynamic_cast<CVARDOEditTempSensorPropPage*>(dialog.GetSheet().GetActivePage());
         ASSERT_NE(temperature, nullptr);
-        afxwin::testing::SaveScreenshot(dialog.m_hWnd, "whole-program-flow/assistant-temperature");
+        afxwin::testing::SaveScreenshot(dialog.m_hWnd, folder + "/assistant-temperature");
         ChooseInCell(dialog, *temperature, 3, 3, "10");
         EndEdit(*temperature, 3, 4, "0.50");
         ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
         Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "the offsets were applied";
-        for (const char* page : {"CVARDOEditADConverterPropPage", "CVARDOEditCounterPropPage", "CVARDOEditPasswordPropPage"}) {
+        for (const char* page :
+             {"CVARDOEditADConverterPropPage", "CVARDOEditCounterPropPage", "CVARDOEditPasswordPropPage"}) {
             Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
             ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), page);
         }
@@ -208,29 +341,26 @@ protected:
         Type(dialog, IDC_VARDO_NEW_PASSWORD, kPassword);
         Type(dialog, IDC_VARDO_NEW_PASSWORD_REPEAT, kPassword);
         Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
-        device.WithState([](sim::DeviceState& state) {
-            const sim::Bytes& stored = state.records[sim::kAdminPassword];
-            EXPECT_EQ(std::string(stored.begin(), stored.end()), kPassword);
-        });
         for (const char* page : {"CVARDOEditEmailTargetsPropPage", "CVARDOEditProgrammingPropPage"}) {
             Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
             ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), page);
         }
         CPropertyPage& programming = *dialog.GetSheet().GetActivePage();
-        Command(programming, kTestPrograms);
+        afxwin::testing::SaveScreenshot(dialog.m_hWnd, folder + "/assistant-programming");
+        e2e::PressToolButton(programming, e2e::kTestProgramsTip);
         ExpectMessage(responder, "Programme im Ger\xE4t speichern", IDOK);
-        Command(programming, kSavePrograms);
-        responder.ExpectDriven(ModalKind::Dialog, [](HWND summary) {
+        e2e::PressToolButton(programming, e2e::kSaveProgramsTip);
+        responder.ExpectDriven(ModalKind::Dialog, [folder](HWND summary) {
             auto* shown = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(summary));
             ASSERT_NE(shown, nullptr);
-            EXPECT_EQ(shown->m_strEntryCount, "32");
-            afxwin::testing::SaveScreenshot(summary, "whole-program-flow/assistant-summary");
-            shown->SendMessage(WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+            EXPECT_EQ(shown->m_strEntryCount, std::to_string(kUnitEntries).c_str());
+            afxwin::testing::SaveScreenshot(summary, folder + "/assistant-summary");
+            assistanttest::Click(*shown, IDOK);
         });
         Click(dialog, IDOK);
     }
 
-    // The project tree's item of the workspace's one device, selected.
+    // A click on the project tree's item of the workspace's one device, the items above opened.
     void SelectDeviceInTree() {
         CVARDOProjectTreeView* tree = program.app.GetProjectTreeView();
         ASSERT_NE(tree, nullptr);
@@ -241,13 +371,34 @@ protected:
             pending.pop_back();
             if (item == nullptr)
                 continue;
-            items.SelectItem(item);
+            items.EnsureVisible(item);
+            items.Expand(item, TVE_EXPAND);
+            Settle();
+            CRect place;
+            items.GetItemRect(item, &place, TRUE);
+            // Where an item view takes the mouse: its viewport.
+            auto* view = qobject_cast<QAbstractItemView*>(afxwin::testing::ClientWidgetOf(items.m_hWnd));
+            ASSERT_NE(view, nullptr);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(place.CenterPoint().x, place.CenterPoint().y));
             if (tree->IsDeviceRouterSelected())
                 return;
             pending.push_back(items.GetNextSiblingItem(item));
             pending.push_back(items.GetChildItem(item));
         }
         FAIL() << "no device in the project tree";
+    }
+
+    // "Verbindung herstellen / beenden" on the device chosen in the tree, the chooser confirmed;
+    // the unit logged in with the password.
+    void Connect() {
+        SelectDeviceInTree();
+        ASSERT_FALSE(HasFatalFailure());
+        responder.ExpectDriven(ModalKind::Dialog,
+                               [](HWND chooser) { assistanttest::Click(*CWnd::FromHandle(chooser), IDOK); });
+        Choose(kConnection);
+        ASSERT_TRUE(Until([&] { return Doc().IsDeviceConnected() == TRUE; })) << "not connected";
+        EXPECT_EQ(Doc().GetRightOfAccess(), kAdminRight);
     }
 
     // The middle of a cell of the program sheet, on the view's client area.
@@ -262,171 +413,193 @@ protected:
     }
     QWidget* Sheet() { return afxwin::testing::ClientWidgetOf(View().m_hWnd); }
 
+    // On the program in front, "Messung": its analog input A1 renamed through its element sheet,
+    // opened with a double click; the state A4, "Pumpe", deleted with the key.
+    void EditTheProgram() {
+        // To the sheet's top left, where A1 is.
+        View().SendMessage(WM_HSCROLL, SB_LEFT, 0);
+        View().SendMessage(WM_VSCROLL, SB_TOP, 0);
+        QTest::mouseClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 0));
+        responder.ExpectDriven(ModalKind::Dialog, [](HWND shown) {
+            auto* sheet = dynamic_cast<CVARDODrawObjectPropertySheet*>(CWnd::FromHandlePermanent(shown));
+            ASSERT_NE(sheet, nullptr);
+            auto* page = dynamic_cast<CVARDOInputMainPropPage*>(sheet->GetActivePage());
+            ASSERT_NE(page, nullptr);
+            page->m_name.SetValueText(apptest::G("Vorlauf Süd"));
+            page->SetDlgItemText(IDC_VARDO_INPUT_ADDRESS, "3");
+            QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(shown, IDOK)), Qt::LeftButton);
+        });
+        QTest::mouseDClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 0));
+        Settle();
+        QTest::mouseClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(3, 0));
+        assistanttest::ExpectMessage(responder, "Soll die Anweisung", IDOK);
+        QTest::keyClick(Sheet(), Qt::Key_Delete);
+        ASSERT_TRUE(Until([&] { return Programs().CountEntries() == kUnitEntries - 1; })) << Programs().CountEntries();
+        afxwin::testing::SaveScreenshot(Frame().m_hWnd, artefacts.filename().string() + "/program-view-edited");
+    }
+
     // The next file dialog takes `path` and is confirmed.
     void ChooseFile(const std::filesystem::path& path) {
-        responder.ExpectDriven(ModalKind::FileDialog, [path](HWND shown) {
-            EXPECT_TRUE(afxwin::testing::ChooseFile(shown, path.string()));
-        });
+        responder.ExpectDriven(ModalKind::FileDialog,
+                               [path](HWND shown) { EXPECT_TRUE(afxwin::testing::ChooseFile(shown, path.string())); });
     }
 
-    // The id the "Datei" menu's recent-workspace list gives `path`; 0 when it is not listed.
-    UINT RecentWorkspaceCommand(const std::filesystem::path& path) {
-        Frame().CreateLastOpenWorkspaceMenuItem();
-        for (UINT id = ID_VARDO_RECENT_WORKSPACE_FIRST; id <= ID_VARDO_RECENT_WORKSPACE_LAST; ++id) {
-            char text[512] = {};
-            if (::GetMenuString(::GetMenu(Frame().m_hWnd), id, text, sizeof text, MF_BYCOMMAND) > 0 &&
-                std::string(text).find(path.filename().string()) != std::string::npos)
-                return id;
-        }
-        return 0;
+    // The entry of the "Datei" menu's recent-workspace list that names `path`; empty when none.
+    Steps RecentWorkspace(const std::filesystem::path& path) {
+        Steps steps = kRecentWorkspaces;
+        for (QAction* popup : e2e::MenuBarOf(&Frame())->actions())
+            if (popup->menu() != nullptr && e2e::Readable(popup->text().toStdString()) == steps[0]) {
+                emit popup->menu()->aboutToShow();
+                for (QAction* entry : popup->menu()->actions())
+                    if (entry->menu() != nullptr && e2e::Readable(entry->text().toStdString()) == steps[1]) {
+                        emit entry->menu()->aboutToShow();
+                        for (QAction* workspace : entry->menu()->actions()) {
+                            const std::string text = e2e::Readable(workspace->text().toStdString());
+                            if (text.find(path.filename().string()) != std::string::npos) {
+                                steps.push_back(text);
+                                return steps;
+                            }
+                        }
+                    }
+            }
+        return {};
     }
+
+    void RunFlow(Choice choice);
 
     e2e::E2eProgram program;
-    sim::DeviceSimulator device;
-    sim::InstalledDevice installed;
-    sim::SearchPeer searchPeer;
+    std::filesystem::path artefacts;
+    std::unique_ptr<simtest::DevicesimProcess> unit;
+    std::optional<unsigned> port;
+    std::string printed;
     apptest::TempFolder workspaceFolder{"whole-program-flow"};
     afxwin::testing::ModalResponder responder;
 };
 
-TEST_F(WholeProgramFlow, FromTheAssistantToTheReopenedWorkspace) {
+void WholeProgramFlow::RunFlow(Choice choice) {
+    ASSERT_TRUE(StartUnit(choice)) << "devicesim printed no port";
     // 1. The start shows the assistant; the frame opens the workspace it wrote.
     ASSERT_TRUE(program.StartWithAssistant(
-        responder,
-        [&](CVARDOAppAssistantDlg& assistant) {
-            DriveAssistant(assistant);
-        },
-        60000))
+        responder, [&](CVARDOAppAssistantDlg& assistant) { DriveAssistant(assistant, choice); }, kDeadlineMs))
         << program.StartLines();
     EXPECT_EQ(program.StartLines().find("ERROR"), std::string::npos) << program.StartLines();
-    if (HasFailure())
+    if (HasFailure()) {
+        ADD_FAILURE() << program.StartLines();
         return;
+    }
     ASSERT_NE(Doc().GetWorkSpace(), nullptr) << program.StartLines();
     const std::filesystem::path written(program.app.GetWorkspaceFileName().GetString());
     ASSERT_TRUE(std::filesystem::exists(written)) << written;
-    std::filesystem::copy_file(written, Artefacts() / "assistant.tbq");
-    const std::map<long, TableEntry> sent = KeepDeviceTable("device-table-1.bin");
-    EXPECT_EQ(sent.size(), 32u);
+    std::filesystem::copy_file(written, artefacts / "assistant.tbq");
 
-    // 2. Connect from the project tree, logged in with the new password.
-    SelectDeviceInTree();
+    // 2. Connected through the menu bar, logged in with the new password.
+    Connect();
     ASSERT_FALSE(HasFatalFailure());
-    responder.ExpectDriven(ModalKind::Dialog, [](HWND chooser) { ::SendMessage(chooser, WM_COMMAND, IDOK, 0); });
-    Command(*program.app.GetProjectTreeView(), ID_VARDO_TREE_CONNECTION);
-    ASSERT_EQ(Doc().IsDeviceConnected(), TRUE);
-    EXPECT_EQ(Doc().GetRightOfAccess(), kAdminRight);
-    // What the installer set up on the unit before: the read-out tests' known configuration.
-    ASSERT_EQ(devicereadout::WriteKnownConfiguration(device, Doc()), "");
 
-    // 3. The read-out: the standard program on one tab.
-    Command(Frame(), ID_VARDO_READ_ALL_FROM_DEVICE);
-    ASSERT_EQ(Programs().GetProgramCount(), 1);
-    ASSERT_EQ(Programs().CountEntries(), 32);
-    const CVARDOManagerView::Device readOut = View().GetConnectedTroviBox();
-    ASSERT_NE(readOut.get(), nullptr);
-    EXPECT_EQ(readOut->GetConfigurationCollection()->GetErrorState()->GetDurationRelay1(), "30");
-    EXPECT_EQ(readOut->GetConfigurationCollection()->GetRouter()->GetPort(), "5020");
+    // 3. The read-out: the unit's programs as the assistant sent them, a tab each.
+    Choose(kReadAll);
+    ASSERT_TRUE(Until([&] {
+        const CVARDOManagerView::Device readOut = View().GetConnectedTroviBox();
+        return readOut.get() != nullptr && readOut->IsReadComplete() && Programs().CountEntries() == kUnitEntries;
+    })) << Programs().CountEntries();
+    ASSERT_EQ(Programs().GetProgramCount(), kUnitPrograms);
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, artefacts.filename().string() + "/program-view-read");
 
-    // 4. A1 renamed through its element sheet, D8 deleted.
-    Frame().SetActiveMainTabViewWithIndex(0);
-    View().SetFocus();
-    // To the sheet's top left, where A1 is.
-    View().SendMessage(WM_HSCROLL, SB_LEFT, 0);
-    View().SendMessage(WM_VSCROLL, SB_TOP, 0);
-    QTest::mouseClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 0));
-    responder.ExpectDriven(ModalKind::Dialog, [](HWND shown) {
-        auto* sheet = dynamic_cast<CVARDODrawObjectPropertySheet*>(CWnd::FromHandlePermanent(shown));
-        ASSERT_NE(sheet, nullptr);
-        auto* page = dynamic_cast<CVARDOInputMainPropPage*>(sheet->GetActivePage());
-        ASSERT_NE(page, nullptr);
-        page->m_name.SetValueText(apptest::G("Vorlauf Süd"));
-        page->SetDlgItemText(IDC_VARDO_INPUT_ADDRESS, "3");
-        QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(shown, IDOK)), Qt::LeftButton);
-    });
-    QTest::mouseDClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 0));
-    Settle();
-    // The eighth column lies beyond the window's right edge: scrolled there.
-    View().SendMessage(WM_HSCROLL, SB_RIGHT, 0);
-    QTest::mouseClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(7, 3));
-    assistanttest::ExpectMessage(responder, "Soll die Anweisung", IDOK);
-    QTest::keyClick(Sheet(), Qt::Key_Delete);
-    Settle();
-    ASSERT_EQ(Programs().CountEntries(), 31);
-    View().SendMessage(WM_HSCROLL, SB_LEFT, 0);
-    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "whole-program-flow/program-view-edited");
+    // 4. A1 renamed, D8 deleted.
+    EditTheProgram();
+    ASSERT_FALSE(HasFatalFailure());
 
-    // 5. Tested and saved in the device.
-    Command(View(), kTestPrograms);
-    assistanttest::ExpectMessage(responder, "Programme im Ger\xE4t speichern", IDOK);
-    Command(View(), kSavePrograms);
+    // 5. Tested and saved in the unit.
     const std::string edited = programsxml::ProgramsXml(Programs());
-    const std::map<long, TableEntry> saved = KeepDeviceTable("device-table-2.bin");
-    ASSERT_EQ(saved.size(), 31u);
-    bool statusSeven = false;
-    for (const auto& [id, entry] : saved)
-        statusSeven = statusSeven || entry.name == "Status_7";
-    EXPECT_FALSE(statusSeven);
-    const std::string renamedName(apptest::G("Vorlauf Süd").GetString());
-    const auto renamed = std::find_if(saved.begin(), saved.end(),
-                                      [&](const auto& item) { return item.second.name == renamedName; });
-    ASSERT_NE(renamed, saved.end());
-    EXPECT_EQ(renamed->second.address, "3");
+    Choose(kTestPrograms);
+    assistanttest::ExpectMessage(responder, "Programme im Ger\xE4t speichern", IDOK);
+    Choose(kSavePrograms);
 
-    // 6. Read back: the same programs; kept as a program file.
-    const std::size_t beforeRead = device.Requests().size();
-    Command(Frame(), ID_VARDO_READ_PROGRAMS);
-    EXPECT_GT(device.Requests().size(), beforeRead) << "the programs were read from the device";
-    ASSERT_EQ(Programs().CountEntries(), 31);
+    // 6. Read back: the same programs; exported as a program file.
+    Choose(kReadPrograms);
+    ASSERT_TRUE(Until([&] { return Programs().CountEntries() == kUnitEntries - 1; })) << Programs().CountEntries();
     EXPECT_EQ(programsxml::FirstDifference(edited, programsxml::ProgramsXml(Programs())), "");
-    ChooseFile(Artefacts() / "programs-read.qvt");
-    Command(View(), kSaveProgramsInFile);
-    EXPECT_EQ(ReadProgramFile(Artefacts() / "programs-read.qvt"), saved);
+    ChooseFile(artefacts / "programs-read.qvt");
+    Choose(kExportPrograms);
+    ASSERT_TRUE(std::filesystem::exists(artefacts / "programs-read.qvt"));
 
     // 7. Saved, closed, reopened from the recent-file list, saved under another name.
-    Command(Frame(), ID_VARDO_SAVE_WORKSPACE);
-    std::filesystem::copy_file(written, Artefacts() / "workspace.tbq");
-    const UINT recent = RecentWorkspaceCommand(written);
-    ASSERT_NE(recent, 0u);
+    // "Arbeitsbereich speichern" stays off while nothing in the workspace changed.
+    Choose(kSaveAll);
+    std::filesystem::copy_file(written, artefacts / "workspace.tbq");
+    const Steps recent = RecentWorkspace(written);
+    ASSERT_FALSE(recent.empty()) << written << " is not in the recent list";
     assistanttest::ExpectMessage(responder, "den aktuellen Arbeitsbereich", IDOK);
     assistanttest::ExpectMessage(responder, "Verbindung zum Ger\xE4t wurde beendet", IDOK);
-    Command(Frame(), ID_VARDO_CLOSE_ACTIVE_WORKSPACE);
+    Choose(kCloseWorkspace);
     EXPECT_EQ(Doc().GetWorkSpace(), nullptr);
-    Command(Frame(), recent);
+    Choose(recent);
     ASSERT_NE(Doc().GetWorkSpace(), nullptr);
-    ChooseFile(Artefacts() / "reopened.tbq");
-    Command(Frame(), ID_VARDO_SAVE_AS);
-    EXPECT_EQ(programsxml::FirstDifference(WorkspaceElement(Artefacts() / "workspace.tbq"),
-                                           WorkspaceElement(Artefacts() / "reopened.tbq")),
+    ChooseFile(artefacts / "reopened.tbq");
+    Choose(kSaveWorkspaceAs);
+    EXPECT_EQ(programsxml::FirstDifference(WorkspaceElement(artefacts / "workspace.tbq"),
+                                           WorkspaceElement(artefacts / "reopened.tbq")),
               "");
-
     for (const char* file : {"assistant.tbq", "workspace.tbq", "reopened.tbq", "programs-read.qvt"})
-        EXPECT_TRUE(modeltest::XmllintAccepts((Artefacts() / file).string())) << file;
+        EXPECT_TRUE(modeltest::XmllintAccepts((artefacts / file).string())) << file;
 
     // 8. The close ended the connection: connected again from the reopened workspace, whose
-    // stored password still logs in, then disconnected and ended.
+    // stored password still logs in, then disconnected and ended with "Beenden".
     EXPECT_NE(Doc().IsDeviceConnected(), TRUE);
-    SelectDeviceInTree();
+    Connect();
     ASSERT_FALSE(HasFatalFailure());
-    responder.ExpectDriven(ModalKind::Dialog, [](HWND chooser) { ::SendMessage(chooser, WM_COMMAND, IDOK, 0); });
-    Command(*program.app.GetProjectTreeView(), ID_VARDO_TREE_CONNECTION);
-    ASSERT_EQ(Doc().IsDeviceConnected(), TRUE);
-    EXPECT_EQ(Doc().GetRightOfAccess(), kAdminRight);
     assistanttest::ExpectMessage(responder, "Geladene Programme zur", IDCANCEL);
-    Command(Frame(), ID_VARDO_CONNECTION);
-    EXPECT_NE(Doc().IsDeviceConnected(), TRUE);
-    apptest::WriteRequestLog((Artefacts() / "requests.tsv").string(), device.Requests());
-    Frame().DestroyWindow();
+    Choose(kConnection);
+    EXPECT_TRUE(Until([&] { return Doc().IsDeviceConnected() != TRUE; }));
+    const HWND frame = Frame().m_hWnd;
+    Choose(kExit);
+    EXPECT_FALSE(::IsWindow(frame));
     std::string lines;
     EXPECT_EQ(program.End(lines), 0);
     EXPECT_EQ(lines.find("ERROR"), std::string::npos) << lines;
+
+    // 9. On the wire: the edited table written, made permanent after it, read back after that;
+    // what was read is what the program file holds.
+    const std::vector<LoggedRequest> requests = StopUnit();
+    const std::vector<sim::Bytes> tables = WrittenTables(requests);
+    ASSERT_GE(tables.size(), 2u) << "the assistant's table and the edited one";
+    const std::filesystem::path tableFile = artefacts / "device-table.bin";
+    std::ofstream(tableFile, std::ios::binary)
+        .write(reinterpret_cast<const char*>(tables.back().data()), static_cast<std::streamsize>(tables.back().size()));
+    const std::map<long, TableEntry> saved = ReadTable(tableFile);
+    ASSERT_EQ(saved.size(), static_cast<std::size_t>(kUnitEntries - 1));
+    const std::string renamedName(apptest::G("Vorlauf Süd").GetString());
+    const auto renamed =
+        std::find_if(saved.begin(), saved.end(), [&](const auto& item) { return item.second.name == renamedName; });
+    ASSERT_NE(renamed, saved.end());
+    EXPECT_EQ(renamed->second.address, "3");
+    EXPECT_TRUE(std::none_of(saved.begin(), saved.end(), [](const auto& item) { return item.second.name == "Pumpe"; }));
+    EXPECT_EQ(ReadProgramFile(artefacts / "programs-read.qvt"), saved);
+    std::size_t lastWrite = std::string::npos;
+    for (std::size_t at = 0; at < requests.size(); ++at)
+        if (requests[at].code == kWriteWhole || requests[at].code == kWritePart)
+            lastWrite = at;
+    const std::size_t permanent = FindCode(requests, {kMakePermanent}, lastWrite);
+    ASSERT_NE(permanent, std::string::npos) << "the edited table was not made permanent";
+    EXPECT_NE(FindCode(requests, {kReadPart, kReadWhole}, permanent), std::string::npos) << "not read back";
+
     // Neither in clear nor, in the request log, as the bytes of a payload.
     const std::string password(kPassword);
     const std::string hexed = assistanttest::Hex(sim::Bytes(password.begin(), password.end()));
-    for (const auto& file : std::filesystem::directory_iterator(Artefacts())) {
+    for (const auto& file : std::filesystem::directory_iterator(artefacts)) {
         const std::string text = ReadAll(file.path());
         EXPECT_EQ(text.find(password), std::string::npos) << file.path();
         EXPECT_EQ(text.find(hexed), std::string::npos) << file.path();
     }
+}
+
+TEST_F(WholeProgramFlow, FromTheAssistantToTheReopenedWorkspace) {
+    RunFlow(Choice::Searched);
+}
+
+// The same with the unit's name and address typed on the search page, no search made.
+TEST_F(WholeProgramFlow, WithTheUnitTypedByHand) {
+    RunFlow(Choice::TypedByHand);
 }
 
 } // namespace

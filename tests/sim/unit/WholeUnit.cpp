@@ -136,12 +136,12 @@ bool WholeUnit::Start(std::uint16_t port) {
     return m_device.Start(port);
 }
 
-bool WholeUnit::AnswerSearches() {
+bool WholeUnit::AnswerSearches(const std::string& address) {
     Bytes answer = Text(kSearchAnswerHeader);
     const Bytes record = EncodeNetworkSettings(Network());
     answer.insert(answer.end(), record.begin(), record.end());
     m_search.SetAnswers({answer});
-    return m_search.Start(kSearchAddress);
+    return m_search.Start(address.empty() ? kSearchAddress : address);
 }
 
 void WholeUnit::Stop() {

@@ -38,9 +38,9 @@ public:
     // Opens the M-Bus line and listens on 127.0.0.1:port (0: an ephemeral port); false when
     // either cannot be had.
     bool Start(std::uint16_t port);
-    // Answers the search on every address, port 2084, to the sender's address and port; false
-    // when the port cannot be had.
-    bool AnswerSearches();
+    // Answers the search on `address` (every address when none), port 2084, to the sender's
+    // address and port; false when the port cannot be had.
+    bool AnswerSearches(const std::string& address = std::string());
     void Stop();
 
     DeviceSimulator& Device() { return m_device; }

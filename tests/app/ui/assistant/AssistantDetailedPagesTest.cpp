@@ -1003,7 +1003,7 @@ TEST_F(AssistantDetailedPages, TheDetailedPathAppliesEveryDevicePageAndWritesThe
     });
     written = assistant.m_strWorkSpacePath;
     assistant.DropConnection();
-    apptest::WriteRequestLog(folder + "/requests.tsv", device.Requests());
+    sim::WriteRequestLog(folder + "/requests.tsv", device.Requests());
     ASSERT_FALSE(written.IsEmpty());
     std::filesystem::copy_file(std::string(written), folder + "/workspace.tbq",
                                std::filesystem::copy_options::overwrite_existing);

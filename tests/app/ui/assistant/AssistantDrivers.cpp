@@ -100,13 +100,18 @@ void SetServerSetting(const char* name, const std::string& value) {
     RegCloseKey(key);
 }
 
-void AnswerSearches(sim::SearchPeer& peer) {
+std::string PointSearchesAtOwnAddress() {
     const std::string address = OwnAddress(2);
+    SetServerSetting("SearchLocalAddress", OwnAddress(3));
+    SetServerSetting("SearchSubnet", address);
+    return address;
+}
+
+void AnswerSearches(sim::SearchPeer& peer) {
+    const std::string address = PointSearchesAtOwnAddress();
     ASSERT_TRUE(peer.Start(address)) << address;
     peer.SetAnswers({SearchAnswer({0x00, 0x50, 0xC2, 0x00, 0x00, 0x07}, kSimName, {127, 0, 0, 1}),
                      SearchAnswer({0x00, 0x50, 0xC2, 0x00, 0x00, 0x08}, kZweiName, {127, 0, 0, 3})});
-    SetServerSetting("SearchLocalAddress", OwnAddress(3));
-    SetServerSetting("SearchSubnet", address);
 }
 
 void Click(CWnd& dialog, int id) {
@@ -211,7 +216,11 @@ void NextUntil(CVARDOAppAssistantDlg& assistant, const std::string& page, bool u
 void ExpectMessage(afxwin::testing::ModalResponder& responder, const std::string& part, int answer) {
     responder.ExpectDriven(ModalKind::Dialog, [part, answer](HWND dialog) {
         const std::string text = TextOf(CWnd::FromHandle(dialog), IDC_VARDO_MESSAGE_TEXT);
-        EXPECT_NE(text.find(part), std::string::npos) << text;
+        CString caption;
+        CWnd::FromHandle(dialog)->GetWindowText(caption);
+        EXPECT_NE(text.find(part), std::string::npos)
+            << "\"" << text << "\" in " << CWnd::FromHandle(dialog)->GetRuntimeClass()->m_lpszClassName << " \""
+            << caption.GetString() << "\"";
         CWnd::FromHandle(dialog)->SendMessage(WM_COMMAND, MAKELONG(answer, BN_CLICKED), 0);
     });
 }
@@ -329,6 +338,10 @@ void FillInstalledUnit(sim::DeviceState& state) {
 
 void PassDevicePagesOverTcpIp(CVARDOAppAssistantDlg& assistant, std::uint16_t port, const char* password) {
     SearchAndPick(assistant, kSimName);
+    PassChosenDevicePagesOverTcpIp(assistant, port, password);
+}
+
+void PassChosenDevicePagesOverTcpIp(CVARDOAppAssistantDlg& assistant, std::uint16_t port, const char* password) {
     Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
     ASSERT_EQ(ClassOf(assistant.GetSheet().GetActivePage()), "CVARDODevicePropPage");
     ChooseKind(assistant, 1);

@@ -34,9 +34,11 @@ sim::Bytes SearchAnswer(const std::array<std::uint8_t, 6>& mac, const std::strin
                         const std::array<std::uint8_t, 4>& activeIp);
 // The network record of the first device as it answers the search: a unit that holds its record.
 sim::NetworkSettings SimNetworkSettings();
-// Starts `peer` on a loopback address of this process's own, answering with the two devices
-// (the first at 127.0.0.1), and points the device server's search there, so that programs
-// running side by side do not hear each other's broadcasts.
+// Points the device server's search at a loopback address of this process's own, sent from
+// another one, so that programs running side by side do not hear each other's broadcasts; the
+// address where the answering device must listen.
+std::string PointSearchesAtOwnAddress();
+// Starts `peer` on that address, answering with the two devices (the first at 127.0.0.1).
 void AnswerSearches(sim::SearchPeer& peer);
 // Sets a value of the device server's settings key in the test's registry store.
 void SetServerSetting(const char* name, const std::string& value);
@@ -72,6 +74,8 @@ void SearchAndPick(CVARDOAppAssistantDlg& assistant, const char* name);
 // From the device search page over the device, TCP/IP and information pages to the temperature
 // page, with the simulated device found, reached at 127.0.0.1 and `port` with `password`, and read.
 void PassDevicePagesOverTcpIp(CVARDOAppAssistantDlg& assistant, std::uint16_t port, const char* password);
+// The same from the device page on, the device chosen before.
+void PassChosenDevicePagesOverTcpIp(CVARDOAppAssistantDlg& assistant, std::uint16_t port, const char* password);
 // "Weiter >" until the page of class `page` is active. A page that keeps the button off fails,
 // unless `unlockNext`: then it gets the button on first, as for a page whose device read failed.
 void NextUntil(CVARDOAppAssistantDlg& assistant, const std::string& page, bool unlockNext = false);
@@ -89,6 +93,6 @@ void ExpectMessage(afxwin::testing::ModalResponder& responder, const std::string
 std::string ClassOf(CPropertyPage* page);
 std::string TextOf(CWnd* window, int id);
 std::string ReadFile(const std::string& path);
-using apptest::Hex;
+using sim::Hex;
 
 } // namespace assistanttest

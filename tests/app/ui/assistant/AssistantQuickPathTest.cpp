@@ -386,7 +386,7 @@ TEST_F(AssistantQuickPath, FromSchnellToFertigstellenThroughTheDevicePages) {
     written = assistant.m_strWorkSpacePath;
     const CString chosen = assistant.GetDevice().get() != nullptr ? assistant.GetDevice()->GetId() : CString();
     assistant.DropConnection();
-    apptest::WriteRequestLog(folder + "/requests.tsv", device.Requests());
+    sim::WriteRequestLog(folder + "/requests.tsv", device.Requests());
     ASSERT_FALSE(written.IsEmpty());
     std::filesystem::copy_file(std::string(written), folder + "/workspace.tbq",
                                std::filesystem::copy_options::overwrite_existing);

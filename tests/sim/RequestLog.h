@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace apptest {
+namespace sim {
 
-inline std::string Hex(const sim::Bytes& bytes) {
+inline std::string Hex(const Bytes& bytes) {
     static const char* kDigits = "0123456789abcdef";
     std::string text;
     for (std::uint8_t byte : bytes) {
@@ -28,14 +28,14 @@ inline std::string Hex(const sim::Bytes& bytes) {
 // password records.
 inline constexpr std::initializer_list<std::uint16_t> kSecretCodes = {123, 445, 410, 411};
 
-inline void WriteRequestLog(const std::string& path, const std::vector<sim::SimFrame>& requests,
+inline void WriteRequestLog(const std::string& path, const std::vector<SimFrame>& requests,
                             std::initializer_list<std::uint16_t> secretCodes = kSecretCodes) {
     std::ofstream log(path);
-    for (const sim::SimFrame& request : requests) {
+    for (const SimFrame& request : requests) {
         const bool secret = std::find(secretCodes.begin(), secretCodes.end(), request.code) != secretCodes.end();
         log << request.code << '\t' << (secret ? "len=" + std::to_string(request.payload.size()) : Hex(request.payload))
             << '\n';
     }
 }
 
-} // namespace apptest
+} // namespace sim
