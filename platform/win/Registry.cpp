@@ -227,8 +227,13 @@ LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* da
         return ERROR_INVALID_PARAMETER;
     std::string bytes(reinterpret_cast<const char*>(data), data != nullptr ? size : 0);
     return ModifyKey(*ref, KEY_SET_VALUE, [&](RegistryNode& node, bool& changed) {
-        node.SetValue(ValueName(valueName), type, bytes);
-        changed = true;
+        // A value set to what it holds leaves the file as it is: settings that a program writes
+        // back unchanged (a zoom, a column width) cost no replace of the hive.
+        const std::string name = ValueName(valueName);
+        const win::RegistryValue* stored = node.Value(name);
+        changed = stored == nullptr || stored->type != type || stored->data != bytes;
+        if (changed)
+            node.SetValue(name, type, bytes);
         return static_cast<DWORD>(ERROR_SUCCESS);
     });
 }
