@@ -120,7 +120,20 @@ void Remember(Hive hive, const std::string& path, const FileStamp& stamp, std::s
 
 // The hive as its file holds it now (empty for a missing file), parsed only when the file is
 // not the version parsed last.
+// The parse of the version `stamp` stands for, when it is the one parsed last.
+std::shared_ptr<const RegistryHive> Parsed(Hive hive, const std::string& path, const FileStamp& stamp) {
+    std::lock_guard<std::mutex> guard(g_parsedLock);
+    const ParsedHive& entry = g_parsed[static_cast<int>(hive)];
+    return entry.stamp && *entry.stamp == stamp && entry.path == path ? entry.hive : nullptr;
+}
+
 DWORD LoadHive(Hive hive, const std::string& path, std::shared_ptr<const RegistryHive>& out) {
+    // A file is only ever replaced whole: the stamp of the path names the version it holds, so
+    // a read of the version parsed last costs one stat.
+    if (struct stat st{}; ::stat(path.c_str(), &st) == 0) {
+        if ((out = Parsed(hive, path, FileStamp(st))))
+            return ERROR_SUCCESS;
+    }
     out = std::make_shared<const RegistryHive>();
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.Valid())
@@ -129,13 +142,12 @@ DWORD LoadHive(Hive hive, const std::string& path, std::shared_ptr<const Registr
     if (::fstat(file.Get(), &st) != 0)
         return ERROR_CANTREAD;
     const FileStamp stamp(st);
+    if (auto parsed = Parsed(hive, path, stamp)) {
+        out = std::move(parsed);
+        return ERROR_SUCCESS;
+    }
     {
         std::lock_guard<std::mutex> guard(g_parsedLock);
-        const ParsedHive& entry = g_parsed[static_cast<int>(hive)];
-        if (entry.stamp && *entry.stamp == stamp && entry.path == path) {
-            out = entry.hive;
-            return ERROR_SUCCESS;
-        }
         ++g_parses;
     }
     std::string text;
