@@ -1,6 +1,7 @@
-// The chart view offscreen: ViewGraphic of one channel of 100,000 samples, the view range and
-// scales computed again and the chart drawn at once into the view, in milliseconds (goal: within
-// 50 ms).
+// The chart view offscreen: ViewGraphic of one channel of 100,000 and of 1,000,000 samples, the
+// view range and scales computed again and the chart drawn at once into the view, in milliseconds
+// (goal: within 50 ms for the million), beside its floor, one bare pass over the samples that
+// reads each date and value ("x_floor": the redraw's time over the pass's).
 #include "ProgramViewHost.h"
 
 #include "AppTestSupport.h"
@@ -20,12 +21,11 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
 namespace {
-
-constexpr int kChartSamples = 100000;
 
 // The document's workspace is the model's own.
 class ChartBenchDoc : public CVARDOManagerDoc {
@@ -34,10 +34,10 @@ public:
 };
 
 // The chart view in the program view's host frame over a workspace whose one device holds one
-// channel of kChartSamples samples, shown in the chart.
+// channel of `samples` samples, shown in the chart.
 class ChartBench {
 public:
-    ChartBench() {
+    explicit ChartBench(int samples) {
         NYXVardoGlobalData::CreateInstance();
         m_app = std::make_unique<CVARDOManagerApp>();
         m_doc.m_bAutoDelete = FALSE;
@@ -59,8 +59,8 @@ public:
         channel->SetId("DEV1::1");
         channel->SetName("Temperatur");
         channel->SetType("DEF_READ_TEMP");
-        auto* series = new CVARDODataSimple;
-        for (int sample = 0; sample < kChartSamples; ++sample)
+        series = new CVARDODataSimple;
+        for (int sample = 0; sample < samples; ++sample)
             series->AddData(45745.0 + sample / 1440.0, 20.0 + sample % 100 * 0.1);
         channel->SetData(series);
         program->AddChannel(channel);
@@ -86,6 +86,7 @@ public:
     }
 
     CVARDOGraphicFormView* chart = nullptr;
+    CVARDODataSimple* series = nullptr; // the channel's
 
 private:
     apptest::ScopedConfigHome m_config;
@@ -94,12 +95,27 @@ private:
     programviewtest::ViewHost m_host;
 };
 
-void BM_RedrawChartOf100000Samples(benchmark::State& state) {
-    auto bench = std::make_unique<ChartBench>();
+// One pass over the series reading what the chart reads of each sample.
+double BarePassSeconds(const CVARDODataSimple& series) {
+    const auto start = std::chrono::steady_clock::now();
+    double sum = 0;
+    for (int i = 0; i < series.GetCount(); ++i)
+        sum += series.GetDateAt(static_cast<unsigned>(i)) + series.GetRawValueAt(static_cast<unsigned>(i));
+    benchmark::DoNotOptimize(sum);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_RedrawChart(benchmark::State& state) {
+    const int samples = static_cast<int>(state.range(0));
+    auto bench = std::make_unique<ChartBench>(samples);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         bench->chart->ViewGraphic();
-    state.counters["samples"] = kChartSamples;
+    const double redraw = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                          static_cast<double>(state.iterations());
+    state.counters["samples"] = samples;
+    state.counters["x_floor"] = redraw / BarePassSeconds(*bench->series);
 }
-BENCHMARK(BM_RedrawChartOf100000Samples)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RedrawChart)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

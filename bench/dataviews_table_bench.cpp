@@ -1,6 +1,6 @@
 // The measured-data table offscreen: FillListCtrlWithValues of a program whose channel holds
-// 100,000 samples, in milliseconds (goal: within 200 ms; the layer's report list has no virtual
-// mode and its own benchmark allows 10 us a row).
+// 100,000 samples, in milliseconds (goal: within 100 ms), beside its floor, a bare Qt item model
+// filled with the same three texts a row ("x_floor": the fill's time over the floor's).
 #include "ProgramViewHost.h"
 
 #include "AppTestSupport.h"
@@ -16,7 +16,9 @@
 #include "app/ui/dataviews/CVARDOTableFormView.h"
 
 #include <QApplication>
+#include <QStandardItemModel>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -81,12 +83,32 @@ private:
     programviewtest::ViewHost m_host;
 };
 
+// Seconds for the floor above: the table's texts as it shows them, put into a bare model.
+double BareModelSeconds(CListCtrl& shown) {
+    std::vector<QString> texts;
+    for (int row = 0; row < kSamples; ++row)
+        for (int column = 0; column < 3; ++column)
+            texts.push_back(QString::fromLatin1(static_cast<LPCSTR>(shown.GetItemText(row, column))));
+    QStandardItemModel model;
+    const auto start = std::chrono::steady_clock::now();
+    model.setRowCount(kSamples);
+    model.setColumnCount(3);
+    for (int row = 0; row < kSamples; ++row)
+        for (int column = 0; column < 3; ++column)
+            model.setItem(row, column, new QStandardItem(texts[static_cast<std::size_t>(row * 3 + column)]));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_FillTableWith100000Samples(benchmark::State& state) {
     auto bench = std::make_unique<TableBench>();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
         if (!bench->table->FillListCtrlWithValues())
             state.SkipWithError("the fill failed");
+    const double fill = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                        static_cast<double>(state.iterations());
     state.counters["rows"] = bench->table->GetTable()->GetItemCount();
+    state.counters["x_floor"] = fill / BareModelSeconds(*bench->table->GetTable());
 }
 BENCHMARK(BM_FillTableWith100000Samples)->Unit(benchmark::kMillisecond)->Iterations(5);
 

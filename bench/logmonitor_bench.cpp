@@ -1,16 +1,21 @@
 // Log monitor: three senders write numbered lines in the logger's layout through real sockets
 // into the monitor's receiver, document and view; lines per second until the view holds every
-// line (goal: 50,000 lines per second, none lost).
+// line (goal: 150,000 lines per second, none lost). Beside it the floor: the same shown text put
+// into a bare Qt text edit in one insert and painted ("x_floor": the monitor's time over the
+// floor's).
 #include "CMainFrame.h"
 #include "CZukVediduzUdororeApp.h"
 #include "CZukVediduzUdororeDoc.h"
 #include "CZukVediduzUdororeView.h"
 #include "Resource.h"
+#include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWinThread.h"
 #include "zukcommon/CMonitor.h"
 #include "zukcommon/CRegistryKey.h"
 
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -64,6 +69,24 @@ bool SendLines(int sender, int count) {
     return sent;
 }
 
+// Seconds for the floor above.
+double BareTextEditSeconds(const QTextEdit& like) {
+    QString lines;
+    for (int n = 0; n < kSenders * kLinesPerSender; ++n)
+        lines += QString::fromStdString("11:05:49 INFO:     " + TextOf(n % kSenders, n / kSenders) + "\n");
+    QTextEdit edit;
+    edit.setUndoRedoEnabled(false);
+    edit.setLineWrapMode(like.lineWrapMode());
+    edit.setFont(like.font());
+    edit.document()->setDefaultFont(like.document()->defaultFont());
+    edit.resize(like.size());
+    edit.show();
+    const auto start = std::chrono::steady_clock::now();
+    QTextCursor(edit.document()).insertText(lines);
+    edit.repaint();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void ThreeSendersIntoTheView(benchmark::State& state) {
     QTemporaryDir folder;
     const std::string runtime = (folder.path() + "/runtime").toStdString();
@@ -82,6 +105,7 @@ void ThreeSendersIntoTheView(benchmark::State& state) {
     auto* view = dynamic_cast<CZukVediduzUdororeView*>(frame->GetActiveView());
     document->SetMessageBufferSize(CZukVediduzUdororeDoc::kMaxBufferSize);
     const int total = kSenders * kLinesPerSender;
+    const auto* shownIn = qobject_cast<QTextEdit*>(afxwin::testing::WidgetOf(view->GetRichEditCtrl().m_hWnd));
     const long expected = ShownLength();
     long lines = 0;
     for (auto _ : state) {
@@ -114,6 +138,10 @@ void ThreeSendersIntoTheView(benchmark::State& state) {
         lines += total;
     }
     state.counters["lines_per_second"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+    if (lines > 0)
+        state.counters["x_floor"] =
+            benchmark::Counter(BareTextEditSeconds(*shownIn) * static_cast<double>(lines) / total,
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     frame->SendMessage(WM_CLOSE);
     AfxPeekAndPump();
     app->ExitInstance();

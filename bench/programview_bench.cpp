@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -25,6 +26,8 @@ public:
     ProgramSheet() {
         NYXVardoGlobalData::CreateInstance();
         m_app = std::make_unique<CVARDOManagerApp>();
+        // The profile in the registry store, as the program keeps it.
+        m_app->SetRegistryKey(m_app->GetRegistryKey());
         m_doc.m_bAutoDelete = FALSE;
         m_app->SetDocument(&m_doc);
         if (!m_host.Open(*m_app, m_doc, CSize(1200, 900), false))
@@ -83,16 +86,29 @@ void BM_RepaintFullSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintFullSheet)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Teardown(CloseSheet);
 
+// Beside its floor, the bare repaint of the sheet ("x_floor": the step's time over the repaint's):
+// what a step costs more is its setting written and its scroll sizes set.
 void BM_ZoomStep(benchmark::State& state) {
     ProgramSheet& sheet = Sheet();
+    sheet.view->OnZoom(1000);
+    constexpr int kFloorRepaints = 20;
+    const auto floorStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFloorRepaints; ++i)
+        sheet.Repaint();
+    const double floor =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - floorStart).count() / kFloorRepaints;
     afxwin::testing::PaintCounter paints(sheet.view->m_hWnd);
     bool in = true;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         sheet.view->OnZoom(in ? 1250 : 1000);
         sheet.view->UpdateWindow();
         in = !in;
     }
+    const double step = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                        static_cast<double>(state.iterations());
     state.counters["paints"] = paints.Count();
+    state.counters["x_floor"] = step / floor;
     sheet.view->OnZoom(1000);
 }
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->Teardown(CloseSheet);

@@ -93,15 +93,15 @@ Path Joined(Path base, const Path& more) {
 }
 
 // The path with each name as the store spells it, or nothing when a key is missing.
-std::optional<Path> StoredPath(RegistryHive& hive, const Path& path) {
+std::optional<Path> StoredPath(const RegistryHive& hive, const Path& path) {
     Path stored;
-    RegistryNode* node = &hive.Root();
+    const RegistryNode* node = &hive.Root();
     for (const std::string& name : path) {
-        auto found = node->ChildNodes().find(name);
-        if (found == node->ChildNodes().end())
+        const win::RegistryChild* found = node->Entry(name);
+        if (found == nullptr)
             return std::nullopt;
-        stored.push_back(found->first);
-        node = node->Child(name);
+        stored.push_back(found->name);
+        node = &found->node;
     }
     return stored;
 }
@@ -114,11 +114,11 @@ HKEY NewHandle(Hive hive, Path path, REGSAM access) {
 }
 
 // Reads the hive and finds the key; ERROR_KEY_DELETED for an open key that is gone.
-LONG ReadKey(const KeyRef& ref, RegistryHive& hive, RegistryNode*& node) {
+LONG ReadKey(const KeyRef& ref, std::shared_ptr<const RegistryHive>& hive, const RegistryNode*& node) {
     DWORD result = RegistryStore::Read(ref.hive, hive, ref.path);
     if (result != ERROR_SUCCESS)
         return static_cast<LONG>(result);
-    node = hive.Find(ref.path);
+    node = hive->Find(ref.path);
     return node != nullptr ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 
@@ -176,7 +176,7 @@ LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access,
         for (const std::string& name : wanted) {
             bool made = false;
             RegistryNode& child = current->ChildOrNew(name, made);
-            stored.push_back(current->ChildNodes().find(name)->first);
+            stored.push_back(current->Entry(name)->name);
             current = &child;
             created = created || made;
         }
@@ -195,12 +195,12 @@ LONG RegOpenKeyEx(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result) {
     auto ref = Resolve(key);
     if (!ref || result == nullptr)
         return ref ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE;
-    RegistryHive hive;
+    std::shared_ptr<const RegistryHive> hive;
     const Path wanted = Joined(ref->path, SplitPath(subKey));
     DWORD status = RegistryStore::Read(ref->hive, hive, wanted);
     if (status != ERROR_SUCCESS)
         return static_cast<LONG>(status);
-    auto path = StoredPath(hive, wanted);
+    auto path = StoredPath(*hive, wanted);
     if (!path)
         return ERROR_FILE_NOT_FOUND;
     *result = NewHandle(ref->hive, std::move(*path), access);
@@ -223,8 +223,8 @@ LONG RegQueryValueEx(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBYTE d
     auto ref = Resolve(key);
     if (!ref)
         return ERROR_INVALID_HANDLE;
-    RegistryHive hive;
-    RegistryNode* node = nullptr;
+    std::shared_ptr<const RegistryHive> hive;
+    const RegistryNode* node = nullptr;
     LONG status = ReadKey(*ref, hive, node);
     if (status != ERROR_SUCCESS)
         return status;
@@ -244,8 +244,13 @@ LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* da
         return ERROR_INVALID_PARAMETER;
     std::string bytes(reinterpret_cast<const char*>(data), data != nullptr ? size : 0);
     return ModifyKey(*ref, KEY_SET_VALUE, [&](RegistryNode& node, bool& changed) {
-        node.SetValue(ValueName(valueName), type, bytes);
-        changed = true;
+        // A value set to what it holds leaves the file as it is: settings that a program writes
+        // back unchanged (a zoom, a column width) cost no replace of the hive.
+        const std::string name = ValueName(valueName);
+        const win::RegistryValue* stored = node.Value(name);
+        changed = stored == nullptr || stored->type != type || stored->data != bytes;
+        if (changed)
+            node.SetValue(name, type, bytes);
         return static_cast<DWORD>(ERROR_SUCCESS);
     });
 }
@@ -321,8 +326,8 @@ LONG RegEnumKeyEx(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, 
     auto ref = Resolve(key);
     if (!ref)
         return ERROR_INVALID_HANDLE;
-    RegistryHive hive;
-    RegistryNode* node = nullptr;
+    std::shared_ptr<const RegistryHive> hive;
+    const RegistryNode* node = nullptr;
     LONG status = ReadKey(*ref, hive, node);
     if (status != ERROR_SUCCESS)
         return status;
@@ -336,7 +341,7 @@ LONG RegEnumKeyEx(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, 
         *classSize = 0;
     if (lastWriteTime != nullptr)
         *lastWriteTime = FILETIME{0, 0};
-    return CopyName(child->first, name, nameSize);
+    return CopyName(child->second.name, name, nameSize);
 }
 
 LONG RegEnumValue(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, LPDWORD type, LPBYTE data,
@@ -344,8 +349,8 @@ LONG RegEnumValue(HKEY key, DWORD index, LPSTR name, LPDWORD nameSize, LPDWORD, 
     auto ref = Resolve(key);
     if (!ref)
         return ERROR_INVALID_HANDLE;
-    RegistryHive hive;
-    RegistryNode* node = nullptr;
+    std::shared_ptr<const RegistryHive> hive;
+    const RegistryNode* node = nullptr;
     LONG status = ReadKey(*ref, hive, node);
     if (status != ERROR_SUCCESS)
         return status;
@@ -366,14 +371,14 @@ LONG RegQueryInfoKey(HKEY key, LPSTR keyClass, LPDWORD classSize, LPDWORD, LPDWO
     auto ref = Resolve(key);
     if (!ref)
         return ERROR_INVALID_HANDLE;
-    RegistryHive hive;
-    RegistryNode* node = nullptr;
+    std::shared_ptr<const RegistryHive> hive;
+    const RegistryNode* node = nullptr;
     LONG status = ReadKey(*ref, hive, node);
     if (status != ERROR_SUCCESS)
         return status;
     DWORD longestKey = 0, longestName = 0, longestData = 0;
-    for (const auto& [name, child] : node->ChildNodes())
-        longestKey = std::max(longestKey, static_cast<DWORD>(name.size()));
+    for (const auto& [folded, child] : node->ChildNodes())
+        longestKey = std::max(longestKey, static_cast<DWORD>(child.name.size()));
     for (const win::RegistryValue& value : node->Values()) {
         longestName = std::max(longestName, static_cast<DWORD>(value.name.size()));
         longestData = std::max(longestData, static_cast<DWORD>(value.data.size()));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 namespace win {
 namespace {
@@ -126,69 +127,95 @@ void SerializeNode(const RegistryNode& node, const std::string& path, std::strin
     for (const RegistryValue& value : node.Values()) {
         out += "V " + std::to_string(value.type) + ' ' + Escape(value.name) + ' ' + ToHex(value.data) + '\n';
     }
-    for (const auto& [name, child] : node.ChildNodes())
-        SerializeNode(child, path.empty() ? Escape(name) : path + '\\' + Escape(name), out);
+    for (const auto& [folded, child] : node.ChildNodes())
+        SerializeNode(child.node, path.empty() ? Escape(child.name) : path + '\\' + Escape(child.name), out);
 }
 
 } // namespace
 
-bool NoCaseLess::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return FoldCase(static_cast<unsigned char>(x)) < FoldCase(static_cast<unsigned char>(y));
-    });
+std::string FoldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+    return folded;
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
-    return !NoCaseLess{}(a, b) && !NoCaseLess{}(b, a);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return FoldCase(static_cast<unsigned char>(x)) == FoldCase(static_cast<unsigned char>(y));
+    });
 }
 
 RegistryNode* RegistryNode::Child(std::string_view name) {
-    auto found = m_children.find(std::string(name));
+    auto found = m_children.find(FoldedName(name));
+    return found != m_children.end() ? &found->second.node : nullptr;
+}
+
+const RegistryChild* RegistryNode::Entry(std::string_view name) const {
+    auto found = m_children.find(FoldedName(name));
     return found != m_children.end() ? &found->second : nullptr;
 }
 
 RegistryNode& RegistryNode::ChildOrNew(const std::string& name, bool& created) {
-    auto [position, inserted] = m_children.try_emplace(name);
+    auto [position, inserted] = m_children.try_emplace(FoldedName(name));
+    if (inserted)
+        position->second.name = name;
     created = inserted;
-    return position->second;
+    return position->second.node;
 }
 
 bool RegistryNode::RemoveChild(std::string_view name) {
-    return m_children.erase(std::string(name)) != 0;
+    return m_children.erase(FoldedName(name)) != 0;
+}
+
+std::vector<RegistryValue>::iterator RegistryNode::FindValue(std::string_view name) {
+    const std::string folded = FoldedName(name);
+    auto found = std::find(m_foldedValueNames.begin(), m_foldedValueNames.end(), folded);
+    return m_values.begin() + (found - m_foldedValueNames.begin());
 }
 
 const RegistryValue* RegistryNode::Value(std::string_view name) const {
-    auto found = std::find_if(m_values.begin(), m_values.end(),
-                              [&](const RegistryValue& value) { return EqualNoCase(value.name, name); });
+    auto found = const_cast<RegistryNode*>(this)->FindValue(name);
     return found != m_values.end() ? &*found : nullptr;
 }
 
 void RegistryNode::SetValue(const std::string& name, DWORD type, std::string data) {
-    auto* existing = const_cast<RegistryValue*>(Value(name));
-    if (existing != nullptr) {
+    auto existing = FindValue(name);
+    if (existing != m_values.end()) {
         existing->type = type;
         existing->data = std::move(data);
         return;
     }
     m_values.push_back(RegistryValue{name, type, std::move(data)});
+    m_foldedValueNames.push_back(FoldedName(name));
 }
 
 bool RegistryNode::RemoveValue(std::string_view name) {
-    auto count = std::erase_if(m_values, [&](const RegistryValue& value) { return EqualNoCase(value.name, name); });
-    return count != 0;
+    auto found = FindValue(name);
+    if (found == m_values.end())
+        return false;
+    m_foldedValueNames.erase(m_foldedValueNames.begin() + (found - m_values.begin()));
+    m_values.erase(found);
+    return true;
 }
 
 void RegistryNode::Clear() {
     m_children.clear();
     m_values.clear();
+    m_foldedValueNames.clear();
 }
 
 RegistryNode* RegistryHive::Find(const std::vector<std::string>& path) {
-    RegistryNode* node = &m_root;
+    return const_cast<RegistryNode*>(std::as_const(*this).Find(path));
+}
+
+const RegistryNode* RegistryHive::Find(const std::vector<std::string>& path) const {
+    const RegistryNode* node = &m_root;
     for (const std::string& name : path) {
-        node = node->Child(name);
-        if (node == nullptr)
+        const RegistryChild* child = node->Entry(name);
+        if (child == nullptr)
             return nullptr;
+        node = &child->node;
     }
     return node;
 }

@@ -1,7 +1,8 @@
 // One key of a registry hive in memory: its values in the order they were first set and its
 // sub-keys in name order. Names compare without regard to case, as on Windows; the cp1252
 // letters with umlauts and accents fold as their ASCII cousins do. A name keeps the case it was
-// created with.
+// created with; beside it the node keeps the name folded once, so that a look-up folds only the
+// name asked for and then compares bytes.
 #pragma once
 
 #include "win/WinTypes.h"
@@ -13,9 +14,9 @@
 
 namespace win {
 
-struct NoCaseLess {
-    bool operator()(std::string_view a, std::string_view b) const;
-};
+// The name as it compares: two names are the same key when their folded forms are equal, and
+// keys sort by their folded forms' bytes.
+std::string FoldedName(std::string_view name);
 bool EqualNoCase(std::string_view a, std::string_view b);
 
 struct RegistryValue {
@@ -24,11 +25,16 @@ struct RegistryValue {
     std::string data; // the bytes as given, terminators included
 };
 
+struct RegistryChild;
+
 class RegistryNode {
 public:
-    using Children = std::map<std::string, RegistryNode, NoCaseLess>;
+    // Keyed by the folded name.
+    using Children = std::map<std::string, RegistryChild, std::less<>>;
 
     RegistryNode* Child(std::string_view name);
+    // The child with the name it was created with; null when missing.
+    const RegistryChild* Entry(std::string_view name) const;
     // The child of that name, made when missing; `created` tells which.
     RegistryNode& ChildOrNew(const std::string& name, bool& created);
     bool RemoveChild(std::string_view name);
@@ -42,8 +48,16 @@ public:
     void Clear();
 
 private:
+    std::vector<RegistryValue>::iterator FindValue(std::string_view name);
+
     Children m_children;
     std::vector<RegistryValue> m_values;
+    std::vector<std::string> m_foldedValueNames; // beside m_values, index for index
+};
+
+struct RegistryChild {
+    std::string name; // as created
+    RegistryNode node;
 };
 
 // A hive's tree and its text form. The form keeps every byte: a line per key ("K" and its path
@@ -52,8 +66,10 @@ private:
 class RegistryHive {
 public:
     RegistryNode& Root() { return m_root; }
+    const RegistryNode& Root() const { return m_root; }
     // Null when a component is missing.
     RegistryNode* Find(const std::vector<std::string>& path);
+    const RegistryNode* Find(const std::vector<std::string>& path) const;
 
     std::string Serialize() const;
     // False, leaving the hive empty, when the text is not in the form above.

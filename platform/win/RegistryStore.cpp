@@ -95,7 +95,7 @@ struct FileStamp {
 struct ParsedHive {
     std::string path;
     std::optional<FileStamp> stamp;
-    RegistryHive hive;
+    std::shared_ptr<const RegistryHive> hive;
 };
 
 std::mutex g_parsedLock;
@@ -110,18 +110,31 @@ struct SeenHive {
 };
 SeenHive g_seen[std::size(kHiveNames)];
 
-void Remember(Hive hive, const std::string& path, const FileStamp& stamp, const RegistryHive& parsed) {
+void Remember(Hive hive, const std::string& path, const FileStamp& stamp, std::shared_ptr<const RegistryHive> parsed) {
     std::lock_guard<std::mutex> guard(g_parsedLock);
     ParsedHive& entry = g_parsed[static_cast<int>(hive)];
     entry.path = path;
     entry.stamp = stamp;
-    entry.hive = parsed;
+    entry.hive = std::move(parsed);
 }
 
 // The hive as its file holds it now (empty for a missing file), parsed only when the file is
 // not the version parsed last.
-DWORD LoadHive(Hive hive, const std::string& path, RegistryHive& out) {
-    out = RegistryHive{};
+// The parse of the version `stamp` stands for, when it is the one parsed last.
+std::shared_ptr<const RegistryHive> Parsed(Hive hive, const std::string& path, const FileStamp& stamp) {
+    std::lock_guard<std::mutex> guard(g_parsedLock);
+    const ParsedHive& entry = g_parsed[static_cast<int>(hive)];
+    return entry.stamp && *entry.stamp == stamp && entry.path == path ? entry.hive : nullptr;
+}
+
+DWORD LoadHive(Hive hive, const std::string& path, std::shared_ptr<const RegistryHive>& out) {
+    // A file is only ever replaced whole: the stamp of the path names the version it holds, so
+    // a read of the version parsed last costs one stat.
+    if (struct stat st{}; ::stat(path.c_str(), &st) == 0) {
+        if ((out = Parsed(hive, path, FileStamp(st))))
+            return ERROR_SUCCESS;
+    }
+    out = std::make_shared<const RegistryHive>();
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.Valid())
         return errno == ENOENT ? ERROR_SUCCESS : ERROR_CANTREAD;
@@ -129,19 +142,20 @@ DWORD LoadHive(Hive hive, const std::string& path, RegistryHive& out) {
     if (::fstat(file.Get(), &st) != 0)
         return ERROR_CANTREAD;
     const FileStamp stamp(st);
+    if (auto parsed = Parsed(hive, path, stamp)) {
+        out = std::move(parsed);
+        return ERROR_SUCCESS;
+    }
     {
         std::lock_guard<std::mutex> guard(g_parsedLock);
-        const ParsedHive& entry = g_parsed[static_cast<int>(hive)];
-        if (entry.stamp && *entry.stamp == stamp && entry.path == path) {
-            out = entry.hive;
-            return ERROR_SUCCESS;
-        }
         ++g_parses;
     }
     std::string text;
-    if (ReadAllText(file.Get(), text) != ERROR_SUCCESS || !out.Parse(text))
+    auto parsed = std::make_shared<RegistryHive>();
+    if (ReadAllText(file.Get(), text) != ERROR_SUCCESS || !parsed->Parse(text))
         return ERROR_CANTREAD;
-    Remember(hive, path, stamp, out);
+    out = parsed;
+    Remember(hive, path, stamp, std::move(parsed));
     return ERROR_SUCCESS;
 }
 
@@ -174,7 +188,10 @@ struct RegistryStore::LockedHive {
             if (errno != EINTR)
                 return ERROR_CANTWRITE;
         // The file lock ends with the descriptor.
-        return LoadHive(hive, path, current);
+        std::shared_ptr<const RegistryHive> stored;
+        const DWORD result = LoadHive(hive, path, stored);
+        current = *stored;
+        return result;
     }
     DWORD Apply(const Change& change) {
         bool changedNow = false;
@@ -196,7 +213,7 @@ struct RegistryStore::LockedHive {
         // Under the lock the new file is still the one just written: no need to parse it again.
         struct stat st {};
         if (result == ERROR_SUCCESS && ::stat(path.c_str(), &st) == 0)
-            Remember(hive, path, FileStamp(st), current);
+            Remember(hive, path, FileStamp(st), std::make_shared<const RegistryHive>(current));
         return result;
     }
 };
@@ -218,14 +235,17 @@ std::string RegistryStore::Folder() {
     return folder;
 }
 
-DWORD RegistryStore::Read(Hive hive, RegistryHive& out, const std::vector<std::string>& path) {
+DWORD RegistryStore::Read(Hive hive, std::shared_ptr<const RegistryHive>& out, const std::vector<std::string>& path) {
     DWORD result = ERROR_SUCCESS;
     if (LockedHive* batch = BatchOf(hive))
-        out = batch->current;
+        out = std::make_shared<const RegistryHive>(batch->current);
     else
         result = LoadHive(hive, HivePath(FolderPath(), hive), out);
-    if (result == ERROR_SUCCESS && hive == Hive::LocalMachine)
-        AddSystemTimeZones(out, path);
+    if (result == ERROR_SUCCESS && hive == Hive::LocalMachine) {
+        auto withZones = std::make_shared<RegistryHive>(*out);
+        AddSystemTimeZones(*withZones, path);
+        out = std::move(withZones);
+    }
     return result;
 }
 

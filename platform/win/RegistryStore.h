@@ -27,7 +27,8 @@ public:
     // The hive as stored; ERROR_SUCCESS, or ERROR_CANTREAD when its file cannot be read or is
     // not in the store's form (such a file is never overwritten). A read for `path` on the way
     // to or into the time-zone list also gets the list that the system answers (TimeZones.h).
-    static DWORD Read(Hive hive, RegistryHive& out, const std::vector<std::string>& path = {});
+    // Readers of one version of the file share its parse: a read costs no copy of the hive.
+    static DWORD Read(Hive hive, std::shared_ptr<const RegistryHive>& out, const std::vector<std::string>& path = {});
 
     // Runs `change` on the current hive under the lock and stores the result when `change`
     // returns ERROR_SUCCESS and says that it changed something. Returns `change`'s result or the

@@ -273,12 +273,11 @@ void AddSystemTimeZones(RegistryHive& hive, const std::vector<std::string>& want
     // itself, one whole zone for a read inside it.
     const RegistryNode& zones = DatabaseZones();
     if (wanted.size() == path.size()) {
-        for (const auto& zone : zones.ChildNodes())
-            list->ChildOrNew(zone.first, created);
+        for (const auto& [folded, zone] : zones.ChildNodes())
+            list->ChildOrNew(zone.name, created);
     } else if (wanted.size() > path.size()) {
-        auto zone = zones.ChildNodes().find(wanted[path.size()]);
-        if (zone != zones.ChildNodes().end())
-            list->ChildOrNew(zone->first, created) = zone->second;
+        if (const RegistryChild* zone = zones.Entry(wanted[path.size()]))
+            list->ChildOrNew(zone->name, created) = zone->node;
     }
 }
 

@@ -124,7 +124,7 @@ LRESULT DefWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
             win::CopyOut(text, copied, reinterpret_cast<LPSTR>(lParam), static_cast<DWORD>(wParam)));
     }
     case WM_GETTEXTLENGTH:
-        return record->host->Text().GetLength();
+        return record->host->WindowTextLength();
     case WM_SETFONT:
         afxwin::SetFontOf(*record, reinterpret_cast<HFONT>(wParam), LOWORD(lParam) != 0);
         return 0;

@@ -383,4 +383,20 @@ CString TextEditHost::Text() const {
     return CString(FromQString(text));
 }
 
+// As Text() counts: a CR before each line break, one code-page byte for each UTF-16 unit but one
+// for a surrogate pair. A log view asks after each insert; the text itself need not be made.
+long TextEditHost::WindowTextLength() const {
+    const QString text = m_edit->toPlainText();
+    long length = static_cast<long>(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\n')) {
+            ++length;
+        } else if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            --length;
+            ++i;
+        }
+    }
+    return length;
+}
+
 } // namespace afxwin

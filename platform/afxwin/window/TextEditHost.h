@@ -25,6 +25,7 @@ public:
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void ApplyText(const CString& text) override;
     CString Text() const override;
+    long WindowTextLength() const override;
     void ApplyStyle() override;
     UINT DialogCode(const MSG* message) const override;
 

@@ -33,6 +33,9 @@ public:
     virtual bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     virtual void ApplyText(const CString& text);
     virtual CString Text() const;
+    // WM_GETTEXTLENGTH: the length of Text(), which a kind with a long text counts without
+    // making it.
+    virtual long WindowTextLength() const { return static_cast<long>(Text().GetLength()); }
     // The style bits changed (SetWindowLong): the kind applies those it shows.
     virtual void ApplyStyle() {}
     // Windows that draw themselves get WM_ERASEBKGND and WM_PAINT; Qt widgets draw themselves.

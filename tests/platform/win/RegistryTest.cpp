@@ -330,6 +330,25 @@ TEST_F(RegistryTest, VersionChangesExactlyWithTheHiveFile) {
     RegCloseKey(key);
 }
 
+// A value set to what it holds, in any case of its name, leaves the file standing; another
+// type or other bytes replace it.
+TEST_F(RegistryTest, ValueSetToWhatItHoldsKeepsTheFile) {
+    HKEY key = CreateKey("Software\\Test");
+    const auto set = [&](const char* name, DWORD type, DWORD value) {
+        EXPECT_EQ(RegSetValueEx(key, name, 0, type, reinterpret_cast<const BYTE*>(&value), sizeof value),
+                  ERROR_SUCCESS);
+        return win::RegistryStore::Version(win::Hive::CurrentUser);
+    };
+    const std::uint64_t first = set("Zoom", REG_DWORD, 1250);
+    EXPECT_EQ(set("Zoom", REG_DWORD, 1250), first);
+    EXPECT_EQ(set("ZOOM", REG_DWORD, 1250), first);
+    const std::uint64_t otherType = set("Zoom", REG_BINARY, 1250);
+    EXPECT_NE(otherType, first);
+    EXPECT_NE(set("Zoom", REG_DWORD, 1000), otherType);
+    EXPECT_EQ(QueryDword(key, "zoom"), 1000u);
+    RegCloseKey(key);
+}
+
 TEST_F(RegistryTest, WriterKilledMidWriteLeavesAWholeFile) {
     HKEY key = CreateKey("Software\\Test");
     for (int round = 0; round < 3; ++round) {

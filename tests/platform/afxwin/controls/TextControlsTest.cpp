@@ -117,6 +117,21 @@ TEST_P(TextKinds, LimitCutsInsertedTextAndReadOnlyKeepsTheText) {
     EXPECT_EQ(TextOf(edit).GetLength(), 7);
 }
 
+// The window text's length, counted without making the text, is the length of the text got:
+// line breaks as CR LF, a character outside the code page as one '?', a surrogate pair as one.
+TEST_P(TextKinds, WindowTextLengthIsTheLengthOfTheText) {
+    CEdit& edit = Control();
+    edit.SetWindowText("ab\r\ncd");
+    EXPECT_EQ(edit.GetWindowTextLength(), 6);
+    edit.SetWindowText("");
+    QApplication::clipboard()->setText(QString::fromUtf8("ab\ncd\n\xE2\x82\xAC \xE4\xB8\xAD\xF0\x9F\x98\x80\n"));
+    QApplication::setActiveWindow(WidgetOf(parent.m_hWnd));
+    edit.SetFocus();
+    QTest::keyClick(TextEditOf(edit), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_STREQ(TextOf(edit), "ab\r\ncd\r\n\x80 ??\r\n");
+    EXPECT_EQ(edit.GetWindowTextLength(), TextOf(edit).GetLength());
+}
+
 TEST_P(TextKinds, PasteTakesAsMuchAsTheLimitLetsIn) {
     CEdit& edit = Control();
     edit.SendMessage(EM_LIMITTEXT, 12);
