@@ -54,7 +54,8 @@ TEST_F(ValueDialogsTest, TheEntryValueIsReadOnceAtOpeningWithThePcTimeAndRefresh
     NYXDlgChannelCurrValue dialog(doc.GetConnection(), nullptr);
     dialog.m_strId = "12";
     dialog.m_strName = "Vorlauf";
-    dialog.m_strUnit = "\xb0" "C"; // cp1252, as the model holds it
+    dialog.m_strUnit = "\xb0"
+                       "C"; // cp1252, as the model holds it
     responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
         EXPECT_EQ(Received(kEntryValueCode).size(), 1u);
         EXPECT_EQ(Text(shown, IDC_NYX_CHANNEL_ID), "12");
@@ -132,9 +133,8 @@ TEST_F(ValueDialogsTest, TheGsmStrengthIsPolledTwoSecondsApartAndShownWhenItChan
         return std::optional<sim::SimReply>(sim::SimReply{1, state.records[request.code]});
     });
     const auto answer = [&](const std::string& text) {
-        device.WithState([&](sim::DeviceState& state) {
-            state.records[kGsmStrengthCode] = sim::Bytes(text.begin(), text.end());
-        });
+        device.WithState(
+            [&](sim::DeviceState& state) { state.records[kGsmStrengthCode] = sim::Bytes(text.begin(), text.end()); });
     };
     const auto requests = [&] {
         std::lock_guard<std::mutex> guard(lock);
@@ -192,6 +192,13 @@ TEST_F(ValueDialogsTest, TheCurrentValueChoiceGivesItsFlagsAndTheShownInterval) 
         EXPECT_TRUE(dialogtest::Checked(shown, IDC_VARDO_CURRENT_VALUE_PROGRAM));
         EXPECT_FALSE(Enabled(shown, IDC_VARDO_CURRENT_VALUE_INTERVAL));
         EXPECT_EQ(Text(shown, IDC_VARDO_CURRENT_VALUE_INTERVAL), "5");
+        // The interval list stands at 58,62 beside "Alle".
+        CRect expected(58, 62, 108, 122);
+        CWnd::FromHandle(shown)->MapDialogRect(&expected);
+        CRect placed;
+        ::GetWindowRect(::GetDlgItem(shown, IDC_VARDO_CURRENT_VALUE_INTERVAL), &placed);
+        CWnd::FromHandle(shown)->ScreenToClient(&placed);
+        EXPECT_EQ(placed.TopLeft(), expected.TopLeft());
         Press(shown, IDC_VARDO_CURRENT_VALUE_ALL);
         EXPECT_TRUE(Enabled(shown, IDC_VARDO_CURRENT_VALUE_INTERVAL));
         const HWND list = ::GetDlgItem(shown, IDC_VARDO_CURRENT_VALUE_INTERVAL);
