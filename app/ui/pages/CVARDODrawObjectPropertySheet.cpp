@@ -39,8 +39,9 @@ bool IsAmong(const CString& typeName, std::initializer_list<const char*> names) 
 
 CVARDODrawObjectPropertySheet::CVARDODrawObjectPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CPropertySheet(pszCaption, pParentWnd, iSelectPage) {
-    // Every change is in the page's copy at once: there is nothing to apply before OK.
-    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    // Every change is in the page's copy at once: there is nothing to apply before OK. The help
+    // button serves the command types that have a help topic.
+    m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;
 }
 
 CVARDODrawObjectPropertySheet::~CVARDODrawObjectPropertySheet() = default;
@@ -167,8 +168,7 @@ BOOL CVARDODrawObjectPropertySheet::SetTestButtonStatus(const CString& typeName)
 
 bool CVARDODrawObjectPropertySheet::IsPushButtonClick(WPARAM wParam, LPARAM lParam) {
     auto* button = dynamic_cast<CButton*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));
-    if (HIWORD(wParam) != BN_CLICKED || button == nullptr ||
-        (button->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON) == 0)
+    if (HIWORD(wParam) != BN_CLICKED || button == nullptr || (button->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON) == 0)
         return false;
     const UINT style = button->GetButtonStyle();
     return style == BS_PUSHBUTTON || style == BS_DEFPUSHBUTTON || style == BS_USERBUTTON || style == BS_OWNERDRAW;

@@ -11,15 +11,18 @@ IMPLEMENT_DYNAMIC(CVARDONewElementPropertySheet, CPropertySheet)
 
 namespace {
 
-constexpr UINT kNewElementOkString = 33397;      // "OK"
-constexpr UINT kNewElementCancelString = 33398;  // "Abbrechen"
-constexpr UINT kNewElementQuitString = 33561;    // "Beenden"
+constexpr UINT kNewElementOkString = 33397;     // "OK"
+constexpr UINT kNewElementCancelString = 33398; // "Abbrechen"
+constexpr UINT kNewElementQuitString = 33561;   // "Beenden"
 constexpr UINT kWorkSpaceExistsString = 33017;
 
 } // namespace
 
 CVARDONewElementPropertySheet::CVARDONewElementPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : CPropertySheet(pszCaption, pParentWnd, iSelectPage) {}
+    : CPropertySheet(pszCaption, pParentWnd, iSelectPage) {
+    // The pages' results go to the document only after OK: nothing to apply before.
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+}
 
 CVARDONewElementPropertySheet::~CVARDONewElementPropertySheet() = default;
 

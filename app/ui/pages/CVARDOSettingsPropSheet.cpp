@@ -10,7 +10,10 @@
 IMPLEMENT_DYNAMIC(CVARDOSettingsPropSheet, CPropertySheet)
 
 CVARDOSettingsPropSheet::CVARDOSettingsPropSheet(CWnd* pParentWnd, UINT iSelectPage)
-    : CPropertySheet(vardo::LoadText(kCaption), pParentWnd, iSelectPage) {}
+    : CPropertySheet(vardo::LoadText(kCaption), pParentWnd, iSelectPage) {
+    // OK stores both pages together: nothing to apply before.
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+}
 
 CVARDOSettingsPropSheet::~CVARDOSettingsPropSheet() = default;
 
@@ -35,9 +38,9 @@ bool CVARDOSettingsPropSheet::StorePages() {
 BOOL CVARDOSettingsPropSheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     return vardo::Guarded("CVARDOSettingsPropSheet::OnCommand", FALSE, [&]() -> BOOL {
         const HWND control = reinterpret_cast<HWND>(lParam);
-        const bool pushButton = HIWORD(wParam) == BN_CLICKED && control != nullptr &&
-                                (::SendMessage(control, WM_GETDLGCODE, 0, 0) &
-                                 (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+        const bool pushButton =
+            HIWORD(wParam) == BN_CLICKED && control != nullptr &&
+            (::SendMessage(control, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
         if (pushButton && LOWORD(wParam) == IDOK && !StorePages())
             return FALSE;
         if (pushButton && LOWORD(wParam) == IDCANCEL)

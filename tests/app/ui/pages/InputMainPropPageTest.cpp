@@ -475,14 +475,22 @@ TEST_F(InputMainPropPage, ReferencesAndHelpTopics) {
     app.SetHelpInstalled(TRUE);
     Edit(modbus, [&](CVARDOInputMainPropPage&) {
         responder.Expect(afxwin::ModalKind::Help, 1, "ModBus.htm");
+        CWnd* help = sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_HELP);
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->IsWindowVisible() && help->IsWindowEnabled()) << "a type with a help topic";
+        CString helpText;
+        help->GetWindowText(helpText);
+        EXPECT_EQ(helpText, "Hilfe");
+        EXPECT_FALSE(sheet->GetDlgItem(ID_APPLY_NOW)->IsWindowVisible());
         ::SendMessage(sheet->m_hWnd, WM_COMMAND, MAKELONG(IDC_VARDO_DRAW_OBJECT_HELP, BN_CLICKED),
-                      reinterpret_cast<LPARAM>(::GetDlgItem(sheet->m_hWnd, IDC_VARDO_DRAW_OBJECT_HELP)));
+                      reinterpret_cast<LPARAM>(help->m_hWnd));
         CancelSheet();
     });
     ASSERT_FALSE(responder.Requests().empty());
     EXPECT_EQ(responder.Requests().back().text, "/help/tbq_de/ModBus.htm");
     const std::size_t asked = responder.Requests().size();
     Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
+        EXPECT_FALSE(sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_HELP)->IsWindowEnabled()) << "a calculator has no topic";
         page.OnHelpType();
         CancelSheet();
     });
