@@ -315,14 +315,14 @@ TEST_F(ExistingWorkspace, TypedProjectsAndBuildingsAreCreatedUnderWhatWasPicked)
 
 // A picked building holds the chosen device only from the finish on: before it, going back and
 // choosing another device leaves nothing behind in the building.
-TEST_F(ExistingWorkspace, APickedBuildingTakesTheChosenDeviceOnlyAtTheFinish) {
+TEST_F(ExistingWorkspace, APickedBuildingTakesTheChosenDeviceAtWeiterAndTheFileHoldsItOnce) {
     CVARDOAppAssistantDlg assistant(nullptr);
     const INT_PTR result = Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         OpenExisting(dialog, path);
         ChooseAndWalk(dialog, "Projekt West", Picked, "Haus B", Picked, false);
         ASSERT_NE(dialog.GetBuilding(), nullptr);
-        EXPECT_EQ(dialog.GetBuilding()->GetDeviceWithId(device_->GetId()).get(), nullptr);
-        EXPECT_EQ(dialog.GetBuilding()->GetCountDeviceRouter(), 0);
+        EXPECT_EQ(dialog.GetBuilding()->GetDeviceWithId(device_->GetId()).get(), device_.get());
+        EXPECT_EQ(dialog.GetBuilding()->GetCountDeviceRouter(), 1);
         ExpectSummarySaved();
         Click(dialog, IDOK);
     });
@@ -332,7 +332,8 @@ TEST_F(ExistingWorkspace, APickedBuildingTakesTheChosenDeviceOnlyAtTheFinish) {
     const NYXAutoRelease<CVARDOTroviBox> placed = written->GetDeviceWithId(device_->GetId());
     ASSERT_NE(placed.get(), nullptr);
     EXPECT_EQ(placed->GetName(), kSimName);
-    EXPECT_EQ(ReadFile(path).find("<NAME>" + std::string(kSimName)), ReadFile(path).rfind("<NAME>" + std::string(kSimName)));
+    EXPECT_EQ(ReadFile(path).find("<NAME>" + std::string(kSimName)),
+              ReadFile(path).rfind("<NAME>" + std::string(kSimName)));
 }
 
 } // namespace
