@@ -31,6 +31,7 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
 #include "app/ui/assistant/CVARDOEditCounterPropPage.h"
+#include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
 #include "app/ui/assistant/CVARDOEditModemPropPage.h"
 #include "app/ui/assistant/CVARDOEditRouterPropPage.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -303,6 +304,29 @@ TEST_F(AssistantDetailedPages, TheCounterPageOfTypedInputsIsUnchangedUntilTheIns
         EXPECT_EQ(dialog.GetChangedStatusAt(dialog.GetSheet().GetActiveIndex()), 0);
         EndEdit(page, 2, 5, "2.5");
         EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "a factor typed is a change";
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A ticked password pair left empty would switch the device's log-in off: the page asks first,
+// and only "Ja" sends the empty password.
+TEST_F(AssistantDetailedPages, AnEmptyNewPasswordIsSentOnlyAfterJa) {
+    constexpr std::uint16_t kSetPass = 116;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditPasswordPropPage");
+        auto& page = ActiveAs<CVARDOEditPasswordPropPage>(dialog);
+        Click(page, IDC_VARDO_NEW_PASSWORD_CHECK);
+        ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        const std::size_t mark = device.Requests().size();
+        ExpectMessage("Das neue Kennwort ist leer", IDCANCEL);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_TRUE(Sent(kSetPass, mark).empty()) << "Nein keeps the device's log-in";
+        ExpectMessage("Das neue Kennwort ist leer", IDOK);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(Sent(kSetPass, mark).size(), 1u);
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_NEW_PASSWORD_CHECK), BST_UNCHECKED) << "the device took it";
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
