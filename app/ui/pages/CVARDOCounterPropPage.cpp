@@ -177,9 +177,9 @@ void CVARDOCounterPropPage::EnableAll(BOOL enable) {
                     IDC_VARDO_CNT_READ_ALL},
                    enable);
     for (int i = 0; i < kInputs; ++i)
-        EnableControls(
-            {kCounterFactorIds[i], kCounterValueIds[i], kCounterUnitIds[i], kCounterReadIds[i], kCounterCalcIds[i]},
-            enable);
+        EnableControls({kCounterFactorIds[i], kCounterValueIds[i], kCounterUnitIds[i], kCounterReadIds[i],
+                        kCounterCalcIds[i]},
+                       enable);
 }
 
 void CVARDOCounterPropPage::EnableCommands() {
@@ -459,8 +459,8 @@ void CVARDOCounterPropPage::OnButtonCounterRestart() {
 
 void CVARDOCounterPropPage::EnableCalculator(int row) {
     const CString unit = UnitText(row);
-    EnableControls({kCounterCalcIds[row]},
-                   unit.CompareNoCase(kCounterElectricityUnit) == 0 || unit.CompareNoCase(kCounterLitreUnit) == 0);
+    EnableControls({kCounterCalcIds[row]}, unit.CompareNoCase(kCounterElectricityUnit) == 0 ||
+                                               unit.CompareNoCase(kCounterLitreUnit) == 0);
 }
 
 void CVARDOCounterPropPage::OnUnitChanged(UINT nID) {

@@ -168,7 +168,8 @@ BOOL CVARDODrawObjectPropertySheet::SetTestButtonStatus(const CString& typeName)
 
 bool CVARDODrawObjectPropertySheet::IsPushButtonClick(WPARAM wParam, LPARAM lParam) {
     auto* button = dynamic_cast<CButton*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));
-    if (HIWORD(wParam) != BN_CLICKED || button == nullptr || (button->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON) == 0)
+    if (HIWORD(wParam) != BN_CLICKED || button == nullptr ||
+        (button->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON) == 0)
         return false;
     const UINT style = button->GetButtonStyle();
     return style == BS_PUSHBUTTON || style == BS_DEFPUSHBUTTON || style == BS_USERBUTTON || style == BS_OWNERDRAW;

@@ -145,7 +145,8 @@ BOOL CVARDOIO24CounterPropPage::UpdateActive() {
 }
 
 void CVARDOIO24CounterPropPage::EnableButtons(BOOL enable) {
-    EnableControls({IDC_VARDO_IO24_COUNTER_READ, IDC_VARDO_IO24_COUNTER_UNITS, IDC_VARDO_IO24_COUNTER_FACTORS}, enable);
+    EnableControls({IDC_VARDO_IO24_COUNTER_READ, IDC_VARDO_IO24_COUNTER_UNITS, IDC_VARDO_IO24_COUNTER_FACTORS},
+                   enable);
     // A guest may look at the module's counters but neither zero them nor send factors, units
     // or readings.
     EnableControls({IDC_VARDO_IO24_COUNTER_ZERO, IDC_VARDO_IO24_COUNTER_APPLY}, enable && !IsGuestAccess());
@@ -245,7 +246,8 @@ void CVARDOIO24CounterPropPage::AllCounterFactorRead() {
     vardo::Guarded("CVARDOIO24CounterPropPage::AllCounterFactorRead", [&] {
         CComPtr<IIO24Connection> module;
         if (!m_pConnection ||
-            FAILED(m_pConnection->QueryInterface(IID_IIO24Connection, reinterpret_cast<void**>(&module))) || !module) {
+            FAILED(m_pConnection->QueryInterface(IID_IIO24Connection, reinterpret_cast<void**>(&module))) ||
+            !module) {
             vardo::LogFailure("CVARDOIO24CounterPropPage::AllCounterFactorRead - Failed to get ve24 connection");
             return;
         }
@@ -381,15 +383,17 @@ template <class Copy> void CVARDOIO24CounterPropPage::CopyFromFirstCounter(Copy 
 
 void CVARDOIO24CounterPropPage::OnButtonAllEqualUnits() {
     vardo::Guarded("CVARDOIO24CounterPropPage::OnButtonAllEqualUnits", [&] {
-        CopyFromFirstCounter(
-            [](const CVARDOIO24Counter& first, CVARDOIO24Counter& counter) { counter.SetUnit(first.GetUnit()); });
+        CopyFromFirstCounter([](const CVARDOIO24Counter& first, CVARDOIO24Counter& counter) {
+            counter.SetUnit(first.GetUnit());
+        });
     });
 }
 
 void CVARDOIO24CounterPropPage::OnButtonAllEqualFactors() {
     vardo::Guarded("CVARDOIO24CounterPropPage::OnButtonAllEqualFactors", [&] {
-        CopyFromFirstCounter(
-            [](const CVARDOIO24Counter& first, CVARDOIO24Counter& counter) { counter.SetFactor(first.GetFactor()); });
+        CopyFromFirstCounter([](const CVARDOIO24Counter& first, CVARDOIO24Counter& counter) {
+            counter.SetFactor(first.GetFactor());
+        });
     });
 }
 
@@ -506,5 +510,6 @@ void CVARDOIO24CounterPropPage::ResizeListCtrl() {
         left += button.width + kIO24Margin;
     }
     if (CWnd* apply = GetDlgItem(IDC_VARDO_IO24_COUNTER_APPLY))
-        apply->MoveWindow(CRect(grid.right - kIO24Margin - 80, top, grid.right - kIO24Margin, top + kIO24ButtonHeight));
+        apply->MoveWindow(
+            CRect(grid.right - kIO24Margin - 80, top, grid.right - kIO24Margin, top + kIO24ButtonHeight));
 }

@@ -11,9 +11,9 @@ IMPLEMENT_DYNAMIC(CVARDONewElementPropertySheet, CPropertySheet)
 
 namespace {
 
-constexpr UINT kNewElementOkString = 33397;     // "OK"
-constexpr UINT kNewElementCancelString = 33398; // "Abbrechen"
-constexpr UINT kNewElementQuitString = 33561;   // "Beenden"
+constexpr UINT kNewElementOkString = 33397;      // "OK"
+constexpr UINT kNewElementCancelString = 33398;  // "Abbrechen"
+constexpr UINT kNewElementQuitString = 33561;    // "Beenden"
 constexpr UINT kWorkSpaceExistsString = 33017;
 
 } // namespace

@@ -38,9 +38,9 @@ bool CVARDOSettingsPropSheet::StorePages() {
 BOOL CVARDOSettingsPropSheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     return vardo::Guarded("CVARDOSettingsPropSheet::OnCommand", FALSE, [&]() -> BOOL {
         const HWND control = reinterpret_cast<HWND>(lParam);
-        const bool pushButton =
-            HIWORD(wParam) == BN_CLICKED && control != nullptr &&
-            (::SendMessage(control, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+        const bool pushButton = HIWORD(wParam) == BN_CLICKED && control != nullptr &&
+                                (::SendMessage(control, WM_GETDLGCODE, 0, 0) &
+                                 (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
         if (pushButton && LOWORD(wParam) == IDOK && !StorePages())
             return FALSE;
         if (pushButton && LOWORD(wParam) == IDCANCEL)

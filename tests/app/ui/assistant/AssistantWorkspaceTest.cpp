@@ -332,8 +332,7 @@ TEST_F(ExistingWorkspace, APickedBuildingTakesTheChosenDeviceAtWeiterAndTheFileH
     const NYXAutoRelease<CVARDOTroviBox> placed = written->GetDeviceWithId(device_->GetId());
     ASSERT_NE(placed.get(), nullptr);
     EXPECT_EQ(placed->GetName(), kSimName);
-    EXPECT_EQ(ReadFile(path).find("<NAME>" + std::string(kSimName)),
-              ReadFile(path).rfind("<NAME>" + std::string(kSimName)));
+    EXPECT_EQ(ReadFile(path).find("<NAME>" + std::string(kSimName)), ReadFile(path).rfind("<NAME>" + std::string(kSimName)));
 }
 
 } // namespace

@@ -133,8 +133,7 @@ TEST_F(CalibrationPages, TheCalibrationTabHoldsTheSheetThatFillsTheView) {
     CalibrationSheet().GetWindowRect(&sheet);
     EXPECT_EQ(sheet.Size(), view.Size());
     for (int id : {IDOK, IDCANCEL, ID_APPLY_NOW})
-        EXPECT_FALSE(CalibrationSheet().GetDlgItem(id)->IsWindowVisible())
-            << "the pages apply through their own buttons";
+        EXPECT_FALSE(CalibrationSheet().GetDlgItem(id)->IsWindowVisible()) << "the pages apply through their own buttons";
     Shot(*frame, "CVARDOCalibrationFormView-sheet");
 }
 
@@ -361,22 +360,23 @@ TEST_F(CalibrationPages, GuestAccessKeepsTheRelayApplyOff) {
     EXPECT_TRUE(Enabled(page, IDC_VARDO_RELAY_READ));
 }
 
+
 constexpr int kADVoltageIds[] = {IDC_VARDO_AD_VOLTAGE1, IDC_VARDO_AD_VOLTAGE2, IDC_VARDO_AD_VOLTAGE3,
-                                 IDC_VARDO_AD_VOLTAGE4, IDC_VARDO_AD_VOLTAGE5, IDC_VARDO_AD_VOLTAGE6,
-                                 IDC_VARDO_AD_VOLTAGE7, IDC_VARDO_AD_VOLTAGE8};
+                               IDC_VARDO_AD_VOLTAGE4, IDC_VARDO_AD_VOLTAGE5, IDC_VARDO_AD_VOLTAGE6,
+                               IDC_VARDO_AD_VOLTAGE7, IDC_VARDO_AD_VOLTAGE8};
 constexpr int kADCurrentIds[] = {IDC_VARDO_AD_CURRENT1, IDC_VARDO_AD_CURRENT2, IDC_VARDO_AD_CURRENT3,
-                                 IDC_VARDO_AD_CURRENT4, IDC_VARDO_AD_CURRENT5, IDC_VARDO_AD_CURRENT6,
-                                 IDC_VARDO_AD_CURRENT7, IDC_VARDO_AD_CURRENT8};
+                               IDC_VARDO_AD_CURRENT4, IDC_VARDO_AD_CURRENT5, IDC_VARDO_AD_CURRENT6,
+                               IDC_VARDO_AD_CURRENT7, IDC_VARDO_AD_CURRENT8};
 constexpr int kADRangeIds[] = {IDC_VARDO_AD_RANGE1, IDC_VARDO_AD_RANGE2, IDC_VARDO_AD_RANGE3, IDC_VARDO_AD_RANGE4,
-                               IDC_VARDO_AD_RANGE5, IDC_VARDO_AD_RANGE6, IDC_VARDO_AD_RANGE7, IDC_VARDO_AD_RANGE8};
+                             IDC_VARDO_AD_RANGE5, IDC_VARDO_AD_RANGE6, IDC_VARDO_AD_RANGE7, IDC_VARDO_AD_RANGE8};
 constexpr int kADUnitIds[] = {IDC_VARDO_AD_UNIT1, IDC_VARDO_AD_UNIT2, IDC_VARDO_AD_UNIT3, IDC_VARDO_AD_UNIT4,
-                              IDC_VARDO_AD_UNIT5, IDC_VARDO_AD_UNIT6, IDC_VARDO_AD_UNIT7, IDC_VARDO_AD_UNIT8};
+                            IDC_VARDO_AD_UNIT5, IDC_VARDO_AD_UNIT6, IDC_VARDO_AD_UNIT7, IDC_VARDO_AD_UNIT8};
 constexpr int kADOffsetIds[] = {IDC_VARDO_AD_OFFSET1, IDC_VARDO_AD_OFFSET2, IDC_VARDO_AD_OFFSET3, IDC_VARDO_AD_OFFSET4,
-                                IDC_VARDO_AD_OFFSET5, IDC_VARDO_AD_OFFSET6, IDC_VARDO_AD_OFFSET7, IDC_VARDO_AD_OFFSET8};
+                              IDC_VARDO_AD_OFFSET5, IDC_VARDO_AD_OFFSET6, IDC_VARDO_AD_OFFSET7, IDC_VARDO_AD_OFFSET8};
 constexpr int kADSlopeIds[] = {IDC_VARDO_AD_SLOPE1, IDC_VARDO_AD_SLOPE2, IDC_VARDO_AD_SLOPE3, IDC_VARDO_AD_SLOPE4,
-                               IDC_VARDO_AD_SLOPE5, IDC_VARDO_AD_SLOPE6, IDC_VARDO_AD_SLOPE7, IDC_VARDO_AD_SLOPE8};
+                             IDC_VARDO_AD_SLOPE5, IDC_VARDO_AD_SLOPE6, IDC_VARDO_AD_SLOPE7, IDC_VARDO_AD_SLOPE8};
 constexpr int kADValueIds[] = {IDC_VARDO_AD_VALUE1, IDC_VARDO_AD_VALUE2, IDC_VARDO_AD_VALUE3, IDC_VARDO_AD_VALUE4,
-                               IDC_VARDO_AD_VALUE5, IDC_VARDO_AD_VALUE6, IDC_VARDO_AD_VALUE7, IDC_VARDO_AD_VALUE8};
+                             IDC_VARDO_AD_VALUE5, IDC_VARDO_AD_VALUE6, IDC_VARDO_AD_VALUE7, IDC_VARDO_AD_VALUE8};
 
 std::vector<std::string> Entries(CWnd& page, int id) {
     std::vector<std::string> texts;
@@ -403,6 +403,7 @@ void PressDialogButton(HWND dialog, int id) {
 int Selection(CWnd& page, int id) {
     return static_cast<int>(page.GetDlgItem(id)->SendMessage(CB_GETCURSEL, 0, 0));
 }
+
 
 class ADConverterPage : public CalibrationPages {
 protected:
@@ -633,8 +634,9 @@ constexpr int kCntFactorIds[] = {IDC_VARDO_CNT_FACTOR1, IDC_VARDO_CNT_FACTOR2, I
                                  IDC_VARDO_CNT_FACTOR7, IDC_VARDO_CNT_FACTOR8};
 constexpr int kCntUnitIds[] = {IDC_VARDO_CNT_UNIT1, IDC_VARDO_CNT_UNIT2, IDC_VARDO_CNT_UNIT3, IDC_VARDO_CNT_UNIT4,
                                IDC_VARDO_CNT_UNIT5, IDC_VARDO_CNT_UNIT6, IDC_VARDO_CNT_UNIT7, IDC_VARDO_CNT_UNIT8};
-constexpr int kCntValueIds[] = {IDC_VARDO_CNT_VALUE1, IDC_VARDO_CNT_VALUE2, IDC_VARDO_CNT_VALUE3, IDC_VARDO_CNT_VALUE4,
-                                IDC_VARDO_CNT_VALUE5, IDC_VARDO_CNT_VALUE6, IDC_VARDO_CNT_VALUE7, IDC_VARDO_CNT_VALUE8};
+constexpr int kCntValueIds[] = {IDC_VARDO_CNT_VALUE1, IDC_VARDO_CNT_VALUE2, IDC_VARDO_CNT_VALUE3,
+                                IDC_VARDO_CNT_VALUE4, IDC_VARDO_CNT_VALUE5, IDC_VARDO_CNT_VALUE6,
+                                IDC_VARDO_CNT_VALUE7, IDC_VARDO_CNT_VALUE8};
 
 class CounterPage : public CalibrationPages {
 protected:
@@ -647,7 +649,7 @@ protected:
     }
 };
 
-const std::vector<std::string> kCounterUnits = {"h,m,s", "Wh",  "kWh", "MWh", "kJ",  "MJ",   "GJ",    "ml",
+const std::vector<std::string> kCounterUnits = {"h,m,s", "Wh",  "kWh", "MWh", "kJ",  "MJ",    "GJ",     "ml",
                                                 "l",     "m^3", "kg",  "1",   "EUR", "VArh", "kVArh", "H"};
 
 TEST_F(CounterPage, EachUnitListHoldsTheCounterUnitsOnceAndTheRecordShows) {
@@ -752,8 +754,8 @@ TEST_F(CounterPage, ApplyConfirmedSendsFactorsUnitsAndFlagsAndNoRestartOnNein) {
 
 struct CalculatorCase {
     const char* unit;
-    bool offered; // after the unit is chosen
-    int pulsesId; // the calculator the button opens; 0: none
+    bool offered;  // after the unit is chosen
+    int pulsesId;  // the calculator the button opens; 0: none
     int factorId;
     int calculateId;
 };
@@ -832,8 +834,7 @@ TEST_F(CounterPage, WritingAReadingNamesTheInputAndAValueWithoutANumberIsRefused
         page.SetDlgItemText(kCntValueIds[7], text);
         AnswerMessage(IDOK);
         Click(page, IDC_VARDO_CNT_WRITE8);
-        EXPECT_EQ(shown.back().find("ist keine Zahl"), shown.back().size() - 15)
-            << "'" << text << "': " << shown.back();
+        EXPECT_EQ(shown.back().find("ist keine Zahl"), shown.back().size() - 15) << "'" << text << "': " << shown.back();
     }
     EXPECT_EQ(shown.size(), 3u) << "no question asked";
     EXPECT_EQ(Received(250).size(), 1u) << "nothing sent";
@@ -853,6 +854,7 @@ TEST_F(CounterPage, ReadsStoreTheDevicesReadings) {
     Click(page, IDC_VARDO_CNT_READ_ALL);
     EXPECT_EQ(Text(page, kCntValueIds[5]), "9.500000");
     EXPECT_EQ(Counters().GetInput6Value(), 9.5);
+
 }
 
 TEST_F(CounterPage, GuestAccessKeepsWritingApplyAndResetOff) {
@@ -924,8 +926,8 @@ protected:
         args[2].vt = VT_I4;
         args[2].lVal = row;
         DISPPARAMS params{args, nullptr, 3, 0};
-        EXPECT_TRUE(
-            afxwin::DispatchControlEvent(page, IDC_VARDO_IO24_COUNTER_LIST, DISPID_TROVILISTXEV_BUTTONPRESSED, params));
+        EXPECT_TRUE(afxwin::DispatchControlEvent(page, IDC_VARDO_IO24_COUNTER_LIST, DISPID_TROVILISTXEV_BUTTONPRESSED,
+                                                 params));
         return result != VARIANT_FALSE;
     }
 };
@@ -1002,8 +1004,7 @@ TEST_F(VE24CounterPage, ZeroingNeedsTwoConfirmationsAndTheReadingButtonWritesOne
     AnswerMessage(IDOK);
     Click(page, IDC_VARDO_IO24_COUNTER_ZERO);
     EXPECT_EQ(shown[shown.size() - 2], "Wollen Sie wirklich alle 24 Z\xE4hlerst\xE4nde auf 0 setzen?");
-    EXPECT_EQ(shown.back(), "Der Vorgang kann NICHT r\xFC"
-                            "ckg\xE4ngig gemacht werden!");
+    EXPECT_EQ(shown.back(), "Der Vorgang kann NICHT r\xFC" "ckg\xE4ngig gemacht werden!");
     ASSERT_EQ(Received(10022).size(), 1u);
     EXPECT_EQ(Counter(7).GetValue(), 0.0) << "the page reloaded the module's readings";
     EXPECT_DOUBLE_EQ(std::atof(Cell(page, 7, 3)), 0.0);

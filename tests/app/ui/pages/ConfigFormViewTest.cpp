@@ -36,9 +36,8 @@ std::vector<std::string> TabTexts(CVARDOConfigPropSheet& sheet) {
 }
 
 const std::vector<std::string> kFirstEditionTabs = {
-    "TCP/IP",        "Router", "E-Mail Ziele", "TCP/IP Ziele",
-    "Telefon Ziele", "Status", "Uhrzeit",      "Zeitprogramm/Sondertage",
-    "Konstanten",    "Modem",  "Info"};
+    "TCP/IP", "Router",  "E-Mail Ziele", "TCP/IP Ziele", "Telefon Ziele", "Status", "Uhrzeit", "Zeitprogramm/Sondertage",
+    "Konstanten", "Modem", "Info"};
 
 TEST_F(ConfigPages, FirstEditionSheetHoldsElevenPagesInOneRow) {
     EXPECT_EQ(TabTexts(Sheet()), kFirstEditionTabs);

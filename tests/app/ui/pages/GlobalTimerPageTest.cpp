@@ -67,9 +67,8 @@ TEST(GlobalTimerRules, ColumnWidthsLayoutAndTheNextSpecialDay) {
         int year, month, day;
         int nextYear, nextMonth, nextDay;
     };
-    for (const Case& c :
-         {Case{2026, 12, 31, 2027, 1, 1}, Case{2027, 2, 28, 2027, 3, 1}, Case{2027, 4, 30, 2027, 5, 1},
-          Case{2028, 2, 28, 2028, 2, 29}, Case{2027, 1, 31, 2027, 2, 1}, Case{2027, 6, 15, 2027, 6, 16}}) {
+    for (const Case& c : {Case{2026, 12, 31, 2027, 1, 1}, Case{2027, 2, 28, 2027, 3, 1}, Case{2027, 4, 30, 2027, 5, 1},
+                          Case{2028, 2, 28, 2028, 2, 29}, Case{2027, 1, 31, 2027, 2, 1}, Case{2027, 6, 15, 2027, 6, 16}}) {
         const zuk::CDateTime next = Page::NextSpecialDay(At(c.year, c.month, c.day));
         EXPECT_EQ(next.GetYear() * 10000 + next.GetMonth() * 100 + next.GetDay(),
                   c.nextYear * 10000 + c.nextMonth * 100 + c.nextDay)
@@ -135,12 +134,11 @@ protected:
     }
     // An edit of a cell as the grid ends it: the cell holds the new value, then the event.
     bool Edit(int grid, long row, long column, const CComVariant& value) {
-        CTroviListXRow shown(
-            (grid == IDC_VARDO_GTIMER_WEEK_GRID ? page->GetWeekGrid() : page->GetDayGrid()).GetRow(row));
+        CTroviListXRow shown((grid == IDC_VARDO_GTIMER_WEEK_GRID ? page->GetWeekGrid() : page->GetDayGrid()).GetRow(row));
         if (shown.IsValid())
             shown.SetValue(column, value);
-        return Fire(grid, DISPID_TROVILISTXEV_ITEMEDITEND,
-                    {CComVariant(static_cast<int>(row)), CComVariant(static_cast<int>(column)), value});
+        return Fire(grid, DISPID_TROVILISTXEV_ITEMEDITEND, {CComVariant(static_cast<int>(row)),
+                                                             CComVariant(static_cast<int>(column)), value});
     }
     bool NewWeekLine() { return Fire(IDC_VARDO_GTIMER_WEEK_GRID, DISPID_TROVILISTXEV_ENTRYNEW); }
     bool NewDayLine() { return Fire(IDC_VARDO_GTIMER_DAY_GRID, DISPID_TROVILISTXEV_ENTRYNEW); }
@@ -315,9 +313,8 @@ TEST_F(TimerPages, EditingFollowsTheRulesOfBothLists) {
     AnswerMessage(IDCANCEL);
     EXPECT_TRUE(Edit(IDC_VARDO_GTIMER_WEEK_GRID, 1, 4, Date(At(1899, 12, 30, 7))));
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[2],
-              "Es existiert bereits ein Eintrag mit dem gleichem Zeit. Bitte w\xe4hlen Sie einen anderen Zeit "
-              "f\xfcr den Eintrag.");
+    EXPECT_EQ(shown[2], "Es existiert bereits ein Eintrag mit dem gleichem Zeit. Bitte w\xe4hlen Sie einen anderen Zeit "
+                        "f\xfcr den Eintrag.");
 
     // Special days: the next after the last, a date clash, start and end exclusive.
     EXPECT_TRUE(NewDayLine());
@@ -329,9 +326,8 @@ TEST_F(TimerPages, EditingFollowsTheRulesOfBothLists) {
     EXPECT_EQ(Day(1, 2), "Wie Montag");
     AnswerMessage(IDCANCEL);
     EXPECT_TRUE(Edit(IDC_VARDO_GTIMER_DAY_GRID, 1, 1, Date(At(2027, 12, 31, 15))));
-    EXPECT_EQ(shown.back(),
-              "Es existiert bereits ein Eintrag mit dem gleichem Datum. Bitte w\xe4hlen Sie einen anderen "
-              "Datum f\xfcr den Eintrag.");
+    EXPECT_EQ(shown.back(), "Es existiert bereits ein Eintrag mit dem gleichem Datum. Bitte w\xe4hlen Sie einen anderen "
+                            "Datum f\xfcr den Eintrag.");
     EXPECT_FALSE(Edit(IDC_VARDO_GTIMER_DAY_GRID, 0, 5, Bool(true)));
     EXPECT_FALSE(Edit(IDC_VARDO_GTIMER_DAY_GRID, 0, 4, Bool(true)));
     EXPECT_FALSE(Flag(page->GetDayGrid(), 0, 5)) << "Start clears Ende";

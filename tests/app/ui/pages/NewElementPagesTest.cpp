@@ -74,9 +74,7 @@ protected:
         QTest::mouseClick(area->viewport(), Qt::LeftButton, {},
                           area->viewport()->mapFrom(widget, QPoint(rect.left + 8, rect.CenterPoint().y)));
     }
-    static bool OkEnabled(CPropertySheet& sheet) {
-        return ::IsWindowEnabled(::GetDlgItem(sheet.m_hWnd, IDOK)) != FALSE;
-    }
+    static bool OkEnabled(CPropertySheet& sheet) { return ::IsWindowEnabled(::GetDlgItem(sheet.m_hWnd, IDOK)) != FALSE; }
     static void PressOk(CPropertySheet& sheet) {
         QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(sheet.m_hWnd, IDOK)), Qt::LeftButton);
     }
@@ -95,9 +93,9 @@ TEST_F(NewElementPages, WithoutASelectedWorkspaceTheProjectGoesIntoANewWorkspace
         EXPECT_EQ(page.m_path.GetValueText(), Folder()) << "the folder of \"WorkSpacePath\"";
         EXPECT_EQ(Text(page, IDC_VARDO_PROJECT_TYPE_TEXT), "Einfaches Projekt");
         EXPECT_FALSE(OkEnabled(sheet));
-        EXPECT_FALSE(sheet.GetDlgItem(ID_APPLY_NOW)->IsWindowVisible()) << "the document takes the results after OK";
         Type(page, IDC_VARDO_PROJECT_NAME, "Neubau");
         EXPECT_TRUE(OkEnabled(sheet)) << "the folder is there: a name alone is enough";
+        EXPECT_FALSE(sheet.GetDlgItem(ID_APPLY_NOW)->IsWindowVisible()) << "the document takes the results after OK";
         EXPECT_EQ(app->GetWorkspaceFileName(), Folder() + "/Neubau.tbq");
         ClickItem(page, IDC_VARDO_PROJECT_TYPE_LIST, 1);
         EXPECT_EQ(Text(page, IDC_VARDO_PROJECT_TYPE_TEXT), apptest::G("Projekt mit einem Gebäude"));
@@ -138,8 +136,8 @@ TEST_F(NewElementPages, WithTheWorkspaceSelectedTheProjectJoinsItAndANameAloneEn
     EXPECT_TRUE(shown.empty()) << "no close question";
     ASSERT_EQ(doc.GetWorkSpace(), open);
     ASSERT_EQ(open->GetCountProjects(), 2);
-    CVARDOProject* made =
-        open->GetProjectWithPos(0)->GetName() == "Aula" ? open->GetProjectWithPos(0) : open->GetProjectWithPos(1);
+    CVARDOProject* made = open->GetProjectWithPos(0)->GetName() == "Aula" ? open->GetProjectWithPos(0)
+                                                                          : open->GetProjectWithPos(1);
     EXPECT_EQ(made->GetName(), "Aula");
     EXPECT_EQ(made->GetCountBuildings(), 0) << "a simple project";
 }

@@ -110,8 +110,8 @@ protected:
 TEST_F(ObisPages, WithoutADeviceTheGridAndTheButtonsAreDisabled) {
     page = &Page();
     EXPECT_EQ(page->GetGrid().GetRowCount(), 0);
-    for (int id :
-         {IDC_VARDO_OBIS_GRID, IDC_VARDO_OBIS_READ, IDC_VARDO_OBIS_WRITE, IDC_VARDO_OBIS_IMPORT, IDC_VARDO_OBIS_EXPORT})
+    for (int id : {IDC_VARDO_OBIS_GRID, IDC_VARDO_OBIS_READ, IDC_VARDO_OBIS_WRITE, IDC_VARDO_OBIS_IMPORT,
+                   IDC_VARDO_OBIS_EXPORT})
         EXPECT_FALSE(Enabled(*page, id)) << id;
     EXPECT_TRUE(Received(kReadObis).empty());
 }
@@ -127,8 +127,8 @@ TEST_F(ObisPages, EveryActivationReadsThe32RegistersWithTheirDescriptions) {
     EXPECT_FALSE(Cell(0, 2).IsEmpty()) << "the dictionary knows 1.8.0";
     EXPECT_EQ(Cell(31, 0), "32");
     EXPECT_EQ(Cell(31, 1), "");
-    for (int id :
-         {IDC_VARDO_OBIS_GRID, IDC_VARDO_OBIS_READ, IDC_VARDO_OBIS_WRITE, IDC_VARDO_OBIS_IMPORT, IDC_VARDO_OBIS_EXPORT})
+    for (int id : {IDC_VARDO_OBIS_GRID, IDC_VARDO_OBIS_READ, IDC_VARDO_OBIS_WRITE, IDC_VARDO_OBIS_IMPORT,
+                   IDC_VARDO_OBIS_EXPORT})
         EXPECT_TRUE(Enabled(*page, id)) << id;
     Shot(Sheet(), "CVARDOObisCodesPropPage-read");
     Show<CPropertyPage>(1);
@@ -158,8 +158,7 @@ TEST_F(ObisPages, AWriteChecksTheLengthSendsThe32CodesAndReadsThemBack) {
     AnswerMessage(IDCANCEL);
     Click(*page, IDC_VARDO_OBIS_WRITE);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], "Die OBIS-Kennzahl '1.8.0.255.1' in Zeile 5 \xfc"
-                        "berschreitet die maximale L\xe4nge von 10 Zeichen.");
+    EXPECT_EQ(shown[0], "Die OBIS-Kennzahl '1.8.0.255.1' in Zeile 5 \xfc" "berschreitet die maximale L\xe4nge von 10 Zeichen.");
     EXPECT_TRUE(Received(kWriteObis).empty());
 
     SetCode(4, "C.1.0");

@@ -95,8 +95,8 @@ void ConfigPages::Connect(int firmware, const char* options, const char* passwor
                         *options != 0 ? ";" : "", options);
     sim::SetTextRecord(device, sim::kFirmwareRecord, firmwareText.GetString());
     CComPtr<IVardoConnection> connection;
-    ASSERT_EQ(doc.m_pVardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(device.Port())),
-                                      CComBSTR(password), &connection),
+    ASSERT_EQ(doc.m_pVardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(device.Port())), CComBSTR(password),
+                                      &connection),
               S_OK);
     ASSERT_TRUE(connection);
     doc.m_pConnection = connection;

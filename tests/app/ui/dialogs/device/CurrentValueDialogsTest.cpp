@@ -54,8 +54,7 @@ TEST_F(ValueDialogsTest, TheEntryValueIsReadOnceAtOpeningWithThePcTimeAndRefresh
     NYXDlgChannelCurrValue dialog(doc.GetConnection(), nullptr);
     dialog.m_strId = "12";
     dialog.m_strName = "Vorlauf";
-    dialog.m_strUnit = "\xb0"
-                       "C"; // cp1252, as the model holds it
+    dialog.m_strUnit = "\xb0" "C"; // cp1252, as the model holds it
     responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
         EXPECT_EQ(Received(kEntryValueCode).size(), 1u);
         EXPECT_EQ(Text(shown, IDC_NYX_CHANNEL_ID), "12");
@@ -133,8 +132,9 @@ TEST_F(ValueDialogsTest, TheGsmStrengthIsPolledTwoSecondsApartAndShownWhenItChan
         return std::optional<sim::SimReply>(sim::SimReply{1, state.records[request.code]});
     });
     const auto answer = [&](const std::string& text) {
-        device.WithState(
-            [&](sim::DeviceState& state) { state.records[kGsmStrengthCode] = sim::Bytes(text.begin(), text.end()); });
+        device.WithState([&](sim::DeviceState& state) {
+            state.records[kGsmStrengthCode] = sim::Bytes(text.begin(), text.end());
+        });
     };
     const auto requests = [&] {
         std::lock_guard<std::mutex> guard(lock);
