@@ -8,6 +8,10 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
+#include "app/ui/dialogs/CVARDOProgramsPropertyDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+
+#include <memory>
 
 namespace {
 
@@ -32,6 +36,7 @@ ON_WM_SIZE()
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_VARDO_ASSISTANT_APPLY, OnButtonFill)
+ON_BN_CLICKED(IDC_VARDO_COMPLETE_PROGRAMS, OnButtonPrograms)
 ON_NOTIFY(ACN_BUTTONCLICKED, IDC_VARDO_COMPLETE_LIST, OnItemRead)
 END_MESSAGE_MAP()
 
@@ -86,8 +91,6 @@ BOOL CVARDOAssistantCompleteDlg::OnInitDialog() {
         m_device.SetWindowText(m_strDeviceName);
         m_programCount.SetWindowText(m_strProgramCount);
         m_entryCount.SetWindowText(m_strEntryCount);
-        // The programs' property dialog is not part of the program yet.
-        m_programs.EnableWindow(FALSE);
         EnableSaveRestore(kSummaryPlacement, FALSE);
         return TRUE;
     });
@@ -205,6 +208,37 @@ void CVARDOAssistantCompleteDlg::OnButtonFill() {
             ItemRead(row);
         UpdateFillButton();
     });
+}
+
+void CVARDOAssistantCompleteDlg::OnButtonPrograms() {
+    static constexpr char kOperation[] = "CVARDOAssistantCompleteDlg::OnButtonPrograms";
+    vardo::Guarded(kOperation, [&] {
+        CWaitCursor wait;
+        std::unique_ptr<CVARDOWorkTableCollection> copy(m_pView != nullptr && m_pProgramCollection != nullptr
+                                                            ? m_pView->GetProgramCollectionClone(m_pProgramCollection)
+                                                            : nullptr);
+        if (copy == nullptr) {
+            vardo::LogFailure(CString(kOperation) +
+                              " - Failed to create program collection from current program collection");
+            return;
+        }
+        CVARDOProgramsPropertyDlg dialog(this, copy.get());
+        if (dialog.DoModal() != IDOK || !TakeOverPrograms(*copy))
+            return;
+        if (!m_pView->UpdateAllPrograms())
+            vardo::LogFailure(CString(kOperation) + " - Failed to update program collection");
+    });
+}
+
+// The programming page and the workspace's device refer to the device's collection object, so
+// it keeps its identity and only its programs are exchanged for the edited ones.
+BOOL CVARDOAssistantCompleteDlg::TakeOverPrograms(CVARDOWorkTableCollection& edited) {
+    if (!m_pProgramCollection->RemoveAllPrograms()) {
+        vardo::LogFailure(
+            "CVARDOAssistantCompleteDlg::OnButtonPrograms - Failed to remove all programs from collection");
+        return FALSE;
+    }
+    return m_pProgramCollection->ImportPrograms(edited) ? TRUE : FALSE;
 }
 
 void CVARDOAssistantCompleteDlg::OnSize(UINT nType, int cx, int cy) {

@@ -45,6 +45,7 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
     void OnButtonFill();
+    void OnButtonPrograms();
     void OnItemRead(NMHDR* pNotifyStruct, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
@@ -56,5 +57,7 @@ private:
     BOOL ResizeListCtrl();
     BOOL ItemRead(int row);
     void UpdateFillButton();
+    // The device's programs become those of `edited`; the collection object stays the device's.
+    BOOL TakeOverPrograms(CVARDOWorkTableCollection& edited);
     void AddAnchors();
 };

@@ -365,6 +365,7 @@ void CVARDODeviceFindPropPage::OnListClick(NMHDR* pNMHDR, LRESULT* pResult) {
     else if (m_deviceList.GetItemCount() > 0)
         SelectDevice();
     OnUpdateEditField();
+    UpdateFillButton();
 }
 
 void CVARDODeviceFindPropPage::OnClickDeviceList(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -494,18 +495,29 @@ bool CVARDODeviceFindPropPage::CutChainForOtherDevice() {
     if (shown.get() != nullptr && shown.get() != m_device.get()) {
         m_pAssistantDlg->DropConnection();
         RemovePagesBehindActive();
+        WithdrawAddedDevice();
     }
     return true;
 }
 
-void CVARDODeviceFindPropPage::TakeBuildingDevice() {
+// The chosen device joins the assistant's building. A device of the building with the same MAC
+// address is the same unit: it takes the network identity found and stands for the chosen one, so
+// that the building never holds the unit twice.
+void CVARDODeviceFindPropPage::PlaceChosenDeviceInBuilding() {
     CVARDOBuilding* building = m_pAssistantDlg->GetBuilding();
     const NYXAutoRelease<CVARDOTcpIp> found = m_device->GetConfigurationCollection()->GetTcpIp();
     if (building == nullptr || found.get() == nullptr)
         return;
     const NYXAutoRelease<CVARDOTroviBox> held = building->GetDeviceWithMac(found->GetMacAddress());
-    if (held.get() == nullptr || held.get() == m_device.get())
+    if (held.get() == m_device.get())
         return;
+    if (held.get() == nullptr) {
+        m_device->SetParentId(building->GetId());
+        m_device->SetParentType("BUILDING");
+        if (building->AddDevice(m_device))
+            m_strAddedDeviceId = m_device->GetId();
+        return;
+    }
     const NYXAutoRelease<CVARDOTcpIp> tcpIp = held->GetConfigurationCollection()->GetTcpIp();
     if (tcpIp.get() == nullptr)
         return;
@@ -514,6 +526,14 @@ void CVARDODeviceFindPropPage::TakeBuildingDevice() {
         held->GetConnection()->SetIP(tcpIp->GetActiveIP());
     m_device = held;
     m_pAssistantDlg->SetDevice(held);
+}
+
+// A device this page put into the building leaves it again when the user goes on with another.
+void CVARDODeviceFindPropPage::WithdrawAddedDevice() {
+    CVARDOBuilding* building = m_pAssistantDlg->GetBuilding();
+    if (building != nullptr && !m_strAddedDeviceId.IsEmpty())
+        building->RemoveDeviceWithId(m_strAddedDeviceId);
+    m_strAddedDeviceId.Empty();
 }
 
 bool CVARDODeviceFindPropPage::AppendDevicePage() {
@@ -552,7 +572,7 @@ BOOL CVARDODeviceFindPropPage::CheckPageData() {
         if (!IsLastPage())
             return TRUE;
         if (detailed)
-            TakeBuildingDevice();
+            PlaceChosenDeviceInBuilding();
         ApplyPageProperty();
         AppendDevicePage();
         if (detailed)

@@ -28,6 +28,8 @@ public:
 
     std::map<CString, NYXAutoRelease<CVARDOTroviBox>> m_foundDevices;
     CString m_strAppliedName;
+    // The device this page put into the assistant's building, empty when none.
+    CString m_strAddedDeviceId;
     CString m_strAppliedAddress;
     CVARDOListCtrl m_deviceList;
     CStatic m_listPlace;
@@ -70,7 +72,8 @@ private:
     // Shows the chosen device's name and active IP and hands the device to the assistant.
     bool ShowChosenDevice(const NYXAutoRelease<CVARDOTroviBox>& device);
     // The detailed path: a building's device with the chosen MAC address replaces the found one.
-    void TakeBuildingDevice();
+    void PlaceChosenDeviceInBuilding();
+    void WithdrawAddedDevice();
     // The typed name and address as a device of its own (quick path, no row chosen).
     BOOL ChooseTypedDevice();
     bool AppendDevicePage();

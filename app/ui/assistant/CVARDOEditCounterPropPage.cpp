@@ -182,6 +182,12 @@ void CVARDOEditCounterPropPage::ShowReading(int row, bool good) {
     m_listCtrl.SetItemText(row, kCounterQuality, Text(good ? assistant::kGood : assistant::kBad));
 }
 
+// A typed row shows the unit its type stands for whatever unit the device keeps, so the record
+// left as read compares equal to the list as filled.
+CString CVARDOEditCounterPropPage::ShownUnitOfRecord(int row) const {
+    return FlagOfRow(row) ? UnitOfType(TypeOfRow(row)) : m_pCounter->GetInputUnit(row);
+}
+
 BOOL CVARDOEditCounterPropPage::FillListCtrl() {
     return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
@@ -193,8 +199,7 @@ BOOL CVARDOEditCounterPropPage::FillListCtrl() {
             m_listCtrl.SetItemText(row, kCounterType, type);
             m_listCtrl.SetItemText(row, kCounterHelp, "...");
             m_listCtrl.SetItemText(row, kCounterFactor, Number("%.6f", m_pCounter->GetInputFactor(row)));
-            m_listCtrl.SetItemText(row, kCounterUnit,
-                                   type.IsEmpty() ? m_pCounter->GetInputUnit(row) : UnitOfType(type));
+            m_listCtrl.SetItemText(row, kCounterUnit, ShownUnitOfRecord(row));
             ShowReading(row, m_readGood[row]);
         }
         m_listCtrl.Invalidate();
@@ -295,7 +300,7 @@ BOOL CVARDOEditCounterPropPage::GetChangedStatus() {
                 return TRUE;
         }
         for (int row = 0; row < kCounterInputs; ++row) {
-            if (Cell(row, kCounterUnit).CompareNoCase(m_pCounter->GetInputUnit(row)) != 0)
+            if (Cell(row, kCounterUnit).CompareNoCase(ShownUnitOfRecord(row)) != 0)
                 return TRUE;
             if (Number("%.6f", std::atof(Cell(row, kCounterFactor)))
                     .CompareNoCase(Number("%.6f", m_pCounter->GetInputFactor(row))) != 0)

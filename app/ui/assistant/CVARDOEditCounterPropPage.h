@@ -51,6 +51,7 @@ private:
     // The record's flag of a typed row; false for the others.
     bool FlagOfRow(int row) const;
     void SetFlagOfRow(int row, bool on);
+    CString ShownUnitOfRecord(int row) const;
 
     bool m_readGood[8] = {};
 };

@@ -15,6 +15,7 @@
 
 BEGIN_MESSAGE_MAP(CVARDONetworkPropertyDlg, CVARDOBaseDlg)
 ON_EN_CHANGE(IDC_VARDO_NETWORK_DEVICE_NUMBER, OnChangeDeviceNumber)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -72,6 +73,25 @@ void CVARDONetworkPropertyDlg::OnOK() {
     });
     if (end)
         EndDialog(IDOK);
+}
+
+// "Beenden" ends the dialog even when the standard handling throws.
+void CVARDONetworkPropertyDlg::OnCancel() {
+    const bool ended = vardo::Guarded("CVARDONetworkPropertyDlg::OnCancel", false, [&] {
+        CVARDOBaseDlg::OnCancel();
+        return true;
+    });
+    if (!ended)
+        EndDialog(IDCANCEL);
+}
+
+// The connected device is held only while the dialog shows.
+void CVARDONetworkPropertyDlg::OnDestroy() {
+    vardo::Guarded("CVARDONetworkPropertyDlg::OnDestroy", [&] {
+        m_device = NYXAutoRelease<CVARDOTroviBox>();
+        m_pWorkSpace = nullptr;
+    });
+    CVARDOBaseDlg::OnDestroy();
 }
 
 bool CVARDONetworkPropertyDlg::TakeDeviceNumber() {

@@ -22,6 +22,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnChangeDeviceNumber();
     void OnOK() override;
+    void OnCancel() override;
+    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

@@ -215,7 +215,8 @@ BOOL CVARDOCounterPropPage::InitValues() {
             vardo::LogFailure("CVARDOCounterPropPage::InitValues - Invalid connected device");
             return FALSE;
         }
-        if (!vardo::CalibrationUnitsForType(m_pDoc, RUD_READCOUNTER, m_units, "CVARDOCounterPropPage::InitValues"))
+        if (!vardo::CalibrationUnitsForType(m_pDoc, RUD_READCOUNTER, m_units, "CVARDOCounterPropPage::InitValues",
+                                            "unknown exception caught"))
             return FALSE;
         for (int i = 0; i < kInputs; ++i) {
             m_unit[i].ResetContent();

@@ -39,8 +39,9 @@ bool IsAmong(const CString& typeName, std::initializer_list<const char*> names) 
 
 CVARDODrawObjectPropertySheet::CVARDODrawObjectPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CPropertySheet(pszCaption, pParentWnd, iSelectPage) {
-    // Every change is in the page's copy at once: there is nothing to apply before OK.
-    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    // Every change is in the page's copy at once: there is nothing to apply before OK. The help
+    // button serves the command types that have a help topic.
+    m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;
 }
 
 CVARDODrawObjectPropertySheet::~CVARDODrawObjectPropertySheet() = default;

@@ -174,7 +174,8 @@ BOOL CVARDOIO24CounterPropPage::Initialize() {
         }
         m_pConnection = m_pDoc != nullptr ? m_pDoc->GetConnection() : CComPtr<IVardoConnection>();
         return vardo::CalibrationUnitsForType(m_pDoc, kIO24CounterType, m_units,
-                                              "CVARDOIO24CounterPropPage::Initialize")
+                                              "CVARDOIO24CounterPropPage::Initialize",
+                                              "Failed to get array units from variant")
                    ? TRUE
                    : FALSE;
     });

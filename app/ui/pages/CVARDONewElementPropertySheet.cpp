@@ -19,7 +19,10 @@ constexpr UINT kWorkSpaceExistsString = 33017;
 } // namespace
 
 CVARDONewElementPropertySheet::CVARDONewElementPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
-    : CPropertySheet(pszCaption, pParentWnd, iSelectPage) {}
+    : CPropertySheet(pszCaption, pParentWnd, iSelectPage) {
+    // The pages' results go to the document only after OK: nothing to apply before.
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+}
 
 CVARDONewElementPropertySheet::~CVARDONewElementPropertySheet() = default;
 

@@ -10,7 +10,10 @@
 IMPLEMENT_DYNAMIC(CVARDOSettingsPropSheet, CPropertySheet)
 
 CVARDOSettingsPropSheet::CVARDOSettingsPropSheet(CWnd* pParentWnd, UINT iSelectPage)
-    : CPropertySheet(vardo::LoadText(kCaption), pParentWnd, iSelectPage) {}
+    : CPropertySheet(vardo::LoadText(kCaption), pParentWnd, iSelectPage) {
+    // OK stores both pages together: nothing to apply before.
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+}
 
 CVARDOSettingsPropSheet::~CVARDOSettingsPropSheet() = default;
 

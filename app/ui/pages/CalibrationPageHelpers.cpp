@@ -17,7 +17,8 @@ bool CalibrationConfirmed(const CString& text) {
     return message.DoModal() == IDOK;
 }
 
-bool CalibrationUnitsForType(CVARDOManagerDoc* document, int type, CStringArray& units, const char* operation) {
+bool CalibrationUnitsForType(CVARDOManagerDoc* document, int type, CStringArray& units, const char* operation,
+                             const char* refusal) {
     units.RemoveAll();
     const CString name(operation);
     if (document == nullptr) {
@@ -41,7 +42,7 @@ bool CalibrationUnitsForType(CVARDOManagerDoc* document, int type, CStringArray&
         ::SafeArrayDestroy(codes);
     if (FAILED(hr) || !zuk::CStringUtility::CStringArrayFromVariant(units, texts)) {
         units.RemoveAll();
-        LogFailure(name + " - Failed to get all units");
+        LogFailure(name + " - " + refusal);
         return false;
     }
     return true;

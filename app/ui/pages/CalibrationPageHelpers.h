@@ -13,7 +13,9 @@ namespace vardo {
 bool CalibrationConfirmed(const CString& text);
 // The unit names the device library gives for the input kind `type` (the library's
 // WorkingTableType) into `units`, in its order; false, with `units` empty, without a document,
-// root object or live connection, or when the library refuses.
-bool CalibrationUnitsForType(CVARDOManagerDoc* document, int type, CStringArray& units, const char* operation);
+// root object or live connection, or when the library refuses; a refusal is logged as the
+// page's `refusal` text after "<operation> - ".
+bool CalibrationUnitsForType(CVARDOManagerDoc* document, int type, CStringArray& units, const char* operation,
+                             const char* refusal);
 
 } // namespace vardo

@@ -3,6 +3,7 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/InputState.h"
 #include "afxwin/window/QtText.h"
+#include "afxwin/window/WindowHost.h"
 #include "afxwin/window/WindowTable.h"
 
 #include <QSignalBlocker>
@@ -34,6 +35,9 @@ BOOL CMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT n
     m_bCloseButton = bCloseBtn;
     afxwin::WindowRecord* record = afxwin::FindWindowRecord(m_hWnd);
     m_impl->bar = new QTabBar(record->widget);
+    // The tab strip is no window of its own: a click on a tab is the tab window's mouse input,
+    // so that a tab window class sees the button's release after the tab it activated.
+    record->host->WatchMouseOf(m_impl->bar);
     m_impl->bar->setDrawBase(true);
     m_impl->bar->setExpanding(false);
     QObject::connect(m_impl->bar, &QTabBar::currentChanged, m_impl->bar, [this](int index) {

@@ -30,6 +30,8 @@
 #include "app/model/CVARDORouter.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
+#include "app/ui/assistant/CVARDOEditCounterPropPage.h"
+#include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
 #include "app/ui/assistant/CVARDOEditModemPropPage.h"
 #include "app/ui/assistant/CVARDOEditRouterPropPage.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -272,6 +274,58 @@ TEST_F(AssistantDetailedPages, TheStatusPageShowsTheStatesReadAndReadsOneInputAg
         PressCell(page, 4, 0);
         EXPECT_EQ(page.m_listCtrl.GetItemText(4, 3), "0");
         EXPECT_EQ(page.m_pState->GetInput5State(), 0);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// Input 1 counts a tariff and input 7 is the synchron input while the device keeps Wh and MWh
+// for them: the rows show the units their types stand for, and the untouched page is no change.
+TEST_F(AssistantDetailedPages, TheCounterPageOfTypedInputsIsUnchangedUntilTheInstallerEditsIt) {
+    device.WithState([](sim::DeviceState& state) {
+        sim::Bytes block(41, 0);
+        for (int input = 0; input < 8; ++input)
+            block[32 + input] = static_cast<std::uint8_t>(input + 1);
+        block[40] = 0x41; // the tariff of input 1 and the synchron flag of input 7
+        state.records[401] = block;
+    });
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditCounterPropPage");
+        auto& page = ActiveAs<CVARDOEditCounterPropPage>(dialog);
+        ASSERT_EQ(page.m_listCtrl.GetItemCount(), 8);
+        EXPECT_EQ(page.m_listCtrl.GetItemText(1, 3), "Tarif");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(1, 6), "kWh");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(7, 3), "Synchron");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(7, 6), "1");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(2, 6), CString(page.m_pCounter->GetInputUnit(2)));
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        EXPECT_EQ(dialog.GetChangedStatusAt(dialog.GetSheet().GetActiveIndex()), 0);
+        EndEdit(page, 2, 5, "2.5");
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "a factor typed is a change";
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
+// A ticked password pair left empty would switch the device's log-in off: the page asks first,
+// and only "Ja" sends the empty password.
+TEST_F(AssistantDetailedPages, AnEmptyNewPasswordIsSentOnlyAfterJa) {
+    constexpr std::uint16_t kSetPass = 116;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailed(dialog, "CVARDOEditPasswordPropPage");
+        auto& page = ActiveAs<CVARDOEditPasswordPropPage>(dialog);
+        Click(page, IDC_VARDO_NEW_PASSWORD_CHECK);
+        ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        const std::size_t mark = device.Requests().size();
+        ExpectMessage("Das neue Kennwort ist leer", IDCANCEL);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_TRUE(Sent(kSetPass, mark).empty()) << "Nein keeps the device's log-in";
+        ExpectMessage("Das neue Kennwort ist leer", IDOK);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_EQ(Sent(kSetPass, mark).size(), 1u);
+        EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_NEW_PASSWORD_CHECK), BST_UNCHECKED) << "the device took it";
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });

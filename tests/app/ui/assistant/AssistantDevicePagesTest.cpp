@@ -112,8 +112,10 @@ TEST_F(AssistantDevicePages, TheDetailedPathFromTheSearchToTheWrittenFile) {
         ASSERT_EQ(ClassOf(Active(dialog)), "CVARDODevicePropPage");
         CPropertyPage* first = Active(dialog);
         Click(dialog, IDC_VARDO_ASSISTANT_BACK);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "the device as it was taken over";
         ClickListRow(DeviceList(dialog), 0);
         EXPECT_EQ(dialog.GetDevice()->GetName(), kSimName);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "another device than the one taken over";
         Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
         // Another device cuts the chain: a new device page shows it.
         ASSERT_EQ(ClassOf(Active(dialog)), "CVARDODevicePropPage");

@@ -8,6 +8,9 @@
 #include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOProject.h"
 #include "app/ui/Resource.h"
+#include "app/model/CVARDOProgramming.h"
+#include "app/programs/CVARDOWorkTable.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
 
 #include <cstdio>
@@ -202,6 +205,56 @@ TEST_F(NewWorkspaceFinish, RowsWithChangesApplyOneByOneOrAllAndAFailedApplyCanBe
         Click(dialog, IDCANCEL);
     });
     EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+// The entry IDs of the device's program at position 1.
+std::string EntryIds(const CVARDOWorkTableCollection& programs) {
+    const CVARDOWorkTable* program = programs.GetProgramWithPosition("1");
+    std::string ids;
+    for (int index = 0; program != nullptr && index < program->GetEntryCount(); ++index)
+        ids += (ids.empty() ? "" : " ") + std::string(program->getEntryAt(index)->GetId());
+    return ids;
+}
+
+// "Programme:" edits a copy of the device's programs: cancelled it leaves them, confirmed after
+// a renumbering the device's own collection holds the renumbered entries.
+TEST_F(NewWorkspaceFinish, ProgrammeEditsTheDevicesProgramsOnACopyThatOnlyOkTakesOver) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkDetailedPath(dialog);
+        CVARDOWorkTableCollection* programs = dialog.GetDevice()->GetProgramming()->GetWorkTableCollection();
+        CVARDOWorkTable* program = programs->GetProgramWithPosition("1");
+        ASSERT_NE(program, nullptr);
+        ASSERT_GE(program->GetEntryCount(), 2);
+        const std::string before = EntryIds(*programs);
+        // A gap in front of the last entry, which the renumbering closes.
+        program->getEntryAt(program->GetEntryCount() - 1)->SetId("900");
+        const std::string gapped = EntryIds(*programs);
+        ExpectSummary([&](CVARDOAssistantCompleteDlg& summary) {
+            ASSERT_TRUE(Enabled(summary, IDC_VARDO_COMPLETE_PROGRAMS));
+            responder.ExpectDriven(ModalKind::Dialog, [](HWND editor) {
+                ::SendMessage(editor, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+            });
+            Press(summary, IDC_VARDO_COMPLETE_PROGRAMS);
+            EXPECT_EQ(EntryIds(*programs), gapped) << "a cancelled edit leaves the programs";
+            responder.ExpectDriven(ModalKind::Dialog, [this](HWND editor) {
+                CWnd::FromHandle(editor)->SetDlgItemText(IDC_VARDO_IDS_FROM, "");
+                responder.ExpectDriven(ModalKind::Dialog,
+                                       [](HWND box) { ::SendMessage(box, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0); });
+                responder.Expect(ModalKind::FileDialog, IDCANCEL);
+                Press(*CWnd::FromHandle(editor), IDC_VARDO_IDS_WITHOUT_GAPS);
+                ::SendMessage(editor, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
+            });
+            Press(summary, IDC_VARDO_COMPLETE_PROGRAMS);
+            EXPECT_EQ(dialog.GetDevice()->GetProgramming()->GetWorkTableCollection(), programs);
+            EXPECT_EQ(EntryIds(*programs), before);
+            Press(summary, IDCANCEL);
+        });
+        Click(dialog, IDOK);
+        EXPECT_EQ(EntryIds(*programs), before) << "Abbrechen keeps the edited programs";
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
 }
 
 TEST_F(NewWorkspaceFinish, AFailedWriteLeavesThePathEmptyAndTheNextFinishAddsOneProjectAndBuilding) {

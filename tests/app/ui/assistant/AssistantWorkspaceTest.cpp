@@ -315,14 +315,14 @@ TEST_F(ExistingWorkspace, TypedProjectsAndBuildingsAreCreatedUnderWhatWasPicked)
 
 // A picked building holds the chosen device only from the finish on: before it, going back and
 // choosing another device leaves nothing behind in the building.
-TEST_F(ExistingWorkspace, APickedBuildingTakesTheChosenDeviceOnlyAtTheFinish) {
+TEST_F(ExistingWorkspace, APickedBuildingTakesTheChosenDeviceAtWeiterAndTheFileHoldsItOnce) {
     CVARDOAppAssistantDlg assistant(nullptr);
     const INT_PTR result = Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         OpenExisting(dialog, path);
         ChooseAndWalk(dialog, "Projekt West", Picked, "Haus B", Picked, false);
         ASSERT_NE(dialog.GetBuilding(), nullptr);
-        EXPECT_EQ(dialog.GetBuilding()->GetDeviceWithId(device_->GetId()).get(), nullptr);
-        EXPECT_EQ(dialog.GetBuilding()->GetCountDeviceRouter(), 0);
+        EXPECT_EQ(dialog.GetBuilding()->GetDeviceWithId(device_->GetId()).get(), device_.get());
+        EXPECT_EQ(dialog.GetBuilding()->GetCountDeviceRouter(), 1);
         ExpectSummarySaved();
         Click(dialog, IDOK);
     });

@@ -123,6 +123,18 @@ TEST_F(NetworkNumberTest, ANumberOfAnotherDeviceIsRefusedOutOfRangeOnesIgnoredAn
     }
 }
 
+// "Beenden" after a typed free number ends the dialog as cancelled and stores nothing.
+TEST_F(NetworkNumberTest, BeendenLeavesTheTypedNumberUnused) {
+    CVARDONetworkPropertyDlg dialog;
+    dialog.m_nId = 7;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+        CWnd::FromHandle(::GetDlgItem(shown, IDC_VARDO_NETWORK_DEVICE_NUMBER))->SetWindowText("9");
+        Press(shown, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(connected->GetNetworkAttribute()->GetId(), "7");
+}
+
 // ---- The standard workspace ----
 
 class StandardWorkspaceTest : public WorkspaceDialogsTest {

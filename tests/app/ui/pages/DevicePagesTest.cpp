@@ -252,6 +252,10 @@ TEST_F(ModemPage, TheListFieldIsOnlyForDevicesWithTheListFeature) {
         auto& page = Show<CVARDOModemPropPage>(kModemPage);
         EXPECT_EQ(Enabled(page, IDC_VARDO_MODEM_LIST), CString(firmware).Find("MP") >= 0) << firmware;
     }
+    // Enter in the list starts a new line of it instead of closing the form's page.
+    CWnd* list = Show<CVARDOModemPropPage>(kModemPage).GetDlgItem(IDC_VARDO_MODEM_LIST);
+    MSG enter{list->m_hWnd, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+    EXPECT_TRUE(list->SendMessage(WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) & DLGC_WANTALLKEYS);
 }
 
 class TimePage : public ConfigPages {

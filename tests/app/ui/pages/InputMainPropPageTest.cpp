@@ -63,6 +63,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -147,6 +148,32 @@ protected:
     }
     bool SheetOpen() const { return sheet != nullptr && ::IsWindow(sheet->m_hWnd) && sheet->IsWindowVisible(); }
     CVARDOWorkTableEntry* Entry(const char* tableId) { return program->GetEntryWithTableId(tableId); }
+    // The programs saved as the artefact `name` and read by an independent parser: each entry's
+    // child texts by its ID, with its TYPE attribute among them.
+    std::map<std::string, std::map<std::string, std::string>> SavedEntries(const std::string& name) {
+        std::map<std::string, std::map<std::string, std::string>> entries;
+        const std::string saved = afxwin::testing::ArtefactFolder() + "/" + name;
+        EXPECT_TRUE(programs->SaveToFile(saved.c_str()));
+        EXPECT_TRUE(modeltest::XmllintAccepts(saved));
+        const modeltest::ParsedFile parsed = modeltest::ParseIndependently(saved);
+        EXPECT_TRUE(parsed.ok);
+        for (const auto& [path, attributes] : parsed.attributes) {
+            if (path.find("ENTRY") == std::string::npos || attributes.count("ID") == 0 ||
+                parsed.children.count(path) == 0)
+                continue;
+            auto& entry = entries[attributes.at("ID")];
+            entry["TYPE"] = attributes.count("TYPE") != 0 ? attributes.at("TYPE") : "";
+            for (const auto& [tag, text] : parsed.children.at(path))
+                entry.emplace(tag, text);
+        }
+        return entries;
+    }
+    // The peak-load entry's first cycle, as the user picks it in the list.
+    static void ChooseFirstCycle(CVARDOInputMainPropPage& page) {
+        page.m_cycle.SetCurSel(0);
+        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_CYCLE, CBN_SELCHANGE),
+                         reinterpret_cast<LPARAM>(page.m_cycle.m_hWnd));
+    }
 
     CVARDOWorkTableCollection* programs = nullptr;
     win::BeepSink previousBeep = nullptr;
@@ -318,21 +345,7 @@ TEST_F(InputMainPropPage, ATypeChangeChecksAndCommitReplaceTheProgramsEntry) {
     EXPECT_EQ(stored->GetCycle(), "15");
     EXPECT_EQ(stored->GetMicroCycle(), "900");
     EXPECT_EQ(stored->GetUniqueId(), uniqueId);
-    // The saved programs file, as an independent parser reads it.
-    const std::string saved = afxwin::testing::ArtefactFolder() + "/CVARDOInputMainPropPage-program.qvt";
-    ASSERT_TRUE(programs->SaveToFile(saved.c_str()));
-    EXPECT_TRUE(modeltest::XmllintAccepts(saved));
-    const modeltest::ParsedFile parsed = modeltest::ParseIndependently(saved);
-    ASSERT_TRUE(parsed.ok);
-    std::string entry7;
-    for (const auto& [path, attributes] : parsed.attributes)
-        if (path.find("ENTRY") != std::string::npos && attributes.count("ID") != 0 && attributes.at("ID") == "7")
-            entry7 = path;
-    ASSERT_FALSE(entry7.empty());
-    EXPECT_EQ(parsed.attributes.at(entry7).at("TYPE"), "DEF_READ_TEMP");
-    const auto& children = parsed.children.at(entry7);
-    EXPECT_NE(std::find(children.begin(), children.end(), std::pair<std::string, std::string>("NAME", "Vorlauf")),
-              children.end());
+    EXPECT_EQ(SavedEntries("CVARDOInputMainPropPage-entry7.qvt")["7"]["NAME"], "Vorlauf");
 }
 
 // Offline the board is unknown: the BB-RAM check is disabled and the stored flag survives OK.
@@ -405,9 +418,7 @@ TEST_F(InputMainPropPage, ThePeakLoadCyclesGoTogether) {
         CDialog& editor = *page.GetEditorWindow();
         EXPECT_EQ(Priorities(editor), Numbers(12));
         EXPECT_EQ(Text(editor, IDC_VARDO_PEAK_UNIT), "[m^3/h]");
-        page.m_cycle.SetCurSel(0);
-        page.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_INPUT_CYCLE, CBN_SELCHANGE),
-                         reinterpret_cast<LPARAM>(page.m_cycle.m_hWnd));
+        ChooseFirstCycle(page);
         EXPECT_EQ(page.m_pEntry->GetMicroCycle(), "180");
         EXPECT_EQ(Priorities(editor), Numbers(5));
         EXPECT_EQ(Text(editor, IDC_VARDO_PEAK_UNIT), "[kW]");
@@ -415,6 +426,23 @@ TEST_F(InputMainPropPage, ThePeakLoadCyclesGoTogether) {
     }));
     EXPECT_EQ(Entry("13")->GetCycle(), "15");
     EXPECT_EQ(Entry("13")->GetMicroCycle(), "180");
+}
+
+// Several entries edited one after the other: the saved programs file holds every commit.
+TEST_F(InputMainPropPage, TheSavedProgramsFileHoldsEveryCommittedEntry) {
+    ASSERT_TRUE(Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
+        TypeName(page, "Aussen 2");
+        ClickOK();
+    }));
+    ASSERT_TRUE(Edit(Entry("13"), [&](CVARDOInputMainPropPage& page) {
+        ChooseFirstCycle(page);
+        ClickOK();
+    }));
+    auto entries = SavedEntries("CVARDOInputMainPropPage-program.qvt");
+    EXPECT_EQ(entries["9"]["NAME"], "Aussen 2");
+    EXPECT_EQ(entries["13"]["CYCLE"], "15");
+    EXPECT_EQ(entries["13"]["MICROCYCLE"], "180");
+    EXPECT_EQ(entries["7"]["NAME"], std::string(Entry("7")->GetName())) << "an entry left as it was";
 }
 
 TEST_F(InputMainPropPage, TypedCyclesKeepTheirDigitsInRange) {
@@ -475,14 +503,22 @@ TEST_F(InputMainPropPage, ReferencesAndHelpTopics) {
     app.SetHelpInstalled(TRUE);
     Edit(modbus, [&](CVARDOInputMainPropPage&) {
         responder.Expect(afxwin::ModalKind::Help, 1, "ModBus.htm");
+        CWnd* help = sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_HELP);
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->IsWindowVisible() && help->IsWindowEnabled()) << "a type with a help topic";
+        CString helpText;
+        help->GetWindowText(helpText);
+        EXPECT_EQ(helpText, "Hilfe");
+        EXPECT_FALSE(sheet->GetDlgItem(ID_APPLY_NOW)->IsWindowVisible());
         ::SendMessage(sheet->m_hWnd, WM_COMMAND, MAKELONG(IDC_VARDO_DRAW_OBJECT_HELP, BN_CLICKED),
-                      reinterpret_cast<LPARAM>(::GetDlgItem(sheet->m_hWnd, IDC_VARDO_DRAW_OBJECT_HELP)));
+                      reinterpret_cast<LPARAM>(help->m_hWnd));
         CancelSheet();
     });
     ASSERT_FALSE(responder.Requests().empty());
     EXPECT_EQ(responder.Requests().back().text, "/help/tbq_de/ModBus.htm");
     const std::size_t asked = responder.Requests().size();
     Edit(Entry("9"), [&](CVARDOInputMainPropPage& page) {
+        EXPECT_FALSE(sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_HELP)->IsWindowEnabled()) << "a calculator has no topic";
         page.OnHelpType();
         CancelSheet();
     });

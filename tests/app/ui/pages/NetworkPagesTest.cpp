@@ -13,6 +13,7 @@
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
+#include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/pages/CVARDOEmailTargetsPropPage.h"
 #include "app/ui/pages/CVARDORouterPropPage.h"
 #include "app/ui/pages/CVARDOTCPIPPropPage.h"
@@ -20,8 +21,12 @@
 #include "app/ui/pages/CVARDOTelephoneTargetsPropPage.h"
 
 #include "afxwin/controls/CComboBox.h"
+#include "afxwin/testing/WindowTesting.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
+
+#include <QTabBar>
+#include <QTest>
 
 #include <algorithm>
 #include <fstream>
@@ -73,6 +78,29 @@ TEST_F(TcpIpPage, DeviceNotReadInFullIsReadAndRenamesItsWorkspaceDevice) {
     EXPECT_EQ(model->GetName(), "Keller");
     EXPECT_TRUE(doc.GetWorkSpace()->IsModified()) << "the new name is saved with the workspace";
     Shot(page, "CVARDOTCPIPPropPage-loaded");
+}
+
+// After the connect the programs tab is in front and the pages are empty; the user's click on
+// "Konfiguration" loads its active page from the connected device, a further click again.
+TEST_F(TcpIpPage, AClickOnTheConfigurationTabLoadsItsActivePage) {
+    SeedNetwork("Keller");
+    Connect();
+    Form().ResetAllPages();
+    ASSERT_TRUE(frame->SetActiveMainTabViewWithIndex(CMainFrame::ProgramsTab));
+    auto& page = *static_cast<CVARDOTCPIPPropPage*>(Sheet().GetPage(kTcpIpPage));
+    ASSERT_EQ(Sheet().GetActiveIndex(), kTcpIpPage);
+    EXPECT_EQ(Text(page, IDC_VARDO_TCPIP_HOSTNAME), "");
+    auto* bar = afxwin::testing::WidgetOf(frame->GetMainTabView()->GetSafeHwnd())->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(CMainFrame::ConfigTab).center());
+    EXPECT_EQ(frame->GetMainTabView()->GetActiveTab(), CMainFrame::ConfigTab);
+    EXPECT_EQ(Text(page, IDC_VARDO_TCPIP_HOSTNAME), "Keller");
+    EXPECT_FALSE(frame->GetMainToolBar().GetZoomComboBox().IsWindowEnabled()) << "zoom is the programs' only";
+    Form().ResetAllPages();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(CMainFrame::ConfigTab).center());
+    EXPECT_EQ(Text(page, IDC_VARDO_TCPIP_HOSTNAME), "Keller") << "a click on the tab in front";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(CMainFrame::ProgramsTab).center());
+    EXPECT_TRUE(frame->GetMainToolBar().GetZoomComboBox().IsWindowEnabled());
 }
 
 TEST_F(TcpIpPage, DeviceWithoutHostNameKeepsItsName) {

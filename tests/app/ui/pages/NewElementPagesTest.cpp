@@ -95,6 +95,7 @@ TEST_F(NewElementPages, WithoutASelectedWorkspaceTheProjectGoesIntoANewWorkspace
         EXPECT_FALSE(OkEnabled(sheet));
         Type(page, IDC_VARDO_PROJECT_NAME, "Neubau");
         EXPECT_TRUE(OkEnabled(sheet)) << "the folder is there: a name alone is enough";
+        EXPECT_FALSE(sheet.GetDlgItem(ID_APPLY_NOW)->IsWindowVisible()) << "the document takes the results after OK";
         EXPECT_EQ(app->GetWorkspaceFileName(), Folder() + "/Neubau.tbq");
         ClickItem(page, IDC_VARDO_PROJECT_TYPE_LIST, 1);
         EXPECT_EQ(Text(page, IDC_VARDO_PROJECT_TYPE_TEXT), apptest::G("Projekt mit einem Gebäude"));

@@ -59,11 +59,13 @@ protected:
             CWnd::FromHandle(sheet)->GetWindowText(caption);
             captions.emplace_back(caption);
             afxwin::testing::SaveScreenshot(sheet, shot);
+            applyShown = applyShown || ::IsWindowVisible(::GetDlgItem(sheet, ID_APPLY_NOW));
             ::SendMessage(sheet, WM_COMMAND, static_cast<WPARAM>((BN_CLICKED << 16) | id),
                           reinterpret_cast<LPARAM>(::GetDlgItem(sheet, id)));
         });
     }
     std::vector<std::string> captions;
+    bool applyShown = false;
     apptest::TempFolder data{"data"};
     std::string previousData;
     bool hadData = false;
@@ -82,6 +84,7 @@ TEST_F(SettingsSheet, OkStoresTheBackupPageThenTheDisconnectionPageAndCancelNeit
     }
     EXPECT_EQ(g_stored, (std::vector<std::string>{"save", "disconnection"}));
     EXPECT_EQ(captions.front(), "Optionen");
+    EXPECT_FALSE(applyShown) << "OK stores the pages: the sheet has no apply button";
 }
 
 TEST_F(SettingsSheet, ASheetWithoutItsPagesStoresNothingAndStaysOpen) {

@@ -192,6 +192,13 @@ TEST_F(ValueDialogsTest, TheCurrentValueChoiceGivesItsFlagsAndTheShownInterval) 
         EXPECT_TRUE(dialogtest::Checked(shown, IDC_VARDO_CURRENT_VALUE_PROGRAM));
         EXPECT_FALSE(Enabled(shown, IDC_VARDO_CURRENT_VALUE_INTERVAL));
         EXPECT_EQ(Text(shown, IDC_VARDO_CURRENT_VALUE_INTERVAL), "5");
+        // The interval list stands at 58,62 beside "Alle".
+        CRect expected(58, 62, 108, 122);
+        CWnd::FromHandle(shown)->MapDialogRect(&expected);
+        CRect placed;
+        ::GetWindowRect(::GetDlgItem(shown, IDC_VARDO_CURRENT_VALUE_INTERVAL), &placed);
+        CWnd::FromHandle(shown)->ScreenToClient(&placed);
+        EXPECT_EQ(placed.TopLeft(), expected.TopLeft());
         Press(shown, IDC_VARDO_CURRENT_VALUE_ALL);
         EXPECT_TRUE(Enabled(shown, IDC_VARDO_CURRENT_VALUE_INTERVAL));
         const HWND list = ::GetDlgItem(shown, IDC_VARDO_CURRENT_VALUE_INTERVAL);
