@@ -16,8 +16,15 @@ out="$(realpath -m "${1:-$BUILD/gallery}")"
 rm -rf "$out"
 mkdir -p "$out/pictures"
 status=0
+touch "$out/started"
 ZUK_ARTEFACT_DIR="$out/pictures" ctest --test-dir "$BUILD" -L '^app$' -R "${GALLERY_TESTS:-.}" \
     --parallel "${TEST_JOBS:-$(($(nproc) * 3))}" >"$out/tests.log" || status=$?
+# Some tests keep their pictures in folders of their own below the build's artefact folder (the
+# flows, the assistant's paths, the desktop checks): this run's are gathered too.
+if [[ -d "$BUILD/artefacts" ]]; then
+    (cd "$BUILD/artefacts" && find . -name '*.png' -newer "$out/started" -print0 |
+        xargs -0 -r cp --parents -t "$out/pictures")
+fi
 python3 scripts/gallery-index.py "$out"
 echo "Picture book: $out/index.html ($(find "$out/pictures" -name '*.png' | wc -l) pictures)"
 if [[ $status -ne 0 ]]; then
