@@ -234,6 +234,8 @@ TEST_F(Calendar, TheArrowsPageByAWholePage) {
 TEST_F(Calendar, GoToTodayShowsTheCurrentMonthAndSelectsTodayWithoutANotification) {
     Create();
     calendar.SetCurrentMonthAndYear(7, 2024);
+    calendar.Invalidate();
+    calendar.UpdateWindow();
     PressDay(0, Date(2024, 7, 9));
     ReleaseAt(calendar, DayAt(0, Date(2024, 7, 9)));
     host.received.clear();
