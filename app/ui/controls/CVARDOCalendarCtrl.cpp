@@ -335,7 +335,7 @@ void CVARDOCalendarCtrl::ClearSelection() {
     m_dtSelEnd.SetStatus(COleDateTime::invalid);
 }
 
-void CVARDOCalendarCtrl::SelectToday() {
+void CVARDOCalendarCtrl::GoToToday() {
     const COleDateTime now = COleDateTime::GetCurrentTime();
     m_iCurrentMonth = now.GetMonth();
     m_iCurrentYear = now.GetYear();

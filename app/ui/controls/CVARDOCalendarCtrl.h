@@ -76,8 +76,8 @@ public:
     void SetNonMonthDayColor(COLORREF colour) { m_cNonMonthDayColor = colour; }
     void SetMaxSelDays(int days) { m_iMaxSelDays = days; }
     void SetShow3DBorder(BOOL show) { m_bShow3dBorder = show; }
-    void SetRangeSelection(BOOL on) { m_bMultiSel = on; }
-    BOOL IsRangeSelection() const { return m_bMultiSel; }
+    void SetMultiSelect(BOOL on) { m_bMultiSel = on; }
+    BOOL IsMultiSelect() const { return m_bMultiSel; }
     void SetSpecialDaysCallback(pfnSpecialDays callback) { m_pfnSpecialDaysCallback = callback; }
     BOOL IsIntervalMode() const { return m_bIntervalMode; }
     void SetIntervalMode(BOOL on) { m_bIntervalMode = on; }
@@ -89,7 +89,7 @@ public:
     void GetDateSelection(COleDateTime& start, COleDateTime& end) const;
     void SetDateSelection(const COleDateTime& start, const COleDateTime& end);
     void ClearSelection();
-    void SelectToday();
+    void GoToToday();
     BOOL IsToday(const COleDateTime& date) const;
 
     // Layout and painting.

@@ -40,7 +40,7 @@ BOOL CVARDOCalendarDlg::OnInitDialog() {
             m_calendar.CreateFromStatic(placeholder, this, FALSE);
             m_calendar.SetDate(m_dtInitial);
             // One click picks one day.
-            m_calendar.SetRangeSelection(FALSE);
+            m_calendar.SetMultiSelect(FALSE);
         }
         AddAnchor(IDC_VARDO_CALENDAR_TODAY, AnchorBottomLeft);
         AddAnchor(IDCANCEL, AnchorBottomRight);
@@ -67,7 +67,7 @@ void CVARDOCalendarDlg::OnDatetimechangeCalendar(NMHDR*, LRESULT* pResult) {
 }
 
 void CVARDOCalendarDlg::OnButtonToday() {
-    vardo::Guarded("CVARDOCalendarDlg::OnButtonToday", [&] { m_calendar.SelectToday(); });
+    vardo::Guarded("CVARDOCalendarDlg::OnButtonToday", [&] { m_calendar.GoToToday(); });
 }
 
 // A released click leaves the day as the calendar's one interval and clears its selection: the

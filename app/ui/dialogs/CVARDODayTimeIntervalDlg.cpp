@@ -31,5 +31,5 @@ BOOL CVARDODayTimeIntervalDlg::WriteIntervals() {
 }
 
 void CVARDODayTimeIntervalDlg::OnButtonToday() {
-    vardo::Guarded("CVARDODayTimeIntervalDlg::OnButtonToday", [&] { m_control.SelectToday(); });
+    vardo::Guarded("CVARDODayTimeIntervalDlg::OnButtonToday", [&] { m_control.GoToToday(); });
 }

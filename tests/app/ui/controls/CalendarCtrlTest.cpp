@@ -231,6 +231,21 @@ TEST_F(Calendar, TheArrowsPageByAWholePage) {
     EXPECT_EQ(calendar.GetCurrentYear(), 2026);
 }
 
+TEST_F(Calendar, GoToTodayShowsTheCurrentMonthAndSelectsTodayWithoutANotification) {
+    Create();
+    calendar.SetCurrentMonthAndYear(7, 2024);
+    calendar.Invalidate();
+    calendar.UpdateWindow();
+    PressDay(0, Date(2024, 7, 9));
+    ReleaseAt(calendar, DayAt(0, Date(2024, 7, 9)));
+    host.received.clear();
+    calendar.GoToToday();
+    EXPECT_EQ(calendar.GetCurrentMonth(), 3);
+    EXPECT_EQ(calendar.GetCurrentYear(), 2026);
+    EXPECT_EQ(calendar.GetSelectedDate(), Date(2026, 3, 15));
+    EXPECT_TRUE(PressedDays().empty());
+}
+
 TEST_F(Calendar, TheMonthListSetsThePressedCellsMonth) {
     Create();
     // The header of the fifth month, July 2026, low enough for the whole list to be on the screen.
