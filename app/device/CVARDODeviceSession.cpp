@@ -92,17 +92,26 @@ std::shared_ptr<CVARDODeviceSession::Request> CVARDODeviceSession::Queue(Exchang
     return request;
 }
 
+// Only an abandonable exchange, and only after a cancel, is left before it ended: any other one
+// still uses what its caller lent it (references to the caller's locals among them), so the wait
+// goes on however the waiter came back (its window could not open, a nested wait ended its loop).
 HRESULT CVARDODeviceSession::Await(const std::shared_ptr<Request>& request, bool abandonable) {
+    const auto done = [&request] { return WaitForSingleObject(request->done, 0) == WAIT_OBJECT_0; };
     if (WaitForSingleObject(request->done, kGlanceMs) != WAIT_OBJECT_0) {
         Waiter* waiter = m_pWaiter.load();
-        if (waiter != nullptr)
+        while (!done() && !(abandonable && m_cancelled)) {
+            if (waiter == nullptr) {
+                WaitForSingleObject(request->done, INFINITE);
+                break;
+            }
             waiter->Wait(*this, *request, abandonable);
-        else
-            WaitForSingleObject(request->done, INFINITE);
+            if (!done() && !(abandonable && m_cancelled))
+                WaitForSingleObject(request->done, kGlanceMs); // a waiter that cannot wait does not spin
+        }
         if (m_operationDepth == 0 && waiter != nullptr)
             waiter->OperationEnded();
     }
-    if (WaitForSingleObject(request->done, 0) != WAIT_OBJECT_0) {
+    if (!done()) {
         request->abandoned = true;
         return kAbandoned;
     }

@@ -96,6 +96,41 @@ TEST(DeviceSession, OnlyAnExchangeLongerThanAGlanceIsWaitedForWithTheWaiter) {
     session.SetWaiter(nullptr);
 }
 
+// A waiter that comes back before the exchange ended (its window could not open, a nested wait
+// ended its loop) does not end the caller's wait: the exchange still writes to the caller's
+// locals, and only a cancelled abandonable one may be left.
+TEST(DeviceSession, AnExchangeIsWaitedForWhateverTheWaiterDoes) {
+    // Comes back at once each time; lets the exchange end only on its third call.
+    class ImpatientWaiter : public CVARDODeviceSession::Waiter {
+    public:
+        explicit ImpatientWaiter(const Gate& gate) : m_gate(gate) {}
+        void Wait(CVARDODeviceSession&, const CVARDODeviceSession::Request&, bool) override {
+            if (++waits == 3)
+                m_gate.Open();
+        }
+        void OperationEnded() override {}
+        void WakeUp() override {}
+        int waits = 0;
+
+    private:
+        const Gate& m_gate;
+    };
+    Gate gate;
+    ImpatientWaiter waiter(gate);
+    CVARDODeviceSession session;
+    session.SetWaiter(&waiter);
+    int written = 0;
+    EXPECT_EQ(session.Run([&written, &gate] {
+        gate.Pass();
+        written = 7;
+        return S_OK;
+    }),
+              S_OK);
+    EXPECT_EQ(written, 7) << "the caller went on while the exchange still ran";
+    EXPECT_GE(waiter.waits, 3);
+    session.SetWaiter(nullptr);
+}
+
 TEST(DeviceSession, ACancelStopsOnlyAnOperationThatAllowsIt) {
     CVARDODeviceSession session;
     {
