@@ -304,7 +304,6 @@ const std::map<UINT, const char*> kDisabledAfterStart = {
     {32823, "no program tab"},
     {32822, "no connection"},
     {32821, "no connection"},
-    {33923, "no connection"},
     {33824, "no connection"},
     {32879, "no box on a program sheet"},
     {32926, "no workspace"},
