@@ -268,6 +268,7 @@ const std::map<UINT, OpensWindow> kWindowsAfterStart = {
 const std::map<UINT, Effect>& EffectsAfterStart() {
     static const std::map<UINT, Effect> effects = {
         {32778, DoesNothing("no workspace and no programs to back up")},
+        {33923, DoesNothing("no connection", "OnDatafiles - Failed to get vardo connection interface")},
         {33680, CheckMarkTurns(33680)},
         {33681, CheckMarkTurns(33681)},
         {32920, CheckMarkTurns(32920)},
