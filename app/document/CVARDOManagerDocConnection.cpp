@@ -14,6 +14,7 @@
 #include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/dataviews/CVARDOMonitorFormView.h"
 #include "app/ui/frame/CVARDOTabDisplay.h"
+#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
@@ -282,6 +283,9 @@ void CVARDOManagerDoc::ResetWindowsAfterDisconnect() {
     m_pMainFrame->SetStatusBarWithoutConnection();
     m_pMainFrame->m_nConfigurationConnection = 0;
     m_pView->SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox>());
+    // An element sheet left open offers no device test once the device has gone.
+    if (CVARDODrawObjectPropertySheet* sheet = m_pView->GetOpenPropertySheet())
+        sheet->SetTestButtonStatus(sheet->m_strTypeName);
     m_pView->ResetConnectedDeviceValues();
 }
 

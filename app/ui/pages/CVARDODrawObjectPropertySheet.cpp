@@ -44,7 +44,17 @@ CVARDODrawObjectPropertySheet::CVARDODrawObjectPropertySheet(LPCSTR pszCaption, 
     m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;
 }
 
-CVARDODrawObjectPropertySheet::~CVARDODrawObjectPropertySheet() = default;
+CVARDODrawObjectPropertySheet::~CVARDODrawObjectPropertySheet() {
+    ForgetOpenSheet();
+}
+
+// The document keeps the open sheet's test button in step with the connection; a sheet that has
+// closed is no longer there to follow it.
+void CVARDODrawObjectPropertySheet::ForgetOpenSheet() {
+    CVARDOManagerView* view = View();
+    if (view != nullptr && view->GetOpenPropertySheet() == this)
+        view->SetOpenPropertySheet(nullptr);
+}
 
 BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
     const BOOL base = CPropertySheet::OnInitDialog();
@@ -112,6 +122,7 @@ BOOL CVARDODrawObjectPropertySheet::Initialize() {
         if (!m_bEditable || AccessRestricted())
             ok->EnableWindow(FALSE);
         m_bOK = FALSE;
+        View()->SetOpenPropertySheet(this);
         return TRUE;
     });
 }
@@ -168,8 +179,7 @@ BOOL CVARDODrawObjectPropertySheet::SetTestButtonStatus(const CString& typeName)
 
 bool CVARDODrawObjectPropertySheet::IsPushButtonClick(WPARAM wParam, LPARAM lParam) {
     auto* button = dynamic_cast<CButton*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));
-    if (HIWORD(wParam) != BN_CLICKED || button == nullptr ||
-        (button->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON) == 0)
+    if (HIWORD(wParam) != BN_CLICKED || button == nullptr || (button->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON) == 0)
         return false;
     const UINT style = button->GetButtonStyle();
     return style == BS_PUSHBUTTON || style == BS_DEFPUSHBUTTON || style == BS_USERBUTTON || style == BS_OWNERDRAW;
@@ -186,7 +196,10 @@ BOOL CVARDODrawObjectPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     });
     if (swallowed)
         return TRUE;
-    return id == IDOK && CPropertySheet::OnCommand(wParam, lParam);
+    if (id != IDOK)
+        return FALSE;
+    ForgetOpenSheet();
+    return CPropertySheet::OnCommand(wParam, lParam);
 }
 
 BOOL CVARDODrawObjectPropertySheet::OnPageButton(int id) {
@@ -222,6 +235,7 @@ BOOL CVARDODrawObjectPropertySheet::OnPageButton(int id) {
 // The editors go before the copy they are bound to, so that none outlives its entry.
 void CVARDODrawObjectPropertySheet::OnCancel() {
     zuk::Guarded("CVARDODrawObjectPropertySheet::OnCancel - Unknown exception caught", [&] {
+        ForgetOpenSheet();
         if (CVARDOInputMainPropPage* page = InputPage()) {
             page->RemoveAllInstruction();
             page->ReturnAllInstruction();

@@ -59,6 +59,7 @@ private:
     BOOL OnPageButton(int id);
     CVARDOInputMainPropPage* InputPage() const;
     CVARDOManagerView* View() const;
+    void ForgetOpenSheet();
     void CreateTestButton();
     // OK is refused while the connected device grants restricted access only.
     bool AccessRestricted() const;

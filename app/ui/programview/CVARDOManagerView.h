@@ -784,7 +784,7 @@ public:
     virtual BOOL GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp, CString& kindText,
                                          CString& connectTime);
     // The device the quick connection dialog connected becomes the connected one and the frame
-    // configures it; FALSE when that fails.
+    // configures it; FALSE only for no device.
     virtual BOOL SetQuickConnectedDevice(Device device);
     // Command 33824 "Trends-Protokollierung ...": a connected device, more than guest access,
     // firmware above 2307, the feature "SP", and a current program tab.
@@ -793,8 +793,6 @@ public:
     // the files on the device's card, each over the document's current connection.
     void OnWeblogDatapoints();
     void OnDatafiles();
-    // Command 33923: enabled while a device is connected.
-    void OnUpdateDatafiles(CCmdUI* pCmdUI);
 
     // ---- Device information and value vocabularies (CVARDOManagerViewDeviceInfo.cpp).
     // The network identity `info` reports into the device's TCP/IP record, all values read

@@ -474,7 +474,3 @@ void CVARDOManagerView::OnUpdateProgramRemove(CCmdUI* pCmdUI) {
     CVARDOManagerDoc* document = GetManagerDocument();
     pCmdUI->Enable(IsFolderTabCtrlHaveItems() && (document == nullptr || document->GetRightOfAccess() != 1));
 }
-
-void CVARDOManagerView::OnUpdateDatafiles(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(IsDeviceConnected());
-}

@@ -94,7 +94,8 @@ BOOL CVARDOManagerView::GetConnectionAttributes(CString& hostName, CString& macA
             return FALSE;
         }
         if (CMainFrame* frame = ReadoutFrame())
-            connectTime = zuk::CDateTime(static_cast<std::int64_t>(frame->GetConnectionTime().GetTime())).Format(1031, 0);
+            connectTime =
+                zuk::CDateTime(static_cast<std::int64_t>(frame->GetConnectionTime().GetTime())).Format(1031, 0);
         CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection();
         NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration != nullptr ? configuration->GetTcpIp() : nullptr;
         if (!tcpIp) {
@@ -106,8 +107,8 @@ BOOL CVARDOManagerView::GetConnectionAttributes(CString& hostName, CString& macA
             vardo::LogFailure(prefix + "Failed to get connection");
             return FALSE;
         }
-        const unsigned kind = vardo::frame::ConnectionKindString(connection->GetType());
-        kindText = kind != 0 ? vardo::LoadText(kind) : CString();
+        if (const unsigned kind = vardo::frame::ConnectionKindString(connection->GetType()))
+            kindText = vardo::LoadText(kind);
         hostName = tcpIp->GetHostName();
         macAddress = tcpIp->GetMacAddress();
         activeIp = tcpIp->GetActiveIP();
@@ -115,8 +116,8 @@ BOOL CVARDOManagerView::GetConnectionAttributes(CString& hostName, CString& macA
     });
 }
 
-// The connection has been made by the dialog: a configuration that fails leaves no connected
-// device that only seems to be set up.
+// The device stays the connected one also when the frame cannot set up its connection: the frame
+// has told the user so, and the dialog's caller only needs to know that the device was taken.
 BOOL CVARDOManagerView::SetQuickConnectedDevice(Device device) {
     return vardo::Guarded("CVARDOManagerView::SetQuickConnectedDevice", FALSE, [&]() -> BOOL {
         if (!device) {
@@ -126,12 +127,12 @@ BOOL CVARDOManagerView::SetQuickConnectedDevice(Device device) {
         SetConnectedTroviBox(device);
         CMainFrame* frame = ReadoutFrame();
         int connected = frame != nullptr ? frame->IsTroviboxConnected() : 0;
-        if (frame == nullptr || !frame->ConnectionConfiguration(&connected, device) || connected == 0) {
+        if (frame != nullptr && frame->ConnectionConfiguration(&connected, device) && connected != 0) {
+            frame->SetConnectionStatus();
+            frame->SetActiveMainTabViewWithIndex(0);
+        } else {
             vardo::LogFailure("CVARDOManagerView::SetQuickConnectedDevice - Failed to configure the connection");
-            return FALSE;
         }
-        frame->SetConnectionStatus();
-        frame->SetActiveMainTabViewWithIndex(0);
         return TRUE;
     });
 }

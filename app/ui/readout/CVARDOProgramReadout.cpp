@@ -175,7 +175,7 @@ BOOL CVARDOProgramReadout::Run() {
 
 BOOL CVARDOProgramReadout::ReadPage(int z) {
     if (!StillConnected())
-        return Failure("Invalid connection");
+        return Failure("Invalid connection by program read");
     CString name;
     if (m_fileMode)
         name.Format("Program %i", z);
@@ -205,7 +205,7 @@ BOOL CVARDOProgramReadout::ReadPage(int z) {
         }
         ++m_readCorrectly;
         if (!StillConnected())
-            return Failure("Invalid connection");
+            return Failure("Invalid connection by command read");
         if (commands.Next() && ++inProgram > kReadoutCommandsPerProgram) {
             inProgram = 1;
             if (!Overflow(name, priority))

@@ -268,6 +268,7 @@ const std::map<UINT, OpensWindow> kWindowsAfterStart = {
 const std::map<UINT, Effect>& EffectsAfterStart() {
     static const std::map<UINT, Effect> effects = {
         {32778, DoesNothing("no workspace and no programs to back up")},
+        {33923, DoesNothing("no connection", "OnDatafiles - Failed to get vardo connection interface")},
         {33680, CheckMarkTurns(33680)},
         {33681, CheckMarkTurns(33681)},
         {32920, CheckMarkTurns(32920)},
@@ -304,7 +305,6 @@ const std::map<UINT, const char*> kDisabledAfterStart = {
     {32823, "no program tab"},
     {32822, "no connection"},
     {32821, "no connection"},
-    {33923, "no connection"},
     {33824, "no connection"},
     {32879, "no box on a program sheet"},
     {32926, "no workspace"},

@@ -489,13 +489,15 @@ TEST_F(DeviceCommandsTest, TheGatewaysConversionAndUpdateShowTheMessageOfTheirAn
 }
 
 // The quick connection's device becomes the connected one through the frame's set-up, and its
-// connection attributes name its link; without a connection the set-up fails and says so.
+// connection attributes name its link; without a connection the frame says so and the device is
+// still taken.
 TEST_F(DeviceCommandsTest, AQuickConnectedDeviceIsSetUpAndNamesItsConnection) {
     app.m_pMainWnd = &commands;
     CMainFrame::Device device = TcpIpDevice(devicedoc::kDevicePassword);
     device->GetConfigurationCollection()->GetTcpIp()->SetHostName("heizung-1");
     responder.Expect(ModalKind::Dialog, IDCANCEL); // the frame tells that no connection was made
-    EXPECT_FALSE(view.SetQuickConnectedDevice(device)) << "no connection yet";
+    EXPECT_TRUE(view.SetQuickConnectedDevice(device)) << "taken although no connection was made";
+    EXPECT_EQ(view.GetConnectedTroviBox().get(), device.get());
     ASSERT_TRUE(ConnectTcpIp());
     sim::NetworkSettings settings;
     settings.hostName = "heizung-1";
@@ -509,6 +511,17 @@ TEST_F(DeviceCommandsTest, AQuickConnectedDeviceIsSetUpAndNamesItsConnection) {
     EXPECT_EQ(std::string(host), "heizung-1");
     EXPECT_EQ(std::string(kind), "TCP/IP");
     EXPECT_FALSE(time.IsEmpty());
+    // The kind is named by its type whatever its case; a kind of no name keeps the caller's text.
+    const struct {
+        const char* type;
+        const char* kind;
+    } kinds[] = {{"tcp_ip", "TCP/IP"}, {"Modem", "Modem"}, {"PROXY", "wie vorher"}};
+    for (const auto& c : kinds) {
+        device->GetConnection()->SetType(c.type);
+        kind = "wie vorher";
+        ASSERT_TRUE(view.GetConnectionAttributes(host, mac, address, kind, time)) << c.type;
+        EXPECT_EQ(std::string(kind), c.kind) << c.type;
+    }
     app.m_pMainWnd = nullptr;
 }
 

@@ -726,6 +726,22 @@ TEST_F(InputMainPropPage, TheTestButtonFollowsTypeConnectionAndFirmware) {
     });
 }
 
+// The open sheet is known to the view while it runs, so that a disconnect takes its device test
+// away; once it has closed the view forgets it.
+TEST_F(InputMainPropPage, ADisconnectTakesTheTestFromTheOpenSheet) {
+    ASSERT_TRUE(Connect());
+    Edit(Entry("9"), [&](CVARDOInputMainPropPage&) {
+        EXPECT_EQ(programView->GetOpenPropertySheet(), sheet);
+        ASSERT_TRUE(Enabled(*sheet, IDC_VARDO_DRAW_OBJECT_TEST));
+        ASSERT_TRUE(doc.DisconnectFromDevice());
+        EXPECT_FALSE(Enabled(*sheet, IDC_VARDO_DRAW_OBJECT_TEST));
+        CancelSheet();
+    });
+    EXPECT_EQ(programView->GetOpenPropertySheet(), nullptr) << "cancelled";
+    Edit(Entry("9"), [&](CVARDOInputMainPropPage&) { ClickOK(); });
+    EXPECT_EQ(programView->GetOpenPropertySheet(), nullptr) << "accepted";
+}
+
 // A sheet for viewing only: OK off, Cancel reads "Beenden"; the close box drops copy and editor.
 TEST_F(InputMainPropPage, AViewOnlySheetAndTheCloseBoxReleaseTheCopy) {
     editable = FALSE;

@@ -7,10 +7,12 @@
 
 #include "afxwin/dialogs/DialogNavigation.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "AppTestSupport.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
+#include "app/ui/readout/CVARDOProgramReadout.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -97,6 +99,29 @@ TEST_F(ReadoutMends, AnOverflowProgramNeverTakesTheNextPagesPosition) {
     EXPECT_NE(small->getEntryWithTableId("300"), nullptr);
     EXPECT_EQ(view->GetWorkTableCollection()->CountEntries(), 106);
     EXPECT_EQ(view->m_nCommandsLeftOut, 0);
+}
+
+// A connection lost before a page or after a command ends the read, and the log says where.
+TEST_F(ReadoutMends, ALostConnectionEndsTheReadAndNamesWhere) {
+    AddCommand(10, 15, 0, 0);
+    AddCommand(11, 15, 1, 0);
+    const struct {
+        int answersBeforeLoss;
+        const char* line;
+        int entries;
+    } cases[] = {{0, "CVARDOManagerView::ReadProgramsFromDevice - Invalid connection by program read", 0},
+                 {1, "CVARDOManagerView::ReadProgramsFromDevice - Invalid connection by command read", 1}};
+    for (const auto& c : cases) {
+        CVARDOWorkTableCollection programs;
+        CVARDOProgramReadout read(*view, programs, *set, "CVARDOManagerView::ReadProgramsFromDevice");
+        int answers = c.answersBeforeLoss;
+        read.SetRoot(doc.getVardo());
+        read.SetConnectionCheck([&] { return answers-- > 0; });
+        apptest::LogCapture log;
+        EXPECT_FALSE(read.Run());
+        EXPECT_NE(log.Lines().find(c.line), std::string::npos) << c.line;
+        EXPECT_EQ(programs.CountEntries(), c.entries) << c.line;
+    }
 }
 
 // A grid position off the sheet is treated like a taken cell: the command moves to the first
