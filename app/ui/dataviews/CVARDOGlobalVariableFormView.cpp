@@ -120,10 +120,12 @@ void CVARDOGlobalVariableFormView::FillListCtrlWithValues() {
             CVARDOGlobalVariable* variable = VariableAt(position, "FillListCtrlWithValues", row);
             if (variable == nullptr)
                 return;
-            // A value that could not be read stays as the model had it: a made-up 0 would pass
-            // for a reading in the data tree and the documentation.
-            if (!ReadValue(*variable, row))
+            // A full fill starts the model over: a value that could not be read is 0 with its
+            // state cleared, so no earlier reading passes for a current one.
+            if (!ReadValue(*variable, row)) {
+                variable->SetValue(0);
                 variable->SetState(0);
+            }
             row.name = variable->GetName();
             row.state = variable->GetState() ? "1" : "0";
             if (std::atoi(row.id) > kLastPredefinedGlobal)

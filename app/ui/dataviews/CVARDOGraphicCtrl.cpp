@@ -1,13 +1,16 @@
 #include "app/ui/dataviews/CVARDOGraphicCtrl.h"
 
+#include "afxwin/docview/CWinApp.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/TextMetrics.h"
+#include "afxwin/window/Cursors.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOChannel.h"
 #include "app/model/CVARDODataSimple.h"
 #include "app/model/CVARDOWorkSpace.h"
+#include "app/ui/Resource.h"
 #include "app/ui/dataviews/CVARDOGraphicScale.h"
 #include "zukcommon/CDateTime.h"
 
@@ -90,7 +93,6 @@ struct ChartMetrics {
     int th = 0;
 };
 
-
 // The points of a curve, at most four a pixel column: where consecutive samples share a column,
 // their segments are vertical and cover that column from the lowest to the highest of them, so
 // the first, the lowest, the highest and the last point draw the same pixels as all of them.
@@ -136,6 +138,8 @@ CVARDOGraphicCtrl::CVARDOGraphicCtrl(CWnd* parent) : m_pParent(parent) {
     m_summertimePen.CreatePen(PS_SOLID, 2, RGB(255, 255, 0));
     // The read-out follows the mouse at once.
     CVARDOGrahicTooltypWnd::SetDelay(0);
+    if (CWinApp* app = AfxGetApp(); app != nullptr)
+        m_crossHair = app->LoadCursor(IDC_VARDO_CROSS_HAIR);
 }
 
 // The tip is made with the parent's window, the first time the mouse moves over it.
@@ -146,13 +150,19 @@ void CVARDOGraphicCtrl::OnMouseMove(CPoint point) {
                 return;
             m_tooltip.SetEnabled(TRUE);
         }
+        CVARDOChannel* channel = nullptr;
+        if (SeriesUnder(point, channel) != nullptr && m_crossHair != nullptr)
+            ::SetCursor(m_crossHair);
         const CString text = GetReadoutText(point);
         if (!text.IsEmpty())
             m_tooltip.Show(point, text);
     });
 }
 
-CVARDOGraphicCtrl::~CVARDOGraphicCtrl() = default;
+CVARDOGraphicCtrl::~CVARDOGraphicCtrl() {
+    if (m_crossHair != nullptr)
+        DestroyCursor(m_crossHair);
+}
 
 void CVARDOGraphicCtrl::AddChannel(const CString& id) {
     if (std::find(m_channelIds.begin(), m_channelIds.end(), id) == m_channelIds.end())
@@ -472,12 +482,19 @@ void CVARDOGraphicCtrl::drawSummertimeRange(CDC* pDC) {
     });
 }
 
+CVARDODataSimple* CVARDOGraphicCtrl::SeriesUnder(CPoint point, CVARDOChannel*& channel) const {
+    channel = m_selectedId.IsEmpty() ? nullptr : FindChannel(m_selectedId);
+    auto* series = channel != nullptr ? dynamic_cast<CVARDODataSimple*>(channel->GetData()) : nullptr;
+    const bool over = point.x >= m_rectPlot.left - 2 && point.x <= m_rectPlot.right + 2 && point.y >= m_rectPlot.top &&
+                      point.y <= m_rectPlot.bottom;
+    return over ? series : nullptr;
+}
+
 CString CVARDOGraphicCtrl::GetReadoutText(CPoint point) {
     return vardo::Guarded("CVARDOGraphicCtrl::OnMouseMove", CString(), [&] {
-        CVARDOChannel* channel = m_selectedId.IsEmpty() ? nullptr : FindChannel(m_selectedId);
-        auto* series = channel != nullptr ? dynamic_cast<CVARDODataSimple*>(channel->GetData()) : nullptr;
-        if (series == nullptr || !m_bValid || point.x < m_rectPlot.left - 2 || point.x > m_rectPlot.right + 2 ||
-            point.y < m_rectPlot.top || point.y > m_rectPlot.bottom)
+        CVARDOChannel* channel = nullptr;
+        CVARDODataSimple* series = SeriesUnder(point, channel);
+        if (series == nullptr || !m_bValid)
             return CString();
         const int index = CVARDOGraphicScale::GetNearestIndex(series, GetTimeAtX(point.x));
         if (index < 0 || index >= series->GetCount())

@@ -15,6 +15,7 @@
 class CDC;
 class CWnd;
 class CVARDOChannel;
+class CVARDODataSimple;
 class CVARDOManagerDoc;
 
 class CVARDOGraphicCtrl {
@@ -50,6 +51,7 @@ public:
     // The mouse at a point of the parent's client area: the read-out tip is armed there.
     void OnMouseMove(CPoint point);
     CVARDOGrahicTooltypWnd& GetTooltip() { return m_tooltip; }
+    HCURSOR GetCrossHairCursor() const { return m_crossHair; }
 
     double GetViewStart() const { return m_viewStart; }
     double GetViewEnd() const { return m_viewEnd; }
@@ -62,6 +64,9 @@ private:
     // The shown channels that the workspace still holds; ids it no longer finds are dropped.
     std::vector<CVARDOChannel*> ResolveChannels();
     CVARDOChannel* FindChannel(const CString& id) const;
+    // The selected channel's simple series when the point lies over the plot (2 pixels wider on
+    // either side), else null.
+    CVARDODataSimple* SeriesUnder(CPoint point, CVARDOChannel*& channel) const;
     int XOf(double time) const;
     int YOf(double value) const;
 
@@ -88,4 +93,5 @@ private:
     int m_zoomLevel = 3;
     CPen m_summertimePen;
     CVARDOGrahicTooltypWnd m_tooltip;
+    HCURSOR m_crossHair = nullptr;
 };

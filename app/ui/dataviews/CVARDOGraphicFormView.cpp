@@ -34,9 +34,9 @@ IMPLEMENT_DYNCREATE(CVARDOGraphicFormView, CVARDOFormView)
 namespace {
 
 // The channel types whose values the chart never draws (bus readings and the undefined type).
-constexpr const char* kGraphicHiddenTypes[] = {"DEF_READ_MBUS", "DEF_MBUS_SYNC", "DEF_READ_MODBUS", "DEF_MODBUSTCP",
-                                                "DEF_READ_FIELD", "DEF_LONBUS",    "DEF_SBUS",        "DEF_CLBUS",
-                                                "DEF_VE24COUNTER", "DEF_UNDEFINED"};
+constexpr const char* kGraphicHiddenTypes[] = {"DEF_READ_MBUS",   "DEF_MBUS_SYNC", "DEF_READ_MODBUS", "DEF_MODBUSTCP",
+                                               "DEF_READ_FIELD",  "DEF_LONBUS",    "DEF_SBUS",        "DEF_CLBUS",
+                                               "DEF_VE24COUNTER", "DEF_UNDEFINED"};
 constexpr int kGraphicListStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
 constexpr DWORD kGraphicSaveFlags = 0x846;
 constexpr WORD kBitmapFileType = 0x4D42; // "BM"
@@ -124,7 +124,8 @@ CVARDOChannel* CVARDOGraphicFormView::FindShowableChannel(const CString& channel
     if (workspace == nullptr || separator < 0)
         return nullptr;
     NYXAutoRelease<CVARDOTroviBox> device = workspace->GetDeviceWithId(channelId.Left(separator));
-    auto* channel = device.get() != nullptr ? dynamic_cast<CVARDOChannel*>(device->getChannelWithId(channelId)) : nullptr;
+    auto* channel =
+        device.get() != nullptr ? dynamic_cast<CVARDOChannel*>(device->getChannelWithId(channelId)) : nullptr;
     return channel != nullptr && !IsHiddenGraphicType(channel->GetType()) ? channel : nullptr;
 }
 
@@ -353,9 +354,9 @@ HGLOBAL CVARDOGraphicFormView::DDBToDIB(CBitmap& bitmap, DWORD compression, CPal
     }
     std::memcpy(bytes, &header, sizeof header);
     auto* info = reinterpret_cast<BITMAPINFO*>(bytes);
-    const int rows = ::GetDIBits(nullptr, static_cast<HBITMAP>(bitmap.GetSafeHandle()), 0,
-                                 static_cast<UINT>(header.biHeight), bytes + sizeof header + colours * sizeof(RGBQUAD),
-                                 info, DIB_RGB_COLORS);
+    const int rows =
+        ::GetDIBits(nullptr, static_cast<HBITMAP>(bitmap.GetSafeHandle()), 0, static_cast<UINT>(header.biHeight),
+                    bytes + sizeof header + colours * sizeof(RGBQUAD), info, DIB_RGB_COLORS);
     ::GlobalUnlock(block);
     if (rows != header.biHeight) {
         ::GlobalFree(block);
@@ -401,12 +402,19 @@ void CVARDOGraphicFormView::OnButtonSave() {
             return;
         }
         CVARDOFileDlg dialog(FALSE, "bmp", "*.bmp", kGraphicSaveFlags, "Bitmap (*.bmp)|*.bmp||", this);
-        if (dialog.DoModal() == IDOK) {
-            CWaitCursor wait;
-            WriteDIB(dialog.GetPathName(), dib);
+        if (dialog.DoModal() != IDOK) {
+            ::GlobalFree(dib);
+            return;
         }
-        ::GlobalFree(dib);
+        CWaitCursor wait;
+        SaveToBitmap(dialog.GetPathName(), dib);
     });
+}
+
+// The picture is written as it was taken; a failed write is logged by WriteDIB and not reported.
+void CVARDOGraphicFormView::SaveToBitmap(const CString& path, HGLOBAL dib) {
+    WriteDIB(path, dib);
+    ::GlobalFree(dib);
 }
 
 // ---- language ----------------------------------------------------------------------------------

@@ -58,6 +58,8 @@ public:
     // The block as a .bmp file, through a new file renamed over the target only when written
     // whole; FALSE, after a message naming the file, when it could not be.
     BOOL WriteDIB(const CString& path, HGLOBAL dib);
+    // Writes `dib` to `path` and frees it.
+    void SaveToBitmap(const CString& path, HGLOBAL dib);
 
 protected:
     void OnDraw(CDC*) override {}

@@ -242,10 +242,12 @@ void CVARDOMonitorFormView::TrimOldText() {
 }
 
 void CVARDOMonitorFormView::RemoveOldMonitoring() {
-    vardo::Guarded("CVARDOMonitorFormView::RemoveOldMonitoring", [&] {
-        if (::IsWindow(m_monitor.GetSafeHwnd()))
-            m_monitor.SetWindowText("");
-    });
+    vardo::Guarded("CVARDOMonitorFormView::RemoveOldMonitoring", [&] { OnRemoveAll(); });
+}
+
+void CVARDOMonitorFormView::OnRemoveAll() {
+    if (::IsWindow(m_monitor.GetSafeHwnd()))
+        m_monitor.SetWindowText("");
 }
 
 void CVARDOMonitorFormView::EnableMonitorWindow(BOOL bEnable) {

@@ -394,6 +394,7 @@ void CVARDOVariableFormView::OnSetFocus(CWnd* pOldWnd) {
         } else {
             if (!TakeCollection())
                 return;
+            m_collectionOwner = m_device;
             m_btnRead.EnableWindow(TRUE);
             EnableExport(rows, true);
         }

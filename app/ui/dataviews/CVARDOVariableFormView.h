@@ -110,6 +110,9 @@ protected:
     const Traits& m_traits;
     std::vector<CString> m_intervals;
     NYXAutoRelease<CVARDOTroviBox> m_device;
+    // The device whose collection the view shows: a read while disconnected shows the model that
+    // was read last, so that device stays alive after the holder above lets it go.
+    NYXAutoRelease<CVARDOTroviBox> m_collectionOwner;
     CVARDOListCtrl m_list;
     CVARDOProgressBar m_progress;
     CVARDODataTreeView* m_pDataTreeView = nullptr;

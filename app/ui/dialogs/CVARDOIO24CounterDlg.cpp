@@ -166,13 +166,29 @@ BOOL CVARDOIO24CounterDlg::ReadEditField() {
             CVARDOIO24Counter* counter = GetCounterAt(position);
             if (counter == nullptr)
                 continue;
-            counter->SetIndex(CounterPosition(position));
-            counter->SetName(Trimmed(name));
-            counter->SetFlash(flash ? 1 : 0);
-            counter->SetUnit(Trimmed(unit));
+            SetIndexForItem(*counter, static_cast<int>(position));
+            SetNameForItem(*counter, name);
+            SetFlashForItem(*counter, flash);
+            SetUnitForItem(*counter, unit);
         }
         return TRUE;
     });
+}
+
+void CVARDOIO24CounterDlg::SetIndexForItem(CVARDOIO24Counter& counter, int position) {
+    counter.SetIndex(CounterPosition(position));
+}
+
+void CVARDOIO24CounterDlg::SetNameForItem(CVARDOIO24Counter& counter, const CString& name) {
+    counter.SetName(Trimmed(name));
+}
+
+void CVARDOIO24CounterDlg::SetFlashForItem(CVARDOIO24Counter& counter, bool flash) {
+    counter.SetFlash(flash ? 1 : 0);
+}
+
+void CVARDOIO24CounterDlg::SetUnitForItem(CVARDOIO24Counter& counter, const CString& unit) {
+    counter.SetUnit(Trimmed(unit));
 }
 
 void CVARDOIO24CounterDlg::OnOK() {

@@ -34,6 +34,12 @@ private:
     bool FillListCtrl();
     // The instruction's counter at `position`; null without an instruction (logged).
     CVARDOIO24Counter* GetCounterAt(int position) const;
+    // A row's texts as the counter keeps them: index from the row's position, name and unit
+    // without surrounding white space.
+    static void SetIndexForItem(CVARDOIO24Counter& counter, int position);
+    static void SetNameForItem(CVARDOIO24Counter& counter, const CString& name);
+    static void SetFlashForItem(CVARDOIO24Counter& counter, bool flash);
+    static void SetUnitForItem(CVARDOIO24Counter& counter, const CString& unit);
 
     CTroviListX m_list;
     CVARDOIO24CounterInstruction* m_pInstruction = nullptr;

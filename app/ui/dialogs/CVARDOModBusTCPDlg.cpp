@@ -128,10 +128,14 @@ bool CVARDOModBusTCPDlg::UpdateEditField() {
     });
 }
 
-// The count's label and which controls count for the function: byte order and data format for
-// the writes (5, 6), inversion and the data point for the reads.
+// The count's label and the controls that count for the function.
 void CVARDOModBusTCPDlg::ShowFunction() {
     CVARDOModBusChecks::ShowCountLabel(*this, m_nFunction);
+    EnableFunctionControls();
+}
+
+// Byte order and data format for the writes (5, 6), inversion and the data point for the reads.
+void CVARDOModBusTCPDlg::EnableFunctionControls() {
     const BOOL writes = m_nFunction > 4;
     GetDlgItem(IDC_VARDO_MODBUS_BYTEORDER)->EnableWindow(writes);
     GetDlgItem(IDC_VARDO_MODBUS_DATAFORMAT)->EnableWindow(writes);
@@ -203,7 +207,8 @@ template <class Set> void CVARDOModBusTCPDlg::StoreRead(Set&& set) {
 void CVARDOModBusTCPDlg::OnSelChangeFunction() {
     vardo::Guarded("CVARDOModBusTCPDlg::OnSelChangeFunction", [&] {
         const int index = m_comboFunction.GetCurSel();
-        if (!m_bLoading && m_pInstruction != nullptr && index >= 0 && index < static_cast<int>(std::size(kTcpFunctions))) {
+        if (!m_bLoading && m_pInstruction != nullptr && index >= 0 &&
+            index < static_cast<int>(std::size(kTcpFunctions))) {
             m_nFunction = kTcpFunctions[index];
             m_pInstruction->SetFunction(m_nFunction);
             ShowFunction();

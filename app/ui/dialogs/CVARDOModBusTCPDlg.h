@@ -51,6 +51,7 @@ private:
     // Stores `set` of the value read when the instruction is there and the controls read.
     template <class Set> void StoreRead(Set&& set);
     void ShowFunction();
+    void EnableFunctionControls();
 
     CVARDOModBusTCPInstruction* m_pInstruction = nullptr;
     // Set while UpdateEditField fills the controls, whose change handlers then store nothing.

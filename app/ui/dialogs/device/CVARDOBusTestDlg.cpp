@@ -34,19 +34,24 @@ int CVARDOBusTestDlg::CreateReportList(LPCREATESTRUCT lpCreateStruct) {
     return 0;
 }
 
-void CVARDOBusTestDlg::PlaceReportList(CStatic& placeholder, std::span<const ListColumn> columns, int shares) {
+bool CVARDOBusTestDlg::PlaceReportList(CStatic& placeholder) {
     CRect place;
     placeholder.GetWindowRect(&place);
     ScreenToClient(&place);
     placeholder.ShowWindow(SW_HIDE);
     if (!::IsWindow(m_list.m_hWnd))
-        return;
+        return false;
     m_list.MoveWindow(&place, TRUE);
+    return true;
+}
+
+void CVARDOBusTestDlg::InsertColumns(std::span<const ListColumn> columns, int shares) {
     const int width = ListWidth();
     int given = 0;
     for (std::size_t column = 0; column < columns.size(); ++column) {
         const bool last = column + 1 == columns.size();
-        const int columnWidth = last ? width - given - kBusTestLastColumnMargin : width * columns[column].share / shares;
+        const int columnWidth =
+            last ? width - given - kBusTestLastColumnMargin : width * columns[column].share / shares;
         m_list.InsertColumn(static_cast<int>(column), vardo::LoadText(columns[column].heading), columns[column].format,
                             columnWidth);
         given += columnWidth;

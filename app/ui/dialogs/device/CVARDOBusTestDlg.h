@@ -33,8 +33,10 @@ protected:
 
     // Creates the report list after the base OnCreate; -1 when either fails.
     int CreateReportList(LPCREATESTRUCT lpCreateStruct);
-    // Hides the placeholder and lays the list onto it, with its columns; the list starts empty.
-    void PlaceReportList(CStatic& placeholder, std::span<const ListColumn> columns, int shares);
+    // Hides the placeholder and lays the list onto it; false when there is no list.
+    bool PlaceReportList(CStatic& placeholder);
+    // The list's columns over its width; the list starts empty.
+    void InsertColumns(std::span<const ListColumn> columns, int shares);
     void ResizeColumns(std::span<const ListColumn> columns, int shares);
     // The dialog keeps its first width and grows in height up to the desktop's; its placement
     // is kept in the profile under `section`.
@@ -51,8 +53,8 @@ protected:
     CComPtr<IVardoConnection> TakeConnection(const char* where);
     // The server's instruction object of `clsid`; logs `where` with `failure` and gives null
     // when it cannot be had.
-    template <class Interface> CComPtr<Interface> CreateInstruction(const CLSID& clsid, const char* where,
-                                                                    const char* failure) {
+    template <class Interface>
+    CComPtr<Interface> CreateInstruction(const CLSID& clsid, const char* where, const char* failure) {
         CComPtr<Interface> instruction;
         if (FAILED(instruction.CoCreateInstance(clsid, nullptr, CLSCTX_SERVER)) || !instruction) {
             LogStep(where, failure);

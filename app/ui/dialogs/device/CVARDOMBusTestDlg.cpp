@@ -30,10 +30,10 @@ constexpr long kMBusTestAnswered = 1;
 constexpr int kMBusTestShares = 16;
 
 constexpr std::array<CVARDOBusTestDlg::ListColumn, 4> kMBusTestColumns = {{
-    {32966, LVCFMT_LEFT, 1},  // "Nr."
-    {33063, LVCFMT_LEFT, 5},  // "Wert"
-    {33008, LVCFMT_LEFT, 5},  // "Einheit"
-    {33067, LVCFMT_LEFT, 5},  // "Typ"
+    {32966, LVCFMT_LEFT, 1}, // "Nr."
+    {33063, LVCFMT_LEFT, 5}, // "Wert"
+    {33008, LVCFMT_LEFT, 5}, // "Einheit"
+    {33067, LVCFMT_LEFT, 5}, // "Typ"
 }};
 
 // A known failure code of the read: its message and its log text.
@@ -115,7 +115,8 @@ int CVARDOMBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 BOOL CVARDOMBusTestDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOMBusTestDlg::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOBusTestDlg::OnInitDialog();
-        PlaceReportList(m_listPlace, kMBusTestColumns, kMBusTestShares);
+        if (PlaceReportList(m_listPlace))
+            InitValueListCtrl();
         AddAnchor(IDCANCEL, AnchorBottomRight);
         AddAnchor(IDC_VARDO_MBUS_TEST_START, AnchorBottomRight);
         AddAnchor(IDC_VARDO_MBUS_TEST_COPY, AnchorBottomLeft);
@@ -134,9 +135,16 @@ void CVARDOMBusTestDlg::OnSize(UINT nType, int cx, int cy) {
     CVARDOBusTestDlg::OnSize(nType, cx, cy);
     vardo::Guarded("CVARDOMBusTestDlg::OnSize", [&] {
         if (IsListResize(nType, cx, cy))
-            vardo::Guarded("CVARDOMBusTestDlg::ResizeValueListCtrl",
-                           [&] { ResizeColumns(kMBusTestColumns, kMBusTestShares); });
+            ResizeValueListCtrl();
     });
+}
+
+void CVARDOMBusTestDlg::InitValueListCtrl() {
+    InsertColumns(kMBusTestColumns, kMBusTestShares);
+}
+
+void CVARDOMBusTestDlg::ResizeValueListCtrl() {
+    vardo::Guarded("CVARDOMBusTestDlg::ResizeValueListCtrl", [&] { ResizeColumns(kMBusTestColumns, kMBusTestShares); });
 }
 
 void CVARDOMBusTestDlg::OnDestroy() {
@@ -297,7 +305,8 @@ bool CVARDOMBusTestDlg::FillListCtrlWithValues(IMBusDataCollection* collection) 
         for (long i = 0; i < records; ++i) {
             CComVariant value, result;
             CComBSTR unit, type;
-            com::ThrowIfFailed(collection->GetMBusDataAt(CComVariant(static_cast<INT>(i)), &value, &unit, &type, &result));
+            com::ThrowIfFailed(
+                collection->GetMBusDataAt(CComVariant(static_cast<INT>(i)), &value, &unit, &type, &result));
             if (!m_variant.ToBool(result)) {
                 CString line;
                 line.Format("CVARDOMBusTestDlg::FillListCtrlWithValues - Failed to get Mbus data from position: %i",

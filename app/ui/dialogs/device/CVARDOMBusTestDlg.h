@@ -24,6 +24,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
+    void InitValueListCtrl();
+    void ResizeValueListCtrl();
     void OnButtonStart();
     void OnButtonCopy();
     void OnButtonHexFrame();

@@ -22,8 +22,8 @@ constexpr UINT kModBusTestError = 33065;
 // Column 0 takes two twelfths of the list, column 1 the rest.
 constexpr int kModBusTestShares = 12;
 constexpr std::array<CVARDOBusTestDlg::ListColumn, 2> kModBusTestColumns = {{
-    {32966, LVCFMT_CENTER, 2},  // "Nr."
-    {33063, LVCFMT_LEFT, 10},   // "Wert"
+    {32966, LVCFMT_CENTER, 2}, // "Nr."
+    {33063, LVCFMT_LEFT, 10},  // "Wert"
 }};
 
 long ModBusTestLong(IModBusDataCollection* collection, HRESULT (IModBusDataCollection::*get)(VARIANT*)) {
@@ -72,7 +72,8 @@ int CVARDOModBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 BOOL CVARDOModBusTestDlg::OnInitDialog() {
     return vardo::Guarded(Where("OnInitDialog"), FALSE, [&]() -> BOOL {
         CVARDOBusTestDlg::OnInitDialog();
-        PlaceReportList(m_listPlace, kModBusTestColumns, kModBusTestShares);
+        if (PlaceReportList(m_listPlace))
+            InitValueListCtrl();
         AddAnchor(IDCANCEL, AnchorBottomRight);
         AddAnchor(IDC_VARDO_MODBUS_TEST_START, AnchorBottomRight);
         AddAnchor(IDC_VARDO_MODBUS_TEST_FRAME, AnchorTopLeft, AnchorBottomRight);
@@ -87,8 +88,16 @@ void CVARDOModBusTestDlg::OnSize(UINT nType, int cx, int cy) {
     CVARDOBusTestDlg::OnSize(nType, cx, cy);
     vardo::Guarded(Where("OnSize"), [&] {
         if (IsListResize(nType, cx, cy))
-            ResizeColumns(kModBusTestColumns, kModBusTestShares);
+            ResizeValueListCtrl();
     });
+}
+
+void CVARDOModBusTestDlg::InitValueListCtrl() {
+    InsertColumns(kModBusTestColumns, kModBusTestShares);
+}
+
+void CVARDOModBusTestDlg::ResizeValueListCtrl() {
+    ResizeColumns(kModBusTestColumns, kModBusTestShares);
 }
 
 void CVARDOModBusTestDlg::OnDestroy() {
@@ -123,8 +132,8 @@ bool CVARDOModBusTestDlg::Initialize() {
         if (!m_pCollection)
             return false;
         CString exception;
-        exception.Format("%02X",
-                         static_cast<unsigned>(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_ExceptionCode)));
+        exception.Format(
+            "%02X", static_cast<unsigned>(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_ExceptionCode)));
         SetDlgItemText(IDC_VARDO_MODBUS_TEST_ERROR, exception);
         if (!FillListCtrlWithValues(m_pCollection)) {
             LogStep(where, "Failed to fill list control with values");
@@ -136,10 +145,9 @@ bool CVARDOModBusTestDlg::Initialize() {
 }
 
 // Every value definition is looked up by its position before anything goes to the device.
-CComPtr<IModBusDataCollection> CVARDOModBusTestDlg::ReadCollection(IVardoConnection& connection,
-                                                                    const CString& where) {
-    CComPtr<IModBusInstruction> server =
-        CreateInstruction<IModBusInstruction>(CLSID_ModBusInstruction, where, "Failed to create ModBus instruction interface");
+CComPtr<IModBusDataCollection> CVARDOModBusTestDlg::ReadCollection(IVardoConnection& connection, const CString& where) {
+    CComPtr<IModBusInstruction> server = CreateInstruction<IModBusInstruction>(
+        CLSID_ModBusInstruction, where, "Failed to create ModBus instruction interface");
     if (!server)
         return nullptr;
     auto* instruction =

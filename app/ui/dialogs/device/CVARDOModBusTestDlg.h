@@ -25,6 +25,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
+    void InitValueListCtrl();
+    void ResizeValueListCtrl();
     void OnButtonStart();
     void OnButtonHexFrame();
     DECLARE_MESSAGE_MAP()

@@ -64,7 +64,8 @@ int CVARDOSBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 BOOL CVARDOSBusTestDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOSBusTestDlg::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOBusTestDlg::OnInitDialog();
-        PlaceReportList(m_listPlace, kSBusTestColumns, kSBusTestShares);
+        if (PlaceReportList(m_listPlace))
+            InsertColumns(kSBusTestColumns, kSBusTestShares);
         AddAnchor(IDCANCEL, AnchorBottomRight);
         AddAnchor(IDC_VARDO_SBUS_TEST_START, AnchorBottomRight);
         AddAnchor(IDC_VARDO_SBUS_TEST_PLACE, AnchorTopLeft, AnchorBottomRight);
@@ -103,8 +104,8 @@ bool CVARDOSBusTestDlg::Initialize() {
         CComPtr<IVardoConnection> connection = TakeConnection(kWhere);
         if (!connection)
             return false;
-        CComPtr<ISBusInstruction> server =
-            CreateInstruction<ISBusInstruction>(CLSID_SBusInstruction, kWhere, "Failed to create SBus instruction interface");
+        CComPtr<ISBusInstruction> server = CreateInstruction<ISBusInstruction>(
+            CLSID_SBusInstruction, kWhere, "Failed to create SBus instruction interface");
         if (!server)
             return false;
         auto* instruction =

@@ -24,7 +24,8 @@ protected:
 
 private:
     bool Initialize();
-    void FillListCtrlWithValues(ISBusInstruction& server, ISBusDataCollection* collection, IVardoConnection& connection);
+    void FillListCtrlWithValues(ISBusInstruction& server, ISBusDataCollection* collection,
+                                IVardoConnection& connection);
 
     CStatic m_listPlace;
 };

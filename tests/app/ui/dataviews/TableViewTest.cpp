@@ -13,6 +13,7 @@
 #include "afxwin/gdi/Clipboard.h"
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/Cursors.h"
 #include "app/model/CVARDOChannel.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
@@ -488,7 +489,8 @@ protected:
         ReadFromDataTree();
     }
     bool ButtonsEnabled() {
-        for (int id : {IDC_VARDO_GRAPHIC_VIEW, IDC_VARDO_GRAPHIC_COPY, IDC_VARDO_GRAPHIC_SAVE, IDC_VARDO_GRAPHIC_REMOVE})
+        for (int id :
+             {IDC_VARDO_GRAPHIC_VIEW, IDC_VARDO_GRAPHIC_COPY, IDC_VARDO_GRAPHIC_SAVE, IDC_VARDO_GRAPHIC_REMOVE})
             if (!chart->GetDlgItem(id)->IsWindowEnabled())
                 return false;
         return true;
@@ -550,7 +552,9 @@ TEST_F(ChartView, SaveWritesABitmapOfTheCaptureAndATargetThatCannotBeWrittenKeep
     chart->SendMessage(WM_COMMAND, IDC_VARDO_GRAPHIC_SAVE | (BN_CLICKED << 16), 0);
     const std::string bytes = Bytes(path);
     ASSERT_GE(bytes.size(), 54u);
-    auto word = [&](std::size_t at) { return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8; };
+    auto word = [&](std::size_t at) {
+        return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8;
+    };
     auto dword = [&](std::size_t at) { return word(at) | word(at + 2) << 16; };
     EXPECT_EQ(bytes.substr(0, 2), "BM");
     EXPECT_EQ(dword(2), bytes.size()) << "14 + the block: the longer old file is replaced whole";
@@ -637,6 +641,8 @@ TEST_F(ChartView, TheTipShowsTheReadOutWhereTheMouseRestsAndGoesOnALargerMoveOrA
         return afxwin::testing::RunUntil([&] { return tip.IsShown() != FALSE; }, 5000);
     };
     ASSERT_TRUE(rest()) << "shown on the first tick after the mouse stops";
+    ASSERT_NE(chart->GetChart().GetCrossHairCursor(), nullptr);
+    EXPECT_EQ(::GetCursor(), chart->GetChart().GetCrossHairCursor()) << "the cross-hair over the plot";
     const CString text = tip.GetText();
     EXPECT_EQ(text, chart->GetChart().GetReadoutText(at));
     EXPECT_EQ(text.Find("Messung 21 - 29.03.2025 "), 0) << text.GetString();

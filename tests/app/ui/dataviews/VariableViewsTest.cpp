@@ -74,7 +74,7 @@ protected:
     std::size_t ValueRequests() const { return Count(247); }
 };
 
-TEST_F(GlobalVariables, ReadingFillsARowPerVariableAndAFailedValueLeavesTheModel) {
+TEST_F(GlobalVariables, ReadingFillsARowPerVariableAndAFailedValueIsZeroWithoutState) {
     Command(Global(), IDC_VARDO_GLOBAL_VARIABLE_READ);
     ASSERT_EQ(List().GetItemCount(), 4);
     const char* const rows[][5] = {{"1", "Variable 65001", "65001", "1", "22.500000"},
@@ -85,12 +85,39 @@ TEST_F(GlobalVariables, ReadingFillsARowPerVariableAndAFailedValueLeavesTheModel
         for (int column = 0; column < 5; ++column)
             EXPECT_EQ(List().GetItemText(row, column), rows[row][column]) << row << "," << column;
     const CVARDOGlobalVariable* failed = Model().GetGlobalVariableCollection()->GetVariableWithId("65003");
-    EXPECT_DOUBLE_EQ(failed->GetValue(), 7.25) << "a failed read is no reading";
+    EXPECT_DOUBLE_EQ(failed->GetValue(), 0) << "the earlier reading is gone";
     EXPECT_FALSE(failed->GetState());
     EXPECT_DOUBLE_EQ(Model().GetGlobalVariableCollection()->GetVariableWithId("65001")->GetValue(), 22.5);
     EXPECT_TRUE(Global().IsListFilled());
     EXPECT_TRUE(Global().GetDlgItem(IDC_VARDO_UPDATE_INTERVAL)->IsWindowEnabled());
     Shot(&Global(), "CVARDOGlobalVariableFormView", "read");
+}
+
+// Focus without a connected device lets the device holder go while the view still shows that
+// device's collection: the collection stays valid for the next read although nothing else holds
+// its device any more.
+TEST_F(GlobalVariables, TheCollectionShownOutlivesTheReleasedDeviceHolder) {
+    {
+        CVARDOManagerView::Device other(new CVARDOTroviBox);
+        other->GetGlobalVariableCollection()->RemoveAllVariables();
+        auto* variable = new CVARDOGlobalVariable;
+        variable->SetId("65004");
+        variable->SetIndex("1");
+        variable->SetName("Only one");
+        ASSERT_TRUE(other->GetGlobalVariableCollection()->AddVariable(variable));
+        view->SetConnectedTroviBox(other);
+        Global().SendMessage(WM_SETFOCUS, 0, 0);
+    }
+    view->SetConnectedTroviBox(CVARDOManagerView::Device());
+    Global().SendMessage(WM_SETFOCUS, 0, 0);
+    EXPECT_FALSE(Global().GetDlgItem(IDC_VARDO_GLOBAL_VARIABLE_READ)->IsWindowEnabled());
+    ASSERT_TRUE(doc.IsDeviceConnected());
+    const std::size_t asked = ValueRequests();
+    EXPECT_EQ(Global().ReadData(), 1);
+    ASSERT_EQ(List().GetItemCount(), 1);
+    EXPECT_EQ(List().GetItemText(0, 1), "Only one");
+    EXPECT_EQ(List().GetItemText(0, 4), "1000.000000");
+    EXPECT_EQ(ValueRequests(), asked + 1);
 }
 
 TEST_F(GlobalVariables, TheRefreshTicksOnTheFastClockRewritesTheRowsAndKeepsTheIdleCheckOff) {
