@@ -386,6 +386,7 @@ constexpr UINT kAlwaysOffered[] = {
     ID_VARDO_RERU_HELP,
     ID_VARDO_MANUALS,
     ID_VARDO_ONLINE_HELP,
+    ID_NYX_DATAFILES, // its handler logs when no unit is connected
 };
 
 } // namespace commandplaces
