@@ -50,7 +50,7 @@ constexpr int kCommandsPerProgram = 104;
 constexpr int kEchoes = 200;
 // The simulator takes a working table of at most one frame's payload: four full sheets.
 constexpr int kStallEntries = 4 * kCommandsPerProgram;
-constexpr unsigned kRoundTripMs = 5;
+constexpr double kRoundTripMs = 5;
 constexpr int kTickMs = 10;
 constexpr double kStallGoalMs = 50;
 
@@ -252,7 +252,8 @@ template <typename Work> double LongestTickGap(Work&& work) {
 }
 
 // The read-out of four full sheets through the device session with 5 ms round trips; the first,
-// unmeasured read-out finds the request codes that are then answered late.
+// unmeasured read-out finds the request codes that are then answered late enough for a 5 ms round
+// trip.
 void BM_ReadoutEventLoopStall(benchmark::State& state) {
     ConnectedView connected(kStallEntries);
     connected.ThroughSession();
@@ -260,7 +261,10 @@ void BM_ReadoutEventLoopStall(benchmark::State& state) {
         state.SkipWithError("the read-out failed");
         return;
     }
-    connected.AnswerLate(kRoundTripMs);
+    // The loopback link has a round trip of its own; the unit's answers come late by the rest.
+    const double ownMs = connected.EchoRoundTrip() * 1e3;
+    connected.AnswerLate(static_cast<unsigned>(std::max(0.0, kRoundTripMs - ownMs) + 0.5));
+    const double roundTripMs = connected.EchoRoundTrip() * 1e3;
     double worst = 0;
     bool read = true;
     for (auto _ : state)
@@ -271,7 +275,7 @@ void BM_ReadoutEventLoopStall(benchmark::State& state) {
     }
     state.counters["worst_gap_ms"] = worst;
     state.counters["goal_ms"] = kStallGoalMs;
-    state.counters["round_trip_ms"] = kRoundTripMs;
+    state.counters["round_trip_ms"] = roundTripMs;
 }
 BENCHMARK(BM_ReadoutEventLoopStall)->Unit(benchmark::kMillisecond)->Iterations(1);
 
