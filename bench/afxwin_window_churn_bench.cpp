@@ -2,7 +2,8 @@
 // timer ticking as the program's status clock does, after N dialogs were opened and closed in
 // it (modal ones, modeless ones with a tooltip over a control, modeless ones closed in the idle
 // time), beside a fresh frame (N = 0): the CPU time the idle program spends, its resident set and
-// the windows and widgets still alive (goal: the same figures whatever N).
+// the windows and widgets still alive (goal: the same figures whatever N, and idle CPU within
+// 0.3 % of a core).
 #include "GalleryApp.h"
 #include "afxwin/controls/CToolTipCtrl.h"
 #include "afxwin/dialogs/CDialog.h"
@@ -24,6 +25,8 @@
 #include <vector>
 
 namespace {
+
+constexpr double kIdleCpuGoalPercent = 0.3;
 
 constexpr int kIdleMs = 2000;
 constexpr UINT kClockPeriodMs = 310;
@@ -181,6 +184,7 @@ void IdleAfterWindows(benchmark::State& state) {
         app->Run();
         const double cpu = ProcessCpuSeconds() - cpuAtStart;
         state.counters["idle CPU %"] = 100.0 * cpu / (kIdleMs / 1000.0);
+        state.counters["goal CPU %"] = kIdleCpuGoalPercent;
         state.counters["RSS KB"] = static_cast<double>(residentAtStart);
         state.counters["windows"] = static_cast<double>(afxwin::WindowTable::Instance().Count());
         state.counters["widgets"] = static_cast<double>(QApplication::allWidgets().size());

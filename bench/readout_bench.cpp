@@ -2,7 +2,10 @@
 // known configuration of the read-out tests and a program of one command or four full sheets, into the program
 // view in its frame offscreen, through the real device server. It counts the read-out's requests
 // and measures an echo round trip on the same connection; goal: the read-out's wall time within
-// 1.3 x requests x one echo round trip, that is no wait of its own between requests.
+// 1.3 x requests x one echo round trip, that is no wait of its own between requests. A second
+// figure reads 416 entries (the most the simulator takes in one frame) through the device session while every answer of
+// the unit comes 5 ms late, and takes the longest gap between the ticks of a 10 ms timer of the UI thread meanwhile
+// (goal: no stall of the event loop above 50 ms).
 #include "KnownDevice.h"
 #include "ProgramViewHost.h"
 
@@ -13,6 +16,7 @@
 #include "afxwin/docview/DocViewCodes.h"
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/device/CVARDOConnectionProxy.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
@@ -27,10 +31,13 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -41,6 +48,11 @@ using programviewtest::SheetView;
 constexpr int kFirmware = 2517;
 constexpr int kCommandsPerProgram = 104;
 constexpr int kEchoes = 200;
+// The simulator takes a working table of at most one frame's payload: four full sheets.
+constexpr int kStallEntries = 4 * kCommandsPerProgram;
+constexpr double kRoundTripMs = 5;
+constexpr int kTickMs = 10;
+constexpr double kStallGoalMs = 50;
 
 class BenchFrame : public HostFrame {
 protected:
@@ -138,6 +150,20 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kEchoes;
     }
 
+    // From here on the view's calls go through the document's device session, as in the program.
+    void ThroughSession() {
+        m_doc.m_pConnection = CVARDOConnectionProxy::Create(m_doc.m_pSession, m_doc.m_pConnection);
+    }
+
+    // Every request code the unit has seen is answered `ms` late from now on.
+    void AnswerLate(unsigned ms) {
+        std::set<std::uint16_t> codes;
+        for (const sim::SimFrame& request : device.Requests())
+            codes.insert(request.code);
+        for (std::uint16_t code : codes)
+            device.InjectFault(code, sim::Fault{sim::FaultKind::LateAnswer, -1, ms});
+    }
+
     SheetView* view = nullptr;
     sim::DeviceSimulator device;
 
@@ -203,5 +229,54 @@ BENCHMARK(BM_ReadAllFromConnectedDevice)
     ->Arg(4 * kCommandsPerProgram)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// The longest time the UI thread's event loop went without serving a 10 ms timer while `work`
+// ran, in milliseconds.
+template <typename Work> double LongestTickGap(Work&& work) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    double longest = 0;
+    const auto tick = [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    };
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, tick);
+    timer.start(kTickMs);
+    work();
+    tick();
+    timer.stop();
+    return longest;
+}
+
+// The read-out of four full sheets through the device session with 5 ms round trips; the first,
+// unmeasured read-out finds the request codes that are then answered late enough for a 5 ms round
+// trip.
+void BM_ReadoutEventLoopStall(benchmark::State& state) {
+    ConnectedView connected(kStallEntries);
+    connected.ThroughSession();
+    if (!connected.view->ReadAllFromConnectedDevice()) {
+        state.SkipWithError("the read-out failed");
+        return;
+    }
+    // The loopback link has a round trip of its own; the unit's answers come late by the rest.
+    const double ownMs = connected.EchoRoundTrip() * 1e3;
+    connected.AnswerLate(static_cast<unsigned>(std::max(0.0, kRoundTripMs - ownMs) + 0.5));
+    const double roundTripMs = connected.EchoRoundTrip() * 1e3;
+    double worst = 0;
+    bool read = true;
+    for (auto _ : state)
+        worst = std::max(worst, LongestTickGap([&] { read = connected.view->ReadAllFromConnectedDevice() && read; }));
+    if (!read) {
+        state.SkipWithError("the read-out failed");
+        return;
+    }
+    state.counters["worst_gap_ms"] = worst;
+    state.counters["goal_ms"] = kStallGoalMs;
+    state.counters["round_trip_ms"] = roundTripMs;
+}
+BENCHMARK(BM_ReadoutEventLoopStall)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
