@@ -97,7 +97,14 @@ std::shared_ptr<CVARDODeviceSession::Request> CVARDODeviceSession::Queue(Exchang
 // goes on however the waiter came back (its window could not open, a nested wait ended its loop).
 HRESULT CVARDODeviceSession::Await(const std::shared_ptr<Request>& request, bool abandonable) {
     const auto done = [&request] { return WaitForSingleObject(request->done, 0) == WAIT_OBJECT_0; };
-    if (WaitForSingleObject(request->done, kGlanceMs) != WAIT_OBJECT_0) {
+    // The glance counts from the last time the windows were served, not from this exchange: an
+    // operation of many short exchanges would otherwise never let them repaint.
+    const ULONGLONG now = GetTickCount64();
+    if (m_operationDepth == 0)
+        m_lastPumpTick = now;
+    const ULONGLONG since = now - m_lastPumpTick;
+    const DWORD glance = since >= kGlanceMs ? 0 : static_cast<DWORD>(kGlanceMs - since);
+    if (WaitForSingleObject(request->done, glance) != WAIT_OBJECT_0) {
         Waiter* waiter = m_pWaiter.load();
         while (!done() && !(abandonable && m_cancelled)) {
             if (waiter == nullptr) {
@@ -110,6 +117,7 @@ HRESULT CVARDODeviceSession::Await(const std::shared_ptr<Request>& request, bool
         }
         if (m_operationDepth == 0 && waiter != nullptr)
             waiter->OperationEnded();
+        m_lastPumpTick = GetTickCount64();
     }
     if (!done()) {
         request->abandoned = true;
@@ -171,6 +179,7 @@ bool CVARDODeviceSession::OnSessionThread() const {
 void CVARDODeviceSession::Enter(const CString& text, bool cancellable) {
     if (m_operationDepth++ > 0)
         return;
+    m_lastPumpTick = GetTickCount64();
     SetStep(text);
     m_cancelled = false;
     m_cancellable = cancellable;

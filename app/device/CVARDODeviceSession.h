@@ -103,5 +103,7 @@ private:
     std::atomic<bool> m_cancelled{false};
     std::atomic<int> m_pending{0};
     int m_operationDepth = 0; // UI thread only
+    // When the waiter last served the windows during the current operation; UI thread only.
+    ULONGLONG m_lastPumpTick = 0;
     std::atomic<Waiter*> m_pWaiter{nullptr};
 };
