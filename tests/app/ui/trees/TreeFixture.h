@@ -149,7 +149,8 @@ public:
     explicit TreeFrame(Calls& calls);
     CVARDOCalibrationFormView* GetCalibrationFormView() override { return &calibration; }
     CVARDOConfigFormView* GetConfigFormView() override { return &config; }
-    CVARDOTableFormView* GetTableFormView() override { return &table; }
+    // The recording table, or the frame's own table view when realTable is set.
+    CVARDOTableFormView* GetTableFormView() override { return realTable ? CMainFrame::GetTableFormView() : &table; }
     CVARDOGraphicFormView* GetGraphicFormView() override { return &graphic; }
     CVARDONetworkVariableFormView* GetNetworkVariableFormView() override { return &networkVariables; }
     CVARDOGlobalVariableFormView* GetGlobalVariableFormView() override { return &globalVariables; }
@@ -158,6 +159,7 @@ public:
     CalibrationForm calibration;
     ConfigForm config;
     TableForm table;
+    bool realTable = false;
     GraphicForm graphic;
     NetworkVariableForm networkVariables;
     GlobalVariableForm globalVariables;
