@@ -3,6 +3,8 @@
 // connection members record; the modal responder answers every dialog.
 #pragma once
 
+#include <optional>
+
 #include "AppTestSupport.h"
 #include "DocumentTestSupport.h"
 
@@ -155,6 +157,9 @@ public:
     CVARDONetworkVariableFormView* GetNetworkVariableFormView() override { return &networkVariables; }
     CVARDOGlobalVariableFormView* GetGlobalVariableFormView() override { return &globalVariables; }
     BOOL SetActiveMainTabViewWithIndex(int index) override;
+    // The frame's own close, or closeAnswer as its result when that is set.
+    BOOL CloseWorkSpace() override { return closeAnswer.has_value() ? *closeAnswer : CMainFrame::CloseWorkSpace(); }
+    std::optional<BOOL> closeAnswer;
 
     CalibrationForm calibration;
     ConfigForm config;
