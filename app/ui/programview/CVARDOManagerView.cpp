@@ -188,9 +188,14 @@ CVARDOManagerView::~CVARDOManagerView() {
 
 void CVARDOManagerView::LoadStringFromDLL(CString& text, HINSTANCE* module, UINT* id) {
     text.Empty();
-    if (module == nullptr || *module == nullptr || id == nullptr)
+    if (module == nullptr || *module == nullptr) {
+        vardo::LogFailure("CVARDOManagerView::LoadStringFromDLL - Invalid resource instance");
         return;
-    char buffer[1024] = {};
+    }
+    if (id == nullptr)
+        return;
+    // The texts of the string tables are short; a longer one is cut, as the language modules expect.
+    char buffer[255] = {};
     if (::LoadString(*module, *id, buffer, sizeof buffer) > 0)
         text = buffer;
 }

@@ -158,6 +158,9 @@ public:
     virtual BOOL StopPeekAndPump();
     // Whether the device `strDeviceId` is a sub-device reached through the connected device.
     virtual BOOL IsSubDeviceConnected(CString strDeviceId);
+    // The check made before the connected device's OPC server file is written: whether the view
+    // holds a connected device. It writes nothing itself; the argument is not looked at.
+    virtual BOOL SaveToOPCServerFileConnectedTrovibox(CString strUnused);
     // Loading a device program file, and binary program data (the program files' work).
     virtual bool OpenProgramFromFile(CString path);
     virtual void OpenFromBinaryFile(CString path);

@@ -1,4 +1,4 @@
-// The message pump of long readings and the connected device's sub-devices.
+// The message pump of long readings and the queries about the connected device.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/CVARDOManagerApp.h"
@@ -56,5 +56,15 @@ BOOL CVARDOManagerView::IsSubDeviceConnected(CString strDeviceId) {
         const bool sub = device->GetType().CompareNoCase("DEVICE_VIA_TCPIP") == 0 ||
                          device->GetType().CompareNoCase("DEVICE_VIA_RS485") == 0;
         return sub && device->GetParentId().CompareNoCase(m_connectedDevice->GetId()) == 0;
+    });
+}
+
+BOOL CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox(CString /*strUnused*/) {
+    return vardo::Guarded("CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox", FALSE, [&]() -> BOOL {
+        if (!m_connectedDevice) {
+            vardo::LogFailure("CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox - Invalid connected trovibox");
+            return FALSE;
+        }
+        return TRUE;
     });
 }

@@ -293,7 +293,8 @@ BOOL CVARDOOpcServerTreeView::AddEntryNetwork(HTREEITEM hParent, CVARDONetwork* 
         if (IsConnectedDevice(id))
             SetDeviceImage(item, kNetworkHighlightImage, kNetworkHighlightImage);
         if (!UpdateEntryNetwork(item, network)) {
-            vardo::LogFailure("CVARDOOpcServerTreeView::AddEntryNetwork - Failed to update all entries from network with ID: " + id);
+            vardo::LogFailure(
+                "CVARDOOpcServerTreeView::AddEntryNetwork - Failed to update all entries from network with ID: " + id);
             return FALSE;
         }
         for (const char* kind : {kDeviceViaRs485, kDeviceViaTcpIp})
@@ -633,7 +634,8 @@ BOOL CVARDOOpcServerTreeView::UpdateAllChannelFromNetworkWithId(const CString& n
             return FALSE;
         }
         if (!DeleteAllChannelTreeItemsFromNetworkWithId(networkId)) {
-            vardo::LogFailure(prefix + "Failed to remove all channel tree items from network with with ID: " + networkId);
+            vardo::LogFailure(prefix +
+                              "Failed to remove all channel tree items from network with with ID: " + networkId);
             return FALSE;
         }
         CVARDONetwork* network = m_pDoc->getNetworkWithId(networkId);
@@ -668,10 +670,10 @@ BOOL CVARDOOpcServerTreeView::UpdateAllChannelFromSubNetworkWithId(const CString
         const CString prefix = "CVARDOOpcServerTreeView::UpdateAllChannelFromSubNetworkWithId - ";
         HTREEITEM item = FindItemById(m_hRootItem, subNetworkId, TRUE);
         CVARDOManagerView* view = GetProgramView();
-        const char* failure = m_pDoc == nullptr   ? "Invalid document"
-                              : view == nullptr   ? "Invalid view"
-                              : item == nullptr   ? "Failed to find item with ID: "
-                                                  : nullptr;
+        const char* failure = m_pDoc == nullptr ? "Invalid document"
+                              : view == nullptr ? "Invalid view"
+                              : item == nullptr ? "Failed to find item with ID: "
+                                                : nullptr;
         if (failure != nullptr) {
             vardo::LogFailure(prefix + failure + (item == nullptr && view != nullptr ? subNetworkId : CString()));
             return FALSE;
@@ -794,7 +796,8 @@ BOOL CVARDOOpcServerTreeView::SetAllDevicesWithDisconectedImage() {
             return TRUE;
         }
         for (HTREEITEM item = m_pTreeCtrl->GetChildItem(m_hRootItem);
-             item != nullptr && HasTypeNoCase(GetItemType(item), kDeviceRouter); item = m_pTreeCtrl->GetNextSiblingItem(item))
+             item != nullptr && HasTypeNoCase(GetItemType(item), kDeviceRouter);
+             item = m_pTreeCtrl->GetNextSiblingItem(item))
             SetDeviceImage(item, kNetworkImage, kNetworkImage + 1);
         return TRUE;
     });
@@ -973,8 +976,8 @@ CString CVARDOOpcServerTreeView::ConfigFilePath(const char* where) {
     if (found.Find('/') < 0) {
         // Found by its name alone, as the loader finds a module: the name's full path.
         char full[MAX_PATH] = {};
-        if (GetFullPathName(found.IsEmpty() ? m_strServerExe.GetString() : found.GetString(), MAX_PATH, full,
-                            nullptr) > 0)
+        if (GetFullPathName(found.IsEmpty() ? m_strServerExe.GetString() : found.GetString(), MAX_PATH, full, nullptr) >
+            0)
             found = full;
     }
     const CVARDOFileSpec spec(found.GetString());
@@ -1041,9 +1044,19 @@ bool CVARDOOpcServerTreeView::CollectChannelIds(const CString& id, bool subNetwo
 
 void CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel", [&] {
-        const CString id = GetIDFromItem(GetSelectedItem());
+        const CString prefix = "CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel - ";
+        HTREEITEM caret = GetSelectedItem();
+        if (caret == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get selected item");
+            return;
+        }
+        const CString id = GetIDFromItem(caret);
         if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel - Empty selected item ID");
+            vardo::LogFailure(prefix + "Empty selected item ID");
+            return;
+        }
+        if (m_pDoc == nullptr) {
+            vardo::LogFailure(prefix + "Invalid main document");
             return;
         }
         CVARDOOpcChannelChoiceDlg dialog;
@@ -1176,18 +1189,31 @@ void CVARDOOpcServerTreeView::OnEditSelectedElementProperty() {
 
 void CVARDOOpcServerTreeView::OnConnection() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnConnection", [&] {
-        const CString id = GetIDFromItem(GetSelectedItem());
+        const CString prefix = "CVARDOOpcServerTreeView::OnConnection - ";
+        if (m_pApp == nullptr) {
+            vardo::LogFailure(prefix + "Invalid main application");
+            return;
+        }
+        HTREEITEM caret = GetSelectedItem();
+        if (caret == nullptr) {
+            vardo::LogFailure(prefix + "Invalid selected item");
+            return;
+        }
+        const CString id = GetIDFromItem(caret);
         if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOOpcServerTreeView::OnConnection - Invalid network id");
+            vardo::LogFailure(prefix + "Invalid network id");
             return;
         }
         CVARDONetwork* network = GetNetworkWithId(id);
         if (network == nullptr) {
-            vardo::LogFailure("CVARDOOpcServerTreeView::OnConnection - Failed to get network with id: " + id);
+            vardo::LogFailure(prefix + "Failed to get network with id: " + id);
             return;
         }
-        if (m_pMainFrame != nullptr)
-            m_pMainFrame->NetworkConnection(network);
+        if (m_pMainFrame == nullptr) {
+            vardo::LogFailure(prefix + "Invalid main frame");
+            return;
+        }
+        m_pMainFrame->NetworkConnection(network);
     });
 }
 
@@ -1210,14 +1236,27 @@ void CVARDOOpcServerTreeView::OnNetworkActive() {
 
 void CVARDOOpcServerTreeView::OnNetworkVariablesUpdate() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnNetworkVariablesUpdate", [&] {
+        const CString prefix = "CVARDOOpcServerTreeView::OnNetworkVariablesUpdate - ";
         HTREEITEM caret = GetSelectedItem();
-        HTREEITEM parent = caret != nullptr ? m_pTreeCtrl->GetParentItem(caret) : nullptr;
-        if (parent == nullptr || !HasTypeNoCase(GetItemType(parent), kDeviceRouter))
+        if (caret == nullptr) {
+            vardo::LogFailure(prefix + "Invalid selected item");
+            return;
+        }
+        HTREEITEM parent = m_pTreeCtrl->GetParentItem(caret);
+        if (parent == nullptr) {
+            vardo::LogFailure(prefix + "Invalid parent item");
+            return;
+        }
+        if (Collection() == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get network collection");
+            return;
+        }
+        if (!HasTypeNoCase(GetItemType(parent), kDeviceRouter))
             return;
         CVARDONetwork* network = GetNetworkWithId(GetIDFromItem(parent));
         CVARDONetworkAttribute* attribute = network != nullptr ? network->GetNetworkAttribute() : nullptr;
         if (attribute == nullptr) {
-            vardo::LogFailure("CVARDOOpcServerTreeView::OnNetworkVariablesUpdate - Failed to get network attribute");
+            vardo::LogFailure(prefix + "Failed to get network attribute");
             return;
         }
         CVARDOUpdateNetworkVariablesDlg dialog;
@@ -1236,10 +1275,10 @@ void CVARDOOpcServerTreeView::OnRButtonUp(UINT nFlags, CPoint point) {
             const struct {
                 CString type;
                 UINT menu;
-            } menus[] = {{kNetworks, IDR_VARDO_MENU_OPC_NETWORKS},  {kDeviceRouter, IDR_VARDO_MENU_OPC_NETWORK},
-                         {kDeviceViaTcpIp, IDR_VARDO_MENU_OPC_TCPIP}, {kDeviceViaRs485, IDR_VARDO_MENU_OPC_RS485},
-                         {ChannelType(), IDR_VARDO_MENU_OPC_CHANNEL},
-                         {kNetworkChannels, IDR_VARDO_MENU_OPC_NETWORK_CHANNELS}};
+            } menus[] = {
+                {kNetworks, IDR_VARDO_MENU_OPC_NETWORKS},    {kDeviceRouter, IDR_VARDO_MENU_OPC_NETWORK},
+                {kDeviceViaTcpIp, IDR_VARDO_MENU_OPC_TCPIP}, {kDeviceViaRs485, IDR_VARDO_MENU_OPC_RS485},
+                {ChannelType(), IDR_VARDO_MENU_OPC_CHANNEL}, {kNetworkChannels, IDR_VARDO_MENU_OPC_NETWORK_CHANNELS}};
             menu = 0;
             for (const auto& row : menus)
                 if (type.CompareNoCase(row.type) == 0)
@@ -1340,7 +1379,8 @@ BOOL CVARDOOpcServerTreeView::OpcServerStop() {
             return TRUE;
         if (m_dwServerProcessId == 0) {
             if (!EndServerProcess()) {
-                vardo::LogFailure("CVARDOOpcServerTreeView::OpcServerStop - Failed to terminate device OPC-Server process");
+                vardo::LogFailure(
+                    "CVARDOOpcServerTreeView::OpcServerStop - Failed to terminate device OPC-Server process");
                 return FALSE;
             }
             ServerStopped();
@@ -1399,8 +1439,8 @@ BOOL CVARDOOpcServerTreeView::CreateInstanceFromOpcDaServer() {
             return FALSE;
         }
         CLSID clsid{};
-        LPCOLESTR text = IsFirstEdition() ? u"{D96B6078-186E-4427-A91B-9042988BF5D0}"
-                                          : u"{E96B6078-186E-4427-A91B-9042988BF5D0}";
+        LPCOLESTR text =
+            IsFirstEdition() ? u"{D96B6078-186E-4427-A91B-9042988BF5D0}" : u"{E96B6078-186E-4427-A91B-9042988BF5D0}";
         CComPtr<IUnknown> unknown;
         if (FAILED(CLSIDFromString(text, &clsid)) ||
             FAILED(unknown.CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER)) || !unknown) {
@@ -1421,26 +1461,29 @@ BOOL CVARDOOpcServerTreeView::CreateInstanceFromOpcDaServer() {
 }
 
 CVARDOOpcServerInfo* CVARDOOpcServerTreeView::GetOpcServerStatus() {
-    return vardo::Guarded("CVARDOOpcServerTreeView::GetOpcServerStatus", static_cast<CVARDOOpcServerInfo*>(nullptr),
-                          [&]() -> CVARDOOpcServerInfo* {
-                              if (!EditionServer() && !CreateInstanceFromOpcDaServer()) {
-                                  vardo::LogFailure(IsFirstEdition()
-                                                        ? "CVARDOOpcServerTreeView::GetOpcServerStatus - Failed to create instance from Ostrel OPC DA Server"
-                                                        : "CVARDOOpcServerTreeView::GetOpcServerStatus - Failed to create instance from OPC DA Server");
-                                  return nullptr;
-                              }
-                              OPCSERVERSTATUS* status = nullptr;
-                              if (EditionServer()->GetStatus(&status) != S_OK || status == nullptr) {
-                                  vardo::LogFailure("CVARDOOpcServerTreeView::GetOpcServerStatus - Failed to get OPC-Server status");
-                                  return nullptr;
-                              }
-                              if (!m_pServerInfo)
-                                  m_pServerInfo = std::make_unique<CVARDOOpcServerInfo>();
-                              // The block is the server's to hand over; this platform's COM has no
-                              // task allocator to give it back to, and no local server answers.
-                              FillStatusRecord(*status, m_strServerName, *m_pServerInfo, m_strServerState);
-                              return m_pServerInfo.get();
-                          });
+    return vardo::Guarded(
+        "CVARDOOpcServerTreeView::GetOpcServerStatus", static_cast<CVARDOOpcServerInfo*>(nullptr),
+        [&]() -> CVARDOOpcServerInfo* {
+            if (!EditionServer() && !CreateInstanceFromOpcDaServer()) {
+                vardo::LogFailure(
+                    IsFirstEdition()
+                        ? "CVARDOOpcServerTreeView::GetOpcServerStatus - Failed to create instance from Ostrel OPC DA "
+                          "Server"
+                        : "CVARDOOpcServerTreeView::GetOpcServerStatus - Failed to create instance from OPC DA Server");
+                return nullptr;
+            }
+            OPCSERVERSTATUS* status = nullptr;
+            if (EditionServer()->GetStatus(&status) != S_OK || status == nullptr) {
+                vardo::LogFailure("CVARDOOpcServerTreeView::GetOpcServerStatus - Failed to get OPC-Server status");
+                return nullptr;
+            }
+            if (!m_pServerInfo)
+                m_pServerInfo = std::make_unique<CVARDOOpcServerInfo>();
+            // The block is the server's to hand over; this platform's COM has no
+            // task allocator to give it back to, and no local server answers.
+            FillStatusRecord(*status, m_strServerName, *m_pServerInfo, m_strServerState);
+            return m_pServerInfo.get();
+        });
 }
 
 void CVARDOOpcServerTreeView::FillStatusRecord(const OPCSERVERSTATUS& status, const CString& serverName,
@@ -1452,7 +1495,8 @@ void CVARDOOpcServerTreeView::FillStatusRecord(const OPCSERVERSTATUS& status, co
     record.SetStartTime(DateAndTime(status.ftStartTime));
     record.SetCurrentTime(DateAndTime(status.ftCurrentTime));
     record.SetLastUpdateTime(DateAndTime(status.ftLastUpdateTime));
-    record.SetVendorInfo(status.szVendorInfo != nullptr ? CString(win::Utf16ToCp1252(status.szVendorInfo).c_str()) : CString());
+    record.SetVendorInfo(status.szVendorInfo != nullptr ? CString(win::Utf16ToCp1252(status.szVendorInfo).c_str())
+                                                        : CString());
     record.SetBandWidth(Number("%d", static_cast<int>(status.dwBandWidth)));
     record.SetGroupCount(Number("%d", static_cast<int>(status.dwGroupCount)));
     record.SetMajorVersion(Number("%i", status.wMajorVersion));

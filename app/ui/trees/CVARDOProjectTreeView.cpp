@@ -63,7 +63,7 @@ ON_COMMAND(ID_VARDO_ROUTER_READ_PROGRAMS, OnDeviceRouterReadProgram)
 ON_UPDATE_COMMAND_UI(ID_VARDO_ROUTER_READ_PROGRAMS, OnUpdateDeviceRouterReadProgram)
 ON_COMMAND(ID_VARDO_TCPIP_READ_PROGRAMS, OnDeviceViaTcpIpReadProgram)
 ON_UPDATE_COMMAND_UI(ID_VARDO_TCPIP_READ_PROGRAMS, OnUpdateDeviceViaTcpIpReadProgram)
-ON_COMMAND(ID_VARDO_RS485_READ_PROGRAMS, OnDeviceViaRs485ReadProgram)
+ON_COMMAND(ID_VARDO_RS485_READ_PROGRAMS, OnDeviceViaRS485ReadProgram)
 ON_UPDATE_COMMAND_UI(ID_VARDO_RS485_READ_PROGRAMS, OnUpdateDeviceViaRs485ReadProgram)
 ON_COMMAND(ID_VARDO_CLOSE_WORKSPACE, OnCloseWorkspace)
 ON_UPDATE_COMMAND_UI(ID_VARDO_CLOSE_WORKSPACE, OnUpdateCloseWorkspace)
@@ -97,14 +97,14 @@ struct TypeText {
     UINT text;
 };
 constexpr TypeText kRemoveQuestions[] = {
-    {CVARDOBrowserView::kWorkspace, 32988},       {CVARDOBrowserView::kProject, 32989},
-    {CVARDOBrowserView::kBuilding, 32990},        {CVARDOBrowserView::kDeviceRouter, 32991},
-    {CVARDOBrowserView::kDeviceViaTcpIp, 32991},  {CVARDOBrowserView::kDeviceViaRs485, 32991},
+    {CVARDOBrowserView::kWorkspace, 32988},      {CVARDOBrowserView::kProject, 32989},
+    {CVARDOBrowserView::kBuilding, 32990},       {CVARDOBrowserView::kDeviceRouter, 32991},
+    {CVARDOBrowserView::kDeviceViaTcpIp, 32991}, {CVARDOBrowserView::kDeviceViaRs485, 32991},
 };
 constexpr TypeText kRemoveAllQuestions[] = {
-    {CVARDOBrowserView::kWorkspace, 32992},       {CVARDOBrowserView::kProject, 32993},
-    {CVARDOBrowserView::kBuilding, 32994},        {CVARDOBrowserView::kDeviceRouter, 32994},
-    {CVARDOBrowserView::kDeviceViaTcpIp, 32994},  {CVARDOBrowserView::kDeviceViaRs485, 32994},
+    {CVARDOBrowserView::kWorkspace, 32992},      {CVARDOBrowserView::kProject, 32993},
+    {CVARDOBrowserView::kBuilding, 32994},       {CVARDOBrowserView::kDeviceRouter, 32994},
+    {CVARDOBrowserView::kDeviceViaTcpIp, 32994}, {CVARDOBrowserView::kDeviceViaRs485, 32994},
 };
 constexpr TypeText kContextMenus[] = {
     {CVARDOBrowserView::kWorkspace, IDR_VARDO_MENU_WORKSPACE},
@@ -134,9 +134,8 @@ CVARDOProjectTreeView::CVARDOProjectTreeView() = default;
 CVARDOProjectTreeView::~CVARDOProjectTreeView() = default;
 
 int CVARDOProjectTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDOProjectTreeView::OnCreate", -1, [&]() -> int {
-        return CreateTree(lpCreateStruct, WorkspaceStrip());
-    });
+    return vardo::Guarded("CVARDOProjectTreeView::OnCreate", -1,
+                          [&]() -> int { return CreateTree(lpCreateStruct, WorkspaceStrip()); });
 }
 
 BOOL CVARDOProjectTreeView::Initialize() {
@@ -290,8 +289,8 @@ BOOL CVARDOProjectTreeView::AddEntryDevice(HTREEITEM hParent, Device device) {
             vardo::LogFailure("CVARDOProjectTreeView::AddEntryDevice - Invalid device");
             return FALSE;
         }
-        HTREEITEM item =
-            AddItem(hParent, device->GetName(), kProjectDeviceImage, kProjectDeviceSelectedImage, kDeviceRouter, device->GetId());
+        HTREEITEM item = AddItem(hParent, device->GetName(), kProjectDeviceImage, kProjectDeviceSelectedImage,
+                                 kDeviceRouter, device->GetId());
         if (item == nullptr) {
             vardo::LogFailure("CVARDOProjectTreeView::AddEntryDevice - Invalid current item");
             return FALSE;
@@ -332,7 +331,8 @@ BOOL CVARDOProjectTreeView::AddEntrySubDevice(HTREEITEM hParent, Device device) 
         }
         const bool tcpIp = device->GetType().CompareNoCase(kDeviceViaTcpIp) == 0;
         HTREEITEM item = AddItem(hParent, device->GetName(), tcpIp ? kProjectTcpIpImage : kProjectRs485Image,
-                                 tcpIp ? kProjectTcpIpSelectedImage : kProjectRs485SelectedImage, device->GetType(), device->GetId());
+                                 tcpIp ? kProjectTcpIpSelectedImage : kProjectRs485SelectedImage, device->GetType(),
+                                 device->GetId());
         ++m_nDeviceCount;
         return AddSubDevicesOfKind(item, device.get(), kDeviceViaRs485, "AddEntrySubDevice") &&
                AddSubDevicesOfKind(item, device.get(), kDeviceViaTcpIp, "AddEntrySubDevice");
@@ -521,12 +521,14 @@ BOOL CVARDOProjectTreeView::IsParentItemIsConnectedDeviceRouter(HTREEITEM hItem)
 
 BOOL CVARDOProjectTreeView::IsConnectedDeviceViaTcpIpSelected() {
     const CString id = GetIDFromItem(GetSelectedItem());
-    return IsDeviceViaTcpIpSelected() && !id.IsEmpty() && ConnectedDevice().get() != nullptr && m_pView->IsSubDeviceConnected(id);
+    return IsDeviceViaTcpIpSelected() && !id.IsEmpty() && ConnectedDevice().get() != nullptr &&
+           m_pView->IsSubDeviceConnected(id);
 }
 
 BOOL CVARDOProjectTreeView::IsConnectedDeviceViaRs485Selected() {
     const CString id = GetIDFromItem(GetSelectedItem());
-    return IsDeviceViaRs485Selected() && !id.IsEmpty() && ConnectedDevice().get() != nullptr && m_pView->IsSubDeviceConnected(id);
+    return IsDeviceViaRs485Selected() && !id.IsEmpty() && ConnectedDevice().get() != nullptr &&
+           m_pView->IsSubDeviceConnected(id);
 }
 
 // ---- commands -------------------------------------------------------------------------------
@@ -675,7 +677,7 @@ void CVARDOProjectTreeView::OnDeviceViaTcpIpReadProgram() {
     DeviceRead();
 }
 
-void CVARDOProjectTreeView::OnDeviceViaRs485ReadProgram() {
+void CVARDOProjectTreeView::OnDeviceViaRS485ReadProgram() {
     DeviceRead();
 }
 
@@ -710,8 +712,8 @@ void CVARDOProjectTreeView::DeviceRead() {
 // The frame asks first and ends in CloseWorkspace.
 void CVARDOProjectTreeView::OnCloseWorkspace() {
     vardo::Guarded("CVARDOProjectTreeView::OnCloseWorkspace", [&] {
-        if (m_pMainFrame != nullptr)
-            m_pMainFrame->CloseWorkSpace();
+        if (m_pMainFrame != nullptr && !m_pMainFrame->CloseWorkSpace())
+            vardo::LogFailure("CVARDOProjectTreeView::OnCloseWorkspace - Failed to close workspace");
     });
 }
 

@@ -87,7 +87,7 @@ protected:
     void OnConnection();
     void OnDeviceRouterReadProgram();
     void OnDeviceViaTcpIpReadProgram();
-    void OnDeviceViaRs485ReadProgram();
+    void OnDeviceViaRS485ReadProgram();
     void OnCloseWorkspace();
     void OnNewTroviboxTcpIp() {}
     void OnSearchDevicesViaTcpIp() {}

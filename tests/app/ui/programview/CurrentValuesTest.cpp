@@ -124,5 +124,24 @@ TEST_F(CurrentValues, ASheetRebuiltInsideAReadingsPumpEndsTheWalkCleanly) {
     EXPECT_NE(boxes["1"]->GetValue(), doc.GetValueFormatFromType(boxes["1"]->GetCommandType(), one));
 }
 
+// The check before the OPC server file is written answers for the connected device alone and
+// leaves the device unasked.
+TEST_F(CurrentValues, TheOpcFileCheckHoldsForAConnectedDeviceAndLogsWithoutOne) {
+    const std::size_t requests = device.Requests().size();
+    {
+        apptest::LogCapture log;
+        EXPECT_TRUE(view->SaveToOPCServerFileConnectedTrovibox(""));
+        EXPECT_EQ(log.Lines().find("Invalid connected trovibox"), std::string::npos);
+    }
+    const auto connected = view->GetConnectedTroviBox();
+    view->SetConnectedTroviBox(decltype(view->GetConnectedTroviBox())());
+    apptest::LogCapture log;
+    EXPECT_FALSE(view->SaveToOPCServerFileConnectedTrovibox("ignored"));
+    EXPECT_NE(log.Lines().find("CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox - Invalid connected trovibox"),
+              std::string::npos);
+    view->SetConnectedTroviBox(connected);
+    EXPECT_EQ(device.Requests().size(), requests);
+}
+
 } // namespace
 } // namespace programviewtest

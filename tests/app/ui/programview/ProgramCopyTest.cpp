@@ -22,8 +22,8 @@ protected:
         ProgramTabsHost::SetUp();
         heating = AddProgram("1", "Heizung");
         air = AddProgram("2", "Lueftung");
-        for (const auto& [program, id, x] : {std::tuple{heating, "1", 0}, std::tuple{heating, "2", 1},
-                                             std::tuple{air, "7", 0}}) {
+        for (const auto& [program, id, x] :
+             {std::tuple{heating, "1", 0}, std::tuple{heating, "2", 1}, std::tuple{air, "7", 0}}) {
             auto* entry =
                 new CVARDOWorkTableEntry(NYXVardoGlobalData::GetInstance()->GetTypeIdFromName("DEF_READ_TEMP"));
             entry->SetId(id);
@@ -117,6 +117,25 @@ TEST_F(ProgramCopyTest, TheStripsRefreshRebuildsKeepingTheTabAndItsSaveAsksForTh
     responder.Expect(ModalKind::FileDialog, IDCANCEL);
     Notify(CVARDOFolderTabCtrl::kExportProgram, 1, 1);
     EXPECT_EQ(responder.Requests().size(), 2u);
+}
+
+// "Alle Programme löschen" of the strip's pop-up menu asks first; only "Ja" empties the view.
+TEST_F(ProgramCopyTest, TheStripsDeleteAllAsksAndOnlyJaRemovesEveryProgram) {
+    constexpr UINT kStripDeleteAll = 32910;
+    Command(ID_VARDO_COPY_PROGRAM);
+    AnswerMessage(IDCANCEL, "Sollen alle Programme gel\xF6scht werden?");
+    tabs().SendMessage(WM_COMMAND, kStripDeleteAll);
+    EXPECT_EQ(responder.Requests().size(), 1u);
+    EXPECT_EQ(programs().GetProgramCount(), 2) << "Nein";
+    EXPECT_EQ(tabs().GetItemCount(), 2);
+    EXPECT_EQ(tabs().GetCopiedProgramId(), "") << "the strip forgets its copy before it asks";
+
+    AnswerMessage(IDOK, "Sollen alle Programme gel\xF6scht werden?");
+    tabs().SendMessage(WM_COMMAND, kStripDeleteAll);
+    EXPECT_EQ(responder.Requests().size(), 2u);
+    EXPECT_EQ(programs().GetProgramCount(), 0);
+    EXPECT_EQ(tabs().GetItemCount(), 0);
+    EXPECT_EQ(doc.GetObjectWithTableId("1"), nullptr) << "the boxes go with their programs";
 }
 
 TEST_F(ProgramCopyTest, TheProgramDialogRenamesTheTabAtOnce) {

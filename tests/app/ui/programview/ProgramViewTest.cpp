@@ -85,6 +85,18 @@ TEST_F(ProgramViewTest, TheInitialUpdateOpensTheWorkspaceNamedAtStartUp) {
     EXPECT_TRUE(doc.GetPathName().IsEmpty());
 }
 
+// A text asked of no language module is empty, and the missing module is logged.
+TEST_F(ProgramViewTest, ATextFromNoLanguageModuleIsEmptyAndLogged) {
+    Open();
+    CString text = "alt";
+    HINSTANCE none = nullptr;
+    UINT id = 33603;
+    apptest::LogCapture log;
+    view->LoadStringFromDLL(text, &none, &id);
+    EXPECT_EQ(text, "");
+    EXPECT_NE(log.Lines().find("CVARDOManagerView::LoadStringFromDLL - Invalid resource instance"), std::string::npos);
+}
+
 TEST_F(ProgramViewTest, FiveZoomInsFromHundredPercentReachTwoHundredAndDisableTheCommand) {
     Open();
     // The view's own cursor comes from the program's resources.
@@ -448,8 +460,9 @@ TEST_F(ProgramViewTest, TheSheetAtThreeZoomsMatchesItsReference) {
             const int pictureLeft = static_cast<int>(box.left + 4 * f);
             const int middleY = (box.top + box.bottom) / 2;
             if (pictureWidth > 0)
-                picture.Mask(picture.DeviceRect(CRect(pictureLeft, middleY + pictureHeight / 2,
-                                                      pictureLeft + pictureWidth, middleY - pictureHeight / 2))
+                picture.Mask(picture
+                                 .DeviceRect(CRect(pictureLeft, middleY + pictureHeight / 2, pictureLeft + pictureWidth,
+                                                   middleY - pictureHeight / 2))
                                  .adjusted(-1, -1, 1, 1));
             const int lineX = pictureLeft + pictureWidth;
             picture.Line(Qt::black, picture.Device(CPoint(box.left, box.top - band)),

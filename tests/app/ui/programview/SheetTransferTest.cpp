@@ -146,7 +146,9 @@ TEST_F(SheetTransfer, TheDevicesRefusalsShowTheirMessages) {
     };
     Connect(1412);
     FillSheets();
-    for (const Case& c : {Case{0, "Anweisungsliste ist fehlgeschlagen"}, Case{static_cast<std::uint16_t>(-6), "reagiert nicht"}}) {
+    for (const Case& c :
+         {Case{0, "Anweisungsliste ist fehlgeschlagen"}, Case{static_cast<std::uint16_t>(-6), "reagiert nicht"},
+          Case{static_cast<std::uint16_t>(-99), "Bei der Übertragung ist ein Fehler aufgetreten."}}) {
         RefuseTables(c.code);
         messages.clear();
         Answer(IDCANCEL);

@@ -9,6 +9,10 @@
 #include "app/programs/CVARDOGlobalVariable.h"
 #include "app/programs/CVARDONetworkVariable.h"
 #include "app/ui/Resource.h"
+#include "app/ui/controls/CVARDOListCtrl.h"
+#include "app/ui/dataviews/CVARDOTableFormView.h"
+
+#include "afxwin/testing/WindowTesting.h"
 
 namespace {
 
@@ -61,7 +65,8 @@ protected:
         variable->SetId("300");
         variable->SetIndex("1");
         variable->SetName("Aussentemperatur");
-        variable->SetUnit("\xB0" "C");
+        variable->SetUnit("\xB0"
+                          "C");
         ASSERT_TRUE(central->GetNetworkVariableCollection()->AddVariable(variable));
     }
     int Image(HTREEITEM item, bool selected) {
@@ -90,7 +95,7 @@ TEST_F(DataTreeTest, ChannelImagesFollowTheirKindAndReadData) {
         bool subChannels;
     };
     const Case cases[] = {
-        {"DEF_READ_MBUS", true, true, 25, 26, false},   {"DEF_CLBUS", false, false, 25, 26, false},
+        {"DEF_READ_MBUS", true, true, 25, 26, false},    {"DEF_CLBUS", false, false, 25, 26, false},
         {"DEF_READ_MODBUS", false, false, 25, 26, true}, {"DEF_SBUS", true, true, 25, 26, true},
         {"def_lonbus", false, false, 25, 26, true},      {"DEF_CALCULATOR", true, true, 5, 6, false},
         {"DEF_CALCULATOR", true, false, 17, 18, false},  {"DEF_TIMER", false, false, 17, 18, false},
@@ -125,7 +130,8 @@ TEST_F(DataTreeTest, ProgramsShowTheirChannelsInSheetOrderAndOnlyTheConnectedDev
     view.device = central;
     ASSERT_TRUE(Data().UpdateTreeView());
     EXPECT_EQ(Below("Zentrale"), "Programm: \"Heizkreis\"|Netzwerkvariablen|Globalvariablen|");
-    EXPECT_EQ(Below("Netzwerkvariablen"), "Aussentemperatur 300 [\xB0" "C]|");
+    EXPECT_EQ(Below("Netzwerkvariablen"), "Aussentemperatur 300 [\xB0"
+                                          "C]|");
     EXPECT_EQ(Image(ItemWithLabel(Data(), "Zentrale"), true), 8);
     EXPECT_EQ(Image(ItemWithLabel(Data(), "Netzwerkvariablen"), false), 22);
 
@@ -137,7 +143,8 @@ TEST_F(DataTreeTest, ProgramsShowTheirChannelsInSheetOrderAndOnlyTheConnectedDev
     ASSERT_TRUE(central->GetNetworkVariableCollection()->AddVariable(second));
     ASSERT_TRUE(Data().UpdateFromConnectedDeviceAllNetworkVariables());
     EXPECT_EQ(Below("Zentrale"), "Programm: \"Heizkreis\"|Globalvariablen|Netzwerkvariablen|");
-    EXPECT_EQ(Below("Netzwerkvariablen"), "Aussentemperatur 300 [\xB0" "C]|Innen 301 []|");
+    EXPECT_EQ(Below("Netzwerkvariablen"), "Aussentemperatur 300 [\xB0"
+                                          "C]|Innen 301 []|");
     ASSERT_TRUE(Data().UpdateFromConnectedDeviceAllPrograms());
     EXPECT_EQ(Below("Zentrale"), "Globalvariablen|Netzwerkvariablen|Programm: \"Heizkreis\"|");
     ASSERT_TRUE(Data().UpdateFromConnectedDeviceAllGlobalVariables());
@@ -195,6 +202,36 @@ TEST_F(DataTreeTest, DeletingReadDataEmptiesTheTableAndChartBeforeTheProgramsGo)
     EXPECT_EQ(programsAtRemove, 1);
     EXPECT_EQ(programsAtChartRemove, 1);
     EXPECT_EQ(central->GetCountPrograms(), 0);
+}
+
+// The frame's own table view showing a channel of the programs that go: it is emptied, and the
+// channel's data goes with the programs while nothing refers to it any more.
+TEST_F(DataTreeTest, DeletingReadDataEmptiesTheRealTableShowingAChannel) {
+    frame->realTable = true;
+    CVARDOTableFormView* table = frame->GetTableFormView();
+    ASSERT_NE(table, nullptr);
+    table->SendMessage(WM_INITIALUPDATE, 0, 0);
+    ASSERT_TRUE(Data().UpdateTreeView());
+    Data().SelectItem(ItemWithLabel(Data(), "Pumpe [kWh]"));
+    Command(Data(), ID_VARDO_DATA_IN_TABLE_VIEW);
+    ASSERT_NE(table->GetTable(), nullptr);
+    ASSERT_EQ(table->GetTable()->GetItemCount(), 1) << "the channel's one sample";
+    EXPECT_EQ(table->GetTable()->GetItemText(0, 2), "21,500000");
+    Data().SelectItem(ItemWithLabel(Data(), "Zentrale"));
+    {
+        ModalResponder responder;
+        CString question;
+        treetest::ExpectQuestion(responder, IDOK, question);
+        Command(Data(), ID_VARDO_REMOVE_READ_DATA);
+    }
+    EXPECT_EQ(central->GetCountPrograms(), 0);
+    EXPECT_EQ(Below("Zentrale"), "");
+    EXPECT_EQ(table->GetTable()->GetItemCount(), 0);
+    // The table's commands see no channel any more: a repaint and a copy touch nothing gone.
+    table->RedrawWindow();
+    afxwin::testing::RunUntil([] { return false; }, 50);
+    EXPECT_EQ(table->GetTable()->GetItemCount(), 0);
+    frame->realTable = false;
 }
 
 TEST_F(DataTreeTest, ChannelCommandsShowTheChannelInTheFormViews) {

@@ -359,6 +359,24 @@ TEST_F(OpcTreeTest, TheUpdateIntervalIsStoredInTheNetworkAttributeAfterOk) {
     }
 }
 
+// "Aktualisieren ..." is always offered: on an empty tree without a selected item, and on the
+// root that has no parent, it says what it lacks.
+TEST_F(OpcTreeTest, TheUpdateIntervalCommandWithoutItsGroupLogsWhatIsMissing) {
+    ASSERT_EQ(Opc().GetTreeCtrl().GetSelectedItem(), nullptr);
+    {
+        apptest::LogCapture log;
+        Command(Opc(), ID_VARDO_OPC_UPDATE_NETWORK_VARIABLES);
+        EXPECT_NE(log.Lines().find("CVARDOOpcServerTreeView::OnNetworkVariablesUpdate - Invalid selected item"),
+                  std::string::npos);
+    }
+    BuildFromWorkspace();
+    ASSERT_TRUE(Opc().SelectItem(Opc().GetTreeCtrl().GetRootItem()));
+    apptest::LogCapture log;
+    Command(Opc(), ID_VARDO_OPC_UPDATE_NETWORK_VARIABLES);
+    EXPECT_NE(log.Lines().find("CVARDOOpcServerTreeView::OnNetworkVariablesUpdate - Invalid parent item"),
+              std::string::npos);
+}
+
 TEST_F(OpcTreeTest, TheOpcTabIsShownAndItsCheckRunsOnlyWhileTheTabIsInFront) {
     CVARDOTabWnd* tabs = frame->GetWorkSpaceView()->GetTabWnd();
     EXPECT_TRUE(tabs->IsTabVisible(2)) << "the server program is installed";

@@ -41,8 +41,8 @@ protected:
 void ExpandByHand(CVARDOBrowserView& tree, const char* label, bool expand) {
     auto* widget = qobject_cast<QTreeWidget*>(afxwin::testing::WidgetOf(tree.GetTreeCtrl().m_hWnd));
     ASSERT_NE(widget, nullptr);
-    const QList<QTreeWidgetItem*> found = widget->findItems(QString::fromStdString(win::Cp1252ToUtf8(label)),
-                                                            Qt::MatchExactly | Qt::MatchRecursive);
+    const QList<QTreeWidgetItem*> found =
+        widget->findItems(QString::fromStdString(win::Cp1252ToUtf8(label)), Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1) << label;
     found.front()->setExpanded(expand);
 }
@@ -62,24 +62,23 @@ TEST_F(ProjectTreeTest, AWorkspaceFileOpensIntoBothTreesWithCountsImagesAndOrder
     // Buildings and routers sorted, RS485 before TCP/IP whatever their names, every device of
     // a building counted, sub-devices at any depth included; the projects keep the workspace's
     // order.
-    const std::map<CString, std::string> projectBlocks = {
-        {"Schule", "  Schule: 2 Geb\xE4ude\n"
-                   "    Aula: 1 Ger\xE4t\n"
-                   "      Beta\n"
-                   "    Turnhalle: 5 Ger\xE4t\n"
-                   "      Heizung\n"
-                   "      Zentrale\n"
-                   "        Z\xE4hler\n"
-                   "        Aussen\n"
-                   "          Tiefer\n"},
-        {"Rathaus", "  Rathaus: 1 Geb\xE4ude\n"
-                    "    Amt: 0 Ger\xE4t\n"}};
+    const std::map<CString, std::string> projectBlocks = {{"Schule", "  Schule: 2 Geb\xE4ude\n"
+                                                                     "    Aula: 1 Ger\xE4t\n"
+                                                                     "      Beta\n"
+                                                                     "    Turnhalle: 5 Ger\xE4t\n"
+                                                                     "      Heizung\n"
+                                                                     "      Zentrale\n"
+                                                                     "        Z\xE4hler\n"
+                                                                     "        Aussen\n"
+                                                                     "          Tiefer\n"},
+                                                          {"Rathaus", "  Rathaus: 1 Geb\xE4ude\n"
+                                                                      "    Amt: 0 Ger\xE4t\n"}};
     EXPECT_EQ(Outline(Project()), "Arbeitsbereich \"Liegenschaften\": 2 Projekte\n" + InWorkspaceOrder(projectBlocks));
     const struct {
         const char* label;
         int image, selected;
     } images[] = {{"Schule: 2 Geb\xE4ude", 1, 1}, {"Aula: 1 Ger\xE4t", 2, 2}, {"Heizung", 3, 7},
-                  {"Z\xE4hler", 11, 12},            {"Aussen", 9, 10},       {"Tiefer", 11, 12}};
+                  {"Z\xE4hler", 11, 12},          {"Aussen", 9, 10},          {"Tiefer", 11, 12}};
     for (const auto& row : images) {
         HTREEITEM item = ItemWithLabel(Project(), row.label);
         ASSERT_NE(item, nullptr) << row.label;
@@ -197,7 +196,8 @@ TEST_F(ProjectTreeTest, ClosingAModifiedWorkspaceAsksEmptiesBothTreesAndTheSheet
     CString question;
     treetest::ExpectQuestion(responder, IDCANCEL, question);
     EXPECT_TRUE(Project().CloseWorkspace());
-    EXPECT_EQ(question, "Sie haben \xC4nderungen im Arbeitsbereich durchgef\xFChrt. Wollen Sie alle \xC4nderungen speichern?");
+    EXPECT_EQ(question,
+              "Sie haben \xC4nderungen im Arbeitsbereich durchgef\xFChrt. Wollen Sie alle \xC4nderungen speichern?");
     EXPECT_EQ(Project().GetCount(), 0u);
     EXPECT_EQ(Data().GetCount(), 0u);
     EXPECT_EQ(doc.GetWorkSpace(), nullptr);
@@ -205,3 +205,14 @@ TEST_F(ProjectTreeTest, ClosingAModifiedWorkspaceAsksEmptiesBothTreesAndTheSheet
 }
 
 } // namespace
+
+// A close that the frame reports as failed is logged by the tree's command.
+TEST_F(ProjectTreeTest, AFailedCloseOfTheWorkspaceIsLogged) {
+    OpenWorkspace(treetest::SampleWorkspace());
+    ASSERT_TRUE(Enabled(Project(), ID_VARDO_CLOSE_WORKSPACE));
+    frame->closeAnswer = FALSE;
+    apptest::LogCapture log;
+    Command(Project(), ID_VARDO_CLOSE_WORKSPACE);
+    EXPECT_NE(log.Lines().find("CVARDOProjectTreeView::OnCloseWorkspace - Failed to close workspace"),
+              std::string::npos);
+}

@@ -3,6 +3,8 @@
 // connection members record; the modal responder answers every dialog.
 #pragma once
 
+#include <optional>
+
 #include "AppTestSupport.h"
 #include "DocumentTestSupport.h"
 
@@ -149,15 +151,20 @@ public:
     explicit TreeFrame(Calls& calls);
     CVARDOCalibrationFormView* GetCalibrationFormView() override { return &calibration; }
     CVARDOConfigFormView* GetConfigFormView() override { return &config; }
-    CVARDOTableFormView* GetTableFormView() override { return &table; }
+    // The recording table, or the frame's own table view when realTable is set.
+    CVARDOTableFormView* GetTableFormView() override { return realTable ? CMainFrame::GetTableFormView() : &table; }
     CVARDOGraphicFormView* GetGraphicFormView() override { return &graphic; }
     CVARDONetworkVariableFormView* GetNetworkVariableFormView() override { return &networkVariables; }
     CVARDOGlobalVariableFormView* GetGlobalVariableFormView() override { return &globalVariables; }
     BOOL SetActiveMainTabViewWithIndex(int index) override;
+    // The frame's own close, or closeAnswer as its result when that is set.
+    BOOL CloseWorkSpace() override { return closeAnswer.has_value() ? *closeAnswer : CMainFrame::CloseWorkSpace(); }
+    std::optional<BOOL> closeAnswer;
 
     CalibrationForm calibration;
     ConfigForm config;
     TableForm table;
+    bool realTable = false;
     GraphicForm graphic;
     NetworkVariableForm networkVariables;
     GlobalVariableForm globalVariables;
