@@ -246,11 +246,11 @@ std::vector<std::string> Macs(IDeviceList* list) {
     return macs;
 }
 
-// A unit address that answers a search with a stream of answers that lasts longer than any
-// search: 20,000 answers of 3,000 units, spread over about a second of real time.
+// A unit address that answers a search with a stream of answers that lasts as long as the search:
+// the answers of 3,000 units, over and over, until the test ends it, so that every unit's answer
+// arrives however many of them a loaded machine drops.
 class FloodingUnit {
 public:
-    static constexpr int kAnswers = 20000;
     static constexpr unsigned kUnits = 3000;
 
     ~FloodingUnit() {
@@ -285,8 +285,8 @@ private:
         while (m_running &&
                ::recvfrom(m_socket, request, sizeof(request), 0, reinterpret_cast<sockaddr*>(&sender), &length) <= 0)
             length = sizeof(sender);
-        for (int i = 0; m_running && i < kAnswers; ++i) {
-            const sim::Bytes answer = AnswerOf(static_cast<unsigned>(i) % kUnits);
+        for (unsigned i = 0; m_running; ++i) {
+            const sim::Bytes answer = AnswerOf(i % kUnits);
             ::sendto(m_socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&sender), length);
             // Pacing of the flood, not a wait for a condition: the answers keep coming for longer
             // than the search may last.
