@@ -10,6 +10,13 @@ class CVARDOTabView : public CVARDOTabWnd {
 public:
     static constexpr int kGraphicTab = 4;
     CVARDOTabView();
-    // Reacting to the tab clicked (entry tool bar, zoom box, value timers) comes with the
-    // program frame and the main tool bar.
+
+    // Fits the program frame's tool bars, the zoom box, the value timers and the device pages
+    // to the tab in front.
+    virtual void UpdateActiveTab();
+
+protected:
+    void OnLButtonUp(UINT nFlags, CPoint point);
+
+    DECLARE_MESSAGE_MAP()
 };

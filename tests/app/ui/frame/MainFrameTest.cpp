@@ -302,6 +302,28 @@ TEST_F(MainFrameTest, TheConfigurationAndCalibrationTabsShowTheirEditionsIcons) 
     }
 }
 
+// The tab in front decides the program frame's entry tool bar and the zoom box.
+TEST_F(MainFrameTest, TheRightHandTabInFrontSwitchesTheEntryToolBarAndTheZoomBox) {
+    ASSERT_TRUE(Open());
+    frame->ActivateFrame();
+    CVARDOTabView* tabs = frame->GetMainTabView();
+    CVARDOProgramFrameWnd* programs = frame->GetProgramsFrame();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(programs, nullptr);
+    CWnd& zoomBox = frame->GetMainToolBar().GetZoomComboBox();
+    const struct {
+        int tab;
+        bool programsInFront;
+    } rows[] = {{1, false}, {0, true}, {2, false}, {6, false}, {0, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tab);
+        ASSERT_TRUE(tabs->SetActivePane(row.tab, TRUE));
+        tabs->UpdateActiveTab();
+        EXPECT_EQ(zoomBox.IsWindowEnabled() != FALSE, row.programsInFront);
+        EXPECT_EQ(programs->GetEntryToolBar().IsWindowVisible() != FALSE, row.programsInFront);
+    }
+}
+
 TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {
     CMainFrame unbuilt;
     ASSERT_TRUE(Open());
