@@ -89,7 +89,9 @@ BOOL CVARDOSplashWnd::PreTranslateMessage(MSG* pMsg) {
 
 // The host ends with its window; the base brings the main window forward and frees the window.
 void CVARDOSplashWnd::PostNcDestroy() {
-    if (m_pSplash != nullptr)
-        m_pSplash->WindowGone();
-    CVARDOGifAnimation::PostNcDestroy();
+    vardo::Guarded("CVARDOSplashWnd::PostNcDestroy", [&] {
+        if (m_pSplash != nullptr)
+            m_pSplash->WindowGone();
+        CVARDOGifAnimation::PostNcDestroy();
+    });
 }

@@ -170,9 +170,9 @@ const LayoutNode kLayout[] = {
     {kProgramsFrame, CVARDOViewObject::TabViewFrame, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOProgramFrameWnd),
      0, 0, IDS_VARDO_PROGRAMS_TAB, IDI_VARDO_PROGRAMS_TAB},
     {kConfigView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOConfigFormView), 0, 0,
-     IDS_VARDO_CONFIGURATION, 0},
-    {kCalibrationView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOCalibrationFormView),
-     0, 0, IDS_VARDO_CALIBRATION_TAB, 0},
+     IDS_VARDO_CONFIGURATION, IDI_VARDO_CONFIGURATION_TAB},
+    {kCalibrationView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOCalibrationFormView), 0,
+     0, IDS_VARDO_CALIBRATION_TAB, IDI_VARDO_CALIBRATION_TAB},
     {kTableView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOTableFormView), 0, 0,
      IDS_VARDO_TABLE_TAB, IDI_VARDO_TABLE_TAB},
     {kGraphicView, CVARDOViewObject::TabView, kMainTabView, 0, 0, 0, 0, RUNTIME_CLASS(CVARDOGraphicFormView), 0, 0,
@@ -209,6 +209,13 @@ CVARDOViewObject* MakeNode(const LayoutNode& node, CCreateContext* context) {
     default:
         return new CVARDOViewObject(node.id, caption, context, node.windowClass);
     }
+}
+
+// The configuration tab of the third edition has an icon of its own.
+UINT NodeIcon(const LayoutNode& node, const CVARDOManagerApp* app) {
+    if (node.id == kConfigView && app != nullptr && app->GetProductFamilyName().CompareNoCase("Trovibox") == 0)
+        return IDI_VARDO_CONFIGURATION_TAB_TROVIBOX;
+    return node.icon;
 }
 
 // The left pane's tabs, in their order.
@@ -428,7 +435,7 @@ BOOL CMainFrame::CreateClient(CCreateContext* pContext) {
         for (const LayoutNode& node : kLayout) {
             CVARDOViewObject* object = MakeNode(node, pContext);
             if (node.icon != 0)
-                object->SetIcon(node.icon);
+                object->SetIcon(NodeIcon(node, m_pApp));
             // The monitor's caption is the edition's device family, which the node finds itself.
             if (node.id == kMonitorView)
                 object->Redraw();

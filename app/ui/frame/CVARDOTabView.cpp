@@ -21,6 +21,12 @@ CVARDOTabView::CVARDOTabView() {
 void CVARDOTabView::OnLButtonUp(UINT nFlags, CPoint point) {
     vardo::Guarded("CVARDOTabView::OnLButtonUp", [&] {
         CVARDOTabWnd::OnLButtonUp(nFlags, point);
+        UpdateActiveTab();
+    });
+}
+
+void CVARDOTabView::UpdateActiveTab() {
+    vardo::Guarded("CVARDOTabView::OnLButtonUp", [&] {
         if (!FetchPointers())
             return;
         const int active = GetActiveTab();

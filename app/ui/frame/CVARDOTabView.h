@@ -20,6 +20,10 @@ public:
     static constexpr int kGraphicTab = 4;
     CVARDOTabView();
 
+    // Fits the program frame's tool bars, the zoom box, the value timers and the device pages
+    // to the tab in front.
+    virtual void UpdateActiveTab();
+
 protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()

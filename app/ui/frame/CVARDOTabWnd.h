@@ -53,6 +53,7 @@ public:
     BOOL updateFrame(CFrameWnd* pFrame, CWnd* pWnd);
     // Whether the object deletes itself with its window.
     void SetAutoDelete(BOOL bAutoDelete) { m_bAutoDelete = bAutoDelete; }
+    BOOL IsAutoDelete() const { return m_bAutoDelete; }
 
 protected:
     void OnDestroy();

@@ -564,6 +564,18 @@ BOOL CVARDOViewFrame::RemoveAllSpliters() {
     });
 }
 
+void CVARDOViewFrame::releaseSplitter(CSplitterWnd* pSplitter) {
+    for (POSITION position = m_splitters.GetStartPosition(); position != nullptr;) {
+        CString key;
+        CSplitterWnd* splitter = nullptr;
+        m_splitters.GetNextAssoc(position, key, splitter);
+        if (splitter == pSplitter) {
+            m_splitters.RemoveKey(key);
+            return;
+        }
+    }
+}
+
 BOOL CVARDOViewFrame::Destroy() {
     return vardo::Guarded("CVARDOViewFrame::Destroy", FALSE, [&]() -> BOOL {
         // The windows are left to the class library: views delete themselves with their windows.

@@ -63,6 +63,9 @@ public:
     BOOL RemoveAllSpliters();
 
 private:
+    friend class CVARDOViewObject;
+    // Takes a splitter out of the builder's keeping without deleting it.
+    void releaseSplitter(CSplitterWnd* pSplitter);
     BOOL add(CVARDOViewObject* pParent, CVARDOViewObject* pObject);
     BOOL execCreate(CWnd* pParentWnd, CVARDOViewObject* pObject);
     BOOL execCreateSplitter(CWnd* pParentWnd, CVARDOViewObject* pObject);

@@ -7,6 +7,7 @@
 #include "app/ui/frame/CVARDOViewFrame.h"
 
 #include "afx/AfxResource.h"
+#include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CSplitterWnd.h"
 #include "afxwin/docview/CView.h"
 #include "afxwin/window/Cursors.h"
@@ -100,6 +101,30 @@ BOOL CVARDOViewObject::Redraw() {
             if (CVARDOManagerApp* app = CVARDOManagerApp::Running())
                 m_strCaption = app->GetDeviceFamilyName();
         return TRUE;
+    });
+}
+
+void CVARDOViewObject::Destroy(BOOL bDestroyWindow) {
+    vardo::Guarded("CVARDOViewObject::Destroy", [&] {
+        CWnd* window = m_pWnd;
+        if (window == nullptr)
+            return;
+        m_pWnd = nullptr;
+        if (auto* splitter = dynamic_cast<CSplitterWnd*>(window); splitter != nullptr && m_pBuilder != nullptr)
+            m_pBuilder->releaseSplitter(splitter);
+        const bool live = ::IsWindow(window->GetSafeHwnd()) != FALSE;
+        // Views, frames and tab pages delete themselves with their windows; deleting them again
+        // would free them twice, and deleting one whose window lives takes the window with it.
+        const auto* tabs = dynamic_cast<const CVARDOTabWnd*>(window);
+        const bool deletesItself = window->IsKindOf(RUNTIME_CLASS(CView)) ||
+                                   window->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ||
+                                   (tabs != nullptr && tabs->IsAutoDelete());
+        if (live && (bDestroyWindow || deletesItself)) {
+            window->DestroyWindow();
+            if (deletesItself)
+                return;
+        }
+        delete window;
     });
 }
 

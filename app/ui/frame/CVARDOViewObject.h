@@ -50,6 +50,8 @@ public:
     BOOL Redraw();
     // A live window that is neither a splitter nor a tab window.
     BOOL CanFocus() const;
+    // Lets go of the node's window object, destroying its window first when asked.
+    void Destroy(BOOL bDestroyWindow);
 
     BOOL SetActive();
     BOOL ActivateTabInParent();

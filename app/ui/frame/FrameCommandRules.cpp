@@ -19,8 +19,8 @@ constexpr CommandRule kRules[] = {
     {32837, kConnectionObject, 0},                          // read the device's programs
     {32838, kConnected, 0},                                 // refresh the page in front
     {32847, kConnected | kFirmwareFlag | kNotRestricted, 0}, // delete the measured data
-    // Formatting the flash wipes the device: the hidden key sequence alone is no access control.
-    {32852, kConnected | kAdminMode | kNotRestricted, 0},
+    // Formatting the flash: the administrator mode, entered only while connected, is its gate.
+    {32852, kConnected | kAdminMode, 0},
     {32864, kFirmwareNotRestricted, 2302},                  // generate M-Bus instructions
     {32926, kWorkspaceOpen, 0},                             // close the workspace
     {32937, kFirmware, 1210},                               // ports definition

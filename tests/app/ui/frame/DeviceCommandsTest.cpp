@@ -442,6 +442,11 @@ void DeviceCommandsTest::GuestLogIn(const char* password) {
     ASSERT_EQ(doc.IsDeviceConnected(), TRUE);
     EXPECT_EQ(doc.GetRightOfAccess(), 1);
     EXPECT_NE(std::string(doc.GetTitle()).find(" - Gastzugriff"), std::string::npos) << doc.GetTitle();
+    // The administrator mode alone opens the flash formatting, for a guest as well.
+    FrameKeys keys(commands);
+    EXPECT_FALSE(FlashFormattingEnabled(commands));
+    keys.Sequence();
+    EXPECT_TRUE(FlashFormattingEnabled(commands));
     doc.DisconnectFromDevice();
     view.connected = CMainFrame::Device();
 }

@@ -33,6 +33,9 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CMenu.h"
+#include "afxwin/window/Cursors.h"
+#include "afxwin/window/LoadImage.h"
+#include "afx/AfxResource.h"
 #include "afxwin/window/Hooks.h"
 #include "afxwin/window/Menu.h"
 #include "afxwin/window/MoreUserCodes.h"
@@ -45,6 +48,7 @@
 #include <fstream>
 #include <functional>
 #include <QFileDialog>
+#include <QImage>
 #include <iterator>
 #include <gtest/gtest.h>
 #include <string>
@@ -251,6 +255,73 @@ TEST_F(MainFrameTest, TheMessagePaneTakesTheFreeWidthAndShowsAPromptWhole) {
     EXPECT_LT(textWidth, message.Width()) << prompt.GetString();
     EXPECT_EQ(bar.GetPaneText(0), prompt);
     uitest::Shot(frame->m_hWnd, "MainFrameStatusBar");
+}
+
+// The configuration tab shows the icon of the running edition's family, the calibration tab its
+// own, in every edition.
+TEST_F(MainFrameTest, TheConfigurationAndCalibrationTabsShowTheirEditionsIcons) {
+    const auto resource = [](UINT id) {
+        HICON icon = static_cast<HICON>(
+            ::LoadImage(AfxGetResourceHandle(), MAKEINTRESOURCE(id), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
+        const QImage image = afxwin::IconOf(icon).pixmap(16, 16).toImage();
+        ::DestroyIcon(icon);
+        return image;
+    };
+    const auto check = [&](UINT configurationIcon, const char* shot) {
+        ASSERT_TRUE(Open());
+        const struct {
+            int node;
+            UINT icon;
+        } tabs[] = {{6, configurationIcon}, {7, IDI_VARDO_CALIBRATION_TAB}};
+        for (const auto& tab : tabs) {
+            CVARDOViewObject* node = frame->GetViewFrame().Get(tab.node);
+            ASSERT_NE(node, nullptr);
+            ASSERT_NE(node->GetIcon(), nullptr) << tab.node;
+            const QImage expected = resource(tab.icon);
+            ASSERT_FALSE(expected.isNull()) << tab.icon;
+            EXPECT_EQ(afxwin::IconOf(node->GetIcon()).pixmap(16, 16).toImage(), expected) << tab.node;
+        }
+        EXPECT_NE(resource(IDI_VARDO_CONFIGURATION_TAB), resource(IDI_VARDO_CONFIGURATION_TAB_TROVIBOX))
+            << "the two configuration icons must be told apart";
+        frame->ActivateFrame();
+        uitest::Shot(frame->m_hWnd, shot);
+        frame->DestroyWindow();
+        frame = nullptr;
+    };
+    check(IDI_VARDO_CONFIGURATION_TAB, "MainFrameTabIconsFirstEdition");
+    {
+        CVARDOManagerApp lumo(CVARDOManagerAppCore::LBQ);
+        lumo.SetDocument(&doc);
+        check(IDI_VARDO_CONFIGURATION_TAB, "MainFrameTabIconsLumo");
+    }
+    {
+        CVARDOManagerApp trovibox(CVARDOManagerAppCore::VTM);
+        trovibox.SetDocument(&doc);
+        ASSERT_EQ(trovibox.GetProductFamilyName(), "Trovibox");
+        check(IDI_VARDO_CONFIGURATION_TAB_TROVIBOX, "MainFrameTabIconsTrovibox");
+    }
+}
+
+// The tab in front decides the program frame's entry tool bar and the zoom box.
+TEST_F(MainFrameTest, TheRightHandTabInFrontSwitchesTheEntryToolBarAndTheZoomBox) {
+    ASSERT_TRUE(Open());
+    frame->ActivateFrame();
+    CVARDOTabView* tabs = frame->GetMainTabView();
+    CVARDOProgramFrameWnd* programs = frame->GetProgramsFrame();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(programs, nullptr);
+    CWnd& zoomBox = frame->GetMainToolBar().GetZoomComboBox();
+    const struct {
+        int tab;
+        bool programsInFront;
+    } rows[] = {{1, false}, {0, true}, {2, false}, {6, false}, {0, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tab);
+        ASSERT_TRUE(tabs->SetActivePane(row.tab, TRUE));
+        tabs->UpdateActiveTab();
+        EXPECT_EQ(zoomBox.IsWindowEnabled() != FALSE, row.programsInFront);
+        EXPECT_EQ(programs->GetEntryToolBar().IsWindowVisible() != FALSE, row.programsInFront);
+    }
 }
 
 TEST_F(MainFrameTest, TheAccessorsOfNodesWithoutTheirWindowsGiveNull) {

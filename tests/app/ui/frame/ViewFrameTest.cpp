@@ -379,3 +379,27 @@ TEST(ViewFrameRelease, DestroyAfterAPartialBuildReleasesEveryNode) {
 }
 
 } // namespace
+
+// A node lets go of its window: a view deletes itself with its window, asked or not; a node
+// without a window stays as it is; the builder's release afterwards frees nothing twice.
+TEST_F(ViewFrameTest, DestroyOfANodeLetsGoOfItsWindowOnce) {
+    struct Case {
+        int id;
+        BOOL destroyWindow;
+    };
+    for (const Case& c : {Case{3, TRUE}, Case{10, FALSE}, Case{11, TRUE}}) {
+        SCOPED_TRACE(c.id);
+        const HWND window = node(c.id)->GetWnd()->GetSafeHwnd();
+        ASSERT_TRUE(::IsWindow(window));
+        node(c.id)->Destroy(c.destroyWindow);
+        EXPECT_EQ(node(c.id)->GetWnd(), nullptr);
+        EXPECT_FALSE(::IsWindow(window));
+        EXPECT_FALSE(node(c.id)->CanFocus());
+        node(c.id)->Destroy(TRUE);
+    }
+    node(12)->Destroy(TRUE);
+    EXPECT_EQ(node(12)->GetWnd(), nullptr);
+    EXPECT_TRUE(::IsWindow(node(5)->GetWnd()->GetSafeHwnd())) << "the other panes stay";
+    EXPECT_TRUE(frame.builder.Destroy());
+    EXPECT_EQ(frame.builder.GetObjectCount(), 0);
+}
