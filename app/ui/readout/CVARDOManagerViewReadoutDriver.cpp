@@ -41,6 +41,8 @@ constexpr UINT kDriverTextNo = 33197;
 constexpr UINT kDriverTextQuit = 33561;
 // "The area "%s" could not be read from the device."
 constexpr UINT kDriverTextAreaNotRead = 35700;
+// Why, when the link is still there: a unit that does not answer ends the connection instead.
+constexpr UINT kDriverTextAreaRefused = 35753;
 // The areas, as the message names them.
 constexpr UINT kAreaIpSettings = 35710;
 constexpr UINT kAreaRouter = 35711;
@@ -263,6 +265,7 @@ void CVARDOManagerView::AfterFailedReadout(UINT area) {
             return;
         CString text;
         text.Format(vardo::LoadText(kDriverTextAreaNotRead), static_cast<LPCSTR>(vardo::LoadText(area)));
+        text += "\r\n" + vardo::LoadText(kDriverTextAreaRefused);
         CVARDOMessageDlg message;
         message.m_strText = text;
         message.m_strCancelText = vardo::LoadText(kDriverTextQuit);

@@ -444,7 +444,8 @@ TEST_F(FailedReadout, AStepTheDeviceRefusesKeepsTheEarlierStepsAndNamesTheArea) 
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0],
               "Der Bereich \x84Z\xE4hlerfaktoren\x93 konnte nicht vom Ger\xE4t gelesen werden. Die Einstellungen "
-              "im Arbeitsbereich stammen nicht vollst\xE4ndig vom Ger\xE4t.");
+              "im Arbeitsbereich stammen nicht vollst\xE4ndig vom Ger\xE4t.\r\nDas Ger\xE4t hat die Anfrage abgelehnt "
+              "oder so beantwortet, dass das Programm die Antwort nicht lesen kann.");
     afxwin::testing::SaveScreenshot(frame->m_hWnd, "FailedReadout-restored-programs");
 }
 
@@ -515,7 +516,10 @@ TEST_F(FailedReadout, EditedProgramsAreAskedForAndNoKeepsThem) {
     });
     EXPECT_FALSE(view->ReadAllFromConnectedDevice());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("Geladene Programme zur\xFC" "cksetzen?"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("Geladene Programme zur\xFC"
+                               "cksetzen?"),
+              std::string::npos)
+        << messages[0];
     EXPECT_EQ(device.Requests().size(), requests) << "nothing was read";
     EXPECT_EQ(CollectionXml(*view->GetWorkTableCollection()), edited);
 
