@@ -4,7 +4,12 @@
 #include "RssFeedTestSupport.h"
 
 #include "app/model/CVARDOErrorState.h"
+#include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDOModem.h"
+#include "app/model/CVARDORouter.h"
+#include "app/model/CVARDOTcpIpTargets.h"
+#include "app/model/CVARDOTelephoneTargets.h"
+#include "app/model/CVARDOTime.h"
 #include "app/sidefiles/CRSSFeedConfigCollection.h"
 
 #include <functional>
@@ -78,6 +83,30 @@ const Record kRecords[] = {
      [](CVARDOManagerView& view) { return view.GetFromConnectedDeviceErrorState(); },
      [](CVARDOManagerDoc& doc, CVARDOTroviBox& box) {
          return doc.SetForConnectedDeviceErrorState(box.GetConfigurationCollection()->GetErrorState()) != FALSE;
+     }},
+    {"modem", nullptr, [](CVARDOManagerView& view) { return view.GetFromConnectedTroviBoxModemSettings(); },
+     [](CVARDOManagerDoc& doc, CVARDOTroviBox& box) {
+         return doc.SetSelectedTroviBoxModemSettings(box.GetConfigurationCollection()->GetModem()) != FALSE;
+     }},
+    {"e-mail targets", nullptr, [](CVARDOManagerView& view) { return view.GetFromConnectedDeviceEmailTargets(); },
+     [](CVARDOManagerDoc& doc, CVARDOTroviBox& box) {
+         return doc.SetEmailTargetsForConnectedDevice(box.GetConfigurationCollection()->GetEmailTargets()) != FALSE;
+     }},
+    {"IP message targets", nullptr, [](CVARDOManagerView& view) { return view.GetFromConnectedTroviBoxTcpIpTargets(); },
+     [](CVARDOManagerDoc& doc, CVARDOTroviBox& box) {
+         return doc.SetTcpIpTargetsForConnectedDevice(box.GetConfigurationCollection()->GetTcpIpTargets()) != FALSE;
+     }},
+    {"phone targets", nullptr, [](CVARDOManagerView& view) { return view.GetFromConnectedTroviBoxTelephoneTargets(); },
+     [](CVARDOManagerDoc& doc, CVARDOTroviBox& box) {
+         return doc.SetPhoneTargetsForConnectedDevice(box.GetConfigurationCollection()->GetTelephoneTargets()) != FALSE;
+     }},
+    {"time servers", nullptr, [](CVARDOManagerView& view) { return view.GetFromConnectedDeviceServerTime(); },
+     [](CVARDOManagerDoc& doc, CVARDOTroviBox& box) {
+         return doc.SetForConnectedDeviceTimeServers(box.GetConfigurationCollection()->GetTime()) != FALSE;
+     }},
+    {"router", nullptr, [](CVARDOManagerView& view) { return view.GetFromConnectedTroviBoxRouterSettings(); },
+     [](CVARDOManagerDoc& doc, CVARDOTroviBox& box) {
+         return doc.SetRouterSettingsForConnectedDevice(box.GetConfigurationCollection()->GetRouter()) != FALSE;
      }},
     {"RSS feed configuration", SeedFeeds,
      [](CVARDOManagerView& view) {
