@@ -11,6 +11,8 @@
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/CVARDOTime.h"
 #include "app/sidefiles/CRSSFeedConfigCollection.h"
+#include "app/sidefiles/NYXConstantsConfig.h"
+#include "app/sidefiles/NYXConstantsConfigCollection.h"
 
 #include <functional>
 #include <map>
@@ -66,6 +68,19 @@ void SeedFeeds(CVARDOManagerDoc& doc) {
     ASSERT_TRUE(doc.SetConnectedDeviceRssConifg(&feeds));
 }
 
+// Sixty global variables with fractions a decimal text or a float cast could round.
+void SeedConstants(CVARDOManagerDoc& doc) {
+    NYXConstantsConfigCollection constants;
+    for (int i = 0; i < 60; ++i) {
+        auto* constant = new NYXConstantsConfig;
+        constant->SetId(65100 + i);
+        constant->SetName(CString("Konstante ") + std::to_string(i + 1).c_str());
+        constant->SetValue((i - 30) / 3.0 + 1e-7);
+        constants.Add(constant->GetId(), constant);
+    }
+    ASSERT_TRUE(doc.SetConnectedDeviceConstantsSettings(&constants, true));
+}
+
 struct Record {
     const char* name;
     std::function<void(CVARDOManagerDoc&)> seed;
@@ -107,6 +122,12 @@ const Record kRecords[] = {
     {"router", nullptr, [](CVARDOManagerView& view) { return view.GetFromConnectedTroviBoxRouterSettings(); },
      [](CVARDOManagerDoc& doc, CVARDOTroviBox& box) {
          return doc.SetRouterSettingsForConnectedDevice(box.GetConfigurationCollection()->GetRouter()) != FALSE;
+     }},
+    {"global variables", SeedConstants,
+     [](CVARDOManagerView& view) { return view.GetFromConnectedDeviceConstantsSettings(); },
+     [](CVARDOManagerDoc& doc, CVARDOTroviBox& box) {
+         return doc.SetConnectedDeviceConstantsSettings(box.GetConfigurationCollection()->GetConstants(), true) !=
+                FALSE;
      }},
     {"RSS feed configuration", SeedFeeds,
      [](CVARDOManagerView& view) {
