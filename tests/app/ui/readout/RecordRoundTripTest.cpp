@@ -41,12 +41,12 @@ protected:
     }
 };
 
-// GPRS texts at odd lengths and characters, ports at their limits.
+// GPRS texts with characters beyond ASCII, the key at its full 16 characters, ports at their limits.
 void SeedGprs(CVARDOManagerDoc& doc) {
     CVARDOModem modem;
     modem.SetUseGPRS(true);
     modem.SetProviderAPN("internet.t-d1.anbieter.example.de");
-    modem.SetProviderUser("user@apn;x");
+    modem.SetProviderUser("K\xE4lte\xFC@apn;x");
     modem.SetProviderPass("P,a;s=s 9");
     modem.SetProxy1("255.255.255.254");
     modem.SetProxy2("0.0.0.1");
