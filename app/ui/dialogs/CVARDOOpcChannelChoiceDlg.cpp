@@ -44,7 +44,7 @@ struct ListColumn {
     UINT header;
     int share;
 };
-constexpr ListColumn kListColumns[] = {{32966, 7},  {33234, 10}, {32967, 20}, {33245, 7},  {33156, 10}, {33008, 10},
+constexpr ListColumn kListColumns[] = {{32966, 7},  {33234, 10}, {32967, 20}, {33245, 7},  {33156, 11}, {33008, 10},
                                        {33067, 25}, {33235, 10}, {33236, 20}, {33063, 10}, {33409, 20}};
 constexpr int kListShares = 150;
 constexpr UINT kActiveText = 33193;

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <algorithm>
+#include <utility>
 
 namespace afxwin {
 namespace {
@@ -43,7 +44,32 @@ private:
     bool m_was;
 };
 
+std::function<void(const HeaderColumnFit&)>& ColumnWatcher() {
+    static std::function<void(const HeaderColumnFit&)> watcher;
+    return watcher;
+}
+
 } // namespace
+
+void HeaderHost::WatchColumns(std::function<void(const HeaderColumnFit&)> watcher) {
+    ColumnWatcher() = std::move(watcher);
+}
+
+void HeaderHost::ReportFit(int index) const {
+    if (!ColumnWatcher() || !ValidIndex(index))
+        return;
+    const HeaderItem& item = m_store->Columns()[static_cast<size_t>(index)];
+    if ((item.format & HDF_STRING) == 0 || item.text.isEmpty())
+        return;
+    QStyleOptionHeader option;
+    option.initFrom(m_view);
+    option.section = index;
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+    option.text = item.text;
+    const QSize needed = m_view->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), m_view);
+    ColumnWatcher()({this, index, item.text.toStdString(), m_view->sectionSize(index), needed.width()});
+}
 
 WindowHost* HeaderHost::Create(WindowRecord& record, QWidget* parent) {
     return new HeaderHost(record, new HeaderView(parent));
@@ -107,6 +133,7 @@ int HeaderHost::InsertItem(int index, const HDITEM& item) {
         m_view->resizeSection(index, std::max(item.cxy, 0));
     if (item.mask & HDI_ORDER)
         m_view->moveSection(m_view->visualIndex(index), std::clamp(item.iOrder, 0, Count() - 1));
+    ReportFit(index);
     return index;
 }
 
@@ -164,6 +191,7 @@ bool HeaderHost::SetItem(int index, const HDITEM& item) {
             m_view->moveSection(m_view->visualIndex(index), std::clamp(item.iOrder, 0, Count() - 1));
     }
     m_view->viewport()->update();
+    ReportFit(index);
     Notify(HDN_ITEMCHANGED, index, &change);
     return true;
 }
@@ -275,6 +303,7 @@ void HeaderHost::EndTrack() {
 }
 
 void HeaderHost::Resized(int index, int oldWidth, int newWidth) {
+    ReportFit(index);
     if (m_changingByCode || !ValidIndex(index))
         return;
     HDITEM item{};

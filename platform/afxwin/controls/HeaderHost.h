@@ -7,6 +7,9 @@
 #include "afxwin/controls/HeaderCodes.h"
 #include "afxwin/window/WindowHost.h"
 
+#include <functional>
+#include <string>
+
 class QPainter;
 
 namespace afxwin {
@@ -14,8 +17,21 @@ namespace afxwin {
 class HeaderStore;
 class HeaderView;
 
+// A heading as a header shows it: the column's width and the width its text takes with the
+// header's font and the style's margins.
+struct HeaderColumnFit {
+    const void* header = nullptr;
+    int index = 0;
+    std::string text;
+    int width = 0;
+    int needed = 0;
+};
+
 class HeaderHost : public WindowHost {
 public:
+    // Tests see every heading as it is made, changed or resized; an empty watcher ends it.
+    static void WatchColumns(std::function<void(const HeaderColumnFit&)> watcher);
+
     HeaderHost(WindowRecord& record, HeaderView* view);
     static WindowHost* Create(WindowRecord& record, QWidget* parent);
 
@@ -52,6 +68,7 @@ private:
     bool GetOrder(int count, int* order) const;
     void OwnerDraw(QPainter& painter, const QRect& rect, int index) const;
     bool ValidIndex(int index) const { return index >= 0 && index < Count(); }
+    void ReportFit(int index) const;
 
     HeaderView* m_view;
     HeaderStore* m_store;

@@ -8,6 +8,7 @@
 #include "app/ui/controls/CVARDOTimerListCtrl.h"
 #include "afxwin/gdi/CBitmap.h"
 #include "afxwin/gdi/CDC.h"
+#include "afxwin/testing/WindowTesting.h"
 #include "PdfPages.h"
 
 #include <QDateTimeEdit>
@@ -209,6 +210,43 @@ TEST(ListCtrl, AnEmptyListSaysSoBelowTheHeader) {
     list.AddItem(0, "", "ITEM", "a"); // an empty row: nothing dark where the text stood
     const QImage filled = Widget(list)->grab().toImage();
     EXPECT_EQ(darkPixels(filled, header.bottom + 22, header.bottom + 30), 0);
+}
+
+// The notice stands whole in the client area below the header: no ink of it on the list's edge,
+// where the client area would cut it, in a wide list and in narrow ones where it wraps.
+TEST(ListCtrl, AnEmptyListsNoticeIsDrawnWholeInsideTheClientArea) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{280, 140}, Case{140, 80}, Case{90, 70}, Case{50, 70}}) {
+        ControlHost host("Leer", c.width + 20, c.height + 20);
+        CVARDOListCtrl list;
+        list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 10 + c.width, 10 + c.height), &host, kList);
+        list.InsertColumn(0, "Name", LVCFMT_LEFT, c.width - 10); // no horizontal scroll bar
+        Settle();
+        const QImage shot = Widget(list)->grab().toImage();
+        CRect header;
+        list.GetHeaderCtrl()->GetItemRect(0, header);
+        CRect client;
+        list.GetClientRect(client);
+        const QPoint origin = afxwin::testing::ClientWidgetOf(list.m_hWnd)->mapTo(Widget(list), QPoint(0, 0));
+        Shot(host, "CVARDOListCtrl-empty-" + std::to_string(c.width) + "x" + std::to_string(c.height));
+        // The notice's ink: what an empty row leaves light (the scroll bars and edges stay dark).
+        list.AddItem(0, "", "ITEM", "a");
+        const QImage filled = Widget(list)->grab().toImage();
+        auto dark = [&](const QImage& image, int x, int y) {
+            return image.pixelColor(origin.x() + x, origin.y() + y).lightness() < 100;
+        };
+        QRect ink;
+        for (int y = header.bottom + 1; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x)
+                if (dark(shot, x, y) && !dark(filled, x, y))
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << c.width << "x" << c.height;
+        EXPECT_GT(ink.left(), 0) << c.width << "x" << c.height;
+        EXPECT_LT(ink.right(), client.right - 2) << c.width << "x" << c.height;
+        EXPECT_LT(ink.bottom(), client.bottom - 2) << c.width << "x" << c.height;
+    }
 }
 
 // A cell shows its text as it is: "date & time" (an M-Bus unit) is wider than "date  time",
@@ -473,7 +511,8 @@ TEST(MBusChannelListCtrl, OnlyTheFirstColumnTakesClicksAndAnEditedLabelReplacesT
 
     // The end of an edit as the notification brings it: with a text it replaces the cell, so the
     // handler hears it this way; a cancelled edit (no text) then leaves the cell.
-    char edited[] = "R\xFC""cklauf";
+    char edited[] = "R\xFC"
+                    "cklauf";
     NMLVDISPINFO done{};
     done.hdr = {list.m_hWnd, kList, LVN_ENDLABELEDIT};
     done.item.iItem = 0;

@@ -8,6 +8,7 @@
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/sidefiles/OBISDecoder.h"
 #include "app/ui/Resource.h"
+#include "afxwin/testing/HeadingLog.h"
 #include "app/ui/dialogs/CVARDOCLBusExtendedSettingsDlg.h"
 #include "app/ui/dialogs/CVARDOCLBusObisSelectionDlg.h"
 #include "com/CComVariant.h"
@@ -103,6 +104,7 @@ protected:
 };
 
 TEST_F(ObisSelection, TheDevicesCodesShowWithTheirDescriptionsAndTheMaskTicksTheirRows) {
+    const afxwin::testing::HeadingLog headings;
     HoldObisCodes();
     ASSERT_TRUE(programView->GetFromConnectedDeviceAllCLBusObisKz());
     const CStringArray& codes = NYXVardoGlobalData::GetInstance()->GetCLBusObisKzList();
@@ -121,6 +123,8 @@ TEST_F(ObisSelection, TheDevicesCodesShowWithTheirDescriptionsAndTheMaskTicksThe
             EXPECT_EQ(list.GetCheck(row) != FALSE, row == 0 || row == 31) << row;
         }
         Screenshot(shown, "CVARDOCLBusObisSelectionDlg_device");
+        EXPECT_GT(headings.Count(), 2u);
+        EXPECT_EQ(headings.Misfits(), "") << "of " << headings.Count() << " headings";
         list.SetCheck(0, FALSE);
         list.SetCheck(1, TRUE);
         list.SetCheck(5, TRUE);

@@ -5,6 +5,7 @@
 #include "EditorHost.h"
 
 #include "afxwin/controls/CListCtrl.h"
+#include "afxwin/testing/HeadingLog.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOHCCounterInstruction.h"
 #include "app/ui/Resource.h"
@@ -128,7 +129,10 @@ TEST_F(HeatColdMeterEditor, TheCalculatorCopiesTheChosenFactorExactly) {
     for (const Case c : {Case{2, "0.00419"}, Case{3, "4190000"}}) {
         ASSERT_TRUE(Edit(Stored("30"), [&](CVARDOInputMainPropPage& page) {
             CVARDOHCCounterDlg& editor = Editor(page);
+            const afxwin::testing::HeadingLog headings;
             responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+                EXPECT_GT(headings.Count(), 1u);
+                EXPECT_EQ(headings.Misfits(), "") << "of " << headings.Count() << " headings";
                 EXPECT_FALSE(TakeEnabled(dialog)) << "no row selected yet";
                 ClickRow(dialog, c.row, false);
                 EXPECT_TRUE(TakeEnabled(dialog));

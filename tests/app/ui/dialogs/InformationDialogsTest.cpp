@@ -8,6 +8,7 @@
 #include "afxwin/gdi/Clipboard.h"
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/testing/ModalResponder.h"
+#include "afxwin/testing/HeadingLog.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOAboutDlg.h"
@@ -89,6 +90,7 @@ std::string Clipboard() {
 class InformationDialogsTest : public dialogstest::ConnectedFrame {};
 
 TEST_F(InformationDialogsTest, TheSystemInformationListsTheBuiltFilesAndCopiesThem) {
+    const afxwin::testing::HeadingLog headings;
     CVARDOAboutDlg about;
     responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
         responder.ExpectDriven(ModalKind::Dialog, [&](HWND info) {
@@ -136,6 +138,8 @@ TEST_F(InformationDialogsTest, TheSystemInformationListsTheBuiltFilesAndCopiesTh
             for (int column = 0; column < 5; ++column)
                 EXPECT_EQ(list.GetColumnWidth(column), inner.Width() * weights[column] / 19) << column;
             afxwin::testing::SaveScreenshot(info, "CVARDOSystemInfoDlg");
+            EXPECT_EQ(headings.Count(), 5u);
+            EXPECT_EQ(headings.Misfits(), "") << "the headings as the dialog opens and as it grows";
             Press(info, IDOK);
         });
         Press(shown, IDC_VARDO_ABOUT_SYSTEM_INFO);

@@ -16,6 +16,7 @@
 #include "app/programs/CVARDOOpcServerInfo.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
+#include "afxwin/testing/HeadingLog.h"
 #include "app/ui/dialogs/CVARDOOpcChannelChoiceDlg.h"
 #include "app/ui/dialogs/CVARDOOpcChannelPropertyDlg.h"
 #include "app/ui/dialogs/CVARDOOpcServerStatusDlg.h"
@@ -115,6 +116,7 @@ protected:
 };
 
 TEST_F(OpcChannelDialogsTest, TheChoiceOpensWithTheDeviceAndItsThirtyTwoInputs) {
+    const afxwin::testing::HeadingLog headings;
     Choice dialog;
     dialog.m_mapChannelIds.SetAt("A3", "A3");
     Choose(dialog, [&](HWND shown) {
@@ -142,6 +144,8 @@ TEST_F(OpcChannelDialogsTest, TheChoiceOpensWithTheDeviceAndItsThirtyTwoInputs) 
         EXPECT_EQ(ListOf(shown).GetCheckbox(11, 1), 1) << "A3 is in the network already";
         EXPECT_FALSE(dialogtest::Enabled(shown, IDOK)) << "ticked but without a value";
         afxwin::testing::SaveScreenshot(shown, "CVARDOOpcChannelChoiceDlg");
+        EXPECT_GT(headings.Count(), 2u);
+        EXPECT_EQ(headings.Misfits(), "") << "of " << headings.Count() << " headings";
         Press(shown, IDCANCEL);
     });
 }
