@@ -362,8 +362,17 @@ TEST_F(TimerPages, EditingFollowsTheRulesOfBothLists) {
 TEST_F(TimerPages, TheListsStopAtTheirLimitsAndACopyThereIsRemovedAgain) {
     Connect(2032);
     Open();
-    for (int line = 0; line < Page::kMaxWeekRows; ++line)
+    for (int line = 0; line < Page::kMaxWeekRows - 1; ++line)
         ASSERT_TRUE(NewWeekLine());
+    // A copy counts as soon as the grid made it: at 149 lines it would fill the list.
+    ASSERT_TRUE(CTroviListXRow(page->GetWeekGrid().AddRow(Omitted(), Omitted())).IsValid());
+    AnswerMessage(IDCANCEL);
+    EXPECT_TRUE(Fire(IDC_VARDO_GTIMER_WEEK_GRID, DISPID_TROVILISTXEV_ENTRYCOPYEND,
+                     {CComVariant(Page::kMaxWeekRows - 1)}));
+    EXPECT_EQ(page->GetWeekGrid().GetRowCount(), Page::kMaxWeekRows - 1);
+    ASSERT_EQ(shown.size(), 1u);
+    shown.clear();
+    ASSERT_TRUE(NewWeekLine());
     AnswerMessage(IDCANCEL);
     EXPECT_TRUE(NewWeekLine());
     EXPECT_EQ(page->GetWeekGrid().GetRowCount(), Page::kMaxWeekRows);
