@@ -12,22 +12,42 @@ constexpr char kNoUnitCode = '0';
 
 using UnitsCall = HRESULT (IVardo::*)(VARIANT*, SAFEARRAY**);
 
-// One table of the root object: false, logged with `missingText`, when it gives no codes, and
-// with `countText` when names and codes do not pair up.
-bool ReadUnitTable(IVardo& vardo, UnitsCall call, CStringArray& names, zuk::DString& codes, const char* missingText,
-                   const char* countText) {
-    CComVariant namesVariant;
+// One unit table of the root object as the call gives it: names and, when the call gives any,
+// the code array (owned, destroyed with the table).
+struct UnitTable {
+    CStringArray names;
     SAFEARRAY* codeArray = nullptr;
-    if (FAILED((vardo.*call)(&namesVariant, &codeArray)))
+    zuk::DString codes;
+    bool copied = false;
+    UnitTable() = default;
+    UnitTable(const UnitTable&) = delete;
+    UnitTable& operator=(const UnitTable&) = delete;
+    ~UnitTable() {
+        if (codeArray != nullptr)
+            SafeArrayDestroy(codeArray);
+    }
+};
+
+void CallUnitTable(IVardo& vardo, UnitsCall call, UnitTable& table) {
+    CComVariant namesVariant;
+    if (FAILED((vardo.*call)(&namesVariant, &table.codeArray)))
         throw std::runtime_error("unit table call failed");
-    zuk::CStringUtility::CStringArrayFromVariant(names, namesVariant);
-    if (codeArray == nullptr) {
+    zuk::CStringUtility::CStringArrayFromVariant(table.names, namesVariant);
+}
+
+// False, logged with `missingText`, when the call gave no codes.
+bool HasCodes(UnitTable& table, const char* missingText) {
+    if (table.codeArray == nullptr) {
         vardo::LogFailure(missingText);
         return false;
     }
-    const bool copied = zuk::CVariantUtilities::DStringFromSafeArray(codes, codeArray);
-    SafeArrayDestroy(codeArray);
-    if (!copied || names.GetSize() != codes.laenge()) {
+    table.copied = zuk::CVariantUtilities::DStringFromSafeArray(table.codes, table.codeArray);
+    return true;
+}
+
+// False, logged with `countText`, when names and codes do not pair up.
+bool Pairs(const UnitTable& table, const char* countText) {
+    if (!table.copied || table.names.GetSize() != table.codes.laenge()) {
         vardo::LogFailure(countText);
         return false;
     }
@@ -43,22 +63,20 @@ BOOL CVARDOManagerDoc::ReadAllVardoUnits() {
             return FALSE;
         }
         m_mapUnits.clear();
-        CStringArray deviceNames;
-        CStringArray mbusNames;
-        zuk::DString deviceCodes;
-        zuk::DString mbusCodes;
-        if (!ReadUnitTable(*m_pVardo, &IVardo::GetAllVardoUnits, deviceNames, deviceCodes,
-                           "CVARDOManagerDoc::ReadAllVardoUnits - VardoUnitCodes failed",
-                           "CVARDOManagerDoc::ReadAllVardoUnits - Invalid vardo unit codes") ||
-            !ReadUnitTable(*m_pVardo, &IVardo::GetAllMBusUnits, mbusNames, mbusCodes,
-                           "CVARDOManagerDoc::ReadAllVardoUnits - MBusUnitCodes failed",
-                           "CVARDOManagerDoc::ReadAllVardoUnits - Invalid MBus unit codes"))
+        // Both tables are asked for before either is checked.
+        UnitTable device;
+        UnitTable mbus;
+        CallUnitTable(*m_pVardo, &IVardo::GetAllVardoUnits, device);
+        CallUnitTable(*m_pVardo, &IVardo::GetAllMBusUnits, mbus);
+        if (!HasCodes(device, "CVARDOManagerDoc::ReadAllVardoUnits - VardoUnitCodes failed") ||
+            !HasCodes(mbus, "CVARDOManagerDoc::ReadAllVardoUnits - MBusUnitCodes failed") ||
+            !Pairs(device, "CVARDOManagerDoc::ReadAllVardoUnits - Invalid vardo unit codes") ||
+            !Pairs(mbus, "CVARDOManagerDoc::ReadAllVardoUnits - Invalid MBus unit codes"))
             return FALSE;
         // M-Bus units come last, so that a text in both tables keeps the M-Bus code.
-        for (INT_PTR i = 0; i < deviceNames.GetSize(); ++i)
-            m_mapUnits[deviceNames[i]] = deviceCodes.getstr()[i];
-        for (INT_PTR i = 0; i < mbusNames.GetSize(); ++i)
-            m_mapUnits[mbusNames[i]] = mbusCodes.getstr()[i];
+        for (const UnitTable* table : {&device, &mbus})
+            for (INT_PTR i = 0; i < table->names.GetSize(); ++i)
+                m_mapUnits[table->names[i]] = table->codes.getstr()[i];
         return TRUE;
     });
 }

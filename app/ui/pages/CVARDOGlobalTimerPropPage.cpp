@@ -812,8 +812,9 @@ void CVARDOGlobalTimerPropPage::OnDayNewEntry(BOOL* result) {
     });
 }
 
+// The grid counts the copy already: a copy that makes the list full is removed again.
 bool CVARDOGlobalTimerPropPage::ProceedWithTimerWithinLimit(CTroviListX& grid, int limit, LONG copyRow, BOOL* result) {
-    if (grid.GetRowCount() <= limit)
+    if (grid.GetRowCount() < limit)
         return true;
     grid.DeleteRow(copyRow);
     if (&grid == &m_weekList)

@@ -192,7 +192,7 @@ private:
     bool ProceedWithTimerWithinLimit(CTroviListX& grid, int limit, LONG copyRow, BOOL* result);
     CString TimerFilter() const;
     void RememberFolder(const char* key, const CString& path);
-    void NumberWeekLines();
+    bool NumberWeekLines();
     bool RewriteWeekRows();
     bool RewriteDayRows();
 };

@@ -431,17 +431,11 @@ BOOL CVARDOGlobalTimerPropPage::ExportGlobalTimerInFile() {
         if (chooser.DoModal() != IDOK)
             return TRUE;
         const CString path = chooser.GetPathName();
-        if (m_pGlobalTimer == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::ExportGlobalTimerInFile - Failed to save selected program in "
-                              "file: " +
-                              path);
-            return FALSE;
-        }
-        m_pGlobalTimer->SetApplicationInfo(m_pView != nullptr ? m_pView->GetApplicationInfo() : nullptr);
-        if (!m_pGlobalTimer->SaveToFile(path)) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::ExportGlobalTimerInFile - Failed to save selected program in "
-                              "file: " +
-                              path);
+        if (m_pGlobalTimer != nullptr)
+            m_pGlobalTimer->SetApplicationInfo(m_pView != nullptr ? m_pView->GetApplicationInfo() : nullptr);
+        if (m_pGlobalTimer == nullptr || !m_pGlobalTimer->SaveToFile(path)) {
+            // Logged under the program export's name, as this failure always was.
+            vardo::LogFailure("CVARDOManagerView::ExportTemplate - Failed to save selected program in file: " + path);
             return FALSE;
         }
         RememberFolder(kGtdExportKey, path);

@@ -36,8 +36,9 @@ int CVARDOGlobalTimerPropPage::CompareDayValueConfigDate(const CVARDODayTimerVal
 BOOL CVARDOGlobalTimerPropPage::SortingAllValueConfigs() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::SortingAllValueConfigs", FALSE, [&]() -> BOOL {
         if (!SortingAllWeekValueConfigPerIdAndTime()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::SortingAllValueConfigs - Failed to sorting all week items per "
-                              "id and time");
+            vardo::LogFailure(
+                "CVARDOGlobalTimerPropPage::SortingAllValueConfigs - Failed to sorting all week items per "
+                "id and time");
             return FALSE;
         }
         if (!SortingAllDayValueConfigPerTime()) {
@@ -49,14 +50,19 @@ BOOL CVARDOGlobalTimerPropPage::SortingAllValueConfigs() {
     });
 }
 
-void CVARDOGlobalTimerPropPage::NumberWeekLines() {
+bool CVARDOGlobalTimerPropPage::NumberWeekLines() {
     const auto byTime = [](const CVARDOWeekTimerValueConfig* a, const CVARDOWeekTimerValueConfig* b) {
         return CompareWeekValueConfigTime(a, b) < 0;
     };
     int number = 0;
     std::vector<CVARDOWeekTimerValueConfig*> lines;
     for (long timerId = CVARDOGlobalTimer::kFirstTimerId; timerId <= CVARDOGlobalTimer::kLastTimerId; ++timerId) {
-        GetAllWeekValueConfigsWithTimerId(timerId, lines);
+        if (!GetAllWeekValueConfigsWithTimerId(timerId, lines)) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::SortingAllWeekValueConfigPerIdAndTime - Failed to get all "
+                              "week items with timer ID: " +
+                              IndexText(static_cast<int>(timerId)));
+            return false;
+        }
         std::stable_sort(lines.begin(), lines.end(), byTime);
         for (CVARDOWeekTimerValueConfig* line : lines)
             line->SetIndex(IndexText(++number));
@@ -72,6 +78,7 @@ void CVARDOGlobalTimerPropPage::NumberWeekLines() {
     });
     for (CVARDOWeekTimerValueConfig* line : lines)
         line->SetIndex(IndexText(++number));
+    return true;
 }
 
 bool CVARDOGlobalTimerPropPage::RewriteWeekRows() {
@@ -100,10 +107,8 @@ bool CVARDOGlobalTimerPropPage::RewriteWeekRows() {
 }
 
 BOOL CVARDOGlobalTimerPropPage::SortingAllWeekValueConfigPerIdAndTime() {
-    return vardo::Guarded("CVARDOGlobalTimerPropPage::SortingAllWeekValueConfigPerIdAndTime", FALSE, [&]() -> BOOL {
-        NumberWeekLines();
-        return RewriteWeekRows();
-    });
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::SortingAllWeekValueConfigPerIdAndTime", FALSE,
+                          [&]() -> BOOL { return NumberWeekLines() && RewriteWeekRows(); });
 }
 
 bool CVARDOGlobalTimerPropPage::RewriteDayRows() {
@@ -135,7 +140,8 @@ BOOL CVARDOGlobalTimerPropPage::SortingAllDayValueConfigPerTime() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::SortingAllDayValueConfigPerTime", FALSE, [&]() -> BOOL {
         std::vector<CVARDODayTimerValueConfig*> lines;
         if (!GetAllDayValueConfigs(lines)) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::SortingAllDayValueConfigPerTime - Failed to get all day items ");
+            vardo::LogFailure(
+                "CVARDOGlobalTimerPropPage::SortingAllDayValueConfigPerTime - Failed to get all day items ");
             return FALSE;
         }
         std::stable_sort(lines.begin(), lines.end(),
@@ -149,30 +155,29 @@ BOOL CVARDOGlobalTimerPropPage::SortingAllDayValueConfigPerTime() {
 
 BOOL CVARDOGlobalTimerPropPage::CheckAllWeekValueConfigsWithSameTimerIdForSameTime() {
     // A check that cannot look reports a conflict: the table must not go out unchecked.
-    return vardo::Guarded("CVARDOGlobalTimerPropPage::CheckAllWeekValueConfigsWithSameTimerIdForSameTime", TRUE,
-                          [&]() -> BOOL {
-                              std::vector<CVARDOWeekTimerValueConfig*> lines;
-                              for (long timerId = CVARDOGlobalTimer::kFirstTimerId;
-                                   timerId <= CVARDOGlobalTimer::kLastTimerId; ++timerId) {
-                                  if (!GetAllWeekValueConfigsWithTimerId(timerId, lines)) {
-                                      vardo::LogFailure("CVARDOGlobalTimerPropPage::"
-                                                        "CheckAllWeekValueConfigsWithSameTimerIdForSameTime - Failed to "
-                                                        "get all week items with timer ID: " +
-                                                        IndexText(static_cast<int>(timerId)));
-                                      return TRUE;
-                                  }
-                                  for (const CVARDOWeekTimerValueConfig* line : lines) {
-                                      if (GetWeekValueConfigWithTime(timerId, line->GetTime(), line->GetIndex()) ==
-                                          nullptr)
-                                          continue;
-                                      CString text;
-                                      text.Format(vardo::LoadText(kGtsWeekClash), line->GetName().GetString());
-                                      ShowMessage(text, false);
-                                      return TRUE;
-                                  }
-                              }
-                              return FALSE;
-                          });
+    return vardo::Guarded(
+        "CVARDOGlobalTimerPropPage::CheckAllWeekValueConfigsWithSameTimerIdForSameTime", TRUE, [&]() -> BOOL {
+            std::vector<CVARDOWeekTimerValueConfig*> lines;
+            for (long timerId = CVARDOGlobalTimer::kFirstTimerId; timerId <= CVARDOGlobalTimer::kLastTimerId;
+                 ++timerId) {
+                if (!GetAllWeekValueConfigsWithTimerId(timerId, lines)) {
+                    vardo::LogFailure("CVARDOGlobalTimerPropPage::"
+                                      "CheckAllWeekValueConfigsWithSameTimerIdForSameTime - Failed to "
+                                      "get all week items with timer ID: " +
+                                      IndexText(static_cast<int>(timerId)));
+                    return TRUE;
+                }
+                for (const CVARDOWeekTimerValueConfig* line : lines) {
+                    if (GetWeekValueConfigWithTime(timerId, line->GetTime(), line->GetIndex()) == nullptr)
+                        continue;
+                    CString text;
+                    text.Format(vardo::LoadText(kGtsWeekClash), line->GetName().GetString());
+                    ShowMessage(text, false);
+                    return TRUE;
+                }
+            }
+            return FALSE;
+        });
 }
 
 BOOL CVARDOGlobalTimerPropPage::CheckAllDayValueConfigsForSameDay() {

@@ -537,7 +537,7 @@ void CVARDOInputMainPropPage::FillUnitList() {
         m_arrUnits.GetSize() == 0) {
         m_arrUnits.RemoveAll();
         m_arrUnits.Add("NN");
-        zuk::LogLine(zuk::CMonitor::Info,
+        zuk::LogLine(zuk::CMonitor::Notice,
                      "CVARDOInputMainPropPage::OnEditChangeComboInputType - Failed to get all units for command type: " +
                          m_strTypeName);
     }

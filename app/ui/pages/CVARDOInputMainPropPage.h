@@ -245,6 +245,8 @@ private:
     struct MessageTargets;
     CString AddressInfoText(BOOL& stop);
     CString MessageTargetsText(BOOL& stop);
+    static CString OneTarget(const MessageTargets& targets, int k);
+    static CString SeveralTargets(const MessageTargets& targets, const CStringArray& elements, int count);
     BOOL FindMessageTargets(CVARDOConfigurationCollection& configuration, const CString& protocol,
                             MessageTargets& targets, BOOL& stop);
 

@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr UINT kChannelWord = 33220;  // "Kanal"
-constexpr UINT kRelayWord = 33221;    // "Relais"
-constexpr UINT kPulseWord = 33222;    // "Impulseingang"
-constexpr UINT kInvalidString = 33225; // "Ungültige Adresse"
+constexpr UINT kChannelWord = 33220;     // "Kanal"
+constexpr UINT kRelayWord = 33221;       // "Relais"
+constexpr UINT kPulseWord = 33222;       // "Impulseingang"
+constexpr UINT kInvalidString = 33225;   // "Ungültige Adresse"
 constexpr UINT kNoAddressString = 33226; // "Keine Adresse"
 constexpr int kTargetListFirmware = 1400;
 constexpr int kHighestInput = 7;
@@ -61,9 +61,11 @@ bool IsWriteFunction(int function) {
 
 } // namespace
 
-// The message targets of one line kind: target k's text and the separator of several.
+// The message targets of one line kind: target k's name and address (an e-mail target has only
+// its address, as both) and the separator of several.
 struct CVARDOInputMainPropPage::MessageTargets {
-    std::function<CString(int)> target;
+    std::function<CString(int)> name;
+    std::function<CString(int)> address;
     const char* separator = "";
 };
 
@@ -192,26 +194,47 @@ CString CVARDOInputMainPropPage::MessageTargetsText(BOOL& stop) {
     MessageTargets targets;
     if (!FindMessageTargets(*configuration, protocol, targets, stop))
         return stop ? CString() : vardo::LoadText(kNoAddressString);
-    const auto at = [&](int k) { return k >= 1 && k <= 3 ? targets.target(k) : CString(); };
-    const auto element = [&](INT_PTR i) {
-        return at(i < elements.GetSize() ? static_cast<int>(WholeNumberOf(elements.GetAt(i))) : 0);
-    };
     CString text;
     if (!list)
-        text = at(static_cast<int>(n));
+        text = OneTarget(targets, static_cast<int>(n));
     else if (mask == 1 || mask == 2 || mask == 4)
-        text = at(mask == 4 ? 3 : static_cast<int>(mask));
-    else if (mask == 7)
-        text = element(0) + targets.separator + element(1) + targets.separator + element(2);
+        text = OneTarget(targets, mask == 4 ? 3 : static_cast<int>(mask));
     else
-        text = element(0) + targets.separator + element(1);
+        text = SeveralTargets(targets, elements, mask == 7 ? 3 : 2);
     return text.IsEmpty() ? vardo::LoadText(kNoAddressString) : text;
+}
+
+// Target k by its name, by its address when it has none; empty for any k but 1 to 3.
+CString CVARDOInputMainPropPage::OneTarget(const MessageTargets& targets, int k) {
+    if (k < 1 || k > 3)
+        return CString();
+    const CString name = targets.name(k);
+    return name.IsEmpty() ? targets.address(k) : name;
+}
+
+// The first `count` listed targets joined by their names; by their addresses when none of them
+// has a name.
+CString CVARDOInputMainPropPage::SeveralTargets(const MessageTargets& targets, const CStringArray& elements,
+                                                int count) {
+    const auto joined = [&](const std::function<CString(int)>& part) {
+        CString text;
+        bool any = false;
+        for (int i = 0; i < count; ++i) {
+            const int k = i < elements.GetSize() ? static_cast<int>(WholeNumberOf(elements.GetAt(i))) : 0;
+            const CString piece = k >= 1 && k <= 3 ? part(k) : CString();
+            any = any || !piece.IsEmpty();
+            text += (i > 0 ? CString(targets.separator) : CString()) + piece;
+        }
+        return std::pair{text, any};
+    };
+    const auto [names, named] = joined(targets.name);
+    return named ? names : joined(targets.address).first;
 }
 
 // The targets record of the line kind; FALSE for a kind without targets, and with `stop` set
 // when the device has no record of that kind.
-BOOL CVARDOInputMainPropPage::FindMessageTargets(CVARDOConfigurationCollection& configuration,
-                                                 const CString& protocol, MessageTargets& targets, BOOL& stop) {
+BOOL CVARDOInputMainPropPage::FindMessageTargets(CVARDOConfigurationCollection& configuration, const CString& protocol,
+                                                 MessageTargets& targets, BOOL& stop) {
     const auto missing = [&](const char* what) {
         vardo::LogFailure(CString("CVARDOInputMainPropPage::SetAddressInfoText - Failed to get ") + what);
         stop = TRUE;
@@ -221,23 +244,22 @@ BOOL CVARDOInputMainPropPage::FindMessageTargets(CVARDOConfigurationCollection& 
         CVARDOEmailTargets* email = configuration.GetEmailTargets();
         if (email == nullptr)
             return missing("email targets");
-        targets = {[email](int k) { return email->GetEmailTo(k); }, "; "};
+        const auto to = [email](int k) { return email->GetEmailTo(k); };
+        targets = {to, to, "; "};
         return TRUE;
     }
     if (protocol.CompareNoCase("DEF_TCPIP") == 0) {
         CVARDOTcpIpTargets* tcpIp = configuration.GetTcpIpTargets();
         if (tcpIp == nullptr)
             return missing("tcp/ip targets");
-        targets = {[tcpIp](int k) { return !tcpIp->GetName(k).IsEmpty() ? tcpIp->GetName(k) : tcpIp->GetAddress(k); },
-                   ";"};
+        targets = {[tcpIp](int k) { return tcpIp->GetName(k); }, [tcpIp](int k) { return tcpIp->GetAddress(k); }, ";"};
         return TRUE;
     }
     if (protocol.CompareNoCase("DEF_PHONE") == 0 || protocol.CompareNoCase("DEF_SMS") == 0) {
         CVARDOTelephoneTargets* phone = configuration.GetTelephoneTargets();
         if (phone == nullptr)
             return missing("telephone targets");
-        targets = {[phone](int k) { return !phone->GetName(k).IsEmpty() ? phone->GetName(k) : phone->GetNumber(k); },
-                   ";"};
+        targets = {[phone](int k) { return phone->GetName(k); }, [phone](int k) { return phone->GetNumber(k); }, ";"};
         return TRUE;
     }
     return FALSE;

@@ -6,6 +6,8 @@
 
 #include "GlobalTimerTestSupport.h"
 
+#include "AppTestSupport.h"
+
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/programs/CVARDODayTimerValueConfig.h"
 #include "app/programs/CVARDOGlobalTimer.h"
@@ -247,6 +249,19 @@ TEST_F(TimerPages, TheDeviceOrderShowsSortedIsReadOnceAndExports) {
     EXPECT_EQ(app->GetProfileString("Settings", "LastSaveGlobalTimerInFileDir", ""), CString(ZUK_ARTEFACT_DIR));
     EXPECT_EQ(app->GetProfileString("Settings", "LastOpenGlobalTimerFromFileDir", ""), "");
     EXPECT_EQ(Counts(kWrites), sent) << "the export sends nothing";
+    {
+        const std::string nowhere = out + "/timer.gtt"; // beneath a file: cannot be written
+        apptest::LogCapture log;
+        ChooseFile(nowhere);
+        Click(*page, IDC_VARDO_GTIMER_EXPORT);
+        const std::string lines = log.Lines();
+        EXPECT_NE(lines.find("CVARDOManagerView::ExportTemplate - Failed to save selected program in file: " + nowhere),
+                  std::string::npos)
+            << lines;
+        EXPECT_NE(lines.find("CVARDOGlobalTimerPropPage::OnButtonExport - Failed to export global timer table in file"),
+                  std::string::npos);
+        EXPECT_EQ(app->GetProfileString("Settings", "LastSaveGlobalTimerInFileDir", ""), CString(ZUK_ARTEFACT_DIR));
+    }
 
     // The exported file imports as the same lines.
     ChooseFile(out);
@@ -362,8 +377,17 @@ TEST_F(TimerPages, EditingFollowsTheRulesOfBothLists) {
 TEST_F(TimerPages, TheListsStopAtTheirLimitsAndACopyThereIsRemovedAgain) {
     Connect(2032);
     Open();
-    for (int line = 0; line < Page::kMaxWeekRows; ++line)
+    for (int line = 0; line < Page::kMaxWeekRows - 1; ++line)
         ASSERT_TRUE(NewWeekLine());
+    // A copy counts as soon as the grid made it: at 149 lines it would fill the list.
+    ASSERT_TRUE(CTroviListXRow(page->GetWeekGrid().AddRow(Omitted(), Omitted())).IsValid());
+    AnswerMessage(IDCANCEL);
+    EXPECT_TRUE(Fire(IDC_VARDO_GTIMER_WEEK_GRID, DISPID_TROVILISTXEV_ENTRYCOPYEND,
+                     {CComVariant(Page::kMaxWeekRows - 1)}));
+    EXPECT_EQ(page->GetWeekGrid().GetRowCount(), Page::kMaxWeekRows - 1);
+    ASSERT_EQ(shown.size(), 1u);
+    shown.clear();
+    ASSERT_TRUE(NewWeekLine());
     AnswerMessage(IDCANCEL);
     EXPECT_TRUE(NewWeekLine());
     EXPECT_EQ(page->GetWeekGrid().GetRowCount(), Page::kMaxWeekRows);

@@ -11,6 +11,8 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDOInfo.h"
+#include "app/model/CVARDOTcpIpTargets.h"
+#include "app/model/instructions/CVARDOBaseInstruction.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/controls/CVARDOBrowseEdit.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
@@ -619,6 +621,33 @@ TEST_F(InputMainPropPage, AMessageCommandNamesTheEmailTargetsItsAddressChooses) 
         configuration->GetInfo()->SetInfoText4(firmware);
         Edit(Entry("15"), [&, expected = expected](CVARDOInputMainPropPage& page) {
             EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_INFO), expected);
+            CancelSheet();
+        });
+    }
+}
+
+// Several TCP/IP targets are named by their names, by their addresses only when none has a name.
+TEST_F(InputMainPropPage, SeveralTcpIpTargetsAreJoinedByNameOrElseByAddress) {
+    ASSERT_TRUE(Connect());
+    CVARDOConfigurationCollection* configuration = model->GetConfigurationCollection();
+    configuration->GetInfo()->SetInfoText4("V1.4.00");
+    auto* message = dynamic_cast<CVARDOBaseInstruction*>(Entry("15")->GetInstruction());
+    ASSERT_NE(message, nullptr);
+    message->SetProtocol("DEF_TCPIP");
+    CVARDOTcpIpTargets* targets = configuration->GetTcpIpTargets();
+    targets->SetAddress1("10.0.0.1");
+    targets->SetAddress3("10.0.0.3");
+    const struct {
+        const char *name1, *name3, *expected;
+    } cases[] = {{"Leitstelle", "Technik", "Leitstelle;Technik"},
+                 {"", "", "10.0.0.1;10.0.0.3"},
+                 {"Leitstelle", "", "Leitstelle;"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        targets->SetName1(c.name1);
+        targets->SetName3(c.name3);
+        Edit(Entry("15"), [&](CVARDOInputMainPropPage& page) {
+            EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_INFO), c.expected);
             CancelSheet();
         });
     }
