@@ -139,6 +139,32 @@ TEST_F(ChoiceConnectionTest, SwitchingToTheModemWritesItsValuesAndMarksTheWorksp
     EXPECT_TRUE(doc.m_pWorkSpace->IsModified());
 }
 
+// A modem record's port and baud select their entries without regard to case; a value the
+// lists lack leaves the fresh page's COM1 and 115200, which "Start" then writes.
+TEST_F(ChoiceConnectionTest, AModemRecordsPortAndBaudSelectTheirEntriesOrKeepTheFreshOnes) {
+    struct Case {
+        const char* com;
+        const char* baud;
+        const char* writtenCom;
+        const char* writtenBaud;
+    };
+    const Case cases[] = {
+        {"com3", "57600", "COM3", "57600"},
+        {"COM17", "", "COM1", "115200"},
+        {"", "38400", "COM1", "115200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.com);
+        chosen = Device(new CVARDOTroviBox());
+        Record().SetType("MODEM");
+        Record().SetCom(c.com);
+        Record().SetBaud(c.baud);
+        EXPECT_EQ(Run([&](HWND shown, CVARDOChoiceConnectionDlg&) { Press(shown, IDOK); }), IDOK);
+        EXPECT_EQ(std::string(Record().GetCom()), c.writtenCom);
+        EXPECT_EQ(std::string(Record().GetBaud()), c.writtenBaud);
+    }
+}
+
 // Cancel after switching: the device holds the snapshot, equal to the record it had.
 TEST_F(ChoiceConnectionTest, CancelAfterSwitchingGivesTheDeviceItsOldRecord) {
     Record().SetType("TCP_IP");
