@@ -31,6 +31,12 @@ using dialogtest::Text;
 using dialogtest::Type;
 using Device = NYXAutoRelease<CVARDOTroviBox>;
 
+// A kind's radio by the button's own click: a mouse click at the middle of a wide radio misses
+// a short label such as "Proxy".
+void ClickKindRadio(HWND chooser, int radio) {
+    ::SendMessage(::GetDlgItem(chooser, radio), BM_CLICK, 0, 0);
+}
+
 bool OutOfSight(const CWnd* page) {
     RECT rect{};
     ::GetWindowRect(page->m_hWnd, &rect);
@@ -172,7 +178,8 @@ TEST_F(ChoiceConnectionTest, CancelAfterSwitchingGivesTheDeviceItsOldRecord) {
     Record().SetPassword("geheim");
     const CVARDOConnection* edited = chosen->GetConnection();
     EXPECT_EQ(Run([&](HWND shown, CVARDOChoiceConnectionDlg& chooser) {
-                  Press(shown, IDC_VARDO_CHOICE_PROXY);
+                  ClickKindRadio(shown, IDC_VARDO_CHOICE_PROXY);
+                  EXPECT_EQ(std::string(Record().GetType()), "PROXY");
                   Type(chooser.m_pProxyDlg->m_hWnd, IDC_VARDO_CONNECTION_IP, "10.9.9.9");
                   Press(shown, IDCANCEL);
               }),
@@ -209,6 +216,42 @@ TEST_F(ChoiceConnectionTest, StartWritesTheValuesOfTheChosenKind) {
         EXPECT_EQ(std::string(Record().GetIp()), c.wantIp);
         EXPECT_EQ(std::string(Record().GetPort()), c.wantPort);
     }
+}
+
+// Choosing "Proxy" with an empty proxy IP offers the last proxy, user and port confirmed here,
+// port 2099 before any; the device number and the password stay; "Start" stores them again.
+TEST_F(ChoiceConnectionTest, ChoosingTheProxyOffersTheLastConfirmedProxy) {
+    Record().SetType("ISDN");
+    EXPECT_EQ(Run([&](HWND shown, CVARDOChoiceConnectionDlg& chooser) {
+                  ClickKindRadio(shown, IDC_VARDO_CHOICE_PROXY);
+                  HWND proxy = chooser.m_pProxyDlg->m_hWnd;
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_PORT), "2099");
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_IP), "");
+                  Press(shown, IDCANCEL);
+              }),
+              IDCANCEL);
+
+    app.WriteProfileString("Settings", "LastProxyIP", "10.5.5.5");
+    app.WriteProfileString("Settings", "LastProxyUser", "anna");
+    app.WriteProfileInt("Settings", "LastProxyPort", 3000);
+    EXPECT_EQ(Run([&](HWND shown, CVARDOChoiceConnectionDlg& chooser) {
+                  ClickKindRadio(shown, IDC_VARDO_CHOICE_PROXY);
+                  HWND proxy = chooser.m_pProxyDlg->m_hWnd;
+                  Type(proxy, IDC_VARDO_CONNECTION_DEVICENUM, "7");
+                  Type(proxy, IDC_VARDO_CONNECTION_PASSWORD, "geheim");
+                  ClickKindRadio(shown, IDC_VARDO_CHOICE_ISDN);
+                  ClickKindRadio(shown, IDC_VARDO_CHOICE_PROXY);
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_IP), "10.5.5.5");
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_USER), "anna");
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_PORT), "3000");
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_DEVICENUM), "7");
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_PASSWORD), "geheim");
+                  Type(proxy, IDC_VARDO_CONNECTION_USER, "bert");
+                  Press(shown, IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(std::string(app.GetProfileString("Settings", "LastProxyUser", "")), "bert");
+    EXPECT_EQ(app.GetProfileInt("Settings", "LastProxyPort", 0), 3000u);
 }
 
 // Exact comparison: a change of letter case or of the kind alone counts.
