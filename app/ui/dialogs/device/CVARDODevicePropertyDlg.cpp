@@ -214,10 +214,10 @@ void CVARDODevicePropertyDlg::OnOK() {
         CVARDOBaseDlg::OnOK();
         return;
     }
-    vardo::LogFailure("CVARDODevicePropertyDlg::OnOK - Failed to hand over the TCP/IP settings");
     if (written)
         vardo::Guarded("CVARDODevicePropertyDlg::OnOK", [&] { RestoreDevice(nameBefore, before); });
     if (outcome == Outcome::Refused) {
+        vardo::LogFailure("CVARDODevicePropertyDlg::OnOK - unknown exception caught");
         AfxMessageBox(vardo::LoadText(kNotTakenText), MB_OK | MB_ICONWARNING);
         return;
     }

@@ -3,6 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
 #include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -16,10 +17,25 @@ constexpr long kFieldBusTestDecoded = 1;
 
 } // namespace
 
+BEGIN_MESSAGE_MAP(CVARDOFieldBusTestDlg, CVARDOBusResultTestDlg)
+ON_BN_CLICKED(IDC_VARDO_BUS_RESULT_TEST_START, OnButtonStart)
+END_MESSAGE_MAP()
+
 CVARDOFieldBusTestDlg::CVARDOFieldBusTestDlg(CWnd* pParent)
     : CVARDOBusResultTestDlg(IDD, pParent, "VARDOFieldBusTestDlg") {}
 
 CVARDOFieldBusTestDlg::~CVARDOFieldBusTestDlg() = default;
+
+// Unlike the application-layer test, the field-bus test catches what its set-up and its "Start"
+// throw under its own name.
+BOOL CVARDOFieldBusTestDlg::OnInitDialog() {
+    return vardo::Guarded("CVARDOFieldBusTestDlg::OnInitDialog", FALSE,
+                          [&] { return CVARDOBusResultTestDlg::OnInitDialog(); });
+}
+
+void CVARDOFieldBusTestDlg::OnButtonStart() {
+    vardo::Guarded("CVARDOFieldBusTestDlg::OnButtonStart", [&] { CVARDOBusResultTestDlg::OnButtonStart(); });
+}
 
 // A device that hands back no collection fails the test, as the M-Bus and Modbus tests do.
 bool CVARDOFieldBusTestDlg::Initialize() {

@@ -15,6 +15,10 @@ public:
     ~CVARDOFieldBusTestDlg() override;
 
 protected:
+    BOOL OnInitDialog() override;
+    void OnButtonStart();
+    DECLARE_MESSAGE_MAP()
+
     bool Initialize() override;
 
 private:

@@ -636,40 +636,49 @@ bool CVARDOReadFlashDlg::OpenDirectory() {
     return m_pConnection != nullptr;
 }
 
+// The idle-disconnection check runs again after an exception too, wherever it stopped.
 void CVARDOReadFlashDlg::OnButtonStart() {
+    bool finished = false;
     vardo::Guarded("CVARDOReadFlashDlg::OnButtonStart", [&] {
-        GetDlgItemText(IDC_VARDO_READFLASH_DIRECTORY, m_strDirectory);
-        const bool fromDirectory = IsChecked(IDC_VARDO_READFLASH_SOURCE) != FALSE;
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure("CVARDOReadFlashDlg::OnButtonStart - Invalid main document");
-            return;
-        }
-        if (fromDirectory && !OpenDirectory()) {
-            CString text;
-            text.Format(vardo::LoadText(IDS_VARDO_READFLASH_DIRECTORY_INVALID), m_strDirectory.GetString());
-            ShowMessage(text);
-            return;
-        }
-        CWinApp* app = AfxGetApp();
-        const CString folder = app != nullptr ? app->GetProfileString(kReadFlashSettings, kReadFlashDirKey, "") : "";
-        const CString filter = vardo::LoadText(IDS_VARDO_ALL_FILES) + " (*.*)|*.*||";
-        CVARDOFileDlg file(FALSE, "*", "*.*", kReadFlashSaveFlags, filter, this);
-        if (!folder.IsEmpty())
-            file.m_ofn.lpstrInitialDir = folder.GetString();
-        if (file.DoModal() != IDOK)
-            return;
-        m_strOutputPath = file.GetPathName();
-        if (m_pView != nullptr)
-            m_pView->StopCheckDisconnectionTimer();
-        if (!Download(fromDirectory)) {
-            vardo::LogFailure("CVARDOReadFlashDlg::OnButtonStart - Failed to download data");
-            RemoveAllPrograms();
-            RestartIdleTimer();
-            return;
-        }
-        ExportAndReport();
-        RestartIdleTimer();
+        DownloadToFile();
+        finished = true;
     });
+    if (!finished)
+        RestartIdleTimer();
+}
+
+void CVARDOReadFlashDlg::DownloadToFile() {
+    GetDlgItemText(IDC_VARDO_READFLASH_DIRECTORY, m_strDirectory);
+    const bool fromDirectory = IsChecked(IDC_VARDO_READFLASH_SOURCE) != FALSE;
+    if (m_pDoc == nullptr) {
+        vardo::LogFailure("CVARDOReadFlashDlg::OnButtonStart - Invalid main document");
+        return;
+    }
+    if (fromDirectory && !OpenDirectory()) {
+        CString text;
+        text.Format(vardo::LoadText(IDS_VARDO_READFLASH_DIRECTORY_INVALID), m_strDirectory.GetString());
+        ShowMessage(text);
+        return;
+    }
+    CWinApp* app = AfxGetApp();
+    const CString folder = app != nullptr ? app->GetProfileString(kReadFlashSettings, kReadFlashDirKey, "") : "";
+    const CString filter = vardo::LoadText(IDS_VARDO_ALL_FILES) + " (*.*)|*.*||";
+    CVARDOFileDlg file(FALSE, "*", "*.*", kReadFlashSaveFlags, filter, this);
+    if (!folder.IsEmpty())
+        file.m_ofn.lpstrInitialDir = folder.GetString();
+    if (file.DoModal() != IDOK)
+        return;
+    m_strOutputPath = file.GetPathName();
+    if (m_pView != nullptr)
+        m_pView->StopCheckDisconnectionTimer();
+    if (!Download(fromDirectory)) {
+        vardo::LogFailure("CVARDOReadFlashDlg::OnButtonStart - Failed to download data");
+        RemoveAllPrograms();
+        RestartIdleTimer();
+        return;
+    }
+    ExportAndReport();
+    RestartIdleTimer();
 }
 
 void CVARDOReadFlashDlg::ExportAndReport() {

@@ -89,6 +89,8 @@ private:
 
     // Whether the directory is a card folder the card connection opens.
     bool OpenDirectory();
+    // Directory check, file choice, read-out and export of one "Download".
+    void DownloadToFile();
     // Writes the file, shows the outcome, and keeps the folder only after a written file.
     void ExportAndReport();
     void ShowMessage(const CString& text);

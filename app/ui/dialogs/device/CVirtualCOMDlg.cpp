@@ -13,7 +13,6 @@
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
-
 namespace {
 
 constexpr const char* kVirtualComSection = "VirtualCom";
@@ -25,6 +24,7 @@ constexpr int kMaxNagleTimeOut = 500;
 constexpr UINT kTextInvalidInterface = 36225;
 constexpr UINT kTextNotConnected = 36226;
 constexpr UINT kTextBridgeEnded = 36227;
+constexpr UINT kTextIdleTimeout = 36228;
 
 constexpr const char* kDevicePortNames[] = {"M-Bus", "FIELD 1", "FIELD 2", "FIELD R"};
 constexpr const char* kBaudRates[] = {"300", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
@@ -65,7 +65,7 @@ CVirtualCOMDlg::~CVirtualCOMDlg() {
 
 CString CVirtualCOMDlg::CountdownText(const CString& format, int idleSeconds) {
     if (idleSeconds >= kIdleLimitSeconds)
-        return "timeout";
+        return vardo::LoadText(kTextIdleTimeout);
     CString text;
     text.Format(format, kIdleLimitSeconds - idleSeconds);
     return text;
@@ -113,9 +113,12 @@ void CVirtualCOMDlg::FillLists() {
             selected = static_cast<int>(index);
     }
     m_virtualPorts.SetCurSel(selected);
-    FillVirtualComList(m_devicePorts, kDevicePortNames, static_cast<int>(ProfileApp().GetProfileInt(kVirtualComSection, "DevicePort", kMBusPort)));
-    FillVirtualComList(m_baudRates, kBaudRates, static_cast<int>(ProfileApp().GetProfileInt(kVirtualComSection, "Baud", kBaud2400)));
-    FillVirtualComList(m_parities, kParityNames, static_cast<int>(ProfileApp().GetProfileInt(kVirtualComSection, "Parity", kParityEven)));
+    FillVirtualComList(m_devicePorts, kDevicePortNames,
+                       static_cast<int>(ProfileApp().GetProfileInt(kVirtualComSection, "DevicePort", kMBusPort)));
+    FillVirtualComList(m_baudRates, kBaudRates,
+                       static_cast<int>(ProfileApp().GetProfileInt(kVirtualComSection, "Baud", kBaud2400)));
+    FillVirtualComList(m_parities, kParityNames,
+                       static_cast<int>(ProfileApp().GetProfileInt(kVirtualComSection, "Parity", kParityEven)));
     const bool eightBits = ProfileApp().GetProfileInt(kVirtualComSection, "8Bit", 1) != 0;
     CheckRadioButton(IDC_VCOM_8BIT, IDC_VCOM_7BIT, eightBits ? IDC_VCOM_8BIT : IDC_VCOM_7BIT);
 }
@@ -156,8 +159,9 @@ void CVirtualCOMDlg::OnButtonConnect() {
     const bool sevenBits = IsDlgButtonChecked(IDC_VCOM_7BIT) == BST_CHECKED;
     CComVariant result;
     const HRESULT hr = m_pConnection->StartVirtualCom(
-        CComVariant(m_devicePorts.GetCurSel()), CComVariant(CVARDONumberReader::ToInt(baudText)), CComVariant(m_parities.GetCurSel()),
-        CComVariant(sevenBits ? 1 : 0), CComVariant(m_nNagleTimeOut), CComBSTR(portName.GetString()), &result);
+        CComVariant(m_devicePorts.GetCurSel()), CComVariant(CVARDONumberReader::ToInt(baudText)),
+        CComVariant(m_parities.GetCurSel()), CComVariant(sevenBits ? 1 : 0), CComVariant(m_nNagleTimeOut),
+        CComBSTR(portName.GetString()), &result);
     CComVariant started;
     if (SUCCEEDED(hr) && SUCCEEDED(started.ChangeType(VT_I4, &result)) && started.lVal == 1) {
         m_bRunning = true;
@@ -239,7 +243,7 @@ void CVirtualCOMDlg::StoreSettings() {
 
 void CVirtualCOMDlg::OnButtonHelp() {
     if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pszHelpFilePath != nullptr)
-        app->HtmlHelp(reinterpret_cast<DWORD_PTR>(
-                          static_cast<LPCSTR>(CString(app->m_pszHelpFilePath) + "::/VirtualCOM.htm")),
-                      HH_DISPLAY_TOPIC);
+        app->HtmlHelp(
+            reinterpret_cast<DWORD_PTR>(static_cast<LPCSTR>(CString(app->m_pszHelpFilePath) + "::/VirtualCOM.htm")),
+            HH_DISPLAY_TOPIC);
 }

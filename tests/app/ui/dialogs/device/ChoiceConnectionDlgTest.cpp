@@ -31,6 +31,12 @@ using dialogtest::Text;
 using dialogtest::Type;
 using Device = NYXAutoRelease<CVARDOTroviBox>;
 
+// A kind's radio by the button's own click: a mouse click at the middle of a wide radio misses
+// a short label such as "Proxy".
+void ClickKindRadio(HWND chooser, int radio) {
+    ::SendMessage(::GetDlgItem(chooser, radio), BM_CLICK, 0, 0);
+}
+
 bool OutOfSight(const CWnd* page) {
     RECT rect{};
     ::GetWindowRect(page->m_hWnd, &rect);
@@ -139,6 +145,32 @@ TEST_F(ChoiceConnectionTest, SwitchingToTheModemWritesItsValuesAndMarksTheWorksp
     EXPECT_TRUE(doc.m_pWorkSpace->IsModified());
 }
 
+// A modem record's port and baud select their entries without regard to case; a value the
+// lists lack leaves the fresh page's COM1 and 115200, which "Start" then writes.
+TEST_F(ChoiceConnectionTest, AModemRecordsPortAndBaudSelectTheirEntriesOrKeepTheFreshOnes) {
+    struct Case {
+        const char* com;
+        const char* baud;
+        const char* writtenCom;
+        const char* writtenBaud;
+    };
+    const Case cases[] = {
+        {"com3", "57600", "COM3", "57600"},
+        {"COM17", "", "COM1", "115200"},
+        {"", "38400", "COM1", "115200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.com);
+        chosen = Device(new CVARDOTroviBox());
+        Record().SetType("MODEM");
+        Record().SetCom(c.com);
+        Record().SetBaud(c.baud);
+        EXPECT_EQ(Run([&](HWND shown, CVARDOChoiceConnectionDlg&) { Press(shown, IDOK); }), IDOK);
+        EXPECT_EQ(std::string(Record().GetCom()), c.writtenCom);
+        EXPECT_EQ(std::string(Record().GetBaud()), c.writtenBaud);
+    }
+}
+
 // Cancel after switching: the device holds the snapshot, equal to the record it had.
 TEST_F(ChoiceConnectionTest, CancelAfterSwitchingGivesTheDeviceItsOldRecord) {
     Record().SetType("TCP_IP");
@@ -146,7 +178,8 @@ TEST_F(ChoiceConnectionTest, CancelAfterSwitchingGivesTheDeviceItsOldRecord) {
     Record().SetPassword("geheim");
     const CVARDOConnection* edited = chosen->GetConnection();
     EXPECT_EQ(Run([&](HWND shown, CVARDOChoiceConnectionDlg& chooser) {
-                  Press(shown, IDC_VARDO_CHOICE_PROXY);
+                  ClickKindRadio(shown, IDC_VARDO_CHOICE_PROXY);
+                  EXPECT_EQ(std::string(Record().GetType()), "PROXY");
                   Type(chooser.m_pProxyDlg->m_hWnd, IDC_VARDO_CONNECTION_IP, "10.9.9.9");
                   Press(shown, IDCANCEL);
               }),
@@ -183,6 +216,42 @@ TEST_F(ChoiceConnectionTest, StartWritesTheValuesOfTheChosenKind) {
         EXPECT_EQ(std::string(Record().GetIp()), c.wantIp);
         EXPECT_EQ(std::string(Record().GetPort()), c.wantPort);
     }
+}
+
+// Choosing "Proxy" with an empty proxy IP offers the last proxy, user and port confirmed here,
+// port 2099 before any; the device number and the password stay; "Start" stores them again.
+TEST_F(ChoiceConnectionTest, ChoosingTheProxyOffersTheLastConfirmedProxy) {
+    Record().SetType("ISDN");
+    EXPECT_EQ(Run([&](HWND shown, CVARDOChoiceConnectionDlg& chooser) {
+                  ClickKindRadio(shown, IDC_VARDO_CHOICE_PROXY);
+                  HWND proxy = chooser.m_pProxyDlg->m_hWnd;
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_PORT), "2099");
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_IP), "");
+                  Press(shown, IDCANCEL);
+              }),
+              IDCANCEL);
+
+    app.WriteProfileString("Settings", "LastProxyIP", "10.5.5.5");
+    app.WriteProfileString("Settings", "LastProxyUser", "anna");
+    app.WriteProfileInt("Settings", "LastProxyPort", 3000);
+    EXPECT_EQ(Run([&](HWND shown, CVARDOChoiceConnectionDlg& chooser) {
+                  ClickKindRadio(shown, IDC_VARDO_CHOICE_PROXY);
+                  HWND proxy = chooser.m_pProxyDlg->m_hWnd;
+                  Type(proxy, IDC_VARDO_CONNECTION_DEVICENUM, "7");
+                  Type(proxy, IDC_VARDO_CONNECTION_PASSWORD, "geheim");
+                  ClickKindRadio(shown, IDC_VARDO_CHOICE_ISDN);
+                  ClickKindRadio(shown, IDC_VARDO_CHOICE_PROXY);
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_IP), "10.5.5.5");
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_USER), "anna");
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_PORT), "3000");
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_DEVICENUM), "7");
+                  EXPECT_EQ(Text(proxy, IDC_VARDO_CONNECTION_PASSWORD), "geheim");
+                  Type(proxy, IDC_VARDO_CONNECTION_USER, "bert");
+                  Press(shown, IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(std::string(app.GetProfileString("Settings", "LastProxyUser", "")), "bert");
+    EXPECT_EQ(app.GetProfileInt("Settings", "LastProxyPort", 0), 3000u);
 }
 
 // Exact comparison: a change of letter case or of the kind alone counts.

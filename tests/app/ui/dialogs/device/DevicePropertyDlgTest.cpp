@@ -3,6 +3,7 @@
 // question, a device without MAC address, and a failed hand-over that leaves the model as it was.
 #include "ConnectedFrame.h"
 #include "DialogTestSupport.h"
+#include "LogCapture.h"
 #include "RouterState.h"
 
 #include "afxwin/testing/ModalResponder.h"
@@ -77,11 +78,21 @@ TEST(DevicePropertyCheckEdit, EnablesOnlyARealValidChange) {
         {"only the letter case", [](Settings& s) { s.domain = "Schule.LOCAL"; }, false},
         {"the DHCP box alone", [](Settings& s) { s.dhcp = TRUE; }, true},
         {"a new name", [](Settings& s) { s.hostName = "heizung-2"; }, true},
-        {"an empty name", [](Settings& s) { s.hostName.Empty(); s.dhcp = TRUE; }, false},
+        {"an empty name",
+         [](Settings& s) {
+             s.hostName.Empty();
+             s.dhcp = TRUE;
+         },
+         false},
         {"IP 10.0.0.256", [](Settings& s) { s.defaultIp = "10.0.0.256"; }, false},
         {"gateway 10..0.0", [](Settings& s) { s.defaultRouter = "10..0.0"; }, false},
         {"gateway equal to the IP", [](Settings& s) { s.defaultRouter = "10.000.0.017"; }, false},
-        {"empty gateway and IP", [](Settings& s) { s.defaultRouter.Empty(); s.defaultIp.Empty(); }, true},
+        {"empty gateway and IP",
+         [](Settings& s) {
+             s.defaultRouter.Empty();
+             s.defaultIp.Empty();
+         },
+         true},
         {"an unchecked net mask", [](Settings& s) { s.defaultNetmask = "x"; }, true},
     };
     const Settings stored = StoredSettings();
@@ -124,8 +135,8 @@ protected:
     NYXAutoRelease<CVARDOTroviBox> router;
 };
 
-// The fields show the device's settings; the name field refuses blanks and a 17th character; a real change enables "Übernehmen", and the connected device gets 121, then the
-// restart question and the hint.
+// The fields show the device's settings; the name field refuses blanks and a 17th character; a real change enables
+// "Übernehmen", and the connected device gets 121, then the restart question and the hint.
 TEST_F(DevicePropertyTest, TheConnectedDeviceTakesTheNewSettingsAndIsOfferedARestart) {
     HoldNetworkSettings();
     EXPECT_EQ(Run([&](HWND shown) {
@@ -169,10 +180,12 @@ TEST_F(DevicePropertyTest, ADeviceWithoutMacIsRefusedBeforeTheDialogShows) {
 // The device does not answer its settings read: the document fails, the message says so, the
 // dialog stays open, and the device's name and settings are those from before "Übernehmen".
 TEST_F(DevicePropertyTest, AFailedHandOverLeavesTheModelAsItWas) {
+    testsupport::LogCapture log;
     EXPECT_EQ(Run([&](HWND shown) {
                   Type(shown, IDC_VARDO_DEVICE_NAME, "heizung-2");
                   Type(shown, IDC_VARDO_DEVICE_DEFAULT_IP, "10.0.0.99");
-                  responder.ExpectMessageBox(IDOK, "nicht an das Ger\xE4t \xFC" "bergeben");
+                  responder.ExpectMessageBox(IDOK, "nicht an das Ger\xE4t \xFC"
+                                                   "bergeben");
                   Press(shown, IDOK);
                   EXPECT_TRUE(::IsWindowVisible(shown)) << "stays open";
                   EXPECT_EQ(std::string(router->GetName()), "heizung-1");
@@ -182,6 +195,7 @@ TEST_F(DevicePropertyTest, AFailedHandOverLeavesTheModelAsItWas) {
               }),
               IDCANCEL);
     EXPECT_TRUE(Received(kWriteNetworkSettings).empty());
+    EXPECT_TRUE(log.Logged("CVARDODevicePropertyDlg::OnOK - unknown exception caught"));
 }
 
 } // namespace
