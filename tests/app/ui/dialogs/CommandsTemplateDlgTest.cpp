@@ -342,8 +342,9 @@ TEST_F(CommandsTemplate, AnImportedTemplateIsCompletedAndInsertedIntoTheCurrentP
         ClickButtonCell(references, references.GetListCtrl(), 0, kDataPointColumn);
         EXPECT_EQ(references.GetListCtrl().GetItemText(0, 1), boilerId);
         EXPECT_EQ(references.GetEntry()->GetExternalReferenceAt(0)->GetToId(), boilerId);
-        EXPECT_EQ(dynamic_cast<CVARDOThresholdSwitchInstruction*>(references.GetEntry()->GetInstruction())->GetUpperId(),
-                  boilerId);
+        EXPECT_EQ(
+            dynamic_cast<CVARDOThresholdSwitchInstruction*>(references.GetEntry()->GetInstruction())->GetUpperId(),
+            boilerId);
         EXPECT_TRUE(Enabled(dialog, IDOK));
         Screenshot(dialog, "CVARDOExternalReferenceDlg-referencing");
         Command(dialog, IDOK);
@@ -378,8 +379,26 @@ TEST_F(CommandsTemplate, ALanguageSwitchMakesTheOpenWindowAgainWithItsTemplateAn
     MakeSelectionTemplate({Relay(0), Relay(1)});
     CVARDOTemplate* shown = Window().GetTemplate();
     const CVARDOCommandsTemplateDlg* before = programView->m_pCommandsTemplateDlg.get();
-    ASSERT_TRUE(programView->UpdateCommandsTemplateDlgWithLanguage());
+    HINSTANCE english = ::LoadLibrary("VARDOManager_EN.dll");
+    ASSERT_NE(english, nullptr);
+    AfxSetResourceHandle(english);
+    const BOOL remade = programView->UpdateCommandsTemplateDlgWithLanguage();
+    AfxSetResourceHandle(AfxGetInstanceHandle());
+    ASSERT_TRUE(remade);
     ASSERT_NE(programView->m_pCommandsTemplateDlg.get(), before);
+    std::vector<std::string> headings;
+    for (int column = 0; column < 8; ++column) {
+        char heading[64] = {};
+        LVCOLUMN item{};
+        item.mask = LVCF_TEXT;
+        item.pszText = heading;
+        item.cchTextMax = sizeof heading;
+        Window().GetListCtrl().GetColumn(column, &item);
+        headings.emplace_back(heading);
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"en-32966", "en-33010", "en-32967", "en-33067", "en-33156",
+                                                  "en-33008", "en-32997", "en-36392"}))
+        << "the headings come in the new language";
     EXPECT_EQ(Window().GetTemplate(), shown);
     EXPECT_EQ(Window().GetExportMode(), CVARDOCommandsTemplateDlg::kExport);
     EXPECT_TRUE(::IsWindowVisible(Window().m_hWnd));
@@ -407,8 +426,9 @@ protected:
         list.GetSubItemRect(row, column, LVIR_BOUNDS, cell);
         auto* area = qobject_cast<QAbstractScrollArea*>(afxwin::testing::WidgetOf(list.m_hWnd));
         QWidget* target = area != nullptr ? area->viewport() : afxwin::testing::WidgetOf(list.m_hWnd);
-        const QPoint at = area != nullptr ? area->viewport()->mapFrom(area, QPoint(cell.CenterPoint().x, cell.CenterPoint().y))
-                                          : QPoint(cell.CenterPoint().x, cell.CenterPoint().y);
+        const QPoint at = area != nullptr
+                              ? area->viewport()->mapFrom(area, QPoint(cell.CenterPoint().x, cell.CenterPoint().y))
+                              : QPoint(cell.CenterPoint().x, cell.CenterPoint().y);
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
         std::vector<std::string> choices;
         CVARDOInPlaceCombo* combo = CVARDOInPlaceCombo::GetInstance();
