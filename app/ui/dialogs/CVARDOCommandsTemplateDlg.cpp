@@ -320,7 +320,7 @@ bool CVARDOCommandsTemplateDlg::GetEntryExternalIdAt(int row) {
 bool CVARDOCommandsTemplateDlg::ExportNamedTemplate() {
     m_nameEdit.GetWindowText(m_strName);
     if (m_strName.IsEmpty()) {
-        CVARDOManagerView::ShowNotice(vardo::LoadText(IDS_VARDO_TEMPLATE_EMPTY_NAME));
+        CVARDOManagerView::ShowNotice(vardo::LoadText(IDS_VARDO_TEMPLATE_EMPTY_NAME), this);
         return false;
     }
     BOOL cancelled = FALSE;

@@ -227,7 +227,12 @@ TEST_F(CommandsTemplate, TheExportWindowHasTheOutsideReferenceDescribedAndWrites
 
     // An empty name is refused; a cancelled file choice and a failed write keep the window.
     window.SetDlgItemText(IDC_VARDO_COMMANDS_TEMPLATE_NAME, "");
-    ExpectMessage(vardo::LoadText(33588));
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND box) {
+        EXPECT_EQ(Text(box, IDC_VARDO_MESSAGE_TEXT), vardo::LoadText(33588));
+        EXPECT_EQ(::GetParent(box), window.m_hWnd) << "the message stands over the template window";
+        ++messagesShown;
+        Command(box, IDCANCEL);
+    });
     Command(window.m_hWnd, IDOK);
     window.SetDlgItemText(IDC_VARDO_COMMANDS_TEMPLATE_NAME, "Kesselfreigabe");
     EXPECT_EQ(window.GetTemplate()->GetName(), "Kesselfreigabe");
