@@ -78,6 +78,21 @@ void Command(HWND window, int id) {
     ::SendMessage(window, WM_COMMAND, MAKELONG(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, id)));
 }
 
+// The first `count` column headings of `list`.
+std::vector<std::string> Headings(CVARDOAssistantCtrl& list, int count) {
+    std::vector<std::string> headings;
+    for (int column = 0; column < count; ++column) {
+        char heading[64] = {};
+        LVCOLUMN item{};
+        item.mask = LVCF_TEXT;
+        item.pszText = heading;
+        item.cchTextMax = sizeof heading;
+        list.GetColumn(column, &item);
+        headings.emplace_back(heading);
+    }
+    return headings;
+}
+
 class CommandsTemplate : public EditorHost {
 protected:
     // The programs come with their tabs, as the user makes them.
@@ -391,18 +406,9 @@ TEST_F(CommandsTemplate, ALanguageSwitchMakesTheOpenWindowAgainWithItsTemplateAn
     AfxSetResourceHandle(AfxGetInstanceHandle());
     ASSERT_TRUE(remade);
     ASSERT_NE(programView->m_pCommandsTemplateDlg.get(), before);
-    std::vector<std::string> headings;
-    for (int column = 0; column < 8; ++column) {
-        char heading[64] = {};
-        LVCOLUMN item{};
-        item.mask = LVCF_TEXT;
-        item.pszText = heading;
-        item.cchTextMax = sizeof heading;
-        Window().GetListCtrl().GetColumn(column, &item);
-        headings.emplace_back(heading);
-    }
-    EXPECT_EQ(headings, (std::vector<std::string>{"en-32966", "en-33010", "en-32967", "en-33067", "en-33156",
-                                                  "en-33008", "en-32997", "en-36392"}))
+    EXPECT_EQ(Headings(Window().GetListCtrl(), 8),
+              (std::vector<std::string>{"en-32966", "en-33010", "en-32967", "en-33067", "en-33156", "en-33008",
+                                        "en-32997", "en-36392"}))
         << "the headings come in the new language";
     EXPECT_EQ(Window().GetTemplate(), shown);
     EXPECT_EQ(Window().GetExportMode(), CVARDOCommandsTemplateDlg::kExport);
@@ -491,6 +497,29 @@ TEST_F(ExternalReferenceChoices, APlaceholderOffersOnlyItsKindAndTheUnitFollowsT
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(checked);
+}
+
+TEST_F(ExternalReferenceChoices, TheHeadingsComeInTheLanguageOfTheStringTableAndTheButtonColumnFollowsTheMode) {
+    CVARDOWorkTableEntry* relay = AddEntry("DEF_SWITCH", "30", "Freigabe");
+    AddExternal(*relay, "r1", "65005");
+    HINSTANCE english = ::LoadLibrary("VARDOManager_EN.dll");
+    ASSERT_NE(english, nullptr);
+    for (int mode : {CVARDOExternalReferenceDlg::kDescribing, CVARDOExternalReferenceDlg::kReferencing}) {
+        CVARDOExternalReferenceDlg dialog(nullptr, relay, mode);
+        std::vector<std::string> headings;
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND window) {
+            headings = Headings(dialog.GetListCtrl(), 7);
+            Command(window, IDCANCEL);
+        });
+        AfxSetResourceHandle(english);
+        dialog.DoModal();
+        AfxSetResourceHandle(AfxGetInstanceHandle());
+        const char* button = mode == CVARDOExternalReferenceDlg::kDescribing ? "en-32997" : "en-33516";
+        EXPECT_EQ(headings, (std::vector<std::string>{"en-32966", "en-33010", "en-32967", "en-33067", "en-33008",
+                                                      button, "en-32968"}))
+            << mode;
+    }
+    ::FreeLibrary(english);
 }
 
 TEST_F(ExternalReferenceChoices, AnEntryWithoutOutsideReferencesIsCompleteUnlessAnInputLacksItsAddress) {
