@@ -20,12 +20,9 @@
 
 namespace {
 
-struct FindColumn {
-    UINT heading;
-    int share; // of 26
-};
-constexpr FindColumn kFindColumnTexts[] = {{32966, 2}, {33010, 2}, {32967, 5}, {32997, 4},
-                                           {33067, 5}, {36500, 5}, {33008, 3}};
+// Shares of 26.
+constexpr CVARDOEntryListLayout::Column kFindColumns[] = {{32966, 2}, {33010, 2}, {32967, 5}, {32997, 4},
+                                                          {33067, 5}, {36500, 5}, {33008, 3}};
 constexpr int kFindShares = 26;
 constexpr int kFindColumnCount = 7;
 constexpr int kFindPropertiesColumn = 3;
@@ -40,14 +37,6 @@ constexpr int kFindPrograms = 16;
 constexpr int kFindRows = 13;
 constexpr int kFindColumnsPerRow = 8;
 
-// The headings come from the string table, so the columns are built when the list is.
-std::vector<CVARDOEntryListLayout::Column> FindColumns() {
-    std::vector<CVARDOEntryListLayout::Column> columns;
-    for (const FindColumn& column : kFindColumnTexts)
-        columns.push_back({vardo::LoadText(column.heading), column.share});
-    return columns;
-}
-
 CString FindEntryKey(int index) {
     CString key;
     key.Format("FindEntry%i", index + 1);
@@ -56,8 +45,7 @@ CString FindEntryKey(int index) {
 
 bool InSheet(const CVARDOWorkTableEntry& entry) {
     return entry.GetZPosition() >= 0 && entry.GetZPosition() < kFindPrograms && entry.GetYPosition() >= 0 &&
-           entry.GetYPosition() < kFindRows && entry.GetXPosition() >= 0 &&
-           entry.GetXPosition() < kFindColumnsPerRow;
+           entry.GetYPosition() < kFindRows && entry.GetXPosition() >= 0 && entry.GetXPosition() < kFindColumnsPerRow;
 }
 
 // The list paints once after a fill instead of after every cell written.
@@ -193,8 +181,7 @@ bool CVARDOCommandFindDlg::Initialize() {
 
 bool CVARDOCommandFindDlg::InitListCtrl() {
     return vardo::Guarded("CVARDOCommandFindDlg::InitListCtrl", false, [&] {
-        const std::vector<CVARDOEntryListLayout::Column> columns = FindColumns();
-        CVARDOEntryListLayout::InsertColumns(m_list, columns.data(), kFindColumnCount, kFindShares, 0);
+        CVARDOEntryListLayout::InsertColumns(m_list, kFindColumns, kFindColumnCount, kFindShares, 0);
         m_bColumnsBuilt = true;
         return true;
     });
@@ -202,8 +189,7 @@ bool CVARDOCommandFindDlg::InitListCtrl() {
 
 bool CVARDOCommandFindDlg::ResizeListCtrl() {
     return vardo::Guarded("CVARDOCommandFindDlg::ResizeListCtrl", false, [&] {
-        const std::vector<CVARDOEntryListLayout::Column> columns = FindColumns();
-        CVARDOEntryListLayout::ResizeColumns(m_list, columns.data(), kFindColumnCount, kFindShares, 1);
+        CVARDOEntryListLayout::ResizeColumns(m_list, kFindColumns, kFindColumnCount, kFindShares, 1);
         return true;
     });
 }
@@ -496,10 +482,11 @@ void CVARDOCommandFindDlg::SortFoundEntries() {
         if (entry != nullptr && InSheet(*entry))
             m_sheetOrder.push_back(entry);
     }
-    std::sort(m_sheetOrder.begin(), m_sheetOrder.end(), [](const CVARDOWorkTableEntry* a, const CVARDOWorkTableEntry* b) {
-        return std::make_tuple(a->GetZPosition(), a->GetYPosition(), a->GetXPosition()) <
-               std::make_tuple(b->GetZPosition(), b->GetYPosition(), b->GetXPosition());
-    });
+    std::sort(m_sheetOrder.begin(), m_sheetOrder.end(),
+              [](const CVARDOWorkTableEntry* a, const CVARDOWorkTableEntry* b) {
+                  return std::make_tuple(a->GetZPosition(), a->GetYPosition(), a->GetXPosition()) <
+                         std::make_tuple(b->GetZPosition(), b->GetYPosition(), b->GetXPosition());
+              });
 }
 
 CVARDOWorkTableEntry* CVARDOCommandFindDlg::GetEntryAt(int index) const {

@@ -13,8 +13,9 @@
 
 namespace {
 
-const CVARDOEntryListLayout::Column kReferenceColumns[] = {{"Nr.", 3}, {"ID", 3},      {"Name", 8},   {"Eigenschaften", 3},
-                                                           {"Typ", 5}, {"Adresse", 4}, {"Einheit", 4}};
+// "Nr.", "ID", "Name", "Eigenschaften", "Typ", "Adresse", "Einheit".
+constexpr CVARDOEntryListLayout::Column kReferenceColumns[] = {{32966, 3}, {33010, 3}, {32967, 8}, {32997, 3},
+                                                               {33067, 5}, {33156, 4}, {33008, 4}};
 constexpr int kReferenceShares = 30;
 constexpr int kReferencePropertiesColumn = 3;
 constexpr int kReferenceColumnCount = 7;
@@ -42,7 +43,8 @@ int CVARDOCommandReferencesDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CVARDOCommandReferencesDlg::OnCreate", -1, [&]() -> int {
         if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
             return -1;
-        m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this, IDC_VARDO_REFERENCES_LIST);
+        m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this,
+                      IDC_VARDO_REFERENCES_LIST);
         return 0;
     });
 }
@@ -127,8 +129,9 @@ bool CVARDOCommandReferencesDlg::FillListCtrl() {
             m_list.SetItemText(row, 1, entry->GetId());
             m_list.SetItemText(row, 2, entry->GetName());
             m_list.SetItemText(row, 3, "...");
-            m_list.SetItemText(row, 4, app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName())
-                                                      : entry->GetTypeName());
+            m_list.SetItemText(row, 4,
+                               app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName())
+                                              : entry->GetTypeName());
             m_list.SetItemText(row, 5, entry->GetAddress());
             m_list.SetItemText(row, 6, entry->GetUnit());
             ++row;

@@ -18,9 +18,9 @@
 
 namespace {
 
-const CVARDOEntryListLayout::Column kTemplateListColumns[] = {
-    {"Nr.", 2},     {"ID", 3},      {"Name", 7},          {"Typ", 4},
-    {"Adresse", 2}, {"Einheit", 2}, {"Eigenschaften", 4}, {"Externe ID's", 3}};
+// "Nr.", "ID", "Name", "Typ", "Adresse", "Einheit", "Eigenschaften", "Externe ID's".
+constexpr CVARDOEntryListLayout::Column kTemplateListColumns[] = {{32966, 2}, {33010, 3}, {32967, 7}, {33067, 4},
+                                                                  {33156, 2}, {33008, 2}, {32997, 4}, {36392, 3}};
 constexpr int kTemplateListColumnCount = 8;
 constexpr int kTemplateListShares = 27;
 constexpr int kTemplateNameColumn = 2;
@@ -49,8 +49,7 @@ END_MESSAGE_MAP()
 
 CVARDOCommandsTemplateDlg::CVARDOCommandsTemplateDlg(CVARDOManagerView* view, CVARDOTemplate* commandsTemplate,
                                                      int exportMode)
-    : CVARDOResizableDlg(IDD, nullptr), m_pOwnerView(view), m_pTemplate(commandsTemplate),
-      m_nExportMode(exportMode) {
+    : CVARDOResizableDlg(IDD, nullptr), m_pOwnerView(view), m_pTemplate(commandsTemplate), m_nExportMode(exportMode) {
     m_pView = view;
 }
 
@@ -90,7 +89,8 @@ BOOL CVARDOCommandsTemplateDlg::OnInitDialog() {
                 return FALSE;
             }
             if (!FillListCtrl()) {
-                vardo::LogFailure("CVARDOCommandsTemplateDlg::OnInitDialog - Failed to fill list control with template");
+                vardo::LogFailure(
+                    "CVARDOCommandsTemplateDlg::OnInitDialog - Failed to fill list control with template");
                 return FALSE;
             }
         }
@@ -108,7 +108,8 @@ BOOL CVARDOCommandsTemplateDlg::OnInitDialog() {
         m_nameEdit.EnableWindow(exporting ? TRUE : FALSE);
         m_nameEdit.SetWindowText(m_strName);
         m_okButton.EnableWindow(CheckExternalID() ? TRUE : FALSE);
-        m_hint.SetWindowText(vardo::LoadText(exporting ? IDS_VARDO_TEMPLATE_EXPORT_HINT : IDS_VARDO_TEMPLATE_IMPORT_HINT));
+        m_hint.SetWindowText(
+            vardo::LoadText(exporting ? IDS_VARDO_TEMPLATE_EXPORT_HINT : IDS_VARDO_TEMPLATE_IMPORT_HINT));
         EnableSaveRestore("VARDOCommandsTemplateDlg");
         return TRUE;
     });
@@ -179,8 +180,8 @@ bool CVARDOCommandsTemplateDlg::AddEntry(CVARDOWorkTableEntry* entry) {
     m_list.AddItem(row, number, "COMMAND", uniqueId);
     m_list.SetItemText(row, 1, entry->GetId());
     m_list.SetItemText(row, kTemplateNameColumn, entry->GetName());
-    m_list.SetItemText(row, 3, app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName())
-                                              : entry->GetTypeName());
+    m_list.SetItemText(
+        row, 3, app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName()) : entry->GetTypeName());
     m_list.SetItemText(row, kTemplateAddressColumn, IsImportedInput(*entry) ? CString() : entry->GetAddress());
     m_list.SetItemText(row, kTemplateUnitColumn, entry->GetUnit());
     m_list.SetItemText(row, kTemplateExternalColumn, CompletenessMark(CheckExternalIDForEntryWithId(uniqueId)));
@@ -319,7 +320,7 @@ bool CVARDOCommandsTemplateDlg::GetEntryExternalIdAt(int row) {
 bool CVARDOCommandsTemplateDlg::ExportNamedTemplate() {
     m_nameEdit.GetWindowText(m_strName);
     if (m_strName.IsEmpty()) {
-        CVARDOManagerView::ShowNotice(vardo::LoadText(IDS_VARDO_TEMPLATE_EMPTY_NAME));
+        CVARDOManagerView::ShowNotice(vardo::LoadText(IDS_VARDO_TEMPLATE_EMPTY_NAME), this);
         return false;
     }
     BOOL cancelled = FALSE;

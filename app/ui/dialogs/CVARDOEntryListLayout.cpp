@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/CVARDOEntryListLayout.h"
 
 #include "afxwin/controls/CStatic.h"
+#include "app/core/Vocabulary.h"
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
 
 void CVARDOEntryListLayout::Place(CWnd& dialog, CStatic& frame, CVARDOAssistantCtrl& list, int buttonColumn) {
@@ -27,9 +28,12 @@ void CVARDOEntryListLayout::InsertColumns(CVARDOAssistantCtrl& list, const Colum
                                           int margin) {
     const int width = ListWidth(list, margin);
     int used = 0;
-    for (int column = 0; column < count && !columns[column].heading.IsEmpty(); ++column) {
+    for (int column = 0; column < count; ++column) {
+        const CString heading = vardo::LoadText(columns[column].heading);
+        if (heading.IsEmpty())
+            break;
         const int columnWidth = column == count - 1 ? width - used - 2 : width * columns[column].share / shares;
-        list.InsertColumn(column, columns[column].heading, LVCFMT_CENTER, columnWidth);
+        list.InsertColumn(column, heading, LVCFMT_CENTER, columnWidth);
         used += columnWidth;
     }
 }

@@ -3,7 +3,7 @@
 // list's width by fixed parts.
 #pragma once
 
-#include "afx/CString.h"
+#include "win/WinTypes.h"
 
 class CStatic;
 class CVARDOAssistantCtrl;
@@ -11,8 +11,9 @@ class CWnd;
 
 class CVARDOEntryListLayout {
 public:
+    // `heading` is the heading's string in the string table of the current language.
     struct Column {
-        CString heading;
+        UINT heading;
         int share;
     };
 

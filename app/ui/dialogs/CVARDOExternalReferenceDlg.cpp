@@ -140,10 +140,10 @@ BOOL CVARDOExternalReferenceDlg::OnInitDialog() {
 namespace {
 
 std::vector<CVARDOEntryListLayout::Column> ExternalColumns(int mode) {
-    return {{"Nr.", 2},          {"ID", 3},
-            {"Name", 7},         {"Typ", 5},
-            {"Einheit", 3},      {mode == CVARDOExternalReferenceDlg::kDescribing ? "Eigenschaften" : "Datenpunkte", 4},
-            {"Beschreibung", 14}};
+    // "Nr.", "ID", "Name", "Typ", "Einheit", "Eigenschaften" or "Datenpunkte", "Beschreibung".
+    return {{32966, 2}, {33010, 3}, {32967, 7},
+            {33067, 5}, {33008, 3}, {mode == CVARDOExternalReferenceDlg::kDescribing ? 32997U : 33516U, 4},
+            {32968, 14}};
 }
 
 } // namespace

@@ -158,6 +158,9 @@ bool CVARDOMultiTimerDlg::UpdateEditField() {
         ShowTimeMode(m_time1, instruction.IsTime1Id());
         ShowTimeMode(m_time2, instruction.IsTime2Id());
         m_bLoading = false;
+        // A stored value time above the limit is refused as typing it would be.
+        OnChangeEditTime1();
+        OnChangeEditTime2();
         UpdatePicture();
         return true;
     });

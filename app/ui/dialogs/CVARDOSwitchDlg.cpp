@@ -101,9 +101,12 @@ CString CVARDOSwitchDlg::NameOf(const CString& id, const CString& keptId, const 
     return ProgramEntryName(id, keptId, keptName);
 }
 
+// A limit out of use keeps its radio buttons as they were, only disabled.
 void CVARDOSwitchDlg::ShowMode(const Limit& limit, bool value, bool enabled) {
-    CheckDlgButton(limit.valueButton, value ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(limit.addressButton, value ? BST_UNCHECKED : BST_CHECKED);
+    if (enabled) {
+        CheckDlgButton(limit.valueButton, value ? BST_CHECKED : BST_UNCHECKED);
+        CheckDlgButton(limit.addressButton, value ? BST_UNCHECKED : BST_CHECKED);
+    }
     for (int id : {limit.valueButton, limit.addressButton, limit.reference.idEdit})
         GetDlgItem(id)->EnableWindow(enabled);
     GetDlgItem(limit.reference.chooseButton)->EnableWindow(enabled && !value);
@@ -163,7 +166,7 @@ void CVARDOSwitchDlg::OnCheckUpperLimit() {
         } else {
             SetDlgItemText(IDC_VARDO_SWITCH_UPPER_ID, "");
             SetDlgItemText(IDC_VARDO_SWITCH_UPPER_NAME, "");
-            ShowMode(m_upperLimit, IsChecked(IDC_VARDO_SWITCH_UPPER_VALUE), false);
+            ShowMode(m_upperLimit, false, false);
             m_pSwitchInstruction->SetUpperLimit(0);
         }
         UpdatePicture();
@@ -171,12 +174,16 @@ void CVARDOSwitchDlg::OnCheckUpperLimit() {
 }
 
 // A mode change drops the old value or ID with its name.
-void CVARDOSwitchDlg::SelectMode(const Limit& limit, bool value) {
+void CVARDOSwitchDlg::SelectMode(const Limit& limit, bool clickedValue) {
     vardo::Guarded(Where("SelectMode").c_str(), [&] {
         if (m_pSwitchInstruction == nullptr)
             return;
+        bool value = clickedValue;
+        const int clicked = value ? limit.valueButton : limit.addressButton;
         const int other = value ? limit.addressButton : limit.valueButton;
-        if (IsChecked(other)) {
+        if (!IsChecked(clicked))
+            value = !value; // the other mode stays
+        else if (IsChecked(other)) {
             SetDlgItemText(limit.reference.idEdit, "");
             SetDlgItemText(limit.reference.nameEdit, "");
         }

@@ -86,7 +86,7 @@ private:
     void StoreReference(Reference& reference, bool isReference);
     void StoreName(const Reference& reference);
     void Choose(Reference& reference);
-    void SelectMode(const Limit& limit, bool value);
+    void SelectMode(const Limit& limit, bool clickedValue);
     bool IsChecked(int id) const;
     CString TextOf(int id) const;
     bool Writes() const { return m_pSwitchInstruction != nullptr && !m_bLoading; }

@@ -189,17 +189,16 @@ void CVARDOTimerDlg::EnableWeekdays(bool enable) {
 }
 
 void CVARDOTimerDlg::EmptyUpdate() {
-    CheckDlgButton(IDC_VARDO_TIMER_DAY, BST_UNCHECKED);
-    CheckDlgButton(IDC_VARDO_TIMER_WEEK, BST_UNCHECKED);
-    Enable(IDC_VARDO_TIMER_DAY, true);
-    Enable(IDC_VARDO_TIMER_WEEK, true);
-    for (int id : {IDC_VARDO_TIMER_NEW, IDC_VARDO_TIMER_REMOVE, IDC_VARDO_TIMER_VIEW})
+    ShowOpenType();
+    for (int id : {IDC_VARDO_TIMER_REMOVE, IDC_VARDO_TIMER_VIEW})
         Enable(id, false);
     for (const TimerWeekday& day : kTimerWeekdays)
         CheckDlgButton(day.box, BST_UNCHECKED);
     EnableWeekdays(false);
 }
 
+// A day program leaves its weekday flags as stored unless `clearDays`: only a week program
+// shows them.
 void CVARDOTimerDlg::ShowType(bool week, bool clearDays) {
     CheckDlgButton(IDC_VARDO_TIMER_DAY, week ? BST_UNCHECKED : BST_CHECKED);
     CheckDlgButton(IDC_VARDO_TIMER_WEEK, week ? BST_CHECKED : BST_UNCHECKED);
@@ -207,12 +206,22 @@ void CVARDOTimerDlg::ShowType(bool week, bool clearDays) {
     Enable(IDC_VARDO_TIMER_WEEK, false);
     Enable(IDC_VARDO_TIMER_NEW, true);
     for (int i = 0; i < 7; ++i) {
-        if (clearDays || !week)
+        if (clearDays)
             m_days[i] = 0;
-        CheckDlgButton(kTimerWeekdays[i].box, m_days[i] != 0 ? BST_CHECKED : BST_UNCHECKED);
+        if (clearDays || week)
+            CheckDlgButton(kTimerWeekdays[i].box, m_days[i] != 0 ? BST_CHECKED : BST_UNCHECKED);
     }
     EnableWeekdays(week);
     m_listTimer.m_dayTimer = week ? FALSE : TRUE;
+}
+
+// Neither type stored: the type choice is open and no row can be added.
+void CVARDOTimerDlg::ShowOpenType() {
+    CheckDlgButton(IDC_VARDO_TIMER_DAY, BST_UNCHECKED);
+    CheckDlgButton(IDC_VARDO_TIMER_WEEK, BST_UNCHECKED);
+    Enable(IDC_VARDO_TIMER_DAY, true);
+    Enable(IDC_VARDO_TIMER_WEEK, true);
+    Enable(IDC_VARDO_TIMER_NEW, false);
 }
 
 bool CVARDOTimerDlg::InitValues() {
@@ -247,7 +256,7 @@ BOOL CVARDOTimerDlg::UpdateEditField() {
         if (m_nTypeDay != m_nTypeWeek)
             ShowType(m_nTypeWeek != 0, false);
         else if (m_nTypeDay == 0)
-            EmptyUpdate();
+            ShowOpenType();
         FillListCtrlWithTimers();
         return TRUE;
     });

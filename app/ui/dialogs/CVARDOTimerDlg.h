@@ -78,6 +78,7 @@ private:
     void EmptyUpdate();
     // The type chosen: both radio buttons locked, "Neu" open, the weekdays as `week` says.
     void ShowType(bool week, bool clearDays);
+    void ShowOpenType();
     void EnableWeekdays(bool enable);
     void Enable(int id, bool enable);
     void ReNumber();

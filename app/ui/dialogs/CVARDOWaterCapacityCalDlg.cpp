@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/CVARDOWaterCapacityCalDlg.h"
 
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 
 namespace {
@@ -44,7 +45,8 @@ constexpr CapacityRow kCapacityRows[] = {
     {"1", "1/h", "3600", kCapacityBlue, kCapacityWhite},
 };
 
-constexpr const char* kCapacityColumns[] = {"Nr.", "Durchfluss in", "Einheit", "Cp (Wasser)/Durchflussleistung"};
+// "Nr.", "Durchfluss in", "Einheit", "Cp (Wasser)/Durchflussleistung".
+constexpr UINT kCapacityColumns[] = {32966, 36393, 33008, 36394};
 // Each column's share of the list's width, in 32nds.
 constexpr int kCapacityShares[] = {2, 10, 9, 11};
 
@@ -89,7 +91,7 @@ BOOL CVARDOWaterCapacityCalDlg::OnInitDialog() {
             m_list.MoveWindow(&place);
         }
         for (int index = 0; index < 4; ++index)
-            m_list.InsertColumn(index, kCapacityColumns[index], LVCFMT_CENTER, 10);
+            m_list.InsertColumn(index, vardo::LoadText(kCapacityColumns[index]), LVCFMT_CENTER, 10);
         SizeColumns(true);
         FillList();
         AddAnchor(IDOK, AnchorBottomRight);

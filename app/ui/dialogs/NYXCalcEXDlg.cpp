@@ -131,12 +131,17 @@ CString NYXCalcEXDlg::FormulaText() const {
     return text;
 }
 
+// The entry's term stream; empty when the entry holds no formula instruction.
+CComPtr<ICalculatorExInstruction> NYXCalcEXDlg::EntryStream() const {
+    auto* instruction =
+        m_pEntry != nullptr ? dynamic_cast<NYXVARDOCalcExInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+    return instruction != nullptr ? instruction->GetCalcExInterface() : CComPtr<ICalculatorExInstruction>();
+}
+
 bool NYXCalcEXDlg::UpdateEditField() {
     return vardo::Guarded("NYXCalcEXDlg::UpdateEditField", false, [&] {
         TakeConnectedDevice();
-        auto* instruction = EntryInstruction<NYXVARDOCalcExInstruction>("Invalid calculator ex instruction");
-        CComPtr<ICalculatorExInstruction> stream =
-            instruction != nullptr ? instruction->GetCalcExInterface() : CComPtr<ICalculatorExInstruction>();
+        CComPtr<ICalculatorExInstruction> stream = EntryStream();
         if (stream) {
             LONG count = 0;
             com::ThrowIfFailed(stream->get_TermCount(&count));
@@ -151,10 +156,7 @@ bool NYXCalcEXDlg::UpdateEditField() {
 bool NYXCalcEXDlg::ReadEditField() {
     return vardo::Guarded("NYXCalcEXDlg::ReadEditField", false, [&] {
         UpdateData(TRUE);
-        auto* instruction =
-            m_pEntry != nullptr ? dynamic_cast<NYXVARDOCalcExInstruction*>(m_pEntry->GetInstruction()) : nullptr;
-        CComPtr<ICalculatorExInstruction> stream =
-            instruction != nullptr ? instruction->GetCalcExInterface() : CComPtr<ICalculatorExInstruction>();
+        CComPtr<ICalculatorExInstruction> stream = EntryStream();
         if (!stream)
             throw std::runtime_error("no term stream");
         com::ThrowIfFailed(stream->Clear());
@@ -308,7 +310,7 @@ void NYXCalcEXDlg::OnSelChangeFormula(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
 }
 
-void NYXCalcEXDlg::OnOK() {
-    ReadEditField();
-    PressSheetOK();
-}
+// Enter and Esc stay in the formula: the sheet's own buttons accept or drop it.
+void NYXCalcEXDlg::OnOK() {}
+
+void NYXCalcEXDlg::OnCancel() {}

@@ -9,6 +9,7 @@
 #include "afxwin/controls/CRichEditCtrl.h"
 #include "app/model/instructions/CalcExError.h"
 #include "app/ui/dialogs/CVARDOInstructionEditorDlg.h"
+#include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <memory>
@@ -52,6 +53,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize() override;
     void OnOK() override;
+    void OnCancel() override;
     void OnButtonOpenBracket();
     void OnButtonCloseBracket();
     void OnButtonCheck();
@@ -73,6 +75,7 @@ private:
     void OpenPickList(int button, const std::vector<CalcExMenuEntry>& items, NYXListBoxSelDlgCallback* callback);
     // The field's text as its positions count it: each line break one '\r'.
     CString FormulaText() const;
+    CComPtr<ICalculatorExInstruction> EntryStream() const;
     BOOL CheckFormula(ICalculatorExInstruction* target, bool withMessage);
     void MarkFault(const CalcExError& fault);
     void Colour(long start, long end, COLORREF colour, bool automatic);

@@ -577,8 +577,8 @@ public:
     virtual BOOL TestAllProgramsInDevice();
     // The device's table and names read into sheets; TRUE without a connected device.
     virtual BOOL ViewAllProgramsFromConnectedDevice();
-    // `text` in the program's message dialog with the single button "Beenden".
-    static void ShowNotice(const CString& text);
+    // `text` in the program's message dialog with the single button "Beenden", over `parent`.
+    static void ShowNotice(const CString& text, CWnd* parent = nullptr);
     // A server's answer taken as a boolean; false when it is none.
     static bool IsTrueResult(const VARIANT& result);
     // The connection exists and says it is connected.

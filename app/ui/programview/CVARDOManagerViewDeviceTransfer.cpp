@@ -71,8 +71,8 @@ bool CVARDOManagerView::IsConnectionUp(IVardoConnection* connection) {
     return connection != nullptr && SUCCEEDED(connection->Connected(&connected)) && IsTrueResult(connected);
 }
 
-void CVARDOManagerView::ShowNotice(const CString& text) {
-    CVARDOMessageDlg message;
+void CVARDOManagerView::ShowNotice(const CString& text, CWnd* parent) {
+    CVARDOMessageDlg message(parent);
     message.m_strText = text;
     message.m_strCancelText = vardo::LoadText(kTransferQuitText);
     message.m_bShowOk = FALSE;

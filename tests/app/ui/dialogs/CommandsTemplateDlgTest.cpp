@@ -78,6 +78,21 @@ void Command(HWND window, int id) {
     ::SendMessage(window, WM_COMMAND, MAKELONG(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, id)));
 }
 
+// The first `count` column headings of `list`.
+std::vector<std::string> Headings(CVARDOAssistantCtrl& list, int count) {
+    std::vector<std::string> headings;
+    for (int column = 0; column < count; ++column) {
+        char heading[64] = {};
+        LVCOLUMN item{};
+        item.mask = LVCF_TEXT;
+        item.pszText = heading;
+        item.cchTextMax = sizeof heading;
+        list.GetColumn(column, &item);
+        headings.emplace_back(heading);
+    }
+    return headings;
+}
+
 class CommandsTemplate : public EditorHost {
 protected:
     // The programs come with their tabs, as the user makes them.
@@ -227,7 +242,12 @@ TEST_F(CommandsTemplate, TheExportWindowHasTheOutsideReferenceDescribedAndWrites
 
     // An empty name is refused; a cancelled file choice and a failed write keep the window.
     window.SetDlgItemText(IDC_VARDO_COMMANDS_TEMPLATE_NAME, "");
-    ExpectMessage(vardo::LoadText(33588));
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND box) {
+        EXPECT_EQ(Text(box, IDC_VARDO_MESSAGE_TEXT), vardo::LoadText(33588));
+        EXPECT_EQ(::GetParent(box), window.m_hWnd) << "the message stands over the template window";
+        ++messagesShown;
+        Command(box, IDCANCEL);
+    });
     Command(window.m_hWnd, IDOK);
     window.SetDlgItemText(IDC_VARDO_COMMANDS_TEMPLATE_NAME, "Kesselfreigabe");
     EXPECT_EQ(window.GetTemplate()->GetName(), "Kesselfreigabe");
@@ -342,8 +362,9 @@ TEST_F(CommandsTemplate, AnImportedTemplateIsCompletedAndInsertedIntoTheCurrentP
         ClickButtonCell(references, references.GetListCtrl(), 0, kDataPointColumn);
         EXPECT_EQ(references.GetListCtrl().GetItemText(0, 1), boilerId);
         EXPECT_EQ(references.GetEntry()->GetExternalReferenceAt(0)->GetToId(), boilerId);
-        EXPECT_EQ(dynamic_cast<CVARDOThresholdSwitchInstruction*>(references.GetEntry()->GetInstruction())->GetUpperId(),
-                  boilerId);
+        EXPECT_EQ(
+            dynamic_cast<CVARDOThresholdSwitchInstruction*>(references.GetEntry()->GetInstruction())->GetUpperId(),
+            boilerId);
         EXPECT_TRUE(Enabled(dialog, IDOK));
         Screenshot(dialog, "CVARDOExternalReferenceDlg-referencing");
         Command(dialog, IDOK);
@@ -378,8 +399,17 @@ TEST_F(CommandsTemplate, ALanguageSwitchMakesTheOpenWindowAgainWithItsTemplateAn
     MakeSelectionTemplate({Relay(0), Relay(1)});
     CVARDOTemplate* shown = Window().GetTemplate();
     const CVARDOCommandsTemplateDlg* before = programView->m_pCommandsTemplateDlg.get();
-    ASSERT_TRUE(programView->UpdateCommandsTemplateDlgWithLanguage());
+    HINSTANCE english = ::LoadLibrary("VARDOManager_EN.dll");
+    ASSERT_NE(english, nullptr);
+    AfxSetResourceHandle(english);
+    const BOOL remade = programView->UpdateCommandsTemplateDlgWithLanguage();
+    AfxSetResourceHandle(AfxGetInstanceHandle());
+    ASSERT_TRUE(remade);
     ASSERT_NE(programView->m_pCommandsTemplateDlg.get(), before);
+    EXPECT_EQ(Headings(Window().GetListCtrl(), 8),
+              (std::vector<std::string>{"en-32966", "en-33010", "en-32967", "en-33067", "en-33156", "en-33008",
+                                        "en-32997", "en-36392"}))
+        << "the headings come in the new language";
     EXPECT_EQ(Window().GetTemplate(), shown);
     EXPECT_EQ(Window().GetExportMode(), CVARDOCommandsTemplateDlg::kExport);
     EXPECT_TRUE(::IsWindowVisible(Window().m_hWnd));
@@ -407,8 +437,9 @@ protected:
         list.GetSubItemRect(row, column, LVIR_BOUNDS, cell);
         auto* area = qobject_cast<QAbstractScrollArea*>(afxwin::testing::WidgetOf(list.m_hWnd));
         QWidget* target = area != nullptr ? area->viewport() : afxwin::testing::WidgetOf(list.m_hWnd);
-        const QPoint at = area != nullptr ? area->viewport()->mapFrom(area, QPoint(cell.CenterPoint().x, cell.CenterPoint().y))
-                                          : QPoint(cell.CenterPoint().x, cell.CenterPoint().y);
+        const QPoint at = area != nullptr
+                              ? area->viewport()->mapFrom(area, QPoint(cell.CenterPoint().x, cell.CenterPoint().y))
+                              : QPoint(cell.CenterPoint().x, cell.CenterPoint().y);
         QTest::mouseClick(target, Qt::LeftButton, {}, at);
         std::vector<std::string> choices;
         CVARDOInPlaceCombo* combo = CVARDOInPlaceCombo::GetInstance();
@@ -466,6 +497,29 @@ TEST_F(ExternalReferenceChoices, APlaceholderOffersOnlyItsKindAndTheUnitFollowsT
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(checked);
+}
+
+TEST_F(ExternalReferenceChoices, TheHeadingsComeInTheLanguageOfTheStringTableAndTheButtonColumnFollowsTheMode) {
+    CVARDOWorkTableEntry* relay = AddEntry("DEF_SWITCH", "30", "Freigabe");
+    AddExternal(*relay, "r1", "65005");
+    HINSTANCE english = ::LoadLibrary("VARDOManager_EN.dll");
+    ASSERT_NE(english, nullptr);
+    for (int mode : {CVARDOExternalReferenceDlg::kDescribing, CVARDOExternalReferenceDlg::kReferencing}) {
+        CVARDOExternalReferenceDlg dialog(nullptr, relay, mode);
+        std::vector<std::string> headings;
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND window) {
+            headings = Headings(dialog.GetListCtrl(), 7);
+            Command(window, IDCANCEL);
+        });
+        AfxSetResourceHandle(english);
+        dialog.DoModal();
+        AfxSetResourceHandle(AfxGetInstanceHandle());
+        const char* button = mode == CVARDOExternalReferenceDlg::kDescribing ? "en-32997" : "en-33516";
+        EXPECT_EQ(headings, (std::vector<std::string>{"en-32966", "en-33010", "en-32967", "en-33067", "en-33008",
+                                                      button, "en-32968"}))
+            << mode;
+    }
+    ::FreeLibrary(english);
 }
 
 TEST_F(ExternalReferenceChoices, AnEntryWithoutOutsideReferencesIsCompleteUnlessAnInputLacksItsAddress) {

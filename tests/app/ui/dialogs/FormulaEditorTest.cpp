@@ -1,6 +1,6 @@
 // The formula editor in the element sheet: the check against the formula engine with its marks
 // at the engine's own positions and its message, the term stream that ReadEditField compiles,
-// brackets inserted undoably, Enter pressing the sheet's OK, the hint shown until ticked away,
+// brackets inserted undoably, Enter and Esc kept in the field, the hint shown until ticked away,
 // and the rule that finds the number selected inside "ref(...)".
 #include "EditorHost.h"
 
@@ -119,7 +119,7 @@ TEST_F(FormulaEditor, TheCheckMarksTheEnginesPositionsAndExplainsTheFirstFault) 
     }
 }
 
-TEST_F(FormulaEditor, AValidFormulaClearsEveryMarkAndItsTermsAreStoredOnEnter) {
+TEST_F(FormulaEditor, AValidFormulaClearsEveryMarkAndItsTermsAreStoredOnOK) {
     const CString text = "(ref(12) + 2) * sin(3)";
     const bool accepted = Edit(formula, [&](CVARDOInputMainPropPage& page) {
         NYXCalcEXDlg& editor = Editor(page);
@@ -134,8 +134,12 @@ TEST_F(FormulaEditor, AValidFormulaClearsEveryMarkAndItsTermsAreStoredOnEnter) {
         EXPECT_EQ(RedMap(field), std::string(static_cast<std::size_t>(text.GetLength()), '.'));
         field.SetFocus();
         Press(Qt::Key_Return);
+        Press(Qt::Key_Escape);
+        EXPECT_TRUE(sheet->IsWindowVisible()) << "Enter and Esc in the field leave the sheet open";
+        EXPECT_EQ(Text(field), text);
+        sheet->PressButtonOK();
     });
-    EXPECT_TRUE(accepted) << "Enter in the field pressed the sheet's OK";
+    EXPECT_TRUE(accepted);
     auto* stored = dynamic_cast<NYXVARDOCalcExInstruction*>(Stored("30")->GetInstruction());
     ASSERT_NE(stored, nullptr);
     CComPtr<ICalculatorExInstruction> expected;

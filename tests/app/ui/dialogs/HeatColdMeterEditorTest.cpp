@@ -10,9 +10,13 @@
 #include "app/model/instructions/CVARDOHCCounterInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOHCCounterDlg.h"
+#include "app/ui/dialogs/CVARDOWaterCapacityCalDlg.h"
 
 #include <QAbstractScrollArea>
 #include <QTest>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -147,6 +151,31 @@ TEST_F(HeatColdMeterEditor, TheCalculatorCopiesTheChosenFactorExactly) {
         EXPECT_EQ(Counter(Stored("30")).GetHeatCapacity(), c.factor);
     }
     (void)entry;
+}
+
+TEST_F(HeatColdMeterEditor, TheCalculatorsHeadingsComeInTheLanguageOfTheStringTable) {
+    HINSTANCE english = ::LoadLibrary("VARDOManager_EN.dll");
+    ASSERT_NE(english, nullptr);
+    CVARDOWaterCapacityCalDlg calculator(nullptr);
+    std::vector<std::string> headings;
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(dialog)->GetDlgItem(IDC_VARDO_CAPACITY_LIST));
+        for (int column = 0; list != nullptr && column < 4; ++column) {
+            char heading[64] = {};
+            LVCOLUMN item{};
+            item.mask = LVCF_TEXT;
+            item.pszText = heading;
+            item.cchTextMax = sizeof heading;
+            list->GetColumn(column, &item);
+            headings.emplace_back(heading);
+        }
+        ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    });
+    AfxSetResourceHandle(english);
+    calculator.DoModal();
+    AfxSetResourceHandle(AfxGetInstanceHandle());
+    ::FreeLibrary(english);
+    EXPECT_EQ(headings, (std::vector<std::string>{"en-32966", "en-36393", "en-33008", "en-36394"}));
 }
 
 // Before, the double click ended the calculator with an empty result, and Cp became empty.

@@ -1,6 +1,6 @@
 // The message-on-condition editor in the element sheet: a new instruction's choices, the stored
-// comparison, severity, line, flag and text, the multi-line text taking Enter and at most 250
-// characters, and the watched data point's name as the view knows it.
+// comparison, severity, line, flag and text, the multi-line text taking Enter, unwrapped, and at most
+// 250 characters, and the watched data point's name as the view knows it.
 #include "EditorControls.h"
 #include "EditorHost.h"
 
@@ -98,6 +98,7 @@ TEST_F(MessageOnCondEditor, EnterInTheTextStartsALineAndThe251stCharacterIsRefus
         EXPECT_EQ(Text(editor, IDC_VARDO_MSGCOND_TEXT).Replace("\r", ""), 1);
         EXPECT_EQ(Text(editor, IDC_VARDO_MSGCOND_TEXT), "ab\r\ncd");
         editor.SetDlgItemText(IDC_VARDO_MSGCOND_TEXT, CString('x', 250));
+        EXPECT_EQ(static_cast<CEdit*>(text)->GetLineCount(), 1) << "a long line is not wrapped";
         text->SetFocus();
         static_cast<CEdit*>(text)->SetSel(250, 250);
         QTest::keyClicks(afxwin::testing::WidgetOf(text->m_hWnd), "y");

@@ -74,6 +74,27 @@ TEST_F(MultiTimerEditor, T1TakesUpTo65536AndAFurtherDigitIsPromptedAndRemoved) {
     EXPECT_TRUE(Kept().IsTime2Id());
 }
 
+TEST_F(MultiTimerEditor, AStoredValueTimeAboveTheLimitIsPromptedAndShortenedOnOpening) {
+    auto* timer = dynamic_cast<CVARDOMultiTimerInstruction*>(entry->GetInstruction());
+    timer->SetTime1("70000");
+    timer->SetTime1IsId(false);
+    bool prompted = false;
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND message) {
+        prompted = true;
+        EXPECT_NE(devicedoc::MessageText(message).find("T1: 70000"), std::string::npos)
+            << devicedoc::MessageText(message);
+        ::SendMessage(message, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    });
+    ASSERT_TRUE(Edit(entry, [&](CVARDOInputMainPropPage& page) {
+        EXPECT_TRUE(prompted) << "the prompt comes as the editor opens";
+        CString shown;
+        Editor(page).GetDlgItem(IDC_VARDO_MULTITIMER_T1)->GetWindowText(shown);
+        EXPECT_EQ(shown, "7000");
+        sheet->PressButtonOK();
+    }));
+    EXPECT_EQ(Kept().GetTime1(), "7000");
+}
+
 TEST_F(MultiTimerEditor, DirektIsOfferedForTheStartAndStopDelayWithoutADeviceOrFromFirmware2405) {
     const struct {
         bool connected;

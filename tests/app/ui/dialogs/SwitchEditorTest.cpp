@@ -96,6 +96,28 @@ TEST_F(SwitchEditor, AModeChangeDropsTheIdAndAReferenceTakesItsEntrysName) {
     EXPECT_NE(EntryXml("40").find("Tuer"), std::string::npos) << EntryXml("40");
 }
 
+TEST_F(SwitchEditor, AnUnusedUpperLimitShowsNoModeAndAModeThatStaysUncheckedKeepsTheOther) {
+    const bool accepted = Edit(entry, [&](CVARDOInputMainPropPage& page) {
+        CVARDOSwitchDlg& editor = Editor(page);
+        EXPECT_EQ(editor.IsDlgButtonChecked(IDC_VARDO_SWITCH_UPPER_VALUE), BST_UNCHECKED);
+        EXPECT_EQ(editor.IsDlgButtonChecked(IDC_VARDO_SWITCH_UPPER_ADDRESS), BST_UNCHECKED);
+        Click(editor, IDC_VARDO_SWITCH_LOWER_ADDRESS);
+        editor.SetDlgItemText(IDC_VARDO_SWITCH_LOWER_ID, "12");
+        // A click reported for the value button that left it unchecked.
+        editor.SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_SWITCH_LOWER_VALUE, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(editor.GetDlgItem(IDC_VARDO_SWITCH_LOWER_VALUE)->m_hWnd));
+        EXPECT_EQ(editor.IsDlgButtonChecked(IDC_VARDO_SWITCH_LOWER_ADDRESS), BST_CHECKED);
+        EXPECT_EQ(editor.IsDlgButtonChecked(IDC_VARDO_SWITCH_LOWER_VALUE), BST_UNCHECKED);
+        EXPECT_EQ(Text(editor, IDC_VARDO_SWITCH_LOWER_ID), "12") << "the reference stays";
+        EXPECT_TRUE(Enabled(editor, IDC_VARDO_SWITCH_LOWER_CHOOSE));
+        sheet->PressButtonOK();
+    });
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(Kept().IsLowerAddress());
+    EXPECT_FALSE(Kept().GetLowerValue());
+    EXPECT_EQ(Kept().GetLowerName(), "Tuer");
+}
+
 TEST_F(SwitchEditor, AConstantChosenForTheLowerLimitKeepsItsNameAfterOkAndOnReopening) {
     HoldConstants();
     ASSERT_TRUE(Connect());

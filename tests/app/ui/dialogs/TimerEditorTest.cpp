@@ -109,7 +109,8 @@ TEST_F(TimerEditor, ADayProgramStartsTodayAndItsCalendarDialogCancelsWithoutChan
         EXPECT_EQ(Row(editor, 0), std::string(expected));
         CRect placed;
         responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
-            EXPECT_NE(::GetDlgItem(dialog, IDC_VARDO_DAY_INTERVAL_PLACEHOLDER), nullptr) << "the calendar took its place";
+            EXPECT_NE(::GetDlgItem(dialog, IDC_VARDO_DAY_INTERVAL_PLACEHOLDER), nullptr)
+                << "the calendar took its place";
             ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDC_VARDO_DAY_INTERVAL_TODAY, BN_CLICKED), 0);
             CWnd::FromHandle(dialog)->MoveWindow(40, 30, 620, 430);
             ::GetWindowRect(dialog, &placed);
@@ -156,6 +157,38 @@ TEST_F(TimerEditor, DeletingARowRenumbersAndTheLastRowLeftReopensTheTypeChoice) 
         sheet->PressButtonOK();
     }));
     EXPECT_EQ(Kept().GetTimerCount(), 0);
+}
+
+TEST_F(TimerEditor, TheStoredTypeSetsTheControlsAndADayProgramKeepsItsWeekdayFlags) {
+    struct Case {
+        bool day;
+        bool week;
+        bool openChoice; // "Tag" and "Woche" enabled
+        bool canAdd;     // "Neu" enabled
+    } cases[] = {{true, false, false, true}, {false, false, true, false}};
+    for (const Case& c : cases) {
+        auto* timer = dynamic_cast<CVARDOTimerInstruction*>(entry->GetInstruction());
+        timer->SetTypeDay(c.day);
+        timer->SetTypeWeek(c.week);
+        timer->SetMonday(true);
+        timer->RemoveAllTimers();
+        auto* interval = new CVARDOTimer;
+        interval->SetId("1");
+        interval->SetDateTimeFrom("01.02.2026 08:00:00");
+        interval->SetDateTimeTo("01.02.2026 09:00:00");
+        timer->AddTimer(interval);
+        ASSERT_TRUE(Edit(entry, [&](CVARDOInputMainPropPage& page) {
+            CVARDOTimerDlg& editor = Editor(page);
+            EXPECT_EQ(Enabled(editor, IDC_VARDO_TIMER_DAY), c.openChoice) << c.day;
+            EXPECT_EQ(Enabled(editor, IDC_VARDO_TIMER_NEW), c.canAdd) << c.day;
+            EXPECT_TRUE(Enabled(editor, IDC_VARDO_TIMER_VIEW)) << "the rows can be viewed: " << c.day;
+            EXPECT_EQ(editor.GetList().GetItemCount(), 1);
+            sheet->PressButtonOK();
+        }));
+        EXPECT_TRUE(Kept().IsMonday()) << "the stored weekday flag stays: " << c.day;
+        EXPECT_EQ(Kept().IsTypeDay(), c.day);
+        entry = Stored("30");
+    }
 }
 
 } // namespace
