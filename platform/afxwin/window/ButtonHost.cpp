@@ -40,14 +40,24 @@ bool IsAuto(UINT kind) {
     return kind == BS_AUTOCHECKBOX || kind == BS_AUTO3STATE || kind == BS_AUTORADIOBUTTON;
 }
 
+// A check box or radio button takes a click anywhere in its rectangle, as Win32's do: Qt's take
+// it only on the indicator and the label, so a click beside a short label went nowhere.
+template <class Button> class WholeRectButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
 QWidget* MakeWidget(UINT kind, QWidget* parent) {
     if (IsRadio(kind)) {
-        auto* radio = new QRadioButton(parent);
+        auto* radio = new WholeRectButton<QRadioButton>(parent);
         radio->setAutoExclusive(false); // groups follow WS_GROUP, not the Qt parent
         return radio;
     }
     if (IsCheck(kind)) {
-        auto* check = new QCheckBox(parent);
+        auto* check = new WholeRectButton<QCheckBox>(parent);
         check->setTristate(kind == BS_3STATE || kind == BS_AUTO3STATE);
         return check;
     }

@@ -26,10 +26,11 @@ using controls_test::NotifiedParent;
 
 constexpr UINT kEdit = 101;
 
-// Clicks where check boxes and radio buttons take clicks: on their indicator, at the left.
+// Clicks beside the label, at the right end of the button: a Win32 button takes a click anywhere
+// in its rectangle.
 void ClickButton(HWND button) {
     QWidget* widget = WidgetOf(button);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() - 4, widget->height() / 2));
 }
 
 struct TypedCase {
