@@ -37,6 +37,8 @@ protected:
 
 private:
     bool InitValues();
+    // The value list has nothing to prepare before the value list dialog opens.
+    BOOL InitValuesConfig();
     void LoadControls();
     void StoreControls();
 
