@@ -92,6 +92,11 @@ BOOL CVARDOModBusDlg::Initialize() {
     return TRUE;
 }
 
+bool CVARDOModBusDlg::InitValuesConfig() {
+    return TakeValuesConfig(m_pInstruction->GetValueConfigs(), CVARDOModBusChecks::ValueCloner{m_pView}, m_className) !=
+           FALSE;
+}
+
 bool CVARDOModBusDlg::InitValues() {
     if (!CheckMainObjects())
         return false;
@@ -122,7 +127,7 @@ bool CVARDOModBusDlg::UpdateEditField() {
             LogEditorFailure("UpdateEditField", "Failed to initialize dialog values");
             return false;
         }
-        if (!TakeValuesConfig(m_pInstruction->GetValueConfigs(), CVARDOModBusChecks::ValueCloner{m_pView})) {
+        if (!InitValuesConfig()) {
             LogEditorFailure("UpdateEditField", "Failed to initialize values config");
             return false;
         }
@@ -199,8 +204,8 @@ bool CVARDOModBusDlg::ReadEditField() {
         OnSelChangeParity();
         OnSelChangePort();
         OnChangeHysteresis();
-        const float hysteresis =
-            static_cast<float>(CVARDONumberReader::ToDouble(CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_HYSTERESIS)));
+        const float hysteresis = static_cast<float>(
+            CVARDONumberReader::ToDouble(CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_HYSTERESIS)));
         if ((hysteresis > 0.001f || FunctionCode() > 4) && !CVARDOModBusChecks::ConfirmReference(*this))
             return false;
         if (!PutValuesConfig(*m_pInstruction, CVARDOModBusChecks::ValueCloner{m_pView})) {
@@ -247,8 +252,7 @@ void CVARDOModBusDlg::OnSelChangeParity() {
 
 void CVARDOModBusDlg::OnSelChangePort() {
     if (!m_bLoading)
-        StoreRtuChoice(m_comboPort, kRtuPortCodes, m_pInstruction,
-                                        &CVARDOModBusInstruction::SetTransportLayer);
+        StoreRtuChoice(m_comboPort, kRtuPortCodes, m_pInstruction, &CVARDOModBusInstruction::SetTransportLayer);
 }
 
 void CVARDOModBusDlg::OnSelChangePreCommand() {
@@ -325,6 +329,7 @@ void CVARDOModBusDlg::OnButtonConfigData() {
         CString index;
         ReadNumbers(address, words, index);
         const int function = FunctionCode();
-        CVARDOModBusChecks::OpenValueList(*this, m_pEntry, std::atoi(words), function > 0 ? function : kRtuListFunction);
+        CVARDOModBusChecks::OpenValueList(*this, m_pEntry, std::atoi(words),
+                                          function > 0 ? function : kRtuListFunction);
     });
 }

@@ -46,6 +46,8 @@ protected:
 
 private:
     bool InitValues();
+    // The working set: copies of the instruction's value configurations.
+    bool InitValuesConfig();
     // The address, word count and parameter index as the user wrote them; the decimal texts.
     void ReadNumbers(CString& address, CString& words, CString& index) const;
     // The three numeric fields rewritten by `convert` (each non-empty one).
