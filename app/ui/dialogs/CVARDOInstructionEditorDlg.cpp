@@ -50,7 +50,7 @@ BOOL CVARDOInstructionEditorDlg::OnInitDialog() {
     CVARDOBaseDlg::OnInitDialog();
     if (Initialize())
         return TRUE;
-    LogEditorFailure("OnInitDialog", "Failed to initialise dialog");
+    LogEditorFailure("OnInitDialog", InitializeFailureText());
     return FALSE;
 }
 
@@ -84,7 +84,7 @@ void CVARDOInstructionEditorDlg::TakeConnectedDevice() {
 }
 
 CString CVARDOInstructionEditorDlg::ReferenceName(const CString& id, const CString& keptId,
-                                                 const CString& keptName) const {
+                                                  const CString& keptName) const {
     CString name;
     if (m_pView != nullptr && m_pView->GetNameOfId(static_cast<WORD>(std::atoi(id)), name))
         return name;
@@ -92,8 +92,9 @@ CString CVARDOInstructionEditorDlg::ReferenceName(const CString& id, const CStri
 }
 
 CString CVARDOInstructionEditorDlg::ProgramEntryName(const CString& id, const CString& keptId,
-                                                    const CString& keptName) const {
-    const CVARDOWorkTableEntry* entry = m_pProgramCollection != nullptr ? m_pProgramCollection->getEntryWithTableId(id) : nullptr;
+                                                     const CString& keptName) const {
+    const CVARDOWorkTableEntry* entry =
+        m_pProgramCollection != nullptr ? m_pProgramCollection->getEntryWithTableId(id) : nullptr;
     if (entry != nullptr)
         return entry->GetName();
     return id == keptId ? keptName : CString();
@@ -136,9 +137,8 @@ void CVARDOInstructionEditorDlg::ChooseEntryReference() {
         return;
     }
     CString id = m_pEntry->GetAddress();
-    const CVARDOWorkTableEntry* named = std::atol(id) > 0 && m_pProgramCollection != nullptr
-                                            ? m_pProgramCollection->getEntryWithTableId(id)
-                                            : nullptr;
+    const CVARDOWorkTableEntry* named =
+        std::atol(id) > 0 && m_pProgramCollection != nullptr ? m_pProgramCollection->getEntryWithTableId(id) : nullptr;
     CString name = named != nullptr ? named->GetName() : CString();
     if (!ChooseDataPoint(id, name))
         return;
@@ -151,7 +151,8 @@ void CVARDOInstructionEditorDlg::ChooseEntryReference() {
         page->SetUnit(chosen->GetUnit());
         return;
     }
-    CVARDONetworkVariableCollection* variables = m_device.get() != nullptr ? m_device->GetNetworkVariableCollection() : nullptr;
+    CVARDONetworkVariableCollection* variables =
+        m_device.get() != nullptr ? m_device->GetNetworkVariableCollection() : nullptr;
     if (const CVARDONetworkVariable* variable = variables != nullptr ? variables->GetVariableWithId(id) : nullptr) {
         m_pEntry->SetUnit(variable->GetUnit());
         page->SetUnit(variable->GetUnit());

@@ -24,8 +24,10 @@ protected:
     // `className` begins every log text of the editor.
     CVARDOInstructionEditorDlg(UINT nIDTemplate, CWnd* pParentWnd, const char* className);
 
-    // The editor's own set-up of its controls; FALSE fails OnInitDialog.
+    // The editor's own set-up of its controls; FALSE fails OnInitDialog, which logs
+    // InitializeFailureText.
     virtual BOOL Initialize();
+    virtual const char* InitializeFailureText() const { return "Failed to initialise dialog"; }
 
     // Logs "<class>::<where> - <text>" at level 3.
     void LogEditorFailure(const char* where, const CString& text) const;

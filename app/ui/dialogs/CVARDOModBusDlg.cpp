@@ -84,12 +84,8 @@ ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 BOOL CVARDOModBusDlg::Initialize() {
-    if (!m_editHysteresis.SubclassDlgItem(IDC_VARDO_MODBUS_HYSTERESIS, this, EDT_DECIMAL) ||
-        !m_editHysteresis.SetType(EDT_DECIMAL, kRtuHysteresisPlaces) || !m_editHysteresis.SetRange(0.0, 64.0)) {
-        LogEditorFailure("OnInitDialog", "Failed to initialize ModBus dialog");
-        return FALSE;
-    }
-    return TRUE;
+    return m_editHysteresis.SubclassDlgItem(IDC_VARDO_MODBUS_HYSTERESIS, this, EDT_DECIMAL) &&
+           m_editHysteresis.SetType(EDT_DECIMAL, kRtuHysteresisPlaces) && m_editHysteresis.SetRange(0.0, 64.0);
 }
 
 bool CVARDOModBusDlg::InitValuesConfig() {

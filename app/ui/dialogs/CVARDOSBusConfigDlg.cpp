@@ -97,12 +97,8 @@ void CVARDOSBusConfigDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVARDOSBusConfigDlg::Initialize() {
-    if (!m_editHysteresis.SubclassDlgItem(IDC_VARDO_SBUS_HYSTERESIS, this, EDT_DECIMAL) ||
-        !m_editHysteresis.SetType(EDT_DECIMAL, kSBusHysteresisPlaces)) {
-        LogEditorFailure("OnInitDialog", "Failed to initialize SBus dialog");
-        return FALSE;
-    }
-    return TRUE;
+    return m_editHysteresis.SubclassDlgItem(IDC_VARDO_SBUS_HYSTERESIS, this, EDT_DECIMAL) &&
+           m_editHysteresis.SetType(EDT_DECIMAL, kSBusHysteresisPlaces);
 }
 
 BOOL CVARDOSBusConfigDlg::UpdateEditField() {
