@@ -47,7 +47,10 @@ bool CVARDOInstructionEditorDlg::ShowPicture(int pictureId, UINT bitmapId) {
 }
 
 BOOL CVARDOInstructionEditorDlg::OnInitDialog() {
-    CVARDOBaseDlg::OnInitDialog();
+    if (!CVARDOBaseDlg::OnInitDialog() && BaseFailureText() != nullptr) {
+        LogEditorFailure("OnInitDialog", BaseFailureText());
+        return FALSE;
+    }
     if (Initialize())
         return TRUE;
     LogEditorFailure("OnInitDialog", InitializeFailureText());

@@ -28,6 +28,9 @@ protected:
     // InitializeFailureText.
     virtual BOOL Initialize();
     virtual const char* InitializeFailureText() const { return "Failed to initialise dialog"; }
+    // For an editor that stops when the base set-up cannot find the main objects: the text
+    // OnInitDialog then logs. Null: the editor sets itself up all the same.
+    virtual const char* BaseFailureText() const { return nullptr; }
 
     // Logs "<class>::<where> - <text>" at level 3.
     void LogEditorFailure(const char* where, const CString& text) const;

@@ -40,6 +40,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize() override;
+    const char* BaseFailureText() const override { return "Failed to initialize base dialog"; }
     const char* InitializeFailureText() const override { return "Failed to initialize ModBus dialog"; }
     void OnOK() override;
     void OnDestroy();

@@ -32,6 +32,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize() override;
+    const char* BaseFailureText() const override { return "Failed to initialize base dialog"; }
     const char* InitializeFailureText() const override { return "Failed to initialize SBus dialog"; }
     void OnOK() override;
     DECLARE_MESSAGE_MAP()
