@@ -66,6 +66,14 @@ void CVARDOInstructionEditorDlg::LogEditorFailure(const char* where, const CStri
 }
 
 bool CVARDOInstructionEditorDlg::CheckMainObjects() {
+    return CheckDocumentAndView() && TakeProgramCollection();
+}
+
+bool CVARDOInstructionEditorDlg::CheckMainObjectsAndEntry() {
+    return CheckDocumentAndView() && CheckEntry() && TakeProgramCollection();
+}
+
+bool CVARDOInstructionEditorDlg::CheckDocumentAndView() const {
     if (m_pDoc == nullptr) {
         LogEditorFailure("InitValues", "Invalid document");
         return false;
@@ -74,6 +82,17 @@ bool CVARDOInstructionEditorDlg::CheckMainObjects() {
         LogEditorFailure("InitValues", "Invalid view");
         return false;
     }
+    return true;
+}
+
+bool CVARDOInstructionEditorDlg::CheckEntry() const {
+    if (m_pEntry != nullptr)
+        return true;
+    LogEditorFailure("InitValues", "Invalid entry");
+    return false;
+}
+
+bool CVARDOInstructionEditorDlg::TakeProgramCollection() {
     m_pProgramCollection = m_pView->GetWorkTableCollection();
     if (m_pProgramCollection == nullptr) {
         LogEditorFailure("InitValues", "Failed to get program collection");

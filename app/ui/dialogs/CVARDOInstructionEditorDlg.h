@@ -37,13 +37,15 @@ protected:
     // The document, the view and its program collection (kept in m_pProgramCollection), each
     // checked and logged as InitValues does for editors that look names up.
     bool CheckMainObjects();
+    // The same with the entry checked after the view and before the collection.
+    bool CheckMainObjectsAndEntry();
+    // The entry is set; "Invalid entry" is logged when it is not.
+    bool CheckEntry() const;
     // The entry, checked and logged; its instruction as `Instruction`, or null, logging
     // `wrongKindText`.
     template <class Instruction> Instruction* EntryInstruction(const char* wrongKindText) {
-        if (m_pEntry == nullptr) {
-            LogEditorFailure("InitValues", "Invalid entry");
+        if (!CheckEntry())
             return nullptr;
-        }
         auto* typed = dynamic_cast<Instruction*>(m_pEntry->GetInstruction());
         if (typed == nullptr)
             LogEditorFailure("InitValues", wrongKindText);
@@ -84,6 +86,9 @@ protected:
     const char* m_className;
 
 private:
+    bool CheckDocumentAndView() const;
+    bool TakeProgramCollection();
+
     CBitmap m_picture;
     UINT m_nPictureId = 0;
 };

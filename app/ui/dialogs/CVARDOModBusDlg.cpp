@@ -94,7 +94,7 @@ bool CVARDOModBusDlg::InitValuesConfig() {
 }
 
 bool CVARDOModBusDlg::InitValues() {
-    if (!CheckMainObjects())
+    if (!CheckMainObjectsAndEntry())
         return false;
     m_pInstruction = EntryInstruction<CVARDOModBusInstruction>("Invalid ModBus instruction");
     if (m_pInstruction == nullptr)

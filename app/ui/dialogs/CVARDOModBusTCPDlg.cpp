@@ -65,7 +65,7 @@ BOOL CVARDOModBusTCPDlg::Initialize() {
 }
 
 bool CVARDOModBusTCPDlg::InitValues() {
-    if (!CheckMainObjects())
+    if (!CheckMainObjectsAndEntry())
         return false;
     m_pInstruction = EntryInstruction<CVARDOModBusTCPInstruction>("Invalid ModBus-TCP instruction");
     if (m_pInstruction == nullptr)

@@ -123,7 +123,7 @@ BOOL CVARDOSBusConfigDlg::InitValuesConfig() {
 }
 
 bool CVARDOSBusConfigDlg::InitValues() {
-    if (!CheckMainObjects())
+    if (!CheckMainObjectsAndEntry())
         return false;
     m_pInstruction = EntryInstruction<CVARDOSBusInstructionConfig>("Invalid SBus instruction");
     if (m_pInstruction == nullptr)
