@@ -31,6 +31,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize() override;
+    const char* BaseFailureText() const override { return "Failed to initialize base dialog"; }
     void OnOK() override;
     DECLARE_MESSAGE_MAP()
 

@@ -87,8 +87,7 @@ BOOL CVARDOFieldConfigDlg::OnInitDialog() {
             vardo::LogFailure("CVARDOFieldConfigDlg::OnInitDialog - Failed to get parent dialog");
             return FALSE;
         }
-        if (!CVARDOValueListGrid::ReadUnitNames(m_pDoc, m_arrUnits, "CVARDOFieldConfigDlg::Initialize") ||
-            !InitListCtrl()) {
+        if (!Initialize() || !InitListCtrl()) {
             vardo::LogFailure("CVARDOFieldConfigDlg::OnInitDialog - Failed to initialize dialog");
             return FALSE;
         }
@@ -106,6 +105,10 @@ BOOL CVARDOFieldConfigDlg::OnInitDialog() {
     });
 }
 
+bool CVARDOFieldConfigDlg::Initialize() {
+    return CVARDOValueListGrid::ReadUnitNames(m_pDoc, m_arrUnits, "CVARDOFieldConfigDlg::Initialize");
+}
+
 bool CVARDOFieldConfigDlg::InitListCtrl() {
     const long* share = kFieldListColumnShares;
     const CVARDOValueListGrid::Column columns[] = {
@@ -121,8 +124,9 @@ bool CVARDOFieldConfigDlg::InitListCtrl() {
     for (long position : {kOffsetColumn, kFactorColumn}) {
         CTroviListXColumn column(m_troviList.GetColumn(position));
         if (!column.IsValid()) {
-            vardo::LogFailure(position == kOffsetColumn ? "CVARDOFieldConfigDlg::InitListCtrl - Failed to get offset column"
-                                                        : "CVARDOFieldConfigDlg::InitListCtrl - Failed to get factor column");
+            vardo::LogFailure(position == kOffsetColumn
+                                  ? "CVARDOFieldConfigDlg::InitListCtrl - Failed to get offset column"
+                                  : "CVARDOFieldConfigDlg::InitListCtrl - Failed to get factor column");
             return false;
         }
         FieldListRealColumn(column);
@@ -142,7 +146,8 @@ bool CVARDOFieldConfigDlg::InitValues() {
         CVARDOFieldValueConfig* config = m_pFieldDlg->GetValueConfigWithIndex(position);
         if (config == nullptr)
             continue;
-        CVARDOFieldValueConfig* copy = Keep(std::unique_ptr<CVARDOFieldValueConfig>(m_pView->GetCloneFieldValueConfig(config)));
+        CVARDOFieldValueConfig* copy =
+            Keep(std::unique_ptr<CVARDOFieldValueConfig>(m_pView->GetCloneFieldValueConfig(config)));
         if (copy == nullptr || !AddEntry(*copy))
             return false;
     }
@@ -214,16 +219,29 @@ void CVARDOFieldConfigDlg::RemoveAllValuesConfig() {
 bool CVARDOFieldConfigDlg::ReNum() {
     for (long position = 0; position < m_troviList.GetRowCount(); ++position) {
         CTroviListXRow row(m_troviList.GetRow(position));
-        const CString id = row.IsValid() ? row.GetRowId() : CString();
-        CVARDOFieldValueConfig* config = id.IsEmpty() ? nullptr : GetValueConfigWithId(id);
-        if (config == nullptr) {
-            vardo::LogFailure("CVARDOFieldConfigDlg::ReNum - Failed to get row");
+        CVARDOFieldValueConfig* config = RowConfig(row, "CVARDOFieldConfigDlg::ReNum");
+        if (config == nullptr)
             return false;
-        }
         row.SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
         config->SetIndex(vardo::DecimalText(static_cast<int>(position + 1)));
     }
     return true;
+}
+
+CVARDOFieldValueConfig* CVARDOFieldConfigDlg::RowConfig(const CTroviListXRow& row, const char* where) const {
+    if (!row.IsValid()) {
+        vardo::LogFailure(CString(where) + " - Failed to get row");
+        return nullptr;
+    }
+    const CString id = row.GetRowId();
+    if (id.IsEmpty()) {
+        vardo::LogFailure(CString(where) + " - Empty row ID");
+        return nullptr;
+    }
+    CVARDOFieldValueConfig* config = GetValueConfigWithId(id);
+    if (config == nullptr)
+        vardo::LogFailure(CString(where) + " - Invalid config data");
+    return config;
 }
 
 void CVARDOFieldConfigDlg::ShowNoRoom() {
@@ -231,7 +249,7 @@ void CVARDOFieldConfigDlg::ShowNoRoom() {
 }
 
 void CVARDOFieldConfigDlg::OnNewEntry(LONG, BOOL* result) {
-    vardo::Guarded("CVARDOFieldConfigDlg::OnNewEntry", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnNewEntry", result, [&] {
         *result = FALSE;
         const int number = static_cast<int>(m_troviList.GetRowCount()) + 1;
         CString name;
@@ -253,7 +271,7 @@ void CVARDOFieldConfigDlg::OnNewEntry(LONG, BOOL* result) {
 
 // The grid has appended the copy already; one that leaves no room goes again.
 void CVARDOFieldConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
-    vardo::Guarded("CVARDOFieldConfigDlg::OnEntryCopyEnd", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryCopyEnd", result, [&] {
         CTroviListXRow row(m_troviList.GetRow(position));
         if (!row.IsValid()) {
             vardo::LogFailure("CVARDOFieldConfigDlg::OnEntryCopyEnd - Failed to get row");
@@ -283,64 +301,63 @@ void CVARDOFieldConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
 }
 
 void CVARDOFieldConfigDlg::OnEntryDelete(LONG position, BOOL* result) {
-    vardo::Guarded("CVARDOFieldConfigDlg::OnEntryDelete", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryDelete", result, [&] {
         *result = FALSE;
         if (!CVARDOValueListGrid::Ask(this, kFieldListDeleteQuestion, kFieldListYes, kFieldListNo)) {
             *result = TRUE;
             return;
         }
         CTroviListXRow row(m_troviList.GetRow(position));
-        const CString id = row.IsValid() ? row.GetRowId() : CString();
-        if (id.IsEmpty() || !RemoveValuesConfigWithId(id)) {
-            vardo::LogFailure(row.IsValid() ? "CVARDOFieldConfigDlg::OnEntryDelete - Empty row ID"
-                                            : "CVARDOFieldConfigDlg::OnEntryDelete - Failed to get row");
+        CVARDOFieldValueConfig* config = RowConfig(row, "CVARDOFieldConfigDlg::OnEntryDelete");
+        if (config == nullptr || !RemoveValuesConfigWithId(config->GetId()))
             return;
-        }
         m_troviList.DeleteRow(position);
         ReNum();
         *result = TRUE;
     });
 }
 
-void CVARDOFieldConfigDlg::OnRowInserted(LONG, BOOL*) {
-    vardo::Guarded("CVARDOFieldConfigDlg::OnRowInserted", [&] { ReNum(); });
+void CVARDOFieldConfigDlg::OnRowInserted(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnRowInserted", result, [&] { ReNum(); });
 }
 
-void CVARDOFieldConfigDlg::OnEntryUpEnd(LONG, BOOL*) {
-    vardo::Guarded("CVARDOFieldConfigDlg::OnEntryUpEnd", [&] { ReNum(); });
+void CVARDOFieldConfigDlg::OnEntryUpEnd(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryUpEnd", result, [&] { ReNum(); });
 }
 
-void CVARDOFieldConfigDlg::OnEntryDownEnd(LONG, BOOL*) {
-    vardo::Guarded("CVARDOFieldConfigDlg::OnEntryDownEnd", [&] { ReNum(); });
+void CVARDOFieldConfigDlg::OnEntryDownEnd(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryDownEnd", result, [&] { ReNum(); });
 }
 
-void CVARDOFieldConfigDlg::OnItemEditBegin(LONG, LONG column, const VARIANT*, BOOL* result) {
-    vardo::Guarded("CVARDOFieldConfigDlg::OnItemEditBegin", [&] {
-        if (column != kOffsetColumn && column != kFactorColumn)
-            return;
-        CTroviListXColumn shown(m_troviList.GetColumn(column));
-        if (!shown.IsValid()) {
+void CVARDOFieldConfigDlg::OnItemEditBegin(LONG position, LONG column, const VARIANT*, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnItemEditBegin", result, [&] {
+        if (!CTroviListXRow(m_troviList.GetRow(position)).IsValid()) {
             vardo::LogFailure("CVARDOFieldConfigDlg::OnItemEditBegin - Failed to get row");
             *result = FALSE;
             return;
         }
-        FieldListRealColumn(shown);
+        CTroviListXColumn shown(m_troviList.GetColumn(column));
+        if (!shown.IsValid()) {
+            vardo::LogFailure("CVARDOFieldConfigDlg::OnItemEditBegin - Failed to get column");
+            *result = FALSE;
+            return;
+        }
+        if (column == kOffsetColumn || column == kFactorColumn)
+            FieldListRealColumn(shown);
     });
 }
 
 void CVARDOFieldConfigDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT* value, BOOL* result) {
-    vardo::Guarded("CVARDOFieldConfigDlg::OnItemEditEnd", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnItemEditEnd", result, [&] {
         CTroviListXRow row(m_troviList.GetRow(position));
         if (!row.IsValid() || value == nullptr) {
             vardo::LogFailure("CVARDOFieldConfigDlg::OnItemEditEnd - Failed to get row");
             *result = FALSE;
             return;
         }
-        CVARDOFieldValueConfig* config = GetValueConfigWithId(row.GetRowId());
-        if (config == nullptr) {
-            vardo::LogFailure("CVARDOFieldConfigDlg::OnItemEditEnd - Invalid config data");
+        CVARDOFieldValueConfig* config = RowConfig(row, "CVARDOFieldConfigDlg::OnItemEditEnd");
+        if (config == nullptr)
             return;
-        }
         const CString text = CVARDOValueListGrid::Text(*value);
         switch (column) {
         case kNameColumn:

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+class CTroviListXRow;
 class CVARDOFieldDlg;
 class CVARDOFieldValueConfig;
 
@@ -53,10 +54,15 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
+    // The unit names the unit column offers.
+    bool Initialize();
     bool InitListCtrl();
     bool InitValues();
     bool AddEntry(const CVARDOFieldValueConfig& config);
     bool ReNum();
+    // The record a row shows; null, logged under `where` with the cause, for a row that cannot
+    // be read, has no id or an id without a record.
+    CVARDOFieldValueConfig* RowConfig(const CTroviListXRow& row, const char* where) const;
     CVARDOFieldValueConfig* GetValueConfigWithId(const CString& id) const;
     bool RemoveValuesConfigWithId(const CString& id);
     void RemoveAllValuesConfig();

@@ -80,12 +80,8 @@ void CVARDOFieldDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVARDOFieldDlg::Initialize() {
-    if (!m_editHysteresis.SubclassDlgItem(IDC_VARDO_FIELD_HYSTERESIS, this, EDT_DECIMAL) ||
-        !m_editHysteresis.SetType(EDT_DECIMAL, kFieldHysteresisPlaces) || !m_editHysteresis.SetRange(0.0, 64.0)) {
-        LogEditorFailure("OnInitDialog", "Failed to initialise dialog");
-        return FALSE;
-    }
-    return TRUE;
+    return m_editHysteresis.SubclassDlgItem(IDC_VARDO_FIELD_HYSTERESIS, this, EDT_DECIMAL) &&
+           m_editHysteresis.SetType(EDT_DECIMAL, kFieldHysteresisPlaces) && m_editHysteresis.SetRange(0.0, 64.0);
 }
 
 bool CVARDOFieldDlg::InitValues() {
@@ -256,7 +252,8 @@ bool CVARDOFieldDlg::ReadEditField() {
         OnSelChangeDeviceType();
         OnChangeCommand();
         OnChangeHysteresis();
-        StoreWhenReady([&] { m_pInstruction->SetExpectedResult(CVARDOModBusChecks::Text(*this, IDC_VARDO_FIELD_REPLY)); });
+        StoreWhenReady(
+            [&] { m_pInstruction->SetExpectedResult(CVARDOModBusChecks::Text(*this, IDC_VARDO_FIELD_REPLY)); });
         OnSelChangePort();
         if (!SetValuesConfig()) {
             LogEditorFailure("ReadEditField", "Failed to set values config");

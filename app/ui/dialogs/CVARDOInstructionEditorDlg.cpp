@@ -47,10 +47,13 @@ bool CVARDOInstructionEditorDlg::ShowPicture(int pictureId, UINT bitmapId) {
 }
 
 BOOL CVARDOInstructionEditorDlg::OnInitDialog() {
-    CVARDOBaseDlg::OnInitDialog();
+    if (!CVARDOBaseDlg::OnInitDialog() && BaseFailureText() != nullptr) {
+        LogEditorFailure("OnInitDialog", BaseFailureText());
+        return FALSE;
+    }
     if (Initialize())
         return TRUE;
-    LogEditorFailure("OnInitDialog", "Failed to initialise dialog");
+    LogEditorFailure("OnInitDialog", InitializeFailureText());
     return FALSE;
 }
 
@@ -63,6 +66,14 @@ void CVARDOInstructionEditorDlg::LogEditorFailure(const char* where, const CStri
 }
 
 bool CVARDOInstructionEditorDlg::CheckMainObjects() {
+    return CheckDocumentAndView() && TakeProgramCollection();
+}
+
+bool CVARDOInstructionEditorDlg::CheckMainObjectsAndEntry() {
+    return CheckDocumentAndView() && CheckEntry() && TakeProgramCollection();
+}
+
+bool CVARDOInstructionEditorDlg::CheckDocumentAndView() const {
     if (m_pDoc == nullptr) {
         LogEditorFailure("InitValues", "Invalid document");
         return false;
@@ -71,6 +82,17 @@ bool CVARDOInstructionEditorDlg::CheckMainObjects() {
         LogEditorFailure("InitValues", "Invalid view");
         return false;
     }
+    return true;
+}
+
+bool CVARDOInstructionEditorDlg::CheckEntry() const {
+    if (m_pEntry != nullptr)
+        return true;
+    LogEditorFailure("InitValues", "Invalid entry");
+    return false;
+}
+
+bool CVARDOInstructionEditorDlg::TakeProgramCollection() {
     m_pProgramCollection = m_pView->GetWorkTableCollection();
     if (m_pProgramCollection == nullptr) {
         LogEditorFailure("InitValues", "Failed to get program collection");
@@ -84,7 +106,7 @@ void CVARDOInstructionEditorDlg::TakeConnectedDevice() {
 }
 
 CString CVARDOInstructionEditorDlg::ReferenceName(const CString& id, const CString& keptId,
-                                                 const CString& keptName) const {
+                                                  const CString& keptName) const {
     CString name;
     if (m_pView != nullptr && m_pView->GetNameOfId(static_cast<WORD>(std::atoi(id)), name))
         return name;
@@ -92,8 +114,9 @@ CString CVARDOInstructionEditorDlg::ReferenceName(const CString& id, const CStri
 }
 
 CString CVARDOInstructionEditorDlg::ProgramEntryName(const CString& id, const CString& keptId,
-                                                    const CString& keptName) const {
-    const CVARDOWorkTableEntry* entry = m_pProgramCollection != nullptr ? m_pProgramCollection->getEntryWithTableId(id) : nullptr;
+                                                     const CString& keptName) const {
+    const CVARDOWorkTableEntry* entry =
+        m_pProgramCollection != nullptr ? m_pProgramCollection->getEntryWithTableId(id) : nullptr;
     if (entry != nullptr)
         return entry->GetName();
     return id == keptId ? keptName : CString();
@@ -136,9 +159,8 @@ void CVARDOInstructionEditorDlg::ChooseEntryReference() {
         return;
     }
     CString id = m_pEntry->GetAddress();
-    const CVARDOWorkTableEntry* named = std::atol(id) > 0 && m_pProgramCollection != nullptr
-                                            ? m_pProgramCollection->getEntryWithTableId(id)
-                                            : nullptr;
+    const CVARDOWorkTableEntry* named =
+        std::atol(id) > 0 && m_pProgramCollection != nullptr ? m_pProgramCollection->getEntryWithTableId(id) : nullptr;
     CString name = named != nullptr ? named->GetName() : CString();
     if (!ChooseDataPoint(id, name))
         return;
@@ -151,7 +173,8 @@ void CVARDOInstructionEditorDlg::ChooseEntryReference() {
         page->SetUnit(chosen->GetUnit());
         return;
     }
-    CVARDONetworkVariableCollection* variables = m_device.get() != nullptr ? m_device->GetNetworkVariableCollection() : nullptr;
+    CVARDONetworkVariableCollection* variables =
+        m_device.get() != nullptr ? m_device->GetNetworkVariableCollection() : nullptr;
     if (const CVARDONetworkVariable* variable = variables != nullptr ? variables->GetVariableWithId(id) : nullptr) {
         m_pEntry->SetUnit(variable->GetUnit());
         page->SetUnit(variable->GetUnit());

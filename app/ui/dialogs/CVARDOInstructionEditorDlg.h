@@ -24,21 +24,28 @@ protected:
     // `className` begins every log text of the editor.
     CVARDOInstructionEditorDlg(UINT nIDTemplate, CWnd* pParentWnd, const char* className);
 
-    // The editor's own set-up of its controls; FALSE fails OnInitDialog.
+    // The editor's own set-up of its controls; FALSE fails OnInitDialog, which logs
+    // InitializeFailureText.
     virtual BOOL Initialize();
+    virtual const char* InitializeFailureText() const { return "Failed to initialise dialog"; }
+    // For an editor that stops when the base set-up cannot find the main objects: the text
+    // OnInitDialog then logs. Null: the editor sets itself up all the same.
+    virtual const char* BaseFailureText() const { return nullptr; }
 
     // Logs "<class>::<where> - <text>" at level 3.
     void LogEditorFailure(const char* where, const CString& text) const;
     // The document, the view and its program collection (kept in m_pProgramCollection), each
     // checked and logged as InitValues does for editors that look names up.
     bool CheckMainObjects();
+    // The same with the entry checked after the view and before the collection.
+    bool CheckMainObjectsAndEntry();
+    // The entry is set; "Invalid entry" is logged when it is not.
+    bool CheckEntry() const;
     // The entry, checked and logged; its instruction as `Instruction`, or null, logging
     // `wrongKindText`.
     template <class Instruction> Instruction* EntryInstruction(const char* wrongKindText) {
-        if (m_pEntry == nullptr) {
-            LogEditorFailure("InitValues", "Invalid entry");
+        if (!CheckEntry())
             return nullptr;
-        }
         auto* typed = dynamic_cast<Instruction*>(m_pEntry->GetInstruction());
         if (typed == nullptr)
             LogEditorFailure("InitValues", wrongKindText);
@@ -79,6 +86,9 @@ protected:
     const char* m_className;
 
 private:
+    bool CheckDocumentAndView() const;
+    bool TakeProgramCollection();
+
     CBitmap m_picture;
     UINT m_nPictureId = 0;
 };

@@ -61,6 +61,19 @@ void CVARDOLONBusDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_VARDO_LON_LIST, m_troviList);
 }
 
+BOOL CVARDOLONBusDlg::OnInitDialog() {
+    return vardo::Guarded("CVARDOLONBusDlg::OnInitDialog", FALSE, [&]() -> BOOL {
+        if (!CVARDOInstructionEditorDlg::OnInitDialog())
+            return FALSE;
+        if (!InitListCtrl()) {
+            LogEditorFailure("OnInitDialog", "Failed to initialize list control");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+// The grid's language, then the SNVT names the type column offers.
 BOOL CVARDOLONBusDlg::Initialize() {
     CVARDOValueListGrid::SetLanguage(m_troviList, m_pApp, "CVARDOLONBusDlg::OnInitDialog");
     if (m_pDoc == nullptr) {
@@ -70,10 +83,6 @@ BOOL CVARDOLONBusDlg::Initialize() {
     CComPtr<IVardo> vardo = m_pDoc->getVardo();
     if (!vardo || !CVARDOValueListGrid::ListNames(*vardo, &IVardo::GetAllSNVTs, m_arrSnvtNames)) {
         LogEditorFailure("Initialize", "Failed to get vardo interface");
-        return FALSE;
-    }
-    if (!InitListCtrl()) {
-        LogEditorFailure("OnInitDialog", "Failed to initialize list control");
         return FALSE;
     }
     return TRUE;
@@ -289,14 +298,15 @@ bool CVARDOLONBusDlg::ReNum() {
                 LogEditorFailure("ReNum", "Failed to get config with ID: " + id);
             return false;
         }
-        CTroviListXRow(m_troviList.GetRow(position)).SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
+        CTroviListXRow(m_troviList.GetRow(position))
+            .SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
         config->SetPosition(vardo::DecimalText(static_cast<int>(position)));
     }
     return true;
 }
 
 void CVARDOLONBusDlg::OnNewEntry(LONG, BOOL* result) {
-    vardo::Guarded("CVARDOLONBusDlg::OnNewEntry", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOLONBusDlg::OnNewEntry", result, [&] {
         *result = FALSE;
         const long rows = m_troviList.GetRowCount();
         if (rows >= kMostRows) {
@@ -325,7 +335,7 @@ void CVARDOLONBusDlg::OnNewEntry(LONG, BOOL* result) {
 }
 
 void CVARDOLONBusDlg::OnEntryDelete(LONG position, BOOL* result) {
-    vardo::Guarded("CVARDOLONBusDlg::OnEntryDelete", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOLONBusDlg::OnEntryDelete", result, [&] {
         *result = FALSE;
         if (!CVARDOValueListGrid::Ask(this, kLonDeleteQuestion, kLonYes, kLonNo)) {
             *result = TRUE;
@@ -344,23 +354,23 @@ void CVARDOLONBusDlg::OnEntryDelete(LONG position, BOOL* result) {
     });
 }
 
-void CVARDOLONBusDlg::OnRowInserted(LONG, BOOL*) {
-    vardo::Guarded("CVARDOLONBusDlg::OnRowInserted", [&] {
+void CVARDOLONBusDlg::OnRowInserted(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOLONBusDlg::OnRowInserted", result, [&] {
         if (m_troviList.GetRowCount() < kMostRows)
             ReNum();
     });
 }
 
-void CVARDOLONBusDlg::OnEntryUpEnd(LONG, BOOL*) {
-    vardo::Guarded("CVARDOLONBusDlg::OnEntryUpEnd", [&] { ReNum(); });
+void CVARDOLONBusDlg::OnEntryUpEnd(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOLONBusDlg::OnEntryUpEnd", result, [&] { ReNum(); });
 }
 
-void CVARDOLONBusDlg::OnEntryDownEnd(LONG, BOOL*) {
-    vardo::Guarded("CVARDOLONBusDlg::OnEntryDownEnd", [&] { ReNum(); });
+void CVARDOLONBusDlg::OnEntryDownEnd(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOLONBusDlg::OnEntryDownEnd", result, [&] { ReNum(); });
 }
 
 void CVARDOLONBusDlg::OnItemEditBegin(LONG position, LONG column, const VARIANT*, BOOL* result) {
-    vardo::Guarded("CVARDOLONBusDlg::OnItemEditBegin", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOLONBusDlg::OnItemEditBegin", result, [&] {
         if (!CTroviListXRow(m_troviList.GetRow(position)).IsValid()) {
             LogEditorFailure("OnItemEditBegin", "Failed to get row");
             *result = FALSE;
@@ -379,7 +389,7 @@ void CVARDOLONBusDlg::OnItemEditBegin(LONG position, LONG column, const VARIANT*
 }
 
 void CVARDOLONBusDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT* value, BOOL* result) {
-    vardo::Guarded("CVARDOLONBusDlg::OnItemEditEnd", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOLONBusDlg::OnItemEditEnd", result, [&] {
         if (!CTroviListXRow(m_troviList.GetRow(position)).IsValid() || value == nullptr) {
             LogEditorFailure("OnItemEditEnd", "Failed to get row");
             *result = FALSE;

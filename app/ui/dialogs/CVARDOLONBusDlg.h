@@ -39,7 +39,9 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     BOOL Initialize() override;
+    const char* InitializeFailureText() const override { return "Failed to initialize dialog"; }
     void OnOK() override;
     void OnDestroy();
     void OnChangeEditNeuronId();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "app/core/Guard.h"
 
 #include <map>
 #include <memory>
@@ -35,16 +36,21 @@ public:
     BOOL GetConfigurationState(int& state, int wordSize, int function) const;
 
     // The working set emptied and filled with `clone` of every record of `list`, each under its
-    // id; FALSE when it cannot be emptied or a copy is missing.
-    template <class Clone> BOOL TakeValuesConfig(const CVARDOModBusValueList& list, Clone&& clone) {
-        if (!RemoveAllValuesConfig())
+    // id; FALSE, logged under `className`, when it cannot be emptied or a copy is missing.
+    template <class Clone>
+    BOOL TakeValuesConfig(const CVARDOModBusValueList& list, Clone&& clone, const char* className) {
+        if (!RemoveAllValuesConfig()) {
+            vardo::LogFailure(CString(className) + "::InitValuesConfig - Failed to remove all values config");
             return FALSE;
+        }
         bool copied = true;
         list.First([&](const CVARDOModBusValueConfig& config) {
             CVARDOModBusValueConfig* copy = clone(config);
             copied = copy != nullptr && AddValuesConfig(config.GetId(), copy);
             return !copied;
         });
+        if (!copied)
+            vardo::LogFailure(CString(className) + "::InitConfigValues - Failed to get entry from map");
         return copied ? TRUE : FALSE;
     }
     // The working set replaced by `clone` of every record of `source`, each under its copy's id.

@@ -93,7 +93,7 @@ BOOL CVARDOModBusConfigDlg::OnInitDialog() {
             vardo::LogFailure("CVARDOModBusConfigDlg::OnInitDialog - Failed to get parent dialog");
             return FALSE;
         }
-        if (!InitializeLists()) {
+        if (!Initialize()) {
             vardo::LogFailure("CVARDOModBusConfigDlg::OnInitDialog - Failed to initialize dialog");
             return FALSE;
         }
@@ -118,7 +118,7 @@ BOOL CVARDOModBusConfigDlg::OnInitDialog() {
     });
 }
 
-bool CVARDOModBusConfigDlg::InitializeLists() {
+bool CVARDOModBusConfigDlg::Initialize() {
     m_arrTypes.RemoveAll();
     const bool coils = m_nFunction == 1 || m_nFunction == 2;
     for (const char* type : kModBusListTypes) {
@@ -191,7 +191,9 @@ bool CVARDOModBusConfigDlg::AddEntry(CVARDOModBusValueConfig* config) {
     row.SetValue(kTypeColumn, CComVariant(static_cast<LPCSTR>(config->GetType())));
     row.SetValue(kUnitColumn, CComVariant(static_cast<LPCSTR>(config->GetUnit())));
     row.SetValue(kFactorColumn, CComVariant(static_cast<int>(std::atoi(config->GetFactor()))));
-    return UpdateConfigurationState();
+    // The row stands whatever the state says: the state only decides OK.
+    UpdateConfigurationState();
+    return true;
 }
 
 void CVARDOModBusConfigDlg::ShowStatus(UINT text, COLORREF background, COLORREF foreground) {
@@ -263,7 +265,7 @@ bool CVARDOModBusConfigDlg::ReNum() {
 }
 
 void CVARDOModBusConfigDlg::OnNewEntry(LONG, BOOL* result) {
-    vardo::Guarded("CVARDOModBusConfigDlg::OnNewEntry", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnNewEntry", result, [&] {
         *result = FALSE;
         if (!UpdateConfigurationState()) {
             ReNum();
@@ -289,7 +291,7 @@ void CVARDOModBusConfigDlg::OnNewEntry(LONG, BOOL* result) {
 }
 
 void CVARDOModBusConfigDlg::OnEntryDelete(LONG position, BOOL* result) {
-    vardo::Guarded("CVARDOModBusConfigDlg::OnEntryDelete", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnEntryDelete", result, [&] {
         *result = FALSE;
         CTroviListXRow row(m_troviList.GetRow(position));
         if (!row.IsValid()) {
@@ -316,20 +318,20 @@ void CVARDOModBusConfigDlg::OnEntryDelete(LONG position, BOOL* result) {
     });
 }
 
-void CVARDOModBusConfigDlg::OnRowInserted(LONG, BOOL*) {
-    vardo::Guarded("CVARDOModBusConfigDlg::OnRowInserted", [&] { ReNum(); });
+void CVARDOModBusConfigDlg::OnRowInserted(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnRowInserted", result, [&] { ReNum(); });
 }
 
-void CVARDOModBusConfigDlg::OnEntryUpEnd(LONG, BOOL*) {
-    vardo::Guarded("CVARDOModBusConfigDlg::OnEntryUpEnd", [&] { ReNum(); });
+void CVARDOModBusConfigDlg::OnEntryUpEnd(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnEntryUpEnd", result, [&] { ReNum(); });
 }
 
-void CVARDOModBusConfigDlg::OnEntryDownEnd(LONG, BOOL*) {
-    vardo::Guarded("CVARDOModBusConfigDlg::OnEntryDownEnd", [&] { ReNum(); });
+void CVARDOModBusConfigDlg::OnEntryDownEnd(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnEntryDownEnd", result, [&] { ReNum(); });
 }
 
 void CVARDOModBusConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
-    vardo::Guarded("CVARDOModBusConfigDlg::OnEntryCopyEnd", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnEntryCopyEnd", result, [&] {
         if (!CheckStreamLong()) {
             m_troviList.DeleteRow(position);
             ReNum();
@@ -359,7 +361,7 @@ void CVARDOModBusConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
 }
 
 void CVARDOModBusConfigDlg::OnItemEditBegin(LONG, LONG column, const VARIANT*, BOOL* result) {
-    vardo::Guarded("CVARDOModBusConfigDlg::OnItemEditBegin", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnItemEditBegin", result, [&] {
         CTroviListXColumn shown(m_troviList.GetColumn(column));
         if (!shown.IsValid()) {
             *result = FALSE;
@@ -379,7 +381,7 @@ void CVARDOModBusConfigDlg::OnItemEditBegin(LONG, LONG column, const VARIANT*, B
 // A name is judged with the list as it will be once the new name stands in the row, so that a
 // rename which brings the instruction over the device's limit is refused before it is taken.
 void CVARDOModBusConfigDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT* value, BOOL* result) {
-    vardo::Guarded("CVARDOModBusConfigDlg::OnItemEditEnd", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnItemEditEnd", result, [&] {
         CVARDOModBusValueConfig* config = RowValue(position, "CVARDOModBusConfigDlg::OnItemEditEnd");
         if (config == nullptr || value == nullptr)
             return;
@@ -432,8 +434,12 @@ void CVARDOModBusConfigDlg::OnSize(UINT nType, int cx, int cy) {
     vardo::Guarded("CVARDOModBusConfigDlg::OnSize", [&] {
         if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_troviList.GetSafeHwnd() == nullptr)
             return;
-        CVARDOValueListGrid::ResizeColumns(m_troviList, kModBusListColumnShares, kModBusListShares);
+        ResizeListCtrl();
     });
+}
+
+void CVARDOModBusConfigDlg::ResizeListCtrl() {
+    CVARDOValueListGrid::ResizeColumns(m_troviList, kModBusListColumnShares, kModBusListShares);
 }
 
 void CVARDOModBusConfigDlg::OnDestroy() {

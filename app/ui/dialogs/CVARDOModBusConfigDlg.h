@@ -47,8 +47,9 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
-    bool InitializeLists();
+    bool Initialize();
     bool InitListCtrl();
+    void ResizeListCtrl();
     bool InitValues();
     bool AddEntry(CVARDOModBusValueConfig* config);
     bool UpdateConfigurationState();

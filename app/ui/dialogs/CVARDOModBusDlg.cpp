@@ -84,16 +84,17 @@ ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 BOOL CVARDOModBusDlg::Initialize() {
-    if (!m_editHysteresis.SubclassDlgItem(IDC_VARDO_MODBUS_HYSTERESIS, this, EDT_DECIMAL) ||
-        !m_editHysteresis.SetType(EDT_DECIMAL, kRtuHysteresisPlaces) || !m_editHysteresis.SetRange(0.0, 64.0)) {
-        LogEditorFailure("OnInitDialog", "Failed to initialize ModBus dialog");
-        return FALSE;
-    }
-    return TRUE;
+    return m_editHysteresis.SubclassDlgItem(IDC_VARDO_MODBUS_HYSTERESIS, this, EDT_DECIMAL) &&
+           m_editHysteresis.SetType(EDT_DECIMAL, kRtuHysteresisPlaces) && m_editHysteresis.SetRange(0.0, 64.0);
+}
+
+bool CVARDOModBusDlg::InitValuesConfig() {
+    return TakeValuesConfig(m_pInstruction->GetValueConfigs(), CVARDOModBusChecks::ValueCloner{m_pView}, m_className) !=
+           FALSE;
 }
 
 bool CVARDOModBusDlg::InitValues() {
-    if (!CheckMainObjects())
+    if (!CheckMainObjectsAndEntry())
         return false;
     m_pInstruction = EntryInstruction<CVARDOModBusInstruction>("Invalid ModBus instruction");
     if (m_pInstruction == nullptr)
@@ -122,7 +123,7 @@ bool CVARDOModBusDlg::UpdateEditField() {
             LogEditorFailure("UpdateEditField", "Failed to initialize dialog values");
             return false;
         }
-        if (!TakeValuesConfig(m_pInstruction->GetValueConfigs(), CVARDOModBusChecks::ValueCloner{m_pView})) {
+        if (!InitValuesConfig()) {
             LogEditorFailure("UpdateEditField", "Failed to initialize values config");
             return false;
         }
@@ -199,8 +200,8 @@ bool CVARDOModBusDlg::ReadEditField() {
         OnSelChangeParity();
         OnSelChangePort();
         OnChangeHysteresis();
-        const float hysteresis =
-            static_cast<float>(CVARDONumberReader::ToDouble(CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_HYSTERESIS)));
+        const float hysteresis = static_cast<float>(
+            CVARDONumberReader::ToDouble(CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_HYSTERESIS)));
         if ((hysteresis > 0.001f || FunctionCode() > 4) && !CVARDOModBusChecks::ConfirmReference(*this))
             return false;
         if (!PutValuesConfig(*m_pInstruction, CVARDOModBusChecks::ValueCloner{m_pView})) {
@@ -247,8 +248,7 @@ void CVARDOModBusDlg::OnSelChangeParity() {
 
 void CVARDOModBusDlg::OnSelChangePort() {
     if (!m_bLoading)
-        StoreRtuChoice(m_comboPort, kRtuPortCodes, m_pInstruction,
-                                        &CVARDOModBusInstruction::SetTransportLayer);
+        StoreRtuChoice(m_comboPort, kRtuPortCodes, m_pInstruction, &CVARDOModBusInstruction::SetTransportLayer);
 }
 
 void CVARDOModBusDlg::OnSelChangePreCommand() {
@@ -325,6 +325,7 @@ void CVARDOModBusDlg::OnButtonConfigData() {
         CString index;
         ReadNumbers(address, words, index);
         const int function = FunctionCode();
-        CVARDOModBusChecks::OpenValueList(*this, m_pEntry, std::atoi(words), function > 0 ? function : kRtuListFunction);
+        CVARDOModBusChecks::OpenValueList(*this, m_pEntry, std::atoi(words),
+                                          function > 0 ? function : kRtuListFunction);
     });
 }

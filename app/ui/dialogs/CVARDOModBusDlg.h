@@ -40,12 +40,16 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize() override;
+    const char* BaseFailureText() const override { return "Failed to initialize base dialog"; }
+    const char* InitializeFailureText() const override { return "Failed to initialize ModBus dialog"; }
     void OnOK() override;
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
     bool InitValues();
+    // The working set: copies of the instruction's value configurations.
+    bool InitValuesConfig();
     // The address, word count and parameter index as the user wrote them; the decimal texts.
     void ReadNumbers(CString& address, CString& words, CString& index) const;
     // The three numeric fields rewritten by `convert` (each non-empty one).

@@ -65,7 +65,7 @@ BOOL CVARDOModBusTCPDlg::Initialize() {
 }
 
 bool CVARDOModBusTCPDlg::InitValues() {
-    if (!CheckMainObjects())
+    if (!CheckMainObjectsAndEntry())
         return false;
     m_pInstruction = EntryInstruction<CVARDOModBusTCPInstruction>("Invalid ModBus-TCP instruction");
     if (m_pInstruction == nullptr)
@@ -79,11 +79,8 @@ bool CVARDOModBusTCPDlg::InitValues() {
 }
 
 bool CVARDOModBusTCPDlg::InitValuesConfig() {
-    if (!TakeValuesConfig(m_pInstruction->GetValueConfigs(), CVARDOModBusChecks::ValueCloner{m_pView})) {
-        LogEditorFailure("InitValuesConfig", "Failed to remove all values config");
-        return false;
-    }
-    return true;
+    return TakeValuesConfig(m_pInstruction->GetValueConfigs(), CVARDOModBusChecks::ValueCloner{m_pView}, m_className) !=
+           FALSE;
 }
 
 bool CVARDOModBusTCPDlg::UpdateEditField() {

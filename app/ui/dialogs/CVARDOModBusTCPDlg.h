@@ -41,6 +41,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize() override;
+    const char* BaseFailureText() const override { return "Failed to initialize base dialog"; }
     void OnOK() override;
     void OnDestroy();
     DECLARE_MESSAGE_MAP()

@@ -2,7 +2,12 @@
 
 #include "app/model/instructions/CVARDOModBusTCPInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
 #include "com/_com_error.h"
+
+BEGIN_MESSAGE_MAP(CVARDOModBusTCPTestDlg, CVARDOModBusTestDlg)
+ON_BN_CLICKED(IDC_VARDO_MODBUS_TEST_HEXFRAME, OnButtonCopy)
+END_MESSAGE_MAP()
 
 CVARDOModBusTCPTestDlg::CVARDOModBusTCPTestDlg(CWnd* pParent)
     : CVARDOModBusTestDlg(pParent, "CVARDOModBusTCPTestDlg", "VARDOModBusTCPTestDlg") {}
@@ -10,7 +15,7 @@ CVARDOModBusTCPTestDlg::CVARDOModBusTCPTestDlg(CWnd* pParent)
 CVARDOModBusTCPTestDlg::~CVARDOModBusTCPTestDlg() = default;
 
 CComPtr<IModBusDataCollection> CVARDOModBusTCPTestDlg::ReadCollection(IVardoConnection& connection,
-                                                                       const CString& where) {
+                                                                      const CString& where) {
     auto* instruction =
         m_pEntry != nullptr ? dynamic_cast<CVARDOModBusTCPInstruction*>(m_pEntry->GetInstruction()) : nullptr;
     if (instruction == nullptr) {
@@ -28,4 +33,8 @@ CComPtr<IModBusDataCollection> CVARDOModBusTCPTestDlg::ReadCollection(IVardoConn
     if (!collection)
         LogStep(where, "Failed to get ModBus data collection");
     return collection;
+}
+
+void CVARDOModBusTCPTestDlg::OnButtonCopy() {
+    CopyHexFrame("OnButtonCopy");
 }

@@ -12,4 +12,7 @@ public:
 
 protected:
     CComPtr<IModBusDataCollection> ReadCollection(IVardoConnection& connection, const CString& where) override;
+    // "Hex Frame".
+    void OnButtonCopy();
+    DECLARE_MESSAGE_MAP()
 };

@@ -17,22 +17,35 @@ struct SBusItem {
 };
 
 // One bit per rate: the device's baud code.
-constexpr SBusItem kSBusBaudRates[] = {{"300", 1},   {"600", 2},    {"1200", 4},   {"2400", 8},
+constexpr SBusItem kSBusBaudRates[] = {{"300", 1},   {"600", 2},   {"1200", 4},   {"2400", 8},
                                        {"4800", 16}, {"9600", 32}, {"19200", 64}, {"38400", 128}};
 constexpr SBusItem kSBusModes[] = {{"Data", 0}, {"Parity", 1}, {"Break", 2}};
 constexpr SBusItem kSBusAddresses[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4},
                                        {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}};
-constexpr SBusItem kSBusDataCounts[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4},
-                                        {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}};
+constexpr SBusItem kSBusDataCounts[] = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}};
 // The PCD commands the device sends; 8, 9 and 16 to 19 are none of them.
 constexpr SBusItem kSBusCommands[] = {
-    {"0x00 : Read Counter", 0},         {"0x01 : Read Display Register", 1}, {"0x02 : Read Flag", 2},
-    {"0x03 : Read Input", 3},           {"0x04 : Read Real Time Clock", 4},  {"0x05 : Read Output", 5},
-    {"0x06 : Read Register", 6},        {"0x07 : Read Timer", 7},            {"0x0A : Write Counter", 10},
-    {"0x0B : Write Flag", 11},          {"0x0C : Write Real Time Clock", 12}, {"0x0D : Write Output", 13},
-    {"0x0E : Write Register", 14},      {"0x0F : Write Timer", 15},          {"0x14 : Read Status RS0", 20},
-    {"0x15 : Read Status RS1", 21},     {"0x16 : Read Status RS2", 22},      {"0x17 : Read Status RS3", 23},
-    {"0x18 : Read Status RS4", 24},     {"0x19 : Read Status RS5", 25},      {"0x1A : Read Status RS6", 26},
+    {"0x00 : Read Counter", 0},
+    {"0x01 : Read Display Register", 1},
+    {"0x02 : Read Flag", 2},
+    {"0x03 : Read Input", 3},
+    {"0x04 : Read Real Time Clock", 4},
+    {"0x05 : Read Output", 5},
+    {"0x06 : Read Register", 6},
+    {"0x07 : Read Timer", 7},
+    {"0x0A : Write Counter", 10},
+    {"0x0B : Write Flag", 11},
+    {"0x0C : Write Real Time Clock", 12},
+    {"0x0D : Write Output", 13},
+    {"0x0E : Write Register", 14},
+    {"0x0F : Write Timer", 15},
+    {"0x14 : Read Status RS0", 20},
+    {"0x15 : Read Status RS1", 21},
+    {"0x16 : Read Status RS2", 22},
+    {"0x17 : Read Status RS3", 23},
+    {"0x18 : Read Status RS4", 24},
+    {"0x19 : Read Status RS5", 25},
+    {"0x1A : Read Status RS6", 26},
     {"0x1B : Read Status RS7", 27},
 };
 constexpr char kSBusDefaultBaud[] = "9600";
@@ -84,12 +97,8 @@ void CVARDOSBusConfigDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVARDOSBusConfigDlg::Initialize() {
-    if (!m_editHysteresis.SubclassDlgItem(IDC_VARDO_SBUS_HYSTERESIS, this, EDT_DECIMAL) ||
-        !m_editHysteresis.SetType(EDT_DECIMAL, kSBusHysteresisPlaces)) {
-        LogEditorFailure("OnInitDialog", "Failed to initialize SBus dialog");
-        return FALSE;
-    }
-    return TRUE;
+    return m_editHysteresis.SubclassDlgItem(IDC_VARDO_SBUS_HYSTERESIS, this, EDT_DECIMAL) &&
+           m_editHysteresis.SetType(EDT_DECIMAL, kSBusHysteresisPlaces);
 }
 
 BOOL CVARDOSBusConfigDlg::UpdateEditField() {
@@ -103,12 +112,18 @@ BOOL CVARDOSBusConfigDlg::UpdateEditField() {
             LogEditorFailure("UpdateEditField", "Failed to initialize dialog values");
             return FALSE;
         }
+        if (!InitValuesConfig())
+            LogEditorFailure("UpdateEditField", "Failed to initialize values config");
         return TRUE;
     });
 }
 
+BOOL CVARDOSBusConfigDlg::InitValuesConfig() {
+    return TRUE;
+}
+
 bool CVARDOSBusConfigDlg::InitValues() {
-    if (!CheckMainObjects())
+    if (!CheckMainObjectsAndEntry())
         return false;
     m_pInstruction = EntryInstruction<CVARDOSBusInstructionConfig>("Invalid SBus instruction");
     if (m_pInstruction == nullptr)

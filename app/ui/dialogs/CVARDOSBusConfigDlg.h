@@ -32,11 +32,15 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize() override;
+    const char* BaseFailureText() const override { return "Failed to initialize base dialog"; }
+    const char* InitializeFailureText() const override { return "Failed to initialize SBus dialog"; }
     void OnOK() override;
     DECLARE_MESSAGE_MAP()
 
 private:
     bool InitValues();
+    // The value list has nothing to prepare before the value list dialog opens.
+    BOOL InitValuesConfig();
     void LoadControls();
     void StoreControls();
 

@@ -59,8 +59,7 @@ ON_EVENT(CVARDOSBusValueDlg, IDC_VARDO_SBUS_VALUE_LIST, DISPID_TROVILISTXEV_ENTR
          VTS_I4 VTS_PBOOL)
 ON_EVENT(CVARDOSBusValueDlg, IDC_VARDO_SBUS_VALUE_LIST, DISPID_TROVILISTXEV_ROWINSERTED, OnRowInserted,
          VTS_I4 VTS_PBOOL)
-ON_EVENT(CVARDOSBusValueDlg, IDC_VARDO_SBUS_VALUE_LIST, DISPID_TROVILISTXEV_ENTRYUPEND, OnEntryUpEnd,
-         VTS_I4 VTS_PBOOL)
+ON_EVENT(CVARDOSBusValueDlg, IDC_VARDO_SBUS_VALUE_LIST, DISPID_TROVILISTXEV_ENTRYUPEND, OnEntryUpEnd, VTS_I4 VTS_PBOOL)
 ON_EVENT(CVARDOSBusValueDlg, IDC_VARDO_SBUS_VALUE_LIST, DISPID_TROVILISTXEV_ENTRYDOWNEND, OnEntryDownEnd,
          VTS_I4 VTS_PBOOL)
 ON_EVENT(CVARDOSBusValueDlg, IDC_VARDO_SBUS_VALUE_LIST, DISPID_TROVILISTXEV_ENTRYCOPYEND, OnEntryCopyEnd,
@@ -83,7 +82,7 @@ void CVARDOSBusValueDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOSBusValueDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOSBusValueDlg::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOResizableDlg::OnInitDialog();
-        if (!CVARDOValueListGrid::ReadUnitNames(m_pDoc, m_arrUnits, "CVARDOSBusValueDlg::Initialize")) {
+        if (!Initialize()) {
             vardo::LogFailure("CVARDOSBusValueDlg::OnInitDialog - Failed to initialize dialog");
             return FALSE;
         }
@@ -93,6 +92,8 @@ BOOL CVARDOSBusValueDlg::OnInitDialog() {
         }
         FillListCtrl();
         CVARDOValueListGrid::SetLanguage(m_troviList, m_pApp, "CVARDOSBusValueDlg::OnInitDialog");
+        if (!UpdateConfigurationState())
+            vardo::LogFailure("CVARDOSBusValueDlg::Initialize - Failed to update configuration state");
         AddAnchor(IDOK, AnchorBottomRight);
         AddAnchor(IDCANCEL, AnchorBottomRight);
         AddAnchor(IDC_VARDO_SBUS_VALUE_STATUS_LABEL, AnchorBottomLeft);
@@ -102,6 +103,14 @@ BOOL CVARDOSBusValueDlg::OnInitDialog() {
         EnableSaveRestore("VARDOSBusValueDlg");
         return TRUE;
     });
+}
+
+bool CVARDOSBusValueDlg::Initialize() {
+    return CVARDOValueListGrid::ReadUnitNames(m_pDoc, m_arrUnits, "CVARDOSBusValueDlg::Initialize");
+}
+
+BOOL CVARDOSBusValueDlg::UpdateConfigurationState() {
+    return TRUE;
 }
 
 bool CVARDOSBusValueDlg::InitListCtrl() {
@@ -118,6 +127,8 @@ bool CVARDOSBusValueDlg::InitListCtrl() {
 }
 
 void CVARDOSBusValueDlg::FillListCtrl() {
+    while (m_troviList.GetRowCount() > 0)
+        m_troviList.DeleteRow(0);
     for (int position = 0; position < m_config.GetCountValues(); ++position)
         if (const CVARDOSBusInstructionValue* value = m_config.getValueConfigWithIndex(position))
             AddEntry(value);
@@ -148,6 +159,7 @@ bool CVARDOSBusValueDlg::AddEntry(const CVARDOSBusInstructionValue* value) {
     row.SetValue(kOffsetColumn, CComVariant(std::atof(value->GetOffset())));
     row.SetValue(kFactorColumn, CComVariant(std::atof(value->GetFactor())));
     row.SetValue(kUnitColumn, CComVariant(static_cast<LPCSTR>(value->GetUnit())));
+    UpdateConfigurationState();
     return true;
 }
 
@@ -186,7 +198,7 @@ bool CVARDOSBusValueDlg::TakeIfFits(const CVARDOSBusInstructionConfig& changed) 
 }
 
 void CVARDOSBusValueDlg::OnNewEntry(LONG, BOOL* result) {
-    vardo::Guarded("CVARDOSBusValueDlg::OnNewEntry", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnNewEntry", result, [&] {
         *result = FALSE;
         const int number = static_cast<int>(m_troviList.GetRowCount()) + 1;
         CString name;
@@ -209,7 +221,7 @@ void CVARDOSBusValueDlg::OnNewEntry(LONG, BOOL* result) {
 }
 
 void CVARDOSBusValueDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
-    vardo::Guarded("CVARDOSBusValueDlg::OnEntryCopyEnd", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnEntryCopyEnd", result, [&] {
         CTroviListXRow row(m_troviList.GetRow(position));
         if (!row.IsValid()) {
             vardo::LogFailure("CVARDOSBusValueDlg::OnEntryCopyEnd - Failed to get row");
@@ -229,6 +241,8 @@ void CVARDOSBusValueDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
         }
         row.SetRowId(value.GetIndex());
         ReNum();
+        if (!UpdateConfigurationState())
+            vardo::LogFailure("CVARDOSBusValueDlg::OnEntryCopyEnd - Failed to update configuration state");
     });
 }
 
@@ -249,7 +263,7 @@ bool CVARDOSBusValueDlg::RemoveAndClose(int index) {
 }
 
 void CVARDOSBusValueDlg::OnEntryDelete(LONG position, BOOL* result) {
-    vardo::Guarded("CVARDOSBusValueDlg::OnEntryDelete", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnEntryDelete", result, [&] {
         *result = FALSE;
         CTroviListXRow row(m_troviList.GetRow(position));
         if (!row.IsValid()) {
@@ -272,24 +286,25 @@ void CVARDOSBusValueDlg::OnEntryDelete(LONG position, BOOL* result) {
         }
         m_troviList.DeleteRow(position);
         ReNum();
+        UpdateConfigurationState();
         *result = TRUE;
     });
 }
 
-void CVARDOSBusValueDlg::OnRowInserted(LONG, BOOL*) {
-    vardo::Guarded("CVARDOSBusValueDlg::ReNum", [&] { ReNum(); });
+void CVARDOSBusValueDlg::OnRowInserted(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::ReNum", result, [&] { ReNum(); });
 }
 
-void CVARDOSBusValueDlg::OnEntryUpEnd(LONG, BOOL*) {
-    vardo::Guarded("CVARDOSBusValueDlg::OnEntryUpEnd", [&] { ReNum(); });
+void CVARDOSBusValueDlg::OnEntryUpEnd(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnEntryUpEnd", result, [&] { ReNum(); });
 }
 
-void CVARDOSBusValueDlg::OnEntryDownEnd(LONG, BOOL*) {
-    vardo::Guarded("CVARDOSBusValueDlg::OnEntryDownEnd", [&] { ReNum(); });
+void CVARDOSBusValueDlg::OnEntryDownEnd(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnEntryDownEnd", result, [&] { ReNum(); });
 }
 
 void CVARDOSBusValueDlg::OnItemEditBegin(LONG position, LONG column, const VARIANT*, BOOL* result) {
-    vardo::Guarded("CVARDOSBusValueDlg::OnItemEditBegin", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnItemEditBegin", result, [&] {
         if (!CTroviListXRow(m_troviList.GetRow(position)).IsValid()) {
             vardo::LogFailure("CVARDOSBusValueDlg::OnItemEditBegin - Failed to get row");
             *result = FALSE;
@@ -307,10 +322,15 @@ void CVARDOSBusValueDlg::OnItemEditBegin(LONG position, LONG column, const VARIA
 }
 
 void CVARDOSBusValueDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT* value, BOOL* result) {
-    vardo::Guarded("CVARDOSBusValueDlg::OnItemEditEnd", [&] {
+    CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnItemEditEnd", result, [&] {
         CTroviListXRow row(m_troviList.GetRow(position));
         if (!row.IsValid() || value == nullptr) {
             vardo::LogFailure("CVARDOSBusValueDlg::OnItemEditEnd - Failed to get row");
+            *result = FALSE;
+            return;
+        }
+        if (!CTroviListXColumn(m_troviList.GetColumn(column)).IsValid()) {
+            vardo::LogFailure("CVARDOSBusValueDlg::OnItemEditEnd - Failed to get column");
             *result = FALSE;
             return;
         }
@@ -352,8 +372,12 @@ void CVARDOSBusValueDlg::OnSize(UINT nType, int cx, int cy) {
     vardo::Guarded("CVARDOSBusValueDlg::OnSize", [&] {
         if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_troviList.GetSafeHwnd() == nullptr)
             return;
-        CVARDOValueListGrid::ResizeColumns(m_troviList, kSBusListColumnShares, kSBusListShares);
+        ResizeListCtrl();
     });
+}
+
+void CVARDOSBusValueDlg::ResizeListCtrl() {
+    CVARDOValueListGrid::ResizeColumns(m_troviList, kSBusListColumnShares, kSBusListShares);
 }
 
 void CVARDOSBusValueDlg::OnDestroy() {

@@ -44,10 +44,16 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
+    // The unit names the unit column offers.
+    bool Initialize();
     bool InitListCtrl();
     void FillListCtrl();
     bool AddEntry(const CVARDOSBusInstructionValue* value);
     bool ReNum();
+    void ResizeListCtrl();
+    // The dialog keeps no state beside its configuration; the call stays where one would follow
+    // a change of it.
+    BOOL UpdateConfigurationState();
     // Takes `changed` when its record fits the device; otherwise tells the user (message 33420).
     bool TakeIfFits(const CVARDOSBusInstructionConfig& changed);
     // Removes the value with index `index` and moves every higher one down by one.

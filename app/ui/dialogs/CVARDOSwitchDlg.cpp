@@ -5,6 +5,7 @@
 #include "app/model/instructions/CVARDOSwitchInstruction.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/CVARDOBusEditorRules.h"
 
 namespace {
 
@@ -145,9 +146,9 @@ bool CVARDOSwitchDlg::UpdateEditField() {
 
 bool CVARDOSwitchDlg::UpdatePicture() {
     return vardo::Guarded(Where("UpdatePicture").c_str(), false, [&] {
-        return ShowPicture(IDC_VARDO_SWITCH_PICTURE, IDB_VARDO_SWITCH_LOWER +
-                                                         (IsChecked(IDC_VARDO_SWITCH_UPPER_LIMIT) ? 1 : 0) +
-                                                         (IsChecked(IDC_VARDO_SWITCH_OUTPUT_REVERSE) ? 2 : 0));
+        return ShowPicture(IDC_VARDO_SWITCH_PICTURE,
+                           CVARDOBusEditorRules::RelayPictureId(IsChecked(IDC_VARDO_SWITCH_UPPER_LIMIT),
+                                                                IsChecked(IDC_VARDO_SWITCH_OUTPUT_REVERSE)));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "afx/CString.h"
 #include "afx/CStringArray.h"
 #include "app/ui/controls/CTroviListX.h"
+#include "app/core/Guard.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
@@ -50,4 +51,15 @@ public:
     static CString Text(const VARIANT& value);
     static long Number(const VARIANT& value);
     static double Real(const VARIANT& value);
+    // A grid event's handler under the failure convention: an exception is logged under `where`
+    // and reports the event as not handled, so that the grid falls back to its own action.
+    template <typename Body> static void GuardedEvent(const char* where, BOOL* result, Body&& body) {
+        if (!vardo::Guarded(where, false,
+                            [&] {
+                                body();
+                                return true;
+                            }) &&
+            result != nullptr)
+            *result = FALSE;
+    }
 };

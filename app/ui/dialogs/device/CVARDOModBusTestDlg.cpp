@@ -211,7 +211,11 @@ bool CVARDOModBusTestDlg::FillListCtrlWithValues(IModBusDataCollection* collecti
 }
 
 void CVARDOModBusTestDlg::OnButtonHexFrame() {
-    vardo::Guarded(Where("OnButtonHexFrame"), [&] {
+    CopyHexFrame("OnButtonHexFrame");
+}
+
+void CVARDOModBusTestDlg::CopyHexFrame(const char* method) {
+    vardo::Guarded(Where(method), [&] {
         if (!m_pCollection)
             return;
         CComBSTR frame;

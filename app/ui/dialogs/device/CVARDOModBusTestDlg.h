@@ -31,6 +31,10 @@ protected:
     void OnButtonHexFrame();
     DECLARE_MESSAGE_MAP()
 
+    // The answer frame of the last read onto the clipboard; nothing without one. `method` names
+    // the button's handler in the log.
+    void CopyHexFrame(const char* method);
+
     // The server's instruction built from the entry and run once on the device; null, logged
     // under `where`, when that cannot be done or the device gave no collection.
     virtual CComPtr<IModBusDataCollection> ReadCollection(IVardoConnection& connection, const CString& where);

@@ -61,9 +61,9 @@ protected:
         const CVARDOModBusValueList& list = Tcp().GetValueConfigs();
         for (int position = 1; position <= list.Count(); ++position) {
             const CVARDOModBusValueConfig* value = list.AtPosition(position);
-            values.push_back(value == nullptr ? "<gap>"
-                                              : std::string(value->GetIndex() + ":" + value->GetName() + ":" +
-                                                            value->GetType()));
+            values.push_back(value == nullptr
+                                 ? "<gap>"
+                                 : std::string(value->GetIndex() + ":" + value->GetName() + ":" + value->GetType()));
         }
         return values;
     }
@@ -76,8 +76,8 @@ protected:
             ASSERT_NE(list, nullptr);
             drive(*list);
         });
-        QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(IDC_VARDO_MODBUS_VALUES)->m_hWnd),
-                          Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(IDC_VARDO_MODBUS_VALUES)->m_hWnd), Qt::LeftButton,
+                          {}, QPoint(4, 4));
         EXPECT_TRUE(shown) << "the value list opened";
     }
     static std::string Status(CVARDOModBusConfigDlg& list) {
@@ -93,8 +93,7 @@ protected:
     }
     static bool OkEnabled(CVARDOModBusConfigDlg& list) { return list.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE; }
     static void Press(CVARDOModBusConfigDlg& list, int button) {
-        QTest::mouseClick(afxwin::testing::WidgetOf(list.GetDlgItem(button)->m_hWnd), Qt::LeftButton, {},
-                          QPoint(4, 4));
+        QTest::mouseClick(afxwin::testing::WidgetOf(list.GetDlgItem(button)->m_hWnd), Qt::LeftButton, {}, QPoint(4, 4));
     }
     // The next message dialog: its text into `shown`, answered with `answer`.
     void ExpectMessage(std::string& shown, int answer) {
@@ -125,7 +124,8 @@ TEST_F(ModBusValueList, NewRowsRetypedToFillTheWordsTurnTheStatusGreenAndOkGives
             for (int row = 0; row < 4; ++row)
                 ASSERT_TRUE(ClickTool(grid, griddriver::kEntryNew));
             ASSERT_EQ(grid.GetRowCount(), 4);
-            EXPECT_EQ(griddriver::Rows(grid)[2], (std::vector<std::string>{"3", "NN_3", "ONE_BIT", Cell(grid, 0, 3), "0"}));
+            EXPECT_EQ(griddriver::Rows(grid)[2],
+                      (std::vector<std::string>{"3", "NN_3", "ONE_BIT", Cell(grid, 0, 3), "0"}));
             EXPECT_EQ(Status(list), "Es wurden zu viele, oder zu lange Datentypen eingetragen.");
             EXPECT_EQ(StatusColour(list), 0xFF0000u);
             const char* types[] = {"UNSIGNED_DWORD", "EN_VAL_32BIT_FLOAT", "SIGNED_WORD", "UNSIGNED_WORD"};
@@ -198,7 +198,7 @@ TEST_F(ModBusValueList, DeletingAsksRenumbersAndOnlyOkEmptiesTheEditorsList) {
 }
 
 TEST_F(ModBusValueList, TheTypeColumnOffersOnlyOneBitToTheCoilReads) {
-    const std::vector<std::string> all = {"ONE_BIT",      "SIGNED_BYTE",    "UNSIGNED_BYTE",     "SIGNED_WORD",
+    const std::vector<std::string> all = {"ONE_BIT",       "SIGNED_BYTE",  "UNSIGNED_BYTE",  "SIGNED_WORD",
                                           "UNSIGNED_WORD", "SIGNED_DWORD", "UNSIGNED_DWORD", "EN_VAL_32BIT_FLOAT"};
     const struct {
         int function;
@@ -237,7 +237,9 @@ TEST_F(ModBusValueList, TheLengthRuleRefusesARenameAndKeepsOkOffForAListThatBrea
             std::string shown;
             ExpectMessage(shown, IDCANCEL);
             ASSERT_TRUE(TypeInCell(grid, 1, CVARDOModBusConfigDlg::kNameColumn, "Zu_langer"));
-            EXPECT_NE(shown.find("Die Gr\xF6\xDF" "e der Anweisung ist vom Ger\xE4t nicht verarbeitbar."), std::string::npos)
+            EXPECT_NE(shown.find("Die Gr\xF6\xDF"
+                                 "e der Anweisung ist vom Ger\xE4t nicht verarbeitbar."),
+                      std::string::npos)
                 << shown;
             EXPECT_EQ(Cell(grid, 1, 1), "NN_2") << "the refused name left the cell";
             EXPECT_TRUE(OkEnabled(list));
@@ -267,6 +269,29 @@ TEST_F(ModBusValueList, TheLengthRuleRefusesARenameAndKeepsOkOffForAListThatBrea
     });
 }
 
+// 3 + 236 = 239 lets "Neu" start; the new row NN_2 brings 6 + 240 = 246, which the list then
+// refuses to keep OK enabled for, but the row stays the list's own: the grid adds none of its own.
+TEST_F(ModBusValueList, ANewRowThatBreaksTheLengthRuleIsTheOnlyNewRow) {
+    HoldValues({{std::string(236, 'a'), "UNSIGNED_WORD"}});
+    Edit(Stored("30"), [&](CVARDOInputMainPropPage& page) {
+        page.SetAddress("5");
+        OpenList(EditorOf<CVARDOModBusTCPDlg>(page), [&](CVARDOModBusConfigDlg& list) {
+            CTroviListX& grid = list.GetGrid();
+            ASSERT_TRUE(OkEnabled(list));
+            std::string shown;
+            ExpectMessage(shown, IDCANCEL);
+            ASSERT_TRUE(ClickTool(grid, griddriver::kEntryNew));
+            EXPECT_NE(shown.find("nicht verarbeitbar"), std::string::npos) << shown;
+            ASSERT_EQ(grid.GetRowCount(), 2);
+            EXPECT_EQ(Cell(grid, 1, CVARDOModBusConfigDlg::kNameColumn), "NN_2");
+            EXPECT_FALSE(CTroviListXRow(grid.GetRow(1)).GetRowId().IsEmpty()) << "the row of a held value";
+            EXPECT_FALSE(OkEnabled(list));
+            Press(list, IDCANCEL);
+        });
+        sheet->PressButton(PSBTN_CANCEL);
+    });
+}
+
 TEST_F(ModBusValueList, TheRtuEditorGivesTheWordCountAsANumberWhileItShowsHex) {
     AddEntry("DEF_READ_MODBUS", "31", "ModbusRtu");
     auto& rtu = *dynamic_cast<CVARDOModBusInstruction*>(Stored("31")->GetInstruction());
@@ -276,8 +301,8 @@ TEST_F(ModBusValueList, TheRtuEditorGivesTheWordCountAsANumberWhileItShowsHex) {
     ASSERT_TRUE(Edit(Stored("31"), [&](CVARDOInputMainPropPage& page) {
         page.SetAddress("5");
         CVARDOModBusDlg& editor = EditorOf<CVARDOModBusDlg>(page);
-        QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(IDC_VARDO_MODBUS_HEX)->m_hWnd),
-                          Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(IDC_VARDO_MODBUS_HEX)->m_hWnd), Qt::LeftButton,
+                          {}, QPoint(4, 4));
         CString words;
         editor.GetDlgItemText(IDC_VARDO_MODBUS_WORDSIZE, words);
         EXPECT_EQ(std::string(words), "0x6");

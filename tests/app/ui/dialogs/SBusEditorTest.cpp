@@ -4,9 +4,11 @@
 // indexes, deletes that renumber), the device's record-size rule refusing a rename, a new row and
 // a copy with message 33420, Cancel keeping the editor's copy, and the stored record on its way
 // to the device.
+#include "AppTestSupport.h"
 #include "EditorHost.h"
 #include "GridDriver.h"
 #include "ProgramHandlers.h"
+#include "UiTestProgram.h"
 #include "WorkingTableRecords.h"
 
 #include "afxwin/controls/CComboBox.h"
@@ -17,6 +19,10 @@
 #include "com/CComPtr.h"
 #include "app/ui/dialogs/CVARDOSBusConfigDlg.h"
 #include "app/ui/dialogs/CVARDOSBusValueDlg.h"
+#include "app/ui/dialogs/CVARDOCLBusConfigDlg.h"
+#include "app/ui/dialogs/CVARDOMBusDlg.h"
+#include "app/ui/dialogs/CVARDOModBusDlg.h"
+#include "app/ui/dialogs/CVARDOModBusTCPDlg.h"
 
 #include <QTest>
 
@@ -40,10 +46,10 @@ std::vector<std::string> ValuesOf(const CVARDOSBusInstructionConfig& config) {
     std::vector<std::string> values;
     for (int position = 0; position < config.GetCountValues(); ++position) {
         const CVARDOSBusInstructionValue* value = config.getValueConfigWithIndex(position);
-        values.push_back(value == nullptr ? "<gap>"
-                                          : std::string(value->GetIndex() + ":" + value->GetName() + ":" +
-                                                        value->GetOffset() + ":" + value->GetFactor() + ":" +
-                                                        value->GetUnit()));
+        values.push_back(value == nullptr
+                             ? "<gap>"
+                             : std::string(value->GetIndex() + ":" + value->GetName() + ":" + value->GetOffset() + ":" +
+                                           value->GetFactor() + ":" + value->GetUnit()));
     }
     return values;
 }
@@ -89,13 +95,12 @@ protected:
             ASSERT_NE(list, nullptr);
             drive(*list);
         });
-        QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(IDC_VARDO_SBUS_VALUES)->m_hWnd),
-                          Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(afxwin::testing::WidgetOf(editor.GetDlgItem(IDC_VARDO_SBUS_VALUES)->m_hWnd), Qt::LeftButton,
+                          {}, QPoint(4, 4));
         EXPECT_TRUE(shown) << "the value list opened";
     }
     static void Press(Values& list, int button) {
-        QTest::mouseClick(afxwin::testing::WidgetOf(list.GetDlgItem(button)->m_hWnd), Qt::LeftButton, {},
-                          QPoint(4, 4));
+        QTest::mouseClick(afxwin::testing::WidgetOf(list.GetDlgItem(button)->m_hWnd), Qt::LeftButton, {}, QPoint(4, 4));
     }
     // The next message dialog: its text into `shown`, answered with `answer`.
     void ExpectMessage(std::string& shown, int answer) {
@@ -115,8 +120,8 @@ TEST_F(SBusEditor, AFreshEntryShowsTheDefaultsAndStoresTheirNumbers) {
         EXPECT_EQ(Shown(editor, IDC_VARDO_SBUS_ADDRESS), "0");
         EXPECT_EQ(Shown(editor, IDC_VARDO_SBUS_DATACNT), "<none>");
         EXPECT_EQ(Combo(editor, IDC_VARDO_SBUS_COMMAND).GetCount(), 22);
-        auto* hysteresis = dynamic_cast<CVARDOTroviEdit*>(CWnd::FromHandlePermanent(
-            editor.GetDlgItem(IDC_VARDO_SBUS_HYSTERESIS)->m_hWnd));
+        auto* hysteresis = dynamic_cast<CVARDOTroviEdit*>(
+            CWnd::FromHandlePermanent(editor.GetDlgItem(IDC_VARDO_SBUS_HYSTERESIS)->m_hWnd));
         ASSERT_NE(hysteresis, nullptr);
         const struct {
             const char* text;
@@ -161,9 +166,9 @@ TEST_F(SBusEditor, ChosenItemsStoreTheirNumbersAndStoredNumbersWithoutAnItemFall
     }));
     const CVARDOSBusInstructionConfig& stored = SBus();
     const std::vector<std::string> fields = {
-        std::string(stored.GetBaud()),   std::string(stored.GetMode()),    std::string(stored.GetPcdCmd()),
-        std::string(stored.GetPcdAdr()), std::string(stored.GetDataCnt()), std::string(stored.GetPcdReg()),
-        std::string(stored.GetHysteresis()), std::string(stored.GetErrCnt()), std::string(stored.GetPreCmd())};
+        std::string(stored.GetBaud()),       std::string(stored.GetMode()),    std::string(stored.GetPcdCmd()),
+        std::string(stored.GetPcdAdr()),     std::string(stored.GetDataCnt()), std::string(stored.GetPcdReg()),
+        std::string(stored.GetHysteresis()), std::string(stored.GetErrCnt()),  std::string(stored.GetPreCmd())};
     EXPECT_EQ(fields, (std::vector<std::string>{"128", "2", "20", "8", "4", "1234", "-1.5", "3", "5"}));
 }
 
@@ -225,7 +230,8 @@ TEST_F(SBusEditor, TheValueListKeepsIndexesInRowOrderAndOnlyOkGivesTheEditorItsV
 TEST_F(SBusEditor, TheRecordSizeRuleRefusesRenameNewRowAndCopyWithTheMessage) {
     for (int index = 1; index <= 2; ++index)
         HoldValue(index, std::string(93, 'W') + std::to_string(index));
-    const std::string tooLarge = "Die Gr\xF6\xDF" "e der Anweisung ist vom Ger\xE4t nicht verarbeitbar. Bitte reduzieren "
+    const std::string tooLarge = "Die Gr\xF6\xDF"
+                                 "e der Anweisung ist vom Ger\xE4t nicht verarbeitbar. Bitte reduzieren "
                                  "Sie entweder die Anzahl der Anweisungen, oder die L\xE4nge der Namen.";
     ASSERT_TRUE(Edit(Stored("70"), [&](CVARDOInputMainPropPage& page) {
         CVARDOSBusConfigDlg& editor = EditorOf<CVARDOSBusConfigDlg>(page);
@@ -311,8 +317,7 @@ TEST_F(SBusEditor, TheTransferredProgramAndTheDeviceReadCarryTheEditedSBusRecord
     ASSERT_GE(record.size(), 12u + 5 + 8);
     // 4800, break, station 8, command 6, element 1234 and hysteresis 7 low byte first, four
     // elements, no errors, no pre-command, one value.
-    EXPECT_EQ(sim::Bytes(record.begin(), record.begin() + 12),
-              (sim::Bytes{16, 2, 8, 6, 0xD2, 0x04, 4, 0, 7, 0, 0, 1}));
+    EXPECT_EQ(sim::Bytes(record.begin(), record.begin() + 12), (sim::Bytes{16, 2, 8, 6, 0xD2, 0x04, 4, 0, 7, 0, 0, 1}));
     EXPECT_EQ(sim::Bytes(record.begin() + 12, record.begin() + 16), (sim::Bytes{0xC4, 0x09, 0xE8, 0x03}))
         << "offset 2500 and factor 1000 thousandths";
     EXPECT_EQ(std::string(record.begin() + 17, record.begin() + 25), std::string("\x07Zaehler"));
@@ -337,6 +342,38 @@ TEST_F(SBusEditor, TheTransferredProgramAndTheDeviceReadCarryTheEditedSBusRecord
             sent = sent || std::search(request.payload.begin(), request.payload.end(), record.begin(), record.end()) !=
                                request.payload.end();
     EXPECT_TRUE(sent) << "request 66 carries the record";
+}
+
+// Without the program view the base set-up fails: the bus editors whose set-up needs it say so
+// under their own name and stop there; the others set themselves up all the same.
+TEST(BusEditorsWithoutTheProgramView, TheEditorsThatStopLogTheFailedBaseSetUpUnderTheirName) {
+    uitest::TestProgram program(uitest::TestProgram::WithoutView);
+    CWnd page;
+    ASSERT_TRUE(page.CreateEx(0, "#32770", "", WS_POPUP, CRect(0, 0, 800, 600), nullptr, 0));
+    const struct {
+        const char* editor;
+        std::function<std::unique_ptr<CWnd>()> make;
+        bool stops;
+    } editors[] = {
+        {"CVARDOSBusConfigDlg", [&] { return std::make_unique<CVARDOSBusConfigDlg>(&page); }, true},
+        {"CVARDOCLBusConfigDlg", [&] { return std::make_unique<CVARDOCLBusConfigDlg>(&page); }, true},
+        {"CVARDOModBusDlg", [&] { return std::make_unique<CVARDOModBusDlg>(&page); }, true},
+        {"CVARDOModBusTCPDlg", [&] { return std::make_unique<CVARDOModBusTCPDlg>(&page); }, true},
+        {"CVARDOMBusDlg", [&] { return std::make_unique<CVARDOMBusDlg>(&page); }, false},
+    };
+    for (const auto& each : editors) {
+        SCOPED_TRACE(each.editor);
+        apptest::LogCapture log;
+        const std::unique_ptr<CWnd> editor = each.make();
+        ASSERT_NE(editor->GetSafeHwnd(), nullptr);
+        const std::string lines = log.Lines();
+        const std::string stopped = std::string(each.editor) + "::OnInitDialog - Failed to initialize base dialog";
+        EXPECT_EQ(lines.find(stopped) != std::string::npos, each.stops) << lines;
+        EXPECT_EQ(lines.find("Failed to initialise dialog"), std::string::npos)
+            << "its own set-up did not run or passed";
+        editor->DestroyWindow();
+    }
+    page.DestroyWindow();
 }
 
 } // namespace
