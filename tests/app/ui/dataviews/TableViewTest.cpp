@@ -648,6 +648,14 @@ TEST_F(ChartView, TheTipShowsTheReadOutWhereTheMouseRestsAndGoesOnALargerMoveOrA
     EXPECT_EQ(text.Find("Messung 21 - 29.03.2025 "), 0) << text.GetString();
     EXPECT_TRUE(tip.IsWindowVisible());
     afxwin::testing::SaveScreenshot(tip.m_hWnd, "CVARDOGrahicTooltypWnd");
+    char className[64] = {};
+    ::GetClassName(tip.m_hWnd, className, sizeof className);
+    EXPECT_STREQ(className, "CVARDOGrahicTooltypWnd");
+    WNDCLASS tipClass{};
+    ASSERT_TRUE(::GetClassInfo(AfxGetInstanceHandle(), className, &tipClass));
+    EXPECT_EQ(tipClass.style, static_cast<UINT>(CS_SAVEBITS | CS_DBLCLKS));
+    EXPECT_EQ(tipClass.hCursor, ::LoadCursor(nullptr, IDC_ARROW)) << "the arrow over the tip";
+    EXPECT_NE(tipClass.hbrBackground, nullptr);
     auto moveTo = [&](int dx) {
         CPoint point(screen.x + dx, screen.y);
         tip.ScreenToClient(&point);
