@@ -23,8 +23,13 @@ constexpr std::uint16_t kDebugOff = 115;
 
 // One queued debug record of the device: start byte, time, start byte, level and its text.
 sim::Bytes DebugRecord(std::uint32_t time, const std::string& text) {
-    sim::Bytes record = {3, static_cast<std::uint8_t>(time), static_cast<std::uint8_t>(time >> 8),
-                         static_cast<std::uint8_t>(time >> 16), static_cast<std::uint8_t>(time >> 24), 3, '4'};
+    sim::Bytes record = {3,
+                         static_cast<std::uint8_t>(time),
+                         static_cast<std::uint8_t>(time >> 8),
+                         static_cast<std::uint8_t>(time >> 16),
+                         static_cast<std::uint8_t>(time >> 24),
+                         3,
+                         '4'};
     record.insert(record.end(), text.begin(), text.end());
     return record;
 }
@@ -104,6 +109,21 @@ TEST_F(MonitorView, ADeviceThatDoesNotSwitchLeavesTheMonitorOff) {
     EXPECT_FALSE(monitor->IsPolling());
     EXPECT_FALSE(monitor->GetMonitorCtrl().m_bMonitoring);
     EXPECT_TRUE(log.Logged("CVardoConnection::DbgOnOff - Send-Receive Failed"));
+    EXPECT_TRUE(log.Logged("CVARDOMonitorFormView::StartMonitoring - exception"));
+}
+
+TEST_F(MonitorView, ARefusedSwitchOffIsLoggedAndKeepsTheMonitorMarked) {
+    ASSERT_EQ(monitor->StartMonitoring(), 1);
+    const auto refuse = [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+        return sim::SimReply{static_cast<std::uint16_t>(-1), {}};
+    };
+    testsupport::LogCapture log;
+    device.SetHandler(kDebugOff, refuse);
+    monitor->StopMonitoring();
+    EXPECT_TRUE(log.Logged("CVARDOMonitorFormView::StopMonitoring - exception"));
+    EXPECT_FALSE(monitor->IsPolling());
+    EXPECT_TRUE(monitor->GetMonitorCtrl().m_bMonitoring) << "the device's messages are still on";
+    EXPECT_TRUE(monitor->GetMonitorCtrl().IsCommandEnabled(ID_VARDO_MONITOR_DISCONNECT));
 }
 
 TEST_F(MonitorView, DeviceTextIsShownAsItCameAndCannotBeTakenBack) {
