@@ -544,7 +544,11 @@ TEST_F(ChartView, SaveWritesABitmapOfTheCaptureAndATargetThatCannotBeWrittenKeep
     CRect client;
     chart->GetClientRect(&client);
     EXPECT_EQ(capture.Width(), client.Width());
-    EXPECT_EQ(client.bottom - capture.top, client.Height() - capture.top);
+    CRect button;
+    chart->GetDlgItem(IDC_VARDO_GRAPHIC_VIEW)->GetWindowRect(&button);
+    EXPECT_EQ(capture.top, button.Height() + 5) << "the view button's height and 5 pixels below the top";
+    EXPECT_EQ(capture.bottom, client.bottom);
+    EXPECT_EQ(chart->GetChart().m_rectPlot.top, button.Height() + 3 + 35);
     const std::string path = folder.Path("chart.bmp");
     std::ofstream(path, std::ios::binary) << std::string(3000000, 'x');
     ChooseFile(path);
