@@ -231,7 +231,7 @@ CString CVARDOTabWnd::GetTabCaption(int nIndex) const {
     return item != nullptr ? item->GetCaption() : CString();
 }
 
-CString CVARDOTabWnd::GetActiveTabCaption() const {
+CString CVARDOTabWnd::GetActiveTabLabel() const {
     return GetTabCaption(GetActiveTab());
 }
 

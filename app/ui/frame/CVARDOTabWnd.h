@@ -43,7 +43,7 @@ public:
     // The active tab, as the drop target asks it.
     virtual int GetActiveTabIndex();
     CString GetTabCaption(int nIndex) const;
-    CString GetActiveTabCaption() const;
+    CString GetActiveTabLabel() const;
     void SetTabCaption(int nIndex, LPCSTR lpszText);
     BOOL ShowTabItem(int nIndex, BOOL bShow);
     void EnableTabItem(int nIndex, BOOL bEnable);

@@ -111,7 +111,7 @@ TEST_F(TabWndTest, ItemsAnswerByIndexAndCaptionsReachTheTabs) {
     ASSERT_TRUE(tabs.GetTabLabel(2, label));
     EXPECT_EQ(label, "Seite");
     EXPECT_TRUE(tabs.SetActivePane(1, FALSE));
-    EXPECT_EQ(tabs.GetActiveTabCaption(), "Neu");
+    EXPECT_EQ(tabs.GetActiveTabLabel(), "Neu");
 
     EXPECT_TRUE(tabs.ShowTabItem(2, FALSE));
     EXPECT_FALSE(tabs.IsTabVisible(2));

@@ -139,7 +139,7 @@ TEST_F(ViewFrameTest, BuildsEveryKindAndLeavesFailedCellsAndPagesEmpty) {
     EXPECT_TRUE(node(5)->GetWnd()->IsWindowVisible());
     EXPECT_FALSE(node(6)->GetWnd()->IsWindowVisible());
     EXPECT_FALSE(node(7)->GetWnd()->IsWindowVisible());
-    EXPECT_EQ(tabs(4)->GetActiveTabCaption(), "eins");
+    EXPECT_EQ(tabs(4)->GetActiveTabLabel(), "eins");
     // As the main frame does on its first size event: the nested splitter's row gets its height.
     auto* root = static_cast<CSplitterWnd*>(node(1)->GetWnd());
     root->SetRowInfo(0, 450, 20);
