@@ -156,6 +156,19 @@ TEST_F(MonitorView, TheMenuFollowsTheTextAndSaveWritesCrLfLinesAndOneMoreLineEnd
     EXPECT_EQ(Text(), "");
 }
 
+TEST_F(MonitorView, ARightClickOpensTheMenuOnceAndLoeschenEmptiesTheText) {
+    monitor->InsertMessages("eins\r\n");
+    responder.Expect(afxwin::ModalKind::PopupMenu, ID_VARDO_MONITOR_CLEAR);
+    QTest::mouseClick(afxwin::testing::WidgetOf(monitor->GetMonitorCtrl().m_hWnd), Qt::RightButton, Qt::NoModifier,
+                      QPoint(5, 5));
+    const auto& requests = responder.Requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const afxwin::ModalRequest& r) { return r.kind == afxwin::ModalKind::PopupMenu; }),
+              1)
+        << "the control's own menu, once";
+    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return Text().IsEmpty(); }, 5000)) << "Löschen chosen from it";
+}
+
 TEST_F(MonitorView, TheProfileFontIsArialAtTwelvePointsAndEigenschaftenOpensTheDialog) {
     const CHARFORMAT& format = monitor->GetCharFormat();
     EXPECT_STREQ(format.szFaceName, "Arial");
