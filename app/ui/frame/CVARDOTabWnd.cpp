@@ -110,8 +110,8 @@ CVARDOTabItem* CVARDOTabWnd::createClassPane(const char* className, LPCSTR lpszC
     });
 }
 
-CVARDOTabItem* CVARDOTabWnd::CreatePane(LPCSTR lpszCaption, int nRows, int nCols, CSplitterWnd* pSplitter,
-                                        HICON hIcon, UINT nID) {
+CVARDOTabItem* CVARDOTabWnd::CreatePane(LPCSTR lpszCaption, int nRows, int nCols, CSplitterWnd* pSplitter, HICON hIcon,
+                                        UINT nID) {
     return vardo::Guarded("CVARDOTabWnd::CreatePane", static_cast<CVARDOTabItem*>(nullptr), [&]() -> CVARDOTabItem* {
         if (pSplitter == nullptr)
             return nullptr;

@@ -29,8 +29,7 @@ public:
     virtual CVARDOTabItem* CreatePane(LPCSTR lpszCaption, int nRows, int nCols, CSplitterWnd* pSplitter, HICON hIcon,
                                       UINT nID);
     // A page window made from the class.
-    virtual CVARDOTabItem* CreatePane(LPCSTR lpszCaption, CRuntimeClass* pClass, CCreateContext* pContext,
-                                      HICON hIcon);
+    virtual CVARDOTabItem* CreatePane(LPCSTR lpszCaption, CRuntimeClass* pClass, CCreateContext* pContext, HICON hIcon);
     // Every activation by the tab control itself (a click, Ctrl+Tab) runs with a frame update.
     BOOL SetActiveTab(int iTab) override;
 
