@@ -10,6 +10,7 @@
 
 #include "afxwin/controls/HeaderCodes.h"
 #include "afxwin/controls/ListViewCodes.h"
+#include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/Clipboard.h"
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -675,6 +676,39 @@ TEST_F(ChartView, TheTipShowsTheReadOutWhereTheMouseRestsAndGoesOnALargerMoveOrA
     ASSERT_TRUE(rest());
     QTest::keyClick(afxwin::testing::WidgetOf(chart->m_hWnd), Qt::Key_A);
     EXPECT_FALSE(tip.IsShown()) << "a key hides it";
+}
+
+TEST_F(ChartView, NearTheScreensRightEdgeTheTipStandsLeftOfThePointElseRightOfIt) {
+    chart->AddChannel(Key(kTemperatureId));
+    CVARDOGrahicTooltypWnd& tip = chart->GetChart().GetTooltip();
+    const CRect plot = chart->GetChart().m_rectPlot;
+    // The tip's box: the text ± 4 pixels across, placed 10 right of the point or, where it would
+    // leave the screen, its own width to the left.
+    auto boxAt = [&](CPoint at) {
+        CPoint screen = at;
+        chart->ClientToScreen(&screen);
+        afxwin::testing::InjectedCursor cursor(screen);
+        chart->SendMessage(WM_MOUSEMOVE, 0, MAKELONG(at.x, at.y));
+        EXPECT_TRUE(afxwin::testing::RunUntil([&] { return tip.IsShown() != FALSE; }, 5000));
+        CRect box;
+        tip.GetWindowRect(&box);
+        tip.Hide();
+        return std::make_pair(screen, box);
+    };
+    const auto [left, leftBox] = boxAt(CPoint(plot.left + 5, plot.CenterPoint().y));
+    EXPECT_EQ(leftBox.left, left.x - 4 + 10);
+    CClientDC dc(chart);
+    const int screenWidth = dc.GetDeviceCaps(HORZRES);
+    const CPoint at(plot.right - 5, plot.CenterPoint().y + 1);
+    CPoint screen = at;
+    chart->ClientToScreen(&screen);
+    CWnd* top = chart->GetTopLevelParent();
+    CRect frame;
+    top->GetWindowRect(&frame);
+    top->SetWindowPos(nullptr, frame.left + screenWidth - 20 - screen.x, frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const auto [right, rightBox] = boxAt(at);
+    ASSERT_EQ(right.x, screenWidth - 20);
+    EXPECT_EQ(rightBox.right, right.x - 4) << "moved left by its own width";
 }
 
 } // namespace
