@@ -711,5 +711,45 @@ TEST_F(ChartView, NearTheScreensRightEdgeTheTipStandsLeftOfThePointElseRightOfIt
     EXPECT_EQ(rightBox.right, right.x - 4) << "moved left by its own width";
 }
 
+// What reaches the chart view while the tip passes a click on to it.
+WNDPROC g_chartProc = nullptr;
+UINT g_chartClick = 0;
+LPARAM g_chartClickAt = 0;
+
+LRESULT RecordingChartProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
+        g_chartClick = message;
+        g_chartClickAt = lParam;
+    }
+    return ::CallWindowProc(g_chartProc, hWnd, message, wParam, lParam);
+}
+
+TEST_F(ChartView, AClickOnTheTipHidesItAndReachesTheChartAtItsOwnPoint) {
+    chart->AddChannel(Key(kTemperatureId));
+    const CRect plot = chart->GetChart().m_rectPlot;
+    const CPoint at(plot.left + plot.Width() / 3, plot.CenterPoint().y);
+    CPoint screen = at;
+    chart->ClientToScreen(&screen);
+    afxwin::testing::InjectedCursor cursor(screen);
+    CVARDOGrahicTooltypWnd& tip = chart->GetChart().GetTooltip();
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELONG(at.x, at.y));
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return tip.IsShown() != FALSE; }, 5000));
+    g_chartProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtr(chart->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingChartProc)));
+    ASSERT_NE(g_chartProc, nullptr);
+    g_chartClick = 0;
+    MSG click{tip.m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELONG(3, 4), 0, {}};
+    tip.PreTranslateMessage(&click);
+    ::SetWindowLongPtr(chart->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_chartProc));
+    EXPECT_FALSE(tip.IsShown());
+    EXPECT_FALSE(tip.IsWindowVisible());
+    ASSERT_EQ(g_chartClick, static_cast<UINT>(WM_RBUTTONDOWN));
+    CPoint expected(3, 4);
+    tip.ClientToScreen(&expected);
+    chart->ScreenToClient(&expected);
+    EXPECT_EQ(static_cast<short>(LOWORD(g_chartClickAt)), expected.x);
+    EXPECT_EQ(static_cast<short>(HIWORD(g_chartClickAt)), expected.y);
+}
+
 } // namespace
 } // namespace dataviewtest
