@@ -91,8 +91,8 @@ public:
     // The channel owns the series; setting another does not delete the earlier one.
     CVARDOData* GetData() const { return m_data; }
     void SetData(CVARDOData* data) { m_data = data; }
-    int GetNumericId() const { return m_numericId; }
-    void SetNumericId(int id) { m_numericId = id; }
+    int GetEntryId() const { return m_entryId; }
+    void SetEntryId(int id) { m_entryId = id; }
 
     bool IsAt(long x, long y, long z) const {
         return GetXPosition() == x && GetYPosition() == y && GetZPosition() == z;
@@ -122,6 +122,6 @@ private:
     zuk::CXmlLong m_samplingRate;
     int m_kind = UNSET;
     CVARDOData* m_data = nullptr;
-    int m_numericId = 0;
+    int m_entryId = 0;
     CVARDOOwnedMap<CVARDOChannel> m_subChannels;
 };

@@ -25,6 +25,7 @@ constexpr int kGlobalExportColumns[] = {2, 3, 4};
 constexpr UINT kGlobalExportTitles[] = {33010, 33030, 33063};
 
 const CVARDOVariableFormView::Traits kGlobalTraits = {"CVARDOGlobalVariableFormView",
+                                                      "global",
                                                       IDC_VARDO_GLOBAL_VARIABLE_READ,
                                                       IDC_VARDO_GLOBAL_VARIABLE_COPY,
                                                       IDC_VARDO_GLOBAL_VARIABLE_SAVE,

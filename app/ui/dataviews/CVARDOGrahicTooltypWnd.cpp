@@ -3,25 +3,26 @@
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CFont.h"
+#include "afx/AfxResource.h"
+#include "afx/CResourceException.h"
 #include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/Hooks.h"
 #include "afxwin/window/WinUserCodes.h"
 #include "app/core/Guard.h"
-#include "app/ui/controls/CVARDOTooltipFrame.h"
 
 namespace {
 
-// A copy of the stock variable-width font, made once for every tip.
-CFont& GraphicTipFont() {
+constexpr char kWindowClass[] = "CVARDOGrahicTooltypWnd";
+
+CFont& SharedFont() {
     static CFont font;
-    if (font.GetSafeHandle() == nullptr) {
-        LOGFONT logFont{};
-        if (CFont* stock = CFont::FromHandle(static_cast<HFONT>(::GetStockObject(ANSI_VAR_FONT))))
-            stock->GetLogFont(&logFont);
-        font.CreateFontIndirect(&logFont);
-    }
     return font;
+}
+
+CBrush& SharedBrush() {
+    static CBrush brush;
+    return brush;
 }
 
 bool IsGraphicTipClick(UINT message) {
@@ -43,7 +44,8 @@ ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CVARDOGrahicTooltypWnd::CVARDOGrahicTooltypWnd() {
-    GraphicTipFont();
+    InitShared();
+    RegisterWindowClass();
     if (s_hook == nullptr)
         s_hook = ::SetWindowsHookEx(WH_KEYBOARD, KeyboardHook, nullptr, 0);
     ++s_instances;
@@ -58,11 +60,39 @@ CVARDOGrahicTooltypWnd::~CVARDOGrahicTooltypWnd() {
     }
 }
 
+void CVARDOGrahicTooltypWnd::InitShared() {
+    if (SharedFont().GetSafeHandle() == nullptr) {
+        LOGFONT logFont{};
+        if (CFont* stock = CFont::FromHandle(static_cast<HFONT>(::GetStockObject(ANSI_VAR_FONT))))
+            stock->GetLogFont(&logFont);
+        SharedFont().CreateFontIndirect(&logFont);
+    }
+    if (SharedBrush().GetSafeHandle() == nullptr)
+        SharedBrush().CreateSolidBrush(::GetSysColor(COLOR_INFOBK));
+}
+
+void CVARDOGrahicTooltypWnd::RegisterWindowClass() {
+    static bool registered = false;
+    if (registered)
+        return;
+    WNDCLASS wndClass{CS_SAVEBITS | CS_DBLCLKS,
+                      &::DefWindowProc,
+                      0,
+                      0,
+                      AfxGetInstanceHandle(),
+                      nullptr,
+                      ::LoadCursor(nullptr, IDC_ARROW),
+                      static_cast<HBRUSH>(SharedBrush().GetSafeHandle()),
+                      nullptr,
+                      kWindowClass};
+    if (::RegisterClass(&wndClass) == 0)
+        AfxThrowResourceException();
+    registered = true;
+}
+
 BOOL CVARDOGrahicTooltypWnd::Create(CWnd* pOwner) {
     m_pOwner = pOwner;
-    LPCSTR className = CVARDOTooltipFrame::WindowClass();
-    m_bCreated = className != nullptr &&
-                 CreateEx(WS_EX_TOOLWINDOW, className, "", WS_POPUP | WS_CLIPSIBLINGS | WS_BORDER, 0, 0, 10, 10,
+    m_bCreated = CreateEx(WS_EX_TOOLWINDOW, kWindowClass, "", WS_POPUP | WS_CLIPSIBLINGS | WS_BORDER, 0, 0, 10, 10,
                           CWnd::SafeHwnd(pOwner), nullptr);
     return m_bCreated;
 }
@@ -107,7 +137,7 @@ void CVARDOGrahicTooltypWnd::Display() {
     if (s_shown != nullptr && s_shown != this)
         s_shown->Hide();
     CClientDC dc(this);
-    CFont* previous = dc.SelectObject(&GraphicTipFont());
+    CFont* previous = dc.SelectObject(&SharedFont());
     const CSize extent = dc.GetTextExtent(m_text);
     const int screenWidth = dc.GetDeviceCaps(HORZRES);
     dc.SelectObject(previous);
@@ -172,10 +202,9 @@ void CVARDOGrahicTooltypWnd::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, ::GetSysColor(COLOR_INFOBK));
+    dc.SetBkColor(::GetSysColor(COLOR_INFOBK));
     dc.SetTextColor(::GetSysColor(COLOR_INFOTEXT));
-    dc.SetBkMode(TRANSPARENT);
-    CFont* previous = dc.SelectObject(&GraphicTipFont());
+    CFont* previous = dc.SelectObject(&SharedFont());
     dc.SetTextAlign(TA_CENTER);
     dc.TextOut(client.Width() / 2, 1, m_text);
     dc.SelectObject(previous);

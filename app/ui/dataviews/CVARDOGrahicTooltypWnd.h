@@ -37,6 +37,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The font and the background brush every tip shares, made once.
+    static void InitShared();
+    // The tips' own window class, registered once; raises the resource exception when it cannot be.
+    static void RegisterWindowClass();
     void Display();
     void StopTimer();
     static LRESULT KeyboardHook(int code, WPARAM wParam, LPARAM lParam);

@@ -4,6 +4,7 @@
 #include "afxwin/controls/ListViewCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/gdi/CBitmap.h"
+#include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CPaintDC.h"
@@ -201,20 +202,21 @@ void CVARDOGraphicFormView::OnRButtonClick(NMHDR*, LRESULT* pResult) {
     });
 }
 
-void CVARDOGraphicFormView::InvalidateChannel(const CString& channelId) {
-    vardo::Guarded("CVARDOGraphicFormView::InvalidateChannel", [&] {
+BOOL CVARDOGraphicFormView::InvalidateChannel(const CString& channelId) {
+    return vardo::Guarded("CVARDOGraphicFormView::InvalidateChannel", FALSE, [&]() -> BOOL {
         CVARDOWorkSpace* workspace = m_pDocument != nullptr ? m_pDocument->GetWorkSpace() : nullptr;
         if (workspace == nullptr || m_pMainView == nullptr || m_pList == nullptr || m_hWnd == nullptr)
-            return;
+            return TRUE;
         auto* channel = dynamic_cast<CVARDOChannel*>(workspace->GetChannelWithId(channelId));
         if (channel == nullptr)
-            return;
+            return TRUE;
         for (int row = 0; row < m_pList->GetItemCount(); ++row)
             if (m_pList->GetItemID(row).CompareNoCase(channelId) == 0)
                 m_pList->SetItemColor(row, 1, CVARDOManagerView::GetColorOfCommandType(channel->GetType()),
                                       channel->GetColor());
         m_pList->Invalidate();
         ViewGraphic();
+        return TRUE;
     });
 }
 
@@ -227,8 +229,8 @@ void CVARDOGraphicFormView::EnableButtons() {
 
 // ---- emptying and drawing ---------------------------------------------------------------------
 
-void CVARDOGraphicFormView::Remove() {
-    vardo::Guarded("CVARDOGraphicFormView::Remove", [&] {
+BOOL CVARDOGraphicFormView::Remove() {
+    return vardo::Guarded("CVARDOGraphicFormView::Remove", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         if (m_pList != nullptr && ::IsWindow(m_pList->GetSafeHwnd()))
             m_pList->DeleteAllItems();
@@ -236,11 +238,13 @@ void CVARDOGraphicFormView::Remove() {
         m_chart.RemoveAllChannels();
         EnableButtons();
         ViewGraphic();
+        return TRUE;
     });
 }
 
 void CVARDOGraphicFormView::OnButtonRemove() {
-    Remove();
+    if (!Remove())
+        vardo::LogFailure("CVARDOGraphicFormView::OnButtonRemove - Failed to remove all data");
 }
 
 BOOL CVARDOGraphicFormView::RemoveForm() {
@@ -277,8 +281,17 @@ void CVARDOGraphicFormView::OnPaint() {
 BOOL CVARDOGraphicFormView::OnEraseBkgnd(CDC* pDC) {
     CRect client;
     GetClientRect(&client);
-    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
+    CBrush face(::GetSysColor(COLOR_BTNFACE));
+    CBrush* previous = pDC->SelectObject(&face);
+    pDC->Rectangle(&client);
+    pDC->SelectObject(previous);
     return TRUE;
+}
+
+int CVARDOGraphicFormView::ButtonHeight() {
+    CRect button;
+    m_btnView.GetWindowRect(&button);
+    return button.Height();
 }
 
 // ---- copy and save -----------------------------------------------------------------------------
@@ -287,7 +300,7 @@ CRect CVARDOGraphicFormView::GetCaptureRect() {
     CRect client;
     GetClientRect(&client);
     if (::IsWindow(m_btnView.GetSafeHwnd()))
-        client.top = RowBottom(m_btnView) + 5;
+        client.top = ButtonHeight() + 5;
     return client;
 }
 
@@ -514,7 +527,7 @@ void CVARDOGraphicFormView::Arrange() {
         return;
     CRect area;
     GetClientRect(&area);
-    area.top = RowBottom(m_btnView) + 3;
+    area.top = ButtonHeight() + 3;
     // The frame keeps its place, hidden: the window layer's statics fill their face, which would
     // cover the chart drawn on the view below it, and the plot draws its own frame.
     m_frame.MoveWindow(&area);

@@ -29,12 +29,12 @@ public:
     ~CVARDOGraphicFormView() override;
 
     // The row's colours and the chart again after the channel's properties changed.
-    virtual void InvalidateChannel(const CString& channelId);
+    virtual BOOL InvalidateChannel(const CString& channelId);
     // Shows the channel: a row in the list, a curve in the chart, and it becomes the read-out
     // channel. A channel of a type the chart never shows, or not in the workspace, is ignored.
     virtual void AddChannel(const CString& channelId);
     // Empties list and chart; the buttons are disabled.
-    virtual void Remove();
+    virtual BOOL Remove();
     // Sets *pAccepted to 1 when the channel can be dropped here: one of a shown type, with
     // samples, not shown yet; else 0.
     virtual void CheckObjectId(const CString& channelId, int* pAccepted);
@@ -86,6 +86,8 @@ private:
     CVARDOChannel* FindShowableChannel(const CString& channelId) const;
     BOOL CreateTable();
     void Arrange();
+    // The height of the view button, which the layout and the capture start below.
+    int ButtonHeight();
     void InitColumns();
     void RedrawChart();
     // The capture area copied into a bitmap compatible with the view.

@@ -18,8 +18,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kMonitorCommands[] = {ID_VARDO_MONITOR_CONNECT, ID_VARDO_MONITOR_DISCONNECT, ID_VARDO_MONITOR_COPY,
-                                     ID_VARDO_MONITOR_SAVE,    ID_VARDO_MONITOR_CLEAR,      ID_VARDO_MONITOR_PROPERTIES};
+constexpr UINT kMonitorCommands[] = {ID_VARDO_MONITOR_CONNECT, ID_VARDO_MONITOR_DISCONNECT,
+                                     ID_VARDO_MONITOR_COPY,    ID_VARDO_MONITOR_SAVE,
+                                     ID_VARDO_MONITOR_CLEAR,   ID_VARDO_MONITOR_PROPERTIES};
 
 } // namespace
 
@@ -48,6 +49,7 @@ bool CVARDOMonitorCtrl::IsCommandEnabled(UINT id) {
 }
 
 void CVARDOMonitorCtrl::OnContextMenu(CWnd*, CPoint point) {
+    Default();
     vardo::Guarded("CVARDOMonitorCtrl::OnContextMenu", [&] {
         CMenu menu;
         if (!menu.LoadMenu(IDR_VARDO_MONITOR_MENU))

@@ -171,7 +171,7 @@ int CVARDOMonitorFormView::StartMonitoring() {
         on.vt = VT_INT;
         on.intVal = 1;
         if (connection->DbgOnOff(on) != S_OK) {
-            vardo::LogFailure("CVARDOMonitorFormView::StartMonitoring - Failed to switch on the device's messages");
+            vardo::LogFailure("CVARDOMonitorFormView::StartMonitoring - exception");
             m_monitor.m_bMonitoring = FALSE;
             return 0;
         }
@@ -193,7 +193,11 @@ void CVARDOMonitorFormView::StopMonitoring() {
             CComVariant off;
             off.vt = VT_INT;
             off.intVal = 0;
-            connection->DbgOnOff(off);
+            // A device that keeps its messages on stays marked as monitored: "Trennen" can try again.
+            if (connection->DbgOnOff(off) != S_OK) {
+                vardo::LogFailure("CVARDOMonitorFormView::StopMonitoring - exception");
+                return;
+            }
         }
         m_monitor.m_bMonitoring = FALSE;
     } catch (...) {
@@ -211,7 +215,10 @@ void CVARDOMonitorFormView::OnTimer(UINT_PTR nIDEvent) {
         if (!connection)
             return;
         CComBSTR messages;
-        connection->GetDbgMsges(&messages);
+        if (connection->GetDbgMsges(&messages) != S_OK) {
+            vardo::LogFailure("CVARDOMonitorFormView::OnTimer - exception");
+            return;
+        }
         InsertMessages(zuk::CStringUtility::bstrToCString(messages));
     } catch (...) {
         vardo::LogFailure("CVARDOMonitorFormView::OnTimer - exception");
@@ -250,15 +257,16 @@ void CVARDOMonitorFormView::OnRemoveAll() {
         m_monitor.SetWindowText("");
 }
 
-void CVARDOMonitorFormView::EnableMonitorWindow(BOOL bEnable) {
-    vardo::Guarded("CVARDOMonitorFormView::EnableMonitorWindow", [&] {
+BOOL CVARDOMonitorFormView::EnableMonitorWindow(BOOL bEnable) {
+    return vardo::Guarded("CVARDOMonitorFormView::EnableMonitorWindow", FALSE, [&]() -> BOOL {
         if (m_hWnd == nullptr)
-            return;
+            return TRUE;
         EnableWindow(bEnable);
         if (::IsWindow(m_monitor.GetSafeHwnd())) {
             m_monitor.EnableWindow(bEnable);
             m_monitor.ShowWindow(bEnable ? SW_SHOW : SW_HIDE);
         }
+        return TRUE;
     });
 }
 

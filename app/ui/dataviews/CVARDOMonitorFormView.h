@@ -30,7 +30,7 @@ public:
                 UINT nID, LPVOID lpParam = nullptr) override;
 
     virtual void StopMonitoring();
-    virtual void EnableMonitorWindow(BOOL bEnable);
+    virtual BOOL EnableMonitorWindow(BOOL bEnable);
     virtual void RemoveOldMonitoring();
     // 1 while monitoring runs; 0 when the device's debug messages could not be switched on.
     virtual int StartMonitoring();

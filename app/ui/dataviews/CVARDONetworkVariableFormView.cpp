@@ -27,6 +27,7 @@ constexpr int kNetworkExportColumns[] = {0, 1, 2, 3, 4, 5, 6};
 constexpr UINT kNetworkExportTitles[] = {32966, 32967, 33331, 33030, 33332, 33063, 33008};
 
 const CVARDOVariableFormView::Traits kNetworkTraits = {"CVARDONetworkVariableFormView",
+                                                       "network",
                                                        IDC_VARDO_NETWORK_VARIABLE_READ,
                                                        IDC_VARDO_NETWORK_VARIABLE_COPY,
                                                        IDC_VARDO_NETWORK_VARIABLE_SAVE,

@@ -164,7 +164,7 @@ BOOL CVARDOTableFormView::ReadData() {
         if (m_bReadStop)
             return TRUE;
         tree->UpdateFromConnectedDeviceAllPrograms();
-        chart->Remove();
+        chart->RemoveForm();
         workspaceView->GetTabWnd()->SetActivePane(1, TRUE);
         if (m_pTable == nullptr || !::IsWindow(m_listPlace.GetSafeHwnd()))
             return TRUE;
@@ -496,7 +496,7 @@ void CVARDOTableFormView::OnButtonNoData() {
         for (const CString& id : m_noData)
             if (CVARDOChannel* channel = FindChannel(id)) {
                 CString line;
-                line.Format("\r\n\tID: %d, Name: %s ", channel->GetNumericId(), channel->GetName().GetString());
+                line.Format("\r\n\tID: %d, Name: %s ", channel->GetEntryId(), channel->GetName().GetString());
                 text += line;
                 listed = true;
             }

@@ -306,7 +306,7 @@ void CVARDOVariableFormView::OnTimer(UINT_PTR nIDEvent) {
         if (m_pDocument == nullptr || !m_pDocument->IsDeviceConnected())
             return;
         if (!UpdateVariableData()) {
-            vardo::LogFailure(Where("OnTimer") + " - Failed to update variable data");
+            vardo::LogFailure(Where("OnTimer") + " - Failed to update " + m_traits.kind + " variable data");
             CVARDOFormView::OnTimer(nIDEvent);
             return;
         }

@@ -31,6 +31,8 @@ public:
     // What differs between the two views.
     struct Traits {
         const char* className;
+        // What the view lists, in its failure lines: "global" or "network".
+        const char* kind;
         UINT readButton, copyButton, saveButton, removeButton;
         UINT_PTR timer;
         UINT progressTitle;

@@ -110,8 +110,8 @@ CVARDOTabItem* CVARDOTabWnd::createClassPane(const char* className, LPCSTR lpszC
     });
 }
 
-CVARDOTabItem* CVARDOTabWnd::CreatePane(LPCSTR lpszCaption, int nRows, int nCols, CSplitterWnd* pSplitter,
-                                        HICON hIcon, UINT nID) {
+CVARDOTabItem* CVARDOTabWnd::CreatePane(LPCSTR lpszCaption, int nRows, int nCols, CSplitterWnd* pSplitter, HICON hIcon,
+                                        UINT nID) {
     return vardo::Guarded("CVARDOTabWnd::CreatePane", static_cast<CVARDOTabItem*>(nullptr), [&]() -> CVARDOTabItem* {
         if (pSplitter == nullptr)
             return nullptr;
@@ -231,7 +231,7 @@ CString CVARDOTabWnd::GetTabCaption(int nIndex) const {
     return item != nullptr ? item->GetCaption() : CString();
 }
 
-CString CVARDOTabWnd::GetActiveTabCaption() const {
+CString CVARDOTabWnd::GetActiveTabLabel() const {
     return GetTabCaption(GetActiveTab());
 }
 

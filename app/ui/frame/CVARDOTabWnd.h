@@ -29,8 +29,7 @@ public:
     virtual CVARDOTabItem* CreatePane(LPCSTR lpszCaption, int nRows, int nCols, CSplitterWnd* pSplitter, HICON hIcon,
                                       UINT nID);
     // A page window made from the class.
-    virtual CVARDOTabItem* CreatePane(LPCSTR lpszCaption, CRuntimeClass* pClass, CCreateContext* pContext,
-                                      HICON hIcon);
+    virtual CVARDOTabItem* CreatePane(LPCSTR lpszCaption, CRuntimeClass* pClass, CCreateContext* pContext, HICON hIcon);
     // Every activation by the tab control itself (a click, Ctrl+Tab) runs with a frame update.
     BOOL SetActiveTab(int iTab) override;
 
@@ -43,7 +42,7 @@ public:
     // The active tab, as the drop target asks it.
     virtual int GetActiveTabIndex();
     CString GetTabCaption(int nIndex) const;
-    CString GetActiveTabCaption() const;
+    CString GetActiveTabLabel() const;
     void SetTabCaption(int nIndex, LPCSTR lpszText);
     BOOL ShowTabItem(int nIndex, BOOL bShow);
     void EnableTabItem(int nIndex, BOOL bEnable);

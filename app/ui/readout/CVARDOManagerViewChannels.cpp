@@ -97,7 +97,7 @@ bool AddSubChannels(CVARDOChannel& channel, const CVARDOWorkTableEntry& entry) {
 
 std::unique_ptr<CVARDOChannel> NewChannel(const CString& deviceId, const CVARDOWorkTableEntry& entry, long z) {
     auto channel = std::make_unique<CVARDOChannel>();
-    channel->SetNumericId(static_cast<int>(CVARDONumberReader::ToLong(entry.GetId())));
+    channel->SetEntryId(static_cast<int>(CVARDONumberReader::ToLong(entry.GetId())));
     channel->SetId(deviceId + "::" + entry.GetId());
     channel->SetType(entry.GetTypeName());
     channel->SetName(entry.GetName());

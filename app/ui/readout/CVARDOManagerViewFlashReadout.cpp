@@ -213,7 +213,7 @@ BOOL CVARDOManagerView::AddFlashChannel(FlashRead& read, IWorkingTableEntry& ent
     key.Format("%s::%i", static_cast<LPCSTR>(read.deviceId), static_cast<int>(id));
     const CString typeName = globals.GetTypeNameFromId(static_cast<int>(type));
     auto channel = std::make_unique<CVARDOChannel>();
-    channel->SetNumericId(static_cast<int>(id));
+    channel->SetEntryId(static_cast<int>(id));
     channel->SetId(key);
     channel->SetType(typeName);
     channel->SetName(CString(name.m_str));

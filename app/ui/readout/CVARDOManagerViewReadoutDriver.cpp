@@ -315,7 +315,7 @@ BOOL CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow)
             auto* tabs = dynamic_cast<CVARDOTabWnd*>(tabWindow);
             if (tabs == nullptr)
                 return ReadoutFailure(kUpdate, "Invalid tab view");
-            const CString label = tabs->GetActiveTabCaption();
+            const CString label = tabs->GetActiveTabLabel();
             const auto is = [&](UINT text) { return label.CompareNoCase(vardo::LoadText(text)) == 0; };
             if (is(kTabPrograms))
                 return RefreshProgramPage(progress);

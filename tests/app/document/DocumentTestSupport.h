@@ -65,7 +65,10 @@ public:
 
 class RecordingChart : public CVARDOGraphicFormView {
 public:
-    void InvalidateChannel(const CString& id) override { invalidated.push_back(id.GetString()); }
+    BOOL InvalidateChannel(const CString& id) override {
+        invalidated.push_back(id.GetString());
+        return TRUE;
+    }
     std::vector<std::string> invalidated;
 };
 

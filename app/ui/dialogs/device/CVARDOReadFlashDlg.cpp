@@ -961,7 +961,7 @@ void CVARDOReadFlashDlg::AddFlashChannel(ReadOut& read, IWorkingTableEntry& entr
     read.flashIds.Add(id);
     NYXAutoRelease<NYXVardoGlobalData> globals = NYXVardoGlobalData::GetInstance();
     auto* channel = new CVARDOChannel;
-    channel->SetNumericId(static_cast<int>(id));
+    channel->SetEntryId(static_cast<int>(id));
     channel->SetId(ReadFlashChannelId(id));
     channel->SetName(CString(name.m_str));
     channel->SetUnit(CString(unit.m_str));

@@ -23,7 +23,10 @@ namespace dataviewtest {
 // The chart's place: the table empties it after a read.
 class ChartStandIn : public CVARDOGraphicFormView {
 public:
-    void Remove() override { ++removed; }
+    BOOL Remove() override {
+        ++removed;
+        return TRUE;
+    }
     int removed = 0;
 };
 

@@ -23,8 +23,13 @@ constexpr std::uint16_t kDebugOff = 115;
 
 // One queued debug record of the device: start byte, time, start byte, level and its text.
 sim::Bytes DebugRecord(std::uint32_t time, const std::string& text) {
-    sim::Bytes record = {3, static_cast<std::uint8_t>(time), static_cast<std::uint8_t>(time >> 8),
-                         static_cast<std::uint8_t>(time >> 16), static_cast<std::uint8_t>(time >> 24), 3, '4'};
+    sim::Bytes record = {3,
+                         static_cast<std::uint8_t>(time),
+                         static_cast<std::uint8_t>(time >> 8),
+                         static_cast<std::uint8_t>(time >> 16),
+                         static_cast<std::uint8_t>(time >> 24),
+                         3,
+                         '4'};
     record.insert(record.end(), text.begin(), text.end());
     return record;
 }
@@ -104,6 +109,21 @@ TEST_F(MonitorView, ADeviceThatDoesNotSwitchLeavesTheMonitorOff) {
     EXPECT_FALSE(monitor->IsPolling());
     EXPECT_FALSE(monitor->GetMonitorCtrl().m_bMonitoring);
     EXPECT_TRUE(log.Logged("CVardoConnection::DbgOnOff - Send-Receive Failed"));
+    EXPECT_TRUE(log.Logged("CVARDOMonitorFormView::StartMonitoring - exception"));
+}
+
+TEST_F(MonitorView, ARefusedSwitchOffIsLoggedAndKeepsTheMonitorMarked) {
+    ASSERT_EQ(monitor->StartMonitoring(), 1);
+    const auto refuse = [](const sim::SimFrame&, sim::DeviceState&) -> std::optional<sim::SimReply> {
+        return sim::SimReply{static_cast<std::uint16_t>(-1), {}};
+    };
+    testsupport::LogCapture log;
+    device.SetHandler(kDebugOff, refuse);
+    monitor->StopMonitoring();
+    EXPECT_TRUE(log.Logged("CVARDOMonitorFormView::StopMonitoring - exception"));
+    EXPECT_FALSE(monitor->IsPolling());
+    EXPECT_TRUE(monitor->GetMonitorCtrl().m_bMonitoring) << "the device's messages are still on";
+    EXPECT_TRUE(monitor->GetMonitorCtrl().IsCommandEnabled(ID_VARDO_MONITOR_DISCONNECT));
 }
 
 TEST_F(MonitorView, DeviceTextIsShownAsItCameAndCannotBeTakenBack) {
@@ -134,6 +154,19 @@ TEST_F(MonitorView, TheMenuFollowsTheTextAndSaveWritesCrLfLinesAndOneMoreLineEnd
     EXPECT_EQ(MonitorFileBytes(path), "zweite\r\nerste\r\n\r\n");
     Command(ID_VARDO_MONITOR_CLEAR);
     EXPECT_EQ(Text(), "");
+}
+
+TEST_F(MonitorView, ARightClickOpensTheMenuOnceAndLoeschenEmptiesTheText) {
+    monitor->InsertMessages("eins\r\n");
+    responder.Expect(afxwin::ModalKind::PopupMenu, ID_VARDO_MONITOR_CLEAR);
+    QTest::mouseClick(afxwin::testing::WidgetOf(monitor->GetMonitorCtrl().m_hWnd), Qt::RightButton, Qt::NoModifier,
+                      QPoint(5, 5));
+    const auto& requests = responder.Requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const afxwin::ModalRequest& r) { return r.kind == afxwin::ModalKind::PopupMenu; }),
+              1)
+        << "the control's own menu, once";
+    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return Text().IsEmpty(); }, 5000)) << "Löschen chosen from it";
 }
 
 TEST_F(MonitorView, TheProfileFontIsArialAtTwelvePointsAndEigenschaftenOpensTheDialog) {

@@ -10,6 +10,7 @@
 
 #include "afxwin/controls/HeaderCodes.h"
 #include "afxwin/controls/ListViewCodes.h"
+#include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/Clipboard.h"
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -544,7 +545,11 @@ TEST_F(ChartView, SaveWritesABitmapOfTheCaptureAndATargetThatCannotBeWrittenKeep
     CRect client;
     chart->GetClientRect(&client);
     EXPECT_EQ(capture.Width(), client.Width());
-    EXPECT_EQ(client.bottom - capture.top, client.Height() - capture.top);
+    CRect button;
+    chart->GetDlgItem(IDC_VARDO_GRAPHIC_VIEW)->GetWindowRect(&button);
+    EXPECT_EQ(capture.top, button.Height() + 5) << "the view button's height and 5 pixels below the top";
+    EXPECT_EQ(capture.bottom, client.bottom);
+    EXPECT_EQ(chart->GetChart().m_rectPlot.top, button.Height() + 3 + 35);
     const std::string path = folder.Path("chart.bmp");
     std::ofstream(path, std::ios::binary) << std::string(3000000, 'x');
     ChooseFile(path);
@@ -648,6 +653,14 @@ TEST_F(ChartView, TheTipShowsTheReadOutWhereTheMouseRestsAndGoesOnALargerMoveOrA
     EXPECT_EQ(text.Find("Messung 21 - 29.03.2025 "), 0) << text.GetString();
     EXPECT_TRUE(tip.IsWindowVisible());
     afxwin::testing::SaveScreenshot(tip.m_hWnd, "CVARDOGrahicTooltypWnd");
+    char className[64] = {};
+    ::GetClassName(tip.m_hWnd, className, sizeof className);
+    EXPECT_STREQ(className, "CVARDOGrahicTooltypWnd");
+    WNDCLASS tipClass{};
+    ASSERT_TRUE(::GetClassInfo(AfxGetInstanceHandle(), className, &tipClass));
+    EXPECT_EQ(tipClass.style, static_cast<UINT>(CS_SAVEBITS | CS_DBLCLKS));
+    EXPECT_EQ(tipClass.hCursor, ::LoadCursor(nullptr, IDC_ARROW)) << "the arrow over the tip";
+    EXPECT_NE(tipClass.hbrBackground, nullptr);
     auto moveTo = [&](int dx) {
         CPoint point(screen.x + dx, screen.y);
         tip.ScreenToClient(&point);
@@ -663,6 +676,79 @@ TEST_F(ChartView, TheTipShowsTheReadOutWhereTheMouseRestsAndGoesOnALargerMoveOrA
     ASSERT_TRUE(rest());
     QTest::keyClick(afxwin::testing::WidgetOf(chart->m_hWnd), Qt::Key_A);
     EXPECT_FALSE(tip.IsShown()) << "a key hides it";
+}
+
+TEST_F(ChartView, NearTheScreensRightEdgeTheTipStandsLeftOfThePointElseRightOfIt) {
+    chart->AddChannel(Key(kTemperatureId));
+    CVARDOGrahicTooltypWnd& tip = chart->GetChart().GetTooltip();
+    const CRect plot = chart->GetChart().m_rectPlot;
+    // The tip's box: the text ± 4 pixels across, placed 10 right of the point or, where it would
+    // leave the screen, its own width to the left.
+    auto boxAt = [&](CPoint at) {
+        CPoint screen = at;
+        chart->ClientToScreen(&screen);
+        afxwin::testing::InjectedCursor cursor(screen);
+        chart->SendMessage(WM_MOUSEMOVE, 0, MAKELONG(at.x, at.y));
+        EXPECT_TRUE(afxwin::testing::RunUntil([&] { return tip.IsShown() != FALSE; }, 5000));
+        CRect box;
+        tip.GetWindowRect(&box);
+        tip.Hide();
+        return std::make_pair(screen, box);
+    };
+    const auto [left, leftBox] = boxAt(CPoint(plot.left + 5, plot.CenterPoint().y));
+    EXPECT_EQ(leftBox.left, left.x - 4 + 10);
+    CClientDC dc(chart);
+    const int screenWidth = dc.GetDeviceCaps(HORZRES);
+    const CPoint at(plot.right - 5, plot.CenterPoint().y + 1);
+    CPoint screen = at;
+    chart->ClientToScreen(&screen);
+    CWnd* top = chart->GetTopLevelParent();
+    CRect frame;
+    top->GetWindowRect(&frame);
+    top->SetWindowPos(nullptr, frame.left + screenWidth - 20 - screen.x, frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const auto [right, rightBox] = boxAt(at);
+    ASSERT_EQ(right.x, screenWidth - 20);
+    EXPECT_EQ(rightBox.right, right.x - 4) << "moved left by its own width";
+}
+
+// What reaches the chart view while the tip passes a click on to it.
+WNDPROC g_chartProc = nullptr;
+UINT g_chartClick = 0;
+LPARAM g_chartClickAt = 0;
+
+LRESULT RecordingChartProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
+        g_chartClick = message;
+        g_chartClickAt = lParam;
+    }
+    return ::CallWindowProc(g_chartProc, hWnd, message, wParam, lParam);
+}
+
+TEST_F(ChartView, AClickOnTheTipHidesItAndReachesTheChartAtItsOwnPoint) {
+    chart->AddChannel(Key(kTemperatureId));
+    const CRect plot = chart->GetChart().m_rectPlot;
+    const CPoint at(plot.left + plot.Width() / 3, plot.CenterPoint().y);
+    CPoint screen = at;
+    chart->ClientToScreen(&screen);
+    afxwin::testing::InjectedCursor cursor(screen);
+    CVARDOGrahicTooltypWnd& tip = chart->GetChart().GetTooltip();
+    chart->SendMessage(WM_MOUSEMOVE, 0, MAKELONG(at.x, at.y));
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return tip.IsShown() != FALSE; }, 5000));
+    g_chartProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtr(chart->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingChartProc)));
+    ASSERT_NE(g_chartProc, nullptr);
+    g_chartClick = 0;
+    MSG click{tip.m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON, MAKELONG(3, 4), 0, {}};
+    tip.PreTranslateMessage(&click);
+    ::SetWindowLongPtr(chart->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_chartProc));
+    EXPECT_FALSE(tip.IsShown());
+    EXPECT_FALSE(tip.IsWindowVisible());
+    ASSERT_EQ(g_chartClick, static_cast<UINT>(WM_RBUTTONDOWN));
+    CPoint expected(3, 4);
+    tip.ClientToScreen(&expected);
+    chart->ScreenToClient(&expected);
+    EXPECT_EQ(static_cast<short>(LOWORD(g_chartClickAt)), expected.x);
+    EXPECT_EQ(static_cast<short>(HIWORD(g_chartClickAt)), expected.y);
 }
 
 } // namespace

@@ -83,7 +83,10 @@ public:
     }
     void RemoveOldMonitoring() override { calls.emplace_back("remove"); }
     void StopMonitoring() override { calls.emplace_back("stop"); }
-    void EnableMonitorWindow(BOOL bEnable) override { calls.emplace_back(bEnable ? "enable" : "disable"); }
+    BOOL EnableMonitorWindow(BOOL bEnable) override {
+        calls.emplace_back(bEnable ? "enable" : "disable");
+        return TRUE;
+    }
     int StartMonitoring() override {
         calls.emplace_back("start");
         return startResult;

@@ -43,10 +43,9 @@ TEST_F(TabWndTest, SetActivePaneShowsOnlyTheNewPage) {
         int active;
     };
     const Row rows[] = {
-        {0, TRUE, TRUE, 0},   // the active tab: nothing changes
+        {0, TRUE, TRUE, 0},                        // the active tab: nothing changes
         {-1, TRUE, FALSE, 0}, {3, TRUE, FALSE, 0}, // no such item
-        {2, FALSE, TRUE, 2},
-        {1, TRUE, TRUE, 1},
+        {2, FALSE, TRUE, 2},  {1, TRUE, TRUE, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.index);
@@ -111,7 +110,7 @@ TEST_F(TabWndTest, ItemsAnswerByIndexAndCaptionsReachTheTabs) {
     ASSERT_TRUE(tabs.GetTabLabel(2, label));
     EXPECT_EQ(label, "Seite");
     EXPECT_TRUE(tabs.SetActivePane(1, FALSE));
-    EXPECT_EQ(tabs.GetActiveTabCaption(), "Neu");
+    EXPECT_EQ(tabs.GetActiveTabLabel(), "Neu");
 
     EXPECT_TRUE(tabs.ShowTabItem(2, FALSE));
     EXPECT_FALSE(tabs.IsTabVisible(2));
@@ -172,8 +171,8 @@ TEST(TabDisplay, SwitchesTheMonitorAsTheActiveTabWants) {
         Calls calls;
     };
     const Row rows[] = {
-        {1, 1, on},                                                // starts
-        {1, 1, off},                                               // the next release stops it
+        {1, 1, on},                                               // starts
+        {1, 1, off},                                              // the next release stops it
         {1, 0, {"remove", "stop", "enable", "start", "disable"}}, // a start that fails
         {1, 1, on},
         {0, 1, off}, // the message list stops it

@@ -97,13 +97,20 @@ TEST_F(ViewFrameTest, BuildsEveryKindAndLeavesFailedCellsAndPagesEmpty) {
         int parent;                 // the node whose window is the parent window; 0 the frame
     };
     const Row rows[] = {
-        {1, RUNTIME_CLASS(CSplitterWnd), 0},      {2, RUNTIME_CLASS(CSplitterWnd), 1},
-        {3, RUNTIME_CLASS(PlainView), 2},         {4, RUNTIME_CLASS(RefusingTabs), 2},
-        {5, RUNTIME_CLASS(PlainView), 4},         {12, nullptr, 0},
-        {6, RUNTIME_CLASS(TestForm), 4},          {7, RUNTIME_CLASS(RefusingTabs), 4},
-        {8, RUNTIME_CLASS(OtherView), 7},         {9, RUNTIME_CLASS(CSplitterWnd), 7},
-        {10, RUNTIME_CLASS(PlainView), 9},        {11, RUNTIME_CLASS(OtherView), 9},
-        {13, RUNTIME_CLASS(CVARDOTabDisplay), 1}, {14, RUNTIME_CLASS(CListView), 13},
+        {1, RUNTIME_CLASS(CSplitterWnd), 0},
+        {2, RUNTIME_CLASS(CSplitterWnd), 1},
+        {3, RUNTIME_CLASS(PlainView), 2},
+        {4, RUNTIME_CLASS(RefusingTabs), 2},
+        {5, RUNTIME_CLASS(PlainView), 4},
+        {12, nullptr, 0},
+        {6, RUNTIME_CLASS(TestForm), 4},
+        {7, RUNTIME_CLASS(RefusingTabs), 4},
+        {8, RUNTIME_CLASS(OtherView), 7},
+        {9, RUNTIME_CLASS(CSplitterWnd), 7},
+        {10, RUNTIME_CLASS(PlainView), 9},
+        {11, RUNTIME_CLASS(OtherView), 9},
+        {13, RUNTIME_CLASS(CVARDOTabDisplay), 1},
+        {14, RUNTIME_CLASS(CListView), 13},
         {15, nullptr, 0},
     };
     for (const Row& row : rows) {
@@ -139,7 +146,7 @@ TEST_F(ViewFrameTest, BuildsEveryKindAndLeavesFailedCellsAndPagesEmpty) {
     EXPECT_TRUE(node(5)->GetWnd()->IsWindowVisible());
     EXPECT_FALSE(node(6)->GetWnd()->IsWindowVisible());
     EXPECT_FALSE(node(7)->GetWnd()->IsWindowVisible());
-    EXPECT_EQ(tabs(4)->GetActiveTabCaption(), "eins");
+    EXPECT_EQ(tabs(4)->GetActiveTabLabel(), "eins");
     // As the main frame does on its first size event: the nested splitter's row gets its height.
     auto* root = static_cast<CSplitterWnd*>(node(1)->GetWnd());
     root->SetRowInfo(0, 450, 20);
@@ -216,9 +223,8 @@ TEST_F(ViewFrameTest, TabsOfTheActivePageAreNotShownOrHidden) {
     };
     const Row rows[] = {
         {"EnableTab", 5, FALSE, FALSE, TRUE}, // the active tab
-        {"ShowTab", 5, FALSE, FALSE, TRUE},   {"ShowTab", 6, FALSE, TRUE, FALSE},
-        {"ShowTab", 6, TRUE, TRUE, TRUE},     {"EnableTab", 7, FALSE, TRUE, FALSE},
-        {"EnableTab", 10, FALSE, FALSE, FALSE}, // not a page of a tab window
+        {"ShowTab", 5, FALSE, FALSE, TRUE},   {"ShowTab", 6, FALSE, TRUE, FALSE},     {"ShowTab", 6, TRUE, TRUE, TRUE},
+        {"EnableTab", 7, FALSE, TRUE, FALSE}, {"EnableTab", 10, FALSE, FALSE, FALSE}, // not a page of a tab window
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.operation) + " " + std::to_string(row.id));
@@ -318,9 +324,9 @@ TEST_F(ViewFrameTest, CaptionsFollowTheLanguageLibrary) {
         const char* caption;
     };
     const Row rows[] = {
-        {tabs(4), 0, "en-33050"}, {tabs(4), 1, "en-33051"}, {tabs(4), 2, "en-33052"}, {tabs(7), 0, "en-33082"},
-        {tabs(7), 1, "en-33083"}, {tabs(13), 0, "en-33090"}, {trees, 0, "en-33091"}, {trees, 1, "en-33092"},
-        {trees, 2, "en-33229"},
+        {tabs(4), 0, "en-33050"}, {tabs(4), 1, "en-33051"}, {tabs(4), 2, "en-33052"},
+        {tabs(7), 0, "en-33082"}, {tabs(7), 1, "en-33083"}, {tabs(13), 0, "en-33090"},
+        {trees, 0, "en-33091"},   {trees, 1, "en-33092"},   {trees, 2, "en-33229"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.caption);

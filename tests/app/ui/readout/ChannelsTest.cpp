@@ -75,7 +75,7 @@ TEST_F(Channels, ActiveFlashCommandsOnTheSheetGiveChannelsAndProgramsAreNumbered
     for (const char* id : {"ABC::19", "ABC::x7", "ABC::17", "ABC::18"})
         EXPECT_NE(heating->GetChannelWithId(id), nullptr) << id;
     const CVARDOChannel& channel = *heating->GetChannelWithId("ABC::17");
-    EXPECT_EQ(channel.GetNumericId(), 17);
+    EXPECT_EQ(channel.GetEntryId(), 17);
     EXPECT_EQ(channel.GetType(), "DEF_READ_TEMP");
     EXPECT_EQ(channel.GetName(), "E17");
     EXPECT_EQ(channel.GetUnit(), "kWh");
@@ -83,7 +83,7 @@ TEST_F(Channels, ActiveFlashCommandsOnTheSheetGiveChannelsAndProgramsAreNumbered
     EXPECT_EQ(channel.GetXPosition(), 3);
     EXPECT_EQ(channel.GetYPosition(), 1);
     EXPECT_EQ(channel.GetZPosition(), 0);
-    EXPECT_EQ(heating->GetChannelWithId("ABC::x7")->GetNumericId(), 0);
+    EXPECT_EQ(heating->GetChannelWithId("ABC::x7")->GetEntryId(), 0);
 
     EXPECT_EQ(ChannelProgram("2"), nullptr) << "a program without an active flash command";
     CVARDOProgram* air = ChannelProgram("3");

@@ -145,7 +145,7 @@ TEST_F(FlashReadout, ChannelsSubChannelsAndSeriesComeFromTheRingFromTheStartTime
     CVARDOChannel* analog = Channel(Key(kAnalogId));
     ASSERT_NE(analog, nullptr);
     EXPECT_EQ(analog->GetName(), "Messung 20");
-    EXPECT_EQ(analog->GetNumericId(), kAnalogId);
+    EXPECT_EQ(analog->GetEntryId(), kAnalogId);
     auto* series = dynamic_cast<CVARDODataSimple*>(analog->GetData());
     ASSERT_NE(series, nullptr);
     ASSERT_EQ(series->GetCount(), 6);

@@ -113,10 +113,11 @@ public:
 };
 class GraphicForm : public RecordingForm<CVARDOGraphicFormView> {
 public:
-    void Remove() override {
+    BOOL Remove() override {
         Record("remove");
         if (removing)
             removing();
+        return TRUE;
     }
     // Runs at each Remove, to see what the model holds then.
     std::function<void()> removing;

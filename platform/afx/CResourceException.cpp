@@ -1,0 +1,7 @@
+#include "afx/CResourceException.h"
+
+IMPLEMENT_DYNAMIC(CResourceException, CException)
+
+void AfxThrowResourceException() {
+    throw new CResourceException;
+}
