@@ -424,31 +424,38 @@ void CVARDOOpcChannelChoiceDlg::OnEditchangeComboProgramName() {
 }
 
 void CVARDOOpcChannelChoiceDlg::UpdateProgramsName() {
-    CComboBox* programs = Combo(*this, IDC_VARDO_OPC_PROGRAM_NAMES);
-    if (programs == nullptr)
-        return;
-    programs->ResetContent();
-    for (int i = 0; i < m_programNames.GetSize(); ++i)
-        programs->AddString(m_programNames[i]);
+    vardo::Guarded("CVARDOOpcChannelChoiceDlg::UpdateProgramsName", [&] {
+        CComboBox* programs = Combo(*this, IDC_VARDO_OPC_PROGRAM_NAMES);
+        if (programs == nullptr)
+            return;
+        programs->ResetContent();
+        for (int i = 0; i < m_programNames.GetSize(); ++i)
+            programs->AddString(m_programNames[i]);
+    });
 }
 
 CVARDOChannel* CVARDOOpcChannelChoiceDlg::FindChannelWithId(const CString& id) {
-    for (const Channels* channels : {&m_standardChannels, &m_networkChannels, &m_relayChannels}) {
-        const auto found = channels->find(id.GetString());
-        if (found != channels->end())
-            return found->second.get();
-    }
-    for (const auto& [key, program] : m_programs)
-        if (CVARDOChannel* channel = program->GetChannelWithId(id))
-            return channel;
-    return nullptr;
+    return vardo::Guarded("CVARDOOpcChannelChoiceDlg::FindChannelWithId", static_cast<CVARDOChannel*>(nullptr),
+                          [&]() -> CVARDOChannel* {
+                              for (const Channels* channels : {&m_standardChannels, &m_networkChannels, &m_relayChannels}) {
+                                  const auto found = channels->find(id.GetString());
+                                  if (found != channels->end())
+                                      return found->second.get();
+                              }
+                              for (const auto& [key, program] : m_programs)
+                                  if (CVARDOChannel* channel = program->GetChannelWithId(id))
+                                      return channel;
+                              return nullptr;
+                          });
 }
 
 BOOL CVARDOOpcChannelChoiceDlg::IsSelectedChannels() {
-    for (int row = 0; row < m_list.GetItemCount(); ++row)
-        if (m_list.GetCheckbox(row, kExportColumn) == 1 && !m_list.GetItemText(row, kValueColumn).IsEmpty())
-            return TRUE;
-    return FALSE;
+    return vardo::Guarded("CVARDOOpcChannelChoiceDlg::IsSelectedChannels", FALSE, [&]() -> BOOL {
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+            if (m_list.GetCheckbox(row, kExportColumn) == 1 && !m_list.GetItemText(row, kValueColumn).IsEmpty())
+                return TRUE;
+        return FALSE;
+    });
 }
 
 void CVARDOOpcChannelChoiceDlg::EnableAccept() {

@@ -11,6 +11,7 @@
 BEGIN_MESSAGE_MAP(CVARDOStandardWorkspaceDlg, CVARDOResizableDlg)
 ON_BN_CLICKED(IDC_VARDO_STANDARD_WORKSPACE_PATH, OnButtonPathView)
 ON_EN_CHANGE(IDC_VARDO_STANDARD_WORKSPACE_PATH, CheckEdit)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -102,4 +103,9 @@ void CVARDOStandardWorkspaceDlg::OnButtonPathView() {
         m_pApp->WriteProfileString(kStandardWorkspaceSettings, "LastOpenStandardProjectDir",
                                    CVARDOFileSpec(path).Directory());
     });
+}
+
+void CVARDOStandardWorkspaceDlg::OnDestroy() {
+    vardo::Guarded("CVARDOStandardWorkspaceDlg::OnDestroy", [&] { RemoveAllAnchors(); });
+    CVARDOResizableDlg::OnDestroy();
 }

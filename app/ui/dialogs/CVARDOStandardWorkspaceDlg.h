@@ -19,6 +19,7 @@ protected:
     BOOL Initialize();
     void OnButtonPathView();
     void CheckEdit();
+    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

@@ -16,6 +16,7 @@
 BEGIN_MESSAGE_MAP(CVARDOSystemInfoDlg, CVARDOResizableDlg)
 ON_WM_SIZE()
 ON_BN_CLICKED(IDC_VARDO_SYSTEM_INFO_COPY, OnButtonCopy)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -170,4 +171,9 @@ void CVARDOSystemInfoDlg::OnButtonCopy() {
         }
         CVARDOClipboardText::Put(*this, text);
     });
+}
+
+void CVARDOSystemInfoDlg::OnDestroy() {
+    vardo::Guarded("CVARDOSystemInfoDlg::OnDestroy", [&] { RemoveAllAnchors(); });
+    CVARDOResizableDlg::OnDestroy();
 }

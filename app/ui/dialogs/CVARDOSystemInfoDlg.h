@@ -23,6 +23,7 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     BOOL ResizeListCtrl();
     void OnButtonCopy();
+    void OnDestroy();
     void DoDataExchange(CDataExchange* pDX) override;
 
     DECLARE_MESSAGE_MAP()

@@ -749,7 +749,8 @@ bool NYXWirelessTableDlg::SetConfigData() {
             if (updated != S_OK)
                 com::ThrowIfFailed(m_pKnownSet->AddEntry(entry.Detach()));
         }
-        return m_pReceiver->SendKnownDeviceTable(m_pKnownSet) == S_OK;
+        // S_FALSE: the device refused a block.
+        return com::ThrowIfFailed(m_pReceiver->SendKnownDeviceTable(m_pKnownSet)) == S_OK;
     } catch (...) {
         zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::SetConfigData - unknown exception caught");
         return false;
