@@ -12,9 +12,11 @@
 # scripts/asan.supp, which names the X keyboard library's legal strndup of unterminated names, a
 # report only the whole-string check gives, and LeakSanitizer scripts/lsan.supp, which names the
 # message bus library's buffer and Qt's bus module's connections that Qt leaves at exit on an X
-# display, and the font library's patterns, whose arrays it holds by offsets the check cannot follow. Arguments: `asan`, `tsan`,
-# `clang-ubsan`, `clang-asan`, or none for the first two. JOBS sets the build's and ctest's parallelism (default 4), TEST_JOBS the address runs' ctest alone. After each
-# run the tests that skipped are listed with their reasons (some cannot run under a sanitizer).
+# display, and the font library's patterns, whose arrays it holds by offsets the check cannot
+# follow. Arguments: `asan`, `tsan`, `clang-ubsan`, `clang-asan`, or none for the first two. JOBS
+# sets the build's and ctest's parallelism (default 4), TEST_JOBS the address runs' ctest alone.
+# After each run the tests that skipped are listed with their reasons (some cannot run under a
+# sanitizer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
