@@ -93,7 +93,9 @@ bool CDeviceInfo::BuildFromStream(const BYTE* bytes, long length) {
         if (!ReadFields(bytes, length, position))
             return false;
         m_complete = true;
+        m_configuredNameServer = m_nameServer;
         ReadActiveAddresses(bytes, length, position);
+        m_shownNameServer = m_nameServer;
         return true;
     } catch (...) {
         LogLine(CMonitor::Error, "CDeviceInfo::BuildFromStream - exception");
@@ -211,8 +213,10 @@ bool CDeviceInfo::Stream(zuk::DString& out, bool withMac) {
             return false;
         }
         record << static_cast<char>(1) << (m_dhcp ? '1' : '0');
-        for (const CString* text :
-             {&m_defaultIP, &m_defaultRouter, &m_defaultNetMask, &m_nameServer, &m_hostName, &m_domain}) {
+        const CString& nameServer = m_nameServer == m_shownNameServer ? m_configuredNameServer : m_nameServer;
+        const CString* const texts[] = {&m_defaultIP, &m_defaultRouter, &m_defaultNetMask,
+                                        &nameServer,  &m_hostName,      &m_domain};
+        for (const CString* text : texts) {
             if (!AppendText(record, *text)) {
                 LogLine(CMonitor::Error, "CDeviceInfo::Stream - text too long for the record");
                 return false;
@@ -236,6 +240,8 @@ void CDeviceInfo::CopyFrom(const CDeviceInfo& other) {
     m_domain = other.m_domain;
     m_hostName = other.m_hostName;
     m_nameServer = other.m_nameServer;
+    m_configuredNameServer = other.m_configuredNameServer;
+    m_shownNameServer = other.m_shownNameServer;
     m_macText = other.m_macText;
     m_dhcp = other.m_dhcp;
     m_ipPort = other.m_ipPort;

@@ -74,6 +74,11 @@ private:
     CString m_domain;
     CString m_hostName;
     CString m_nameServer;
+    // The record's own name server, and the text that its name servers in use made of it: a
+    // name server put back as shown is written as the record's own, so that a unit on DHCP does
+    // not take the servers it was given for the one it keeps.
+    CString m_configuredNameServer;
+    CString m_shownNameServer;
     CString m_macText;
     bool m_dhcp = false;
     int m_ipPort = kDefaultPort;

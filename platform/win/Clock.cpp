@@ -38,7 +38,10 @@ void Clock::SetScale(double scale) {
 }
 
 ULONGLONG Clock::TickCount64() {
-    auto real = std::chrono::duration<double, std::milli>(RealClock::now() - Start()).count();
+    // The start is taken before the time it is subtracted from, so that the first reading is not
+    // a moment before the start (a negative count has no unsigned value).
+    const RealClock::time_point& start = Start();
+    auto real = std::chrono::duration<double, std::milli>(RealClock::now() - start).count();
     return static_cast<ULONGLONG>(real * Scale());
 }
 

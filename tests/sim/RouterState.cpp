@@ -22,6 +22,8 @@ Bytes EncodeNetworkSettings(const NetworkSettings& settings) {
     // Each active address is one 32-bit number, low byte first: the last part comes first.
     for (const auto* address : {&settings.activeIp, &settings.activeRouter, &settings.activeNetmask})
         record.insert(record.end(), address->rbegin(), address->rend());
+    for (const auto& address : settings.activeNameServers)
+        record.insert(record.end(), address.rbegin(), address.rend());
     return record;
 }
 

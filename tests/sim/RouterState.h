@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace sim {
 
@@ -24,11 +25,14 @@ struct NetworkSettings {
     std::array<std::uint8_t, 4> activeIp{};
     std::array<std::uint8_t, 4> activeRouter{};
     std::array<std::uint8_t, 4> activeNetmask{};
+    // The name servers in use (none, one or two), which a unit reports after its active addresses.
+    std::vector<std::array<std::uint8_t, 4>> activeNameServers;
 };
 
 // MAC address, host name with its zero byte, the length-prefixed fields (DHCP '0' or '1', default
 // address, router, net mask, name server, host name, domain), then the active address, router and
-// net mask as 32-bit numbers, low byte first (the arrays hold the parts in their dotted order).
+// net mask as 32-bit numbers, low byte first (the arrays hold the parts in their dotted order),
+// and the active name servers likewise.
 Bytes EncodeNetworkSettings(const NetworkSettings& settings);
 
 // Makes the simulated device a router with a sub-device at `address` (1 to 255) that answers

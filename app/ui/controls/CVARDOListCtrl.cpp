@@ -39,7 +39,11 @@ CVARDOListCtrl::CVARDOListCtrl() {
     ReadSystemColours();
 }
 
+// An object that goes before its window (the window is then destroyed by the base class, whose
+// end no longer reaches OnDestroy) frees its rows' data here.
 CVARDOListCtrl::~CVARDOListCtrl() {
+    if (GetSafeHwnd() != nullptr)
+        DeleteAllItems();
     m_imageList.DeleteImageList();
 }
 

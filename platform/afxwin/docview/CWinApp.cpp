@@ -201,10 +201,9 @@ CWinApp::CWinApp(LPCSTR lpszAppName) {
 CWinApp::~CWinApp() {
     for (CDocTemplate* docTemplate : m_templates)
         delete docTemplate;
-    if (TheApp() == this) {
-        TheApp() = nullptr;
-        afxwin::detail::SetAppNameSource(nullptr);
-    }
+    // Only slots that still hold this object are emptied; none is added for a state without one.
+    afxwin::ModuleApp::Forget(win::CurrentModuleState(), this);
+    afxwin::detail::ForgetAppNameSource(win::CurrentModuleState(), &m_pszAppName);
 }
 
 CWinApp* AfxGetApp() {

@@ -48,8 +48,10 @@ struct AppNameSources {
     std::map<const win::ModuleState*, const LPCSTR*> names;
 };
 
+// Made by the first application object's start, so it ends after every such object; a module
+// that unloads the window layer takes it along.
 AppNameSources& TheAppNameSources() {
-    static AppNameSources& sources = *new AppNameSources; // read by objects that end with the process
+    static AppNameSources sources;
     return sources;
 }
 

@@ -12,8 +12,10 @@ struct Slots {
     std::map<const win::ModuleState*, CWinApp*> apps; // nodes stay put, so a slot can be handed out
 };
 
+// Made by the first application object's start, so it ends after every such object; a module
+// that unloads the window layer takes it along.
 Slots& TheSlots() {
-    static Slots& table = *new Slots; // used by objects that end with the process
+    static Slots table;
     return table;
 }
 

@@ -9,9 +9,11 @@
 namespace afxwin {
 namespace {
 
-// A deque, so that a class registered later moves none of those the windows point to.
+// A deque, so that a class registered later moves none of those the windows point to. The
+// built-in classes register while the layer loads, so it ends after every window of its users; a
+// module that unloads the layer takes it along.
 std::deque<WindowClass>& Classes() {
-    static auto& classes = *new std::deque<WindowClass>; // lives as long as the process
+    static std::deque<WindowClass> classes;
     return classes;
 }
 

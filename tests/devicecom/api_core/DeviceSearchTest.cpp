@@ -75,6 +75,33 @@ TEST(DeviceInfoRecord, ReadsTheFieldsAndTheActiveAddresses) {
     EXPECT_EQ(Property(info, &IDeviceInfo::get_Nameserver), "8.8.8.8;8.8.4.4");
 }
 
+// The name servers in use are shown; put back as shown, the record's own name server is written.
+TEST(DeviceInfoRecord, TheNameServerShownAsInUseGoesBackAsTheRecordsOwn) {
+    CComPtr<IDeviceInfo> holder;
+    CComObject<CDeviceInfo>* info = NewInfo(holder);
+    const sim::Bytes record = Concat({NetworkRecord("box", "site"),
+                                      {17, 1, 1, 10},
+                                      {1, 1, 1, 10},
+                                      {0, 255, 255, 255},
+                                      {53, 0, 1, 10},
+                                      {54, 0, 1, 10}});
+    ASSERT_TRUE(info->BuildFromStream(record.data(), static_cast<long>(record.size())));
+    const auto written = [&] {
+        zuk::DString out;
+        EXPECT_TRUE(info->Stream(out, false));
+        const std::string bytes(out.getstr(), static_cast<std::size_t>(out.laenge()));
+        const std::size_t field = 2 + 10 + 9 + 14; // DHCP, default IP, router and net mask
+        return bytes.substr(field + 1, static_cast<unsigned char>(bytes[field]));
+    };
+    const std::string shown = Property(info, &IDeviceInfo::get_Nameserver);
+    EXPECT_EQ(shown, "10.1.0.53;10.1.0.54");
+    EXPECT_EQ(written(), "8.8.8.8");
+    info->put_Nameserver(CComBSTR("9.9.9.9"));
+    EXPECT_EQ(written(), "9.9.9.9");
+    info->put_Nameserver(CComBSTR(shown.c_str()));
+    EXPECT_EQ(written(), "8.8.8.8");
+}
+
 TEST(DeviceInfoRecord, EdgesOfTheRecord) {
     struct Case {
         const char* what;

@@ -1,9 +1,11 @@
+#include "ChildProcess.h"
 #include "win/Clock.h"
 #include "win/Windows.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <chrono>
 #include <thread>
 
@@ -21,6 +23,16 @@ protected:
 private:
     double m_scale = 1.0;
 };
+
+// The clock counts from its first reading in a process (the helper's, on a clock running a
+// thousand times faster): that reading is 0 or a little more, never a moment before the start,
+// which has no unsigned count.
+TEST(TickCount, TheFirstReadingOfAProcessIsNearZero) {
+    ::setenv("ZUK_TIME_SCALE", "1000", 1);
+    ChildProcess helper({"firsttick"});
+    ::unsetenv("ZUK_TIME_SCALE");
+    EXPECT_EQ(helper.Wait(), 0);
+}
 
 TEST_F(SynchTest, AutoResetEventReleasesOneWaitAndResets) {
     HANDLE event = CreateEvent(nullptr, FALSE, TRUE, nullptr);

@@ -6,6 +6,9 @@
 //   eventset <event>              signals the named event
 //   mapleave <mapping>            makes the named mapping and ends at once without closing it, as a
 //                                 crashed program does
+//   firsttick                     reads the clock for the first time in the process: 0 when the
+//                                 reading is below one second
+#include "win/Clock.h"
 #include "win/Windows.h"
 
 #include <cstdlib>
@@ -104,5 +107,7 @@ int main(int argc, char** argv) {
         return EventSet(argv[2]);
     if (command == "mapleave" && argc == 3)
         return MapLeave(argv[2]);
+    if (command == "firsttick")
+        return win::Clock::TickCount64() < 1000 ? 0 : 4;
     return 1;
 }

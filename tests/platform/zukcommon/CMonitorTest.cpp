@@ -275,6 +275,12 @@ std::string StampOf(std::time_t second) {
     return stamp;
 }
 
+// The second of the clock the stamps are taken from; std::time reads a coarser clock, which may
+// still show the second before.
+std::time_t WallSecond() {
+    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+}
+
 TEST_F(MonitorTest, LinesCarryTheTimeOfSendNotOfWriting) {
     // A monitor that does not read yet: the socket fills and the sender thread waits (with its
     // time-out stretched far beyond this test) while the stamped line stays queued.
@@ -286,13 +292,13 @@ TEST_F(MonitorTest, LinesCarryTheTimeOfSendNotOfWriting) {
         CMonitor::getMonitor()->send(CMonitor::Debug, "filling the socket");
     std::time_t sentAt = 0;
     for (int tries = 0; tries < 3; ++tries) {
-        sentAt = std::time(nullptr);
+        sentAt = WallSecond();
         CMonitor::getMonitor()->send(CMonitor::Info, "stamped at send");
-        if (std::time(nullptr) == sentAt)
+        if (WallSecond() == sentAt)
             break;
     }
     // Written two seconds later at the earliest.
-    testsupport::WaitUntil([&] { return std::time(nullptr) >= sentAt + 2; }, std::chrono::seconds(10));
+    testsupport::WaitUntil([&] { return WallSecond() >= sentAt + 2; }, std::chrono::seconds(10));
     receiver.startReading();
     const std::vector<std::string> lines = receiver.waitForText("stamped at send");
     win::Clock::SetScale(scale);

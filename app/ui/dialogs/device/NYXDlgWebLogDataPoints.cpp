@@ -77,8 +77,7 @@ END_MESSAGE_MAP()
 BEGIN_EVENTSINK_MAP(NYXDlgWebLogDataPoints, CDialog)
 ON_EVENT(NYXDlgWebLogDataPoints, IDC_NYX_WEBLOG_GRID, DISPID_TROVILISTXEV_BUTTONPRESSED, OnButtonPressed,
          VTS_I4 VTS_I4 VTS_PBOOL)
-ON_EVENT(NYXDlgWebLogDataPoints, IDC_NYX_WEBLOG_GRID, DISPID_TROVILISTXEV_ROWINSERTED, OnRowInserted,
-         VTS_I4 VTS_PBOOL)
+ON_EVENT(NYXDlgWebLogDataPoints, IDC_NYX_WEBLOG_GRID, DISPID_TROVILISTXEV_ROWINSERTED, OnRowInserted, VTS_I4 VTS_PBOOL)
 ON_EVENT(NYXDlgWebLogDataPoints, IDC_NYX_WEBLOG_GRID, DISPID_TROVILISTXEV_ITEMEDITEND, OnItemEditEnd,
          VTS_I4 VTS_I4 VTS_VARIANT VTS_PBOOL)
 ON_EVENT(NYXDlgWebLogDataPoints, IDC_NYX_WEBLOG_GRID, DISPID_TROVILISTXEV_ENTRYDELETEEND, OnEntryDeleteEnd,
@@ -208,12 +207,15 @@ void NYXDlgWebLogDataPoints::AddDataPointRow(IWeblogdatapoints* table, long posi
     com::ThrowIfFailed(table->GetDataPointAt(WebLogPosition(position), &id, &unitCode, &type, &display));
     com::ThrowIfFailed(id.ChangeType(VT_I4));
     com::ThrowIfFailed(type.ChangeType(VT_UI1));
+    com::ThrowIfFailed(unitCode.ChangeType(VT_UI1));
     CString idText, name, foundUnit;
     idText.Format("%ld", static_cast<long>(id.lVal));
     BYTE foundType = 0;
     const bool found = GetIdData(idText, name, foundUnit, foundType);
     CComBSTR unit;
     com::ThrowIfFailed(m_pConnection->GetUnit(unitCode, &unit));
+    const CString unitText = com::Cp1252FromBstr(unit).c_str();
+    m_deviceUnits.push_back({id.lVal, unitText, unitCode.bVal});
     CComVariant omitted;
     omitted.vt = VT_ERROR;
     omitted.scode = DISP_E_PARAMNOTFOUND;
@@ -221,9 +223,10 @@ void NYXDlgWebLogDataPoints::AddDataPointRow(IWeblogdatapoints* table, long posi
     if (!row.IsValid())
         return;
     row.SetValue(kIdColumn, id);
-    row.SetValue(kNameColumn, CComVariant(found ? name.GetString() : vardo::LoadText(IDS_NYX_WEBLOG_INVALID_ID).GetString()));
+    row.SetValue(kNameColumn,
+                 CComVariant(found ? name.GetString() : vardo::LoadText(IDS_NYX_WEBLOG_INVALID_ID).GetString()));
     row.SetValue(kDisplayColumn, CComVariant(com::Cp1252FromBstr(display).c_str()));
-    row.SetValue(kUnitColumn, CComVariant(com::Cp1252FromBstr(unit).c_str()));
+    row.SetValue(kUnitColumn, CComVariant(unitText.GetString()));
     row.SetValue(kTypeColumn, type);
     row.SetValue(kValidColumn, CComVariant(found));
     if (found)
@@ -414,16 +417,22 @@ CComPtr<IWeblogdatapoints> NYXDlgWebLogDataPoints::BuildTable(std::int32_t cycle
         const long id = CellNumber(row, kIdColumn);
         if (id == 0)
             continue;
-        const char unit = document != nullptr ? document->GetUnitCodeFromString(row.GetValue(kUnitColumn)) : 0;
+        const BYTE unit = UnitCode(document, id, row.GetValue(kUnitColumn));
         CString display = row.GetValue(kDisplayColumn);
         if (display.IsEmpty())
             display = row.GetValue(kNameColumn);
-        com::ThrowIfFailed(table->SetDataPointAt(WebLogPosition(written++), CComVariant(static_cast<int>(id)),
-                                                 CComVariant(static_cast<BYTE>(unit)),
-                                                 CComVariant(static_cast<BYTE>(CellNumber(row, kTypeColumn))),
-                                                 CComBSTR(display.GetString())));
+        com::ThrowIfFailed(table->SetDataPointAt(
+            WebLogPosition(written++), CComVariant(static_cast<int>(id)), CComVariant(unit),
+            CComVariant(static_cast<BYTE>(CellNumber(row, kTypeColumn))), CComBSTR(display.GetString())));
     }
     return table;
+}
+
+BYTE NYXDlgWebLogDataPoints::UnitCode(CVARDOManagerDoc* document, long id, const CString& text) const {
+    for (const DeviceUnit& shown : m_deviceUnits)
+        if (shown.id == id && shown.text == text)
+            return shown.code;
+    return document != nullptr ? static_cast<BYTE>(document->GetUnitCodeFromString(text)) : 0;
 }
 
 bool NYXDlgWebLogDataPoints::DiffersFromDevice(IWeblogdatapoints* table, std::int32_t cycle, std::int32_t count) {
@@ -433,8 +442,8 @@ bool NYXDlgWebLogDataPoints::DiffersFromDevice(IWeblogdatapoints* table, std::in
     CComVariant deviceCount, deviceCycle;
     com::ThrowIfFailed(device->get_Count(&deviceCount));
     com::ThrowIfFailed(device->get_Logcycle(&deviceCycle));
-    if (FAILED(deviceCount.ChangeType(VT_I4)) || FAILED(deviceCycle.ChangeType(VT_I4)) ||
-        deviceCycle.lVal != cycle || deviceCount.lVal != count)
+    if (FAILED(deviceCount.ChangeType(VT_I4)) || FAILED(deviceCycle.ChangeType(VT_I4)) || deviceCycle.lVal != cycle ||
+        deviceCount.lVal != count)
         return true;
     for (long position = 0; position < count; ++position) {
         CComVariant ids[2], units[2], types[2];
@@ -488,7 +497,8 @@ void NYXDlgWebLogDataPoints::WriteTable(IWeblogdatapoints* table) {
             return;
         vardo::LogFailure("NYXDlgWebLogDataPoints::OnOK - SetWebLogDataPoints failed");
     } catch (const _com_error& error) {
-        vardo::LogFailure(CString("NYXDlgWebLogDataPoints::OnOK - SetWebLogDataPoints failed: ") + error.ErrorMessage());
+        vardo::LogFailure(CString("NYXDlgWebLogDataPoints::OnOK - SetWebLogDataPoints failed: ") +
+                          error.ErrorMessage());
     }
     CVARDOManagerView::ShowNotice(vardo::LoadText(IDS_NYX_WEBLOG_NOT_WRITTEN));
 }

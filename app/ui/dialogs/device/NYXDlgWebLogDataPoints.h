@@ -12,8 +12,10 @@
 #include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <cstdint>
+#include <vector>
 
 class CTroviListXRow;
+class CVARDOManagerDoc;
 class CVARDOWorkTableCollection;
 
 class NYXDlgWebLogDataPoints : public CDialog {
@@ -61,15 +63,25 @@ protected:
     CTroviListX m_grid;
 
 private:
+    // The unit code the device gave with a point's ID and unit text: several codes share a text
+    // ("Wh" stands for three), so a unit left as the device showed it goes back with its code.
+    struct DeviceUnit {
+        long id;
+        CString text;
+        BYTE code;
+    };
+
     CComPtr<IVardoConnection> m_pConnection;
     CVARDOWorkTableCollection* m_pPrograms;
     bool m_bShown = false;
+    std::vector<DeviceUnit> m_deviceUnits;
 
     void InitGrid();
     bool ReadDeviceTable();
     void AddDataPointRow(IWeblogdatapoints* table, long position);
     void UpdateMemoryInfo();
     void ShowResolved(CTroviListXRow& row, const CString& name, const CString& unit, BYTE type);
+    BYTE UnitCode(CVARDOManagerDoc* document, long id, const CString& text) const;
     // The table the grid holds, the rows without an ID left out; null when it cannot be made.
     CComPtr<IWeblogdatapoints> BuildTable(std::int32_t cycle);
     bool DiffersFromDevice(IWeblogdatapoints* table, std::int32_t cycle, std::int32_t count);

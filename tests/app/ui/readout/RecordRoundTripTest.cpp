@@ -1,12 +1,14 @@
 // Configuration records read from the unit and sent back unedited leave the unit the bytes it
 // held: a conversion that loses a digit, a character or a byte on the way shows here.
 #include "DeviceReadoutFixture.h"
+#include "RouterState.h"
 #include "RssFeedTestSupport.h"
 
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDOModem.h"
 #include "app/model/CVARDORouter.h"
+#include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/CVARDOTime.h"
@@ -14,11 +16,15 @@
 #include "app/sidefiles/NYXConstantsConfig.h"
 #include "app/sidefiles/NYXConstantsConfigCollection.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
 namespace devicereadout {
 namespace {
+
+// The command that writes the network settings; the simulator keeps what it received.
+constexpr std::uint16_t kIpSettingsWrite = 121;
 
 class RecordRoundTrip : public DeviceReadout {
 protected:
@@ -153,6 +159,62 @@ TEST_F(RecordRoundTrip, ARecordReadOutAndSentBackUnchangedLeavesTheDeviceItsByte
         EXPECT_EQ(after.size(), before.size());
         for (const auto& [code, bytes] : before)
             EXPECT_EQ(after.count(code) ? after.at(code) : sim::Bytes{}, bytes) << "record " << code;
+    }
+}
+
+// The part of the network record that a write sets: the DHCP flag and the six length-prefixed
+// texts between the device name and the active addresses.
+sim::Bytes WrittenFields(const sim::Bytes& record) {
+    auto field = std::find(record.begin() + 6, record.end(), 0) + 1;
+    const auto first = field;
+    for (int count = 0; count < 7 && field < record.end(); ++count)
+        field += 1 + *field;
+    return sim::Bytes(first, std::min(field, record.end()));
+}
+
+sim::NetworkSettings FixedAddress() {
+    sim::NetworkSettings settings;
+    settings.mac = {0xFE, 0x00, 0x0A, 0x10, 0xFF, 0x01};
+    settings.hostName = "trv-k\xE4lte-0123456789-abcdefghijklmnopqrstuvwxyz-ABCDEFGHIJKLMN";
+    settings.defaultIp = "192.168.178.254";
+    settings.defaultRouter = "192.168.178.1";
+    settings.defaultNetmask = "255.255.255.0";
+    settings.nameServer = "192.168.178.2";
+    settings.domain = "anlage.m\xFChle.example";
+    settings.activeIp = {192, 168, 178, 254};
+    settings.activeRouter = {192, 168, 178, 1};
+    settings.activeNetmask = {255, 255, 255, 0};
+    return settings;
+}
+
+// A unit on DHCP reports the name servers it got, which are not the one it keeps for a fixed address.
+sim::NetworkSettings OnDhcp() {
+    sim::NetworkSettings settings = FixedAddress();
+    settings.dhcp = true;
+    settings.activeIp = {10, 1, 2, 3};
+    settings.activeNameServers = {{10, 1, 0, 53}, {10, 1, 0, 54}};
+    return settings;
+}
+
+// Sent as the TCP/IP page sends it, the restart declined: the unit holds the fields it gave.
+TEST_F(RecordRoundTrip, TheNetworkSettingsReadOutAndSentBackUnchangedLeaveTheDeviceItsFields) {
+    for (const auto& [name, settings] : {std::pair{"fixed address", FixedAddress()}, std::pair{"DHCP", OnDhcp()}}) {
+        SCOPED_TRACE(name);
+        const sim::Bytes record = sim::EncodeNetworkSettings(settings);
+        device.WithState([&](sim::DeviceState& state) {
+            state.records[sim::kNetworkSettingsRecord] = record;
+            state.records.erase(kIpSettingsWrite);
+        });
+        ASSERT_TRUE(view->GetFromConnectedDeviceIPSettings());
+        NYXAutoRelease<CVARDOTcpIp> tcpIp = Configuration().GetTcpIp();
+        AnswerMessage(IDCANCEL, "neu gestartet werden");
+        AnswerMessage(IDCANCEL, "TCPIP-Einstellungen der Trovibox wurden ge\xE4ndert");
+        ASSERT_TRUE(doc.SetForAllDevicesWithMacTCPIPSettings(tcpIp->GetMacAddress(), tcpIp));
+        const auto held = Held();
+        ASSERT_EQ(held.count(kIpSettingsWrite), 1u) << "nothing was written";
+        const sim::Bytes written = held.at(kIpSettingsWrite), expected = WrittenFields(record);
+        EXPECT_EQ(std::string(written.begin(), written.end()), std::string(expected.begin(), expected.end()));
+        EXPECT_EQ(held.at(sim::kNetworkSettingsRecord), record);
     }
 }
 

@@ -72,6 +72,8 @@ void PutLe(sim::Bytes& bytes, std::uint32_t value, int length) {
 struct Point {
     std::uint16_t id;
     std::string name;
+    std::uint8_t type = 0;
+    std::uint8_t unit = kUnitCode;
 };
 
 // The device's table: count, cycle in steps of 2 seconds, memory size, then each point's type,
@@ -82,8 +84,8 @@ sim::Bytes WebLogRecord(std::uint32_t cycle, std::uint32_t memory, const std::ve
     PutLe(record, cycle / 2, 2);
     PutLe(record, memory, 4);
     for (const Point& point : points) {
-        record.push_back(0);
-        record.push_back(kUnitCode);
+        record.push_back(point.type);
+        record.push_back(point.unit);
         PutLe(record, point.id, 2);
         std::string name = point.name;
         name.resize(21, '\0');
@@ -214,6 +216,34 @@ TEST_F(WebLogDataPointsTest, NothingChangedWritesNothingAndAChangeIsWrittenAfter
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&written[12]), 4), "Soll");
 }
 
+// Only the cycle edited: every point goes back with the bytes the device gave, among them unit
+// codes that share their text with others (2 to 4 are all "Wh"), names of all 21 characters and
+// characters beyond ASCII, an ID no lookup knows and types other than 0.
+TEST_F(WebLogDataPointsTest, PointsReadAndSentBackUnchangedKeepTheirBytes) {
+    const std::vector<Point> points = {{65100,
+                                        "Vorlauf K\xE4lte \xB0"
+                                        "C/Sollwert",
+                                        3, 3},
+                                       {4711, "Z\xE4hler", 0, 2},
+                                       {65535, "W", 7, 20},
+                                       {65100, "Kessel", 255, 22}};
+    SetDeviceTable(WebLogRecord(900, 4096, points));
+    Run([&](NYXDlgWebLogDataPoints&, HWND shown) { Press(shown, IDOK); });
+    EXPECT_EQ(Writes(), 0u) << "nothing was edited";
+    Run([&](NYXDlgWebLogDataPoints&, HWND shown) {
+        Type(shown, IDC_NYX_WEBLOG_CYCLE, "30");
+        AnswerQuestion(IDOK);
+        Press(shown, IDOK);
+    });
+    ASSERT_EQ(Writes(), 1u);
+    sim::Bytes expected = WebLogRecord(1800, 4096, points);
+    const sim::Bytes written = DeviceTable();
+    ASSERT_EQ(written.size(), expected.size());
+    // The memory size is the device's own figure, which a new table does not carry.
+    std::fill(expected.begin() + 4, expected.begin() + 8, 0);
+    EXPECT_EQ(written, expected);
+}
+
 TEST_F(WebLogDataPointsTest, ClearingEveryRowAsksBeforeTheTableIsCleared) {
     SetDeviceTable(WebLogRecord(900, 4096, {{65100, "Soll"}}));
     for (INT_PTR answer : {IDCANCEL, IDOK}) {
@@ -259,8 +289,10 @@ TEST_F(WebLogDataPointsTest, NewRowsCountForTheMemoryAndUnknownTypedIdsAreRefuse
         EXPECT_EQ(Cell(dialog, 1, 0), "0");
         EXPECT_EQ(Text(shown, IDC_NYX_WEBLOG_CYCLES), "512");
         responder.ExpectMessageBox(IDOK, "Die eingegebene ID 70000 ist ung\xfcltig");
-        EXPECT_TRUE(Fire(dialog, DISPID_TROVILISTXEV_ITEMEDITEND, {CComVariant(1), CComVariant(0), CComVariant(70000)}));
-        EXPECT_FALSE(Fire(dialog, DISPID_TROVILISTXEV_ITEMEDITEND, {CComVariant(1), CComVariant(0), CComVariant(65100)}));
+        EXPECT_TRUE(
+            Fire(dialog, DISPID_TROVILISTXEV_ITEMEDITEND, {CComVariant(1), CComVariant(0), CComVariant(70000)}));
+        EXPECT_FALSE(
+            Fire(dialog, DISPID_TROVILISTXEV_ITEMEDITEND, {CComVariant(1), CComVariant(0), CComVariant(65100)}));
         EXPECT_EQ(Cell(dialog, 1, 1), "Sollwert");
         Press(shown, IDCANCEL);
     });
