@@ -318,7 +318,7 @@ BOOL CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow)
             const CString label = tabs->GetActiveTabCaption();
             const auto is = [&](UINT text) { return label.CompareNoCase(vardo::LoadText(text)) == 0; };
             if (is(kTabPrograms))
-                return RefreshProgramPage(progress);
+                return AskBeforeReplacingPrograms() ? RefreshProgramPage(progress) : TRUE;
             CMainFrame* frame = ReadoutFrame();
             const auto needs = [&](CView* view, const char* missing) {
                 return view != nullptr ? TRUE : ReadoutFailure(kUpdate, missing);
@@ -383,6 +383,7 @@ BOOL CVARDOManagerView::RefreshProgramPage(ReadoutProgress& progress) {
         return FALSE;
     if (m_pPrograms->GetProgramCount() > 0 && !CreateTableForm())
         return ReadoutFailure(kUpdate, "Failed to create table form");
+    NoteProgramsAsOnUnit();
     return TRUE;
 }
 
