@@ -199,6 +199,7 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
     if (m_pConnection == nullptr)
         return S_OK;
     try {
+        m_unreadFirmwareAnswer.reset();
         zuk::ExtendedDString payload;
         int received = 0;
         Exchange(kFirmwareVersion, payload, 5, &received);
@@ -208,6 +209,7 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
         payload.Split(fields, ';');
         if (fields.GetSize() < 3) {
             LogLine(CMonitor::Warning, "CVardoConnection::get_FirmwareVersion - incompatible versions");
+            m_unreadFirmwareAnswer = CString(payload.getstr(), static_cast<int>(payload.laenge()));
             return S_OK;
         }
         m_boardName = fields[0];

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CVardoConnection : public IDispatchImpl<IVardoConnection, &IID_IVardoConnection, &LIBID_VARDOINTERFACELib>,
@@ -50,6 +51,9 @@ public:
     int GetFirmwareNumber() const { return m_firmwareNumber; }
     int GetLinkKind() const { return m_linkKind; }
     const CString& GetBoardName() const { return m_boardName; }
+    // The last firmware answer of the unit when it had fewer than three fields, so that the
+    // root object can name it to the user; nothing after a readable answer or none at all.
+    const std::optional<CString>& GetUnreadFirmwareAnswer() const { return m_unreadFirmwareAnswer; }
 
     // Reply time-out in seconds for a reply of about 32 KB, by link kind.
     int GetTimeOutFor32kByte() const;
@@ -267,6 +271,7 @@ private:
     std::ofstream m_dataLog;
     int m_firmwareNumber = 0;
     CString m_boardName;
+    std::optional<CString> m_unreadFirmwareAnswer;
     int m_loginResult = 0;
     EN_ACCESS_RIGHT m_rightOfAccess = NO_ACCESS;
     BYTE m_subAddress = 0;
