@@ -2,6 +2,8 @@
 
 #include "app/device/CVARDOGatewayProxy.h"
 #include "app/device/CVARDOIO24ConnectionProxy.h"
+#include "com/CComPtr.h"
+#include "devicecom/typelib/ExchangeOutcome.h"
 
 namespace {
 
@@ -42,6 +44,18 @@ CComPtr<IVardoConnection> CVARDOConnectionProxy::Create(std::shared_ptr<CVARDODe
     if (!session || !inner)
         return CComPtr<IVardoConnection>();
     return CComPtr<IVardoConnection>(new CVARDOConnectionProxy(std::move(session), std::move(inner)));
+}
+
+std::optional<SHORT> CVARDOConnectionProxy::LastReplyCodeOf(IVardoConnection* connection) {
+    auto* proxy = dynamic_cast<CVARDOConnectionProxy*>(connection);
+    if (proxy == nullptr)
+        return std::nullopt;
+    SHORT code = 0;
+    const HRESULT hr = proxy->Call([&] {
+        CComQIPtr<IExchangeOutcome> outcome(proxy->m_inner);
+        return outcome ? outcome->get_LastReplyCode(&code) : E_NOINTERFACE;
+    });
+    return SUCCEEDED(hr) ? std::optional<SHORT>(code) : std::nullopt;
 }
 
 CVARDOConnectionProxy::CVARDOConnectionProxy(std::shared_ptr<CVARDODeviceSession> session,

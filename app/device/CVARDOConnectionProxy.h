@@ -6,12 +6,16 @@
 #include "com/CComPtr.h"
 
 #include <memory>
+#include <optional>
 
 class CVARDOConnectionProxy final : public CVARDOSessionProxy<IVardoConnection> {
 public:
     // A new reference to the proxy of `inner`, which it keeps until its last release.
     static CComPtr<IVardoConnection> Create(std::shared_ptr<CVARDODeviceSession> session,
                                             CComPtr<IVardoConnection> inner);
+    // The reply code of the last exchange of `connection` with the unit, asked on the session
+    // thread; nothing when it is no proxy or its server cannot tell.
+    static std::optional<SHORT> LastReplyCodeOf(IVardoConnection* connection);
 
     // clang-format off
     STDMETHOD(Echo)(BSTR data, BSTR* Echo) override { return Call([&] { return m_inner->Echo(data, Echo); }); }

@@ -143,6 +143,13 @@ SHORT CVardoConnection::Exchange(SHORT command, zuk::DString& payload, int timeo
     return m_pConnection->Request(payload, command, m_subAddress, m_ownAddress, m_routeLine, timeout, received);
 }
 
+STDMETHODIMP CVardoConnection::get_LastReplyCode(SHORT* code) {
+    if (code == nullptr)
+        return E_POINTER;
+    *code = m_pConnection != nullptr ? m_pConnection->GetLastReplyCode() : CConnection::kNoReply;
+    return S_OK;
+}
+
 STDMETHODIMP CVardoConnection::Echo(BSTR data, BSTR* echo) {
     return Guarded("CVardoConnection::Echo - exception", E_FAIL, [&] {
         if (echo == nullptr)

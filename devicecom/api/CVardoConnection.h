@@ -10,6 +10,7 @@
 #include "devicecom/link/CVardoCommon.h"
 #include "devicecom/link/CVardoFAT.h"
 #include "devicecom/link/CVirtualCOMThread.h"
+#include "devicecom/typelib/ExchangeOutcome.h"
 #include "devicecom/typelib/VardoApiInterfaces.h"
 #include "zukcommon/ExtendedDString.h"
 
@@ -23,7 +24,8 @@ class CVardoConnection : public IDispatchImpl<IVardoConnection, &IID_IVardoConne
                          public QXL_VARDO::CVardoCommon,
                          public QXL_VARDO::CVardoFAT,
                          public CComObjectRootEx<CComMultiThreadModel>,
-                         public CComCoClass<CVardoConnection, &CLSID_VardoConnection> {
+                         public CComCoClass<CVardoConnection, &CLSID_VardoConnection>,
+                         public IExchangeOutcome {
 public:
     CVardoConnection() = default;
     ~CVardoConnection();
@@ -31,7 +33,10 @@ public:
     BEGIN_COM_MAP(CVardoConnection)
     COM_INTERFACE_ENTRY(IVardoConnection)
     COM_INTERFACE_ENTRY(IDispatch)
+    COM_INTERFACE_ENTRY(IExchangeOutcome)
     END_COM_MAP()
+
+    STDMETHOD(get_LastReplyCode)(SHORT* code) override;
 
     // Gives the file table the link and the address values of this connection; run before each
     // use of the file table.

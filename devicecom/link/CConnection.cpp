@@ -44,11 +44,10 @@ SHORT CConnection::Request(zuk::DString& payload, SHORT command, BYTE address, B
     const int result = SndRcv(payload, code, address, ownAddress, routeLine, timeout);
     if (received != nullptr)
         *received = result;
-    if (result == 1 && timeout >= 1)
-        return code;
-    if (timeout >= 1)
+    m_lastReplyCode = result == 1 && timeout >= 1 ? code : kNoReply;
+    if (m_lastReplyCode == kNoReply && timeout >= 1)
         payload.leere();
-    return kNoReply;
+    return m_lastReplyCode;
 }
 
 NYXProtocolFrame* CConnection::GetProtocolFrame() {
