@@ -44,9 +44,10 @@ SHORT CConnection::Request(zuk::DString& payload, SHORT command, BYTE address, B
     const int result = SndRcv(payload, code, address, ownAddress, routeLine, timeout);
     if (received != nullptr)
         *received = result;
-    m_lastReplyCode = result == 1 && timeout >= 1 ? code : kNoReply;
-    if (m_lastReplyCode == kNoReply && timeout >= 1)
+    const bool replied = result == 1 && timeout >= 1;
+    if (!replied && timeout >= 1)
         payload.leere();
+    m_lastReplyCode = replied ? code : kNoReply;
     return m_lastReplyCode;
 }
 
