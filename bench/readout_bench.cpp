@@ -3,9 +3,10 @@
 // view in its frame offscreen, through the real device server. It counts the read-out's requests
 // and measures an echo round trip on the same connection; goal: the read-out's wall time within
 // 1.3 x requests x one echo round trip, that is no wait of its own between requests. A second
-// figure reads 416 entries (the most the simulator takes in one frame) through the device session while every answer of
-// the unit comes 5 ms late, and takes the longest gap between the ticks of a 10 ms timer of the UI thread meanwhile
-// (goal: no stall of the event loop above 50 ms).
+// figure reads five full sheets (520 entries: the most whole sheets of these entries within the 32,766 bytes a
+// working table may have) through the device session while every answer of the unit comes 5 ms late, and takes the
+// longest gap between the ticks of a 10 ms timer of the UI thread meanwhile (goal: no stall of the event loop above 50
+// ms).
 #include "KnownDevice.h"
 #include "ProgramViewHost.h"
 
@@ -48,8 +49,8 @@ using programviewtest::SheetView;
 constexpr int kFirmware = 2517;
 constexpr int kCommandsPerProgram = 104;
 constexpr int kEchoes = 200;
-// The simulator takes a working table of at most one frame's payload: four full sheets.
-constexpr int kStallEntries = 4 * kCommandsPerProgram;
+// A working table has at most 32,766 bytes: five full sheets of these entries, not 1,000 entries.
+constexpr int kStallEntries = 5 * kCommandsPerProgram;
 constexpr double kRoundTripMs = 5;
 constexpr int kTickMs = 10;
 constexpr double kStallGoalMs = 50;
@@ -191,7 +192,9 @@ private:
             Require(entry.FillWorkingTableEntry(server, kFirmware), "fill");
         }
         CComVariant written;
-        Require(SUCCEEDED(m_doc.m_pConnection->SetWorkingTable(set, &written)), "working table");
+        Require(SUCCEEDED(m_doc.m_pConnection->SetWorkingTable(set, &written)) && written.vt == VT_I2 &&
+                    written.iVal == 1,
+                "the unit did not take the working table");
     }
 
     QTemporaryDir m_folder;

@@ -1,5 +1,44 @@
 #include "app/device/CVARDOConnectionProxy.h"
 
+#include "app/device/CVARDOGatewayProxy.h"
+#include "app/device/CVARDOIO24ConnectionProxy.h"
+#include "com/CComPtr.h"
+#include "devicecom/typelib/ExchangeOutcome.h"
+
+namespace {
+
+// The proxy of a reference `made` of type `Interface` just asked for on the session thread.
+template <class Interface, class Proxy> void* Wrapped(const std::shared_ptr<CVARDODeviceSession>& session, void* made) {
+    Interface* proxy = new Proxy(session, static_cast<Interface*>(made));
+    proxy->AddRef();
+    return proxy;
+}
+
+} // namespace
+
+// Every interface that talks to the unit comes wrapped, so that its calls, too, are made on the
+// session thread; any other is the server object's own.
+HRESULT QueryOnSession(const std::shared_ptr<CVARDODeviceSession>& session, IUnknown* inner, REFIID riid,
+                       void** ppvObject) {
+    void* made = nullptr;
+    const HRESULT hr = session->Run([&] { return inner->QueryInterface(riid, &made); });
+    if (FAILED(hr) || made == nullptr) {
+        *ppvObject = nullptr;
+        return FAILED(hr) ? hr : E_NOINTERFACE;
+    }
+    if (riid == IID_IVardoConnection) {
+        CComPtr<IVardoConnection> connection;
+        connection.Attach(static_cast<IVardoConnection*>(made));
+        *ppvObject = CVARDOConnectionProxy::Create(session, std::move(connection)).Detach();
+    } else if (riid == IID_IIO24Connection)
+        *ppvObject = Wrapped<IIO24Connection, CVARDOIO24ConnectionProxy>(session, made);
+    else if (riid == IID_IWTXgateway)
+        *ppvObject = Wrapped<IWTXgateway, CVARDOGatewayProxy>(session, made);
+    else
+        *ppvObject = made;
+    return hr;
+}
+
 CComPtr<IVardoConnection> CVARDOConnectionProxy::Create(std::shared_ptr<CVARDODeviceSession> session,
                                                         CComPtr<IVardoConnection> inner) {
     if (!session || !inner)
@@ -7,58 +46,18 @@ CComPtr<IVardoConnection> CVARDOConnectionProxy::Create(std::shared_ptr<CVARDODe
     return CComPtr<IVardoConnection>(new CVARDOConnectionProxy(std::move(session), std::move(inner)));
 }
 
+std::optional<SHORT> CVARDOConnectionProxy::LastReplyCodeOf(IVardoConnection* connection) {
+    auto* proxy = dynamic_cast<CVARDOConnectionProxy*>(connection);
+    if (proxy == nullptr)
+        return std::nullopt;
+    SHORT code = 0;
+    const HRESULT hr = proxy->Call([&] {
+        CComQIPtr<IExchangeOutcome> outcome(proxy->m_inner);
+        return outcome ? outcome->get_LastReplyCode(&code) : E_NOINTERFACE;
+    });
+    return SUCCEEDED(hr) ? std::optional<SHORT>(code) : std::nullopt;
+}
+
 CVARDOConnectionProxy::CVARDOConnectionProxy(std::shared_ptr<CVARDODeviceSession> session,
                                              CComPtr<IVardoConnection> inner)
-    : m_session(std::move(session)), m_inner(inner.Detach()) {}
-
-// The server object's last reference goes on the session thread, after what is still queued.
-CVARDOConnectionProxy::~CVARDOConnectionProxy() {
-    IVardoConnection* inner = m_inner;
-    m_session->Post([inner] {
-        inner->Release();
-        return S_OK;
-    });
-}
-
-STDMETHODIMP CVARDOConnectionProxy::QueryInterface(REFIID riid, void** ppvObject) {
-    if (ppvObject == nullptr)
-        return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IVardoConnection) {
-        *ppvObject = static_cast<IVardoConnection*>(this);
-        AddRef();
-        return S_OK;
-    }
-    return Call([&] { return m_inner->QueryInterface(riid, ppvObject); });
-}
-
-STDMETHODIMP_(ULONG) CVARDOConnectionProxy::AddRef() {
-    return ++m_count;
-}
-
-STDMETHODIMP_(ULONG) CVARDOConnectionProxy::Release() {
-    const ULONG count = --m_count;
-    if (count == 0)
-        delete this;
-    return count;
-}
-
-STDMETHODIMP CVARDOConnectionProxy::GetTypeInfoCount(UINT* pctinfo) {
-    return Call([&] { return m_inner->GetTypeInfoCount(pctinfo); });
-}
-
-STDMETHODIMP CVARDOConnectionProxy::GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) {
-    return Call([&] { return m_inner->GetTypeInfo(iTInfo, lcid, ppTInfo); });
-}
-
-STDMETHODIMP CVARDOConnectionProxy::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid,
-                                                  DISPID* rgDispId) {
-    return Call([&] { return m_inner->GetIDsOfNames(riid, rgszNames, cNames, lcid, rgDispId); });
-}
-
-STDMETHODIMP CVARDOConnectionProxy::Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
-                                           DISPPARAMS* pDispParams, VARIANT* pVarResult, EXCEPINFO* pExcepInfo,
-                                           UINT* puArgErr) {
-    return Call([&] {
-        return m_inner->Invoke(dispIdMember, riid, lcid, wFlags, pDispParams, pVarResult, pExcepInfo, puArgErr);
-    });
-}
+    : CVARDOSessionProxy(std::move(session), inner.Detach()) {}

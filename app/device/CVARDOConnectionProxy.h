@@ -1,33 +1,21 @@
-// The connection as the windows see it: every call goes to the device session, which makes it
-// on its own thread to the server's connection object, so that the program's many callers keep
+// The connection as the windows see it (CVARDOSessionProxy): the program's many callers keep
 // their direct calls and still never talk to the unit from the UI thread or two at a time.
-// Interfaces other than the connection's own are the server object's, asked on the session
-// thread.
 #pragma once
 
-#include "app/device/CVARDODeviceSession.h"
+#include "app/device/CVARDOSessionProxy.h"
 #include "com/CComPtr.h"
-#include "devicecom/typelib/VARDOinterface_i.h"
 
-#include <atomic>
 #include <memory>
-#include <utility>
+#include <optional>
 
-class CVARDOConnectionProxy final : public IVardoConnection {
+class CVARDOConnectionProxy final : public CVARDOSessionProxy<IVardoConnection> {
 public:
     // A new reference to the proxy of `inner`, which it keeps until its last release.
     static CComPtr<IVardoConnection> Create(std::shared_ptr<CVARDODeviceSession> session,
                                             CComPtr<IVardoConnection> inner);
-
-    STDMETHOD(QueryInterface)(REFIID riid, void** ppvObject) override;
-    STDMETHOD_(ULONG, AddRef)() override;
-    STDMETHOD_(ULONG, Release)() override;
-    STDMETHOD(GetTypeInfoCount)(UINT* pctinfo) override;
-    STDMETHOD(GetTypeInfo)(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
-    STDMETHOD(GetIDsOfNames)(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid, DISPID* rgDispId) override;
-    STDMETHOD(Invoke)
-    (DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags, DISPPARAMS* pDispParams, VARIANT* pVarResult,
-     EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
+    // The reply code of the last exchange of `connection` with the unit, asked on the session
+    // thread; nothing when it is no proxy or its server cannot tell.
+    static std::optional<SHORT> LastReplyCodeOf(IVardoConnection* connection);
 
     // clang-format off
     STDMETHOD(Echo)(BSTR data, BSTR* Echo) override { return Call([&] { return m_inner->Echo(data, Echo); }); }
@@ -200,10 +188,4 @@ public:
 
 private:
     CVARDOConnectionProxy(std::shared_ptr<CVARDODeviceSession> session, CComPtr<IVardoConnection> inner);
-    ~CVARDOConnectionProxy();
-    template <class Body> HRESULT Call(Body&& body) { return m_session->Run(std::forward<Body>(body)); }
-
-    std::atomic<ULONG> m_count{0};
-    std::shared_ptr<CVARDODeviceSession> m_session;
-    IVardoConnection* m_inner;
 };

@@ -383,6 +383,13 @@ public:
     // The connect of a kind, made on the session thread from copies the call owns.
     using ConnectCall = std::function<HRESULT(IVardoConnection** connection)>;
 
+    // A connect that a window holds for itself (the setup assistant's), made as the document's
+    // own: on the session thread, its step naming `target`, with a cancel; the connection comes
+    // as the session's proxy, null after a failure or a cancel (`cancelled` tells which). A
+    // failed link over TCP/IP (to `port`) is explained as GetLastConnectFailure.
+    CComPtr<IVardoConnection> ConnectForWindow(const CString& target, const CString& port, bool overTcpIp,
+                                               ConnectCall call, bool& cancelled);
+
     // The 18 choice flags of the whole transfer, in the order of the choice dialog.
     using TransferChoice = std::array<int, 18>;
 

@@ -50,6 +50,9 @@ constexpr ConnectKind kSerial{"SerialConnectToVardo", "Failed to connect with de
                               CVARDOLinkProbe::kDevicePort};
 constexpr ConnectKind kIsdn{"IsdnConnectToVardo", "Failed to connect with device: Phone ", true, 0};
 constexpr ConnectKind kModem{"ModemConnectToVardo", "Failed to connect with device: Phone ", true, 0};
+constexpr ConnectKind kWindowTcpIp{"ConnectForWindow", "Failed to connect with device: IP ", false,
+                                   CVARDOLinkProbe::kDevicePort};
+constexpr ConnectKind kWindowPhone{"ConnectForWindow", "Failed to connect with device: Phone ", false, 0};
 
 constexpr UINT TextOf(CVARDOLinkProbe::Outcome outcome) {
     switch (outcome) {
@@ -121,6 +124,22 @@ BOOL CVARDOManagerDoc::Connect(const ConnectKind& kind, const CString& target, c
         m_bConnected = true;
         return TRUE;
     });
+}
+
+CComPtr<IVardoConnection> CVARDOManagerDoc::ConnectForWindow(const CString& target, const CString& port, bool overTcpIp,
+                                                             ConnectCall call, bool& cancelled) {
+    const ConnectKind& kind = overTcpIp ? kWindowTcpIp : kWindowPhone;
+    m_strConnectFailure.Empty();
+    CString step;
+    step.Format(vardo::LoadText(kTextConnecting), static_cast<LPCSTR>(target));
+    CVARDODeviceSession::Operation operation(*m_pSession, step, true);
+    CComPtr<IVardoConnection> connection = ConnectOnSession(kind, std::move(call));
+    cancelled = m_pSession->IsCancelled();
+    if (!connection && !cancelled) {
+        vardo::LogFailure(Where(kind.name) + " - " + kind.refusal + target);
+        ExplainConnectFailure(kind, target, port);
+    }
+    return connection;
 }
 
 // The connect runs on the session thread and may be given up: it then ends there by itself, and

@@ -55,6 +55,8 @@ constexpr int kAnswerOffset = 7;
 constexpr int kMaxCycles = 50;
 constexpr int kFirstAnswerWaitSeconds = 5;
 constexpr int kLaterAnswerWaitSeconds = 2;
+// The last-error text naming a firmware answer of fewer than three fields.
+constexpr UINT kTextUnreadFirmware = 132;
 
 // Shown when a log-in password does not fit the log-in block; the string table has no text for it.
 constexpr const char* kPasswordTooLong = "Das Passwort darf h\xF6"
@@ -150,9 +152,15 @@ HRESULT CVardo::OpenConnection(std::unique_ptr<CConnection> link, int linkKind, 
     }
     const HRESULT hr = extended->QueryInterface(IID_IVardoConnection, reinterpret_cast<void**>(pVal));
     if (SUCCEEDED(hr) && online) {
-        CConnection* wired = dynamic_cast<CVardoConnection*>(*pVal)->GetLink();
+        auto* made = dynamic_cast<CVardoConnection*>(*pVal);
         FirmVer(*pVal);
-        SetUser(*wired);
+        // The connection stands, but a unit whose firmware cannot be read cannot be worked
+        // with: the caller can name what it answered.
+        if (const std::optional<CString>& unread = made->GetUnreadFirmwareAnswer()) {
+            SetLastErrorText(kTextUnreadFirmware);
+            m_lastError.Format(CString(m_lastError), unread->GetString());
+        }
+        SetUser(*made->GetLink());
     }
     return hr;
 }

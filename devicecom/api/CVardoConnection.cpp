@@ -143,6 +143,13 @@ SHORT CVardoConnection::Exchange(SHORT command, zuk::DString& payload, int timeo
     return m_pConnection->Request(payload, command, m_subAddress, m_ownAddress, m_routeLine, timeout, received);
 }
 
+STDMETHODIMP CVardoConnection::get_LastReplyCode(SHORT* code) {
+    if (code == nullptr)
+        return E_POINTER;
+    *code = m_pConnection != nullptr ? m_pConnection->GetLastReplyCode() : CConnection::kNoReply;
+    return S_OK;
+}
+
 STDMETHODIMP CVardoConnection::Echo(BSTR data, BSTR* echo) {
     return Guarded("CVardoConnection::Echo - exception", E_FAIL, [&] {
         if (echo == nullptr)
@@ -199,6 +206,7 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
     if (m_pConnection == nullptr)
         return S_OK;
     try {
+        m_unreadFirmwareAnswer.reset();
         zuk::ExtendedDString payload;
         int received = 0;
         Exchange(kFirmwareVersion, payload, 5, &received);
@@ -208,6 +216,7 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
         payload.Split(fields, ';');
         if (fields.GetSize() < 3) {
             LogLine(CMonitor::Warning, "CVardoConnection::get_FirmwareVersion - incompatible versions");
+            m_unreadFirmwareAnswer = CString(payload.getstr(), static_cast<int>(payload.laenge()));
             return S_OK;
         }
         m_boardName = fields[0];

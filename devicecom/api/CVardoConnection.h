@@ -10,19 +10,22 @@
 #include "devicecom/link/CVardoCommon.h"
 #include "devicecom/link/CVardoFAT.h"
 #include "devicecom/link/CVirtualCOMThread.h"
+#include "devicecom/typelib/ExchangeOutcome.h"
 #include "devicecom/typelib/VardoApiInterfaces.h"
 #include "zukcommon/ExtendedDString.h"
 
 #include <atomic>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CVardoConnection : public IDispatchImpl<IVardoConnection, &IID_IVardoConnection, &LIBID_VARDOINTERFACELib>,
                          public QXL_VARDO::CVardoCommon,
                          public QXL_VARDO::CVardoFAT,
                          public CComObjectRootEx<CComMultiThreadModel>,
-                         public CComCoClass<CVardoConnection, &CLSID_VardoConnection> {
+                         public CComCoClass<CVardoConnection, &CLSID_VardoConnection>,
+                         public IExchangeOutcome {
 public:
     CVardoConnection() = default;
     ~CVardoConnection();
@@ -30,7 +33,10 @@ public:
     BEGIN_COM_MAP(CVardoConnection)
     COM_INTERFACE_ENTRY(IVardoConnection)
     COM_INTERFACE_ENTRY(IDispatch)
+    COM_INTERFACE_ENTRY(IExchangeOutcome)
     END_COM_MAP()
+
+    STDMETHOD(get_LastReplyCode)(SHORT* code) override;
 
     // Gives the file table the link and the address values of this connection; run before each
     // use of the file table.
@@ -50,6 +56,9 @@ public:
     int GetFirmwareNumber() const { return m_firmwareNumber; }
     int GetLinkKind() const { return m_linkKind; }
     const CString& GetBoardName() const { return m_boardName; }
+    // The last firmware answer of the unit when it had fewer than three fields, so that the
+    // root object can name it to the user; nothing after a readable answer or none at all.
+    const std::optional<CString>& GetUnreadFirmwareAnswer() const { return m_unreadFirmwareAnswer; }
 
     // Reply time-out in seconds for a reply of about 32 KB, by link kind.
     int GetTimeOutFor32kByte() const;
@@ -267,6 +276,7 @@ private:
     std::ofstream m_dataLog;
     int m_firmwareNumber = 0;
     CString m_boardName;
+    std::optional<CString> m_unreadFirmwareAnswer;
     int m_loginResult = 0;
     EN_ACCESS_RIGHT m_rightOfAccess = NO_ACCESS;
     BYTE m_subAddress = 0;

@@ -25,6 +25,7 @@ public:
     COM_INTERFACE_ENTRY(IVardoConnectionEx)
     COM_INTERFACE_ENTRY_AGGREGATE(IID_ITroviCenter, m_terminal.p)
     COM_INTERFACE_ENTRY_AGGREGATE(IID_IVardoConnection, m_connection.p)
+    COM_INTERFACE_ENTRY_AGGREGATE(IID_IExchangeOutcome, m_connection.p)
     COM_INTERFACE_ENTRY_AGGREGATE(IID_IIO24Connection, m_io24.p)
     COM_INTERFACE_ENTRY_AGGREGATE(IID_INYXWirelessReceiver, m_wireless.p)
     COM_INTERFACE_ENTRY_AGGREGATE(IID_IWTXgateway, m_gateway.p)

@@ -44,11 +44,11 @@ SHORT CConnection::Request(zuk::DString& payload, SHORT command, BYTE address, B
     const int result = SndRcv(payload, code, address, ownAddress, routeLine, timeout);
     if (received != nullptr)
         *received = result;
-    if (result == 1 && timeout >= 1)
-        return code;
-    if (timeout >= 1)
+    const bool replied = result == 1 && timeout >= 1;
+    if (!replied && timeout >= 1)
         payload.leere();
-    return kNoReply;
+    m_lastReplyCode = replied ? code : kNoReply;
+    return m_lastReplyCode;
 }
 
 NYXProtocolFrame* CConnection::GetProtocolFrame() {

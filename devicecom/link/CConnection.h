@@ -57,6 +57,9 @@ public:
     // payload. received: SndRcv's own result.
     SHORT Request(zuk::DString& payload, SHORT command, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout,
                   int* received = nullptr);
+    // What the last Request gave: a member that failed on it can tell a refusal of the unit (a
+    // code other than 1) from an accepted answer it could not read (1), or no answer (kNoReply).
+    SHORT GetLastReplyCode() const { return m_lastReplyCode; }
 
     NYXProtocolFrame* GetProtocolFrame();
     // A fresh frame object: firmware number 0, sequence id 1.
@@ -111,6 +114,8 @@ protected:
 
 private:
     void CheckReceivedFrame();
+
+    SHORT m_lastReplyCode = kNoReply;
     // Decodes the header when none is decoded yet; gives the status of the header check.
     NYXProtocolFrame::FrameStatus DecodeHeader();
 };

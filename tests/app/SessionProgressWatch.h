@@ -1,6 +1,7 @@
 // What a window-layer timer of the UI thread sees while an exchange with the unit runs: its
 // ticks, the thread it ticks on, and the progress window once it shows, whose Cancel it clicks
-// as the user would. For tests that link the program's windows.
+// as the user would (or leaves, for an exchange that must end by itself). For tests that link
+// the program's windows.
 #pragma once
 
 #include "afxwin/testing/WindowTesting.h"
@@ -20,9 +21,10 @@ public:
 
     // Watches `dialog` every 50 ms until the watch goes; the picture of the window goes to the
     // test's artefacts as `picture`.
-    SessionProgressWatch(CVARDOSessionProgressDlg* dialog, std::string picture) {
+    SessionProgressWatch(CVARDOSessionProgressDlg* dialog, std::string picture, bool cancel = true) {
         State& state = Current();
         state = State{};
+        state.cancel = cancel;
         state.uiThread = GetCurrentThreadId();
         state.dialog = dialog;
         state.picture = std::move(picture);
@@ -34,6 +36,7 @@ public:
 
     int Ticks() const { return Current().ticks; }
     bool TickedOffThread() const { return Current().offThread; }
+    bool Shown() const { return Current().shown; }
     bool Cancelled() const { return Current().cancelled; }
     Clock::time_point CancelledAt() const { return Current().cancelledAt; }
     const CString& Step() const { return Current().step; }
@@ -46,6 +49,8 @@ private:
         CVARDOSessionProgressDlg* dialog = nullptr;
         std::string picture;
         CString step;
+        bool cancel = true;
+        bool shown = false;
         bool cancelled = false;
         Clock::time_point cancelledAt;
     };
@@ -58,10 +63,13 @@ private:
         ++state.ticks;
         state.offThread = state.offThread || GetCurrentThreadId() != state.uiThread;
         CVARDOSessionProgressDlg* dialog = state.dialog;
-        if (state.cancelled || dialog == nullptr || dialog->m_hWnd == nullptr || !dialog->IsWindowVisible())
+        if (state.shown || dialog == nullptr || dialog->m_hWnd == nullptr || !dialog->IsWindowVisible())
             return;
+        state.shown = true;
         dialog->GetDlgItemText(IDC_VARDO_SESSION_STEP, state.step);
         afxwin::testing::SaveScreenshot(dialog->m_hWnd, state.picture);
+        if (!state.cancel)
+            return;
         state.cancelled = true;
         state.cancelledAt = Clock::now();
         QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(dialog->m_hWnd, IDCANCEL)), Qt::LeftButton);

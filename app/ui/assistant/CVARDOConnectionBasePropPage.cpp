@@ -125,11 +125,24 @@ bool CVARDOConnectionBasePropPage::Connected() {
     return m_pAssistantDlg->IsDeviceConnected();
 }
 
+CComPtr<IVardoConnection>
+CVARDOConnectionBasePropPage::ConnectOnSession(const CString& target, const CString& port, bool overTcpIp,
+                                               std::function<HRESULT(IVardoConnection** connection)> call) {
+    m_bConnectCancelled = false;
+    if (m_pDoc == nullptr)
+        return CComPtr<IVardoConnection>();
+    return m_pDoc->ConnectForWindow(target, port, overTcpIp, std::move(call), m_bConnectCancelled);
+}
+
 void CVARDOConnectionBasePropPage::ShowConnectFailure() {
+    // The device server's own text, and after it what the document found out about the link.
     CComBSTR error;
     m_pVardo->GetLastError(&error);
     CVARDOMessageDlg message(this);
     message.m_strText = zuk::CStringUtility::bstrToCString(error);
+    const CString cause = m_pDoc != nullptr ? m_pDoc->GetLastConnectFailure() : CString();
+    if (!cause.IsEmpty())
+        message.m_strText += (message.m_strText.IsEmpty() ? "" : "\r\n") + cause;
     if (message.m_strText.IsEmpty())
         message.m_strText = vardo::LoadText(assistant::kNoConnection);
     message.m_strCancelText = vardo::LoadText(assistant::kQuit);
@@ -147,7 +160,8 @@ BOOL CVARDOConnectionBasePropPage::CheckPageData() {
         if (!Connected()) {
             if (m_pVardo == nullptr)
                 return FALSE;
-            ShowConnectFailure();
+            if (!m_bConnectCancelled)
+                ShowConnectFailure();
             EnableCurrentPage(TRUE);
             return FALSE;
         }

@@ -8,6 +8,7 @@
 
 #include "app/ui/assistant/CVARDOAssistantStepPage.h"
 
+#include <functional>
 #include <string>
 
 class CVARDOConnection;
@@ -45,6 +46,12 @@ protected:
     virtual bool PrepareFields() { return true; }
     virtual void OnDestroyFields() {}
 
+    // The page's connect call made on the document's device session, as the program's own
+    // connects are: the windows stay alive, its step names `target` and the user may give up.
+    // A link over TCP/IP names its `port`, so that a failure can be told by its cause.
+    CComPtr<IVardoConnection> ConnectOnSession(const CString& target, const CString& port, bool overTcpIp,
+                                               std::function<HRESULT(IVardoConnection** connection)> call);
+
     // "<the page's class>::<operation>".
     std::string Where(const char* operation) const;
     static int NumberOf(const CString& text);
@@ -56,4 +63,6 @@ private:
     void ShowConnectFailure();
 
     bool m_bInitialised = false;
+    // The last connect was given up by the user: no failure to tell.
+    bool m_bConnectCancelled = false;
 };

@@ -31,9 +31,11 @@ bool CVARDOConnectionIsdnPropPage::HasRequiredMembers() const {
 }
 
 CComPtr<IVardoConnection> CVARDOConnectionIsdnPropPage::Connect() {
-    CComPtr<IVardoConnection> connection;
-    com::ThrowIfFailed(m_pVardo->ISDNConnect(CComBSTR(m_strPhone), CComBSTR(m_strPassword), &connection));
-    return connection;
+    return ConnectOnSession(m_strPhone, CString(), false,
+                            [vardo = m_pVardo, phone = CComBSTR(m_strPhone),
+                             secret = CComBSTR(m_strPassword)](IVardoConnection** connection) {
+                                return vardo->ISDNConnect(phone, secret, connection);
+                            });
 }
 
 void CVARDOConnectionIsdnPropPage::WriteRecord(CVARDOConnection& record) const {

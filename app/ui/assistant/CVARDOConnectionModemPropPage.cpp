@@ -98,11 +98,13 @@ bool CVARDOConnectionModemPropPage::HasRequiredMembers() const {
 }
 
 CComPtr<IVardoConnection> CVARDOConnectionModemPropPage::Connect() {
-    CComPtr<IVardoConnection> connection;
-    com::ThrowIfFailed(m_pVardo->RS232Connect(CComBSTR(m_strPhone), m_variant.FromLong(PortNumberOf(m_strPortName)),
-                                              m_variant.FromLong(NumberOf(m_strBaud)), CComBSTR(m_strPassword),
-                                              CComBSTR(m_strModemInit), &connection));
-    return connection;
+    return ConnectOnSession(m_strPhone, CString(), false,
+                            [vardo = m_pVardo, phone = CComBSTR(m_strPhone),
+                             port = m_variant.FromLong(PortNumberOf(m_strPortName)),
+                             speed = m_variant.FromLong(NumberOf(m_strBaud)), secret = CComBSTR(m_strPassword),
+                             init = CComBSTR(m_strModemInit)](IVardoConnection** connection) {
+                                return vardo->RS232Connect(phone, port, speed, secret, init, connection);
+                            });
 }
 
 void CVARDOConnectionModemPropPage::WriteRecord(CVARDOConnection& record) const {

@@ -35,12 +35,14 @@ bool CVARDOConnectionSerialPropPage::HasRequiredMembers() const {
 }
 
 CComPtr<IVardoConnection> CVARDOConnectionSerialPropPage::Connect() {
-    CComPtr<IVardoConnection> connection;
-    com::ThrowIfFailed(m_pVardo->SerialViaTCPConnect(
-        CComBSTR(m_strGatewayAddress), m_variant.FromLong(NumberOf(m_strGatewayPort)), CComBSTR(m_strPhone),
-        CComBSTR(m_strPassword), CComBSTR(""), m_variant.FromLong(0), m_variant.FromLong(0), CComBSTR(""),
-        CComBSTR(""), &connection));
-    return connection;
+    return ConnectOnSession(m_strGatewayAddress, m_strGatewayPort, true,
+                            [vardo = m_pVardo, address = CComBSTR(m_strGatewayAddress),
+                             port = m_variant.FromLong(NumberOf(m_strGatewayPort)), phone = CComBSTR(m_strPhone),
+                             secret = CComBSTR(m_strPassword),
+                             zero = m_variant.FromLong(0)](IVardoConnection** connection) {
+                                return vardo->SerialViaTCPConnect(address, port, phone, secret, CComBSTR(""), zero,
+                                                                  zero, CComBSTR(""), CComBSTR(""), connection);
+                            });
 }
 
 void CVARDOConnectionSerialPropPage::WriteRecord(CVARDOConnection& record) const {

@@ -58,10 +58,12 @@ bool CVARDOConnectionTcpIpPropPage::HasRequiredMembers() const {
 }
 
 CComPtr<IVardoConnection> CVARDOConnectionTcpIpPropPage::Connect() {
-    CComPtr<IVardoConnection> connection;
-    com::ThrowIfFailed(m_pVardo->IPConnect(CComBSTR(m_strAddress), m_variant.FromLong(NumberOf(m_strPort)),
-                                           CComBSTR(m_strPassword), &connection));
-    return connection;
+    return ConnectOnSession(m_strAddress, m_strPort, true,
+                            [vardo = m_pVardo, address = CComBSTR(m_strAddress),
+                             port = m_variant.FromLong(NumberOf(m_strPort)),
+                             secret = CComBSTR(m_strPassword)](IVardoConnection** connection) {
+                                return vardo->IPConnect(address, port, secret, connection);
+                            });
 }
 
 void CVARDOConnectionTcpIpPropPage::WriteRecord(CVARDOConnection& record) const {

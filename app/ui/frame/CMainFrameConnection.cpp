@@ -68,6 +68,24 @@ CString Number(long value) {
     return text;
 }
 
+// The device server's own text for the last connect: why it failed, or what the unit answered
+// where its firmware could not be read.
+CString ServerLastError(IVardo& vardo) {
+    BSTR error = nullptr;
+    CString text;
+    if (SUCCEEDED(vardo.GetLastError(&error)) && error != nullptr)
+        text = com::Cp1252FromBstr(error).c_str();
+    SysFreeString(error);
+    return text;
+}
+
+// A unit whose firmware this program does not know, or cannot read: the title says so, and the
+// message adds what the unit answered.
+void TellIncompatibleUnit(CVARDOManagerDoc& doc, const CString& answered) {
+    doc.SetTitle(vardo::LoadText(kIncompatibleText));
+    AfxMessageBox(vardo::LoadText(kIncompatibleText) + (answered.IsEmpty() ? CString() : "\r\n" + answered), MB_OK);
+}
+
 // The device's item in `tree`, from its root and through the whole tree; null when absent.
 HTREEITEM DeviceItem(CVARDOBrowserView* tree, const CString& id) {
     return tree != nullptr && tree->GetCount() > 0 ? tree->FindItemById(tree->GetRootItem(), id, TRUE) : nullptr;
@@ -245,7 +263,8 @@ BOOL CMainFrame::ConnectionConfiguration(int* connected, Device device) {
         PlayConnectionAVI(TRUE);
         MarkDevice(id, true);
 
-        const int firmware = std::atoi(m_pView->GetFromConnectedDeviceFirmwareVersion());
+        const CString firmwareNumber = m_pView->GetFromConnectedDeviceFirmwareVersion();
+        const int firmware = std::atoi(firmwareNumber);
         m_pView->m_nFirmwareVersion = firmware;
         if (m_pApp != nullptr && m_pApp->IsTBQEdition() && firmware >= kFirstVE24Firmware) {
             const CString ve24 = m_pView->GetFromConnectedDeviceVE24FirmwareVersion();
@@ -268,13 +287,14 @@ BOOL CMainFrame::ConnectionConfiguration(int* connected, Device device) {
         NameDevice(id, device->GetName());
         if (m_pDoc->GetRightOfAccess() == 1)
             m_pDoc->SetTitle(vardo::LoadText(kGuestTitle));
+        // What the unit answered, so that the user knows which firmware this program does not
+        // know, or which answer gave none.
         if (firmware >= kFirstIncompatibleFirmware) {
-            m_pDoc->SetTitle(vardo::LoadText(kIncompatibleText));
-            // What the unit answered, so that the user knows which firmware this program does
-            // not know.
             CString reported;
             reported.Format(vardo::LoadText(kUnitFirmwareText), info->GetInfoText4().GetString());
-            AfxMessageBox(vardo::LoadText(kIncompatibleText) + "\r\n" + reported, MB_OK);
+            TellIncompatibleUnit(*m_pDoc, reported);
+        } else if (firmwareNumber.IsEmpty() && m_pDoc->getVardo()) {
+            TellIncompatibleUnit(*m_pDoc, ServerLastError(*m_pDoc->getVardo()));
         }
         return TRUE;
     });
@@ -288,11 +308,9 @@ bool CMainFrame::ShowConnectFailure(CWnd* parent) {
         return false;
     if (m_pDoc->WasConnectCancelled())
         return true;
-    BSTR error = nullptr;
     CString text = m_pDoc->GetLastConnectFailure();
-    if (text.IsEmpty() && SUCCEEDED(vardo->GetLastError(&error)) && error != nullptr)
-        text = com::Cp1252FromBstr(error).c_str();
-    SysFreeString(error);
+    if (text.IsEmpty())
+        text = ServerLastError(*vardo);
     CVARDOMessageDlg message(parent != nullptr ? parent : this);
     message.m_strText = text.IsEmpty() ? vardo::LoadText(kNoConnectionText) : text;
     message.m_strCancelText = vardo::LoadText(kEndText);

@@ -7,6 +7,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDOConnectionProxy.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
@@ -42,7 +43,13 @@ constexpr UINT kDriverTextQuit = 33561;
 // "The area "%s" could not be read from the device."
 constexpr UINT kDriverTextAreaNotRead = 35700;
 // Why, when the link is still there: a unit that does not answer ends the connection instead.
+// The unit refused the request or gave an answer that cannot be read, when the server cannot say
+// which; the refusal with the unit's reply code; the accepted answer that could not be read.
 constexpr UINT kDriverTextAreaRefused = 35753;
+constexpr UINT kDriverTextAreaRefusedWithCode = 35755;
+constexpr UINT kDriverTextAreaUnreadable = 35756;
+constexpr SHORT kAcceptedReply = 1;
+constexpr SHORT kNoReply = -1;
 // The areas, as the message names them.
 constexpr UINT kAreaIpSettings = 35710;
 constexpr UINT kAreaRouter = 35711;
@@ -138,6 +145,19 @@ constexpr UINT kTabTable = 33082;
 constexpr UINT kTabGraphic = 33083;
 constexpr UINT kTabNetworkVariables = 32787;
 constexpr UINT kTabGlobalVariables = 33773;
+
+// The last exchange of the failed area tells the refusal from an answer that could not be read.
+CString FailedAreaCause(CVARDOManagerDoc* document) {
+    const std::optional<SHORT> code =
+        document != nullptr ? CVARDOConnectionProxy::LastReplyCodeOf(document->GetConnection()) : std::nullopt;
+    if (!code || *code == kNoReply)
+        return vardo::LoadText(kDriverTextAreaRefused);
+    if (*code == kAcceptedReply)
+        return vardo::LoadText(kDriverTextAreaUnreadable);
+    CString cause;
+    cause.Format(vardo::LoadText(kDriverTextAreaRefusedWithCode), static_cast<int>(*code));
+    return cause;
+}
 
 } // namespace
 
@@ -265,7 +285,7 @@ void CVARDOManagerView::AfterFailedReadout(UINT area) {
             return;
         CString text;
         text.Format(vardo::LoadText(kDriverTextAreaNotRead), static_cast<LPCSTR>(vardo::LoadText(area)));
-        text += "\r\n" + vardo::LoadText(kDriverTextAreaRefused);
+        text += "\r\n" + FailedAreaCause(GetManagerDocument());
         CVARDOMessageDlg message;
         message.m_strText = text;
         message.m_strCancelText = vardo::LoadText(kDriverTextQuit);
@@ -318,7 +338,7 @@ BOOL CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow)
             const CString label = tabs->GetActiveTabLabel();
             const auto is = [&](UINT text) { return label.CompareNoCase(vardo::LoadText(text)) == 0; };
             if (is(kTabPrograms))
-                return RefreshProgramPage(progress);
+                return AskBeforeReplacingPrograms() ? RefreshProgramPage(progress) : TRUE;
             CMainFrame* frame = ReadoutFrame();
             const auto needs = [&](CView* view, const char* missing) {
                 return view != nullptr ? TRUE : ReadoutFailure(kUpdate, missing);
@@ -383,6 +403,7 @@ BOOL CVARDOManagerView::RefreshProgramPage(ReadoutProgress& progress) {
         return FALSE;
     if (m_pPrograms->GetProgramCount() > 0 && !CreateTableForm())
         return ReadoutFailure(kUpdate, "Failed to create table form");
+    NoteProgramsAsOnUnit();
     return TRUE;
 }
 

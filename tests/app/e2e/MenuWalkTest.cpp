@@ -896,13 +896,9 @@ const std::map<UINT, AnswersMessage> kMessagesConnected = {
      {ModalKind::MessageBox, "Auf dem verbundenen Ger\xE4t ist entweder keine uSD Karte", IDOK,
       "Dateien/Bilder/Schematas auf der uSD Karte"}},
     // The walk has pasted and added programs by then: reading the programs would replace those
-    // edits and asks first; "Ja" reads them, as the walk's later commands expect.
+    // edits and asks first; "Ja" reads them, as the walk's later commands expect. The read-out of
+    // everything after it finds the unit's programs shown and asks nothing.
     {32837,
-     {ModalKind::Dialog,
-      "Geladene Programme zur\xFC"
-      "cksetzen?",
-      IDOK}},
-    {33550,
      {ModalKind::Dialog,
       "Geladene Programme zur\xFC"
       "cksetzen?",
@@ -1082,6 +1078,7 @@ std::map<UINT, Effect> EffectsConnected(const sim::DeviceSimulator& device, cons
         {32790, CheckMarkTurns(32790)},
         {32837, SendsRequest(device, 1019, "the working table read")},
         {32838, SendsRequest(device, 1019, "the working table of the page in front read")},
+        {33550, SendsRequest(device, 1019, "everything read, the working table with it")},
         {33487, Effect{[](CMainFrame*) { return 0; },
                        [](const Seen& seen, int) {
                            return UpdateEnables(seen.frame, ID_VARDO_PASTE_PROGRAM)
@@ -1202,6 +1199,74 @@ TEST(MenuWalkTest, WithTheDeviceConnectedAndReadOut) {
     walk.Line(ending.at(33363), "no window", "-", SwitchLanguage(frame, 33363, "DE"));
     EndWithBeenden(program, walk, ending.at(ID_APP_EXIT));
     ExpectRealPictures("b");
+}
+
+} // namespace
+
+namespace {
+
+CVARDOWorkTableCollection& ShownPrograms(CMainFrame* frame) {
+    return *frame->GetProgramsView()->GetWorkTableCollection();
+}
+
+// The question before edited programs are replaced, answered with `answer`.
+void ExpectReplaceQuestion(ModalResponder& responder, INT_PTR answer) {
+    responder.ExpectDriven(ModalKind::Dialog, [answer](HWND dialog) {
+        EXPECT_NE(MessageTextOf(dialog).find("Geladene Programme zur\xC3\xBC"
+                                             "cksetzen?"),
+                  std::string::npos)
+            << MessageTextOf(dialog);
+        ::EndDialog(dialog, static_cast<int>(answer));
+    });
+}
+
+// The program page read again from the unit through "Gerät/Aktualisieren" is what the unit holds:
+// "Aktualisieren alle Eigenschaften" then replaces it without a question; a program added after
+// that is an edit, and the read-out asks before it goes ("Nein" keeps it). The page read itself
+// asks before it replaces an added program.
+TEST(MenuWalkTest, AReadOutAsksOnlyWhenTheShownProgramsDifferFromTheUnits) {
+    const ScopedDataHome data;
+    SimulatedDevice simulated;
+    apptest::TempFolder folder("read-again");
+    e2e::E2eProgram program;
+    {
+        ModalResponder startResponder;
+        ASSERT_TRUE(program.Start(startResponder)) << program.StartLines();
+    }
+    CMainFrame* frame = program.Frame();
+    ASSERT_NE(frame, nullptr);
+    OpenConnectAndReadOut(program.app, frame, simulated.device, WriteWorkspace(folder, simulated.device.Port()));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const MenuCommand newProgram = Item({"Programmierung", "Neues Programm"});
+    const MenuCommand readPage = Item({"Ger\xC3\xA4t", "Aktualisieren"});
+    const MenuCommand readAll = Item({"Ger\xC3\xA4t", "Aktualisieren alle Eigenschaften"});
+    {
+        ModalResponder responder;
+        Choose(frame, newProgram);
+        ASSERT_EQ(ShownPrograms(frame).GetProgramCount(), 2);
+        ExpectReplaceQuestion(responder, IDOK);
+        const std::size_t before = simulated.device.Requests().size();
+        Choose(frame, readPage);
+        EXPECT_EQ(ShownPrograms(frame).GetProgramCount(), 1);
+        const std::vector<sim::SimFrame> requests = simulated.device.Requests();
+        EXPECT_TRUE(std::any_of(requests.begin() + static_cast<long>(before), requests.end(),
+                                [](const sim::SimFrame& request) { return request.code == 1019; }))
+            << "the program page was not read from the unit";
+    }
+    {
+        ModalResponder responder; // no question
+        Choose(frame, readAll);
+        EXPECT_TRUE(frame->GetProgramsView()->GetConnectedTroviBox()->IsReadComplete());
+        EXPECT_EQ(ShownPrograms(frame).GetProgramCount(), 1);
+    }
+    {
+        ModalResponder responder;
+        Choose(frame, newProgram);
+        ExpectReplaceQuestion(responder, IDCANCEL);
+        Choose(frame, readAll);
+        EXPECT_EQ(ShownPrograms(frame).GetProgramCount(), 2) << "\"Nein\" keeps the edited programs";
+    }
 }
 
 } // namespace

@@ -58,6 +58,25 @@ TEST_F(Connection, FirmwareReplyWithThreeFieldsLeavesTheSerialNumberUnset) {
     EXPECT_EQ(ReadVersion().result, 0);
 }
 
+// The connect stands, but its last-error text names an answer the firmware cannot be read from;
+// a readable one leaves it empty.
+TEST_F(Connection, AFirmwareAnswerOfFewerThanThreeFieldsIsNamedByTheLastErrorText) {
+    connection.Release();
+    struct Case {
+        const char* answer;
+        bool named;
+    };
+    for (const Case& c : {Case{"TRV-500;V2.5.17", true}, Case{"", true}, Case{"TRV-500;V2.5.17;ZukMaker", false}}) {
+        SCOPED_TRACE(c.answer);
+        sim::SetTextRecord(device, sim::kFirmwareRecord, c.answer);
+        CComPtr<IVardoConnection> made = Connect("");
+        ASSERT_TRUE(made);
+        const std::string named = std::string("Das Ger\xE4t hat auf die Frage nach seiner Firmware \"") + c.answer +
+                                  "\" geantwortet. Diese Antwort kann das Programm nicht lesen.";
+        EXPECT_EQ(LastError(), c.named ? named : std::string());
+    }
+}
+
 TEST_F(Connection, RightOfAccessFollowsTheLoginFromFirmware2300On) {
     connection.Release();
     SetRecord(sim::kAdminPassword, Bytes("secret"));

@@ -209,6 +209,35 @@ TEST_F(ProgramTransfer, Program_WrittenInPartsAndReadBackInPartsGivesAnEqualSet)
     EXPECT_EQ(ToBytes(Image(read, kFirmwareNumber)), ToBytes(image));
 }
 
+// The largest program the unit takes (585 entries of 56 bytes: 32,760 of at most 32,766 bytes)
+// goes in 32 parts and comes back whole; one entry more is refused as too big before anything
+// is sent, and the unit keeps the table it had.
+TEST_F(ProgramTransfer, Program_AsLargeAsTheUnitTakesComesBackWholeOneEntryMoreIsRefused) {
+    CComPtr<IWorkingTableSet> largest = Program(585);
+    const zuk::DString image = Image(largest, kFirmwareNumber);
+    ASSERT_EQ(image.laenge(), 32760);
+    CComVariant result;
+    ASSERT_EQ(connection->SetWorkingTable(largest, &result), S_OK);
+    ASSERT_EQ(result.vt, VT_I2);
+    ASSERT_EQ(result.iVal, 1);
+    EXPECT_EQ(Received(kWritePart).size(), 32u);
+    CComPtr<IWorkingTableSet> read;
+    ASSERT_EQ(connection->ReadWorkingTable(&read), S_OK);
+    ASSERT_TRUE(read);
+    CComVariant count;
+    read->get_Count(&count);
+    EXPECT_EQ(count.lVal, 585);
+    EXPECT_EQ(ToBytes(Image(read, kFirmwareNumber)), ToBytes(image));
+
+    const std::size_t before = device.Requests().size();
+    CComVariant refused;
+    ASSERT_EQ(connection->SetWorkingTable(Program(586), &refused), S_OK);
+    EXPECT_EQ(refused.vt, VT_I4);
+    EXPECT_EQ(refused.lVal, -98);
+    EXPECT_TRUE(RequestsSince(before).empty());
+    EXPECT_EQ(Record(sim::kWorkingTableRecord), ToBytes(image));
+}
+
 TEST_F(ProgramTransfer, ReadWorkingTable_OldFirmwareReadsTheWholeImageAtOnce) {
     CComPtr<IWorkingTableSet> program = Program(5);
     SetRecord(sim::kWorkingTableRecord, ToBytes(Image(program, 1400)));

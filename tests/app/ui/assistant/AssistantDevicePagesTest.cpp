@@ -19,6 +19,7 @@
 #include "com/CComVariant.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 #include "LinkPeer.h"
+#include "SessionProgressWatch.h"
 #include "ProgramHandlers.h"
 #include "app/ui/assistant/CVARDODeviceFindPropPage.h"
 #include "win/Clock.h"
@@ -27,8 +28,11 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
-
+#include <chrono>
 #include <filesystem>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace assistanttest {
 namespace {
@@ -451,6 +455,83 @@ TEST_F(AssistantQuickConnection, TheTcpIpPageNeedsAPortButNoPassword) {
         Type(dialog, IDC_VARDO_CONNECT_TCPIP_PORT, std::to_string(device.Port()).c_str());
         Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
         EXPECT_EQ(ClassOf(Active(dialog)), "CVARDODeviceInfoPropPage");
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+    assistant.DropConnection();
+}
+
+// A loopback listener whose queue is full: a call to it goes unanswered, as to a unit that is not
+// there.
+class SilentAddress {
+public:
+    SilentAddress() {
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        listen(listener, 0);
+        socklen_t length = sizeof(address);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        for (int& call : calls) {
+            call = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(call, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        }
+    }
+    ~SilentAddress() {
+        for (int call : calls)
+            close(call);
+        close(listener);
+    }
+    SilentAddress(const SilentAddress&) = delete;
+    SilentAddress& operator=(const SilentAddress&) = delete;
+    int Port() const { return ntohs(address.sin_port); }
+
+private:
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    int calls[2] = {};
+};
+
+// The assistant's own connect runs on the device session as the program's do: to an address that
+// does not answer, the window's timers tick, the progress shows with the address, and the connect
+// ends at its time-out (60 s, on a clock 20 times fast) with the server's text and the cause at
+// that address and port; a connect the user gives up ends at once and tells no failure.
+TEST_F(AssistantQuickConnection, TheConnectToASilentAddressKeepsTheWindowAliveAndEndsAtItsTimeOut) {
+    const SilentAddress silent;
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        StartQuickPath(dialog);
+        ChooseKind(dialog, 1);
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        Type(dialog, IDC_VARDO_CONNECT_TCPIP_PORT, std::to_string(silent.Port()).c_str());
+        Type(dialog, IDC_VARDO_CONNECT_TCPIP_PASSWORD, kAdminPassword);
+
+        win::Clock::SetScale(20.0);
+        {
+            apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "AssistantSilentAddress-progress", false);
+            ExpectMessage("Es konnte keine Verbindung hergestellt werden.\r\nDas Ger\xE4t unter 127.0.0.1, Port " +
+                              std::to_string(silent.Port()) + " antwortet nicht.",
+                          IDCANCEL);
+            const auto start = apptest::SessionProgressWatch::Clock::now();
+            Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+            const auto took = apptest::SessionProgressWatch::Clock::now() - start;
+            EXPECT_TRUE(watch.Shown()) << "the progress window never showed";
+            EXPECT_NE(watch.Step().Find("127.0.0.1"), -1) << watch.Step();
+            EXPECT_GE(watch.Ticks(), 20) << "the UI thread's timer ran while the address was silent";
+            EXPECT_FALSE(watch.TickedOffThread());
+            // 3 s of connect time-out, the probe's 3 s after it and a margin for a loaded machine.
+            EXPECT_LT(took, std::chrono::seconds(12));
+            EXPECT_EQ(ClassOf(Active(dialog)), "CVARDOConnectionTcpIpPropPage");
+        }
+        win::Clock::SetScale(1.0);
+        {
+            apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "AssistantSilentAddress-cancel");
+            Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+            const auto returnedAt = apptest::SessionProgressWatch::Clock::now();
+            ASSERT_TRUE(watch.Cancelled()) << "the progress window never showed";
+            EXPECT_LT(returnedAt - watch.CancelledAt(), std::chrono::seconds(1));
+            EXPECT_EQ(ClassOf(Active(dialog)), "CVARDOConnectionTcpIpPropPage") << "no message after a cancel";
+        }
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });

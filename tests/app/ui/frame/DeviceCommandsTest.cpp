@@ -414,6 +414,25 @@ TEST_F(DeviceCommandsTest, AnIncompatibleFirmwareIsToldInTheTitleAndAMessage) {
     }
 }
 
+// A firmware answer of fewer than three fields gives no firmware: the unit is told as one the
+// program does not know, with what it answered.
+TEST_F(DeviceCommandsTest, AFirmwareAnswerThatCannotBeReadIsNamedInTheMessage) {
+    sim::SetTextRecord(this->device, sim::kFirmwareRecord, "TRV-500;V2.5.17");
+    sim::NetworkSettings settings;
+    settings.hostName = "Heizung";
+    this->device.WithState([&](sim::DeviceState& state) {
+        state.records[sim::kNetworkSettingsRecord] = sim::EncodeNetworkSettings(settings);
+    });
+    CMainFrame::Device device = TcpIpDevice(devicedoc::kDevicePassword);
+    doc.SetTitle("Anlage");
+    responder.ExpectMessageBox(IDOK, "nicht mehr kompatibel. \r\nDas Ger\xE4t hat auf die Frage nach seiner Firmware "
+                                     "\"TRV-500;V2.5.17\" geantwortet.");
+    ASSERT_TRUE(commands.ConnectChosenDevice(device));
+    EXPECT_NE(std::string(doc.GetTitle()).find("nicht mehr kompatibel"), std::string::npos) << doc.GetTitle();
+    doc.DisconnectFromDevice();
+    view.connected = CMainFrame::Device();
+}
+
 // A log-in with the device's guest password, and one whose answer the server cannot read, so
 // that it goes on as guest, connect with the guest's right, which the title tells as
 // " - Gastzugriff".

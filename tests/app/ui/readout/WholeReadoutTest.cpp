@@ -434,18 +434,36 @@ protected:
     std::string before;
 };
 
-TEST_F(FailedReadout, AStepTheDeviceRefusesKeepsTheEarlierStepsAndNamesTheArea) {
-    device.SetHandler(501, [](const sim::SimFrame&, sim::DeviceState&) {
-        return std::optional<sim::SimReply>(sim::SimReply{0, {}});
-    });
-    ExpectMessage();
-    EXPECT_FALSE(view->ReadAllFromConnectedDevice());
-    ExpectKeptAndRestored();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0],
-              "Der Bereich \x84Z\xE4hlerfaktoren\x93 konnte nicht vom Ger\xE4t gelesen werden. Die Einstellungen "
-              "im Arbeitsbereich stammen nicht vollst\xE4ndig vom Ger\xE4t.\r\nDas Ger\xE4t hat die Anfrage abgelehnt "
-              "oder so beantwortet, dass das Programm die Antwort nicht lesen kann.");
+// The message names the area and tells a refusal (with the unit's reply code) from an accepted
+// answer the program cannot read.
+TEST_F(FailedReadout, AStepTheDeviceRefusesOrAnswersUnreadablyKeepsTheEarlierStepsAndNamesTheArea) {
+    struct Case {
+        sim::SimReply reply;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {sim::SimReply{0, {}}, "Das Ger\xE4t hat die Anfrage abgelehnt (R\xFC"
+                               "ckmeldung 0)."},
+        {sim::SimReply{static_cast<std::uint16_t>(-7), {}}, "Das Ger\xE4t hat die Anfrage abgelehnt (R\xFC"
+                                                            "ckmeldung -7)."},
+        {sim::SimReply{1, {0x01, 0x02, 0x03}}, "Das Ger\xE4t hat die Anfrage angenommen, aber so beantwortet, dass "
+                                               "das Programm die Antwort nicht lesen kann."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        device.SetHandler(501, [reply = c.reply](const sim::SimFrame&, sim::DeviceState&) {
+            return std::optional<sim::SimReply>(reply);
+        });
+        ExpectMessage();
+        EXPECT_FALSE(view->ReadAllFromConnectedDevice());
+        ExpectKeptAndRestored();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0],
+                  std::string("Der Bereich \x84Z\xE4hlerfaktoren\x93 konnte nicht vom Ger\xE4t gelesen werden. Die "
+                              "Einstellungen im Arbeitsbereich stammen nicht vollst\xE4ndig vom Ger\xE4t.\r\n") +
+                      c.cause);
+        messages.clear();
+    }
     afxwin::testing::SaveScreenshot(frame->m_hWnd, "FailedReadout-restored-programs");
 }
 
