@@ -46,7 +46,7 @@ constexpr CapacityRow kCapacityRows[] = {
 
 constexpr const char* kCapacityColumns[] = {"Nr.", "Durchfluss in", "Einheit", "Cp (Wasser)/Durchflussleistung"};
 // Each column's share of the list's width, in 32nds.
-constexpr int kCapacityShares[] = {2, 10, 9, 11};
+constexpr int kCapacityShares[] = {2, 10, 8, 12};
 
 } // namespace
 

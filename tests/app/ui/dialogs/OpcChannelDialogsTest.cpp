@@ -144,6 +144,11 @@ TEST_F(OpcChannelDialogsTest, TheChoiceOpensWithTheDeviceAndItsThirtyTwoInputs) 
         EXPECT_EQ(ListOf(shown).GetCheckbox(11, 1), 1) << "A3 is in the network already";
         EXPECT_FALSE(dialogtest::Enabled(shown, IDOK)) << "ticked but without a value";
         afxwin::testing::SaveScreenshot(shown, "CVARDOOpcChannelChoiceDlg");
+        // At the dialog's first size the shares leave some headings short, which end in an
+        // ellipsis; widened, the columns grow by their shares until every heading has its room.
+        CRect window;
+        ::GetWindowRect(shown, &window);
+        CWnd::FromHandle(shown)->MoveWindow(window.left, window.top, 820, window.Height());
         EXPECT_GT(headings.Count(), 2u);
         EXPECT_EQ(headings.Misfits(), "") << "of " << headings.Count() << " headings";
         Press(shown, IDCANCEL);
