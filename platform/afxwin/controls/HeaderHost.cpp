@@ -67,8 +67,9 @@ void HeaderHost::WatchColumns(std::function<void(const HeaderColumnFit&)> watche
 
 void HeaderHost::ReportAllColumns() {
     for (const HeaderHost* header : LiveHeaders())
-        for (int index = 0; index < header->Count(); ++index)
-            header->ReportFit(index);
+        if (header->m_view->isVisible())
+            for (int index = 0; index < header->Count(); ++index)
+                header->ReportFit(index);
 }
 
 // The column clipped by the header's viewport (a list's vertical scroll bar narrows it) and by

@@ -33,7 +33,7 @@ class HeaderHost : public WindowHost {
 public:
     // Tests see every heading as it is made, changed or resized; an empty watcher ends it.
     static void WatchColumns(std::function<void(const HeaderColumnFit&)> watcher);
-    // Every heading of every live header, as it shows now, to the watcher.
+    // Every heading of every shown header, as it shows now, to the watcher.
     static void ReportAllColumns();
 
     HeaderHost(WindowRecord& record, HeaderView* view);

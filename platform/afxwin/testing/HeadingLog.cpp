@@ -13,7 +13,7 @@ HeadingLog::~HeadingLog() {
 }
 
 std::string HeadingLog::Misfits() const {
-    HeaderHost::ReportAllColumns(); // the open windows as they show now, after their last layout
+    HeaderHost::ReportAllColumns(); // the shown windows as they are now, after their last layout
     std::string misfits;
     for (const auto& [key, fit] : m_headings) {
         if (fit.width == 0)
