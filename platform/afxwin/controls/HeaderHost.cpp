@@ -100,9 +100,16 @@ void HeaderHost::ReportFit(int index) const {
     option.orientation = Qt::Horizontal;
     option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
     option.text = item.text;
+    // An image stands before the text, a margin between them; the program's headers that paint
+    // themselves show an item's image by its index alone.
+    const bool imaged = (item.format & HDF_IMAGE) != 0 || item.image != 0;
+    const QPixmap image = imaged && m_images != nullptr ? ImageListPixmap(m_images, item.image) : QPixmap();
+    if (!image.isNull())
+        option.icon = QIcon(image);
     const int styled = m_view->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), m_view).width();
     // The program's headers that paint themselves keep the text margin of a Win32 header.
-    const int painted = QFontMetrics(m_view->font()).horizontalAdvance(item.text) + 2 * kWin32TextMargin;
+    const int painted = QFontMetrics(m_view->font()).horizontalAdvance(item.text) + 2 * kWin32TextMargin +
+                        (image.isNull() ? 0 : image.width() + kWin32TextMargin);
     ColumnWatcher()({this, index, item.text.toStdString(), m_view->sectionSize(index), VisibleWidth(index),
                      std::max(styled, painted)});
 }
