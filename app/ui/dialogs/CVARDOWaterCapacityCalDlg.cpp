@@ -48,7 +48,7 @@ constexpr CapacityRow kCapacityRows[] = {
 // "Nr.", "Durchfluss in", "Einheit", "Cp (Wasser)/Durchflussleistung".
 constexpr UINT kCapacityColumns[] = {32966, 36393, 33008, 36394};
 // Each column's share of the list's width, in 32nds.
-constexpr int kCapacityShares[] = {2, 10, 9, 11};
+constexpr int kCapacityShares[] = {2, 10, 8, 12};
 
 } // namespace
 

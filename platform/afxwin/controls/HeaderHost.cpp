@@ -11,9 +11,11 @@
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace afxwin {
@@ -27,6 +29,9 @@ std::unique_ptr<CWnd> NewHeaderCtrl() {
 
 const bool kHeaderHostRegistered =
     (WindowClass::RegisterBuiltIn("SysHeader32", &HeaderHost::Create, 0, &NewHeaderCtrl), true);
+
+// The margin a Win32 header leaves on each side of an item's text: three edge widths.
+constexpr int kWin32TextMargin = 6;
 
 // How far from an item's right edge a point still lies on its divider, in pixels.
 constexpr int kDividerReach = 3;
@@ -49,10 +54,38 @@ std::function<void(const HeaderColumnFit&)>& ColumnWatcher() {
     return watcher;
 }
 
+std::set<const HeaderHost*>& LiveHeaders() {
+    static std::set<const HeaderHost*> headers;
+    return headers;
+}
+
 } // namespace
 
 void HeaderHost::WatchColumns(std::function<void(const HeaderColumnFit&)> watcher) {
     ColumnWatcher() = std::move(watcher);
+}
+
+void HeaderHost::ReportAllColumns() {
+    for (const HeaderHost* header : LiveHeaders())
+        if (header->m_view->isVisible())
+            for (int index = 0; index < header->Count(); ++index)
+                header->ReportFit(index);
+}
+
+// The column clipped by the header's viewport (a list's vertical scroll bar narrows it) and by
+// every parent up to the window (a grid's header is as wide as its columns, its parent is not).
+// Before the header is shown its geometry is not laid out yet: the whole column counts.
+int HeaderHost::VisibleWidth(int index) const {
+    if (!m_view->isVisible())
+        return m_view->sectionSize(index);
+    const QWidget* widget = m_view->viewport();
+    QRect part = QRect(m_view->sectionViewportPosition(index), 0, m_view->sectionSize(index), 1) & widget->rect();
+    while (!widget->isWindow() && widget->parentWidget() != nullptr) {
+        part.translate(widget->pos());
+        widget = widget->parentWidget();
+        part &= widget->rect();
+    }
+    return part.isEmpty() ? 0 : part.width();
 }
 
 void HeaderHost::ReportFit(int index) const {
@@ -67,8 +100,18 @@ void HeaderHost::ReportFit(int index) const {
     option.orientation = Qt::Horizontal;
     option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
     option.text = item.text;
-    const QSize needed = m_view->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), m_view);
-    ColumnWatcher()({this, index, item.text.toStdString(), m_view->sectionSize(index), needed.width()});
+    // An image stands before the text, a margin between them; the program's headers that paint
+    // themselves show an item's image by its index alone.
+    const bool imaged = (item.format & HDF_IMAGE) != 0 || item.image != 0;
+    const QPixmap image = imaged && m_images != nullptr ? ImageListPixmap(m_images, item.image) : QPixmap();
+    if (!image.isNull())
+        option.icon = QIcon(image);
+    const int styled = m_view->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), m_view).width();
+    // The program's headers that paint themselves keep the text margin of a Win32 header.
+    const int painted = QFontMetrics(m_view->font()).horizontalAdvance(item.text) + 2 * kWin32TextMargin +
+                        (image.isNull() ? 0 : image.width() + kWin32TextMargin);
+    ColumnWatcher()({this, index, item.text.toStdString(), m_view->sectionSize(index), VisibleWidth(index),
+                     std::max(styled, painted)});
 }
 
 WindowHost* HeaderHost::Create(WindowRecord& record, QWidget* parent) {
@@ -88,6 +131,11 @@ HeaderHost::HeaderHost(WindowRecord& record, HeaderView* view) : WindowHost(reco
     QObject::connect(view, &QHeaderView::sectionMoved, this,
                      [this](int index, int oldOrder, int newOrder) { Moved(index, oldOrder, newOrder); });
     ApplyStyle();
+    LiveHeaders().insert(this);
+}
+
+HeaderHost::~HeaderHost() {
+    LiveHeaders().erase(this);
 }
 
 void HeaderHost::ShareStore(HeaderStore* store) {

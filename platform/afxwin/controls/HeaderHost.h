@@ -17,13 +17,15 @@ namespace afxwin {
 class HeaderStore;
 class HeaderView;
 
-// A heading as a header shows it: the column's width and the width its text takes with the
-// header's font and the style's margins.
+// A heading as a header shows it: the column's width, the part of it the user sees (a vertical
+// scroll bar or the parent's edge may cover its end; 0 when it lies wholly out of sight) and the
+// width its text takes with the header's font and the larger of the style's and Win32's margins.
 struct HeaderColumnFit {
     const void* header = nullptr;
     int index = 0;
     std::string text;
     int width = 0;
+    int visible = 0;
     int needed = 0;
 };
 
@@ -31,8 +33,13 @@ class HeaderHost : public WindowHost {
 public:
     // Tests see every heading as it is made, changed or resized; an empty watcher ends it.
     static void WatchColumns(std::function<void(const HeaderColumnFit&)> watcher);
+    // Every heading of every shown header, as it shows now, to the watcher.
+    static void ReportAllColumns();
 
     HeaderHost(WindowRecord& record, HeaderView* view);
+    ~HeaderHost() override;
+    HeaderHost(const HeaderHost&) = delete;
+    HeaderHost& operator=(const HeaderHost&) = delete;
     static WindowHost* Create(WindowRecord& record, QWidget* parent);
 
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -69,6 +76,7 @@ private:
     void OwnerDraw(QPainter& painter, const QRect& rect, int index) const;
     bool ValidIndex(int index) const { return index >= 0 && index < Count(); }
     void ReportFit(int index) const;
+    int VisibleWidth(int index) const;
 
     HeaderView* m_view;
     HeaderStore* m_store;

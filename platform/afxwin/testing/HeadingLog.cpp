@@ -1,5 +1,7 @@
 #include "afxwin/testing/HeadingLog.h"
 
+#include <algorithm>
+
 namespace afxwin::testing {
 
 HeadingLog::HeadingLog() {
@@ -11,11 +13,17 @@ HeadingLog::~HeadingLog() {
 }
 
 std::string HeadingLog::Misfits() const {
+    HeaderHost::ReportAllColumns(); // the shown windows as they are now, after their last layout
     std::string misfits;
-    for (const auto& [key, fit] : m_headings)
-        if (fit.needed > fit.width)
-            misfits += "\"" + fit.text + "\" needs " + std::to_string(fit.needed) + ", has " +
-                       std::to_string(fit.width) + "\n";
+    for (const auto& [key, fit] : m_headings) {
+        if (fit.width == 0)
+            continue; // a hidden column
+        // A column wholly out of sight is scrolled to; one cut at the edge shows cut.
+        const int shown = fit.visible > 0 ? std::min(fit.width, fit.visible) : fit.width;
+        if (fit.needed > shown)
+            misfits +=
+                "\"" + fit.text + "\" needs " + std::to_string(fit.needed) + ", shows " + std::to_string(shown) + "\n";
+    }
     return misfits;
 }
 

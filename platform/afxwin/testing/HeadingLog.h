@@ -18,7 +18,7 @@ public:
     HeadingLog& operator=(const HeadingLog&) = delete;
 
     std::size_t Count() const { return m_headings.size(); }
-    // One line for each heading wider than its column, empty when all fit.
+    // One line for each heading wider than what its column shows, empty when all fit.
     std::string Misfits() const;
 
 private:

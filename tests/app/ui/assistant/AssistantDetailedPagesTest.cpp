@@ -239,6 +239,21 @@ protected:
     }
 };
 
+// The pages' column weights are fixed: at the assistant's first size some headings end in an
+// ellipsis. Maximised on a large screen, the lists grow by their weights and every heading of
+// every page of the detailed path has its room.
+TEST_F(AssistantDetailedPages, EveryPagesHeadingsFitInTheMaximisedAssistant) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        dialog.MoveWindow(0, 0, 1900, 1000);
+        WalkDetailed(dialog, "CVARDODeviceFindPropPage");
+        const std::vector<std::string> measured = CheckHeadingsToProgramming(dialog, [&] { PassDevicePages(dialog); });
+        EXPECT_GE(measured.size(), 5u) << ::testing::PrintToString(measured);
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
 TEST_F(AssistantDetailedPages, TheStatusPageShowsTheStatesReadAndReadsOneInputAgain) {
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {

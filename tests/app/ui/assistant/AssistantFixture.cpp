@@ -5,6 +5,7 @@
 
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/model/CVARDOConnection.h"
+#include "afxwin/testing/HeadingLog.h"
 #include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -95,6 +96,30 @@ void AssistantTest::WalkTo(CVARDOAppAssistantDlg& assistant, const std::string& 
     if (::testing::Test::HasFatalFailure())
         return;
     NextUntil(assistant, page, true);
+}
+
+std::vector<std::string> AssistantTest::CheckHeadingsToProgramming(CVARDOAppAssistantDlg& assistant,
+                                                                   const std::function<void()>& passDevicePages) {
+    std::vector<std::string> measured;
+    const auto check = [&] {
+        const afxwin::testing::HeadingLog headings;
+        const std::string page = ClassOf(assistant.GetSheet().GetActivePage());
+        EXPECT_EQ(headings.Misfits(), "") << page;
+        if (headings.Count() > 0)
+            measured.push_back(page);
+    };
+    check();
+    passDevicePages();
+    for (int step = 0; step < 30 && !::testing::Test::HasFatalFailure() &&
+                       ClassOf(assistant.GetSheet().GetActivePage()) != "CVARDOEditProgrammingPropPage";
+         ++step) {
+        check();
+        if (!Enabled(assistant, IDC_VARDO_ASSISTANT_NEXT))
+            assistant.EnableForwardButton(TRUE); // a page whose read failed leaves it off
+        Click(assistant, IDC_VARDO_ASSISTANT_NEXT);
+    }
+    check();
+    return measured;
 }
 
 } // namespace assistanttest

@@ -45,6 +45,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -411,6 +412,23 @@ TEST_F(AssistantQuickPath, FromSchnellToFertigstellenThroughTheDevicePages) {
         EXPECT_EQ(text.find(kNewPassword), std::string::npos) << path;
         EXPECT_EQ(text.find(kMailPassword), std::string::npos) << path;
     }
+}
+
+// The quick path's pages with their device's inputs, maximised: every heading has its room (the
+// detailed path's pages are checked alike).
+TEST_F(AssistantQuickPath, EveryPagesHeadingsFitInTheMaximisedAssistant) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        dialog.MoveWindow(0, 0, 1900, 1000);
+        StartQuickWorkspace(dialog, "Schnellweg", Folder("quick-path-headings").c_str());
+        const std::vector<std::string> measured =
+            CheckHeadingsToProgramming(dialog, [&] { PassDevicePagesOverTcpIp(dialog, device.Port(), kLinkPassword); });
+        for (const char* page :
+             {"CVARDOEditTempSensorPropPage", "CVARDOEditADConverterPropPage", "CVARDOEditCounterPropPage"})
+            EXPECT_NE(std::find(measured.begin(), measured.end(), page), measured.end()) << page;
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
 }
 
 // Each settings page edited, the device refusing what it is sent: the record keeps its values,

@@ -8,9 +8,12 @@
 #include "afx/AfxResource.h"
 #include "afxwin/controls/CAnimateCtrl.h"
 #include "afxwin/docview/CFrameWnd.h"
+#include "afxwin/docview/FrameworkStrings.h"
 #include "afxwin/window/CMenu.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/resource/ResourceLoader.h"
+#include "afxwin/resource/ResourceTypes.h"
+#include "win/Resource.h"
 #include "../framework/UiTestProgram.h"
 
 #include "afxwin/testing/WindowTesting.h"
@@ -20,7 +23,10 @@
 #include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
+
+extern "C" const win::ResourceTable* const win_resource_table;
 
 namespace {
 
@@ -62,9 +68,8 @@ TEST_F(MainToolBarTest, CarriesTheButtonsAtTheirIndicesAndTheZoomBoxAtNineteen) 
     const struct {
         int index;
         UINT id;
-    } buttons[] = {{0, 32812}, {1, 57601},  {2, 33605}, {3, 32778},  {5, 32824}, {7, 33538},
-                   {9, 32837}, {15, 32789}, {16, 0},    {17, 32879}, {18, 0},    {19, 32871},
-                   {20, 0},    {21, 32822}, {22, 32821}};
+    } buttons[] = {{0, 32812}, {1, 57601},  {2, 33605}, {3, 32778},  {5, 32824}, {7, 33538},  {9, 32837}, {15, 32789},
+                   {16, 0},    {17, 32879}, {18, 0},    {19, 32871}, {20, 0},    {21, 32822}, {22, 32821}};
     ASSERT_EQ(toolBar.GetCount(), 23);
     for (const auto& button : buttons)
         EXPECT_EQ(toolBar.GetItemID(button.index), button.id) << "index " << button.index;
@@ -135,7 +140,8 @@ TEST_F(MainToolBarTest, TheZoomBoxShowsEveryZoomWhole) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     for (int entry = 0; entry < combo->count(); ++entry)
         EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(entry)), field.width())
             << combo->itemText(entry).toStdString();
@@ -189,6 +195,44 @@ TEST(MainWindowResources, TheMenuHoldsTheItemsWhereTheFrameInsertsItsOwn) {
     ASSERT_EQ(popup->GetMenuItemCount(), 2u);
     EXPECT_EQ(popup->GetMenuItemID(0), 33363u);
     EXPECT_EQ(popup->GetMenuItemID(1), 33364u);
+}
+
+// The command items of `menu` and its pop-ups, each with its text.
+void CollectItems(CMenu& menu, std::vector<std::pair<UINT, std::string>>& items) {
+    for (UINT position = 0; position < menu.GetMenuItemCount(); ++position) {
+        if (CMenu* popup = menu.GetSubMenu(static_cast<int>(position)))
+            CollectItems(*popup, items);
+        else if (const UINT id = menu.GetMenuItemID(static_cast<int>(position)); id != 0)
+            items.emplace_back(id, Item(&menu, static_cast<int>(position)));
+    }
+}
+
+// Every item of every menu resource (the menu bar, the trees' and views' context menus, the
+// dialogs' menus) has its status-bar prompt (the text before the line break) where the status bar
+// looks for it: the program's strings, else the framework's.
+TEST(MainWindowResources, EveryMenuItemHasItsPrompt) {
+    uitest::TestProgram program{uitest::TestProgram::WithoutView};
+    std::vector<std::pair<UINT, std::string>> items;
+    std::size_t menus = 0;
+    for (std::size_t index = 0; index < win_resource_table->count; ++index) {
+        const win::ResourceEntry& entry = win_resource_table->entries[index];
+        if (MAKEINTRESOURCE(entry.type) != RT_MENU)
+            continue;
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(entry.id)) << entry.id;
+        CollectItems(menu, items);
+        ++menus;
+    }
+    EXPECT_GT(menus, 20u);
+    EXPECT_GT(items.size(), 150u);
+    std::string lacking;
+    for (const auto& [id, text] : items) {
+        CString prompt;
+        afxwin::LoadFrameworkString(prompt, id);
+        if (prompt.IsEmpty() || prompt[0] == '\n')
+            lacking += std::to_string(id) + " \"" + text + "\": \"" + static_cast<const char*>(prompt) + "\"\n";
+    }
+    EXPECT_EQ(lacking, "");
 }
 
 // The status bar's prompt and the tool tip of every item of the "Bearbeiten" and
