@@ -125,7 +125,9 @@ protected:
         doc.AddView(&view);
     }
     CSplitterWnd* RootSplitter() { return dynamic_cast<CSplitterWnd*>(frame->GetNodeWindow(1)); }
-    int Profile(const char* section, const char* key) { return static_cast<int>(app.GetProfileInt(section, key, -1)); }
+    int Profile(const char* section, const char* key) {
+        return static_cast<int>(app.GetProfileInt(section, key, -1));
+    }
 
     apptest::ScopedConfigHome config{apptest::ScopedConfigHome::BuildRegistrations};
     doctest::TestApp app;
@@ -397,8 +399,10 @@ TEST_F(MainFrameTest, OnlyTheSevenMainTabsCanBeBroughtToTheFrontAndOnlyTheFirstE
         BOOL zoomEnabled;
         const char* line;
     } cases[] = {
-        {4, TRUE, FALSE, nullptr}, {-1, FALSE, FALSE, "CMainFrame::SetActiveMainTabViewWithIndex - Invalid index: -1"},
-        {0, TRUE, TRUE, nullptr},  {7, FALSE, TRUE, "CMainFrame::SetActiveMainTabViewWithIndex - Invalid index: 7"},
+        {4, TRUE, FALSE, nullptr},
+        {-1, FALSE, FALSE, "CMainFrame::SetActiveMainTabViewWithIndex - Invalid index: -1"},
+        {0, TRUE, TRUE, nullptr},
+        {7, FALSE, TRUE, "CMainFrame::SetActiveMainTabViewWithIndex - Invalid index: 7"},
         {6, TRUE, FALSE, nullptr},
     };
     for (const auto& c : cases) {
@@ -545,8 +549,12 @@ TEST_F(MainFrameTest, TheFirstActivationPlacesTheWindowAsStoredOrAtItsDefault) {
             const struct {
                 const char* key;
                 int value;
-            } values[] = {{"FLAG", 0},         {"SHOWCMD", c.showCommand}, {"LEFT", c.rect.left},
-                          {"TOP", c.rect.top}, {"RIGHT", c.rect.right},    {"BOTTOM", c.rect.bottom}};
+            } values[] = {{"FLAG", 0},
+                          {"SHOWCMD", c.showCommand},
+                          {"LEFT", c.rect.left},
+                          {"TOP", c.rect.top},
+                          {"RIGHT", c.rect.right},
+                          {"BOTTOM", c.rect.bottom}};
             for (const auto& value : values)
                 app.WriteProfileInt("WNDSTATUS", value.key, value.value);
         }
@@ -637,7 +645,7 @@ TEST_F(MainFrameTest, TheFirstSizeSetsTheUpperRowToThreeQuartersOnceLaterSizesKe
 struct CloseCase {
     const char* name;
     bool workspaceModified;
-    int programs; // programs in the view's collection
+    int programs;            // programs in the view's collection
     bool documentModified;
     std::vector<INT_PTR> answers; // to the questions (and the failure notice), in order
     bool workspaceFileWritable;
@@ -654,75 +662,21 @@ TEST_F(MainFrameTest, ClosingAsksForWhatChangedAndStaysOpenWhenASaveFailsOrTheUs
         {"nothing changed", false, 1, false, {}, true, true, true, false, {}, nullptr},
         {"programs but no change", false, 2, false, {}, true, true, true, false, {}, nullptr},
         {"workspace saved", true, 0, false, {IDOK}, true, true, true, false, {"backup"}, nullptr},
-        {"workspace not saved",
-         true,
-         0,
-         false,
-         {IDABORT},
-         true,
-         true,
-         true,
-         false,
-         {},
+        {"workspace not saved", true, 0, false, {IDABORT}, true, true, true, false, {},
          "CMainFrame::OnClose - Modified workspace not saved!"},
         {"workspace cancelled", true, 0, false, {IDCANCEL}, true, true, false, true, {}, nullptr},
-        {"workspace save fails",
-         true,
-         0,
-         false,
-         {IDOK, IDOK},
-         false,
-         true,
-         false,
-         true,
-         {},
+        {"workspace save fails", true, 0, false, {IDOK, IDOK}, false, true, false, true, {},
          "CVARDOManagerDoc::SaveAll - Failed to save all in file"},
         {"programs saved", false, 1, true, {IDOK}, true, true, true, false, {"backup", "save programs"}, nullptr},
-        {"programs save fails",
-         false,
-         1,
-         true,
-         {IDOK},
-         true,
-         false,
-         false,
-         false,
-         {"backup", "save programs"},
+        {"programs save fails", false, 1, true, {IDOK}, true, false, false, false, {"backup", "save programs"},
          nullptr},
-        {"programs not saved",
-         false,
-         1,
-         true,
-         {IDABORT},
-         true,
-         true,
-         true,
-         false,
-         {},
+        {"programs not saved", false, 1, true, {IDABORT}, true, true, true, false, {},
          "CMainFrame::OnClose - Modified programs not saved!"},
         {"programs cancelled", false, 1, true, {IDCANCEL}, true, true, false, false, {}, nullptr},
         {"changed document without programs", false, 0, true, {}, true, true, true, false, {}, nullptr},
-        {"both saved",
-         true,
-         1,
-         true,
-         {IDOK, IDOK},
-         true,
-         true,
-         true,
-         false,
-         {"backup", "backup", "save programs"},
+        {"both saved", true, 1, true, {IDOK, IDOK}, true, true, true, false, {"backup", "backup", "save programs"},
          nullptr},
-        {"workspace kept, programs cancelled",
-         true,
-         1,
-         true,
-         {IDABORT, IDCANCEL},
-         true,
-         true,
-         false,
-         false,
-         {},
+        {"workspace kept, programs cancelled", true, 1, true, {IDABORT, IDCANCEL}, true, true, false, false, {},
          nullptr},
     };
     // A regular file where the workspace's folder should be: the file cannot be written.
@@ -732,8 +686,8 @@ TEST_F(MainFrameTest, ClosingAsksForWhatChangedAndStaysOpenWhenASaveFailsOrTheUs
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (int position = 1; view.programs.GetProgramCount() < c.programs; ++position)
-            ASSERT_TRUE(view.programs.AddProgram(
-                new CVARDOWorkTable(CString(std::to_string(position).c_str()), &view.programs)));
+            ASSERT_TRUE(view.programs.AddProgram(new CVARDOWorkTable(CString(std::to_string(position).c_str()),
+                                                                     &view.programs)));
         view.saveProgramsResult = c.programsSaved;
         view.calls.clear();
         delete doc.m_pWorkSpace;
@@ -916,10 +870,8 @@ TEST_F(MainFrameTest, TheDynamicEntriesStandOnceAtTheirPlaces) {
     const std::vector<std::string> fileItems = ItemsOf(file);
     ASSERT_EQ(fileItems.size(), 18u);
     EXPECT_EQ(fileItems[13], "Standardarbeitsbereich ...");
-    EXPECT_EQ(fileItems[14], "Zuletzt ge\xf6"
-                             "ffnete Programme>");
-    EXPECT_EQ(fileItems[15], "Zuletzt ge\xf6"
-                             "ffnete Arbeitsbereiche>");
+    EXPECT_EQ(fileItems[14], "Zuletzt ge\xf6" "ffnete Programme>");
+    EXPECT_EQ(fileItems[15], "Zuletzt ge\xf6" "ffnete Arbeitsbereiche>");
     EXPECT_EQ(fileItems[17], "&Beenden");
     EXPECT_EQ(IdsOf(::GetSubMenu(file, 14)), (std::vector<UINT>{33583, 33585, 33586}));
     EXPECT_EQ(ItemsOf(::GetSubMenu(bar, CMainFrame::kViewMenu))[5], "VE24 Anweisungensymbolleiste");
@@ -941,10 +893,7 @@ TEST_F(MainFrameTest, TheDynamicEntriesStandOnceAtTheirPlaces) {
     EXPECT_TRUE(frame->CreateDynamicMenus());
     const std::vector<std::string> again = ItemsOf(file);
     EXPECT_EQ(again.size(), 18u);
-    EXPECT_EQ(std::count(again.begin(), again.end(),
-                         "Zuletzt ge\xf6"
-                         "ffnete Programme>"),
-              1);
+    EXPECT_EQ(std::count(again.begin(), again.end(), "Zuletzt ge\xf6" "ffnete Programme>"), 1);
     const std::vector<std::string> view = ItemsOf(::GetSubMenu(bar, CMainFrame::kViewMenu));
     EXPECT_EQ(std::count(view.begin(), view.end(), "VE24 Anweisungensymbolleiste"), 2)
         << "the single item stays in the bar it was forgotten in; a language switch replaces that bar";
@@ -956,11 +905,11 @@ TEST_F(MainFrameTest, TheDynamicEntriesStandOnceAtTheirPlaces) {
 TEST_F(MainFrameTest, TheDeviceCommandsAreInTheMessageMapAndDisabledOnesDoNotRun) {
     WithView();
     ASSERT_TRUE(Open());
-    for (UINT id :
-         {ID_VARDO_READ_PROGRAMS, ID_VARDO_READ_ALL_FROM_DEVICE, ID_VARDO_REFRESH_CURRENT_PAGE,
-          ID_VARDO_SAVE_CONFIGURATION, ID_VARDO_PORTS_DEFINITION, ID_VARDO_GSM_STATUS, ID_VARDO_SRAM_RESET,
-          ID_VARDO_MANUALS, ID_VARDO_RERU_HELP, ID_VARDO_ONLINE_HELP, ID_VARDO_FLASH_INITIALIZE, ID_VARDO_MBUS_SCAN,
-          ID_VARDO_RERU_SCAN, ID_VARDO_DEVICE_ALL_REMOVE, ID_VARDO_REMOVE_MEASURED_DATA}) {
+    for (UINT id : {ID_VARDO_READ_PROGRAMS, ID_VARDO_READ_ALL_FROM_DEVICE, ID_VARDO_REFRESH_CURRENT_PAGE,
+                    ID_VARDO_SAVE_CONFIGURATION, ID_VARDO_PORTS_DEFINITION,
+                    ID_VARDO_GSM_STATUS, ID_VARDO_SRAM_RESET, ID_VARDO_MANUALS, ID_VARDO_RERU_HELP,
+                    ID_VARDO_ONLINE_HELP, ID_VARDO_FLASH_INITIALIZE, ID_VARDO_MBUS_SCAN, ID_VARDO_RERU_SCAN,
+                    ID_VARDO_DEVICE_ALL_REMOVE, ID_VARDO_REMOVE_MEASURED_DATA}) {
         AFX_CMDHANDLERINFO info{};
         EXPECT_TRUE(frame->OnCmdMsg(id, CN_COMMAND, nullptr, &info)) << id;
     }
@@ -1111,10 +1060,7 @@ TEST_F(MainFrameTest, TheLanguageSwitchRenewsTheMenuAndTheAccelerators) {
     frame->SendMessage(WM_COMMAND, ID_VARDO_LANGUAGE_DE, 0);
     EXPECT_EQ(firstPopup(), "&Datei>");
     const std::vector<std::string> file = ItemsOf(::GetSubMenu(frame->GetMenuHandle(), CMainFrame::kFileMenu));
-    EXPECT_EQ(std::count(file.begin(), file.end(),
-                         "Zuletzt ge\xf6"
-                         "ffnete Programme>"),
-              1);
+    EXPECT_EQ(std::count(file.begin(), file.end(), "Zuletzt ge\xf6" "ffnete Programme>"), 1);
 
     frame->m_bEnglishLanguage = 0;
     ASSERT_TRUE(english.DoUpdate(frame, TRUE));
