@@ -6,6 +6,7 @@
 
 #include "Wait.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/MoreUserCodes.h"
 #include "app/model/CVARDOChannel.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetwork.h"
@@ -482,6 +483,22 @@ TEST_F(OpcTreeTest, TheTimerFollowsTheServerProcessAndTheStopEndsOnlyThatProcess
     EXPECT_EQ(Opc().GetServerState(), 0);
     EXPECT_FALSE(frame->GetOpcServerFrameWnd()->IsOpcServerAVIPlaying());
     EXPECT_EQ(::waitpid(other, nullptr, WNOHANG), 0) << "the other process runs on";
+}
+
+// The window's close command ends the OPC pane's animation before the close asks anything; a
+// close the user cancels leaves it ended.
+TEST_F(OpcTreeTest, TheWindowsCloseCommandEndsTheOpcPanesAnimationFirst) {
+    StartProcess("VavOZEzuvev");
+    Tick();
+    ASSERT_TRUE(frame->GetOpcServerFrameWnd()->IsOpcServerAVIPlaying());
+    doc.GetWorkSpace()->SetModified(TRUE);
+    ModalResponder responder;
+    CString question;
+    treetest::ExpectQuestion(responder, IDCANCEL, question);
+    frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(::IsWindow(frameWindow)) << "Abbrechen keeps the window";
+    EXPECT_NE(question.Find("Arbeitsbereich"), -1) << question.GetString();
+    EXPECT_FALSE(frame->GetOpcServerFrameWnd()->IsOpcServerAVIPlaying());
 }
 
 TEST(OpcServerStatus, AStatusBlockBecomesTheRecordWithLocalTimesAndTheStateText) {
