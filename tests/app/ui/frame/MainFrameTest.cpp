@@ -19,6 +19,7 @@
 #include "app/ui/frame/CVARDOTabDisplay.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOViewObject.h"
+#include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 
@@ -961,6 +962,26 @@ TEST_F(MainFrameTest, OpeningByPathRefusesAMissingFolderAndAsksBeforeReplacing) 
     responder.Expect(ModalKind::Dialog, IDCANCEL); // the close question
     EXPECT_TRUE(frame->OpenWorkspaceFromFile(second.c_str())) << "keeping the open one is no failure";
     EXPECT_EQ(std::string(doc.GetWorkSpace()->GetName()), "Erste");
+}
+
+// A recent workspace while one is open: "Nein" to the close question keeps the open one, and
+// nothing follows an open that did not happen (the tree tab in front stays).
+TEST_F(MainFrameTest, ARecentWorkspaceRefusedAtTheCloseQuestionChangesNothing) {
+    WithView();
+    ASSERT_TRUE(Open());
+    apptest::TempFolder folder("recent-kept");
+    const std::string first = WriteWorkspace(folder, "erste.tbq", "Erste");
+    const std::string second = WriteWorkspace(folder, "zweite.tbq", "Zweite");
+    ModalResponder responder;
+    responder.Expect(ModalKind::Dialog, IDOK, "Benutzer");
+    ASSERT_TRUE(frame->RecentFileOpen(first.c_str()));
+    CVARDOTabWnd* tabs = frame->GetWorkSpaceView()->GetTabWnd();
+    EXPECT_EQ(tabs->GetActiveTabIndex(), 0) << "an opened workspace shows its project tree";
+    tabs->SetActivePane(1, TRUE);
+    responder.Expect(ModalKind::Dialog, IDCANCEL); // the close question
+    EXPECT_TRUE(frame->RecentFileOpen(second.c_str()));
+    EXPECT_EQ(std::string(doc.GetWorkSpace()->GetName()), "Erste");
+    EXPECT_EQ(tabs->GetActiveTabIndex(), 1);
 }
 
 // The combined dialog takes a workspace by its extension in any case, anything else as a device
