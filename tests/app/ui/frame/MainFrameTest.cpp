@@ -852,6 +852,19 @@ std::vector<UINT> IdsOf(HMENU menu) {
     return ids;
 }
 
+// Taking a submenu out of a window without a menu bar changes nothing and says what is missing.
+TEST_F(MainFrameTest, RemovingASubmenuFromAWindowWithoutMenuBarSaysSo) {
+    WithView();
+    ASSERT_TRUE(Open());
+    const HMENU file = ::GetSubMenu(frame->GetMenuHandle(), CMainFrame::kFileMenu);
+    const int items = ::GetMenuItemCount(file);
+    apptest::LogCapture log;
+    frame->RemoveSubMenuFromMenu(&frame->GetStatusBar(), CMainFrame::kFileMenu, ::GetSubMenu(file, 14));
+    EXPECT_NE(log.Lines().find("CMainFrame::RemoveSubMenuFromMenu - Invalid menu bar"), std::string::npos)
+        << log.Lines();
+    EXPECT_EQ(::GetMenuItemCount(file), items);
+}
+
 // The frame builds the recent lists, the VE24 entry of the first edition and the external
 // devices at its creation; a missing recent file leaves a gap in the ids; rebuilding leaves one
 // submenu each, and so does a forgotten and rebuilt set.
