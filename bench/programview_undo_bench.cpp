@@ -43,7 +43,7 @@ public:
         programs.GetProgramWithPosition("1")->AddEntry(source);
         view->UpdateAllPrograms();
         view->GetFolderTabCtrl()->SetCurSel(1);
-        view->m_strCopiedEntryId = source->GetUniqueId();
+        view->m_strClipboardId = source->GetUniqueId();
         view->CalculateTableItem();
     }
     ~PasteSheet() {
@@ -59,7 +59,7 @@ public:
         auto holder = std::make_unique<CVARDOWorkTable>("2", nullptr);
         CVARDOWorkTableCollection& programs = *view->GetWorkTableCollection();
         for (int cell = 0; cell < 100; ++cell) {
-            view->m_ptLastClick = view->GetCellRect(cell).CenterPoint();
+            view->m_ptDrop = view->GetCellRect(cell).CenterPoint();
             if (!view->CreateNewInputFromClipboard())
                 std::abort();
             holder->AddEntry(view->GetEntryClone(programs.getEntryWithId(m_doc.GetObjects()->GetTail()->GetUniqueId())));

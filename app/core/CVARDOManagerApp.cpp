@@ -225,6 +225,13 @@ BOOL CVARDOManagerApp::ShowSplashScreen(int displayMs) {
     });
 }
 
+int CVARDOManagerApp::GetConnectedFirmwareNumber() const {
+    constexpr int kWithoutView = 2600;
+    CVARDOManagerDoc* document = GetDocument();
+    CVARDOManagerView* view = document != nullptr ? document->GetView() : nullptr;
+    return view != nullptr ? view->m_nFirmwareVersion : kWithoutView;
+}
+
 void CVARDOManagerApp::OnAppAbout() {
     CVARDOAboutDlg about;
     about.DoModal();

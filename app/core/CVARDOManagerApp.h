@@ -89,6 +89,9 @@ protected:
     // client can start the program here.
     BOOL RefuseServerStart(const CCommandLineInfo& commandLine);
     void OnAppAbout();
+    // The firmware number the document's program view keeps for the connected device; 2600
+    // without a document or view.
+    int GetConnectedFirmwareNumber() const override;
 
     DECLARE_MESSAGE_MAP()
 

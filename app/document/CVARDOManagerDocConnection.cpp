@@ -184,7 +184,7 @@ void CVARDOManagerDoc::ExplainConnectFailure(const ConnectKind& kind, const CStr
 
 void CVARDOManagerDoc::StartConnectionTimers() {
     m_pView->StartKeepAliveTimer(kKeepAlivePeriodMs);
-    if (m_pView->m_bShowCurrentValues && m_pView->m_bRefreshCurrentValues)
+    if (m_pView->m_bCurrentValues && m_pView->m_bCyclicValues)
         m_pView->StartCurrentValueTimer();
 }
 

@@ -717,7 +717,8 @@ LRESULT CMainFrame::OnSysCommand(WPARAM wParam, LPARAM) {
     vardo::Guarded("CMainFrame::OnSysCommand", [&] {
         if ((wParam & 0xFFF0u) != SC_CLOSE)
             return;
-        // The OPC pane's animation joins this with the OPC pane.
+        if (CVARDOOpcServerFrameWnd* opcPane = GetOpcServerFrameWnd())
+            opcPane->CloseOpcServerAVI();
         if (m_pView != nullptr)
             m_pView->m_bPumpMessages = FALSE;
         if (m_pDoc != nullptr)

@@ -133,7 +133,7 @@ public:
     BOOL CreateVE24View();
     // The connection animation over the connect button (TRUE) or the warning animation (FALSE),
     // and the value-read animation over the current-value button.
-    virtual void PlayConnectionAVI(BOOL bConnection);
+    virtual BOOL PlayConnectionAVI(BOOL bConnection);
     virtual void StopConnectionAVI();
     BOOL PlayValueReadAVI();
     void StopValueReadAVI();

@@ -198,8 +198,7 @@ void CMainFrame::OnUpdateConnection(CCmdUI* pCmdUI) {
 
 // ---- The link ----
 
-// An unknown link kind connects nothing and leaves the result 0, so that the set-up after it
-// reads a defined value.
+// An unknown link kind connects nothing and leaves the result as the caller set it.
 BOOL CMainFrame::ConnectionStart(CVARDOConnection* record, int* result) {
     return vardo::Guarded("CMainFrame::ConnectionStart", FALSE, [&]() -> BOOL {
         if (record == nullptr || result == nullptr || m_pDoc == nullptr)
@@ -219,9 +218,6 @@ BOOL CMainFrame::ConnectionStart(CVARDOConnection* record, int* result) {
         else if (type.CompareNoCase("PROXY") == 0) {
             int deviceNumber = record->GetDeviceNum();
             *result = m_pDoc->ProxyConnectToVardo(ip, port, user, password, deviceNumber);
-        } else {
-            *result = 0;
-            vardo::LogFailure("CMainFrame::ConnectionStart - Unknown connection type: " + type);
         }
         return TRUE;
     });
@@ -552,8 +548,8 @@ void CMainFrame::PlaceAnimation(CAnimateCtrl& animation, int index) {
 }
 
 // A failure to open its picture is logged; the callers go on without the animation.
-void CMainFrame::PlayConnectionAVI(BOOL bConnection) {
-    vardo::Guarded("CMainFrame::PlayConnectionAVI", FALSE, [&]() -> BOOL {
+BOOL CMainFrame::PlayConnectionAVI(BOOL bConnection) {
+    return vardo::Guarded("CMainFrame::PlayConnectionAVI", FALSE, [&]() -> BOOL {
         if (!::IsWindow(m_connectionAnimation.m_hWnd))
             return TRUE;
         m_connectionAnimation.Stop();

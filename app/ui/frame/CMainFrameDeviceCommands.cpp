@@ -12,7 +12,6 @@ namespace {
 
 constexpr UINT kMBusScanStartedText = 33727;
 constexpr UINT kZuzScanStartedText = 33830;
-constexpr UINT kZuzDevicesText = 35101;
 constexpr UINT kOkText = 33302;
 constexpr UINT kFullResetQuestion = 33802;
 constexpr UINT kRemoveMeasuredDataQuestion = 33097;
@@ -70,7 +69,7 @@ void CMainFrame::OnExtrasZuzScan() {
             vardo::LogFailure("CMainFrame::OnExtrasZuzScan - can't start R ERU scan");
             return;
         }
-        ShowNotice(this, vardo::LoadText(kZuzScanStartedText) + "\n" + vardo::LoadText(kZuzDevicesText));
+        ShowNotice(this, vardo::LoadText(kZuzScanStartedText));
     });
 }
 
@@ -85,12 +84,12 @@ void CMainFrame::OnDeviceAllRemove() {
         question.m_strText = vardo::LoadText(kFullResetQuestion);
         if (question.DoModal() != IDOK)
             return;
-        if (m_pView == nullptr) {
-            vardo::LogFailure("CMainFrame::OnDeviceAllRemove - INVALID view referenced");
+        if (IsTroviboxConnected() == 0) {
+            vardo::LogFailure("CMainFrame::OnDeviceAllRemove - Invalid connection");
             return;
         }
-        if (!m_pView->IsDeviceConnected()) {
-            zuk::LogLine(zuk::CMonitor::Critical, "CMainFrame::OnDeviceAllRemove - Invalid connection");
+        if (m_pView == nullptr) {
+            vardo::LogFailure("CMainFrame::OnDeviceAllRemove - INVALID view referenced");
             return;
         }
         CWaitCursor wait;

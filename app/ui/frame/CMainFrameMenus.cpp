@@ -161,10 +161,13 @@ BOOL CMainFrame::UpdateSubMenuWithPopup(CWnd* frame, int topLevel, HMENU popup, 
 // The submenu taken out of the menu bar is freed: nothing else holds it.
 void CMainFrame::RemoveSubMenuFromMenu(CWnd* frame, int topLevel, HMENU popup) {
     vardo::Guarded("CMainFrame::RemoveSubMenuFromMenu", [&] {
-        const HMENU parent = frame != nullptr && frame->GetMenuHandle() != nullptr ? TopLevelPopup(frame, topLevel)
-                                                                                  : nullptr;
-        if (parent == nullptr)
-            return Log("RemoveSubMenuFromMenu", frame == nullptr ? "Invalid frame window" : "Invalid sub menu");
+        const char* failure = frame == nullptr                            ? "Invalid frame window"
+                              : frame->GetMenuHandle() == nullptr         ? "Invalid menu bar"
+                              : TopLevelPopup(frame, topLevel) == nullptr ? "Invalid sub menu"
+                                                                          : nullptr;
+        if (failure != nullptr)
+            return Log("RemoveSubMenuFromMenu", failure);
+        const HMENU parent = TopLevelPopup(frame, topLevel);
         for (int position = ::GetMenuItemCount(parent) - 1; position >= 0; --position)
             if (::GetSubMenu(parent, position) == popup) {
                 EmptyPopup(popup);

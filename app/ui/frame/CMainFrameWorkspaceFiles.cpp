@@ -278,10 +278,13 @@ BOOL CMainFrame::RecentFileOpen(const CString& path) {
             Log("RecentFileOpen", "Failed to get workspace view");
             return FALSE;
         }
+        const CVARDOWorkSpace* kept = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
         if (!OpenWorkspaceFromFile(path) || !IsWorkSpaceOpened()) {
             Log("RecentFileOpen", "Failed to open workspace from file: " + path);
             return FALSE;
         }
+        if (kept != nullptr && m_pDoc->GetWorkSpace() == kept)
+            return TRUE; // the user kept the open workspace: nothing follows
         AfterWorkspaceOpened();
         return TRUE;
     });

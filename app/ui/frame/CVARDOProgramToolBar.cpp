@@ -22,8 +22,16 @@ CVARDOProgramToolBar::~CVARDOProgramToolBar() = default;
 BOOL CVARDOProgramToolBar::Initialize() {
     return vardo::Guarded("CVARDOProgramToolBar::Initialize", FALSE, [&]() -> BOOL {
         m_pApp = CVARDOManagerApp::Running();
-        m_pDocument = m_pApp != nullptr ? m_pApp->GetDocument() : nullptr;
-        return m_pDocument != nullptr;
+        if (m_pApp == nullptr) {
+            vardo::LogFailure("CVARDOProgramToolBar::Initialize - Failed to get main application");
+            return FALSE;
+        }
+        m_pDocument = m_pApp->GetDocument();
+        if (m_pDocument == nullptr) {
+            vardo::LogFailure("CVARDOProgramToolBar::Initialize - Failed to get main document");
+            return FALSE;
+        }
+        return TRUE;
     });
 }
 

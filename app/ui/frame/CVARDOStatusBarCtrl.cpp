@@ -325,13 +325,14 @@ void CVARDOStatusBarCtrl::SetPaneAction(CPoint point) {
     });
 }
 
+// Only a connection whose five texts the view can give has details to show.
 void CVARDOStatusBarCtrl::ShowConnectionDetails(CVARDOManagerApp& app) {
     CVARDOManagerView* view = app.GetMainFrame()->GetProgramsView();
     CVARDOConnectionPropertyDlg dialog;
-    if (view != nullptr)
+    if (view != nullptr &&
         view->GetConnectionAttributes(dialog.m_strName, dialog.m_strMacAddress, dialog.m_strIpAddress, dialog.m_strType,
-                                      dialog.m_strConnectedSince);
-    dialog.DoModal();
+                                      dialog.m_strConnectedSince))
+        dialog.DoModal();
 }
 
 void CVARDOStatusBarCtrl::ShowLanguageMenu(CPoint point, CVARDOManagerApp& app) {

@@ -76,7 +76,7 @@ void CVARDOTabView::ShowProgramsTab() {
         return;
     m_pView->ViewEntryToolBar();
     m_pMainFrame->GetMainToolBar().SetZoomBoxWindowEnableState(TRUE);
-    if (m_pView->m_bRefreshCurrentValues && m_pView->m_bShowCurrentValues) {
+    if (m_pView->m_bCyclicValues && m_pView->m_bCurrentValues) {
         m_pMainFrame->PlayValueReadAVI();
         m_pView->StartCurrentValueTimer();
     }

@@ -294,12 +294,12 @@ void CVARDODrawObject::OnEditProperties() {
             return;
         }
         CVARDOManagerView* view = m_pView;
-        const BOOL showValues = view->m_bShowCurrentValues;
-        const BOOL refreshValues = view->m_bRefreshCurrentValues;
+        const BOOL showValues = view->m_bCurrentValues;
+        const BOOL refreshValues = view->m_bCyclicValues;
         view->StopCurrentValueTimer();
         EditEntryProperties(sheet, page);
-        view->m_bShowCurrentValues = showValues;
-        view->m_bRefreshCurrentValues = refreshValues;
+        view->m_bCurrentValues = showValues;
+        view->m_bCyclicValues = refreshValues;
         if (showValues && refreshValues)
             view->StartCurrentValueTimer();
     });

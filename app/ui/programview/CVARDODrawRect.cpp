@@ -183,7 +183,7 @@ void CVARDODrawRect::DrawInput(CDC* pDC, CRect rect, int zoom) {
             }
         }
         const int lineX = static_cast<int>(rect.left + bitmapWidth + 4 * f * penX);
-        const bool values = m_pView != nullptr && m_pView->m_bShowCurrentValues;
+        const bool values = m_pView != nullptr && m_pView->m_bCurrentValues;
         if (values) {
             DrawValueRect(pDC, rect, zoom, band);
             pDC->MoveTo(lineX, rect.bottom + band);

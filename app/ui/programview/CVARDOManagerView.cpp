@@ -45,7 +45,6 @@ constexpr UINT kBackgroundColorCommand = 32794;
 constexpr UINT kZoomDefaultCommand = 32872;
 constexpr UINT kZoomInCommand = 32873;
 constexpr UINT kZoomOutCommand = 32874;
-constexpr UINT kIgnoredCommand = 32769;
 // The drag images: 19 pixels square on the grey that is transparent.
 constexpr int kDragImageSize = 19;
 constexpr COLORREF kDragImageMask = 0xC0C0C0;
@@ -68,7 +67,7 @@ ON_COMMAND(kZoomDefaultCommand, OnViewZoomDefault)
 ON_COMMAND(ID_VARDO_ZOOM, OnViewZoomDefault)
 ON_UPDATE_COMMAND_UI(kZoomInCommand, OnUpdateViewZoomIn)
 ON_UPDATE_COMMAND_UI(kZoomOutCommand, OnUpdateViewZoomOut)
-ON_COMMAND(ID_VARDO_SELECTED_INPUTS_PROPERTIES, OnEditSelectedInputsProperty)
+ON_COMMAND(ID_VARDO_SELECTED_INPUTS_PROPERTIES, OnEditSelectionProperty)
 ON_COMMAND(ID_VARDO_INSERT_NEW_PROGRAM, OnInsertNewProgram)
 ON_UPDATE_COMMAND_UI(ID_VARDO_INSERT_NEW_PROGRAM, OnUpdateInsertNewProgram)
 ON_COMMAND(ID_VARDO_PRINT_CURRENT_PROGRAM, OnPrintCurrentProgram)
@@ -513,6 +512,7 @@ void CVARDOManagerView::OnInitialUpdate() {
         }
         if (m_pApp->IsTBQEdition() && !DockEntryControlBarsToTop())
             return;
+        SetZoomProcent(m_nZoom);
         StartSaveBackupTimer();
     });
 }
@@ -702,6 +702,8 @@ void CVARDOManagerView::OnDestroy() {
         // A frame made later for the same document finds its own view.
         if (CVARDOManagerDoc* document = ShownDocument())
             document->ForgetView(this);
+        m_imageEntries.DeleteImageList();
+        m_imageVE24Entries.DeleteImageList();
         if (m_pDropTarget != nullptr)
             m_pDropTarget->Revoke();
         if (m_hCursor != nullptr) {
@@ -716,6 +718,8 @@ void CVARDOManagerView::OnDestroy() {
             m_pTemplates->RemoveAllPrograms();
         delete m_pTemplates;
         m_pTemplates = nullptr;
+        m_pCommandsTemplateDlg.reset();
+        m_pMBusReadChannelDlg.reset();
         delete m_pAppInfo;
         m_pAppInfo = nullptr;
     });

@@ -194,11 +194,11 @@ public:
     // The state of a running program transfer; the disconnect sets it back to 0.
     int m_nProgramTransferState = 0;
     // Current values are shown, and refreshed by the timer.
-    BOOL m_bShowCurrentValues = TRUE;
-    BOOL m_bRefreshCurrentValues = FALSE;
+    BOOL m_bCurrentValues = TRUE;
+    BOOL m_bCyclicValues = FALSE;
     // Where the sheet was last clicked or dropped on, in logical units: a new box of a type
     // still to be chosen takes the cell under it.
-    CPoint m_ptLastClick{0, 0};
+    CPoint m_ptDrop{0, 0};
     // Set while the view is the active one; the zoom in per mille.
     BOOL m_bActive = FALSE;
     int m_nZoom = 1000;
@@ -224,7 +224,7 @@ public:
     BOOL m_bAutoDisconnect = FALSE;
     int m_nEchoFailures = 0;
     // The current values' refresh period in seconds, and the handle of its timer (0 when none).
-    int m_nCurrentValueInterval = 0;
+    int m_nValueInterval = 0;
     UINT_PTR m_nValueTimer = 0;
 
     // ==== Device read-out (app/ui/readout), one source per area.
@@ -833,8 +833,8 @@ public:
     void OnUpdateViewEntryToolBar(CCmdUI* pCmdUI);
     void OnViewEntryVE24ToolBar();
     void OnUpdateViewEntryVE24ToolBar(CCmdUI* pCmdUI);
-    BOOL m_bEntryToolBarVisible = TRUE;
-    BOOL m_bVE24EntryToolBarVisible = TRUE;
+    BOOL m_bShowEntryToolBar = TRUE;
+    BOOL m_bShowVE24EntryToolBar = TRUE;
     // The property editor that fits the selection: the active program's for none, the entry's for
     // one, the common one for several. EditSelectionProperty is the same, TRUE.
     void OnEditSelectionProperty();
@@ -862,10 +862,10 @@ public:
     void OnUpdateSelectTool(CCmdUI* pCmdUI);
     void OnTextTool();
     void OnUpdateTextTool(CCmdUI* pCmdUI);
-    // Set while the context menu of an empty cell chose the paste's cell (m_ptLastClick).
+    // Set while the context menu of an empty cell chose the paste's cell (m_ptDrop).
     BOOL m_bPasteAtPoint = FALSE;
 
-    // ---- The entry clipboard (CVARDOManagerViewClipboard.cpp): m_strCopiedEntryId.
+    // ---- The entry clipboard (CVARDOManagerViewClipboard.cpp): m_strClipboardId.
     // The entry of the only selected box in the active tab's program; null after the log line.
     virtual CVARDOWorkTableEntry* GetSelectedEntry();
     virtual BOOL IsActiveSelectedChannel();
@@ -874,7 +874,7 @@ public:
     void OnEditInputPaste();
     void OnUpdateEditInputPaste(CCmdUI* pCmdUI);
     void OnUpdateEditInputPasteHere(CCmdUI* pCmdUI);
-    // A clone of the copied entry, named "Kopie von <name>", in the cell of m_ptLastClick of the
+    // A clone of the copied entry, named "Kopie von <name>", in the cell of m_ptDrop of the
     // active program, with a new unique ID and the next table ID.
     virtual BOOL CreateNewInputFromClipboard();
     void OnEditInputRemove();
@@ -899,10 +899,10 @@ public:
     virtual BOOL CreateMBusChannelFromList(int nCell, CVARDOMbusInstruction* meter, int* created, int active,
                                            int flash);
     // The dragged buttons' commands, -1 when none, and the drags under way.
-    int m_nDragEntryId = -1;
-    int m_nDragVE24EntryId = -1;
-    BOOL m_bDraggingEntry = FALSE;
-    BOOL m_bDraggingVE24Entry = FALSE;
+    int m_nEntryToolId = -1;
+    int m_nVE24EntryToolId = -1;
+    BOOL m_bDragEntry = FALSE;
+    BOOL m_bDragVE24Entry = FALSE;
 
     // ---- Taking what an action list describes out of the view and the model
     // (CVARDOManagerViewUndo.cpp): an entry with its box, the entries of a holder program or of
@@ -1173,7 +1173,7 @@ protected:
     CVARDOManagerApp* m_pApp = nullptr;
     CMainFrame* m_pMainFrame = nullptr;
     // Identifier of the entry box on the view's own clipboard.
-    CString m_strCopiedEntryId;
+    CString m_strClipboardId;
     CVARDODrawObjectPropertySheet* m_pOpenPropertySheet = nullptr;
 
     DECLARE_MESSAGE_MAP()

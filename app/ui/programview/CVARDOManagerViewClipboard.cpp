@@ -67,8 +67,8 @@ void CVARDOManagerView::OnEditInputCopy() {
             vardo::LogFailure("CVARDOManagerView::OnEditInputCopy - Failed to get selected object");
             return;
         }
-        m_strCopiedEntryId = object->GetUniqueId();
-        if (m_strCopiedEntryId.IsEmpty())
+        m_strClipboardId = object->GetUniqueId();
+        if (m_strClipboardId.IsEmpty())
             vardo::LogFailure("CVARDOManagerView::OnEditInputCopy - Empty object ID");
     });
 }
@@ -85,18 +85,18 @@ void CVARDOManagerView::OnEditInputPaste() {
 }
 
 void CVARDOManagerView::OnUpdateEditInputPaste(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!m_strCopiedEntryId.IsEmpty() && m_bPasteAtPoint);
+    pCmdUI->Enable(!m_strClipboardId.IsEmpty() && m_bPasteAtPoint);
 }
 
 void CVARDOManagerView::OnUpdateEditInputPasteHere(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!m_strCopiedEntryId.IsEmpty());
+    pCmdUI->Enable(!m_strClipboardId.IsEmpty());
 }
 
 BOOL CVARDOManagerView::CreateNewInputFromClipboard() {
     static constexpr char kOperation[] = "CVARDOManagerView::CreateNewInputFromClipboard";
     return vardo::Guarded(kOperation, FALSE, [&]() -> BOOL {
         const CString prefix = CString(kOperation) + " - ";
-        if (m_strCopiedEntryId.IsEmpty()) {
+        if (m_strClipboardId.IsEmpty()) {
             vardo::LogFailure(prefix + "Empty object ID in clipboard");
             return FALSE;
         }
@@ -104,9 +104,9 @@ BOOL CVARDOManagerView::CreateNewInputFromClipboard() {
             vardo::LogFailure(prefix + "Invalid entry collection");
             return FALSE;
         }
-        CVARDOWorkTableEntry* source = m_pPrograms->getEntryWithId(m_strCopiedEntryId);
+        CVARDOWorkTableEntry* source = m_pPrograms->getEntryWithId(m_strClipboardId);
         if (source == nullptr) {
-            vardo::LogFailure(prefix + "Failed to get entry with ID: " + m_strCopiedEntryId);
+            vardo::LogFailure(prefix + "Failed to get entry with ID: " + m_strClipboardId);
             return FALSE;
         }
         std::unique_ptr<CVARDOWorkTableEntry> clone(GetEntryClone(source));
@@ -116,7 +116,7 @@ BOOL CVARDOManagerView::CreateNewInputFromClipboard() {
         }
         clone->SetNewUniqueId();
         CalculateTableItem();
-        const int cell = GetEntryRectIndexFromPoint(m_ptLastClick.x, m_ptLastClick.y);
+        const int cell = GetEntryRectIndexFromPoint(m_ptDrop.x, m_ptDrop.y);
         if (!vardo::sheet::IsEntryCell(cell)) {
             vardo::LogFailure(prefix + "Invalid rect index");
             return FALSE;

@@ -50,16 +50,16 @@ CString CVARDOManagerView::GetEntryTypeOfToolBarCommand(int id) {
 
 void CVARDOManagerView::OnEntryToolBarCommand(UINT nID) {
     vardo::Guarded("CVARDOManagerView::OnEntryToolBarCommand", [&] {
-        m_nDragEntryId = static_cast<int>(nID);
-        m_nDragVE24EntryId = -1;
+        m_nEntryToolId = static_cast<int>(nID);
+        m_nVE24EntryToolId = -1;
         StartDragEntry();
     });
 }
 
 void CVARDOManagerView::OnVE24EntryToolBarCommand(UINT nID) {
     vardo::Guarded("CVARDOManagerView::OnVE24EntryToolBarCommand", [&] {
-        m_nDragVE24EntryId = static_cast<int>(nID);
-        m_nDragEntryId = -1;
+        m_nVE24EntryToolId = static_cast<int>(nID);
+        m_nEntryToolId = -1;
         StartDragVE24Entry();
     });
 }
@@ -96,21 +96,21 @@ void CVARDOManagerView::StartDragVE24Entry() {
 
 void CVARDOManagerView::BeginDragEntry() {
     vardo::Guarded("CVARDOManagerView::BeginDragEntry", [&] {
-        if (m_bDraggingEntry || m_bDraggingVE24Entry || m_nDragEntryId == -1)
+        if (m_bDragEntry || m_bDragVE24Entry || m_nEntryToolId == -1)
             return;
-        BeginImageDrag(m_imageEntries, m_infoEntries, m_nDragEntryId - static_cast<int>(kFirstEntryCommand));
-        m_bDraggingEntry = TRUE;
+        BeginImageDrag(m_imageEntries, m_infoEntries, m_nEntryToolId - static_cast<int>(kFirstEntryCommand));
+        m_bDragEntry = TRUE;
         SetCapture();
     });
 }
 
 void CVARDOManagerView::BeginDragVE24Entry() {
     vardo::Guarded("CVARDOManagerView::BeginDragVE24Entry", [&] {
-        if (m_bDraggingEntry || m_bDraggingVE24Entry || m_nDragVE24EntryId == -1)
+        if (m_bDragEntry || m_bDragVE24Entry || m_nVE24EntryToolId == -1)
             return;
         BeginImageDrag(m_imageVE24Entries, m_infoVE24Entries,
-                       m_nDragVE24EntryId - static_cast<int>(kFirstVE24EntryCommand));
-        m_bDraggingVE24Entry = TRUE;
+                       m_nVE24EntryToolId - static_cast<int>(kFirstVE24EntryCommand));
+        m_bDragVE24Entry = TRUE;
         SetCapture();
     });
 }
@@ -136,13 +136,13 @@ void CVARDOManagerView::CreateDragDropEntry(int nCell) {
             return;
         }
         CString type = "DEF_UNDEFINED";
-        if (m_nDragEntryId != -1)
-            type = GetEntryTypeOfToolBarCommand(m_nDragEntryId);
-        else if (m_nDragVE24EntryId != -1)
-            type = GetEntryTypeOfToolBarCommand(m_nDragVE24EntryId);
+        if (m_nEntryToolId != -1)
+            type = GetEntryTypeOfToolBarCommand(m_nEntryToolId);
+        else if (m_nVE24EntryToolId != -1)
+            type = GetEntryTypeOfToolBarCommand(m_nVE24EntryToolId);
         if (type.CompareNoCase("DEF_UNDEFINED") == 0)
             return;
-        if (CVARDODrawObject* standing = document->ObjectAt(m_ptLastClick)) {
+        if (CVARDODrawObject* standing = document->ObjectAt(m_ptDrop)) {
             if (!ReplaceStandingEntry(kOperation, *document, standing))
                 return;
         }
@@ -164,15 +164,15 @@ void CVARDOManagerView::CreateDragDropEntry(int nCell) {
 // gets the mouse. FALSE when the entry stays.
 BOOL CVARDOManagerView::ReplaceStandingEntry(const char* operation, CVARDOManagerDoc& document,
                                              CVARDODrawObject* standing) {
-    const int entryId = m_nDragEntryId;
-    const int ve24Id = m_nDragVE24EntryId;
+    const int entryId = m_nEntryToolId;
+    const int ve24Id = m_nVE24EntryToolId;
     if (entryId != -1)
         EndDragEntry();
     if (ve24Id != -1)
         EndDragVE24Entry();
     // The end forgets the dragged kind; the entry to make is still that kind.
-    m_nDragEntryId = entryId;
-    m_nDragVE24EntryId = ve24Id;
+    m_nEntryToolId = entryId;
+    m_nVE24EntryToolId = ve24Id;
     if (!AskYesNo(kReplaceByDropQuestion))
         return FALSE;
     const CString tableId = standing->GetTableId();

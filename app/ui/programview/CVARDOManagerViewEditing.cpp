@@ -67,7 +67,7 @@ void CVARDOManagerView::OnMouseMove(UINT nFlags, CPoint point) {
     vardo::Guarded("CVARDOManagerView::OnMouseMove", [&] {
         if (!m_bActive)
             return;
-        if (m_bDraggingEntry || m_bDraggingVE24Entry) {
+        if (m_bDragEntry || m_bDragVE24Entry) {
             CPoint screen = point;
             ClientToScreen(&screen);
             CImageList::DragMove(screen);
@@ -82,7 +82,7 @@ void CVARDOManagerView::OnLButtonUp(UINT nFlags, CPoint point) {
     vardo::Guarded("CVARDOManagerView::OnLButtonUp", [&] {
         if (!m_bActive)
             return;
-        if (!m_bDraggingEntry && !m_bDraggingVE24Entry) {
+        if (!m_bDragEntry && !m_bDragVE24Entry) {
             if (CVARDODrawTool* tool = CurrentTool())
                 tool->OnLButtonUp(this, nFlags, point);
             return;
@@ -94,9 +94,9 @@ void CVARDOManagerView::OnLButtonUp(UINT nFlags, CPoint point) {
 // The entry type dragged from a tool bar lands in the entry cell under the point, if any; the
 // drag ends in any case once the program frame is there.
 void CVARDOManagerView::DropDraggedEntry(CPoint point) {
-    const bool fromEntryBar = m_bDraggingEntry != FALSE;
+    const bool fromEntryBar = m_bDragEntry != FALSE;
     ClientToDoc(point);
-    m_ptLastClick = point;
+    m_ptDrop = point;
     CalculateTableItem();
     const int cell = GetEntryRectIndexFromPoint(point.x, point.y);
     if (vardo::sheet::IsEntryCell(cell))
@@ -126,9 +126,9 @@ void CVARDOManagerView::EndDragVE24Entry() {
 }
 
 void CVARDOManagerView::EndEntryDrag() {
-    const bool dragging = m_bDraggingEntry || m_bDraggingVE24Entry;
-    m_bDraggingEntry = FALSE;
-    m_bDraggingVE24Entry = FALSE;
+    const bool dragging = m_bDragEntry || m_bDragVE24Entry;
+    m_bDragEntry = FALSE;
+    m_bDragVE24Entry = FALSE;
     if (dragging) {
         CImageList::DragLeave(nullptr);
         CImageList::EndDrag();
@@ -137,8 +137,8 @@ void CVARDOManagerView::EndEntryDrag() {
     }
     if (m_pSelectedCell != nullptr)
         Select(m_pSelectedCell, FALSE);
-    m_nDragEntryId = -1;
-    m_nDragVE24EntryId = -1;
+    m_nEntryToolId = -1;
+    m_nVE24EntryToolId = -1;
 }
 
 void CVARDOManagerView::OnContextMenu(CWnd*, CPoint point) {
@@ -180,7 +180,7 @@ UINT CVARDOManagerView::ContextMenuAt(CPoint local, const CString& position, boo
         return kNoProgramMenu;
     if (!overCell)
         return kSheetMenu;
-    m_ptLastClick = local;
+    m_ptDrop = local;
     m_bPasteAtPoint = TRUE;
     return kEmptyCellMenu;
 }

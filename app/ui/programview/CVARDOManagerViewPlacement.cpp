@@ -128,7 +128,7 @@ CVARDODrawObject* CVARDOManagerView::CreateNewInputWithTypeInRect(const CString&
             start.SetDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 0, 0, 0);
             const bool undefined = strType.CompareNoCase("DEF_UNDEFINED") == 0;
             if (undefined)
-                nCellIndex = GetEntryRectIndexFromPoint(m_ptLastClick.x, m_ptLastClick.y);
+                nCellIndex = GetEntryRectIndexFromPoint(m_ptDrop.x, m_ptDrop.y);
             if (nCellIndex < 0 || nCellIndex >= kEntryCells) {
                 vardo::LogFailure("CVARDOManagerView::CreateNewInputWithTypeInRect - Invalid entry rect index");
                 return nullptr;

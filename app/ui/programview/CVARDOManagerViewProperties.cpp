@@ -35,7 +35,7 @@ BOOL CVARDOManagerView::ViewEntryToolBar() {
         CVARDOProgramFrameWnd* frame = ProgramsFrameOf(m_pMainFrame, "ViewEntryToolBar");
         if (frame == nullptr)
             return FALSE;
-        frame->ViewEntryToolBar(m_bEntryToolBarVisible);
+        frame->ViewEntryToolBar(m_bShowEntryToolBar);
         return TRUE;
     });
 }
@@ -46,7 +46,7 @@ BOOL CVARDOManagerView::ViewEntryVE24ToolBar() {
         CVARDOProgramFrameWnd* frame = ProgramsFrameOf(m_pMainFrame, "ViewEntryVE24ToolBar");
         if (frame == nullptr)
             return FALSE;
-        frame->ViewVE24EntryToolBar(m_bVE24EntryToolBarVisible);
+        frame->ViewVE24EntryToolBar(m_bShowVE24EntryToolBar);
         return TRUE;
     });
 }
@@ -64,19 +64,19 @@ BOOL CVARDOManagerView::DockEntryControlBarsToTop() {
 
 void CVARDOManagerView::OnViewEntryToolBar() {
     vardo::Guarded("CVARDOManagerView::OnViewEntryToolBar", [&] {
-        m_bEntryToolBarVisible = !m_bEntryToolBarVisible;
+        m_bShowEntryToolBar = !m_bShowEntryToolBar;
         ViewEntryToolBar();
     });
 }
 
 void CVARDOManagerView::OnUpdateViewEntryToolBar(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(m_bEntryToolBarVisible ? 1 : 0);
+    pCmdUI->SetCheck(m_bShowEntryToolBar ? 1 : 0);
 }
 
 void CVARDOManagerView::OnViewEntryVE24ToolBar() {
     vardo::Guarded("CVARDOManagerView::OnViewEntryVE24ToolBar", [&] {
-        m_bVE24EntryToolBarVisible = !m_bVE24EntryToolBarVisible;
+        m_bShowVE24EntryToolBar = !m_bShowVE24EntryToolBar;
         ViewEntryVE24ToolBar();
     });
 }
@@ -85,9 +85,9 @@ void CVARDOManagerView::OnViewEntryVE24ToolBar() {
 void CVARDOManagerView::OnUpdateViewEntryVE24ToolBar(CCmdUI* pCmdUI) {
     const BOOL enabled = CVARDOManagerApp::Running() != nullptr;
     if (!enabled)
-        m_bVE24EntryToolBarVisible = FALSE;
+        m_bShowVE24EntryToolBar = FALSE;
     pCmdUI->Enable(enabled);
-    pCmdUI->SetCheck(m_bVE24EntryToolBarVisible ? 1 : 0);
+    pCmdUI->SetCheck(m_bShowVE24EntryToolBar ? 1 : 0);
 }
 
 void CVARDOManagerView::OnEditSelectionProperty() {
@@ -142,7 +142,12 @@ void CVARDOManagerView::EditSelectedProgramProperty() {
             return;
         if (dialog.m_bEntriesChanged) {
             CWaitCursor wait;
-            if (ReplacePrograms(kOperation, GetProgramCollectionClone(copy.get())) && m_pFolderTab->GetItemCount() > 0)
+            std::unique_ptr<CVARDOWorkTableCollection> replacement(GetProgramCollectionClone(copy.get()));
+            if (replacement != nullptr && !copy->RemoveAllPrograms()) {
+                vardo::LogFailure(CString(kOperation) + " - Failed to remove all programs from dialog collection");
+                return;
+            }
+            if (ReplacePrograms(kOperation, replacement.release()) && m_pFolderTab->GetItemCount() > 0)
                 m_pFolderTab->SetCurSel(active);
         } else if (dialog.m_bNameOrPriorityChanged) {
             if (dialog.m_strPriority.CompareNoCase(program->GetPriority()) != 0)

@@ -203,8 +203,8 @@ void CVARDOManagerView::Remove(CVARDODrawObject* object) {
     vardo::Guarded("CVARDOManagerView::Remove", [&] {
         if (object == nullptr)
             return;
-        if (!m_strCopiedEntryId.IsEmpty() && m_strCopiedEntryId.CompareNoCase(object->GetId()) == 0)
-            m_strCopiedEntryId.Empty();
+        if (!m_strClipboardId.IsEmpty() && m_strClipboardId.CompareNoCase(object->GetId()) == 0)
+            m_strClipboardId.Empty();
         if (POSITION position = m_selection.Find(object))
             m_selection.RemoveAt(position);
     });

@@ -199,13 +199,13 @@ BOOL CVARDOManagerView::StartViewDisconnection() {
 
 void CVARDOManagerView::StartCurrentValueTimer() {
     vardo::Guarded("CVARDOManagerView::StartCurrentValueTimer", [&] {
-        if (!m_bRefreshCurrentValues) {
+        if (!m_bCyclicValues) {
             StopCurrentValueTimer();
             return;
         }
         // A period of no seconds would refresh without pause; the timer waits for a period.
-        if (m_hWnd != nullptr && m_nCurrentValueInterval > 0)
-            m_nValueTimer = SetTimer(kCurrentValueTimer, static_cast<UINT>(m_nCurrentValueInterval) * 1000u, nullptr);
+        if (m_hWnd != nullptr && m_nValueInterval > 0)
+            m_nValueTimer = SetTimer(kCurrentValueTimer, static_cast<UINT>(m_nValueInterval) * 1000u, nullptr);
         if (CMainFrame* frame = KnownMainFrame(m_pMainFrame))
             frame->PlayValueReadAVI();
     });
@@ -216,7 +216,7 @@ void CVARDOManagerView::StopCurrentValueTimer() {
         CWaitCursor wait;
         if (CMainFrame* frame = KnownMainFrame(m_pMainFrame))
             frame->StopValueReadAVI();
-        m_bRefreshCurrentValues = FALSE;
+        m_bCyclicValues = FALSE;
         if (m_nValueTimer != 0 && m_hWnd != nullptr)
             KillTimer(kCurrentValueTimer);
         m_nValueTimer = 0;
@@ -324,7 +324,7 @@ void CVARDOManagerView::OnTimer(UINT_PTR nIDEvent) {
                 OnEchoResult(IsEcho(), frame);
             break;
         case kCurrentValueTimer:
-            if (IsDeviceConnected() && m_nEchoFailures == 0 && m_bShowCurrentValues && m_bRefreshCurrentValues) {
+            if (IsDeviceConnected() && m_nEchoFailures == 0 && m_bCurrentValues && m_bCyclicValues) {
                 StopCheckDisconnectionTimer();
                 UpdateForSelectedProgramCommandsValueFromDevice();
             }

@@ -144,16 +144,16 @@ void CVARDOManagerView::OnCurrentValue() {
     vardo::Guarded("CVARDOManagerView::OnCurrentValue", [&] {
         CWaitCursor wait;
         StopCurrentValueTimer();
-        if (!m_bShowCurrentValues && !!m_connectedDevice) {
+        if (!m_bCurrentValues && !!m_connectedDevice) {
             CVARDOCurrentValueMonitoringDlg dialog;
             if (dialog.DoModal() != IDOK) {
-                m_bRefreshCurrentValues = FALSE;
-                m_bShowCurrentValues = FALSE;
+                m_bCyclicValues = FALSE;
+                m_bCurrentValues = FALSE;
                 return;
             }
-            m_bRefreshCurrentValues = dialog.m_nAll != 0;
+            m_bCyclicValues = dialog.m_nAll != 0;
             if (dialog.m_nAll) {
-                m_nCurrentValueInterval = std::atoi(dialog.m_strInterval);
+                m_nValueInterval = std::atoi(dialog.m_strInterval);
                 UpdateForSelectedProgramCommandsValueFromDevice();
                 StartCurrentValueTimer();
             } else if (dialog.m_nOnce) {
@@ -162,9 +162,9 @@ void CVARDOManagerView::OnCurrentValue() {
                 UpdateSelectedProgramValuesFromWorkingTable();
             }
         }
-        m_bShowCurrentValues = !m_bShowCurrentValues;
+        m_bCurrentValues = !m_bCurrentValues;
         CMainFrame* frame = m_pMainFrame;
-        if (!m_bShowCurrentValues && frame != nullptr)
+        if (!m_bCurrentValues && frame != nullptr)
             frame->StopValueReadAVI();
         if (m_hWnd != nullptr)
             Invalidate(TRUE);
@@ -173,7 +173,7 @@ void CVARDOManagerView::OnCurrentValue() {
 
 void CVARDOManagerView::OnUpdateCurrentValue(CCmdUI* pCmdUI) {
     CVARDOManagerDoc* document = GetManagerDocument();
-    pCmdUI->SetCheck(m_bShowCurrentValues ? 1 : 0);
+    pCmdUI->SetCheck(m_bCurrentValues ? 1 : 0);
     pCmdUI->Enable(document != nullptr && !document->GetObjects()->IsEmpty());
 }
 

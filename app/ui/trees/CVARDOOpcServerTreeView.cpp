@@ -866,6 +866,24 @@ BOOL CVARDOOpcServerTreeView::IsSelectedItemHasChildChannel() {
     return FALSE;
 }
 
+BOOL CVARDOOpcServerTreeView::IsWorkspaceEmpty() {
+    CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
+    return workspace == nullptr || workspace->GetCountDeviceRouter() <= 0;
+}
+
+BOOL CVARDOOpcServerTreeView::IsNetworksForExport() {
+    CString key;
+    void* value = nullptr;
+    for (POSITION position = m_mapNetwork.GetStartPosition(); position != nullptr;) {
+        m_mapNetwork.GetNextAssoc(position, key, value);
+        const auto* network = static_cast<CVARDONetwork*>(value);
+        if (network != nullptr && network->IsActive() &&
+            network->GetCountChannels() + network->GetCountSubNetworkChannels() > 0)
+            return TRUE;
+    }
+    return FALSE;
+}
+
 void CVARDOOpcServerTreeView::OnSelchanged(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
     if (CVARDOManagerView* view = GetProgramView())
@@ -1011,35 +1029,22 @@ void CVARDOOpcServerTreeView::OnExportNetworksInFile() {
     });
 }
 
-// The IDs of the (sub-)network's data points, every group of them; false when it is not found.
-bool CVARDOOpcServerTreeView::CollectChannelIds(const CString& id, bool subNetwork, CMapStringToString& ids) {
-    CVARDONetworkCollection* collection = Collection();
-    if (collection == nullptr)
-        return false;
-    if (subNetwork) {
-        CVARDOSubNetwork* found = collection->GetSubNetworkWithId(id);
-        if (found == nullptr)
-            return false;
-        for (int i = 0; i < found->GetCountChannels(); ++i)
-            if (CVARDOChannel* channel = found->GetChannelAt(i))
-                ids.SetAt(channel->GetId(), channel->GetId());
-        return true;
-    }
-    CVARDONetwork* network = GetNetworkWithId(id);
-    if (network == nullptr)
-        return false;
-    const struct {
-        int (CVARDONetwork::*count)() const;
-        CVARDOChannel* (CVARDONetwork::*at)(const int&) const;
-    } groups[] = {{&CVARDONetwork::GetCountStandardChannels, &CVARDONetwork::GetStandardChannelAt},
-                  {&CVARDONetwork::GetCountProgramChannels, &CVARDONetwork::GetProgramChannelAt},
-                  {&CVARDONetwork::GetCountNetworkChannels, &CVARDONetwork::GetNetworkChannelAt},
-                  {&CVARDONetwork::GetCountRelayChannels, &CVARDONetwork::GetRelayChannelAt}};
-    for (const auto& group : groups)
-        for (int i = 0; i < (network->*group.count)(); ++i)
-            if (CVARDOChannel* channel = (network->*group.at)(i))
-                ids.SetAt(channel->GetId(), channel->GetId());
-    return true;
+BOOL CVARDOOpcServerTreeView::GetFromSelectedNetworkAllChannelId(HTREEITEM hItem, CMapStringToString& ids) {
+    return vardo::Guarded("CVARDOOpcServerTreeView::GetFromSelectedNetworkAllChannelId", FALSE, [&]() -> BOOL {
+        ids.RemoveAll();
+        if (hItem == nullptr) {
+            vardo::LogFailure("CVARDOOpcServerTreeView::GetFromSelectedNetworkAllChannelId - Invalid network");
+            return FALSE;
+        }
+        const CString channelType = ChannelType();
+        for (HTREEITEM child = m_pTreeCtrl->GetChildItem(hItem); child != nullptr;
+             child = m_pTreeCtrl->GetNextSiblingItem(child))
+            for (HTREEITEM point = m_pTreeCtrl->GetChildItem(child); point != nullptr;
+                 point = m_pTreeCtrl->GetNextSiblingItem(point))
+                if (GetItemType(point).CompareNoCase(channelType) == 0)
+                    ids.SetAt(GetIDFromItem(point), m_pTreeCtrl->GetItemText(point));
+        return TRUE;
+    });
 }
 
 void CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel() {
@@ -1064,21 +1069,19 @@ void CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel() {
         CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
         const NYXAutoRelease<CVARDOTroviBox> device =
             workspace != nullptr ? workspace->GetDeviceWithId(id) : NYXAutoRelease<CVARDOTroviBox>();
-        const bool subNetwork = IsTroviBoxViaTcpIpSelected() || IsTroviBoxViaRs485Selected();
+        const NYXAutoRelease<CVARDOTroviBox> connected =
+            m_pView != nullptr ? m_pView->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
         if (device.get() != nullptr) {
             dialog.m_strDeviceName = device->GetName();
             if (IsTroviBoxRouterSelected())
                 dialog.m_strNetworkType = vardo::LoadText(IDS_VARDO_OPC_NETWORK);
-            else if (subNetwork)
+            else if (IsTroviBoxViaTcpIpSelected() || IsTroviBoxViaRs485Selected())
                 dialog.m_strNetworkType = vardo::LoadText(IDS_VARDO_OPC_SUBNETWORK);
-        } else {
-            const NYXAutoRelease<CVARDOTroviBox> connected =
-                m_pView != nullptr ? m_pView->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
-            if (connected.get() != nullptr)
-                dialog.m_strDeviceName = connected->GetName();
+        } else if (connected.get() != nullptr) {
+            dialog.m_strDeviceName = connected->GetName();
             dialog.m_strNetworkType = vardo::LoadText(IDS_VARDO_OPC_NETWORK);
         }
-        if (!CollectChannelIds(id, subNetwork, dialog.m_mapChannelIds)) {
+        if (!GetFromSelectedNetworkAllChannelId(caret, dialog.m_mapChannelIds)) {
             vardo::LogFailure("CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel - Failed to get from selected "
                               "network all channel ID");
             return;
@@ -1106,41 +1109,55 @@ void CVARDOOpcServerTreeView::OnTroviBoxOpcRemoveAllChannel() {
 }
 
 CVARDOChannel* CVARDOOpcServerTreeView::SelectedChannelOfNetwork(CString& networkName, CString& networkType) {
-    HTREEITEM caret = GetSelectedItem();
-    if (caret == nullptr || !IsChannelSelected())
+    const CString prefix = "CVARDOOpcServerTreeView::OnOpcChannelProperty - ";
+    const auto fail = [&](const CString& text) -> CVARDOChannel* {
+        vardo::LogFailure(prefix + text);
         return nullptr;
+    };
+    HTREEITEM caret = GetSelectedItem();
+    if (caret == nullptr)
+        return fail("Invalid selected item");
     const CString id = GetIDFromItem(caret);
+    if (id.IsEmpty() || GetItemType(caret).IsEmpty())
+        return fail("Invalid selected item id or type");
+    HTREEITEM parent = m_pTreeCtrl->GetParentItem(caret);
+    if (parent == nullptr)
+        return fail("Invalid parent item");
+    HTREEITEM grandparent = m_pTreeCtrl->GetParentItem(parent);
+    if (grandparent == nullptr)
+        return fail("Invalid parent parent item");
     CVARDONetworkCollection* collection = Collection();
     if (collection == nullptr)
-        return nullptr;
-    // A data point directly below a sub-network belongs to that sub-network; any other lies in a
-    // group of its network.
+        return fail("Failed to get network collection");
+    // A data point directly below a sub-network belongs to that sub-network, as one whose
+    // grandparent is a sub-network does; any other lies in a group of its network.
+    CVARDOChannel* channel = nullptr;
     if (HTREEITEM subNetworkItem = SubNetworkItemOfChannel(caret)) {
-        CVARDOSubNetwork* subNetwork = collection->GetSubNetworkWithId(GetIDFromItem(subNetworkItem));
+        const CString subNetworkId = GetIDFromItem(subNetworkItem);
+        CVARDOSubNetwork* subNetwork = collection->GetSubNetworkWithId(subNetworkId);
         if (subNetwork == nullptr)
-            return nullptr;
+            return fail("Failed to get subnetwork with ID: " + subNetworkId);
         networkName = subNetwork->GetName();
         networkType = subNetwork->GetNetworkAttribute()->GetType();
-        return subNetwork->GetChannelWithId(id);
+        channel = subNetwork->GetChannelWithId(id);
+    } else {
+        const CString networkId = GetIDFromItem(grandparent);
+        CVARDONetwork* network = collection->GetNetworkWithId(networkId);
+        if (network == nullptr)
+            return fail("Failed to get network with ID: " + networkId);
+        networkName = network->GetName();
+        networkType = network->GetNetworkAttribute() != nullptr ? network->GetNetworkAttribute()->GetType() : CString();
+        channel = network->GetChannelWithId(id);
     }
-    HTREEITEM group = m_pTreeCtrl->GetParentItem(caret);
-    HTREEITEM networkItem = group != nullptr ? m_pTreeCtrl->GetParentItem(group) : nullptr;
-    CVARDONetwork* network = networkItem != nullptr ? GetNetworkWithId(GetIDFromItem(networkItem)) : nullptr;
-    if (network == nullptr)
-        return nullptr;
-    networkName = network->GetName();
-    networkType = network->GetNetworkAttribute() != nullptr ? network->GetNetworkAttribute()->GetType() : CString();
-    return network->GetChannelWithId(id);
+    return channel != nullptr ? channel : fail("Failed to get selected channel");
 }
 
 void CVARDOOpcServerTreeView::OnOpcChannelProperty() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnOpcChannelProperty", [&] {
         CVARDOOpcChannelPropertyDlg dialog;
         CVARDOChannel* channel = SelectedChannelOfNetwork(dialog.m_strNetworkName, dialog.m_strNetworkType);
-        if (channel == nullptr) {
-            vardo::LogFailure("CVARDOOpcServerTreeView::OnOpcChannelProperty - Failed to get selected channel");
+        if (channel == nullptr)
             return;
-        }
         dialog.m_strName = channel->GetName();
         dialog.m_strId = channel->GetId();
         dialog.m_strAddress = channel->GetAddress();
@@ -1253,12 +1270,10 @@ void CVARDOOpcServerTreeView::OnNetworkVariablesUpdate() {
         }
         if (!HasTypeNoCase(GetItemType(parent), kDeviceRouter))
             return;
-        CVARDONetwork* network = GetNetworkWithId(GetIDFromItem(parent));
+        CVARDONetwork* network = Collection()->GetNetworkWithId(GetIDFromItem(parent));
         CVARDONetworkAttribute* attribute = network != nullptr ? network->GetNetworkAttribute() : nullptr;
-        if (attribute == nullptr) {
-            vardo::LogFailure(prefix + "Failed to get network attribute");
+        if (attribute == nullptr)
             return;
-        }
         CVARDOUpdateNetworkVariablesDlg dialog;
         dialog.m_strInterval.Format("%ld", attribute->GetUpdateNetworkVariables());
         if (dialog.DoModal() == IDOK)
@@ -1575,21 +1590,11 @@ void CVARDOOpcServerTreeView::OnUpdateOpcInstalled(CCmdUI* pCmdUI) {
 }
 
 void CVARDOOpcServerTreeView::OnUpdateReadNetworkFromWorkspace(CCmdUI* pCmdUI) {
-    CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
-    pCmdUI->Enable(workspace != nullptr && workspace->GetCountDeviceRouter() > 0 && m_bOpcInstalled);
+    pCmdUI->Enable(!IsWorkspaceEmpty() && m_bOpcInstalled);
 }
 
 void CVARDOOpcServerTreeView::OnUpdateExportNetworksInFile(CCmdUI* pCmdUI) {
-    BOOL exportable = FALSE;
-    CString key;
-    void* value = nullptr;
-    for (POSITION position = m_mapNetwork.GetStartPosition(); position != nullptr && !exportable;) {
-        m_mapNetwork.GetNextAssoc(position, key, value);
-        const auto* network = static_cast<CVARDONetwork*>(value);
-        exportable = network != nullptr && network->IsActive() &&
-                     network->GetCountChannels() + network->GetCountSubNetworkChannels() > 0;
-    }
-    pCmdUI->Enable(exportable && m_bOpcInstalled);
+    pCmdUI->Enable(IsNetworksForExport() && m_bOpcInstalled);
 }
 
 void CVARDOOpcServerTreeView::OnUpdateConnectedRouterSelected(CCmdUI* pCmdUI) {

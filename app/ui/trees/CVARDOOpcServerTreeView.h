@@ -73,6 +73,13 @@ public:
     BOOL IsTroviBoxRouterSelectedWithSubnetworks();
     BOOL IsSelectedItemHasChild();
     BOOL IsSelectedItemHasChildChannel();
+    // No workspace, or one without a router device.
+    BOOL IsWorkspaceEmpty();
+    // An active network of the map with at least one data point of any kind.
+    BOOL IsNetworksForExport();
+    // Data point id -> label of every data point one level below the children of `hItem`;
+    // FALSE without an item.
+    BOOL GetFromSelectedNetworkAllChannelId(HTREEITEM hItem, CMapStringToString& ids);
 
     // ---- the OPC server program ----
     BOOL OpcServerStartTimer();
@@ -84,8 +91,8 @@ public:
     CVARDOOpcServerInfo* GetOpcServerStatus();
     // The record's twelve fields from a status block; `stateText` takes the state's text and
     // keeps the previous one for a state the standard does not name.
-    static void FillStatusRecord(const OPCSERVERSTATUS& status, const CString& serverName,
-                                 CVARDOOpcServerInfo& record, CString& stateText);
+    static void FillStatusRecord(const OPCSERVERSTATUS& status, const CString& serverName, CVARDOOpcServerInfo& record,
+                                 CString& stateText);
     // The configuration file beside the server program: "<folder><server name>.config.xml";
     // empty (logged with `where`) when the folder does not exist.
     CString ConfigFilePath(const char* where);
@@ -163,9 +170,8 @@ private:
     // sub-network item, else its grandparent; null for a data point of a network group.
     HTREEITEM SubNetworkItemOfChannel(HTREEITEM hChannel);
     // The selected data point in the (sub-)network that holds it, with that network's name and
-    // connection type; null when no data point is selected or it is not found.
+    // connection type; null, with the step that failed logged, when it is not found.
     CVARDOChannel* SelectedChannelOfNetwork(CString& networkName, CString& networkType);
-    bool CollectChannelIds(const CString& id, bool subNetwork, CMapStringToString& ids);
     BOOL DeleteSelectedChannel(HTREEITEM hChannel, const CString& id);
     BOOL IsTypeSelected(const CString& type);
     CComPtr<IOPCServer>& EditionServer();

@@ -41,10 +41,10 @@ TEST_F(DocumentConnection, TcpIpConnectLogsInKeepsTheLastValuesAndStartsTheKeepA
 }
 
 TEST_F(DocumentConnection, CurrentValueTimerRestartsOnlyWhenBothFlagsAreSet) {
-    view.m_bShowCurrentValues = TRUE;
+    view.m_bCurrentValues = TRUE;
     ASSERT_TRUE(ConnectTcpIp());
     EXPECT_FALSE(events.Has("view:start current values"));
-    view.m_bRefreshCurrentValues = TRUE;
+    view.m_bCyclicValues = TRUE;
     ASSERT_TRUE(ConnectTcpIp());
     EXPECT_EQ(events.list.back(), "view:start current values");
 }

@@ -78,7 +78,10 @@ public:
     explicit RecordingFrame(Events& events) : m_events(events), m_display(events) {}
     CVARDOTabDisplay* GetTabDisplay() override { return &m_display; }
     void StopAdminMode() override { m_events.Add("frame:stop admin mode"); }
-    void PlayConnectionAVI(BOOL connecting) override { m_events.Add(connecting ? "frame:play" : "frame:warn"); }
+    BOOL PlayConnectionAVI(BOOL connecting) override {
+        m_events.Add(connecting ? "frame:play" : "frame:warn");
+        return TRUE;
+    }
     void StopConnectionAVI() override { m_events.Add("frame:stop animation"); }
     BOOL RestartConnectedDevice(BOOL ask) override {
         m_events.Add(ask ? "frame:restart asking" : "frame:restart");

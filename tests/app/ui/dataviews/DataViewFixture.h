@@ -38,7 +38,7 @@ public:
     CVARDOGlobalVariableFormView* GetGlobalVariableFormView() override { return global; }
     CVARDOGraphicFormView* GetGraphicFormView() override { return &chart; }
     CVARDOWorkSpaceView* GetWorkSpaceView() override { return &workspace; }
-    void PlayConnectionAVI(BOOL) override {}
+    BOOL PlayConnectionAVI(BOOL) override { return TRUE; }
     void StopConnectionAVI() override {}
 
     CVARDOTabWnd pages;

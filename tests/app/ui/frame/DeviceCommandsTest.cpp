@@ -298,7 +298,7 @@ TEST_F(DeviceCommandsTest, TheLinkKindChoosesTheDocumentsConnectWithTheRecordsVa
     record.SetType("GSM");
     int result = -1;
     EXPECT_TRUE(commands.ConnectionStart(&record, &result));
-    EXPECT_EQ(result, 0) << "an unknown kind leaves no undefined result";
+    EXPECT_EQ(result, -1) << "an unknown kind connects nothing and leaves the result as it was";
     commands.m_pDoc = &doc;
 }
 

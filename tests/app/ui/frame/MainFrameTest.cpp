@@ -19,6 +19,7 @@
 #include "app/ui/frame/CVARDOTabDisplay.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOViewObject.h"
+#include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 
@@ -138,6 +139,20 @@ protected:
     TestMainFrame* frame = nullptr;
     HWND handle = nullptr;
 };
+
+// Both pictures of the connection animation open and play over the connect button; the
+// callers learn that from the result.
+TEST_F(MainFrameTest, TheConnectionAnimationPlaysEitherPictureOverTheConnectButton) {
+    ASSERT_TRUE(Open());
+    CWnd* animation = frame->GetMainToolBar().GetDlgItem(1029);
+    ASSERT_NE(animation, nullptr);
+    for (const BOOL normal : {TRUE, FALSE}) {
+        EXPECT_TRUE(frame->PlayConnectionAVI(normal)) << normal;
+        EXPECT_TRUE(animation->GetStyle() & WS_VISIBLE) << normal;
+        frame->StopConnectionAVI();
+        EXPECT_FALSE(animation->GetStyle() & WS_VISIBLE) << normal;
+    }
+}
 
 TEST_F(MainFrameTest, CreationBuildsMenuToolBarAnimationsStatusBarAndLayout) {
     apptest::LogCapture log;
@@ -837,6 +852,19 @@ std::vector<UINT> IdsOf(HMENU menu) {
     return ids;
 }
 
+// Taking a submenu out of a window without a menu bar changes nothing and says what is missing.
+TEST_F(MainFrameTest, RemovingASubmenuFromAWindowWithoutMenuBarSaysSo) {
+    WithView();
+    ASSERT_TRUE(Open());
+    const HMENU file = ::GetSubMenu(frame->GetMenuHandle(), CMainFrame::kFileMenu);
+    const int items = ::GetMenuItemCount(file);
+    apptest::LogCapture log;
+    frame->RemoveSubMenuFromMenu(&frame->GetStatusBar(), CMainFrame::kFileMenu, ::GetSubMenu(file, 14));
+    EXPECT_NE(log.Lines().find("CMainFrame::RemoveSubMenuFromMenu - Invalid menu bar"), std::string::npos)
+        << log.Lines();
+    EXPECT_EQ(::GetMenuItemCount(file), items);
+}
+
 // The frame builds the recent lists, the VE24 entry of the first edition and the external
 // devices at its creation; a missing recent file leaves a gap in the ids; rebuilding leaves one
 // submenu each, and so does a forgotten and rebuilt set.
@@ -947,6 +975,26 @@ TEST_F(MainFrameTest, OpeningByPathRefusesAMissingFolderAndAsksBeforeReplacing) 
     responder.Expect(ModalKind::Dialog, IDCANCEL); // the close question
     EXPECT_TRUE(frame->OpenWorkspaceFromFile(second.c_str())) << "keeping the open one is no failure";
     EXPECT_EQ(std::string(doc.GetWorkSpace()->GetName()), "Erste");
+}
+
+// A recent workspace while one is open: "Nein" to the close question keeps the open one, and
+// nothing follows an open that did not happen (the tree tab in front stays).
+TEST_F(MainFrameTest, ARecentWorkspaceRefusedAtTheCloseQuestionChangesNothing) {
+    WithView();
+    ASSERT_TRUE(Open());
+    apptest::TempFolder folder("recent-kept");
+    const std::string first = WriteWorkspace(folder, "erste.tbq", "Erste");
+    const std::string second = WriteWorkspace(folder, "zweite.tbq", "Zweite");
+    ModalResponder responder;
+    responder.Expect(ModalKind::Dialog, IDOK, "Benutzer");
+    ASSERT_TRUE(frame->RecentFileOpen(first.c_str()));
+    CVARDOTabWnd* tabs = frame->GetWorkSpaceView()->GetTabWnd();
+    EXPECT_EQ(tabs->GetActiveTabIndex(), 0) << "an opened workspace shows its project tree";
+    tabs->SetActivePane(1, TRUE);
+    responder.Expect(ModalKind::Dialog, IDCANCEL); // the close question
+    EXPECT_TRUE(frame->RecentFileOpen(second.c_str()));
+    EXPECT_EQ(std::string(doc.GetWorkSpace()->GetName()), "Erste");
+    EXPECT_EQ(tabs->GetActiveTabIndex(), 1);
 }
 
 // The combined dialog takes a workspace by its extension in any case, anything else as a device

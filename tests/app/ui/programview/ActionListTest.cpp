@@ -152,11 +152,11 @@ TEST_F(RecordedPasteTest, TheEntriesOfAPasteRecordedAsOneCollectionLeaveViewAndM
     const std::vector<CString> objects = ObjectList();
 
     // Every cell of the second sheet but the last four gets a copy.
-    view->m_strCopiedEntryId = sourceId;
+    view->m_strClipboardId = sourceId;
     auto holder = std::make_unique<CVARDOWorkTable>("2", nullptr);
     view->CalculateTableItem();
     for (int cell = 0; cell < 100; ++cell) {
-        view->m_ptLastClick = view->GetCellRect(cell).CenterPoint();
+        view->m_ptDrop = view->GetCellRect(cell).CenterPoint();
         ASSERT_TRUE(view->CreateNewInputFromClipboard()) << cell;
         CVARDODrawObject* box = doc.GetObjects()->GetTail();
         holder->AddEntry(view->GetEntryClone(programs().getEntryWithId(box->GetUniqueId())));

@@ -60,12 +60,12 @@ TEST_F(CurrentValues, AllReadsEveryBoxOfTheActiveProgramOncePerTickAndEscapeStop
     win::Clock::SetScale(50.0);
     // The display starts switched on: the first use switches it off without asking.
     view->SendMessage(WM_COMMAND, kCurrentValueCommand, 0);
-    EXPECT_FALSE(view->m_bShowCurrentValues);
+    EXPECT_FALSE(view->m_bCurrentValues);
     EXPECT_EQ(Count(kEntryValueCode), 0u);
     Choose(IDC_VARDO_CURRENT_VALUE_ALL);
     view->SendMessage(WM_COMMAND, kCurrentValueCommand, 0);
-    EXPECT_TRUE(view->m_bShowCurrentValues);
-    EXPECT_EQ(view->m_nCurrentValueInterval, 5);
+    EXPECT_TRUE(view->m_bCurrentValues);
+    EXPECT_EQ(view->m_nValueInterval, 5);
     EXPECT_NE(view->m_nValueTimer, 0u);
     EXPECT_EQ(Count(kEntryValueCode), 32u);
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return Count(kEntryValueCode) >= 64; }, 10000));
@@ -84,8 +84,8 @@ TEST_F(CurrentValues, AllReadsEveryBoxOfTheActiveProgramOncePerTickAndEscapeStop
     EXPECT_NE(Boxes(1).begin()->second->GetValue(), "Fehler");
     ::PostMessage(view->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->m_nValueTimer == 0; }, 5000));
-    EXPECT_TRUE(view->m_bShowCurrentValues);
-    EXPECT_FALSE(view->m_bRefreshCurrentValues);
+    EXPECT_TRUE(view->m_bCurrentValues);
+    EXPECT_FALSE(view->m_bCyclicValues);
     const std::size_t stopped = Count(kEntryValueCode);
     const DWORD start = ::GetTickCount();
     afxwin::testing::RunUntil([&] { return ::GetTickCount() - start > 12000u; }, 2000);
@@ -96,7 +96,7 @@ TEST_F(CurrentValues, CancellingTheDialogLeavesTheDisplayOffWithoutTimer) {
     view->SendMessage(WM_COMMAND, kCurrentValueCommand, 0);
     responder.Expect(afxwin::ModalKind::Dialog, IDCANCEL);
     view->SendMessage(WM_COMMAND, kCurrentValueCommand, 0);
-    EXPECT_FALSE(view->m_bShowCurrentValues);
+    EXPECT_FALSE(view->m_bCurrentValues);
     EXPECT_EQ(view->m_nValueTimer, 0u);
     EXPECT_EQ(Count(kEntryValueCode), 0u);
 }

@@ -175,6 +175,18 @@ TEST_F(ProgramCopyTest, ChangedEntriesRebuildAndKeepTheTabAFailedCloneKeepsThePr
     EXPECT_EQ(tabs().GetItemCount(), 2);
 }
 
+// The selection's property command decides by the selection: with none it is the program's own
+// dialog, whichever menu sent it.
+TEST_F(ProgramCopyTest, TheSelectionPropertyCommandWithNothingSelectedOpensTheProgramDialog) {
+    bool programDialog = false;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+        programDialog = dynamic_cast<CVARDOProgramPropertyDlg*>(CWnd::FromHandle(shown)) != nullptr;
+        ::SendMessage(shown, WM_COMMAND, IDCANCEL, 0);
+    });
+    Command(ID_VARDO_SELECTED_INPUTS_PROPERTIES);
+    EXPECT_TRUE(programDialog);
+}
+
 TEST_F(ProgramCopyTest, TheDialogOfAllProgramsReplacesThemOnlyOnOk) {
     CVARDOWorkTableCollection* before = &programs();
     responder.Expect(ModalKind::Dialog, IDCANCEL);

@@ -31,7 +31,10 @@ public:
 
 class DeviceHostFrame : public devicereadout::ReadoutHostFrame {
 public:
-    void PlayConnectionAVI(BOOL ok) override { animations.push_back(ok ? "connection" : "warning"); }
+    BOOL PlayConnectionAVI(BOOL ok) override {
+        animations.push_back(ok ? "connection" : "warning");
+        return TRUE;
+    }
     void StopConnectionAVI() override { animations.push_back("stop"); }
     CVARDOGlobalVariableFormView* GetGlobalVariableFormView() override { return &globals; }
     CVARDONetworkVariableFormView* GetNetworkVariableFormView() override { return &networks; }

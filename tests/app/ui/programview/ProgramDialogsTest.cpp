@@ -103,7 +103,7 @@ TEST_F(ProgramDialogsTest, ANewUndefinedBoxStaysOnlyWhenItsSheetChoosesAType) {
     int cell = 10;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        view->m_ptLastClick = view->GetCellRect(cell).CenterPoint();
+        view->m_ptDrop = view->GetCellRect(cell).CenterPoint();
         const int entries = program->GetEntryCount();
         const int boxes = BoxesInDocument();
         CString shownType;
@@ -139,7 +139,7 @@ TEST_F(ProgramDialogsTest, ANewUndefinedBoxStaysOnlyWhenItsSheetChoosesAType) {
 // and its sheet decides whether it stays.
 TEST_F(ProgramDialogsTest, TheNewInstructionCommandPlacesABoxOfAChosenTypeInTheCellLastClicked) {
     const int cell = 21;
-    view->m_ptLastClick = view->GetCellRect(cell).CenterPoint();
+    view->m_ptDrop = view->GetCellRect(cell).CenterPoint();
     const int entries = program->GetEntryCount();
     AnswerSheet(IDCANCEL, {{IDC_VARDO_INPUT_TYPE, "DEF_READ_TEMP"}});
     EXPECT_TRUE(view->OnCmdMsg(ID_VARDO_NEW_INSTRUCTION, CN_COMMAND, nullptr, nullptr));

@@ -254,7 +254,7 @@ protected:
         QTest::mousePress(barWidget, Qt::LeftButton, Qt::NoModifier, press);
         QTest::mouseMove(barWidget, press + QPoint(3, 3));
         Settle();
-        EXPECT_TRUE(view->m_bDraggingEntry);
+        EXPECT_TRUE(view->m_bDragEntry);
         EXPECT_EQ(CWnd::GetCapture(), view);
         EXPECT_TRUE(afxwin::DragImage::Instance().Dragging());
         QTest::mouseMove(Sheet(), to);
@@ -262,8 +262,8 @@ protected:
         Settle();
     }
     void ExpectDragEnded() {
-        EXPECT_FALSE(view->m_bDraggingEntry);
-        EXPECT_EQ(view->m_nDragEntryId, -1);
+        EXPECT_FALSE(view->m_bDragEntry);
+        EXPECT_EQ(view->m_nEntryToolId, -1);
         EXPECT_EQ(CWnd::GetCapture(), nullptr);
         EXPECT_FALSE(afxwin::DragImage::Instance().Dragging());
         EXPECT_FALSE(programFrame->GetEntryToolBar().IsPressed());

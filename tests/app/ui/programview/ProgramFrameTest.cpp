@@ -100,7 +100,7 @@ TEST_F(ProgramFrameTest, TheToolBarCommandsToggleTheEntryBarsAndTheirChecks) {
     const int sheetTop = Placed(*view).top;
 
     frame->SendMessage(WM_COMMAND, ID_VARDO_VIEW_ENTRY_TOOLBAR);
-    EXPECT_FALSE(view->m_bEntryToolBarVisible);
+    EXPECT_FALSE(view->m_bShowEntryToolBar);
     EXPECT_FALSE(entries.IsVisible());
     // The VE24 bar keeps the row for itself.
     EXPECT_EQ(Placed(ve24).left, 0);

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "app/core/CVARDOManagerApp.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/ui/Resource.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -71,6 +72,15 @@ TEST_F(ProgramToolBarTest, TheStripTakesTheFirstPlaceAndFollowsTheFramesWidth) {
 
     CVARDOProgramToolBar bare;
     EXPECT_FALSE(bare.ResizeFolderTabCtrl(500)) << "no strip window";
+}
+
+// Made before the program has its application, the bar says what it could not find.
+TEST(ProgramToolBarAlone, MadeWithoutTheApplicationItSaysWhatIsMissing) {
+    ASSERT_EQ(CVARDOManagerApp::Running(), nullptr);
+    apptest::LogCapture log;
+    CVARDOProgramToolBar bar;
+    EXPECT_NE(log.Lines().find("CVARDOProgramToolBar::Initialize - Failed to get main application"), std::string::npos)
+        << log.Lines();
 }
 
 class ProgramSheetsTest : public ProgramTabsHost {};

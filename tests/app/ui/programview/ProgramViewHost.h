@@ -55,6 +55,8 @@ public:
     // The clones of whole collections fail from the `clonesLeft`-th on when it is not negative.
     CVARDOWorkTableCollection* GetProgramCollectionClone(CVARDOWorkTableCollection* source) override;
     int clonesLeft = -1;
+    using CVARDOManagerView::ContextMenuAt;
+    using CVARDOManagerView::m_bActive;
     using CVARDOManagerView::m_crGrid;
     using CVARDOManagerView::m_imageEntries;
     using CVARDOManagerView::m_imageVE24Entries;
@@ -62,10 +64,8 @@ public:
     using CVARDOManagerView::m_infoVE24Entries;
     using CVARDOManagerView::m_pPrograms;
     using CVARDOManagerView::m_rcCells;
-    using CVARDOManagerView::ContextMenuAt;
+    using CVARDOManagerView::m_strClipboardId;
     using CVARDOManagerView::ShowDeviceProgramsAgain;
-    using CVARDOManagerView::m_bActive;
-    using CVARDOManagerView::m_strCopiedEntryId;
     int activeTab = 0;
 };
 

@@ -85,6 +85,19 @@ TEST_F(ProgramViewTest, TheInitialUpdateOpensTheWorkspaceNamedAtStartUp) {
     EXPECT_TRUE(doc.GetPathName().IsEmpty());
 }
 
+// The modem names that depend on the firmware take it from the connected device the
+// document's program view keeps.
+TEST_F(ProgramViewTest, ModemNamesFollowTheFirmwareOfTheViewsConnectedDevice) {
+    Open();
+    ASSERT_EQ(app.GetDocument(), &doc);
+    ASSERT_EQ(doc.GetView(), view);
+    BYTE type = 5;
+    view->m_nFirmwareVersion = 2506;
+    EXPECT_EQ(app.GetModemStringFromModemType(type), "Multitech Bluetooth");
+    view->m_nFirmwareVersion = 2507;
+    EXPECT_EQ(app.GetModemStringFromModemType(type), "Sierra Wireless V2.3");
+}
+
 // A text asked of no language module is empty, and the missing module is logged.
 TEST_F(ProgramViewTest, ATextFromNoLanguageModuleIsEmptyAndLogged) {
     Open();

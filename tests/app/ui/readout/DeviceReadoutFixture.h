@@ -36,7 +36,7 @@ public:
 class ReadoutHostFrame : public programviewtest::HostFrame {
 public:
     CVARDOTableFormView* GetTableFormView() override { return &table; }
-    void PlayConnectionAVI(BOOL) override {}
+    BOOL PlayConnectionAVI(BOOL) override { return TRUE; }
     void StopConnectionAVI() override {}
     RecordingTable table;
 };

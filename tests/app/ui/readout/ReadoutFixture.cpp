@@ -33,6 +33,7 @@ void Readout::SetUp() {
     doc.m_pMainFrame = &frame;
     view.m_pDoc = &doc;
     frame.m_pView = &view;
+    frame.m_pDoc = &doc;
     model = NYXAutoRelease<CVARDOTroviBox>(new CVARDOTroviBox);
 }
 

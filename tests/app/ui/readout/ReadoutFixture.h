@@ -38,6 +38,7 @@ public:
 
 class ReadoutFrame : public CMainFrame {
 public:
+    using CMainFrame::m_pDoc;
     using CMainFrame::m_pView;
     CVARDOProjectTreeView* GetNetworkTreeView() override { return &tree; }
     ReadoutTree tree;

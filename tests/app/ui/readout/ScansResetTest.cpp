@@ -78,8 +78,8 @@ TEST_F(ScansAndResets, TheZavScanStartsThroughTheGateway) {
     frame.OnExtrasZuzScan();
     EXPECT_EQ(Received(kZavScan).size(), 1u);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown[0].find("R ERU Scan wurde gestartet."), std::string::npos);
-    EXPECT_NE(shown[0].find("R ERU Ger"), std::string::npos);
+    EXPECT_EQ(shown[0], "Der R ERU Scan wurde gestartet.\r\nNeue Ger\xE4te sind unter \"R ERU Ger\xE4te Verwaltung\" "
+                        "einsehbar.");
     device.SetHandler(kZavScan, &Refused);
     EXPECT_FALSE(view.StartZUZDeviceScan());
 }
@@ -188,6 +188,21 @@ TEST_F(ScansAndResets, TheFullResetLeavesOneEmptyFirstProgramNoDataAndTheDefault
     ASSERT_TRUE(doc.SetCounterSettingsForConnectedDevice(&counters, FALSE, FALSE));
     EXPECT_EQ(Received(kTemperatureOffsets)[0], Received(kTemperatureOffsets)[1]);
     EXPECT_EQ(Received(kCounterFactors)[0], Received(kCounterFactors)[1]);
+}
+
+// Without a connected device the full reset, once confirmed, only logs (as an error) and sends
+// nothing.
+TEST_F(ScansAndResets, TheFullResetWithoutAConnectedDeviceOnlyLogs) {
+    AnswerMessage(IDOK);
+    testsupport::LogCapture log;
+    frame.OnDeviceAllRemove();
+    EXPECT_EQ(shown.size(), 1u) << "only the question";
+    const std::string text = log.text();
+    const std::size_t at = text.find("CMainFrame::OnDeviceAllRemove - Invalid connection");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::size_t lineStart = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at);
+    EXPECT_NE(text.substr(lineStart, at - lineStart).find("ERROR:"), std::string::npos) << text;
+    EXPECT_TRUE(Received(kTemperatureOffsets).empty());
 }
 
 TEST_F(ScansAndResets, AFailedResetStepIsNamedWithWhatWasResetBefore) {

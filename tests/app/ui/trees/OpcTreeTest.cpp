@@ -6,6 +6,7 @@
 
 #include "Wait.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/MoreUserCodes.h"
 #include "app/model/CVARDOChannel.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetwork.h"
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -320,6 +322,60 @@ TEST_F(OpcTreeTest, TheChannelPropertiesAreStoredAfterBeendenAndReachTheExported
     fs::remove(path);
 }
 
+// The properties of a data point whose tree item the model does not match open nothing and say
+// which step found nothing: its network, its sub-network or the point itself.
+TEST_F(OpcTreeTest, ThePropertiesOfADataPointTheModelLacksLogTheStepThatFailed) {
+    BuildFromWorkspace();
+    // The tree item of the point's network or sub-network keyed apart from the model.
+    const auto rekey = [&](const char* label, const CString& id) {
+        return [=] { Opc().SetNewItemID(ItemWithLabel(Opc(), label), id); };
+    };
+    const CString centralId = IdOf("Zentrale"), outsideId = IdOf("Aussen");
+    const struct {
+        const char* label;
+        std::function<void()> lose, restore;
+        CString line;
+    } cases[] = {
+        {"Status", rekey("Zentrale", "gone"), rekey("Zentrale", centralId), "Failed to get network with ID: gone"},
+        {"F\xFChler", rekey("Aussen", "gone"), rekey("Aussen", outsideId), "Failed to get subnetwork with ID: gone"},
+        {"Status", rekey("Status", "c-9"), rekey("Status", "c-1"), "Failed to get selected channel"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Opc().SelectItem(ItemWithLabel(Opc(), c.label))) << c.label;
+        c.lose();
+        apptest::LogCapture log;
+        ModalResponder responder; // a dialog that opened would be unexpected
+        Command(Opc(), ID_VARDO_OPC_CHANNEL_PROPERTIES);
+        EXPECT_NE(
+            log.Lines().find(std::string("CVARDOOpcServerTreeView::OnOpcChannelProperty - ") + c.line.GetString()),
+            std::string::npos)
+            << log.Lines();
+        c.restore();
+    }
+}
+
+// The choice of data points learns which points the network already exports from the tree: every
+// point one level below the network's children, by id with its label.
+TEST_F(OpcTreeTest, TheNetworksExportedPointsAreReadFromTheTreeById) {
+    BuildFromWorkspace();
+    CMapStringToString ids;
+    ids.SetAt("old", "old");
+    ASSERT_TRUE(Opc().GetFromSelectedNetworkAllChannelId(ItemWithLabel(Opc(), "Zentrale"), ids));
+    const std::pair<const char*, const char*> expected[] = {
+        {"c-1", "Status"}, {"c-2", "Leistung"}, {"c-3", "Relais 1"}, {"c-4", "Relais 2"}, {"s-1", "F\xFChler"}};
+    EXPECT_EQ(ids.GetCount(), static_cast<INT_PTR>(std::size(expected)));
+    for (const auto& [id, label] : expected) {
+        CString found;
+        EXPECT_TRUE(ids.Lookup(id, found)) << id;
+        EXPECT_EQ(found, label) << id;
+    }
+    apptest::LogCapture log;
+    EXPECT_FALSE(Opc().GetFromSelectedNetworkAllChannelId(nullptr, ids));
+    EXPECT_EQ(ids.GetCount(), 0);
+    EXPECT_NE(log.Lines().find("CVARDOOpcServerTreeView::GetFromSelectedNetworkAllChannelId - Invalid network"),
+              std::string::npos);
+}
+
 // The networks root renamed through its properties: the collection and the root item take the
 // name.
 TEST_F(OpcTreeTest, RenamingTheNetworksRootNamesTheCollectionAndTheRootItem) {
@@ -427,6 +483,22 @@ TEST_F(OpcTreeTest, TheTimerFollowsTheServerProcessAndTheStopEndsOnlyThatProcess
     EXPECT_EQ(Opc().GetServerState(), 0);
     EXPECT_FALSE(frame->GetOpcServerFrameWnd()->IsOpcServerAVIPlaying());
     EXPECT_EQ(::waitpid(other, nullptr, WNOHANG), 0) << "the other process runs on";
+}
+
+// The window's close command ends the OPC pane's animation before the close asks anything; a
+// close the user cancels leaves it ended.
+TEST_F(OpcTreeTest, TheWindowsCloseCommandEndsTheOpcPanesAnimationFirst) {
+    StartProcess("VavOZEzuvev");
+    Tick();
+    ASSERT_TRUE(frame->GetOpcServerFrameWnd()->IsOpcServerAVIPlaying());
+    doc.GetWorkSpace()->SetModified(TRUE);
+    ModalResponder responder;
+    CString question;
+    treetest::ExpectQuestion(responder, IDCANCEL, question);
+    frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_TRUE(::IsWindow(frameWindow)) << "Abbrechen keeps the window";
+    EXPECT_NE(question.Find("Arbeitsbereich"), -1) << question.GetString();
+    EXPECT_FALSE(frame->GetOpcServerFrameWnd()->IsOpcServerAVIPlaying());
 }
 
 TEST(OpcServerStatus, AStatusBlockBecomesTheRecordWithLocalTimesAndTheStateText) {

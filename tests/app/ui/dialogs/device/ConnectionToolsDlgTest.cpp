@@ -252,6 +252,17 @@ TEST_F(ConnectionToolsTest, TheConnectionPaneOpensTheConnectionDialogInItsInform
     EXPECT_TRUE(doc.IsDeviceConnected());
 }
 
+// Without a connection the connection pane has no details to show: a click opens nothing.
+TEST_F(ConnectionToolsTest, TheConnectionPaneOpensNothingWithoutAConnection) {
+    doc.DisconnectFromDevice();
+    view.connected = {};
+    CRect pane;
+    mainFrame->GetStatusBar().GetItemRect(1, &pane);
+    mainFrame->GetStatusBar().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON,
+                                          MAKELONG(pane.CenterPoint().x, pane.CenterPoint().y));
+    EXPECT_TRUE(responder.Requests().empty());
+}
+
 // Command 33538 runs the quick connection with the frame as its parent.
 TEST_F(ConnectionToolsTest, TheQuickConnectCommandOpensTheDialog) {
     doc.DisconnectFromDevice();
