@@ -112,7 +112,7 @@ constexpr Operation kSetErrorState{
 constexpr Operation kSetTimeServers{
     "SetForConnectedDeviceTimeServers",
     {{{Check::Root, "Invalid Vardo"}, {Check::View, "Invalid view"}, {Check::Connection, "Invalid Vardo connection"}}},
-    "Failed to set time server",
+    nullptr,
     false,
     After::Keep};
 constexpr Operation kSetPcTime{"SetPCTimeForConnectedDevice",
@@ -485,15 +485,18 @@ BOOL CVARDOManagerDoc::SetForConnectedDeviceTimeServers(CVARDOTime* time) {
         CComVariant protocols;
         const long zoneIndex = time->GetDisplayTimeZone();
         std::uint8_t shown = 0;
-        if (zoneIndex >= kDisplayZoneLimit && !ReadDisplayTimeZoneByte(shown))
-            return false;
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetTimeServer(
-                m_variant.FromBool(time->IsAutoCorrection() ? 1 : 0), m_variant.FromBool(time->IsUseSntp() ? 1 : 0),
-                m_variant.FromByte(time->IsSummerTime() ? 1 : 0), &addresses, &protocols,
-                m_variant.FromLong(time->GetTimeZone()), m_variant.FromByte(DisplayTimeZoneByte(zoneIndex, shown)),
-                result);
-        });
+        // A missing address list is told by itself above; a refusal here.
+        const bool set =
+            (zoneIndex < kDisplayZoneLimit || ReadDisplayTimeZoneByte(shown)) && Answer([&](VARIANT* result) {
+                return LiveConnection().SetTimeServer(
+                    m_variant.FromBool(time->IsAutoCorrection() ? 1 : 0), m_variant.FromBool(time->IsUseSntp() ? 1 : 0),
+                    m_variant.FromByte(time->IsSummerTime() ? 1 : 0), &addresses, &protocols,
+                    m_variant.FromLong(time->GetTimeZone()), m_variant.FromByte(DisplayTimeZoneByte(zoneIndex, shown)),
+                    result);
+            });
+        if (!set)
+            LogDeviceFailure(kSetTimeServers.name, "Failed to set time server");
+        return set;
     });
 }
 

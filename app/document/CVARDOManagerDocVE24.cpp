@@ -23,21 +23,13 @@ namespace {
 
 constexpr int kVE24Counters = 24;
 
-constexpr Operation kSetFactors{"SetForConnectedDeviceVE24CounterSettings",
-                                {{{Check::Live, "Invalid connection"}, {Check::Record, "Invalid counter collection"}}},
-                                "Failed to set factors and units for all ve24 counters",
-                                false,
-                                After::Keep};
-constexpr Operation kSetCounterValue{"SetVE24CounterValue",
-                                     {{{Check::Live, "Invalid connection"}}},
-                                     "Failed to set ve24 counter value",
-                                     false,
-                                     After::Drop};
-constexpr Operation kCountersToZero{"AllVE24CountersToZero",
-                                    {{{Check::Live, "Invalid connection"}}},
-                                    "Failed to zero all ve24 counters",
-                                    false,
-                                    After::Drop};
+// The writes log a refusal themselves, so that a module that is missing is told once.
+constexpr Operation kSetFactors{
+    "SetForConnectedDeviceVE24CounterSettings", {{{Check::Live, "Invalid connection"}}}, nullptr, false, After::Keep};
+constexpr Operation kSetCounterValue{
+    "SetVE24CounterValue", {{{Check::Live, "Invalid connection"}}}, nullptr, false, After::Drop};
+constexpr Operation kCountersToZero{
+    "AllVE24CountersToZero", {{{Check::Live, "Invalid connection"}}}, nullptr, false, After::Drop};
 constexpr Operation kSetOutput{
     "SetVE24VoltageOrCurrentForChannelWithId", {{{Check::Live, "Invalid connection"}}}, nullptr, false, After::Keep};
 constexpr Operation kSetRelay{
@@ -122,6 +114,10 @@ BOOL CVARDOManagerDoc::SetForConnectedDeviceVE24CounterSettings(CVARDOIO24Counte
         CComPtr<IIO24Connection> module = VE24Connection(kSetFactors.name);
         if (!module)
             return false;
+        if (counters == nullptr) {
+            LogDeviceFailure(kSetFactors.name, "Invalid counter collection");
+            return false;
+        }
         const int count = counters->GetCount();
         zuk::CDoubleArray factors;
         factors.SetSize(count);
@@ -142,8 +138,11 @@ BOOL CVARDOManagerDoc::SetForConnectedDeviceVE24CounterSettings(CVARDOIO24Counte
         zuk::CVariantUtilities::SafeArrayFromDString(&unitArray, units);
         CComVariant factorVariant = ArrayVariant(factorArray, VT_R8);
         CComVariant unitVariant = ArrayVariant(unitArray, VT_UI1);
-        return Answer(
-            [&](VARIANT* result) { return module->SetVE24CounterFactors(&factorVariant, &unitVariant, result); });
+        if (Answer(
+                [&](VARIANT* result) { return module->SetVE24CounterFactors(&factorVariant, &unitVariant, result); }))
+            return true;
+        LogDeviceFailure(kSetFactors.name, "Failed to set factors and units for all ve24 counters");
+        return false;
     });
 }
 
@@ -151,10 +150,15 @@ BOOL CVARDOManagerDoc::SetVE24CounterValue(int& counter, double& reading) {
     CWaitCursor wait;
     return RunDeviceOperation(kSetCounterValue, &counter, [&] {
         CComPtr<IIO24Connection> module = VE24Connection(kSetCounterValue.name);
-        return module && Answer([&](VARIANT* result) {
-                   return module->SetVE24Counter(m_variant.FromShort(static_cast<short>(counter)),
-                                                 m_variant.FromDouble(reading), result);
-               });
+        if (!module)
+            return false;
+        if (Answer([&](VARIANT* result) {
+                return module->SetVE24Counter(m_variant.FromShort(static_cast<short>(counter)),
+                                              m_variant.FromDouble(reading), result);
+            }))
+            return true;
+        LogDeviceFailure(kSetCounterValue.name, "Failed to set ve24 counter value");
+        return false;
     });
 }
 
@@ -162,7 +166,12 @@ BOOL CVARDOManagerDoc::AllVE24CountersToZero() {
     CWaitCursor wait;
     return RunDeviceOperation(kCountersToZero, this, [&] {
         CComPtr<IIO24Connection> module = VE24Connection(kCountersToZero.name);
-        return module && Answer([&](VARIANT* result) { return module->SetVE24CountersToZero(result); });
+        if (!module)
+            return false;
+        if (Answer([&](VARIANT* result) { return module->SetVE24CountersToZero(result); }))
+            return true;
+        LogDeviceFailure(kCountersToZero.name, "Failed to zero all ve24 counters");
+        return false;
     });
 }
 

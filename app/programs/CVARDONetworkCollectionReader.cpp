@@ -29,7 +29,8 @@ struct Attribute {
     CString value;
 };
 
-// Connection type texts and the interface kinds they select.
+// Connection type texts and the interface kinds they select, in any case: the workspace's
+// mirror takes a connection type so and the writer passes it on as it stands.
 struct InterfaceText {
     const char* text;
     int kind;
@@ -386,7 +387,7 @@ bool CVARDONetworkCollection::ReadConnectionProperty(Node* property, CVARDONetwo
         const CString& name = each.value;
         if (Is(name, "Interface")) {
             const InterfaceText* known = std::find_if(std::begin(kInterfaces), std::end(kInterfaces),
-                                                      [&](const InterfaceText& entry) { return text == entry.text; });
+                                                      [&](const InterfaceText& entry) { return Is(text, entry.text); });
             if (known == std::end(kInterfaces))
                 return ReaderFail(step, "Invalid network type interface");
             attribute.SetType(text);

@@ -10,7 +10,6 @@
 
 namespace {
 
-// Only the owner may read the file: it holds the devices' passwords, if enciphered.
 const int kPrecision = 14;
 
 // The line ends of a text file as the program writes them everywhere: CR LF.
@@ -39,6 +38,7 @@ bool CVARDOOpcXmlTreeBuilder::WriteDataFile(const CString& path, const char* roo
     std::string document;
     if (!BuildDocument(rootTag, document))
         return false;
+    // Only the owner may read the file: it holds the devices' passwords, if enciphered.
     if (!zuk::CFileUtility::replaceFile(path.GetString(), document, win::ReplaceMode::OwnerOnly)) {
         vardo::LogFailure("CVARDOOpcXmlTreeBuilder::WriteDataFile - Failed to write " + path);
         return false;

@@ -286,6 +286,33 @@ TEST_F(OpcConfigFile, EmptyNamesAreWrittenAndReadBack) {
     EXPECT_EQ(again.GetName(), "Werk");
 }
 
+// The mirror of the workspace takes a connection type in any case ("tcp_ip" from a file
+// written by hand) and the writer passes it on as it stands: the reader must take it back.
+TEST_F(OpcConfigFile, InterfaceWrittenInOtherCaseIsReadBack) {
+    CVARDONetworkCollection collection;
+    collection.SetId("ws-klein");
+    collection.SetName("Werk");
+    CVARDONetwork* network = new CVARDONetwork;
+    network->SetId("net-klein");
+    network->SetName("Klein");
+    CVARDONetworkAttribute& attribute = *network->GetNetworkAttribute();
+    attribute.SetType("tcp_ip");
+    attribute.SetInterface("tcp_ip");
+    attribute.SetInterfaceType(CVARDONetworkAttribute::TCP_IP);
+    attribute.SetAddress("192.0.2.7");
+    network->AddChannel(opctest::NewChannel("c1", "Eins", CVARDOChannel::STANDARD, "DEF_READ_TEMP"));
+    collection.AddNetwork(network);
+
+    CVARDONetworkCollection read;
+    ASSERT_TRUE(read.OpenFromOpcConfigFile(Saved(collection).c_str()));
+    const CVARDONetwork* back = read.GetNetworkWithId("net-klein");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetNetworkAttribute()->GetInterfaceType(), CVARDONetworkAttribute::TCP_IP);
+    EXPECT_EQ(back->GetNetworkAttribute()->GetInterface(), "tcp_ip");
+    EXPECT_EQ(back->GetNetworkAttribute()->GetAddress(), "192.0.2.7");
+    EXPECT_EQ(back->GetCountStandardChannels(), 1);
+}
+
 TEST_F(OpcConfigFile, ReaderKeepsOnlyTheGoodNetworksOfAFile) {
     CVARDONetworkCollection collection;
     ASSERT_TRUE(collection.OpenFromOpcConfigFile(Fixture("unknown-interface.xml").c_str()));
