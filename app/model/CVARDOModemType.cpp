@@ -3,8 +3,9 @@
 bool CVARDOModemType::setValueText(const std::string& text) {
     if (CXmlInteger::setValueText(text))
         return true;
-    if (text.size() != 1)
+    // Older files wrote type 0 as the empty text: its one character was the string's end.
+    if (text.size() > 1)
         return false;
-    m_value = static_cast<unsigned char>(text[0]);
+    m_value = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
     return true;
 }

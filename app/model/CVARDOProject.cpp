@@ -65,8 +65,10 @@ CVARDOBuilding* CVARDOProject::GetBuildingWithId(const CString& id) const {
 }
 
 bool CVARDOProject::RemoveBuildingWithId(const CString& id) {
+    // The building is gone afterwards whether or not the project held it.
     return vardo::Guarded("CVARDOProject::RemoveBuildingWithId", false, [&] {
-        return m_buildings.RemoveIf([&](const CString& key, CVARDOBuilding*) { return SameId(key, id); });
+        m_buildings.RemoveIf([&](const CString& key, CVARDOBuilding*) { return SameId(key, id); });
+        return true;
     });
 }
 

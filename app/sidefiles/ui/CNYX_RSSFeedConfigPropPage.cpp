@@ -2,6 +2,7 @@
 
 #include "app/core/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "app/sidefiles/CNYX_RSSFeedConfig.h"
 #include "app/ui/Resource.h"
@@ -200,11 +201,16 @@ BOOL CNYX_RSSFeedConfigPropPage::OnSetActive() {
 
 BOOL CNYX_RSSFeedConfigPropPage::ResetActive() {
     try {
-        // The page works on the connection its host gave it; without one the device buttons rest.
-        const bool connected = m_pConnection != nullptr;
-        if (!connected)
+        if (m_pDoc != nullptr && m_pDoc->IsDeviceConnected()) {
+            CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+            if (connection != m_pConnection)
+                m_pConnection = connection;
+            EnableDeviceButtons(true);
+        } else {
+            m_pConnection.Release();
             EmptyGrid();
-        EnableDeviceButtons(connected);
+            EnableDeviceButtons(false);
+        }
         return TRUE;
     } catch (...) {
         vardo::LogFailure("CNYX_RSSFeedConfigPropPage::ResetActive - exception");
@@ -286,7 +292,7 @@ void CNYX_RSSFeedConfigPropPage::SetCellColour(IDispatch* row, long column, long
         CTroviListXRow::PutIndexed(row, DISPID_TROVIROW_BKCOLOR, column, CComVariant(static_cast<int>(colour)));
 }
 
-void CNYX_RSSFeedConfigPropPage::ShowFeed(const CNYX_RSSFeedConfig& feed, int position) {
+void CNYX_RSSFeedConfigPropPage::ShowFeed(const CNYX_RSSFeedConfig& feed, int position, const char* where) {
     m_chkFlash.SetCheck(feed.IsFlash() ? BST_CHECKED : BST_UNCHECKED);
     m_nMinuteCycle = feed.GetMinuteCycle();
     m_strFeedName = feed.GetFeedName();
@@ -297,7 +303,7 @@ void CNYX_RSSFeedConfigPropPage::ShowFeed(const CNYX_RSSFeedConfig& feed, int po
     for (int k = 0; k < feed.GetTokenCount(); ++k) {
         IDispatch* row = AddGridRow();
         if (row == nullptr) {
-            vardo::LogFailure("CNYX_RSSFeedConfigPropPage::ShowFeed - creating new row failed");
+            vardo::LogFailure(CString(where) + " - creating new row failed");
             return;
         }
         const CNYX_RSSFeedConfigToken* token = feed.GetTokenAt(k);
@@ -351,7 +357,7 @@ void CNYX_RSSFeedConfigPropPage::OnBnClickedButtonRead() {
             ShowMessage(IDS_NYX_RSSFEED_NO_FEED);
             return;
         }
-        ShowFeed(model, position);
+        ShowFeed(model, position, "CNYX_RSSFeedConfigPropPage::OnBnClickedButtonRead");
         ReadValues();
         SelectToken();
         CComVariant when;
@@ -465,7 +471,7 @@ void CNYX_RSSFeedConfigPropPage::OnBnClickedButtonImport() {
             ShowMessage(IDS_NYX_RSSFEED_UNREADABLE);
             return;
         }
-        ShowFeed(feed, m_cmbFeed.GetCurSel());
+        ShowFeed(feed, m_cmbFeed.GetCurSel(), "CNYX_RSSFeedConfigPropPage::OnBnClickedButtonImport");
     } catch (...) {
         vardo::LogFailure("CNYX_RSSFeedConfigPropPage::OnBnClickedButtonImport - exception");
     }

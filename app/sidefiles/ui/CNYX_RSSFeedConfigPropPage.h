@@ -79,7 +79,8 @@ private:
     // The chosen feed place (0..2), or -1 after telling the user it is none.
     int SelectedFeedPosition();
     // The feed's fields into the page and its tokens into the grid, numbered for `position`.
-    void ShowFeed(const CNYX_RSSFeedConfig& feed, int position);
+    // `where` names the handler in the log line of a row the grid does not give.
+    void ShowFeed(const CNYX_RSSFeedConfig& feed, int position, const char* where);
     void MakeFeed(CNYX_RSSFeedConfig& feed);
     void ShowMessage(UINT stringId);
     // The row's cell of `column` as text; empty when it holds none.

@@ -236,13 +236,13 @@ const ReadCase kCases[] = {
          struct {
              const char* text;
              int code;
-         } const types[] = {{"7", 7}, {"0", 0}, {"\xC3\xBF", 255}, {"A", 65}, {"12x", 65}, {"", 65}};
+         } const types[] = {{"7", 7}, {"0", 0}, {"\xC3\xBF", 255}, {"A", 65}, {"12x", 65}, {"", 0}};
          CVARDOModem record;
          for (const auto& type : types) {
              Read(record, "MODEM", std::string("<TYPE>") + type.text + "</TYPE>");
              EXPECT_EQ(static_cast<unsigned char>(record.GetTypeChar()), type.code) << type.text;
          }
-         EXPECT_NE(Written(record, "MODEM").find("\t<TYPE>65</TYPE>\n"), std::string::npos);
+         EXPECT_NE(Written(record, "MODEM").find("\t<TYPE>0</TYPE>\n"), std::string::npos);
      }},
     {"ElementTakesItsOwnParentValuesOverTheHoldersOnes",
      [] {

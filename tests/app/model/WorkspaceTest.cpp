@@ -136,7 +136,8 @@ TEST_F(WorkspaceTest, LookupsReachOneLevelBelowRoutersAndRemovalsReportWhatTheyR
     EXPECT_TRUE(m_workspace.RemoveBuildingWithId("B2"));
     EXPECT_EQ(m_workspace.GetBuildingWithId("b2"), nullptr);
     EXPECT_FALSE(m_workspace.RemoveBuildingWithId("b2"));
-    EXPECT_FALSE(m_workspace.GetProjectWithId("p1")->RemoveBuildingWithId("nowhere"));
+    // A project answers true whether it held the building or not; the workspace says whether one did.
+    EXPECT_TRUE(m_workspace.GetProjectWithId("p1")->RemoveBuildingWithId("nowhere"));
     EXPECT_TRUE(m_workspace.RemoveProjectWithId("p2"));
     EXPECT_FALSE(m_workspace.RemoveProjectWithId("p2"));
     EXPECT_EQ(m_workspace.GetProjectWithPos(1), nullptr);

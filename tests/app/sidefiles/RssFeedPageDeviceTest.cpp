@@ -146,10 +146,14 @@ protected:
     // runs; `more` queues the answers to what the page opens.
     void RunPage(const feedtest::PageDrive& drive, const feedtest::MoreAnswers& more = nullptr) {
         CNYX_RSSFeedConfigPropPage page;
-        page.m_pConnection = connection;
         feedtest::RunPage(
             page,
             [&](CNYX_RSSFeedConfigPropPage& shown, HWND h) {
+                // Without a document the page takes no connection when it becomes active: it is
+                // handed the simulator's, and a change of feed enables the device buttons.
+                shown.m_pConnection = connection;
+                ::SendMessage(h, WM_COMMAND, MAKELONG(IDC_NYX_RSSFEED_FEED, CBN_SELCHANGE),
+                              reinterpret_cast<LPARAM>(::GetDlgItem(h, IDC_NYX_RSSFEED_FEED)));
                 EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(h, IDC_NYX_RSSFEED_READ)));
                 drive(shown, h);
             },

@@ -12,6 +12,8 @@
 #include "app/ui/pages/CVARDOEmailTargetsPropPage.h"
 #include "app/ui/pages/CVARDOTCPIPPropPage.h"
 #include "app/model/CVARDOEmailTargets.h"
+#include "app/sidefiles/CNYX_RSSFeedConfig.h"
+#include "app/sidefiles/ui/CNYX_RSSFeedConfigPropPage.h"
 #include "afxwin/controls/CComboBox.h"
 
 #include "afxwin/controls/CTabCtrl.h"
@@ -73,6 +75,37 @@ TEST_F(OtherEditionPages, ObisAndRssPagesStandBeforeInfoWhereTheProtocolLeavesTh
     Form().ResetAllPages();
     EXPECT_EQ(ConfigPages::Text(info, IDC_VARDO_INFO_TYPE), "TRV-500") << "neither reloaded nor emptied";
     EXPECT_TRUE(Enabled(info, IDC_VARDO_INFO_READ));
+}
+
+TEST_F(OtherEditionPages, RssFeedPageReadsTheFeedOverTheDocumentsConnection) {
+    Connect();
+    CNYX_RSSFeedConfig stored;
+    stored.SetFeedName("Wetter");
+    stored.SetMinuteCycle(30);
+    stored.SetRequest("/rss/wetter.xml");
+    stored.SetIP("wetter.example.org");
+    stored.AddToken()->SetToken("Temperatur:");
+    CComPtr<INYXRssFeedConfig> object;
+    object.Attach(stored.GetDataToInterface());
+    ASSERT_TRUE(object);
+    CComVariant written;
+    ASSERT_EQ(doc.GetConnection()->WriteRssFeedConfig(CComVariant(1), object, &written), S_OK);
+
+    auto& page = Show<CNYX_RSSFeedConfigPropPage>(11);
+    ASSERT_TRUE(Enabled(page, IDC_NYX_RSSFEED_READ));
+    EXPECT_TRUE(Enabled(page, IDOK));
+    Click(page, IDC_NYX_RSSFEED_READ);
+    EXPECT_EQ(ConfigPages::Text(page, IDC_NYX_RSSFEED_NAME), "Wetter");
+    EXPECT_EQ(ConfigPages::Text(page, IDC_NYX_RSSFEED_CYCLE), "30");
+    EXPECT_EQ(page.GetGrid().GetRowCount(), 1);
+    EXPECT_FALSE(Received(536).empty()) << "read from the device";
+
+    // Coming back to the page after the disconnect finds no device.
+    doc.DisconnectFromDevice();
+    Show<CVARDOInfoPropPage>(12);
+    Show<CNYX_RSSFeedConfigPropPage>(11);
+    EXPECT_FALSE(Enabled(page, IDC_NYX_RSSFEED_READ));
+    EXPECT_FALSE(Enabled(page, IDOK));
 }
 
 // What the form view passes to the timer and constants pages.
