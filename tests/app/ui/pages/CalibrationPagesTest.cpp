@@ -326,6 +326,26 @@ TEST_F(CalibrationPages, ASingleStateReadAsksItsChannelAndLeavesTheRecord) {
     EXPECT_FALSE(Enabled(page, IDC_VARDO_STATE_READ_ALL));
 }
 
+TEST_F(CalibrationPages, EachStateReadButtonShowsItsOwnInput) {
+    device.WithState([](sim::DeviceState& state) {
+        for (int i = 0; i < 8; ++i)
+            state.inputs.states[i] = i % 2 == 0 ? 1 : 0;
+    });
+    Connect(2021);
+    model->SetSettingsRead(true);
+    auto& page = ShowStates();
+    constexpr int kReadIds[] = {IDC_VARDO_STATE_READ1, IDC_VARDO_STATE_READ2, IDC_VARDO_STATE_READ3,
+                                IDC_VARDO_STATE_READ4, IDC_VARDO_STATE_READ5, IDC_VARDO_STATE_READ6,
+                                IDC_VARDO_STATE_READ7, IDC_VARDO_STATE_READ8};
+    for (int i = 0; i < 8; ++i) {
+        Click(page, kReadIds[i]);
+        const std::vector<sim::Bytes> asked = Received(34);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(std::string(asked.back().begin(), asked.back().end()), std::to_string(i)) << "button " << i + 1;
+        EXPECT_EQ(Text(page, kStateValueIds[i]), i % 2 == 0 ? "1" : "0") << "button " << i + 1;
+    }
+}
+
 TEST_F(CalibrationPages, RelayStartStatesFromFirmware2021AClickChangesOnlyTheRecord) {
     device.WithState([](sim::DeviceState& state) { state.records[420] = {0x02, 0}; }); // relay 2 on
     Connect(2020);
