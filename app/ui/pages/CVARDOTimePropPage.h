@@ -87,7 +87,7 @@ protected:
     void OnCheckUseSNTP();
     LRESULT PopulateComboList(WPARAM wParam, LPARAM lParam);
     LRESULT OnItemEditEnd(WPARAM wParam, LPARAM lParam);
-    void OnListNotify(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnItemRead(NMHDR* pNMHDR, LRESULT* pResult);
     BOOL ParseAddress(CString& address) const;
     void ItemTest(int row);
     BOOL TestSNTPServer(const CString& address);

@@ -388,6 +388,9 @@ TEST_F(TimeServers, ChosenZoneAndServersReachTheDeviceInRowOrder) {
     SeedTimeSettings(ZoneMinutes(12), 12);
     auto& page = Show<CVARDOTimePropPage>(kTimePage);
     ASSERT_EQ(page.GetServerList().GetItemCount(), CVARDOTimePropPage::kServerRows);
+    EXPECT_EQ(page.GetServerList().GetExtendedStyle() & (LVS_EX_INFOTIP | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES),
+              LVS_EX_INFOTIP | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES)
+        << "a cut-off server name shows whole as a tip";
     EXPECT_EQ(page.GetServerList().GetItemText(0, CVARDOTimePropPage::kNameColumn), "ntp1.fau.de");
     EXPECT_EQ(page.m_nDeviceZoneIndex, 12);
     EXPECT_EQ(page.GetDlgItem(IDC_VARDO_TIME_ZONE)->SendMessage(CB_GETCURSEL, 0, 0), 12);
