@@ -226,6 +226,27 @@ TEST_F(CalibrationPages, ASingleReadShowsTheChannelAndLeavesTheRecord) {
     EXPECT_EQ(Text(page, kValueIds[1]), "Fehler");
 }
 
+TEST_F(CalibrationPages, EachTemperatureRowReadsItsChannelAndRefillsItsLengthList) {
+    device.WithState([](sim::DeviceState& state) {
+        for (int i = 0; i < 8; ++i)
+            state.inputs.temperatures[i] = 10.0f + i;
+    });
+    Connect();
+    auto& page = ShowTemperatures();
+    constexpr int kReadIds[] = {IDC_VARDO_TEMP_READ1, IDC_VARDO_TEMP_READ2, IDC_VARDO_TEMP_READ3, IDC_VARDO_TEMP_READ4,
+                                IDC_VARDO_TEMP_READ5, IDC_VARDO_TEMP_READ6, IDC_VARDO_TEMP_READ7, IDC_VARDO_TEMP_READ8};
+    for (int i = 0; i < 8; ++i) {
+        Click(page, kReadIds[i]);
+        CString reading;
+        reading.Format("%.2f", 10.0 + i);
+        EXPECT_EQ(Text(page, kValueIds[i]), reading) << "row " << i + 1;
+        Record().SetCableLongAt(i, 20 + i);
+        page.SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(kLengthIds[i], CBN_DROPDOWN)),
+                         reinterpret_cast<LPARAM>(page.GetDlgItem(kLengthIds[i])->m_hWnd));
+        EXPECT_EQ(LengthText(page, i), CString(std::to_string(20 + i).c_str())) << "row " << i + 1;
+    }
+}
+
 TEST_F(CalibrationPages, ApplyConfirmedSendsTheOffsetsAndKeepsLengthsInTheModel) {
     Connect();
     auto& page = ShowTemperatures();
