@@ -229,10 +229,13 @@ void CVARDOCalibrationFormView::OnDraw(CDC*) {}
 void CVARDOCalibrationFormView::OnInitialUpdate() {
     // As in the configuration view: only the look-up of the application, the document and the
     // program view is wanted, not the base's call of this view's Initialize.
-    vardo::Guarded("CVARDOCalibrationFormView::OnInitialUpdate", [&] {
+    const bool updated = vardo::Guarded("CVARDOCalibrationFormView::OnInitialUpdate", false, [&] {
         if (CVARDOFormView::Initialize())
             CFormView::OnInitialUpdate();
+        return true;
     });
+    if (!updated)
+        CFormView::OnInitialUpdate();
 }
 
 void CVARDOCalibrationFormView::OnSize(UINT nType, int cx, int cy) {

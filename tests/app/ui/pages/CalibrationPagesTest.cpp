@@ -614,6 +614,22 @@ TEST_F(ADConverterPage, TheCalculatorsOffsetAndSlopeGoIntoTheFieldsAndTheRecord)
     Click(page, IDC_VARDO_AD_CALC3);
     EXPECT_EQ(Text(page, kADOffsetIds[2]), "0.750000") << "a cancelled calculator changes nothing";
     EXPECT_EQ(AD().GetInput3Offset(), 0.75);
+
+    constexpr int kCalcIds[] = {IDC_VARDO_AD_CALC1, IDC_VARDO_AD_CALC2, IDC_VARDO_AD_CALC3, IDC_VARDO_AD_CALC4,
+                                IDC_VARDO_AD_CALC5, IDC_VARDO_AD_CALC6, IDC_VARDO_AD_CALC7, IDC_VARDO_AD_CALC8};
+    int opened = 0;
+    for (int i = 0; i < 8; ++i) {
+        Choose(page, kADUnitIds[i], 1 + i % 2);
+        const CString rowUnit = Text(page, kADUnitIds[i]);
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND calculator) {
+            ++opened;
+            EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_VALUE_UNIT), "[" + std::string(rowUnit) + "]")
+                << "the calculator of row " << i + 1;
+            PressDialogButton(calculator, IDCANCEL);
+        });
+        Click(page, kCalcIds[i]);
+        EXPECT_EQ(opened, i + 1) << "row " << i + 1 << " opens its calculator";
+    }
 }
 
 TEST_F(ADConverterPage, ReadsShowTheChannelsValueAndReadAllStoresThem) {
@@ -625,6 +641,14 @@ TEST_F(ADConverterPage, ReadsShowTheChannelsValueAndReadAllStoresThem) {
     Connect();
     model->SetSettingsRead(true);
     auto& page = ShowAD();
+    constexpr int kReadIds[] = {IDC_VARDO_AD_READ1, IDC_VARDO_AD_READ2, IDC_VARDO_AD_READ3, IDC_VARDO_AD_READ4,
+                                IDC_VARDO_AD_READ5, IDC_VARDO_AD_READ6, IDC_VARDO_AD_READ7, IDC_VARDO_AD_READ8};
+    for (int i : {0, 1, 3, 4, 5, 7}) {
+        Click(page, kReadIds[i]);
+        CString value;
+        value.Format("%f", 1.5 + i);
+        EXPECT_EQ(Text(page, kADValueIds[i]), value) << "input " << i + 1 << " reads channel " << i;
+    }
     Click(page, IDC_VARDO_AD_READ3);
     EXPECT_EQ(Text(page, kADValueIds[2]), "3.500000") << "input 3 reads channel 2";
     EXPECT_EQ(AD().GetInput3MeasuredValue(), 0.0) << "a single read leaves the record";
