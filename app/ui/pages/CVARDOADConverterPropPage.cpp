@@ -261,8 +261,9 @@ BOOL CVARDOADConverterPropPage::InitValues() {
             vardo::LogFailure("CVARDOADConverterPropPage::InitValues - Invalid connected device");
             return FALSE;
         }
-        if (!vardo::CalibrationUnitsForType(m_pDoc, RUD_READAD, m_units, "CVARDOADConverterPropPage::InitValues",
-                                            "Failed to get all units for AD converter"))
+        if (!vardo::CalibrationUnitsForType(
+                m_pDoc, RUD_READAD, m_units, "CVARDOADConverterPropPage::InitValues",
+                {"Invalid interface", "Invalid connection", "Failed to get all units for AD converter"}))
             return FALSE;
         for (int i = 0; i < kInputs; ++i) {
             for (INT_PTR unit = 0; unit < m_units.GetSize(); ++unit)

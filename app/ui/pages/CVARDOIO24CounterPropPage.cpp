@@ -173,9 +173,9 @@ BOOL CVARDOIO24CounterPropPage::Initialize() {
             return FALSE;
         }
         m_pConnection = m_pDoc != nullptr ? m_pDoc->GetConnection() : CComPtr<IVardoConnection>();
-        return vardo::CalibrationUnitsForType(m_pDoc, kIO24CounterType, m_units,
-                                              "CVARDOIO24CounterPropPage::Initialize",
-                                              "Failed to get array units from variant")
+        return vardo::CalibrationUnitsForType(
+                   m_pDoc, kIO24CounterType, m_units, "CVARDOIO24CounterPropPage::Initialize",
+                   {"Invalid interface", "Invalid connection", "Failed to get array units from variant"})
                    ? TRUE
                    : FALSE;
     });

@@ -922,6 +922,34 @@ TEST_F(CounterPage, ReadsStoreTheDevicesReadings) {
 
 }
 
+TEST_F(CounterPage, EachRowsReadAndWriteButtonsReachItsOwnChannel) {
+    device.WithState([](sim::DeviceState& state) {
+        for (int channel = 0; channel < 8; ++channel)
+            state.inputs.counters[channel] = sim::CounterInput{10.0 + channel, 0};
+    });
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    constexpr int kReadIds[] = {IDC_VARDO_CNT_READ1, IDC_VARDO_CNT_READ2, IDC_VARDO_CNT_READ3, IDC_VARDO_CNT_READ4,
+                                IDC_VARDO_CNT_READ5, IDC_VARDO_CNT_READ6, IDC_VARDO_CNT_READ7, IDC_VARDO_CNT_READ8};
+    constexpr int kWriteIds[] = {IDC_VARDO_CNT_WRITE1, IDC_VARDO_CNT_WRITE2, IDC_VARDO_CNT_WRITE3,
+                                 IDC_VARDO_CNT_WRITE4, IDC_VARDO_CNT_WRITE5, IDC_VARDO_CNT_WRITE6,
+                                 IDC_VARDO_CNT_WRITE7, IDC_VARDO_CNT_WRITE8};
+    for (int row = 0; row < 8; ++row) {
+        Click(page, kReadIds[row]);
+        CString reading;
+        reading.Format("%.6f", 10.0 + row);
+        EXPECT_EQ(Text(page, kCntValueIds[row]), reading) << "row " << row << " reads channel " << row;
+        page.SetDlgItemText(kCntValueIds[row], "500");
+        AnswerMessage(IDOK);
+        Click(page, kWriteIds[row]);
+        const std::vector<sim::Bytes> written = Received(250);
+        ASSERT_EQ(written.size(), static_cast<std::size_t>(row + 1));
+        ASSERT_GE(written.back().size(), 2u);
+        EXPECT_EQ(sim::GetLe<std::int16_t>(written.back(), 0), row) << "row " << row << " writes its channel";
+    }
+}
+
 TEST_F(CounterPage, GuestAccessKeepsWritingApplyAndResetOff) {
     sim::SetTextRecord(device, sim::kGuestPassword, "gast");
     Connect(2517, "", "gast");
