@@ -308,7 +308,7 @@ void CVARDOConfigFormView::OnInitialUpdate() {
     // size stands for: the sheet fills the view at any size.
     // The base's update would run this view's Initialize and rebuild the pages; only the look-up
     // of the application, the document and the program view is wanted here.
-    // A failure is logged under the size handler's name, as this view always has.
+    // A failure here goes to the log under the size handler's name.
     const bool updated = vardo::Guarded("CVARDOConfigFormView::OnSize", false, [&] {
         if (CVARDOFormView::Initialize())
             CFormView::OnInitialUpdate();
