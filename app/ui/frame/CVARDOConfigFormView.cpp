@@ -152,7 +152,7 @@ BOOL CVARDOConfigFormView::UpdateAllPages(HINSTANCE) {
             return FALSE;
         }
         FitSheet();
-        if (active >= 0 && m_pSheet != nullptr)
+        if (active >= 0 && m_pSheet != nullptr && GetParentFrame() != nullptr)
             m_pSheet->SetActivePage(active);
         return TRUE;
     });
