@@ -29,6 +29,14 @@ namespace {
 // The sheet's style: child, visible, context help, set-font.
 constexpr DWORD kCalibrationSheetStyle = 0x50002040;
 
+// The pages' places in the sheet.
+constexpr int kTempSensorPage = 0;
+constexpr int kADConverterPage = 1;
+constexpr int kStatePage = 2;
+constexpr int kCounterPage = 3;
+constexpr int kRelayPage = 4;
+constexpr int kVE24Page = 5;
+
 } // namespace
 
 CVARDOCalibrationFormView::CVARDOCalibrationFormView() : CVARDOFormView(IDD_VARDO_CALIBRATION_FORM) {}
@@ -109,8 +117,7 @@ BOOL CVARDOCalibrationFormView::Initialize() {
 BOOL CVARDOCalibrationFormView::InitializeVE24() {
     return vardo::Guarded("CVARDOCalibrationFormView::InitializeVE24", FALSE, [&]() -> BOOL {
         RemoveVE24Page();
-        if (m_pApplication == nullptr || !m_pApplication->IsTBQEdition() || m_pMainView == nullptr ||
-            m_pMainView->m_nVE24FirmwareVersion <= 0)
+        if (!HasVE24Module())
             return TRUE;
         m_pVE24Page = std::make_unique<CVARDOIO24CounterPropPage>();
         if (m_pSheet != nullptr) {
@@ -120,6 +127,11 @@ BOOL CVARDOCalibrationFormView::InitializeVE24() {
         }
         return TRUE;
     });
+}
+
+bool CVARDOCalibrationFormView::HasVE24Module() const {
+    return m_pApplication != nullptr && m_pApplication->IsTBQEdition() && m_pMainView != nullptr &&
+           m_pMainView->m_nVE24FirmwareVersion > 0;
 }
 
 void CVARDOCalibrationFormView::RemoveVE24Page() {
@@ -169,8 +181,11 @@ void CVARDOCalibrationFormView::ResetAllPages() {
     vardo::Guarded("CVARDOCalibrationFormView::ResetAllPages", [&] {
         if (m_pSheet == nullptr)
             return;
-        for (int index = 0; index < m_pSheet->GetPageCount(); ++index)
-            WithPageAt(index, [](auto& page) { page.EmptyPage(); });
+        const auto empty = [](auto& page) { page.EmptyPage(); };
+        for (int index : {kTempSensorPage, kADConverterPage, kCounterPage, kStatePage, kRelayPage})
+            WithPageAt(index, empty);
+        if (HasVE24Module() && m_pSheet->GetPageCount() > kVE24Page)
+            WithPageAt(kVE24Page, empty);
         // The module's page comes back with the next configured connection.
         RemoveVE24Page();
     });
@@ -214,10 +229,13 @@ void CVARDOCalibrationFormView::OnDraw(CDC*) {}
 void CVARDOCalibrationFormView::OnInitialUpdate() {
     // As in the configuration view: only the look-up of the application, the document and the
     // program view is wanted, not the base's call of this view's Initialize.
-    vardo::Guarded("CVARDOCalibrationFormView::OnInitialUpdate", [&] {
+    const bool updated = vardo::Guarded("CVARDOCalibrationFormView::OnInitialUpdate", false, [&] {
         if (CVARDOFormView::Initialize())
             CFormView::OnInitialUpdate();
+        return true;
     });
+    if (!updated)
+        CFormView::OnInitialUpdate();
 }
 
 void CVARDOCalibrationFormView::OnSize(UINT nType, int cx, int cy) {

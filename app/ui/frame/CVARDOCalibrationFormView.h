@@ -52,6 +52,8 @@ protected:
 
 private:
     void FitSheet();
+    // First edition, and the program view holds a module revision above 0.
+    bool HasVE24Module() const;
     void RemoveVE24Page();
     // The page at `index` when the sheet has it, it is of the class `kind` of `Page` and has its
     // window.

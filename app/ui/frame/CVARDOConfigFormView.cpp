@@ -152,7 +152,7 @@ BOOL CVARDOConfigFormView::UpdateAllPages(HINSTANCE) {
             return FALSE;
         }
         FitSheet();
-        if (active >= 0 && m_pSheet != nullptr)
+        if (active >= 0 && m_pSheet != nullptr && GetParentFrame() != nullptr)
             m_pSheet->SetActivePage(active);
         return TRUE;
     });
@@ -308,10 +308,14 @@ void CVARDOConfigFormView::OnInitialUpdate() {
     // size stands for: the sheet fills the view at any size.
     // The base's update would run this view's Initialize and rebuild the pages; only the look-up
     // of the application, the document and the program view is wanted here.
-    vardo::Guarded("CVARDOConfigFormView::OnInitialUpdate", [&] {
+    // A failure here goes to the log under the size handler's name.
+    const bool updated = vardo::Guarded("CVARDOConfigFormView::OnSize", false, [&] {
         if (CVARDOFormView::Initialize())
             CFormView::OnInitialUpdate();
+        return true;
     });
+    if (!updated)
+        CFormView::OnInitialUpdate();
 }
 
 void CVARDOConfigFormView::OnSize(UINT nType, int cx, int cy) {

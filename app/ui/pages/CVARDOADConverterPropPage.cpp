@@ -21,12 +21,23 @@
 IMPLEMENT_DYNCREATE(CVARDOADConverterPropPage, CVARDOResizablePage)
 
 BEGIN_MESSAGE_MAP(CVARDOADConverterPropPage, CVARDOBasePropPage)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AD_READ2, IDC_VARDO_AD_READ8, OnButtonInputAdRead)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AD_READ1, IDC_VARDO_AD_READ1, OnButtonInputAdRead)
+ON_BN_CLICKED(IDC_VARDO_AD_READ1, OnButtonInput1AdRead)
+ON_BN_CLICKED(IDC_VARDO_AD_READ2, OnButtonInput2AdRead)
+ON_BN_CLICKED(IDC_VARDO_AD_READ3, OnButtonInput3AdRead)
+ON_BN_CLICKED(IDC_VARDO_AD_READ4, OnButtonInput4AdRead)
+ON_BN_CLICKED(IDC_VARDO_AD_READ5, OnButtonInput5AdRead)
+ON_BN_CLICKED(IDC_VARDO_AD_READ6, OnButtonInput6AdRead)
+ON_BN_CLICKED(IDC_VARDO_AD_READ7, OnButtonInput7AdRead)
+ON_BN_CLICKED(IDC_VARDO_AD_READ8, OnButtonInput8AdRead)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AD_VOLTAGE1, IDC_VARDO_AD_CURRENT8, OnSignalKindClicked)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AD_CALC2, IDC_VARDO_AD_CALC8, OnButtonInputCalc)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AD_CALC1, IDC_VARDO_AD_CALC1, OnButtonInputCalc)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AD_CALC6, IDC_VARDO_AD_CALC6, OnButtonInputCalc)
+ON_BN_CLICKED(IDC_VARDO_AD_CALC1, OnButtonInput1Calc)
+ON_BN_CLICKED(IDC_VARDO_AD_CALC2, OnButtonInput2Calc)
+ON_BN_CLICKED(IDC_VARDO_AD_CALC3, OnButtonInput3Calc)
+ON_BN_CLICKED(IDC_VARDO_AD_CALC4, OnButtonInput4Calc)
+ON_BN_CLICKED(IDC_VARDO_AD_CALC5, OnButtonInput5Calc)
+ON_BN_CLICKED(IDC_VARDO_AD_CALC6, OnButtonInput6Calc)
+ON_BN_CLICKED(IDC_VARDO_AD_CALC7, OnButtonInput7Calc)
+ON_BN_CLICKED(IDC_VARDO_AD_CALC8, OnButtonInput8Calc)
 ON_BN_CLICKED(IDC_VARDO_AD_READ_ALL, OnButtonAllAdRead)
 ON_BN_CLICKED(IDC_VARDO_AD_APPLY, OnButtonADConverterFill)
 ON_BN_CLICKED(IDC_VARDO_AD_RESET, OnButtonADConverterRestart)
@@ -225,13 +236,17 @@ void CVARDOADConverterPropPage::FillRanges(int input, bool current) {
 }
 
 void CVARDOADConverterPropPage::AllAdConversionRead() {
-    if (m_pView == nullptr || !m_pView->GetFromConnectedDeviceADConversions())
-        vardo::LogFailure("CVARDOADConverterPropPage::AllAdConversionRead - Failed to get AD settings");
+    vardo::Guarded("CVARDOADConverterPropPage::AllAdConversionRead", [&] {
+        if (m_pView == nullptr || !m_pView->GetFromConnectedDeviceADConversions())
+            vardo::LogFailure("CVARDOADConverterPropPage::AllAdConversionRead - Failed to get AD settings");
+    });
 }
 
 void CVARDOADConverterPropPage::AllAdSettingsRead() {
-    if (m_pView == nullptr || !m_pView->GetFromConnectedDeviceADSettings())
-        vardo::LogFailure("CVARDOADConverterPropPage::AllAdSettingsRead - Failed to get AD settings");
+    vardo::Guarded("CVARDOADConverterPropPage::AllAdSettingsRead", [&] {
+        if (m_pView == nullptr || !m_pView->GetFromConnectedDeviceADSettings())
+            vardo::LogFailure("CVARDOADConverterPropPage::AllAdSettingsRead - Failed to get AD settings");
+    });
 }
 
 BOOL CVARDOADConverterPropPage::InitValues() {
@@ -246,8 +261,9 @@ BOOL CVARDOADConverterPropPage::InitValues() {
             vardo::LogFailure("CVARDOADConverterPropPage::InitValues - Invalid connected device");
             return FALSE;
         }
-        if (!vardo::CalibrationUnitsForType(m_pDoc, RUD_READAD, m_units, "CVARDOADConverterPropPage::InitValues",
-                                            "Failed to get all units for AD converter"))
+        if (!vardo::CalibrationUnitsForType(
+                m_pDoc, RUD_READAD, m_units, "CVARDOADConverterPropPage::InitValues",
+                {"Invalid interface", "Invalid connection", "Failed to get all units for AD converter"}))
             return FALSE;
         for (int i = 0; i < kInputs; ++i) {
             for (INT_PTR unit = 0; unit < m_units.GetSize(); ++unit)
@@ -317,11 +333,8 @@ void CVARDOADConverterPropPage::OnSignalKindClicked(UINT nID) {
 
 // The calculator starts from the row's measuring range and the value range 0 to 1 in the row's
 // unit; its offset and slope go into the fields and the record, not yet to the device.
-void CVARDOADConverterPropPage::OnButtonInputCalc(UINT nID) {
-    vardo::Guarded("CVARDOADConverterPropPage::OnButtonInputCalc", [&] {
-        const int input = ADRowOf(kADCalcIds, nID);
-        if (input < 0)
-            return;
+void CVARDOADConverterPropPage::InputCalcAs(int input, const char* handler) {
+    vardo::Guarded(handler, [&] {
         const bool voltage = m_voltage[input].GetCheck() == BST_CHECKED;
         const bool current = m_current[input].GetCheck() == BST_CHECKED;
         CVARDOADFactorCalcDlg calculator(this);
@@ -351,6 +364,38 @@ void CVARDOADConverterPropPage::OnButtonInputCalc(UINT nID) {
     });
 }
 
+void CVARDOADConverterPropPage::OnButtonInput1Calc() {
+    InputCalcAs(0, "CVARDOADConverterPropPage::OnButtonInput1Calc");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput2Calc() {
+    InputCalcAs(1, "CVARDOADConverterPropPage::OnButtonInput2Calc");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput3Calc() {
+    InputCalcAs(2, "CVARDOADConverterPropPage::OnButtonInput3Calc");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput4Calc() {
+    InputCalcAs(3, "CVARDOADConverterPropPage::OnButtonInput4Calc");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput5Calc() {
+    InputCalcAs(4, "CVARDOADConverterPropPage::OnButtonInput5Calc");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput6Calc() {
+    InputCalcAs(5, "CVARDOADConverterPropPage::OnButtonInput6Calc");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput7Calc() {
+    InputCalcAs(6, "CVARDOADConverterPropPage::OnButtonInput7Calc");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput8Calc() {
+    InputCalcAs(7, "CVARDOADConverterPropPage::OnButtonInput8Calc");
+}
+
 double CVARDOADConverterPropPage::ReadValue(int input) {
     int channel = input;
     double value = 0.0;
@@ -359,22 +404,53 @@ double CVARDOADConverterPropPage::ReadValue(int input) {
     return value;
 }
 
-void CVARDOADConverterPropPage::OnButtonInputAdRead(UINT nID) {
-    vardo::Guarded("CVARDOADConverterPropPage::OnButtonInputAdRead", [&] {
-        if (const int input = ADRowOf(kADReadIds, nID); input >= 0)
-            m_value[input].SetWindowText(ADFormatted(ReadValue(input)));
-    });
+void CVARDOADConverterPropPage::InputAdReadAs(int input, const char* handler) {
+    vardo::Guarded(handler, [&] { m_value[input].SetWindowText(ADFormatted(ReadValue(input))); });
+}
+
+void CVARDOADConverterPropPage::OnButtonInput1AdRead() {
+    InputAdReadAs(0, "CVARDOADConverterPropPage::OnButtonInput1AdRead");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput2AdRead() {
+    InputAdReadAs(1, "CVARDOADConverterPropPage::OnButtonInput2AdRead");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput3AdRead() {
+    InputAdReadAs(2, "CVARDOADConverterPropPage::OnButtonInput3AdRead");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput4AdRead() {
+    InputAdReadAs(3, "CVARDOADConverterPropPage::OnButtonInput4AdRead");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput5AdRead() {
+    InputAdReadAs(4, "CVARDOADConverterPropPage::OnButtonInput5AdRead");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput6AdRead() {
+    InputAdReadAs(5, "CVARDOADConverterPropPage::OnButtonInput6AdRead");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput7AdRead() {
+    InputAdReadAs(6, "CVARDOADConverterPropPage::OnButtonInput7AdRead");
+}
+
+void CVARDOADConverterPropPage::OnButtonInput8AdRead() {
+    InputAdReadAs(7, "CVARDOADConverterPropPage::OnButtonInput8AdRead");
 }
 
 void CVARDOADConverterPropPage::AllAdValueRead() {
-    std::array<double, kInputs> values{};
-    for (int i = 0; i < kInputs; ++i)
-        values[i] = ReadValue(i);
-    for (int i = 0; i < kInputs; ++i) {
-        m_value[i].SetWindowText(ADFormatted(values[i]));
-        if (m_pADConverter != nullptr)
-            m_pADConverter->SetInputMeasuredValue(i, values[i]);
-    }
+    vardo::Guarded("CVARDOADConverterPropPage::AllAdValueRead", [&] {
+        std::array<double, kInputs> values{};
+        for (int i = 0; i < kInputs; ++i)
+            values[i] = ReadValue(i);
+        for (int i = 0; i < kInputs; ++i) {
+            m_value[i].SetWindowText(ADFormatted(values[i]));
+            if (m_pADConverter != nullptr)
+                m_pADConverter->SetInputMeasuredValue(i, values[i]);
+        }
+    });
 }
 
 void CVARDOADConverterPropPage::OnButtonAllAdRead() {

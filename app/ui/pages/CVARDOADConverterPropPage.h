@@ -43,9 +43,23 @@ protected:
     void AllAdConversionRead();
     void AllAdValueRead();
 
-    void OnButtonInputAdRead(UINT nID);
+    void OnButtonInput1AdRead();
+    void OnButtonInput2AdRead();
+    void OnButtonInput3AdRead();
+    void OnButtonInput4AdRead();
+    void OnButtonInput5AdRead();
+    void OnButtonInput6AdRead();
+    void OnButtonInput7AdRead();
+    void OnButtonInput8AdRead();
     void OnSignalKindClicked(UINT nID);
-    void OnButtonInputCalc(UINT nID);
+    void OnButtonInput1Calc();
+    void OnButtonInput2Calc();
+    void OnButtonInput3Calc();
+    void OnButtonInput4Calc();
+    void OnButtonInput5Calc();
+    void OnButtonInput6Calc();
+    void OnButtonInput7Calc();
+    void OnButtonInput8Calc();
     void OnButtonAllAdRead();
     void OnButtonADConverterFill();
     void OnButtonADConverterRestart();
@@ -57,6 +71,9 @@ private:
     void ShowRecord();
     // The current value of `input`'s channel from the device; 0 when the read fails.
     double ReadValue(int input);
+    // The read button and the calculator of `input`, with the handler's name for its log line.
+    void InputAdReadAs(int input, const char* handler);
+    void InputCalcAs(int input, const char* handler);
     void EnableFields(BOOL enable);
     void EnableCommands(BOOL enable);
     static CString SelectedText(const CComboBox& list);

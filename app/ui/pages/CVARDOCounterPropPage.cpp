@@ -27,18 +27,34 @@ ON_BN_CLICKED(IDC_VARDO_CNT_TARIFF4, OnCheckInput3Tariff)
 ON_BN_CLICKED(IDC_VARDO_CNT_TARIFF6, OnCheckInput5Tariff)
 ON_BN_CLICKED(IDC_VARDO_CNT_SYNCHRON8, OnCheckInput7Synchron)
 ON_CONTROL_RANGE(EN_CHANGE, IDC_VARDO_CNT_FACTOR1, IDC_VARDO_CNT_FACTOR5, OnUpperFactorChanged)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_WRITE1, IDC_VARDO_CNT_WRITE1, OnButtonInputValuefill)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_WRITE2, IDC_VARDO_CNT_WRITE2, OnButtonInputValuefill)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_WRITE3, IDC_VARDO_CNT_WRITE8, OnButtonInputValuefill)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_READ1, IDC_VARDO_CNT_READ3, OnButtonInputRead)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_READ4, IDC_VARDO_CNT_READ8, OnButtonInputRead)
+ON_BN_CLICKED(IDC_VARDO_CNT_WRITE1, OnButtonInput1Valuefill)
+ON_BN_CLICKED(IDC_VARDO_CNT_WRITE2, OnButtonInput2Valuefill)
+ON_BN_CLICKED(IDC_VARDO_CNT_WRITE3, OnButtonInput3Valuefill)
+ON_BN_CLICKED(IDC_VARDO_CNT_WRITE4, OnButtonInput4Valuefill)
+ON_BN_CLICKED(IDC_VARDO_CNT_WRITE5, OnButtonInput5Valuefill)
+ON_BN_CLICKED(IDC_VARDO_CNT_WRITE6, OnButtonInput6Valuefill)
+ON_BN_CLICKED(IDC_VARDO_CNT_WRITE7, OnButtonInput7Valuefill)
+ON_BN_CLICKED(IDC_VARDO_CNT_WRITE8, OnButtonInput8Valuefill)
+ON_BN_CLICKED(IDC_VARDO_CNT_READ1, OnButtonInput1Read)
+ON_BN_CLICKED(IDC_VARDO_CNT_READ2, OnButtonInput2Read)
+ON_BN_CLICKED(IDC_VARDO_CNT_READ3, OnButtonInput3Read)
+ON_BN_CLICKED(IDC_VARDO_CNT_READ4, OnButtonInput4Read)
+ON_BN_CLICKED(IDC_VARDO_CNT_READ5, OnButtonInput5Read)
+ON_BN_CLICKED(IDC_VARDO_CNT_READ6, OnButtonInput6Read)
+ON_BN_CLICKED(IDC_VARDO_CNT_READ7, OnButtonInput7Read)
+ON_BN_CLICKED(IDC_VARDO_CNT_READ8, OnButtonInput8Read)
 ON_BN_CLICKED(IDC_VARDO_CNT_READ_ALL, OnButtonAllCounterValueRead)
 ON_BN_CLICKED(IDC_VARDO_CNT_APPLY, OnButtonCounterFill)
 ON_BN_CLICKED(IDC_VARDO_CNT_RESET, OnButtonCounterRestart)
 ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_VARDO_CNT_UNIT1, IDC_VARDO_CNT_UNIT8, OnUnitChanged)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_CALC2, IDC_VARDO_CNT_CALC8, OnButtonInputCalc)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_CALC1, IDC_VARDO_CNT_CALC1, OnButtonInputCalc)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_CNT_CALC6, IDC_VARDO_CNT_CALC6, OnButtonInputCalc)
+ON_BN_CLICKED(IDC_VARDO_CNT_CALC1, OnButtonInput1Calc)
+ON_BN_CLICKED(IDC_VARDO_CNT_CALC2, OnButtonInput2Calc)
+ON_BN_CLICKED(IDC_VARDO_CNT_CALC3, OnButtonInput3Calc)
+ON_BN_CLICKED(IDC_VARDO_CNT_CALC4, OnButtonInput4Calc)
+ON_BN_CLICKED(IDC_VARDO_CNT_CALC5, OnButtonInput5Calc)
+ON_BN_CLICKED(IDC_VARDO_CNT_CALC6, OnButtonInput6Calc)
+ON_BN_CLICKED(IDC_VARDO_CNT_CALC7, OnButtonInput7Calc)
+ON_BN_CLICKED(IDC_VARDO_CNT_CALC8, OnButtonInput8Calc)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -201,10 +217,12 @@ BOOL CVARDOCounterPropPage::Initialize() {
 }
 
 BOOL CVARDOCounterPropPage::AllCounterFactorRead() {
-    if (m_pView != nullptr && m_pView->GetFromConnectedDeviceAllCounterFactorsUnitsTarifs())
-        return TRUE;
-    vardo::LogFailure("CVARDOCounterPropPage::AllCounterFactorRead - Failed to get all counter factors");
-    return FALSE;
+    return vardo::Guarded("CVARDOCounterPropPage::AllCounterFactorRead", FALSE, [&]() -> BOOL {
+        if (m_pView != nullptr && m_pView->GetFromConnectedDeviceAllCounterFactorsUnitsTarifs())
+            return TRUE;
+        vardo::LogFailure("CVARDOCounterPropPage::AllCounterFactorRead - Failed to get all counter factors");
+        return FALSE;
+    });
 }
 
 BOOL CVARDOCounterPropPage::InitValues() {
@@ -216,7 +234,7 @@ BOOL CVARDOCounterPropPage::InitValues() {
             return FALSE;
         }
         if (!vardo::CalibrationUnitsForType(m_pDoc, RUD_READCOUNTER, m_units, "CVARDOCounterPropPage::InitValues",
-                                            "unknown exception caught"))
+                                            {"Invalid vardo", "Invalid vardo connection", "unknown exception caught"}))
             return FALSE;
         for (int i = 0; i < kInputs; ++i) {
             m_unit[i].ResetContent();
@@ -357,11 +375,8 @@ void CVARDOCounterPropPage::OnUpperFactorChanged(UINT nID) {
     });
 }
 
-void CVARDOCounterPropPage::OnButtonInputValuefill(UINT nID) {
-    vardo::Guarded("CVARDOCounterPropPage::OnButtonInputValuefill", [&] {
-        const int row = CounterRowOf(kCounterWriteIds, nID);
-        if (row < 0)
-            return;
+void CVARDOCounterPropPage::InputValuefillAs(int row, const char* handler) {
+    vardo::Guarded(handler, [&] {
         const CString text = FieldText(kCounterValueIds[row]);
         double reading = 0.0;
         // A text without a number would write 0 over the meter reading.
@@ -386,16 +401,47 @@ void CVARDOCounterPropPage::OnButtonInputValuefill(UINT nID) {
     });
 }
 
-void CVARDOCounterPropPage::OnButtonInputRead(UINT nID) {
-    vardo::Guarded("CVARDOCounterPropPage::OnButtonInputRead", [&] {
-        int channel = CounterRowOf(kCounterReadIds, nID);
-        if (channel < 0 || m_pDoc == nullptr)
+void CVARDOCounterPropPage::OnButtonInput1Valuefill() {
+    InputValuefillAs(0, "CVARDOCounterPropPage::OnButtonInput1Valuefill");
+}
+
+void CVARDOCounterPropPage::OnButtonInput2Valuefill() {
+    InputValuefillAs(1, "CVARDOCounterPropPage::OnButtonInput2Valuefill");
+}
+
+void CVARDOCounterPropPage::OnButtonInput3Valuefill() {
+    InputValuefillAs(2, "CVARDOCounterPropPage::OnButtonInput3Valuefill");
+}
+
+void CVARDOCounterPropPage::OnButtonInput4Valuefill() {
+    InputValuefillAs(3, "CVARDOCounterPropPage::OnButtonInput4Valuefill");
+}
+
+void CVARDOCounterPropPage::OnButtonInput5Valuefill() {
+    InputValuefillAs(4, "CVARDOCounterPropPage::OnButtonInput5Valuefill");
+}
+
+void CVARDOCounterPropPage::OnButtonInput6Valuefill() {
+    InputValuefillAs(5, "CVARDOCounterPropPage::OnButtonInput6Valuefill");
+}
+
+void CVARDOCounterPropPage::OnButtonInput7Valuefill() {
+    InputValuefillAs(6, "CVARDOCounterPropPage::OnButtonInput7Valuefill");
+}
+
+void CVARDOCounterPropPage::OnButtonInput8Valuefill() {
+    InputValuefillAs(7, "CVARDOCounterPropPage::OnButtonInput8Valuefill");
+}
+
+void CVARDOCounterPropPage::InputReadAs(int row, const char* handler) {
+    vardo::Guarded(handler, [&] {
+        if (m_pDoc == nullptr)
             return;
-        const int row = channel;
+        int channel = row;
         double reading = 0.0;
         CString unit;
         if (!m_pDoc->GetFromConnectedDeviceCounterValueAndUnit(channel, reading, unit)) {
-            vardo::LogFailure("CVARDOCounterPropPage::OnButtonInputRead - Failed to read counter value");
+            vardo::LogFailure(CString(handler) + " - Failed to read counter value");
             return;
         }
         m_value[row].SetWindowText(CounterFormatted(reading));
@@ -405,6 +451,38 @@ void CVARDOCounterPropPage::OnButtonInputRead(UINT nID) {
             m_pCounter->SetInputUnit(row, unit);
         }
     });
+}
+
+void CVARDOCounterPropPage::OnButtonInput1Read() {
+    InputReadAs(0, "CVARDOCounterPropPage::OnButtonInput1Read");
+}
+
+void CVARDOCounterPropPage::OnButtonInput2Read() {
+    InputReadAs(1, "CVARDOCounterPropPage::OnButtonInput2Read");
+}
+
+void CVARDOCounterPropPage::OnButtonInput3Read() {
+    InputReadAs(2, "CVARDOCounterPropPage::OnButtonInput3Read");
+}
+
+void CVARDOCounterPropPage::OnButtonInput4Read() {
+    InputReadAs(3, "CVARDOCounterPropPage::OnButtonInput4Read");
+}
+
+void CVARDOCounterPropPage::OnButtonInput5Read() {
+    InputReadAs(4, "CVARDOCounterPropPage::OnButtonInput5Read");
+}
+
+void CVARDOCounterPropPage::OnButtonInput6Read() {
+    InputReadAs(5, "CVARDOCounterPropPage::OnButtonInput6Read");
+}
+
+void CVARDOCounterPropPage::OnButtonInput7Read() {
+    InputReadAs(6, "CVARDOCounterPropPage::OnButtonInput7Read");
+}
+
+void CVARDOCounterPropPage::OnButtonInput8Read() {
+    InputReadAs(7, "CVARDOCounterPropPage::OnButtonInput8Read");
 }
 
 void CVARDOCounterPropPage::OnButtonAllCounterValueRead() {
@@ -472,11 +550,8 @@ void CVARDOCounterPropPage::OnUnitChanged(UINT nID) {
 
 // The electricity calculator for kWh, the gas and water calculator for m^3 and l; the factor it
 // computed goes into the row's field only, as typed there.
-void CVARDOCounterPropPage::OnButtonInputCalc(UINT nID) {
-    vardo::Guarded("CVARDOCounterPropPage::OnButtonInputCalc", [&] {
-        const int row = CounterRowOf(kCounterCalcIds, nID);
-        if (row < 0)
-            return;
+void CVARDOCounterPropPage::InputCalcAs(int row, const char* handler) {
+    vardo::Guarded(handler, [&] {
         const CString unit = UnitText(row);
         std::unique_ptr<CVARDOCurrentCalcDlg> calculator;
         if (unit.CompareNoCase(kCounterElectricityUnit) == 0)
@@ -486,6 +561,38 @@ void CVARDOCounterPropPage::OnButtonInputCalc(UINT nID) {
         if (calculator != nullptr && calculator->DoModal() == IDOK)
             m_factor[row].SetWindowText(calculator->m_strFactor);
     });
+}
+
+void CVARDOCounterPropPage::OnButtonInput1Calc() {
+    InputCalcAs(0, "CVARDOCounterPropPage::OnButtonInput1Calc");
+}
+
+void CVARDOCounterPropPage::OnButtonInput2Calc() {
+    InputCalcAs(1, "CVARDOCounterPropPage::OnButtonInput2Calc");
+}
+
+void CVARDOCounterPropPage::OnButtonInput3Calc() {
+    InputCalcAs(2, "CVARDOCounterPropPage::OnButtonInput3Calc");
+}
+
+void CVARDOCounterPropPage::OnButtonInput4Calc() {
+    InputCalcAs(3, "CVARDOCounterPropPage::OnButtonInput4Calc");
+}
+
+void CVARDOCounterPropPage::OnButtonInput5Calc() {
+    InputCalcAs(4, "CVARDOCounterPropPage::OnButtonInput5Calc");
+}
+
+void CVARDOCounterPropPage::OnButtonInput6Calc() {
+    InputCalcAs(5, "CVARDOCounterPropPage::OnButtonInput6Calc");
+}
+
+void CVARDOCounterPropPage::OnButtonInput7Calc() {
+    InputCalcAs(6, "CVARDOCounterPropPage::OnButtonInput7Calc");
+}
+
+void CVARDOCounterPropPage::OnButtonInput8Calc() {
+    InputCalcAs(7, "CVARDOCounterPropPage::OnButtonInput8Calc");
 }
 
 void CVARDOCounterPropPage::OnDestroy() {

@@ -46,16 +46,42 @@ protected:
     void OnCheckInput5Tariff();
     void OnCheckInput7Synchron();
     void OnUpperFactorChanged(UINT nID);
-    void OnButtonInputValuefill(UINT nID);
-    void OnButtonInputRead(UINT nID);
+    void OnButtonInput1Valuefill();
+    void OnButtonInput2Valuefill();
+    void OnButtonInput3Valuefill();
+    void OnButtonInput4Valuefill();
+    void OnButtonInput5Valuefill();
+    void OnButtonInput6Valuefill();
+    void OnButtonInput7Valuefill();
+    void OnButtonInput8Valuefill();
+    void OnButtonInput1Read();
+    void OnButtonInput2Read();
+    void OnButtonInput3Read();
+    void OnButtonInput4Read();
+    void OnButtonInput5Read();
+    void OnButtonInput6Read();
+    void OnButtonInput7Read();
+    void OnButtonInput8Read();
     void OnButtonAllCounterValueRead();
     void OnButtonCounterFill();
     void OnButtonCounterRestart();
     void OnUnitChanged(UINT nID);
-    void OnButtonInputCalc(UINT nID);
+    void OnButtonInput1Calc();
+    void OnButtonInput2Calc();
+    void OnButtonInput3Calc();
+    void OnButtonInput4Calc();
+    void OnButtonInput5Calc();
+    void OnButtonInput6Calc();
+    void OnButtonInput7Calc();
+    void OnButtonInput8Calc();
     void OnDestroy();
 
 private:
+    // The write-value, read and calculator buttons of `row`, with the handler's name for its log
+    // line.
+    void InputValuefillAs(int row, const char* handler);
+    void InputReadAs(int row, const char* handler);
+    void InputCalcAs(int row, const char* handler);
     // The tariff box of `row` (1, 3 or 5) tying it to the row above, as the box shows it.
     void ApplyTariff(int row);
     // The stored factor, reading and unit of `row` in its fields, which are enabled again.

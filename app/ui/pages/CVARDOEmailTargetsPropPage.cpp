@@ -236,10 +236,10 @@ void CVARDOEmailTargetsPropPage::OnButtonRead() {
 }
 
 void CVARDOEmailTargetsPropPage::OnButtonHelp() {
-    ShowHelpTopic("EmailSecurity.htm");
+    vardo::Guarded("CVARDOEmailTargetsPropPage::OnButtonHelp", [&] { ShowHelpTopic("EmailSecurity.htm"); });
 }
 
 void CVARDOEmailTargetsPropPage::OnDestroy() {
-    m_languageList.ResetContent();
+    vardo::Guarded("CVARDOEmailTargetsPropPage::OnDestroy", [&] { m_languages.RemoveAll(); });
     CVARDOConfigBasePropPage::OnDestroy();
 }

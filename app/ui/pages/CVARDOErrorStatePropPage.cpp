@@ -397,5 +397,5 @@ void CVARDOErrorStatePropPage::OnButtonRead() {
 }
 
 void CVARDOErrorStatePropPage::OnButtonHelp() {
-    ShowHelpTopic("ErrorNumbers.htm");
+    vardo::Guarded("CVARDOErrorStatePropPage::OnButtonHelp", [&] { ShowHelpTopic("ErrorNumbers.htm"); });
 }

@@ -173,9 +173,9 @@ BOOL CVARDOIO24CounterPropPage::Initialize() {
             return FALSE;
         }
         m_pConnection = m_pDoc != nullptr ? m_pDoc->GetConnection() : CComPtr<IVardoConnection>();
-        return vardo::CalibrationUnitsForType(m_pDoc, kIO24CounterType, m_units,
-                                              "CVARDOIO24CounterPropPage::Initialize",
-                                              "Failed to get array units from variant")
+        return vardo::CalibrationUnitsForType(
+                   m_pDoc, kIO24CounterType, m_units, "CVARDOIO24CounterPropPage::Initialize",
+                   {"Invalid interface", "Invalid connection", "Failed to get array units from variant"})
                    ? TRUE
                    : FALSE;
     });
@@ -429,18 +429,20 @@ void CVARDOIO24CounterPropPage::OnItemEditEnd(LONG row, LONG column, const VARIA
 }
 
 BOOL CVARDOIO24CounterPropPage::SetValueForItem(CString text, int index) {
-    text.Trim();
-    if (text.IsEmpty()) {
-        vardo::LogFailure("CVARDOIO24CounterPropPage::SetValueForItem - Empty value");
-        return FALSE;
-    }
-    CVARDOIO24Counter* counter = GetCounterAt(index);
-    if (counter == nullptr) {
-        vardo::LogFailure("CVARDOIO24CounterPropPage::SetValueForItem - Failed to get ve24 counter");
-        return FALSE;
-    }
-    counter->SetValue(std::atof(text));
-    return TRUE;
+    return vardo::Guarded("CVARDOIO24CounterPropPage::SetValueForItem", FALSE, [&]() -> BOOL {
+        text.Trim();
+        if (text.IsEmpty()) {
+            vardo::LogFailure("CVARDOIO24CounterPropPage::SetValueForItem - Empty value");
+            return FALSE;
+        }
+        CVARDOIO24Counter* counter = GetCounterAt(index);
+        if (counter == nullptr) {
+            vardo::LogFailure("CVARDOIO24CounterPropPage::SetValueForItem - Failed to get ve24 counter");
+            return FALSE;
+        }
+        counter->SetValue(std::atof(text));
+        return TRUE;
+    });
 }
 
 void CVARDOIO24CounterPropPage::OnButtonPressed(LONG row, LONG, BOOL* result) {

@@ -9,12 +9,17 @@
 
 #include "afxwin/window/WaitCursor.h"
 
-#include <algorithm>
-
 IMPLEMENT_DYNCREATE(CVARDOStatePropPage, CVARDOResizablePage)
 
 BEGIN_MESSAGE_MAP(CVARDOStatePropPage, CVARDOBasePropPage)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_STATE_READ1, IDC_VARDO_STATE_READ8, OnButtonReadInput)
+ON_BN_CLICKED(IDC_VARDO_STATE_READ1, OnButtonReadInput1)
+ON_BN_CLICKED(IDC_VARDO_STATE_READ2, OnButtonReadInput2)
+ON_BN_CLICKED(IDC_VARDO_STATE_READ3, OnButtonReadInput3)
+ON_BN_CLICKED(IDC_VARDO_STATE_READ4, OnButtonReadInput4)
+ON_BN_CLICKED(IDC_VARDO_STATE_READ5, OnButtonReadInput5)
+ON_BN_CLICKED(IDC_VARDO_STATE_READ6, OnButtonReadInput6)
+ON_BN_CLICKED(IDC_VARDO_STATE_READ7, OnButtonReadInput7)
+ON_BN_CLICKED(IDC_VARDO_STATE_READ8, OnButtonReadInput8)
 ON_BN_CLICKED(IDC_VARDO_STATE_READ_ALL, OnButtonAllStatesRead)
 END_MESSAGE_MAP()
 
@@ -151,12 +156,8 @@ BOOL CVARDOStatePropPage::EmptyPage() {
     });
 }
 
-void CVARDOStatePropPage::OnButtonReadInput(UINT nID) {
-    vardo::Guarded("CVARDOStatePropPage::OnButtonReadInput", [&] {
-        const auto found = std::find(kStateReadIds.begin(), kStateReadIds.end(), static_cast<int>(nID));
-        if (found == kStateReadIds.end())
-            return;
-        const int input = static_cast<int>(found - kStateReadIds.begin());
+void CVARDOStatePropPage::ReadInput(int input) {
+    vardo::Guarded("CVARDOStatePropPage::ReadInput", [&] {
         CWaitCursor wait;
         int channel = input;
         int state = 0;
@@ -166,6 +167,38 @@ void CVARDOStatePropPage::OnButtonReadInput(UINT nID) {
         text.Format("%u", static_cast<unsigned>(state));
         ShowState(input, text);
     });
+}
+
+void CVARDOStatePropPage::OnButtonReadInput1() {
+    ReadInput(0);
+}
+
+void CVARDOStatePropPage::OnButtonReadInput2() {
+    ReadInput(1);
+}
+
+void CVARDOStatePropPage::OnButtonReadInput3() {
+    ReadInput(2);
+}
+
+void CVARDOStatePropPage::OnButtonReadInput4() {
+    ReadInput(3);
+}
+
+void CVARDOStatePropPage::OnButtonReadInput5() {
+    ReadInput(4);
+}
+
+void CVARDOStatePropPage::OnButtonReadInput6() {
+    ReadInput(5);
+}
+
+void CVARDOStatePropPage::OnButtonReadInput7() {
+    ReadInput(6);
+}
+
+void CVARDOStatePropPage::OnButtonReadInput8() {
+    ReadInput(7);
 }
 
 void CVARDOStatePropPage::OnButtonAllStatesRead() {

@@ -32,12 +32,22 @@ protected:
     BOOL Initialize();
     BOOL InitValues();
     BOOL AllStatesRead();
-    void OnButtonReadInput(UINT nID);
+    // The read buttons of inputs 1 to 8: the input's state fresh from the device, the record
+    // unchanged.
+    void OnButtonReadInput1();
+    void OnButtonReadInput2();
+    void OnButtonReadInput3();
+    void OnButtonReadInput4();
+    void OnButtonReadInput5();
+    void OnButtonReadInput6();
+    void OnButtonReadInput7();
+    void OnButtonReadInput8();
     void OnButtonAllStatesRead();
 
 private:
     void ShowState(int input, const CString& text);
     void ShowRecord();
+    void ReadInput(int input);
 
     std::array<CString, kInputs> m_strState;
     CVARDOState* m_pState = nullptr;

@@ -19,13 +19,27 @@
 IMPLEMENT_DYNCREATE(CVARDOTempSensorPropPage, CVARDOResizablePage)
 
 BEGIN_MESSAGE_MAP(CVARDOTempSensorPropPage, CVARDOBasePropPage)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_TEMP_READ1, IDC_VARDO_TEMP_READ8, OnButtonTempRead)
+ON_BN_CLICKED(IDC_VARDO_TEMP_READ1, OnButtonTemp1Read)
+ON_BN_CLICKED(IDC_VARDO_TEMP_READ2, OnButtonTemp2Read)
+ON_BN_CLICKED(IDC_VARDO_TEMP_READ3, OnButtonTemp3Read)
+ON_BN_CLICKED(IDC_VARDO_TEMP_READ4, OnButtonTemp4Read)
+ON_BN_CLICKED(IDC_VARDO_TEMP_READ5, OnButtonTemp5Read)
+ON_BN_CLICKED(IDC_VARDO_TEMP_READ6, OnButtonTemp6Read)
+ON_BN_CLICKED(IDC_VARDO_TEMP_READ7, OnButtonTemp7Read)
+ON_BN_CLICKED(IDC_VARDO_TEMP_READ8, OnButtonTemp8Read)
 ON_BN_CLICKED(IDC_VARDO_TEMP_READ_ALL, OnButtonAllTempSensorValueRead)
 ON_BN_CLICKED(IDC_VARDO_TEMP_APPLY, OnButtonTempsensorFill)
 ON_BN_CLICKED(IDC_VARDO_TEMP_RESET, OnButtonRestartInputTemp)
 ON_CONTROL_RANGE(CBN_EDITCHANGE, IDC_VARDO_TEMP_LENGTH1, IDC_VARDO_TEMP_DIAMETER8, OnLengthEdited)
 ON_CONTROL_RANGE(CBN_SELCHANGE, IDC_VARDO_TEMP_LENGTH1, IDC_VARDO_TEMP_DIAMETER8, OnSelectionChanged)
-ON_CONTROL_RANGE(CBN_DROPDOWN, IDC_VARDO_TEMP_LENGTH1, IDC_VARDO_TEMP_DIAMETER8, OnUpdateComboInputLong)
+ON_CONTROL(CBN_DROPDOWN, IDC_VARDO_TEMP_LENGTH1, OnUpdateComboInput1Long)
+ON_CONTROL(CBN_DROPDOWN, IDC_VARDO_TEMP_LENGTH2, OnUpdateComboInput2Long)
+ON_CONTROL(CBN_DROPDOWN, IDC_VARDO_TEMP_LENGTH3, OnUpdateComboInput3Long)
+ON_CONTROL(CBN_DROPDOWN, IDC_VARDO_TEMP_LENGTH4, OnUpdateComboInput4Long)
+ON_CONTROL(CBN_DROPDOWN, IDC_VARDO_TEMP_LENGTH5, OnUpdateComboInput5Long)
+ON_CONTROL(CBN_DROPDOWN, IDC_VARDO_TEMP_LENGTH6, OnUpdateComboInput6Long)
+ON_CONTROL(CBN_DROPDOWN, IDC_VARDO_TEMP_LENGTH7, OnUpdateComboInput7Long)
+ON_CONTROL(CBN_DROPDOWN, IDC_VARDO_TEMP_LENGTH8, OnUpdateComboInput8Long)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -304,16 +318,47 @@ void CVARDOTempSensorPropPage::OnSelectionChanged(UINT nID) {
     });
 }
 
-void CVARDOTempSensorPropPage::OnUpdateComboInputLong(UINT nID) {
-    vardo::Guarded("CVARDOTempSensorPropPage::OnUpdateComboInputLong", [&] {
-        const int input = TempRowOf(kTempLengthIds, nID);
-        if (input < 0 || m_pTempSensor == nullptr)
+void CVARDOTempSensorPropPage::UpdateComboInputLongAs(int input, const char* handler) {
+    vardo::Guarded(handler, [&] {
+        if (m_pTempSensor == nullptr)
             return;
         FillLengthPresets(input);
         CString length;
         length.Format("%i", static_cast<int>(m_pTempSensor->GetCableLongAt(input)));
         m_length[input].SetValueText(length);
     });
+}
+
+void CVARDOTempSensorPropPage::OnUpdateComboInput1Long() {
+    UpdateComboInputLongAs(0, "CVARDOTempSensorPropPage::OnUpdateComboInput1Long");
+}
+
+void CVARDOTempSensorPropPage::OnUpdateComboInput2Long() {
+    UpdateComboInputLongAs(1, "CVARDOTempSensorPropPage::OnUpdateComboInput2Long");
+}
+
+void CVARDOTempSensorPropPage::OnUpdateComboInput3Long() {
+    UpdateComboInputLongAs(2, "CVARDOTempSensorPropPage::OnUpdateComboInput3Long");
+}
+
+void CVARDOTempSensorPropPage::OnUpdateComboInput4Long() {
+    UpdateComboInputLongAs(3, "CVARDOTempSensorPropPage::OnUpdateComboInput4Long");
+}
+
+void CVARDOTempSensorPropPage::OnUpdateComboInput5Long() {
+    UpdateComboInputLongAs(4, "CVARDOTempSensorPropPage::OnUpdateComboInput5Long");
+}
+
+void CVARDOTempSensorPropPage::OnUpdateComboInput6Long() {
+    UpdateComboInputLongAs(5, "CVARDOTempSensorPropPage::OnUpdateComboInput6Long");
+}
+
+void CVARDOTempSensorPropPage::OnUpdateComboInput7Long() {
+    UpdateComboInputLongAs(6, "CVARDOTempSensorPropPage::OnUpdateComboInput7Long");
+}
+
+void CVARDOTempSensorPropPage::OnUpdateComboInput8Long() {
+    UpdateComboInputLongAs(7, "CVARDOTempSensorPropPage::OnUpdateComboInput8Long");
 }
 
 double CVARDOTempSensorPropPage::ReadInput(int input) {
@@ -327,11 +372,40 @@ double CVARDOTempSensorPropPage::ReadInput(int input) {
     return reading;
 }
 
-void CVARDOTempSensorPropPage::OnButtonTempRead(UINT nID) {
-    vardo::Guarded("CVARDOTempSensorPropPage::OnButtonTempRead", [&] {
-        if (const int input = TempRowOf(kTempReadIds, nID); input >= 0)
-            ReadInput(input);
-    });
+void CVARDOTempSensorPropPage::ReadInputAs(int input, const char* handler) {
+    vardo::Guarded(handler, [&] { ReadInput(input); });
+}
+
+void CVARDOTempSensorPropPage::OnButtonTemp1Read() {
+    ReadInputAs(0, "CVARDOTempSensorPropPage::OnButtonTemp1Read");
+}
+
+void CVARDOTempSensorPropPage::OnButtonTemp2Read() {
+    ReadInputAs(1, "CVARDOTempSensorPropPage::OnButtonTemp2Read");
+}
+
+void CVARDOTempSensorPropPage::OnButtonTemp3Read() {
+    ReadInputAs(2, "CVARDOTempSensorPropPage::OnButtonTemp3Read");
+}
+
+void CVARDOTempSensorPropPage::OnButtonTemp4Read() {
+    ReadInputAs(3, "CVARDOTempSensorPropPage::OnButtonTemp4Read");
+}
+
+void CVARDOTempSensorPropPage::OnButtonTemp5Read() {
+    ReadInputAs(4, "CVARDOTempSensorPropPage::OnButtonTemp5Read");
+}
+
+void CVARDOTempSensorPropPage::OnButtonTemp6Read() {
+    ReadInputAs(5, "CVARDOTempSensorPropPage::OnButtonTemp6Read");
+}
+
+void CVARDOTempSensorPropPage::OnButtonTemp7Read() {
+    ReadInputAs(6, "CVARDOTempSensorPropPage::OnButtonTemp7Read");
+}
+
+void CVARDOTempSensorPropPage::OnButtonTemp8Read() {
+    ReadInputAs(7, "CVARDOTempSensorPropPage::OnButtonTemp8Read");
 }
 
 void CVARDOTempSensorPropPage::OnButtonAllTempSensorValueRead() {

@@ -49,18 +49,36 @@ protected:
     // read, or a value below -998 when the device or the read failed.
     double ReadInput(int input);
 
-    void OnButtonTempRead(UINT nID);
+    void OnButtonTemp1Read();
+    void OnButtonTemp2Read();
+    void OnButtonTemp3Read();
+    void OnButtonTemp4Read();
+    void OnButtonTemp5Read();
+    void OnButtonTemp6Read();
+    void OnButtonTemp7Read();
+    void OnButtonTemp8Read();
     void OnButtonAllTempSensorValueRead();
     void OnButtonTempsensorFill();
     void OnButtonRestartInputTemp();
     void OnLengthEdited(UINT nID);
     void OnSelectionChanged(UINT nID);
-    void OnUpdateComboInputLong(UINT nID);
+    // Before the length list of an input drops down: the presets again, the record's length.
+    void OnUpdateComboInput1Long();
+    void OnUpdateComboInput2Long();
+    void OnUpdateComboInput3Long();
+    void OnUpdateComboInput4Long();
+    void OnUpdateComboInput5Long();
+    void OnUpdateComboInput6Long();
+    void OnUpdateComboInput7Long();
+    void OnUpdateComboInput8Long();
     void OnDestroy();
 
 private:
     BOOL Confirmed(UINT question);
     void FillLengthPresets(int input);
+    // The read button and the drop-down of `input`, with the handler's name for its log line.
+    void ReadInputAs(int input, const char* handler);
+    void UpdateComboInputLongAs(int input, const char* handler);
     void EnableInputs(BOOL enable);
     void EnableCommands();
 

@@ -26,7 +26,7 @@ ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_VARDO_TIME_DEVICE_READ, OnButtonDeviceTimeRead)
 ON_BN_CLICKED(IDC_VARDO_TIME_SET_CLOCK, OnButtonPCTimeInDeviceFill)
 ON_BN_CLICKED(IDC_VARDO_TIME_READ, OnButtonReadServerTime)
-ON_CBN_SELCHANGE(IDC_VARDO_TIME_ZONE, OnZoneChosen)
+ON_CBN_SELCHANGE(IDC_VARDO_TIME_ZONE, OnEditchangeComboTimeZone)
 ON_BN_CLICKED(IDC_VARDO_TIME_SUMMER, OnCheckSummerTime)
 ON_BN_CLICKED(IDC_VARDO_TIME_USE_SNTP, OnCheckUseSNTP)
 ON_BN_CLICKED(IDC_VARDO_TIME_APPLY, OnButtonFillServerTime)
@@ -34,7 +34,7 @@ ON_COMMAND(ID_VARDO_TIME_CORRECTION, OnTimeCorrection)
 ON_BN_CLICKED(IDC_VARDO_TIME_HELP, OnButtonHelp)
 ON_MESSAGE(WMU_ASSISTANT_GETCOMBOLIST, PopulateComboList)
 ON_MESSAGE(WMU_ASSISTANT_ENDEDIT, OnItemEditEnd)
-ON_NOTIFY(ACN_BUTTONCLICKED, IDC_VARDO_TIME_SERVER_LIST, OnListNotify)
+ON_NOTIFY(ACN_BUTTONCLICKED, IDC_VARDO_TIME_SERVER_LIST, OnItemRead)
 END_MESSAGE_MAP()
 
 namespace {
@@ -191,7 +191,6 @@ BOOL CVARDOTimePropPage::InitValues() {
         EnableControls({IDC_VARDO_TIME_SET_CLOCK, IDC_VARDO_TIME_APPLY}, !restricted);
         EnableControls({IDC_VARDO_TIME_DEVICE_READ, IDC_VARDO_TIME_READ}, TRUE);
         EnableControls({IDC_VARDO_TIME_SUMMER}, ConnectedFirmware() > kLastFirmwareWithoutSummerTime);
-        m_bZoneChosen = FALSE;
         m_bInitialized = TRUE;
         return TRUE;
     });
@@ -299,12 +298,6 @@ void CVARDOTimePropPage::OnButtonReadServerTime() {
     });
 }
 
-void CVARDOTimePropPage::OnZoneChosen() {
-    if (m_bInitialized)
-        m_bZoneChosen = TRUE;
-    OnEditchangeComboTimeZone();
-}
-
 void CVARDOTimePropPage::OnEditchangeComboTimeZone() {
     vardo::Guarded("CVARDOTimePropPage::OnEditchangeComboTimeZone", [&] {
         if (!m_bInitialized || m_pZones == nullptr)
@@ -334,10 +327,9 @@ void CVARDOTimePropPage::OnButtonFillServerTime() {
     vardo::Guarded("CVARDOTimePropPage::OnButtonFillServerTime", [&] {
         if (m_pTime == nullptr)
             return;
-        // The combo shows the PC's zone when the device's was not found: that zone goes to the
-        // device only when the user chose it.
-        if (m_bZoneChosen || (m_nDeviceZoneIndex >= 0 && m_zoneList.GetCurSel() == m_nDeviceZoneIndex))
-            OnEditchangeComboTimeZone();
+        // The device gets the zone the combo shows, also the PC's one shown for a device zone
+        // that the list does not hold.
+        OnEditchangeComboTimeZone();
         CStringArray servers;
         m_pTime->SetSntpServers(*CollectServers(servers));
         if (m_pDoc != nullptr) {

@@ -72,7 +72,6 @@ protected:
     void OnButtonPCTimeInDeviceFill();
     void OnButtonReadServerTime();
     void OnEditchangeComboTimeZone();
-    void OnZoneChosen();
     void OnCheckSummerTime();
     void OnButtonFillServerTime();
     void OnTimeCorrection();
@@ -87,7 +86,7 @@ protected:
     void OnCheckUseSNTP();
     LRESULT PopulateComboList(WPARAM wParam, LPARAM lParam);
     LRESULT OnItemEditEnd(WPARAM wParam, LPARAM lParam);
-    void OnListNotify(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnItemRead(NMHDR* pNMHDR, LRESULT* pResult);
     BOOL ParseAddress(CString& address) const;
     void ItemTest(int row);
     BOOL TestSNTPServer(const CString& address);
@@ -97,8 +96,6 @@ protected:
     CString m_strPcTime;
     CVARDOTime* m_pTime = nullptr;
     CVARDOTimeZoneInfoManager* m_pZones = nullptr;
-    // The user chose a zone since the page loaded.
-    BOOL m_bZoneChosen = FALSE;
     UINT_PTR m_nTimer = 0;
     CComboBox m_zoneList;
     CVARDOAssistantCtrl m_serverList;

@@ -80,7 +80,7 @@ void CVARDOTimePropPage::PlaceServerList() {
     m_serverList.SetReadOnlyColumns(kStatusColumn, TRUE);
     m_serverList.ModifyStyle(0, LVS_REPORT);
     m_serverList.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-    m_serverList.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    m_serverList.SetExtendedStyle(LVS_EX_INFOTIP | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     m_serverList.SetNotifyDialog(this);
     m_serverList.SetFont(GetFont());
 }
@@ -230,7 +230,7 @@ LRESULT CVARDOTimePropPage::OnItemEditEnd(WPARAM wParam, LPARAM lParam) {
     });
 }
 
-void CVARDOTimePropPage::OnListNotify(NMHDR* pNMHDR, LRESULT* pResult) {
+void CVARDOTimePropPage::OnItemRead(NMHDR* pNMHDR, LRESULT* pResult) {
     vardo::Guarded("CVARDOTimePropPage::OnItemRead", [&] {
         const auto* cell = reinterpret_cast<const NMASSISTANTCTRL*>(pNMHDR);
         if (cell != nullptr && cell->row != -1 && cell->column == kTestColumn)

@@ -18,7 +18,7 @@ bool CalibrationConfirmed(const CString& text) {
 }
 
 bool CalibrationUnitsForType(CVARDOManagerDoc* document, int type, CStringArray& units, const char* operation,
-                             const char* refusal) {
+                             const CalibrationUnitTexts& texts) {
     units.RemoveAll();
     const CString name(operation);
     if (document == nullptr) {
@@ -27,22 +27,22 @@ bool CalibrationUnitsForType(CVARDOManagerDoc* document, int type, CStringArray&
     }
     CComPtr<IVardo> root = document->getVardo();
     if (!root) {
-        LogFailure(name + " - Invalid interface");
+        LogFailure(name + " - " + texts.noRoot);
         return false;
     }
     CComPtr<IVardoConnection> connection = document->GetConnection();
     if (!CVARDOManagerView::IsConnectionUp(connection)) {
-        LogFailure(name + " - Invalid connection");
+        LogFailure(name + " - " + texts.noConnection);
         return false;
     }
-    CComVariant texts;
+    CComVariant names;
     SAFEARRAY* codes = nullptr;
-    const HRESULT hr = root->GetUnitsForType(static_cast<WorkingTableType>(type), &texts, &codes);
+    const HRESULT hr = root->GetUnitsForType(static_cast<WorkingTableType>(type), &names, &codes);
     if (codes != nullptr)
         ::SafeArrayDestroy(codes);
-    if (FAILED(hr) || !zuk::CStringUtility::CStringArrayFromVariant(units, texts)) {
+    if (FAILED(hr) || !zuk::CStringUtility::CStringArrayFromVariant(units, names)) {
         units.RemoveAll();
-        LogFailure(name + " - " + refusal);
+        LogFailure(name + " - " + texts.refusal);
         return false;
     }
     return true;

@@ -11,11 +11,18 @@ namespace vardo {
 
 // The application's message dialog with `text` and its own buttons; true for OK.
 bool CalibrationConfirmed(const CString& text);
+// What a page logs after "<operation> - " when its unit names cannot be had: each page has its
+// own words for a missing root object, a missing connection and the library's refusal.
+struct CalibrationUnitTexts {
+    const char* noRoot;
+    const char* noConnection;
+    const char* refusal;
+};
 // The unit names the device library gives for the input kind `type` (the library's
-// WorkingTableType) into `units`, in its order; false, with `units` empty, without a document,
-// root object or live connection, or when the library refuses; a refusal is logged as the
-// page's `refusal` text after "<operation> - ".
+// WorkingTableType) into `units`, in its order; false, with `units` empty and the matching text
+// of `texts` logged, without a document, root object or live connection, or when the library
+// refuses.
 bool CalibrationUnitsForType(CVARDOManagerDoc* document, int type, CStringArray& units, const char* operation,
-                             const char* refusal);
+                             const CalibrationUnitTexts& texts);
 
 } // namespace vardo

@@ -226,6 +226,27 @@ TEST_F(CalibrationPages, ASingleReadShowsTheChannelAndLeavesTheRecord) {
     EXPECT_EQ(Text(page, kValueIds[1]), "Fehler");
 }
 
+TEST_F(CalibrationPages, EachTemperatureRowReadsItsChannelAndRefillsItsLengthList) {
+    device.WithState([](sim::DeviceState& state) {
+        for (int i = 0; i < 8; ++i)
+            state.inputs.temperatures[i] = 10.0f + i;
+    });
+    Connect();
+    auto& page = ShowTemperatures();
+    constexpr int kReadIds[] = {IDC_VARDO_TEMP_READ1, IDC_VARDO_TEMP_READ2, IDC_VARDO_TEMP_READ3, IDC_VARDO_TEMP_READ4,
+                                IDC_VARDO_TEMP_READ5, IDC_VARDO_TEMP_READ6, IDC_VARDO_TEMP_READ7, IDC_VARDO_TEMP_READ8};
+    for (int i = 0; i < 8; ++i) {
+        Click(page, kReadIds[i]);
+        CString reading;
+        reading.Format("%.2f", 10.0 + i);
+        EXPECT_EQ(Text(page, kValueIds[i]), reading) << "row " << i + 1;
+        Record().SetCableLongAt(i, 20 + i);
+        page.SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(kLengthIds[i], CBN_DROPDOWN)),
+                         reinterpret_cast<LPARAM>(page.GetDlgItem(kLengthIds[i])->m_hWnd));
+        EXPECT_EQ(LengthText(page, i), CString(std::to_string(20 + i).c_str())) << "row " << i + 1;
+    }
+}
+
 TEST_F(CalibrationPages, ApplyConfirmedSendsTheOffsetsAndKeepsLengthsInTheModel) {
     Connect();
     auto& page = ShowTemperatures();
@@ -324,6 +345,26 @@ TEST_F(CalibrationPages, ASingleStateReadAsksItsChannelAndLeavesTheRecord) {
     EXPECT_EQ(Text(page, kStateValueIds[4]), "");
     EXPECT_FALSE(Enabled(page, IDC_VARDO_STATE_READ5));
     EXPECT_FALSE(Enabled(page, IDC_VARDO_STATE_READ_ALL));
+}
+
+TEST_F(CalibrationPages, EachStateReadButtonShowsItsOwnInput) {
+    device.WithState([](sim::DeviceState& state) {
+        for (int i = 0; i < 8; ++i)
+            state.inputs.states[i] = i % 2 == 0 ? 1 : 0;
+    });
+    Connect(2021);
+    model->SetSettingsRead(true);
+    auto& page = ShowStates();
+    constexpr int kReadIds[] = {IDC_VARDO_STATE_READ1, IDC_VARDO_STATE_READ2, IDC_VARDO_STATE_READ3,
+                                IDC_VARDO_STATE_READ4, IDC_VARDO_STATE_READ5, IDC_VARDO_STATE_READ6,
+                                IDC_VARDO_STATE_READ7, IDC_VARDO_STATE_READ8};
+    for (int i = 0; i < 8; ++i) {
+        Click(page, kReadIds[i]);
+        const std::vector<sim::Bytes> asked = Received(34);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(std::string(asked.back().begin(), asked.back().end()), std::to_string(i)) << "button " << i + 1;
+        EXPECT_EQ(Text(page, kStateValueIds[i]), i % 2 == 0 ? "1" : "0") << "button " << i + 1;
+    }
 }
 
 TEST_F(CalibrationPages, RelayStartStatesFromFirmware2021AClickChangesOnlyTheRecord) {
@@ -573,6 +614,22 @@ TEST_F(ADConverterPage, TheCalculatorsOffsetAndSlopeGoIntoTheFieldsAndTheRecord)
     Click(page, IDC_VARDO_AD_CALC3);
     EXPECT_EQ(Text(page, kADOffsetIds[2]), "0.750000") << "a cancelled calculator changes nothing";
     EXPECT_EQ(AD().GetInput3Offset(), 0.75);
+
+    constexpr int kCalcIds[] = {IDC_VARDO_AD_CALC1, IDC_VARDO_AD_CALC2, IDC_VARDO_AD_CALC3, IDC_VARDO_AD_CALC4,
+                                IDC_VARDO_AD_CALC5, IDC_VARDO_AD_CALC6, IDC_VARDO_AD_CALC7, IDC_VARDO_AD_CALC8};
+    int opened = 0;
+    for (int i = 0; i < 8; ++i) {
+        Choose(page, kADUnitIds[i], 1 + i % 2);
+        const CString rowUnit = Text(page, kADUnitIds[i]);
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND calculator) {
+            ++opened;
+            EXPECT_EQ(DialogText(calculator, IDC_VARDO_AD_VALUE_UNIT), "[" + std::string(rowUnit) + "]")
+                << "the calculator of row " << i + 1;
+            PressDialogButton(calculator, IDCANCEL);
+        });
+        Click(page, kCalcIds[i]);
+        EXPECT_EQ(opened, i + 1) << "row " << i + 1 << " opens its calculator";
+    }
 }
 
 TEST_F(ADConverterPage, ReadsShowTheChannelsValueAndReadAllStoresThem) {
@@ -584,6 +641,14 @@ TEST_F(ADConverterPage, ReadsShowTheChannelsValueAndReadAllStoresThem) {
     Connect();
     model->SetSettingsRead(true);
     auto& page = ShowAD();
+    constexpr int kReadIds[] = {IDC_VARDO_AD_READ1, IDC_VARDO_AD_READ2, IDC_VARDO_AD_READ3, IDC_VARDO_AD_READ4,
+                                IDC_VARDO_AD_READ5, IDC_VARDO_AD_READ6, IDC_VARDO_AD_READ7, IDC_VARDO_AD_READ8};
+    for (int i : {0, 1, 3, 4, 5, 7}) {
+        Click(page, kReadIds[i]);
+        CString value;
+        value.Format("%f", 1.5 + i);
+        EXPECT_EQ(Text(page, kADValueIds[i]), value) << "input " << i + 1 << " reads channel " << i;
+    }
     Click(page, IDC_VARDO_AD_READ3);
     EXPECT_EQ(Text(page, kADValueIds[2]), "3.500000") << "input 3 reads channel 2";
     EXPECT_EQ(AD().GetInput3MeasuredValue(), 0.0) << "a single read leaves the record";
@@ -855,6 +920,34 @@ TEST_F(CounterPage, ReadsStoreTheDevicesReadings) {
     EXPECT_EQ(Text(page, kCntValueIds[5]), "9.500000");
     EXPECT_EQ(Counters().GetInput6Value(), 9.5);
 
+}
+
+TEST_F(CounterPage, EachRowsReadAndWriteButtonsReachItsOwnChannel) {
+    device.WithState([](sim::DeviceState& state) {
+        for (int channel = 0; channel < 8; ++channel)
+            state.inputs.counters[channel] = sim::CounterInput{10.0 + channel, 0};
+    });
+    Connect();
+    model->SetSettingsRead(true);
+    auto& page = ShowCounters();
+    constexpr int kReadIds[] = {IDC_VARDO_CNT_READ1, IDC_VARDO_CNT_READ2, IDC_VARDO_CNT_READ3, IDC_VARDO_CNT_READ4,
+                                IDC_VARDO_CNT_READ5, IDC_VARDO_CNT_READ6, IDC_VARDO_CNT_READ7, IDC_VARDO_CNT_READ8};
+    constexpr int kWriteIds[] = {IDC_VARDO_CNT_WRITE1, IDC_VARDO_CNT_WRITE2, IDC_VARDO_CNT_WRITE3,
+                                 IDC_VARDO_CNT_WRITE4, IDC_VARDO_CNT_WRITE5, IDC_VARDO_CNT_WRITE6,
+                                 IDC_VARDO_CNT_WRITE7, IDC_VARDO_CNT_WRITE8};
+    for (int row = 0; row < 8; ++row) {
+        Click(page, kReadIds[row]);
+        CString reading;
+        reading.Format("%.6f", 10.0 + row);
+        EXPECT_EQ(Text(page, kCntValueIds[row]), reading) << "row " << row << " reads channel " << row;
+        page.SetDlgItemText(kCntValueIds[row], "500");
+        AnswerMessage(IDOK);
+        Click(page, kWriteIds[row]);
+        const std::vector<sim::Bytes> written = Received(250);
+        ASSERT_EQ(written.size(), static_cast<std::size_t>(row + 1));
+        ASSERT_GE(written.back().size(), 2u);
+        EXPECT_EQ(sim::GetLe<std::int16_t>(written.back(), 0), row) << "row " << row << " writes its channel";
+    }
 }
 
 TEST_F(CounterPage, GuestAccessKeepsWritingApplyAndResetOff) {

@@ -388,6 +388,9 @@ TEST_F(TimeServers, ChosenZoneAndServersReachTheDeviceInRowOrder) {
     SeedTimeSettings(ZoneMinutes(12), 12);
     auto& page = Show<CVARDOTimePropPage>(kTimePage);
     ASSERT_EQ(page.GetServerList().GetItemCount(), CVARDOTimePropPage::kServerRows);
+    EXPECT_EQ(page.GetServerList().GetExtendedStyle() & (LVS_EX_INFOTIP | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES),
+              LVS_EX_INFOTIP | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES)
+        << "a cut-off server name shows whole as a tip";
     EXPECT_EQ(page.GetServerList().GetItemText(0, CVARDOTimePropPage::kNameColumn), "ntp1.fau.de");
     EXPECT_EQ(page.m_nDeviceZoneIndex, 12);
     EXPECT_EQ(page.GetDlgItem(IDC_VARDO_TIME_ZONE)->SendMessage(CB_GETCURSEL, 0, 0), 12);
@@ -411,16 +414,20 @@ TEST_F(TimeServers, ChosenZoneAndServersReachTheDeviceInRowOrder) {
     EXPECT_EQ(Time().GetTimeZone(), 540);
 }
 
-TEST_F(TimeServers, UnknownDeviceZoneStaysWhenNothingIsChosen) {
+TEST_F(TimeServers, AnUnknownDeviceZoneShowsThePcZoneWhichTheApplySends) {
     Connect();
     SeedTimeSettings(ZoneMinutes(12) + 30, 12); // the position's zone has another offset
     auto& page = Show<CVARDOTimePropPage>(kTimePage);
     EXPECT_EQ(page.m_nDeviceZoneIndex, -1);
+    ASSERT_GE(page.m_nPcZoneIndex, 0);
+    ASSERT_NE(ZoneMinutes(page.m_nPcZoneIndex), ZoneMinutes(12) + 30);
     EXPECT_EQ(page.GetDlgItem(IDC_VARDO_TIME_ZONE)->SendMessage(CB_GETCURSEL, 0, 0), page.m_nPcZoneIndex)
         << "the PC's zone shows";
+    EXPECT_EQ(Time().GetTimeZone(), ZoneMinutes(12) + 30) << "showing a zone changes no record";
     Click(page, IDC_VARDO_TIME_APPLY);
+    EXPECT_EQ(Time().GetDisplayTimeZone(), page.m_nPcZoneIndex);
     ASSERT_TRUE(view.GetFromConnectedDeviceServerTime());
-    EXPECT_EQ(Time().GetTimeZone(), ZoneMinutes(12) + 30);
+    EXPECT_EQ(Time().GetTimeZone(), ZoneMinutes(page.m_nPcZoneIndex)) << "the device took the zone shown";
 }
 
 TEST_F(TimeServers, SntpSwitchTakesTheRowsAwayAndBuildsThemAgainFromTheRecord) {
