@@ -4,7 +4,8 @@
 #include "app/ui/dialogs/device/CVARDOChoiceConnectionDlg.h"
 #include "app/ui/dialogs/device/CVARDOQuickConnectDlg.h"
 
-CVARDOConnectionPage::CVARDOConnectionPage(UINT nIDTemplate, CWnd* pHost) : CVARDOBaseDlg(nIDTemplate, pHost) {
+CVARDOConnectionPage::CVARDOConnectionPage(UINT nIDTemplate, CWnd* pHost, const char* className)
+    : CVARDOBaseDlg(nIDTemplate, pHost), m_className(className) {
     if (pHost != nullptr && pHost->IsKindOf(RUNTIME_CLASS(CVARDOChoiceConnectionDlg)))
         m_pChoiceHost = static_cast<CVARDOChoiceConnectionDlg*>(pHost);
     else if (pHost != nullptr && pHost->IsKindOf(RUNTIME_CLASS(CVARDOQuickConnectDlg)))
@@ -22,7 +23,7 @@ void CVARDOConnectionPage::Place(const CVARDOConnectionPage* shown, std::span<CV
 }
 
 void CVARDOConnectionPage::EnableHostOkButton(bool enable) {
-    vardo::Guarded("CVARDOConnectionPage::EnableHostOkButton", [&] {
+    vardo::Guarded(Where("EnableHostOkButton"), [&] {
         if (m_pChoiceHost != nullptr)
             m_pChoiceHost->EnableOkButton(enable);
         else if (m_pQuickHost != nullptr)
@@ -53,15 +54,19 @@ BOOL CVARDOConnectionPage::InitializePage(const char* where, const std::function
 }
 
 void CVARDOConnectionPage::OnOK() {
-    vardo::Guarded("CVARDOConnectionPage::OnOK", [&] { ForwardToHost(IDOK); });
+    vardo::Guarded(Where("OnOK"), [&] { ForwardToHost(IDOK); });
 }
 
 void CVARDOConnectionPage::OnCancel() {
-    vardo::Guarded("CVARDOConnectionPage::OnCancel", [&] { ForwardToHost(IDCANCEL); });
+    vardo::Guarded(Where("OnCancel"), [&] { ForwardToHost(IDCANCEL); });
 }
 
 void CVARDOConnectionPage::ForwardToHost(UINT command) {
     CWnd* host = GetParent();
     if (host != nullptr && host->IsKindOf(RUNTIME_CLASS(CDialog)))
         host->SendMessage(WM_COMMAND, command, 0);
+}
+
+CString CVARDOConnectionPage::Where(const char* member) const {
+    return CString(m_className) + "::" + member;
 }

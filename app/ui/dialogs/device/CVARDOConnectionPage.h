@@ -44,7 +44,8 @@ public:
     CVARDOQuickConnectDlg* m_pQuickHost = nullptr;
 
 protected:
-    CVARDOConnectionPage(UINT nIDTemplate, CWnd* pHost);
+    // `className`: the page's own class name, under which its handlers log.
+    CVARDOConnectionPage(UINT nIDTemplate, CWnd* pHost, const char* className);
     // The base's set-up, then `body`; an exception runs the base's set-up again and gives FALSE,
     // logged under `where`.
     BOOL InitializePage(const char* where, const std::function<BOOL()>& body);
@@ -54,4 +55,8 @@ protected:
 
 private:
     void ForwardToHost(UINT command);
+    // "<page class>::<member>", the name a failure of that member is logged under.
+    CString Where(const char* member) const;
+
+    const char* m_className;
 };

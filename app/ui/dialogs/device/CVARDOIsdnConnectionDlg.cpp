@@ -16,7 +16,7 @@ ON_EN_CHANGE(IDC_VARDO_CONNECTION_PASSWORD, OnChangePassword)
 END_MESSAGE_MAP()
 
 CVARDOIsdnConnectionDlg::CVARDOIsdnConnectionDlg(CWnd* pHost)
-    : CVARDOConnectionPage(IDD_VARDO_ISDN_CONNECTION_DLG, pHost) {
+    : CVARDOConnectionPage(IDD_VARDO_ISDN_CONNECTION_DLG, pHost, "CVARDOIsdnConnectionDlg") {
     Create(IDD_VARDO_ISDN_CONNECTION_DLG, pHost);
 }
 

@@ -52,7 +52,7 @@ ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CVARDOModemConnectionDlg::CVARDOModemConnectionDlg(CWnd* pHost)
-    : CVARDOConnectionPage(IDD_VARDO_MODEM_CONNECTION_DLG, pHost) {
+    : CVARDOConnectionPage(IDD_VARDO_MODEM_CONNECTION_DLG, pHost, "CVARDOModemConnectionDlg") {
     Create(IDD_VARDO_MODEM_CONNECTION_DLG, pHost);
 }
 

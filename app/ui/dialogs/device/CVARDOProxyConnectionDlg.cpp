@@ -14,7 +14,7 @@ constexpr int kDefaultProxyPort = 2099;
 } // namespace
 
 CVARDOProxyConnectionDlg::CVARDOProxyConnectionDlg(CWnd* pHost)
-    : CVARDOConnectionPage(IDD_VARDO_PROXY_CONNECTION_DLG, pHost) {
+    : CVARDOConnectionPage(IDD_VARDO_PROXY_CONNECTION_DLG, pHost, "CVARDOProxyConnectionDlg") {
     Create(IDD_VARDO_PROXY_CONNECTION_DLG, pHost);
 }
 

@@ -19,7 +19,7 @@ ON_EN_CHANGE(IDC_VARDO_CONNECTION_TELEPHONE, OnChangeTelephone)
 END_MESSAGE_MAP()
 
 CVARDOSerialConnectionDlg::CVARDOSerialConnectionDlg(CWnd* pHost)
-    : CVARDOConnectionPage(IDD_VARDO_SERIAL_CONNECTION_DLG, pHost) {
+    : CVARDOConnectionPage(IDD_VARDO_SERIAL_CONNECTION_DLG, pHost, "CVARDOSerialConnectionDlg") {
     Create(IDD_VARDO_SERIAL_CONNECTION_DLG, pHost);
 }
 

@@ -16,7 +16,7 @@ ON_EN_CHANGE(IDC_VARDO_CONNECTION_PASSWORD, OnChangePassword)
 END_MESSAGE_MAP()
 
 CVARDOTcpIpConnectionDlg::CVARDOTcpIpConnectionDlg(CWnd* pHost)
-    : CVARDOConnectionPage(IDD_VARDO_TCPIP_CONNECTION_DLG, pHost) {
+    : CVARDOConnectionPage(IDD_VARDO_TCPIP_CONNECTION_DLG, pHost, "CVARDOTcpIpConnectionDlg") {
     Create(IDD_VARDO_TCPIP_CONNECTION_DLG, pHost);
 }
 
