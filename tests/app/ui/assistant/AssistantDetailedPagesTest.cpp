@@ -33,6 +33,7 @@
 #include "app/ui/assistant/CVARDOEditCounterPropPage.h"
 #include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
 #include "app/ui/assistant/CVARDOEditModemPropPage.h"
+#include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 #include "app/ui/assistant/CVARDOEditRouterPropPage.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
@@ -353,6 +354,7 @@ TEST_F(AssistantDetailedPages, TheRelayPageSendsTheChosenStartStatesAndKeepsTheR
         auto& page = ActiveAs<CVARDOEditRelayPropPage>(dialog);
         EXPECT_NE(Caption(dialog).find("Schritt 13 von 22"), std::string::npos) << Caption(dialog);
         ASSERT_EQ(page.m_listCtrl.GetItemCount(), 2);
+        EXPECT_EQ(page.m_listCtrl.GetExtendedStyle() & LVS_EX_FULLROWSELECT, 0u) << "its start states are cells";
         EXPECT_EQ(page.m_listCtrl.GetItemText(0, 0), "Relais 0");
         EXPECT_EQ(page.m_listCtrl.GetItemText(0, 1), "Ein");
         EXPECT_EQ(page.m_listCtrl.GetItemText(1, 1), "Aus");
@@ -1002,6 +1004,7 @@ TEST_F(AssistantDetailedPages, TheDetailedPathAppliesEveryDevicePageAndWritesThe
             return;
         step(dialog, "CVARDOEditStatusPropPage", 12);
         EXPECT_EQ(ActiveAs<CVARDOEditStatusPropPage>(dialog).m_listCtrl.GetItemText(5, 3), "255");
+        EXPECT_NE(ActiveAs<CVARDOEditStatusPropPage>(dialog).m_listCtrl.GetExtendedStyle() & LVS_EX_FULLROWSELECT, 0u);
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
 
         step(dialog, "CVARDOEditRelayPropPage", 13);
@@ -1062,6 +1065,8 @@ TEST_F(AssistantDetailedPages, TheDetailedPathAppliesEveryDevicePageAndWritesThe
         EXPECT_EQ(modem.m_pModem->GetBaud(), "38400");
 
         step(dialog, "CVARDOEditProgrammingPropPage", 22);
+        EXPECT_EQ(ActiveAs<CVARDOEditProgrammingPropPage>(dialog).m_listCtrl.GetExtendedStyle() & LVS_EX_FULLROWSELECT,
+                  0u);
         responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND shown) {
             auto* summary = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(shown));
             ASSERT_NE(summary, nullptr);
