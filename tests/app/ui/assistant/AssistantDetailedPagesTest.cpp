@@ -572,6 +572,19 @@ TEST_F(AssistantDetailedPages, TheTimePageSendsTheDriftThenTheServersAndTestsEac
         EXPECT_EQ(record.GetSntp1(), "192.0.2.10");
         EXPECT_EQ(page.m_listCtrl.GetCheckbox(0, CVARDOEditTimePropPage::kUse), 1);
         EXPECT_EQ(dialog.GetChangedStatusAt(kTimeIndex), 0);
+        EXPECT_EQ(page.GetDlgItem(IDC_VARDO_TIME_ZONE)->GetStyle() & 0x3u, static_cast<DWORD>(CBS_DROPDOWN));
+
+        // The server table grows with the page's width, not its height.
+        CRect table, grown;
+        page.m_listCtrl.GetWindowRect(&table);
+        CRect place;
+        page.GetWindowRect(&place);
+        page.GetParent()->ScreenToClient(&place);
+        page.MoveWindow(place.left, place.top, place.Width() + 40, place.Height() + 60);
+        page.m_listCtrl.GetWindowRect(&grown);
+        EXPECT_EQ(grown.Height(), table.Height());
+        EXPECT_EQ(grown.Width(), table.Width() + 40);
+        page.MoveWindow(&place);
 
         // The PC clock follows the wall clock on the page's timer.
         win::WallClock::Pin(kPinnedNoon);
