@@ -1078,8 +1078,14 @@ TEST_F(AssistantDetailedPages, TheDetailedPathAppliesEveryDevicePageAndWritesThe
         EXPECT_EQ(modem.m_pModem->GetBaud(), "38400");
 
         step(dialog, "CVARDOEditProgrammingPropPage", 22);
-        EXPECT_EQ(ActiveAs<CVARDOEditProgrammingPropPage>(dialog).m_listCtrl.GetExtendedStyle() & LVS_EX_FULLROWSELECT,
-                  0u);
+        auto& programs = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        EXPECT_EQ(programs.m_listCtrl.GetExtendedStyle() & LVS_EX_FULLROWSELECT, 0u);
+        // The name column takes 7 of 41 shares of the table, as inserted or as resized.
+        CRect table;
+        programs.m_listCtrl.GetWindowRect(&table);
+        const int nameWidth = programs.m_listCtrl.GetColumnWidth(2);
+        EXPECT_TRUE(nameWidth == table.Width() * 7 / 41 || nameWidth == (table.Width() - 1) * 7 / 41)
+            << nameWidth << " of " << table.Width();
         responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND shown) {
             auto* summary = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(shown));
             ASSERT_NE(summary, nullptr);
