@@ -150,8 +150,9 @@ bool CVARDOAppAssistantDlg::CheckActivePageData(int& keepNext) {
     });
 }
 
+// Its failures are logged under the name of the step that asks it, the "Übernehmen" refresh.
 int CVARDOAppAssistantDlg::GetActivePageChangedStatus() {
-    return vardo::Guarded("CVARDOAppAssistantDlg::GetActivePageChangedStatus", 0, [&] {
+    return vardo::Guarded("CVARDOAppAssistantDlg::EnableFillButton", 0, [&] {
         CPropertyPage* page = m_sheet.GetActivePage();
         const PageProtocol* protocol = ProtocolOf(page);
         return protocol != nullptr ? RunPageStep(protocol->changedActive, page) : 0;

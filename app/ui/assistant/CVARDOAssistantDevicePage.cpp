@@ -150,7 +150,8 @@ bool CVARDOAssistantDevicePage::SetUpList() {
     DeclareColumnKinds();
     m_listCtrl.SetComboVerticalScroll(TRUE);
     // The window layer's list shows no info tips; full-row selection and grid lines it has.
-    m_listCtrl.SetExtendedStyle(m_listCtrl.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    const DWORD rows = SelectsFullRows() ? LVS_EX_FULLROWSELECT : 0;
+    m_listCtrl.SetExtendedStyle(m_listCtrl.GetExtendedStyle() | rows | LVS_EX_GRIDLINES);
     m_listCtrl.ModifyStyle(LVS_TYPEMASK, LVS_REPORT);
     m_listCtrl.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
     m_listCtrl.SetNotifyDialog(this);

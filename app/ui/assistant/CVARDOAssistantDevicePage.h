@@ -58,6 +58,8 @@ protected:
     virtual int WeightDivisor() const { return 0; }
     // The cell kinds of the table's columns.
     virtual void DeclareColumnKinds() {}
+    // Whether a click selects the whole row; pages whose rows are edited cell by cell say no.
+    virtual bool SelectsFullRows() const { return true; }
     virtual BOOL FillListCtrl() { return TRUE; }
     // The page's anchors; a list page's table grows with the page.
     virtual void AnchorControls();

@@ -704,7 +704,7 @@ BOOL CVARDOEditProgrammingPropPage::AddProgram() {
                     return FALSE;
                 }
             } else if (!CreateEmptyProgram()) {
-                LogFailureAt("AddProgram", "Failed to create empty program");
+                vardo::LogFailure("CVARDOEditProgrammingPropPage::AddProgram- Failed to create empty program");
                 return FALSE;
             }
         } else if (tabs < kMaxProgramTabs) {

@@ -120,7 +120,7 @@ BOOL CVARDOEditStatusPropPage::ItemRead(int row) {
 
 BOOL CVARDOEditStatusPropPage::SetValueForItem(const CString& value, const CString& rowId) {
     return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
-        if (!HasValueAndRow(value, rowId, "Empty row ID"))
+        if (!HasValueAndRow(value, rowId, "Empty row id"))
             return FALSE;
         const int input = std::atoi(rowId);
         if (input >= 0 && input < kStatusInputs)

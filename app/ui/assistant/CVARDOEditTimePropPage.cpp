@@ -124,11 +124,12 @@ BOOL CVARDOEditTimePropPage::OnInitDialog() {
     return done;
 }
 
+// The server table grows in width only, as the fields above it do.
 void CVARDOEditTimePropPage::AnchorControls() {
-    CVARDOAssistantDevicePage::AnchorControls();
-    for (UINT id : {IDC_VARDO_ASSISTANT_TIME_DEVICE, IDC_VARDO_TIME_PC, IDC_VARDO_ASSISTANT_TIME_DRIFT_UNIT,
-                    IDC_VARDO_TIME_ZONE, IDC_VARDO_TIME_PC_ZONE, IDC_VARDO_ASSISTANT_TIME_LAST_CORRECTION,
-                    IDC_VARDO_ASSISTANT_TIME_LAST_SET})
+    for (UINT id :
+         std::initializer_list<UINT>{IDC_VARDO_DEVICE_PAGE_LIST, IDC_VARDO_ASSISTANT_TIME_DEVICE, IDC_VARDO_TIME_PC,
+                                     IDC_VARDO_ASSISTANT_TIME_DRIFT_UNIT, IDC_VARDO_TIME_ZONE, IDC_VARDO_TIME_PC_ZONE,
+                                     IDC_VARDO_ASSISTANT_TIME_LAST_CORRECTION, IDC_VARDO_ASSISTANT_TIME_LAST_SET})
         AddAnchor(id, AnchorTopLeft, AnchorTopRight);
     for (UINT id : {IDC_VARDO_ASSISTANT_TIME_SET_DEVICE, IDC_VARDO_ASSISTANT_TIME_PC_SYNC,
                     IDC_VARDO_ASSISTANT_TIME_CORRECT, IDC_VARDO_TIME_SUMMER, IDC_VARDO_ASSISTANT_TIME_ADAPTIVE})

@@ -33,6 +33,7 @@
 #include "app/ui/assistant/CVARDOEditCounterPropPage.h"
 #include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
 #include "app/ui/assistant/CVARDOEditModemPropPage.h"
+#include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 #include "app/ui/assistant/CVARDOEditRouterPropPage.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
@@ -353,6 +354,7 @@ TEST_F(AssistantDetailedPages, TheRelayPageSendsTheChosenStartStatesAndKeepsTheR
         auto& page = ActiveAs<CVARDOEditRelayPropPage>(dialog);
         EXPECT_NE(Caption(dialog).find("Schritt 13 von 22"), std::string::npos) << Caption(dialog);
         ASSERT_EQ(page.m_listCtrl.GetItemCount(), 2);
+        EXPECT_EQ(page.m_listCtrl.GetExtendedStyle() & LVS_EX_FULLROWSELECT, 0u) << "its start states are cells";
         EXPECT_EQ(page.m_listCtrl.GetItemText(0, 0), "Relais 0");
         EXPECT_EQ(page.m_listCtrl.GetItemText(0, 1), "Ein");
         EXPECT_EQ(page.m_listCtrl.GetItemText(1, 1), "Aus");
@@ -570,6 +572,19 @@ TEST_F(AssistantDetailedPages, TheTimePageSendsTheDriftThenTheServersAndTestsEac
         EXPECT_EQ(record.GetSntp1(), "192.0.2.10");
         EXPECT_EQ(page.m_listCtrl.GetCheckbox(0, CVARDOEditTimePropPage::kUse), 1);
         EXPECT_EQ(dialog.GetChangedStatusAt(kTimeIndex), 0);
+        EXPECT_EQ(page.GetDlgItem(IDC_VARDO_TIME_ZONE)->GetStyle() & 0x3u, static_cast<DWORD>(CBS_DROPDOWN));
+
+        // The server table grows with the page's width, not its height.
+        CRect table, grown;
+        page.m_listCtrl.GetWindowRect(&table);
+        CRect place;
+        page.GetWindowRect(&place);
+        page.GetParent()->ScreenToClient(&place);
+        page.MoveWindow(place.left, place.top, place.Width() + 40, place.Height() + 60);
+        page.m_listCtrl.GetWindowRect(&grown);
+        EXPECT_EQ(grown.Height(), table.Height());
+        EXPECT_EQ(grown.Width(), table.Width() + 40);
+        page.MoveWindow(&place);
 
         // The PC clock follows the wall clock on the page's timer.
         win::WallClock::Pin(kPinnedNoon);
@@ -1002,6 +1017,7 @@ TEST_F(AssistantDetailedPages, TheDetailedPathAppliesEveryDevicePageAndWritesThe
             return;
         step(dialog, "CVARDOEditStatusPropPage", 12);
         EXPECT_EQ(ActiveAs<CVARDOEditStatusPropPage>(dialog).m_listCtrl.GetItemText(5, 3), "255");
+        EXPECT_NE(ActiveAs<CVARDOEditStatusPropPage>(dialog).m_listCtrl.GetExtendedStyle() & LVS_EX_FULLROWSELECT, 0u);
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
 
         step(dialog, "CVARDOEditRelayPropPage", 13);
@@ -1062,6 +1078,14 @@ TEST_F(AssistantDetailedPages, TheDetailedPathAppliesEveryDevicePageAndWritesThe
         EXPECT_EQ(modem.m_pModem->GetBaud(), "38400");
 
         step(dialog, "CVARDOEditProgrammingPropPage", 22);
+        auto& programs = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        EXPECT_EQ(programs.m_listCtrl.GetExtendedStyle() & LVS_EX_FULLROWSELECT, 0u);
+        // The name column takes 7 of 41 shares of the table, as inserted or as resized.
+        CRect table;
+        programs.m_listCtrl.GetWindowRect(&table);
+        const int nameWidth = programs.m_listCtrl.GetColumnWidth(2);
+        EXPECT_TRUE(nameWidth == table.Width() * 7 / 41 || nameWidth == (table.Width() - 1) * 7 / 41)
+            << nameWidth << " of " << table.Width();
         responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND shown) {
             auto* summary = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(shown));
             ASSERT_NE(summary, nullptr);
