@@ -317,7 +317,8 @@ void CVARDOTimeIntervalCtrl::Store(const std::vector<CVARDOTimer*>& timers) {
 }
 
 void CVARDOTimeIntervalCtrl::KeepStartOrder() {
-    std::vector<CVARDOTimer*> timers = Ordered("CVARDOTimeIntervalCtrl::KeepStartOrder - Failed to get timer with ID: ");
+    std::vector<CVARDOTimer*> timers =
+        Ordered("CVARDOTimeIntervalCtrl::KeepStartOrder - Failed to get timer with ID: ");
     if (static_cast<int>(timers.size()) != static_cast<int>(m_intervals.GetCount()))
         return;
     std::stable_sort(timers.begin(), timers.end(), [&](const CVARDOTimer* a, const CVARDOTimer* b) {
