@@ -145,12 +145,14 @@ void CVARDOClock::DrawSecondHandAt(CDC* pDC, int second, COLORREF colour) {
 }
 
 void CVARDOClock::OnTimer(UINT_PTR nIDEvent) {
+    bool unchanged = false;
     vardo::Guarded("CVARDOClock::OnTimer", [&] {
         const CTime now = CTime::GetCurrentTime();
         const int second = now.GetSecond();
         const int minute = now.GetMinute();
         const int hour = now.GetHour() % 12;
-        if (second == m_second && minute == m_minute && hour == m_hour)
+        unchanged = second == m_second && minute == m_minute && hour == m_hour;
+        if (unchanged)
             return;
         {
             CClientDC dc(this);
@@ -176,7 +178,9 @@ void CVARDOClock::OnTimer(UINT_PTR nIDEvent) {
         }
         Invalidate(TRUE);
     });
-    CStatic::OnTimer(nIDEvent);
+    // A tick that shows the same time ends here; one that failed still goes on.
+    if (!unchanged)
+        CStatic::OnTimer(nIDEvent);
 }
 
 void CVARDOClock::OnDestroy() {

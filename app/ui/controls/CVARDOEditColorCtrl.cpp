@@ -19,9 +19,8 @@ void CVARDOEditColorCtrl::SetBkColor(COLORREF colour) {
     Invalidate(TRUE);
 }
 
+// Without a brush yet the parent's colouring applies.
 HBRUSH CVARDOEditColorCtrl::CtlColor(CDC* pDC, UINT) {
-    if (m_backBrush.m_hObject == nullptr)
-        return nullptr;
     pDC->SetTextColor(m_textColour);
     pDC->SetBkColor(m_backColour);
     return static_cast<HBRUSH>(m_backBrush.m_hObject);

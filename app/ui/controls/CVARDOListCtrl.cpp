@@ -6,6 +6,7 @@
 #include "afxwin/gdi/CPen.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -591,15 +592,11 @@ void CVARDOListCtrl::DrawCheckbox(CDC* pDC, int nItem, int nSubItem, CRect rect,
     if (GetCheckbox(nItem, nSubItem) == 1) {
         CPen pen(PS_SOLID, 1, enabled ? RGB(0, 0, 0) : m_colours[kGrayText]);
         CPen* old = pDC->SelectObject(&pen);
-        int x = box.left + 9;
-        int y = box.top + 3;
-        for (int stroke = 0; stroke < 4; ++stroke, --x, ++y) {
-            pDC->MoveTo(x, y);
-            pDC->LineTo(x, y + 3);
-        }
-        for (int stroke = 0; stroke < 3; ++stroke) {
-            --x;
-            --y;
+        // Seven strokes side by side from the right: four going down, then three going up.
+        constexpr int kDrop[] = {0, 1, 2, 3, 2, 1, 0};
+        for (int stroke = 0; stroke < static_cast<int>(std::size(kDrop)); ++stroke) {
+            const int x = box.left + 9 - stroke;
+            const int y = box.top + 3 + kDrop[stroke];
             pDC->MoveTo(x, y);
             pDC->LineTo(x, y + 3);
         }

@@ -316,6 +316,17 @@ void CVARDOTimeIntervalCtrl::Store(const std::vector<CVARDOTimer*>& timers) {
     }
 }
 
+void CVARDOTimeIntervalCtrl::KeepStartOrder() {
+    std::vector<CVARDOTimer*> timers =
+        Ordered("CVARDOTimeIntervalCtrl::KeepStartOrder - Failed to get timer with ID: ");
+    if (static_cast<int>(timers.size()) != static_cast<int>(m_intervals.GetCount()))
+        return;
+    std::stable_sort(timers.begin(), timers.end(), [&](const CVARDOTimer* a, const CVARDOTimer* b) {
+        return ReadTime(a->GetDateTimeFrom()) < ReadTime(b->GetDateTimeFrom());
+    });
+    Store(timers);
+}
+
 int CVARDOTimeIntervalCtrl::KeyOf(const CVARDOTimer* timer) const {
     const std::vector<CVARDOTimer*> timers = Ordered("CVARDOTimeIntervalCtrl::KeyOf - Failed to get timer with ID: ");
     const auto found = std::find(timers.begin(), timers.end(), timer);
@@ -958,9 +969,11 @@ void CVARDOTimeIntervalCtrl::CancelTracking() {
             delete m_newInterval;
             m_newInterval = nullptr;
             Invalidate();
-        } else if (m_dragged != nullptr && KeyOf(m_dragged) > 0) {
-            // The interval keeps its last place; the keys follow it, so key order stays start order.
-            UpdateIntervalWithId(InsertTimeInterval(m_dragged));
+        } else if (m_dragged != nullptr) {
+            // The interval keeps its last place and merges with nothing; the keys follow it, so
+            // key order stays start order.
+            KeepStartOrder();
+            Invalidate();
         }
         m_dragged = nullptr;
         StopMerge();

@@ -109,6 +109,8 @@ private:
     std::vector<CVARDOTimer*> Ordered(const char* where) const;
     // Stores the list under the keys "1" to n, each record's id its key.
     void Store(const std::vector<CVARDOTimer*>& timers);
+    // Renumbers the intervals in start order, merging none.
+    void KeepStartOrder();
     int KeyOf(const CVARDOTimer* timer) const;
     // Seconds of a start or end text; the unlimited end and an unreadable text are 00:00:00.
     int ReadTime(const CString& text) const;

@@ -37,6 +37,19 @@ struct HiddenOwner {
     }
 };
 
+// The caller's owner is enabled again and the focus returned on every way out, an exception's
+// included, so that a failed dialog never leaves the program's window disabled.
+struct OwnerAndFocus {
+    HWND focus = nullptr;
+    CWnd* disabledOwner = nullptr;
+    ~OwnerAndFocus() {
+        if (disabledOwner != nullptr)
+            disabledOwner->EnableWindow(TRUE);
+        if (focus != nullptr && ::IsWindow(focus))
+            ::SetFocus(focus);
+    }
+};
+
 } // namespace
 
 CVARDOFileDlg::CVARDOFileDlg(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags,
@@ -70,7 +83,8 @@ void CVARDOFileDlg::DialogCenterWindow(HWND hWnd) {
 
 INT_PTR CVARDOFileDlg::DoModal() {
     return vardo::Guarded("CVARDOFileDlg::DoModal", INT_PTR{-1}, [&]() -> INT_PTR {
-        const HWND focus = ::GetFocus();
+        OwnerAndFocus restore;
+        restore.focus = ::GetFocus();
         vardo::ClearBehindInitialName(m_ofn);
         HiddenOwner hidden;
         if (!Initialize()) {
@@ -106,11 +120,10 @@ INT_PTR CVARDOFileDlg::DoModal() {
             CWnd* parent = m_pParentWnd != nullptr ? m_pParentWnd : mainWnd;
             m_ofn.hwndOwner = parent != nullptr ? parent->GetSafeHwnd() : nullptr;
         }
-        bool reenable = false;
         if (m_ofn.hwndOwner != nullptr && m_pOwnerWnd != nullptr && ::IsWindow(m_pOwnerWnd->GetSafeHwnd()) &&
             m_pOwnerWnd->IsWindowEnabled()) {
             m_pOwnerWnd->EnableWindow(FALSE);
-            reenable = true;
+            restore.disabledOwner = m_pOwnerWnd;
         }
         // The class library's thread state has no part here: the window layer keeps no pending
         // creation window for a common dialog.
@@ -125,10 +138,6 @@ INT_PTR CVARDOFileDlg::DoModal() {
         const BOOL chosen = m_bOpenFileDialog ? ::GetOpenFileName(&m_ofn) : ::GetSaveFileName(&m_ofn);
         m_ofn.hwndOwner = mainHandle;
         m_ofn.lpstrTitle = nullptr;
-        if (reenable)
-            m_pOwnerWnd->EnableWindow(TRUE);
-        if (focus != nullptr && ::IsWindow(focus))
-            ::SetFocus(focus);
         return chosen ? IDOK : IDCANCEL;
     });
 }

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
 namespace {
@@ -187,6 +188,34 @@ TEST(ListCtrl, ACheckCellsBoxLiesInsideTheCellAndItsMarkInsideTheBox) {
     for (const CPoint& point : mark)
         EXPECT_TRUE(inside.PtInRect(point)) << "mark at " << point.x << "," << point.y << " box " << box.left << ","
                                             << box.top << "-" << box.right << "," << box.bottom;
+}
+
+// The check mark is a V of seven one-pixel strokes of 3 pixels side by side: four going down
+// from the right, then three going up again.
+TEST(ListCtrl, TheCheckMarkIsSevenAdjacentStrokesDownFourAndUpThree) {
+    CheckList c;
+    c.list.SetCheckbox(0, 1, 1);
+    Settle();
+    const QImage shot = Widget(c.list)->grab().toImage();
+    CRect cell;
+    c.list.GetCellRect(0, 1, cell);
+    std::map<int, std::pair<int, int>> strokes; // x -> (top, bottom) of the black pixels
+    for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.left; x < cell.right; ++x)
+            if (shot.pixelColor(x, y) == QColor(Qt::black)) {
+                auto [it, added] = strokes.try_emplace(x, y, y);
+                it->second.first = std::min(it->second.first, y);
+                it->second.second = std::max(it->second.second, y);
+            }
+    ASSERT_EQ(strokes.size(), 7u);
+    EXPECT_EQ(strokes.rbegin()->first - strokes.begin()->first, 6) << "no gap between the strokes";
+    const int top = strokes.rbegin()->second.first;
+    const int expectedTops[] = {0, 1, 2, 3, 2, 1, 0}; // from the right
+    int i = 0;
+    for (auto it = strokes.rbegin(); it != strokes.rend(); ++it, ++i) {
+        EXPECT_EQ(it->second.first - top, expectedTops[i]) << "stroke " << i;
+        EXPECT_EQ(it->second.second - it->second.first, 2) << "stroke " << i;
+    }
 }
 
 TEST(ListCtrl, AnEmptyListSaysSoBelowTheHeader) {

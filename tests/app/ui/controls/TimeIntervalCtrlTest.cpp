@@ -306,6 +306,20 @@ TEST_F(TimeIntervalCtrlTest, EscapeCancelsADragAndLeavesTheDialogOpen) {
     EXPECT_TRUE(host.received.empty());
 }
 
+// Escape ends a move where it stands: an interval brought to touch the one before it stays an
+// interval of its own (only a release merges the two).
+TEST_F(TimeIntervalCtrlTest, EscapeAfterAMoveThatTouchesTheIntervalBeforeMergesNothing) {
+    Add("1", "08:00:00", "09:00:00");
+    Add("2", "12:00:00", "13:00:00");
+    Open();
+    Press(At(12 * kHour + 30 * kMinute));
+    Move(At(9 * kHour + 30 * kMinute)); // the start lands on the first one's end, no overlap
+    Key(Qt::Key_Escape);
+    Release(At(9 * kHour + 30 * kMinute));
+    Settle();
+    EXPECT_EQ(Intervals(), (Pairs{{"08:00:00", "09:00:00"}, {"09:00:00", "10:00:00"}}));
+}
+
 struct KeyCase {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;

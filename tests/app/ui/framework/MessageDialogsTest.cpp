@@ -34,6 +34,10 @@ TEST_F(MessageDlgTest, TheDefaultShowsTheProductNameOkAndCancelAtTheRightAndNoTh
     responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
         EXPECT_EQ(TextOf(h), program.app.GetProductName()) << "the trailing blank is trimmed";
         EXPECT_EQ(TextOf(Item(h, IDC_VARDO_MESSAGE_TEXT)), dialog.m_strText);
+        // Unlike the platform's plain message box, the text stands in a framed read-only box.
+        const LONG_PTR textStyle = ::GetWindowLongPtr(Item(h, IDC_VARDO_MESSAGE_TEXT), GWL_STYLE);
+        for (const LONG_PTR bit : {ES_MULTILINE, ES_CENTER, ES_READONLY, WS_BORDER, WS_VSCROLL})
+            EXPECT_EQ(textStyle & bit, bit) << std::hex << bit;
         EXPECT_EQ(TextOf(Item(h, IDOK)), "OK");
         EXPECT_EQ(TextOf(Item(h, IDCANCEL)), "Abbrechen");
         EXPECT_LT(ClientRectIn(h, IDOK).right, ClientRectIn(h, IDCANCEL).left);
