@@ -267,4 +267,27 @@ TEST(AssistantCtrl, RowsKeepTheirDataAndTheEmptyListSaysSo) {
     EXPECT_GT(dark, 20);
 }
 
+// A disabled row greys only its tick; its texts keep the colours the other rows are drawn in.
+TEST(AssistantCtrl, ADisabledRowDrawsItsTextsInTheRowsOwnColours) {
+    Table t;
+    t.list.SetEnabled(1, FALSE);
+    EXPECT_FALSE(t.list.IsEnabled(1));
+    Settle();
+    const QImage shown = Widget(t.list)->grab().toImage();
+    const auto darkest = [&](int row) {
+        const CRect cell = t.Cell(row, kName);
+        int lightest = 255;
+        QColor found;
+        for (int y = cell.top; y < cell.bottom; ++y)
+            for (int x = cell.left; x < cell.right; ++x)
+                if (const QColor pixel = shown.pixelColor(x, y); pixel.lightness() < lightest) {
+                    lightest = pixel.lightness();
+                    found = pixel;
+                }
+        return found;
+    };
+    EXPECT_LT(darkest(0).lightness(), 60);
+    EXPECT_EQ(darkest(1), darkest(0));
+}
+
 } // namespace
