@@ -171,4 +171,19 @@ TEST(ReportDraw, TextMeasuresCountTheLeadingAndWrapAtWords) {
     EXPECT_EQ(unshown.MeasureWrappedText(nullptr, "Wort"), -1);
 }
 
+// A row is the font's cell with its external leading and 2 pixels; the horizontal grid adds one.
+TEST(ReportDraw, RowHeightCountsTheFontsExternalLeading) {
+    ReportHost host(RCS_HGRID);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(360, "Liberation Sans"));
+    CClientDC dc(&host.engine);
+    CFont* old = dc.SelectObject(&font);
+    TEXTMETRIC metrics{};
+    ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+    dc.SelectObject(old);
+    ASSERT_GT(metrics.tmExternalLeading, 0);
+    host.engine.SetFont(&font, FALSE);
+    EXPECT_EQ(host.engine.GetRowHeight(), metrics.tmHeight + metrics.tmExternalLeading + 2 + 1);
+}
+
 } // namespace
