@@ -518,7 +518,7 @@ TEST_F(ListViewTest, DeleteAndCopyWalkOnWhenTheHostRemovesRowsInsideTheEvents) {
     Sink().veto = [&](const EventSink::Fired& fired) {
         if (fired.event == DISPID_TROVILISTXEV_ENTRYCOPYEND && !removed) {
             removed = true;
-            ListView().DeleteRowAt(0, FALSE);
+            ListView().DeleteRow(0, FALSE);
         }
         return false;
     };
@@ -529,7 +529,7 @@ TEST_F(ListViewTest, DeleteAndCopyWalkOnWhenTheHostRemovesRowsInsideTheEvents) {
     select({0, 1, 2});
     Sink().veto = [&](const EventSink::Fired& fired) {
         if (fired.event == DISPID_TROVILISTXEV_ENTRYDELETE)
-            ListView().DeleteRowAt(static_cast<int>(fired.args[0].lVal), FALSE);
+            ListView().DeleteRow(static_cast<int>(fired.args[0].lVal), FALSE);
         return false;
     };
     Sink().events.clear();
