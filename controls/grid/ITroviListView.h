@@ -99,7 +99,7 @@ public:
     // The engine.
     virtual int GetItemCount() = 0;
     virtual void ModifyEngineStyle(DWORD remove, DWORD add) = 0;
-    // 0 solid, 1 dotted, 2 dashed.
+    // The engine's grid line kind: 0 dotted, 1 dashed, 2 solid.
     virtual void SetGridStyle(int style) = 0;
     virtual void SetEmptyText(const CString& text) = 0;
     virtual void SetSortTipFormat(const CString& format) = 0;

@@ -448,9 +448,7 @@ BOOL CTroviListView::GetColor(int index, COLORREF& color) {
 }
 
 void CTroviListView::SetGridStyle(int style) {
-    static constexpr int kPenStyles[] = {PS_SOLID, PS_DOT, PS_DASH};
-    if (style >= 0 && style < 3)
-        GetReportCtrl().SetAttribute(RCA_GRIDSTYLE, kPenStyles[style]);
+    GetReportCtrl().SetAttribute(RCA_GRIDSTYLE, style);
 }
 
 void CTroviListView::SetEmptyText(const CString& text) {
