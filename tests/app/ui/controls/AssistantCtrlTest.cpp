@@ -11,7 +11,9 @@
 #include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/dialogs/CDialog.h"
+#include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CFont.h"
+#include "afxwin/gdi/TextMetrics.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QAbstractScrollArea>
@@ -288,6 +290,28 @@ TEST(AssistantCtrl, ADisabledRowDrawsItsTextsInTheRowsOwnColours) {
     };
     EXPECT_LT(darkest(0).lightness(), 60);
     EXPECT_EQ(darkest(1), darkest(0));
+}
+
+// A row is the font's height with its external leading and 4 pixels.
+TEST(AssistantCtrl, RowsAreAsHighAsTheFontWithItsLeading) {
+    AssistantHost host;
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(360, "Liberation Sans"));
+    CVARDOAssistantCtrl list;
+    list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 600, 200), &host, kList);
+    list.SetFont(&font);
+    list.InsertColumn(0, "Nr", LVCFMT_LEFT, 80);
+    ASSERT_EQ(list.AddItem(0, "1", "", ""), 0);
+    Settle();
+    CClientDC dc(&list);
+    CFont* old = dc.SelectObject(&font);
+    TEXTMETRIC metrics{};
+    ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+    dc.SelectObject(old);
+    ASSERT_GT(metrics.tmExternalLeading, 0);
+    CRect row;
+    ASSERT_TRUE(list.GetItemRect(0, row, LVIR_BOUNDS));
+    EXPECT_EQ(row.Height(), metrics.tmHeight + metrics.tmExternalLeading + 4);
 }
 
 } // namespace
