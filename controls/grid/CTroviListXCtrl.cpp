@@ -255,14 +255,15 @@ void CTroviListXCtrl::OnShowSelAlwaysChanged() {
 }
 
 void CTroviListXCtrl::OnReadOnlyChanged() {
+    // A read-only grid has no bar; it comes back only when the bar is asked for again. Before the
+    // window exists the value is only stored: the window's making applies it.
     if (ITroviListView* view = GetListView(); view != nullptr) {
         view->SetReadOnly(m_bReadOnly);
-        if (m_bReadOnly)
+        if (m_bReadOnly) {
             view->ShowToolBar(FALSE);
+            m_bButtonBar = FALSE;
+        }
     }
-    // A read-only grid has no bar; it comes back only when the bar is asked for again.
-    if (m_bReadOnly)
-        m_bButtonBar = FALSE;
     Changed();
 }
 

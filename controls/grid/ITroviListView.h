@@ -72,7 +72,7 @@ public:
     // Null when the view refuses (position out of range).
     virtual CTroviColumn* InsertColumn(int position, const CString& name, long width, long dataType,
                                        long columnType) = 0;
-    virtual void DeleteColumn(int position) = 0;
+    virtual BOOL DeleteColumn(int position) = 0;
     // The column of the focused cell, or null.
     virtual CTroviColumn* GetFocusedColumn() = 0;
     virtual BOOL SetFocusedColumn(int position) = 0;
@@ -84,8 +84,8 @@ public:
     // An empty row at `row`, selected alone and scrolled into view when `selectNew`; null while
     // the grid has no column.
     virtual CTroviRow* InsertRow(int row, BOOL selectNew) = 0;
-    virtual void DeleteRow(int row, BOOL selectNext) = 0;
-    virtual void DeleteAll() = 0;
+    virtual BOOL DeleteRow(int row, BOOL selectNext) = 0;
+    virtual BOOL DeleteAll() = 0;
     // Stores every row object's engine item again.
     virtual void RenumberRows() = 0;
 
@@ -99,7 +99,7 @@ public:
     // The engine.
     virtual int GetItemCount() = 0;
     virtual void ModifyEngineStyle(DWORD remove, DWORD add) = 0;
-    // 0 solid, 1 dotted, 2 dashed.
+    // The engine's grid line kind: 0 dotted, 1 dashed, 2 solid.
     virtual void SetGridStyle(int style) = 0;
     virtual void SetEmptyText(const CString& text) = 0;
     virtual void SetSortTipFormat(const CString& format) = 0;

@@ -15,6 +15,7 @@
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/CPen.h"
+#include "afxwin/gdi/TextMetrics.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -462,9 +463,8 @@ void CVARDOAssistantCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
             GetColumn(column, &format);
             const int justify = format.fmt & LVCFMT_JUSTIFYMASK;
             const UINT align = justify == LVCFMT_LEFT ? DT_LEFT : justify == LVCFMT_RIGHT ? DT_RIGHT : DT_CENTER;
-            dc->SetTextColor(IsEnabled(row) ? m_colours[kWindowText] : m_colours[kGrayText]);
-            dc->SetBkMode(TRANSPARENT);
-            dc->DrawText(text, cell, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            // In the DC's own colours whatever the row's state; an "&" in a cell text is no mnemonic.
+            dc->DrawText(text, cell, align | DT_NOPREFIX);
         }
     });
 }
@@ -504,10 +504,11 @@ void CVARDOAssistantCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
             return;
         CClientDC dc(this);
         CFont* old = dc.SelectObject(font);
-        // The font's line height; the layer's fonts carry no external leading of their own.
-        const int height = dc.GetTextExtent("Ag").cy;
+        TEXTMETRIC metrics{};
+        const BOOL measured = dc.GetTextMetrics(&metrics);
         dc.SelectObject(old);
-        lpMeasureItemStruct->itemHeight = static_cast<UINT>(height + 4);
+        if (measured)
+            lpMeasureItemStruct->itemHeight = static_cast<UINT>(metrics.tmHeight + metrics.tmExternalLeading + 4);
     });
 }
 

@@ -331,13 +331,20 @@ BOOL CVARDOTreePropSheetBase::OnInitDialog() {
         InitPageInformation();
         RefillPageTree();
         if (m_bAutoExpandTree)
-            for (HTREEITEM item = m_pwndPageTree->GetRootItem(); item != nullptr;
-                 item = m_pwndPageTree->GetNextSiblingItem(item))
-                m_pwndPageTree->Expand(item, TVE_EXPAND);
+            ExpandTreeItems();
         if (tab->GetCurSel() >= 0)
             SelectPageTreeItem(tab->GetCurSel());
     }
     return result;
+}
+
+// Every item down to the deepest folder, not only the top level.
+void CVARDOTreePropSheetBase::ExpandTreeItems(HTREEITEM hItem) {
+    for (HTREEITEM item = hItem == TVI_ROOT ? m_pwndPageTree->GetRootItem() : m_pwndPageTree->GetChildItem(hItem);
+         item != nullptr; item = m_pwndPageTree->GetNextSiblingItem(item)) {
+        m_pwndPageTree->Expand(item, TVE_EXPAND);
+        ExpandTreeItems(item);
+    }
 }
 
 void CVARDOTreePropSheetBase::ShiftChildren(int dx, int dy) {

@@ -95,6 +95,7 @@ protected:
 
     void RefillPageTree();
     void ShiftChildren(int dx, int dy);
+    void ExpandTreeItems(HTREEITEM hItem = TVI_ROOT);
     HTREEITEM CreatePageTreeItem(LPCSTR lpszPath, HTREEITEM hParent = TVI_ROOT);
     void RefreshTreeItems(HTREEITEM hItem = TVI_ROOT);
     bool IsItemNavigable(HTREEITEM hItem) const;

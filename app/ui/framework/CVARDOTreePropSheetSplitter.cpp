@@ -136,6 +136,17 @@ void CVARDOTreePropSheetSplitter::SetPane(int nIndex, CWnd* pPaneWnd) {
     if (nIndex < 0 || nIndex >= m_nPanes)
         return;
     m_panes[static_cast<std::size_t>(nIndex)] = pPaneWnd;
+    MovePane(nIndex);
+}
+
+void CVARDOTreePropSheetSplitter::MovePane(int nIndex) {
+    CWnd* pane = m_panes[static_cast<std::size_t>(nIndex)];
+    if (GetSafeHwnd() == nullptr || pane == nullptr || pane->GetSafeHwnd() == nullptr)
+        return;
+    CRect rect = GetPaneRect(nIndex);
+    GetParent()->MapWindowPoints(pane->GetParent(), &rect);
+    pane->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
 
 CWnd* CVARDOTreePropSheetSplitter::GetPane(int nIndex) const {
@@ -251,16 +262,8 @@ void CVARDOTreePropSheetSplitter::RecalcLayout() {
 void CVARDOTreePropSheetSplitter::ResizePanes() {
     if (GetSafeHwnd() == nullptr)
         return;
-    CWnd* parent = GetParent();
-    for (int i = 0; i < m_nPanes; ++i) {
-        CWnd* pane = m_panes[static_cast<std::size_t>(i)];
-        if (pane == nullptr || pane->GetSafeHwnd() == nullptr)
-            continue;
-        CRect rect = GetPaneRect(i);
-        parent->MapWindowPoints(pane->GetParent(), &rect);
-        pane->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
-    }
+    for (int i = 0; i < m_nPanes; ++i)
+        MovePane(i);
     RefreshRect(RectInParent());
 }
 

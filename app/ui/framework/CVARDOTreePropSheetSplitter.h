@@ -68,6 +68,8 @@ private:
     bool SideBySide() const { return m_nOrientation == kSideBySide; }
     // The splitter's rectangle in its parent's client coordinates.
     CRect RectInParent() const;
+    // The pane window to its span, without repainting.
+    void MovePane(int nIndex);
     int SpaceFor(const CRect& rect) const;
     int SizeOf(int nIndex, int nSpace) const { return ScaleRounded(m_weights[nIndex], nSpace, kWeightTotal); }
     bool RedistributeFrozen(int nSpace);

@@ -2,6 +2,7 @@
 // the header's notifications, the column layout string of the profile, fonts and the layout.
 #include "afxwin/docview/CWinApp.h"
 #include "afxwin/gdi/CClientDC.h"
+#include "afxwin/gdi/TextMetrics.h"
 #include "controls/grid/engine/CReportCtrl.h"
 #include "controls/grid/engine/CReportSubItemListCtrl.h"
 
@@ -461,11 +462,12 @@ void CReportCtrl::ApplyFont(CFont* pFont, BOOL bRedraw) {
         m_fontBold.DeleteObject();
         m_fontBold.CreateFontIndirect(&logFont);
     }
-    // The character height of the font; the layer's fonts carry no separate external leading.
     CClientDC dc(this);
     CFont* old = dc.SelectObject(&m_fontNormal);
-    m_iRowHeight = dc.GetTextExtent("Xg").cy + 2 + ((m_dwStyle & RCS_HGRID) ? 1 : 0);
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
     dc.SelectObject(old);
+    m_iRowHeight = metrics.tmHeight + metrics.tmExternalLeading + 2 + ((m_dwStyle & RCS_HGRID) ? 1 : 0);
     m_sizeCheck = CSize(m_iRowHeight - 2, m_iRowHeight - 2);
     if (m_hWnd != nullptr && bRedraw) {
         CRect client;

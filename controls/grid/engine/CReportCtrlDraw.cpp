@@ -197,7 +197,8 @@ void CReportCtrl::Paint(CDC* pDC) {
         row.bottom = row.top + m_iRowHeight;
         CRect client;
         GetClientRect(&client);
-        CRect area = m_iTotalWidth < client.Width() ? CRect(client.left, row.top, client.right, row.bottom) : row;
+        // Centred over what is seen of the columns: their span when narrower than the window.
+        CRect area = m_iTotalWidth < client.Width() ? row : CRect(client.left, row.top, client.right, row.bottom);
         pDC->SetTextColor(m_crWindowText);
         pDC->DrawText(m_strEmptyText, &area, DT_CENTER | DT_NOPREFIX | DT_END_ELLIPSIS | DT_SINGLELINE);
     } else if (anyGrid) {

@@ -122,18 +122,19 @@ CTroviColumn* CTroviListView::InsertColumn(int position, const CString& name, lo
     return column;
 }
 
-void CTroviListView::DeleteColumn(int position) {
+BOOL CTroviListView::DeleteColumn(int position) {
     // Refused outside the columns, a negative number too: a host's wrong number must not throw
     // through its call.
     CTroviColumn* column = GetColumn(position);
     if (column == nullptr)
-        return;
+        return FALSE;
     column->Detach();
     column->Release();
     GetReportCtrl().DeleteSubItem(position);
     m_columns.erase(m_columns.begin() + position);
     for (int later = position; later < GetColumnCount(); ++later)
         m_columns[static_cast<size_t>(later)]->SetPosition(later);
+    return TRUE;
 }
 
 CTroviColumn* CTroviListView::GetFocusedColumn() {
@@ -256,7 +257,7 @@ void CTroviListView::ApplyColumnColors(int item, int subItem, const CTroviColumn
         GetReportCtrl().SetItem(&record);
 }
 
-BOOL CTroviListView::DeleteRowAt(int row, BOOL selectNext) {
+BOOL CTroviListView::DeleteRow(int row, BOOL selectNext) {
     CTroviRow* object = GetRow(row);
     if (object == nullptr)
         return FALSE;
@@ -287,7 +288,7 @@ void CTroviListView::SetEngineRedraw(BOOL redraw) {
     GetReportCtrl().SetRedraw(redraw);
 }
 
-BOOL CTroviListView::DeleteAllRows() {
+BOOL CTroviListView::DeleteAll() {
     // The list is drawn once when it is empty, not once for every row that forgets its object.
     const BOOL drawing = GetReportCtrl().GetRedraw();
     SetEngineRedraw(FALSE);
@@ -365,7 +366,7 @@ CTroviRow* CTroviListView::GetRowWithUniqueId(long id, long& row) {
 BOOL CTroviListView::DeleteRowWithUniqueId(long id, BOOL selectNext) {
     return zuk::Guarded("CTroviListView::DeleteRowWithUniqueId - unexpected error ", FALSE, [&] {
         long row = -1;
-        return GetRowWithUniqueId(id, row) != nullptr ? DeleteRowAt(static_cast<int>(row), selectNext) : FALSE;
+        return GetRowWithUniqueId(id, row) != nullptr ? DeleteRow(static_cast<int>(row), selectNext) : FALSE;
     });
 }
 
@@ -447,9 +448,7 @@ BOOL CTroviListView::GetColor(int index, COLORREF& color) {
 }
 
 void CTroviListView::SetGridStyle(int style) {
-    static constexpr int kPenStyles[] = {PS_SOLID, PS_DOT, PS_DASH};
-    if (style >= 0 && style < 3)
-        GetReportCtrl().SetAttribute(RCA_GRIDSTYLE, kPenStyles[style]);
+    GetReportCtrl().SetAttribute(RCA_GRIDSTYLE, style);
 }
 
 void CTroviListView::SetEmptyText(const CString& text) {

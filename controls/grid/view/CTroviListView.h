@@ -36,14 +36,14 @@ public:
     int GetColumnCount() override { return static_cast<int>(m_columns.size()); }
     CTroviColumn* GetColumn(int position) override;
     CTroviColumn* InsertColumn(int position, const CString& name, long width, long dataType, long columnType) override;
-    void DeleteColumn(int position) override;
+    BOOL DeleteColumn(int position) override;
     CTroviColumn* GetFocusedColumn() override;
     BOOL SetFocusedColumn(int position) override;
     void FitColumnToText(int position, const CString& text) override;
     CTroviRow* GetRow(int row) override;
     CTroviRow* InsertRow(int row, BOOL selectNew) override;
-    void DeleteRow(int row, BOOL selectNext) override { DeleteRowAt(row, selectNext); }
-    void DeleteAll() override { DeleteAllRows(); }
+    BOOL DeleteRow(int row, BOOL selectNext) override;
+    BOOL DeleteAll() override;
     void RenumberRows() override;
     void SetReadOnly(BOOL readOnly) override;
     BOOL LoadPalette(long palette) override;
@@ -96,8 +96,6 @@ public:
     // Rows by the unique number every row object gets when it is made.
     CTroviRow* GetRowWithUniqueId(long id, long& row);
     BOOL DeleteRowWithUniqueId(long id, BOOL selectNext);
-    BOOL DeleteRowAt(int row, BOOL selectNext);
-    BOOL DeleteAllRows();
     // The copy's row, or -1.
     int CopyRow(int row);
     void ShowButtonBar(BOOL show);

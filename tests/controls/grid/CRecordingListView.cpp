@@ -53,13 +53,15 @@ CTroviColumn* CRecordingListView::InsertColumn(int position, const CString& name
     return column;
 }
 
-void CRecordingListView::DeleteColumn(int position) {
-    if (CTroviColumn* column = GetColumn(position); column != nullptr && position == GetColumnCount() - 1) {
-        column->Detach();
-        column->Release();
-        m_columns.pop_back();
-        order.erase(std::remove(order.begin(), order.end(), position), order.end());
-    }
+BOOL CRecordingListView::DeleteColumn(int position) {
+    CTroviColumn* column = GetColumn(position);
+    if (column == nullptr || position != GetColumnCount() - 1)
+        return FALSE;
+    column->Detach();
+    column->Release();
+    m_columns.pop_back();
+    order.erase(std::remove(order.begin(), order.end(), position), order.end());
+    return TRUE;
 }
 
 BOOL CRecordingListView::SetFocusedColumn(int position) {
@@ -94,9 +96,9 @@ CTroviRow* CRecordingListView::InsertRow(int row, BOOL selectNew) {
     return object;
 }
 
-void CRecordingListView::DeleteRow(int row, BOOL) {
+BOOL CRecordingListView::DeleteRow(int row, BOOL) {
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
-        return;
+        return FALSE;
     const int item = m_rows[row];
     m_items[item].row->Detach();
     m_items[item].row->Release();
@@ -106,11 +108,13 @@ void CRecordingListView::DeleteRow(int row, BOOL) {
         if (other > item)
             --other;
     selected.erase(item);
+    return TRUE;
 }
 
-void CRecordingListView::DeleteAll() {
+BOOL CRecordingListView::DeleteAll() {
     while (!m_rows.empty())
         DeleteRow(0, FALSE);
+    return TRUE;
 }
 
 void CRecordingListView::RenumberRows() {

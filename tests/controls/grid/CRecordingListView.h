@@ -28,15 +28,15 @@ public:
     int GetColumnCount() override { return static_cast<int>(m_columns.size()); }
     CTroviColumn* GetColumn(int position) override;
     CTroviColumn* InsertColumn(int position, const CString& name, long width, long dataType, long columnType) override;
-    void DeleteColumn(int position) override;
+    BOOL DeleteColumn(int position) override;
     CTroviColumn* GetFocusedColumn() override { return GetColumn(focusedColumn); }
     BOOL SetFocusedColumn(int position) override;
     void FitColumnToText(int position, const CString& text) override;
 
     CTroviRow* GetRow(int row) override;
     CTroviRow* InsertRow(int row, BOOL selectNew) override;
-    void DeleteRow(int row, BOOL selectNext) override;
-    void DeleteAll() override;
+    BOOL DeleteRow(int row, BOOL selectNext) override;
+    BOOL DeleteAll() override;
     void RenumberRows() override;
 
     void SetReadOnly(BOOL readOnly) override { this->readOnly = readOnly; }

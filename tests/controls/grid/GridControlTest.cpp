@@ -11,7 +11,9 @@
 #include "com/CComPtr.h"
 #include "com/ConnectionInterfaces.h"
 #include "com/SafeArray.h"
+#include "com/ComApi.h"
 #include "controls/grid/CTroviColumn.h"
+#include "controls/grid/CTroviListXApp.h"
 #include "controls/grid/Resource.h"
 
 #include <string>
@@ -96,6 +98,28 @@ TEST_F(GridFixture, ReadOnlyHidesTheBarWhichComesBackOnlyWhenAskedFor) {
     EXPECT_FALSE(View().toolBarShown);
     ASSERT_EQ(Put(Grid(), DISPID_TROVILISTX_BUTTONBAR, Bool(true)), S_OK);
     EXPECT_TRUE(View().toolBarShown);
+}
+
+// Before the control has a window, ReadOnly is only stored; the window's making hides the bar.
+TEST(GridControl, ReadOnlyBeforeTheWindowIsStoredAndHidesTheBarWhenTheWindowIsMade) {
+    TroviListXApp();
+    CoInitialize(nullptr);
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, "Host", WS_OVERLAPPEDWINDOW, 0, 0, 480, 320, nullptr, nullptr));
+    CComObject<CTroviListXCtrl>* control = nullptr;
+    ASSERT_EQ(CComObject<CTroviListXCtrl>::CreateInstance(&control), S_OK);
+    control->AddRef();
+    IDispatch* grid = static_cast<IDispatch*>(control);
+    ASSERT_EQ(Put(grid, DISPID_TROVILISTX_READONLY, Bool(true)), S_OK);
+    EXPECT_EQ(GetLong(grid, DISPID_TROVILISTX_BUTTONBAR), -1) << "no view yet: only stored";
+    HWND window = nullptr;
+    const RECT place{10, 10, 410, 260};
+    ASSERT_EQ(control->CreateControlWindow(host.m_hWnd, &place, 2057, WS_CHILD | WS_VISIBLE, "", &window), S_OK);
+    EXPECT_EQ(GetLong(grid, DISPID_TROVILISTX_BUTTONBAR), 0);
+    control->DestroyWindow();
+    control->Release();
+    host.DestroyWindow();
+    CoUninitialize();
 }
 
 TEST_P(BothViews, RefusedCallsAnswerAsAutomationDoes) {

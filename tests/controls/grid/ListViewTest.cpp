@@ -27,6 +27,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -518,7 +519,7 @@ TEST_F(ListViewTest, DeleteAndCopyWalkOnWhenTheHostRemovesRowsInsideTheEvents) {
     Sink().veto = [&](const EventSink::Fired& fired) {
         if (fired.event == DISPID_TROVILISTXEV_ENTRYCOPYEND && !removed) {
             removed = true;
-            ListView().DeleteRowAt(0, FALSE);
+            ListView().DeleteRow(0, FALSE);
         }
         return false;
     };
@@ -529,7 +530,7 @@ TEST_F(ListViewTest, DeleteAndCopyWalkOnWhenTheHostRemovesRowsInsideTheEvents) {
     select({0, 1, 2});
     Sink().veto = [&](const EventSink::Fired& fired) {
         if (fired.event == DISPID_TROVILISTXEV_ENTRYDELETE)
-            ListView().DeleteRowAt(static_cast<int>(fired.args[0].lVal), FALSE);
+            ListView().DeleteRow(static_cast<int>(fired.args[0].lVal), FALSE);
         return false;
     };
     Sink().events.clear();
@@ -772,4 +773,33 @@ TEST_F(ListViewTest, TheChooserShowsAHiddenColumnWhereItIsDroppedOnTheHeader) {
 }
 
 } // namespace
+// The three line kinds of GSType reach the engine as solid, dotted and dashed lines: a vertical
+// grid line between two rows is whole only when solid.
+TEST_F(ListViewTest, GridLineKindsDrawSolidDottedAndDashedLines) {
+    AddColumn("A", 80, DataType_BStr);
+    AddColumn("B", 80, DataType_BStr);
+    for (int row = 0; row < 4; ++row)
+        AddRow(Missing());
+    const COLORREF grid = GetSysColor(COLOR_BTNFACE);
+    const auto gaps = [&](long kind) {
+        EXPECT_EQ(Put(Grid(), DISPID_TROVILISTX_GSTYPE, I4(kind)), S_OK);
+        Engine().Invalidate();
+        Engine().UpdateWindow();
+        const QImage image = afxwin::testing::WidgetOf(Engine().m_hWnd)->grab().toImage();
+        CRect first;
+        CRect last;
+        EXPECT_TRUE(Engine().GetItemRect(0, 0, first, RCIR_BOUNDS));
+        EXPECT_TRUE(Engine().GetItemRect(3, 0, last, RCIR_BOUNDS));
+        int missing = 0;
+        for (int y = first.top; y < last.bottom - 2; ++y) {
+            const QColor pixel = image.pixelColor(first.right - 1, y);
+            missing += RGB(pixel.red(), pixel.green(), pixel.blue()) != grid;
+        }
+        return missing;
+    };
+    EXPECT_EQ(gaps(0), 0) << "solid";
+    EXPECT_GT(gaps(1), 0) << "dotted";
+    EXPECT_GT(gaps(2), 0) << "dashed";
+}
+
 } // namespace gridtest

@@ -11,7 +11,9 @@
 #include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/dialogs/CDialog.h"
+#include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CFont.h"
+#include "afxwin/gdi/TextMetrics.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QAbstractScrollArea>
@@ -265,6 +267,51 @@ TEST(AssistantCtrl, RowsKeepTheirDataAndTheEmptyListSaysSo) {
         for (int x = 0; x < empty.width(); ++x)
             dark += empty.pixelColor(x, y).lightness() < 100;
     EXPECT_GT(dark, 20);
+}
+
+// A disabled row greys only its tick; its texts keep the colours the other rows are drawn in.
+TEST(AssistantCtrl, ADisabledRowDrawsItsTextsInTheRowsOwnColours) {
+    Table t;
+    t.list.SetEnabled(1, FALSE);
+    EXPECT_FALSE(t.list.IsEnabled(1));
+    Settle();
+    const QImage shown = Widget(t.list)->grab().toImage();
+    const auto darkest = [&](int row) {
+        const CRect cell = t.Cell(row, kName);
+        int lightest = 255;
+        QColor found;
+        for (int y = cell.top; y < cell.bottom; ++y)
+            for (int x = cell.left; x < cell.right; ++x)
+                if (const QColor pixel = shown.pixelColor(x, y); pixel.lightness() < lightest) {
+                    lightest = pixel.lightness();
+                    found = pixel;
+                }
+        return found;
+    };
+    EXPECT_LT(darkest(0).lightness(), 60);
+    EXPECT_EQ(darkest(1), darkest(0));
+}
+
+// A row is the font's height with its external leading and 4 pixels.
+TEST(AssistantCtrl, RowsAreAsHighAsTheFontWithItsLeading) {
+    AssistantHost host;
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(360, "Liberation Sans"));
+    CVARDOAssistantCtrl list;
+    list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 600, 200), &host, kList);
+    list.SetFont(&font);
+    list.InsertColumn(0, "Nr", LVCFMT_LEFT, 80);
+    ASSERT_EQ(list.AddItem(0, "1", "", ""), 0);
+    Settle();
+    CClientDC dc(&list);
+    CFont* old = dc.SelectObject(&font);
+    TEXTMETRIC metrics{};
+    ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+    dc.SelectObject(old);
+    ASSERT_GT(metrics.tmExternalLeading, 0);
+    CRect row;
+    ASSERT_TRUE(list.GetItemRect(0, row, LVIR_BOUNDS));
+    EXPECT_EQ(row.Height(), metrics.tmHeight + metrics.tmExternalLeading + 4);
 }
 
 } // namespace

@@ -97,6 +97,20 @@ TEST(TreePropSheetSplitter, PaneSizesBecomeWeightsAndTheBarStopsAtEachPanesMinim
     EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_SIZEWE));
 }
 
+// A window taken as a pane goes to the pane's place at once, before any new sizes.
+TEST(TreePropSheetSplitter, AWindowTakenAsAPaneMovesToThePanesPlace) {
+    uitest::TestProgram program;
+    SplitHost split;
+    CStatic other;
+    other.Create("", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), &split.host, 3);
+    split.splitter.SetPane(1, &other);
+    CRect rect;
+    other.GetWindowRect(&rect);
+    split.host.ScreenToClient(&rect);
+    EXPECT_EQ(rect, split.splitter.GetPaneRect(1));
+    EXPECT_EQ(rect.Width(), 450);
+}
+
 TEST(TreePropSheetSplitter, NoSpaceOrNoSizesLeaveTheWeightsAsTheyAre) {
     uitest::TestProgram program;
     SplitHost split;

@@ -192,4 +192,28 @@ TEST(TreePropSheet, AnUnreachablePagesClickGoesOnPastAnUnreachableFoldersFirstCh
     EXPECT_EQ(shown.sheet.GetActiveIndex(), 2);
 }
 
+// With the tree expanded automatically, folders inside folders open too.
+TEST(TreePropSheet, AutoExpandOpensEveryFolderDownToTheDeepest) {
+    uitest::TestProgram program;
+    uitest::TestTemplates templates;
+    RefusingPage first("A");
+    RefusingPage deep("B::C::d");
+    CVARDOTreePropSheetBase sheet("Blatt");
+    sheet.AddPage(&first);
+    sheet.AddPage(&deep);
+    ASSERT_TRUE(sheet.SetTreeMode(true));
+    sheet.SetAutoExpandTree(true);
+    ASSERT_TRUE(sheet.Create(nullptr, WS_POPUP | WS_CAPTION | WS_VISIBLE));
+    CTreeCtrl* tree = sheet.GetPageTree();
+    ASSERT_NE(tree, nullptr);
+    HTREEITEM outer = tree->GetNextSiblingItem(tree->GetRootItem());
+    ASSERT_NE(outer, nullptr);
+    HTREEITEM inner = tree->GetChildItem(outer);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(tree->GetItemText(inner), "C");
+    EXPECT_NE(tree->GetItemState(outer, TVIS_EXPANDED) & TVIS_EXPANDED, 0u);
+    EXPECT_NE(tree->GetItemState(inner, TVIS_EXPANDED) & TVIS_EXPANDED, 0u);
+    sheet.DestroyWindow();
+}
+
 } // namespace

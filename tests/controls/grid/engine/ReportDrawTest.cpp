@@ -123,6 +123,20 @@ TEST(ReportDraw, EmptyListShowsItsTextWithoutGridLines) {
                                 GetSysColor(COLOR_BTNFACE), false, 1));
 }
 
+// Over columns narrower than the window the empty-list text is centred on the columns' span.
+TEST(ReportDraw, EmptyListTextIsCentredOverNarrowColumns) {
+    ReportHost host(0);
+    host.AddColumns(2); // 160 pixels of 420
+    host.engine.SetAttribute(RCA_EMPTYTEXT, reinterpret_cast<LPARAM>("Keine"));
+    const QImage image = Picture(host.engine, "grid_engine_empty_narrow");
+    const CRect items = host.engine.ItemsArea();
+    const int rowHeight = host.engine.GetRowHeight();
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    const int top = items.top + 2;
+    EXPECT_TRUE(ColumnHasColour(image, CRect(items.left, top, items.left + 160, top + rowHeight), text));
+    EXPECT_TRUE(ColumnHasColour(image, CRect(items.left + 160, top, items.right, top + rowHeight), text, false));
+}
+
 // A line is the font's cell with its external leading; a wrapped text takes as many lines as its
 // words need in the given width, else in the columns' total width.
 TEST(ReportDraw, TextMeasuresCountTheLeadingAndWrapAtWords) {
@@ -155,6 +169,21 @@ TEST(ReportDraw, TextMeasuresCountTheLeadingAndWrapAtWords) {
     CReportCtrl unshown;
     EXPECT_EQ(unshown.MeasureTextHeight(nullptr), -1);
     EXPECT_EQ(unshown.MeasureWrappedText(nullptr, "Wort"), -1);
+}
+
+// A row is the font's cell with its external leading and 2 pixels; the horizontal grid adds one.
+TEST(ReportDraw, RowHeightCountsTheFontsExternalLeading) {
+    ReportHost host(RCS_HGRID);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(360, "Liberation Sans"));
+    CClientDC dc(&host.engine);
+    CFont* old = dc.SelectObject(&font);
+    TEXTMETRIC metrics{};
+    ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+    dc.SelectObject(old);
+    ASSERT_GT(metrics.tmExternalLeading, 0);
+    host.engine.SetFont(&font, FALSE);
+    EXPECT_EQ(host.engine.GetRowHeight(), metrics.tmHeight + metrics.tmExternalLeading + 2 + 1);
 }
 
 } // namespace
