@@ -13,6 +13,7 @@
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -173,8 +174,11 @@ zuk::CXmlHandler* CVARDOManagerDoc::startElement(const StartElementEvent& event)
     return vardo::Guarded("CVARDOManagerDoc::startElement", zuk::gSwallowTagSet, [&]() -> zuk::CXmlHandler* {
         if (getString(event) != "WORKSPACE")
             return zuk::gSwallowTagSet;
-        m_pWorkSpace = new CVARDOWorkSpace();
-        m_pWorkSpace->SetId(getAttribute("ID", event).c_str());
+        auto workSpace = std::make_unique<CVARDOWorkSpace>();
+        workSpace->SetId(getAttribute("ID", event).c_str());
+        // A second WORKSPACE element replaces the first, whose element the reader has finished.
+        delete m_pWorkSpace;
+        m_pWorkSpace = workSpace.release();
         return m_pWorkSpace;
     });
 }

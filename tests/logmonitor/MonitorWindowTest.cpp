@@ -8,6 +8,8 @@
 #include "CZukVediduzUdororeView.h"
 #include "Resource.h"
 #include "afxwin/docview/CPreviewView.h"
+#include "afxwin/docview/FrameworkStrings.h"
+#include "afxwin/window/CMenu.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "PdfPages.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -142,6 +144,37 @@ TEST_F(MonitorWindowTest, TheFrameShowsItsBarsAndTheLinesNewestFirst) {
         },
         3000));
     frame->ShowWindow(SW_RESTORE);
+}
+
+// The items of `menu` and its pop-ups that have no status-bar prompt (the text before the line
+// break) in the monitor's strings or the framework's, each as "id text".
+void CollectItemsWithoutPrompt(CMenu& menu, std::string& lacking, std::size_t& items) {
+    for (UINT position = 0; position < menu.GetMenuItemCount(); ++position) {
+        if (CMenu* popup = menu.GetSubMenu(static_cast<int>(position))) {
+            CollectItemsWithoutPrompt(*popup, lacking, items);
+            continue;
+        }
+        const UINT id = menu.GetMenuItemID(static_cast<int>(position));
+        if (id == 0)
+            continue;
+        ++items;
+        CString text;
+        CString prompt;
+        menu.GetMenuString(position, text, MF_BYPOSITION);
+        afxwin::LoadFrameworkString(prompt, id);
+        if (prompt.IsEmpty() || prompt[0] == '\n')
+            lacking += std::to_string(id) + " " + static_cast<const char*>(text) + "\n";
+    }
+}
+
+TEST_F(MonitorWindowTest, EveryMenuItemHasItsStatusBarPrompt) {
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    std::string lacking;
+    std::size_t items = 0;
+    CollectItemsWithoutPrompt(menu, lacking, items);
+    EXPECT_EQ(items, 18u);
+    EXPECT_EQ(lacking, "");
 }
 
 TEST_F(MonitorWindowTest, TheLevelComboWritesThePriorityAndFiltersLaterLines) {

@@ -102,6 +102,8 @@ void ReportSocketError(QXL_VARDO::CBlockingSocketException* e) {
 
 } // namespace
 
+IMPLEMENT_DYNAMIC(CNYX_RSSFeedConfigPropPage, CVARDOResizablePage)
+
 BEGIN_MESSAGE_MAP(CNYX_RSSFeedConfigPropPage, CVARDOConfigBasePropPage)
 ON_WM_SIZE()
 ON_BN_CLICKED(IDC_NYX_RSSFEED_IMPORT, OnBnClickedButtonImport)

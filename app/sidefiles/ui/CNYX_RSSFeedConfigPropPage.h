@@ -16,6 +16,7 @@
 class CNYX_RSSFeedConfig;
 
 class CNYX_RSSFeedConfigPropPage : public CVARDOConfigBasePropPage {
+    DECLARE_DYNAMIC(CNYX_RSSFeedConfigPropPage)
 public:
     CNYX_RSSFeedConfigPropPage();
     ~CNYX_RSSFeedConfigPropPage() override;
@@ -23,6 +24,8 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     bool EmptyPage();
+    // The connected device's state again: the device buttons follow the document's connection.
+    BOOL ResetActive();
     // The hosting view asks before it leaves the page; the page keeps nothing to lose.
     bool IsPageChanged() const { return true; }
 
@@ -50,7 +53,6 @@ protected:
     void OnGridCellEditEnd(LONG row, LONG column, VARIANT* value, BOOL* result);
     void OnGridEvent();
 
-    BOOL ResetActive();
     void EnableDeviceButtons(bool enable);
     void ReadValues();
     void SelectToken();

@@ -48,6 +48,8 @@ enum ConfigPage : int {
     kConstantsPage,
     kModemPage,
     kInfoPage,
+    // Outside the first edition, after the OBIS code page at kInfoPage.
+    kRssFeedPage,
 };
 
 } // namespace
@@ -206,6 +208,10 @@ void CVARDOConfigFormView::UpdateActivePage(BOOL bKeep) {
             if (auto* page = PageAt<CVARDOInfoPropPage>(index, RUNTIME_CLASS(CVARDOInfoPropPage)))
                 page->ResetActive();
             break;
+        case kRssFeedPage:
+            if (auto* page = PageAt<CNYX_RSSFeedConfigPropPage>(index, RUNTIME_CLASS(CNYX_RSSFeedConfigPropPage)))
+                page->ResetActive();
+            break;
         default:
             break;
         }
@@ -237,6 +243,8 @@ void CVARDOConfigFormView::ResetAllPages() {
         if (auto* page = PageAt<CVARDOModemPropPage>(kModemPage, RUNTIME_CLASS(CVARDOModemPropPage)))
             page->EmptyPage();
         if (auto* page = PageAt<CVARDOInfoPropPage>(kInfoPage, RUNTIME_CLASS(CVARDOInfoPropPage)))
+            page->EmptyPage();
+        if (auto* page = PageAt<CNYX_RSSFeedConfigPropPage>(kRssFeedPage, RUNTIME_CLASS(CNYX_RSSFeedConfigPropPage)))
             page->EmptyPage();
     });
 }

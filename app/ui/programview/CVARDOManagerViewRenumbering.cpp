@@ -8,7 +8,7 @@
 namespace {
 
 constexpr const char* kIdMapFolderKey = "LastSaveAllProgramsDir";
-constexpr DWORD kIdMapSaveFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
+constexpr DWORD kIdMapSaveFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_ENABLETEMPLATE;
 
 } // namespace
 

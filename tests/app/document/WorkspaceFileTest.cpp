@@ -124,6 +124,19 @@ TEST_F(WorkspaceFileTest, AFileOpensIntoItsWorkspaceSkippingEverythingElse) {
     EXPECT_EQ(program.frame.projectTree.log.Count("UpdateTreeView"), 1);
 }
 
+// The second of two WORKSPACE elements replaces the first, which is freed (the leak check sees it).
+TEST_F(WorkspaceFileTest, ASecondWorkspaceElementReplacesTheFirst) {
+    const std::string path = Path("two-workspaces.tbq");
+    WriteBytes(path,
+               "<?xml version=\"1.0\"?>\n<Device_Manager>"
+               "<WORKSPACE ID=\"first\"><NAME>Alt</NAME><PROJECT ID=\"p\"><NAME>Schule</NAME></PROJECT></WORKSPACE>"
+               "<WORKSPACE ID=\"second\"><NAME>Neu</NAME></WORKSPACE></Device_Manager>\n");
+    ASSERT_TRUE(OpenFile(path));
+    ASSERT_NE(program.doc.GetWorkSpace(), nullptr);
+    EXPECT_EQ(program.doc.GetWorkSpace()->GetId(), "second");
+    EXPECT_EQ(program.doc.GetWorkSpace()->GetName(), "Neu");
+}
+
 TEST_F(WorkspaceFileTest, AFileWithoutWorkspaceOpensAsNone) {
     const std::string path = Path("appinfo-only.tbq");
     WriteBytes(path, "<?xml version=\"1.0\"?>\n<Device_Manager><APPINFO/></Device_Manager>\n");

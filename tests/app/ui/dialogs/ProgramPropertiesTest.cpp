@@ -98,8 +98,11 @@ protected:
         return text;
     }
     // The next file dialog takes `path` and is confirmed.
+    // The save dialog is built from the program's file dialog template, as the view's others are
+    // (its file-name edit 1152 is the template's).
     void ChooseFile(const QString& path) {
         responder.ExpectDriven(ModalKind::FileDialog, [path](HWND h) {
+            EXPECT_NE(::GetDlgItem(h, 1152), nullptr);
             auto* dialog = afxwin::testing::ClientWidgetOf(h)->window()->findChild<QFileDialog*>();
             ASSERT_NE(dialog, nullptr);
             dialog->selectFile(path);

@@ -100,6 +100,15 @@ TEST_F(OtherEditionPages, RssFeedPageReadsTheFeedOverTheDocumentsConnection) {
     EXPECT_EQ(page.GetGrid().GetRowCount(), 1);
     EXPECT_FALSE(Received(536).empty()) << "read from the device";
 
+    // The disconnect reaches the page while it is shown, and so does the next device.
+    doc.DisconnectFromDevice();
+    EXPECT_FALSE(Enabled(page, IDC_NYX_RSSFEED_READ));
+    EXPECT_FALSE(Enabled(page, IDOK));
+    EXPECT_EQ(page.GetGrid().GetRowCount(), 0);
+    Connect();
+    Show<CNYX_RSSFeedConfigPropPage>(11);
+    EXPECT_TRUE(Enabled(page, IDC_NYX_RSSFEED_READ));
+    EXPECT_TRUE(Enabled(page, IDOK));
     // Coming back to the page after the disconnect finds no device.
     doc.DisconnectFromDevice();
     Show<CVARDOInfoPropPage>(12);
