@@ -11,6 +11,14 @@ END_MESSAGE_MAP()
 
 CReportComboCtrl::CReportComboCtrl(int iItem, int iSubItem) : m_iItem(iItem), m_iSubItem(iSubItem) {}
 
+// The layer's box has no list window to widen as it is coloured: the box keeps the least width
+// and drops its list at least that wide.
+void CReportComboCtrl::SetMinListWidth(int iWidth) {
+    m_iMinListWidth = iWidth;
+    if (m_hWnd != nullptr && iWidth > 0)
+        SetDroppedWidth(static_cast<UINT>(iWidth));
+}
+
 void CReportComboCtrl::StartEdit(UINT nKey) {
     const DWORD kind = GetStyle() & 0x3u;
     if ((kind == CBS_DROPDOWN || kind == CBS_SIMPLE) && nKey != 1 && nKey != VK_RETURN)

@@ -8,7 +8,8 @@ class CReportComboCtrl : public CComboBox {
 public:
     CReportComboCtrl(int iItem, int iSubItem);
 
-    void SetMinListWidth(int iWidth) { m_iMinListWidth = iWidth; }
+    // The dropped list's least width (-1: as wide as the box); a narrower list is widened to it.
+    void SetMinListWidth(int iWidth);
     int GetMinListWidth() const { return m_iMinListWidth; }
     void StartEdit(UINT nKey);
     void SendEndEdit();

@@ -1,5 +1,6 @@
 // Win32 codes beside WinUserCodes.h: the focus notifications of buttons and combo boxes, a combo
-// box's prefix selection, field limit, dropped rectangle and field height, and the combo styles that change nothing here.
+// box's prefix selection, field limit, dropped rectangle, list width and field height, and the combo styles that change
+// nothing here.
 #pragma once
 
 #define BN_SETFOCUS 6u
@@ -11,5 +12,7 @@
 #define CB_GETDROPPEDCONTROLRECT 0x0152u
 #define CB_SETITEMHEIGHT 0x0153u // wParam -1: the selection field's height
 #define CB_GETITEMHEIGHT 0x0154u
+#define CB_GETDROPPEDWIDTH 0x015Fu
+#define CB_SETDROPPEDWIDTH 0x0160u // wParam: the list's least width; a narrower box drops a list this wide
 #define CBS_OEMCONVERT 0x0080u
 #define CBS_DISABLENOSCROLL 0x0800u

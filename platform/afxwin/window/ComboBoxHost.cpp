@@ -9,6 +9,9 @@
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QAbstractItemView>
+#include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -124,6 +127,12 @@ bool ComboBoxHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     case CB_SETITEMHEIGHT:
     case CB_GETITEMHEIGHT:
         *result = FieldHeight(message, wParam, lParam);
+        return true;
+    case CB_SETDROPPEDWIDTH:
+        *result = SetDroppedWidth(wParam);
+        return true;
+    case CB_GETDROPPEDWIDTH:
+        *result = std::max(m_droppedWidth, m_combo->width());
         return true;
     default:
         return ItemListHost::ControlMessage(message, wParam, lParam, result);
@@ -295,6 +304,15 @@ LRESULT ComboBoxHost::FieldHeight(UINT message, WPARAM item, LPARAM height) {
 }
 
 // CB_GETDROPPEDCONTROLRECT: the window's rectangle on the screen with the dropped list's height.
+LRESULT ComboBoxHost::SetDroppedWidth(WPARAM width) {
+    if (static_cast<INT_PTR>(width) < 0 || width > static_cast<WPARAM>(QWIDGETSIZE_MAX))
+        return CB_ERR;
+    m_droppedWidth = static_cast<int>(width);
+    // Qt drops a list at least as wide as the box; this makes it at least as wide as asked.
+    m_combo->view()->setMinimumWidth(m_droppedWidth);
+    return std::max(m_droppedWidth, m_combo->width());
+}
+
 LRESULT ComboBoxHost::DroppedRect(LPARAM rect) const {
     if (rect == 0)
         return CB_ERR;

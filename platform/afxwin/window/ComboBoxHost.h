@@ -50,6 +50,8 @@ private:
     bool FieldKey(QKeyEvent* event);
     LRESULT SelectPrefixed(WPARAM start, const char* text);
     LRESULT DroppedRect(LPARAM rect) const;
+    // CB_SETDROPPEDWIDTH: the dropped list's least width.
+    LRESULT SetDroppedWidth(WPARAM width);
     int ClosedHeight() const;
     LRESULT FieldHeight(UINT message, WPARAM item, LPARAM height);
 
@@ -66,6 +68,7 @@ private:
     bool m_fieldJustChanged = false;
     bool m_choosingFromList = false; // the list is dropped, or its choice is being taken
     int m_limit;
+    int m_droppedWidth = 0; // the dropped list's least width; 0: as wide as the box
     mutable int m_droppedHeight = 0; // the height asked for, the dropped list's included
     int m_fieldHeight = -1;          // CB_SETITEMHEIGHT's selection field; -1 the style's own
 };

@@ -118,6 +118,7 @@ protected:
         ASSERT_EQ(Put(kind, DISPID_TROVICOLUMN_COMBOLIST,
                       Values({CComVariant("Strom"), CComVariant("Gas"), CComVariant("W\xE4rme")})),
                   S_OK);
+        ASSERT_EQ(Put(kind, DISPID_TROVICOLUMN_MINLISTWIDTH, I4(160)), S_OK);
         AddColumn("Ort", 70, DataType_BStr, ColumnType_Required);
     }
     void AddTypedRows() {
@@ -363,6 +364,7 @@ TEST_F(ListViewTest, EditorsFollowTheDataTypeAndTheHostsAnswers) {
     CString option;
     combo->GetLBText(combo->GetCurSel(), option);
     EXPECT_EQ(option, CString("Gas"));
+    EXPECT_EQ(combo->GetDroppedWidth(), 160) << "the column's least list width, wider than its 70 px";
     Key(VK_ESCAPE);
     ASSERT_TRUE(RunUntil([&] { return !Engine().IsEditing(); }, 5000));
 

@@ -4,12 +4,14 @@
 #include "NotifiedParent.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/FocusAndSelectCodes.h"
 #include "afxwin/controls/CDateTimeCtrl.h"
 #include "afxwin/controls/CEdit.h"
 #include "afxwin/controls/CListBox.h"
 #include "afxwin/controls/CStatic.h"
 #include "afxwin/testing/WindowTesting.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -224,6 +226,25 @@ TEST(ComboBox, ItemMessagesAnswerAsWin32AndCodeNotifiesNothing) {
     combo.GetLBText(4, text);
     EXPECT_TRUE(text.IsEmpty());
     EXPECT_TRUE(parent.seen.empty());
+}
+
+// A narrow box drops a list at least as wide as CB_SETDROPPEDWIDTH asks; a wide box's own width.
+TEST(ComboBox, TheDroppedListIsAtLeastTheWidthAskedFor) {
+    NotifiedParent parent;
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 5, 85, 100), &parent, 21));
+    combo.AddString("Spannung 0...10 V, Strom 4...20 mA");
+    EXPECT_EQ(combo.GetDroppedWidth(), 80) << "as wide as the box before anything is asked";
+    EXPECT_EQ(combo.SetDroppedWidth(300), 300);
+    EXPECT_EQ(combo.GetDroppedWidth(), 300);
+    auto* box = qobject_cast<QComboBox*>(WidgetOf(combo.m_hWnd));
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    ASSERT_TRUE(RunUntil([&] { return box->view()->isVisible(); }, 2000));
+    EXPECT_GE(box->view()->window()->width(), 300);
+    box->hidePopup();
+    EXPECT_EQ(combo.SetDroppedWidth(40), 80) << "a box wider than asked keeps its own width";
+    EXPECT_EQ(::SendMessage(combo.m_hWnd, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(-1), 0), CB_ERR);
 }
 
 TEST(ComboBox, UserSelectionNotifiesAndTypingLosesTheSelection) {
