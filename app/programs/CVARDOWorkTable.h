@@ -12,6 +12,7 @@
 #include "afx/CTypedPtrMap.h"
 #include "zukcommon/CXmlString.h"
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -133,6 +134,10 @@ public:
     bool SaveToFile(CString path);
 
 private:
+    // The entry on each cell of one level, row by row.
+    using Cells = std::array<CVARDOWorkTableEntry*, static_cast<std::size_t>(kColumns * kRows)>;
+
+    Cells CellsOfLevel(int z) const;
     bool IsOnCell(const CVARDOWorkTableEntry& entry, int x, int y, int z) const;
     // The table ID that `pick` keeps over the entries the grid walk reaches, the first one
     // starting the comparison; 0 without entries.
