@@ -6,7 +6,8 @@ namespace {
 class WatchScope {
 public:
     WatchScope(IUnknown* root, IConnectStop* stop) {
-        if (stop != nullptr && root != nullptr && SUCCEEDED(root->QueryInterface(IID_IConnectStopWatch, reinterpret_cast<void**>(&m_watch))))
+        if (stop != nullptr && root != nullptr &&
+            SUCCEEDED(root->QueryInterface(IID_IConnectStopWatch, reinterpret_cast<void**>(&m_watch))))
             m_watch->WatchStop(stop);
     }
     ~WatchScope() {

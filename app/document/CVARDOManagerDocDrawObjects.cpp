@@ -141,8 +141,8 @@ template <class Match> CVARDODrawObject* CVARDOManagerDoc::FirstEntryBox(const c
 CVARDODrawObject* CVARDOManagerDoc::GetObjectWithTableId(CString tableId) {
     const char* operation = "CVARDOManagerDoc::GetObjectWithTableId";
     return vardo::Guarded(operation, static_cast<CVARDODrawObject*>(nullptr), [&] {
-        return FirstEntryBox(operation,
-                             [&](const CVARDODrawObject& object) { return SameTextNoCase(object.GetTableId(), tableId); });
+        return FirstEntryBox(
+            operation, [&](const CVARDODrawObject& object) { return SameTextNoCase(object.GetTableId(), tableId); });
     });
 }
 

@@ -334,8 +334,8 @@ int CVARDOWorkTable::ExtremeTableId(const char* where, const int& (*pick)(const 
         bool first = true;
         for (const CVARDOWorkTableEntry* entry : CellsOfLevel(GetLevel()))
             if (entry != nullptr) {
-                const int id = static_cast<int>(std::clamp<long>(Number(entry->GetId()), std::numeric_limits<int>::min(),
-                                                                 std::numeric_limits<int>::max()));
+                const int id = static_cast<int>(std::clamp<long>(
+                    Number(entry->GetId()), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
                 extreme = first ? id : pick(extreme, id);
                 first = false;
             }

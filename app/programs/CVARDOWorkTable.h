@@ -135,7 +135,8 @@ public:
 
 private:
     // The entry on each cell of one level, row by row.
-    using Cells = std::array<CVARDOWorkTableEntry*, static_cast<std::size_t>(kColumns * kRows)>;
+    static constexpr std::size_t kCells = kColumns * kRows;
+    using Cells = std::array<CVARDOWorkTableEntry*, kCells>;
 
     Cells CellsOfLevel(int z) const;
     bool IsOnCell(const CVARDOWorkTableEntry& entry, int x, int y, int z) const;
