@@ -1,5 +1,5 @@
 // The whole read-out (ReadAllFromConnectedDevice) of a simulated device on loopback holding the
-// known configuration of the read-out tests and a program of one command or four full sheets, into the program
+// known configuration of the read-out tests and a program of one command or one to five full sheets, into the program
 // view in its frame offscreen, through the real device server. It counts the read-out's requests
 // and measures an echo round trip on the same connection; goal: the read-out's wall time within
 // 1.3 x requests x one echo round trip, that is no wait of its own between requests. A second
@@ -54,6 +54,7 @@ constexpr int kStallEntries = 5 * kCommandsPerProgram;
 constexpr double kRoundTripMs = 5;
 constexpr int kTickMs = 10;
 constexpr double kStallGoalMs = 50;
+constexpr double kRatioGoal = 1.3;
 
 class BenchFrame : public HostFrame {
 protected:
@@ -205,7 +206,7 @@ private:
     NYXAutoRelease<CVARDOTroviBox> m_model;
 };
 
-// The argument: the commands of the device program (one, or four full sheets).
+// The argument: the commands of the device program (one, or one to five full sheets).
 void BM_ReadAllFromConnectedDevice(benchmark::State& state) {
     ConnectedView connected(static_cast<int>(state.range(0)));
     const double echo = connected.EchoRoundTrip();
@@ -224,12 +225,12 @@ void BM_ReadAllFromConnectedDevice(benchmark::State& state) {
     const double perReadout = seconds / static_cast<double>(state.iterations());
     state.counters["requests"] = static_cast<double>(requests);
     state.counters["echo_us"] = echo * 1e6;
-    // Goal: at most 1.3.
     state.counters["ratio"] = perReadout / (static_cast<double>(requests) * echo);
+    state.counters["goal"] = kRatioGoal;
 }
 BENCHMARK(BM_ReadAllFromConnectedDevice)
     ->Arg(1)
-    ->Arg(4 * kCommandsPerProgram)
+    ->DenseRange(kCommandsPerProgram, kStallEntries, kCommandsPerProgram)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

@@ -5,10 +5,19 @@
 #include "app/core/Guard.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 
+#include <cstring>
+
 namespace {
 
+// Folding keeps the length of a text, and a text spelt alike needs none: the look-ups over every
+// object fold only where the case may be all that differs.
+bool SameTextNoCase(const CString& text, const char* other) {
+    return static_cast<std::size_t>(text.GetLength()) == std::strlen(other) &&
+           (std::strcmp(text, other) == 0 || text.CompareNoCase(other) == 0);
+}
+
 bool IsType(const CVARDODrawObject& object, const char* type) {
-    return object.GetObjectType().CompareNoCase(type) == 0;
+    return SameTextNoCase(object.GetObjectType(), type);
 }
 
 bool IsEntryBox(const CVARDODrawObject& object) {
@@ -133,7 +142,7 @@ CVARDODrawObject* CVARDOManagerDoc::GetObjectWithTableId(CString tableId) {
     const char* operation = "CVARDOManagerDoc::GetObjectWithTableId";
     return vardo::Guarded(operation, static_cast<CVARDODrawObject*>(nullptr), [&] {
         return FirstEntryBox(
-            operation, [&](const CVARDODrawObject& object) { return object.GetTableId().CompareNoCase(tableId) == 0; });
+            operation, [&](const CVARDODrawObject& object) { return SameTextNoCase(object.GetTableId(), tableId); });
     });
 }
 

@@ -204,17 +204,28 @@ CVARDOWorkTableEntry* CVARDOWorkTable::getEntryWithXYZPosition(const int& x, con
     return nullptr;
 }
 
+// Read from the entries at each call, so that an entry moved by its own setters is found at its new
+// cell; where several share a cell, the first in unique-ID order holds it.
+CVARDOWorkTable::Cells CVARDOWorkTable::CellsOfLevel(int z) const {
+    Cells cells{};
+    for (const auto& [key, entry] : m_byUniqueId) {
+        const long x = entry->GetXPosition();
+        const long y = entry->GetYPosition();
+        if (entry->GetZPosition() != z || x < 0 || x >= kColumns || y < 0 || y >= kRows)
+            continue;
+        CVARDOWorkTableEntry*& cell = cells[static_cast<std::size_t>(y * kColumns + x)];
+        if (cell == nullptr)
+            cell = entry.get();
+    }
+    return cells;
+}
+
 CVARDOWorkTableEntry* CVARDOWorkTable::getEntryAt(const int& index) const {
     return vardo::Guarded("CVARDOWorkTable::getEntryAt", static_cast<CVARDOWorkTableEntry*>(nullptr), [&] {
-        const int level = GetLevel();
         int remaining = index;
-        for (int y = 0; y < kRows; ++y) {
-            for (int x = 0; x < kColumns; ++x) {
-                CVARDOWorkTableEntry* entry = getEntryWithXYZPosition(x, y, level);
-                if (entry != nullptr && remaining-- == 0)
-                    return entry;
-            }
-        }
+        for (CVARDOWorkTableEntry* entry : CellsOfLevel(GetLevel()))
+            if (entry != nullptr && remaining-- == 0)
+                return entry;
         return static_cast<CVARDOWorkTableEntry*>(nullptr);
     });
 }
@@ -230,16 +241,14 @@ CVARDOWorkTableEntry* CVARDOWorkTable::getEntryWithTableId(CString tableId) cons
 }
 
 bool CVARDOWorkTable::GetEntryFreePostion(int& x, int& y, const int& z) const {
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            if (getEntryWithXYZPosition(column, row, z) == nullptr) {
-                x = column;
-                y = row;
-                return true;
-            }
-        }
-    }
-    return false;
+    const Cells cells = CellsOfLevel(z);
+    const auto free = std::find(cells.begin(), cells.end(), nullptr);
+    if (free == cells.end())
+        return false;
+    const auto cell = static_cast<int>(free - cells.begin());
+    x = cell % kColumns;
+    y = cell / kColumns;
+    return true;
 }
 
 CVARDOWorkTableEntry* CVARDOWorkTable::GetEntryWithAddressAndType(CString address, CString typeName,
@@ -321,17 +330,15 @@ int CVARDOWorkTable::ExtremeTableId(const char* where, const int& (*pick)(const 
     return vardo::Guarded(where, 0, [&] {
         // The entries on the sheet in grid order, met in one walk of the cells: taking them one by
         // one by index walks the cells again for each.
-        const int level = GetLevel();
         int extreme = 0;
         bool first = true;
-        for (int y = 0; y < kRows; ++y)
-            for (int x = 0; x < kColumns; ++x)
-                if (const CVARDOWorkTableEntry* entry = getEntryWithXYZPosition(x, y, level)) {
-                    const int id = static_cast<int>(std::clamp<long>(
-                        Number(entry->GetId()), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-                    extreme = first ? id : pick(extreme, id);
-                    first = false;
-                }
+        for (const CVARDOWorkTableEntry* entry : CellsOfLevel(GetLevel()))
+            if (entry != nullptr) {
+                const int id = static_cast<int>(std::clamp<long>(
+                    Number(entry->GetId()), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+                extreme = first ? id : pick(extreme, id);
+                first = false;
+            }
         return extreme;
     });
 }

@@ -12,6 +12,7 @@
 #include "afx/CTypedPtrMap.h"
 #include "zukcommon/CXmlString.h"
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -133,6 +134,11 @@ public:
     bool SaveToFile(CString path);
 
 private:
+    // The entry on each cell of one level, row by row.
+    static constexpr std::size_t kCells = kColumns * kRows;
+    using Cells = std::array<CVARDOWorkTableEntry*, kCells>;
+
+    Cells CellsOfLevel(int z) const;
     bool IsOnCell(const CVARDOWorkTableEntry& entry, int x, int y, int z) const;
     // The table ID that `pick` keeps over the entries the grid walk reaches, the first one
     // starting the comparison; 0 without entries.

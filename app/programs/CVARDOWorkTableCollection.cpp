@@ -578,13 +578,25 @@ bool CVARDOWorkTableCollection::GetAllReferencedCommandsForEntryWithId(CString t
 
 void CVARDOWorkTableCollection::UpdateAllEntriesReferencedFlag() {
     vardo::Guarded("CVARDOWorkTableCollection::UpdateAllEntriesReferencedFlag", 0, [&] {
-        // A failing lookup ends the whole walk; entries not reached keep their mark.
+        // Every instruction's references are read once: asking each entry about all the others
+        // read them once per entry.
+        CVARDOWorkTableEntry::ReadIds read;
+        FindProgram([&](const CVARDOWorkTable& program) {
+            program.ForEachEntry([&](CVARDOWorkTableEntry& entry) {
+                entry.AddReadIds(read);
+                return true;
+            });
+            return false;
+        });
+        // An entry without table ID ends the whole walk; entries not reached keep their mark.
         FindProgram([&](const CVARDOWorkTable& program) {
             return !program.ForEachEntry([&](CVARDOWorkTableEntry& entry) {
-                CMapStringToString referencing;
-                if (!GetAllReferencedCommandsForEntryWithId(entry.GetId(), &referencing))
+                if (entry.GetId().IsEmpty()) {
+                    vardo::LogFailure(
+                        "CVARDOWorkTableCollection::GetAllReferencedCommandsForEntryWithId - Empty entry table ID");
                     return false;
-                entry.SetReferenced(referencing.GetCount() > 0 ? 1 : 0);
+                }
+                entry.SetReferenced(read.Include(entry.GetId()) ? 1 : 0);
                 return true;
             });
         });

@@ -406,6 +406,29 @@ bool CVARDOWorkTableEntry::IsReferencedToTableId(CString tableId) {
     });
 }
 
+// Read as IsReferencedToTableId reads them, for all table IDs at once.
+void CVARDOWorkTableEntry::AddReadIds(ReadIds& ids) {
+    vardo::Guarded("CVARDOWorkTableEntry::IsReferencedToTableId", [&] {
+        if (m_instruction == nullptr) {
+            vardo::LogFailure("CVARDOWorkTableEntry::IsReferencedToTableId - Invalid instruction");
+            return;
+        }
+        CMapStringToString references;
+        if (!m_instruction->GetAllReferences(*this, references))
+            return;
+        for (const CString& reference : Keys(references)) {
+            ids.texts.insert(reference);
+            const long value = CVARDONumberReader::ToLong(reference);
+            if (IsNetworkVariable(value))
+                ids.owners.insert(TableIdOfNetworkVariable(value));
+        }
+    });
+}
+
+bool CVARDOWorkTableEntry::ReadIds::Include(const CString& tableId) const {
+    return texts.count(tableId) != 0 || owners.count(CVARDONumberReader::ToLong(tableId)) != 0;
+}
+
 namespace {
 
 using Group = std::set<CString>;

@@ -21,6 +21,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CVARDOWorkTable;
@@ -156,6 +157,14 @@ public:
     bool GetAllInstructionReferences(CMapStringToString& references);
     // Whether the instruction reads the entry with this table ID or one of its values.
     bool IsReferencedToTableId(CString tableId);
+    // What the instructions of many entries read, gathered once: the reference texts and the
+    // table IDs whose values they read. An entry is read when its table ID is among them.
+    struct ReadIds {
+        std::set<CString> texts;
+        std::set<long> owners;
+        bool Include(const CString& tableId) const;
+    };
+    void AddReadIds(ReadIds& ids);
     // Rewrites the instruction's references after table IDs were renumbered: a reference to a
     // table ID and the references to that entry's values move together; pairs that move into
     // each other go through temporary texts that nothing else uses.

@@ -15,6 +15,7 @@
 #include "devicecom/link/CCompactFlashConnection.h"
 #include "devicecom/link/CDeadline.h"
 #include "devicecom/link/CISDN_Connection.h"
+#include "devicecom/link/CLinkStop.h"
 #include "devicecom/link/CLogFileConnection.h"
 #include "devicecom/link/CRS232Connection.h"
 #include "devicecom/link/CSerialViaTCPConnection.h"
@@ -501,6 +502,11 @@ int CVardo::FirmVer(IVardoConnection* connection) {
         LogLine(CMonitor::Error, "CVardo::FirmVer - exception");
         return 0;
     }
+}
+
+STDMETHODIMP CVardo::WatchStop(IConnectStop* stop) {
+    QXL_VARDO::CLinkStop::Watch(stop);
+    return S_OK;
 }
 
 STDMETHODIMP CVardo::GetLastError(BSTR* LastError) {

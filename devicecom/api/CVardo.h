@@ -9,6 +9,7 @@
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "devicecom/link/CConnection.h"
+#include "devicecom/typelib/ConnectStop.h"
 #include "devicecom/typelib/VardoApiInterfaces.h"
 #include "links/dialer/ZukRAS_i.h"
 #include "win/WinSock.h"
@@ -24,7 +25,8 @@ class CBlockingSocket;
 
 class CVardo : public IDispatchImpl<IVardo, &IID_IVardo, &LIBID_VARDOINTERFACELib>,
                public CComObjectRootEx<CComMultiThreadModel>,
-               public CComCoClass<CVardo, &CLSID_Vardo> {
+               public CComCoClass<CVardo, &CLSID_Vardo>,
+               public IConnectStopWatch {
 public:
     // The UDP port on which the units hear the device search and the write broadcast, and from
     // which they answer; the PC sends from a port of its own.
@@ -40,7 +42,10 @@ public:
     BEGIN_COM_MAP(CVardo)
     COM_INTERFACE_ENTRY(IVardo)
     COM_INTERFACE_ENTRY(IDispatch)
+    COM_INTERFACE_ENTRY(IConnectStopWatch)
     END_COM_MAP()
+
+    STDMETHOD(WatchStop)(IConnectStop* stop) override;
 
     STDMETHOD(IPConnect)(BSTR IP_address, VARIANT IP_Port, BSTR Pass, IVardoConnection** pVal) override;
     STDMETHOD(Search)(BSTR Address, BSTR Subnet, IDeviceList** pVal) override;

@@ -1,7 +1,8 @@
 #include "devicecom/link/CBlockingSocket.h"
 
+#include "devicecom/link/CLinkStop.h"
+
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
 namespace QXL_VARDO {
@@ -38,7 +39,7 @@ DWORD Milliseconds(int seconds) {
 
 bool CBlockingSocket::WaitReady(short events, DWORD milliseconds, const char* operation) const {
     WSAPOLLFD waiting{m_hSocket, events, 0};
-    const int ready = WSAPoll(&waiting, 1, static_cast<INT>(std::min<DWORD>(milliseconds, INT_MAX)));
+    const int ready = CLinkStop::Poll(waiting, milliseconds);
     ThrowIfFailed(ready, operation);
     return ready > 0;
 }

@@ -3,6 +3,7 @@
 #include "afx/COleDateTime.h"
 #include "com/ComApi.h"
 #include "devicecom/base/LinkLog.h"
+#include "devicecom/link/CLinkStop.h"
 #include "zukcommon/CNYXSingleLock.h"
 
 namespace QXL_VARDO {
@@ -51,7 +52,7 @@ bool CISDN_Connection::Connect() {
         return false;
     ResetEvent(m_hDisconnected);
     const HANDLE events[] = {m_hConnected, m_hDisconnected, m_hLinkError};
-    WaitForMultipleObjects(3, events, FALSE, kConnectTimeoutMs);
+    CLinkStop::WaitForAny(3, events, kConnectTimeoutMs);
     return m_bConnected;
 }
 

@@ -2,6 +2,7 @@
 
 #include "afx/COleDateTime.h"
 #include "devicecom/base/LinkLog.h"
+#include "devicecom/link/CLinkStop.h"
 #include "mbus/serial/CModemText.h"
 #include "zukcommon/CNYXSingleLock.h"
 
@@ -102,7 +103,7 @@ bool CRS232Connection::OpenConnection(const CString& phoneNumber, int comPort, i
         return false;
     }
     const HANDLE events[] = {m_hConnected, m_hLinkError};
-    switch (WaitForMultipleObjects(2, events, FALSE, static_cast<DWORD>(m_nConnectTimeout) * 1000)) {
+    switch (CLinkStop::WaitForAny(2, events, static_cast<DWORD>(m_nConnectTimeout) * 1000)) {
     case WAIT_OBJECT_0:
         LogLine(CMonitor::Info, "CRS232Connection::OpenConnection - succeeded");
         Sleep(m_bModemInUse ? kModemSettleMs : kDirectSettleMs);

@@ -303,7 +303,9 @@ CVARDODrawObject* CVARDOManagerView::CreateEntryBox(CVARDOWorkTableEntry* entry,
     box->SetFlash(entry->IsFlash());
     box->SetActive(entry->IsActive());
     document->Add(box);
-    if (document->GetObjectWithTableId(entry->GetId()) != box) {
+    // A box that the document took is its last object.
+    const auto* objects = document->GetObjects();
+    if (objects->IsEmpty() || objects->GetTail() != box) {
         delete box;
         return nullptr;
     }

@@ -67,6 +67,54 @@ TEST_F(DocumentSession, ASilentUnitKeepsTheWindowsAliveAndTheConnectEndsOnCancel
     EXPECT_TRUE(ConnectTcpIp());
 }
 
+// A loopback listener whose queue is full: a call to it goes unanswered, as to a unit that is not
+// there, and the system would go on trying to the connect's own time-out.
+class SilentAddress {
+public:
+    SilentAddress() {
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        listen(listener, 0);
+        socklen_t length = sizeof(address);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        for (int& call : calls) {
+            call = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(call, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        }
+    }
+    ~SilentAddress() {
+        for (int call : calls)
+            close(call);
+        close(listener);
+    }
+    SilentAddress(const SilentAddress&) = delete;
+    SilentAddress& operator=(const SilentAddress&) = delete;
+    int Port() const { return ntohs(address.sin_port); }
+
+private:
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    int calls[2] = {};
+};
+
+// The given-up connect hands the session thread back at once: the next connect, to a unit that
+// answers, does not wait behind it for the link's time-out (seconds of real time).
+TEST_F(DocumentSession, AConnectGivenUpToASilentAddressLeavesTheSessionFreeForTheNextOne) {
+    win::Clock::SetScale(1.0);
+    const SilentAddress silent;
+    {
+        apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "DocumentSession-silent-address");
+        EXPECT_FALSE(ConnectTo("127.0.0.1", silent.Port()));
+        ASSERT_TRUE(watch.Cancelled()) << "the progress window never showed";
+        EXPECT_TRUE(doc.WasConnectCancelled());
+    }
+    const auto startedAt = Clock::now();
+    EXPECT_TRUE(ConnectTcpIp());
+    EXPECT_LT(Clock::now() - startedAt, std::chrono::seconds(3)) << "the next connect waited behind the given-up one";
+    EXPECT_TRUE(doc.m_bConnected);
+}
+
 // A peer that does not answer at all is told by the probe (tests/app/device); here the refusal
 // and a unit that takes the connection but not the log-in.
 TEST_F(DocumentSession, ARefusedConnectAndASilentUnitAreToldApartWithAddressAndPort) {

@@ -196,6 +196,26 @@ TEST_F(WorkTableCollection, ReferencesOfAnEntryAreDescribedFromTheCommandsTheyNa
     EXPECT_FALSE(calculator->IsReferenced());
 }
 
+// An entry is marked read when any instruction of any program reads it or one of its values;
+// a mark left from before goes when nothing reads it any more.
+TEST_F(WorkTableCollection, ReferencedMarksFollowReadsOfAnEntryAndOfItsValuesAcrossPrograms) {
+    CVARDOWorkTable* first = NewProgram(collection, "1");
+    CVARDOWorkTable* second = NewProgram(collection, "2");
+    CVARDOWorkTableEntry* byValue = NewEntry(kCollectionTemperature, "5", 0, 0);
+    CVARDOWorkTableEntry* unread = NewEntry(kCollectionTemperature, "6", 1, 0);
+    unread->SetReferenced(1);
+    CVARDOWorkTableEntry* byId = NewEntry(kCollectionTemperature, "8", 0, 0);
+    ASSERT_TRUE(first->AddEntry(byValue));
+    ASSERT_TRUE(first->AddEntry(unread));
+    ASSERT_TRUE(second->AddEntry(byId));
+    ASSERT_TRUE(second->AddEntry(NewCalculator("7", {"10502", "8", "65001"}, 1, 0)));
+
+    collection.UpdateAllEntriesReferencedFlag();
+    EXPECT_TRUE(byValue->IsReferenced()) << "value 2 of table ID 5 is read";
+    EXPECT_TRUE(byId->IsReferenced());
+    EXPECT_FALSE(unread->IsReferenced());
+}
+
 TEST_F(WorkTableCollection, FileThatDoesNotReadChangesNothing) {
     NewProgram(collection, "1", "Bleibt");
     apptest::LogCapture log;

@@ -332,6 +332,51 @@ TEST_F(WorkTable, TableIdIsSwitchedOnlyForTheEntryThatHoldsIt) {
     EXPECT_EQ(collection.getEntryWithTableId("3"), nullptr);
 }
 
+// The grid-order look-ups read the cells as the entries hold them now: an entry moved by its own
+// setters, renamed, removed or added is found at its new place and no longer at its old one.
+TEST_F(WorkTable, GridLookUpsFollowEntriesMovedRenamedRemovedAndAdded) {
+    CVARDOWorkTableEntry* a = NewEntry(kTableTemperature, "1", 0, 0);
+    CVARDOWorkTableEntry* b = NewEntry(kTableTemperature, "2", 1, 0);
+    CVARDOWorkTableEntry* c = NewEntry(kTableTemperature, "3", 2, 0);
+    for (CVARDOWorkTableEntry* entry : {a, b, c})
+        ASSERT_TRUE(first->AddEntry(entry));
+    EXPECT_EQ(first->getEntryAt(0), a);
+    EXPECT_EQ(first->GetMaxId(), 3);
+
+    a->SetXPosition(5);
+    a->SetYPosition(2);
+    EXPECT_EQ(first->getEntryWithXYZPosition(5, 2, 0), a);
+    EXPECT_EQ(first->getEntryWithXYZPosition(0, 0, 0), nullptr);
+    EXPECT_EQ(first->getEntryAt(0), b);
+    EXPECT_EQ(first->getEntryAt(2), a);
+    int x = -1;
+    int y = -1;
+    ASSERT_TRUE(first->GetEntryFreePostion(x, y, 0));
+    EXPECT_EQ(x, 0) << "the cell it left is free";
+    EXPECT_EQ(y, 0);
+
+    ASSERT_TRUE(first->SwitchTableId(c, "3", "40"));
+    EXPECT_EQ(first->GetMaxId(), 40);
+    EXPECT_EQ(first->getEntryWithTableId("3"), nullptr);
+
+    ASSERT_TRUE(first->RemoveEntryWithTableId("2"));
+    EXPECT_EQ(first->getEntryWithXYZPosition(1, 0, 0), nullptr);
+    EXPECT_EQ(first->getEntryAt(0), c);
+    EXPECT_EQ(first->GetMinId(), 1);
+
+    CVARDOWorkTableEntry* added = NewEntry(kTableTemperature, "7", 2, 0);
+    ASSERT_TRUE(first->AddEntry(added));
+    EXPECT_EQ(added->GetXPosition(), 0) << "its cell was taken: the first free one";
+    EXPECT_EQ(first->getEntryAt(0), added);
+    EXPECT_EQ(first->getEntryAt(3), nullptr);
+    EXPECT_EQ(first->getEntryWithXYZPosition(2, 0, 0), c);
+
+    // Moved off this level, an entry leaves its grid walk.
+    a->SetZPosition(1);
+    EXPECT_EQ(first->getEntryAt(2), nullptr);
+    EXPECT_EQ(first->getEntryWithXYZPosition(5, 2, 1), a);
+}
+
 TEST_F(WorkTable, ProgramAloneInItsFileReadableByItsOwner) {
     apptest::TempFolder folder("worktable");
     first->SetName("Heizung");

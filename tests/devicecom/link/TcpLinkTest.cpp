@@ -2,12 +2,16 @@
 // link's fixed pauses and time-outs pass quickly; the pauses themselves stay as written.
 #include "DeviceSimulator.h"
 #include "LogCapture.h"
+#include "com/CComObject.h"
+#include "devicecom/link/CLinkStop.h"
 #include "devicecom/link/CTCP_IP_Connection.h"
+#include "win/Synch.h"
 #include "win/Clock.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <netinet/in.h>
 #include <poll.h>
 #include <string>
@@ -371,6 +375,65 @@ TEST(TcpConnect, HostThatNeverAnswersEndsWithinTheConnectTimeout) {
     EXPECT_TRUE(log.Logged("CSession::Log - Connect - Connection timed out. (#10060)")) << log.text();
     EXPECT_FALSE(link.m_bConnected);
     win::Clock::SetScale(1.0);
+}
+
+// A stop that the user sets once the link's wait is under way: from its third ask on.
+class StopDuringTheWait : public CComObjectRootEx<CComMultiThreadModel>, public IConnectStop {
+public:
+    BEGIN_COM_MAP(StopDuringTheWait)
+    COM_INTERFACE_ENTRY(IConnectStop)
+    END_COM_MAP()
+    STDMETHOD(get_Stopped)(VARIANT_BOOL* stopped) override {
+        *stopped = ++m_asked > 2 ? VARIANT_TRUE : VARIANT_FALSE;
+        return S_OK;
+    }
+    int Asked() const { return m_asked; }
+
+private:
+    std::atomic<int> m_asked{0};
+};
+
+CComPtr<StopDuringTheWait> WatchNewStop() {
+    CComObject<StopDuringTheWait>* stop = nullptr;
+    CComObject<StopDuringTheWait>::CreateInstance(&stop);
+    CComPtr<StopDuringTheWait> held(stop);
+    QXL_VARDO::CLinkStop::Watch(held);
+    return held;
+}
+
+// A connect that the user gives up ends soon after the stop, as at its time-out, whichever wait
+// it is in: the socket's (TCP/IP, gateway) or the dial's (modem, ISDN). Real time.
+TEST(TcpConnect, AStopEndsTheWaitsOfTheConnectOnItsThreadAtOnce) {
+    SilentListener silent;
+    ASSERT_TRUE(silent.Start()) << "the listener's queue could not be filled";
+    QXL_VARDO::CTCP_IP_Connection link;
+    link.m_strHost = "127.0.0.1";
+    link.m_nPort = silent.Port();
+    link.m_nConnectTimeout = 30;
+    testsupport::LogCapture log;
+    CComPtr<StopDuringTheWait> stop = WatchNewStop();
+    ULONGLONG start = win::Clock::TickCount64();
+    EXPECT_FALSE(link.Connect());
+    EXPECT_LT(win::Clock::TickCount64() - start, 1000u);
+    EXPECT_GT(stop->Asked(), 2);
+    EXPECT_TRUE(log.Logged("CSession::Log - Connect - Connection timed out. (#10060)")) << log.text();
+
+    const HANDLE never = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    const HANDLE set = CreateEvent(nullptr, TRUE, TRUE, nullptr);
+    stop = WatchNewStop();
+    start = win::Clock::TickCount64();
+    EXPECT_EQ(QXL_VARDO::CLinkStop::WaitForAny(1, &never, 30000), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_LT(win::Clock::TickCount64() - start, 1000u);
+    stop = WatchNewStop();
+    const HANDLE both[] = {never, set};
+    EXPECT_EQ(QXL_VARDO::CLinkStop::WaitForAny(2, both, 30000), static_cast<DWORD>(WAIT_OBJECT_0 + 1));
+
+    // Once the connect is over, the thread's waits watch no stop any more.
+    QXL_VARDO::CLinkStop::Watch(nullptr);
+    EXPECT_FALSE(QXL_VARDO::CLinkStop::Requested());
+    EXPECT_EQ(QXL_VARDO::CLinkStop::WaitForAny(1, &never, 200), static_cast<DWORD>(WAIT_TIMEOUT));
+    CloseHandle(never);
+    CloseHandle(set);
 }
 
 } // namespace
