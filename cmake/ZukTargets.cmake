@@ -24,7 +24,7 @@ set(ZUK_TEST_QT_PCH_HEADERS ${ZUK_TEST_PCH_HEADERS} [["afxwin/testing/WindowTest
 # and more reading them again.
 set(ZUK_APP_PCH_HEADERS
     [["app/core/Guard.h"]] [["app/ui/Resource.h"]] [["app/ui/programview/CVARDOManagerView.h"]]
-    [["app/document/CVARDOManagerDoc.h"]] [["app/core/CVARDOManagerApp.h"]] [["app/ui/frame/CMainFrame.h"]]
+    [["app/document/CVARDOManagerDoc.h"]] [["app/ui/shell/CVARDOManagerApp.h"]] [["app/ui/frame/CMainFrame.h"]]
     [["afxwin/dialogs/CDataExchange.h"]] [["app/ui/framework/CVARDOMessageDlg.h"]] [["com/CComVariant.h"]]
     <algorithm> <memory> <string> <vector>)
 # Qt's test module defines for every program the folders it was built from, which only its

@@ -1,7 +1,7 @@
 #include "app/programs/CVARDOGlobalTimer.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/programs/CVARDOXmlFile.h"
 
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/model/CVARDOAppInfo.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOAppInfo.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/programs/CVARDOIdMapFile.h"

@@ -1,7 +1,7 @@
-#include "app/model/CVARDOAppInfo.h"
+#include "app/records/CVARDOAppInfo.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 const CVARDOXmlField<CVARDOAppInfo> CVARDOAppInfo::kFields[5] = {
     {"VERSION", kXmlMember<&CVARDOAppInfo::m_version>},

@@ -5,7 +5,7 @@
 // children one level deeper than the indent passed.
 #pragma once
 
-#include "app/model/CVARDORoot.h"
+#include "app/records/CVARDORoot.h"
 
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CXmlDateTime.h"

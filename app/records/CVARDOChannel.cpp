@@ -1,9 +1,9 @@
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 
 #include "app/core/CVARDOConversions.h"
 #include "app/core/Guard.h"
-#include "app/model/CVARDOIdCheck.h"
-#include "app/model/CVARDOOpcXml.h"
+#include "app/records/CVARDOIdCheck.h"
+#include "app/records/CVARDOOpcXml.h"
 
 #include "zukcommon/CUniqueId.h"
 

@@ -4,9 +4,9 @@
 // both. It writes itself as a BrowseElement of the OPC server configuration and reads nothing.
 #pragma once
 
-#include "app/model/CVARDOData.h"
-#include "app/model/CVARDOOwnedMap.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOData.h"
+#include "app/records/CVARDOOwnedMap.h"
+#include "app/records/CVARDOXml.h"
 
 #include "win/WinTypes.h"
 #include "zukcommon/CXmlBool.h"

@@ -1,8 +1,8 @@
-#include "app/model/CVARDOChannelCollection.h"
+#include "app/records/CVARDOChannelCollection.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOIdCheck.h"
-#include "app/model/CVARDOOpcXml.h"
+#include "app/records/CVARDOIdCheck.h"
+#include "app/records/CVARDOOpcXml.h"
 
 #include "zukcommon/CUniqueId.h"
 

@@ -3,7 +3,7 @@
 // BrowseElement of the OPC server configuration; it reads nothing.
 #pragma once
 
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 
 class CVARDOChannelCollection : public zuk::CXmlHandler {
 public:

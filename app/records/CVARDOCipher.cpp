@@ -1,7 +1,7 @@
-#include "app/model/CVARDOCipher.h"
+#include "app/records/CVARDOCipher.h"
 
-#include "app/model/CVARDOModelSettings.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOModelSettings.h"
+#include "app/records/CVARDOXml.h"
 
 CVARDOCipher::CVARDOCipher() {
     Key();

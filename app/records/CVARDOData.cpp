@@ -1,4 +1,4 @@
-#include "app/model/CVARDOData.h"
+#include "app/records/CVARDOData.h"
 
 CString CVARDOData::Decimal(double value, const char* suffix) {
     CString text;

@@ -1,4 +1,4 @@
-#include "app/model/CVARDOModelSettings.h"
+#include "app/records/CVARDOModelSettings.h"
 
 #include "win/Registry.h"
 #include "win/RegistryStore.h"

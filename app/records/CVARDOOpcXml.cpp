@@ -1,4 +1,4 @@
-#include "app/model/CVARDOOpcXml.h"
+#include "app/records/CVARDOOpcXml.h"
 
 #include "zukcommon/CXmlHandler.h"
 #include "zukcommon/XmlText.h"

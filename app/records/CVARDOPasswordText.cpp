@@ -1,4 +1,4 @@
-#include "app/model/CVARDOPasswordText.h"
+#include "app/records/CVARDOPasswordText.h"
 
 #include <cctype>
 

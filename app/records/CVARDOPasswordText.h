@@ -4,7 +4,7 @@
 // enciphered at once, so the next save holds it enciphered.
 #pragma once
 
-#include "app/model/CVARDOCipher.h"
+#include "app/records/CVARDOCipher.h"
 
 #include "afx/CString.h"
 #include "zukcommon/CXmlString.h"

@@ -1,7 +1,7 @@
-#include "app/model/CVARDORoot.h"
+#include "app/records/CVARDORoot.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include "zukcommon/CUniqueId.h"
 

@@ -4,7 +4,7 @@
 // tag, so that a derived class calls it with its own indent between its start and end lines.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 
 #include "afx/CString.h"
 #include "zukcommon/CXmlString.h"

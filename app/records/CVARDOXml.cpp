@@ -1,4 +1,4 @@
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include "zukcommon/XmlText.h"
 

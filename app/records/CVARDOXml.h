@@ -4,7 +4,7 @@
 // their typed values.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 
 #include "afx/CString.h"
 #include "win/WinTypes.h"

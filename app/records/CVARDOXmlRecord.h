@@ -7,7 +7,7 @@
 #pragma once
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include <string>
 

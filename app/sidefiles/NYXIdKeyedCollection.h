@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/programs/CVARDOXmlFile.h"
 #include "app/sidefiles/SideFileText.h"
 

@@ -1,6 +1,6 @@
 #include "app/sidefiles/NYXPIDInstructionTemplates.h"
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include "app/programs/CVARDOXmlFile.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/CInPlaceFrame.h"
+#include "app/ui/shell/CInPlaceFrame.h"
 
 #include "app/core/Guard.h"
 

@@ -9,7 +9,7 @@
 #include "afxwin/docview/CWinApp.h"
 #include "afxwin/ole/COleTemplateServer.h"
 #include "app/core/CVARDOManagerAppCore.h"
-#include "app/core/CVARDOSingleInstance.h"
+#include "app/ui/shell/CVARDOSingleInstance.h"
 
 class CSingleDocTemplate;
 

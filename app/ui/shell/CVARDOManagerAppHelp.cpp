@@ -1,5 +1,5 @@
 // The help file and the input-idle tracker of the application object.
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/Hooks.h"

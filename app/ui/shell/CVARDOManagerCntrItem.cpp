@@ -1,4 +1,4 @@
-#include "app/core/CVARDOManagerCntrItem.h"
+#include "app/ui/shell/CVARDOManagerCntrItem.h"
 
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/programview/CVARDODrawObject.h"

@@ -1,4 +1,4 @@
-#include "app/core/CVARDOManagerModule.h"
+#include "app/ui/shell/CVARDOManagerModule.h"
 
 #include "afxwin/ole/COleServerDoc.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/CVARDOManagerSrvrItem.h"
+#include "app/ui/shell/CVARDOManagerSrvrItem.h"
 
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/ole/COleClientItem.h"

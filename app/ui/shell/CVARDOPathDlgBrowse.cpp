@@ -4,7 +4,7 @@
 
 #include "afxwin/dialogs/BrowseForFolder.h"
 #include "afxwin/window/CWinThread.h"
-#include "app/core/CVARDOPathDlgSub.h"
+#include "app/ui/shell/CVARDOPathDlgSub.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"

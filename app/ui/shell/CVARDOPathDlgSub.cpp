@@ -1,4 +1,4 @@
-#include "app/core/CVARDOPathDlgSub.h"
+#include "app/ui/shell/CVARDOPathDlgSub.h"
 
 #include "afxwin/dialogs/DialogNavigation.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/CVARDOSingleInstance.h"
+#include "app/ui/shell/CVARDOSingleInstance.h"
 
 #include "afxwin/window/CWinThread.h"
 #include "afxwin/window/CWnd.h"

@@ -1,8 +1,8 @@
-#include "app/core/CVARDOSplash.h"
+#include "app/ui/shell/CVARDOSplash.h"
 
 #include "afxwin/ole/AfxOle.h"
 #include "app/core/CVARDOManagerAppCore.h"
-#include "app/core/CVARDOSplashWnd.h"
+#include "app/ui/shell/CVARDOSplashWnd.h"
 #include "app/core/Guard.h"
 
 #include <new>

@@ -1,8 +1,8 @@
-#include "app/core/CVARDOSplashWnd.h"
+#include "app/ui/shell/CVARDOSplashWnd.h"
 
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/RegisterWndClass.h"
-#include "app/core/CVARDOSplash.h"
+#include "app/ui/shell/CVARDOSplash.h"
 #include "app/core/Guard.h"
 #include "win/WinBase.h"
 

@@ -1,6 +1,6 @@
-#include "app/sidefiles/ui/CNYX_RSSFeedConfigPropPage.h"
+#include "app/ui/sidefiles/CNYX_RSSFeedConfigPropPage.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
