@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/records/CVARDOXml.h"
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXmlFile.h"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 #include "app/core/NumberText.h"
 #include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDONumberReader.h"
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXmlFile.h"
 
 #include "zukcommon/CUniqueId.h"
 

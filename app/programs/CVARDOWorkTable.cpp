@@ -16,7 +16,7 @@
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXmlFile.h"
 
 #include "zukcommon/CUniqueId.h"
 

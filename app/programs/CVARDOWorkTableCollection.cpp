@@ -8,7 +8,7 @@
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/programs/CVARDOIdMapFile.h"
 #include "app/programs/CVARDOTableIdRenumbering.h"
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXmlFile.h"
 
 #include "zukcommon/CFileUtility.h"
 

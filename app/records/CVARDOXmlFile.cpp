@@ -1,4 +1,4 @@
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXmlFile.h"
 
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/core/Guard.h"

@@ -6,7 +6,7 @@
 
 #include "app/core/Guard.h"
 #include "app/records/CVARDOXml.h"
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXmlFile.h"
 #include "app/sidefiles/SideFileText.h"
 
 #include "afx/CString.h"

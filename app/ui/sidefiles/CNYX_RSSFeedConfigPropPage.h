@@ -4,7 +4,7 @@
 // marked, and each token's current value from the device.
 #pragma once
 
-#include "app/sidefiles/ui/CNyx_RssFeedView.h"
+#include "app/ui/sidefiles/CNyx_RssFeedView.h"
 #include "app/ui/controls/CTroviListX.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 

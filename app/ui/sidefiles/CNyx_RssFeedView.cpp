@@ -1,4 +1,4 @@
-#include "app/sidefiles/ui/CNyx_RssFeedView.h"
+#include "app/ui/sidefiles/CNyx_RssFeedView.h"
 
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/DialogUnits.h"
