@@ -143,6 +143,25 @@ function(zuk_add_test)
                    ${T_RESOURCE_LOCK_PROPERTY})
 endfunction()
 
+# zuk_add_window_test(NAME <name> LABEL <label> SOURCES <files...> LIBS <targets...> [RESOURCE_LOCK <name>]
+# [OWN_PCH]): a test program of windows, as zuk_add_test makes one, with the window tests' main
+# (afxwin_test_main: offscreen, pinned fonts, modal windows refused unless a test expects them),
+# compiled once, the window layer's test support and Qt's widgets and test module. A program that
+# defines ZUK_ARTEFACT_DIR keeps its screenshots there.
+function(zuk_add_window_test)
+    cmake_parse_arguments(W "OWN_PCH" "NAME;LABEL;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+    set(options "")
+    if(W_OWN_PCH)
+        list(APPEND options OWN_PCH)
+    endif()
+    if(W_RESOURCE_LOCK)
+        list(APPEND options RESOURCE_LOCK ${W_RESOURCE_LOCK})
+    endif()
+    zuk_add_test(NAME ${W_NAME} LABEL ${W_LABEL} ${options}
+                 SOURCES ${PROJECT_SOURCE_DIR}/platform/afxwin/testing/TestArtefactDir.cpp ${W_SOURCES}
+                 LIBS ${W_LIBS} afxwin_test_main afxwin_testing Qt6::Widgets Qt6::Test)
+endfunction()
+
 # zuk_add_test_library(NAME <name> SOURCES <files...> LIBS <targets...>)
 # Helpers that several test programs list, compiled once with the test programs' options: an
 # object library, linked whole into each program that names it, as if its sources were the
