@@ -144,12 +144,14 @@ function(zuk_add_test)
 endfunction()
 
 # zuk_add_window_test(NAME <name> LABEL <label> SOURCES <files...> LIBS <targets...> [RESOURCE_LOCK <name>]
-# [OWN_PCH]): a test program of windows, as zuk_add_test makes one, with the window tests' main
-# (afxwin_test_main: offscreen, pinned fonts, modal windows refused unless a test expects them),
-# compiled once, the window layer's test support and Qt's widgets and test module. A program that
-# defines ZUK_ARTEFACT_DIR keeps its screenshots there.
+# [OWN_PCH] [ARTEFACTS <folder>] [RESOURCES <script> <rc_add_resources arguments...>]): a test program
+# of windows, as zuk_add_test makes one, with the window tests' main (afxwin_test_main: offscreen,
+# pinned fonts, modal windows refused unless a test expects them), compiled once, the window
+# layer's test support and Qt's widgets and test module. ARTEFACTS names the folder below
+# artefacts/ of the build that takes its screenshots (ZUK_ARTEFACT_DIR); RESOURCES, the program's
+# own resource script, compiled in as rc_add_resources compiles it.
 function(zuk_add_window_test)
-    cmake_parse_arguments(W "OWN_PCH" "NAME;LABEL;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(W "OWN_PCH" "NAME;LABEL;RESOURCE_LOCK;ARTEFACTS" "SOURCES;LIBS;RESOURCES" ${ARGN})
     set(options "")
     if(W_OWN_PCH)
         list(APPEND options OWN_PCH)
@@ -160,6 +162,12 @@ function(zuk_add_window_test)
     zuk_add_test(NAME ${W_NAME} LABEL ${W_LABEL} ${options}
                  SOURCES ${PROJECT_SOURCE_DIR}/platform/afxwin/testing/TestArtefactDir.cpp ${W_SOURCES}
                  LIBS ${W_LIBS} afxwin_test_main afxwin_testing Qt6::Widgets Qt6::Test)
+    if(W_ARTEFACTS)
+        target_compile_definitions(${W_NAME} PRIVATE ZUK_ARTEFACT_DIR="${CMAKE_BINARY_DIR}/artefacts/${W_ARTEFACTS}")
+    endif()
+    if(W_RESOURCES)
+        rc_add_resources(${W_NAME} ${W_RESOURCES})
+    endif()
 endfunction()
 
 # zuk_add_test_library(NAME <name> SOURCES <files...> LIBS <targets...>)
