@@ -6,11 +6,11 @@
 
 #include "AppTestSupport.h"
 #include "afxwin/docview/CCreateContext.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOBuilding.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDODataSimple.h"
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOTroviBox.h"

@@ -1,7 +1,7 @@
 // The program's main window: application object, document and main frame from the program's
 // resources (menu, tool bar with zoom box and animations, status bar, splitters and tab panes),
 // created, placed and painted once, offscreen (goal: the first frame within 0.5 s).
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"

@@ -4,7 +4,7 @@
 #include "ProgramViewHost.h"
 
 #include "AppTestSupport.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTable.h"

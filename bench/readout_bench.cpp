@@ -15,7 +15,7 @@
 #include "DeviceHandlers.h"
 
 #include "afxwin/docview/DocViewCodes.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/device/CVARDOConnectionProxy.h"
 #include "app/document/CVARDOManagerDoc.h"

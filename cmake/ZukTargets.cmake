@@ -24,7 +24,7 @@ set(ZUK_TEST_QT_PCH_HEADERS ${ZUK_TEST_PCH_HEADERS} [["afxwin/testing/WindowTest
 # and more reading them again.
 set(ZUK_APP_PCH_HEADERS
     [["app/core/Guard.h"]] [["app/ui/Resource.h"]] [["app/ui/programview/CVARDOManagerView.h"]]
-    [["app/document/CVARDOManagerDoc.h"]] [["app/core/CVARDOManagerApp.h"]] [["app/ui/frame/CMainFrame.h"]]
+    [["app/document/CVARDOManagerDoc.h"]] [["app/ui/shell/CVARDOManagerApp.h"]] [["app/ui/frame/CMainFrame.h"]]
     [["afxwin/dialogs/CDataExchange.h"]] [["app/ui/framework/CVARDOMessageDlg.h"]] [["com/CComVariant.h"]]
     <algorithm> <memory> <string> <vector>)
 # Qt's test module defines for every program the folders it was built from, which only its
@@ -141,6 +141,33 @@ function(zuk_add_test)
                    ENVIRONMENT "ZUK_TEST_DATA=${CMAKE_SOURCE_DIR}/../shared"
                    TIMEOUT 120
                    ${T_RESOURCE_LOCK_PROPERTY})
+endfunction()
+
+# zuk_add_window_test(NAME <name> LABEL <label> SOURCES <files...> LIBS <targets...> [RESOURCE_LOCK <name>]
+# [OWN_PCH] [ARTEFACTS <folder>] [RESOURCES <script> <rc_add_resources arguments...>]): a test program
+# of windows, as zuk_add_test makes one, with the window tests' main (afxwin_test_main: offscreen,
+# pinned fonts, modal windows refused unless a test expects them), compiled once, the window
+# layer's test support and Qt's widgets and test module. ARTEFACTS names the folder below
+# artefacts/ of the build that takes its screenshots (ZUK_ARTEFACT_DIR); RESOURCES, the program's
+# own resource script, compiled in as rc_add_resources compiles it.
+function(zuk_add_window_test)
+    cmake_parse_arguments(W "OWN_PCH" "NAME;LABEL;RESOURCE_LOCK;ARTEFACTS" "SOURCES;LIBS;RESOURCES" ${ARGN})
+    set(options "")
+    if(W_OWN_PCH)
+        list(APPEND options OWN_PCH)
+    endif()
+    if(W_RESOURCE_LOCK)
+        list(APPEND options RESOURCE_LOCK ${W_RESOURCE_LOCK})
+    endif()
+    zuk_add_test(NAME ${W_NAME} LABEL ${W_LABEL} ${options}
+                 SOURCES ${PROJECT_SOURCE_DIR}/platform/afxwin/testing/TestArtefactDir.cpp ${W_SOURCES}
+                 LIBS ${W_LIBS} afxwin_test_main afxwin_testing Qt6::Widgets Qt6::Test)
+    if(W_ARTEFACTS)
+        target_compile_definitions(${W_NAME} PRIVATE ZUK_ARTEFACT_DIR="${CMAKE_BINARY_DIR}/artefacts/${W_ARTEFACTS}")
+    endif()
+    if(W_RESOURCES)
+        rc_add_resources(${W_NAME} ${W_RESOURCES})
+    endif()
 endfunction()
 
 # zuk_add_test_library(NAME <name> SOURCES <files...> LIBS <targets...>)

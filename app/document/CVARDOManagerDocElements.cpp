@@ -8,7 +8,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDODocumentProfile.h"
 #include "app/model/CVARDOBuilding.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOTcpIp.h"

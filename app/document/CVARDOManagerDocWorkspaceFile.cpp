@@ -6,7 +6,7 @@
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/model/CVARDOAppInfo.h"
+#include "app/records/CVARDOAppInfo.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"

@@ -5,7 +5,7 @@
 
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOElement.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include "zukcommon/CXmlBool.h"
 

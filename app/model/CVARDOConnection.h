@@ -4,8 +4,8 @@
 // keep their values in memory. The password is held and written enciphered.
 #pragma once
 
-#include "app/model/CVARDOCipher.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOCipher.h"
+#include "app/records/CVARDOXml.h"
 
 #include "zukcommon/CXmlInteger.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOData.h"
+#include "app/records/CVARDOData.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "app/model/CVARDOElement.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 const CVARDOXmlField<CVARDOElement> CVARDOElement::kFields[2] = {
     {"PARENTID", kXmlMember<&CVARDOElement::m_parentId>},

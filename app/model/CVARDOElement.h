@@ -3,7 +3,7 @@
 // other value; nothing keeps them in step afterwards.
 #pragma once
 
-#include "app/model/CVARDORoot.h"
+#include "app/records/CVARDORoot.h"
 
 class CVARDOElement : public CVARDORoot {
 public:

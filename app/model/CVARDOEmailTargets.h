@@ -3,9 +3,9 @@
 // of the messages as its display text and the bit set of standard message formats.
 #pragma once
 
-#include "app/model/CVARDOCipher.h"
+#include "app/records/CVARDOCipher.h"
 #include "app/model/CVARDONumberedAccessors.h"
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlInteger.h"
 

@@ -4,7 +4,7 @@
 // bus error, and the messages per day per kind. Relays are indexed 0 and 1 here.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "win/WinTypes.h"
 #include "zukcommon/CXmlBool.h"

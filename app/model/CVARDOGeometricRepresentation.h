@@ -4,7 +4,7 @@
 // value's initial value.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlBool.h"
 #include "zukcommon/CXmlInteger.h"

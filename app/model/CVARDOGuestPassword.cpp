@@ -1,6 +1,6 @@
 #include "app/model/CVARDOGuestPassword.h"
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 const CVARDOXmlField<CVARDOGuestPassword> CVARDOGuestPassword::kFields[1] = {
     {"GUEST_PASSWORD", kXmlMember<&CVARDOGuestPassword::m_password>},

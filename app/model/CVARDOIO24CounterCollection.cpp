@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "zukcommon/CUniqueId.h"
 
 #include <string_view>

@@ -5,10 +5,10 @@
 // kept only while the program runs and never written. GPRS and the list exclude each other.
 #pragma once
 
-#include "app/model/CVARDOCipher.h"
+#include "app/records/CVARDOCipher.h"
 #include "app/model/CVARDOModemType.h"
-#include "app/model/CVARDOPasswordText.h"
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOPasswordText.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlBool.h"
 

@@ -3,7 +3,7 @@
 // holding more than the record knows still reads.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 // PASSWORD, VALID_FOR_TCPIP and VALID_FOR_MODEM.
 #pragma once
 
-#include "app/model/CVARDOCipher.h"
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOCipher.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlBool.h"
 

@@ -1,7 +1,7 @@
 #include "app/model/CVARDOProject.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOIdCheck.h"
+#include "app/records/CVARDOIdCheck.h"
 #include "app/model/CVARDOTroviBox.h"
 
 #include <memory>

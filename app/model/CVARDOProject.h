@@ -5,7 +5,7 @@
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOElement.h"
-#include "app/model/CVARDOOwnedMap.h"
+#include "app/records/CVARDOOwnedMap.h"
 
 class CVARDOProject : public CVARDOElement {
 public:

@@ -2,7 +2,7 @@
 // memory only: the record can write and read an element of its own, but no file holds it.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlBool.h"
 

@@ -4,7 +4,7 @@
 // register value types (index into "WORD", "FLOAT", "DWORD").
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "win/WinTypes.h"
 #include "zukcommon/CXmlBool.h"

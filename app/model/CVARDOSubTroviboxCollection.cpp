@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/model/CVARDOTroviBox.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 namespace {
 

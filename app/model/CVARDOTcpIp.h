@@ -4,7 +4,7 @@
 // type NYXAutoRelease<CVARDOTcpIp> keep it alive, the last Release deletes it.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "win/WinTypes.h"
 #include "zukcommon/CXmlBool.h"

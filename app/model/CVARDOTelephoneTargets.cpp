@@ -1,6 +1,6 @@
 #include "app/model/CVARDOTelephoneTargets.h"
 
-#include "app/model/CVARDOModelSettings.h"
+#include "app/records/CVARDOModelSettings.h"
 
 const CVARDOXmlField<CVARDOTelephoneTargets> CVARDOTelephoneTargets::kFields[8] = {
     {"NUMBER1", kXmlElement<&CVARDOTelephoneTargets::m_number, 0>},

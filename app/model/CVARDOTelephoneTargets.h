@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/model/CVARDONumberedAccessors.h"
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 // The accessors of receiver n.
 // clang-format off

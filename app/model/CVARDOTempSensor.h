@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/model/CVARDONumberedAccessors.h"
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlDouble.h"
 #include "zukcommon/CXmlLong.h"

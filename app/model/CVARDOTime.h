@@ -6,7 +6,7 @@
 // device time last read, which is not persisted.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "afx/COleDateTime.h"
 #include "afx/CStringArray.h"

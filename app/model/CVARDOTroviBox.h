@@ -11,7 +11,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOElement.h"
-#include "app/model/CVARDOOwnedMap.h"
+#include "app/records/CVARDOOwnedMap.h"
 #include "app/model/CVARDOProgramming.h"
 #include "app/model/CVARDOSubTroviboxCollection.h"
 #include "app/programs/CVARDOGlobalVariableCollection.h"

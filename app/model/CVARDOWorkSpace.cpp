@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/model/CVARDOEmailTargets.h"
-#include "app/model/CVARDOIdCheck.h"
+#include "app/records/CVARDOIdCheck.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"

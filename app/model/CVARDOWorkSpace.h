@@ -5,9 +5,9 @@
 #pragma once
 
 #include "app/core/NYXAutoRelease.h"
-#include "app/model/CVARDOOwnedMap.h"
+#include "app/records/CVARDOOwnedMap.h"
 #include "app/model/CVARDOProject.h"
-#include "app/model/CVARDORoot.h"
+#include "app/records/CVARDORoot.h"
 
 #include "afx/CMapStringToPtr.h"
 #include "win/WinTypes.h"

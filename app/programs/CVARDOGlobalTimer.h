@@ -7,7 +7,7 @@
 // device every line must hold one of those positions, so that no line is silently left out.
 #pragma once
 
-#include "app/model/CVARDOAppInfo.h"
+#include "app/records/CVARDOAppInfo.h"
 #include "app/programs/CVARDODayTimerValueConfigCollection.h"
 #include "app/programs/CVARDOWeekTimerValueConfigCollection.h"
 

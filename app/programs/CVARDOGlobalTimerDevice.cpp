@@ -4,7 +4,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDOServerValue.h"
 
 #include "com/CComBSTR.h"

@@ -4,7 +4,7 @@
 // Written in the workspace file as `<GLOBAL_VARIABLE ID ="…">` with one child element a field.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlBool.h"
 #include "zukcommon/CXmlDouble.h"

@@ -5,7 +5,7 @@
 // with at least one channel goes into the configuration file.
 #pragma once
 
-#include "app/model/CVARDOOwnedMap.h"
+#include "app/records/CVARDOOwnedMap.h"
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/programs/CVARDONetworkChannelCollection.h"
 #include "app/programs/CVARDOProgramCollection.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/model/CVARDOOpcXml.h"
+#include "app/records/CVARDOOpcXml.h"
 
 #include <algorithm>
 #include <initializer_list>

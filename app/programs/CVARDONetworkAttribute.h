@@ -7,8 +7,8 @@
 // program's password key; only its accessors see the clear text.
 #pragma once
 
-#include "app/model/CVARDOCipher.h"
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOCipher.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlInteger.h"
 #include "zukcommon/CXmlLong.h"

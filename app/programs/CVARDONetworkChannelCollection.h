@@ -2,6 +2,6 @@
 // channel collection does; the class tells the kind.
 #pragma once
 
-#include "app/model/CVARDOChannelCollection.h"
+#include "app/records/CVARDOChannelCollection.h"
 
 class CVARDONetworkChannelCollection : public CVARDOChannelCollection {};

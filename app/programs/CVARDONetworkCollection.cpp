@@ -4,7 +4,7 @@
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/Guard.h"
-#include "app/model/CVARDOOpcXml.h"
+#include "app/records/CVARDOOpcXml.h"
 #include "app/programs/CVARDOOpcXmlTreeBuilder.h"
 
 #include "zukcommon/CFileUtility.h"

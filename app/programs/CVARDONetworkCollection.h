@@ -6,8 +6,8 @@
 // last file read.
 #pragma once
 
-#include "app/model/CVARDOCipher.h"
-#include "app/model/CVARDOOwnedMap.h"
+#include "app/records/CVARDOCipher.h"
+#include "app/records/CVARDOOwnedMap.h"
 #include "app/programs/CVARDONetwork.h"
 #include "app/programs/CVARDOOpcRegInfo.h"
 

@@ -4,7 +4,7 @@
 // workspace file as `<NETWORK_VARIABLE ID ="…">` with one child element a field.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "zukcommon/CXmlBool.h"
 #include "zukcommon/CXmlDateTime.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/Guard.h"
-#include "app/model/CVARDOOpcXml.h"
+#include "app/records/CVARDOOpcXml.h"
 
 #include <utility>
 

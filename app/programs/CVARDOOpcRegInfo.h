@@ -4,7 +4,7 @@
 // Reading a configuration file never changes it.
 #pragma once
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 class CVARDOManagerAppCore;
 

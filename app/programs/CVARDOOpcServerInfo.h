@@ -4,7 +4,7 @@
 // name, without an enclosing element.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 class CVARDOOpcServerInfo : public CVARDOXmlRecord<CVARDOOpcServerInfo> {
 public:

@@ -2,7 +2,7 @@
 
 #include "app/core/CVARDOConversions.h"
 #include "app/core/Guard.h"
-#include "app/model/CVARDOOpcXml.h"
+#include "app/records/CVARDOOpcXml.h"
 
 zuk::CXmlHandler* CVARDOProgram::startElement(const StartElementEvent&) {
     return zuk::gSwallowTagSet;

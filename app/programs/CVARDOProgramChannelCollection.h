@@ -3,7 +3,7 @@
 // whose cell is taken moves to a free cell of the grid; the class tells the kind.
 #pragma once
 
-#include "app/model/CVARDOChannelCollection.h"
+#include "app/records/CVARDOChannelCollection.h"
 
 class CVARDOProgramChannelCollection : public CVARDOChannelCollection {
 public:

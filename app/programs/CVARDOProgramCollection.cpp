@@ -3,7 +3,7 @@
 #include "app/core/CVARDOConversions.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/model/CVARDOOpcXml.h"
+#include "app/records/CVARDOOpcXml.h"
 
 #include "zukcommon/CUniqueId.h"
 

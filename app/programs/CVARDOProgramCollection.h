@@ -3,7 +3,7 @@
 // never written.
 #pragma once
 
-#include "app/model/CVARDOOwnedMap.h"
+#include "app/records/CVARDOOwnedMap.h"
 #include "app/programs/CVARDOProgram.h"
 
 class CVARDOProgramCollection : public zuk::CXmlHandler {

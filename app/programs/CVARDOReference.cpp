@@ -1,7 +1,7 @@
 #include "app/programs/CVARDOReference.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include "zukcommon/CUniqueId.h"
 

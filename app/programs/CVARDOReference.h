@@ -5,7 +5,7 @@
 #pragma once
 
 #include "afx/CString.h"
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "zukcommon/CXmlBool.h"
 #include "zukcommon/CXmlString.h"
 

@@ -1,7 +1,7 @@
 #include "app/programs/CVARDOReferenceCollection.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include <algorithm>
 

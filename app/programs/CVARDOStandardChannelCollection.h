@@ -2,6 +2,6 @@
 // and state inputs). It behaves as every channel collection does; the class tells the kind.
 #pragma once
 
-#include "app/model/CVARDOChannelCollection.h"
+#include "app/records/CVARDOChannelCollection.h"
 
 class CVARDOStandardChannelCollection : public CVARDOChannelCollection {};

@@ -3,8 +3,8 @@
 // it, keyed by channel ID. It lives in memory only; the configuration file holds none.
 #pragma once
 
-#include "app/model/CVARDOChannel.h"
-#include "app/model/CVARDOOwnedMap.h"
+#include "app/records/CVARDOChannel.h"
+#include "app/records/CVARDOOwnedMap.h"
 #include "app/programs/CVARDONetworkAttribute.h"
 
 class CVARDOSubNetwork : public zuk::CXmlHandler {

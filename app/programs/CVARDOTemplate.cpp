@@ -5,9 +5,9 @@
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/NumberText.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDONumberReader.h"
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXmlFile.h"
 
 #include "zukcommon/CUniqueId.h"
 

@@ -9,9 +9,9 @@
 // the program view decides when each step runs.
 #pragma once
 
-#include "app/model/CVARDOAppInfo.h"
-#include "app/model/CVARDOOwnedMap.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOAppInfo.h"
+#include "app/records/CVARDOOwnedMap.h"
+#include "app/records/CVARDOXml.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 
 #include "zukcommon/CXmlString.h"

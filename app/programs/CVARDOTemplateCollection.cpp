@@ -1,8 +1,8 @@
 #include "app/programs/CVARDOTemplateCollection.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXml.h"
+#include "app/records/CVARDOXmlFile.h"
 
 #include <utility>
 

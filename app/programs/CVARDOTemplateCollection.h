@@ -2,7 +2,7 @@
 // order (not the file's). The program view and the template preview each own one.
 #pragma once
 
-#include "app/model/CVARDOOwnedMap.h"
+#include "app/records/CVARDOOwnedMap.h"
 #include "app/programs/CVARDOTemplate.h"
 
 #include <memory>

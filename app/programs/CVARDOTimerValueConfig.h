@@ -4,7 +4,7 @@
 // Line::kClassName.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOOwnedMap.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOOwnedMap.h"
+#include "app/records/CVARDOXml.h"
 
 #include <memory>
 #include <string>

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOIdCheck.h"
-#include "app/model/CVARDOOwnedMap.h"
+#include "app/records/CVARDOIdCheck.h"
+#include "app/records/CVARDOOwnedMap.h"
 
 #include <memory>
 

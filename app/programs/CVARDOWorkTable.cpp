@@ -4,8 +4,8 @@
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
-#include "app/model/CVARDOAppInfo.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOAppInfo.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDOCLBusInstruction.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOIO24CounterInstruction.h"
@@ -16,7 +16,7 @@
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXmlFile.h"
 
 #include "zukcommon/CUniqueId.h"
 

@@ -2,13 +2,13 @@
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/model/CVARDOAppInfo.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOAppInfo.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/programs/CVARDOIdMapFile.h"
 #include "app/programs/CVARDOTableIdRenumbering.h"
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXmlFile.h"
 
 #include "zukcommon/CFileUtility.h"
 

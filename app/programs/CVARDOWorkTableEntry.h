@@ -5,7 +5,7 @@
 // working-table entry when a program goes to the device.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOInstructionEntry.h"
 #include "app/programs/CVARDOReferenceCollection.h"

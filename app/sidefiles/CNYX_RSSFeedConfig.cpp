@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXmlFile.h"
 
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"

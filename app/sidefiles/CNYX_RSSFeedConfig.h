@@ -4,7 +4,7 @@
 // server's feed object, a list of code lines.
 #pragma once
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/sidefiles/CNYX_RSSFeedConfigToken.h"
 
 #include "afx/CPtrArray.h"

@@ -2,7 +2,7 @@
 // display text of the value's unit. Written as a TOKEN element that holds its own TOKEN.
 #pragma once
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include "afx/CString.h"
 #include "zukcommon/CXmlString.h"

@@ -1,7 +1,7 @@
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include <string_view>
 #include <utility>

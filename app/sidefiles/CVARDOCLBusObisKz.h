@@ -3,7 +3,7 @@
 // CL-Bus. Index 0 is register 1.
 #pragma once
 
-#include "app/model/CVARDOXmlRecord.h"
+#include "app/records/CVARDOXmlRecord.h"
 
 #include "afx/CString.h"
 #include "win/WinTypes.h"

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXml.h"
+#include "app/records/CVARDOXmlFile.h"
 #include "app/sidefiles/SideFileText.h"
 
 #include "afx/CString.h"

@@ -3,7 +3,7 @@
 // deeper. The ID is the record's key in its collection.
 #pragma once
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include "zukcommon/CXmlInteger.h"
 

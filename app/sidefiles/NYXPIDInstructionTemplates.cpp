@@ -1,8 +1,8 @@
 #include "app/sidefiles/NYXPIDInstructionTemplates.h"
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
-#include "app/programs/CVARDOXmlFile.h"
+#include "app/records/CVARDOXmlFile.h"
 
 namespace {
 

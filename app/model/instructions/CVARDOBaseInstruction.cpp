@@ -1,7 +1,7 @@
 #include "app/model/instructions/CVARDOBaseInstruction.h"
 
 #include "app/core/Vocabulary.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 // both directions through UpdateInterface. The meter's password is held enciphered.
 #pragma once
 
-#include "app/model/CVARDOPasswordText.h"
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOPasswordText.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOCLBusValue.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOValueList.h"

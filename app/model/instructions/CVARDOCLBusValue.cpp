@@ -1,7 +1,7 @@
 #include "app/model/instructions/CVARDOCLBusValue.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 zuk::CXmlHandler* CVARDOCLBusValue::startElement(const StartElementEvent&) {
     return zuk::gSwallowTagSet;

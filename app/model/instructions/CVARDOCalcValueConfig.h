@@ -4,7 +4,7 @@
 // texts and older numeric forms read from a file become names when VALUE starts.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 
 #include "afx/CString.h"
 #include "zukcommon/CXmlString.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDOEntryAddress.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"

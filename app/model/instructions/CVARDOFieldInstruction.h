@@ -5,7 +5,7 @@
 // codes; display texts of older files become codes when WRITE starts.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOFieldValueConfig.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOValueList.h"

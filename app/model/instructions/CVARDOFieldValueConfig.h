@@ -2,7 +2,7 @@
 // and factor.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 
 #include "afx/CString.h"
 #include "zukcommon/CXmlString.h"

@@ -1,6 +1,6 @@
 #include "app/model/instructions/CVARDOHCCounterInstruction.h"
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 
 #include "com/CComVariant.h"

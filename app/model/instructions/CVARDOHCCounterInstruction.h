@@ -4,7 +4,7 @@
 // that an id the device cannot hold is refused rather than cut to another entry's.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 
 #include "zukcommon/CXmlBool.h"

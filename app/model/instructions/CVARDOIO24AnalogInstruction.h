@@ -2,7 +2,7 @@
 // "0...10V", and the entry whose value it puts out, by table id.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 
 #include "zukcommon/CXmlString.h"

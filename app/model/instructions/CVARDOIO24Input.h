@@ -4,8 +4,8 @@
 // elements in write order, the settings NAME, FLASH and UNIT first.
 #pragma once
 
-#include "app/model/CVARDOXml.h"
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXml.h"
+#include "app/records/CVARDOXmlField.h"
 
 #include "afx/CString.h"
 #include "app/core/Guard.h"

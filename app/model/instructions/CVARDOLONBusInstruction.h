@@ -3,7 +3,7 @@
 // become the device's codes through the document's server root object when a program is sent.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOLONBusValueConfig.h"
 #include "app/model/instructions/CVARDOValueList.h"

@@ -2,7 +2,7 @@
 // from 0), its index on the node, its standard network variable type by name and a name.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 
 #include "afx/CString.h"
 #include "zukcommon/CXmlString.h"

@@ -1,7 +1,7 @@
 #include "app/model/instructions/CVARDOMBusValueConfig.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "zukcommon/CUniqueId.h"
 
 const CVARDOXmlField<CVARDOMBusValueConfig> CVARDOMBusValueConfig::kFields[3] = {

@@ -1,7 +1,7 @@
 // One value that an M-Bus entry delivers: its position (INDEX, "1" to n), name and unit.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 
 #include "afx/CString.h"
 #include "zukcommon/CXmlString.h"

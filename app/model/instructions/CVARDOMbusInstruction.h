@@ -4,7 +4,7 @@
 // editors enter it and converted only when the server's MBusInstruction object is filled.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOMBusValueConfig.h"
 #include "app/model/instructions/CVARDOValueList.h"

@@ -1,7 +1,7 @@
 #include "app/model/instructions/CVARDOMbusSyncInstruction.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDOMBusPort.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 

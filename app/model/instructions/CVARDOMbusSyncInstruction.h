@@ -4,7 +4,7 @@
 // entered and becomes a number only when the server's MBusSpecialInstruction is filled.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 
 #include "zukcommon/CXmlString.h"

@@ -1,7 +1,7 @@
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 
 #include "app/core/Vocabulary.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 
 #include "com/CComBSTR.h"

@@ -3,7 +3,7 @@
 // whether the message is a working order ("W").
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOBaseInstruction.h"
 
 class CVARDOMessageOnCondInstruction : public CVARDOBaseInstruction {

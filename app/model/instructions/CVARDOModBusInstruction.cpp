@@ -2,7 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDOEntryAddress.h"
 
 // In write order.

@@ -4,7 +4,7 @@
 // refused there, before anything is sent.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOModBusValueList.h"
 

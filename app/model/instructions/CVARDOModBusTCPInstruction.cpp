@@ -1,7 +1,7 @@
 #include "app/model/instructions/CVARDOModBusTCPInstruction.h"
 
 #include "app/core/NumberText.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDOEntryAddress.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "zukcommon/CStringUtility.h"

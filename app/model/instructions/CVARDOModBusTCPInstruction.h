@@ -4,7 +4,7 @@
 // fills the server's ModbusTCPInstruction object, and a device's program reads back into it.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOModBusValueList.h"
 

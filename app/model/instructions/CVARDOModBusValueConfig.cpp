@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "zukcommon/CUniqueId.h"
 
 namespace {

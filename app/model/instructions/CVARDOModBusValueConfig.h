@@ -2,7 +2,7 @@
 // type text ("ONE_BIT" to "EN_VAL_32BIT_FLOAT"), unit text and decimal factor (-15 to 15).
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 
 #include "afx/CString.h"
 #include "zukcommon/CXmlString.h"

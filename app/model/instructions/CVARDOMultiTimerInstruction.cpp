@@ -1,7 +1,7 @@
 #include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 
 #include "app/core/CVARDOConversions.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDOEntryAddress.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 

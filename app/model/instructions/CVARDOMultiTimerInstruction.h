@@ -5,7 +5,7 @@
 // TIME2_IS_ID, the last element, starts.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 
 #include "zukcommon/CXmlBool.h"

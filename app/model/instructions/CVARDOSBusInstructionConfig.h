@@ -5,7 +5,7 @@
 // connection's own unit list. The owning entry's ADDRESS is the instruction's reference.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOSBusInstructionValue.h"
 

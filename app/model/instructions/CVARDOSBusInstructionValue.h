@@ -2,7 +2,7 @@
 // VALUECONFIG's ID), its name, the offset and factor applied to the reading and its unit.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 
 #include "afx/CString.h"
 #include "zukcommon/CXmlString.h"

@@ -1,6 +1,6 @@
 #include "app/model/instructions/CVARDOThresholdSwitchInstruction.h"
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 // In read and write order.
 const CVARDOXmlField<CVARDOThresholdSwitchInstruction> CVARDOThresholdSwitchInstruction::kFields[14] = {

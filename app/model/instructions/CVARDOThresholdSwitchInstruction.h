@@ -5,7 +5,7 @@
 // counts as a reference. Never created by itself.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 

@@ -1,6 +1,6 @@
 #include "app/model/instructions/CVARDOTimer.h"
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 const CVARDOXmlField<CVARDOTimer> CVARDOTimer::kFields[2] = {
     {"DATETIMEFROM", kXmlMember<&CVARDOTimer::m_from>},

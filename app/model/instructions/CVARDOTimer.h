@@ -3,7 +3,7 @@
 // "unbegrenzt" of the user-interface language as its end.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 
 #include "afx/CString.h"
 #include "zukcommon/CXmlString.h"

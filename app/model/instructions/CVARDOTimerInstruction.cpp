@@ -2,7 +2,7 @@
 
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include "afx/COleDateTime.h"
 #include "com/CComVariant.h"

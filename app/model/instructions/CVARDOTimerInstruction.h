@@ -4,7 +4,7 @@
 // there.
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 #include "app/model/instructions/CVARDOTimer.h"
 #include "app/model/instructions/CVARDOValueList.h"

@@ -1,6 +1,6 @@
 #include "app/model/instructions/CVARDOWriteFieldInstruction.h"
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 
 // In write order.

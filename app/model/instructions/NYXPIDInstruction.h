@@ -5,7 +5,7 @@
 // description that never reach the device).
 #pragma once
 
-#include "app/model/CVARDOXmlField.h"
+#include "app/records/CVARDOXmlField.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 
 #include "zukcommon/CXmlBool.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDOCalcExCompiler.h"
 #include "app/model/instructions/CVARDOCalcExFormatter.h"
 #include "app/model/instructions/CVARDOCalcExTerm.h"

@@ -4,7 +4,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOBuilding.h"

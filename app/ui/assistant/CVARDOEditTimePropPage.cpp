@@ -2,7 +2,7 @@
 
 #include "afx/COleDateTime.h"
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"

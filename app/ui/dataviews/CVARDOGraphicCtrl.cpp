@@ -7,7 +7,7 @@
 #include "afxwin/window/Cursors.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDODataSimple.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"

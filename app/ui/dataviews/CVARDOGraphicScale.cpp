@@ -1,6 +1,6 @@
 #include "app/ui/dataviews/CVARDOGraphicScale.h"
 
-#include "app/model/CVARDOData.h"
+#include "app/records/CVARDOData.h"
 #include "zukcommon/CDateTime.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/LoadImage.h"
 #include "app/core/CVARDOComponentVersion.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"

@@ -1,6 +1,6 @@
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"

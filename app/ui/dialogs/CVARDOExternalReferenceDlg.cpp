@@ -2,7 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"

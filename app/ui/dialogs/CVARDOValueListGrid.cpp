@@ -1,6 +1,6 @@
 #include "app/ui/dialogs/CVARDOValueListGrid.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"

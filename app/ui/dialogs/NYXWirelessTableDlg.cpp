@@ -1,6 +1,6 @@
 #include "app/ui/dialogs/NYXWirelessTableDlg.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/NYXWirelessReceiverChangeKey.h"

@@ -8,7 +8,7 @@
 #include "afxwin/resource/ResourceLoader.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/Menu.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"

@@ -1,7 +1,7 @@
 // The main frame's options command.
 #include "app/ui/frame/CMainFrame.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/ui/pages/CVARDOOptionDisconnectionPropPage.h"
 #include "app/ui/pages/CVARDOSaveOptionPropPage.h"

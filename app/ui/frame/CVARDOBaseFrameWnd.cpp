@@ -1,6 +1,6 @@
 #include "app/ui/frame/CVARDOBaseFrameWnd.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "afxwin/docview/CCreateContext.h"
 #include "afxwin/docview/CView.h"

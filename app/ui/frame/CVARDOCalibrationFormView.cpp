@@ -6,7 +6,7 @@
 #include "app/ui/pages/CVARDOCalibrationPropSheet.h"
 #include "app/ui/pages/CVARDOCounterPropPage.h"
 #include "app/ui/pages/CVARDOIO24CounterPropPage.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/pages/CVARDORelayPropPage.h"
 #include "app/ui/pages/CVARDOStatePropPage.h"

@@ -1,8 +1,8 @@
 #include "app/ui/frame/CVARDOConfigFormView.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
-#include "app/sidefiles/ui/CNYX_RSSFeedConfigPropPage.h"
+#include "app/ui/sidefiles/CNYX_RSSFeedConfigPropPage.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/NYXConstantsFormView.h"
 #include "app/ui/pages/CVARDOConfigPropSheet.h"

@@ -1,6 +1,6 @@
 #include "app/ui/frame/CVARDOProgramToolBar.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"

@@ -7,7 +7,7 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/window/CWinThread.h"
 #include "afxwin/window/PeekMessage.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 
 #include <functional>

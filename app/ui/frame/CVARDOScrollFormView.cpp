@@ -1,6 +1,6 @@
 #include "app/ui/frame/CVARDOScrollFormView.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 

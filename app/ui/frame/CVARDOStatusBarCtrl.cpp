@@ -9,7 +9,7 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/LoadImage.h"
 #include "afxwin/window/ShellExecute.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"

@@ -1,6 +1,6 @@
 #include "app/ui/frame/CVARDOTabView.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"

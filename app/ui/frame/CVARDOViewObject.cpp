@@ -1,6 +1,6 @@
 #include "app/ui/frame/CVARDOViewObject.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/frame/CVARDOTabWnd.h"

@@ -2,7 +2,7 @@
 
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/window/MoreUserCodes.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 
 BEGIN_MESSAGE_MAP(CVARDOResizableDlg, CVARDOBaseDlg)

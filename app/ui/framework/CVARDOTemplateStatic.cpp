@@ -4,7 +4,7 @@
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CFont.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"

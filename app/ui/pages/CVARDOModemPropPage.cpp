@@ -1,6 +1,6 @@
 #include "app/ui/pages/CVARDOModemPropPage.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"

@@ -1,6 +1,6 @@
 #include "app/ui/pages/CVARDONewElementPropertySheet.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"

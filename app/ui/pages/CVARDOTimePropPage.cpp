@@ -1,6 +1,6 @@
 #include "app/ui/pages/CVARDOTimePropPage.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"

@@ -3,7 +3,7 @@
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/controls/CListCtrl.h"
 #include "afxwin/controls/ListViewCodes.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"

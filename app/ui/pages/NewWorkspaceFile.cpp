@@ -1,7 +1,7 @@
 #include "app/ui/pages/NewWorkspaceFile.h"
 
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 
 namespace vardo {
 

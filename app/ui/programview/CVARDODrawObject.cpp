@@ -3,7 +3,7 @@
 #include "afx/CString.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/window/Cursors.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"

@@ -2,7 +2,7 @@
 // date, the grey row of column headings, one framed row per entry and a footer with the page.
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTable.h"

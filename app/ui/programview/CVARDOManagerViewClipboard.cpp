@@ -2,7 +2,7 @@
 // cell of the active program; and the removal of the selected entries.
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"

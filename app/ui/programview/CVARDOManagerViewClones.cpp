@@ -3,7 +3,7 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/instructions/CVARDOCalcValueConfig.h"
 #include "app/model/instructions/CVARDOFieldValueConfig.h"
 #include "app/model/instructions/CVARDOLONBusValueConfig.h"

@@ -1,7 +1,7 @@
 // The message pump of long readings and the queries about the connected device.
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"

@@ -2,7 +2,7 @@
 // from an entry tool bar, the context menus, selecting all and deleting the selection.
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTable.h"

@@ -2,7 +2,7 @@
 // and the removal of everything drawn.
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"

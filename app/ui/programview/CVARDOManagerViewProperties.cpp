@@ -1,7 +1,7 @@
 // The program view's property commands, the entry tool bars of its frame and the find.
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"

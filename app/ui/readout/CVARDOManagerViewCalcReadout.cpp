@@ -4,7 +4,7 @@
 #include "app/core/NumberText.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOCalcValueConfig.h"

@@ -4,7 +4,7 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/NumberText.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOFieldValueConfig.h"
 #include "app/model/instructions/CVARDOLONBusInstruction.h"

@@ -5,7 +5,7 @@
 
 #include "app/core/CVARDOVariant.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDODataMultipleValues.h"
 #include "app/model/CVARDODataMultipleValuesUnits.h"
 #include "app/model/CVARDODataSimple.h"

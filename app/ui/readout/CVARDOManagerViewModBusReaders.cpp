@@ -3,7 +3,7 @@
 // the model is touched; the value lists follow, their units named by the root object.
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOFieldValueConfig.h"

@@ -2,7 +2,7 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"

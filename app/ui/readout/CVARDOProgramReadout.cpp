@@ -1,6 +1,6 @@
 #include "app/ui/readout/CVARDOProgramReadout.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"

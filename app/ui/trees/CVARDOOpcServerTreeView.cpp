@@ -2,11 +2,11 @@
 
 #include "app/core/CVARDOComponentVersion.h"
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetwork.h"

@@ -1,7 +1,7 @@
 #include "app/ui/trees/CVARDOProgramTreeCtrl.h"
 
 #include "afxwin/gdi/CBitmap.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"

@@ -1,6 +1,6 @@
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"

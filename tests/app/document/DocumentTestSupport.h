@@ -3,7 +3,7 @@
 // view, and a document derived for the tests that shows its members. No window is created.
 #pragma once
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"

@@ -8,7 +8,7 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/window/CWnd.h"
 #include "app/model/CVARDOBuilding.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOSubTroviboxCollection.h"

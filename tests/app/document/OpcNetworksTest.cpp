@@ -4,7 +4,7 @@
 
 #include "afxwin/testing/ModalResponder.h"
 #include "app/model/CVARDOBuilding.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOWorkSpace.h"

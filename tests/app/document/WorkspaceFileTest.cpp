@@ -3,7 +3,7 @@
 #include "DocumentTestSupport.h"
 
 #include "afxwin/testing/ModalResponder.h"
-#include "app/model/CVARDOAppInfo.h"
+#include "app/records/CVARDOAppInfo.h"
 #include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOWorkSpace.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "afxwin/testing/ModalResponder.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 
 #include "AppTestSupport.h"
 

@@ -11,7 +11,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/Menu.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"

@@ -21,7 +21,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/Menu.h"
 #include "afxwin/gdi/CClientDC.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"

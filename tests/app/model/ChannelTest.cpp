@@ -3,7 +3,7 @@
 #include "ModelTestSupport.h"
 #include "AppTestSupport.h"
 
-#include "app/model/CVARDOChannelCollection.h"
+#include "app/records/CVARDOChannelCollection.h"
 #include "app/model/CVARDODataMultipleValues.h"
 #include "app/model/CVARDODataMultipleValuesUnits.h"
 #include "app/model/CVARDODataSimple.h"

@@ -5,7 +5,7 @@
 
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOADConverter.h"
-#include "app/model/CVARDOAppInfo.h"
+#include "app/records/CVARDOAppInfo.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOElement.h"

@@ -1,6 +1,6 @@
 #include "ModelTestSupport.h"
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include <cstdio>
 #include <fstream>

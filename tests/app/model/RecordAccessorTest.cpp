@@ -24,7 +24,7 @@
 #include "win/Registry.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
-#include "app/model/CVARDOModelSettings.h"
+#include "app/records/CVARDOModelSettings.h"
 #include <gtest/gtest.h>
 
 #include <functional>

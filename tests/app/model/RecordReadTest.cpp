@@ -4,7 +4,7 @@
 #include "AppTestSupport.h"
 
 #include "app/model/CVARDOADConverter.h"
-#include "app/model/CVARDOAppInfo.h"
+#include "app/records/CVARDOAppInfo.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOElement.h"

@@ -1,6 +1,6 @@
 #include "WorkspaceTestSupport.h"
 
-#include "app/model/CVARDOXml.h"
+#include "app/records/CVARDOXml.h"
 
 #include "zukcommon/CXmlTreeBuilder.h"
 

@@ -7,7 +7,7 @@
 
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/NYXAutoRelease.h"
-#include "app/model/CVARDOAppInfo.h"
+#include "app/records/CVARDOAppInfo.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
 

@@ -3,7 +3,7 @@
 #include "OpcTestSupport.h"
 #include "AppTestSupport.h"
 
-#include "app/model/CVARDOCipher.h"
+#include "app/records/CVARDOCipher.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "WorkspaceTestSupport.h"
 
 #include "app/core/CVARDOConversions.h"
-#include "app/model/CVARDOCipher.h"
+#include "app/records/CVARDOCipher.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "RssFeedTestSupport.h"
 #include "tests/support/BuildRegistrations.h"
 
-#include "app/sidefiles/ui/CNYX_RSSFeedConfigPropPage.h"
+#include "app/ui/sidefiles/CNYX_RSSFeedConfigPropPage.h"
 #include "app/ui/Resource.h"
 
 #include "afxwin/testing/ModalResponder.h"

@@ -5,8 +5,8 @@
 #include "RssFeedPageTestSupport.h"
 #include "UiTestProgram.h"
 
-#include "app/sidefiles/ui/CNYX_RSSFeedConfigPropPage.h"
-#include "app/sidefiles/ui/CNyx_RssFeedView.h"
+#include "app/ui/sidefiles/CNYX_RSSFeedConfigPropPage.h"
+#include "app/ui/sidefiles/CNyx_RssFeedView.h"
 #include "app/ui/Resource.h"
 
 #include "AppTestSupport.h"

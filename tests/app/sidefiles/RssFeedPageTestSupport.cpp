@@ -2,7 +2,7 @@
 
 #include "UiTestProgram.h"
 
-#include "app/sidefiles/ui/CNYX_RSSFeedConfigPropPage.h"
+#include "app/ui/sidefiles/CNYX_RSSFeedConfigPropPage.h"
 
 #include "afxwin/dialogs/CPropertySheet.h"
 #include "afxwin/testing/ModalResponder.h"

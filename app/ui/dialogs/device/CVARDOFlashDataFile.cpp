@@ -2,8 +2,8 @@
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/model/CVARDOChannel.h"
-#include "app/model/CVARDOData.h"
+#include "app/records/CVARDOChannel.h"
+#include "app/records/CVARDOData.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dataviews/CVARDOExportText.h"

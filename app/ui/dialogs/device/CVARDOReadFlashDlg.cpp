@@ -12,7 +12,7 @@
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDODataMultipleValues.h"
 #include "app/model/CVARDODataMultipleValuesUnits.h"
 #include "app/model/CVARDODataSimple.h"

@@ -25,7 +25,7 @@
 #include "win/WallClock.h"
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/IPAddressCodes.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/model/CVARDOModem.h"
 #include "app/model/CVARDORouter.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"

@@ -4,7 +4,7 @@
 // device, driven by Qt's drag events on the owner's window.
 #include "app/ui/controls/CVARDODropTargetContainer.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabView.h"

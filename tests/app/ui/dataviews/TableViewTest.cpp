@@ -15,7 +15,7 @@
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/Cursors.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOListCtrl.h"

@@ -10,7 +10,7 @@
 #include "AppTestSupport.h"
 #include "afxwin/resource/ResourceLoader.h"
 #include "afxwin/testing/WindowTesting.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOThresholdSwitchInstruction.h"
 #include "app/programs/CVARDOReference.h"

@@ -7,7 +7,7 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/CVARDOBuilding.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetwork.h"

@@ -6,7 +6,7 @@
 
 #include "afxwin/testing/ModalResponder.h"
 #include "DialogTestSupport.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOHxCalcInstruction.h"
 #include "app/ui/Resource.h"

@@ -1,7 +1,7 @@
 // The form-view base on the tests' own template: its enable state reaches every window inside
 // it, a font reaches them all, and its initial update needs the application, the document and
 // the program view.
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 

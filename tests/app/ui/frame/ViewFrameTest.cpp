@@ -8,7 +8,7 @@
 #include "app/ui/frame/CVARDOViewFrame.h"
 #include "app/ui/frame/CVARDOViewObject.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 
 #include "AppTestSupport.h"
 #include "LayoutTestResource.h"

@@ -3,7 +3,7 @@
 // and screenshots.
 #pragma once
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 

@@ -13,7 +13,7 @@
 #include "app/ui/pages/CVARDOTCPIPPropPage.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/sidefiles/CNYX_RSSFeedConfig.h"
-#include "app/sidefiles/ui/CNYX_RSSFeedConfigPropPage.h"
+#include "app/ui/sidefiles/CNYX_RSSFeedConfigPropPage.h"
 #include "afxwin/controls/CComboBox.h"
 
 #include "afxwin/controls/CTabCtrl.h"

@@ -5,7 +5,7 @@
 
 #include "AppTestSupport.h"
 #include "afxwin/testing/WindowTesting.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/ui/Resource.h"
 #include "com/CComVariant.h"
 #include "win/Clock.h"

@@ -2,7 +2,7 @@
 // equals its source's, priorities and programs behind a gap included, and a clone into the
 // source's own collection gets fresh entry identities.
 #include "app/core/NYXVardoGlobalData.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/instructions/CVARDOModBusValueConfig.h"
 #include "app/programs/CVARDOReference.h"
 #include "app/programs/CVARDOWeekTimerValueConfig.h"

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/ui/Resource.h"
 #include "app/model/CVARDOConfigurationCollection.h"

@@ -4,7 +4,7 @@
 // strip at the bottom, and the modal responder answering every dialog.
 #pragma once
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"

@@ -4,7 +4,7 @@
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/window/PeekMessage.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/ui/Resource.h"
 
 namespace programviewtest {

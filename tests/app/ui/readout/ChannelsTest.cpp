@@ -2,7 +2,7 @@
 // places and numbers, and the value sub-channels of Modbus RTU, field-bus and LON commands.
 #include "ReadoutFixture.h"
 
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOFieldValueConfig.h"
 #include "app/model/instructions/CVARDOLONBusInstruction.h"

@@ -5,7 +5,7 @@
 
 #include "FlashChunkWriter.h"
 
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDODataSimple.h"
 #include "app/model/CVARDOIO24StateData.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"

@@ -12,7 +12,7 @@
 #include "ProgramViewHost.h"
 
 #include "afxwin/testing/ModalResponder.h"
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/frame/CMainFrame.h"

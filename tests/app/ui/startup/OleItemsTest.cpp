@@ -1,9 +1,9 @@
 // The OLE items of the workspace document: the client item's extent and position arithmetic on
 // its drawing object, the server item's extent and drawing on a memory DC, and the in-place
 // frame that nothing creates but that stands when made.
-#include "app/core/CInPlaceFrame.h"
-#include "app/core/CVARDOManagerCntrItem.h"
-#include "app/core/CVARDOManagerSrvrItem.h"
+#include "app/ui/shell/CInPlaceFrame.h"
+#include "app/ui/shell/CVARDOManagerCntrItem.h"
+#include "app/ui/shell/CVARDOManagerSrvrItem.h"
 
 #include "afxwin/gdi/CDC.h"
 #include "app/document/CVARDOManagerDoc.h"

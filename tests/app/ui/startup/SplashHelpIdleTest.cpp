@@ -6,7 +6,7 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
-#include "app/core/CVARDOSplashWnd.h"
+#include "app/ui/shell/CVARDOSplashWnd.h"
 #include "win/WinBase.h"
 
 #include "AppTestSupport.h"

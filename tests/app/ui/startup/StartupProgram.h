@@ -4,7 +4,7 @@
 // the probe program the process tests start both use it.
 #pragma once
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"

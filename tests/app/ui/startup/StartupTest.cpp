@@ -8,7 +8,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/WindowTable.h"
-#include "app/core/CVARDOSplashWnd.h"
+#include "app/ui/shell/CVARDOSplashWnd.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "afxwin/docview/DocViewCodes.h"

@@ -3,7 +3,7 @@
 // branches of the connected device and their rebuilds; deleting read data.
 #include "TreeFixture.h"
 
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDODataSimple.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOGlobalVariable.h"

@@ -7,7 +7,7 @@
 #include "Wait.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/MoreUserCodes.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetwork.h"
 #include "app/programs/CVARDONetworkAttribute.h"

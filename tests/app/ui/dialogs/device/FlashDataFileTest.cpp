@@ -3,7 +3,7 @@
 // separators, and a file that cannot be written.
 #include "AppTestSupport.h"
 
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDODataSimple.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/dialogs/device/CVARDOFlashDataFile.h"

@@ -14,7 +14,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/model/CVARDOCalibrationCollection.h"
-#include "app/model/CVARDOChannel.h"
+#include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDOIO24CounterCollection.h"
 #include "app/model/instructions/CVARDOIO24Counter.h"
 #include "app/programs/CVARDOProgram.h"

@@ -5,7 +5,7 @@
 
 #include "AppTestSupport.h"
 
-#include "app/core/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDOGuestPassword.h"

@@ -1,8 +1,0 @@
-#include "app/model/CVARDOData.h"
-
-CString CVARDOData::Decimal(double value, const char* suffix) {
-    CString text;
-    text.Format("%.6f", value);
-    text.Replace('.', ',');
-    return text + suffix;
-}

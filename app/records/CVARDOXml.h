@@ -1,0 +1,102 @@
+// The reading and writing steps that every model record shares: finding the value of a child
+// element in the record's table, writing an element's start line (with its attributes), its
+// children and its end line, and moving texts and flags between the records' accessors and
+// their typed values.
+#pragma once
+
+#include "app/records/CVARDOXmlField.h"
+
+#include "afx/CString.h"
+#include "win/WinTypes.h"
+#include "zukcommon/CXmlString.h"
+
+#include <initializer_list>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+class CVARDOXml {
+public:
+    struct Attribute {
+        const char* name;
+        std::string value;
+    };
+
+    // The value whose element name equals `name` exactly (case included), the first in table
+    // order; null when the table holds no such name.
+    template <class Record, class Fields>
+    static zuk::CXmlHandler* Find(const Fields& fields, const std::string& name, Record& record) {
+        for (const CVARDOXmlField<Record>& field : fields) {
+            if (name == field.name)
+                // The record is not const here; the table's accessors serve the writer too.
+                return const_cast<zuk::CXmlHandler*>(&field.value(record));
+        }
+        return nullptr;
+    }
+
+    // Find for a record without a base that reads elements: anything else is skipped with its
+    // subtree.
+    template <class Record, class Fields>
+    static zuk::CXmlHandler* Child(const Fields& fields, const StartElementEvent& event, Record& record) {
+        zuk::CXmlHandler* handler = Find(fields, zuk::CXmlHandler::getString(event), record);
+        return handler != nullptr ? handler : zuk::gSwallowTagSet;
+    }
+
+    // Every value of the table as its element at `depth`, in table order; false at the first
+    // that fails, the rest unwritten.
+    template <class Record, class Fields>
+    static bool WriteChildren(std::ostream& stream, const Fields& fields, const Record& record, int depth) {
+        for (const CVARDOXmlField<Record>& field : fields) {
+            if (!field.value(record).streamElement(stream, field.name, depth))
+                return false;
+        }
+        return true;
+    }
+
+    // The whole element: start line, the children one level deeper, end line. A failing child
+    // leaves the end line unwritten.
+    template <class Record, class Fields>
+    static bool WriteElement(std::ostream& stream, const std::string& tag, int depth, const Fields& fields,
+                             const Record& record, std::initializer_list<Attribute> attributes = {}) {
+        StartLine(stream, tag, depth, attributes);
+        return WriteChildren(stream, fields, record, depth + 1) && EndLine(stream, tag, depth);
+    }
+
+    // "<tag", each attribute as a blank, its name, " = " and its value escaped in double quotes,
+    // then ">" and the line end, indented `depth` levels.
+    static void StartLine(std::ostream& stream, const std::string& tag, int depth,
+                          std::initializer_list<Attribute> attributes = {});
+    // "</tag>" and the line end, indented `depth` levels; false when the stream failed.
+    static bool EndLine(std::ostream& stream, const std::string& tag, int depth);
+
+    // Whole texts, zero bytes included: a field read from a file or a unit keeps every byte.
+    static CString Text(const zuk::CXmlString& value) { return CString(static_cast<std::string>(value)); }
+    static void Store(zuk::CXmlString& value, const CString& text) { value = text.StdString(); }
+    // The records' BOOL setters store true only for TRUE itself.
+    static bool Flag(BOOL value) { return value == TRUE; }
+
+    // The object an operation needs; a missing one raises, so that the operation takes its
+    // failure path under the failure convention instead of touching a null member.
+    template <class T> static T& Present(T* object) {
+        if (object == nullptr)
+            throw std::logic_error("missing model object");
+        return *object;
+    }
+
+    // The element `index` of an input or relay array, `other` for an index outside it
+    // (negative ones included).
+    template <class Value, std::size_t Count, class Result>
+    static Result At(const Value (&values)[Count], int index, Result other) {
+        return static_cast<unsigned>(index) < Count ? static_cast<Result>(values[index]) : other;
+    }
+    // Stores `value` as element `index` of an input array; an index outside it stores nothing.
+    template <class Value, std::size_t Count, class Number>
+    static void StoreAt(Value (&values)[Count], int index, const Number& value) {
+        if (static_cast<unsigned>(index) < Count)
+            values[index] = value;
+    }
+    template <std::size_t Count> static void StoreAt(zuk::CXmlString (&values)[Count], int index, const CString& text) {
+        if (static_cast<unsigned>(index) < Count)
+            Store(values[index], text);
+    }
+};

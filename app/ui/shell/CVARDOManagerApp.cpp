@@ -1,0 +1,249 @@
+#include "app/ui/shell/CVARDOManagerApp.h"
+
+#include "afxwin/controls/CRichEditCtrl.h"
+#include "afxwin/docview/CCommandLineInfo.h"
+#include "afxwin/docview/CSingleDocTemplate.h"
+#include "afxwin/docview/DocViewCodes.h"
+#include "afxwin/ole/AfxOle.h"
+#include "afxwin/window/MessageBox.h"
+#include "afxwin/window/SocketInit.h"
+#include "app/ui/shell/CInPlaceFrame.h"
+#include "app/ui/shell/CVARDOManagerModule.h"
+#include "app/ui/shell/CVARDOSplash.h"
+#include "app/core/Guard.h"
+#include "app/core/NYXVardoGlobalData.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/records/CVARDOModelSettings.h"
+#include "app/ui/dialogs/CVARDOAboutDlg.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/trees/CVARDODataTreeView.h"
+#include "app/ui/trees/CVARDOOpcServerTreeView.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "win/WinBase.h"
+#include "zukcommon/CMonitor.h"
+#include "zukcommon/Win32ExceptionHandling.h"
+
+namespace {
+
+constexpr UINT kDocumentResource = 128;
+constexpr UINT kContainerResource = 6;
+constexpr UINT kEmbeddingResource = 5;
+constexpr UINT kInPlaceResource = 4;
+constexpr UINT kAppIdScript = 103;
+constexpr UINT kSocketsFailed = 33047;
+constexpr UINT kOleFailed = 101;
+constexpr UINT kPasswordKeyNotKept = 35990;
+constexpr const char* kSettings = "Settings";
+
+// The program offers no class of its own to outside clients.
+BEGIN_OBJECT_MAP(ObjectMap)
+END_OBJECT_MAP()
+
+void LogStartUp(const char* text) {
+    zuk::LogLine(zuk::CMonitor::Info, text);
+}
+
+} // namespace
+
+const CLSID CVARDOManagerApp::kDocumentClassId = com::MakeGuid("FEAE575C-6BD8-4841-91B7-BA03FAE1BB90");
+const GUID CVARDOManagerApp::kTypeLibraryId = com::MakeGuid("72047EA1-8AAE-4F30-B631-136B95E05427");
+
+IMPLEMENT_DYNAMIC(CVARDOManagerApp, CWinApp)
+
+BEGIN_MESSAGE_MAP(CVARDOManagerApp, CWinApp)
+ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+END_MESSAGE_MAP()
+
+CVARDOManagerApp::CVARDOManagerApp(Edition edition) : CWinApp(nullptr), CVARDOManagerAppCore(edition) {
+    zuk::InitWin32ExceptionHandling(kLoggingKey);
+    zuk::ActivateWin32ExceptionHandling();
+    zuk::CMonitor::initialize(kLoggingKey);
+}
+
+CVARDOManagerApp::~CVARDOManagerApp() {
+    zuk::DeInitWin32ExceptionHandling();
+    zuk::CMonitor::getMonitor()->cleanup();
+}
+
+CVARDOManagerApp* CVARDOManagerApp::Running() {
+    CWinApp* app = AfxGetApp();
+    return app != nullptr && app->IsKindOf(RUNTIME_CLASS(CVARDOManagerApp)) ? static_cast<CVARDOManagerApp*>(app)
+                                                                            : nullptr;
+}
+
+BOOL CVARDOManagerApp::InitInstance() {
+    return vardo::Guarded("CVARDOManagerApp::InitInstance", FALSE, [&] { return StartUp(); });
+}
+
+// The start in its order; a step that fails ends it at once.
+BOOL CVARDOManagerApp::StartUp() {
+    if (!StartSingleInstance())
+        return FALSE;
+    SetRegistryKey(GetRegistryKey());
+    NYXVardoGlobalData::CreateInstance();
+    LoadStdProfileSettings(4);
+    SetLanguage(GetLanguageFromProfile());
+    if (!AfxSocketInit()) {
+        AfxMessageBox(kSocketsFailed, MB_OK);
+        return FALSE;
+    }
+    ShowSplashScreen(kSplashTime);
+    if (!InitialiseOle())
+        return FALSE;
+
+    CSingleDocTemplate* docTemplate = CreateDocTemplate();
+    RegisterDocument(docTemplate);
+    CCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    if (RefuseServerStart(commandLine))
+        return FALSE;
+    _Module.UpdateRegistryFromResource(kAppIdScript, TRUE);
+    _Module.RegisterServer(TRUE);
+    m_server.UpdateRegistry(OAT_INPLACE_SERVER);
+    COleObjectFactory::UpdateRegistryAll(TRUE);
+    AfxOleRegisterTypeLib(AfxGetInstanceHandle(), kTypeLibraryId, GetTypeLibraryFileName());
+
+    if (!ProcessShellCommand(commandLine))
+        return FALSE;
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    m_pMainWnd->DragAcceptFiles();
+    // Made now rather than with the first password, so that the user learns before saving
+    // anything that the store takes no key.
+    CVARDOModelSettings::PasswordKey();
+    if (!CVARDOModelSettings::PasswordKeyKept())
+        AfxMessageBox(kPasswordKeyNotKept, MB_OK | MB_ICONWARNING);
+    if (!m_singleInstance.PreviousInstanceRunning())
+        m_singleInstance.TrackFirstInstanceRunning();
+
+    m_nAutoStartAppAssistant = static_cast<int>(GetProfileInt(kSettings, "AutoStartAppAssistant", 5));
+    const CString language = GetProfileString(kSettings, "Language", "DE");
+    CString version;
+    version.Format("%s [%s]", GetApplicationVersion().GetString(), language.GetString());
+    CString line;
+    line.Format("%s - successfully initialized", version.GetString());
+    LogStartUp(line);
+    if (m_nAutoStartAppAssistant != 0)
+        RunAppAssistant();
+    return TRUE;
+}
+
+// A start while another instance runs brings that one forward and ends.
+BOOL CVARDOManagerApp::StartSingleInstance() {
+    if (!m_singleInstance.PreviousInstanceRunning())
+        return TRUE;
+    if (!m_singleInstance.ActivatePreviousInstance())
+        vardo::LogFailure("CVARDOManagerApp::InitInstance - Failed to get window from previous instance");
+    return FALSE;
+}
+
+BOOL CVARDOManagerApp::InitialiseOle() {
+    if (!AfxInitRichEdit()) {
+        vardo::LogFailure("CVARDOManagerApp::InitInstance - Failed to initialize rich edit controls");
+        return FALSE;
+    }
+    if (!AfxInitRichEdit2()) {
+        vardo::LogFailure("CVARDOManagerApp::InitInstance - Failed to initialize rich edit control 2");
+        return FALSE;
+    }
+    if (!AfxOleInit()) {
+        AfxMessageBox(kOleFailed, MB_OK);
+        return FALSE;
+    }
+    InitATL();
+    AfxEnableControlContainer();
+    return TRUE;
+}
+
+CSingleDocTemplate* CVARDOManagerApp::CreateDocTemplate() {
+    return new CSingleDocTemplate(kDocumentResource, RUNTIME_CLASS(CVARDOManagerDoc), RUNTIME_CLASS(CMainFrame),
+                                  RUNTIME_CLASS(CVARDOManagerView));
+}
+
+// The template as container and in-place server, its class for outside clients and its file
+// type for the shell.
+void CVARDOManagerApp::RegisterDocument(CSingleDocTemplate* docTemplate) {
+    m_pDocTemplate = docTemplate;
+    docTemplate->SetContainerInfo(kContainerResource);
+    docTemplate->SetServerInfo(kEmbeddingResource, kInPlaceResource, RUNTIME_CLASS(CInPlaceFrame));
+    AddDocTemplate(docTemplate);
+    m_server.ConnectTemplate(kDocumentClassId, docTemplate, TRUE);
+    EnableShellOpen();
+    RegisterShellFileTypes(TRUE);
+}
+
+BOOL CVARDOManagerApp::RefuseServerStart(const CCommandLineInfo& commandLine) {
+    if (!commandLine.m_bRunEmbedded && !commandLine.m_bRunAutomated)
+        return FALSE;
+    vardo::LogFailure("CVARDOManagerApp::InitInstance - Start as embedded or automation server is not supported");
+    return TRUE;
+}
+
+void CVARDOManagerApp::RunAppAssistant() {
+    CVARDOSplash::CloseShown();
+    CVARDOAppAssistantDlg assistant(m_pMainWnd);
+    if (assistant.DoModal() == IDOK && GetMainFrame() != nullptr)
+        GetMainFrame()->OpenWorkspaceFromFile(assistant.m_strWorkSpacePath);
+}
+
+int CVARDOManagerApp::ExitInstance() {
+    try {
+        FreeLanguagesLibrary();
+        if (m_bATLInited) {
+            _Module.RevokeClassObjects();
+            _Module.Term();
+        }
+        TerminatedIdleTracker();
+        const int code = CWinApp::ExitInstance();
+        CString line;
+        line.Format("%s - successfully uninitialized with code: %i", GetApplicationVersion().GetString(), code);
+        LogStartUp(line);
+        NYXVardoGlobalData::ReleaseInstance();
+        return code;
+    } catch (...) {
+        vardo::LogFailure("CVARDOManagerApp::ExitInstance - unknown exception caught");
+        return CWinApp::ExitInstance();
+    }
+}
+
+BOOL CVARDOManagerApp::InitATL() {
+    m_bATLInited = TRUE;
+    return SUCCEEDED(_Module.Init(ObjectMap, AfxGetInstanceHandle()));
+}
+
+BOOL CVARDOManagerApp::ShowSplashScreen(int displayMs) {
+    return vardo::Guarded("CVARDOManagerApp::ShowSplashScreen", FALSE, [&]() -> BOOL {
+        if (displayMs < 0 || displayMs > CVARDOSplash::kLongestDisplay)
+            return FALSE;
+        if (!CVARDOSplash::Start(GetSplashPictureId(), displayMs, CVARDOSplash::kCloseOnInput)) {
+            vardo::LogFailure("CVARDOManagerApp::ShowSplashScreen - Failed to create splash screen");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+int CVARDOManagerApp::GetConnectedFirmwareNumber() const {
+    constexpr int kWithoutView = 2600;
+    CVARDOManagerDoc* document = GetDocument();
+    CVARDOManagerView* view = document != nullptr ? document->GetView() : nullptr;
+    return view != nullptr ? view->m_nFirmwareVersion : kWithoutView;
+}
+
+void CVARDOManagerApp::OnAppAbout() {
+    CVARDOAboutDlg about;
+    about.DoModal();
+}
+
+void CVARDOManagerApp::ForgetTreeView(const CVARDOBrowserView* view) {
+    if (view == nullptr)
+        return;
+    if (static_cast<const CVARDOBrowserView*>(m_pProjectTreeView) == view)
+        m_pProjectTreeView = nullptr;
+    if (static_cast<const CVARDOBrowserView*>(m_pDataTreeView) == view)
+        m_pDataTreeView = nullptr;
+    if (static_cast<const CVARDOBrowserView*>(m_pOpcServerTreeView) == view)
+        m_pOpcServerTreeView = nullptr;
+}
