@@ -68,6 +68,11 @@ CString TableNumber(int value) {
     return text;
 }
 
+// A time cell: the sample's time in the German form.
+CString SampleTime(const CVARDOData& data, unsigned sample) {
+    return zuk::CDateTime(data.GetDateAt(sample)).Format(1031, 0);
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOTableFormView, CVARDOFormView)
@@ -394,7 +399,7 @@ CString CVARDOTableFormView::CellText(int row, int column) const {
     if (data == nullptr || row >= data->GetCount())
         return CString();
     const auto sample = static_cast<unsigned>(row);
-    return time ? zuk::CDateTime(data->GetDateAt(sample)).Format(1031, 0) : data->GetValueAt(sample);
+    return time ? SampleTime(*data, sample) : data->GetValueAt(sample);
 }
 
 void CVARDOTableFormView::OnGetCellText(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -650,16 +655,17 @@ bool CVARDOTableFormView::WriteExport(CVARDOExportText& text, const CVARDOExport
     const CString value = vardo::LoadText(IDS_VARDO_EXPORT_VALUE);
     headerLine(DateTimeHeading(), [&](CVARDOChannel&) { return value; });
     const bool comma = format.m_bDecimalComma != 0;
+    // The cells as the table shows them (CellText), from the channels found above rather than
+    // found again for every cell.
     for (int row = 0; row < m_pTable->GetItemCount(); ++row) {
         CString line;
         for (const auto& [column, channel] : exported) {
             const CVARDOData* data = channel->GetData();
-            const bool shown =
-                !m_pTable->GetItemText(row, column).IsEmpty() && data != nullptr && row < data->GetCount();
-            const CString field =
-                shown ? CVARDOExportText::WithDecimalMark(data->GetValueAt(static_cast<unsigned>(row)), comma)
-                      : CString();
-            line += m_pTable->GetItemText(row, column - 1) + separator + field + separator;
+            const auto sample = static_cast<unsigned>(row);
+            const bool inSeries = data != nullptr && row < data->GetCount();
+            const CString value = inSeries ? data->GetValueAt(sample) : CString();
+            const CString field = value.IsEmpty() ? CString() : CVARDOExportText::WithDecimalMark(value, comma);
+            line += (inSeries ? SampleTime(*data, sample) : CString()) + separator + field + separator;
         }
         if (!line.IsEmpty())
             text.AddLine(line);
