@@ -620,9 +620,10 @@ bool ListCtrlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + static_cast<int>(lParam));
         *result = TRUE;
         return true;
-    case LVM_SORTITEMS:
-        Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam));
-        *result = TRUE;
+    case LVM_SORTITEMS: // the parent of an owner-data list keeps the order of its items
+        if (!m_ownerData)
+            Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam));
+        *result = !m_ownerData;
         return true;
     case LVM_SETEXTENDEDLISTVIEWSTYLE:
         *result = SetExtendedStyle(static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));

@@ -311,6 +311,8 @@ TEST(ListCtrl, OwnerDataListAsksItsParentForTheTextsItShowsAndReads) {
 
     EXPECT_TRUE(r.list.SetItemState(50000, LVIS_SELECTED, LVIS_SELECTED));
     EXPECT_EQ(r.list.GetNextItem(-1, LVNI_SELECTED), 50000);
+    EXPECT_FALSE(r.list.SortItems(&ByDataDescending, 0)); // the parent keeps the order
+    EXPECT_EQ(r.list.GetNextItem(-1, LVNI_SELECTED), 50000);
     r.parent.seen.clear();
     ASSERT_TRUE(r.list.DeleteAllItems());
     EXPECT_EQ(r.list.GetItemCount(), 0);
