@@ -1,6 +1,7 @@
 // The measured-data table offscreen: FillListCtrlWithValues of a program whose channel holds
-// 100,000 samples, in milliseconds (goal: within 100 ms), beside its floor, a bare Qt item model
-// filled with the same three texts a row ("x_floor": the fill's time over the floor's).
+// 100,000 samples with the table's repaint, in milliseconds (goal: within 100 ms), beside its
+// floor, a bare Qt item model filled with the same three texts a row ("x_floor": the fill's time
+// over the floor's).
 #include "ProgramViewHost.h"
 
 #include "AppTestSupport.h"
@@ -102,9 +103,12 @@ double BareModelSeconds(CListCtrl& shown) {
 void BM_FillTableWith100000Samples(benchmark::State& state) {
     auto bench = std::make_unique<TableBench>();
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
+    for (auto _ : state) {
         if (!bench->table->FillListCtrlWithValues())
             state.SkipWithError("the fill failed");
+        QApplication::processEvents(); // the list lays out its rows and paints the ones shown
+        bench->table->GetTable()->UpdateWindow();
+    }
     const double fill = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                         static_cast<double>(state.iterations());
     state.counters["rows"] = bench->table->GetTable()->GetItemCount();

@@ -15,10 +15,12 @@ CXmlHandler* CXmlValue::startElement(const StartElementEvent&) {
 bool CXmlValue::streamElement(std::ostream& stream, std::string tag, int depth) const {
     // The line goes in one write: a document holds one such line for every value, and seven
     // inserts into the stream, each with its sentry, cost more than the text itself.
-    const std::string text = XmlText::Escape(valueText());
+    const std::string text = valueText();
     std::string line(static_cast<std::size_t>(std::max(depth, 0)), '\t');
     line.reserve(line.size() + 2 * tag.size() + text.size() + 6);
-    line.append(1, '<').append(tag).append(1, '>').append(text).append("</").append(tag).append(">\n");
+    line.append(1, '<').append(tag).append(1, '>');
+    XmlText::AppendEscaped(line, text);
+    line.append("</").append(tag).append(">\n");
     stream.write(line.data(), static_cast<std::streamsize>(line.size()));
     stream.flush();
     return static_cast<bool>(stream);

@@ -1,5 +1,6 @@
 #include "zukcommon/XmlText.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -21,7 +22,7 @@ constexpr Replacement kReplacements[] = {
 // The first four of kReplacements.
 constexpr std::size_t kMarkupReplacements = 4;
 
-bool IsForbiddenControl(unsigned char character) {
+constexpr bool IsForbiddenControl(unsigned char character) {
     return character < 0x20 && character != '\t' && character != '\n' && character != '\r';
 }
 
@@ -43,20 +44,35 @@ template <typename Number> bool ParseNumber(std::string_view text, Number& value
     return true;
 }
 
+// What each character becomes: 0 itself, 1 to 6 the replacement of that number, kForbidden '?'.
+constexpr unsigned char kForbidden = 7;
+constexpr auto kKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (unsigned character = 0; character < 0x20; ++character)
+        kinds[character] = IsForbiddenControl(static_cast<unsigned char>(character)) ? kForbidden : 0;
+    for (std::size_t i = 0; i < std::size(kReplacements); ++i)
+        kinds[static_cast<unsigned char>(kReplacements[i].character)] = static_cast<unsigned char>(i + 1);
+    return kinds;
+}();
+
+// Runs of characters that stay as they are go in at once: most texts hold none to replace.
+void AppendEscapedWith(std::string& out, std::string_view text, std::size_t replacements) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned kind = kKinds[static_cast<unsigned char>(text[i])];
+        if (kind == 0 || (kind != kForbidden && kind > replacements))
+            continue;
+        out.append(text.data() + run, i - run);
+        out += kind == kForbidden ? "?" : kReplacements[kind - 1].text;
+        run = i + 1;
+    }
+    out.append(text.data() + run, text.size() - run);
+}
+
 std::string EscapeWith(std::string_view text, std::size_t replacements) {
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char character : text) {
-        const Replacement* replacement = nullptr;
-        for (std::size_t i = 0; i < replacements; ++i) {
-            if (kReplacements[i].character == character)
-                replacement = &kReplacements[i];
-        }
-        if (replacement != nullptr)
-            escaped += replacement->text;
-        else
-            escaped += IsForbiddenControl(static_cast<unsigned char>(character)) ? '?' : character;
-    }
+    AppendEscapedWith(escaped, text, replacements);
     return escaped;
 }
 
@@ -64,6 +80,10 @@ std::string EscapeWith(std::string_view text, std::size_t replacements) {
 
 std::string Escape(std::string_view text) {
     return EscapeWith(text, std::size(kReplacements));
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    AppendEscapedWith(out, text, std::size(kReplacements));
 }
 
 std::string EscapeMarkup(std::string_view text) {

@@ -17,6 +17,8 @@ namespace zuk::XmlText {
 // character reference, so that it reads back unchanged. Control characters that XML 1.0 cannot
 // carry become '?'.
 std::string Escape(std::string_view text);
+// Escape's text appended to `out`.
+void AppendEscaped(std::string& out, std::string_view text);
 // The same with only & < > " as entities: the form of files whose readers expect exactly those
 // four (the OPC server configuration). Control characters XML 1.0 cannot carry become '?'.
 std::string EscapeMarkup(std::string_view text);

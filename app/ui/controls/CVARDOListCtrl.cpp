@@ -213,7 +213,9 @@ BOOL CVARDOListCtrl::DeleteItem(int nItem) {
 
 BOOL CVARDOListCtrl::DeleteAllItems() {
     return vardo::Guarded("CVARDOListCtrl::DeleteAllItems", FALSE, [&]() -> BOOL {
-        for (int row = 0; row < GetItemCount(); ++row)
+        // An owner-data list's rows carry no records: its parent keeps what they show.
+        const int recorded = (GetStyle() & LVS_OWNERDATA) != 0 ? 0 : GetItemCount();
+        for (int row = 0; row < recorded; ++row)
             FreeRow(row);
         return CListCtrl::DeleteAllItems();
     });

@@ -32,6 +32,8 @@
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "zukcommon/CDateTime.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNCREATE(CVARDOTableFormView, CVARDOFormView)
 
 namespace {
@@ -40,7 +42,9 @@ constexpr int kRowNumberWidth = 30;
 constexpr int kTimeWidth = 105;
 constexpr int kValueWidth = 100;
 constexpr int kSingleTimeWidth = 100;
-constexpr int kTableStyle = 0x50830009;
+// The table keeps no texts of its own: a hundred thousand samples would be copied into it, and
+// each cell is asked of the view (OnGetCellText) as it is drawn or read.
+constexpr DWORD kTableStyle = 0x50830009 | LVS_OWNERDATA;
 constexpr int kSheetRows = 13;
 constexpr int kSheetPlaces = 8;
 constexpr COLORREF kNoDataRed = RGB(255, 0, 0);
@@ -64,6 +68,11 @@ CString TableNumber(int value) {
     return text;
 }
 
+// A time cell: the sample's time in the German form.
+CString SampleTime(const CVARDOData& data, unsigned sample) {
+    return zuk::CDateTime(data.GetDateAt(sample)).Format(1031, 0);
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOTableFormView, CVARDOFormView)
@@ -78,6 +87,7 @@ ON_BN_CLICKED(IDC_VARDO_TABLE_SAVE, OnButtonSave)
 ON_BN_CLICKED(IDC_VARDO_TABLE_REMOVE, OnButtonRemove)
 ON_BN_CLICKED(IDC_VARDO_TABLE_NO_DATA, OnButtonNoData)
 ON_NOTIFY(LVN_COLUMNCLICK, IDC_VARDO_DATA_LIST, OnColumnClick)
+ON_NOTIFY(LVN_GETDISPINFO, IDC_VARDO_DATA_LIST, OnGetCellText)
 ON_NOTIFY(CVARDOFolderTabCtrl::kSelectionChanged, IDC_VARDO_TABLE_FOLDER_TABS, OnSelectedProgram)
 ON_NOTIFY(DTN_CLOSEUP, IDC_VARDO_TABLE_START_TIME, OnCloseUpStartTime)
 END_MESSAGE_MAP()
@@ -333,24 +343,20 @@ BOOL CVARDOTableFormView::FillListCtrlWithValues() {
         m_pTable->DeleteAllItems();
         if (m_nRowCount == 0)
             return TRUE;
-        // A hundred thousand rows are written cell by cell: the list paints once at the end.
-        m_pTable->SetRedraw(FALSE);
         const BOOL filled = FillRows() && FillColumns();
-        if (m_pTable != nullptr) {
-            m_pTable->SetRedraw(TRUE);
+        if (m_pTable != nullptr)
             m_pTable->Invalidate();
-        }
         return filled;
     });
 }
 
 BOOL CVARDOTableFormView::FillRows() {
-    for (int row = 0; row < m_nRowCount; ++row)
-        if (m_pTable->AddItem(row, TableNumber(row + 1), "ITEM", TableNumber(row)) != row) {
-            vardo::LogFailure("CVARDOTableFormView::FillListCtrlWithValues - Failed to create Item in position: " +
-                              TableNumber(row + 1));
-            return FALSE;
-        }
+    m_pTable->SetItemCount(m_nRowCount);
+    if (const int rows = m_pTable->GetItemCount(); rows != m_nRowCount) {
+        vardo::LogFailure("CVARDOTableFormView::FillListCtrlWithValues - Failed to create Item in position: " +
+                          TableNumber(rows + 1));
+        return FALSE;
+    }
     m_btnRemove.EnableWindow(TRUE);
     if (m_pTable->GetColumnCount() <= 0) {
         vardo::LogFailure("CVARDOTableFormView::FillListCtrlWithValues - Invalid count column");
@@ -359,8 +365,8 @@ BOOL CVARDOTableFormView::FillRows() {
     return TRUE;
 }
 
-// Each channel is found again before its cells: the messages handled after the one before may
-// have replaced the model's channels or the table.
+// Each channel is found again in turn: the messages handled after the one before may have
+// replaced the model's channels or the table.
 BOOL CVARDOTableFormView::FillColumns() {
     const std::map<int, CString> shown = m_columns;
     for (const auto& [column, channelId] : shown) {
@@ -369,25 +375,44 @@ BOOL CVARDOTableFormView::FillColumns() {
             m_columns.erase(column);
             continue;
         }
-        const CVARDOData* data = channel->GetData();
-        if (data == nullptr)
+        if (channel->GetData() == nullptr)
             continue;
-        // The cells lie inside the table (its rows are the longest series, its columns those of
-        // the map) and the list paints at the end: the plain list's text, without the per-cell
-        // check and repaint of the program's list.
-        CListCtrl& cells = *m_pTable;
-        const int samples = std::min(data->GetCount(), cells.GetItemCount());
-        for (int sample = 0; sample < samples; ++sample) {
-            const unsigned index = static_cast<unsigned>(sample);
-            cells.SetItemText(sample, column - 1, zuk::CDateTime(data->GetDateAt(index)).Format(1031, 0));
-            cells.SetItemText(sample, column, data->GetValueAt(index));
-        }
         if (m_pMainView != nullptr)
             m_pMainView->PumpWaitingMessages();
         if (m_pTable == nullptr)
             return FALSE;
     }
     return TRUE;
+}
+
+// Row r shows its number and sample r of each channel of the map in the channel's two columns
+// (time, then value); a channel with fewer samples, or one the model has dropped, shows nothing.
+CString CVARDOTableFormView::CellText(int row, int column) const {
+    if (column == 0)
+        return TableNumber(row + 1);
+    const bool time = m_columns.count(column) == 0;
+    const auto shown = m_columns.find(time ? column + 1 : column);
+    if (shown == m_columns.end() || row < 0)
+        return CString();
+    const CVARDOChannel* channel = FindChannel(shown->second);
+    const CVARDOData* data = channel != nullptr ? channel->GetData() : nullptr;
+    if (data == nullptr || row >= data->GetCount())
+        return CString();
+    const auto sample = static_cast<unsigned>(row);
+    return time ? SampleTime(*data, sample) : data->GetValueAt(sample);
+}
+
+void CVARDOTableFormView::OnGetCellText(NMHDR* pNMHDR, LRESULT* pResult) {
+    *pResult = 0;
+    vardo::Guarded("CVARDOTableFormView::OnGetCellText", [&] {
+        LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item;
+        if ((item.mask & LVIF_TEXT) == 0 || item.pszText == nullptr || item.cchTextMax <= 0)
+            return;
+        const CString text = CellText(item.iItem, item.iSubItem);
+        const auto length = std::min<size_t>(static_cast<size_t>(text.GetLength()), item.cchTextMax - 1u);
+        std::memcpy(item.pszText, text.GetString(), length);
+        item.pszText[length] = '\0';
+    });
 }
 
 void CVARDOTableFormView::AddChannel(const CString& channelId) {
@@ -630,16 +655,17 @@ bool CVARDOTableFormView::WriteExport(CVARDOExportText& text, const CVARDOExport
     const CString value = vardo::LoadText(IDS_VARDO_EXPORT_VALUE);
     headerLine(DateTimeHeading(), [&](CVARDOChannel&) { return value; });
     const bool comma = format.m_bDecimalComma != 0;
+    // The cells as the table shows them (CellText), from the channels found above rather than
+    // found again for every cell.
     for (int row = 0; row < m_pTable->GetItemCount(); ++row) {
         CString line;
         for (const auto& [column, channel] : exported) {
             const CVARDOData* data = channel->GetData();
-            const bool shown =
-                !m_pTable->GetItemText(row, column).IsEmpty() && data != nullptr && row < data->GetCount();
-            const CString field =
-                shown ? CVARDOExportText::WithDecimalMark(data->GetValueAt(static_cast<unsigned>(row)), comma)
-                      : CString();
-            line += m_pTable->GetItemText(row, column - 1) + separator + field + separator;
+            const auto sample = static_cast<unsigned>(row);
+            const bool inSeries = data != nullptr && row < data->GetCount();
+            const CString value = inSeries ? data->GetValueAt(sample) : CString();
+            const CString field = value.IsEmpty() ? CString() : CVARDOExportText::WithDecimalMark(value, comma);
+            line += (inSeries ? SampleTime(*data, sample) : CString()) + separator + field + separator;
         }
         if (!line.IsEmpty())
             text.AddLine(line);

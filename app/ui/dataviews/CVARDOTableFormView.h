@@ -81,6 +81,7 @@ protected:
     void OnButtonRemove();
     void OnButtonNoData();
     void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnGetCellText(NMHDR* pNMHDR, LRESULT* pResult);
     void OnSelectedProgram(NMHDR* pNMHDR, LRESULT* pResult);
     void OnCloseUpStartTime(NMHDR* pNMHDR, LRESULT* pResult);
 
@@ -93,12 +94,13 @@ protected:
 private:
     // The channel with the ID, found again in the model; null once the model has dropped it.
     CVARDOChannel* FindChannel(const CString& channelId) const;
+    CString CellText(int row, int column) const;
     void InsertColumn(int column, const CString& heading, int width, BOOL& inserted);
     void SetNoDataButton(bool enabled);
     void PlaceIntoPlaceholder(CWnd& window, UINT placeholder);
     void Arrange();
-    // The numbered rows, then the cells of the shown channels, channel by channel, with waiting
-    // messages handled between; a channel no longer in the model leaves the view.
+    // The rows, then the shown channels, channel by channel, with waiting messages handled
+    // between; a channel no longer in the model leaves the view. The cells are asked as shown.
     BOOL FillRows();
     BOOL FillColumns();
     // Save ("Speichern") and copy ("Kopieren"): one procedure, told the destination.

@@ -132,6 +132,10 @@ int CListCtrl::GetItemCount() const {
     return static_cast<int>(SendMessage(LVM_GETITEMCOUNT));
 }
 
+BOOL CListCtrl::SetItemCount(int nItems) {
+    return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, afxwin::IntParam(nItems)));
+}
+
 BOOL CListCtrl::DeleteItem(int nItem) {
     return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, afxwin::IntParam(nItem)));
 }

@@ -35,6 +35,8 @@ public:
     BOOL SetCheck(int nItem, BOOL fCheck = TRUE);
     BOOL GetCheck(int nItem) const;
     int GetItemCount() const;
+    // The number of rows of an owner-data list (LVS_OWNERDATA), each new row without a state.
+    BOOL SetItemCount(int nItems);
     BOOL DeleteItem(int nItem);
     BOOL DeleteAllItems();
 

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace afxwin {
 namespace {
@@ -26,6 +27,8 @@ const bool kListCtrlHostRegistered = (WindowClass::RegisterBuiltIn("SysListView3
 
 // The width of the check box at the start of the first column, for hit tests.
 constexpr int kStateIconWidth = 20;
+// The room an owner-data list's parent gets for a text it writes in place.
+constexpr int kAskedTextRoom = 1024;
 
 void TakeDataAndImage(ReportModel::Row& row, const LVITEM& item) {
     if (item.mask & LVIF_PARAM)
@@ -100,6 +103,10 @@ void ListCtrlHost::ApplyStyle() {
     m_view->setHeaderHidden((style & LVS_NOCOLUMNHEADER) != 0);
     m_view->header()->setSectionsClickable((style & LVS_NOSORTHEADER) == 0);
     m_model->SetEditable((style & LVS_EDITLABELS) != 0);
+    m_ownerData = (style & LVS_OWNERDATA) != 0;
+    m_model->askText =
+        m_ownerData ? std::function<QString(int, int)>([this](int row, int column) { return AskText(row, column); })
+                    : nullptr;
     m_view->setEditTriggers(style & LVS_EDITLABELS
                                 ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
                                 : QAbstractItemView::NoEditTriggers);
@@ -222,11 +229,25 @@ bool ListCtrlHost::DeleteItem(int row) {
 }
 
 void ListCtrlHost::DeleteAllItems() {
-    // A parent that answers TRUE to LVN_DELETEALLITEMS does not want an LVN_DELETEITEM per item.
-    if (NotifyItem(LVN_DELETEALLITEMS, -1, 0, 0, 0) == 0)
+    // A parent that answers TRUE to LVN_DELETEALLITEMS does not want an LVN_DELETEITEM per item;
+    // an owner-data list's parent keeps the items and hears of them all at once.
+    if (NotifyItem(LVN_DELETEALLITEMS, -1, 0, 0, 0) == 0 && !m_ownerData)
         for (int row = 0; row < m_model->rowCount(); ++row)
             NotifyItem(LVN_DELETEITEM, row, 0, 0, 0);
     m_model->Clear();
+}
+
+QString ListCtrlHost::AskText(int row, int column) {
+    std::string room(kAskedTextRoom, '\0');
+    NMLVDISPINFO info{};
+    info.item.mask = LVIF_TEXT;
+    info.item.iItem = row;
+    info.item.iSubItem = column;
+    info.item.pszText = room.data();
+    info.item.cchTextMax = kAskedTextRoom;
+    // The parent writes into the room or points the item at a text of its own.
+    SendNotify(Handle(), LVN_GETDISPINFO, &info.hdr);
+    return info.item.pszText != nullptr ? TextOf(info.item.pszText) : QString();
 }
 
 LRESULT ListCtrlHost::NextItem(int start, UINT flags) const {
@@ -540,6 +561,11 @@ bool ListCtrlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     case LVM_DELETEITEM:
         *result = DeleteItem(index);
         return true;
+    case LVM_SETITEMCOUNT: // a list that keeps its items has nothing to make room for
+        if (m_ownerData)
+            m_model->SetCount(index);
+        *result = TRUE;
+        return true;
     case LVM_DELETEALLITEMS:
         DeleteAllItems();
         *result = TRUE;
@@ -594,9 +620,10 @@ bool ListCtrlHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + static_cast<int>(lParam));
         *result = TRUE;
         return true;
-    case LVM_SORTITEMS:
-        Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam));
-        *result = TRUE;
+    case LVM_SORTITEMS: // the parent of an owner-data list keeps the order of its items
+        if (!m_ownerData)
+            Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam));
+        *result = !m_ownerData;
         return true;
     case LVM_SETEXTENDEDLISTVIEWSTYLE:
         *result = SetExtendedStyle(static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));

@@ -60,6 +60,8 @@ private:
     bool GetItem(LVITEM& item) const;
     bool DeleteItem(int row);
     void DeleteAllItems();
+    // An owner-data list's text, from its parent.
+    QString AskText(int row, int column);
     LRESULT NextItem(int start, UINT flags) const;
     LRESULT SelectedCount() const;
     LRESULT InsertColumn(int column, const LVCOLUMN& heading);
@@ -88,6 +90,7 @@ private:
     int m_ownerRowHeight = -1; // -1: to be measured
     HeaderHost* m_header = nullptr;
     DWORD m_extended = 0;
+    bool m_ownerData = false;
     UINT m_paintAnswer = CDRF_DODEFAULT;
     Stage m_item;
     bool m_painting = false;

@@ -37,6 +37,8 @@ int ReportModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString ReportModel::Text(int row, int column) const {
+    if (askText)
+        return askText(row, column);
     const Row& item = At(row);
     return column >= 0 && column < static_cast<int>(item.texts.size()) ? item.texts[static_cast<size_t>(column)]
                                                                        : QString();
@@ -138,6 +140,15 @@ void ReportModel::Insert(int row, Row item) {
     beginInsertRows({}, row, row);
     m_rows.insert(m_rows.begin() + row, std::move(item));
     endInsertRows();
+}
+
+void ReportModel::SetCount(int count) {
+    Row blank;
+    if (m_checkBoxes)
+        blank.state = INDEXTOSTATEIMAGEMASK(1);
+    beginResetModel();
+    m_rows.assign(static_cast<size_t>(std::max(count, 0)), blank);
+    endResetModel();
 }
 
 void ReportModel::Remove(int row) {

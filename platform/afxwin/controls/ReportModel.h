@@ -23,6 +23,8 @@ public:
     using Column = HeaderItem;
 
     std::function<void(int row, bool checked)> onCheck;
+    // Set for an owner-data list: every text is asked when shown or read, none is kept.
+    std::function<QString(int row, int column)> askText;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -46,6 +48,8 @@ public:
     void SetText(int row, int column, const QString& text);
     void ChangedState(int row);
     void Insert(int row, Row item);
+    // The rows of an owner-data list: `count` rows without texts, in place of all rows.
+    void SetCount(int count);
     void Remove(int row);
     void Clear();
     // Reorders the rows stably by `less`.

@@ -9,6 +9,7 @@
 #include "zukcommon/CXmlLong.h"
 #include "zukcommon/CXmlString.h"
 #include "zukcommon/CXmlTreeBuilder.h"
+#include "zukcommon/XmlText.h"
 #include "afx/CString.h"
 #include "win/CodePage.h"
 #include "ZukcommonTestSupport.h"
@@ -282,6 +283,27 @@ std::string ReadThenWrite(zuk::CXmlValue& value, const std::string& text) {
 }
 
 // ---- typed values ----
+
+// Every byte alone and inside a text: the five markup characters and the carriage return as
+// their references (the markup form only the first four), controls XML cannot carry as '?',
+// every other byte as itself.
+TEST(XmlText, EachByteEscapesAsItsFormAndTheRestOfTheTextStays) {
+    const std::map<char, std::string> entities = {{'&', "&amp;"},  {'<', "&lt;"},    {'>', "&gt;"},
+                                                  {'"', "&quot;"}, {'\'', "&apos;"}, {'\r', "&#13;"}};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        const bool forbidden = byte < 0x20 && c != '\t' && c != '\n' && c != '\r';
+        const auto entity = entities.find(c);
+        const std::string full = forbidden ? "?" : entity != entities.end() ? entity->second : std::string(1, c);
+        const std::string markup = c == '\'' || c == '\r' ? std::string(1, c) : full;
+        const std::string text = std::string("ab") + c + "cd" + c;
+        EXPECT_EQ(zuk::XmlText::Escape(text), "ab" + full + "cd" + full) << byte;
+        EXPECT_EQ(zuk::XmlText::EscapeMarkup(text), "ab" + markup + "cd" + markup) << byte;
+        std::string appended = "x";
+        zuk::XmlText::AppendEscaped(appended, text);
+        EXPECT_EQ(appended, "xab" + full + "cd" + full) << byte;
+    }
+}
 
 TEST(XmlValues, WriteOneLineAtTheGivenDepth) {
     EXPECT_EQ(Stream(zuk::CXmlInteger(42), 2), "\t\t<V>42</V>\n");

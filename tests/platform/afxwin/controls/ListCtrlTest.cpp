@@ -6,6 +6,7 @@
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QLineEdit>
+#include <cstdio>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeView>
@@ -277,3 +278,50 @@ TEST(ListCtrl, APostedVerticalScrollMovesTheRows) {
 }
 
 } // namespace
+
+// An owner-data list keeps the count and the states; every text is asked of the parent, which
+// writes it into the room given or points at a text of its own. Painting asks only the rows shown.
+TEST(ListCtrl, OwnerDataListAsksItsParentForTheTextsItShowsAndReads) {
+    Report r(LVS_OWNERDATA);
+    static const char kOwn[] = "eigener Text";
+    int asked = 0;
+    r.parent.quiet = {LVN_GETDISPINFO};
+    r.parent.answer = [&](NMHDR* header) -> LRESULT {
+        if (header->code != LVN_GETDISPINFO)
+            return 0;
+        ++asked;
+        LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(header)->item;
+        if (item.iItem == 7 && item.iSubItem == 1)
+            item.pszText = const_cast<char*>(kOwn);
+        else
+            std::snprintf(item.pszText, static_cast<size_t>(item.cchTextMax), "Z%d/%d", item.iItem, item.iSubItem);
+        return 0;
+    };
+    ASSERT_TRUE(r.list.SetItemCount(100000));
+    EXPECT_EQ(r.list.GetItemCount(), 100000);
+    EXPECT_STREQ(r.list.GetItemText(99999, 1), "Z99999/1");
+    EXPECT_STREQ(r.list.GetItemText(7, 1), kOwn);
+    EXPECT_EQ(asked, 2);
+
+    asked = 0;
+    r.list.Invalidate();
+    ASSERT_TRUE(RunUntil([&] { return asked > 0; }, 5000));
+    EXPECT_LT(asked, 200); // the rows in the window's height, not the hundred thousand
+    SaveScreenshot(WidgetOf(r.list.m_hWnd), "listctrl_owner_data");
+
+    EXPECT_TRUE(r.list.SetItemState(50000, LVIS_SELECTED, LVIS_SELECTED));
+    EXPECT_EQ(r.list.GetNextItem(-1, LVNI_SELECTED), 50000);
+    EXPECT_FALSE(r.list.SortItems(&ByDataDescending, 0)); // the parent keeps the order
+    EXPECT_EQ(r.list.GetNextItem(-1, LVNI_SELECTED), 50000);
+    r.parent.seen.clear();
+    ASSERT_TRUE(r.list.DeleteAllItems());
+    EXPECT_EQ(r.list.GetItemCount(), 0);
+    EXPECT_EQ(r.parent.seen, (Notifications{{kList, LVN_DELETEALLITEMS}})); // no LVN_DELETEITEM per row
+}
+
+TEST(ListCtrl, AListThatKeepsItsItemsLeavesThemAsTheyAreOnANewCount) {
+    Report r;
+    EXPECT_TRUE(r.list.SetItemCount(1000));
+    EXPECT_EQ(r.list.GetItemCount(), 3);
+    EXPECT_STREQ(r.list.GetItemText(2, 1), "30");
+}
