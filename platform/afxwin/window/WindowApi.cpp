@@ -117,13 +117,17 @@ void ShowEnabled(WindowRecord& record, bool enabled) {
 }
 
 // A caption takes both of its bits: a pop-up with a border alone has none. A caption without a
-// system menu shows its title only, with neither the menu nor the close button.
-Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle) {
-    Qt::WindowFlags flags = Qt::Window;
+// system menu shows its title only, with neither the menu nor the close button. An owned pop-up
+// with a caption (a dialog) is the window system's dialog: only a dialog is told its owner
+// (WM_TRANSIENT_FOR), and a window manager raises an owner over a plain window it does not know
+// as owned, which hides a modal dialog behind the window it holds.
+Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool owned) {
+    const Qt::WindowFlags kind = owned && (style & WS_POPUP) ? Qt::Dialog : Qt::Window;
+    Qt::WindowFlags flags = kind;
     if ((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION)
         flags = Qt::Tool | Qt::FramelessWindowHint;
     else if ((style & WS_CAPTION) == WS_CAPTION && !(style & WS_SYSMENU))
-        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (exStyle & WS_EX_TOPMOST)
         flags |= Qt::WindowStaysOnTopHint;
     return flags;
@@ -180,7 +184,7 @@ HWND CreateWindowRecord(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWOR
     windowClass->factory(record, parentWidget);
     QWidget* widget = record.widget;
     if (!(style & WS_CHILD)) {
-        widget->setWindowFlags(TopLevelFlags(style, exStyle));
+        widget->setWindowFlags(TopLevelFlags(style, exStyle, parentWidget != nullptr));
         widget->setAttribute(Qt::WA_QuitOnClose, false);
     }
     const QSize size(width == kUseDefault ? 320 : std::max(width, 0),

@@ -5,6 +5,8 @@
 #include "SearchPeer.h"
 #include "devicecom/api/CDeviceInfo.h"
 
+#include "win/Clock.h"
+
 #include <arpa/inet.h>
 #include <atomic>
 #include <cstdlib>
@@ -329,6 +331,9 @@ private:
 // However long answers keep coming, the search ends at its limit with each unit once and no more
 // units than its bound.
 TEST_F(DeviceSearch, FloodOfAnswersEndsAtTheLimitWithTheBoundKept) {
+    // The search's 15 s pass four times as fast (not twenty, as the fixture has it): the flood
+    // must be able to send more than the bound's thousand answers within them on a loaded machine.
+    win::Clock::SetScale(4.0);
     FloodingUnit flood;
     ASSERT_TRUE(flood.Start("127.0.0.6"));
     testsupport::LogCapture log;

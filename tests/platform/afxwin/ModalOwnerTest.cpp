@@ -129,6 +129,9 @@ protected:
     void ExpectOwnedAndCentred(QWidget& shown) {
         ASSERT_NE(shown.windowHandle(), nullptr);
         EXPECT_EQ(shown.windowHandle()->transientParent(), WidgetOf(m_main.m_hWnd)->windowHandle());
+        // Only a dialog's owner reaches the window manager (WM_TRANSIENT_FOR on X11): a plain
+        // window may be buried under the owner it holds.
+        EXPECT_EQ(shown.windowHandle()->type(), Qt::Dialog);
         const CSize offset = CentreOf(shown) - CentreOf(m_main.m_hWnd);
         EXPECT_LE(std::abs(offset.cx), kSlack) << "centre off by " << offset.cx << ", " << offset.cy;
         EXPECT_LE(std::abs(offset.cy), kSlack) << "centre off by " << offset.cx << ", " << offset.cy;
