@@ -666,6 +666,21 @@ void CVARDOListCtrl::DrawText(CDC* pDC, int nItem, int nSubItem, CRect rect, COL
         pDC->SelectObject(old);
 }
 
+// A list whose columns come later still shows the header's bar, which has no item to measure.
+int CVARDOListCtrl::HeaderBottom() {
+    CHeaderCtrl* header = GetHeaderCtrl();
+    if (header == nullptr)
+        return 0;
+    CRect bottom;
+    if (header->GetItemRect(0, bottom))
+        return bottom.bottom;
+    if (!header->IsWindowVisible())
+        return 0;
+    header->GetWindowRect(bottom);
+    ScreenToClient(bottom);
+    return bottom.bottom;
+}
+
 void CVARDOListCtrl::OnPaint() {
     Default();
     if (GetItemCount() != 0)
@@ -678,9 +693,7 @@ void CVARDOListCtrl::OnPaint() {
     const int saved = pDC->SaveDC();
     CRect area;
     GetClientRect(area);
-    CRect headerItem;
-    if (CHeaderCtrl* header = GetHeaderCtrl(); header != nullptr && header->GetItemRect(0, headerItem))
-        area.top = headerItem.bottom;
+    area.top = HeaderBottom();
     area.top += 10;
     pDC->FillSolidRect(area, m_colours[kWindow]);
     CString text;

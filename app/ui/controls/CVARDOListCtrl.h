@@ -92,6 +92,8 @@ protected:
     void DrawCheckbox(CDC* pDC, int nItem, int nSubItem, CRect rect, COLORREF text, COLORREF back);
     int DrawImage(CDC* pDC, int nItem, int nSubItem, CRect rect, COLORREF back);
     void DrawText(CDC* pDC, int nItem, int nSubItem, CRect rect, COLORREF text, COLORREF back);
+    // Where the rows begin: the bottom of the header, in client coordinates.
+    int HeaderBottom();
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();

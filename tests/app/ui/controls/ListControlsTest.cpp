@@ -278,6 +278,34 @@ TEST(ListCtrl, AnEmptyListsNoticeIsDrawnWholeInsideTheClientArea) {
     }
 }
 
+// A list whose columns come later (the measured-data table before its first read-out) shows
+// the header's empty bar all the same: the notice stands below that bar, not under it.
+TEST(ListCtrl, AnEmptyListWithoutColumnsSaysSoBelowTheHeadersBar) {
+    ControlHost host("Leer", 300, 160);
+    CVARDOListCtrl list;
+    list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 290, 150), &host, kList);
+    Settle();
+    const QImage shot = Widget(list)->grab().toImage();
+    Shot(host, "CVARDOListCtrl-empty-no-columns");
+    CRect bar;
+    list.GetHeaderCtrl()->GetWindowRect(bar);
+    list.ScreenToClient(bar);
+    ASSERT_GT(bar.Height(), 0);
+    const QPoint origin = afxwin::testing::ClientWidgetOf(list.m_hWnd)->mapTo(Widget(list), QPoint(0, 0));
+    CRect client;
+    list.GetClientRect(client);
+    // The middle half of the width, where the centred notice stands; the bar's own lines are left out.
+    auto darkPixels = [&](int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = client.right / 4; x < client.right * 3 / 4; ++x)
+                count += shot.pixelColor(origin.x() + x, origin.y() + y).lightness() < 100;
+        return count;
+    };
+    EXPECT_EQ(darkPixels(bar.top + 1, bar.bottom - 1), 0);
+    EXPECT_GT(darkPixels(bar.bottom + 10, bar.bottom + 30), 20);
+}
+
 // A cell shows its text as it is: "date & time" (an M-Bus unit) is wider than "date  time",
 // where a "&" taken as a mnemonic would only underline the blank after it. Check cells draw
 // their caption the same way.
