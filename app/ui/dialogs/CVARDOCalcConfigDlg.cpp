@@ -187,15 +187,8 @@ bool CVARDOCalcConfigDlg::IsValue(const CString& typeText) const {
 
 BOOL CVARDOCalcConfigDlg::UpdateEditField() {
     return vardo::Guarded("CVARDOCalcConfigDlg::UpdateEditField", FALSE, [&] {
-        TakeConnectedDevice();
-        if (!InitValues()) {
-            LogEditorFailure("UpdateEditField", "Failed to initialize dialog values");
+        if (!LoadValueList([&] { return InitValues(); }, [&] { return InitValuesConfig(); }))
             return FALSE;
-        }
-        if (!InitValuesConfig()) {
-            LogEditorFailure("UpdateEditField", "Failed to initialize values config");
-            return FALSE;
-        }
         return TRUE;
     });
 }

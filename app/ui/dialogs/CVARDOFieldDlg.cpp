@@ -127,15 +127,8 @@ bool CVARDOFieldDlg::InitValuesConfig() {
 bool CVARDOFieldDlg::UpdateEditField() {
     return vardo::Guarded("CVARDOFieldDlg::UpdateEditField", false, [&] {
         m_bReady = false;
-        TakeConnectedDevice();
-        if (!InitValues()) {
-            LogEditorFailure("UpdateEditField", "Failed to initialize dialog values");
+        if (!LoadValueList([&] { return InitValues(); }, [&] { return InitValuesConfig(); }))
             return false;
-        }
-        if (!InitValuesConfig()) {
-            LogEditorFailure("UpdateEditField", "Failed to initialize values config");
-            return false;
-        }
         const CVARDOFieldInstruction& instruction = *m_pInstruction;
         m_comboPort.SetCurSel(instruction.IsField2() ? 1 : 0);
         const CString reply = instruction.GetExpectedResult();

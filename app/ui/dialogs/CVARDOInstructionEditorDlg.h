@@ -53,6 +53,22 @@ protected:
     }
     // A new reference to the view's connected device (empty when none).
     void TakeConnectedDevice();
+    // The first steps of UpdateEditField in the editors with a value list: the connected device,
+    // then `initValues` and `initValuesConfig`; false at the first that fails, logged as
+    // "<class>::UpdateEditField - Failed to initialize dialog values" or "... values config".
+    template <class InitValues, class InitValuesConfig>
+    bool LoadValueList(InitValues&& initValues, InitValuesConfig&& initValuesConfig) {
+        TakeConnectedDevice();
+        if (!initValues()) {
+            LogEditorFailure("UpdateEditField", "Failed to initialize dialog values");
+            return false;
+        }
+        if (!initValuesConfig()) {
+            LogEditorFailure("UpdateEditField", "Failed to initialize values config");
+            return false;
+        }
+        return true;
+    }
     // The name of the data point with table ID `id` as the view knows it (program entries and the
     // device's variables); one it does not know keeps `keptName` while the ID is still `keptId`,
     // the one the editor loaded or the chooser gave, and is otherwise empty.

@@ -111,15 +111,8 @@ bool CVARDOLONBusDlg::InitListCtrl() {
 
 BOOL CVARDOLONBusDlg::UpdateEditField() {
     return vardo::Guarded("CVARDOLONBusDlg::UpdateEditField", FALSE, [&]() -> BOOL {
-        TakeConnectedDevice();
-        if (!InitValues()) {
-            LogEditorFailure("UpdateEditField", "Failed to initialize dialog values");
+        if (!LoadValueList([&] { return InitValues(); }, [&] { return InitValuesConfig(); }))
             return FALSE;
-        }
-        if (!InitValuesConfig()) {
-            LogEditorFailure("UpdateEditField", "Failed to initialize values config");
-            return FALSE;
-        }
         return TRUE;
     });
 }

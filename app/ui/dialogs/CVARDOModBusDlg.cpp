@@ -118,15 +118,8 @@ bool CVARDOModBusDlg::UpdateEditField() {
             LogEditorFailure("UpdateEditField", "Invalid view");
             return false;
         }
-        TakeConnectedDevice();
-        if (!InitValues()) {
-            LogEditorFailure("UpdateEditField", "Failed to initialize dialog values");
+        if (!LoadValueList([&] { return InitValues(); }, [&] { return InitValuesConfig(); }))
             return false;
-        }
-        if (!InitValuesConfig()) {
-            LogEditorFailure("UpdateEditField", "Failed to initialize values config");
-            return false;
-        }
         const CVARDOModBusInstruction& instruction = *m_pInstruction;
         m_bLoading = true;
         SetDlgItemText(IDC_VARDO_MODBUS_ADDRESS, instruction.GetAddress());

@@ -89,15 +89,8 @@ bool CVARDOModBusTCPDlg::UpdateEditField() {
             LogEditorFailure("UpdateEditField", "Invalid view");
             return false;
         }
-        TakeConnectedDevice();
-        if (!InitValues()) {
-            LogEditorFailure("UpdateEditField", "Failed to initialize dialog values");
+        if (!LoadValueList([&] { return InitValues(); }, [&] { return InitValuesConfig(); }))
             return false;
-        }
-        if (!InitValuesConfig()) {
-            LogEditorFailure("UpdateEditField", "Failed to initialize values config");
-            return false;
-        }
         const CVARDOModBusTCPInstruction& instruction = *m_pInstruction;
         m_bLoading = true;
         m_strIpAddress = instruction.GetIpAddress();

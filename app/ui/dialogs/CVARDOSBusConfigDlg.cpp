@@ -107,14 +107,8 @@ BOOL CVARDOSBusConfigDlg::UpdateEditField() {
             LogEditorFailure("UpdateEditField", "Invalid view");
             return FALSE;
         }
-        TakeConnectedDevice();
-        if (!InitValues()) {
-            LogEditorFailure("UpdateEditField", "Failed to initialize dialog values");
-            return FALSE;
-        }
-        if (!InitValuesConfig())
-            LogEditorFailure("UpdateEditField", "Failed to initialize values config");
-        return TRUE;
+        // InitValuesConfig gives TRUE: the value list is the instruction's own configuration.
+        return LoadValueList([&] { return InitValues(); }, [&] { return InitValuesConfig(); }) ? TRUE : FALSE;
     });
 }
 
