@@ -12,9 +12,11 @@
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/docview/CTreeView.h"
 
+#include <functional>
 #include <set>
 
 class CMainFrame;
+class CVARDOProject;
 class CVARDOWorkSpace;
 class CVARDOManagerApp;
 class CVARDOManagerDoc;
@@ -138,6 +140,16 @@ protected:
     // The workspace item as the root of the project and data trees, after the checks whose
     // failures are logged as "<className>::AddEntryWorkspace - ..."; null after a failure.
     HTREEITEM AddWorkspaceRoot(const char* className, CVARDOWorkSpace* workspace);
+    // That root and below it each project of the workspace through `addProject`; FALSE when the
+    // root could not be made.
+    BOOL AddWorkspaceWithProjects(const char* className, CVARDOWorkSpace* workspace,
+                                  const std::function<void(CVARDOProject*)>& addProject);
+    // The members the project and data trees share, each guarded under "<className>::<member>":
+    // OnCreate with the workspace strip, Initialize enabling the window once it exists, and
+    // UpdateAll's `rebuild` followed by a repaint.
+    int CreateWorkspaceTree(const char* className, LPCREATESTRUCT lpCreateStruct);
+    BOOL EnableWorkspaceTree(const char* className);
+    void RebuildWorkspaceTree(const char* className, const std::function<void()>& rebuild);
     // The workspace item's label: "Arbeitsbereich "<name>": <n> Projekt(e)".
     static CString WorkspaceLabel(const CString& name, int projects);
     // "<name>: <n> <word>", the label of projects and buildings.
