@@ -51,6 +51,17 @@ protected:
     // The document's connection; logs "`where` - Invalid connection" and gives null when there
     // is none.
     CComPtr<IVardoConnection> TakeConnection(const char* where);
+    // That connection as `Interface`; null, after logging `where` with `failure`, when the
+    // connection does not offer it.
+    template <class Interface> CComPtr<Interface> TakeConnectionAs(const char* where, const char* failure) {
+        CComPtr<IVardoConnection> connection = TakeConnection(where);
+        if (!connection)
+            return nullptr;
+        CComQIPtr<Interface> typed(connection);
+        if (!typed)
+            LogStep(where, failure);
+        return CComPtr<Interface>(typed);
+    }
     // The server's instruction object of `clsid`; logs `where` with `failure` and gives null
     // when it cannot be had.
     template <class Interface>

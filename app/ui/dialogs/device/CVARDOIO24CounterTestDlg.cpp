@@ -63,14 +63,9 @@ bool CVARDOIO24CounterTestDlg::Initialize() {
     return vardo::Guarded(kWhere, false, [&] {
         CWaitCursor wait;
         m_statusField.SetWindowText("");
-        CComPtr<IVardoConnection> connection = TakeConnection(kWhere);
-        if (!connection)
+        CComPtr<IIO24Connection> module = TakeConnectionAs<IIO24Connection>(kWhere, "Failed to get ve24 connection");
+        if (!module)
             return false;
-        CComQIPtr<IIO24Connection> module(connection);
-        if (!module) {
-            LogStep(kWhere, "Failed to get ve24 connection");
-            return false;
-        }
         CComPtr<IIO24CounterInstruction> server = CreateInstruction<IIO24CounterInstruction>(
             CLSID_VE24CounterInstruction, kWhere, "Failed to create ve24 counter instruction interface");
         if (!server)

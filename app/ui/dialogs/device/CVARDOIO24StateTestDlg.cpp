@@ -37,14 +37,9 @@ bool CVARDOIO24StateTestDlg::Initialize() {
     return vardo::Guarded(kWhere, false, [&] {
         CWaitCursor wait;
         m_statusField.SetWindowText("");
-        CComPtr<IVardoConnection> connection = TakeConnection(kWhere);
-        if (!connection)
+        CComPtr<IIO24Connection> module = TakeConnectionAs<IIO24Connection>(kWhere, "Failed to get ve24 connection");
+        if (!module)
             return false;
-        CComQIPtr<IIO24Connection> module(connection);
-        if (!module) {
-            LogStep(kWhere, "Failed to get ve24 connection");
-            return false;
-        }
         m_pStateInstruction =
             m_pEntry != nullptr ? dynamic_cast<CVARDOIO24StateInstruction*>(m_pEntry->GetInstruction()) : nullptr;
         if (m_pStateInstruction == nullptr) {
