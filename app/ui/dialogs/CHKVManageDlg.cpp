@@ -215,13 +215,10 @@ void CHKVManageDlg::FillDeviceList(IWTXgateway* gateway) {
     const std::vector<LONG> state = gateway != nullptr ? HkvDataState(*gateway) : std::vector<LONG>();
     m_troviList.DeleteAll();
     m_pendingRemovals.clear();
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
     long expected = 1;
     bool gaps = false;
     for (long position = 0; position < count; ++position) {
-        CTroviListXRow row(m_troviList.AddRow(omitted, CComVariant(position < kRedrawnRows)));
+        CTroviListXRow row(m_troviList.AddRow(CTroviListXRow::Omitted(), CComVariant(position < kRedrawnRows)));
         if (!row.IsValid())
             return;
         HkvEntry entry;

@@ -254,10 +254,7 @@ bool CVARDOCalcConfigDlg::AddEntry(CVARDOCalcValueConfig* config) {
     const CString typeText = m_pApp->GetCalcStringTypeFromDefType(config->GetType());
     const CString functionText = CVARDOCalculatorInstruction::GetFunctionDisplayText(config->GetFunction());
     const CString operatorText = CVARDOCalculatorInstruction::GetOperatorDisplayText(config->GetOperator());
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    CTroviListXRow row(m_troviList.AddRow(omitted, omitted));
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_troviList);
     if (!row.IsValid()) {
         LogEditorFailure("AddEntry", "Failed to create item");
         return false;

@@ -157,7 +157,7 @@ bool CVARDOFieldConfigDlg::InitValues() {
 }
 
 bool CVARDOFieldConfigDlg::AddEntry(const CVARDOFieldValueConfig& config) {
-    CTroviListXRow row = CVARDOValueListGrid::AddRow(m_troviList);
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_troviList);
     if (!row.IsValid()) {
         vardo::LogFailure("CVARDOFieldConfigDlg::AddEntry - Failed to create item");
         return false;

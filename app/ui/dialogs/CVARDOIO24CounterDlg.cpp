@@ -127,7 +127,7 @@ bool CVARDOIO24CounterDlg::FillListCtrl() {
             unit = counter->GetUnit();
             flash = counter->IsFlash();
         }
-        CTroviListXRow row = CVARDOValueListGrid::AddRow(m_list);
+        CTroviListXRow row = CTroviListXRow::AppendTo(m_list);
         if (!row.IsValid()) {
             LogEditorFailure("FillListCtrl", "Failed to create item");
             return false;

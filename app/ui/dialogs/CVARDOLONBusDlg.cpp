@@ -148,7 +148,7 @@ bool CVARDOLONBusDlg::AddEntry(const CVARDOLONBusValueConfig* config) {
         LogEditorFailure("AddEntry", "Invalid config data");
         return false;
     }
-    CTroviListXRow row = CVARDOValueListGrid::AddRow(m_troviList);
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_troviList);
     if (!row.IsValid()) {
         LogEditorFailure("AddEntry", "Failed to create item");
         return false;

@@ -174,7 +174,7 @@ bool CVARDOModBusConfigDlg::AddEntry(CVARDOModBusValueConfig* config) {
         vardo::LogFailure("CVARDOModBusConfigDlg::AddEntry - Invalid config data");
         return false;
     }
-    CTroviListXRow row = CVARDOValueListGrid::AddRow(m_troviList);
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_troviList);
     if (!row.IsValid()) {
         vardo::LogFailure("CVARDOModBusConfigDlg::AddEntry - Failed to create item");
         return false;

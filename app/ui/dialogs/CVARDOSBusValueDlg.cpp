@@ -139,7 +139,7 @@ bool CVARDOSBusValueDlg::AddEntry(const CVARDOSBusInstructionValue* value) {
         vardo::LogFailure("CVARDOSBusValueDlg::AddEntry - Invalid config data");
         return false;
     }
-    CTroviListXRow row = CVARDOValueListGrid::AddRow(m_troviList);
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_troviList);
     if (!row.IsValid()) {
         vardo::LogFailure("CVARDOSBusValueDlg::AddEntry - Failed to create item");
         return false;

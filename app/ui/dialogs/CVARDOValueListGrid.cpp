@@ -100,13 +100,6 @@ bool CVARDOValueListGrid::ListNames(IVardo& vardo, HRESULT (IVardo::*list)(VARIA
     return true;
 }
 
-CTroviListXRow CVARDOValueListGrid::AddRow(CTroviListX& grid) {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    return CTroviListXRow(grid.AddRow(omitted, omitted));
-}
-
 BOOL CVARDOValueListGrid::Ask(CWnd* owner, const CString& shown, UINT okText, UINT cancelText) {
     CVARDOMessageDlg message(owner);
     message.m_strText = shown;

@@ -41,8 +41,6 @@ public:
     static bool ReadUnitNames(CVARDOManagerDoc* doc, CStringArray& names, const char* where);
     // The names of one of the root object's lists (units, SNVTs); their codes are not kept.
     static bool ListNames(IVardo& vardo, HRESULT (IVardo::*list)(VARIANT*, SAFEARRAY**), CStringArray& names);
-    // A new empty row; invalid when the grid refused it.
-    static CTroviListXRow AddRow(CTroviListX& grid);
     // The program's message dialog with string `text` (or `shown`); the OK button is hidden when
     // `okText` is 0. TRUE when answered with OK.
     static BOOL Ask(CWnd* owner, const CString& shown, UINT okText, UINT cancelText);

@@ -268,10 +268,7 @@ bool NYXWirelessDataDlg::AddValuesToList(IDataSet* data) {
 void NYXWirelessDataDlg::AddValueToRow(const CString& text, long row, long column) {
     CTroviListXRow target(m_troviList.GetRow(row));
     if (!target.IsValid()) {
-        CComVariant omitted;
-        omitted.vt = VT_ERROR;
-        omitted.scode = DISP_E_PARAMNOTFOUND;
-        target = CTroviListXRow(m_troviList.AddRow(omitted, omitted));
+        target = CTroviListXRow::AppendTo(m_troviList);
         if (!target.IsValid())
             return;
         CString number;

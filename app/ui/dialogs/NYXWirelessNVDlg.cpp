@@ -141,9 +141,6 @@ bool NYXWirelessNVDlg::ReadVariables() {
         CComVariant count;
         com::ThrowIfFailed(m_pVariables->get_VarCount(&count));
         com::ThrowIfFailed(count.ChangeType(VT_I4));
-        CComVariant omitted;
-        omitted.vt = VT_ERROR;
-        omitted.scode = DISP_E_PARAMNOTFOUND;
         for (long position = 0; position < count.lVal; ++position) {
             CComVariant id;
             com::ThrowIfFailed(m_pVariables->get_IDAt_Pos(AtPosition(position), &id));
@@ -161,7 +158,7 @@ bool NYXWirelessNVDlg::ReadVariables() {
             com::ThrowIfFailed(m_pVariables->get_CollectionTimeAt_Pos(AtPosition(position), &time));
             com::ThrowIfFailed(m_pVariables->get_ValueAt_Pos(AtPosition(position), &value));
             com::ThrowIfFailed(m_pVariables->get_UnitAt_Pos(AtPosition(position), &unit));
-            CTroviListXRow row(m_troviList.AddRow(omitted, omitted));
+            CTroviListXRow row = CTroviListXRow::AppendTo(m_troviList);
             if (!row.IsValid())
                 return false;
             row.SetValue(0, CComVariant(static_cast<int>(position)));

@@ -441,10 +441,7 @@ BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessUnknownDeviceEntry* entry) 
 }
 
 void NYXWirelessTableDlg::AddDeviceRow(const DeviceRow& device) {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    CTroviListXRow row(m_troviList.AddRow(omitted, omitted));
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_troviList);
     if (!row.IsValid())
         return;
     CString rowId;

@@ -97,10 +97,7 @@ void CNYXFilesOnSDCardDlg::InitGrid() {
 }
 
 void CNYXFilesOnSDCardDlg::AddFileRow(const CString& name, int size) {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    CTroviListXRow row(m_grid.AddRow(omitted, omitted));
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
     if (!row.IsValid())
         return;
     row.SetValue(kCardNameColumn, CComVariant(name.GetString()));

@@ -28,13 +28,6 @@ struct GridTestLanguage {
 };
 constexpr GridTestLanguage kGridTestLanguages[] = {{1, 7}, {0, 9}, {2, 9}, {3, 9}};
 
-CComVariant GridTestMissing() {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    return omitted;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOBusGridTestDlg, CVARDOBusTestDlg)
@@ -147,7 +140,7 @@ void CVARDOBusGridTestDlg::OnButtonStart() {
 }
 
 CTroviListXRow CVARDOBusGridTestDlg::AddInputRow(long index) {
-    CTroviListXRow row(m_grid.AddRow(GridTestMissing(), GridTestMissing()));
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
     if (!row.IsValid()) {
         LogStep(Where("FillListCtrlWithValues"), "Failed to create item");
         return row;

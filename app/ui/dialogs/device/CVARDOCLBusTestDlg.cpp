@@ -66,13 +66,6 @@ constexpr CLBusMeterError kCLBusMeterErrors[] = {
     {77, 46}, {78, 48}, {79, 49}, {80, 50}, {81, 51}, {82, 52}, {83, 53}, {84, 54},
 };
 
-CComVariant CLBusTestMissing() {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    return omitted;
-}
-
 CString CLBusTestText(const VARIANT& value) {
     CComVariant text;
     return SUCCEEDED(text.ChangeType(VT_BSTR, &value)) ? CString(com::Cp1252FromBstr(text.bstrVal).c_str()) : CString();
@@ -301,7 +294,7 @@ void CVARDOCLBusTestDlg::FillListCtrlWithValues(ICLBusInstruction* server, IVard
             CComVariant date;
             const double stamp = SUCCEEDED(date.ChangeType(VT_DATE, &time)) ? date.date : 0.0;
             const CString regText = CLBusTestText(reg);
-            CTroviListXRow row(m_grid.AddRow(CLBusTestMissing(), CLBusTestMissing()));
+            CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
             if (!row.IsValid())
                 continue;
             long column = 0;

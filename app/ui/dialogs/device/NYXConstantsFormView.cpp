@@ -42,13 +42,6 @@ constexpr int kConstantsButtons[] = {IDC_NYX_CONSTANTS_IMPORT, IDC_NYX_CONSTANTS
                                      IDC_NYX_CONSTANTS_READ, IDC_NYX_CONSTANTS_SAVE};
 constexpr int kConstantsMargin = 7;
 
-CComVariant ConstantsOmitted() {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    return omitted;
-}
-
 // The value cell as the single-precision number the grid keeps, widened.
 double ConstantValue(const CTroviListXRow& row) {
     CComVariant cell = row.GetCell(kConstantValueColumn);
@@ -152,7 +145,7 @@ void NYXConstantsFormView::ClearRows() {
 }
 
 void NYXConstantsFormView::AddConstantRow(int id, const CString& name, double value) {
-    CTroviListXRow row(m_grid.AddRow(ConstantsOmitted(), ConstantsOmitted()));
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
     if (!row.IsValid())
         return;
     row.SetValue(kConstantIdColumn, CComVariant(id));

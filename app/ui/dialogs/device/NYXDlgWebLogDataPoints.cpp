@@ -216,10 +216,7 @@ void NYXDlgWebLogDataPoints::AddDataPointRow(IWeblogdatapoints* table, long posi
     com::ThrowIfFailed(m_pConnection->GetUnit(unitCode, &unit));
     const CString unitText = com::Cp1252FromBstr(unit).c_str();
     m_deviceUnits.push_back({id.lVal, unitText, unitCode.bVal});
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    CTroviListXRow row(m_grid.AddRow(omitted, omitted));
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
     if (!row.IsValid())
         return;
     row.SetValue(kIdColumn, id);
