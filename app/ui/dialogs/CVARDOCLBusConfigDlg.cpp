@@ -263,8 +263,5 @@ void CVARDOCLBusConfigDlg::OnBnClickedButtonClbusExtendedSettings() {
 }
 
 void CVARDOCLBusConfigDlg::OnOK() {
-    vardo::Guarded("CVARDOCLBusConfigDlg::OnOK", [&] {
-        ReadEditField();
-        PressSheetOK();
-    });
+    EnterAfter([&] { ReadEditField(); });
 }

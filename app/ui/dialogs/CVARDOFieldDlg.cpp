@@ -370,10 +370,7 @@ void CVARDOFieldDlg::OnButtonHelp() {
 }
 
 void CVARDOFieldDlg::OnOK() {
-    vardo::Guarded("CVARDOFieldDlg::OnOK", [&] {
-        ReadEditField();
-        PressSheetOK();
-    });
+    EnterAfter([&] { ReadEditField(); });
 }
 
 void CVARDOFieldDlg::OnDestroy() {

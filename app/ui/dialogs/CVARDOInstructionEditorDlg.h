@@ -9,6 +9,7 @@
 
 #include "afx/CString.h"
 #include "afxwin/gdi/CBitmap.h"
+#include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 
@@ -78,6 +79,15 @@ protected:
 
     // Enter, after the editor has written its values: the OK of the sheet that holds the page.
     void PressSheetOK();
+    // Enter as the editors' OnOK gives it: `read` writes the editor's values, then the sheet's
+    // OK; an exception is logged under "<class>::OnOK" and ends it.
+    template <class Read> void EnterAfter(Read&& read) {
+        const CString where = CString(m_className) + "::OnOK";
+        vardo::Guarded(where.GetString(), [&] {
+            read();
+            PressSheetOK();
+        });
+    }
     // Esc ends the sheet, not the embedded editor.
     void OnCancel() override;
 

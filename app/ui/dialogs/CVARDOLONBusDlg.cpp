@@ -227,10 +227,7 @@ void CVARDOLONBusDlg::OnButtonLastId() {
 }
 
 void CVARDOLONBusDlg::OnOK() {
-    vardo::Guarded("CVARDOLONBusDlg::OnOK", [&] {
-        ReadEditField();
-        PressSheetOK();
-    });
+    EnterAfter([&] { ReadEditField(); });
 }
 
 CVARDOLONBusValueConfig* CVARDOLONBusDlg::Keep(std::unique_ptr<CVARDOLONBusValueConfig> config) {

@@ -109,10 +109,7 @@ bool CVARDOMBusDlg::ReadEditField() {
 }
 
 void CVARDOMBusDlg::OnOK() {
-    vardo::Guarded("CVARDOMBusDlg::OnOK", [&] {
-        ReadEditField();
-        PressSheetOK();
-    });
+    EnterAfter([&] { ReadEditField(); });
 }
 
 void CVARDOMBusDlg::OnRadioSecondary() {

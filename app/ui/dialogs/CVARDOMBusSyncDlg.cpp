@@ -180,10 +180,7 @@ BOOL CVARDOMBusSyncDlg::TestProperty() {
 }
 
 void CVARDOMBusSyncDlg::OnOK() {
-    vardo::Guarded("CVARDOMBusSyncDlg::OnOK", [&] {
-        ReadEditField();
-        PressSheetOK();
-    });
+    EnterAfter([&] { ReadEditField(); });
 }
 
 void CVARDOMBusSyncDlg::CheckC() {

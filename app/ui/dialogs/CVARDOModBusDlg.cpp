@@ -206,10 +206,7 @@ bool CVARDOModBusDlg::ReadEditField() {
 }
 
 void CVARDOModBusDlg::OnOK() {
-    vardo::Guarded("CVARDOModBusDlg::OnOK", [&] {
-        ReadEditField();
-        PressSheetOK();
-    });
+    EnterAfter([&] { ReadEditField(); });
 }
 
 void CVARDOModBusDlg::OnDestroy() {

@@ -175,10 +175,7 @@ bool CVARDOModBusTCPDlg::ReadEditField() {
 }
 
 void CVARDOModBusTCPDlg::OnOK() {
-    vardo::Guarded("CVARDOModBusTCPDlg::OnOK", [&] {
-        ReadEditField();
-        PressSheetOK();
-    });
+    EnterAfter([&] { ReadEditField(); });
 }
 
 void CVARDOModBusTCPDlg::OnDestroy() {

@@ -248,10 +248,7 @@ bool CVARDOPeakOptimizationDlg::ReadEditField() {
 }
 
 void CVARDOPeakOptimizationDlg::OnOK() {
-    vardo::Guarded("CVARDOPeakOptimizationDlg::OnOK", [&] {
-        ReadEditField();
-        PressSheetOK();
-    });
+    EnterAfter([&] { ReadEditField(); });
 }
 
 bool CVARDOPeakOptimizationDlg::SetPriorityCount(int count) {

@@ -190,8 +190,5 @@ void CVARDOSBusConfigDlg::OnButtonValues() {
 }
 
 void CVARDOSBusConfigDlg::OnOK() {
-    vardo::Guarded("CVARDOSBusConfigDlg::OnOK", [&] {
-        ReadEditField();
-        PressSheetOK();
-    });
+    EnterAfter([&] { ReadEditField(); });
 }

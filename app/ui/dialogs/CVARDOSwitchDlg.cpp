@@ -316,8 +316,5 @@ bool CVARDOSwitchDlg::ReadEditField() {
 }
 
 void CVARDOSwitchDlg::OnOK() {
-    vardo::Guarded(Where("OnOK").c_str(), [&] {
-        ReadEditField();
-        PressSheetOK();
-    });
+    EnterAfter([&] { ReadEditField(); });
 }

@@ -82,8 +82,5 @@ void CVARDOWriteFieldDlg::OnButtonChoose() {
 }
 
 void CVARDOWriteFieldDlg::OnOK() {
-    vardo::Guarded("CVARDOWriteFieldDlg::OnOK", [&] {
-        ReadEditField();
-        PressSheetOK();
-    });
+    EnterAfter([&] { ReadEditField(); });
 }
