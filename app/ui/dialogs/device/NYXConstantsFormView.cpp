@@ -338,25 +338,27 @@ NYXConstantsConfigCollection* NYXConstantsFormView::ExportConstants() {
     return constants.release();
 }
 
-CString NYXConstantsFormView::ConstantsFilter() const {
+CString NYXConstantsFormView::ChooseConstantsFile(BOOL open, DWORD flags) {
+    const CString folder =
+        m_pApp != nullptr ? m_pApp->GetProfileString("Settings", kConstantsFolderKey, "") : CString();
     CString filter;
     filter.Format("%s(*.cst)|*.cst|", vardo::LoadText(IDS_NYX_CONSTANTS_FILTER).GetString());
-    return filter;
+    CVARDOFileDlg chooser(open, "cst", "*.cst", flags, filter, this);
+    if (!folder.IsEmpty())
+        chooser.m_ofn.lpstrInitialDir = folder.GetString();
+    return chooser.DoModal() == IDOK ? chooser.GetPathName() : CString();
 }
 
-CString NYXConstantsFormView::RememberedFolder() {
-    return m_pApp != nullptr ? m_pApp->GetProfileString("Settings", kConstantsFolderKey, "") : CString();
+void NYXConstantsFormView::RememberFolderOf(const CString& path) {
+    if (m_pApp != nullptr)
+        m_pApp->WriteProfileString("Settings", kConstantsFolderKey, FolderOf(path));
 }
 
 void NYXConstantsFormView::OnButtonImport() {
     vardo::Guarded("NYXConstantsFormView::OnButtonImport", [&] {
-        const CString folder = RememberedFolder();
-        CVARDOFileDlg chooser(TRUE, "cst", "*.cst", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, ConstantsFilter(), this);
-        if (!folder.IsEmpty())
-            chooser.m_ofn.lpstrInitialDir = folder.GetString();
-        if (chooser.DoModal() != IDOK)
+        const CString path = ChooseConstantsFile(TRUE, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+        if (path.IsEmpty())
             return;
-        const CString path = chooser.GetPathName();
         CWaitCursor wait;
         m_grid.SetRedraw(FALSE);
         if (!m_bGridInitialized)
@@ -376,28 +378,22 @@ void NYXConstantsFormView::OnButtonImport() {
         m_grid.SetRedraw(TRUE);
         m_grid.Invalidate();
         m_grid.UpdateWindow();
-        if (m_pApp != nullptr)
-            m_pApp->WriteProfileString("Settings", kConstantsFolderKey, FolderOf(path));
+        RememberFolderOf(path);
     });
 }
 
 void NYXConstantsFormView::OnButtonExport() {
     vardo::Guarded("NYXConstantsFormView::OnButtonExport", [&] {
         std::unique_ptr<NYXConstantsConfigCollection> constants(ExportConstants());
-        const CString folder = RememberedFolder();
-        CVARDOFileDlg chooser(FALSE, "cst", "*.cst", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, ConstantsFilter(), this);
-        if (!folder.IsEmpty())
-            chooser.m_ofn.lpstrInitialDir = folder.GetString();
-        if (chooser.DoModal() != IDOK)
+        const CString path = ChooseConstantsFile(FALSE, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY);
+        if (path.IsEmpty())
             return;
-        const CString path = chooser.GetPathName();
         CWaitCursor wait;
         if (!constants->SaveToFile(path)) {
             vardo::LogFailure("NYXConstantsFormView::OnButtonExport - failed to save " + path);
             return;
         }
-        if (m_pApp != nullptr)
-            m_pApp->WriteProfileString("Settings", kConstantsFolderKey, FolderOf(path));
+        RememberFolderOf(path);
     });
 }
 
