@@ -108,7 +108,8 @@ BOOL CVARDOGifThread::PreTranslateMessage(MSG* pMsg) {
         }
         if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pOwner != nullptr) {
             if (IsNamed(m_strName, kSearchAnimation)) {
-                if (auto* search = dynamic_cast<IVARDOSearchStop*>(m_pOwner); search != nullptr && IsWindowObject(m_pOwner))
+                if (auto* search = dynamic_cast<IVARDOSearchStop*>(m_pOwner);
+                    search != nullptr && IsWindowObject(m_pOwner))
                     search->StopSearch();
             } else if (IsNamed(m_strName, kReadAnimation)) {
                 if (auto* table = dynamic_cast<IVARDOReadStop*>(m_pOwner); table != nullptr && IsWindowObject(m_pOwner))

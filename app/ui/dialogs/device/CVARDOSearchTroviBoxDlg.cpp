@@ -439,9 +439,8 @@ void CVARDOSearchTroviBoxDlg::CheckTroviBoxListCtrl() {
 std::vector<CVARDOSearchTroviBoxDlg::KnownAnswer>
 CVARDOSearchTroviBoxDlg::ChangedKnownDevices(CVARDOWorkSpace* workspace) const {
     std::vector<KnownAnswer> changed;
-    IVARDOOpcServerTree* networks = m_nProjectMode == 0 && m_pConnectionPage == nullptr && m_pApp != nullptr
-                                            ? m_pApp->OpcServerTree()
-                                            : nullptr;
+    IVARDOOpcServerTree* networks =
+        m_nProjectMode == 0 && m_pConnectionPage == nullptr && m_pApp != nullptr ? m_pApp->OpcServerTree() : nullptr;
     for (const auto& [id, found] : m_devices) {
         const CVARDOTcpIp* tcpIp = TcpIpOf(*found.get());
         if (tcpIp == nullptr || tcpIp->GetMacAddress().IsEmpty())
