@@ -81,6 +81,7 @@ public:
     CVARDOOpcServerTreeView* GetOpcServerTreeView() const { return m_pOpcServerTreeView; }
     void ForgetTreeView(const CVARDOBrowserView* view);
 
+    // The registered frame and trees as dialogs, pages and controls reach them.
     IVARDOMainFrame* MainFrame() const override;
     IVARDOProjectTree* ProjectTree() const override;
     IVARDOOpcServerTree* OpcServerTree() const override;
