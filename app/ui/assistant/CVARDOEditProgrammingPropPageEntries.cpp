@@ -14,6 +14,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
 #include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include <memory>

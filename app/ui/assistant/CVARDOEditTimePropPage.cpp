@@ -2,7 +2,7 @@
 
 #include "afx/COleDateTime.h"
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
@@ -146,7 +146,7 @@ BOOL CVARDOEditTimePropPage::Initialize() {
             m_protocolNames.Add(name);
         if (!InitializeCommon(true))
             return FALSE;
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         m_pTimeZoneInfoManager = app != nullptr ? app->GetTimeZoneInfoManager() : nullptr;
         if (m_pTimeZoneInfoManager == nullptr) {
             vardo::LogFailure("CVARDOEditTimePropPage::Initialize -  Failed to get time zone info manager");

@@ -4,7 +4,7 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/LoadImage.h"
 #include "app/core/CVARDOComponentVersion.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
@@ -23,7 +23,7 @@ struct EditionRow {
     UINT legalLine;
 };
 
-EditionRow EditionOf(const CVARDOManagerApp& app) {
+EditionRow EditionOf(const IVARDOApplication& app) {
     if (app.IsTBQEdition())
         return {IDI_VARDO_EDITION_TBQ, IDS_VARDO_LEGAL_LINE};
     if (app.IsLBQEdition())
@@ -42,7 +42,7 @@ CVARDOAboutDlg::~CVARDOAboutDlg() = default;
 BOOL CVARDOAboutDlg::OnInitDialog() {
     CVARDOBaseDlg::OnInitDialog();
     return vardo::Guarded("CVARDOAboutDlg::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         if (app == nullptr)
             return FALSE;
         const EditionRow edition = EditionOf(*app);

@@ -1,7 +1,7 @@
 #include "app/ui/dialogs/CVARDOCLBusObisSelectionDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"

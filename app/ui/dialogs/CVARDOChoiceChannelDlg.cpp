@@ -2,7 +2,7 @@
 
 #include "afxwin/controls/ListViewCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/sidefiles/CRSSFeedConfigCollection.h"

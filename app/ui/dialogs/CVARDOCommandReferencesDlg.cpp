@@ -2,7 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -114,7 +114,7 @@ bool CVARDOCommandReferencesDlg::FillListCtrl() {
         CWaitCursor wait;
         m_list.DeleteAllInstances();
         m_list.DeleteAllItems();
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         int row = 0;
         for (POSITION position = m_mapReferencedCommands.GetStartPosition(); position != nullptr;) {
             CString uniqueId;

@@ -2,7 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOReference.h"
@@ -174,7 +174,7 @@ bool CVARDOCommandsTemplateDlg::AddEntry(CVARDOWorkTableEntry* entry) {
     }
     const int row = m_list.GetItemCount();
     const CString uniqueId = entry->GetUniqueId();
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     CString number;
     number.Format("%i", row + 1);
     m_list.AddItem(row, number, "COMMAND", uniqueId);

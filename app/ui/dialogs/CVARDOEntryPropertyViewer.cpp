@@ -1,6 +1,6 @@
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -34,7 +34,7 @@ CVARDOEntryPropertyViewer::Accepted CVARDOEntryPropertyViewer::Open(std::unique_
     Accepted accepted;
     if (!copy)
         return accepted;
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     CVARDODrawObjectPropertySheet sheet("Eigenschaften", nullptr, 0);
     CVARDOInputMainPropPage page(app != nullptr ? app->IsHelpInstalled() : FALSE);
     page.m_strName = copy->GetName();

@@ -1,7 +1,7 @@
 #include "app/ui/dialogs/CVARDOGroupChoiceDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
 
@@ -29,7 +29,7 @@ BOOL CVARDOGroupChoiceDlg::OnInitDialog() {
 // The current group is found through its name's key, so that a name the list does not hold
 // selects nothing.
 BOOL CVARDOGroupChoiceDlg::Initialize() {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     if (app == nullptr) {
         vardo::LogFailure("CVARDOGroupChoiceDlg::Initialize - Invalid main application");
         return FALSE;

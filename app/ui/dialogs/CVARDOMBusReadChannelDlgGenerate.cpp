@@ -3,7 +3,7 @@
 #include "app/ui/dialogs/CVARDOMBusReadChannelDlg.h"
 
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -13,7 +13,7 @@
 #include "app/ui/dialogs/CVARDOCheckProgramsDlg.h"
 #include "app/ui/dialogs/CVARDOMBusTemplateLine.h"
 #include "app/ui/dialogs/CVARDOMbusChannelExistDlg.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
@@ -60,7 +60,7 @@ BOOL CVARDOMBusReadChannelDlg::AskExisting(const CVARDOMbusInstruction& meter, c
 void CVARDOMBusReadChannelDlg::OnOK() {
     const bool done = vardo::Guarded("CVARDOMBusReadChannelDlg::OnOK", true, [&] {
         CWaitCursor wait;
-        CMainFrame* frame = m_pDoc != nullptr ? m_pDoc->GetMainFrame() : nullptr;
+        IVARDOMainFrame* frame = m_pDoc != nullptr && m_pApp != nullptr ? m_pApp->MainFrame() : nullptr;
         if (m_pApp == nullptr) {
             vardo::LogFailure("CVARDOMBusReadChannelDlg::OnOK - Invalid main application");
             return false;

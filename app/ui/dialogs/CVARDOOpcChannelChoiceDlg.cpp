@@ -4,7 +4,7 @@
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"

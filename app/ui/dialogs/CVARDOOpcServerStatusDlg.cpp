@@ -2,12 +2,12 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOOpcServerInfo.h"
 #include "app/ui/Resource.h"
-#include "app/ui/frame/CMainFrame.h"
-#include "app/ui/trees/CVARDOOpcServerTreeView.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
+#include "app/ui/framework/IVARDOOpcServerTree.h"
 
 BEGIN_MESSAGE_MAP(CVARDOOpcServerStatusDlg, CVARDOBaseDlg)
 ON_BN_CLICKED(IDC_VARDO_OPC_STATUS_UPDATE, OnButtonUpdate)
@@ -83,17 +83,17 @@ BOOL CVARDOOpcServerStatusDlg::Initialize() {
 void CVARDOOpcServerStatusDlg::OnButtonUpdate() {
     vardo::Guarded("CVARDOOpcServerStatusDlg::OnButtonUpdate", [&] {
         CWaitCursor wait;
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         if (app == nullptr) {
             vardo::LogFailure("CVARDOOpcServerStatusDlg::OnButtonUpdate - Invalid main application");
             return;
         }
-        CMainFrame* frame = app->GetMainFrame();
+        IVARDOMainFrame* frame = app->MainFrame();
         if (frame == nullptr) {
             vardo::LogFailure("CVARDOOpcServerStatusDlg::OnButtonUpdate - Failed to get main frame");
             return;
         }
-        CVARDOOpcServerTreeView* tree = frame->GetOpcServerTreeView();
+        IVARDOOpcServerTree* tree = frame->OpcServerTree();
         if (tree == nullptr) {
             vardo::LogFailure("CVARDOOpcServerStatusDlg::OnButtonUpdate - Failed to get OPC-Server tree view");
             return;

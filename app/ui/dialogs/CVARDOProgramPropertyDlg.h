@@ -11,7 +11,7 @@
 #include "afxwin/controls/CStatic.h"
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
-#include "app/ui/trees/CVARDOProgramTreeCtrl.h"
+#include "app/ui/controls/CVARDOProgramTreeCtrl.h"
 
 class CVARDOWorkTable;
 class CVARDOWorkTableCollection;

@@ -8,7 +8,7 @@
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CComboBox.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
-#include "app/ui/trees/CVARDOProgramTreeCtrl.h"
+#include "app/ui/controls/CVARDOProgramTreeCtrl.h"
 
 class CVARDOManagerView;
 class CVARDOWorkTableCollection;

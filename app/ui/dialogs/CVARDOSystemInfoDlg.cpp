@@ -3,7 +3,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/CVARDOComponentVersion.h"
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
@@ -114,7 +114,7 @@ BOOL CVARDOSystemInfoDlg::InitListCtrl() {
 }
 
 BOOL CVARDOSystemInfoDlg::FillList() {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     const bool tbq = app == nullptr || app->IsTBQEdition();
     const CString application = vardo::LoadText(kApplicationType);
     AddComponent(tbq ? "TBQ.exe" : "VTM.exe", tbq ? 4 : 1, application);

@@ -82,16 +82,6 @@ BOOL CVARDOTimerDlg::RemoveAllTimers() {
     });
 }
 
-void CVARDOTimerDlg::DeleteTimers(TimerMap& timers) {
-    for (POSITION position = timers.GetStartPosition(); position != nullptr;) {
-        CString key;
-        CVARDOTimer* timer = nullptr;
-        timers.GetNextAssoc(position, key, timer);
-        delete timer;
-    }
-    timers.RemoveAll();
-}
-
 bool CVARDOTimerDlg::IsUnlimited(const CString& end) {
     return end.CompareNoCase(vardo::LoadText(kUnlimitedString)) == 0;
 }

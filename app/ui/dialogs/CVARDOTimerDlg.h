@@ -5,23 +5,16 @@
 // intervals when they open and replace the editor's working intervals when they close with OK.
 #pragma once
 
-#include "afx/CMapStringToPtr.h"
 #include "afx/COleDateTime.h"
 #include "afx/CString.h"
 #include "afx/CStringArray.h"
-#include "afx/CTypedPtrMap.h"
 #include "afxwin/controls/CImageList.h"
 #include "app/ui/controls/CVARDOTimerListCtrl.h"
 #include "app/ui/dialogs/CVARDOInstructionEditorDlg.h"
+#include "app/ui/framework/IVARDOTimerEditor.h"
 
-class CVARDOTimer;
-class CVARDOTimerInstruction;
-
-class CVARDOTimerDlg : public CVARDOInstructionEditorDlg {
+class CVARDOTimerDlg : public CVARDOInstructionEditorDlg, public IVARDOTimerEditor {
 public:
-    // Interval id ("1" to n) to the editor's own copy of the interval.
-    using TimerMap = CTypedPtrMap<CMapStringToPtr, CString, CVARDOTimer*>;
-
     enum { IDD = 231 };
 
     // No window: what the interval controls exchange with an editor, without its window.
@@ -36,10 +29,7 @@ public:
     // first failing row is shown in a message box.
     BOOL TestProperty();
 
-    // Destroys every working interval and empties the working map; FALSE after a failure.
-    virtual BOOL RemoveAllTimers();
-    // Destroys every interval of `timers` and empties the map.
-    static void DeleteTimers(TimerMap& timers);
+    BOOL RemoveAllTimers() override;
     // The intervals in row order must rise strictly: every end after its start, unless it is
     // "unbegrenzt", and every start after the previous row's end. FALSE at the first row (from
     // 0) that does not, with the message to show for it: 33153 for its start, 33152 for its
@@ -49,11 +39,6 @@ public:
     static bool IsUnlimited(const CString& end);
 
     CVARDOTimerListCtrl& GetList() { return m_listTimer; }
-
-    // The edited instruction (not owned); set when the editor's values are initialised.
-    CVARDOTimerInstruction* m_pTimerInstruction = nullptr;
-    // The working intervals, owned by the editor.
-    TimerMap m_timers;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

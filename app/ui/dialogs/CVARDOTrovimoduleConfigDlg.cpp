@@ -1,6 +1,6 @@
 #include "app/ui/dialogs/CVARDOTrovimoduleConfigDlg.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"

@@ -1,6 +1,6 @@
 #include "app/ui/dialogs/CVARDOValueListGrid.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -58,7 +58,7 @@ void CVARDOValueListGrid::ResizeColumns(CTroviListX& grid, std::span<const long>
     }
 }
 
-void CVARDOValueListGrid::SetLanguage(CTroviListX& grid, CVARDOManagerApp* app, const char* where) {
+void CVARDOValueListGrid::SetLanguage(CTroviListX& grid, IVARDOApplication* app, const char* where) {
     try {
         const bool german = app != nullptr && app->GetLanguageFromProfile() == kValueListGermanLanguage;
         grid.SetLocaleID(german ? kValueListGermanGrid : kValueListEnglishGrid);

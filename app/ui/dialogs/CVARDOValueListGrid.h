@@ -13,7 +13,7 @@
 
 #include <span>
 
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 
 class CVARDOValueListGrid {
@@ -36,7 +36,7 @@ public:
     // Every column again its share × width ÷ `shares` wide, once the grid holds all of them.
     static void ResizeColumns(CTroviListX& grid, std::span<const long> columnShares, long shares);
     // Locale 7 for a German program, 9 for any other language; a refusal is logged and passed over.
-    static void SetLanguage(CTroviListX& grid, CVARDOManagerApp* app, const char* where);
+    static void SetLanguage(CTroviListX& grid, IVARDOApplication* app, const char* where);
     // The unit names of the device library through the document's root object.
     static bool ReadUnitNames(CVARDOManagerDoc* doc, CStringArray& names, const char* where);
     // The names of one of the root object's lists (units, SNVTs); their codes are not kept.

@@ -3,7 +3,7 @@
 #include "afxwin/controls/RichEditCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOCalcExCompiler.h"

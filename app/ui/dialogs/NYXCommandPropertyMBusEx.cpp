@@ -2,7 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/Resource.h"
 
 namespace {
@@ -36,7 +36,7 @@ void NYXCommandPropertyMBusEx::DoDataExchange(CDataExchange* pDX) {
 BOOL NYXCommandPropertyMBusEx::OnInitDialog() {
     CDialog::OnInitDialog();
     vardo::Guarded("NYXCommandPropertyMBusEx::OnInitDialog", [&] {
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         m_portCodes.RemoveAll();
         m_comboPort.ResetContent();
         for (const char* code : kMBusPortCodes) {

@@ -1,6 +1,6 @@
 #include "app/ui/dialogs/NYXWirelessTableDlg.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/NYXWirelessReceiverChangeKey.h"
@@ -249,7 +249,7 @@ void NYXWirelessTableDlg::OnBnClickedBtnRead() {
 
 BOOL NYXWirelessTableDlg::InitDialogFields() {
     try {
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         m_troviList.SetLocaleID(app != nullptr && app->GetLanguageFromProfile() == kTableGermanProfile ? kTableGermanGrid
                                                                                                  : kTableEnglishGrid);
         for (long position = 0; position < static_cast<long>(kDeviceColumns.size()); ++position) {

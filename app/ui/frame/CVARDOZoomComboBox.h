@@ -8,7 +8,7 @@
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/gdi/CFont.h"
 
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 
@@ -41,7 +41,7 @@ private:
     int m_nFontWeight = 400;
     CString m_strFaceName{"MS Sans Serif"};
     CStringArray m_zoomTexts;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;
     CVARDOManagerView* m_pView = nullptr;
 };

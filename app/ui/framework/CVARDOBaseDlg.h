@@ -13,7 +13,7 @@
 #include "devicecom/typelib/VARDOinterface_i.h"
 
 class CDataExchange;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 class CVARDOWorkTableCollection;
@@ -34,7 +34,7 @@ public:
     // The program's icon `iconId` in the icon control `controlId`, where both are there.
     void ShowIcon(int controlId, UINT iconId);
 
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;
     CVARDOManagerView* m_pView = nullptr;
     NYXAutoRelease<CVARDOTroviBox> m_device;

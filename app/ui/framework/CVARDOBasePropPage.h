@@ -15,7 +15,7 @@
 #include <initializer_list>
 
 class CVARDOConfigurationCollection;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 
@@ -28,7 +28,7 @@ public:
     BOOL Initialize();
 
     HICON m_hIcon = nullptr;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;
     CVARDOManagerView* m_pView = nullptr;
     CVARDOVariant m_variant;

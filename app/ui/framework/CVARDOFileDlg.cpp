@@ -4,7 +4,7 @@
 #include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/window/CWinThread.h"
 #include "afxwin/window/Cursors.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/FileNameBuffer.h"

@@ -5,7 +5,7 @@
 
 #include "afxwin/dialogs/CFileDialog.h"
 
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 
@@ -26,7 +26,7 @@ public:
     virtual void DialogCenterWindow(HWND hWnd);
 
     CWnd* m_pOwnerWnd;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;
     CVARDOManagerView* m_pView = nullptr;
     CString m_strTitle;

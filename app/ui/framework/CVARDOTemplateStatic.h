@@ -12,7 +12,7 @@
 
 #include <vector>
 
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 class CVARDOTemplate;
@@ -61,7 +61,7 @@ private:
     // The slot of each command type's picture in m_bitmaps, -1 for a type without one: a type
     // without a loadable picture keeps its place, so every cell shows its own type's picture.
     std::vector<int> m_pictureSlots;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;
     CVARDOManagerView* m_pView = nullptr;
     CVARDOTemplate* m_pTemplate = nullptr;

@@ -1,6 +1,6 @@
 #include "app/ui/framework/MainObjects.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 
@@ -14,8 +14,8 @@ BOOL Missing(const char* owner, const char* what) {
 
 } // namespace
 
-BOOL FindMainObjects(const char* owner, CVARDOManagerApp*& app, CVARDOManagerDoc*& doc, CVARDOManagerView*& view) {
-    app = CVARDOManagerApp::Running();
+BOOL FindMainObjects(const char* owner, IVARDOApplication*& app, CVARDOManagerDoc*& doc, CVARDOManagerView*& view) {
+    app = IVARDOApplication::Running();
     if (app == nullptr)
         return Missing(owner, "application");
     doc = app->GetDocument();

@@ -5,12 +5,12 @@
 
 #include "win/WinTypes.h"
 
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 
 namespace vardo {
 
-BOOL FindMainObjects(const char* owner, CVARDOManagerApp*& app, CVARDOManagerDoc*& doc, CVARDOManagerView*& view);
+BOOL FindMainObjects(const char* owner, IVARDOApplication*& app, CVARDOManagerDoc*& doc, CVARDOManagerView*& view);
 
 } // namespace vardo

@@ -1,7 +1,7 @@
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 
 #include "afxwin/window/MoreUserCodes.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -87,7 +87,7 @@ BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
 
 BOOL CVARDODrawObjectPropertySheet::Initialize() {
     return vardo::Guarded("CVARDODrawObjectPropertySheet::Initialize", FALSE, [&]() -> BOOL {
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         if (app == nullptr) {
             vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main application");
             return FALSE;
@@ -145,7 +145,7 @@ CVARDOInputMainPropPage* CVARDODrawObjectPropertySheet::InputPage() const {
 }
 
 CVARDOManagerView* CVARDODrawObjectPropertySheet::View() const {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     CVARDOManagerDoc* doc = app != nullptr ? app->GetDocument() : nullptr;
     return doc != nullptr ? doc->GetView() : nullptr;
 }
@@ -266,7 +266,7 @@ void CVARDODrawObjectPropertySheet::OnClose() {
 }
 
 bool CVARDODrawObjectPropertySheet::AccessRestricted() const {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     CVARDOManagerDoc* doc = app != nullptr ? app->GetDocument() : nullptr;
     return doc != nullptr && doc->GetRightOfAccess() == kRestrictedAccess;
 }

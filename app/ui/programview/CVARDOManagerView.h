@@ -14,7 +14,7 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOTableIdRenumbering.h"
 #include "afxwin/controls/CImageList.h"
-#include "app/ui/controls/CVARDODropTargetContainer.h"
+#include "app/ui/frame/CVARDODropTargetContainer.h"
 #include "app/ui/programview/CVARDOZoomView.h"
 #include "app/ui/programview/SheetGeometry.h"
 #include "app/ui/readout/CVARDOClipRect.h"

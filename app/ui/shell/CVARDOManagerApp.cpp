@@ -56,7 +56,7 @@ BEGIN_MESSAGE_MAP(CVARDOManagerApp, CWinApp)
 ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 END_MESSAGE_MAP()
 
-CVARDOManagerApp::CVARDOManagerApp(Edition edition) : CWinApp(nullptr), CVARDOManagerAppCore(edition) {
+CVARDOManagerApp::CVARDOManagerApp(Edition edition) : IVARDOApplication(edition) {
     zuk::InitWin32ExceptionHandling(kLoggingKey);
     zuk::ActivateWin32ExceptionHandling();
     zuk::CMonitor::initialize(kLoggingKey);
@@ -246,4 +246,16 @@ void CVARDOManagerApp::ForgetTreeView(const CVARDOBrowserView* view) {
         m_pDataTreeView = nullptr;
     if (static_cast<const CVARDOBrowserView*>(m_pOpcServerTreeView) == view)
         m_pOpcServerTreeView = nullptr;
+}
+
+IVARDOMainFrame* CVARDOManagerApp::MainFrame() const {
+    return GetMainFrame();
+}
+
+IVARDOProjectTree* CVARDOManagerApp::ProjectTree() const {
+    return m_pProjectTreeView;
+}
+
+IVARDOOpcServerTree* CVARDOManagerApp::OpcServerTree() const {
+    return m_pOpcServerTreeView;
 }

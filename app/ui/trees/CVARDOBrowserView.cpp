@@ -12,7 +12,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/trees/CVARDOTreeItem.h"
+#include "app/ui/controls/CVARDOTreeItem.h"
 
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/ole/COleDataSource.h"

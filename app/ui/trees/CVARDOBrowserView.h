@@ -11,6 +11,7 @@
 #include "afx/CTypedPtrMap.h"
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/docview/CTreeView.h"
+#include "app/ui/framework/IVARDOBrowserTree.h"
 
 #include <functional>
 #include <set>
@@ -24,7 +25,7 @@ class CVARDOManagerView;
 class CVARDOTreeItem;
 class CVARDOTroviBox;
 
-class CVARDOBrowserView : public CTreeView {
+class CVARDOBrowserView : public CTreeView, public virtual IVARDOBrowserTree {
     DECLARE_DYNCREATE(CVARDOBrowserView)
 public:
     // The item type words.
@@ -66,11 +67,11 @@ public:
     HTREEITEM GetMapItem(const CString& id) const;
     HTREEITEM FindItemByType(HTREEITEM hStart, const CString& type, BOOL bRecursive);
     BOOL RemoveItemWithId(const CString& id);
-    BOOL SelectItem(HTREEITEM hItem);
+    BOOL SelectItem(HTREEITEM hItem) override;
     BOOL SelectItemWithId(const CString& id);
     // The caret item loses its selected state; it stays the caret.
-    void DeselectAll();
-    CString GetIDFromItem(HTREEITEM hItem);
+    void DeselectAll() override;
+    CString GetIDFromItem(HTREEITEM hItem) override;
     CString GetItemType(HTREEITEM hItem);
     // Gives the item's record the new id, and moves the item's map entries to it.
     virtual void SetNewItemID(HTREEITEM hItem, const CString& id);
@@ -80,7 +81,7 @@ public:
     // As SetItemImage; the connected-image flag follows whether the selected image is 8.
     void SetDeviceImage(HTREEITEM hItem, int nImage, int nSelectedImage);
     virtual UINT GetCount();
-    HTREEITEM GetSelectedItem();
+    HTREEITEM GetSelectedItem() override;
     // -1 for a null parent.
     int CountChildItem(HTREEITEM hParent);
     void ResetMapItem();

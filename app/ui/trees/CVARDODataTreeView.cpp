@@ -17,7 +17,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/trees/CVARDOTreeItem.h"
+#include "app/ui/controls/CVARDOTreeItem.h"
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"

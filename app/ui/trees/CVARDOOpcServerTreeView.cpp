@@ -26,7 +26,7 @@
 #include "app/ui/dialogs/CVARDOUpdateNetworkVariablesDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/trees/CVARDOTreeItem.h"
+#include "app/ui/controls/CVARDOTreeItem.h"
 
 #include "afx/CTime.h"
 #include "afxwin/window/CCmdUI.h"

@@ -16,7 +16,7 @@
 #include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
-#include "app/ui/trees/CVARDOTreeItem.h"
+#include "app/ui/controls/CVARDOTreeItem.h"
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"

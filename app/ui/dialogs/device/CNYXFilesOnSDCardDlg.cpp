@@ -5,7 +5,7 @@
 #include "afxwin/dialogs/CFileDialog.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
@@ -83,7 +83,7 @@ BOOL CNYXFilesOnSDCardDlg::OnInitDialog() {
 }
 
 void CNYXFilesOnSDCardDlg::InitGrid() {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     const bool german = app != nullptr && app->GetLanguageFromProfile() == kCardGermanProfile;
     m_grid.SetLocaleID(german ? kCardGermanGrid : kCardEnglishGrid);
     if (IDispatch* name = m_grid.InsertColumn(vardo::LoadText(IDS_NYX_CARD_COLUMN_NAME), kCardNameColumn, 350,

@@ -2,7 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -13,7 +13,7 @@
 #include "app/ui/dialogs/device/CVARDOModemConnectionDlg.h"
 #include "app/ui/dialogs/device/CVARDOSerialConnectionDlg.h"
 #include "app/ui/dialogs/device/CVARDOTcpIpConnectionDlg.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 namespace {
@@ -118,7 +118,7 @@ void CVARDOQuickConnectDlg::OnOK() {
                 m_pView->SetQuickConnectedDevice(m_temporaryDevice);
             return Next::Close;
         }
-        CMainFrame* frame = m_pApp != nullptr ? m_pApp->GetMainFrame() : nullptr;
+        IVARDOMainFrame* frame = m_pApp != nullptr ? m_pApp->MainFrame() : nullptr;
         return frame != nullptr && frame->ShowConnectFailure(this) ? Next::Stay : Next::Close;
     });
     if (next == Next::Close)

@@ -22,7 +22,7 @@
 #include "app/model/CVARDOMBusData.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
-#include "app/ui/readout/FlashHumidityValues.h"
+#include "app/ui/dialogs/device/FlashHumidityValues.h"
 #include "app/ui/dialogs/device/CVARDOFlashDataFile.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"

@@ -2,7 +2,7 @@
 
 #include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -17,8 +17,8 @@
 #include "app/ui/dialogs/device/CVARDODevicePropertyDlg.h"
 #include "app/ui/dialogs/device/CVARDOTcpIpConnectionDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/trees/CVARDOOpcServerTreeView.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "app/ui/framework/IVARDOOpcServerTree.h"
+#include "app/ui/framework/IVARDOProjectTree.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -172,7 +172,7 @@ bool CVARDOSearchTroviBoxDlg::IsRouterSetting() const {
 bool CVARDOSearchTroviBoxDlg::Initialize() {
     return vardo::Guarded("CVARDOSearchTroviBoxDlg::Initialize", false, [&] {
         if (m_pConnectionPage == nullptr && m_nProjectMode == 1) {
-            CVARDOProjectTreeView* tree = m_pApp != nullptr ? m_pApp->GetProjectTreeView() : nullptr;
+            IVARDOProjectTree* tree = m_pApp != nullptr ? m_pApp->ProjectTree() : nullptr;
             if (tree == nullptr) {
                 vardo::LogFailure("CVARDOSearchTroviBoxDlg::Initialize - Failed to get project tree view");
                 return false;
@@ -376,7 +376,7 @@ void CVARDOSearchTroviBoxDlg::CheckTroviBoxListCtrl() {
             return;
         }
         if (m_nProjectMode == 0) {
-            CVARDOOpcServerTreeView* networks = m_pApp->GetOpcServerTreeView();
+            IVARDOOpcServerTree* networks = m_pApp->OpcServerTree();
             if (networks == nullptr) {
                 vardo::LogFailure(prefix + "Failed to get OPC server tree view");
                 return;
@@ -395,7 +395,7 @@ void CVARDOSearchTroviBoxDlg::CheckTroviBoxListCtrl() {
         }
         if (!HasStoredParent())
             return;
-        if (m_pApp->GetProjectTreeView() == nullptr) {
+        if (m_pApp->ProjectTree() == nullptr) {
             vardo::LogFailure(prefix + "Failed to get project tree view");
             return;
         }
@@ -439,9 +439,8 @@ void CVARDOSearchTroviBoxDlg::CheckTroviBoxListCtrl() {
 std::vector<CVARDOSearchTroviBoxDlg::KnownAnswer>
 CVARDOSearchTroviBoxDlg::ChangedKnownDevices(CVARDOWorkSpace* workspace) const {
     std::vector<KnownAnswer> changed;
-    CVARDOOpcServerTreeView* networks = m_nProjectMode == 0 && m_pConnectionPage == nullptr && m_pApp != nullptr
-                                            ? m_pApp->GetOpcServerTreeView()
-                                            : nullptr;
+    IVARDOOpcServerTree* networks =
+        m_nProjectMode == 0 && m_pConnectionPage == nullptr && m_pApp != nullptr ? m_pApp->OpcServerTree() : nullptr;
     for (const auto& [id, found] : m_devices) {
         const CVARDOTcpIp* tcpIp = TcpIpOf(*found.get());
         if (tcpIp == nullptr || tcpIp->GetMacAddress().IsEmpty())
@@ -491,7 +490,7 @@ void CVARDOSearchTroviBoxDlg::TakeFoundValues(CVARDOWorkSpace* workspace, const 
             if (CVARDOConnection* record = known->GetConnection())
                 record->SetIp(tcpIp->GetActiveIP());
             workspaceChanged = true;
-        } else if (CVARDOOpcServerTreeView* networks = m_pApp->GetOpcServerTreeView()) {
+        } else if (IVARDOOpcServerTree* networks = m_pApp->OpcServerTree()) {
             if (CVARDONetwork* network = networks->GetNetworkWithMac(mac)) {
                 network->SetName(answer.found->GetName());
                 if (network->GetNetworkAttribute() != nullptr)
@@ -503,7 +502,7 @@ void CVARDOSearchTroviBoxDlg::TakeFoundValues(CVARDOWorkSpace* workspace, const 
     if (!workspaceChanged)
         return;
     workspace->SetModified(1);
-    if (CVARDOProjectTreeView* tree = m_pApp != nullptr ? m_pApp->GetProjectTreeView() : nullptr)
+    if (IVARDOProjectTree* tree = m_pApp != nullptr ? m_pApp->ProjectTree() : nullptr)
         tree->UpdateTreeView();
 }
 
@@ -569,7 +568,7 @@ void CVARDOSearchTroviBoxDlg::AddToProject() {
         added = true;
     }
     EnableApply();
-    CVARDOProjectTreeView* tree = m_pApp != nullptr ? m_pApp->GetProjectTreeView() : nullptr;
+    IVARDOProjectTree* tree = m_pApp != nullptr ? m_pApp->ProjectTree() : nullptr;
     if (tree == nullptr)
         return;
     if (added)
@@ -583,7 +582,7 @@ void CVARDOSearchTroviBoxDlg::AddOpcNetworks() {
         vardo::LogFailure(prefix + "Invalid application");
         return;
     }
-    CVARDOOpcServerTreeView* networks = m_pApp->GetOpcServerTreeView();
+    IVARDOOpcServerTree* networks = m_pApp->OpcServerTree();
     if (networks == nullptr) {
         vardo::LogFailure(prefix + "Failed to get OPC server tree view");
         return;

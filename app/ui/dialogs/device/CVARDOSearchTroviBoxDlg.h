@@ -13,6 +13,7 @@
 #include "afxwin/controls/CTreeCtrl.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
+#include "app/ui/framework/IVARDOSearchStop.h"
 
 #include "win/WinTypes.h"
 
@@ -23,7 +24,7 @@
 class CVARDOTcpIpConnectionDlg;
 class CVARDOWorkSpace;
 
-class CVARDOSearchTroviBoxDlg : public CVARDOResizableDlg {
+class CVARDOSearchTroviBoxDlg : public CVARDOResizableDlg, public IVARDOSearchStop {
 public:
     static constexpr int kColumnCount = 12;
 
@@ -35,7 +36,7 @@ public:
 
     // Sets the stop flag that the running search checks, and puts the search position back to
     // its start; a new search clears the flag.
-    virtual void StopSearch();
+    void StopSearch() override;
     BOOL IsSearchStopped() const { return m_bStopSearch; }
 
     // The columns' widths in a list `listWidth` pixels wide: by weight, the last one taking the

@@ -2,7 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -155,7 +155,7 @@ BOOL NYXDlgWebLogDataPoints::OnInitDialog() {
 }
 
 void NYXDlgWebLogDataPoints::InitGrid() {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     const bool german = app != nullptr && app->GetLanguageFromProfile() == kWebLogGermanProfile;
     m_grid.SetLocaleID(german ? kWebLogGermanGrid : kWebLogEnglishGrid);
     for (long position = 0; position < static_cast<long>(kWebLogColumns.size()); ++position) {
@@ -244,7 +244,7 @@ bool NYXDlgWebLogDataPoints::GetIdData(const CString& id, CString& name, CString
                 return true;
             }
         }
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         CVARDOManagerDoc* document = app != nullptr ? app->GetDocument() : nullptr;
         CVARDOManagerView* view = document != nullptr ? document->GetView() : nullptr;
         CVARDOManagerView::Device device = view != nullptr ? view->GetConnectedTroviBox() : nullptr;
@@ -406,7 +406,7 @@ CComPtr<IWeblogdatapoints> NYXDlgWebLogDataPoints::BuildTable(std::int32_t cycle
             ++valid;
     com::ThrowIfFailed(table->put_Count(CComVariant(valid)));
     com::ThrowIfFailed(table->put_Logcycle(CComVariant(cycle)));
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     CVARDOManagerDoc* document = app != nullptr ? app->GetDocument() : nullptr;
     long written = 0;
     for (long position = 0; position < rows; ++position) {

@@ -1,4 +1,4 @@
-#include "app/ui/frame/CVARDOProgrammingToolBar.h"
+#include "app/ui/controls/CVARDOProgrammingToolBar.h"
 
 CVARDOProgrammingToolBar::CVARDOProgrammingToolBar() = default;
 

@@ -18,7 +18,7 @@
 class CRSSFeedConfigCollection;
 class CVARDOGlobalVariable;
 class CVARDOGlobalVariableCollection;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 class CVARDOTreeItem;
@@ -83,7 +83,7 @@ protected:
     CStringArray m_arrTypeNames;
     CStringArray m_arrTypeKeys;
     CStringArray m_arrDetailLabels;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;
     CVARDOManagerView* m_pView = nullptr;
     CVARDOVariant m_variant;

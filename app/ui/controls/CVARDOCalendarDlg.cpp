@@ -1,4 +1,4 @@
-#include "app/ui/dialogs/CVARDOCalendarDlg.h"
+#include "app/ui/controls/CVARDOCalendarDlg.h"
 
 #include "afxwin/controls/DateTimeCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"

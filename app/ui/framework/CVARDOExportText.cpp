@@ -1,8 +1,10 @@
-#include "app/ui/dataviews/CVARDOExportText.h"
+#include "app/ui/framework/CVARDOExportText.h"
 
 #include "afxwin/gdi/Clipboard.h"
 #include "afxwin/gdi/GlobalMemory.h"
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/Resource.h"
 #include "win/ReplaceFileContent.h"
 #include "win/WinBase.h"
 
@@ -22,6 +24,20 @@ CString CVARDOExportText::FormatVariableValue(const CString& shown, int precisio
 CString CVARDOExportText::ChannelNumberOf(const CString& id) {
     const int last = id.ReverseFind(':');
     return last > 0 && id[last - 1] == ':' ? id.Mid(last + 1) : CString();
+}
+
+CString CVARDOExportText::SeparatorFromChoice(const CString& choice) {
+    const struct {
+        UINT choice;
+        const char* separator;
+    } separators[] = {{IDS_VARDO_READFLASH_SEPARATOR_TAB, "\t"},
+                      {IDS_VARDO_READFLASH_SEPARATOR_SEMICOLON, ";"},
+                      {IDS_VARDO_READFLASH_SEPARATOR_SPACE, " "}};
+    for (const auto& separator : separators) {
+        if (choice.CompareNoCase(vardo::LoadText(separator.choice)) == 0)
+            return separator.separator;
+    }
+    return CString();
 }
 
 CString CVARDOExportText::WithDecimalMark(const CString& text, bool comma) {

@@ -23,6 +23,10 @@ public:
     static CString WithDecimalMark(const CString& text, bool comma);
     // The part of a channel ID after its last "::" (the work-table entry's ID); empty without one.
     static CString ChannelNumberOf(const CString& id);
+    // The separator the export options' choice stands for: a tab, ";" or a blank for the texts
+    // of "Tab", "Strichpunkt" and "Leerzeichen" in the active language (case ignored), nothing for
+    // any other choice.
+    static CString SeparatorFromChoice(const CString& choice);
 
     void AddLine(const CString& line);
     const std::string& Bytes() const { return m_bytes; }

@@ -1,7 +1,7 @@
-#include "app/ui/trees/CVARDOProgramTreeCtrl.h"
+#include "app/ui/controls/CVARDOProgramTreeCtrl.h"
 
 #include "afxwin/gdi/CBitmap.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -13,7 +13,7 @@
 #include "app/sidefiles/CRSSFeedConfigCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/trees/CVARDOTreeItem.h"
+#include "app/ui/controls/CVARDOTreeItem.h"
 
 #include "com/Bstr.h"
 #include "com/CComBSTR.h"
@@ -105,7 +105,7 @@ BOOL CVARDOProgramTreeCtrl::Initialize() {
         m_nActiveEntriesShown = 0;
         m_bActiveOnly = FALSE;
         m_pConnection.Release();
-        m_pApp = CVARDOManagerApp::Running();
+        m_pApp = IVARDOApplication::Running();
         if (m_pApp == nullptr) {
             vardo::LogFailure("CVARDOProgramTreeCtrl::Initialize - Failed to get main application");
             return FALSE;

@@ -1,4 +1,4 @@
-#include "app/ui/controls/CVARDODropTargetContainer.h"
+#include "app/ui/frame/CVARDODropTargetContainer.h"
 
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
