@@ -14,7 +14,8 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
 #include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 
 #include <memory>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -9,7 +10,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOEntryListLayout.h"
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 namespace {
 

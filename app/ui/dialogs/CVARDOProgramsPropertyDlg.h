@@ -10,7 +10,7 @@
 #include "app/ui/framework/CVARDOResizableDlg.h"
 #include "app/ui/trees/CVARDOProgramTreeCtrl.h"
 
-class CVARDOManagerView;
+class IVARDOProgramView;
 class CVARDOWorkTableCollection;
 
 class CVARDOProgramsPropertyDlg : public CVARDOResizableDlg {

@@ -1,10 +1,10 @@
 #include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"

@@ -1,12 +1,12 @@
 #include "app/ui/dialogs/CVARDOStandardWorkspaceDlg.h"
 
 #include "app/core/CVARDOFilePathParts.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 BEGIN_MESSAGE_MAP(CVARDOStandardWorkspaceDlg, CVARDOResizableDlg)
 ON_BN_CLICKED(IDC_VARDO_STANDARD_WORKSPACE_PATH, OnButtonPathView)

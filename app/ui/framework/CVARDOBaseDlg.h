@@ -14,8 +14,8 @@
 
 class CDataExchange;
 class CVARDOManagerApp;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDODocument;
+class IVARDOProgramView;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
@@ -35,8 +35,8 @@ public:
     void ShowIcon(int controlId, UINT iconId);
 
     CVARDOManagerApp* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
     NYXAutoRelease<CVARDOTroviBox> m_device;
     CVARDOVariant m_variant;
     CVARDOConversions m_conversions;

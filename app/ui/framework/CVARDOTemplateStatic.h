@@ -13,8 +13,8 @@
 #include <vector>
 
 class CVARDOManagerApp;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDODocument;
+class IVARDOProgramView;
 class CVARDOTemplate;
 class CVARDOTemplateCollection;
 
@@ -62,8 +62,8 @@ private:
     // without a loadable picture keeps its place, so every cell shows its own type's picture.
     std::vector<int> m_pictureSlots;
     CVARDOManagerApp* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
     CVARDOTemplate* m_pTemplate = nullptr;
     CVARDOTemplateCollection* m_pTemplates = nullptr;
 };

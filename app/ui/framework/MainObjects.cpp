@@ -2,7 +2,7 @@
 
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/framework/IVARDODocument.h"
 
 namespace vardo {
 namespace {
@@ -14,11 +14,11 @@ BOOL Missing(const char* owner, const char* what) {
 
 } // namespace
 
-BOOL FindMainObjects(const char* owner, CVARDOManagerApp*& app, CVARDOManagerDoc*& doc, CVARDOManagerView*& view) {
+BOOL FindMainObjects(const char* owner, CVARDOManagerApp*& app, IVARDODocument*& doc, IVARDOProgramView*& view) {
     app = CVARDOManagerApp::Running();
     if (app == nullptr)
         return Missing(owner, "application");
-    doc = app->GetDocument();
+    doc = app->Document();
     if (doc == nullptr)
         return Missing(owner, "document");
     view = doc->GetView();

@@ -6,11 +6,11 @@
 #include "win/WinTypes.h"
 
 class CVARDOManagerApp;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDODocument;
+class IVARDOProgramView;
 
 namespace vardo {
 
-BOOL FindMainObjects(const char* owner, CVARDOManagerApp*& app, CVARDOManagerDoc*& doc, CVARDOManagerView*& view);
+BOOL FindMainObjects(const char* owner, CVARDOManagerApp*& app, IVARDODocument*& doc, IVARDOProgramView*& view);
 
 } // namespace vardo

@@ -4,6 +4,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
@@ -14,7 +15,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <initializer_list>
 

@@ -9,7 +9,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "zukcommon/CDateTime.h"
 #include "app/ui/programview/CVARDODrawObject.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/Cursors.h"

@@ -13,7 +13,7 @@
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDODrawTool.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CMenu.h"

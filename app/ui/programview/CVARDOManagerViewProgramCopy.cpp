@@ -9,7 +9,7 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"

@@ -17,7 +17,7 @@
 #include "app/ui/dialogs/CVARDOProgramListDlg.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CDateTime.h"

@@ -10,7 +10,7 @@
 #include "app/ui/dialogs/CVARDOProgramsPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
 

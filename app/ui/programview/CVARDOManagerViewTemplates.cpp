@@ -22,7 +22,7 @@
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 
 #include <cstdlib>
 #include <memory>

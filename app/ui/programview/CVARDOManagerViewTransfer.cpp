@@ -8,7 +8,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "com/CComVariant.h"
 #include "app/ui/programview/CVARDODrawObject.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 
 namespace {
 

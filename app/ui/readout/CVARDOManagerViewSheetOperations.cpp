@@ -8,7 +8,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/programview/CVARDODrawObject.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/Resource.h"
 #include "app/ui/readout/SheetPlacement.h"
 #include "zukcommon/CFileUtility.h"

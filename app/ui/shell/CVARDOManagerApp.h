@@ -17,6 +17,7 @@ class CVARDOBrowserView;
 class CVARDODataTreeView;
 class CVARDOOpcServerTreeView;
 class CVARDOProjectTreeView;
+class IVARDODocument;
 
 class CVARDOManagerApp : public CWinApp, public CVARDOManagerAppCore {
     DECLARE_DYNAMIC(CVARDOManagerApp)
@@ -81,6 +82,8 @@ public:
     CVARDODataTreeView* GetDataTreeView() const { return m_pDataTreeView; }
     CVARDOOpcServerTreeView* GetOpcServerTreeView() const { return m_pOpcServerTreeView; }
     void ForgetTreeView(const CVARDOBrowserView* view);
+    // The document as the windows below the views reach it; null before it registered.
+    IVARDODocument* Document() const;
 
 protected:
     // The program's single-document template (resource 128: document, main frame, view).

@@ -30,7 +30,7 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOWorkTableCollection.h"

@@ -2,10 +2,10 @@
 
 #include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOConnection.h"

@@ -2,7 +2,7 @@
 // hit tests, clicks, the context menu, tab drags, the held scroll buttons and the in-place rename.
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"

@@ -7,7 +7,7 @@
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "ProgramViewHost.h"
 
