@@ -14,8 +14,8 @@
 #include "afxwin/controls/CStatic.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/ui/controls/CClrButton.h"
-#include "app/ui/frame/CVARDOFormView.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
+#include "app/ui/frame/CVARDOFormView.h"
 
 #include <atomic>
 #include <map>

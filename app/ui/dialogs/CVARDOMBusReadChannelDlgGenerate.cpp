@@ -3,6 +3,7 @@
 #include "app/ui/dialogs/CVARDOMBusReadChannelDlg.h"
 
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
@@ -15,7 +16,6 @@
 #include "app/ui/dialogs/CVARDOMBusTemplateLine.h"
 #include "app/ui/dialogs/CVARDOMbusChannelExistDlg.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/ui/framework/MainObjects.h"
 
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
-#include "app/ui/framework/IVARDODocument.h"
 
 namespace vardo {
 namespace {

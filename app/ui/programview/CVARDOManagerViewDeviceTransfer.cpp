@@ -4,6 +4,7 @@
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -13,7 +14,6 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"
 #include "zukcommon/CVariantUtilities.h"

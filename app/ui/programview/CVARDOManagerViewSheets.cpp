@@ -3,6 +3,7 @@
 // program.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -10,7 +11,6 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
-#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "afxwin/window/CCmdUI.h"
 
 namespace {
