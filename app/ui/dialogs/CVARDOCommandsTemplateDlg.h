@@ -14,9 +14,9 @@
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
 
-class IVARDOProgramView;
 class CVARDOTemplate;
 class CVARDOWorkTableEntry;
+class IVARDOProgramView;
 
 class CVARDOCommandsTemplateDlg : public CVARDOResizableDlg {
 public:

@@ -10,9 +10,9 @@
 
 #include <memory>
 
-class IVARDOProgramView;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
+class IVARDOProgramView;
 
 class CVARDOEntryPropertyViewer {
 public:

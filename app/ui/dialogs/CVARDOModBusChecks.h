@@ -7,9 +7,9 @@
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/dialogs/CDialog.h"
 
-class IVARDOProgramView;
 class CVARDOModBusValueConfig;
 class CVARDOWorkTableEntry;
+class IVARDOProgramView;
 
 class CVARDOModBusChecks {
 public:

@@ -10,8 +10,8 @@
 #include "app/ui/framework/CVARDOResizableDlg.h"
 #include "app/ui/trees/CVARDOProgramTreeCtrl.h"
 
-class IVARDOProgramView;
 class CVARDOWorkTableCollection;
+class IVARDOProgramView;
 
 class CVARDOProgramsPropertyDlg : public CVARDOResizableDlg {
 public:

@@ -14,10 +14,10 @@
 
 class CDataExchange;
 class CVARDOManagerApp;
-class IVARDODocument;
-class IVARDOProgramView;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
+class IVARDODocument;
+class IVARDOProgramView;
 
 class CVARDOBaseDlg : public CDialog {
 public:

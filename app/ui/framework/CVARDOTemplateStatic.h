@@ -13,10 +13,10 @@
 #include <vector>
 
 class CVARDOManagerApp;
-class IVARDODocument;
-class IVARDOProgramView;
 class CVARDOTemplate;
 class CVARDOTemplateCollection;
+class IVARDODocument;
+class IVARDOProgramView;
 
 class CVARDOTemplateStatic : public CStatic {
 public:

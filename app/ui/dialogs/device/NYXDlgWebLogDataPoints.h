@@ -15,8 +15,8 @@
 #include <vector>
 
 class CTroviListXRow;
-class IVARDODocument;
 class CVARDOWorkTableCollection;
+class IVARDODocument;
 
 class NYXDlgWebLogDataPoints : public CDialog {
 public:
