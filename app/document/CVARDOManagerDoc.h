@@ -38,27 +38,11 @@
 #include <vector>
 
 class CDC;
-class CVARDOADConverter;
 class CVARDOCLBusObisKz;
-class CVARDOCounter;
-class CVARDOEmailTargets;
-class CVARDOErrorState;
-class CVARDOGlobalTimer;
 class CVARDOGuestPassword;
-class CVARDOIO24CounterCollection;
-class CVARDOModem;
 class CVARDOPassword;
-class CVARDORelay;
-class CVARDORouter;
-class CVARDOTcpIp;
-class CVARDOTcpIpTargets;
-class CVARDOTelephoneTargets;
-class CVARDOTempSensor;
-class CVARDOTime;
-class CVARDOTimeZoneInfoManager;
 class CRSSFeedConfigCollection;
 class NYXConstantsConfigCollection;
-class CMainFrame;
 class CVARDOAppInfo;
 class CVARDOChannel;
 class CVARDODataTreeView;
@@ -72,7 +56,6 @@ class CVARDOBuilding;
 class CVARDOProject;
 class CVARDOOpcServerTreeView;
 class CVARDOProjectTreeView;
-class CVARDOWorkSpace;
 class CVARDOSessionProgressDlg;
 
 class CVARDOManagerDoc : public COleServerDoc, public zuk::CXmlHandler, public IVARDODocument {
@@ -125,8 +108,7 @@ public:
     const CString& GetLastIpAddress() const { return m_strLastIpAddress; }
     const CString& GetLastIpPort() const { return m_strLastIpPort; }
     // The first of the document's views that is a program view, looked up once and then kept;
-    // null while there is none. Inline, so that the dialog framework finds the view through the
-    // document without linking the document's code.
+    // null while there is none. The windows below the views get it as IVARDOProgramView.
     CVARDOManagerView* GetView() override {
         for (POSITION position = GetFirstViewPosition(); m_pView == nullptr && position != nullptr;) {
             CView* view = GetNextView(position);
