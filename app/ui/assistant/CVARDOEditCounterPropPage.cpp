@@ -2,7 +2,6 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/ui/Resource.h"
@@ -10,6 +9,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/dialogs/CVARDOCurrentCalcDlg.h"
 #include "app/ui/dialogs/CVARDOWaterGasCalcDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 #include "zukcommon/CStringUtility.h"

@@ -2,13 +2,13 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
@@ -120,7 +120,7 @@ bool CVARDOEditErrorStatePropPage::ReadBehaviourGroups() {
         LogFailureAt("Initialize", "Failed to get error message behaviour");
         return false;
     }
-    CVARDOManagerView::StoreErrorBehaviourGroups(*behaviour, *m_pErrorState);
+    IVARDOProgramView::StoreErrorBehaviourGroups(*behaviour, *m_pErrorState);
     return true;
 }
 

@@ -15,7 +15,8 @@
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
 #include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/framework/IVARDOApplication.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 
 #include <memory>
 #include <vector>

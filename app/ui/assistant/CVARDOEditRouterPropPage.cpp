@@ -7,7 +7,6 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/CVARDORouterChoices.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/_com_error.h"
 
 #include <cstdlib>
@@ -98,7 +97,7 @@ void CVARDOEditRouterPropPage::TakeDeviceValues(BYTE udpByte, long port, BYTE bu
     m_pRouter->SetRS485Slave((busByte & 0x01) != 0);
     m_pRouter->SetPort(RouterNumberText(port));
     m_pRouter->SetSpeed(RouterNumberText(speed));
-    m_pRouter->SetParity(CVARDOManagerView::GetParityText(static_cast<BYTE>(parity)));
+    m_pRouter->SetParity(CVARDOModBusInstruction::GetParityText(static_cast<char>(parity)));
 }
 
 // The members hold the record's values; what the disabled controls show is no value of the page.

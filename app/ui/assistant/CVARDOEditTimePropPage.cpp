@@ -3,10 +3,10 @@
 #include "afx/COleDateTime.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOTime.h"
@@ -190,7 +190,7 @@ bool CVARDOEditTimePropPage::ReadTimeServers() {
     const long summer = TimeLongOf(summerType);
     m_pTime->SetTimeZone(TimeLongOf(minutes));
     m_pTime->SetDisplayTimeZone(
-        CVARDOManagerDoc::DisplayTimeZoneIndex(m_deviceZoneByte, TimeLongOf(minutes), *m_pTimeZoneInfoManager));
+        IVARDODocument::DisplayTimeZoneIndex(m_deviceZoneByte, TimeLongOf(minutes), *m_pTimeZoneInfoManager));
     m_pTime->SetSntpServers(addresses);
     m_pTime->SetSntpProtocols(numbers);
     m_pTime->SetAutoCorrection(TimeFlagOf(autoCorrection));
@@ -220,7 +220,7 @@ void CVARDOEditTimePropPage::ShowRecord(int firmware) {
 }
 
 int CVARDOEditTimePropPage::ShownZone(std::uint8_t byte, long minutes, CVARDOTimeZoneInfoManager& zones, int pcZone) {
-    const int matched = CVARDOManagerDoc::DisplayTimeZoneIndex(byte, minutes, zones);
+    const int matched = IVARDODocument::DisplayTimeZoneIndex(byte, minutes, zones);
     return matched >= 0 ? matched : pcZone;
 }
 
@@ -235,7 +235,7 @@ void CVARDOEditTimePropPage::PopulateTimeZones() {
         m_comboTimeZone.AddString(zone->m_display);
     }
     m_nPCZone = m_pTimeZoneInfoManager->GetCurrentTimeZone();
-    m_nMatchedZone = CVARDOManagerDoc::DisplayTimeZoneIndex(m_deviceZoneByte, m_nTimeZone, *m_pTimeZoneInfoManager);
+    m_nMatchedZone = IVARDODocument::DisplayTimeZoneIndex(m_deviceZoneByte, m_nTimeZone, *m_pTimeZoneInfoManager);
     const CVARDORegistryTimeZoneInfo* pcZone =
         m_nPCZone >= 0 ? m_pTimeZoneInfoManager->GetRegistryTimeZoneInfoFromIndex(m_nPCZone) : nullptr;
     SetDlgItemText(IDC_VARDO_TIME_PC_ZONE, pcZone != nullptr ? CString(pcZone->m_display) : CString());
@@ -505,7 +505,7 @@ BOOL CVARDOEditTimePropPage::ApplyPageProperty() {
         }
         const BOOL useSntp = addresses.GetSize() > 0 ? TRUE : FALSE;
         const std::uint8_t zoneByte = m_bZonePicked
-                                          ? CVARDOManagerDoc::DisplayTimeZoneByte(m_nDisplayTimeZone, m_deviceZoneByte)
+                                          ? IVARDODocument::DisplayTimeZoneByte(m_nDisplayTimeZone, m_deviceZoneByte)
                                           : m_deviceZoneByte;
         CComVariant serverList, protocolList, result;
         zuk::CStringUtility::VariantFromCStringArray(serverList, addresses);

@@ -14,9 +14,9 @@
 #include "afxwin/controls/CStatic.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/ui/controls/CClrButton.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/frame/CVARDOFormView.h"
 #include "app/ui/framework/IVARDOReadStop.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 
 #include <atomic>
 #include <map>

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOCalcValueConfig.h"
@@ -10,7 +11,6 @@
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/dialogs/CVARDOValueListGrid.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
 

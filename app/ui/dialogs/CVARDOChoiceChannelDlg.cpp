@@ -3,11 +3,11 @@
 #include "afxwin/controls/ListViewCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/sidefiles/CRSSFeedConfigCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComVariant.h"
 
 #include <cstdlib>

@@ -3,6 +3,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
@@ -12,7 +13,6 @@
 #include "app/ui/dialogs/CVARDOEntryListLayout.h"
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <algorithm>
 #include <tuple>

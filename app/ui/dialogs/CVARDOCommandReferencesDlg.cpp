@@ -3,13 +3,13 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOEntryListLayout.h"
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOReference.h"
@@ -12,7 +13,6 @@
 #include "app/ui/dialogs/CVARDOEntryListLayout.h"
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
 #include "app/ui/dialogs/CVARDOExternalReferenceDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <memory>
 
@@ -47,7 +47,7 @@ ON_EN_CHANGE(IDC_VARDO_COMMANDS_TEMPLATE_NAME, OnChangeEditName)
 ON_NOTIFY(ACN_BUTTONCLICKED, IDC_VARDO_COMMANDS_TEMPLATE_LIST, OnItemRead)
 END_MESSAGE_MAP()
 
-CVARDOCommandsTemplateDlg::CVARDOCommandsTemplateDlg(CVARDOManagerView* view, CVARDOTemplate* commandsTemplate,
+CVARDOCommandsTemplateDlg::CVARDOCommandsTemplateDlg(IVARDOProgramView* view, CVARDOTemplate* commandsTemplate,
                                                      int exportMode)
     : CVARDOResizableDlg(IDD, nullptr), m_pOwnerView(view), m_pTemplate(commandsTemplate), m_nExportMode(exportMode) {
     m_pView = view;
@@ -320,14 +320,14 @@ bool CVARDOCommandsTemplateDlg::GetEntryExternalIdAt(int row) {
 bool CVARDOCommandsTemplateDlg::ExportNamedTemplate() {
     m_nameEdit.GetWindowText(m_strName);
     if (m_strName.IsEmpty()) {
-        CVARDOManagerView::ShowNotice(vardo::LoadText(IDS_VARDO_TEMPLATE_EMPTY_NAME), this);
+        IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_TEMPLATE_EMPTY_NAME), this);
         return false;
     }
     BOOL cancelled = FALSE;
     if (m_pOwnerView->ExportTemplate(m_pTemplate, &cancelled))
         return cancelled == FALSE;
     vardo::LogFailure("CVARDOCommandsTemplateDlg::OnOK - Failed to export template");
-    CVARDOManagerView::ShowNotice(vardo::LoadText(IDS_VARDO_TEMPLATE_NOT_EXPORTED));
+    IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_TEMPLATE_NOT_EXPORTED));
     return false;
 }
 
@@ -339,7 +339,7 @@ bool CVARDOCommandsTemplateDlg::InsertIntoCurrentProgram() {
     if (m_pOwnerView->AddTemplateToCurrentProgram(m_pTemplate))
         return true;
     vardo::LogFailure("CVARDOCommandsTemplateDlg::OnOK - Failed to add template to current program");
-    CVARDOManagerView::ShowNotice(vardo::LoadText(IDS_VARDO_TEMPLATE_NOT_INSERTED));
+    IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_TEMPLATE_NOT_INSERTED));
     return false;
 }
 

@@ -14,9 +14,9 @@
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
 
-class CVARDOManagerView;
 class CVARDOTemplate;
 class CVARDOWorkTableEntry;
+class IVARDOProgramView;
 
 class CVARDOCommandsTemplateDlg : public CVARDOResizableDlg {
 public:
@@ -24,7 +24,7 @@ public:
     static constexpr int kImport = 0;
     static constexpr int kExport = 1;
 
-    CVARDOCommandsTemplateDlg(CVARDOManagerView* view, CVARDOTemplate* commandsTemplate, int exportMode);
+    CVARDOCommandsTemplateDlg(IVARDOProgramView* view, CVARDOTemplate* commandsTemplate, int exportMode);
     ~CVARDOCommandsTemplateDlg() override;
 
     CVARDOTemplate* GetTemplate() const { return m_pTemplate; }
@@ -64,7 +64,7 @@ private:
     bool InsertIntoCurrentProgram();
     void Close();
 
-    CVARDOManagerView* m_pOwnerView;
+    IVARDOProgramView* m_pOwnerView;
     CVARDOTemplate* m_pTemplate;
     int m_nExportMode;
     CStatic m_listPlace;

@@ -1,15 +1,15 @@
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
 
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 bool CVARDOEntryPropertyViewer::Show(const char* owner, const CString& uniqueId, CVARDOWorkTableCollection* programs,
-                                     CVARDOManagerView* view) {
+                                     IVARDOProgramView* view) {
     if (uniqueId.IsEmpty())
         return true;
     const CString where = CString(owner) + "::GetEntryPropertyAt - ";

@@ -10,9 +10,9 @@
 
 #include <memory>
 
-class CVARDOManagerView;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
+class IVARDOProgramView;
 
 class CVARDOEntryPropertyViewer {
 public:
@@ -27,7 +27,7 @@ public:
     // `owner` begins the log texts ("<owner>::GetEntryPropertyAt - ..."); an empty `uniqueId`
     // opens nothing and succeeds. False when the entry or its copy cannot be had.
     static bool Show(const char* owner, const CString& uniqueId, CVARDOWorkTableCollection* programs,
-                     CVARDOManagerView* view);
+                     IVARDOProgramView* view);
     // The sheet on `copy`, which the page owns from now on. Without `programs` the page stores
     // nothing into a program; `device`, when given, is the device the entry belongs to.
     static Accepted Open(std::unique_ptr<CVARDOWorkTableEntry> copy, CVARDOWorkTableCollection* programs,

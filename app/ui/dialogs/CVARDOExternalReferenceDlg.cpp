@@ -3,9 +3,10 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOReference.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -13,7 +14,6 @@
 #include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
 #include "app/ui/dialogs/CVARDOEntryListLayout.h"
 #include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstdlib>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/dialogs/CVARDOFieldDlg.h"
 #include "app/ui/dialogs/CVARDOValueListGrid.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
 

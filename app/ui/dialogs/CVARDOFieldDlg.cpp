@@ -11,7 +11,7 @@
 #include "app/ui/dialogs/CVARDOFieldPropertyHelpDlg.h"
 #include "app/ui/dialogs/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/CVARDOModBusChecks.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOIO24AnalogInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 namespace {
 

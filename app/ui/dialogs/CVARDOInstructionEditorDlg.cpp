@@ -5,10 +5,10 @@
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
 #include "app/model/CVARDOTroviBox.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstdlib>
 

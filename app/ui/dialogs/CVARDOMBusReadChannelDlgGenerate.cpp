@@ -3,10 +3,12 @@
 #include "app/ui/dialogs/CVARDOMBusReadChannelDlg.h"
 
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -14,8 +16,6 @@
 #include "app/ui/dialogs/CVARDOMBusTemplateLine.h"
 #include "app/ui/dialogs/CVARDOMbusChannelExistDlg.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOMessageLineDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
 #include "zukcommon/ExtendedDString.h"
 

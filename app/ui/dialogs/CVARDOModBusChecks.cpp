@@ -5,8 +5,8 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/CVARDOModBusConfigDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstdlib>
 

@@ -7,15 +7,15 @@
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/dialogs/CDialog.h"
 
-class CVARDOManagerView;
 class CVARDOModBusValueConfig;
 class CVARDOWorkTableEntry;
+class IVARDOProgramView;
 
 class CVARDOModBusChecks {
 public:
     // The copies the editors take of value records and give back: the view's clone.
     struct ValueCloner {
-        CVARDOManagerView* view;
+        IVARDOProgramView* view;
         CVARDOModBusValueConfig* operator()(const CVARDOModBusValueConfig& config) const;
     };
 

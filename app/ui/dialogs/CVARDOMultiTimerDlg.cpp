@@ -7,7 +7,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <cstdlib>
 
@@ -171,7 +171,7 @@ void CVARDOMultiTimerDlg::FillStartStatus(const CString& type) {
     m_comboStartStatus.ResetContent();
     const bool connected = m_pView != nullptr && m_pView->IsDeviceConnected();
     const bool direct = type.CompareNoCase(kStartStopDelayed) == 0 &&
-                        (!connected || m_pView->m_nFirmwareVersion > kLastFirmwareWithoutDirect);
+                        (!connected || m_pView->GetFirmwareNumber() > kLastFirmwareWithoutDirect);
     const int offered = direct ? kDirectStartIndex + 1 : kDirectStartIndex;
     for (int index = 0; index < offered && index < m_startStatusTexts.GetSize(); ++index)
         m_comboStartStatus.AddString(m_startStatusTexts[index]);

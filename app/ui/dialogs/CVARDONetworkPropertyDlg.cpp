@@ -3,13 +3,13 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOSubTroviboxCollection.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 

@@ -5,15 +5,15 @@
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 BEGIN_MESSAGE_MAP(CVARDOOpcChannelChoiceDlg, CVARDOResizableDlg)
 ON_WM_CREATE()
@@ -172,7 +172,7 @@ BOOL CVARDOOpcChannelChoiceDlg::Initialize() {
         }
         for (UINT id : {IDC_VARDO_OPC_READ_PROGRAMS, IDC_VARDO_OPC_READ_VALUES, IDC_VARDO_OPC_READ_NETWORK_VARIABLES})
             Enable(*this, id, ownDevice);
-        Enable(*this, IDC_VARDO_OPC_READ_RELAYS, m_pView->m_nFirmwareVersion >= kRelayFirmware);
+        Enable(*this, IDC_VARDO_OPC_READ_RELAYS, m_pView->GetFirmwareNumber() >= kRelayFirmware);
         Enable(*this, IDC_VARDO_OPC_ALL_PROGRAMS, FALSE);
         Enable(*this, IDOK, FALSE);
         CheckDlgButton(IDC_VARDO_OPC_ALL_PROGRAMS, BST_CHECKED);
@@ -265,8 +265,8 @@ BOOL CVARDOOpcChannelChoiceDlg::FillChannel(CVARDOChannel* channel) {
         m_list.SetItemText(row, 8, channel->GetProgramName());
         switch (channel->GetChannelKind()) {
         case CVARDOChannel::STANDARD:
-            m_list.SetItemColor(row, 2, CVARDOManagerView::GetTextColorOfCommandType(channel->GetType()),
-                                CVARDOManagerView::GetColorOfCommandType(channel->GetType()));
+            m_list.SetItemColor(row, 2, IVARDOProgramView::GetTextColorOfCommandType(channel->GetType()),
+                                IVARDOProgramView::GetColorOfCommandType(channel->GetType()));
             break;
         case CVARDOChannel::NETWORK:
             m_list.SetItemColor(row, 2, kNetworkText, kNetworkBack);

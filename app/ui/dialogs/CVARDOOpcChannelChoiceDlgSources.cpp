@@ -2,6 +2,8 @@
 // variables, the relays) and the current values read from the device.
 #include "app/ui/dialogs/CVARDOOpcChannelChoiceDlg.h"
 
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "zukcommon/CVariantUtilities.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
@@ -9,13 +11,11 @@
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/records/CVARDOChannel.h"
 #include "app/programs/CVARDONetworkVariable.h"
 #include "app/programs/CVARDONetworkVariableCollection.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/Bstr.h"
 #include "com/CComVariant.h"
 #include "win/Locale.h"
@@ -215,7 +215,7 @@ void CVARDOOpcChannelChoiceDlg::OnButtonProgramRead() {
         }
         CStringArray names;
         zuk::CIntArray priorities;
-        int firmware = m_pView->m_nFirmwareVersion;
+        int firmware = m_pView->GetFirmwareNumber();
         m_pView->GetFromConnectedDeviceProgramNamesWithPriorities(&firmware, connection, names, priorities);
         RemoveAllPrograms();
         for (int number = 0; number < kDevicePrograms; ++number) {

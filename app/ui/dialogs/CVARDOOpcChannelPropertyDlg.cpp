@@ -2,9 +2,9 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 
 #include <cstdlib>
@@ -52,7 +52,7 @@ BOOL CVARDOOpcChannelPropertyDlg::OnInitDialog() {
         m_value.SetType(EDT_DECIMAL, kValuePlaces);
         CVARDOBaseDlg::OnInitDialog();
         const bool writable = m_strType.CompareNoCase("DEF_NETWORK_VARIABLE") == 0 && m_pView != nullptr &&
-                              m_pView->m_nFirmwareVersion >= kWritableNetworkVariableFirmware;
+                              m_pView->GetFirmwareNumber() >= kWritableNetworkVariableFirmware;
         if (writable && m_pDoc != nullptr)
             m_pConnection = m_pDoc->GetConnection();
         const BOOL connected = m_pConnection != nullptr;

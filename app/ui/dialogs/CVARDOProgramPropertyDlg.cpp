@@ -5,6 +5,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
@@ -14,7 +15,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOProgramHelpDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstdlib>
 

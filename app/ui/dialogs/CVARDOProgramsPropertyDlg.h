@@ -10,8 +10,8 @@
 #include "app/ui/framework/CVARDOResizableDlg.h"
 #include "app/ui/controls/CVARDOProgramTreeCtrl.h"
 
-class CVARDOManagerView;
 class CVARDOWorkTableCollection;
+class IVARDOProgramView;
 
 class CVARDOProgramsPropertyDlg : public CVARDOResizableDlg {
 public:

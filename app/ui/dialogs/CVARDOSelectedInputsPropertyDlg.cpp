@@ -2,9 +2,9 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"

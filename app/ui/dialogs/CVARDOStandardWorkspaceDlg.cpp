@@ -2,11 +2,11 @@
 
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 BEGIN_MESSAGE_MAP(CVARDOStandardWorkspaceDlg, CVARDOResizableDlg)
 ON_BN_CLICKED(IDC_VARDO_STANDARD_WORKSPACE_PATH, OnButtonPathView)

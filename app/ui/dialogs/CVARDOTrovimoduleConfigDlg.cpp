@@ -1,9 +1,9 @@
 #include "app/ui/dialogs/CVARDOTrovimoduleConfigDlg.h"
 
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
 #include "com/ComApi.h"
 

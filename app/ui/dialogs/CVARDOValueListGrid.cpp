@@ -1,9 +1,9 @@
 #include "app/ui/dialogs/CVARDOValueListGrid.h"
 
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/Bstr.h"
@@ -67,7 +67,7 @@ void CVARDOValueListGrid::SetLanguage(CTroviListX& grid, IVARDOApplication* app,
     }
 }
 
-bool CVARDOValueListGrid::ReadUnitNames(CVARDOManagerDoc* doc, CStringArray& names, const char* where) {
+bool CVARDOValueListGrid::ReadUnitNames(IVARDODocument* doc, CStringArray& names, const char* where) {
     names.RemoveAll();
     if (doc == nullptr) {
         vardo::LogFailure(CString(where) + " - Invalid document");

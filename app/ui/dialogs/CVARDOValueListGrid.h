@@ -14,7 +14,7 @@
 #include <span>
 
 class IVARDOApplication;
-class CVARDOManagerDoc;
+class IVARDODocument;
 
 class CVARDOValueListGrid {
 public:
@@ -38,7 +38,7 @@ public:
     // Locale 7 for a German program, 9 for any other language; a refusal is logged and passed over.
     static void SetLanguage(CTroviListX& grid, IVARDOApplication* app, const char* where);
     // The unit names of the device library through the document's root object.
-    static bool ReadUnitNames(CVARDOManagerDoc* doc, CStringArray& names, const char* where);
+    static bool ReadUnitNames(IVARDODocument* doc, CStringArray& names, const char* where);
     // The names of one of the root object's lists (units, SNVTs); their codes are not kept.
     static bool ListNames(IVardo& vardo, HRESULT (IVardo::*list)(VARIANT*, SAFEARRAY**), CStringArray& names);
     // The program's message dialog with string `text` (or `shown`); the OK button is hidden when

@@ -9,7 +9,7 @@
 
 class CMainFrame;
 class CVARDOManagerApp;
-class CVARDOManagerView;
+class IVARDOProgramView;
 
 class CVARDODropTargetContainer : public COleDropTarget {
 public:
@@ -22,7 +22,7 @@ public:
     // without either.
     BOOL Initialize();
     // The program view makes itself the owner; the chart view's target has none.
-    void SetManagerView(CVARDOManagerView* pView) { m_pManagerView = pView; }
+    void SetManagerView(IVARDOProgramView* pView) { m_pManagerView = pView; }
 
     DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
@@ -40,6 +40,6 @@ protected:
     CString m_strDragText;
     BOOL m_bAccepted = FALSE;
     CVARDOManagerApp* m_pApp = nullptr;
-    CVARDOManagerView* m_pManagerView = nullptr;
+    IVARDOProgramView* m_pManagerView = nullptr;
     CMainFrame* m_pMainFrame = nullptr;
 };

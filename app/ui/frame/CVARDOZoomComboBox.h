@@ -9,8 +9,8 @@
 #include "afxwin/gdi/CFont.h"
 
 class IVARDOApplication;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDODocument;
+class IVARDOProgramView;
 
 class CVARDOZoomComboBox : public CComboBox {
 public:
@@ -42,6 +42,6 @@ private:
     CString m_strFaceName{"MS Sans Serif"};
     CStringArray m_zoomTexts;
     IVARDOApplication* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
 };

@@ -14,10 +14,10 @@
 
 class CDataExchange;
 class IVARDOApplication;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
+class IVARDODocument;
+class IVARDOProgramView;
 
 class CVARDOBaseDlg : public CDialog {
 public:
@@ -35,8 +35,8 @@ public:
     void ShowIcon(int controlId, UINT iconId);
 
     IVARDOApplication* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
     NYXAutoRelease<CVARDOTroviBox> m_device;
     CVARDOVariant m_variant;
     CVARDOConversions m_conversions;

@@ -16,8 +16,8 @@
 
 class CVARDOConfigurationCollection;
 class IVARDOApplication;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDODocument;
+class IVARDOProgramView;
 
 class CVARDOBasePropPage : public CVARDOResizablePage {
 public:
@@ -29,8 +29,8 @@ public:
 
     HICON m_hIcon = nullptr;
     IVARDOApplication* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
     CVARDOVariant m_variant;
     CVARDOConversions m_conversions;
     CVARDOScrollHelper* m_pScrollHelper;

@@ -6,8 +6,8 @@
 #include "afxwin/dialogs/CFileDialog.h"
 
 class IVARDOApplication;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDODocument;
+class IVARDOProgramView;
 
 class CVARDOFileDlg : public CFileDialog {
     DECLARE_DYNAMIC(CVARDOFileDlg)
@@ -27,7 +27,7 @@ public:
 
     CWnd* m_pOwnerWnd;
     IVARDOApplication* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
     CString m_strTitle;
 };

@@ -13,10 +13,10 @@
 #include <vector>
 
 class IVARDOApplication;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
 class CVARDOTemplate;
 class CVARDOTemplateCollection;
+class IVARDODocument;
+class IVARDOProgramView;
 
 class CVARDOTemplateStatic : public CStatic {
 public:
@@ -62,8 +62,8 @@ private:
     // without a loadable picture keeps its place, so every cell shows its own type's picture.
     std::vector<int> m_pictureSlots;
     IVARDOApplication* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
     CVARDOTemplate* m_pTemplate = nullptr;
     CVARDOTemplateCollection* m_pTemplates = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "app/core/CVARDOManagerAppCore.h"
 
 class CRecentFileList;
+class IVARDODocument;
 class IVARDOMainFrame;
 class IVARDOOpcServerTree;
 class IVARDOProjectTree;
@@ -23,6 +24,8 @@ public:
     // Whether the help file is there; help buttons are enabled by it.
     virtual BOOL IsHelpInstalled() const = 0;
 
+    // The registered document as the windows below the views see it; null before it exists.
+    virtual IVARDODocument* Document() const = 0;
     // The registered main frame and trees; null until they registered.
     virtual IVARDOMainFrame* MainFrame() const = 0;
     virtual IVARDOProjectTree* ProjectTree() const = 0;

@@ -6,11 +6,11 @@
 #include "win/WinTypes.h"
 
 class IVARDOApplication;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDODocument;
+class IVARDOProgramView;
 
 namespace vardo {
 
-BOOL FindMainObjects(const char* owner, IVARDOApplication*& app, CVARDOManagerDoc*& doc, CVARDOManagerView*& view);
+BOOL FindMainObjects(const char* owner, IVARDOApplication*& app, IVARDODocument*& doc, IVARDOProgramView*& view);
 
 } // namespace vardo

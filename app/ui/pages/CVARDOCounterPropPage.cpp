@@ -2,15 +2,15 @@
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOCurrentCalcDlg.h"
 #include "app/ui/dialogs/CVARDOWaterGasCalcDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/CalibrationPageHelpers.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"

@@ -1,11 +1,11 @@
 #include "app/ui/pages/CVARDOInfoPropPage.h"
 
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/dialogs/DialogCodes.h"
 #include "afxwin/window/Cursors.h"

@@ -26,7 +26,7 @@
 #include "app/ui/dialogs/device/CVARDOMsgOnCondTestDlg.h"
 #include "app/ui/dialogs/device/CVARDOSBusTestDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/CVARDOCommandReferencesDlg.h"
 #include "app/ui/dialogs/CVARDOGroupChoiceDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <initializer_list>
 

@@ -1,10 +1,10 @@
 #include "app/ui/pages/CVARDONewElementPropertySheet.h"
 
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
 IMPLEMENT_DYNAMIC(CVARDONewElementPropertySheet, CPropertySheet)
@@ -55,7 +55,7 @@ BOOL CVARDONewElementPropertySheet::Initialize() {
             vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main application instance");
             return FALSE;
         }
-        CVARDOManagerDoc* doc = app->GetDocument();
+        IVARDODocument* doc = app->Document();
         if (doc == nullptr) {
             vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main document");
             return FALSE;

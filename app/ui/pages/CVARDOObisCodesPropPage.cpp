@@ -4,9 +4,10 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/sidefiles/NYXObisCodesConfig.h"
 #include "app/sidefiles/NYXObisCodesConfigCollection.h"
 #include "app/sidefiles/OBISDecoder.h"
@@ -16,7 +17,6 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 #include "controls/grid/TroviListX_i.h"
@@ -311,7 +311,7 @@ void CVARDOObisCodesPropPage::OnBnClickedButtonWriteDeviceObisCodes() {
         CComVariant list, result;
         zuk::CVariantUtilities::VariantFromCStringArray(list, codes);
         com::ThrowIfFailed(m_pConnection->SetObisKzList(list, &result));
-        bool written = CVARDOManagerView::IsTrueResult(result);
+        bool written = IVARDOProgramView::IsTrueResult(result);
         if (written) {
             if (m_pView != nullptr && m_pView->GetConnectedTroviBox().get() != nullptr)
                 m_pView->GetFromConnectedDeviceAllCLBusObisKz();

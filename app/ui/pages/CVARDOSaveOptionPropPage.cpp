@@ -3,6 +3,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -12,7 +13,6 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/NewElementPageParts.h"
 #include "app/ui/pages/OptionPageParts.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "zukcommon/CFileUtility.h"
 
 IMPLEMENT_DYNCREATE(CVARDOSaveOptionPropPage, CPropertyPage)

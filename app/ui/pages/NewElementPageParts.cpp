@@ -4,9 +4,9 @@
 #include "afxwin/controls/CListCtrl.h"
 #include "afxwin/controls/ListViewCodes.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
@@ -71,7 +71,7 @@ bool ChooseFolder(CVARDOMultiCtrl& path, CWnd* parent, CString& folder) {
 }
 
 bool CloseOpenWorkSpace(IVARDOApplication* app) {
-    CVARDOManagerDoc* doc = app != nullptr ? app->GetDocument() : nullptr;
+    IVARDODocument* doc = app != nullptr ? app->Document() : nullptr;
     if (doc == nullptr || doc->GetWorkSpace() == nullptr)
         return true;
     IVARDOMainFrame* frame = app->MainFrame();

@@ -1,7 +1,7 @@
 // The program sheet: its geometry and transform, drawing, zoom, colours and update hints, and
 // what the view keeps of the connected device until the connection's own work takes it over.
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "afxwin/docview/CDocTemplate.h"
 #include "afxwin/docview/DocViewCodes.h"
 

@@ -1,6 +1,7 @@
 // The program view's property commands, the entry tool bars of its frame and the find.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTable.h"
@@ -10,7 +11,6 @@
 #include "app/ui/dialogs/CVARDOProgramsPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
 

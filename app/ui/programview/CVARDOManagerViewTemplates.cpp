@@ -5,6 +5,7 @@
 
 #include "afxwin/dialogs/CFileDialog.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -22,7 +23,6 @@
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 
 #include <cstdlib>
 #include <memory>

@@ -73,6 +73,10 @@ CVARDOManagerApp* CVARDOManagerApp::Running() {
                                                                             : nullptr;
 }
 
+IVARDODocument* CVARDOManagerApp::Document() const {
+    return GetDocument();
+}
+
 BOOL CVARDOManagerApp::InitInstance() {
     return vardo::Guarded("CVARDOManagerApp::InitInstance", FALSE, [&] { return StartUp(); });
 }

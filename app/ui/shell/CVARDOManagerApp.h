@@ -16,6 +16,7 @@ class CVARDOBrowserView;
 class CVARDODataTreeView;
 class CVARDOOpcServerTreeView;
 class CVARDOProjectTreeView;
+class IVARDODocument;
 
 class CVARDOManagerApp : public IVARDOApplication {
     DECLARE_DYNAMIC(CVARDOManagerApp)
@@ -80,6 +81,8 @@ public:
     CVARDODataTreeView* GetDataTreeView() const { return m_pDataTreeView; }
     CVARDOOpcServerTreeView* GetOpcServerTreeView() const { return m_pOpcServerTreeView; }
     void ForgetTreeView(const CVARDOBrowserView* view);
+    // The document as the windows below the views reach it; null before it registered.
+    IVARDODocument* Document() const override;
 
     // The registered frame and trees as dialogs, pages and controls reach them.
     IVARDOMainFrame* MainFrame() const override;

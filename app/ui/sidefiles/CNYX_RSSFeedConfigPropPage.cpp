@@ -1,8 +1,8 @@
 #include "app/ui/sidefiles/CNYX_RSSFeedConfigPropPage.h"
 
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "app/sidefiles/CNYX_RSSFeedConfig.h"
 #include "app/ui/Resource.h"

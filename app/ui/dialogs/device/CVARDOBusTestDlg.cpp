@@ -3,9 +3,9 @@
 #include "afx/CTime.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/framework/CVARDOClipboardText.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <algorithm>
 #include <iterator>
@@ -100,7 +100,7 @@ CComPtr<IVardoConnection> CVARDOBusTestDlg::TakeConnection(const char* where) {
 }
 
 long CVARDOBusTestDlg::FirmwareNumber() const {
-    return m_pView != nullptr ? m_pView->m_nFirmwareVersion : 0;
+    return m_pView != nullptr ? m_pView->GetFirmwareNumber() : 0;
 }
 
 BYTE CVARDOBusTestDlg::MBusPortNumber(const CString& port) {

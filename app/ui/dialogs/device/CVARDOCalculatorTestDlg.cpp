@@ -5,12 +5,12 @@
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
@@ -55,7 +55,7 @@ bool CVARDOCalculatorTestDlg::Initialize() {
 }
 
 bool CVARDOCalculatorTestDlg::IsDeviceConnected() {
-    return m_pConnection && CVARDOManagerView::IsConnectionUp(m_pConnection);
+    return m_pConnection && IVARDOProgramView::IsConnectionUp(m_pConnection);
 }
 
 // A build failure leaves "Start" disabled: the dialog can only be closed then.

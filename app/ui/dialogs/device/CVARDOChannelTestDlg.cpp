@@ -3,9 +3,9 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
 

@@ -2,7 +2,6 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
@@ -11,6 +10,7 @@
 #include "app/ui/dialogs/device/CVARDOProxyConnectionDlg.h"
 #include "app/ui/dialogs/device/CVARDOSerialConnectionDlg.h"
 #include "app/ui/dialogs/device/CVARDOTcpIpConnectionDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 #include "app/ui/dialogs/device/CVARDOConnectionPropertyDlg.h"
 
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/IVARDODocument.h"
 
 namespace {
 

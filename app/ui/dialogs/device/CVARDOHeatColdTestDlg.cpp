@@ -1,10 +1,10 @@
 #include "app/ui/dialogs/device/CVARDOHeatColdTestDlg.h"
 
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOHCCounterInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "com/CComVariant.h"
 
 #include <cstdlib>

@@ -2,9 +2,9 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOIO24CounterInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"

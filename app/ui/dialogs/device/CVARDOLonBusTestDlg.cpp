@@ -1,11 +1,11 @@
 #include "app/ui/dialogs/device/CVARDOLonBusTestDlg.h"
 
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"

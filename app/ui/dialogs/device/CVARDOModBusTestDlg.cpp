@@ -3,11 +3,10 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
@@ -179,7 +178,7 @@ CComVariant CVARDOModBusTestDlg::EntryAddress() const {
 
 void CVARDOModBusTestDlg::ShowAnswerFields() {
     m_strAddress = ModBusTestDecimal(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_DeviceAddress));
-    m_strFunction = CVARDOManagerView::GetModBusFunctionText(
+    m_strFunction = CVARDOModBusInstruction::GetFunctionText(
         static_cast<int>(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_DeviceFunction)));
     m_strWordCount = ModBusTestDecimal(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_WordCount));
     SetDlgItemText(IDC_VARDO_MODBUS_TEST_ADDRESS, m_strAddress);

@@ -4,12 +4,12 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -116,7 +116,7 @@ void CVARDOMsgOnCondTestDlg::RunTest() {
         return;
     }
     instruction->FillMessage(*message);
-    const int firmware = m_pView != nullptr ? m_pView->m_nFirmwareVersion : 0;
+    const int firmware = m_pView != nullptr ? m_pView->GetFirmwareNumber() : 0;
     CComVariant answer;
     if (!m_pConnection)
         com::ThrowIfFailed(E_POINTER);

@@ -3,9 +3,10 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOConnectionPage.h"
@@ -14,7 +15,6 @@
 #include "app/ui/dialogs/device/CVARDOSerialConnectionDlg.h"
 #include "app/ui/dialogs/device/CVARDOTcpIpConnectionDlg.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 namespace {
 

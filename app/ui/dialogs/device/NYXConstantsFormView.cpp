@@ -6,9 +6,10 @@
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/sidefiles/NYXConstantsConfig.h"
 #include "app/sidefiles/NYXConstantsConfigCollection.h"
@@ -16,7 +17,6 @@
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 #include "controls/grid/TroviListX_i.h"
@@ -184,7 +184,7 @@ void NYXConstantsFormView::FillListCtrlWithValues() {
         zuk::CVariantUtilities::CDoubleArrayFromSafeArray(numbers, values);
         SafeArrayDestroy(values);
     }
-    if (!CVARDOManagerView::IsTrueResult(result)) {
+    if (!IVARDOProgramView::IsTrueResult(result)) {
         vardo::LogFailure("NYXConstantsFormView::FillListCtrlWithValues - GetGlobalVars returned error");
         return;
     }
@@ -252,11 +252,11 @@ void NYXConstantsFormView::OnButtonSave() {
         if (valueArray != nullptr)
             SafeArrayDestroy(valueArray);
         com::ThrowIfFailed(sent);
-        if (!CVARDOManagerView::IsTrueResult(result)) {
+        if (!IVARDOProgramView::IsTrueResult(result)) {
             vardo::LogFailure("NYXConstantsFormView::OnButtonSave - SetGlobalVars call failed");
             return;
         }
-        CVARDOManagerView::Device device = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : nullptr;
+        IVARDOProgramView::Device device = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : nullptr;
         if (device.get() != nullptr)
             device->ResetConstantsCache();
     });

@@ -3,9 +3,10 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOGlobalVariableCollection.h"
 #include "app/programs/CVARDONetworkVariableCollection.h"
@@ -16,7 +17,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -245,9 +245,9 @@ bool NYXDlgWebLogDataPoints::GetIdData(const CString& id, CString& name, CString
             }
         }
         IVARDOApplication* app = IVARDOApplication::Running();
-        CVARDOManagerDoc* document = app != nullptr ? app->GetDocument() : nullptr;
-        CVARDOManagerView* view = document != nullptr ? document->GetView() : nullptr;
-        CVARDOManagerView::Device device = view != nullptr ? view->GetConnectedTroviBox() : nullptr;
+        IVARDODocument* document = app != nullptr ? app->Document() : nullptr;
+        IVARDOProgramView* view = document != nullptr ? document->GetView() : nullptr;
+        IVARDOProgramView::Device device = view != nullptr ? view->GetConnectedTroviBox() : nullptr;
         if (!device) {
             vardo::LogFailure("NYXDlgWebLogDataPoints::GetIdData - Failed to receive connected device");
             return false;
@@ -407,7 +407,7 @@ CComPtr<IWeblogdatapoints> NYXDlgWebLogDataPoints::BuildTable(std::int32_t cycle
     com::ThrowIfFailed(table->put_Count(CComVariant(valid)));
     com::ThrowIfFailed(table->put_Logcycle(CComVariant(cycle)));
     IVARDOApplication* app = IVARDOApplication::Running();
-    CVARDOManagerDoc* document = app != nullptr ? app->GetDocument() : nullptr;
+    IVARDODocument* document = app != nullptr ? app->Document() : nullptr;
     long written = 0;
     for (long position = 0; position < rows; ++position) {
         CTroviListXRow row(m_grid.GetRow(position));
@@ -425,7 +425,7 @@ CComPtr<IWeblogdatapoints> NYXDlgWebLogDataPoints::BuildTable(std::int32_t cycle
     return table;
 }
 
-BYTE NYXDlgWebLogDataPoints::UnitCode(CVARDOManagerDoc* document, long id, const CString& text) const {
+BYTE NYXDlgWebLogDataPoints::UnitCode(IVARDODocument* document, long id, const CString& text) const {
     for (const DeviceUnit& shown : m_deviceUnits)
         if (shown.id == id && shown.text == text)
             return shown.code;
@@ -480,7 +480,7 @@ void NYXDlgWebLogDataPoints::OnOK() {
         const bool cleared = m_grid.GetRowCount() == 0;
         if (!cleared && !DiffersFromDevice(table, cycle, count.lVal))
             return;
-        if (!CVARDOManagerView::AskYesNo(IDS_NYX_WEBLOG_LOSS_QUESTION))
+        if (!IVARDOProgramView::AskYesNo(IDS_NYX_WEBLOG_LOSS_QUESTION))
             return;
         WriteTable(table);
     });
@@ -490,12 +490,12 @@ void NYXDlgWebLogDataPoints::WriteTable(IWeblogdatapoints* table) {
     try {
         CComVariant result;
         com::ThrowIfFailed(m_pConnection->SetWebLogDataPoints(table, &result));
-        if (CVARDOManagerView::IsTrueResult(result))
+        if (IVARDOProgramView::IsTrueResult(result))
             return;
         vardo::LogFailure("NYXDlgWebLogDataPoints::OnOK - SetWebLogDataPoints failed");
     } catch (const _com_error& error) {
         vardo::LogFailure(CString("NYXDlgWebLogDataPoints::OnOK - SetWebLogDataPoints failed: ") +
                           error.ErrorMessage());
     }
-    CVARDOManagerView::ShowNotice(vardo::LoadText(IDS_NYX_WEBLOG_NOT_WRITTEN));
+    IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_NYX_WEBLOG_NOT_WRITTEN));
 }

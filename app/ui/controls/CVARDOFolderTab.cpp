@@ -1,4 +1,4 @@
-#include "app/ui/programview/CVARDOFolderTab.h"
+#include "app/ui/controls/CVARDOFolderTab.h"
 
 #include "afxwin/gdi/CDC.h"
 

@@ -1,13 +1,13 @@
 #include "app/ui/controls/ButtonFaceWindowClass.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/ui/controls/CVARDOMemDC.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "afxwin/controls/CEdit.h"
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CClientDC.h"
@@ -794,7 +794,7 @@ BOOL CVARDOFolderTabCtrl::EndRename(BOOL bPrompt) {
         tab->SetText(text);
     CloseRename();
     RecomputeLayout();
-    if (CVARDOManagerView* view = GetView()) {
+    if (IVARDOProgramView* view = GetView()) {
         CString position;
         position.Format("%i", index + 1);
         view->RenameWorkTableNameWithPosition(text, position);
@@ -814,13 +814,13 @@ void CVARDOFolderTabCtrl::CloseRename() {
     m_nRenameIndex = -1;
 }
 
-CVARDOManagerView* CVARDOFolderTabCtrl::GetView() {
+IVARDOProgramView* CVARDOFolderTabCtrl::GetView() {
     if (m_pView != nullptr)
         return m_pView;
     if (m_pApp == nullptr)
         m_pApp = CVARDOManagerApp::Running();
     if (m_pDocument == nullptr && m_pApp != nullptr)
-        m_pDocument = m_pApp->GetDocument();
+        m_pDocument = m_pApp->Document();
     if (m_pDocument != nullptr)
         m_pView = m_pDocument->GetView();
     return m_pView;

@@ -1,6 +1,6 @@
 // The folder tab strip's printing of one program as a table: a header with name, priority and
 // date, the grey row of column headings, one framed row per entry and a footer with the page.
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"

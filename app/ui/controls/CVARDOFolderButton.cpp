@@ -1,4 +1,4 @@
-#include "app/ui/programview/CVARDOFolderButton.h"
+#include "app/ui/controls/CVARDOFolderButton.h"
 
 #include "app/core/Guard.h"
 #include "afxwin/gdi/CDC.h"

@@ -5,8 +5,8 @@
 // reorders them itself. It also prints one program as a table.
 #pragma once
 
-#include "app/ui/programview/CVARDOFolderButton.h"
-#include "app/ui/programview/CVARDOFolderTab.h"
+#include "app/ui/controls/CVARDOFolderButton.h"
+#include "app/ui/controls/CVARDOFolderTab.h"
 
 #include "afx/CStringArray.h"
 #include "afxwin/gdi/CFont.h"
@@ -20,9 +20,9 @@ class CDC;
 class CEdit;
 class CPrintInfo;
 class CVARDOManagerApp;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
 class CVARDOWorkTable;
+class IVARDODocument;
+class IVARDOProgramView;
 
 // What the strip sends: the header with the strip's window, ID and code, two tab indexes and a
 // text, as the code uses them.
@@ -170,7 +170,7 @@ private:
     // The rename edit's text taken over by its tab: FALSE (and the prompt) for an empty text.
     BOOL EndRename(BOOL bPrompt);
     void CloseRename();
-    CVARDOManagerView* GetView();
+    IVARDOProgramView* GetView();
 
     void DrawFixedCell(CDC* pDC, CRect rect);
     void DrawCell(CDC* pDC, int* pRow, CRect* pRect);
@@ -200,8 +200,8 @@ private:
     CString m_strCopiedProgramId;
     BOOL m_bPopupMenu = TRUE;
     CVARDOManagerApp* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDocument = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDODocument* m_pDocument = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
 
     std::unique_ptr<CVARDOWorkTable> m_pPrintProgram;
     CFont m_fontPrinter;

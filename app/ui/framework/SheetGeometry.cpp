@@ -1,4 +1,4 @@
-#include "app/ui/programview/SheetGeometry.h"
+#include "app/ui/framework/SheetGeometry.h"
 
 #include "afxwin/gdi/DialogUnits.h"
 
