@@ -3,6 +3,7 @@
 #include "afxwin/controls/ControlCodes.h"
 #include "afxwin/window/EditMessages.h"
 #include "afxwin/window/HostedTextEdit.h"
+#include "afxwin/window/LazyTextLayout.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/TextLimit.h"
 #include "afxwin/window/WindowTable.h"
@@ -62,6 +63,7 @@ TextEditHost::TextEditHost(WindowRecord& record, HostedTextEdit* edit, int break
     // Pasted and dropped text goes in as code's does: as much as the limit lets in.
     edit->SetInsertion([this](const QString& text) { ReplaceSelection(text); });
     edit->setTabChangesFocus(false);
+    edit->document()->setDocumentLayout(new LazyTextLayout(edit->document()));
     edit->document()->setDocumentMargin(1);
     ApplyStyle();
     QObject::connect(edit, &QTextEdit::textChanged, this, [this] {
@@ -216,7 +218,8 @@ bool TextEditHost::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextEditHost::EnsureLayout() const {
-    m_edit->document()->documentLayout()->documentSize(); // lays out every line
+    if (auto* layout = dynamic_cast<LazyTextLayout*>(m_edit->document()->documentLayout()))
+        layout->LayOutAll();
 }
 
 int TextEditHost::LineCount() const {
