@@ -113,15 +113,16 @@ qreal LazyTextLayout::Top(int blockNumber) const {
     return m_tops[static_cast<size_t>(blockNumber)];
 }
 
-// The tops are summed only as far as `y` reaches, so that a view near the start of a long text
-// does not sum the heights below it.
+// The first paragraph whose end reaches `y`: a point on the line between two paragraphs is the
+// upper one's, as in Qt's layout. The tops are summed only as far as `y` reaches, so that a view
+// near the start of a long text does not sum the heights below it.
 int LazyTextLayout::BlockAt(qreal y) const {
     const int count = static_cast<int>(m_paragraphs.size());
     Top(0);
-    while (m_validTops <= static_cast<size_t>(count) && m_tops[m_validTops - 1] <= y)
+    while (m_validTops <= static_cast<size_t>(count) && m_tops[m_validTops - 1] < y)
         Top(static_cast<int>(m_validTops));
-    const auto above = std::upper_bound(m_tops.begin(), m_tops.begin() + static_cast<long>(m_validTops), y);
-    return std::clamp(static_cast<int>(above - m_tops.begin()) - 1, 0, count - 1);
+    const auto end = std::lower_bound(m_tops.begin() + 1, m_tops.begin() + static_cast<long>(m_validTops), y);
+    return std::clamp(static_cast<int>(end - m_tops.begin()) - 1, 0, count - 1);
 }
 
 LazyTextLayout::Paragraph LazyTextLayout::LayOutLines(const QTextBlock& block) const {
@@ -227,20 +228,39 @@ void LazyTextLayout::draw(QPainter* painter, const PaintContext& context) {
     painter->restore();
 }
 
+// As Qt's layout hits: above a paragraph's text its start, below it the start of the next, on a
+// line the place between characters nearest to the point (the character under it for an exact
+// hit, which also needs the point on the line's text).
 int LazyTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const {
+    const bool exactly = accuracy == Qt::ExactHit;
     const QTextBlock block = document()->findBlockByNumber(BlockAt(point.y()));
-    Prepare(block);
+    const QRectF text = blockBoundingRect(block);
+    const int last = document()->characterCount() - 1;
+    if (point.y() < text.top() - block.blockFormat().topMargin())
+        return exactly ? -1 : block.position();
+    if (point.y() > text.bottom())
+        return exactly ? -1 : std::min(block.position() + block.length(), last);
     const QTextLayout* layout = block.layout();
     const QPointF at = point - layout->position();
+    int offset = 0;
+    bool onText = false;
     for (int i = 0; i < layout->lineCount(); ++i) {
         const QTextLine line = layout->lineAt(i);
-        if (at.y() >= line.y() + line.height() && i + 1 < layout->lineCount())
-            continue;
-        if (accuracy == Qt::ExactHit && !line.naturalTextRect().contains(at))
-            return -1;
-        return block.position() + line.xToCursor(at.x());
+        const QRectF shown = line.naturalTextRect();
+        if (shown.top() > at.y()) {
+            offset = std::min(offset, line.textStart());
+        } else if (shown.bottom() <= at.y()) {
+            offset = std::max(offset, line.textStart() + line.textLength());
+        } else {
+            onText = shown.left() <= at.x() && shown.right() >= at.x();
+            offset =
+                line.xToCursor(at.x(), exactly ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters);
+            break;
+        }
     }
-    return accuracy == Qt::ExactHit ? -1 : block.position();
+    if (exactly && !onText)
+        return -1;
+    return std::clamp(block.position() + offset, 0, last);
 }
 
 QSizeF LazyTextLayout::documentSize() const {
