@@ -94,15 +94,6 @@ qreal LazyTextLayout::ContentWidth() const {
     return page - edges.left - edges.right;
 }
 
-qreal LazyTextLayout::LineHeightOfFont() const {
-    QTextLayout probe(QStringLiteral(" "), document()->defaultFont());
-    probe.beginLayout();
-    QTextLine line = probe.createLine();
-    line.setLeadingIncluded(true);
-    probe.endLayout();
-    return line.height();
-}
-
 qreal LazyTextLayout::Top(int blockNumber) const {
     if (m_validTops == 0) {
         m_tops[0] = EdgesOf(document()).top;
@@ -294,25 +285,31 @@ void LazyTextLayout::Replace(int first, int before, int count) {
     const auto start = m_paragraphs.begin() + first;
     if (std::any_of(start, start + before, [this](const Paragraph& gone) { return gone.width >= m_width; }))
         m_widthValid = false;
-    m_paragraphs.insert(m_paragraphs.erase(start, start + before), static_cast<size_t>(count),
-                        Paragraph{m_newLineHeight, 0});
+    m_paragraphs.insert(m_paragraphs.erase(start, start + before), static_cast<size_t>(count), Paragraph{});
     m_tops.resize(m_paragraphs.size() + 1);
     m_validTops = std::min(m_validTops, static_cast<size_t>(first));
 }
 
+// The paragraphs of the change but the longest count one line as high as its first.
 void LazyTextLayout::LayOutLongest(int first, int count) {
     QTextBlock longest;
     QTextBlock block = document()->findBlockByNumber(first);
     for (int i = 0; i < count && block.isValid(); ++i, block = block.next())
         if (!longest.isValid() || block.length() > longest.length())
             longest = block;
-    if (longest.isValid())
-        LayOut(longest);
+    if (!longest.isValid())
+        return;
+    LayOut(longest);
+    const qreal line = longest.layout()->lineAt(0).height();
+    const int laidOut = longest.blockNumber();
+    for (int number = first; number < first + count; ++number)
+        if (number != laidOut)
+            m_paragraphs[static_cast<size_t>(number)].height = line;
+    m_validTops = std::min(m_validTops, static_cast<size_t>(first));
 }
 
 void LazyTextLayout::documentChanged(int from, int, int charsAdded) {
     QTextDocument* text = document();
-    m_newLineHeight = LineHeightOfFont();
     QTextBlock first = text->findBlock(from);
     QTextBlock last = text->findBlock(from + charsAdded);
     if (!first.isValid())

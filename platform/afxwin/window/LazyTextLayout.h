@@ -1,11 +1,11 @@
 // The layout of the text edits' documents. Qt's own document layout lays out every paragraph a
 // change touches at once, so that a log view inserting thousands of lines pays for all of them;
 // this one lays out a large change's paragraphs only once they are shown or asked for, and a
-// small change's, and any change of a text that wraps, at once, so that their sizes are exact. A
-// paragraph not laid out yet counts one line of the document's font; of a large change only the
-// longest paragraph is laid out at once, which gives the text's width. The geometry is
-// that of Qt's layout for what the edits hold: document margin, paragraph margins, indents,
-// alignment, tabs, and the selections and the caret of the paint context.
+// small change's, and any change of a text that wraps, at once, so that their sizes are exact.
+// Of a large change the longest paragraph is laid out at once, which gives the text's width,
+// and each of the others counts one line as high as that paragraph's first until it is laid
+// out. The geometry is that of Qt's layout for what the edits hold: document margin, paragraph
+// margins, indents, alignment, tabs, and the selections and the caret of the paint context.
 #pragma once
 
 #include <QAbstractTextDocumentLayout>
@@ -52,7 +52,6 @@ private:
     int BlockAt(qreal y) const;
     qreal ContentWidth() const;
     qreal ContentLeft() const;
-    qreal LineHeightOfFont() const;
     // Tells the edit of a changed size once the current paint or query is over.
     void SizeMayHaveChanged() const;
     void ReportSize();
@@ -63,7 +62,6 @@ private:
     mutable qreal m_width = 0;                   // of the widest paragraph
     mutable bool m_widthValid = true;
     mutable bool m_sizeReportDue = false;
-    qreal m_newLineHeight = 0;
     QSizeF m_reportedSize;
 };
 

@@ -127,6 +127,17 @@ TEST(LazyTextLayout, DrawsMeasuresAndHitsAsQtsOwnLayout) {
              edit.resize(150, 200);
          }},
         {"emptied", false, LogLines(3000), [](QTextEdit& edit) { edit.clear(); }},
+        {"in a font of its own, the document's font changed", false, LogLines(3000),
+         [](QTextEdit& edit) {
+             QTextCursor all(edit.document());
+             all.select(QTextCursor::Document);
+             QTextCharFormat large;
+             large.setFontPointSize(15);
+             all.mergeCharFormat(large);
+             QFont font = edit.document()->defaultFont();
+             font.setPointSize(7);
+             edit.document()->setDefaultFont(font);
+         }},
     };
     for (const LayoutCase& c : cases) {
         Twins twins(c.wraps);
