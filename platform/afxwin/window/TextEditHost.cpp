@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <algorithm>
 #include <cstring>
 
 namespace afxwin {
@@ -69,6 +70,25 @@ TextEditHost::TextEditHost(WindowRecord& record, HostedTextEdit* edit, int break
     QObject::connect(edit, &QTextEdit::textChanged, this, [this] {
         if (!m_quiet)
             OnTextChanged();
+    });
+    QObject::connect(edit->document(), &QTextDocument::contentsChange, this,
+                     [this](int from, int, int added) { NoteInserted(from, added); });
+}
+
+void TextEditHost::NoteInserted(int from, int added) {
+    const QTextDocument* document = m_edit->document();
+    if (document->isEmpty()) {
+        m_unevenText = false;
+        return;
+    }
+    if (m_unevenText || added <= 0)
+        return;
+    QTextCursor inserted(m_edit->document());
+    inserted.setPosition(std::min(from, document->characterCount() - 1));
+    inserted.setPosition(std::min(from + added, document->characterCount() - 1), QTextCursor::KeepAnchor);
+    const QString text = inserted.selectedText();
+    m_unevenText = std::any_of(text.begin(), text.end(), [](QChar character) {
+        return character == QChar::LineSeparator || character.isSurrogate();
     });
 }
 
@@ -387,8 +407,12 @@ CString TextEditHost::Text() const {
 }
 
 // As Text() counts: a CR before each line break, one code-page byte for each UTF-16 unit but one
-// for a surrogate pair. A log view asks after each insert; the text itself need not be made.
+// for a surrogate pair. A log view asks after each insert; unless the text holds line separators
+// or surrogates, its paragraphs give the count without the text being made.
 long TextEditHost::WindowTextLength() const {
+    const QTextDocument* document = m_edit->document();
+    if (!m_unevenText)
+        return static_cast<long>(document->characterCount() - 1) + (document->blockCount() - 1);
     const QString text = m_edit->toPlainText();
     long length = static_cast<long>(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
