@@ -8,7 +8,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
-#include "app/ui/dialogs/CVARDOADFactorCalcDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOADFactorCalcDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"

@@ -13,7 +13,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dataviews/CVARDOExportFile.h"
 #include "app/ui/framework/CVARDOExportText.h"
-#include "app/ui/dialogs/CVARDOExportNetworkFormatDlg.h"
+#include "app/ui/dialogs/programs/CVARDOExportNetworkFormatDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 

@@ -5,7 +5,7 @@
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOADFactorCalcDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOADFactorCalcDlg.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"

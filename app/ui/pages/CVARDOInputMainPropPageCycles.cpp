@@ -10,8 +10,8 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOCommandReferencesDlg.h"
-#include "app/ui/dialogs/CVARDOGroupChoiceDlg.h"
+#include "app/ui/dialogs/programs/CVARDOCommandReferencesDlg.h"
+#include "app/ui/dialogs/programs/CVARDOGroupChoiceDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 
 #include <initializer_list>

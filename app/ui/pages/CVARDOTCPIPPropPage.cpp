@@ -4,7 +4,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOTcpIpHelpDlg.h"
+#include "app/ui/dialogs/connection/CVARDOTcpIpHelpDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/SplitIPAddress.h"

@@ -4,7 +4,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOTelephonTargetsHelpDlg.h"
+#include "app/ui/dialogs/connection/CVARDOTelephonTargetsHelpDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/PageTextFields.h"

@@ -8,7 +8,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
+#include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDODrawTableItem.h"
 #include "zukcommon/CDateTime.h"

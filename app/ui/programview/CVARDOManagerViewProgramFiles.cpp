@@ -15,7 +15,7 @@
 #include "app/records/CVARDOAppInfo.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/dialogs/CVARDOProgramListDlg.h"
+#include "app/ui/dialogs/programs/CVARDOProgramListDlg.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComBSTR.h"

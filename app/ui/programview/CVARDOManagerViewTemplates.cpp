@@ -19,7 +19,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
+#include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"

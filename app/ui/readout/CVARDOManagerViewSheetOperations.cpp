@@ -7,7 +7,7 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
+#include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/Resource.h"
 #include "app/ui/readout/SheetPlacement.h"

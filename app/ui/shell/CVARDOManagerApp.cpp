@@ -14,7 +14,7 @@
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/records/CVARDOModelSettings.h"
-#include "app/ui/dialogs/CVARDOAboutDlg.h"
+#include "app/ui/dialogs/workspace/CVARDOAboutDlg.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDOManagerView.h"

@@ -10,7 +10,7 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOSearchTroviBoxDlg.h"
+#include "app/ui/dialogs/connection/CVARDOSearchTroviBoxDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"

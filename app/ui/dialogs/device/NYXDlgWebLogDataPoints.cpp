@@ -16,7 +16,7 @@
 #include "app/sidefiles/CRSSFeedConfigCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
+#include "app/ui/dialogs/buses/CVARDOChoiceChannelDlg.h"
 #include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
