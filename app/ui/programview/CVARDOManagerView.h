@@ -18,6 +18,8 @@
 #include "app/ui/programview/CVARDOZoomView.h"
 #include "app/ui/programview/SheetGeometry.h"
 #include "app/ui/readout/CVARDOClipRect.h"
+#include "app/ui/readout/CVARDOReadoutUnit.h"
+#include "app/ui/readout/IVARDOReadoutHost.h"
 #include "com/CComPtr.h"
 #include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -29,8 +31,6 @@
 #include <vector>
 
 class CCmdUI;
-class CVARDOErrorState;
-struct INYXErrorMessageBehaviour;
 class CMainFrame;
 class CVARDOManagerApp;
 class CVARDOAppInfo;
@@ -39,9 +39,7 @@ class CVARDOInstruction;
 class CVARDOData;
 class CVARDOTableFormView;
 class NYXVardoGlobalData;
-class CVARDOCalibrationCollection;
 class CVARDOCommandsTemplateDlg;
-class CVARDOConfigurationCollection;
 class CVARDOChannel;
 class CVARDODayTimerValueConfig;
 class CVARDODrawInputTableItem;
@@ -63,7 +61,7 @@ class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
-class CVARDOManagerView : public CVARDOZoomView, public CVARDOTableIdRenumbering {
+class CVARDOManagerView : public CVARDOZoomView, public CVARDOTableIdRenumbering, public IVARDOReadoutHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
@@ -75,12 +73,12 @@ public:
     virtual void LoadStringFromDLL(CString& text, HINSTANCE* module, UINT* id);
 
     // The connected device; an empty holder means none.
-    virtual Device GetConnectedTroviBox();
+    Device GetConnectedTroviBox() override;
     virtual void SetConnectedTroviBox(Device device);
     // What the document says of its connection; FALSE without a document.
-    virtual BOOL IsDeviceConnected();
+    BOOL IsDeviceConnected() override;
     // The same as ConnectedDeviceFirmwareTextContains.
-    virtual bool HasDeviceFeature(const CString& letters) { return ConnectedDeviceFirmwareTextContains(letters); }
+    bool HasDeviceFeature(const CString& letters) override { return ConnectedDeviceFirmwareTextContains(letters); }
     // The firmware number and the two further numbers read from the connected device, back to 0.
     virtual void ResetConnectedDeviceValues();
 
@@ -231,7 +229,7 @@ public:
 
     // ---- Access (CVARDOManagerViewReadoutAccess.cpp): a new reference to the document's
     // connection, null (logged) without a connected device or a document.
-    CComPtr<IVardoConnection> checkConnection();
+    CComPtr<IVardoConnection> checkConnection() override;
 
     // ---- The read-out driver (CVARDOManagerViewReadoutDriver.cpp). After a failure the view
     // shows the device model's programs again and the user is told what could not be read.
@@ -316,7 +314,7 @@ public:
     static bool CopyMessageOnCondInstruction(const InstructionSource& source, const KindTexts& texts);
     static bool CopySendDataInstruction(const InstructionSource& source, const KindTexts& texts);
 
-    // ---- Communication settings (CVARDOManagerViewCommSettingsReadout.cpp).
+    // ---- Communication settings (CVARDOCommSettingsReadout).
     BOOL GetFromConnectedDeviceIPSettings();
     BOOL GetFromConnectedTroviBoxRouterSettings();
     BOOL GetFromConnectedDeviceEmailTargets();
@@ -324,28 +322,25 @@ public:
     BOOL GetFromConnectedTroviBoxTelephoneTargets();
     BOOL GetFromConnectedDeviceRssFeedCollection();
 
-    // ---- Time and modem settings (CVARDOManagerViewTimeModemReadout.cpp).
+    // ---- Time and modem settings (CVARDOTimeModemReadout).
     BOOL GetFromConnectedDeviceServerTime();
     BOOL GetFromConnectedTroviBoxTime();
     BOOL GetFromConnectedTroviBoxModemSettings();
 
-    // ---- Device information (CVARDOManagerViewDeviceInfoReadout.cpp).
+    // ---- Device information (CVARDODeviceInfoReadout).
     BOOL GetFromConnectedDeviceInfoSettings();
 
-    // ---- Counter, sensor and analog calibration (CVARDOManagerViewCalibrationReadout.cpp).
+    // ---- Counter, sensor and analog calibration (CVARDOCalibrationReadout).
     BOOL GetFromConnectedDeviceAllCounterFactorsUnitsTarifs();
-    BOOL GetFromConnectedDeviceAllCLBusObisKz();
+    BOOL GetFromConnectedDeviceAllCLBusObisKz() override;
     BOOL GetFromConnectedDeviceAllCounterValuesUnits();
     BOOL GetFromConnectedDeviceAllTempSensorOffsets();
     BOOL GetFromConnectedDeviceADSettings();
     BOOL GetFromConnectedDeviceADConversions();
 
-    // ---- Network variables and error behaviour (CVARDOManagerViewNetworkErrorReadout.cpp).
+    // ---- Network variables and error behaviour (CVARDONetworkErrorReadout).
     virtual BOOL GetFromConnectedDeviceNetworkVariables();
     BOOL GetFromConnectedDeviceErrorState();
-    // The retry counts, cycle errors, messages per day and message targets of the device's
-    // error-message behaviour into the record; a group the device did not give stays as it was.
-    static void StoreErrorBehaviourGroups(INYXErrorMessageBehaviour& behaviour, CVARDOErrorState& state);
 
     // ---- Flash data (CVARDOManagerViewFlashReadout.cpp, series in CVARDOManagerViewFlashSeries.cpp).
     // The channels and series of the connected device replace its own only when the read has
@@ -496,7 +491,7 @@ public:
     // The program's message dialog asking string `nTextId` with "Ja" and "Nein"; TRUE for "Ja".
     static BOOL AskYesNo(UINT nTextId);
     // The workspace document: the view's own, else the running application's.
-    CVARDOManagerDoc* GetManagerDocument();
+    CVARDOManagerDoc* GetManagerDocument() override;
 
     // Instruction placement.
     // The unit a new entry of command type `strType` starts with ("NN" for the types without one).
@@ -665,7 +660,7 @@ public:
     // document refuses it.
     CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ);
 
-    // ---- Firmware versions and the router walk (app/ui/readout/CVARDOManagerViewFirmware.cpp).
+    // ---- Firmware versions and the router walk (CVARDOFirmwareReadout).
     // Removes from the zero-terminated `text`, in place, every character not in `set`; null
     // stays null.
     static char* StripToCharSet(char* text, const char* set);
@@ -719,7 +714,7 @@ public:
     // field-bus and LON commands. Touches no connection.
     virtual BOOL CreateActiveAndFlashProgramChannelsFromConnectedDevice();
 
-    // ---- Device states and tables (app/ui/readout/CVARDOManagerViewDeviceStates.cpp), through
+    // ---- Device states and tables (CVARDODeviceStatesReadout), through
     // the document stored by the firmware read-out. From firmware 2021 on the states come as
     // lists; a read that fails leaves the record as it was.
     virtual BOOL GetRelaysStateFromConnectedDevice();
@@ -742,8 +737,8 @@ public:
     // Read once per device record (ids 65100 + position, only named ones); an empty map when
     // they cannot be read, and the next call asks again.
     const CVARDOTroviBox::ConstantsCache& GetConnectedDeviceGlobalVariableNames();
-    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName, CString& programId,
-                                                                   CString& name);
+    BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName, CString& programId,
+                                                           CString& name) override;
     // `name` left as it was without a connected device or global timer record.
     virtual BOOL GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name);
     virtual BOOL GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, CStringArray& ids);
@@ -802,7 +797,7 @@ public:
     // first; the device renamed after the host name (letter case aside, marking the workspace
     // modified) and its node replaced in the project tree. FALSE, changing nothing, without a
     // device, an information object or a TCP/IP record, or when a value cannot be read.
-    virtual BOOL SetTroviboxDeviceInfo(Device device, IDeviceInfo* info);
+    BOOL SetTroviboxDeviceInfo(Device device, IDeviceInfo* info) override;
     // Codes as the server's instruction objects report them into the model's names and texts;
     // empty for an unknown code, except the transport layer ("DEF_FIELD1") and the parity
     // ("None[N]"). The transport layer comes as 0 to 2 or as '0' to '2'.
@@ -1011,16 +1006,6 @@ protected:
     // in the device, and the sheets removed.
     BOOL WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed, const char* prioritiesFailed,
                                            const CString& firstName);
-    // The version read-outs' start: a connected device, the document stored for the read-outs
-    // after them, and its connection; none after the log line of the missing one.
-    CComPtr<IVardoConnection> StoreDocumentConnection(const CString& prefix);
-    // The stored document's connection; none after `noDocument` or `noConnection` (after
-    // `prefix`).
-    CComPtr<IVardoConnection> StoredDocumentConnection(const CString& prefix, const char* noDocument,
-                                                       const char* noConnection);
-    // One sub-device's step of the router walk, and its read once routed to it.
-    BOOL UpdateSubDeviceNetworkProperty(IVardoConnection& connection, Device subDevice);
-    BOOL ReadRoutedSubDevice(IVardoConnection& connection, Device subDevice);
     // Creates `set` and fills it from the entry boxes; a non-empty `mac` goes into every box and
     // entry first.
     BOOL FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, CComPtr<IWorkingTableSet>& set, const CString& mac);
@@ -1107,29 +1092,11 @@ protected:
                                  std::unique_ptr<CVARDOData>& series, double date);
     // The finished read's channels and series replace the device's own.
     BOOL HandFlashChannelsToDevice(FlashRead& read);
-    // Logs "CVARDOManagerView::<operation> - <text>" at level 3 and gives FALSE.
-    static BOOL ReadoutFailure(const char* operation, const char* text);
-    // The connected device's record collections; null without a device.
-    CVARDOConfigurationCollection* ConnectedConfiguration();
-    CVARDOCalibrationCollection* ConnectedCalibration();
-    // The frame of a read-out step: the connected check first when `connectedFirst` (logging
-    // "Invalid connection"), the wait cursor, the connection (FALSE without one, after
-    // `noConnection` when it is given), then `read`; an exception logs the step's line.
-    struct StepFrame {
-        const char* step;
-        bool connectedFirst;
-        const char* noConnection;
-    };
-    BOOL RunReadoutStep(const StepFrame& frame, const std::function<BOOL(IVardoConnection&)>& read);
-    // `read` of the record when there is one, else FALSE after `missing`.
-    template <class Record, class Read>
-    static BOOL WithRecord(const char* step, Record* record, const char* missing, Read&& read) {
-        return record != nullptr ? read(*record) : ReadoutFailure(step, missing);
-    }
+    // What the record read-outs write into: the connected device and its numbers as the view
+    // keeps them.
+    CVARDOReadoutUnit ReadoutUnit();
     // The view's main frame, else the running application's; null without one.
     CMainFrame* ReadoutFrame();
-    // The unit text of a device unit code, through `connection`.
-    static CString UnitText(IVardoConnection& connection, BYTE code);
 
     // Program sheets and tabs: command 32811 adds a program, command 33676 prints the current one.
     void OnInsertNewProgram();

@@ -3,6 +3,8 @@
 
 #include "app/core/Vocabulary.h"
 
+#include <cstring>
+
 CString CVARDOManagerView::GetOperatorText(char op) {
     // The calculator's operator rows begin their display pattern with the operator character.
     for (const vardo::VocabularyRow& row : vardo::CalcOperators())
@@ -29,4 +31,16 @@ CString CVARDOManagerView::GetBracketHexText(char c) {
     if (c == '[')
         return "5B";
     return CString();
+}
+
+char* CVARDOManagerView::StripToCharSet(char* text, const char* set) {
+    if (text == nullptr || set == nullptr)
+        return text;
+    char* kept = text;
+    for (const char* next = text; *next != '\0'; ++next) {
+        if (std::strchr(set, *next) != nullptr)
+            *kept++ = *next;
+    }
+    *kept = '\0';
+    return text;
 }

@@ -12,6 +12,7 @@
 #include "app/model/CVARDOIO24CounterCollection.h"
 #include "app/model/CVARDOIO24StateData.h"
 #include "app/model/CVARDOMBusData.h"
+#include "app/ui/readout/CVARDOReadoutStep.h"
 #include "app/ui/readout/FlashHumidityValues.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -250,7 +251,7 @@ BOOL CVARDOManagerView::VE24CounterSubChannels(FlashRead& read, IWorkingTableEnt
         if (active[counter] != 1)
             continue;
         channel.AddSubChannel(NewSubChannel(read.deviceId, entryId, counter, names[counter],
-                                            UnitText(*read.connection, static_cast<BYTE>(units[counter])), counter));
+                                            CVARDOReadoutStep::UnitText(*read.connection, static_cast<BYTE>(units[counter])), counter));
         if (!PumpFlashRead(read))
             return FALSE;
     }

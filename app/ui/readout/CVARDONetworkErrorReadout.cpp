@@ -1,7 +1,7 @@
 // The connected device's network variables and its error and alarm behaviour read into the
 // model. The variables are named after the program entries that produce them, so they are read
 // after the programs.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDONetworkErrorReadout.h"
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
@@ -33,77 +33,22 @@ std::uint16_t RelayWord(const VARIANT& value) {
     return static_cast<std::uint16_t>(value.lVal & 0xFFFF);
 }
 
-// A group of the behaviour object: an array of at least `count` integers, else nothing.
-bool BehaviourGroup(INYXErrorMessageBehaviour& behaviour, HRESULT (INYXErrorMessageBehaviour::*getter)(VARIANT*),
-                    int count, zuk::CIntArray& values) {
-    CComVariant group;
-    com::ThrowIfFailed((behaviour.*getter)(&group));
-    SAFEARRAY* array = (group.vt & VT_ARRAY) != 0 ? group.parray : nullptr;
-    return array != nullptr && zuk::CVariantUtilities::CIntArrayFromSafeArray(values, array) &&
-           values.GetSize() >= count;
-}
-
-template <class Setter>
-void StoreBehaviourGroup(CVARDOErrorState& state, const zuk::CIntArray& values, const Setter* setters, int count) {
-    for (int index = 0; index < count; ++index)
-        (state.*setters[index])(values[index]);
-}
-
-void StoreTargetBits(CVARDOErrorState& state, int bits, void (CVARDOErrorState::*const* setters)(bool)) {
-    for (int bit = 0; bit < 3; ++bit)
-        (state.*setters[bit])(((bits >> bit) & 1) != 0);
-}
-
 } // namespace
 
-// A group that is not such an array, or is shorter, stays as it was.
-void CVARDOManagerView::StoreErrorBehaviourGroups(INYXErrorMessageBehaviour& behaviour, CVARDOErrorState& state) {
-    using IntSetter = void (CVARDOErrorState::*)(int);
-    constexpr IntSetter kRetries[] = {&CVARDOErrorState::SetMBusRetries,     &CVARDOErrorState::SetModBusRetries,
-                                      &CVARDOErrorState::SetFieldbusRetries, &CVARDOErrorState::SetLONRetries,
-                                      &CVARDOErrorState::SetWirelessRetries, &CVARDOErrorState::SetElseRetries};
-    constexpr IntSetter kCycles[] = {
-        &CVARDOErrorState::SetMBusCycleErrors,     &CVARDOErrorState::SetModbusCycleErrors,
-        &CVARDOErrorState::SetFieldbusCycleErrors, &CVARDOErrorState::SetLONCycleErrors,
-        &CVARDOErrorState::SetWirelessCycleErrors, &CVARDOErrorState::SetElsebusCycleErrors};
-    constexpr IntSetter kPerDay[] = {&CVARDOErrorState::SetHardwareMsgsPDay, &CVARDOErrorState::SetCommonMsgsPDay,
-                                     &CVARDOErrorState::SetAllBusMsgsPDay, &CVARDOErrorState::SetWarningMsgsPDay,
-                                     &CVARDOErrorState::SetAliveMsgsPDay};
-    using BoolSetter = void (CVARDOErrorState::*)(bool);
-    constexpr BoolSetter kEmail[] = {&CVARDOErrorState::SetCheckEmail1, &CVARDOErrorState::SetCheckEmail2,
-                                     &CVARDOErrorState::SetCheckEmail3};
-    constexpr BoolSetter kTcpIp[] = {&CVARDOErrorState::SetCheckTcpIp1, &CVARDOErrorState::SetCheckTcpIp2,
-                                     &CVARDOErrorState::SetCheckTcpIp3};
-    constexpr BoolSetter kModem[] = {&CVARDOErrorState::SetCheckModem1, &CVARDOErrorState::SetCheckModem2,
-                                     &CVARDOErrorState::SetCheckModem3};
-    zuk::CIntArray values;
-    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_BusRetries, 6, values))
-        StoreBehaviourGroup(state, values, kRetries, 6);
-    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_BusCyclesUnitilError, 6, values))
-        StoreBehaviourGroup(state, values, kCycles, 6);
-    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_MessagesPerDay, 5, values))
-        StoreBehaviourGroup(state, values, kPerDay, 5);
-    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_MessageTargets, 3, values)) {
-        StoreTargetBits(state, values[0], kEmail);
-        StoreTargetBits(state, values[1], kTcpIp);
-        StoreTargetBits(state, values[2], kModem);
-    }
-}
-
-BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
+BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceNetworkVariables() {
     constexpr const char* kStep = "GetFromConnectedDeviceNetworkVariables";
-    CVARDOManagerDoc* document = GetManagerDocument();
-    if (document == nullptr || !IsDeviceConnected())
+    CVARDOManagerDoc* document = m_host.GetManagerDocument();
+    if (document == nullptr || !m_host.IsDeviceConnected())
         return ReadoutFailure(kStep, "Invalid connection");
     return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceNetworkVariables", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
+        CComPtr<IVardoConnection> connection = m_host.checkConnection();
         if (!connection)
             return FALSE;
-        GetFromConnectedDeviceAllCLBusObisKz();
+        m_host.GetFromConnectedDeviceAllCLBusObisKz();
         CComPtr<INetworkVariables> variables = document->ReadNetworkVariables();
         if (!variables)
             return ReadoutFailure(kStep, "Failed to read network variable");
-        CVARDONetworkVariableCollection* collection = m_connectedDevice->GetNetworkVariableCollection();
+        CVARDONetworkVariableCollection* collection = m_unit.device->GetNetworkVariableCollection();
         if (collection == nullptr)
             return ReadoutFailure(kStep, "Failed to get network variable collection from device");
         collection->RemoveAllVariables();
@@ -126,7 +71,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
             CString idText;
             idText.Format("%i", static_cast<int>(id.lVal));
             CString parentId, parentName, name;
-            GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);
+            m_host.GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);
             CString indexText;
             indexText.Format("%i", static_cast<int>(index + 1));
             auto variable = std::make_unique<CVARDONetworkVariable>();
@@ -147,7 +92,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
+BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceErrorState() {
     constexpr const char* kStep = "GetFromConnectedDeviceErrorState";
     return RunReadoutStep({kStep, true, "Invalid connection"}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
@@ -155,7 +100,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
         if (state == nullptr)
             return ReadoutFailure(kStep, "Invalid error state");
         CComVariant relay1, duration1, relay2, duration2;
-        if (m_nFirmwareVersion < kFirmwareErrorBehaviour) {
+        if (m_unit.firmware < kFirmwareErrorBehaviour) {
             CComVariant result;
             com::ThrowIfFailed(connection.GetStatusOut(&relay1, &duration1, &relay2, &duration2, &result));
             if (!CVARDOVariant().ToBool(result))
@@ -169,7 +114,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
             com::ThrowIfFailed(behaviour->get_R2(&relay2));
             com::ThrowIfFailed(behaviour->get_Duration1(&duration1));
             com::ThrowIfFailed(behaviour->get_Duration2(&duration2));
-            StoreErrorBehaviourGroups(*behaviour, *state);
+            state->TakeBehaviourGroups(*behaviour);
         }
         const std::uint16_t word1 = RelayWord(relay1);
         const std::uint16_t word2 = RelayWord(relay2);

@@ -1,0 +1,32 @@
+// What a device read-out asks of the view that holds the connected device: the device, its
+// connection and the document, and the read-outs it runs first. The program view implements it,
+// so that the read-outs need not know the view.
+#pragma once
+
+#include "afx/CString.h"
+#include "app/core/NYXAutoRelease.h"
+#include "app/model/CVARDOTroviBox.h"
+#include "com/CComPtr.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
+
+class CVARDOManagerDoc;
+
+class IVARDOReadoutHost {
+public:
+    virtual NYXAutoRelease<CVARDOTroviBox> GetConnectedTroviBox() = 0;
+    virtual BOOL IsDeviceConnected() = 0;
+    // A new reference to the document's connection; null (logged) without a connected device
+    // or a document.
+    virtual CComPtr<IVardoConnection> checkConnection() = 0;
+    // The view's own document, else the running application's.
+    virtual CVARDOManagerDoc* GetManagerDocument() = 0;
+    virtual bool HasDeviceFeature(const CString& letters) = 0;
+    virtual BOOL GetFromConnectedDeviceAllCLBusObisKz() = 0;
+    // The network identity `info` reports into `device`'s TCP/IP record.
+    virtual BOOL SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> device, IDeviceInfo* info) = 0;
+    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName,
+                                                                   CString& programId, CString& name) = 0;
+
+protected:
+    ~IVARDOReadoutHost() = default;
+};
