@@ -250,69 +250,15 @@ public:
     virtual BOOL ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode);
     int m_nCommandsLeftOut = 0;
 
-    // ---- Instruction read-out (CVARDOManagerViewInstructionReadout.cpp, the kinds' copies in
-    // CVARDOManagerViewCalcReadout.cpp, CVARDOManagerViewSwitchReadout.cpp and
-    // CVARDOManagerViewMessageReadout.cpp): a new entry of `owner` whose instruction carries
-    // every setting of the device's; null (logged) when it cannot be read. The caller owns it.
+    // ---- Instruction read-out (CVARDOInstructionReadout): a new entry of `owner` whose
+    // instruction carries every setting of the device's; null (logged) when it cannot be read.
+    // The caller owns it.
     CVARDOWorkTableEntry* ReadWorkTableEntryFromDevice(CComPtr<IVardo>& root, CComPtr<IWorkingTableSet> table,
                                                        CComPtr<IWorkingTableEntry>& entry, CVARDOWorkTable* owner);
     static CString GetCalcDefFunctionFromVardoLibFunction(int function);
     // Both times as texts: a date timer's as dates, a weekly timer's as HH:MM:SS.
     static BOOL FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& start, const zuk::CDateTime& end,
                                  CString& startText, CString& endText);
-    // What a kind's copy reads from and writes into, and its three failure texts (no device
-    // interface, no model instruction of the kind's class, an exception).
-    struct InstructionSource {
-        IVardo* root;
-        IWorkingTableSet* table;
-        IWorkingTableEntry& device;
-        int type;
-        CVARDOWorkTableEntry& entry;
-    };
-    struct KindTexts {
-        const char* noInterface;
-        const char* noInstruction;
-        const char* exception;
-    };
-    static void LogInstructionFailure(const char* text);
-    static CComPtr<IUnknown> DeviceInstructionObject(const InstructionSource& source);
-    static CVARDOInstruction* ModelInstruction(const InstructionSource& source);
-    // The device instruction's interface of the kind; null after the kind's first text.
-    template <class Device>
-    static CComPtr<Device> DeviceInstructionOf(const InstructionSource& source, const KindTexts& texts) {
-        CComPtr<IUnknown> object = DeviceInstructionObject(source);
-        CComPtr<Device> device;
-        if (object)
-            object.QueryInterface(&device);
-        if (!device)
-            LogInstructionFailure(texts.noInterface);
-        return device;
-    }
-    // The new entry's instruction when it is of the kind's class; null after the second text.
-    template <class Model> static Model* ModelInstructionOf(const InstructionSource& source, const KindTexts& texts) {
-        Model* model = dynamic_cast<Model*>(ModelInstruction(source));
-        if (model == nullptr)
-            LogInstructionFailure(texts.noInstruction);
-        return model;
-    }
-    // The label of the entry a kind refers to by ID: its name, with " [unit]" when `withUnit`;
-    // empty for an ID outside 1 to 999 or one the device program does not hold.
-    static CString ReferencedLabel(IWorkingTableSet* table, long id, bool withUnit);
-    // The copies of the kinds, one per kind; false after their failure text.
-    static bool CopyStateInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyStateIntegrateInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyCalculatorInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyHeatColdMeterInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyPeakLoadInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyTimerInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopySwitchInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyVE24StateInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyVE24RelayInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyVE24AnalogInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyVE24CounterInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopySystemMonitoringInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyMessageOnCondInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopySendDataInstruction(const InstructionSource& source, const KindTexts& texts);
 
     // ---- Communication settings (CVARDOCommSettingsReadout).
     BOOL GetFromConnectedDeviceIPSettings();
@@ -687,25 +633,17 @@ public:
     // readers do not use it.
     // M-Bus meter read (10) and synchronisation telegram (101)
     // (app/ui/readout/CVARDOManagerViewMBusReaders.cpp).
-    virtual BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                      CVARDOWorkTableEntry** entry);
-    virtual BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                             CVARDOWorkTableEntry** entry);
+    BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
+    BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
     // Modbus RTU (11), Modbus TCP (12) and field bus (20) with their value lists
     // (app/ui/readout/CVARDOManagerViewModBusReaders.cpp).
-    virtual BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                        CVARDOWorkTableEntry** entry);
-    virtual BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                           CVARDOWorkTableEntry** entry);
-    virtual BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                       CVARDOWorkTableEntry** entry);
+    BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
+    BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
+    BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
     // LON read (28) and multi-function timer (54); the timer's signal is named from
     // `deviceTable`, which may be null (app/ui/readout/CVARDOManagerViewLonTimerReaders.cpp).
-    virtual BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
-                                                        CVARDOWorkTableEntry* entry);
-    virtual BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
-                                                            IWorkingTableEntry* deviceEntry,
-                                                            CVARDOWorkTableEntry* entry);
+    BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry) override;
+    BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry) override;
 
     // ---- Channels of the commands the device logs
     // (app/ui/readout/CVARDOManagerViewChannels.cpp): the connected device's channel programs

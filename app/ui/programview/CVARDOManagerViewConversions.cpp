@@ -1,16 +1,12 @@
 // Conversions between device values and the texts of the program view and its editors.
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include "app/core/Vocabulary.h"
+#include "app/ui/readout/CVARDOInstructionReadout.h"
 
 #include <cstring>
 
 CString CVARDOManagerView::GetOperatorText(char op) {
-    // The calculator's operator rows begin their display pattern with the operator character.
-    for (const vardo::VocabularyRow& row : vardo::CalcOperators())
-        if (row.stringId != 0 && row.pattern != nullptr && row.pattern[0] == op)
-            return vardo::DisplayText(row);
-    return CString();
+    return CVARDOInstructionReadout::GetOperatorText(op);
 }
 
 CString CVARDOManagerView::FormatHex(unsigned value) {

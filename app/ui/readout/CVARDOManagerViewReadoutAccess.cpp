@@ -11,6 +11,7 @@
 #include "app/ui/readout/CVARDODeviceInfoReadout.h"
 #include "app/ui/readout/CVARDODeviceStatesReadout.h"
 #include "app/ui/readout/CVARDOFirmwareReadout.h"
+#include "app/ui/readout/CVARDOInstructionReadout.h"
 #include "app/ui/readout/CVARDONetworkErrorReadout.h"
 #include "app/ui/readout/CVARDOTimeModemReadout.h"
 
@@ -141,4 +142,20 @@ BOOL CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
 
 EN_ROUTE_LINE CVARDOManagerView::GetSubDeviceRouteLine(const CString& type) {
     return CVARDOFirmwareReadout::GetSubDeviceRouteLine(type);
+}
+
+CVARDOWorkTableEntry* CVARDOManagerView::ReadWorkTableEntryFromDevice(CComPtr<IVardo>& root,
+                                                                      CComPtr<IWorkingTableSet> table,
+                                                                      CComPtr<IWorkingTableEntry>& entry,
+                                                                      CVARDOWorkTable* owner) {
+    return CVARDOInstructionReadout(*this).ReadWorkTableEntryFromDevice(root, table, entry, owner);
+}
+
+CString CVARDOManagerView::GetCalcDefFunctionFromVardoLibFunction(int function) {
+    return CVARDOInstructionReadout::GetCalcDefFunctionFromVardoLibFunction(function);
+}
+
+BOOL CVARDOManagerView::FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& start, const zuk::CDateTime& end,
+                                         CString& startText, CString& endText) {
+    return CVARDOInstructionReadout::FormatTimerTimes(dateTimer, start, end, startText, endText);
 }

@@ -8,7 +8,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOInstructionReadout.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -127,9 +127,9 @@ private:
 
 } // namespace
 
-CVARDOProgramReadout::CVARDOProgramReadout(CVARDOManagerView& view, CVARDOWorkTableCollection& programs,
+CVARDOProgramReadout::CVARDOProgramReadout(IVARDOReadoutHost& host, CVARDOWorkTableCollection& programs,
                                            IWorkingTableSet& set, const CString& operation)
-    : m_view(view), m_programs(programs), m_set(set), m_operation(operation) {}
+    : m_host(host), m_programs(programs), m_set(set), m_operation(operation) {}
 
 void CVARDOProgramReadout::SetNames(const CStringArray& names, const zuk::CIntArray& priorities) {
     m_names.Copy(names);
@@ -321,7 +321,7 @@ int CVARDOProgramReadout::ReadCommand(CComPtr<IWorkingTableEntry>& command) {
         Log(6, "New position for entry: " + moved);
     }
     std::unique_ptr<CVARDOWorkTableEntry> entry(
-        m_view.ReadWorkTableEntryFromDevice(m_root, CComPtr<IWorkingTableSet>(&m_set), command, m_program));
+        CVARDOInstructionReadout(m_host).ReadWorkTableEntryFromDevice(m_root, CComPtr<IWorkingTableSet>(&m_set), command, m_program));
     if (!entry) {
         Failure("Failed to create program entry");
         return 0;

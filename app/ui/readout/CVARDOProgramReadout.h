@@ -14,14 +14,14 @@
 
 #include <functional>
 
-class CVARDOManagerView;
+class IVARDOReadoutHost;
 class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
 
 class CVARDOProgramReadout {
 public:
-    // `view` builds each entry with its instruction; `operation` begins every log line.
-    CVARDOProgramReadout(CVARDOManagerView& view, CVARDOWorkTableCollection& programs, IWorkingTableSet& set,
+    // Each entry is built with its instruction through `host`; `operation` begins every log line.
+    CVARDOProgramReadout(IVARDOReadoutHost& host, CVARDOWorkTableCollection& programs, IWorkingTableSet& set,
                          const CString& operation);
 
     void SetRoot(const CComPtr<IVardo>& root) { m_root = root; }
@@ -56,7 +56,7 @@ private:
     void Log(int level, const CString& text) const;
     BOOL Failure(const CString& text) const;
 
-    CVARDOManagerView& m_view;
+    IVARDOReadoutHost& m_host;
     CVARDOWorkTableCollection& m_programs;
     IWorkingTableSet& m_set;
     CString m_operation;

@@ -10,6 +10,7 @@
 #include "devicecom/typelib/VARDOinterface_i.h"
 
 class CVARDOManagerDoc;
+class CVARDOWorkTableEntry;
 
 class IVARDOReadoutHost {
 public:
@@ -26,6 +27,23 @@ public:
     virtual BOOL SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> device, IDeviceInfo* info) = 0;
     virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName,
                                                                    CString& programId, CString& name) = 0;
+    // The readers of the bus and timer commands, one per kind: the server's instruction object of
+    // `deviceEntry` copied into the model instruction of the new program entry.
+    virtual BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                      CVARDOWorkTableEntry** entry) = 0;
+    virtual BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                             CVARDOWorkTableEntry** entry) = 0;
+    virtual BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                        CVARDOWorkTableEntry** entry) = 0;
+    virtual BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                           CVARDOWorkTableEntry** entry) = 0;
+    virtual BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                       CVARDOWorkTableEntry** entry) = 0;
+    virtual BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
+                                                        CVARDOWorkTableEntry* entry) = 0;
+    virtual BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
+                                                            IWorkingTableEntry* deviceEntry,
+                                                            CVARDOWorkTableEntry* entry) = 0;
 
 protected:
     ~IVARDOReadoutHost() = default;
