@@ -632,16 +632,16 @@ public:
     // number gates what older devices lack. `root` names the value units; the LON and timer
     // readers do not use it.
     // M-Bus meter read (10) and synchronisation telegram (101)
-    // (app/ui/readout/CVARDOManagerViewMBusReaders.cpp).
+    // (CVARDOMBusReaders).
     BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
     BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
     // Modbus RTU (11), Modbus TCP (12) and field bus (20) with their value lists
-    // (app/ui/readout/CVARDOManagerViewModBusReaders.cpp).
+    // (CVARDOModBusReaders).
     BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
     BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
     BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
     // LON read (28) and multi-function timer (54); the timer's signal is named from
-    // `deviceTable`, which may be null (app/ui/readout/CVARDOManagerViewLonTimerReaders.cpp).
+    // `deviceTable`, which may be null (CVARDOLonTimerReaders).
     BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry) override;
     BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry) override;
 

@@ -2,6 +2,8 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/ui/readout/CVARDOInstructionReadout.h"
+#include "app/ui/readout/CVARDOMBusReaders.h"
+#include "app/ui/readout/CVARDOReadoutStep.h"
 
 #include <cstring>
 
@@ -10,11 +12,11 @@ CString CVARDOManagerView::GetOperatorText(char op) {
 }
 
 CString CVARDOManagerView::FormatHex(unsigned value) {
-    return m_conversions.IntToHexString(value);
+    return CVARDOReadoutStep::FormatIntAsHex(value);
 }
 
 CString CVARDOManagerView::FormatByteAsHex(int value) {
-    return FormatHex(static_cast<unsigned>(value) & 0xFFu);
+    return CVARDOReadoutStep::FormatByteAsHex(value);
 }
 
 BYTE CVARDOManagerView::HexTextToByte(CString text) {
@@ -22,11 +24,7 @@ BYTE CVARDOManagerView::HexTextToByte(CString text) {
 }
 
 CString CVARDOManagerView::GetBracketHexText(char c) {
-    if (c == '{')
-        return "7B";
-    if (c == '[')
-        return "5B";
-    return CString();
+    return CVARDOMBusReaders::GetBracketHexText(c);
 }
 
 char* CVARDOManagerView::StripToCharSet(char* text, const char* set) {

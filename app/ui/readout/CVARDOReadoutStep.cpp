@@ -1,6 +1,7 @@
 #include "app/ui/readout/CVARDOReadoutStep.h"
 
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOConversions.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
@@ -21,6 +22,14 @@ CString CVARDOReadoutStep::UnitText(IVardoConnection& connection, BYTE code) {
     CComBSTR unit;
     com::ThrowIfFailed(connection.GetUnit(unitCode, &unit));
     return CString(unit.m_str);
+}
+
+CString CVARDOReadoutStep::FormatIntAsHex(unsigned value) {
+    return CVARDOConversions().IntToHexString(value);
+}
+
+CString CVARDOReadoutStep::FormatByteAsHex(int value) {
+    return FormatIntAsHex(static_cast<unsigned>(value) & 0xFFu);
 }
 
 BOOL CVARDOReadoutStep::RunReadoutStep(const StepFrame& frame, const std::function<BOOL(IVardoConnection&)>& read) {

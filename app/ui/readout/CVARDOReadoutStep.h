@@ -22,6 +22,9 @@ public:
     static BOOL ReadoutFailure(const char* operation, const char* text);
     // The unit text of a device unit code, through `connection`.
     static CString UnitText(IVardoConnection& connection, BYTE code);
+    // "0x" and the lower-case hexadecimal digits of `value`, and of its low byte.
+    static CString FormatIntAsHex(unsigned value);
+    static CString FormatByteAsHex(int value);
 
 protected:
     // The frame of a read-out step: the connected check first when `connectedFirst` (logging

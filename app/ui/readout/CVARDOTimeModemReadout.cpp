@@ -59,7 +59,7 @@ BOOL CVARDOTimeModemReadout::GetFromConnectedDeviceServerTime() {
         zuk::CVariantUtilities::CStringArrayFromVariant(serverList, servers);
         zuk::CVariantUtilities::CStringArrayFromVariant(protocolList, protocols);
         time->SetTimeZone(sixth.lVal);
-        time->SetDisplayTimeZone(DisplayZoneFromBcd(m_conversions.IntToHexString(static_cast<unsigned>(seventh.bVal) & 0xFFu)));
+        time->SetDisplayTimeZone(DisplayZoneFromBcd(FormatByteAsHex(seventh.bVal)));
         time->SetSntpServers(serverList);
         time->SetSntpProtocols(protocolList);
         time->SetAutoCorrection(autoCorrection.uiVal != 0 ? TRUE : FALSE);

@@ -1,7 +1,6 @@
 // The connected device's clock, time synchronisation and modem settings read into its records.
 #pragma once
 
-#include "app/core/CVARDOConversions.h"
 #include "app/ui/readout/CVARDOReadoutStep.h"
 
 class CVARDOTimeModemReadout : public CVARDOReadoutStep {
@@ -11,7 +10,4 @@ public:
     BOOL GetFromConnectedDeviceServerTime();
     BOOL GetFromConnectedTroviBoxTime();
     BOOL GetFromConnectedTroviBoxModemSettings();
-
-private:
-    CVARDOConversions m_conversions;
 };
