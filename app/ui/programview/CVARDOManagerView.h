@@ -138,7 +138,7 @@ public:
     virtual void SaveBackup();
     virtual void StartSaveBackupTimer();
     // Removes every program, its tab and its drawing; FALSE when something could not go.
-    virtual BOOL RemoveAllProgramsFromView();
+    BOOL RemoveAllProgramsFromView() override;
     // Programs edited in the view and not sent to a unit would be replaced: the user is asked
     // first. FALSE: keep them, the replacing step does not run.
     virtual BOOL AskBeforeReplacingPrograms();
@@ -683,7 +683,7 @@ public:
     // 0 without a program collection.
     virtual int GetNextOverSramID();
 
-    // ---- Scans in the device (app/ui/readout/CVARDOManagerViewScans.cpp): the M-Bus scan, its
+    // ---- Scans in the device (CVARDODeviceScans): the M-Bus scan, its
     // automatic repetition, the ZAV gateway's heat-cost-allocator scan (a device without the
     // gateway refuses it) and the M-Bus search options (command 33854), which the dialog shows
     // in its range, 1 to 5 attempts and 100 to 2500 ms, and writes back on OK; a refusal is
@@ -699,7 +699,7 @@ public:
     virtual BOOL GetStateAutoMBusDeviceScan(int* state);
     void OnExtrasMbusscanoptionen();
 
-    // ---- Resetting the device (app/ui/readout/CVARDOManagerViewDeviceReset.cpp): 16 empty
+    // ---- Resetting the device (CVARDODeviceReset): 16 empty
     // program names (priorities 0 from firmware 1412 on), or one "Programm 1" first; the
     // measured data erased; the default calibration sent. What a step changed stays changed when
     // a later step fails.
@@ -937,13 +937,6 @@ protected:
         const char* noEntry;
         const char* noServerEntry;
     };
-    // The document's connection while a device is connected; none after "<operation> - Invalid
-    // connection" without one.
-    CComPtr<IVardoConnection> DeviceConnection(const char* operation);
-    // The program list reset and written with `firstName` at position 1 and 15 empty names, saved
-    // in the device, and the sheets removed.
-    BOOL WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed, const char* prioritiesFailed,
-                                           const CString& firstName);
     // Creates `set` and fills it from the entry boxes; a non-empty `mac` goes into every box and
     // entry first.
     BOOL FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, CComPtr<IWorkingTableSet>& set, const CString& mac);

@@ -5,10 +5,13 @@
 #include "afxwin/window/CWinThread.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/dialogs/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/readout/CVARDOCalibrationReadout.h"
 #include "app/ui/readout/CVARDOCommSettingsReadout.h"
+#include "app/ui/readout/CVARDODeviceScans.h"
 #include "app/ui/readout/CVARDODeviceInfoReadout.h"
+#include "app/ui/readout/CVARDODeviceReset.h"
 #include "app/ui/readout/CVARDODeviceStatesReadout.h"
 #include "app/ui/readout/CVARDOFirmwareReadout.h"
 #include "app/ui/readout/CVARDOInstructionReadout.h"
@@ -189,4 +192,52 @@ BOOL CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand(IVardo* reserved,
 
 BOOL CVARDOManagerView::ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry) {
     return CVARDOLonTimerReaders(*this, ReadoutUnit()).ReadMultiTimerInstructionFromDeviceCommand(reserved, deviceTable, deviceEntry, entry);
+}
+
+BOOL CVARDOManagerView::CreateReadMBusChannelFromFileDialog() {
+    return vardo::Guarded("CVARDOManagerView::CreateReadMBusChannelFromFileDialog", FALSE, [&]() -> BOOL {
+        if (m_pMBusReadChannelDlg && m_pMBusReadChannelDlg->m_hWnd != nullptr)
+            m_pMBusReadChannelDlg->DestroyWindow();
+        m_pMBusReadChannelDlg = std::make_unique<CVARDOMBusReadChannelDlg>(this);
+        if (!m_pMBusReadChannelDlg->Create(CVARDOMBusReadChannelDlg::IDD, nullptr))
+            return FALSE;
+        m_pMBusReadChannelDlg->ShowWindow(SW_SHOW);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::StartMBusDeviceScan() {
+    return CVARDODeviceScans(*this).StartMBusDeviceScan();
+}
+
+BOOL CVARDOManagerView::StartZUZDeviceScan() {
+    return CVARDODeviceScans(*this).StartZUZDeviceScan();
+}
+
+BOOL CVARDOManagerView::SetAutoMBusDeviceScan(int on) {
+    return CVARDODeviceScans(*this).SetAutoMBusDeviceScan(on);
+}
+
+BOOL CVARDOManagerView::GetStateAutoMBusDeviceScan(int* state) {
+    return CVARDODeviceScans(*this).GetStateAutoMBusDeviceScan(state);
+}
+
+void CVARDOManagerView::OnExtrasMbusscanoptionen() {
+    CVARDODeviceScans(*this).OnExtrasMbusscanoptionen();
+}
+
+BOOL CVARDOManagerView::SaveEmptyProgramListInConnectedDevice() {
+    return CVARDODeviceReset(*this, ReadoutUnit()).SaveEmptyProgramListInConnectedDevice();
+}
+
+BOOL CVARDOManagerView::CreateAndSaveEmptyFirstProgramInConnectedDevice() {
+    return CVARDODeviceReset(*this, ReadoutUnit()).CreateAndSaveEmptyFirstProgramInConnectedDevice();
+}
+
+BOOL CVARDOManagerView::RemoveAllMeasuredDataInDevice() {
+    return CVARDODeviceReset(*this, ReadoutUnit()).RemoveAllMeasuredDataInDevice();
+}
+
+BOOL CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice() {
+    return CVARDODeviceReset(*this, ReadoutUnit()).ResetCalibrationSettingsInConnectedDevice();
 }

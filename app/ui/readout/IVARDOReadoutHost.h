@@ -22,6 +22,8 @@ public:
     // The view's own document, else the running application's.
     virtual CVARDOManagerDoc* GetManagerDocument() = 0;
     virtual bool HasDeviceFeature(const CString& letters) = 0;
+    // Removes every program, its tab and its drawing; FALSE when something could not go.
+    virtual BOOL RemoveAllProgramsFromView() = 0;
     virtual BOOL GetFromConnectedDeviceAllCLBusObisKz() = 0;
     // The network identity `info` reports into `device`'s TCP/IP record.
     virtual BOOL SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> device, IDeviceInfo* info) = 0;
