@@ -15,6 +15,7 @@
 #include "app/programs/CVARDOTableIdRenumbering.h"
 #include "afxwin/controls/CImageList.h"
 #include "app/ui/controls/CVARDODropTargetContainer.h"
+#include "app/ui/framework/CVARDOCommandTypeColours.h"
 #include "app/ui/programview/CVARDOZoomView.h"
 #include "app/ui/programview/SheetGeometry.h"
 #include "app/ui/readout/CVARDOClipRect.h"
@@ -121,7 +122,7 @@ public:
     virtual int IsSelectedCell(CVARDODrawObject* object);
     virtual void Remove(CVARDODrawObject* object);
     virtual CVARDOAppInfo* GetApplicationInfo();
-    virtual CVARDOWorkTableCollection* GetWorkTableCollection();
+    CVARDOWorkTableCollection* GetWorkTableCollection() override;
 
     // What the main frame asks of the view. They do nothing until the program view's own work
     // fills each of them in, as its comment says.
@@ -285,7 +286,7 @@ public:
     BOOL GetFromConnectedDeviceADConversions();
 
     // ---- Network variables and error behaviour (CVARDONetworkErrorReadout).
-    virtual BOOL GetFromConnectedDeviceNetworkVariables();
+    BOOL GetFromConnectedDeviceNetworkVariables() override;
     BOOL GetFromConnectedDeviceErrorState();
 
     // ---- Flash data (CVARDOManagerViewFlashReadout.cpp, series in CVARDOManagerViewFlashSeries.cpp).
@@ -463,8 +464,12 @@ public:
     CString m_strDeviceTitle;
 
     // Command-type colours of channels, curves and list cells, and the text colour on them.
-    static COLORREF GetColorOfCommandType(const CString& strType);
-    static COLORREF GetTextColorOfCommandType(const CString& strType);
+    static COLORREF GetColorOfCommandType(const CString& strType) {
+        return CVARDOCommandTypeColours::GetColorOfCommandType(strType);
+    }
+    static COLORREF GetTextColorOfCommandType(const CString& strType) {
+        return CVARDOCommandTypeColours::GetTextColorOfCommandType(strType);
+    }
 
     // Text conversions shared by the read-out and the editors.
     static CString GetOperatorText(char op);
@@ -646,7 +651,7 @@ public:
     BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry) override;
 
     // ---- Channels of the commands the device logs
-    // (app/ui/readout/CVARDOManagerViewChannels.cpp): the connected device's channel programs
+    // (CVARDOChannelPrograms): the connected device's channel programs
     // rebuilt from its programs, one per program with a command both active and stored in flash,
     // one channel per such command in sheet order, sub-channels for the values of Modbus RTU,
     // field-bus and LON commands. Touches no connection.
@@ -664,7 +669,7 @@ public:
     // Only checks that the device's error-state record exists; no device traffic.
     virtual BOOL GetFromConnectedDeviceHardwareErrorMessageBehaviour();
 
-    // ---- Program names and name look-ups of ids (app/ui/readout/CVARDOManagerViewProgramNames.cpp).
+    // ---- Program names and name look-ups of ids (CVARDOIdNames).
     // Names, and from firmware 1412 on priorities, of the device's programs; both lists emptied
     // first.
     virtual BOOL GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware, CComPtr<IVardoConnection> connection,

@@ -3,6 +3,7 @@
 // error behaviour has its record. None of them shows a message.
 #include "app/ui/readout/CVARDODeviceStatesReadout.h"
 
+#include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"

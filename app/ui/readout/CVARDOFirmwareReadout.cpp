@@ -2,6 +2,7 @@
 // module's firmware versions reduced to their digits, and the network settings of the device and,
 // for a router, of every sub-device behind it.
 #include "app/ui/readout/CVARDOFirmwareReadout.h"
+#include "app/core/Guard.h"
 #include "app/ui/readout/CVARDOSavedRoute.h"
 
 #include "afxwin/window/MessageBox.h"

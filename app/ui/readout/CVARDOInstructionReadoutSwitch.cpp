@@ -1,10 +1,11 @@
 // The switching, timing and state kinds read from the device: digital state and state
 // integration, the timer with its intervals, the threshold switch and the VE24 module's states,
 // relay, analog input and counters.
-#include "app/core/NumberText.h"
 #include "app/ui/readout/CVARDOInstructionReadout.h"
 
+#include "app/core/CVARDOConversions.h"
 #include "app/core/CVARDOVariant.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOIO24AnalogInstruction.h"
 #include "app/model/instructions/CVARDOIO24CounterInstruction.h"

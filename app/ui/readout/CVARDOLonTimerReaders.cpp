@@ -2,6 +2,7 @@
 // table read into their model instructions.
 #include "app/ui/readout/CVARDOLonTimerReaders.h"
 
+#include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOLONBusInstruction.h"

@@ -3,6 +3,7 @@
 // model is touched, so a failure leaves the new instruction as it was created.
 #include "app/ui/readout/CVARDOMBusReaders.h"
 
+#include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOMBusPort.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"

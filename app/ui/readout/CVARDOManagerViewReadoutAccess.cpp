@@ -8,12 +8,14 @@
 #include "app/ui/dialogs/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/readout/CVARDOCalibrationReadout.h"
+#include "app/ui/readout/CVARDOChannelPrograms.h"
 #include "app/ui/readout/CVARDOCommSettingsReadout.h"
 #include "app/ui/readout/CVARDODeviceScans.h"
 #include "app/ui/readout/CVARDODeviceInfoReadout.h"
 #include "app/ui/readout/CVARDODeviceReset.h"
 #include "app/ui/readout/CVARDODeviceStatesReadout.h"
 #include "app/ui/readout/CVARDOFirmwareReadout.h"
+#include "app/ui/readout/CVARDOIdNames.h"
 #include "app/ui/readout/CVARDOInstructionReadout.h"
 #include "app/ui/readout/CVARDOLonTimerReaders.h"
 #include "app/ui/readout/CVARDOMBusReaders.h"
@@ -240,4 +242,41 @@ BOOL CVARDOManagerView::RemoveAllMeasuredDataInDevice() {
 
 BOOL CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice() {
     return CVARDODeviceReset(*this, ReadoutUnit()).ResetCalibrationSettingsInConnectedDevice();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware,
+                                                                         CComPtr<IVardoConnection> connection,
+                                                                         CStringArray& names,
+                                                                         zuk::CIntArray& priorities) {
+    return CVARDOIdNames(*this).GetFromConnectedDeviceProgramNamesWithPriorities(firmware, connection, names,
+                                                                                 priorities);
+}
+
+bool CVARDOManagerView::GetNameOfId(WORD id, CString& name) {
+    return CVARDOIdNames(*this).GetNameOfId(id, name);
+}
+
+const CVARDOTroviBox::ConstantsCache& CVARDOManagerView::GetConnectedDeviceGlobalVariableNames() {
+    return CVARDOIdNames(*this).GetConnectedDeviceGlobalVariableNames();
+}
+
+BOOL CVARDOManagerView::GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName,
+                                                                          CString& programId, CString& name) {
+    return CVARDOIdNames(*this).GetParentNameAndIdAndNameForNetworkVariableWithId(id, programName, programId, name);
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name) {
+    return CVARDOIdNames(*this).GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(id, name);
+}
+
+BOOL CVARDOManagerView::GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, CStringArray& ids) {
+    return CVARDOIdNames(*this).GetAllFieldCommandsIdsWithSameFirstFiveBits(id, ids);
+}
+
+int CVARDOManagerView::GetNextOverSramID() {
+    return CVARDOIdNames(*this).GetNextOverSramID();
+}
+
+BOOL CVARDOManagerView::CreateActiveAndFlashProgramChannelsFromConnectedDevice() {
+    return CVARDOChannelPrograms(*this).CreateActiveAndFlashProgramChannelsFromConnectedDevice();
 }

@@ -3,6 +3,7 @@
 // the model is touched; the value lists follow, their units named by the root object.
 #include "app/ui/readout/CVARDOModBusReaders.h"
 
+#include "app/core/Guard.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"

@@ -10,6 +10,7 @@
 #include "devicecom/typelib/VARDOinterface_i.h"
 
 class CVARDOManagerDoc;
+class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
 class IVARDOReadoutHost {
@@ -24,7 +25,10 @@ public:
     virtual bool HasDeviceFeature(const CString& letters) = 0;
     // Removes every program, its tab and its drawing; FALSE when something could not go.
     virtual BOOL RemoveAllProgramsFromView() = 0;
+    // The workspace's programs the view shows.
+    virtual CVARDOWorkTableCollection* GetWorkTableCollection() = 0;
     virtual BOOL GetFromConnectedDeviceAllCLBusObisKz() = 0;
+    virtual BOOL GetFromConnectedDeviceNetworkVariables() = 0;
     // The network identity `info` reports into `device`'s TCP/IP record.
     virtual BOOL SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> device, IDeviceInfo* info) = 0;
     virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName,

@@ -1,6 +1,4 @@
-// The fixed colours of the command types: the colour of a type's channels, curves and cells,
-// and the text colour drawn on it.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/CVARDOCommandTypeColours.h"
 
 namespace {
 
@@ -53,12 +51,12 @@ const CommandTypeColour* RowOfType(const CString& type) {
 
 } // namespace
 
-COLORREF CVARDOManagerView::GetColorOfCommandType(const CString& strType) {
+COLORREF CVARDOCommandTypeColours::GetColorOfCommandType(const CString& strType) {
     const CommandTypeColour* row = RowOfType(strType);
     return row != nullptr ? row->colour : RGB(0, 0, 0);
 }
 
-COLORREF CVARDOManagerView::GetTextColorOfCommandType(const CString& strType) {
+COLORREF CVARDOCommandTypeColours::GetTextColorOfCommandType(const CString& strType) {
     const CommandTypeColour* row = RowOfType(strType);
     return row != nullptr ? row->text : RGB(0, 0, 0);
 }
