@@ -151,7 +151,7 @@ public:
     // Lets waiting window messages through while m_bPumpMessages is set, and keeps the idle
     // time at zero meanwhile; FALSE when the application is to quit. PumpWaitingMessages is the
     // same.
-    virtual BOOL PeekAndPump();
+    BOOL PeekAndPump() override;
     BOOL PumpWaitingMessages() { return PeekAndPump(); }
     // The frame's stop of every pump, for the rest of the run.
     virtual BOOL StopPeekAndPump();
@@ -289,7 +289,7 @@ public:
     BOOL GetFromConnectedDeviceNetworkVariables() override;
     BOOL GetFromConnectedDeviceErrorState();
 
-    // ---- Flash data (CVARDOManagerViewFlashReadout.cpp, series in CVARDOManagerViewFlashSeries.cpp).
+    // ---- Flash data (CVARDOFlashReadout).
     // The channels and series of the connected device replace its own only when the read has
     // finished; ESC, a failure or a lost connection leave them as they were.
     virtual BOOL ReadFlashDataFromConnectedDevice();
@@ -672,8 +672,8 @@ public:
     // ---- Program names and name look-ups of ids (CVARDOIdNames).
     // Names, and from firmware 1412 on priorities, of the device's programs; both lists emptied
     // first.
-    virtual BOOL GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware, CComPtr<IVardoConnection> connection,
-                                                                  CStringArray& names, zuk::CIntArray& priorities);
+    BOOL GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware, CComPtr<IVardoConnection> connection,
+                                                          CStringArray& names, zuk::CIntArray& priorities) override;
     // The name of a command, global variable or network variable with the id, in that order,
     // then of the device's global variable names; `name` untouched when false.
     virtual bool GetNameOfId(WORD id, CString& name);
@@ -979,55 +979,6 @@ protected:
     BOOL CheckProgramReadout(const CComPtr<IVardoConnection>& connection, CString& mac);
     BOOL FinishProgramReadout();
 
-    // The flash read's steps (CVARDOManagerViewFlashReadout.cpp, CVARDOManagerViewFlashSeries.cpp).
-    // One read's own references, the channels it builds apart from the device, and the entries
-    // that log to flash in the order they were found.
-    struct FlashRead {
-        Device device;
-        CString deviceId;
-        CVARDOManagerDoc* document = nullptr;
-        CComPtr<IVardo> root;
-        CComPtr<IVardoConnection> connection;
-        CComPtr<IWorkingTableSet> set;
-        CComPtr<IDataSet> data;
-        CVARDOTableFormView* table = nullptr;
-        std::vector<std::unique_ptr<CVARDOProgram>> programs;
-        std::map<CString, CVARDOChannel*> channels;
-        std::vector<long> flashIds;
-        double start = 0;
-        double limit = 0;
-        bool connectionLost = false;
-    };
-    // 1 to go on, 0 when there is nothing to read, -1 on a failure.
-    int PrepareFlashRead(FlashRead& read);
-    // Pumps messages; false (logged once) when the view no longer shows the read's device over
-    // the read's connection.
-    bool PumpFlashRead(FlashRead& read);
-    BOOL BuildFlashChannels(FlashRead& read);
-    BOOL AddFlashChannel(FlashRead& read, IWorkingTableEntry& entry, CVARDOProgram& program, int z,
-                         NYXVardoGlobalData& globals);
-    BOOL BuildFlashSubChannels(FlashRead& read, IWorkingTableEntry& entry, CVARDOChannel& channel,
-                               const CString& typeName, long entryId);
-    BOOL VE24CounterSubChannels(FlashRead& read, IWorkingTableEntry& entry, CVARDOChannel& channel, long entryId);
-    // 1 when the data reach the present or the tries ran out, 0 after ESC, -1 on a failure.
-    int ReadFlashPasses(FlashRead& read);
-    BOOL WalkFlashRecords(FlashRead& read);
-    // The record's values appended to the entry's series, made for the first kept record.
-    BOOL AppendFlashRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                           std::unique_ptr<CVARDOData>& series);
-    BOOL AppendMBusRecord(FlashRead& read, IData& record, std::unique_ptr<CVARDOData>& series, double date);
-    BOOL AppendSBusRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                          std::unique_ptr<CVARDOData>& series, double date);
-    static BOOL AppendCLBusRecord(IWorkingTableEntry& entry, IData& record, std::unique_ptr<CVARDOData>& series,
-                                  double date, double start);
-    BOOL AppendFieldRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                           std::unique_ptr<CVARDOData>& series, double date);
-    static BOOL AppendPidRecord(IWorkingTableEntry& entry, IData& record, std::unique_ptr<CVARDOData>& series,
-                                double date, double start);
-    BOOL AppendVE24CounterRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                                 std::unique_ptr<CVARDOData>& series, double date);
-    // The finished read's channels and series replace the device's own.
-    BOOL HandFlashChannelsToDevice(FlashRead& read);
     // What the record read-outs write into: the connected device and its numbers as the view
     // keeps them.
     CVARDOReadoutUnit ReadoutUnit();

@@ -15,6 +15,7 @@
 #include "app/ui/readout/CVARDODeviceReset.h"
 #include "app/ui/readout/CVARDODeviceStatesReadout.h"
 #include "app/ui/readout/CVARDOFirmwareReadout.h"
+#include "app/ui/readout/CVARDOFlashReadout.h"
 #include "app/ui/readout/CVARDOIdNames.h"
 #include "app/ui/readout/CVARDOInstructionReadout.h"
 #include "app/ui/readout/CVARDOLonTimerReaders.h"
@@ -279,4 +280,8 @@ int CVARDOManagerView::GetNextOverSramID() {
 
 BOOL CVARDOManagerView::CreateActiveAndFlashProgramChannelsFromConnectedDevice() {
     return CVARDOChannelPrograms(*this).CreateActiveAndFlashProgramChannelsFromConnectedDevice();
+}
+
+BOOL CVARDOManagerView::ReadFlashDataFromConnectedDevice() {
+    return CVARDOFlashReadout(*this, ReadoutUnit(), ReadoutFrame(), m_bStopRead).ReadFlashDataFromConnectedDevice();
 }

@@ -7,8 +7,10 @@
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "com/CComPtr.h"
+#include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
+class CStringArray;
 class CVARDOManagerDoc;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
@@ -23,12 +25,17 @@ public:
     // The view's own document, else the running application's.
     virtual CVARDOManagerDoc* GetManagerDocument() = 0;
     virtual bool HasDeviceFeature(const CString& letters) = 0;
+    // Lets waiting window messages through; FALSE when the application is to quit.
+    virtual BOOL PeekAndPump() = 0;
     // Removes every program, its tab and its drawing; FALSE when something could not go.
     virtual BOOL RemoveAllProgramsFromView() = 0;
     // The workspace's programs the view shows.
     virtual CVARDOWorkTableCollection* GetWorkTableCollection() = 0;
     virtual BOOL GetFromConnectedDeviceAllCLBusObisKz() = 0;
     virtual BOOL GetFromConnectedDeviceNetworkVariables() = 0;
+    // Names, and from firmware 1412 on priorities, of the device's programs.
+    virtual BOOL GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware, CComPtr<IVardoConnection> connection,
+                                                                  CStringArray& names, zuk::CIntArray& priorities) = 0;
     // The network identity `info` reports into `device`'s TCP/IP record.
     virtual BOOL SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> device, IDeviceInfo* info) = 0;
     virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName,
