@@ -638,17 +638,25 @@ public:
     // readers do not use it.
     // M-Bus meter read (10) and synchronisation telegram (101)
     // (CVARDOMBusReaders).
-    BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
-    BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
+    BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                              CVARDOWorkTableEntry** entry) override;
+    BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                     CVARDOWorkTableEntry** entry) override;
     // Modbus RTU (11), Modbus TCP (12) and field bus (20) with their value lists
     // (CVARDOModBusReaders).
-    BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
-    BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
-    BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) override;
+    BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                CVARDOWorkTableEntry** entry) override;
+    BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                   CVARDOWorkTableEntry** entry) override;
+    BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                               CVARDOWorkTableEntry** entry) override;
     // LON read (28) and multi-function timer (54); the timer's signal is named from
     // `deviceTable`, which may be null (CVARDOLonTimerReaders).
-    BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry) override;
-    BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry) override;
+    BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
+                                                CVARDOWorkTableEntry* entry) override;
+    BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
+                                                    IWorkingTableEntry* deviceEntry,
+                                                    CVARDOWorkTableEntry* entry) override;
 
     // ---- Channels of the commands the device logs
     // (CVARDOChannelPrograms): the connected device's channel programs

@@ -39,7 +39,7 @@ CComPtr<IVardoConnection> ResetConnection(CVARDOManagerDoc* document, const CStr
 } // namespace
 
 BOOL CVARDODeviceReset::WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed,
-                                                         const char* prioritiesFailed, const CString& firstName) {
+                                                          const char* prioritiesFailed, const CString& firstName) {
     const CString where = CString("CVARDOManagerView::") + operation;
     return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
         CWaitCursor wait;

@@ -125,7 +125,8 @@ BOOL CVARDODeviceStatesReadout::GetInputsStateFromConnectedDevice() {
         // showing 0 for an input whose state is not known.
         for (int input = 0; input < kInputs; ++input) {
             int channel = input;
-            if (!m_unit.storedDocument->GetStateValueForConnectedDevice(channel, states[static_cast<std::size_t>(input)])) {
+            if (!m_unit.storedDocument->GetStateValueForConnectedDevice(channel,
+                                                                        states[static_cast<std::size_t>(input)])) {
                 CString text;
                 text.Format("CVARDOManagerView::GetInputsStateFromConnectedDevice - Failed to get state of input %i",
                             input + 1);

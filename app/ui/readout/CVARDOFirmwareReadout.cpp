@@ -172,7 +172,8 @@ BOOL CVARDOFirmwareReadout::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
     });
 }
 
-BOOL CVARDOFirmwareReadout::UpdateSubDeviceNetworkProperty(IVardoConnection& connection, NYXAutoRelease<CVARDOTroviBox> subDevice) {
+BOOL CVARDOFirmwareReadout::UpdateSubDeviceNetworkProperty(IVardoConnection& connection,
+                                                           NYXAutoRelease<CVARDOTroviBox> subDevice) {
     const CVARDONetworkAttribute* attribute = subDevice->GetNetworkAttribute();
     if (attribute == nullptr) {
         vardo::LogFailure(RouterLine("Failed to get subtrovibox network attribute"));
@@ -208,7 +209,8 @@ BOOL CVARDOFirmwareReadout::UpdateSubDeviceNetworkProperty(IVardoConnection& con
     return read;
 }
 
-BOOL CVARDOFirmwareReadout::ReadRoutedSubDevice(IVardoConnection& connection, NYXAutoRelease<CVARDOTroviBox> subDevice) {
+BOOL CVARDOFirmwareReadout::ReadRoutedSubDevice(IVardoConnection& connection,
+                                                NYXAutoRelease<CVARDOTroviBox> subDevice) {
     CComBSTR echo;
     com::ThrowIfFailed(connection.Echo(CComBSTR("1"), &echo));
     if (zuk::CStringUtility::bstrToCString(echo).CompareNoCase("1") != 0)

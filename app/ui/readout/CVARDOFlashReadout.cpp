@@ -153,8 +153,8 @@ int CVARDOFlashReadout::PrepareFlashRead(FlashRead& read) {
 bool CVARDOFlashReadout::PumpFlashRead(FlashRead& read) {
     m_host.PeekAndPump();
     const bool same = !read.connectionLost && m_unit.device.get() == read.device.get() &&
-                      read.document == m_host.GetManagerDocument() && read.document->GetConnection() == read.connection &&
-                      m_host.IsDeviceConnected();
+                      read.document == m_host.GetManagerDocument() &&
+                      read.document->GetConnection() == read.connection && m_host.IsDeviceConnected();
     if (!same && !read.connectionLost) {
         read.connectionLost = true;
         FlashLog(3, "The connection to the device changed during the read");
@@ -195,7 +195,7 @@ BOOL CVARDOFlashReadout::BuildFlashChannels(FlashRead& read) {
 }
 
 BOOL CVARDOFlashReadout::AddFlashChannel(FlashRead& read, IWorkingTableEntry& entry, CVARDOProgram& program, int z,
-                                        NYXVardoGlobalData& globals) {
+                                         NYXVardoGlobalData& globals) {
     CComVariant idVariant;
     com::ThrowIfFailed(entry.get_ID(&idVariant));
     com::ThrowIfFailed(idVariant.ChangeType(VT_I4));

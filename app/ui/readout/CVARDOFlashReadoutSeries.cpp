@@ -175,11 +175,10 @@ bool ModbusValues(IWorkingTableEntry& entry, IData& record, IVardoConnection& co
     return true;
 }
 
-
 } // namespace
 
 BOOL CVARDOFlashReadout::BuildFlashSubChannels(FlashRead& read, IWorkingTableEntry& entry, CVARDOChannel& channel,
-                                              const CString& typeName, long entryId) {
+                                               const CString& typeName, long entryId) {
     const std::function<bool()> pump = [&] { return PumpFlashRead(read); };
     IVardoConnection& connection = *read.connection;
     if (typeName.CompareNoCase("DEF_READ_MODBUS") == 0) {
@@ -226,7 +225,7 @@ BOOL CVARDOFlashReadout::BuildFlashSubChannels(FlashRead& read, IWorkingTableEnt
 }
 
 BOOL CVARDOFlashReadout::VE24CounterSubChannels(FlashRead& read, IWorkingTableEntry& entry, CVARDOChannel& channel,
-                                               long entryId) {
+                                                long entryId) {
     CComPtr<IIO24CounterInstruction> device = SeriesInstruction<IIO24CounterInstruction>(
         entry, "Failed to get unknown ve24 counter instruction", "Failed to get from unknown ve24 counter instruction");
     if (!device)
@@ -259,7 +258,7 @@ BOOL CVARDOFlashReadout::VE24CounterSubChannels(FlashRead& read, IWorkingTableEn
 }
 
 BOOL CVARDOFlashReadout::AppendFlashRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                                          std::unique_ptr<CVARDOData>& series) {
+                                           std::unique_ptr<CVARDOData>& series) {
     WorkingTableType type{};
     com::ThrowIfFailed(entry.get_Type(&type));
     const std::function<bool()> pump = [&] { return PumpFlashRead(read); };
@@ -352,7 +351,7 @@ BOOL CVARDOFlashReadout::AppendFlashRecord(FlashRead& read, IWorkingTableEntry& 
 }
 
 BOOL CVARDOFlashReadout::AppendMBusRecord(FlashRead& read, IData& record, std::unique_ptr<CVARDOData>& series,
-                                         double date) {
+                                          double date) {
     std::vector<std::pair<CString, CString>> values;
     CComPtr<IMBusDataCollection> data;
     com::ThrowIfFailed(record.GetMBusData(&data));
@@ -382,7 +381,7 @@ BOOL CVARDOFlashReadout::AppendMBusRecord(FlashRead& read, IData& record, std::u
 }
 
 BOOL CVARDOFlashReadout::AppendSBusRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                                         std::unique_ptr<CVARDOData>& series, double date) {
+                                          std::unique_ptr<CVARDOData>& series, double date) {
     CComPtr<ISBusInstruction> device = SeriesInstruction<ISBusInstruction>(
         entry, "Failed to get unknown SBus instruction", "Failed to get SBus instruction");
     if (!device)
@@ -409,8 +408,8 @@ BOOL CVARDOFlashReadout::AppendSBusRecord(FlashRead& read, IWorkingTableEntry& e
     return TRUE;
 }
 
-BOOL CVARDOFlashReadout::AppendCLBusRecord(IWorkingTableEntry& entry, IData& record, std::unique_ptr<CVARDOData>& series,
-                                          double date, double start) {
+BOOL CVARDOFlashReadout::AppendCLBusRecord(IWorkingTableEntry& entry, IData& record,
+                                           std::unique_ptr<CVARDOData>& series, double date, double start) {
     CComPtr<ICLBusInstruction> device = SeriesInstruction<ICLBusInstruction>(
         entry, "Failed to get unknown CLBus instruction", "Failed to get CLBus instruction");
     if (!device)
@@ -438,7 +437,7 @@ BOOL CVARDOFlashReadout::AppendCLBusRecord(IWorkingTableEntry& entry, IData& rec
 }
 
 BOOL CVARDOFlashReadout::AppendFieldRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                                          std::unique_ptr<CVARDOData>& series, double date) {
+                                           std::unique_ptr<CVARDOData>& series, double date) {
     CComPtr<IFieldInstruction> device = SeriesInstruction<IFieldInstruction>(
         entry, "Failed to get unknown field instruction", "Failed to get Field instruction");
     if (!device)
@@ -464,7 +463,7 @@ BOOL CVARDOFlashReadout::AppendFieldRecord(FlashRead& read, IWorkingTableEntry& 
 }
 
 BOOL CVARDOFlashReadout::AppendPidRecord(IWorkingTableEntry& entry, IData& record, std::unique_ptr<CVARDOData>& series,
-                                        double date, double start) {
+                                         double date, double start) {
     CComPtr<INYX_PIDControllerInstruction> device = SeriesInstruction<INYX_PIDControllerInstruction>(
         entry, "Failed to get PID instruction", "Failed to get PID instruction");
     if (!device)
@@ -483,7 +482,7 @@ BOOL CVARDOFlashReadout::AppendPidRecord(IWorkingTableEntry& entry, IData& recor
 }
 
 BOOL CVARDOFlashReadout::AppendVE24CounterRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                                                std::unique_ptr<CVARDOData>& series, double date) {
+                                                 std::unique_ptr<CVARDOData>& series, double date) {
     CComPtr<IIO24CounterInstruction> device = SeriesInstruction<IIO24CounterInstruction>(
         entry, "Failed to get unknown ve24 instruction", "Failed to get ve24 counter instruction");
     if (!device)

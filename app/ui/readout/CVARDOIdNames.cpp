@@ -87,9 +87,8 @@ bool StoreGlobalVariableNames(CVARDOManagerDoc* document, CVARDOTroviBox& device
 } // namespace
 
 BOOL CVARDOIdNames::GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware,
-                                                                         CComPtr<IVardoConnection> connection,
-                                                                         CStringArray& names,
-                                                                         zuk::CIntArray& priorities) {
+                                                                     CComPtr<IVardoConnection> connection,
+                                                                     CStringArray& names, zuk::CIntArray& priorities) {
     return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceProgramNamesWithPriorities", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::GetFromConnectedDeviceProgramNamesWithPriorities - ";
         names.RemoveAll();
@@ -180,7 +179,7 @@ const CVARDOTroviBox::ConstantsCache& CVARDOIdNames::GetConnectedDeviceGlobalVar
 }
 
 BOOL CVARDOIdNames::GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName,
-                                                                          CString& programId, CString& name) {
+                                                                      CString& programId, CString& name) {
     return vardo::Guarded("CVARDOManagerView::GetParentNameAndIdAndNameForNetworkVariableWithId", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::GetParentNameAndIdAndNameForNetworkVariableWithId - ";
         if (id.IsEmpty()) {

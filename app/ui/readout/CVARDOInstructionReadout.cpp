@@ -224,9 +224,9 @@ CString CVARDOInstructionReadout::ReferencedLabel(IWorkingTableSet* table, long 
 }
 
 CVARDOWorkTableEntry* CVARDOInstructionReadout::ReadWorkTableEntryFromDevice(CComPtr<IVardo>& root,
-                                                                      CComPtr<IWorkingTableSet> table,
-                                                                      CComPtr<IWorkingTableEntry>& entry,
-                                                                      CVARDOWorkTable* owner) {
+                                                                             CComPtr<IWorkingTableSet> table,
+                                                                             CComPtr<IWorkingTableEntry>& entry,
+                                                                             CVARDOWorkTable* owner) {
     WorkingTableType type{};
     com::ThrowIfFailed(entry->get_Type(&type));
     const int code = static_cast<int>(type);

@@ -14,7 +14,8 @@ namespace {
 
 // The kinds that carry only their line.
 template <class Device, class Model>
-bool CopyMessageLine(const CVARDOInstructionReadout::InstructionSource& source, const CVARDOInstructionReadout::KindTexts& texts) {
+bool CopyMessageLine(const CVARDOInstructionReadout::InstructionSource& source,
+                     const CVARDOInstructionReadout::KindTexts& texts) {
     CComPtr<Device> device = CVARDOInstructionReadout::DeviceInstructionOf<Device>(source, texts);
     if (!device)
         return false;
@@ -30,7 +31,8 @@ bool CopyMessageLine(const CVARDOInstructionReadout::InstructionSource& source, 
 
 } // namespace
 
-bool CVARDOInstructionReadout::CopySystemMonitoringInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopySystemMonitoringInstruction(const InstructionSource& source,
+                                                               const KindTexts& texts) {
     return CopyMessageLine<IMsgOnWorkingInstruction, CVARDOSystemMonitoringInstruction>(source, texts);
 }
 

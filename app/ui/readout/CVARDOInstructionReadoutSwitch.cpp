@@ -103,7 +103,8 @@ bool CopyThresholdSwitch(const CVARDOInstructionReadout::InstructionSource& sour
 }
 
 template <class Device, class Model>
-bool CopyInvert(const CVARDOInstructionReadout::InstructionSource& source, const CVARDOInstructionReadout::KindTexts& texts) {
+bool CopyInvert(const CVARDOInstructionReadout::InstructionSource& source,
+                const CVARDOInstructionReadout::KindTexts& texts) {
     CComPtr<Device> device = CVARDOInstructionReadout::DeviceInstructionOf<Device>(source, texts);
     if (!device)
         return false;
@@ -120,7 +121,7 @@ bool CopyInvert(const CVARDOInstructionReadout::InstructionSource& source, const
 } // namespace
 
 BOOL CVARDOInstructionReadout::FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& start, const zuk::CDateTime& end,
-                                         CString& startText, CString& endText) {
+                                                CString& startText, CString& endText) {
     const auto format = [&](const zuk::CDateTime& time) {
         if (dateTimer)
             return time.Format(kLocaleGerman, 0);

@@ -67,7 +67,7 @@ CString SignalName(IWorkingTableSet* table, long signal) {
 } // namespace
 
 BOOL CVARDOLonTimerReaders::ReadLonBusInstructionFromDeviceCommand(IVardo*, IWorkingTableEntry* deviceEntry,
-                                                               CVARDOWorkTableEntry* entry) {
+                                                                   CVARDOWorkTableEntry* entry) {
     return zuk::Guarded(
         "CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand - unknown exception caught by read lon-bus "
         "instruction",
@@ -100,8 +100,8 @@ BOOL CVARDOLonTimerReaders::ReadLonBusInstructionFromDeviceCommand(IVardo*, IWor
 }
 
 BOOL CVARDOLonTimerReaders::ReadMultiTimerInstructionFromDeviceCommand(IVardo*, IWorkingTableSet* deviceTable,
-                                                                   IWorkingTableEntry* deviceEntry,
-                                                                   CVARDOWorkTableEntry* entry) {
+                                                                       IWorkingTableEntry* deviceEntry,
+                                                                       CVARDOWorkTableEntry* entry) {
     return zuk::Guarded(
         "CVARDOManagerView::ReadMultiTimerInstructionFromDeviceCommand - unknown exception caught by read multi timer "
         "instruction",

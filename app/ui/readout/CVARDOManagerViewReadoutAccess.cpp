@@ -169,32 +169,44 @@ BOOL CVARDOManagerView::FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& s
     return CVARDOInstructionReadout::FormatTimerTimes(dateTimer, start, end, startText, endText);
 }
 
-BOOL CVARDOManagerView::ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) {
+BOOL CVARDOManagerView::ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                             CVARDOWorkTableEntry** entry) {
     return CVARDOMBusReaders(*this, ReadoutUnit()).ReadMbusInstructionFromDeviceCommand(root, deviceEntry, entry);
 }
 
-BOOL CVARDOManagerView::ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) {
-    return CVARDOMBusReaders(*this, ReadoutUnit()).ReadMbusSpecialInstructionFromDeviceCommand(root, deviceEntry, entry);
+BOOL CVARDOManagerView::ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                                    CVARDOWorkTableEntry** entry) {
+    return CVARDOMBusReaders(*this, ReadoutUnit())
+        .ReadMbusSpecialInstructionFromDeviceCommand(root, deviceEntry, entry);
 }
 
-BOOL CVARDOManagerView::ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) {
+BOOL CVARDOManagerView::ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                               CVARDOWorkTableEntry** entry) {
     return CVARDOModBusReaders(*this, ReadoutUnit()).ReadModBusInstructionFromDeviceCommand(root, deviceEntry, entry);
 }
 
-BOOL CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) {
-    return CVARDOModBusReaders(*this, ReadoutUnit()).ReadModBusTCPInstructionFromDeviceCommand(root, deviceEntry, entry);
+BOOL CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                                  CVARDOWorkTableEntry** entry) {
+    return CVARDOModBusReaders(*this, ReadoutUnit())
+        .ReadModBusTCPInstructionFromDeviceCommand(root, deviceEntry, entry);
 }
 
-BOOL CVARDOManagerView::ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry** entry) {
+BOOL CVARDOManagerView::ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                              CVARDOWorkTableEntry** entry) {
     return CVARDOModBusReaders(*this, ReadoutUnit()).ReadFieldInstructionFromDeviceCommand(root, deviceEntry, entry);
 }
 
-BOOL CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry) {
-    return CVARDOLonTimerReaders(*this, ReadoutUnit()).ReadLonBusInstructionFromDeviceCommand(reserved, deviceEntry, entry);
+BOOL CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
+                                                               CVARDOWorkTableEntry* entry) {
+    return CVARDOLonTimerReaders(*this, ReadoutUnit())
+        .ReadLonBusInstructionFromDeviceCommand(reserved, deviceEntry, entry);
 }
 
-BOOL CVARDOManagerView::ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable, IWorkingTableEntry* deviceEntry, CVARDOWorkTableEntry* entry) {
-    return CVARDOLonTimerReaders(*this, ReadoutUnit()).ReadMultiTimerInstructionFromDeviceCommand(reserved, deviceTable, deviceEntry, entry);
+BOOL CVARDOManagerView::ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
+                                                                   IWorkingTableEntry* deviceEntry,
+                                                                   CVARDOWorkTableEntry* entry) {
+    return CVARDOLonTimerReaders(*this, ReadoutUnit())
+        .ReadMultiTimerInstructionFromDeviceCommand(reserved, deviceTable, deviceEntry, entry);
 }
 
 BOOL CVARDOManagerView::CreateReadMBusChannelFromFileDialog() {

@@ -60,9 +60,10 @@ ModBusScalars ReadModBusScalars(IModBusInstruction& server) {
     values.function =
         CVARDOModBusInstruction::GetFunctionText(Word([&](VARIANT* v) { return server.get_Function(v); }));
     values.parameterIndex = vardo::DecimalText(Word([&](VARIANT* v) { return server.get_ParameterIndex(v); }));
-    values.parity = CVARDOModBusInstruction::GetParityText(static_cast<char>(Byte([&](VARIANT* v) { return server.get_Parity(v); })));
-    values.transportLayer =
-        CVARDOModBusInstruction::GetTransportLayerText(static_cast<char>(Byte([&](VARIANT* v) { return server.get_TransportLayer(v); })));
+    values.parity = CVARDOModBusInstruction::GetParityText(
+        static_cast<char>(Byte([&](VARIANT* v) { return server.get_Parity(v); })));
+    values.transportLayer = CVARDOModBusInstruction::GetTransportLayerText(
+        static_cast<char>(Byte([&](VARIANT* v) { return server.get_TransportLayer(v); })));
     return values;
 }
 
@@ -153,7 +154,7 @@ void ReadFieldValues(IFieldInstruction& server, IVardo& root, long count, CVARDO
 } // namespace
 
 BOOL CVARDOModBusReaders::ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                               CVARDOWorkTableEntry** entry) {
+                                                                 CVARDOWorkTableEntry** entry) {
     return zuk::Guarded(
         "CVARDOManagerView::ReadModBusInstructionFromDeviceCommand - unknown exception caught by read mod-bus "
         "instruction",
@@ -183,7 +184,7 @@ BOOL CVARDOModBusReaders::ReadModBusInstructionFromDeviceCommand(IVardo* root, I
 }
 
 BOOL CVARDOModBusReaders::ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                                  CVARDOWorkTableEntry** entry) {
+                                                                    CVARDOWorkTableEntry** entry) {
     return zuk::Guarded(
         "CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand - unknown exception caught by read mod-bus "
         "instruction",
@@ -207,7 +208,7 @@ BOOL CVARDOModBusReaders::ReadModBusTCPInstructionFromDeviceCommand(IVardo* root
 }
 
 BOOL CVARDOModBusReaders::ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                              CVARDOWorkTableEntry** entry) {
+                                                                CVARDOWorkTableEntry** entry) {
     return zuk::Guarded(
         "CVARDOManagerView::ReadFieldInstructionFromDeviceCommand - unknown exception caught by read field instruction",
         FALSE, [&]() -> BOOL {

@@ -320,8 +320,8 @@ int CVARDOProgramReadout::ReadCommand(CComPtr<IWorkingTableEntry>& command) {
         moved.Format("%s - X: %i, Y: %i, Z: %i", static_cast<LPCSTR>(name), x, y, z);
         Log(6, "New position for entry: " + moved);
     }
-    std::unique_ptr<CVARDOWorkTableEntry> entry(
-        CVARDOInstructionReadout(m_host).ReadWorkTableEntryFromDevice(m_root, CComPtr<IWorkingTableSet>(&m_set), command, m_program));
+    std::unique_ptr<CVARDOWorkTableEntry> entry(CVARDOInstructionReadout(m_host).ReadWorkTableEntryFromDevice(
+        m_root, CComPtr<IWorkingTableSet>(&m_set), command, m_program));
     if (!entry) {
         Failure("Failed to create program entry");
         return 0;

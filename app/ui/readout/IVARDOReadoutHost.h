@@ -38,8 +38,8 @@ public:
                                                                   CStringArray& names, zuk::CIntArray& priorities) = 0;
     // The network identity `info` reports into `device`'s TCP/IP record.
     virtual BOOL SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> device, IDeviceInfo* info) = 0;
-    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName,
-                                                                   CString& programId, CString& name) = 0;
+    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName, CString& programId,
+                                                                   CString& name) = 0;
     // The readers of the bus and timer commands, one per kind: the server's instruction object of
     // `deviceEntry` copied into the model instruction of the new program entry.
     virtual BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
