@@ -120,7 +120,7 @@ bool CVARDOEditErrorStatePropPage::ReadBehaviourGroups() {
         LogFailureAt("Initialize", "Failed to get error message behaviour");
         return false;
     }
-    IVARDOProgramView::StoreErrorBehaviourGroups(*behaviour, *m_pErrorState);
+    m_pErrorState->TakeBehaviourGroups(*behaviour);
     return true;
 }
 

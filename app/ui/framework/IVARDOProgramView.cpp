@@ -1,11 +1,9 @@
 // The program view's helpers that need no view: answers of the device library, the program
-// list's names, the program's message dialogs, the units new entries start with and the fixed
-// colours of the command types.
+// list's names, the program's message dialogs and the units new entries start with.
 #include "app/ui/framework/IVARDOProgramView.h"
 
 #include "afx/CStringArray.h"
 #include "app/core/Vocabulary.h"
-#include "app/model/CVARDOErrorState.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -46,74 +44,6 @@ constexpr DefaultUnit kDefaultUnits[] = {
     {"DEF_VE24SWITCH", "I/O"},
     {"DEF_VE24STATE", "I/O"},
 };
-
-struct CommandTypeColour {
-    const char* type;
-    COLORREF colour;
-    COLORREF text;
-};
-
-// Compared in this order, ignoring case; a name of no row is black in both.
-constexpr CommandTypeColour kCommandTypeColours[] = {
-    {"DEF_READ_TEMP", RGB(255, 0, 0), RGB(255, 255, 0)},
-    {"DEF_READ_AD", RGB(0, 255, 0), RGB(0, 0, 0)},
-    {"DEF_READ_COUNTER", RGB(0, 0, 255), RGB(255, 255, 255)},
-    {"DEF_READ_STATE", RGB(128, 128, 255), RGB(255, 255, 255)},
-    {"DEF_READ_MBUS", RGB(255, 128, 255), RGB(255, 128, 255)},
-    {"DEF_MBUS_SYNC", RGB(203, 128, 144), RGB(203, 128, 144)},
-    {"DEF_READ_MODBUS", RGB(128, 128, 64), RGB(128, 128, 64)},
-    {"DEF_MODBUSTCP", RGB(128, 128, 64), RGB(128, 128, 64)},
-    {"DEF_SBUS", RGB(128, 128, 64), RGB(128, 128, 64)},
-    {"DEF_PID_CONTROL", RGB(128, 128, 64), RGB(128, 128, 64)},
-    {"DEF_CLBUS", RGB(128, 128, 64), RGB(128, 128, 64)},
-    {"DEF_READ_FIELD", RGB(0, 128, 64), RGB(0, 128, 64)},
-    {"DEF_WRITE_FIELD", RGB(133, 128, 123), RGB(133, 128, 123)},
-    {"DEF_LONBUS", RGB(200, 112, 92), RGB(155, 212, 111)},
-    {"DEF_CALCULATOR_EXT", RGB(255, 192, 192), RGB(255, 192, 192)},
-    {"DEF_CALCULATOR", RGB(255, 192, 192), RGB(255, 192, 192)},
-    {"DEF_TIMER", RGB(206, 206, 255), RGB(206, 206, 255)},
-    {"DEF_SWITCH", RGB(128, 128, 0), RGB(128, 128, 0)},
-    {"DEF_HEATCOLDMETER", RGB(128, 100, 180), RGB(128, 100, 180)},
-    {"DEF_HEATCOLDMETER_X", RGB(180, 50, 50), RGB(180, 50, 50)},
-    {"DEF_PEAKLOADOPTIMIZER", RGB(0, 128, 199), RGB(0, 128, 199)},
-    {"DEF_MESSAGEONWORKING", RGB(213, 213, 0), RGB(213, 213, 0)},
-    {"DEF_MESSAGEONCOND", RGB(213, 213, 0), RGB(213, 213, 0)},
-    {"DEF_MESSAGEONDATA", RGB(213, 213, 0), RGB(213, 213, 0)},
-    {"DEF_STATEINTEGRATOR", RGB(128, 255, 255), RGB(128, 255, 255)},
-    {"DEF_VE24ANALOG", RGB(113, 22, 35), RGB(140, 159, 56)},
-    {"DEF_VE24COUNTER", RGB(113, 100, 25), RGB(222, 189, 44)},
-    {"DEF_VE24SWITCH", RGB(228, 125, 200), RGB(100, 122, 200)},
-    {"DEF_VE24STATE", RGB(128, 125, 100), RGB(200, 122, 100)},
-    {"DEF_HX_CALC", RGB(150, 25, 150), RGB(60, 150, 200)},
-};
-
-const CommandTypeColour* RowOfType(const CString& type) {
-    for (const CommandTypeColour& row : kCommandTypeColours)
-        if (type.CompareNoCase(row.type) == 0)
-            return &row;
-    return nullptr;
-}
-
-// A group of the behaviour object: an array of at least `count` integers, else nothing.
-bool BehaviourGroup(INYXErrorMessageBehaviour& behaviour, HRESULT (INYXErrorMessageBehaviour::*getter)(VARIANT*),
-                    int count, zuk::CIntArray& values) {
-    CComVariant group;
-    com::ThrowIfFailed((behaviour.*getter)(&group));
-    SAFEARRAY* array = (group.vt & VT_ARRAY) != 0 ? group.parray : nullptr;
-    return array != nullptr && zuk::CVariantUtilities::CIntArrayFromSafeArray(values, array) &&
-           values.GetSize() >= count;
-}
-
-template <class Setter>
-void StoreBehaviourGroup(CVARDOErrorState& state, const zuk::CIntArray& values, const Setter* setters, int count) {
-    for (int index = 0; index < count; ++index)
-        (state.*setters[index])(values[index]);
-}
-
-void StoreTargetBits(CVARDOErrorState& state, int bits, void (CVARDOErrorState::*const* setters)(bool)) {
-    for (int bit = 0; bit < 3; ++bit)
-        (state.*setters[bit])(((bits >> bit) & 1) != 0);
-}
 
 } // namespace
 
@@ -177,48 +107,4 @@ CString IVARDOProgramView::GetEntryDefaultUnitFromType(const CString& strType) {
         if (strType.CompareNoCase(row.type) == 0)
             return row.unit;
     return "NN";
-}
-
-COLORREF IVARDOProgramView::GetColorOfCommandType(const CString& strType) {
-    const CommandTypeColour* row = RowOfType(strType);
-    return row != nullptr ? row->colour : RGB(0, 0, 0);
-}
-
-COLORREF IVARDOProgramView::GetTextColorOfCommandType(const CString& strType) {
-    const CommandTypeColour* row = RowOfType(strType);
-    return row != nullptr ? row->text : RGB(0, 0, 0);
-}
-
-// A group that is not such an array, or is shorter, stays as it was.
-void IVARDOProgramView::StoreErrorBehaviourGroups(INYXErrorMessageBehaviour& behaviour, CVARDOErrorState& state) {
-    using IntSetter = void (CVARDOErrorState::*)(int);
-    constexpr IntSetter kRetries[] = {&CVARDOErrorState::SetMBusRetries,     &CVARDOErrorState::SetModBusRetries,
-                                      &CVARDOErrorState::SetFieldbusRetries, &CVARDOErrorState::SetLONRetries,
-                                      &CVARDOErrorState::SetWirelessRetries, &CVARDOErrorState::SetElseRetries};
-    constexpr IntSetter kCycles[] = {
-        &CVARDOErrorState::SetMBusCycleErrors,     &CVARDOErrorState::SetModbusCycleErrors,
-        &CVARDOErrorState::SetFieldbusCycleErrors, &CVARDOErrorState::SetLONCycleErrors,
-        &CVARDOErrorState::SetWirelessCycleErrors, &CVARDOErrorState::SetElsebusCycleErrors};
-    constexpr IntSetter kPerDay[] = {&CVARDOErrorState::SetHardwareMsgsPDay, &CVARDOErrorState::SetCommonMsgsPDay,
-                                     &CVARDOErrorState::SetAllBusMsgsPDay, &CVARDOErrorState::SetWarningMsgsPDay,
-                                     &CVARDOErrorState::SetAliveMsgsPDay};
-    using BoolSetter = void (CVARDOErrorState::*)(bool);
-    constexpr BoolSetter kEmail[] = {&CVARDOErrorState::SetCheckEmail1, &CVARDOErrorState::SetCheckEmail2,
-                                     &CVARDOErrorState::SetCheckEmail3};
-    constexpr BoolSetter kTcpIp[] = {&CVARDOErrorState::SetCheckTcpIp1, &CVARDOErrorState::SetCheckTcpIp2,
-                                     &CVARDOErrorState::SetCheckTcpIp3};
-    constexpr BoolSetter kModem[] = {&CVARDOErrorState::SetCheckModem1, &CVARDOErrorState::SetCheckModem2,
-                                     &CVARDOErrorState::SetCheckModem3};
-    zuk::CIntArray values;
-    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_BusRetries, 6, values))
-        StoreBehaviourGroup(state, values, kRetries, 6);
-    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_BusCyclesUnitilError, 6, values))
-        StoreBehaviourGroup(state, values, kCycles, 6);
-    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_MessagesPerDay, 5, values))
-        StoreBehaviourGroup(state, values, kPerDay, 5);
-    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_MessageTargets, 3, values)) {
-        StoreTargetBits(state, values[0], kEmail);
-        StoreTargetBits(state, values[1], kTcpIp);
-        StoreTargetBits(state, values[2], kModem);
-    }
 }

@@ -8,6 +8,7 @@
 #include "afxwin/window/WinHandles.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOTroviBox.h"
+#include "app/ui/framework/CVARDOCommandTypeColours.h"
 #include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "win/WinTypes.h"
@@ -18,7 +19,6 @@ class CVARDOAppInfo;
 class CVARDOCalcValueConfig;
 class CVARDODayTimerValueConfig;
 class CVARDODrawObjectPropertySheet;
-class CVARDOErrorState;
 class CVARDOFieldValueConfig;
 class CVARDOFolderTabCtrl;
 class CVARDOLONBusValueConfig;
@@ -30,7 +30,6 @@ class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 class CWnd;
-struct INYXErrorMessageBehaviour;
 
 class IVARDOProgramView {
 public:
@@ -155,12 +154,13 @@ public:
     // a position without a program.
     static void ProgramNamesOf(const CVARDOWorkTableCollection& programs, CStringArray& names,
                                zuk::CIntArray& priorities);
-    // The retry counts, cycle errors, messages per day and message targets of the device's
-    // error-message behaviour into the record; a group the device did not give stays as it was.
-    static void StoreErrorBehaviourGroups(INYXErrorMessageBehaviour& behaviour, CVARDOErrorState& state);
     // Command-type colours of channels, curves and list cells, and the text colour on them.
-    static COLORREF GetColorOfCommandType(const CString& strType);
-    static COLORREF GetTextColorOfCommandType(const CString& strType);
+    static COLORREF GetColorOfCommandType(const CString& strType) {
+        return CVARDOCommandTypeColours::GetColorOfCommandType(strType);
+    }
+    static COLORREF GetTextColorOfCommandType(const CString& strType) {
+        return CVARDOCommandTypeColours::GetTextColorOfCommandType(strType);
+    }
     // The unit a new entry of command type `strType` starts with ("NN" for the types without one).
     static CString GetEntryDefaultUnitFromType(const CString& strType);
 

@@ -19,6 +19,8 @@
 #include "app/ui/framework/SheetGeometry.h"
 #include "app/ui/programview/CVARDOZoomView.h"
 #include "app/ui/readout/CVARDOClipRect.h"
+#include "app/ui/readout/CVARDOReadoutUnit.h"
+#include "app/ui/readout/IVARDOReadoutHost.h"
 #include "com/CComPtr.h"
 #include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -38,9 +40,7 @@ class CVARDOInstruction;
 class CVARDOData;
 class CVARDOTableFormView;
 class NYXVardoGlobalData;
-class CVARDOCalibrationCollection;
 class CVARDOCommandsTemplateDlg;
-class CVARDOConfigurationCollection;
 class CVARDOChannel;
 class CVARDODayTimerValueConfig;
 class CVARDODrawInputTableItem;
@@ -62,7 +62,8 @@ class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
-class CVARDOManagerView : public CVARDOZoomView, public CVARDOTableIdRenumbering, public IVARDOProgramView {
+class CVARDOManagerView : public CVARDOZoomView, public CVARDOTableIdRenumbering, public IVARDOProgramView,
+                          public IVARDOReadoutHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();
@@ -137,7 +138,7 @@ public:
     virtual void SaveBackup();
     virtual void StartSaveBackupTimer();
     // Removes every program, its tab and its drawing; FALSE when something could not go.
-    virtual BOOL RemoveAllProgramsFromView();
+    BOOL RemoveAllProgramsFromView() override;
     // Programs edited in the view and not sent to a unit would be replaced: the user is asked
     // first. FALSE: keep them, the replacing step does not run.
     virtual BOOL AskBeforeReplacingPrograms();
@@ -149,7 +150,7 @@ public:
     // Lets waiting window messages through while m_bPumpMessages is set, and keeps the idle
     // time at zero meanwhile; FALSE when the application is to quit. PumpWaitingMessages is the
     // same.
-    virtual BOOL PeekAndPump();
+    BOOL PeekAndPump() override;
     BOOL PumpWaitingMessages() { return PeekAndPump(); }
     // The frame's stop of every pump, for the rest of the run.
     virtual BOOL StopPeekAndPump();
@@ -232,7 +233,7 @@ public:
 
     // ---- Access (CVARDOManagerViewReadoutAccess.cpp): a new reference to the document's
     // connection, null (logged) without a connected device or a document.
-    CComPtr<IVardoConnection> checkConnection();
+    CComPtr<IVardoConnection> checkConnection() override;
 
     // ---- The read-out driver (CVARDOManagerViewReadoutDriver.cpp). After a failure the view
     // shows the device model's programs again and the user is told what could not be read.
@@ -253,10 +254,9 @@ public:
     virtual BOOL ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode);
     int m_nCommandsLeftOut = 0;
 
-    // ---- Instruction read-out (CVARDOManagerViewInstructionReadout.cpp, the kinds' copies in
-    // CVARDOManagerViewCalcReadout.cpp, CVARDOManagerViewSwitchReadout.cpp and
-    // CVARDOManagerViewMessageReadout.cpp): a new entry of `owner` whose instruction carries
-    // every setting of the device's; null (logged) when it cannot be read. The caller owns it.
+    // ---- Instruction read-out (CVARDOInstructionReadout): a new entry of `owner` whose
+    // instruction carries every setting of the device's; null (logged) when it cannot be read.
+    // The caller owns it.
     CVARDOWorkTableEntry* ReadWorkTableEntryFromDevice(CComPtr<IVardo>& root, CComPtr<IWorkingTableSet> table,
                                                        CComPtr<IWorkingTableEntry>& entry,
                                                        CVARDOWorkTable* owner) override;
@@ -264,61 +264,8 @@ public:
     // Both times as texts: a date timer's as dates, a weekly timer's as HH:MM:SS.
     static BOOL FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& start, const zuk::CDateTime& end,
                                  CString& startText, CString& endText);
-    // What a kind's copy reads from and writes into, and its three failure texts (no device
-    // interface, no model instruction of the kind's class, an exception).
-    struct InstructionSource {
-        IVardo* root;
-        IWorkingTableSet* table;
-        IWorkingTableEntry& device;
-        int type;
-        CVARDOWorkTableEntry& entry;
-    };
-    struct KindTexts {
-        const char* noInterface;
-        const char* noInstruction;
-        const char* exception;
-    };
-    static void LogInstructionFailure(const char* text);
-    static CComPtr<IUnknown> DeviceInstructionObject(const InstructionSource& source);
-    static CVARDOInstruction* ModelInstruction(const InstructionSource& source);
-    // The device instruction's interface of the kind; null after the kind's first text.
-    template <class Device>
-    static CComPtr<Device> DeviceInstructionOf(const InstructionSource& source, const KindTexts& texts) {
-        CComPtr<IUnknown> object = DeviceInstructionObject(source);
-        CComPtr<Device> device;
-        if (object)
-            object.QueryInterface(&device);
-        if (!device)
-            LogInstructionFailure(texts.noInterface);
-        return device;
-    }
-    // The new entry's instruction when it is of the kind's class; null after the second text.
-    template <class Model> static Model* ModelInstructionOf(const InstructionSource& source, const KindTexts& texts) {
-        Model* model = dynamic_cast<Model*>(ModelInstruction(source));
-        if (model == nullptr)
-            LogInstructionFailure(texts.noInstruction);
-        return model;
-    }
-    // The label of the entry a kind refers to by ID: its name, with " [unit]" when `withUnit`;
-    // empty for an ID outside 1 to 999 or one the device program does not hold.
-    static CString ReferencedLabel(IWorkingTableSet* table, long id, bool withUnit);
-    // The copies of the kinds, one per kind; false after their failure text.
-    static bool CopyStateInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyStateIntegrateInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyCalculatorInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyHeatColdMeterInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyPeakLoadInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyTimerInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopySwitchInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyVE24StateInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyVE24RelayInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyVE24AnalogInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyVE24CounterInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopySystemMonitoringInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopyMessageOnCondInstruction(const InstructionSource& source, const KindTexts& texts);
-    static bool CopySendDataInstruction(const InstructionSource& source, const KindTexts& texts);
 
-    // ---- Communication settings (CVARDOManagerViewCommSettingsReadout.cpp).
+    // ---- Communication settings (CVARDOCommSettingsReadout).
     BOOL GetFromConnectedDeviceIPSettings() override;
     BOOL GetFromConnectedTroviBoxRouterSettings() override;
     BOOL GetFromConnectedDeviceEmailTargets() override;
@@ -326,15 +273,15 @@ public:
     BOOL GetFromConnectedTroviBoxTelephoneTargets() override;
     BOOL GetFromConnectedDeviceRssFeedCollection() override;
 
-    // ---- Time and modem settings (CVARDOManagerViewTimeModemReadout.cpp).
+    // ---- Time and modem settings (CVARDOTimeModemReadout).
     BOOL GetFromConnectedDeviceServerTime() override;
     BOOL GetFromConnectedTroviBoxTime() override;
     BOOL GetFromConnectedTroviBoxModemSettings() override;
 
-    // ---- Device information (CVARDOManagerViewDeviceInfoReadout.cpp).
+    // ---- Device information (CVARDODeviceInfoReadout).
     BOOL GetFromConnectedDeviceInfoSettings() override;
 
-    // ---- Counter, sensor and analog calibration (CVARDOManagerViewCalibrationReadout.cpp).
+    // ---- Counter, sensor and analog calibration (CVARDOCalibrationReadout).
     BOOL GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() override;
     BOOL GetFromConnectedDeviceAllCLBusObisKz() override;
     BOOL GetFromConnectedDeviceAllCounterValuesUnits();
@@ -342,11 +289,11 @@ public:
     BOOL GetFromConnectedDeviceADSettings() override;
     BOOL GetFromConnectedDeviceADConversions() override;
 
-    // ---- Network variables and error behaviour (CVARDOManagerViewNetworkErrorReadout.cpp).
+    // ---- Network variables and error behaviour (CVARDONetworkErrorReadout).
     BOOL GetFromConnectedDeviceNetworkVariables() override;
     BOOL GetFromConnectedDeviceErrorState() override;
 
-    // ---- Flash data (CVARDOManagerViewFlashReadout.cpp, series in CVARDOManagerViewFlashSeries.cpp).
+    // ---- Flash data (CVARDOFlashReadout).
     // The channels and series of the connected device replace its own only when the read has
     // finished; ESC, a failure or a lost connection leave them as they were.
     virtual BOOL ReadFlashDataFromConnectedDevice();
@@ -493,7 +440,7 @@ public:
     // The program at `position` takes the name a tab was renamed to.
     BOOL RenameWorkTableNameWithPosition(CString name, CString position) override;
     // The workspace document: the view's own, else the running application's.
-    CVARDOManagerDoc* GetManagerDocument();
+    CVARDOManagerDoc* GetManagerDocument() override;
 
     // Instruction placement.
     // Replace all programs by one first program, empty or with the 32 standard inputs.
@@ -642,7 +589,7 @@ public:
     // document refuses it.
     CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ);
 
-    // ---- Firmware versions and the router walk (app/ui/readout/CVARDOManagerViewFirmware.cpp).
+    // ---- Firmware versions and the router walk (CVARDOFirmwareReadout).
     // Removes from the zero-terminated `text`, in place, every character not in `set`; null
     // stays null.
     static char* StripToCharSet(char* text, const char* set);
@@ -668,35 +615,35 @@ public:
     // number gates what older devices lack. `root` names the value units; the LON and timer
     // readers do not use it.
     // M-Bus meter read (10) and synchronisation telegram (101)
-    // (app/ui/readout/CVARDOManagerViewMBusReaders.cpp).
-    virtual BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                      CVARDOWorkTableEntry** entry);
-    virtual BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                             CVARDOWorkTableEntry** entry);
+    // (CVARDOMBusReaders).
+    BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                              CVARDOWorkTableEntry** entry) override;
+    BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                     CVARDOWorkTableEntry** entry) override;
     // Modbus RTU (11), Modbus TCP (12) and field bus (20) with their value lists
-    // (app/ui/readout/CVARDOManagerViewModBusReaders.cpp).
-    virtual BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                        CVARDOWorkTableEntry** entry);
-    virtual BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                           CVARDOWorkTableEntry** entry);
-    virtual BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                       CVARDOWorkTableEntry** entry);
+    // (CVARDOModBusReaders).
+    BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                CVARDOWorkTableEntry** entry) override;
+    BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                   CVARDOWorkTableEntry** entry) override;
+    BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                               CVARDOWorkTableEntry** entry) override;
     // LON read (28) and multi-function timer (54); the timer's signal is named from
-    // `deviceTable`, which may be null (app/ui/readout/CVARDOManagerViewLonTimerReaders.cpp).
-    virtual BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
-                                                        CVARDOWorkTableEntry* entry);
-    virtual BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
-                                                            IWorkingTableEntry* deviceEntry,
-                                                            CVARDOWorkTableEntry* entry);
+    // `deviceTable`, which may be null (CVARDOLonTimerReaders).
+    BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
+                                                CVARDOWorkTableEntry* entry) override;
+    BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
+                                                    IWorkingTableEntry* deviceEntry,
+                                                    CVARDOWorkTableEntry* entry) override;
 
     // ---- Channels of the commands the device logs
-    // (app/ui/readout/CVARDOManagerViewChannels.cpp): the connected device's channel programs
+    // (CVARDOChannelPrograms): the connected device's channel programs
     // rebuilt from its programs, one per program with a command both active and stored in flash,
     // one channel per such command in sheet order, sub-channels for the values of Modbus RTU,
     // field-bus and LON commands. Touches no connection.
     virtual BOOL CreateActiveAndFlashProgramChannelsFromConnectedDevice();
 
-    // ---- Device states and tables (app/ui/readout/CVARDOManagerViewDeviceStates.cpp), through
+    // ---- Device states and tables (CVARDODeviceStatesReadout), through
     // the document stored by the firmware read-out. From firmware 2021 on the states come as
     // lists; a read that fails leaves the record as it was.
     BOOL GetRelaysStateFromConnectedDevice() override;
@@ -708,7 +655,7 @@ public:
     // Only checks that the device's error-state record exists; no device traffic.
     virtual BOOL GetFromConnectedDeviceHardwareErrorMessageBehaviour();
 
-    // ---- Program names and name look-ups of ids (app/ui/readout/CVARDOManagerViewProgramNames.cpp).
+    // ---- Program names and name look-ups of ids (CVARDOIdNames).
     // Names, and from firmware 1412 on priorities, of the device's programs; both lists emptied
     // first.
     BOOL GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware, CComPtr<IVardoConnection> connection,
@@ -719,15 +666,15 @@ public:
     // Read once per device record (ids 65100 + position, only named ones); an empty map when
     // they cannot be read, and the next call asks again.
     const CVARDOTroviBox::ConstantsCache& GetConnectedDeviceGlobalVariableNames();
-    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName, CString& programId,
-                                                                   CString& name);
+    BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName, CString& programId,
+                                                           CString& name) override;
     // `name` left as it was without a connected device or global timer record.
     virtual BOOL GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name);
     BOOL GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, CStringArray& ids) override;
     // 0 without a program collection.
     int GetNextOverSramID() override;
 
-    // ---- Scans in the device (app/ui/readout/CVARDOManagerViewScans.cpp): the M-Bus scan, its
+    // ---- Scans in the device (CVARDODeviceScans): the M-Bus scan, its
     // automatic repetition, the ZAV gateway's heat-cost-allocator scan (a device without the
     // gateway refuses it) and the M-Bus search options (command 33854), which the dialog shows
     // in its range, 1 to 5 attempts and 100 to 2500 ms, and writes back on OK; a refusal is
@@ -743,7 +690,7 @@ public:
     virtual BOOL GetStateAutoMBusDeviceScan(int* state);
     void OnExtrasMbusscanoptionen();
 
-    // ---- Resetting the device (app/ui/readout/CVARDOManagerViewDeviceReset.cpp): 16 empty
+    // ---- Resetting the device (CVARDODeviceReset): 16 empty
     // program names (priorities 0 from firmware 1412 on), or one "Programm 1" first; the
     // measured data erased; the default calibration sent. What a step changed stays changed when
     // a later step fails.
@@ -779,7 +726,7 @@ public:
     // first; the device renamed after the host name (letter case aside, marking the workspace
     // modified) and its node replaced in the project tree. FALSE, changing nothing, without a
     // device, an information object or a TCP/IP record, or when a value cannot be read.
-    virtual BOOL SetTroviboxDeviceInfo(Device device, IDeviceInfo* info);
+    BOOL SetTroviboxDeviceInfo(Device device, IDeviceInfo* info) override;
     // Codes as the server's instruction objects report them into the model's names and texts;
     // empty for an unknown code, except the transport layer ("DEF_FIELD1") and the parity
     // ("None[N]"). The transport layer comes as 0 to 2 or as '0' to '2'.
@@ -981,23 +928,6 @@ protected:
         const char* noEntry;
         const char* noServerEntry;
     };
-    // The document's connection while a device is connected; none after "<operation> - Invalid
-    // connection" without one.
-    CComPtr<IVardoConnection> DeviceConnection(const char* operation);
-    // The program list reset and written with `firstName` at position 1 and 15 empty names, saved
-    // in the device, and the sheets removed.
-    BOOL WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed, const char* prioritiesFailed,
-                                           const CString& firstName);
-    // The version read-outs' start: a connected device, the document stored for the read-outs
-    // after them, and its connection; none after the log line of the missing one.
-    CComPtr<IVardoConnection> StoreDocumentConnection(const CString& prefix);
-    // The stored document's connection; none after `noDocument` or `noConnection` (after
-    // `prefix`).
-    CComPtr<IVardoConnection> StoredDocumentConnection(const CString& prefix, const char* noDocument,
-                                                       const char* noConnection);
-    // One sub-device's step of the router walk, and its read once routed to it.
-    BOOL UpdateSubDeviceNetworkProperty(IVardoConnection& connection, Device subDevice);
-    BOOL ReadRoutedSubDevice(IVardoConnection& connection, Device subDevice);
     // Creates `set` and fills it from the entry boxes; a non-empty `mac` goes into every box and
     // entry first.
     BOOL FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, CComPtr<IWorkingTableSet>& set, const CString& mac);
@@ -1035,78 +965,11 @@ protected:
     BOOL CheckProgramReadout(const CComPtr<IVardoConnection>& connection, CString& mac);
     BOOL FinishProgramReadout();
 
-    // The flash read's steps (CVARDOManagerViewFlashReadout.cpp, CVARDOManagerViewFlashSeries.cpp).
-    // One read's own references, the channels it builds apart from the device, and the entries
-    // that log to flash in the order they were found.
-    struct FlashRead {
-        Device device;
-        CString deviceId;
-        CVARDOManagerDoc* document = nullptr;
-        CComPtr<IVardo> root;
-        CComPtr<IVardoConnection> connection;
-        CComPtr<IWorkingTableSet> set;
-        CComPtr<IDataSet> data;
-        CVARDOTableFormView* table = nullptr;
-        std::vector<std::unique_ptr<CVARDOProgram>> programs;
-        std::map<CString, CVARDOChannel*> channels;
-        std::vector<long> flashIds;
-        double start = 0;
-        double limit = 0;
-        bool connectionLost = false;
-    };
-    // 1 to go on, 0 when there is nothing to read, -1 on a failure.
-    int PrepareFlashRead(FlashRead& read);
-    // Pumps messages; false (logged once) when the view no longer shows the read's device over
-    // the read's connection.
-    bool PumpFlashRead(FlashRead& read);
-    BOOL BuildFlashChannels(FlashRead& read);
-    BOOL AddFlashChannel(FlashRead& read, IWorkingTableEntry& entry, CVARDOProgram& program, int z,
-                         NYXVardoGlobalData& globals);
-    BOOL BuildFlashSubChannels(FlashRead& read, IWorkingTableEntry& entry, CVARDOChannel& channel,
-                               const CString& typeName, long entryId);
-    BOOL VE24CounterSubChannels(FlashRead& read, IWorkingTableEntry& entry, CVARDOChannel& channel, long entryId);
-    // 1 when the data reach the present or the tries ran out, 0 after ESC, -1 on a failure.
-    int ReadFlashPasses(FlashRead& read);
-    BOOL WalkFlashRecords(FlashRead& read);
-    // The record's values appended to the entry's series, made for the first kept record.
-    BOOL AppendFlashRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                           std::unique_ptr<CVARDOData>& series);
-    BOOL AppendMBusRecord(FlashRead& read, IData& record, std::unique_ptr<CVARDOData>& series, double date);
-    BOOL AppendSBusRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                          std::unique_ptr<CVARDOData>& series, double date);
-    static BOOL AppendCLBusRecord(IWorkingTableEntry& entry, IData& record, std::unique_ptr<CVARDOData>& series,
-                                  double date, double start);
-    BOOL AppendFieldRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                           std::unique_ptr<CVARDOData>& series, double date);
-    static BOOL AppendPidRecord(IWorkingTableEntry& entry, IData& record, std::unique_ptr<CVARDOData>& series,
-                                double date, double start);
-    BOOL AppendVE24CounterRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                                 std::unique_ptr<CVARDOData>& series, double date);
-    // The finished read's channels and series replace the device's own.
-    BOOL HandFlashChannelsToDevice(FlashRead& read);
-    // Logs "CVARDOManagerView::<operation> - <text>" at level 3 and gives FALSE.
-    static BOOL ReadoutFailure(const char* operation, const char* text);
-    // The connected device's record collections; null without a device.
-    CVARDOConfigurationCollection* ConnectedConfiguration();
-    CVARDOCalibrationCollection* ConnectedCalibration();
-    // The frame of a read-out step: the connected check first when `connectedFirst` (logging
-    // "Invalid connection"), the wait cursor, the connection (FALSE without one, after
-    // `noConnection` when it is given), then `read`; an exception logs the step's line.
-    struct StepFrame {
-        const char* step;
-        bool connectedFirst;
-        const char* noConnection;
-    };
-    BOOL RunReadoutStep(const StepFrame& frame, const std::function<BOOL(IVardoConnection&)>& read);
-    // `read` of the record when there is one, else FALSE after `missing`.
-    template <class Record, class Read>
-    static BOOL WithRecord(const char* step, Record* record, const char* missing, Read&& read) {
-        return record != nullptr ? read(*record) : ReadoutFailure(step, missing);
-    }
+    // What the record read-outs write into: the connected device and its numbers as the view
+    // keeps them.
+    CVARDOReadoutUnit ReadoutUnit();
     // The view's main frame, else the running application's; null without one.
     CMainFrame* ReadoutFrame();
-    // The unit text of a device unit code, through `connection`.
-    static CString UnitText(IVardoConnection& connection, BYTE code);
 
     // Program sheets and tabs: command 32811 adds a program, command 33676 prints the current one.
     void OnInsertNewProgram();

@@ -1,22 +1,22 @@
 // Conversions between device values and the texts of the program view and its editors.
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include "app/core/Vocabulary.h"
+#include "app/ui/readout/CVARDOInstructionReadout.h"
+#include "app/ui/readout/CVARDOMBusReaders.h"
+#include "app/ui/readout/CVARDOReadoutStep.h"
+
+#include <cstring>
 
 CString CVARDOManagerView::GetOperatorText(char op) {
-    // The calculator's operator rows begin their display pattern with the operator character.
-    for (const vardo::VocabularyRow& row : vardo::CalcOperators())
-        if (row.stringId != 0 && row.pattern != nullptr && row.pattern[0] == op)
-            return vardo::DisplayText(row);
-    return CString();
+    return CVARDOInstructionReadout::GetOperatorText(op);
 }
 
 CString CVARDOManagerView::FormatHex(unsigned value) {
-    return m_conversions.IntToHexString(value);
+    return CVARDOReadoutStep::FormatIntAsHex(value);
 }
 
 CString CVARDOManagerView::FormatByteAsHex(int value) {
-    return FormatHex(static_cast<unsigned>(value) & 0xFFu);
+    return CVARDOReadoutStep::FormatByteAsHex(value);
 }
 
 BYTE CVARDOManagerView::HexTextToByte(CString text) {
@@ -24,9 +24,17 @@ BYTE CVARDOManagerView::HexTextToByte(CString text) {
 }
 
 CString CVARDOManagerView::GetBracketHexText(char c) {
-    if (c == '{')
-        return "7B";
-    if (c == '[')
-        return "5B";
-    return CString();
+    return CVARDOMBusReaders::GetBracketHexText(c);
+}
+
+char* CVARDOManagerView::StripToCharSet(char* text, const char* set) {
+    if (text == nullptr || set == nullptr)
+        return text;
+    char* kept = text;
+    for (const char* next = text; *next != '\0'; ++next) {
+        if (std::strchr(set, *next) != nullptr)
+            *kept++ = *next;
+    }
+    *kept = '\0';
+    return text;
 }

@@ -1,14 +1,28 @@
-// How every read-out step reaches the connected device: the connection check, and the records
-// of the connected device that the steps write into.
+// How the program view's read-outs reach the connected device: the connection check, and the
+// record read-outs, each the work of a class of its own that the view lends its connected device.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/window/CWinThread.h"
-#include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "com/CComBSTR.h"
-#include "com/_com_error.h"
+#include "app/ui/readout/CVARDOCalibrationReadout.h"
+#include "app/ui/readout/CVARDOChannelPrograms.h"
+#include "app/ui/readout/CVARDOCommSettingsReadout.h"
+#include "app/ui/readout/CVARDODeviceScans.h"
+#include "app/ui/readout/CVARDODeviceInfoReadout.h"
+#include "app/ui/readout/CVARDODeviceReset.h"
+#include "app/ui/readout/CVARDODeviceStatesReadout.h"
+#include "app/ui/readout/CVARDOFirmwareReadout.h"
+#include "app/ui/readout/CVARDOFlashReadout.h"
+#include "app/ui/readout/CVARDOIdNames.h"
+#include "app/ui/readout/CVARDOInstructionReadout.h"
+#include "app/ui/readout/CVARDOLonTimerReaders.h"
+#include "app/ui/readout/CVARDOMBusReaders.h"
+#include "app/ui/readout/CVARDOModBusReaders.h"
+#include "app/ui/readout/CVARDONetworkErrorReadout.h"
+#include "app/ui/readout/CVARDOTimeModemReadout.h"
 
 CComPtr<IVardoConnection> CVARDOManagerView::checkConnection() {
     if (!m_connectedDevice) {
@@ -23,42 +37,263 @@ CComPtr<IVardoConnection> CVARDOManagerView::checkConnection() {
     return document->GetConnection();
 }
 
-BOOL CVARDOManagerView::ReadoutFailure(const char* operation, const char* text) {
-    vardo::LogFailure(CString("CVARDOManagerView::") + operation + " - " + text);
-    return FALSE;
-}
-
-CVARDOConfigurationCollection* CVARDOManagerView::ConnectedConfiguration() {
-    return m_connectedDevice.get() != nullptr ? m_connectedDevice->GetConfigurationCollection() : nullptr;
-}
-
-CVARDOCalibrationCollection* CVARDOManagerView::ConnectedCalibration() {
-    return m_connectedDevice.get() != nullptr ? m_connectedDevice->GetCalibrationCollection() : nullptr;
-}
-
-CString CVARDOManagerView::UnitText(IVardoConnection& connection, BYTE code) {
-    VARIANT unitCode;
-    VariantInit(&unitCode);
-    unitCode.vt = VT_UI1;
-    unitCode.bVal = code;
-    CComBSTR unit;
-    com::ThrowIfFailed(connection.GetUnit(unitCode, &unit));
-    return CString(unit.m_str);
-}
-
 CMainFrame* CVARDOManagerView::ReadoutFrame() {
     return m_pMainFrame != nullptr ? m_pMainFrame : dynamic_cast<CMainFrame*>(::AfxGetMainWnd());
 }
 
-BOOL CVARDOManagerView::RunReadoutStep(const StepFrame& frame, const std::function<BOOL(IVardoConnection&)>& read) {
-    if (frame.connectedFirst && !IsDeviceConnected())
-        return ReadoutFailure(frame.step, "Invalid connection");
-    CWaitCursor wait;
-    const CString where = CString("CVARDOManagerView::") + frame.step;
-    return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
-        if (!connection)
-            return frame.noConnection != nullptr ? ReadoutFailure(frame.step, frame.noConnection) : FALSE;
-        return read(*connection);
+CVARDOReadoutUnit CVARDOManagerView::ReadoutUnit() {
+    return {m_connectedDevice, m_nFirmwareVersion, m_nHardwareVersion, m_nVE24FirmwareVersion, m_pDoc};
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceIPSettings() {
+    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedDeviceIPSettings();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings() {
+    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxRouterSettings();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceEmailTargets() {
+    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedDeviceEmailTargets();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedTroviBoxTcpIpTargets() {
+    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxTcpIpTargets();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedTroviBoxTelephoneTargets() {
+    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxTelephoneTargets();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceRssFeedCollection() {
+    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedDeviceRssFeedCollection();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceServerTime() {
+    return CVARDOTimeModemReadout(*this, ReadoutUnit()).GetFromConnectedDeviceServerTime();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedTroviBoxTime() {
+    return CVARDOTimeModemReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxTime();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedTroviBoxModemSettings() {
+    return CVARDOTimeModemReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxModemSettings();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
+    return CVARDODeviceInfoReadout(*this, ReadoutUnit()).GetFromConnectedDeviceInfoSettings();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
+    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceAllCounterFactorsUnitsTarifs();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz() {
+    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceAllCLBusObisKz();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterValuesUnits() {
+    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceAllCounterValuesUnits();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceAllTempSensorOffsets() {
+    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceAllTempSensorOffsets();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceADSettings() {
+    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceADSettings();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceADConversions() {
+    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceADConversions();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
+    return CVARDONetworkErrorReadout(*this, ReadoutUnit()).GetFromConnectedDeviceNetworkVariables();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
+    return CVARDONetworkErrorReadout(*this, ReadoutUnit()).GetFromConnectedDeviceErrorState();
+}
+
+BOOL CVARDOManagerView::GetRelaysStateFromConnectedDevice() {
+    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetRelaysStateFromConnectedDevice();
+}
+
+BOOL CVARDOManagerView::GetInputsStateFromConnectedDevice() {
+    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetInputsStateFromConnectedDevice();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceConstantsSettings() {
+    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetFromConnectedDeviceConstantsSettings();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceGlobalTimerSettings() {
+    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetFromConnectedDeviceGlobalTimerSettings();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceHardwareErrorMessageBehaviour() {
+    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetFromConnectedDeviceHardwareErrorMessageBehaviour();
+}
+
+CString CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion() {
+    return CVARDOFirmwareReadout(*this, ReadoutUnit()).GetFromConnectedDeviceFirmwareVersion();
+}
+
+CString CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion() {
+    return CVARDOFirmwareReadout(*this, ReadoutUnit()).GetFromConnectedDeviceVE24FirmwareVersion();
+}
+
+BOOL CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
+    return CVARDOFirmwareReadout(*this, ReadoutUnit()).UpdateFromConnectedTroviBoxRouterNetworkProperty();
+}
+
+EN_ROUTE_LINE CVARDOManagerView::GetSubDeviceRouteLine(const CString& type) {
+    return CVARDOFirmwareReadout::GetSubDeviceRouteLine(type);
+}
+
+CVARDOWorkTableEntry* CVARDOManagerView::ReadWorkTableEntryFromDevice(CComPtr<IVardo>& root,
+                                                                      CComPtr<IWorkingTableSet> table,
+                                                                      CComPtr<IWorkingTableEntry>& entry,
+                                                                      CVARDOWorkTable* owner) {
+    return CVARDOInstructionReadout(*this).ReadWorkTableEntryFromDevice(root, table, entry, owner);
+}
+
+CString CVARDOManagerView::GetCalcDefFunctionFromVardoLibFunction(int function) {
+    return CVARDOInstructionReadout::GetCalcDefFunctionFromVardoLibFunction(function);
+}
+
+BOOL CVARDOManagerView::FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& start, const zuk::CDateTime& end,
+                                         CString& startText, CString& endText) {
+    return CVARDOInstructionReadout::FormatTimerTimes(dateTimer, start, end, startText, endText);
+}
+
+BOOL CVARDOManagerView::ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                             CVARDOWorkTableEntry** entry) {
+    return CVARDOMBusReaders(*this, ReadoutUnit()).ReadMbusInstructionFromDeviceCommand(root, deviceEntry, entry);
+}
+
+BOOL CVARDOManagerView::ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                                    CVARDOWorkTableEntry** entry) {
+    return CVARDOMBusReaders(*this, ReadoutUnit())
+        .ReadMbusSpecialInstructionFromDeviceCommand(root, deviceEntry, entry);
+}
+
+BOOL CVARDOManagerView::ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                               CVARDOWorkTableEntry** entry) {
+    return CVARDOModBusReaders(*this, ReadoutUnit()).ReadModBusInstructionFromDeviceCommand(root, deviceEntry, entry);
+}
+
+BOOL CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                                  CVARDOWorkTableEntry** entry) {
+    return CVARDOModBusReaders(*this, ReadoutUnit())
+        .ReadModBusTCPInstructionFromDeviceCommand(root, deviceEntry, entry);
+}
+
+BOOL CVARDOManagerView::ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                              CVARDOWorkTableEntry** entry) {
+    return CVARDOModBusReaders(*this, ReadoutUnit()).ReadFieldInstructionFromDeviceCommand(root, deviceEntry, entry);
+}
+
+BOOL CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
+                                                               CVARDOWorkTableEntry* entry) {
+    return CVARDOLonTimerReaders(*this, ReadoutUnit())
+        .ReadLonBusInstructionFromDeviceCommand(reserved, deviceEntry, entry);
+}
+
+BOOL CVARDOManagerView::ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
+                                                                   IWorkingTableEntry* deviceEntry,
+                                                                   CVARDOWorkTableEntry* entry) {
+    return CVARDOLonTimerReaders(*this, ReadoutUnit())
+        .ReadMultiTimerInstructionFromDeviceCommand(reserved, deviceTable, deviceEntry, entry);
+}
+
+BOOL CVARDOManagerView::CreateReadMBusChannelFromFileDialog() {
+    return vardo::Guarded("CVARDOManagerView::CreateReadMBusChannelFromFileDialog", FALSE, [&]() -> BOOL {
+        if (m_pMBusReadChannelDlg && m_pMBusReadChannelDlg->m_hWnd != nullptr)
+            m_pMBusReadChannelDlg->DestroyWindow();
+        m_pMBusReadChannelDlg = std::make_unique<CVARDOMBusReadChannelDlg>(this);
+        if (!m_pMBusReadChannelDlg->Create(CVARDOMBusReadChannelDlg::IDD, nullptr))
+            return FALSE;
+        m_pMBusReadChannelDlg->ShowWindow(SW_SHOW);
+        return TRUE;
     });
+}
+
+BOOL CVARDOManagerView::StartMBusDeviceScan() {
+    return CVARDODeviceScans(*this).StartMBusDeviceScan();
+}
+
+BOOL CVARDOManagerView::StartZUZDeviceScan() {
+    return CVARDODeviceScans(*this).StartZUZDeviceScan();
+}
+
+BOOL CVARDOManagerView::SetAutoMBusDeviceScan(int on) {
+    return CVARDODeviceScans(*this).SetAutoMBusDeviceScan(on);
+}
+
+BOOL CVARDOManagerView::GetStateAutoMBusDeviceScan(int* state) {
+    return CVARDODeviceScans(*this).GetStateAutoMBusDeviceScan(state);
+}
+
+void CVARDOManagerView::OnExtrasMbusscanoptionen() {
+    CVARDODeviceScans(*this).OnExtrasMbusscanoptionen();
+}
+
+BOOL CVARDOManagerView::SaveEmptyProgramListInConnectedDevice() {
+    return CVARDODeviceReset(*this, ReadoutUnit()).SaveEmptyProgramListInConnectedDevice();
+}
+
+BOOL CVARDOManagerView::CreateAndSaveEmptyFirstProgramInConnectedDevice() {
+    return CVARDODeviceReset(*this, ReadoutUnit()).CreateAndSaveEmptyFirstProgramInConnectedDevice();
+}
+
+BOOL CVARDOManagerView::RemoveAllMeasuredDataInDevice() {
+    return CVARDODeviceReset(*this, ReadoutUnit()).RemoveAllMeasuredDataInDevice();
+}
+
+BOOL CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice() {
+    return CVARDODeviceReset(*this, ReadoutUnit()).ResetCalibrationSettingsInConnectedDevice();
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware,
+                                                                         CComPtr<IVardoConnection> connection,
+                                                                         CStringArray& names,
+                                                                         zuk::CIntArray& priorities) {
+    return CVARDOIdNames(*this).GetFromConnectedDeviceProgramNamesWithPriorities(firmware, connection, names,
+                                                                                 priorities);
+}
+
+bool CVARDOManagerView::GetNameOfId(WORD id, CString& name) {
+    return CVARDOIdNames(*this).GetNameOfId(id, name);
+}
+
+const CVARDOTroviBox::ConstantsCache& CVARDOManagerView::GetConnectedDeviceGlobalVariableNames() {
+    return CVARDOIdNames(*this).GetConnectedDeviceGlobalVariableNames();
+}
+
+BOOL CVARDOManagerView::GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName,
+                                                                          CString& programId, CString& name) {
+    return CVARDOIdNames(*this).GetParentNameAndIdAndNameForNetworkVariableWithId(id, programName, programId, name);
+}
+
+BOOL CVARDOManagerView::GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name) {
+    return CVARDOIdNames(*this).GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(id, name);
+}
+
+BOOL CVARDOManagerView::GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, CStringArray& ids) {
+    return CVARDOIdNames(*this).GetAllFieldCommandsIdsWithSameFirstFiveBits(id, ids);
+}
+
+int CVARDOManagerView::GetNextOverSramID() {
+    return CVARDOIdNames(*this).GetNextOverSramID();
+}
+
+BOOL CVARDOManagerView::CreateActiveAndFlashProgramChannelsFromConnectedDevice() {
+    return CVARDOChannelPrograms(*this).CreateActiveAndFlashProgramChannelsFromConnectedDevice();
+}
+
+BOOL CVARDOManagerView::ReadFlashDataFromConnectedDevice() {
+    return CVARDOFlashReadout(*this, ReadoutUnit(), ReadoutFrame(), m_bStopRead).ReadFlashDataFromConnectedDevice();
 }

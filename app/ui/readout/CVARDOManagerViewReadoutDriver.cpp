@@ -19,6 +19,7 @@
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/readout/CVARDOReadoutStep.h"
 
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -178,7 +179,7 @@ BOOL CVARDOManagerView::RunSettingsSteps(const char* prefix, const SettingsStep*
         progress.area = step.area;
         ShowReadoutArea(step.area);
         if (!(this->*step.read)())
-            return ReadoutFailure(prefix, step.failure);
+            return CVARDOReadoutStep::ReadoutFailure(prefix, step.failure);
     }
     return TRUE;
 }
@@ -205,19 +206,19 @@ BOOL CVARDOManagerView::ReadAllFromConnectedDevice() {
 BOOL CVARDOManagerView::ReadAllSteps(ReadoutProgress& progress) {
     constexpr const char* kRead = "ReadAllFromConnectedDevice";
     if (!IsDeviceConnected())
-        return ReadoutFailure(kRead, "Invalid connection");
+        return CVARDOReadoutStep::ReadoutFailure(kRead, "Invalid connection");
     progress.emptied = true;
     if (!RemoveAllProgramsFromView())
-        return ReadoutFailure(kRead, "Failed to remove all programs from view");
+        return CVARDOReadoutStep::ReadoutFailure(kRead, "Failed to remove all programs from view");
     if (!m_connectedDevice)
-        return ReadoutFailure(kRead, "Invalid device");
+        return CVARDOReadoutStep::ReadoutFailure(kRead, "Invalid device");
     m_connectedDevice->SetReadFromDevice(false);
     CVARDOManagerDoc* document = GetManagerDocument();
     if (document == nullptr)
-        return ReadoutFailure(kRead, "Failed to get document");
+        return CVARDOReadoutStep::ReadoutFailure(kRead, "Failed to get document");
     CComPtr<IVardoConnection> connection = document->GetConnection();
     if (!connection)
-        return ReadoutFailure(kRead, "Invalid vardo connection");
+        return CVARDOReadoutStep::ReadoutFailure(kRead, "Invalid vardo connection");
     CStringArray names;
     CArray<int, int> priorities;
     progress.area = kAreaPrograms;
@@ -226,7 +227,7 @@ BOOL CVARDOManagerView::ReadAllSteps(ReadoutProgress& progress) {
     if (ReadoutCancelled())
         return FALSE;
     if (!document->ReadWorkingTableSet())
-        return ReadoutFailure(kRead, "Failed to read working table set");
+        return CVARDOReadoutStep::ReadoutFailure(kRead, "Failed to read working table set");
     if (!RunSettingsSteps(kRead, kWholeSettings, static_cast<int>(std::size(kWholeSettings)), progress))
         return FALSE;
     if (ReadoutCancelled())
@@ -240,12 +241,12 @@ BOOL CVARDOManagerView::ReadAllSteps(ReadoutProgress& progress) {
     progress.area = kAreaNetworkVariables;
     ShowReadoutArea(kAreaNetworkVariables);
     if (!GetFromConnectedDeviceNetworkVariables())
-        return ReadoutFailure(kRead, "Failed to get network variables");
+        return CVARDOReadoutStep::ReadoutFailure(kRead, "Failed to get network variables");
     // Commands the program read left out would be lost by the next transfer: the model is then
     // not what the device holds.
     m_connectedDevice->SetReadFromDevice(m_nCommandsLeftOut == 0);
     if (m_pPrograms->GetProgramCount() > 0 && !CreateTableForm())
-        return ReadoutFailure(kRead, "Failed to create table form");
+        return CVARDOReadoutStep::ReadoutFailure(kRead, "Failed to create table form");
     GetFromConnectedDeviceRssFeedCollection();
     return TRUE;
 }
@@ -255,13 +256,13 @@ BOOL CVARDOManagerView::SetUpProgramSheets(const char* prefix, INT_PTR nameCount
     CVARDOManagerDoc* document = GetManagerDocument();
     CComPtr<IWorkingTableSet> set = document != nullptr ? document->GetWorkingTableSet() : CComPtr<IWorkingTableSet>();
     if (!set)
-        return ReadoutFailure(prefix, "Failed to get working table set");
+        return CVARDOReadoutStep::ReadoutFailure(prefix, "Failed to get working table set");
     CComVariant count;
     com::ThrowIfFailed(set->get_Count(&count));
     com::ThrowIfFailed(count.ChangeType(VT_I4));
     if (count.lVal != 0 || nameCount > 0) {
         if (!ReadProgramsFromDevice(set, false))
-            return ReadoutFailure(prefix, "Failed to create entry pages from working table set");
+            return CVARDOReadoutStep::ReadoutFailure(prefix, "Failed to create entry pages from working table set");
         return TRUE;
     }
     CVARDOMessageDlg question;
@@ -270,9 +271,9 @@ BOOL CVARDOManagerView::SetUpProgramSheets(const char* prefix, INT_PTR nameCount
     question.m_strCancelText = vardo::LoadText(kDriverTextNo);
     if (question.DoModal() == IDOK) {
         if (!CreateStandardProgram())
-            return ReadoutFailure(prefix, standardFailed);
+            return CVARDOReadoutStep::ReadoutFailure(prefix, standardFailed);
     } else if (!CreateEmptyProgram()) {
-        return ReadoutFailure(prefix, emptyFailed);
+        return CVARDOReadoutStep::ReadoutFailure(prefix, emptyFailed);
     }
     return TRUE;
 }
@@ -317,7 +318,7 @@ BOOL CVARDOManagerView::ReadConfigurationFromConnectedDevice() {
     CWaitCursor wait;
     return vardo::Guarded("CVARDOManagerView::ReadConfigurationFromConnectedDevice", FALSE, [&]() -> BOOL {
         if (!checkConnection())
-            return ReadoutFailure(kRead, "Invalid connection");
+            return CVARDOReadoutStep::ReadoutFailure(kRead, "Invalid connection");
         ReadoutProgress progress;
         if (!RunSettingsSteps(kRead, kConfigurationSettings, static_cast<int>(std::size(kConfigurationSettings)),
                               progress))
@@ -334,14 +335,14 @@ BOOL CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow)
         vardo::Guarded("CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage", FALSE, [&]() -> BOOL {
             auto* tabs = dynamic_cast<CVARDOTabWnd*>(tabWindow);
             if (tabs == nullptr)
-                return ReadoutFailure(kUpdate, "Invalid tab view");
+                return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Invalid tab view");
             const CString label = tabs->GetActiveTabLabel();
             const auto is = [&](UINT text) { return label.CompareNoCase(vardo::LoadText(text)) == 0; };
             if (is(kTabPrograms))
                 return AskBeforeReplacingPrograms() ? RefreshProgramPage(progress) : TRUE;
             CMainFrame* frame = ReadoutFrame();
             const auto needs = [&](CView* view, const char* missing) {
-                return view != nullptr ? TRUE : ReadoutFailure(kUpdate, missing);
+                return view != nullptr ? TRUE : CVARDOReadoutStep::ReadoutFailure(kUpdate, missing);
             };
             // The page's view, from the frame, refreshes itself; a missing view fails the update.
             const auto refresh = [&](auto getter, auto&& update, const char* missing) {
@@ -387,22 +388,22 @@ BOOL CVARDOManagerView::RefreshProgramPage(ReadoutProgress& progress) {
     progress.emptied = true;
     progress.area = kAreaPrograms;
     if (!RemoveAllProgramsFromView())
-        return ReadoutFailure(kUpdate, "Faile to remove all programs from view");
+        return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Faile to remove all programs from view");
     CComPtr<IVardoConnection> connection = checkConnection();
     if (!connection)
-        return ReadoutFailure(kUpdate, "Invalid vardo connection");
+        return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Invalid vardo connection");
     m_connectedDevice->SetReadFromDevice(false);
     CStringArray names;
     CArray<int, int> priorities;
     GetFromConnectedDeviceProgramNamesWithPriorities(&m_nFirmwareVersion, connection, names, priorities);
     CVARDOManagerDoc* document = GetManagerDocument();
     if (document == nullptr || !document->ReadWorkingTableSet())
-        return ReadoutFailure(kUpdate, "Failed to read working table set");
+        return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Failed to read working table set");
     if (!SetUpProgramSheets(kUpdate, names.GetSize(), "Failed to create first entry page",
                             "Failed to create empty first entry page"))
         return FALSE;
     if (m_pPrograms->GetProgramCount() > 0 && !CreateTableForm())
-        return ReadoutFailure(kUpdate, "Failed to create table form");
+        return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Failed to create table form");
     NoteProgramsAsOnUnit();
     return TRUE;
 }
@@ -413,9 +414,9 @@ BOOL CVARDOManagerView::InitialiseConnectedDevice() {
     return vardo::Guarded("CVARDOManagerView::InitialiseConnectedDevice", FALSE, [&]() -> BOOL {
         CComPtr<IVardoConnection> connection = checkConnection();
         if (!connection)
-            return ReadoutFailure(kInitialise, "Invalid vardo connection");
+            return CVARDOReadoutStep::ReadoutFailure(kInitialise, "Invalid vardo connection");
         if (!RemoveAllProgramsFromView())
-            return ReadoutFailure(kInitialise, "Failed to remove all programs from view");
+            return CVARDOReadoutStep::ReadoutFailure(kInitialise, "Failed to remove all programs from view");
         CalculateTableItem();
         CStringArray names;
         CArray<int, int> priorities;
@@ -424,7 +425,7 @@ BOOL CVARDOManagerView::InitialiseConnectedDevice() {
                                 "Failed to create empty program"))
             return FALSE;
         if (m_pPrograms->GetProgramCount() > 0 && !CreateTableForm())
-            return ReadoutFailure(kInitialise, "Failed to create table form");
+            return CVARDOReadoutStep::ReadoutFailure(kInitialise, "Failed to create table form");
         return TRUE;
     });
 }

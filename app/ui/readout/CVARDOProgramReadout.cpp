@@ -8,7 +8,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -320,8 +320,8 @@ int CVARDOProgramReadout::ReadCommand(CComPtr<IWorkingTableEntry>& command) {
         moved.Format("%s - X: %i, Y: %i, Z: %i", static_cast<LPCSTR>(name), x, y, z);
         Log(6, "New position for entry: " + moved);
     }
-    std::unique_ptr<CVARDOWorkTableEntry> entry(
-        m_view.ReadWorkTableEntryFromDevice(m_root, CComPtr<IWorkingTableSet>(&m_set), command, m_program));
+    std::unique_ptr<CVARDOWorkTableEntry> entry(m_view.ReadWorkTableEntryFromDevice(
+        m_root, CComPtr<IWorkingTableSet>(&m_set), command, m_program));
     if (!entry) {
         Failure("Failed to create program entry");
         return 0;

@@ -1,12 +1,14 @@
 // The calculation and metering kinds read from the device: the calculator with its operand
 // lines, the heat/cold meter and the peak-load optimisation, and the calculator's function
 // names. Operand positions are 1-based and operator positions 0-based in the device interface.
+#include "app/ui/readout/CVARDOInstructionReadout.h"
+
 #include "app/core/NumberText.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOCalcValueConfig.h"
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
 #include "app/model/instructions/CVARDOHCCounterInstruction.h"
@@ -47,12 +49,20 @@ CString OperatorName(char op) {
     CVARDOManagerApp* app = CVARDOManagerApp::Running();
     if (app == nullptr)
         return "DEF_EMPTY";
-    return app->GetCalcDefOperatorFromStringOperator(CVARDOManagerView::GetOperatorDisplayText(op));
+    return app->GetCalcDefOperatorFromStringOperator(CVARDOInstructionReadout::GetOperatorText(op));
 }
 
 } // namespace
 
-CString CVARDOManagerView::GetCalcDefFunctionFromVardoLibFunction(int function) {
+CString CVARDOInstructionReadout::GetOperatorText(char op) {
+    // The calculator's operator rows begin their display pattern with the operator character.
+    for (const vardo::VocabularyRow& row : vardo::CalcOperators())
+        if (row.stringId != 0 && row.pattern != nullptr && row.pattern[0] == op)
+            return vardo::DisplayText(row);
+    return CString();
+}
+
+CString CVARDOInstructionReadout::GetCalcDefFunctionFromVardoLibFunction(int function) {
     static const char* const kFunctions[] = {"DEF_SINUS",
                                              "DEF_HYPERBOLICSINUS",
                                              "DEF_COSINUS",
@@ -72,7 +82,7 @@ CString CVARDOManagerView::GetCalcDefFunctionFromVardoLibFunction(int function) 
     return kFunctions[function - 1];
 }
 
-bool CVARDOManagerView::CopyCalculatorInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopyCalculatorInstruction(const InstructionSource& source, const KindTexts& texts) {
     CComPtr<ICalculatorInstruction> device = DeviceInstructionOf<ICalculatorInstruction>(source, texts);
     if (!device)
         return false;
@@ -105,7 +115,7 @@ bool CVARDOManagerView::CopyCalculatorInstruction(const InstructionSource& sourc
     return true;
 }
 
-bool CVARDOManagerView::CopyHeatColdMeterInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopyHeatColdMeterInstruction(const InstructionSource& source, const KindTexts& texts) {
     CComPtr<IHeatColdMeterInstruction> device = DeviceInstructionOf<IHeatColdMeterInstruction>(source, texts);
     if (!device)
         return false;
@@ -132,7 +142,7 @@ bool CVARDOManagerView::CopyHeatColdMeterInstruction(const InstructionSource& so
     return true;
 }
 
-bool CVARDOManagerView::CopyPeakLoadInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopyPeakLoadInstruction(const InstructionSource& source, const KindTexts& texts) {
     CComPtr<IPeakLoadInstruction> device = DeviceInstructionOf<IPeakLoadInstruction>(source, texts);
     if (!device)
         return false;

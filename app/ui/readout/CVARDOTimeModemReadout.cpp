@@ -1,7 +1,7 @@
 // The connected device's clock, time synchronisation and modem settings read into its records.
 // The PIN/MSN, the GPRS provider password and the pre-shared key go from the answer straight
 // into the record and are never logged.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOTimeModemReadout.h"
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
@@ -43,7 +43,7 @@ int GprsPort(IGPRS_Config& config, HRESULT (IGPRS_Config::*getter)(VARIANT*)) {
 
 } // namespace
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceServerTime() {
+BOOL CVARDOTimeModemReadout::GetFromConnectedDeviceServerTime() {
     constexpr const char* kStep = "GetFromConnectedDeviceServerTime";
     return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
@@ -69,7 +69,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceServerTime() {
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedTroviBoxTime() {
+BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxTime() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxTime";
     return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
@@ -86,7 +86,7 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxTime() {
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedTroviBoxModemSettings() {
+BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxModemSettings() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxModemSettings";
     return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
@@ -103,9 +103,9 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxModemSettings() {
         CString baudText;
         baudText.Format("%i", static_cast<int>(baud.lVal));
         modem->SetBaud(baudText);
-        if (m_nFirmwareVersion < kFirmwareGprs)
+        if (m_unit.firmware < kFirmwareGprs)
             return TRUE;
-        const bool listDevice = HasDeviceFeature("MP");
+        const bool listDevice = m_host.HasDeviceFeature("MP");
         CComPtr<IGPRS_Config> gprs;
         if (listDevice)
             modem->SetUseGPRS(false);

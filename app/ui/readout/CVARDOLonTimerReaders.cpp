@@ -1,7 +1,8 @@
 // The LON read (type 28) and multi-function timer (type 54) commands of the device's working
 // table read into their model instructions.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOLonTimerReaders.h"
 
+#include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
@@ -65,8 +66,8 @@ CString SignalName(IWorkingTableSet* table, long signal) {
 
 } // namespace
 
-BOOL CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand(IVardo*, IWorkingTableEntry* deviceEntry,
-                                                               CVARDOWorkTableEntry* entry) {
+BOOL CVARDOLonTimerReaders::ReadLonBusInstructionFromDeviceCommand(IVardo*, IWorkingTableEntry* deviceEntry,
+                                                                   CVARDOWorkTableEntry* entry) {
     return zuk::Guarded(
         "CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand - unknown exception caught by read lon-bus "
         "instruction",
@@ -88,7 +89,7 @@ BOOL CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand(IVardo*, IWorking
             neuronId.Trim();
             instruction->SetNeuronId(neuronId);
             const long count = Long([&](VARIANT* v) { return server.get_ValueCount(v); });
-            CVARDOManagerDoc* document = GetManagerDocument();
+            CVARDOManagerDoc* document = m_host.GetManagerDocument();
             const CComPtr<IVardo> root = document != nullptr ? document->getVardo() : CComPtr<IVardo>();
             for (long position = 0; position < count; ++position) {
                 if (!ReadLonValue(server, root.p, position, *instruction))
@@ -98,9 +99,9 @@ BOOL CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand(IVardo*, IWorking
         });
 }
 
-BOOL CVARDOManagerView::ReadMultiTimerInstructionFromDeviceCommand(IVardo*, IWorkingTableSet* deviceTable,
-                                                                   IWorkingTableEntry* deviceEntry,
-                                                                   CVARDOWorkTableEntry* entry) {
+BOOL CVARDOLonTimerReaders::ReadMultiTimerInstructionFromDeviceCommand(IVardo*, IWorkingTableSet* deviceTable,
+                                                                       IWorkingTableEntry* deviceEntry,
+                                                                       CVARDOWorkTableEntry* entry) {
     return zuk::Guarded(
         "CVARDOManagerView::ReadMultiTimerInstructionFromDeviceCommand - unknown exception caught by read multi timer "
         "instruction",
@@ -116,7 +117,7 @@ BOOL CVARDOManagerView::ReadMultiTimerInstructionFromDeviceCommand(IVardo*, IWor
             const bool time2IsId = Byte([&](VARIANT* v) { return server.get_Time_2_isID(v); }) == 1;
             EN_MICROTIMER_TYPE type{};
             com::ThrowIfFailed(server.GetTimerType(&type));
-            const CString typeName = GetMultiTimerTypeText(static_cast<int>(type));
+            const CString typeName = CVARDOMultiTimerInstruction::GetTypeName(static_cast<int>(type));
             const long signal = Word([&](VARIANT* v) { return server.get_SignalID(v); });
             const CString signalName = SignalName(deviceTable, signal);
             const CString time1 = vardo::DecimalText(Word([&](VARIANT* v) { return server.get_Time_1(v); }));

@@ -1,9 +1,7 @@
-// Wiping the connected device: its program list (empty, or one empty first program), its logged
-// measurements and its calibration. Each step stands alone; the main frame's full reset runs them
-// in turn and tells the user which one failed.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDODeviceReset.h"
 
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOADConverter.h"
@@ -40,12 +38,12 @@ CComPtr<IVardoConnection> ResetConnection(CVARDOManagerDoc* document, const CStr
 
 } // namespace
 
-BOOL CVARDOManagerView::WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed,
+BOOL CVARDODeviceReset::WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed,
                                                           const char* prioritiesFailed, const CString& firstName) {
     const CString where = CString("CVARDOManagerView::") + operation;
     return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
-        CComPtr<IVardoConnection> connection = ResetConnection(GetManagerDocument(), where);
+        CComPtr<IVardoConnection> connection = ResetConnection(m_host.GetManagerDocument(), where);
         if (!connection)
             return FALSE;
         CComVariant reset;
@@ -63,7 +61,7 @@ BOOL CVARDOManagerView::WriteProgramListInConnectedDevice(const char* operation,
         CComVariant list;
         zuk::CVariantUtilities::VariantFromCStringArray(list, names);
         CComVariant written;
-        const bool withPriorities = m_nFirmwareVersion >= kResetPriorityFirmware;
+        const bool withPriorities = m_unit.firmware >= kResetPriorityFirmware;
         if (withPriorities) {
             SAFEARRAY* array = nullptr;
             zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, priorities);
@@ -83,7 +81,7 @@ BOOL CVARDOManagerView::WriteProgramListInConnectedDevice(const char* operation,
             vardo::LogFailure(where + " - Failed to save empty program list in connected device");
             return FALSE;
         }
-        if (!RemoveAllProgramsFromView()) {
+        if (!m_host.RemoveAllProgramsFromView()) {
             vardo::LogFailure(where + " - Failed to remove all programs from view");
             return FALSE;
         }
@@ -91,13 +89,13 @@ BOOL CVARDOManagerView::WriteProgramListInConnectedDevice(const char* operation,
     });
 }
 
-BOOL CVARDOManagerView::SaveEmptyProgramListInConnectedDevice() {
+BOOL CVARDODeviceReset::SaveEmptyProgramListInConnectedDevice() {
     return WriteProgramListInConnectedDevice("SaveEmptyProgramListInConnectedDevice",
                                              "Failed to set empty program list names",
                                              "Failed to set empty program list names with priorites", CString());
 }
 
-BOOL CVARDOManagerView::CreateAndSaveEmptyFirstProgramInConnectedDevice() {
+BOOL CVARDODeviceReset::CreateAndSaveEmptyFirstProgramInConnectedDevice() {
     CString first;
     first.Format("%s %i", static_cast<LPCSTR>(vardo::LoadText(kProgramNameText)), 1);
     return WriteProgramListInConnectedDevice("CreateAndSaveEmptyFirstProgramInConnectedDevice",
@@ -105,11 +103,11 @@ BOOL CVARDOManagerView::CreateAndSaveEmptyFirstProgramInConnectedDevice() {
                                              "Failed to set program list names with priorites", first);
 }
 
-BOOL CVARDOManagerView::RemoveAllMeasuredDataInDevice() {
+BOOL CVARDODeviceReset::RemoveAllMeasuredDataInDevice() {
     return vardo::Guarded("CVARDOManagerView::RemoveAllMeasuredDataInDevice", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         CComPtr<IVardoConnection> connection =
-            ResetConnection(GetManagerDocument(), "CVARDOManagerView::RemoveAllMeasuredDataInDevice");
+            ResetConnection(m_host.GetManagerDocument(), "CVARDOManagerView::RemoveAllMeasuredDataInDevice");
         if (!connection)
             return FALSE;
         CComVariant erased;
@@ -122,11 +120,11 @@ BOOL CVARDOManagerView::RemoveAllMeasuredDataInDevice() {
     });
 }
 
-BOOL CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice() {
+BOOL CVARDODeviceReset::ResetCalibrationSettingsInConnectedDevice() {
     return vardo::Guarded("CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice", FALSE, [&]() -> BOOL {
         const CString where = "CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice";
         CWaitCursor wait;
-        CVARDOManagerDoc* document = GetManagerDocument();
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
         if (!ResetConnection(document, where))
             return FALSE;
         CVARDOTempSensor sensors;

@@ -2,7 +2,7 @@
 // every setting of the device's: the entry is created for the command's type code, and the kind
 // is read by its bus reader, copies itself from the device object, or is copied property by
 // property by the procedures of its family's source. The entry is destroyed on every failure.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOInstructionReadout.h"
 
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
@@ -12,6 +12,7 @@
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/readout/IVARDOReadoutHost.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 
@@ -19,17 +20,17 @@
 
 namespace {
 
-using Source = CVARDOManagerView::InstructionSource;
-using Texts = CVARDOManagerView::KindTexts;
+using Source = CVARDOInstructionReadout::InstructionSource;
+using Texts = CVARDOInstructionReadout::KindTexts;
 using Copy = bool (*)(const Source&, const Texts&);
 
 // A kind that copies itself from its device interface.
 template <class Device, class Model>
 bool CopyBySelf(const Source& source, const Texts& texts, bool (*copy)(Model&, Device*)) {
-    CComPtr<Device> device = CVARDOManagerView::DeviceInstructionOf<Device>(source, texts);
+    CComPtr<Device> device = CVARDOInstructionReadout::DeviceInstructionOf<Device>(source, texts);
     if (!device)
         return false;
-    Model* model = CVARDOManagerView::ModelInstructionOf<Model>(source, texts);
+    Model* model = CVARDOInstructionReadout::ModelInstructionOf<Model>(source, texts);
     if (model == nullptr)
         return false;
     copy(*model, device);
@@ -82,11 +83,11 @@ struct CopiedKind {
 
 const CopiedKind kCopiedKinds[] = {
     {3,
-     &CVARDOManagerView::CopyStateInstruction,
+     &CVARDOInstructionReadout::CopyStateInstruction,
      {"Failed to get state instruction", "Failed to get device state instruction",
       "unknown exception caught by status"}},
     {5,
-     &CVARDOManagerView::CopyStateIntegrateInstruction,
+     &CVARDOInstructionReadout::CopyStateIntegrateInstruction,
      {"Failed to get state instruction", "Failed to get device state instruction",
       "unknown exception caught by status integral"}},
     {13,
@@ -96,23 +97,23 @@ const CopiedKind kCopiedKinds[] = {
      &CopyCLBus,
      {"Failed to get CLBus instruction", "Failed to get CLBus instruction", "unknown exception caught by CLBus read"}},
     {50,
-     &CVARDOManagerView::CopyCalculatorInstruction,
+     &CVARDOInstructionReadout::CopyCalculatorInstruction,
      {"Failed to get calculator instruction", "Failed to get device calculator instruction",
       "unknown exception caught by calculator"}},
     {51,
-     &CVARDOManagerView::CopyTimerInstruction,
+     &CVARDOInstructionReadout::CopyTimerInstruction,
      {"Failed to get from unknown timer instruction", "Failed to get timer instruction",
       "unknown exception caught by timer"}},
     {52,
-     &CVARDOManagerView::CopyHeatColdMeterInstruction,
+     &CVARDOInstructionReadout::CopyHeatColdMeterInstruction,
      {"Failed to get HCMeter instruction", "Failed to get device HCMeter instruction",
       "unknown exception caught by heatcold meter"}},
     {53,
-     &CVARDOManagerView::CopyPeakLoadInstruction,
+     &CVARDOInstructionReadout::CopyPeakLoadInstruction,
      {"Failed to get peak load instruction", "Failed to get device peak load instruction",
       "unknown exception caught by peak load optimizer"}},
     {56,
-     &CVARDOManagerView::CopyHeatColdMeterInstruction,
+     &CVARDOInstructionReadout::CopyHeatColdMeterInstruction,
      {"Failed to get HCMeter instruction", "Failed to get device HCMeter instruction",
       "unknown exception caught by heatcold meter"}},
     {57,
@@ -127,67 +128,67 @@ const CopiedKind kCopiedKinds[] = {
      &CopyPid,
      {"Failed to get PID instruction", "Failed to get PID instruction", "unknown exception caught by PID read"}},
     {100,
-     &CVARDOManagerView::CopySwitchInstruction,
+     &CVARDOInstructionReadout::CopySwitchInstruction,
      {"Failed to get from unknown switch instruction", "Failed to get switch instruction",
       "unknown exception caught by switch"}},
     {121,
-     &CVARDOManagerView::CopySystemMonitoringInstruction,
+     &CVARDOInstructionReadout::CopySystemMonitoringInstruction,
      {"Failed to get send data instruction", "Failed to get device send data instruction",
       "unknown exception caught by message on working"}},
     {122,
-     &CVARDOManagerView::CopyMessageOnCondInstruction,
+     &CVARDOInstructionReadout::CopyMessageOnCondInstruction,
      {"Failed to get message limit instruction", "Failed to get device email instruction",
       "unknown exception caught by message on cond"}},
     {123,
-     &CVARDOManagerView::CopySendDataInstruction,
+     &CVARDOInstructionReadout::CopySendDataInstruction,
      {"Failed to get send data instruction", "Failed to get device send data instruction",
       "unknown exception caught by message on data"}},
     {196,
-     &CVARDOManagerView::CopyVE24StateInstruction,
+     &CVARDOInstructionReadout::CopyVE24StateInstruction,
      {"Failed to get from unknown ve24 state instruction", "Failed to get ve24 state instruction",
       "unknown exception caught by ve24 state"}},
     {197,
-     &CVARDOManagerView::CopyVE24RelayInstruction,
+     &CVARDOInstructionReadout::CopyVE24RelayInstruction,
      {"Failed to get from unknown ve24 switch instruction", "Failed to get ve24 switch instruction",
       "unknown exception caught by ve24 switch"}},
     {198,
-     &CVARDOManagerView::CopyVE24AnalogInstruction,
+     &CVARDOInstructionReadout::CopyVE24AnalogInstruction,
      {"Failed to get from unknown ve24 analog instruction", "Failed to get ve24 analog instruction",
       "unknown exception caught by ve24 analog"}},
     {199,
-     &CVARDOManagerView::CopyVE24CounterInstruction,
+     &CVARDOInstructionReadout::CopyVE24CounterInstruction,
      {"Failed to get from unknown ve24 counter instruction", "Failed to get ve24 counter model instruction",
       "unknown exception caught by ve24 counter"}},
 };
 
 // The kinds read by a bus reader, with the text logged when the reader reports failure.
-using BusRead = BOOL (*)(CVARDOManagerView&, IVardo*, IWorkingTableEntry*, CVARDOWorkTableEntry*);
+using BusRead = BOOL (*)(IVARDOReadoutHost&, IVardo*, IWorkingTableEntry*, CVARDOWorkTableEntry*);
 struct ReadKind {
     int code;
     BusRead read;
     const char* failure;
 };
 
-template <BOOL (CVARDOManagerView::*Reader)(IVardo*, IWorkingTableEntry*, CVARDOWorkTableEntry**)>
-BOOL ReadThrough(CVARDOManagerView& view, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
+template <BOOL (IVARDOReadoutHost::*Reader)(IVardo*, IWorkingTableEntry*, CVARDOWorkTableEntry**)>
+BOOL ReadThrough(IVARDOReadoutHost& view, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
     return (view.*Reader)(root, device, &entry);
 }
 
-BOOL ReadLon(CVARDOManagerView& view, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
+BOOL ReadLon(IVARDOReadoutHost& view, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
     return view.ReadLonBusInstructionFromDeviceCommand(root, device, entry);
 }
 
 const ReadKind kReadKinds[] = {
-    {10, &ReadThrough<&CVARDOManagerView::ReadMbusInstructionFromDeviceCommand>,
+    {10, &ReadThrough<&IVARDOReadoutHost::ReadMbusInstructionFromDeviceCommand>,
      "unknown exception caught by read mbus instruction"},
-    {11, &ReadThrough<&CVARDOManagerView::ReadModBusInstructionFromDeviceCommand>,
+    {11, &ReadThrough<&IVARDOReadoutHost::ReadModBusInstructionFromDeviceCommand>,
      "unknown exception caught by read mod-bus instruction"},
-    {12, &ReadThrough<&CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand>,
+    {12, &ReadThrough<&IVARDOReadoutHost::ReadModBusTCPInstructionFromDeviceCommand>,
      "unknown exception caught by read mod-bus instruction"},
-    {20, &ReadThrough<&CVARDOManagerView::ReadFieldInstructionFromDeviceCommand>,
+    {20, &ReadThrough<&IVARDOReadoutHost::ReadFieldInstructionFromDeviceCommand>,
      "unknown exception caught by read field instruction"},
     {28, &ReadLon, "unknown exception caught by read lon-bus instruction"},
-    {101, &ReadThrough<&CVARDOManagerView::ReadMbusSpecialInstructionFromDeviceCommand>,
+    {101, &ReadThrough<&IVARDOReadoutHost::ReadMbusSpecialInstructionFromDeviceCommand>,
      "unknown exception caught by read mbus special instruction"},
 };
 
@@ -195,17 +196,17 @@ constexpr int kMultiTimerCode = 54;
 
 } // namespace
 
-void CVARDOManagerView::LogInstructionFailure(const char* text) {
+void CVARDOInstructionReadout::LogInstructionFailure(const char* text) {
     vardo::LogFailure(CString("CVARDOManagerView::ReadWorkTableEntryFromDevice - ") + text);
 }
 
-CComPtr<IUnknown> CVARDOManagerView::DeviceInstructionObject(const InstructionSource& source) {
+CComPtr<IUnknown> CVARDOInstructionReadout::DeviceInstructionObject(const InstructionSource& source) {
     CComPtr<IUnknown> object;
     com::ThrowIfFailed(source.device.get_Instruction(&object));
     return object;
 }
 
-CString CVARDOManagerView::ReferencedLabel(IWorkingTableSet* table, long id, bool withUnit) {
+CString CVARDOInstructionReadout::ReferencedLabel(IWorkingTableSet* table, long id, bool withUnit) {
     if (table == nullptr || id <= 0 || id >= 1000)
         return CString();
     CComPtr<IWorkingTableEntry> referenced;
@@ -222,24 +223,24 @@ CString CVARDOManagerView::ReferencedLabel(IWorkingTableSet* table, long id, boo
     return label + " [" + CString(unit.m_str) + "]";
 }
 
-CVARDOWorkTableEntry* CVARDOManagerView::ReadWorkTableEntryFromDevice(CComPtr<IVardo>& root,
-                                                                      CComPtr<IWorkingTableSet> table,
-                                                                      CComPtr<IWorkingTableEntry>& entry,
-                                                                      CVARDOWorkTable* owner) {
+CVARDOWorkTableEntry* CVARDOInstructionReadout::ReadWorkTableEntryFromDevice(CComPtr<IVardo>& root,
+                                                                             CComPtr<IWorkingTableSet> table,
+                                                                             CComPtr<IWorkingTableEntry>& entry,
+                                                                             CVARDOWorkTable* owner) {
     WorkingTableType type{};
     com::ThrowIfFailed(entry->get_Type(&type));
     const int code = static_cast<int>(type);
     auto created = std::make_unique<CVARDOWorkTableEntry>(owner, code);
     for (const ReadKind& kind : kReadKinds)
         if (kind.code == code) {
-            if (!kind.read(*this, root.p, entry.p, created.get())) {
+            if (!kind.read(m_host, root.p, entry.p, created.get())) {
                 LogInstructionFailure(kind.failure);
                 return nullptr;
             }
             return created.release();
         }
     if (code == kMultiTimerCode) {
-        if (!ReadMultiTimerInstructionFromDeviceCommand(root.p, table.p, entry.p, created.get())) {
+        if (!m_host.ReadMultiTimerInstructionFromDeviceCommand(root.p, table.p, entry.p, created.get())) {
             LogInstructionFailure("unknown exception caught by read multi timer instruction");
             return nullptr;
         }
@@ -259,6 +260,6 @@ CVARDOWorkTableEntry* CVARDOManagerView::ReadWorkTableEntryFromDevice(CComPtr<IV
     return created.release();
 }
 
-CVARDOInstruction* CVARDOManagerView::ModelInstruction(const InstructionSource& source) {
+CVARDOInstruction* CVARDOInstructionReadout::ModelInstruction(const InstructionSource& source) {
     return source.entry.GetInstruction();
 }

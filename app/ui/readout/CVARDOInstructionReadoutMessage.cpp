@@ -1,8 +1,8 @@
 // The message kinds read from the device: system monitoring, message on condition and send
 // data, each with the line the device sends over.
-#include "app/core/NumberText.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOInstructionReadout.h"
 
+#include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/model/instructions/CVARDOSendDataInstruction.h"
 #include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
@@ -14,14 +14,15 @@ namespace {
 
 // The kinds that carry only their line.
 template <class Device, class Model>
-bool CopyMessageLine(const CVARDOManagerView::InstructionSource& source, const CVARDOManagerView::KindTexts& texts) {
-    CComPtr<Device> device = CVARDOManagerView::DeviceInstructionOf<Device>(source, texts);
+bool CopyMessageLine(const CVARDOInstructionReadout::InstructionSource& source,
+                     const CVARDOInstructionReadout::KindTexts& texts) {
+    CComPtr<Device> device = CVARDOInstructionReadout::DeviceInstructionOf<Device>(source, texts);
     if (!device)
         return false;
     EN_LINE_TYPE line{};
     com::ThrowIfFailed(device->get_LineType(&line));
-    const CString protocol = CVARDOManagerView::GetLineTypeDefName(static_cast<int>(line));
-    auto* model = CVARDOManagerView::ModelInstructionOf<Model>(source, texts);
+    const CString protocol = CVARDOBaseInstruction::GetProtocolOfLineType(static_cast<int>(line));
+    auto* model = CVARDOInstructionReadout::ModelInstructionOf<Model>(source, texts);
     if (model == nullptr)
         return false;
     model->SetProtocol(protocol);
@@ -30,15 +31,16 @@ bool CopyMessageLine(const CVARDOManagerView::InstructionSource& source, const C
 
 } // namespace
 
-bool CVARDOManagerView::CopySystemMonitoringInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopySystemMonitoringInstruction(const InstructionSource& source,
+                                                               const KindTexts& texts) {
     return CopyMessageLine<IMsgOnWorkingInstruction, CVARDOSystemMonitoringInstruction>(source, texts);
 }
 
-bool CVARDOManagerView::CopySendDataInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopySendDataInstruction(const InstructionSource& source, const KindTexts& texts) {
     return CopyMessageLine<IMsgOnDataInstruction, CVARDOSendDataInstruction>(source, texts);
 }
 
-bool CVARDOManagerView::CopyMessageOnCondInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopyMessageOnCondInstruction(const InstructionSource& source, const KindTexts& texts) {
     CComPtr<IMsgOnCondInstruction> device = DeviceInstructionOf<IMsgOnCondInstruction>(source, texts);
     if (!device)
         return false;
@@ -65,8 +67,8 @@ bool CVARDOManagerView::CopyMessageOnCondInstruction(const InstructionSource& so
     model->SetThreshold(thresholdText);
     model->SetOperator(op);
     model->SetText(CString(text.m_str));
-    model->SetProtocol(GetLineTypeDefName(static_cast<int>(line)));
-    model->SetType(GetSeverityText(static_cast<int>(severity)));
+    model->SetProtocol(CVARDOBaseInstruction::GetProtocolOfLineType(static_cast<int>(line)));
+    model->SetType(CVARDOMessageOnCondInstruction::GetSeverityText(static_cast<int>(severity)));
     model->SetWorkingOrder(workingOrder.boolVal != 0 ? "W" : "-");
     return true;
 }

@@ -2,7 +2,7 @@
 // settings, the router, the e-mail, TCP/IP and telephone message targets, and the RSS feeds.
 // Each step has every answer in hand before it writes the first member, so a refused call
 // leaves the record as it was.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOCommSettingsReadout.h"
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
@@ -14,6 +14,7 @@
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"
+#include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -37,13 +38,13 @@ void StoreRouterValueTypes(const VARIANT& types, CVARDORouter& router, void (CVA
 
 } // namespace
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceIPSettings() {
+BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceIPSettings() {
     constexpr const char* kStep = "GetFromConnectedDeviceIPSettings";
-    if (!IsDeviceConnected())
+    if (!m_host.IsDeviceConnected())
         return ReadoutFailure(kStep, "Invalid connection");
     CWaitCursor wait;
     try {
-        CComPtr<IVardoConnection> connection = checkConnection();
+        CComPtr<IVardoConnection> connection = m_host.checkConnection();
         if (!connection)
             return ReadoutFailure(kStep, "Invalid vardo connection");
         CComPtr<IDeviceInfo> info;
@@ -58,11 +59,11 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceIPSettings() {
         reported.WriteTo(*tcpIp.get());
         // A device that gives no host name keeps the name the user gave it in the workspace.
         if (!reported.hostName.IsEmpty())
-            m_connectedDevice->SetName(reported.hostName);
+            m_unit.device->SetName(reported.hostName);
         return TRUE;
     } catch (...) {
         ReadoutFailure(kStep, "unknown exception caught");
-        if (CVARDOManagerDoc* document = GetManagerDocument()) {
+        if (CVARDOManagerDoc* document = m_host.GetManagerDocument()) {
             document->DisconnectFromDevice();
             document->ConnectionTimeOut();
         }
@@ -70,7 +71,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceIPSettings() {
     }
 }
 
-BOOL CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings() {
+BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxRouterSettings() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxRouterSettings";
     return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
@@ -91,7 +92,7 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings() {
         router->SetPort(number);
         number.Format("%i", static_cast<int>(busSpeed.lVal));
         router->SetSpeed(number);
-        router->SetParity(GetParityText(busParity.bVal));
+        router->SetParity(CVARDOModBusInstruction::GetParityText(static_cast<char>(busParity.bVal)));
         StoreRouterValueTypes(tcpTypes, *router, &CVARDORouter::SetTCPReadRegValType,
                               &CVARDORouter::SetTCPWriteRegValType);
         StoreRouterValueTypes(busTypes, *router, &CVARDORouter::SetRS485ReadRegValType,
@@ -102,7 +103,7 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings() {
 
 // The log-in password goes from the device's answer straight into the record's setter, which
 // enciphers it; it is never logged.
-BOOL CVARDOManagerView::GetFromConnectedDeviceEmailTargets() {
+BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceEmailTargets() {
     constexpr const char* kStep = "GetFromConnectedDeviceEmailTargets";
     return RunReadoutStep({kStep, true, "Invalid vardo connection"}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
@@ -131,7 +132,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceEmailTargets() {
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedTroviBoxTcpIpTargets() {
+BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTcpIpTargets() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxTcpIpTargets";
     return RunReadoutStep({kStep, false, "Invalid vardo connection"}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
@@ -161,7 +162,7 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxTcpIpTargets() {
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedTroviBoxTelephoneTargets() {
+BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTelephoneTargets() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxTelephoneTargets";
     return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
@@ -188,20 +189,20 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxTelephoneTargets() {
 
 // Feeds already in the model stay; a read that brings no feed leaves no collection behind, so
 // that the next read-out asks the device again.
-BOOL CVARDOManagerView::GetFromConnectedDeviceRssFeedCollection() {
+BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceRssFeedCollection() {
     CWaitCursor wait;
     try {
-        CComPtr<IVardoConnection> connection = checkConnection();
+        CComPtr<IVardoConnection> connection = m_host.checkConnection();
         if (!connection)
             return FALSE;
-        CVARDOManagerDoc* document = GetManagerDocument();
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
         if (document == nullptr || document->GetConnectedDeviceFeatureText().Find("RF") < 0)
             return TRUE;
-        if (m_connectedDevice->GetType().CompareNoCase("DEVICE_ROUTER") != 0)
+        if (m_unit.device->GetType().CompareNoCase("DEVICE_ROUTER") != 0)
             return TRUE;
-        if (m_connectedDevice->GetExistingRssFeedConfigCollection() != nullptr)
+        if (m_unit.device->GetExistingRssFeedConfigCollection() != nullptr)
             return TRUE;
-        CRSSFeedConfigCollection* feeds = m_connectedDevice->GetRssFeedConfigCollection();
+        CRSSFeedConfigCollection* feeds = m_unit.device->GetRssFeedConfigCollection();
         for (int position = 1; position <= kRssFeedPositions; ++position) {
             CComPtr<INYXRssFeedConfig> feed;
             CComVariant result;
@@ -213,14 +214,14 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceRssFeedCollection() {
                 feeds->Add(config.release());
         }
         if (feeds->GetSize() == 0)
-            m_connectedDevice->RemoveRssFeedConfigCollection();
+            m_unit.device->RemoveRssFeedConfigCollection();
         return TRUE;
     } catch (...) {
         vardo::LogFailure("CVARDOManagerView::GetFromConnectedDeviceRssFeedCollection - exception");
-        if (m_connectedDevice.get() != nullptr) {
-            const CRSSFeedConfigCollection* feeds = m_connectedDevice->GetExistingRssFeedConfigCollection();
+        if (m_unit.device.get() != nullptr) {
+            const CRSSFeedConfigCollection* feeds = m_unit.device->GetExistingRssFeedConfigCollection();
             if (feeds != nullptr && feeds->GetSize() == 0)
-                m_connectedDevice->RemoveRssFeedConfigCollection();
+                m_unit.device->RemoveRssFeedConfigCollection();
         }
         return FALSE;
     }

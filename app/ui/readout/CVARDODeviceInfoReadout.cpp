@@ -1,6 +1,6 @@
 // The connected device's identity and memory figures read into its information record, with the
 // board and VE24 firmware numbers the view keeps for the connected device.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDODeviceInfoReadout.h"
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
@@ -27,7 +27,7 @@ constexpr DWORD kLonRetryMs = 250;
 int DigitsOf(const CString& text) {
     std::vector<char> buffer(static_cast<size_t>(text.GetLength()) + 1, '\0');
     std::memcpy(buffer.data(), static_cast<LPCSTR>(text), static_cast<size_t>(text.GetLength()));
-    CVARDOManagerView::StripToCharSet(buffer.data(), "0123456789");
+    CVARDOConversions().FilterString(buffer.data(), "0123456789");
     return std::atoi(buffer.data());
 }
 
@@ -42,7 +42,7 @@ CString FlashCardSize(const CString& blocks) {
 
 } // namespace
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
+BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
     constexpr const char* kStep = "GetFromConnectedDeviceInfoSettings";
     return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) -> BOOL {
         CComBSTR report;
@@ -64,7 +64,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
         CComVariant ignored;
         com::ThrowIfFailed(connection.get_FirmwareVersion(&board, &firmwareText, &company, &serial, &ignored));
         info->SetInfoText2(CString(board.m_str));
-        m_nHardwareVersion = DigitsOf(CString(board.m_str));
+        m_unit.board = DigitsOf(CString(board.m_str));
 
         const CString firmware(firmwareText.m_str);
         CString version = firmware;
@@ -86,7 +86,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
                     win::Clock::SleepMs(kLonRetryMs);
             }
 
-        if (m_nFirmwareVersion >= kFirmwareSavedList) {
+        if (m_unit.firmware >= kFirmwareSavedList) {
             CComVariant size, savedVersion, result;
             com::ThrowIfFailed(connection.GetWorkingtableSizeAndVersion(&size, &savedVersion, &result));
             if (CVARDOVariant().ToBool(result)) {
@@ -99,7 +99,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
                 ReadoutFailure(kStep, "Failed to get saved program size and version");
             }
         }
-        if (m_nFirmwareVersion >= kFirmwareCardErrors) {
+        if (m_unit.firmware >= kFirmwareCardErrors) {
             CString errors = m_conversions.GetValueForKey("CF-CardErrors:", "\t", lines);
             if (errors.IsEmpty())
                 errors = m_conversions.GetValueForKey("CardErrors:", "\t", lines);
@@ -115,7 +115,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
         info->SetInfoText9(activeListSize);
         info->SetInfoText10(cardSize);
 
-        if (m_nFirmwareVersion >= kFirmwareVE24) {
+        if (m_unit.firmware >= kFirmwareVE24) {
             CComPtr<IIO24Connection> ve24;
             if (FAILED(CComPtr<IVardoConnection>(&connection).QueryInterface(&ve24)) || !ve24) {
                 ReadoutFailure(kStep, "Failed to get ve24 connection");
@@ -125,7 +125,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
                 const CString text(revision.m_str);
                 info->SetInfoText5(text);
                 if (!text.IsEmpty())
-                    m_nVE24FirmwareVersion = DigitsOf(text);
+                    m_unit.ve24Firmware = DigitsOf(text);
             }
         }
         return TRUE;

@@ -1,8 +1,9 @@
 // The M-Bus commands of the device's working table read into their model instructions: the meter
 // read (type 10) and the synchronisation telegram (type 101). Every property is read before the
 // model is touched, so a failure leaves the new instruction as it was created.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOMBusReaders.h"
 
+#include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOMBusPort.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
@@ -28,7 +29,15 @@ template <class Instruction> Instruction* EntryInstruction(CVARDOWorkTableEntry*
 
 } // namespace
 
-BOOL CVARDOManagerView::ReadMbusInstructionFromDeviceCommand(IVardo*, IWorkingTableEntry* deviceEntry,
+CString CVARDOMBusReaders::GetBracketHexText(char c) {
+    if (c == '{')
+        return "7B";
+    if (c == '[')
+        return "5B";
+    return CString();
+}
+
+BOOL CVARDOMBusReaders::ReadMbusInstructionFromDeviceCommand(IVardo*, IWorkingTableEntry* deviceEntry,
                                                              CVARDOWorkTableEntry** entry) {
     return zuk::Guarded(
         "CVARDOManagerView::ReadMbusInstructionFromDeviceCommand - unknown exception caught by read mbus instruction",
@@ -40,17 +49,17 @@ BOOL CVARDOManagerView::ReadMbusInstructionFromDeviceCommand(IVardo*, IWorkingTa
             if (!mbus)
                 return FALSE;
             IMBusInstruction& server = *mbus.p;
-            const bool synchronise = m_nFirmwareVersion >= kSyncTimeStampFirmware &&
+            const bool synchronise = m_unit.firmware >= kSyncTimeStampFirmware &&
                                      Flag([&](VARIANT* v) { return server.get_UseTimeStampFromSync(v); });
             const CString address = vardo::DecimalText(Long([&](VARIANT* v) { return server.get_Address(v); }));
             const CString baud = vardo::DecimalText(Long([&](VARIANT* v) { return server.get_Baud(v); }));
             CString port = "DEF_DAFAULT";
-            if (m_nFirmwareVersion >= kPortFirmware)
+            if (m_unit.firmware >= kPortFirmware)
                 port = MBusPortName(Byte([&](VARIANT* v) { return server.get_Port(v); }), port);
             const CString version = FormatByteAsHex(Byte([&](VARIANT* v) { return server.get_Version(v); }));
             const CString medium = FormatByteAsHex(Byte([&](VARIANT* v) { return server.get_Medium(v); }));
             const CString page =
-                FormatMbusPage(static_cast<char>(Byte([&](VARIANT* v) { return server.get_Page(v); })));
+                GetBracketHexText(static_cast<char>(Byte([&](VARIANT* v) { return server.get_Page(v); })));
             const CString vendor = VariantText([&](VARIANT* v) { return server.get_Vendor(v); });
             const bool secondary = Flag([&](VARIANT* v) { return server.get_Secondary(v); });
 
@@ -74,7 +83,7 @@ BOOL CVARDOManagerView::ReadMbusInstructionFromDeviceCommand(IVardo*, IWorkingTa
         });
 }
 
-BOOL CVARDOManagerView::ReadMbusSpecialInstructionFromDeviceCommand(IVardo*, IWorkingTableEntry* deviceEntry,
+BOOL CVARDOMBusReaders::ReadMbusSpecialInstructionFromDeviceCommand(IVardo*, IWorkingTableEntry* deviceEntry,
                                                                     CVARDOWorkTableEntry** entry) {
     return zuk::Guarded(
         "CVARDOManagerView::ReadMbusSpecialInstructionFromDeviceCommand - unknown exception "
@@ -97,7 +106,7 @@ BOOL CVARDOManagerView::ReadMbusSpecialInstructionFromDeviceCommand(IVardo*, IWo
             const CString baud = vardo::DecimalText(Long([&](VARIANT* v) { return server.get_Baud(v); }));
             const CString userData = Text([&](BSTR* text) { return server.get_UserData(text); });
             CString port;
-            if (m_nFirmwareVersion >= kPortFirmware)
+            if (m_unit.firmware >= kPortFirmware)
                 port = MBusPortName(Byte([&](VARIANT* v) { return server.get_Port(v); }), port);
 
             auto* instruction = EntryInstruction<CVARDOMbusSyncInstruction>(entry);

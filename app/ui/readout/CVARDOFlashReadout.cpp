@@ -5,7 +5,7 @@
 // pumped leave the device's channels and series as they were. It holds its own references to
 // the device, the connection, the working table set and the data set, and after each pump checks
 // that the view still shows that device over that connection.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOFlashReadout.h"
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
@@ -17,6 +17,7 @@
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/CVARDOCommandTypeColours.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -58,7 +59,7 @@ CString FlashDecimal(long value) {
 
 } // namespace
 
-BOOL CVARDOManagerView::ReadFlashDataFromConnectedDevice() {
+BOOL CVARDOFlashReadout::ReadFlashDataFromConnectedDevice() {
     try {
         FlashRead read;
         const int prepared = PrepareFlashRead(read);
@@ -93,8 +94,8 @@ BOOL CVARDOManagerView::ReadFlashDataFromConnectedDevice() {
 
 // 1 to go on, 0 when there is nothing to read (the device then has no channels), -1 on a
 // failure.
-int CVARDOManagerView::PrepareFlashRead(FlashRead& read) {
-    CMainFrame* frame = ReadoutFrame();
+int CVARDOFlashReadout::PrepareFlashRead(FlashRead& read) {
+    CMainFrame* frame = m_frame;
     CVARDOTableFormView* table = frame != nullptr ? frame->GetTableFormView() : nullptr;
     if (table == nullptr) {
         FlashLog(3, "Failed to get table form view");
@@ -102,11 +103,11 @@ int CVARDOManagerView::PrepareFlashRead(FlashRead& read) {
     }
     table->RemoveAllData();
     read.table = table;
-    if (!IsDeviceConnected()) {
+    if (!m_host.IsDeviceConnected()) {
         FlashLog(3, "Invalid connection");
         return -1;
     }
-    read.device = GetConnectedTroviBox();
+    read.device = m_host.GetConnectedTroviBox();
     if (!read.device) {
         FlashLog(3, "Failed to get connected trovibox");
         return -1;
@@ -115,7 +116,7 @@ int CVARDOManagerView::PrepareFlashRead(FlashRead& read) {
     zuk::CDateTime now;
     now.SetCurrentTime(false, false);
     read.limit = now.GetDATE() + kHalfHour;
-    read.document = GetManagerDocument();
+    read.document = m_host.GetManagerDocument();
     if (read.document == nullptr) {
         FlashLog(3, "Failed to get document");
         return -1;
@@ -149,11 +150,11 @@ int CVARDOManagerView::PrepareFlashRead(FlashRead& read) {
     return 1;
 }
 
-bool CVARDOManagerView::PumpFlashRead(FlashRead& read) {
-    PeekAndPump();
-    const bool same = !read.connectionLost && m_connectedDevice.get() == read.device.get() &&
-                      read.document == GetManagerDocument() && read.document->GetConnection() == read.connection &&
-                      IsDeviceConnected();
+bool CVARDOFlashReadout::PumpFlashRead(FlashRead& read) {
+    m_host.PeekAndPump();
+    const bool same = !read.connectionLost && m_unit.device.get() == read.device.get() &&
+                      read.document == m_host.GetManagerDocument() &&
+                      read.document->GetConnection() == read.connection && m_host.IsDeviceConnected();
     if (!same && !read.connectionLost) {
         read.connectionLost = true;
         FlashLog(3, "The connection to the device changed during the read");
@@ -161,10 +162,10 @@ bool CVARDOManagerView::PumpFlashRead(FlashRead& read) {
     return same;
 }
 
-BOOL CVARDOManagerView::BuildFlashChannels(FlashRead& read) {
+BOOL CVARDOFlashReadout::BuildFlashChannels(FlashRead& read) {
     CStringArray names;
     CArray<int, int> priorities;
-    GetFromConnectedDeviceProgramNamesWithPriorities(&m_nFirmwareVersion, read.connection, names, priorities);
+    m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_unit.firmware, read.connection, names, priorities);
     NYXAutoRelease<NYXVardoGlobalData> globals = NYXVardoGlobalData::GetInstance();
     for (int z = 0; z < kFlashPages; ++z) {
         CComPtr<IWorkingTableEntry> entry;
@@ -193,8 +194,8 @@ BOOL CVARDOManagerView::BuildFlashChannels(FlashRead& read) {
     return TRUE;
 }
 
-BOOL CVARDOManagerView::AddFlashChannel(FlashRead& read, IWorkingTableEntry& entry, CVARDOProgram& program, int z,
-                                        NYXVardoGlobalData& globals) {
+BOOL CVARDOFlashReadout::AddFlashChannel(FlashRead& read, IWorkingTableEntry& entry, CVARDOProgram& program, int z,
+                                         NYXVardoGlobalData& globals) {
     CComVariant idVariant;
     com::ThrowIfFailed(entry.get_ID(&idVariant));
     com::ThrowIfFailed(idVariant.ChangeType(VT_I4));
@@ -218,7 +219,7 @@ BOOL CVARDOManagerView::AddFlashChannel(FlashRead& read, IWorkingTableEntry& ent
     channel->SetType(typeName);
     channel->SetName(CString(name.m_str));
     channel->SetUnit(CString(unit.m_str));
-    channel->SetColor(GetColorOfCommandType(typeName));
+    channel->SetColor(CVARDOCommandTypeColours::GetColorOfCommandType(typeName));
     channel->SetXPosition(x.lVal);
     channel->SetYPosition(y.lVal);
     channel->SetZPosition(z);
@@ -230,7 +231,7 @@ BOOL CVARDOManagerView::AddFlashChannel(FlashRead& read, IWorkingTableEntry& ent
 }
 
 // 1 when the data reach the present or the tries ran out, 0 after ESC, -1 on a failure.
-int CVARDOManagerView::ReadFlashPasses(FlashRead& read) {
+int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
     double startTime = read.start;
     long continuation = 0;
     long previousContinuation = 0;
@@ -246,7 +247,7 @@ int CVARDOManagerView::ReadFlashPasses(FlashRead& read) {
         if (!PumpFlashRead(read))
             return -1;
         CWaitCursor wait;
-        if (m_bStopRead || read.table->IsReadStopped()) {
+        if (m_stopRead || read.table->IsReadStopped()) {
             FlashLog(4, "Read flash is stoped with ESC");
             return 0;
         }
@@ -334,7 +335,7 @@ int CVARDOManagerView::ReadFlashPasses(FlashRead& read) {
     }
 }
 
-BOOL CVARDOManagerView::WalkFlashRecords(FlashRead& read) {
+BOOL CVARDOFlashReadout::WalkFlashRecords(FlashRead& read) {
     for (const long id : read.flashIds) {
         CString key;
         key.Format("%s::%i", static_cast<LPCSTR>(read.deviceId), static_cast<int>(id));
@@ -375,7 +376,7 @@ BOOL CVARDOManagerView::WalkFlashRecords(FlashRead& read) {
     return TRUE;
 }
 
-BOOL CVARDOManagerView::HandFlashChannelsToDevice(FlashRead& read) {
+BOOL CVARDOFlashReadout::HandFlashChannelsToDevice(FlashRead& read) {
     read.document->RemoveFromDeviceWithIdAllPrograms(read.deviceId);
     read.device->RemoveAllPrograms();
     for (std::unique_ptr<CVARDOProgram>& program : read.programs) {

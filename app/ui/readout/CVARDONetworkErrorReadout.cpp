@@ -1,7 +1,7 @@
 // The connected device's network variables and its error and alarm behaviour read into the
 // model. The variables are named after the program entries that produce them, so they are read
 // after the programs.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDONetworkErrorReadout.h"
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
@@ -35,20 +35,20 @@ std::uint16_t RelayWord(const VARIANT& value) {
 
 } // namespace
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
+BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceNetworkVariables() {
     constexpr const char* kStep = "GetFromConnectedDeviceNetworkVariables";
-    CVARDOManagerDoc* document = GetManagerDocument();
-    if (document == nullptr || !IsDeviceConnected())
+    CVARDOManagerDoc* document = m_host.GetManagerDocument();
+    if (document == nullptr || !m_host.IsDeviceConnected())
         return ReadoutFailure(kStep, "Invalid connection");
     return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceNetworkVariables", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
+        CComPtr<IVardoConnection> connection = m_host.checkConnection();
         if (!connection)
             return FALSE;
-        GetFromConnectedDeviceAllCLBusObisKz();
+        m_host.GetFromConnectedDeviceAllCLBusObisKz();
         CComPtr<INetworkVariables> variables = document->ReadNetworkVariables();
         if (!variables)
             return ReadoutFailure(kStep, "Failed to read network variable");
-        CVARDONetworkVariableCollection* collection = m_connectedDevice->GetNetworkVariableCollection();
+        CVARDONetworkVariableCollection* collection = m_unit.device->GetNetworkVariableCollection();
         if (collection == nullptr)
             return ReadoutFailure(kStep, "Failed to get network variable collection from device");
         collection->RemoveAllVariables();
@@ -71,7 +71,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
             CString idText;
             idText.Format("%i", static_cast<int>(id.lVal));
             CString parentId, parentName, name;
-            GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);
+            m_host.GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);
             CString indexText;
             indexText.Format("%i", static_cast<int>(index + 1));
             auto variable = std::make_unique<CVARDONetworkVariable>();
@@ -92,7 +92,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
+BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceErrorState() {
     constexpr const char* kStep = "GetFromConnectedDeviceErrorState";
     return RunReadoutStep({kStep, true, "Invalid connection"}, [&](IVardoConnection& connection) -> BOOL {
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
@@ -100,7 +100,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
         if (state == nullptr)
             return ReadoutFailure(kStep, "Invalid error state");
         CComVariant relay1, duration1, relay2, duration2;
-        if (m_nFirmwareVersion < kFirmwareErrorBehaviour) {
+        if (m_unit.firmware < kFirmwareErrorBehaviour) {
             CComVariant result;
             com::ThrowIfFailed(connection.GetStatusOut(&relay1, &duration1, &relay2, &duration2, &result));
             if (!CVARDOVariant().ToBool(result))
@@ -114,7 +114,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
             com::ThrowIfFailed(behaviour->get_R2(&relay2));
             com::ThrowIfFailed(behaviour->get_Duration1(&duration1));
             com::ThrowIfFailed(behaviour->get_Duration2(&duration2));
-            StoreErrorBehaviourGroups(*behaviour, *state);
+            state->TakeBehaviourGroups(*behaviour);
         }
         const std::uint16_t word1 = RelayWord(relay1);
         const std::uint16_t word2 = RelayWord(relay2);

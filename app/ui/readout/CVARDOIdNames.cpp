@@ -1,8 +1,6 @@
-// The names behind ids, and the names and priorities of the device's programs: commands,
-// global and network variables looked up in the model first, the device's global variable names
-// read once per device record.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOIdNames.h"
 
+#include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/programs/CVARDOGlobalTimer.h"
@@ -88,10 +86,9 @@ bool StoreGlobalVariableNames(CVARDOManagerDoc* document, CVARDOTroviBox& device
 
 } // namespace
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware,
-                                                                         CComPtr<IVardoConnection> connection,
-                                                                         CStringArray& names,
-                                                                         zuk::CIntArray& priorities) {
+BOOL CVARDOIdNames::GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware,
+                                                                     CComPtr<IVardoConnection> connection,
+                                                                     CStringArray& names, zuk::CIntArray& priorities) {
     return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceProgramNamesWithPriorities", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::GetFromConnectedDeviceProgramNamesWithPriorities - ";
         names.RemoveAll();
@@ -124,18 +121,18 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceProgramNamesWithPriorities(int* fi
     });
 }
 
-bool CVARDOManagerView::GetNameOfId(WORD id, CString& name) {
+bool CVARDOIdNames::GetNameOfId(WORD id, CString& name) {
     return vardo::Guarded("CVARDOManagerView::GetNameOfId", false, [&] {
         CString key;
         key.Format("%d", static_cast<int>(id));
-        CVARDOWorkTableCollection* programs = GetWorkTableCollection();
+        CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
         if (programs == nullptr)
             return false;
         if (const CVARDOWorkTableEntry* entry = programs->getEntryWithTableId(key)) {
             name = entry->GetName();
             return true;
         }
-        Device device = GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
         if (!device) {
             vardo::LogFailure("CVARDOManagerView::GetNameOfId - Failed to receive connected device");
             return false;
@@ -151,7 +148,7 @@ bool CVARDOManagerView::GetNameOfId(WORD id, CString& name) {
         }
         CVARDONetworkVariableCollection* network = device->GetNetworkVariableCollection();
         if (network == nullptr || network->GetCount() == 0) {
-            GetFromConnectedDeviceNetworkVariables();
+            m_host.GetFromConnectedDeviceNetworkVariables();
             network = device->GetNetworkVariableCollection();
         }
         if (network == nullptr) {
@@ -171,25 +168,25 @@ bool CVARDOManagerView::GetNameOfId(WORD id, CString& name) {
     });
 }
 
-const CVARDOTroviBox::ConstantsCache& CVARDOManagerView::GetConnectedDeviceGlobalVariableNames() {
+const CVARDOTroviBox::ConstantsCache& CVARDOIdNames::GetConnectedDeviceGlobalVariableNames() {
     static const CVARDOTroviBox::ConstantsCache kNone;
-    Device device = GetConnectedTroviBox();
+    NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
     if (!device)
         return kNone;
-    if (!device->IsConstantsCacheValid() && !StoreGlobalVariableNames(GetManagerDocument(), *device.get()))
+    if (!device->IsConstantsCacheValid() && !StoreGlobalVariableNames(m_host.GetManagerDocument(), *device.get()))
         return kNone;
     return device->GetConstantsCache();
 }
 
-BOOL CVARDOManagerView::GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName,
-                                                                          CString& programId, CString& name) {
+BOOL CVARDOIdNames::GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName,
+                                                                      CString& programId, CString& name) {
     return vardo::Guarded("CVARDOManagerView::GetParentNameAndIdAndNameForNetworkVariableWithId", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::GetParentNameAndIdAndNameForNetworkVariableWithId - ";
         if (id.IsEmpty()) {
             vardo::LogFailure(prefix + "Empty network variable ID");
             return FALSE;
         }
-        CVARDOWorkTableCollection* programs = GetWorkTableCollection();
+        CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
         if (programs == nullptr) {
             vardo::LogFailure(prefix + "Invalid program collection");
             return FALSE;
@@ -204,10 +201,10 @@ BOOL CVARDOManagerView::GetParentNameAndIdAndNameForNetworkVariableWithId(CStrin
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name) {
+BOOL CVARDOIdNames::GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name) {
     return vardo::Guarded(
         "CVARDOManagerView::GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId", FALSE, [&]() -> BOOL {
-            Device device = GetConnectedTroviBox();
+            NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
             CVARDOConfigurationCollection* configuration = !!device ? device->GetConfigurationCollection() : nullptr;
             CVARDOGlobalTimer* timer = configuration != nullptr ? configuration->GetGlobalTimer() : nullptr;
             if (timer != nullptr && id != nullptr)
@@ -216,17 +213,17 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVar
         });
 }
 
-BOOL CVARDOManagerView::GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, CStringArray& ids) {
+BOOL CVARDOIdNames::GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, CStringArray& ids) {
     return vardo::Guarded("CVARDOManagerView::GetAllFieldCommandsIdsWithSameFirstFiveBits", FALSE, [&]() -> BOOL {
         ids.RemoveAll();
-        CVARDOWorkTableCollection* programs = GetWorkTableCollection();
+        CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
         return programs != nullptr && programs->GetAllFieldCommandsIdsWithSameFirstFiveBits(id, &ids) ? TRUE : FALSE;
     });
 }
 
-int CVARDOManagerView::GetNextOverSramID() {
+int CVARDOIdNames::GetNextOverSramID() {
     return zuk::Guarded("CVARDOManagerView::GetNextOverSramID - exception", 0, [&] {
-        CVARDOWorkTableCollection* programs = GetWorkTableCollection();
+        CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
         return programs != nullptr ? programs->GetNextOverSramID() : 0;
     });
 }

@@ -1,8 +1,9 @@
 // What the flash read-out does kind by kind: the sub-channels of the multi-value bus kinds, one
 // per value so that the data views can label the values, and how each record of a kind becomes
 // one time stamp of the entry's series.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOFlashReadout.h"
 
+#include "app/core/CVARDOConversions.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/records/CVARDOChannel.h"
@@ -174,11 +175,10 @@ bool ModbusValues(IWorkingTableEntry& entry, IData& record, IVardoConnection& co
     return true;
 }
 
-
 } // namespace
 
-BOOL CVARDOManagerView::BuildFlashSubChannels(FlashRead& read, IWorkingTableEntry& entry, CVARDOChannel& channel,
-                                              const CString& typeName, long entryId) {
+BOOL CVARDOFlashReadout::BuildFlashSubChannels(FlashRead& read, IWorkingTableEntry& entry, CVARDOChannel& channel,
+                                               const CString& typeName, long entryId) {
     const std::function<bool()> pump = [&] { return PumpFlashRead(read); };
     IVardoConnection& connection = *read.connection;
     if (typeName.CompareNoCase("DEF_READ_MODBUS") == 0) {
@@ -224,8 +224,8 @@ BOOL CVARDOManagerView::BuildFlashSubChannels(FlashRead& read, IWorkingTableEntr
     return TRUE;
 }
 
-BOOL CVARDOManagerView::VE24CounterSubChannels(FlashRead& read, IWorkingTableEntry& entry, CVARDOChannel& channel,
-                                               long entryId) {
+BOOL CVARDOFlashReadout::VE24CounterSubChannels(FlashRead& read, IWorkingTableEntry& entry, CVARDOChannel& channel,
+                                                long entryId) {
     CComPtr<IIO24CounterInstruction> device = SeriesInstruction<IIO24CounterInstruction>(
         entry, "Failed to get unknown ve24 counter instruction", "Failed to get from unknown ve24 counter instruction");
     if (!device)
@@ -242,7 +242,7 @@ BOOL CVARDOManagerView::VE24CounterSubChannels(FlashRead& read, IWorkingTableEnt
         !zuk::CVariantUtilities::CIntArrayFromSafeArray(active, activeVariant.parray))
         return SeriesFailure("get ActiveArray failed");
     CStringArray names;
-    m_conversions.SplitString(CString(namesText.m_str), ";", names);
+    CVARDOConversions().SplitString(CString(namesText.m_str), ";", names);
     if (active.GetSize() != kSeriesVE24Counters || units.laenge() != kSeriesVE24Counters ||
         names.GetSize() != kSeriesVE24Counters)
         return SeriesFailure("Failed to get ve24 counters properties");
@@ -257,8 +257,8 @@ BOOL CVARDOManagerView::VE24CounterSubChannels(FlashRead& read, IWorkingTableEnt
     return TRUE;
 }
 
-BOOL CVARDOManagerView::AppendFlashRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                                          std::unique_ptr<CVARDOData>& series) {
+BOOL CVARDOFlashReadout::AppendFlashRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
+                                           std::unique_ptr<CVARDOData>& series) {
     WorkingTableType type{};
     com::ThrowIfFailed(entry.get_Type(&type));
     const std::function<bool()> pump = [&] { return PumpFlashRead(read); };
@@ -350,8 +350,8 @@ BOOL CVARDOManagerView::AppendFlashRecord(FlashRead& read, IWorkingTableEntry& e
     }
 }
 
-BOOL CVARDOManagerView::AppendMBusRecord(FlashRead& read, IData& record, std::unique_ptr<CVARDOData>& series,
-                                         double date) {
+BOOL CVARDOFlashReadout::AppendMBusRecord(FlashRead& read, IData& record, std::unique_ptr<CVARDOData>& series,
+                                          double date) {
     std::vector<std::pair<CString, CString>> values;
     CComPtr<IMBusDataCollection> data;
     com::ThrowIfFailed(record.GetMBusData(&data));
@@ -380,8 +380,8 @@ BOOL CVARDOManagerView::AppendMBusRecord(FlashRead& read, IData& record, std::un
     return TRUE;
 }
 
-BOOL CVARDOManagerView::AppendSBusRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                                         std::unique_ptr<CVARDOData>& series, double date) {
+BOOL CVARDOFlashReadout::AppendSBusRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
+                                          std::unique_ptr<CVARDOData>& series, double date) {
     CComPtr<ISBusInstruction> device = SeriesInstruction<ISBusInstruction>(
         entry, "Failed to get unknown SBus instruction", "Failed to get SBus instruction");
     if (!device)
@@ -408,8 +408,8 @@ BOOL CVARDOManagerView::AppendSBusRecord(FlashRead& read, IWorkingTableEntry& en
     return TRUE;
 }
 
-BOOL CVARDOManagerView::AppendCLBusRecord(IWorkingTableEntry& entry, IData& record, std::unique_ptr<CVARDOData>& series,
-                                          double date, double start) {
+BOOL CVARDOFlashReadout::AppendCLBusRecord(IWorkingTableEntry& entry, IData& record,
+                                           std::unique_ptr<CVARDOData>& series, double date, double start) {
     CComPtr<ICLBusInstruction> device = SeriesInstruction<ICLBusInstruction>(
         entry, "Failed to get unknown CLBus instruction", "Failed to get CLBus instruction");
     if (!device)
@@ -436,8 +436,8 @@ BOOL CVARDOManagerView::AppendCLBusRecord(IWorkingTableEntry& entry, IData& reco
     return TRUE;
 }
 
-BOOL CVARDOManagerView::AppendFieldRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                                          std::unique_ptr<CVARDOData>& series, double date) {
+BOOL CVARDOFlashReadout::AppendFieldRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
+                                           std::unique_ptr<CVARDOData>& series, double date) {
     CComPtr<IFieldInstruction> device = SeriesInstruction<IFieldInstruction>(
         entry, "Failed to get unknown field instruction", "Failed to get Field instruction");
     if (!device)
@@ -462,8 +462,8 @@ BOOL CVARDOManagerView::AppendFieldRecord(FlashRead& read, IWorkingTableEntry& e
     return TRUE;
 }
 
-BOOL CVARDOManagerView::AppendPidRecord(IWorkingTableEntry& entry, IData& record, std::unique_ptr<CVARDOData>& series,
-                                        double date, double start) {
+BOOL CVARDOFlashReadout::AppendPidRecord(IWorkingTableEntry& entry, IData& record, std::unique_ptr<CVARDOData>& series,
+                                         double date, double start) {
     CComPtr<INYX_PIDControllerInstruction> device = SeriesInstruction<INYX_PIDControllerInstruction>(
         entry, "Failed to get PID instruction", "Failed to get PID instruction");
     if (!device)
@@ -481,8 +481,8 @@ BOOL CVARDOManagerView::AppendPidRecord(IWorkingTableEntry& entry, IData& record
     return TRUE;
 }
 
-BOOL CVARDOManagerView::AppendVE24CounterRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
-                                                std::unique_ptr<CVARDOData>& series, double date) {
+BOOL CVARDOFlashReadout::AppendVE24CounterRecord(FlashRead& read, IWorkingTableEntry& entry, IData& record,
+                                                 std::unique_ptr<CVARDOData>& series, double date) {
     CComPtr<IIO24CounterInstruction> device = SeriesInstruction<IIO24CounterInstruction>(
         entry, "Failed to get unknown ve24 instruction", "Failed to get ve24 counter instruction");
     if (!device)

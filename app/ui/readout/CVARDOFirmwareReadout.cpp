@@ -1,10 +1,12 @@
 // What the main frame asks of the view right after connecting: the device's and its VE24
 // module's firmware versions reduced to their digits, and the network settings of the device and,
 // for a router, of every sub-device behind it.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOFirmwareReadout.h"
+#include "app/core/Guard.h"
 #include "app/ui/readout/CVARDOSavedRoute.h"
 
 #include "afxwin/window/MessageBox.h"
+#include "app/core/CVARDOConversions.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -34,14 +36,14 @@ CString RouterLine(const char* text) {
 
 CString Digits(const CString& text) {
     CString digits = text;
-    CVARDOManagerView::StripToCharSet(digits.GetBuffer(), kDigits);
+    CVARDOConversions().FilterString(digits.GetBuffer(), kDigits);
     digits.ReleaseBuffer();
     return digits;
 }
 
 // The connected device's information record; none after "<prefix>Failed to get from connected
 // device info".
-CVARDOInfo* InfoRecord(CVARDOManagerView::Device& device, const CString& prefix) {
+CVARDOInfo* InfoRecord(NYXAutoRelease<CVARDOTroviBox>& device, const CString& prefix) {
     CVARDOConfigurationCollection* configuration = !!device ? device->GetConfigurationCollection() : nullptr;
     CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;
     if (info == nullptr)
@@ -51,7 +53,7 @@ CVARDOInfo* InfoRecord(CVARDOManagerView::Device& device, const CString& prefix)
 
 } // namespace
 
-EN_ROUTE_LINE CVARDOManagerView::GetSubDeviceRouteLine(const CString& type) {
+EN_ROUTE_LINE CVARDOFirmwareReadout::GetSubDeviceRouteLine(const CString& type) {
     if (type.CompareNoCase(vardo::LoadText(kTcpIpLineText)) == 0)
         return EN_ROUTE_UDP;
     if (type.CompareNoCase(vardo::LoadText(kRs485LineText)) == 0)
@@ -59,35 +61,23 @@ EN_ROUTE_LINE CVARDOManagerView::GetSubDeviceRouteLine(const CString& type) {
     return NO_ROUTE_LINE;
 }
 
-char* CVARDOManagerView::StripToCharSet(char* text, const char* set) {
-    if (text == nullptr || set == nullptr)
-        return text;
-    char* kept = text;
-    for (const char* next = text; *next != '\0'; ++next) {
-        if (std::strchr(set, *next) != nullptr)
-            *kept++ = *next;
-    }
-    *kept = '\0';
-    return text;
-}
-
-CComPtr<IVardoConnection> CVARDOManagerView::StoreDocumentConnection(const CString& prefix) {
-    if (!IsDeviceConnected()) {
+CComPtr<IVardoConnection> CVARDOFirmwareReadout::StoreDocumentConnection(const CString& prefix) {
+    if (!m_host.IsDeviceConnected()) {
         vardo::LogFailure(prefix + "Invalid connection");
         return CComPtr<IVardoConnection>();
     }
-    m_pDoc = GetManagerDocument();
-    if (m_pDoc == nullptr) {
+    m_unit.storedDocument = m_host.GetManagerDocument();
+    if (m_unit.storedDocument == nullptr) {
         vardo::LogFailure(prefix + "Failed to get document");
         return CComPtr<IVardoConnection>();
     }
-    CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+    CComPtr<IVardoConnection> connection = m_unit.storedDocument->GetConnection();
     if (!connection)
         vardo::LogFailure(prefix + "Invalid connection");
     return connection;
 }
 
-CString CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion() {
+CString CVARDOFirmwareReadout::GetFromConnectedDeviceFirmwareVersion() {
     CString firmware;
     vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion", [&] {
         const CString prefix = "CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion - ";
@@ -100,7 +90,7 @@ CString CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion() {
         firmware = zuk::CStringUtility::bstrToCString(version);
         if (firmware.IsEmpty())
             return;
-        Device device = GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
         CVARDOInfo* info = InfoRecord(device, prefix);
         if (info == nullptr)
             return;
@@ -116,7 +106,7 @@ CString CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion() {
     return firmware;
 }
 
-CString CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion() {
+CString CVARDOFirmwareReadout::GetFromConnectedDeviceVE24FirmwareVersion() {
     CString revision;
     vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion", [&] {
         const CString prefix = "CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion - ";
@@ -131,7 +121,7 @@ CString CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion() {
         revision = vardo::readout::Text([&](BSTR* text) { return ve24->get_VE24FirmwareRevision(text); });
         if (revision.IsEmpty())
             return;
-        Device device = GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
         CVARDOInfo* info = InfoRecord(device, prefix);
         if (info == nullptr)
             return;
@@ -142,9 +132,9 @@ CString CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion() {
     return revision;
 }
 
-BOOL CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
+BOOL CVARDOFirmwareReadout::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
     return vardo::Guarded(kRouterWhere, FALSE, [&]() -> BOOL {
-        Device device = GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
         if (!device) {
             vardo::LogFailure(RouterLine("Invalid connected device"));
             return FALSE;
@@ -159,7 +149,7 @@ BOOL CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
             vardo::LogFailure(RouterLine("Failed to get router device info"));
             return FALSE;
         }
-        if (!SetTroviboxDeviceInfo(device, info)) {
+        if (!m_host.SetTroviboxDeviceInfo(device, info)) {
             vardo::LogFailure(RouterLine("Failed to set router device info"));
             return FALSE;
         }
@@ -168,9 +158,9 @@ BOOL CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
             vardo::LogFailure(RouterLine("Failed to get subtrovibox collection"));
             return FALSE;
         }
-        std::vector<Device> walk;
-        subDevices->ForEachDevice([&](const Device& subDevice) { walk.push_back(subDevice); });
-        for (Device& subDevice : walk) {
+        std::vector<NYXAutoRelease<CVARDOTroviBox>> walk;
+        subDevices->ForEachDevice([&](const NYXAutoRelease<CVARDOTroviBox>& subDevice) { walk.push_back(subDevice); });
+        for (NYXAutoRelease<CVARDOTroviBox>& subDevice : walk) {
             if (!subDevice) {
                 vardo::LogFailure(RouterLine("Invalid subtrovibox"));
                 return FALSE;
@@ -182,7 +172,8 @@ BOOL CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
     });
 }
 
-BOOL CVARDOManagerView::UpdateSubDeviceNetworkProperty(IVardoConnection& connection, Device subDevice) {
+BOOL CVARDOFirmwareReadout::UpdateSubDeviceNetworkProperty(IVardoConnection& connection,
+                                                           NYXAutoRelease<CVARDOTroviBox> subDevice) {
     const CVARDONetworkAttribute* attribute = subDevice->GetNetworkAttribute();
     if (attribute == nullptr) {
         vardo::LogFailure(RouterLine("Failed to get subtrovibox network attribute"));
@@ -218,7 +209,8 @@ BOOL CVARDOManagerView::UpdateSubDeviceNetworkProperty(IVardoConnection& connect
     return read;
 }
 
-BOOL CVARDOManagerView::ReadRoutedSubDevice(IVardoConnection& connection, Device subDevice) {
+BOOL CVARDOFirmwareReadout::ReadRoutedSubDevice(IVardoConnection& connection,
+                                                NYXAutoRelease<CVARDOTroviBox> subDevice) {
     CComBSTR echo;
     com::ThrowIfFailed(connection.Echo(CComBSTR("1"), &echo));
     if (zuk::CStringUtility::bstrToCString(echo).CompareNoCase("1") != 0)
@@ -229,7 +221,7 @@ BOOL CVARDOManagerView::ReadRoutedSubDevice(IVardoConnection& connection, Device
         vardo::LogFailure(RouterLine("Failed to get Subtrovbox device info"));
         return FALSE;
     }
-    if (!SetTroviboxDeviceInfo(subDevice, info)) {
+    if (!m_host.SetTroviboxDeviceInfo(subDevice, info)) {
         vardo::LogFailure(RouterLine("Failed to set subtrovibox device info"));
         return FALSE;
     }

@@ -1,10 +1,8 @@
-// The scans that run in the connected device: the M-Bus scan, its automatic repetition and search
-// options, and the heat-cost-allocator scan of a ZAV gateway. The view only starts them; the menu
-// handlers of the main frame tell the user.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDODeviceScans.h"
 
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/MessageBox.h"
+#include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/dialogs/connection/CNYXMBusSearchOptsDlg.h"
@@ -34,16 +32,16 @@ long ScanNumber(const VARIANT& value) {
 
 } // namespace
 
-CComPtr<IVardoConnection> CVARDOManagerView::DeviceConnection(const char* operation) {
-    if (!IsDeviceConnected()) {
+CComPtr<IVardoConnection> CVARDODeviceScans::DeviceConnection(const char* operation) {
+    if (!m_host.IsDeviceConnected()) {
         vardo::LogFailure(CString("CVARDOManagerView::") + operation + " - Invalid connection");
         return CComPtr<IVardoConnection>();
     }
-    CVARDOManagerDoc* document = GetManagerDocument();
+    CVARDOManagerDoc* document = m_host.GetManagerDocument();
     return document != nullptr ? document->GetConnection() : CComPtr<IVardoConnection>();
 }
 
-BOOL CVARDOManagerView::StartMBusDeviceScan() {
+BOOL CVARDODeviceScans::StartMBusDeviceScan() {
     return vardo::Guarded("CVARDOManagerView::StartMBusDeviceScan", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         CComPtr<IVardoConnection> connection = DeviceConnection("StartMBusDeviceScan");
@@ -61,19 +59,7 @@ BOOL CVARDOManagerView::StartMBusDeviceScan() {
     });
 }
 
-BOOL CVARDOManagerView::CreateReadMBusChannelFromFileDialog() {
-    return vardo::Guarded("CVARDOManagerView::CreateReadMBusChannelFromFileDialog", FALSE, [&]() -> BOOL {
-        if (m_pMBusReadChannelDlg && m_pMBusReadChannelDlg->m_hWnd != nullptr)
-            m_pMBusReadChannelDlg->DestroyWindow();
-        m_pMBusReadChannelDlg = std::make_unique<CVARDOMBusReadChannelDlg>(this);
-        if (!m_pMBusReadChannelDlg->Create(CVARDOMBusReadChannelDlg::IDD, nullptr))
-            return FALSE;
-        m_pMBusReadChannelDlg->ShowWindow(SW_SHOW);
-        return TRUE;
-    });
-}
-
-BOOL CVARDOManagerView::StartZUZDeviceScan() {
+BOOL CVARDODeviceScans::StartZUZDeviceScan() {
     return vardo::Guarded("CVARDOManagerView::StartZUZDeviceScan", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         CComPtr<IVardoConnection> connection = DeviceConnection("StartZUZDeviceScan");
@@ -92,7 +78,7 @@ BOOL CVARDOManagerView::StartZUZDeviceScan() {
     });
 }
 
-BOOL CVARDOManagerView::SetAutoMBusDeviceScan(int on) {
+BOOL CVARDODeviceScans::SetAutoMBusDeviceScan(int on) {
     return vardo::Guarded("CVARDOManagerView::SetAutoMBusDeviceScan", FALSE, [&]() -> BOOL {
         CComPtr<IVardoConnection> connection = DeviceConnection("SetAutoMBusDeviceScan");
         if (!connection)
@@ -102,7 +88,7 @@ BOOL CVARDOManagerView::SetAutoMBusDeviceScan(int on) {
     });
 }
 
-BOOL CVARDOManagerView::GetStateAutoMBusDeviceScan(int* state) {
+BOOL CVARDODeviceScans::GetStateAutoMBusDeviceScan(int* state) {
     return vardo::Guarded("CVARDOManagerView::GetStateAutoMBusDeviceScan", FALSE, [&]() -> BOOL {
         CComPtr<IVardoConnection> connection = DeviceConnection("GetStateAutoMBusDeviceScan");
         if (!connection || state == nullptr)
@@ -116,7 +102,7 @@ BOOL CVARDOManagerView::GetStateAutoMBusDeviceScan(int* state) {
     });
 }
 
-void CVARDOManagerView::OnExtrasMbusscanoptionen() {
+void CVARDODeviceScans::OnExtrasMbusscanoptionen() {
     vardo::Guarded("CVARDOManagerView::OnExtrasMbusscanoptionen", [&] {
         CWaitCursor wait;
         CComPtr<IVardoConnection> connection = DeviceConnection("OnExtrasMbusscanoptionen");

@@ -1,8 +1,9 @@
 // Small parts of the connected device's configuration copied into its model: the relays' start
 // states, the inputs' states, the constants, the global timer tables, and the check that the
 // error behaviour has its record. None of them shows a message.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDODeviceStatesReadout.h"
 
+#include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -42,21 +43,9 @@ void StoreInputs(CVARDOState& record, const std::array<int, kInputs>& states) {
 
 } // namespace
 
-CComPtr<IVardoConnection> CVARDOManagerView::StoredDocumentConnection(const CString& prefix, const char* noDocument,
-                                                                      const char* noConnection) {
-    if (m_pDoc == nullptr) {
-        vardo::LogFailure(prefix + noDocument);
-        return CComPtr<IVardoConnection>();
-    }
-    CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-    if (!connection)
-        vardo::LogFailure(prefix + noConnection);
-    return connection;
-}
-
-BOOL CVARDOManagerView::GetRelaysStateFromConnectedDevice() {
+BOOL CVARDODeviceStatesReadout::GetRelaysStateFromConnectedDevice() {
     return vardo::Guarded("CVARDOManagerView::GetRelaysStateFromConnectedDevice", FALSE, [&]() -> BOOL {
-        Device device = GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
         if (!device) {
             vardo::LogFailure("CVARDOManagerView::GetRelaysStateFromConnectedDevice - Invalid connected device");
             return FALSE;
@@ -72,7 +61,7 @@ BOOL CVARDOManagerView::GetRelaysStateFromConnectedDevice() {
             "CVARDOManagerView::GetRelaysStateFromConnectedDevice - ", "Invalid document", "Invalid vardo connection");
         if (!connection)
             return FALSE;
-        if (m_nFirmwareVersion < kStateListFirmware)
+        if (m_unit.firmware < kStateListFirmware)
             return TRUE;
         OwnedSafeArray array;
         com::ThrowIfFailed(connection->GetPortsInitialState(array.Out()));
@@ -93,13 +82,13 @@ BOOL CVARDOManagerView::GetRelaysStateFromConnectedDevice() {
     });
 }
 
-BOOL CVARDOManagerView::GetInputsStateFromConnectedDevice() {
+BOOL CVARDODeviceStatesReadout::GetInputsStateFromConnectedDevice() {
     return vardo::Guarded("CVARDOManagerView::GetInputsStateFromConnectedDevice", FALSE, [&]() -> BOOL {
-        if (!IsDeviceConnected()) {
+        if (!m_host.IsDeviceConnected()) {
             vardo::LogFailure("CVARDOManagerView::GetInputsStateFromConnectedDevice - Invalid connection");
             return FALSE;
         }
-        Device device = GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
         if (!device) {
             vardo::LogFailure("CVARDOManagerView::GetInputsStateFromConnectedDevice - Invalid connected device");
             return FALSE;
@@ -116,7 +105,7 @@ BOOL CVARDOManagerView::GetInputsStateFromConnectedDevice() {
         if (!connection)
             return FALSE;
         std::array<int, kInputs> states{};
-        if (m_nFirmwareVersion >= kStateListFirmware) {
+        if (m_unit.firmware >= kStateListFirmware) {
             OwnedSafeArray array;
             com::ThrowIfFailed(connection->ReadAllStates(array.Out()));
             zuk::CIntArray list;
@@ -136,7 +125,8 @@ BOOL CVARDOManagerView::GetInputsStateFromConnectedDevice() {
         // showing 0 for an input whose state is not known.
         for (int input = 0; input < kInputs; ++input) {
             int channel = input;
-            if (!m_pDoc->GetStateValueForConnectedDevice(channel, states[static_cast<std::size_t>(input)])) {
+            if (!m_unit.storedDocument->GetStateValueForConnectedDevice(channel,
+                                                                        states[static_cast<std::size_t>(input)])) {
                 CString text;
                 text.Format("CVARDOManagerView::GetInputsStateFromConnectedDevice - Failed to get state of input %i",
                             input + 1);
@@ -149,26 +139,26 @@ BOOL CVARDOManagerView::GetInputsStateFromConnectedDevice() {
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceConstantsSettings() {
-    if (m_pDoc == nullptr) {
+BOOL CVARDODeviceStatesReadout::GetFromConnectedDeviceConstantsSettings() {
+    if (m_unit.storedDocument == nullptr) {
         vardo::LogFailure("CVARDOManagerView::GetFromConnectedDeviceConstantsSettings - Failed to get document");
         return FALSE;
     }
-    Device device = GetConnectedTroviBox();
+    NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
     if (!device) {
         vardo::LogFailure(
             "CVARDOManagerView::GetFromConnectedDeviceConstantsSettings - Failed to get connected device");
         return FALSE;
     }
     CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection();
-    return m_pDoc->SetConnectedDeviceConstantsSettings(
+    return m_unit.storedDocument->SetConnectedDeviceConstantsSettings(
         configuration != nullptr ? configuration->GetConstants() : nullptr, false);
 }
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceGlobalTimerSettings() {
+BOOL CVARDODeviceStatesReadout::GetFromConnectedDeviceGlobalTimerSettings() {
     return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceGlobalTimerSettings", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::GetFromConnectedDeviceGlobalTimerSettings - ";
-        Device device = GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
         if (!device) {
             vardo::LogFailure(prefix + "Failed to get connected device");
             return FALSE;
@@ -211,11 +201,11 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceGlobalTimerSettings() {
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceHardwareErrorMessageBehaviour() {
+BOOL CVARDODeviceStatesReadout::GetFromConnectedDeviceHardwareErrorMessageBehaviour() {
     return vardo::Guarded(
         "CVARDOManagerView::GetFromConnectedDeviceHardwareErrorMessageBehaviour", FALSE, [&]() -> BOOL {
             const CString prefix = "CVARDOManagerView::GetFromConnectedDeviceHardwareErrorMessageBehaviour - ";
-            Device device = GetConnectedTroviBox();
+            NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
             if (!device) {
                 vardo::LogFailure(prefix + "Failed to get connected device");
                 return FALSE;

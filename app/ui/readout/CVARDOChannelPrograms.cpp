@@ -1,8 +1,6 @@
-// The channels of the connected device rebuilt from its programs: one channel program per device
-// program with a command both active and stored in flash, one channel per such command in sheet
-// order, and one sub-channel per value of a Modbus RTU, field-bus or LON command.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOChannelPrograms.h"
 
+#include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/records/CVARDOChannel.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
@@ -16,6 +14,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/framework/CVARDOCommandTypeColours.h"
 #include "app/ui/framework/SheetGeometry.h"
 
 #include <memory>
@@ -102,7 +101,7 @@ std::unique_ptr<CVARDOChannel> NewChannel(const CString& deviceId, const CVARDOW
     channel->SetType(entry.GetTypeName());
     channel->SetName(entry.GetName());
     channel->SetUnit(entry.GetUnit());
-    channel->SetColor(CVARDOManagerView::GetColorOfCommandType(entry.GetTypeName()));
+    channel->SetColor(CVARDOCommandTypeColours::GetColorOfCommandType(entry.GetTypeName()));
     channel->SetXPosition(entry.GetXPosition());
     channel->SetYPosition(entry.GetYPosition());
     channel->SetZPosition(z);
@@ -129,9 +128,9 @@ bool FillChannelProgram(CVARDOProgram& channels, const CVARDOWorkTable& program,
 
 } // namespace
 
-BOOL CVARDOManagerView::CreateActiveAndFlashProgramChannelsFromConnectedDevice() {
+BOOL CVARDOChannelPrograms::CreateActiveAndFlashProgramChannelsFromConnectedDevice() {
     return vardo::Guarded(kChannelsWhere, FALSE, [&]() -> BOOL {
-        Device device = GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
         if (!device) {
             vardo::LogFailure(ChannelsLine("Invalid connected device"));
             return FALSE;

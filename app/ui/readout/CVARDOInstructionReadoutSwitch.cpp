@@ -1,10 +1,11 @@
 // The switching, timing and state kinds read from the device: digital state and state
 // integration, the timer with its intervals, the threshold switch and the VE24 module's states,
 // relay, analog input and counters.
-#include "app/core/NumberText.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOInstructionReadout.h"
 
+#include "app/core/CVARDOConversions.h"
 #include "app/core/CVARDOVariant.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOIO24AnalogInstruction.h"
 #include "app/model/instructions/CVARDOIO24CounterInstruction.h"
@@ -54,7 +55,7 @@ Border ReadBorder(const VARIANT& isAddress, const VARIANT& value, IWorkingTableS
     if (border.address) {
         const long id = static_cast<long>(value.fltVal);
         border.id = SwitchDecimal(id);
-        border.name = CVARDOManagerView::ReferencedLabel(table, id, true);
+        border.name = CVARDOInstructionReadout::ReferencedLabel(table, id, true);
     } else {
         border.id = vardo::FloatText(value.fltVal, 6);
     }
@@ -63,9 +64,9 @@ Border ReadBorder(const VARIANT& isAddress, const VARIANT& value, IWorkingTableS
 
 // The threshold switch (100) and the VE24 relay (197) over their two interfaces.
 template <class Device, class Model>
-bool CopyThresholdSwitch(const CVARDOManagerView::InstructionSource& source,
-                         const CVARDOManagerView::KindTexts& texts) {
-    CComPtr<Device> device = CVARDOManagerView::DeviceInstructionOf<Device>(source, texts);
+bool CopyThresholdSwitch(const CVARDOInstructionReadout::InstructionSource& source,
+                         const CVARDOInstructionReadout::KindTexts& texts) {
+    CComPtr<Device> device = CVARDOInstructionReadout::DeviceInstructionOf<Device>(source, texts);
     if (!device)
         return false;
     CComVariant invert, hysteresis, leading;
@@ -81,7 +82,7 @@ bool CopyThresholdSwitch(const CVARDOManagerView::InstructionSource& source,
     const Border lower = ReadBorder(lowerIsAddress, lowerValue, source.table);
     // The device holds a float, which the conversion to VT_R8 kept exactly.
     const CString hysteresisText = vardo::FloatText(static_cast<float>(hysteresis.dblVal), 3);
-    auto* model = CVARDOManagerView::ModelInstructionOf<Model>(source, texts);
+    auto* model = CVARDOInstructionReadout::ModelInstructionOf<Model>(source, texts);
     if (model == nullptr)
         return false;
     model->SetUpperId(upper.id);
@@ -96,20 +97,21 @@ bool CopyThresholdSwitch(const CVARDOManagerView::InstructionSource& source,
     model->SetLowerValue(lower.address ? 0 : 1);
     model->SetHysteresis(hysteresisText);
     model->SetLeadingAddress(SwitchDecimal(leading.lVal));
-    model->SetLeadingName(CVARDOManagerView::ReferencedLabel(source.table, leading.lVal, true));
+    model->SetLeadingName(CVARDOInstructionReadout::ReferencedLabel(source.table, leading.lVal, true));
     model->SetOutputReverse(invert.boolVal != 0 ? 1 : 0);
     return true;
 }
 
 template <class Device, class Model>
-bool CopyInvert(const CVARDOManagerView::InstructionSource& source, const CVARDOManagerView::KindTexts& texts) {
-    CComPtr<Device> device = CVARDOManagerView::DeviceInstructionOf<Device>(source, texts);
+bool CopyInvert(const CVARDOInstructionReadout::InstructionSource& source,
+                const CVARDOInstructionReadout::KindTexts& texts) {
+    CComPtr<Device> device = CVARDOInstructionReadout::DeviceInstructionOf<Device>(source, texts);
     if (!device)
         return false;
     CComVariant invert;
     com::ThrowIfFailed(device->get_Invert(&invert));
     const bool inverted = CVARDOVariant().ToBool(invert);
-    auto* model = CVARDOManagerView::ModelInstructionOf<Model>(source, texts);
+    auto* model = CVARDOInstructionReadout::ModelInstructionOf<Model>(source, texts);
     if (model == nullptr)
         return false;
     model->SetInvert(inverted);
@@ -118,8 +120,8 @@ bool CopyInvert(const CVARDOManagerView::InstructionSource& source, const CVARDO
 
 } // namespace
 
-BOOL CVARDOManagerView::FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& start, const zuk::CDateTime& end,
-                                         CString& startText, CString& endText) {
+BOOL CVARDOInstructionReadout::FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& start, const zuk::CDateTime& end,
+                                                CString& startText, CString& endText) {
     const auto format = [&](const zuk::CDateTime& time) {
         if (dateTimer)
             return time.Format(kLocaleGerman, 0);
@@ -133,23 +135,23 @@ BOOL CVARDOManagerView::FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& s
     return TRUE;
 }
 
-bool CVARDOManagerView::CopyStateInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopyStateInstruction(const InstructionSource& source, const KindTexts& texts) {
     return CopyInvert<IStateInstruction, CVARDOStateInstruction>(source, texts);
 }
 
-bool CVARDOManagerView::CopyStateIntegrateInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopyStateIntegrateInstruction(const InstructionSource& source, const KindTexts& texts) {
     return CopyInvert<IStateIntegrateInstruction, CVARDOStateIntegrateInstruction>(source, texts);
 }
 
-bool CVARDOManagerView::CopySwitchInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopySwitchInstruction(const InstructionSource& source, const KindTexts& texts) {
     return CopyThresholdSwitch<ISwitchInstruction, CVARDOSwitchInstruction>(source, texts);
 }
 
-bool CVARDOManagerView::CopyVE24RelayInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopyVE24RelayInstruction(const InstructionSource& source, const KindTexts& texts) {
     return CopyThresholdSwitch<IIO24SwitchInstruction, CVARDOIO24RelayInstruction>(source, texts);
 }
 
-bool CVARDOManagerView::CopyTimerInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopyTimerInstruction(const InstructionSource& source, const KindTexts& texts) {
     CComPtr<ITimerInstruction> device = DeviceInstructionOf<ITimerInstruction>(source, texts);
     if (!device)
         return false;
@@ -203,12 +205,12 @@ bool CVARDOManagerView::CopyTimerInstruction(const InstructionSource& source, co
     return true;
 }
 
-bool CVARDOManagerView::CopyVE24StateInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopyVE24StateInstruction(const InstructionSource& source, const KindTexts& texts) {
     return DeviceInstructionOf<IIO24StateInstruction>(source, texts) &&
            ModelInstructionOf<CVARDOIO24StateInstruction>(source, texts) != nullptr;
 }
 
-bool CVARDOManagerView::CopyVE24AnalogInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopyVE24AnalogInstruction(const InstructionSource& source, const KindTexts& texts) {
     CComPtr<IIO24DAInstruction> device = DeviceInstructionOf<IIO24DAInstruction>(source, texts);
     if (!device)
         return false;
@@ -226,7 +228,7 @@ bool CVARDOManagerView::CopyVE24AnalogInstruction(const InstructionSource& sourc
     return true;
 }
 
-bool CVARDOManagerView::CopyVE24CounterInstruction(const InstructionSource& source, const KindTexts& texts) {
+bool CVARDOInstructionReadout::CopyVE24CounterInstruction(const InstructionSource& source, const KindTexts& texts) {
     CComPtr<IIO24CounterInstruction> device = DeviceInstructionOf<IIO24CounterInstruction>(source, texts);
     if (!device)
         return false;

@@ -2,7 +2,7 @@
 // units, tariffs and readings, the CL-Bus OBIS codes, the temperature cable offsets and the
 // analog inputs' types, ranges, units, offsets and factors. Every array the device gives for
 // the eight inputs must hold eight elements before it is read.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOCalibrationReadout.h"
 
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
@@ -87,7 +87,7 @@ const AnalogKind* AnalogKindOf(int code) {
 
 } // namespace
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
+BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCounterFactorsUnitsTarifs";
     return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
@@ -123,7 +123,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
 
 // An answer that does not convert into 32 texts changes nothing: neither the record nor the
 // program-wide list gets empty codes.
-BOOL CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz() {
+BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCLBusObisKz() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCLBusObisKz";
     return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
@@ -146,7 +146,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz() {
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterValuesUnits() {
+BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterValuesUnits() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCounterValuesUnits";
     return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
@@ -166,7 +166,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterValuesUnits() {
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceAllTempSensorOffsets() {
+BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllTempSensorOffsets() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllTempSensorOffsets";
     return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
@@ -185,7 +185,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllTempSensorOffsets() {
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceADSettings() {
+BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADSettings() {
     constexpr const char* kStep = "GetFromConnectedDeviceADSettings";
     return RunReadoutStep({kStep, true, "Invalid connection"}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
@@ -215,7 +215,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceADSettings() {
     });
 }
 
-BOOL CVARDOManagerView::GetFromConnectedDeviceADConversions() {
+BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADConversions() {
     constexpr const char* kStep = "GetFromConnectedDeviceADConversions";
     return RunReadoutStep({kStep, true, "Invalid connection"}, [&](IVardoConnection& connection) {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();

@@ -1,8 +1,9 @@
 // The Modbus RTU (type 11), Modbus TCP (type 12) and field-bus (type 20) commands of the device's
 // working table read into their model instructions. The scalar properties are all read before
 // the model is touched; the value lists follow, their units named by the root object.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOModBusReaders.h"
 
+#include "app/core/Guard.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
@@ -57,11 +58,12 @@ ModBusScalars ReadModBusScalars(IModBusInstruction& server) {
     values.preCommand = preCommand >= '0' ? preCommand - '0' : 0;
     values.hysteresis = ThreeDecimals(Float([&](VARIANT* v) { return server.get_Hysteresis(v); }));
     values.function =
-        CVARDOManagerView::GetModBusFunctionText(Word([&](VARIANT* v) { return server.get_Function(v); }));
+        CVARDOModBusInstruction::GetFunctionText(Word([&](VARIANT* v) { return server.get_Function(v); }));
     values.parameterIndex = vardo::DecimalText(Word([&](VARIANT* v) { return server.get_ParameterIndex(v); }));
-    values.parity = CVARDOManagerView::GetParityText(Byte([&](VARIANT* v) { return server.get_Parity(v); }));
-    values.transportLayer =
-        CVARDOManagerView::GetModBusTransportLayerName(Byte([&](VARIANT* v) { return server.get_TransportLayer(v); }));
+    values.parity = CVARDOModBusInstruction::GetParityText(
+        static_cast<char>(Byte([&](VARIANT* v) { return server.get_Parity(v); })));
+    values.transportLayer = CVARDOModBusInstruction::GetTransportLayerText(
+        static_cast<char>(Byte([&](VARIANT* v) { return server.get_TransportLayer(v); })));
     return values;
 }
 
@@ -93,7 +95,7 @@ void ReadModBusValues(IModBusInstruction& server, IVardo& root, long count, CVAR
         config->SetIndex(vardo::DecimalText(static_cast<int>(position + 1)));
         config->SetName(name);
         config->SetUnit(unit);
-        config->SetType(CVARDOManagerView::GetModBusValueTypeName(static_cast<int>(type)));
+        config->SetType(CVARDOInstruction::GetValueTypeName(static_cast<int>(type)));
         config->SetFactor(vardo::DecimalText(static_cast<int>(factor)));
         if (!instruction.AddValueConfig(config))
             delete config;
@@ -151,8 +153,8 @@ void ReadFieldValues(IFieldInstruction& server, IVardo& root, long count, CVARDO
 
 } // namespace
 
-BOOL CVARDOManagerView::ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                               CVARDOWorkTableEntry** entry) {
+BOOL CVARDOModBusReaders::ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                                 CVARDOWorkTableEntry** entry) {
     return zuk::Guarded(
         "CVARDOManagerView::ReadModBusInstructionFromDeviceCommand - unknown exception caught by read mod-bus "
         "instruction",
@@ -181,8 +183,8 @@ BOOL CVARDOManagerView::ReadModBusInstructionFromDeviceCommand(IVardo* root, IWo
         });
 }
 
-BOOL CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                                  CVARDOWorkTableEntry** entry) {
+BOOL CVARDOModBusReaders::ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                                    CVARDOWorkTableEntry** entry) {
     return zuk::Guarded(
         "CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand - unknown exception caught by read mod-bus "
         "instruction",
@@ -205,8 +207,8 @@ BOOL CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, 
         });
 }
 
-BOOL CVARDOManagerView::ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                              CVARDOWorkTableEntry** entry) {
+BOOL CVARDOModBusReaders::ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                                CVARDOWorkTableEntry** entry) {
     return zuk::Guarded(
         "CVARDOManagerView::ReadFieldInstructionFromDeviceCommand - unknown exception caught by read field instruction",
         FALSE, [&]() -> BOOL {

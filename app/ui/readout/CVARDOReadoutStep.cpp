@@ -1,0 +1,66 @@
+#include "app/ui/readout/CVARDOReadoutStep.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOConversions.h"
+#include "app/core/Guard.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOCalibrationCollection.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "com/CComBSTR.h"
+#include "com/_com_error.h"
+
+BOOL CVARDOReadoutStep::ReadoutFailure(const char* operation, const char* text) {
+    vardo::LogFailure(CString("CVARDOManagerView::") + operation + " - " + text);
+    return FALSE;
+}
+
+CString CVARDOReadoutStep::UnitText(IVardoConnection& connection, BYTE code) {
+    VARIANT unitCode;
+    VariantInit(&unitCode);
+    unitCode.vt = VT_UI1;
+    unitCode.bVal = code;
+    CComBSTR unit;
+    com::ThrowIfFailed(connection.GetUnit(unitCode, &unit));
+    return CString(unit.m_str);
+}
+
+CString CVARDOReadoutStep::FormatIntAsHex(unsigned value) {
+    return CVARDOConversions().IntToHexString(value);
+}
+
+CString CVARDOReadoutStep::FormatByteAsHex(int value) {
+    return FormatIntAsHex(static_cast<unsigned>(value) & 0xFFu);
+}
+
+BOOL CVARDOReadoutStep::RunReadoutStep(const StepFrame& frame, const std::function<BOOL(IVardoConnection&)>& read) {
+    if (frame.connectedFirst && !m_host.IsDeviceConnected())
+        return ReadoutFailure(frame.step, "Invalid connection");
+    CWaitCursor wait;
+    const CString where = CString("CVARDOManagerView::") + frame.step;
+    return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
+        CComPtr<IVardoConnection> connection = m_host.checkConnection();
+        if (!connection)
+            return frame.noConnection != nullptr ? ReadoutFailure(frame.step, frame.noConnection) : FALSE;
+        return read(*connection);
+    });
+}
+
+CVARDOConfigurationCollection* CVARDOReadoutStep::ConnectedConfiguration() {
+    return m_unit.device.get() != nullptr ? m_unit.device->GetConfigurationCollection() : nullptr;
+}
+
+CVARDOCalibrationCollection* CVARDOReadoutStep::ConnectedCalibration() {
+    return m_unit.device.get() != nullptr ? m_unit.device->GetCalibrationCollection() : nullptr;
+}
+
+CComPtr<IVardoConnection> CVARDOReadoutStep::StoredDocumentConnection(const CString& prefix, const char* noDocument,
+                                                                      const char* noConnection) {
+    if (m_unit.storedDocument == nullptr) {
+        vardo::LogFailure(prefix + noDocument);
+        return CComPtr<IVardoConnection>();
+    }
+    CComPtr<IVardoConnection> connection = m_unit.storedDocument->GetConnection();
+    if (!connection)
+        vardo::LogFailure(prefix + noConnection);
+    return connection;
+}

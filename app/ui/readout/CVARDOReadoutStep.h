@@ -1,0 +1,54 @@
+// The frame every read-out of a device record shares: where it finds the connected device and
+// its connection, how it logs a failure under the program view's name, and the records of the
+// connected device that it writes into.
+#pragma once
+
+#include "afx/CString.h"
+#include "app/ui/readout/CVARDOReadoutUnit.h"
+#include "app/ui/readout/IVARDOReadoutHost.h"
+#include "com/CComPtr.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
+
+#include <functional>
+
+class CVARDOCalibrationCollection;
+class CVARDOConfigurationCollection;
+
+class CVARDOReadoutStep {
+public:
+    CVARDOReadoutStep(IVARDOReadoutHost& host, const CVARDOReadoutUnit& unit) : m_host(host), m_unit(unit) {}
+
+    // Logs "CVARDOManagerView::<operation> - <text>" at level 3 and gives FALSE.
+    static BOOL ReadoutFailure(const char* operation, const char* text);
+    // The unit text of a device unit code, through `connection`.
+    static CString UnitText(IVardoConnection& connection, BYTE code);
+    // "0x" and the lower-case hexadecimal digits of `value`, and of its low byte.
+    static CString FormatIntAsHex(unsigned value);
+    static CString FormatByteAsHex(int value);
+
+protected:
+    // The frame of a read-out step: the connected check first when `connectedFirst` (logging
+    // "Invalid connection"), the wait cursor, the connection (FALSE without one, after
+    // `noConnection` when it is given), then `read`; an exception logs the step's line.
+    struct StepFrame {
+        const char* step;
+        bool connectedFirst;
+        const char* noConnection;
+    };
+    BOOL RunReadoutStep(const StepFrame& frame, const std::function<BOOL(IVardoConnection&)>& read);
+    // `read` of the record when there is one, else FALSE after `missing`.
+    template <class Record, class Read>
+    static BOOL WithRecord(const char* step, Record* record, const char* missing, Read&& read) {
+        return record != nullptr ? read(*record) : ReadoutFailure(step, missing);
+    }
+    // The connected device's record collections; null without a device.
+    CVARDOConfigurationCollection* ConnectedConfiguration();
+    CVARDOCalibrationCollection* ConnectedCalibration();
+    // The stored document's connection; none after `noDocument` or `noConnection` (after
+    // `prefix`).
+    CComPtr<IVardoConnection> StoredDocumentConnection(const CString& prefix, const char* noDocument,
+                                                       const char* noConnection);
+
+    IVARDOReadoutHost& m_host;
+    CVARDOReadoutUnit m_unit;
+};

@@ -1,0 +1,63 @@
+// What a device read-out asks of the view that holds the connected device: the device, its
+// connection and the document, and the read-outs it runs first. The program view implements it,
+// so that the read-outs need not know the view.
+#pragma once
+
+#include "afx/CString.h"
+#include "app/core/NYXAutoRelease.h"
+#include "app/model/CVARDOTroviBox.h"
+#include "com/CComPtr.h"
+#include "zukcommon/CVariantUtilities.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
+
+class CStringArray;
+class CVARDOManagerDoc;
+class CVARDOWorkTableCollection;
+class CVARDOWorkTableEntry;
+
+class IVARDOReadoutHost {
+public:
+    virtual NYXAutoRelease<CVARDOTroviBox> GetConnectedTroviBox() = 0;
+    virtual BOOL IsDeviceConnected() = 0;
+    // A new reference to the document's connection; null (logged) without a connected device
+    // or a document.
+    virtual CComPtr<IVardoConnection> checkConnection() = 0;
+    // The view's own document, else the running application's.
+    virtual CVARDOManagerDoc* GetManagerDocument() = 0;
+    virtual bool HasDeviceFeature(const CString& letters) = 0;
+    // Lets waiting window messages through; FALSE when the application is to quit.
+    virtual BOOL PeekAndPump() = 0;
+    // Removes every program, its tab and its drawing; FALSE when something could not go.
+    virtual BOOL RemoveAllProgramsFromView() = 0;
+    // The workspace's programs the view shows.
+    virtual CVARDOWorkTableCollection* GetWorkTableCollection() = 0;
+    virtual BOOL GetFromConnectedDeviceAllCLBusObisKz() = 0;
+    virtual BOOL GetFromConnectedDeviceNetworkVariables() = 0;
+    // Names, and from firmware 1412 on priorities, of the device's programs.
+    virtual BOOL GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware, CComPtr<IVardoConnection> connection,
+                                                                  CStringArray& names, zuk::CIntArray& priorities) = 0;
+    // The network identity `info` reports into `device`'s TCP/IP record.
+    virtual BOOL SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> device, IDeviceInfo* info) = 0;
+    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName, CString& programId,
+                                                                   CString& name) = 0;
+    // The readers of the bus and timer commands, one per kind: the server's instruction object of
+    // `deviceEntry` copied into the model instruction of the new program entry.
+    virtual BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                      CVARDOWorkTableEntry** entry) = 0;
+    virtual BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                             CVARDOWorkTableEntry** entry) = 0;
+    virtual BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                        CVARDOWorkTableEntry** entry) = 0;
+    virtual BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                           CVARDOWorkTableEntry** entry) = 0;
+    virtual BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
+                                                       CVARDOWorkTableEntry** entry) = 0;
+    virtual BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
+                                                        CVARDOWorkTableEntry* entry) = 0;
+    virtual BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
+                                                            IWorkingTableEntry* deviceEntry,
+                                                            CVARDOWorkTableEntry* entry) = 0;
+
+protected:
+    ~IVARDOReadoutHost() = default;
+};
