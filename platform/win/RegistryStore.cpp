@@ -127,6 +127,12 @@ std::shared_ptr<const RegistryHive> Parsed(Hive hive, const std::string& path, c
     return entry.stamp && *entry.stamp == stamp && entry.path == path ? entry.hive : nullptr;
 }
 
+// What a missing file holds; one for every read, so that what is made of it can be kept.
+const std::shared_ptr<const RegistryHive>& EmptyHive() {
+    static const std::shared_ptr<const RegistryHive> empty = std::make_shared<const RegistryHive>();
+    return empty;
+}
+
 DWORD LoadHive(Hive hive, const std::string& path, std::shared_ptr<const RegistryHive>& out) {
     // A file is only ever replaced whole: the stamp of the path names the version it holds, so
     // a read of the version parsed last costs one stat.
@@ -134,7 +140,7 @@ DWORD LoadHive(Hive hive, const std::string& path, std::shared_ptr<const Registr
         if ((out = Parsed(hive, path, FileStamp(st))))
             return ERROR_SUCCESS;
     }
-    out = std::make_shared<const RegistryHive>();
+    out = EmptyHive();
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.Valid())
         return errno == ENOENT ? ERROR_SUCCESS : ERROR_CANTREAD;
@@ -157,6 +163,22 @@ DWORD LoadHive(Hive hive, const std::string& path, std::shared_ptr<const Registr
     out = parsed;
     Remember(hive, path, stamp, std::move(parsed));
     return ERROR_SUCCESS;
+}
+
+// The stored hive of HKEY_LOCAL_MACHINE with the system's time zones, made once for each version
+// of the stored one: the zone list is read a key and a value at a time, some thousand reads.
+std::shared_ptr<const RegistryHive> WithSystemTimeZones(std::shared_ptr<const RegistryHive> stored) {
+    static std::mutex lock;
+    static std::shared_ptr<const RegistryHive> madeFrom;
+    static std::shared_ptr<const RegistryHive> made;
+    std::lock_guard<std::mutex> guard(lock);
+    if (stored != madeFrom) {
+        auto withZones = std::make_shared<RegistryHive>(*stored);
+        AddSystemTimeZones(*withZones);
+        madeFrom = std::move(stored);
+        made = std::move(withZones);
+    }
+    return made;
 }
 
 // Threads of this process take turns before they take the file lock, which then keeps other
@@ -241,11 +263,8 @@ DWORD RegistryStore::Read(Hive hive, std::shared_ptr<const RegistryHive>& out, c
         out = std::make_shared<const RegistryHive>(batch->current);
     else
         result = LoadHive(hive, HivePath(FolderPath(), hive), out);
-    if (result == ERROR_SUCCESS && hive == Hive::LocalMachine) {
-        auto withZones = std::make_shared<RegistryHive>(*out);
-        AddSystemTimeZones(*withZones, path);
-        out = std::move(withZones);
-    }
+    if (result == ERROR_SUCCESS && hive == Hive::LocalMachine && LeadsToTimeZones(path))
+        out = WithSystemTimeZones(std::move(out));
     return result;
 }
 

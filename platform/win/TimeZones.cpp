@@ -250,35 +250,39 @@ void CopyZoneName(WCHAR (&target)[32], const std::string& name) {
     target[i] = 0;
 }
 
+// The names of kTimeZonesKey.
+const std::vector<std::string>& TimeZonesPath() {
+    static const std::vector<std::string> path = [] {
+        std::vector<std::string> names;
+        std::string_view rest(kTimeZonesKey);
+        for (std::size_t end; (end = rest.find('\\')) != std::string_view::npos; rest.remove_prefix(end + 1))
+            names.emplace_back(rest.substr(0, end));
+        names.emplace_back(rest);
+        return names;
+    }();
+    return path;
+}
+
 } // namespace
 
-void AddSystemTimeZones(RegistryHive& hive, const std::vector<std::string>& wanted) {
-    std::vector<std::string> path;
-    std::string_view rest(kTimeZonesKey);
-    for (std::size_t end; (end = rest.find('\\')) != std::string_view::npos; rest.remove_prefix(end + 1))
-        path.emplace_back(rest.substr(0, end));
-    path.emplace_back(rest);
+bool LeadsToTimeZones(const std::vector<std::string>& wanted) {
+    const std::vector<std::string>& path = TimeZonesPath();
     const std::size_t common = std::min(path.size(), wanted.size());
     for (std::size_t i = 0; i < common; ++i) {
         if (!EqualNoCase(path[i], wanted[i]))
-            return;
+            return false;
     }
-    if (hive.Find(path) != nullptr)
+    return true;
+}
+
+void AddSystemTimeZones(RegistryHive& hive) {
+    if (hive.Find(TimeZonesPath()) != nullptr)
         return;
     RegistryNode* list = &hive.Root();
     bool created = false;
-    for (const std::string& name : path)
+    for (const std::string& name : TimeZonesPath())
         list = &list->ChildOrNew(name, created);
-    // Only what the read needs: the list's key on the way to it, the zones' names for the list
-    // itself, one whole zone for a read inside it.
-    const RegistryNode& zones = DatabaseZones();
-    if (wanted.size() == path.size()) {
-        for (const auto& [folded, zone] : zones.ChildNodes())
-            list->ChildOrNew(zone.name, created);
-    } else if (wanted.size() > path.size()) {
-        if (const RegistryChild* zone = zones.Entry(wanted[path.size()]))
-            list->ChildOrNew(zone->name, created) = zone->node;
-    }
+    *list = DatabaseZones();
 }
 
 } // namespace win
