@@ -136,11 +136,15 @@ const std::shared_ptr<const RegistryHive>& EmptyHive() {
 DWORD LoadHive(Hive hive, const std::string& path, std::shared_ptr<const RegistryHive>& out) {
     // A file is only ever replaced whole: the stamp of the path names the version it holds, so
     // a read of the version parsed last costs one stat.
-    if (struct stat st{}; ::stat(path.c_str(), &st) == 0) {
-        if ((out = Parsed(hive, path, FileStamp(st))))
-            return ERROR_SUCCESS;
-    }
     out = EmptyHive();
+    if (struct stat st{}; ::stat(path.c_str(), &st) == 0) {
+        if (auto parsed = Parsed(hive, path, FileStamp(st))) {
+            out = std::move(parsed);
+            return ERROR_SUCCESS;
+        }
+    } else if (errno == ENOENT) {
+        return ERROR_SUCCESS; // a hive nothing was written to yet
+    }
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.Valid())
         return errno == ENOENT ? ERROR_SUCCESS : ERROR_CANTREAD;
