@@ -169,18 +169,24 @@ DWORD LoadHive(Hive hive, const std::string& path, std::shared_ptr<const Registr
     return ERROR_SUCCESS;
 }
 
+std::shared_ptr<const RegistryHive> ZonesAdded(const RegistryHive& stored) {
+    auto withZones = std::make_shared<RegistryHive>(stored);
+    AddSystemTimeZones(*withZones);
+    return withZones;
+}
+
 // The stored hive of HKEY_LOCAL_MACHINE with the system's time zones, made once for each version
 // of the stored one: the zone list is read a key and a value at a time, some thousand reads.
 std::shared_ptr<const RegistryHive> WithSystemTimeZones(std::shared_ptr<const RegistryHive> stored) {
+    if (stored.use_count() == 0) // a batch's hive, which changes in place: made for this read only
+        return ZonesAdded(*stored);
     static std::mutex lock;
     static std::shared_ptr<const RegistryHive> madeFrom;
     static std::shared_ptr<const RegistryHive> made;
     std::lock_guard<std::mutex> guard(lock);
     if (stored != madeFrom) {
-        auto withZones = std::make_shared<RegistryHive>(*stored);
-        AddSystemTimeZones(*withZones);
+        made = ZonesAdded(*stored);
         madeFrom = std::move(stored);
-        made = std::move(withZones);
     }
     return made;
 }
@@ -261,12 +267,18 @@ std::string RegistryStore::Folder() {
     return folder;
 }
 
+DWORD RegistryStore::ReadStored(Hive hive, std::shared_ptr<const RegistryHive>& out) {
+    // The hive of this thread's open batch, without a copy: the reader is done with it before the
+    // batch ends, as a read comes and goes within one registry call.
+    if (LockedHive* batch = BatchOf(hive)) {
+        out = std::shared_ptr<const RegistryHive>(std::shared_ptr<const RegistryHive>(), &batch->current);
+        return ERROR_SUCCESS;
+    }
+    return LoadHive(hive, HivePath(FolderPath(), hive), out);
+}
+
 DWORD RegistryStore::Read(Hive hive, std::shared_ptr<const RegistryHive>& out, const std::vector<std::string>& path) {
-    DWORD result = ERROR_SUCCESS;
-    if (LockedHive* batch = BatchOf(hive))
-        out = std::make_shared<const RegistryHive>(batch->current);
-    else
-        result = LoadHive(hive, HivePath(FolderPath(), hive), out);
+    const DWORD result = ReadStored(hive, out);
     if (result == ERROR_SUCCESS && hive == Hive::LocalMachine && LeadsToTimeZones(path))
         out = WithSystemTimeZones(std::move(out));
     return result;
