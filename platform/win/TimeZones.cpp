@@ -129,8 +129,11 @@ private:
 
 // The POSIX rule at the end of a zone's file (the footer of its second and later versions).
 std::optional<ZoneRule> RuleOfZone(const std::string& zone) {
-    std::ifstream file(DatabaseFolder() + "/" + zone, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Read in one piece: the list reads every zone of the table, some four hundred files.
+    std::ifstream file(DatabaseFolder() + "/" + zone, std::ios::binary | std::ios::ate);
+    std::string bytes(std::max<std::streamoff>(0, file.tellg()), '\0');
+    if (!file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;
     if (bytes.size() < 6 || bytes.compare(0, 4, "TZif") != 0 || bytes[4] < '2' || bytes.back() != '\n')
         return std::nullopt;
     const std::size_t start = bytes.rfind('\n', bytes.size() - 2);
