@@ -30,6 +30,28 @@ std::string FolderPath() {
     return KnownFolderPath(KnownFolder::Config) + "/ostrel/registry";
 }
 
+// The file of a hive as a read finds it. The folder follows XDG_CONFIG_HOME, else HOME, which a
+// test may move while the process runs; each read asks, and the paths are made again only when
+// one of the two changed.
+const std::string& HiveFile(Hive hive) {
+    struct Known {
+        std::string config;
+        std::string home;
+        std::string files[std::size(kHiveNames)];
+    };
+    thread_local std::optional<Known> known;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const auto same = [](const std::string& kept, const char* now) { return kept == (now != nullptr ? now : ""); };
+    if (!known || !same(known->config, config) || !same(known->home, home)) {
+        known.emplace(Known{config != nullptr ? config : "", home != nullptr ? home : "", {}});
+        const std::string folder = FolderPath();
+        for (std::size_t i = 0; i < std::size(kHiveNames); ++i)
+            known->files[i] = HivePath(folder, static_cast<Hive>(i));
+    }
+    return known->files[static_cast<int>(hive)];
+}
+
 bool MakeFolder(const std::string& path) {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         std::string part = path.substr(0, slash);
@@ -274,7 +296,7 @@ DWORD RegistryStore::ReadStored(Hive hive, std::shared_ptr<const RegistryHive>& 
         out = std::shared_ptr<const RegistryHive>(std::shared_ptr<const RegistryHive>(), &batch->current);
         return ERROR_SUCCESS;
     }
-    return LoadHive(hive, HivePath(FolderPath(), hive), out);
+    return LoadHive(hive, HiveFile(hive), out);
 }
 
 DWORD RegistryStore::Read(Hive hive, std::shared_ptr<const RegistryHive>& out, const std::vector<std::string>& path) {
@@ -320,7 +342,7 @@ DWORD RegistryStore::Batch::Commit() {
 }
 
 std::uint64_t RegistryStore::Version(Hive hive) {
-    const std::string path = HivePath(FolderPath(), hive);
+    const std::string& path = HiveFile(hive);
     std::optional<FileStamp> stamp;
     if (struct stat st{}; ::stat(path.c_str(), &st) == 0)
         stamp = FileStamp(st);
