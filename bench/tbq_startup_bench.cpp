@@ -1,10 +1,11 @@
-// TBQ from its start to its main window on a desktop of its own (Xvfb with a window manager),
-// with the user-name prompt answered at once: the time until the prompt shows plus the time
-// from the answer to the main window, in milliseconds (goal: within 200 ms). Beside it the
-// floor, a plain Qt window started and found the same way ("x_floor": TBQ's time over the
-// floor's). Windows are looked for every 2 ms by their names, as the process tests find them.
+// TBQ from its start to its main window's first painted frame on a desktop of its own (Xvfb with
+// a window manager), with the user-name prompt answered at once: the time until the prompt is
+// painted plus the time from the answer to the main window's first paint, in milliseconds (goal:
+// within 200 ms). Beside it the floor, a plain Qt window started and timed the same way
+// ("x_floor": TBQ's time over the floor's). The X server reports each window's first drawing.
 #include "StartupDesktop.h"
 #include "StartupProcess.h"
+#include "WindowWatch.h"
 
 #include "AppTestSupport.h"
 #include "win/Registry.h"
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +22,10 @@ namespace {
 using namespace std::chrono_literals;
 using startuptest::StartupDesktop;
 using startuptest::StartupProcess;
-using Clock = std::chrono::steady_clock;
+using startuptest::WindowWatch;
+using Clock = WindowWatch::Clock;
 
 constexpr const char* kSettingsKey = "Software\\ostrel\\Dodevovadiva-Rezozav\\Settings";
-constexpr auto kLook = 2ms;
 
 double Milliseconds(Clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
@@ -50,53 +52,62 @@ struct Bench {
             std::vector<std::string>{program},
             std::vector<std::string>{"DISPLAY=" + desktop.Display(), "QT_QPA_PLATFORM=xcb"}, folder.Path(log));
     }
-    // Milliseconds until the main window, the prompt's wait left out; negative when it failed.
-    double Tbq() {
+    // Milliseconds until the prompt is painted, and from the answer until the main window is;
+    // nothing when a window did not show.
+    struct Phases {
+        double prompt;
+        double frame;
+    };
+    std::optional<Phases> Tbq() {
+        WindowWatch watch(desktop.Display());
         const auto start = Clock::now();
         auto program = Start(TBQ_PROGRAM, "tbq.log");
-        const std::string prompt = desktop.WaitForWindow("^Benutzer", 20s, program.get(), kLook);
-        const auto prompted = Clock::now();
-        if (prompt.empty() || !desktop.Press(prompt, "Return"))
-            return -1;
-        const auto answered = Clock::now();
-        const std::string frame = desktop.WaitForWindow("^Dodevovadiva-Rezozav", 20s, program.get(), kLook);
-        const auto shown = Clock::now();
-        if (frame.empty())
-            return -1;
-        desktop.Press(frame, "alt+F4");
+        const auto prompt = watch.WaitForPainted("^Benutzer", 20s, program.get());
+        if (!prompt || !desktop.Activate(prompt->window))
+            return std::nullopt;
+        const auto answered = watch.PressReturn();
+        const auto frame = watch.WaitForPainted("^Dodevovadiva-Rezozav", 20s, program.get());
+        if (!answered || !frame)
+            return std::nullopt;
+        desktop.Press(frame->window, "alt+F4");
         program->Wait(20s);
-        return Milliseconds(prompted - start) + Milliseconds(shown - answered);
+        return Phases{Milliseconds(prompt->at - start), Milliseconds(frame->at - *answered)};
     }
     double Floor() {
+        WindowWatch watch(desktop.Display());
         const auto start = Clock::now();
         auto program = Start(STARTUP_FLOOR_PROGRAM, "floor.log");
-        const bool shown = !desktop.WaitForWindow("^StartupFloorWindow$", 20s, program.get(), kLook).empty();
-        return shown ? Milliseconds(Clock::now() - start) : -1;
+        const auto shown = watch.WaitForPainted("^StartupFloorWindow$", 20s, program.get());
+        return shown ? Milliseconds(shown->at - start) : -1;
     }
 };
 
 void BM_TbqToItsMainWindow(benchmark::State& state) {
     Bench bench;
-    if (!bench.desktop.Ready()) {
-        state.SkipWithError("no X server or window manager");
+    if (!bench.desktop.Ready() || !WindowWatch(bench.desktop.Display()).Ready()) {
+        state.SkipWithError("no X server with the damage and test extensions, or no window manager");
         return;
     }
-    double tbq = 0;
+    double prompt = 0;
+    double frame = 0;
     double floor = 0;
     for (auto _ : state) {
-        const double each = bench.Tbq();
+        const std::optional<Bench::Phases> each = bench.Tbq();
         const double bare = bench.Floor();
-        if (each < 0 || bare < 0) {
+        if (!each || bare < 0) {
             state.SkipWithError("a window did not show");
             return;
         }
-        tbq += each;
+        prompt += each->prompt;
+        frame += each->frame;
         floor += bare;
     }
     const auto runs = static_cast<double>(state.iterations());
-    state.counters["tbq_ms"] = tbq / runs;
+    state.counters["tbq_ms"] = (prompt + frame) / runs;
+    state.counters["prompt_ms"] = prompt / runs;
+    state.counters["frame_ms"] = frame / runs;
     state.counters["floor_ms"] = floor / runs;
-    state.counters["x_floor"] = tbq / floor;
+    state.counters["x_floor"] = (prompt + frame) / floor;
 }
 BENCHMARK(BM_TbqToItsMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 

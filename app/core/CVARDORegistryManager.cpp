@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -11,13 +11,15 @@ constexpr DWORD kLongestValueName = 16383;
 
 // Appends the names in index order up to the end of the list; a name that cannot be read (one
 // longer than `longest`) is skipped. A key that cannot be read appends nothing.
+// The buffer is left as it comes: the read fills what it reports, and clearing 16 KB for each key
+// of a long list (the time zones) would cost more than the reads.
 template <typename Read> void AppendNames(DWORD longest, CStringArray& names, Read read) {
-    std::vector<char> name(longest + 1);
+    const std::unique_ptr<char[]> name(new char[longest + 1]);
     for (DWORD index = 0;; ++index) {
         DWORD size = longest + 1;
-        const LONG result = read(index, name.data(), &size);
+        const LONG result = read(index, name.get(), &size);
         if (result == ERROR_SUCCESS)
-            names.Add(CString(name.data(), static_cast<int>(size)));
+            names.Add(CString(name.get(), static_cast<int>(size)));
         else if (result != ERROR_MORE_DATA)
             return;
     }

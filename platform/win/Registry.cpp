@@ -122,6 +122,24 @@ LONG ReadKey(const KeyRef& ref, std::shared_ptr<const RegistryHive>& hive, const
     return node != nullptr ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 
+// Settings and registrations that a program writes back unchanged at every start cost a read of
+// the stored hive, not a change, which copies the whole hive under the lock.
+std::optional<Path> StoredKey(const KeyRef& ref, const Path& below) {
+    std::shared_ptr<const RegistryHive> stored;
+    if (RegistryStore::ReadStored(ref.hive, stored) != ERROR_SUCCESS)
+        return std::nullopt;
+    return StoredPath(*stored, Joined(ref.path, below));
+}
+
+bool HoldsValue(const KeyRef& ref, const std::string& name, DWORD type, const std::string& bytes) {
+    std::shared_ptr<const RegistryHive> stored;
+    if (RegistryStore::ReadStored(ref.hive, stored) != ERROR_SUCCESS)
+        return false;
+    const RegistryNode* node = stored->Find(ref.path);
+    const win::RegistryValue* value = node != nullptr ? node->Value(name) : nullptr;
+    return value != nullptr && value->type == type && value->data == bytes;
+}
+
 // Runs a change on the key under the store's lock.
 LONG ModifyKey(const KeyRef& ref, REGSAM needed, const std::function<DWORD(RegistryNode&, bool&)>& change) {
     if ((ref.access & needed) != needed)
@@ -169,9 +187,18 @@ LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access,
     if (!ref || result == nullptr)
         return ref ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE;
     Path wanted = SplitPath(subKey);
+    const REGSAM needed = wanted.empty() ? 0 : KEY_CREATE_SUB_KEY;
+    if ((ref->access & needed) == needed) {
+        if (std::optional<Path> existing = StoredKey(*ref, wanted)) {
+            if (disposition != nullptr)
+                *disposition = REG_OPENED_EXISTING_KEY;
+            *result = NewHandle(ref->hive, std::move(*existing), access);
+            return ERROR_SUCCESS;
+        }
+    }
     Path stored = ref->path; // the names as the store spells them, which may differ in case from wanted ones
     bool created = false;
-    LONG status = ModifyKey(*ref, wanted.empty() ? 0 : KEY_CREATE_SUB_KEY, [&](RegistryNode& node, bool& changed) {
+    LONG status = ModifyKey(*ref, needed, [&](RegistryNode& node, bool& changed) {
         RegistryNode* current = &node;
         for (const std::string& name : wanted) {
             bool made = false;
@@ -243,10 +270,11 @@ LONG RegSetValueEx(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* da
     if (data == nullptr && size != 0)
         return ERROR_INVALID_PARAMETER;
     std::string bytes(reinterpret_cast<const char*>(data), data != nullptr ? size : 0);
+    const std::string name = ValueName(valueName);
+    if ((ref->access & KEY_SET_VALUE) == KEY_SET_VALUE && HoldsValue(*ref, name, type, bytes))
+        return ERROR_SUCCESS;
     return ModifyKey(*ref, KEY_SET_VALUE, [&](RegistryNode& node, bool& changed) {
-        // A value set to what it holds leaves the file as it is: settings that a program writes
-        // back unchanged (a zoom, a column width) cost no replace of the hive.
-        const std::string name = ValueName(valueName);
+        // A value set meanwhile to what it is set to leaves the file as it is.
         const win::RegistryValue* stored = node.Value(name);
         changed = stored == nullptr || stored->type != type || stored->data != bytes;
         if (changed)

@@ -1,6 +1,7 @@
 #include "win/RegistryNode.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <utility>
@@ -16,13 +17,25 @@ struct NameCasePair {
 };
 constexpr NameCasePair kCp1252CasePairs[] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}};
 
-unsigned char FoldCase(unsigned char byte) {
+constexpr unsigned char FoldedByte(unsigned char byte) {
     if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
         return static_cast<unsigned char>(byte - 0x20);
     for (const NameCasePair& pair : kCp1252CasePairs)
         if (byte == pair.lower)
             return pair.upper;
     return byte;
+}
+
+// Every name of every look-up folds byte by byte: a table does it in one step.
+constexpr std::array<unsigned char, 256> kFolded = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte)
+        table[byte] = FoldedByte(static_cast<unsigned char>(byte));
+    return table;
+}();
+
+unsigned char FoldCase(unsigned char byte) {
+    return kFolded[byte];
 }
 
 constexpr std::string_view kHeader = "ostrel registry 1";

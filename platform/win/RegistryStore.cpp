@@ -30,6 +30,28 @@ std::string FolderPath() {
     return KnownFolderPath(KnownFolder::Config) + "/ostrel/registry";
 }
 
+// The file of a hive as a read finds it. The folder follows XDG_CONFIG_HOME, else HOME, which a
+// test may move while the process runs; each read asks, and the paths are made again only when
+// one of the two changed.
+const std::string& HiveFile(Hive hive) {
+    struct Known {
+        std::string config;
+        std::string home;
+        std::string files[std::size(kHiveNames)];
+    };
+    thread_local std::optional<Known> known;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const auto same = [](const std::string& kept, const char* now) { return kept == (now != nullptr ? now : ""); };
+    if (!known || !same(known->config, config) || !same(known->home, home)) {
+        known.emplace(Known{config != nullptr ? config : "", home != nullptr ? home : "", {}});
+        const std::string folder = FolderPath();
+        for (std::size_t i = 0; i < std::size(kHiveNames); ++i)
+            known->files[i] = HivePath(folder, static_cast<Hive>(i));
+    }
+    return known->files[static_cast<int>(hive)];
+}
+
 bool MakeFolder(const std::string& path) {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         std::string part = path.substr(0, slash);
@@ -127,14 +149,24 @@ std::shared_ptr<const RegistryHive> Parsed(Hive hive, const std::string& path, c
     return entry.stamp && *entry.stamp == stamp && entry.path == path ? entry.hive : nullptr;
 }
 
+// What a missing file holds; one for every read, so that what is made of it can be kept.
+const std::shared_ptr<const RegistryHive>& EmptyHive() {
+    static const std::shared_ptr<const RegistryHive> empty = std::make_shared<const RegistryHive>();
+    return empty;
+}
+
 DWORD LoadHive(Hive hive, const std::string& path, std::shared_ptr<const RegistryHive>& out) {
     // A file is only ever replaced whole: the stamp of the path names the version it holds, so
     // a read of the version parsed last costs one stat.
+    out = EmptyHive();
     if (struct stat st{}; ::stat(path.c_str(), &st) == 0) {
-        if ((out = Parsed(hive, path, FileStamp(st))))
+        if (auto parsed = Parsed(hive, path, FileStamp(st))) {
+            out = std::move(parsed);
             return ERROR_SUCCESS;
+        }
+    } else if (errno == ENOENT) {
+        return ERROR_SUCCESS; // a hive nothing was written to yet
     }
-    out = std::make_shared<const RegistryHive>();
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.Valid())
         return errno == ENOENT ? ERROR_SUCCESS : ERROR_CANTREAD;
@@ -157,6 +189,28 @@ DWORD LoadHive(Hive hive, const std::string& path, std::shared_ptr<const Registr
     out = parsed;
     Remember(hive, path, stamp, std::move(parsed));
     return ERROR_SUCCESS;
+}
+
+std::shared_ptr<const RegistryHive> ZonesAdded(const RegistryHive& stored) {
+    auto withZones = std::make_shared<RegistryHive>(stored);
+    AddSystemTimeZones(*withZones);
+    return withZones;
+}
+
+// The stored hive of HKEY_LOCAL_MACHINE with the system's time zones, made once for each version
+// of the stored one: the zone list is read a key and a value at a time, some thousand reads.
+std::shared_ptr<const RegistryHive> WithSystemTimeZones(std::shared_ptr<const RegistryHive> stored) {
+    if (stored.use_count() == 0) // a batch's hive, which changes in place: made for this read only
+        return ZonesAdded(*stored);
+    static std::mutex lock;
+    static std::shared_ptr<const RegistryHive> madeFrom;
+    static std::shared_ptr<const RegistryHive> made;
+    std::lock_guard<std::mutex> guard(lock);
+    if (stored != madeFrom) {
+        made = ZonesAdded(*stored);
+        madeFrom = std::move(stored);
+    }
+    return made;
 }
 
 // Threads of this process take turns before they take the file lock, which then keeps other
@@ -235,17 +289,20 @@ std::string RegistryStore::Folder() {
     return folder;
 }
 
-DWORD RegistryStore::Read(Hive hive, std::shared_ptr<const RegistryHive>& out, const std::vector<std::string>& path) {
-    DWORD result = ERROR_SUCCESS;
-    if (LockedHive* batch = BatchOf(hive))
-        out = std::make_shared<const RegistryHive>(batch->current);
-    else
-        result = LoadHive(hive, HivePath(FolderPath(), hive), out);
-    if (result == ERROR_SUCCESS && hive == Hive::LocalMachine) {
-        auto withZones = std::make_shared<RegistryHive>(*out);
-        AddSystemTimeZones(*withZones, path);
-        out = std::move(withZones);
+DWORD RegistryStore::ReadStored(Hive hive, std::shared_ptr<const RegistryHive>& out) {
+    // The hive of this thread's open batch, without a copy: the reader is done with it before the
+    // batch ends, as a read comes and goes within one registry call.
+    if (LockedHive* batch = BatchOf(hive)) {
+        out = std::shared_ptr<const RegistryHive>(std::shared_ptr<const RegistryHive>(), &batch->current);
+        return ERROR_SUCCESS;
     }
+    return LoadHive(hive, HiveFile(hive), out);
+}
+
+DWORD RegistryStore::Read(Hive hive, std::shared_ptr<const RegistryHive>& out, const std::vector<std::string>& path) {
+    const DWORD result = ReadStored(hive, out);
+    if (result == ERROR_SUCCESS && hive == Hive::LocalMachine && LeadsToTimeZones(path))
+        out = WithSystemTimeZones(std::move(out));
     return result;
 }
 
@@ -285,7 +342,7 @@ DWORD RegistryStore::Batch::Commit() {
 }
 
 std::uint64_t RegistryStore::Version(Hive hive) {
-    const std::string path = HivePath(FolderPath(), hive);
+    const std::string& path = HiveFile(hive);
     std::optional<FileStamp> stamp;
     if (struct stat st{}; ::stat(path.c_str(), &st) == 0)
         stamp = FileStamp(st);

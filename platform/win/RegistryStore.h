@@ -29,6 +29,8 @@ public:
     // to or into the time-zone list also gets the list that the system answers (TimeZones.h).
     // Readers of one version of the file share its parse: a read costs no copy of the hive.
     static DWORD Read(Hive hive, std::shared_ptr<const RegistryHive>& out, const std::vector<std::string>& path = {});
+    // The hive as stored, without what the system answers: what a change would start from.
+    static DWORD ReadStored(Hive hive, std::shared_ptr<const RegistryHive>& out);
 
     // Runs `change` on the current hive under the lock and stores the result when `change`
     // returns ERROR_SUCCESS and says that it changed something. Returns `change`'s result or the

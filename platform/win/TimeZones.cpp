@@ -129,8 +129,11 @@ private:
 
 // The POSIX rule at the end of a zone's file (the footer of its second and later versions).
 std::optional<ZoneRule> RuleOfZone(const std::string& zone) {
-    std::ifstream file(DatabaseFolder() + "/" + zone, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Read in one piece: the list reads every zone of the table, some four hundred files.
+    std::ifstream file(DatabaseFolder() + "/" + zone, std::ios::binary | std::ios::ate);
+    std::string bytes(std::max<std::streamoff>(0, file.tellg()), '\0');
+    if (!file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;
     if (bytes.size() < 6 || bytes.compare(0, 4, "TZif") != 0 || bytes[4] < '2' || bytes.back() != '\n')
         return std::nullopt;
     const std::size_t start = bytes.rfind('\n', bytes.size() - 2);
@@ -250,35 +253,39 @@ void CopyZoneName(WCHAR (&target)[32], const std::string& name) {
     target[i] = 0;
 }
 
+// The names of kTimeZonesKey.
+const std::vector<std::string>& TimeZonesPath() {
+    static const std::vector<std::string> path = [] {
+        std::vector<std::string> names;
+        std::string_view rest(kTimeZonesKey);
+        for (std::size_t end; (end = rest.find('\\')) != std::string_view::npos; rest.remove_prefix(end + 1))
+            names.emplace_back(rest.substr(0, end));
+        names.emplace_back(rest);
+        return names;
+    }();
+    return path;
+}
+
 } // namespace
 
-void AddSystemTimeZones(RegistryHive& hive, const std::vector<std::string>& wanted) {
-    std::vector<std::string> path;
-    std::string_view rest(kTimeZonesKey);
-    for (std::size_t end; (end = rest.find('\\')) != std::string_view::npos; rest.remove_prefix(end + 1))
-        path.emplace_back(rest.substr(0, end));
-    path.emplace_back(rest);
+bool LeadsToTimeZones(const std::vector<std::string>& wanted) {
+    const std::vector<std::string>& path = TimeZonesPath();
     const std::size_t common = std::min(path.size(), wanted.size());
     for (std::size_t i = 0; i < common; ++i) {
         if (!EqualNoCase(path[i], wanted[i]))
-            return;
+            return false;
     }
-    if (hive.Find(path) != nullptr)
+    return true;
+}
+
+void AddSystemTimeZones(RegistryHive& hive) {
+    if (hive.Find(TimeZonesPath()) != nullptr)
         return;
     RegistryNode* list = &hive.Root();
     bool created = false;
-    for (const std::string& name : path)
+    for (const std::string& name : TimeZonesPath())
         list = &list->ChildOrNew(name, created);
-    // Only what the read needs: the list's key on the way to it, the zones' names for the list
-    // itself, one whole zone for a read inside it.
-    const RegistryNode& zones = DatabaseZones();
-    if (wanted.size() == path.size()) {
-        for (const auto& [folded, zone] : zones.ChildNodes())
-            list->ChildOrNew(zone.name, created);
-    } else if (wanted.size() > path.size()) {
-        if (const RegistryChild* zone = zones.Entry(wanted[path.size()]))
-            list->ChildOrNew(zone->name, created) = zone->node;
-    }
+    *list = DatabaseZones();
 }
 
 } // namespace win

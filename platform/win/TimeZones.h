@@ -39,9 +39,11 @@ namespace win {
 // the library is linked into several modules of one process, which must not each define it.
 constexpr const char* kTimeZonesKey = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Time Zones";
 
-// Adds the database's zones to a hive of HKEY_LOCAL_MACHINE that has no time-zone list, when
-// `path` (a key of that hive) leads to the list or lies inside it; other reads need not pay for
-// the list.
-void AddSystemTimeZones(RegistryHive& hive, const std::vector<std::string>& path);
+// Whether `path`, a key of HKEY_LOCAL_MACHINE, leads to the time-zone list or lies inside it:
+// other reads need not pay for the list.
+bool LeadsToTimeZones(const std::vector<std::string>& path);
+
+// Adds the database's zones to a hive of HKEY_LOCAL_MACHINE that has no time-zone list.
+void AddSystemTimeZones(RegistryHive& hive);
 
 } // namespace win

@@ -1,22 +1,22 @@
 #include "zukcommon/CUniqueId.h"
 
-#include <openssl/rand.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <random>
+#include <sys/random.h>
 #include <unistd.h>
 
 namespace zuk {
 
 namespace {
 
-// 96 random bits drawn once per process: the part that tells this process from every other.
+// 96 random bits drawn once per process: the part that tells this process from every other. The
+// kernel's source gives them at once; a cipher library's generator would first set itself up.
 std::string ProcessPart() {
     unsigned char bytes[12];
-    if (RAND_bytes(bytes, sizeof bytes) != 1) {
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
         // Without the system's random source, mix what tells processes apart.
         std::seed_seq seed{static_cast<std::uint64_t>(getpid()),
                            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),

@@ -131,11 +131,13 @@ void DateTimeHost::ApplyStyle() {
             NotifyChange();
         });
     }
-    if (m_edit->calendarPopup())
-        WatchPopup();
 }
 
+// Qt makes the calendar when a press on the picker first opens it; it is watched from the press
+// on, as making one with every picker would cost more than the picker itself.
 void DateTimeHost::WatchPopup() {
+    if (!m_edit->calendarPopup())
+        return;
     QCalendarWidget* calendar = m_edit->calendarWidget(); // none for a format without a date
     QWidget* popup = calendar != nullptr ? calendar->window() : nullptr;
     if (popup == nullptr || popup == m_popup)
@@ -153,6 +155,8 @@ bool DateTimeHost::eventFilter(QObject* watched, QEvent* event) {
         m_droppingDown = false;
         return false;
     }
+    if (watched == m_edit && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+        WatchPopup();
     if (watched == m_edit && m_none != nullptr && event->type() == QEvent::Resize)
         m_none->setGeometry(3, 0, kCheckWidth, m_edit->height());
     return WindowHost::eventFilter(watched, event);

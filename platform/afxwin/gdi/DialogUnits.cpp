@@ -65,9 +65,17 @@ double AverageLetterWidth(const QFont& font) {
 }
 
 SIZE DialogBaseUnits(HFONT font) {
+    // A dialog maps the rectangle of each of its controls in the one font of the dialog: the
+    // units of the font measured last are kept.
+    thread_local QString measured;
+    thread_local SIZE units{};
     const QFont qtFont = FontOf(font);
-    const int width = QFontMetrics(qtFont).horizontalAdvance(Letters());
-    return SIZE{(width / 26 + 1) / 2, CellOf(qtFont).Height()};
+    if (const QString key = qtFont.key(); key != measured) {
+        const int width = QFontMetrics(qtFont).horizontalAdvance(Letters());
+        units = SIZE{(width / 26 + 1) / 2, CellOf(qtFont).Height()};
+        measured = key;
+    }
+    return units;
 }
 
 LONG TemplateTextWidth(HFONT natural) {

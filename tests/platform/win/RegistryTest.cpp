@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "TestBytes.h"
 #include "win/RegistryStore.h"
+#include "win/TimeZones.h"
 #include "win/Windows.h"
 
 #include <gtest/gtest.h>
@@ -296,6 +297,46 @@ TEST_F(RegistryTest, ReadsParseTheHiveOnlyWhenItsFileChanged) {
     EXPECT_EQ(QueryDword(key, "Own"), own);
     EXPECT_EQ(win::RegistryStore::Parses() - before, 2u);
     RegCloseKey(key);
+}
+
+// The system's zones stand in for a list that the store lacks, read after read, and give way to a
+// list written into the store at the next read; keys opened into the system's list go with it.
+TEST_F(RegistryTest, TheSystemTimeZonesGiveWayToAWrittenList) {
+    const auto subKeys = [](HKEY key) {
+        DWORD count = 0;
+        EXPECT_EQ(RegQueryInfoKey(key, nullptr, nullptr, nullptr, &count, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr),
+                  ERROR_SUCCESS);
+        return count;
+    };
+    HKEY list = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, win::kTimeZonesKey, 0, KEY_READ, &list), ERROR_SUCCESS);
+    const DWORD systemZones = subKeys(list);
+    ASSERT_GT(systemZones, 300u);
+    HKEY berlin = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(list, "europe/berlin", 0, KEY_READ, &berlin), ERROR_SUCCESS);
+    for (int read = 0; read < 2; ++read) {
+        char standard[64] = {};
+        DWORD size = sizeof standard;
+        ASSERT_EQ(RegQueryValueEx(berlin, "Std", nullptr, nullptr, reinterpret_cast<BYTE*>(standard), &size),
+                  ERROR_SUCCESS);
+        EXPECT_STREQ(standard, "Europe/Berlin");
+        EXPECT_EQ(subKeys(list), systemZones);
+    }
+
+    HKEY own = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, (std::string(win::kTimeZonesKey) + "\\Own").c_str(), 0, nullptr, 0,
+                             KEY_ALL_ACCESS, nullptr, &own, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(subKeys(list), 1u);
+    char name[16] = {};
+    DWORD length = sizeof name;
+    EXPECT_EQ(RegEnumKeyEx(list, 0, name, &length, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_STREQ(name, "Own");
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueEx(berlin, "Std", nullptr, nullptr, nullptr, &size), ERROR_KEY_DELETED);
+    for (HKEY key : {own, berlin, list})
+        RegCloseKey(key);
 }
 
 // The version a reader keeps what it read under: the same while the file stands, another once

@@ -64,6 +64,10 @@ public:
     bool Press(const std::string& window, const std::string& keys) const {
         return Shell(X("xdotool windowactivate --sync " + window + " key --clearmodifiers " + keys)).first == 0;
     }
+    // The window active, as after the user's click into it.
+    bool Activate(const std::string& window) const {
+        return Shell(X("xdotool windowactivate --sync " + window)).first == 0;
+    }
     std::string ActiveWindow() const {
         std::string id = Shell(X("xdotool getactivewindow")).second;
         return id.substr(0, id.find('\n'));
