@@ -2,11 +2,11 @@
 
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/Log.h"
-#include "zukcommon/XmlEventRecorder.h"
+#include "zukcommon/XmlEventTape.h"
 #include "win/CodePage.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <ostream>
 #include <streambuf>
@@ -48,6 +48,22 @@ private:
     std::string& m_document;
     char m_chunk[kChunk];
 };
+
+// The rest of the file, read straight into the string in pieces that double, so that a large
+// file takes a few reads and few moves whatever the system tells of its size.
+std::string ReadWhole(std::ifstream& file) {
+    std::string bytes;
+    std::streamsize piece = 64 * 1024;
+    for (;;) {
+        const std::size_t filled = bytes.size();
+        bytes.resize(filled + static_cast<std::size_t>(piece));
+        const std::streamsize got = file.rdbuf()->sgetn(bytes.data() + filled, piece);
+        bytes.resize(filled + static_cast<std::size_t>(got));
+        if (got < piece)
+            return bytes;
+        piece = std::min<std::streamsize>(2 * piece, 64 * 1024 * 1024);
+    }
+}
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -139,27 +155,25 @@ bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source
         Log(CMonitor::Error, method, "no root handler");
         return false;
     }
-    // The handlers see nothing of a document that is not well-formed: a first pass only checks.
-    // It costs a parse, where keeping every event for later cost many times more memory than the
-    // document and more time than the parse.
-    std::string converted;
-    std::string_view text = document;
-    bool asUtf8 = false;
-    const XmlParseResult result = ParseXml(document, false, nullptr);
+    // The handlers see nothing of a document that is not well-formed: the parse keeps its events
+    // on a tape, and they reach the handlers once the whole document has parsed.
+    XmlEventTape tape;
+    const XmlParseResult result = ParseXml(document, false, &tape);
     if (!result.ok) {
+        bool asCp1252 = false;
         if (result.encodingFault) {
-            converted = win::Cp1252ToUtf8(document);
-            asUtf8 = ParseXml(converted, true, nullptr).ok;
+            tape = XmlEventTape();
+            asCp1252 = ParseXml(win::Cp1252ToUtf8(document), true, &tape).ok;
         }
-        if (!asUtf8) {
+        if (!asCp1252) {
             Log(CMonitor::Error, method, source + " line " + std::to_string(result.line) + ": " + result.message);
             return false;
         }
         Log(CMonitor::Warning, method, source + " is not valid in its declared encoding; read as Windows-1252");
-        text = converted;
     }
     HandlerStack handlers(m_root);
-    if (!ParseXml(text, asUtf8, &handlers).ok || !handlers.ok()) {
+    tape.replay(handlers);
+    if (!handlers.ok()) {
         Log(CMonitor::Error, method, source + ": an element's handler reported a failure");
         return false;
     }
@@ -191,7 +205,7 @@ bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
             Log(CMonitor::Error, "ReadDataFile", std::string("cannot open ") + (path != nullptr ? path : ""));
             return false;
         }
-        const std::string document((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::string document = ReadWhole(file);
         if (file.bad()) {
             Log(CMonitor::Error, "ReadDataFile", std::string("cannot read ") + path);
             return false;

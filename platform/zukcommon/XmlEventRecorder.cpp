@@ -6,6 +6,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <exception>
@@ -17,26 +18,42 @@ namespace {
 
 constexpr std::size_t kParseChunkBytes = 64 * 1024;
 
-std::string ToCp1252(const xmlChar* text, std::size_t length) {
-    return win::Utf8ToCp1252(std::string_view(reinterpret_cast<const char*>(text), length));
+std::string_view View(const xmlChar* text, std::size_t length) {
+    return std::string_view(reinterpret_cast<const char*>(text), length);
 }
 
-std::string ToCp1252(const xmlChar* text) {
-    return text != nullptr ? ToCp1252(text, std::strlen(reinterpret_cast<const char*>(text))) : std::string();
+std::string_view View(const xmlChar* text) {
+    return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
 }
 
-std::string QualifiedName(const xmlChar* prefix, const xmlChar* localName) {
-    return prefix != nullptr ? ToCp1252(prefix) + ':' + ToCp1252(localName) : ToCp1252(localName);
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Most names and texts are ASCII, which is the same in both encodings: they go in as they are.
+void AssignCp1252(std::string& out, std::string_view utf8) {
+    if (IsAscii(utf8))
+        out.assign(utf8);
+    else
+        out = win::Utf8ToCp1252(utf8);
+}
+
+void AssignQualifiedName(std::string& out, const xmlChar* prefix, const xmlChar* localName) {
+    AssignCp1252(out, View(localName));
+    if (prefix != nullptr) {
+        std::string qualified;
+        AssignCp1252(qualified, View(prefix));
+        out.insert(0, qualified + ':');
+    }
 }
 
 // Without entity substitution, libxml2 hands over attribute values with '&' still written as
 // the character reference "&#38;"; every other reference is already resolved.
-std::string DecodeAttributeValue(std::string value) {
+void DecodeAttributeValue(std::string& value) {
     constexpr std::string_view kAmpersand = "&#38;";
     for (std::size_t position = value.find(kAmpersand); position != std::string::npos;
          position = value.find(kAmpersand, position + 1))
         value.replace(position, kAmpersand.size(), "&");
-    return value;
 }
 
 bool IsEncodingError(const xmlError& error) {
@@ -70,8 +87,7 @@ public:
     }
 
     static void OnText(void* self, const xmlChar* text, int length) {
-        static_cast<Recorder*>(self)->toSink(
-            [&](XmlEventSink& sink) { sink.text(ToCp1252(text, static_cast<std::size_t>(length))); });
+        static_cast<Recorder*>(self)->text(View(text, static_cast<std::size_t>(length)));
     }
 
     static void OnError(void* self, xmlErrorPtr error) {
@@ -106,15 +122,27 @@ private:
             return;
         }
         toSink([&](XmlEventSink& sink) {
-            StartElementEvent event{QualifiedName(prefix, localName), {}};
+            // One event for the whole parse: its strings keep their room from element to element.
+            AssignQualifiedName(m_event.name, prefix, localName);
+            m_event.attributes.resize(static_cast<std::size_t>(attributeCount));
             // Five pointers per attribute: local name, prefix, URI, value start, value end.
             for (int i = 0; i < attributeCount; ++i) {
                 const xmlChar** attribute = attributes + 5 * i;
-                const auto length = static_cast<std::size_t>(attribute[4] - attribute[3]);
-                event.attributes.emplace_back(QualifiedName(attribute[1], attribute[0]),
-                                              DecodeAttributeValue(ToCp1252(attribute[3], length)));
+                auto& [name, value] = m_event.attributes[static_cast<std::size_t>(i)];
+                AssignQualifiedName(name, attribute[1], attribute[0]);
+                AssignCp1252(value, View(attribute[3], static_cast<std::size_t>(attribute[4] - attribute[3])));
+                DecodeAttributeValue(value);
             }
-            sink.start(event);
+            sink.start(m_event);
+        });
+    }
+
+    void text(std::string_view utf8) {
+        toSink([&](XmlEventSink& sink) {
+            if (IsAscii(utf8))
+                return sink.text(utf8);
+            AssignCp1252(m_text, utf8);
+            sink.text(m_text);
         });
     }
 
@@ -132,6 +160,8 @@ private:
     }
 
     XmlEventSink* m_sink;
+    StartElementEvent m_event;
+    std::string m_text;
     int m_depth = 0;
     bool m_tooDeep = false;
     std::exception_ptr m_sinkFailure;

@@ -1,0 +1,29 @@
+// The events of one parse kept compactly for later: names, attributes and texts go into one
+// byte string, each length as a variable-length number, so the tape is about as long as the
+// document's text. Replaying hands the same events to another sink in the same order.
+#pragma once
+
+#include "zukcommon/XmlEventRecorder.h"
+
+#include <string>
+#include <string_view>
+
+namespace zuk {
+
+class XmlEventTape : public XmlEventSink {
+public:
+    void start(const StartElementEvent& event) override;
+    void text(std::string_view text) override;
+    void end() override;
+
+    // Hands every event kept to `sink`; what the sink throws passes on.
+    void replay(XmlEventSink& sink) const;
+
+private:
+    void appendLength(std::size_t length);
+    void appendText(std::string_view text);
+
+    std::string m_bytes;
+};
+
+} // namespace zuk
