@@ -111,4 +111,8 @@ public:
         if (static_cast<unsigned>(index) < Count)
             Store(values[index], text);
     }
+
+private:
+    // `line` made `depth` tabs (none for a negative depth), as tabs() indents.
+    static std::string& Indent(std::string& line, int depth);
 };

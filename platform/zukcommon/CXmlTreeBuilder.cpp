@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <vector>
@@ -20,33 +19,50 @@ void Log(CMonitor::Level level, const char* method, const std::string& text) {
     LogLine(level, (std::string("CXmlTreeBuilder::") + method + " - " + text).c_str());
 }
 
-// The stream the handlers write their Windows-1252 text to: it gathers a chunk and appends it
-// converted to UTF-8, so the document exists once, in its final form, and not also as the
-// handlers wrote it. Each byte converts on its own, so where a chunk ends does not matter.
+// The stream the handlers write their Windows-1252 text to. Its room is the document's own
+// tail, so the text is written once, where it stays; a stretch that holds bytes above ASCII is
+// converted to UTF-8 in place when the room runs out or the document ends. Each byte converts
+// on its own, so where a stretch ends does not matter.
 class Utf8DocumentBuffer : public std::streambuf {
 public:
-    explicit Utf8DocumentBuffer(std::string& document) : m_document(document) { setp(m_chunk, m_chunk + kChunk); }
+    explicit Utf8DocumentBuffer(std::string& document) : m_document(document) { makeRoom(0); }
 
-    // Converts what the chunk still holds; the document is complete then.
-    void finish() { convertChunk(); }
+    // Converts what is left; the document is complete then.
+    void finish() { m_document.resize(settle()); }
 
 protected:
     int_type overflow(int_type c) override {
-        convertChunk();
+        makeRoom(settle());
         if (!traits_type::eq_int_type(c, traits_type::eof()))
             sputc(traits_type::to_char_type(c));
         return traits_type::not_eof(c);
     }
 
 private:
-    void convertChunk() {
-        m_document += win::Cp1252ToUtf8(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
-        setp(m_chunk, m_chunk + kChunk);
+    // Converts the bytes written since the last call; the document's length after them.
+    std::size_t settle() {
+        const auto written = static_cast<std::size_t>(pptr() - m_document.data());
+        const std::string_view fresh(m_document.data() + m_settled, written - m_settled);
+        if (win::IsAscii(fresh)) {
+            m_settled = written;
+        } else {
+            const std::string converted = win::Cp1252ToUtf8(fresh);
+            m_document.resize(m_settled);
+            m_document += converted;
+            m_settled = m_document.size();
+        }
+        return m_settled;
     }
 
-    static constexpr std::size_t kChunk = 64 * 1024;
+    // Twice the room at least, so that a long document is moved a few times only.
+    void makeRoom(std::size_t length) {
+        m_document.resize(std::max(kFirstRoom, 2 * length));
+        setp(m_document.data() + length, m_document.data() + m_document.size());
+    }
+
+    static constexpr std::size_t kFirstRoom = 64 * 1024;
     std::string& m_document;
-    char m_chunk[kChunk];
+    std::size_t m_settled = 0;
 };
 
 // The rest of the file, read straight into the string in pieces that double, so that a large
@@ -138,14 +154,14 @@ bool CXmlTreeBuilder::BuildDocument(const char* method, const char* rootTag, std
         return false;
     }
     std::string built;
-    auto buffer = std::make_unique<Utf8DocumentBuffer>(built);
-    std::ostream stream(buffer.get());
+    Utf8DocumentBuffer buffer(built);
+    std::ostream stream(&buffer);
     stream << "<?xml version=\"" << m_version << "\" encoding=\"UTF-8\"?>" << std::endl;
     if (!m_root->streamElement(stream, rootTag, 0)) {
         Log(CMonitor::Error, method, std::string("writing the element ") + rootTag + " failed");
         return false;
     }
-    buffer->finish();
+    buffer.finish();
     document = std::move(built);
     return true;
 }

@@ -6,7 +6,6 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <exception>
@@ -26,13 +25,9 @@ std::string_view View(const xmlChar* text) {
     return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
 }
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Most names and texts are ASCII, which is the same in both encodings: they go in as they are.
 void AssignCp1252(std::string& out, std::string_view utf8) {
-    if (IsAscii(utf8))
+    if (win::IsAscii(utf8))
         out.assign(utf8);
     else
         out = win::Utf8ToCp1252(utf8);
@@ -139,7 +134,7 @@ private:
 
     void text(std::string_view utf8) {
         toSink([&](XmlEventSink& sink) {
-            if (IsAscii(utf8))
+            if (win::IsAscii(utf8))
                 return sink.text(utf8);
             AssignCp1252(m_text, utf8);
             sink.text(m_text);
