@@ -173,12 +173,12 @@ bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source
     }
     // The handlers see nothing of a document that is not well-formed: the parse keeps its events
     // on a tape, and they reach the handlers once the whole document has parsed.
-    XmlEventTape tape;
+    XmlEventTape tape(document.size());
     const XmlParseResult result = ParseXml(document, false, &tape);
     if (!result.ok) {
         bool asCp1252 = false;
         if (result.encodingFault) {
-            tape = XmlEventTape();
+            tape = XmlEventTape(document.size());
             asCp1252 = ParseXml(win::Cp1252ToUtf8(document), true, &tape).ok;
         }
         if (!asCp1252) {

@@ -6,6 +6,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <exception>
@@ -14,8 +15,6 @@
 namespace zuk {
 
 namespace {
-
-constexpr std::size_t kParseChunkBytes = 64 * 1024;
 
 std::string_view View(const xmlChar* text, std::size_t length) {
     return std::string_view(reinterpret_cast<const char*>(text), length);
@@ -179,6 +178,15 @@ private:
     void* m_previousContext;
 };
 
+// Hands the parser the next piece of the document that `context` (a string_view) still holds.
+int ReadPiece(void* context, char* buffer, int length) {
+    auto& rest = *static_cast<std::string_view*>(context);
+    const std::size_t size = std::min(rest.size(), static_cast<std::size_t>(std::max(length, 0)));
+    std::memcpy(buffer, rest.data(), size);
+    rest.remove_prefix(size);
+    return static_cast<int>(size);
+}
+
 xmlSAXHandler MakeHandler() {
     // Everything not set stays null: no entity declarations are kept, no DTD is read, so a
     // reference to anything but the predefined entities is an error.
@@ -206,21 +214,17 @@ XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventSink* si
     }
     ErrorRouting routing(recorder);
     xmlSAXHandler handler = MakeHandler();
-    recorder.context = xmlCreatePushParserCtxt(&handler, &recorder, nullptr, 0, nullptr);
+    // The parser pulls the document in pieces, as it reads a file: it drops what it has read,
+    // where a whole document in one piece counts against its lookup limit and fails above
+    // 10 MB ("Huge input lookup").
+    std::string_view rest = document;
+    recorder.context = xmlCreateIOParserCtxt(&handler, &recorder, ReadPiece, nullptr, &rest, XML_CHAR_ENCODING_NONE);
     if (recorder.context == nullptr) {
         recorder.result.message = "parser not available";
         return recorder.result;
     }
     xmlCtxtUseOptions(recorder.context, XML_PARSE_NONET | (asUtf8 ? XML_PARSE_IGNORE_ENC : 0));
-    // In pieces: the parser then drops what it has read, where a whole document in one piece
-    // counts against its lookup limit and fails above 10 MB ("Huge input lookup").
-    int status = 0;
-    std::string_view rest = document;
-    do {
-        const std::string_view piece = rest.substr(0, kParseChunkBytes);
-        rest.remove_prefix(piece.size());
-        status = xmlParseChunk(recorder.context, piece.data(), static_cast<int>(piece.size()), rest.empty() ? 1 : 0);
-    } while (status == 0 && !rest.empty() && !recorder.stoppedTooDeep());
+    const int status = xmlParseDocument(recorder.context);
     const bool wellFormed = recorder.context->wellFormed != 0;
     // A document type declaration makes the parser build a document of its own for the DTD.
     if (recorder.context->myDoc != nullptr)

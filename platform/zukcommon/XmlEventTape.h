@@ -12,6 +12,10 @@ namespace zuk {
 
 class XmlEventTape : public XmlEventSink {
 public:
+    // Room for a tape as long as a document of `documentBytes`, about what it comes to: the
+    // tape then grows without moving.
+    explicit XmlEventTape(std::size_t documentBytes = 0) { m_bytes.reserve(documentBytes); }
+
     void start(const StartElementEvent& event) override;
     void text(std::string_view text) override;
     void end() override;
