@@ -4,9 +4,8 @@
 // libxml2 SAX pass over the same file and a bare write of its bytes (temporary file, flush,
 // rename, as the save replaces the file). Goals: open within 3 times the bare SAX pass and save
 // within 2 times the bare write, at every size, so that both stay linear in the file's size.
-// After the runs a table gives each size's cost per MB and the ratios beside the goals. Run as
-//   workspace_file_bench --benchmark_counters_tabular=true
-// The largest size runs each case once.
+// After the runs a table gives each size's cost per MB and the ratios beside the goals; the
+// largest size runs each case once. `--benchmark_filter=/10/` keeps to the smallest size.
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOBuilding.h"

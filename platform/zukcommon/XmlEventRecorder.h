@@ -13,8 +13,9 @@ namespace zuk {
 constexpr int kMaxXmlDepth = 128;
 
 // What a parse hands on, in document order. A sink sees the events of a document before the
-// parser knows that all of it is well-formed: whoever must see nothing of a bad document parses
-// it without a sink first.
+// parser knows that all of it is well-formed: whoever must see nothing of a bad document keeps
+// them on an XmlEventTape and replays it once the parse has succeeded. An event and its texts
+// are valid during the call only.
 class XmlEventSink {
 public:
     virtual ~XmlEventSink() = default;
