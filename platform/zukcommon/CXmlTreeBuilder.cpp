@@ -95,52 +95,73 @@ public:
     bool ok() const { return m_ok; }
 
     void start(const StartElementEvent& event) override {
-        if (m_frames.empty()) {
-            m_frames.push_back(Frame{m_root, {}, {}});
-            return;
+        CXmlHandler* handler = m_root;
+        if (m_open > 0) {
+            Frame& parent = m_frames[m_open - 1];
+            parent.hasChildren = true;
+            closePiece(parent);
+            CXmlHandler* child = parent.handler->startElement(event);
+            handler = child != nullptr ? child : gSwallowTagSet;
         }
-        Frame& parent = m_frames.back();
-        parent.hasChildren = true;
-        closePiece(parent);
-        CXmlHandler* child = parent.handler->startElement(event);
-        m_frames.push_back(Frame{child != nullptr ? child : gSwallowTagSet, {}, {}});
+        open(handler);
     }
 
     void text(std::string_view text) override {
-        if (!m_frames.empty())
-            m_frames.back().piece += text;
+        if (m_open > 0)
+            m_frames[m_open - 1].piece += text;
     }
 
     void end() override {
-        if (m_frames.empty()) {
+        if (m_open == 0) {
             m_ok = false;
             return;
         }
-        Frame frame = std::move(m_frames.back());
-        m_frames.pop_back();
+        Frame& frame = m_frames[m_open - 1];
         closePiece(frame);
-        if (!frame.hasChildren || !frame.text.empty())
-            frame.handler->data(DataEvent{std::move(frame.text)});
-        m_ok = frame.handler->endElement() && m_ok;
+        if (!frame.hasChildren || !frame.text.empty()) {
+            m_data.text.swap(frame.text);
+            frame.handler->data(m_data);
+        }
+        const bool ended = frame.handler->endElement();
+        --m_open;
+        m_ok = ended && m_ok;
     }
 
 private:
     struct Frame {
-        CXmlHandler* handler;
+        CXmlHandler* handler = nullptr;
         std::string text;  // the element's character data so far
         std::string piece; // text since the last child element; comments and entities do not cut it
         bool hasChildren = false;
     };
 
+    // The frames of closed elements stay for the next ones, with the room of their texts.
+    void open(CXmlHandler* handler) {
+        if (m_open == m_frames.size())
+            m_frames.emplace_back();
+        Frame& frame = m_frames[m_open++];
+        frame.handler = handler;
+        frame.text.clear();
+        frame.piece.clear();
+        frame.hasChildren = false;
+    }
+
     // Text that stands between child elements counts only when it is more than white space.
     static void closePiece(Frame& frame) {
-        if (!frame.hasChildren || !IsBlank(frame.piece))
-            frame.text += frame.piece;
+        if (!frame.hasChildren || !IsBlank(frame.piece)) {
+            if (frame.text.empty())
+                frame.text.swap(frame.piece);
+            else
+                frame.text += frame.piece;
+        }
         frame.piece.clear();
     }
 
     CXmlHandler* m_root;
     std::vector<Frame> m_frames;
+    std::size_t m_open = 0;
+    // The data of one element after another, handed over by swapping with the frame's text.
+    DataEvent m_data;
     bool m_ok = true;
 };
 

@@ -1,5 +1,7 @@
 #include "zukcommon/XmlEventRecorder.h"
 
+#include "zukcommon/XmlEventTape.h"
+
 #include "win/CodePage.h"
 
 #include <libxml/SAX2.h>
@@ -24,32 +26,6 @@ std::string_view View(const xmlChar* text) {
     return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
 }
 
-// Most names and texts are ASCII, which is the same in both encodings: they go in as they are.
-void AssignCp1252(std::string& out, std::string_view utf8) {
-    if (win::IsAscii(utf8))
-        out.assign(utf8);
-    else
-        out = win::Utf8ToCp1252(utf8);
-}
-
-void AssignQualifiedName(std::string& out, const xmlChar* prefix, const xmlChar* localName) {
-    AssignCp1252(out, View(localName));
-    if (prefix != nullptr) {
-        std::string qualified;
-        AssignCp1252(qualified, View(prefix));
-        out.insert(0, qualified + ':');
-    }
-}
-
-// Without entity substitution, libxml2 hands over attribute values with '&' still written as
-// the character reference "&#38;"; every other reference is already resolved.
-void DecodeAttributeValue(std::string& value) {
-    constexpr std::string_view kAmpersand = "&#38;";
-    for (std::size_t position = value.find(kAmpersand); position != std::string::npos;
-         position = value.find(kAmpersand, position + 1))
-        value.replace(position, kAmpersand.size(), "&");
-}
-
 bool IsEncodingError(const xmlError& error) {
     return error.domain == XML_FROM_I18N || (error.domain == XML_FROM_IO && error.code == XML_IO_ENCODER) ||
            error.code == XML_ERR_INVALID_CHAR || error.code == XML_ERR_INVALID_ENCODING;
@@ -64,7 +40,7 @@ std::string TrimmedMessage(const char* message) {
 
 class Recorder {
 public:
-    explicit Recorder(XmlEventSink* sink) : m_sink(sink) {}
+    explicit Recorder(XmlEventTape* tape) : m_tape(tape) {}
 
     xmlParserCtxtPtr context = nullptr;
     XmlParseResult result;
@@ -77,7 +53,7 @@ public:
     static void OnEnd(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
         auto* recorder = static_cast<Recorder*>(self);
         --recorder->m_depth;
-        recorder->toSink([](XmlEventSink& sink) { sink.end(); });
+        recorder->toTape([](XmlEventTape& tape) { tape.end(); });
     }
 
     static void OnText(void* self, const xmlChar* text, int length) {
@@ -101,8 +77,8 @@ public:
 
     bool stoppedTooDeep() const { return m_tooDeep; }
 
-    // What the sink threw, once the parse has stopped for it.
-    std::exception_ptr sinkFailure() const { return m_sinkFailure; }
+    // What the tape threw, once the parse has stopped for it.
+    std::exception_ptr tapeFailure() const { return m_tapeFailure; }
 
 private:
     void start(const xmlChar* localName, const xmlChar* prefix, int attributeCount, const xmlChar** attributes) {
@@ -115,50 +91,74 @@ private:
             xmlStopParser(context);
             return;
         }
-        toSink([&](XmlEventSink& sink) {
-            // One event for the whole parse: its strings keep their room from element to element.
-            AssignQualifiedName(m_event.name, prefix, localName);
-            m_event.attributes.resize(static_cast<std::size_t>(attributeCount));
+        toTape([&](XmlEventTape& tape) {
+            tape.start(Cp1252Name(m_name, prefix, localName), static_cast<std::size_t>(attributeCount));
             // Five pointers per attribute: local name, prefix, URI, value start, value end.
             for (int i = 0; i < attributeCount; ++i) {
                 const xmlChar** attribute = attributes + 5 * i;
-                auto& [name, value] = m_event.attributes[static_cast<std::size_t>(i)];
-                AssignQualifiedName(name, attribute[1], attribute[0]);
-                AssignCp1252(value, View(attribute[3], static_cast<std::size_t>(attribute[4] - attribute[3])));
-                DecodeAttributeValue(value);
+                const std::string_view name = Cp1252Name(m_name, attribute[1], attribute[0]);
+                tape.attribute(name, Cp1252Value(View(attribute[3], static_cast<std::size_t>(attribute[4] - attribute[3]))));
             }
-            sink.start(m_event);
         });
     }
 
     void text(std::string_view utf8) {
-        toSink([&](XmlEventSink& sink) {
-            if (win::IsAscii(utf8))
-                return sink.text(utf8);
-            AssignCp1252(m_text, utf8);
-            sink.text(m_text);
-        });
+        toTape([&](XmlEventTape& tape) { tape.text(Cp1252(m_text, utf8)); });
+    }
+
+    // The texts in cp1252: ASCII, nearly all of a document, as the parser holds it; the rest
+    // converted into `room`, which keeps its size from text to text.
+    static std::string_view Cp1252(std::string& room, std::string_view utf8) {
+        if (win::IsAscii(utf8))
+            return utf8;
+        room = win::Utf8ToCp1252(utf8);
+        return room;
+    }
+
+    static std::string_view Cp1252Name(std::string& room, const xmlChar* prefix, const xmlChar* localName) {
+        if (prefix == nullptr)
+            return Cp1252(room, View(localName));
+        std::string qualified = std::string(View(prefix)) + ':';
+        qualified += View(localName);
+        room = win::Utf8ToCp1252(qualified);
+        return room;
+    }
+
+    // Without entity substitution, libxml2 hands over attribute values with '&' still written
+    // as the character reference "&#38;"; every other reference is already resolved.
+    std::string_view Cp1252Value(std::string_view utf8) {
+        constexpr std::string_view kAmpersand = "&#38;";
+        const std::string_view value = Cp1252(m_value, utf8);
+        if (value.find(kAmpersand) == std::string_view::npos)
+            return value;
+        std::string decoded(value);
+        for (std::size_t position = decoded.find(kAmpersand); position != std::string::npos;
+             position = decoded.find(kAmpersand, position + 1))
+            decoded.replace(position, kAmpersand.size(), "&");
+        m_value = std::move(decoded);
+        return m_value;
     }
 
     // An exception must not unwind through libxml2, which would leave its parser context and
     // what it holds behind: the parse stops, and ParseXml throws it again once all is freed.
-    template <typename Call> void toSink(Call&& call) {
-        if (m_sink == nullptr || m_sinkFailure)
+    template <typename Call> void toTape(Call&& call) {
+        if (m_tape == nullptr || m_tapeFailure)
             return;
         try {
-            call(*m_sink);
+            call(*m_tape);
         } catch (...) {
-            m_sinkFailure = std::current_exception();
+            m_tapeFailure = std::current_exception();
             xmlStopParser(context);
         }
     }
 
-    XmlEventSink* m_sink;
-    StartElementEvent m_event;
+    XmlEventTape* m_tape;
+    std::string m_name;
+    std::string m_value;
     std::string m_text;
     int m_depth = 0;
     bool m_tooDeep = false;
-    std::exception_ptr m_sinkFailure;
+    std::exception_ptr m_tapeFailure;
 };
 
 // Errors that libxml2 raises outside a parser context (character conversion) go to the
@@ -203,11 +203,11 @@ xmlSAXHandler MakeHandler() {
 
 } // namespace
 
-XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventSink* sink) {
+XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* tape) {
     static std::once_flag initialized;
     std::call_once(initialized, xmlInitParser);
 
-    Recorder recorder(sink);
+    Recorder recorder(tape);
     if (document.size() > static_cast<std::size_t>(INT_MAX)) {
         recorder.result.message = "document too large";
         return recorder.result;
@@ -230,8 +230,8 @@ XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventSink* si
     if (recorder.context->myDoc != nullptr)
         xmlFreeDoc(recorder.context->myDoc);
     xmlFreeParserCtxt(recorder.context);
-    if (recorder.sinkFailure())
-        std::rethrow_exception(recorder.sinkFailure());
+    if (recorder.tapeFailure())
+        std::rethrow_exception(recorder.tapeFailure());
 
     recorder.result.ok = status == 0 && wellFormed && !recorder.stoppedTooDeep();
     if (!recorder.result.ok && recorder.result.message.empty())

@@ -38,14 +38,15 @@ private:
 
 } // namespace
 
-void XmlEventTape::start(const StartElementEvent& event) {
+void XmlEventTape::start(std::string_view name, std::size_t attributeCount) {
     m_bytes += kStart;
-    appendText(event.name);
-    appendLength(event.attributes.size());
-    for (const auto& [name, value] : event.attributes) {
-        appendText(name);
-        appendText(value);
-    }
+    appendText(name);
+    appendLength(attributeCount);
+}
+
+void XmlEventTape::attribute(std::string_view name, std::string_view value) {
+    appendText(name);
+    appendText(value);
 }
 
 void XmlEventTape::text(std::string_view text) {

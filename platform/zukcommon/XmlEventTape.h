@@ -10,15 +10,17 @@
 
 namespace zuk {
 
-class XmlEventTape : public XmlEventSink {
+class XmlEventTape {
 public:
     // Room for a tape as long as a document of `documentBytes`, about what it comes to: the
     // tape then grows without moving.
     explicit XmlEventTape(std::size_t documentBytes = 0) { m_bytes.reserve(documentBytes); }
 
-    void start(const StartElementEvent& event) override;
-    void text(std::string_view text) override;
-    void end() override;
+    // An element begins: its name, then as many attribute() calls as it has attributes.
+    void start(std::string_view name, std::size_t attributeCount);
+    void attribute(std::string_view name, std::string_view value);
+    void text(std::string_view text);
+    void end();
 
     // Hands every event kept to `sink`; what the sink throws passes on.
     void replay(XmlEventSink& sink) const;
