@@ -216,8 +216,8 @@ void BM_BareSaxPass(benchmark::State& state) {
     xmlSAXHandler handler;
     std::memset(&handler, 0, sizeof handler);
     handler.initialized = XML_SAX2_MAGIC;
-    handler.startElementNs = [](void* counts, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**,
-                                int, int, const xmlChar**) { ++static_cast<SaxCounts*>(counts)->elements; };
+    handler.startElementNs = [](void* counts, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int,
+                                int, const xmlChar**) { ++static_cast<SaxCounts*>(counts)->elements; };
     handler.characters = [](void* counts, const xmlChar*, int length) {
         static_cast<SaxCounts*>(counts)->textBytes += length;
     };
@@ -286,8 +286,8 @@ public:
             const double write = row.msPerMegabyte["BM_BareWrite"];
             char line[200];
             std::snprintf(line, sizeof line, "%10.1f %11.2f %11.2f %9.2fx %-12s %11.2f %12.2f %10.2fx %s\n",
-                          row.megabytes, open, sax, open / sax, open / sax <= kOpenGoal ? "met" : "MISSED", save,
-                          write, save / write, save / write <= kSaveGoal ? "met" : "MISSED");
+                          row.megabytes, open, sax, open / sax, open / sax <= kOpenGoal ? "met" : "MISSED", save, write,
+                          save / write, save / write <= kSaveGoal ? "met" : "MISSED");
             out << line;
         }
     }
@@ -305,10 +305,9 @@ private:
 int main(int argc, char** argv) {
     // Size by size, so that each workspace is made once; the largest runs each case once.
     for (const int projects : {10, 100, 1000}) {
-        for (const auto& [name, run] : {std::pair{"BM_OpenWorkspace", &BM_OpenWorkspace},
-                                        std::pair{"BM_BareSaxPass", &BM_BareSaxPass},
-                                        std::pair{"BM_SaveWorkspace", &BM_SaveWorkspace},
-                                        std::pair{"BM_BareWrite", &BM_BareWrite}}) {
+        for (const auto& [name, run] :
+             {std::pair{"BM_OpenWorkspace", &BM_OpenWorkspace}, std::pair{"BM_BareSaxPass", &BM_BareSaxPass},
+              std::pair{"BM_SaveWorkspace", &BM_SaveWorkspace}, std::pair{"BM_BareWrite", &BM_BareWrite}}) {
             benchmark::internal::Benchmark* bench =
                 benchmark::RegisterBenchmark(name, run)->Arg(projects)->Unit(benchmark::kMillisecond);
             if (projects == 1000)

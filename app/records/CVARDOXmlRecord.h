@@ -14,8 +14,8 @@
 template <class Record> class CVARDOXmlRecord : public zuk::CXmlHandler {
 public:
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override {
-        return Guarded<kStartElement>(zuk::gSwallowTagSet,
-                                      [&] { return CVARDOXml::Child(Record::kFields, event, static_cast<Record&>(*this)); });
+        return Guarded<kStartElement>(
+            zuk::gSwallowTagSet, [&] { return CVARDOXml::Child(Record::kFields, event, static_cast<Record&>(*this)); });
     }
 
     bool streamElement(std::ostream& stream, std::string tag, int indent) const override {

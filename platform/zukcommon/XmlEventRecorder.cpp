@@ -97,7 +97,8 @@ private:
             for (int i = 0; i < attributeCount; ++i) {
                 const xmlChar** attribute = attributes + 5 * i;
                 const std::string_view name = Cp1252Name(m_name, attribute[1], attribute[0]);
-                tape.attribute(name, Cp1252Value(View(attribute[3], static_cast<std::size_t>(attribute[4] - attribute[3]))));
+                tape.attribute(name,
+                               Cp1252Value(View(attribute[3], static_cast<std::size_t>(attribute[4] - attribute[3]))));
             }
         });
     }
@@ -107,7 +108,7 @@ private:
     }
 
     // The texts in cp1252: ASCII, nearly all of a document, as the parser holds it; the rest
-    // converted into `room`, which keeps its size from text to text.
+    // converted into `room`.
     static std::string_view Cp1252(std::string& room, std::string_view utf8) {
         if (win::IsAscii(utf8))
             return utf8;

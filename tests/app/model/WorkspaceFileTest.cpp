@@ -232,7 +232,11 @@ TEST_P(WorkspaceFile, LargeWorkspaceWithAccentedAndLongTextsWritesTheSameBytesAf
     const std::string longText = [] {
         std::string text;
         for (int line = 0; text.size() < 70000; ++line)
-            text += "Z\xFCrich S\xFC" "d <" + std::to_string(line) + "> & \"Stra\xDF" "e\" \x80\r\n";
+            text += "Z\xFCrich S\xFC"
+                    "d <" +
+                    std::to_string(line) +
+                    "> & \"Stra\xDF"
+                    "e\" \x80\r\n";
         return text;
     }();
     modeltest::WorkspaceRoot root;
@@ -249,7 +253,10 @@ TEST_P(WorkspaceFile, LargeWorkspaceWithAccentedAndLongTextsWritesTheSameBytesAf
         for (int b = 0; b < 2; ++b) {
             auto* building = new CVARDOBuilding;
             building->SetId(("building-" + std::to_string(p) + "-" + std::to_string(b)).c_str());
-            building->SetStreet(("Stra\xDF" "e " + std::to_string(b)).c_str());
+            building->SetStreet(("Stra\xDF"
+                                 "e " +
+                                 std::to_string(b))
+                                    .c_str());
             building->SetDescription(longText.substr(0, 300 + 977 * b).c_str());
             project->AddBuilding(building);
             for (int d = 0; d < 2; ++d) {
