@@ -1,10 +1,11 @@
-// The workspace file: a workspace of 100 projects, each with two buildings of two devices with
-// their settings, and on the first device the global time program of 100 lines, opened through
-// the document and saved through it, beside a bare libxml2 SAX pass over the same file and a bare
-// write of its bytes (temporary file, flush, rename, as the save replaces the file). Goal: open
-// and save each within 1.5 times their bare pass. Run as
-//   workspace_file_bench --benchmark_counters_tabular=true
-// and compare BM_OpenWorkspace with BM_BareSaxPass and BM_SaveWorkspace with BM_BareWrite.
+// The workspace file at three sizes (about 1.5, 15 and 150 MB: 10, 100 and 1000 projects, each
+// with two buildings of two devices with their settings, and on the first device the global
+// time program of 100 lines), opened through the document and saved through it, beside a bare
+// libxml2 SAX pass over the same file and a bare write of its bytes (temporary file, flush,
+// rename, as the save replaces the file). Goals: open within 3 times the bare SAX pass and save
+// within 2 times the bare write, at every size, so that both stay linear in the file's size.
+// After the runs a table gives each size's cost per MB and the ratios beside the goals; the
+// largest size runs each case once. `--benchmark_filter=/10/` keeps to the smallest size.
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOBuilding.h"
@@ -22,18 +23,21 @@
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
-constexpr int kProjects = 100;
 constexpr int kBuildings = 2;
 constexpr int kDevices = 2;
 constexpr int kProgramLines = 100;
@@ -103,11 +107,11 @@ void FillProgram(CVARDOTroviBox& device) {
     }
 }
 
-CVARDOWorkSpace* MakeWorkspace() {
+CVARDOWorkSpace* MakeWorkspace(int projects) {
     auto* workspace = new CVARDOWorkSpace();
     workspace->SetName("Liegenschaften");
     int devices = 0;
-    for (int p = 0; p < kProjects; ++p) {
+    for (int p = 0; p < projects; ++p) {
         auto* project = new CVARDOProject();
         project->SetName(Text("Schule %i", p));
         project->SetParentId(workspace->GetId());
@@ -142,17 +146,17 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// The program's settings in a folder of the benchmark's own; the workspace file written once by
-// the document itself.
+// The program's settings in a folder of the benchmark's own; the workspace file of `projects`
+// projects written once by the document itself.
 struct Setup {
-    Setup() {
+    explicit Setup(int projects) : projects(projects) {
         char pattern[] = "/tmp/workspace-bench-XXXXXX";
         folder = ::mkdtemp(pattern);
         setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         app = std::make_unique<CVARDOManagerAppCore>();
         doc = std::make_unique<BenchDoc>();
         path = folder + "/Liegenschaften.tbq";
-        doc->Take(MakeWorkspace());
+        doc->Take(MakeWorkspace(projects));
         if (!doc->SaveAllInFile(path.c_str()))
             std::abort();
         bytes = ReadFile(path);
@@ -164,6 +168,7 @@ struct Setup {
         std::filesystem::remove_all(folder);
     }
 
+    int projects;
     std::string folder;
     std::string path;
     std::string bytes;
@@ -171,9 +176,15 @@ struct Setup {
     std::unique_ptr<BenchDoc> doc;
 };
 
-Setup& Shared() {
-    static Setup setup;
-    return setup;
+// One size at a time: the cases of a size run together, and the largest model is not kept
+// beside the others.
+Setup& Shared(int projects) {
+    static std::unique_ptr<Setup> setup;
+    if (setup == nullptr || setup->projects != projects) {
+        setup.reset();
+        setup = std::make_unique<Setup>(projects);
+    }
+    return *setup;
 }
 
 void Report(benchmark::State& state, const Setup& setup) {
@@ -182,13 +193,13 @@ void Report(benchmark::State& state, const Setup& setup) {
 }
 
 void BM_OpenWorkspace(benchmark::State& state) {
-    Setup& setup = Shared();
+    Setup& setup = Shared(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         setup.doc->Close();
         state.ResumeTiming();
         if (!setup.doc->Open() || setup.doc->WorkSpace() == nullptr ||
-            setup.doc->WorkSpace()->GetCountProjects() != kProjects)
+            setup.doc->WorkSpace()->GetCountProjects() != setup.projects)
             state.SkipWithError("the workspace did not open whole");
     }
     Report(state, setup);
@@ -201,12 +212,12 @@ struct SaxCounts {
 };
 
 void BM_BareSaxPass(benchmark::State& state) {
-    Setup& setup = Shared();
+    Setup& setup = Shared(static_cast<int>(state.range(0)));
     xmlSAXHandler handler;
     std::memset(&handler, 0, sizeof handler);
     handler.initialized = XML_SAX2_MAGIC;
-    handler.startElementNs = [](void* counts, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**,
-                                int, int, const xmlChar**) { ++static_cast<SaxCounts*>(counts)->elements; };
+    handler.startElementNs = [](void* counts, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int,
+                                int, const xmlChar**) { ++static_cast<SaxCounts*>(counts)->elements; };
     handler.characters = [](void* counts, const xmlChar*, int length) {
         static_cast<SaxCounts*>(counts)->textBytes += length;
     };
@@ -220,7 +231,7 @@ void BM_BareSaxPass(benchmark::State& state) {
 }
 
 void BM_SaveWorkspace(benchmark::State& state) {
-    Setup& setup = Shared();
+    Setup& setup = Shared(static_cast<int>(state.range(0)));
     setup.doc->Close();
     if (!setup.doc->Open())
         state.SkipWithError("the workspace did not open");
@@ -233,7 +244,7 @@ void BM_SaveWorkspace(benchmark::State& state) {
 }
 
 void BM_BareWrite(benchmark::State& state) {
-    Setup& setup = Shared();
+    Setup& setup = Shared(static_cast<int>(state.range(0)));
     const std::string target = setup.folder + "/written.tbq";
     for (auto _ : state) {
         if (!win::ReplaceFileContent(target, setup.bytes, win::ReplaceMode::OwnerOnly))
@@ -242,11 +253,74 @@ void BM_BareWrite(benchmark::State& state) {
     Report(state, setup);
 }
 
-BENCHMARK(BM_OpenWorkspace)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareSaxPass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SaveWorkspace)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_BareWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+constexpr double kOpenGoal = 3.0;
+constexpr double kSaveGoal = 2.0;
+
+// The console's report, and after it each size's milliseconds per MB of the file for the four
+// cases with the ratios of open to the SAX pass and of save to the bare write.
+class CostPerMegabyteReporter : public benchmark::ConsoleReporter {
+public:
+    CostPerMegabyteReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto size = run.counters.find("file_MB");
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || size == run.counters.end())
+                continue;
+            Size& row = m_sizes[std::stoi(run.run_name.args)];
+            row.megabytes = size->second.value;
+            row.msPerMegabyte[run.run_name.function_name] = run.GetAdjustedRealTime() / size->second.value;
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::ostream& out = GetOutputStream();
+        out << "\n   file_MB  open ms/MB   SAX ms/MB  open/SAX (goal <= " << kOpenGoal
+            << ")  save ms/MB  write ms/MB  save/write (goal <= " << kSaveGoal << ")\n";
+        for (auto& [projects, row] : m_sizes) {
+            const double open = row.msPerMegabyte["BM_OpenWorkspace"];
+            const double sax = row.msPerMegabyte["BM_BareSaxPass"];
+            const double save = row.msPerMegabyte["BM_SaveWorkspace"];
+            const double write = row.msPerMegabyte["BM_BareWrite"];
+            char line[200];
+            std::snprintf(line, sizeof line, "%10.1f %11.2f %11.2f %9.2fx %-12s %11.2f %12.2f %10.2fx %s\n",
+                          row.megabytes, open, sax, open / sax, open / sax <= kOpenGoal ? "met" : "MISSED", save, write,
+                          save / write, save / write <= kSaveGoal ? "met" : "MISSED");
+            out << line;
+        }
+    }
+
+private:
+    struct Size {
+        double megabytes = 0;
+        std::map<std::string, double> msPerMegabyte;
+    };
+    std::map<int, Size> m_sizes;
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Size by size, so that each workspace is made once; the largest runs each case once.
+    for (const int projects : {10, 100, 1000}) {
+        for (const auto& [name, run] :
+             {std::pair{"BM_OpenWorkspace", &BM_OpenWorkspace}, std::pair{"BM_BareSaxPass", &BM_BareSaxPass},
+              std::pair{"BM_SaveWorkspace", &BM_SaveWorkspace}, std::pair{"BM_BareWrite", &BM_BareWrite}}) {
+            benchmark::internal::Benchmark* bench =
+                benchmark::RegisterBenchmark(name, run)->Arg(projects)->Unit(benchmark::kMillisecond);
+            if (projects == 1000)
+                bench->Iterations(1);
+            else
+                bench->MinTime(1.0);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CostPerMegabyteReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

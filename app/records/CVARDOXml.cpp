@@ -2,16 +2,31 @@
 
 #include "zukcommon/XmlText.h"
 
+#include <algorithm>
+
 void CVARDOXml::StartLine(std::ostream& stream, const std::string& tag, int depth,
                           std::initializer_list<Attribute> attributes) {
-    zuk::CXmlHandler::tabs(stream, depth) << '<' << tag;
+    // One write from a buffer that keeps its room: a document holds a start and an end line for
+    // every record.
+    thread_local std::string line;
+    Indent(line, depth).append(1, '<').append(tag);
     // Values may come from a file and hold quotes, '&' or '<': escaped, they read back as given.
-    for (const Attribute& attribute : attributes)
-        stream << ' ' << attribute.name << " = \"" << zuk::XmlText::Escape(attribute.value) << '"';
-    stream << '>' << std::endl;
+    for (const Attribute& attribute : attributes) {
+        line.append(1, ' ').append(attribute.name).append(" = \"");
+        zuk::XmlText::AppendEscaped(line, attribute.value);
+        line.append(1, '"');
+    }
+    line.append(">\n");
+    stream.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 bool CVARDOXml::EndLine(std::ostream& stream, const std::string& tag, int depth) {
-    zuk::CXmlHandler::tabs(stream, depth) << "</" << tag << '>' << std::endl;
+    thread_local std::string line;
+    Indent(line, depth).append("</").append(tag).append(">\n");
+    stream.write(line.data(), static_cast<std::streamsize>(line.size()));
     return static_cast<bool>(stream);
+}
+
+std::string& CVARDOXml::Indent(std::string& line, int depth) {
+    return line.assign(static_cast<std::size_t>(std::max(depth, 0)), '\t');
 }

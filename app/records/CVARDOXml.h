@@ -14,6 +14,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class CVARDOXml {
 public:
@@ -25,20 +26,31 @@ public:
     // The value whose element name equals `name` exactly (case included), the first in table
     // order; null when the table holds no such name.
     template <class Record, class Fields>
-    static zuk::CXmlHandler* Find(const Fields& fields, const std::string& name, Record& record) {
+    static zuk::CXmlHandler* Find(const Fields& fields, std::string_view name, Record& record) {
         for (const CVARDOXmlField<Record>& field : fields) {
-            if (name == field.name)
+            if (IsName(field.name, name))
                 // The record is not const here; the table's accessors serve the writer too.
                 return const_cast<zuk::CXmlHandler*>(&field.value(record));
         }
         return nullptr;
     }
 
+    // Whether `name` spells `fieldName` whole; stops at the first letter that differs, where a
+    // comparison of the two strings would measure the field's name first.
+    static bool IsName(const char* fieldName, std::string_view name) {
+        for (const char letter : name) {
+            if (*fieldName == '\0' || *fieldName != letter)
+                return false;
+            ++fieldName;
+        }
+        return *fieldName == '\0';
+    }
+
     // Find for a record without a base that reads elements: anything else is skipped with its
     // subtree.
     template <class Record, class Fields>
     static zuk::CXmlHandler* Child(const Fields& fields, const StartElementEvent& event, Record& record) {
-        zuk::CXmlHandler* handler = Find(fields, zuk::CXmlHandler::getString(event), record);
+        zuk::CXmlHandler* handler = Find(fields, event.name, record);
         return handler != nullptr ? handler : zuk::gSwallowTagSet;
     }
 
@@ -99,4 +111,8 @@ public:
         if (static_cast<unsigned>(index) < Count)
             Store(values[index], text);
     }
+
+private:
+    // `line` made `depth` tabs (none for a negative depth), as tabs() indents.
+    static std::string& Indent(std::string& line, int depth);
 };

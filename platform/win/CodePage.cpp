@@ -1,6 +1,8 @@
 #include "win/CodePage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace win {
 namespace {
@@ -162,6 +164,18 @@ std::string Utf8ToCp1252(std::string_view text) {
         out += DecodeUtf8(text, pos, cp) ? UnicodeToCp1252(cp) : '?';
     }
     return out;
+}
+
+bool IsAscii(std::string_view text) {
+    // Eight bytes a step: documents run to hundreds of megabytes, nearly all of them ASCII.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::size_t pos = 0;
+    for (std::uint64_t word = 0; pos + sizeof word <= text.size(); pos += sizeof word) {
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if ((word & kHighBits) != 0)
+            return false;
+    }
+    return AsciiRunEnd(text, pos) == text.size();
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -24,6 +24,9 @@ std::string Utf8ToCp1252(std::string_view text);
 char ToUpperCp1252(char c);
 char ToLowerCp1252(char c);
 
+// True when every byte is below 0x80: the text is the same in cp1252 and in UTF-8.
+bool IsAscii(std::string_view text);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsValidUtf8(std::string_view text);
 

@@ -2,12 +2,11 @@
 
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/Log.h"
-#include "zukcommon/XmlEventRecorder.h"
+#include "zukcommon/XmlEventTape.h"
 #include "win/CodePage.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
-#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <vector>
@@ -20,34 +19,67 @@ void Log(CMonitor::Level level, const char* method, const std::string& text) {
     LogLine(level, (std::string("CXmlTreeBuilder::") + method + " - " + text).c_str());
 }
 
-// The stream the handlers write their Windows-1252 text to: it gathers a chunk and appends it
-// converted to UTF-8, so the document exists once, in its final form, and not also as the
-// handlers wrote it. Each byte converts on its own, so where a chunk ends does not matter.
+// The stream the handlers write their Windows-1252 text to. Its room is the document's own
+// tail, so the text is written once, where it stays; a stretch that holds bytes above ASCII is
+// converted to UTF-8 in place when the room runs out or the document ends. Each byte converts
+// on its own, so where a stretch ends does not matter.
 class Utf8DocumentBuffer : public std::streambuf {
 public:
-    explicit Utf8DocumentBuffer(std::string& document) : m_document(document) { setp(m_chunk, m_chunk + kChunk); }
+    explicit Utf8DocumentBuffer(std::string& document) : m_document(document) { makeRoom(0); }
 
-    // Converts what the chunk still holds; the document is complete then.
-    void finish() { convertChunk(); }
+    // Converts what is left; the document is complete then.
+    void finish() { m_document.resize(settle()); }
 
 protected:
     int_type overflow(int_type c) override {
-        convertChunk();
+        makeRoom(settle());
         if (!traits_type::eq_int_type(c, traits_type::eof()))
             sputc(traits_type::to_char_type(c));
         return traits_type::not_eof(c);
     }
 
 private:
-    void convertChunk() {
-        m_document += win::Cp1252ToUtf8(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
-        setp(m_chunk, m_chunk + kChunk);
+    // Converts the bytes written since the last call; the document's length after them.
+    std::size_t settle() {
+        const auto written = static_cast<std::size_t>(pptr() - m_document.data());
+        const std::string_view fresh(m_document.data() + m_settled, written - m_settled);
+        if (win::IsAscii(fresh)) {
+            m_settled = written;
+        } else {
+            const std::string converted = win::Cp1252ToUtf8(fresh);
+            m_document.resize(m_settled);
+            m_document += converted;
+            m_settled = m_document.size();
+        }
+        return m_settled;
     }
 
-    static constexpr std::size_t kChunk = 64 * 1024;
+    // Twice the room at least, so that a long document is moved a few times only.
+    void makeRoom(std::size_t length) {
+        m_document.resize(std::max(kFirstRoom, 2 * length));
+        setp(m_document.data() + length, m_document.data() + m_document.size());
+    }
+
+    static constexpr std::size_t kFirstRoom = 64 * 1024;
     std::string& m_document;
-    char m_chunk[kChunk];
+    std::size_t m_settled = 0;
 };
+
+// The rest of the file, read straight into the string in pieces that double, so that a large
+// file takes a few reads and few moves whatever the system tells of its size.
+std::string ReadWhole(std::ifstream& file) {
+    std::string bytes;
+    std::streamsize piece = 64 * 1024;
+    for (;;) {
+        const std::size_t filled = bytes.size();
+        bytes.resize(filled + static_cast<std::size_t>(piece));
+        const std::streamsize got = file.rdbuf()->sgetn(bytes.data() + filled, piece);
+        bytes.resize(filled + static_cast<std::size_t>(got));
+        if (got < piece)
+            return bytes;
+        piece = std::min<std::streamsize>(2 * piece, 64 * 1024 * 1024);
+    }
+}
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -63,52 +95,73 @@ public:
     bool ok() const { return m_ok; }
 
     void start(const StartElementEvent& event) override {
-        if (m_frames.empty()) {
-            m_frames.push_back(Frame{m_root, {}, {}});
-            return;
+        CXmlHandler* handler = m_root;
+        if (m_open > 0) {
+            Frame& parent = m_frames[m_open - 1];
+            parent.hasChildren = true;
+            closePiece(parent);
+            CXmlHandler* child = parent.handler->startElement(event);
+            handler = child != nullptr ? child : gSwallowTagSet;
         }
-        Frame& parent = m_frames.back();
-        parent.hasChildren = true;
-        closePiece(parent);
-        CXmlHandler* child = parent.handler->startElement(event);
-        m_frames.push_back(Frame{child != nullptr ? child : gSwallowTagSet, {}, {}});
+        open(handler);
     }
 
     void text(std::string_view text) override {
-        if (!m_frames.empty())
-            m_frames.back().piece += text;
+        if (m_open > 0)
+            m_frames[m_open - 1].piece += text;
     }
 
     void end() override {
-        if (m_frames.empty()) {
+        if (m_open == 0) {
             m_ok = false;
             return;
         }
-        Frame frame = std::move(m_frames.back());
-        m_frames.pop_back();
+        Frame& frame = m_frames[m_open - 1];
         closePiece(frame);
-        if (!frame.hasChildren || !frame.text.empty())
-            frame.handler->data(DataEvent{std::move(frame.text)});
-        m_ok = frame.handler->endElement() && m_ok;
+        if (!frame.hasChildren || !frame.text.empty()) {
+            m_data.text.swap(frame.text);
+            frame.handler->data(m_data);
+        }
+        const bool ended = frame.handler->endElement();
+        --m_open;
+        m_ok = ended && m_ok;
     }
 
 private:
     struct Frame {
-        CXmlHandler* handler;
+        CXmlHandler* handler = nullptr;
         std::string text;  // the element's character data so far
         std::string piece; // text since the last child element; comments and entities do not cut it
         bool hasChildren = false;
     };
 
+    // The frames of closed elements stay for the next ones, with the room of their texts.
+    void open(CXmlHandler* handler) {
+        if (m_open == m_frames.size())
+            m_frames.emplace_back();
+        Frame& frame = m_frames[m_open++];
+        frame.handler = handler;
+        frame.text.clear();
+        frame.piece.clear();
+        frame.hasChildren = false;
+    }
+
     // Text that stands between child elements counts only when it is more than white space.
     static void closePiece(Frame& frame) {
-        if (!frame.hasChildren || !IsBlank(frame.piece))
-            frame.text += frame.piece;
+        if (!frame.hasChildren || !IsBlank(frame.piece)) {
+            if (frame.text.empty())
+                frame.text.swap(frame.piece);
+            else
+                frame.text += frame.piece;
+        }
         frame.piece.clear();
     }
 
     CXmlHandler* m_root;
     std::vector<Frame> m_frames;
+    std::size_t m_open = 0;
+    // The data of one element after another, handed over by swapping with the frame's text.
+    DataEvent m_data;
     bool m_ok = true;
 };
 
@@ -122,14 +175,14 @@ bool CXmlTreeBuilder::BuildDocument(const char* method, const char* rootTag, std
         return false;
     }
     std::string built;
-    auto buffer = std::make_unique<Utf8DocumentBuffer>(built);
-    std::ostream stream(buffer.get());
+    Utf8DocumentBuffer buffer(built);
+    std::ostream stream(&buffer);
     stream << "<?xml version=\"" << m_version << "\" encoding=\"UTF-8\"?>" << std::endl;
     if (!m_root->streamElement(stream, rootTag, 0)) {
         Log(CMonitor::Error, method, std::string("writing the element ") + rootTag + " failed");
         return false;
     }
-    buffer->finish();
+    buffer.finish();
     document = std::move(built);
     return true;
 }
@@ -139,27 +192,25 @@ bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source
         Log(CMonitor::Error, method, "no root handler");
         return false;
     }
-    // The handlers see nothing of a document that is not well-formed: a first pass only checks.
-    // It costs a parse, where keeping every event for later cost many times more memory than the
-    // document and more time than the parse.
-    std::string converted;
-    std::string_view text = document;
-    bool asUtf8 = false;
-    const XmlParseResult result = ParseXml(document, false, nullptr);
+    // The handlers see nothing of a document that is not well-formed: the parse keeps its events
+    // on a tape, and they reach the handlers once the whole document has parsed.
+    XmlEventTape tape(document.size());
+    const XmlParseResult result = ParseXml(document, false, &tape);
     if (!result.ok) {
+        bool asCp1252 = false;
         if (result.encodingFault) {
-            converted = win::Cp1252ToUtf8(document);
-            asUtf8 = ParseXml(converted, true, nullptr).ok;
+            tape = XmlEventTape(document.size());
+            asCp1252 = ParseXml(win::Cp1252ToUtf8(document), true, &tape).ok;
         }
-        if (!asUtf8) {
+        if (!asCp1252) {
             Log(CMonitor::Error, method, source + " line " + std::to_string(result.line) + ": " + result.message);
             return false;
         }
         Log(CMonitor::Warning, method, source + " is not valid in its declared encoding; read as Windows-1252");
-        text = converted;
     }
     HandlerStack handlers(m_root);
-    if (!ParseXml(text, asUtf8, &handlers).ok || !handlers.ok()) {
+    tape.replay(handlers);
+    if (!handlers.ok()) {
         Log(CMonitor::Error, method, source + ": an element's handler reported a failure");
         return false;
     }
@@ -191,7 +242,7 @@ bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
             Log(CMonitor::Error, "ReadDataFile", std::string("cannot open ") + (path != nullptr ? path : ""));
             return false;
         }
-        const std::string document((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::string document = ReadWhole(file);
         if (file.bad()) {
             Log(CMonitor::Error, "ReadDataFile", std::string("cannot read ") + path);
             return false;

@@ -13,16 +13,15 @@ CXmlHandler* CXmlValue::startElement(const StartElementEvent&) {
 }
 
 bool CXmlValue::streamElement(std::ostream& stream, std::string tag, int depth) const {
-    // The line goes in one write: a document holds one such line for every value, and seven
-    // inserts into the stream, each with its sentry, cost more than the text itself.
-    const std::string text = valueText();
-    std::string line(static_cast<std::size_t>(std::max(depth, 0)), '\t');
-    line.reserve(line.size() + 2 * tag.size() + text.size() + 6);
+    // The line goes in one write from a buffer that keeps its room: a document holds one such
+    // line for every value, and inserts into the stream, each with its sentry, or a buffer made
+    // for each line cost more than the text itself.
+    thread_local std::string line;
+    line.assign(static_cast<std::size_t>(std::max(depth, 0)), '\t');
     line.append(1, '<').append(tag).append(1, '>');
-    XmlText::AppendEscaped(line, text);
+    XmlText::AppendEscaped(line, valueText());
     line.append("</").append(tag).append(">\n");
     stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-    stream.flush();
     return static_cast<bool>(stream);
 }
 

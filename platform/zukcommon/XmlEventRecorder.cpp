@@ -1,11 +1,14 @@
 #include "zukcommon/XmlEventRecorder.h"
 
+#include "zukcommon/XmlEventTape.h"
+
 #include "win/CodePage.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <exception>
@@ -15,28 +18,12 @@ namespace zuk {
 
 namespace {
 
-constexpr std::size_t kParseChunkBytes = 64 * 1024;
-
-std::string ToCp1252(const xmlChar* text, std::size_t length) {
-    return win::Utf8ToCp1252(std::string_view(reinterpret_cast<const char*>(text), length));
+std::string_view View(const xmlChar* text, std::size_t length) {
+    return std::string_view(reinterpret_cast<const char*>(text), length);
 }
 
-std::string ToCp1252(const xmlChar* text) {
-    return text != nullptr ? ToCp1252(text, std::strlen(reinterpret_cast<const char*>(text))) : std::string();
-}
-
-std::string QualifiedName(const xmlChar* prefix, const xmlChar* localName) {
-    return prefix != nullptr ? ToCp1252(prefix) + ':' + ToCp1252(localName) : ToCp1252(localName);
-}
-
-// Without entity substitution, libxml2 hands over attribute values with '&' still written as
-// the character reference "&#38;"; every other reference is already resolved.
-std::string DecodeAttributeValue(std::string value) {
-    constexpr std::string_view kAmpersand = "&#38;";
-    for (std::size_t position = value.find(kAmpersand); position != std::string::npos;
-         position = value.find(kAmpersand, position + 1))
-        value.replace(position, kAmpersand.size(), "&");
-    return value;
+std::string_view View(const xmlChar* text) {
+    return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
 }
 
 bool IsEncodingError(const xmlError& error) {
@@ -53,7 +40,7 @@ std::string TrimmedMessage(const char* message) {
 
 class Recorder {
 public:
-    explicit Recorder(XmlEventSink* sink) : m_sink(sink) {}
+    explicit Recorder(XmlEventTape* tape) : m_tape(tape) {}
 
     xmlParserCtxtPtr context = nullptr;
     XmlParseResult result;
@@ -66,12 +53,11 @@ public:
     static void OnEnd(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
         auto* recorder = static_cast<Recorder*>(self);
         --recorder->m_depth;
-        recorder->toSink([](XmlEventSink& sink) { sink.end(); });
+        recorder->toTape([](XmlEventTape& tape) { tape.end(); });
     }
 
     static void OnText(void* self, const xmlChar* text, int length) {
-        static_cast<Recorder*>(self)->toSink(
-            [&](XmlEventSink& sink) { sink.text(ToCp1252(text, static_cast<std::size_t>(length))); });
+        static_cast<Recorder*>(self)->text(View(text, static_cast<std::size_t>(length)));
     }
 
     static void OnError(void* self, xmlErrorPtr error) {
@@ -91,8 +77,8 @@ public:
 
     bool stoppedTooDeep() const { return m_tooDeep; }
 
-    // What the sink threw, once the parse has stopped for it.
-    std::exception_ptr sinkFailure() const { return m_sinkFailure; }
+    // What the tape threw, once the parse has stopped for it.
+    std::exception_ptr tapeFailure() const { return m_tapeFailure; }
 
 private:
     void start(const xmlChar* localName, const xmlChar* prefix, int attributeCount, const xmlChar** attributes) {
@@ -105,36 +91,75 @@ private:
             xmlStopParser(context);
             return;
         }
-        toSink([&](XmlEventSink& sink) {
-            StartElementEvent event{QualifiedName(prefix, localName), {}};
+        toTape([&](XmlEventTape& tape) {
+            tape.start(Cp1252Name(m_name, prefix, localName), static_cast<std::size_t>(attributeCount));
             // Five pointers per attribute: local name, prefix, URI, value start, value end.
             for (int i = 0; i < attributeCount; ++i) {
                 const xmlChar** attribute = attributes + 5 * i;
-                const auto length = static_cast<std::size_t>(attribute[4] - attribute[3]);
-                event.attributes.emplace_back(QualifiedName(attribute[1], attribute[0]),
-                                              DecodeAttributeValue(ToCp1252(attribute[3], length)));
+                const std::string_view name = Cp1252Name(m_name, attribute[1], attribute[0]);
+                tape.attribute(name,
+                               Cp1252Value(View(attribute[3], static_cast<std::size_t>(attribute[4] - attribute[3]))));
             }
-            sink.start(event);
         });
+    }
+
+    void text(std::string_view utf8) {
+        toTape([&](XmlEventTape& tape) { tape.text(Cp1252(m_text, utf8)); });
+    }
+
+    // The texts in cp1252: ASCII, nearly all of a document, as the parser holds it; the rest
+    // converted into `room`.
+    static std::string_view Cp1252(std::string& room, std::string_view utf8) {
+        if (win::IsAscii(utf8))
+            return utf8;
+        room = win::Utf8ToCp1252(utf8);
+        return room;
+    }
+
+    static std::string_view Cp1252Name(std::string& room, const xmlChar* prefix, const xmlChar* localName) {
+        if (prefix == nullptr)
+            return Cp1252(room, View(localName));
+        std::string qualified = std::string(View(prefix)) + ':';
+        qualified += View(localName);
+        room = win::Utf8ToCp1252(qualified);
+        return room;
+    }
+
+    // Without entity substitution, libxml2 hands over attribute values with '&' still written
+    // as the character reference "&#38;"; every other reference is already resolved.
+    std::string_view Cp1252Value(std::string_view utf8) {
+        constexpr std::string_view kAmpersand = "&#38;";
+        const std::string_view value = Cp1252(m_value, utf8);
+        if (value.find(kAmpersand) == std::string_view::npos)
+            return value;
+        std::string decoded(value);
+        for (std::size_t position = decoded.find(kAmpersand); position != std::string::npos;
+             position = decoded.find(kAmpersand, position + 1))
+            decoded.replace(position, kAmpersand.size(), "&");
+        m_value = std::move(decoded);
+        return m_value;
     }
 
     // An exception must not unwind through libxml2, which would leave its parser context and
     // what it holds behind: the parse stops, and ParseXml throws it again once all is freed.
-    template <typename Call> void toSink(Call&& call) {
-        if (m_sink == nullptr || m_sinkFailure)
+    template <typename Call> void toTape(Call&& call) {
+        if (m_tape == nullptr || m_tapeFailure)
             return;
         try {
-            call(*m_sink);
+            call(*m_tape);
         } catch (...) {
-            m_sinkFailure = std::current_exception();
+            m_tapeFailure = std::current_exception();
             xmlStopParser(context);
         }
     }
 
-    XmlEventSink* m_sink;
+    XmlEventTape* m_tape;
+    std::string m_name;
+    std::string m_value;
+    std::string m_text;
     int m_depth = 0;
     bool m_tooDeep = false;
-    std::exception_ptr m_sinkFailure;
+    std::exception_ptr m_tapeFailure;
 };
 
 // Errors that libxml2 raises outside a parser context (character conversion) go to the
@@ -154,6 +179,15 @@ private:
     void* m_previousContext;
 };
 
+// Hands the parser the next piece of the document that `context` (a string_view) still holds.
+int ReadPiece(void* context, char* buffer, int length) {
+    auto& rest = *static_cast<std::string_view*>(context);
+    const std::size_t size = std::min(rest.size(), static_cast<std::size_t>(std::max(length, 0)));
+    std::memcpy(buffer, rest.data(), size);
+    rest.remove_prefix(size);
+    return static_cast<int>(size);
+}
+
 xmlSAXHandler MakeHandler() {
     // Everything not set stays null: no entity declarations are kept, no DTD is read, so a
     // reference to anything but the predefined entities is an error.
@@ -170,39 +204,35 @@ xmlSAXHandler MakeHandler() {
 
 } // namespace
 
-XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventSink* sink) {
+XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* tape) {
     static std::once_flag initialized;
     std::call_once(initialized, xmlInitParser);
 
-    Recorder recorder(sink);
+    Recorder recorder(tape);
     if (document.size() > static_cast<std::size_t>(INT_MAX)) {
         recorder.result.message = "document too large";
         return recorder.result;
     }
     ErrorRouting routing(recorder);
     xmlSAXHandler handler = MakeHandler();
-    recorder.context = xmlCreatePushParserCtxt(&handler, &recorder, nullptr, 0, nullptr);
+    // The parser pulls the document in pieces, as it reads a file: it drops what it has read,
+    // where a whole document in one piece counts against its lookup limit and fails above
+    // 10 MB ("Huge input lookup").
+    std::string_view rest = document;
+    recorder.context = xmlCreateIOParserCtxt(&handler, &recorder, ReadPiece, nullptr, &rest, XML_CHAR_ENCODING_NONE);
     if (recorder.context == nullptr) {
         recorder.result.message = "parser not available";
         return recorder.result;
     }
     xmlCtxtUseOptions(recorder.context, XML_PARSE_NONET | (asUtf8 ? XML_PARSE_IGNORE_ENC : 0));
-    // In pieces: the parser then drops what it has read, where a whole document in one piece
-    // counts against its lookup limit and fails above 10 MB ("Huge input lookup").
-    int status = 0;
-    std::string_view rest = document;
-    do {
-        const std::string_view piece = rest.substr(0, kParseChunkBytes);
-        rest.remove_prefix(piece.size());
-        status = xmlParseChunk(recorder.context, piece.data(), static_cast<int>(piece.size()), rest.empty() ? 1 : 0);
-    } while (status == 0 && !rest.empty() && !recorder.stoppedTooDeep());
+    const int status = xmlParseDocument(recorder.context);
     const bool wellFormed = recorder.context->wellFormed != 0;
     // A document type declaration makes the parser build a document of its own for the DTD.
     if (recorder.context->myDoc != nullptr)
         xmlFreeDoc(recorder.context->myDoc);
     xmlFreeParserCtxt(recorder.context);
-    if (recorder.sinkFailure())
-        std::rethrow_exception(recorder.sinkFailure());
+    if (recorder.tapeFailure())
+        std::rethrow_exception(recorder.tapeFailure());
 
     recorder.result.ok = status == 0 && wellFormed && !recorder.stoppedTooDeep();
     if (!recorder.result.ok && recorder.result.message.empty())

@@ -1,6 +1,7 @@
-// Parses a whole document with libxml2's SAX2 reader and hands its events to a sink as they
-// come. Texts of the events are Windows-1252. The reader loads no DTD and no external entity,
-// never uses the network, and refuses documents nested deeper than kMaxXmlDepth elements.
+// Parses a whole document with libxml2's SAX2 reader and keeps its events on a tape as they
+// come, for a sink to have once the whole document is known to be well-formed. Texts of the
+// events are Windows-1252. The reader loads no DTD and no external entity, never uses the
+// network, and refuses documents nested deeper than kMaxXmlDepth elements.
 #pragma once
 
 #include "zukcommon/XmlEvents.h"
@@ -12,9 +13,8 @@ namespace zuk {
 
 constexpr int kMaxXmlDepth = 128;
 
-// What a parse hands on, in document order. A sink sees the events of a document before the
-// parser knows that all of it is well-formed: whoever must see nothing of a bad document parses
-// it without a sink first.
+// What a replayed tape hands on, in document order. An event and its texts are valid during the
+// call only.
 class XmlEventSink {
 public:
     virtual ~XmlEventSink() = default;
@@ -32,9 +32,12 @@ struct XmlParseResult {
     std::string message;
 };
 
+class XmlEventTape;
+
 // `document` holds the file's bytes, read in its declared encoding; with `asUtf8` the
-// declaration is ignored and the bytes are read as UTF-8. Without a sink the parse only checks.
-// An exception of the sink ends the parse and leaves ParseXml once the parser is freed.
-XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventSink* sink);
+// declaration is ignored and the bytes are read as UTF-8. The events go on `tape`, which holds
+// those read before a fault when the document is not well-formed; without a tape the parse only
+// checks. An exception of the tape ends the parse and leaves ParseXml once the parser is freed.
+XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* tape);
 
 } // namespace zuk

@@ -3,7 +3,6 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <iterator>
 #include <strings.h>
 
@@ -69,6 +68,12 @@ void AppendEscapedWith(std::string& out, std::string_view text, std::size_t repl
     out.append(text.data() + run, text.size() - run);
 }
 
+// The last `width` decimal digits of `number` (not negative) at `at`, leading zeros included.
+void PutDigits(std::string& text, std::size_t at, std::size_t width, int number) {
+    for (std::size_t digit = width; digit-- > 0; number /= 10)
+        text[at + digit] = static_cast<char>('0' + number % 10);
+}
+
 std::string EscapeWith(std::string_view text, std::size_t replacements) {
     std::string escaped;
     escaped.reserve(text.size());
@@ -111,9 +116,15 @@ std::string Format(bool value) {
 std::string Format(const CDateTime& value) {
     if (value.GetStatus() != CDateTime::valid)
         return {};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", value.GetYear(), value.GetMonth(), value.GetDay(),
-                  value.GetHour(), value.GetMinute(), value.GetSecond());
+    // "YYYY-MM-DDTHH:MM:SS" by hand: a workspace writes a date for every counter, and a
+    // formatted print of each cost more than the rest of its line.
+    std::string text = "0000-00-00T00:00:00";
+    PutDigits(text, 0, 4, value.GetYear());
+    PutDigits(text, 5, 2, value.GetMonth());
+    PutDigits(text, 8, 2, value.GetDay());
+    PutDigits(text, 11, 2, value.GetHour());
+    PutDigits(text, 14, 2, value.GetMinute());
+    PutDigits(text, 17, 2, value.GetSecond());
     return text;
 }
 

@@ -225,6 +225,71 @@ TEST_P(WorkspaceFile, VE24CountersAreReadInTheTbqEditionOnly) {
     EXPECT_EQ(modeltest::WriteWorkspace(read).find("VE24_COUNTER") != std::string::npos, Tbq());
 }
 
+// A workspace of about a megabyte whose names and descriptions hold accented letters, markup
+// characters and texts longer than the reader's and writer's pieces: written, read into a fresh
+// tree and written again, it gives the same bytes.
+TEST_P(WorkspaceFile, LargeWorkspaceWithAccentedAndLongTextsWritesTheSameBytesAfterAReadBack) {
+    const std::string longText = [] {
+        std::string text;
+        for (int line = 0; text.size() < 70000; ++line)
+            text += "Z\xFCrich S\xFC"
+                    "d <" +
+                    std::to_string(line) +
+                    "> & \"Stra\xDF"
+                    "e\" \x80\r\n";
+        return text;
+    }();
+    modeltest::WorkspaceRoot root;
+    root.workspace = std::make_unique<CVARDOWorkSpace>();
+    root.workspace->SetId("ws-large");
+    root.workspace->SetName("Gro\xDF & <Klein>");
+    root.workspace->SetDescription(longText.c_str());
+    int devices = 0;
+    for (int p = 0; p < 12; ++p) {
+        auto* project = new CVARDOProject;
+        project->SetId(("project-" + std::to_string(p)).c_str());
+        project->SetName(("Schule M\xFCnchen " + std::to_string(p)).c_str());
+        root.workspace->AddProject(project);
+        for (int b = 0; b < 2; ++b) {
+            auto* building = new CVARDOBuilding;
+            building->SetId(("building-" + std::to_string(p) + "-" + std::to_string(b)).c_str());
+            building->SetStreet(("Stra\xDF"
+                                 "e " +
+                                 std::to_string(b))
+                                    .c_str());
+            building->SetDescription(longText.substr(0, 300 + 977 * b).c_str());
+            project->AddBuilding(building);
+            for (int d = 0; d < 2; ++d) {
+                const std::string id = "device-\xE9-" + std::to_string(++devices);
+                Device device = modeltest::NewDevice(id.c_str(), "DEVICE_ROUTER");
+                device->SetName(("Z\xE4hler \"" + std::to_string(devices) + "\"").c_str());
+                building->AddDevice(device);
+            }
+        }
+    }
+    const std::string path = Path("large.xml");
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0").WriteDataFile(path.c_str(), "Device_Manager", true, true));
+    const std::string written = modeltest::ReadFileBytes(path);
+    ASSERT_GT(written.size(), 800000u);
+    ASSERT_TRUE(modeltest::XmllintAccepts(path));
+
+    modeltest::WorkspaceRoot read;
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&read, "1.0").ReadDataFile(path.c_str(), true));
+    ASSERT_NE(read.workspace, nullptr);
+    EXPECT_EQ(read.workspace->GetCountProjects(), 12);
+    EXPECT_EQ(read.workspace->GetDescription().StdString(), longText);
+    const Device last = read.workspace->GetDeviceWithId(("device-\xE9-" + std::to_string(devices)).c_str());
+    ASSERT_TRUE(!!last);
+    EXPECT_EQ(last->GetName().StdString(), "Z\xE4hler \"" + std::to_string(devices) + "\"");
+    // The containers keep their elements by ID, and the order of those that share a slot of
+    // their table turns with each read: a second read-back restores the first write's order.
+    const std::string once = modeltest::WriteWorkspace(read);
+    EXPECT_EQ(once.size(), written.size());
+    modeltest::WorkspaceRoot again;
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&again, "1.0").ReadDataString(once, true));
+    EXPECT_EQ(modeltest::WriteWorkspace(again), written);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, WorkspaceFile,
                          testing::Values(CVARDOManagerAppCore::TBQ, CVARDOManagerAppCore::LBQ,
                                          CVARDOManagerAppCore::VTM));
