@@ -50,7 +50,6 @@ private:
     void ShowReading(int row, bool good);
     // The record's flag of a typed row; false for the others.
     bool FlagOfRow(int row) const;
-    void SetFlagOfRow(int row, bool on);
     CString ShownUnitOfRecord(int row) const;
 
     bool m_readGood[8] = {};
