@@ -1,6 +1,7 @@
 #include "app/ui/assistant/CVARDOEditRelayPropPage.h"
 
 #include "app/core/Guard.h"
+#include "app/device/CVARDORecordExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
@@ -77,7 +78,7 @@ BOOL CVARDOEditRelayPropPage::OnUpdateRelayValues() {
                 states.vt = VT_ARRAY | VT_I4;
                 states.parray = answer;
                 zuk::CIntArray values;
-                if (!IntsOf(states, values) || values.GetSize() != kRelays) {
+                if (!CVARDORecordExchange::IntsOf(states, values) || values.GetSize() != kRelays) {
                     LogFailureAt("OnUpdateRelayValues", "Invalid count relays");
                     return FALSE;
                 }
