@@ -6,6 +6,9 @@
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDORouterExchange.h"
+#include "app/device/CVARDOTcpIpTargetsExchange.h"
+#include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOGuestPassword.h"
@@ -367,24 +370,24 @@ BOOL CVARDOManagerDoc::SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* tar
 
 BOOL CVARDOManagerDoc::SetTcpIpTargetsForConnectedDevice(CVARDOTcpIpTargets* targets) {
     return RunDeviceOperation(kSetTcpIpTargets, targets, [&] {
-        const auto port = [&](const CString& text) { return m_variant.FromLong(std::atol(text)); };
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetIPMessgeTargets(
-                Bstr(targets->GetAddress(1)), port(targets->GetPort1()), Bstr(targets->GetName(1)),
-                Bstr(targets->GetAddress(2)), port(targets->GetPort2()), Bstr(targets->GetName(2)),
-                Bstr(targets->GetAddress(3)), port(targets->GetPort3()), Bstr(targets->GetName(3)), result);
-        });
+        const CString ports[] = {targets->GetPort1(), targets->GetPort2(), targets->GetPort3()};
+        CVARDOTcpIpTargetsExchange::Targets sent;
+        for (int target = 0; target < CVARDOTcpIpTargetsExchange::kTargets; ++target)
+            sent[target] = {targets->GetAddress(target + 1), std::atol(ports[target]), targets->GetName(target + 1)};
+        return CVARDOTcpIpTargetsExchange(LiveConnection()).Write(sent);
     });
 }
 
 BOOL CVARDOManagerDoc::SetPhoneTargetsForConnectedDevice(CVARDOTelephoneTargets* targets) {
     return RunDeviceOperation(kSetPhoneTargets, targets, [&] {
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetPhoneNumbers(
-                Bstr(targets->GetNumber(1)), Bstr(targets->GetName(1)), Bstr(targets->GetNumber(2)),
-                Bstr(targets->GetName(2)), Bstr(targets->GetNumber(3)), Bstr(targets->GetName(3)),
-                Bstr(targets->GetSmsGateway()), Bstr(targets->GetProtocol()), result);
-        });
+        CVARDOTelephoneTargetsExchange::Targets sent;
+        for (int target = 0; target < CVARDOTelephoneTargetsExchange::kTargets; ++target) {
+            sent.numbers[target] = targets->GetNumber(target + 1);
+            sent.names[target] = targets->GetName(target + 1);
+        }
+        sent.smsGateway = targets->GetSmsGateway();
+        sent.protocol = targets->GetProtocol();
+        return CVARDOTelephoneTargetsExchange(LiveConnection()).Write(sent);
     });
 }
 
@@ -566,15 +569,15 @@ BOOL CVARDOManagerDoc::SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem) 
 BOOL CVARDOManagerDoc::SetRouterSettingsForConnectedDevice(CVARDORouter* router) {
     return RunDeviceOperation(kSetRouter, router, [&] {
         const char parity = CVARDOModBusInstruction::GetParityFromText(router->GetParity());
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetRouter(
-                m_variant.FromByte(RouterNibbles(router->IsUdpSlave() ? 1 : 0, router->GetUDPByteOrder())),
-                m_variant.FromLong(std::atol(router->GetPort())),
-                m_variant.FromByte(RouterNibbles(router->IsRS485Slave() ? 1 : 0, router->GetRS485ByteOrder())),
-                m_variant.FromLong(std::atol(router->GetSpeed())), m_variant.FromByte(static_cast<BYTE>(parity)),
-                m_variant.FromByte(RouterNibbles(router->GetTCPReadRegValType(), router->GetTCPWriteRegValType())),
-                m_variant.FromByte(RouterNibbles(router->GetRS485ReadRegValType(), router->GetRS485WriteRegValType())),
-                result);
-        });
+        CVARDORouterExchange::Settings sent;
+        sent.udpByte = RouterNibbles(router->IsUdpSlave() ? 1 : 0, router->GetUDPByteOrder());
+        sent.port = std::atol(router->GetPort());
+        sent.busByte = RouterNibbles(router->IsRS485Slave() ? 1 : 0, router->GetRS485ByteOrder());
+        sent.speed = std::atol(router->GetSpeed());
+        sent.parity = static_cast<BYTE>(parity);
+        sent.tcpTypes = m_variant.FromByte(RouterNibbles(router->GetTCPReadRegValType(), router->GetTCPWriteRegValType()));
+        sent.busTypes =
+            m_variant.FromByte(RouterNibbles(router->GetRS485ReadRegValType(), router->GetRS485WriteRegValType()));
+        return CVARDORouterExchange(LiveConnection()).Write(sent);
     });
 }

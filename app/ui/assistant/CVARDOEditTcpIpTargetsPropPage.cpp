@@ -3,13 +3,10 @@
 #include "afxwin/controls/IPAddressCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/ui/Resource.h"
-#include "com/CComBSTR.h"
-#include "com/CComVariant.h"
-#include "com/_com_error.h"
-#include "zukcommon/CStringUtility.h"
 
 #include <cstdlib>
 
@@ -101,20 +98,16 @@ BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get TCP/IP targets record");
             return FALSE;
         }
-        CComBSTR address[kTargets], name[kTargets];
-        CComVariant port[kTargets], result;
-        com::ThrowIfFailed(m_pConnection->GetIPMessgeTargets(&address[0], &port[0], &name[0], &address[1], &port[1],
-                                                             &name[1], &address[2], &port[2], &name[2], &result));
-        if (!m_variant.ToBool(result)) {
+        CVARDOTcpIpTargetsExchange::Targets read;
+        if (!CVARDOTcpIpTargetsExchange(*m_pConnection).Read(read)) {
             LogFailureAt("Initialize", "Failed to get TCP/IP targets");
             return FALSE;
         }
         m_bRead = true;
         for (int target = 0; target < kTargets; ++target) {
-            com::ThrowIfFailed(port[target].ChangeType(VT_I4));
-            m_strAddress[target] = zuk::CStringUtility::bstrToCString(address[target]);
-            m_strPort[target] = RowText(port[target].lVal);
-            m_strName[target] = zuk::CStringUtility::bstrToCString(name[target]);
+            m_strAddress[target] = read[target].address;
+            m_strPort[target] = RowText(read[target].port);
+            m_strName[target] = read[target].name;
         }
         StoreIntoRecord();
         ShowRecord();
@@ -211,15 +204,10 @@ BOOL CVARDOEditTcpIpTargetsPropPage::ApplyPageProperty() {
             return FALSE;
         }
         ReadControls();
-        long port[kTargets] = {};
+        CVARDOTcpIpTargetsExchange::Targets sent;
         for (int target = 0; target < kTargets; ++target)
-            port[target] = std::atol(m_strPort[target]);
-        CComVariant result;
-        com::ThrowIfFailed(m_pConnection->SetIPMessgeTargets(
-            CComBSTR(m_strAddress[0]), m_variant.FromLong(port[0]), CComBSTR(m_strName[0]), CComBSTR(m_strAddress[1]),
-            m_variant.FromLong(port[1]), CComBSTR(m_strName[1]), CComBSTR(m_strAddress[2]),
-            m_variant.FromLong(port[2]), CComBSTR(m_strName[2]), &result));
-        if (!m_variant.ToBool(result)) {
+            sent[target] = {m_strAddress[target], std::atol(m_strPort[target]), m_strName[target]};
+        if (!CVARDOTcpIpTargetsExchange(*m_pConnection).Write(sent)) {
             LogFailureAt("ApplyPageProperty", "Failed to set TCP/IP targets");
             return FALSE;
         }
