@@ -24,6 +24,17 @@ CComVariant RecordArrayVariant(SAFEARRAY* array, VARTYPE element) {
     return variant;
 }
 
+template <class Array, class Value>
+CComVariant RecordElementsVariant(const std::vector<Value>& values, bool (*toSafeArray)(SAFEARRAY**, const Array&),
+                                  VARTYPE element) {
+    Array elements;
+    for (Value value : values)
+        elements.Add(value);
+    SAFEARRAY* array = nullptr;
+    toSafeArray(&array, elements);
+    return RecordArrayVariant(array, element);
+}
+
 } // namespace
 
 CVARDORecordExchange::CVARDORecordExchange(IVardoConnection& connection) : m_connection(connection) {}
@@ -55,12 +66,7 @@ double CVARDORecordExchange::DoubleOf(CComVariant value) {
 }
 
 CComVariant CVARDORecordExchange::DoublesVariant(const std::vector<double>& values) {
-    zuk::CDoubleArray elements;
-    for (double value : values)
-        elements.Add(value);
-    SAFEARRAY* array = nullptr;
-    zuk::CVariantUtilities::SafeArrayFromCDoubleArray(&array, elements);
-    return RecordArrayVariant(array, VT_R8);
+    return RecordElementsVariant<zuk::CDoubleArray>(values, &zuk::CVariantUtilities::SafeArrayFromCDoubleArray, VT_R8);
 }
 
 CComVariant CVARDORecordExchange::BytesVariant(const zuk::DString& bytes) {
@@ -70,12 +76,7 @@ CComVariant CVARDORecordExchange::BytesVariant(const zuk::DString& bytes) {
 }
 
 CComVariant CVARDORecordExchange::IntsVariant(const std::vector<int>& values) {
-    zuk::CIntArray elements;
-    for (int value : values)
-        elements.Add(value);
-    SAFEARRAY* array = nullptr;
-    zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, elements);
-    return RecordArrayVariant(array, VT_I4);
+    return RecordElementsVariant<zuk::CIntArray>(values, &zuk::CVariantUtilities::SafeArrayFromCIntArray, VT_I4);
 }
 
 bool CVARDORecordExchange::Accepted(const VARIANT& result) {
