@@ -24,7 +24,8 @@ void CVARDOADConverterExchange::ReadConversions(Conversions& conversions) {
     conversions.slopesRead = DoublesOf(slopes, conversions.slopes);
 }
 
-bool CVARDOADConverterExchange::WriteConversions(const std::vector<double>& offsets, const std::vector<double>& slopes) {
+bool CVARDOADConverterExchange::WriteConversions(const std::vector<double>& offsets,
+                                                 const std::vector<double>& slopes) {
     CComVariant offsetsVariant = DoublesVariant(offsets);
     CComVariant slopesVariant = DoublesVariant(slopes);
     CComVariant result;

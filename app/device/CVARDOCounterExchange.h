@@ -25,7 +25,8 @@ public:
     using CVARDORecordExchange::CVARDORecordExchange;
 
     void ReadSettings(Settings& settings);
-    bool WriteSettings(const std::vector<double>& factors, const zuk::DString& unitCodes, const zuk::DString& typeFlags);
+    bool WriteSettings(const std::vector<double>& factors, const zuk::DString& unitCodes,
+                       const zuk::DString& typeFlags);
     // The reading of `channel` (0 to 7), with the unit text the unit gives it when `unit` is
     // set; false when the unit gave none.
     bool ReadValue(int channel, double& value, CString* unit = nullptr);

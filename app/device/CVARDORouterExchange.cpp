@@ -22,7 +22,7 @@ bool CVARDORouterExchange::Write(const Settings& settings) {
     CComVariant result;
     com::ThrowIfFailed(m_connection.SetRouter(m_variant.FromByte(settings.udpByte), m_variant.FromLong(settings.port),
                                               m_variant.FromByte(settings.busByte), m_variant.FromLong(settings.speed),
-                                              m_variant.FromByte(settings.parity), settings.tcpTypes,
-                                              settings.busTypes, &result));
+                                              m_variant.FromByte(settings.parity), settings.tcpTypes, settings.busTypes,
+                                              &result));
     return Accepted(result);
 }

@@ -7,8 +7,8 @@
 bool CVARDOTcpIpTargetsExchange::Read(Targets& targets) {
     CComBSTR address[kTargets], name[kTargets];
     CComVariant port[kTargets], result;
-    com::ThrowIfFailed(m_connection.GetIPMessgeTargets(&address[0], &port[0], &name[0], &address[1], &port[1],
-                                                       &name[1], &address[2], &port[2], &name[2], &result));
+    com::ThrowIfFailed(m_connection.GetIPMessgeTargets(&address[0], &port[0], &name[0], &address[1], &port[1], &name[1],
+                                                       &address[2], &port[2], &name[2], &result));
     if (!Accepted(result))
         return false;
     for (int target = 0; target < kTargets; ++target) {

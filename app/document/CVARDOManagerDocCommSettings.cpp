@@ -575,7 +575,8 @@ BOOL CVARDOManagerDoc::SetRouterSettingsForConnectedDevice(CVARDORouter* router)
         sent.busByte = RouterNibbles(router->IsRS485Slave() ? 1 : 0, router->GetRS485ByteOrder());
         sent.speed = std::atol(router->GetSpeed());
         sent.parity = static_cast<BYTE>(parity);
-        sent.tcpTypes = m_variant.FromByte(RouterNibbles(router->GetTCPReadRegValType(), router->GetTCPWriteRegValType()));
+        sent.tcpTypes =
+            m_variant.FromByte(RouterNibbles(router->GetTCPReadRegValType(), router->GetTCPWriteRegValType()));
         sent.busTypes =
             m_variant.FromByte(RouterNibbles(router->GetRS485ReadRegValType(), router->GetRS485WriteRegValType()));
         return CVARDORouterExchange(LiveConnection()).Write(sent);

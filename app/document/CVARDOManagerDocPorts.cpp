@@ -133,8 +133,9 @@ BOOL CVARDOManagerDoc::SetADConverterSettingsForConnectedDevice(CVARDOADConverte
 
 BOOL CVARDOManagerDoc::SetTempSensorSettingsForConnectedDevice(CVARDOTempSensor* sensor) {
     return RunDeviceOperation(kSetTemp, sensor, [&] {
-        return CVARDOTempSensorExchange(LiveConnection())
-            .WriteOffsets(RoundedDoubles([&](int i) { return sensor->GetInputCableOffset(i); }));
+        return CVARDOTempSensorExchange(LiveConnection()).WriteOffsets(RoundedDoubles([&](int i) {
+            return sensor->GetInputCableOffset(i);
+        }));
     });
 }
 

@@ -80,7 +80,6 @@ BOOL CVARDOManagerDoc::GetStateValueForConnectedDevice(int& channel, int& state)
 }
 
 BOOL CVARDOManagerDoc::SetSelectedTroviBoxCounterValue(int& channel, double& value) {
-    return RunDeviceOperation(kSetCounter, &channel, [&] {
-        return CVARDOCounterExchange(LiveConnection()).WriteValue(channel, value);
-    });
+    return RunDeviceOperation(kSetCounter, &channel,
+                              [&] { return CVARDOCounterExchange(LiveConnection()).WriteValue(channel, value); });
 }

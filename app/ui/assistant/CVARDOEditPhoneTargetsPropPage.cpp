@@ -6,13 +6,13 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/CVARDOTelephoneTargetsFields.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr UINT kPhoneNumberIds[] = {IDC_VARDO_PHONE_NUMBER1, IDC_VARDO_PHONE_NUMBER2, IDC_VARDO_PHONE_NUMBER3};
-constexpr UINT kPhoneNameIds[] = {IDC_VARDO_PHONE_NAME1, IDC_VARDO_PHONE_NAME2, IDC_VARDO_PHONE_NAME3};
+using PhoneTargetsFields = CVARDOTelephoneTargetsFields;
 
 } // namespace
 
@@ -37,16 +37,16 @@ CVARDOEditPhoneTargetsPropPage::~CVARDOEditPhoneTargetsPropPage() = default;
 void CVARDOEditPhoneTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantDevicePage::DoDataExchange(pDX);
     for (int target = 0; target < kTargets; ++target) {
-        DDX_Control(pDX, kPhoneNumberIds[target], m_editNumber[target]);
-        DDX_Control(pDX, kPhoneNameIds[target], m_editName[target]);
+        DDX_Control(pDX, PhoneTargetsFields::NumberOf(target).id, m_editNumber[target]);
+        DDX_Control(pDX, PhoneTargetsFields::NameOf(target).id, m_editName[target]);
     }
-    DDX_Control(pDX, IDC_VARDO_PHONE_GATEWAY, m_editSmsGateway);
+    DDX_Control(pDX, PhoneTargetsFields::SmsGateway().id, m_editSmsGateway);
     DDX_Control(pDX, IDC_VARDO_PHONE_PROTOCOL, m_comboProtocol);
 }
 
 void CVARDOEditPhoneTargetsPropPage::AnchorControls() {
-    for (UINT id : kPhoneNameIds)
-        AddAnchor(id, AnchorTopLeft, AnchorTopRight);
+    for (int target = 0; target < kTargets; ++target)
+        AddAnchor(PhoneTargetsFields::NameOf(target).id, AnchorTopLeft, AnchorTopRight);
     AddAnchor(IDC_VARDO_PHONE_PROTOCOL, AnchorTopLeft, AnchorTopRight);
 }
 
@@ -159,13 +159,11 @@ BOOL CVARDOEditPhoneTargetsPropPage::GetChangedStatus() {
 }
 
 void CVARDOEditPhoneTargetsPropPage::StoreIntoRecord() {
-    m_pTelephoneTargets->SetNumber1(m_strNumber[0]);
-    m_pTelephoneTargets->SetNumber2(m_strNumber[1]);
-    m_pTelephoneTargets->SetNumber3(m_strNumber[2]);
-    m_pTelephoneTargets->SetName1(m_strName[0]);
-    m_pTelephoneTargets->SetName2(m_strName[1]);
-    m_pTelephoneTargets->SetName3(m_strName[2]);
-    m_pTelephoneTargets->SetSmsGateway(m_strSmsGateway);
+    for (int target = 0; target < kTargets; ++target)
+        (m_pTelephoneTargets->*PhoneTargetsFields::NumberOf(target).set)(m_strNumber[target]);
+    for (int target = 0; target < kTargets; ++target)
+        (m_pTelephoneTargets->*PhoneTargetsFields::NameOf(target).set)(m_strName[target]);
+    (m_pTelephoneTargets->*PhoneTargetsFields::SmsGateway().set)(m_strSmsGateway);
     m_pTelephoneTargets->SetProtocol(m_strProtocol);
 }
 
