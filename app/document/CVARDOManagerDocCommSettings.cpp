@@ -6,6 +6,7 @@
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDOEmailTargetsExchange.h"
 #include "app/device/CVARDORouterExchange.h"
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
@@ -358,13 +359,11 @@ BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAuto
 
 BOOL CVARDOManagerDoc::SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets) {
     return RunDeviceOperation(kSetEmailTargets, targets, [&] {
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetEmailSettings(
-                m_variant.FromShort(EmailLanguageCode(targets->GetLanguage())), Bstr(targets->GetEmailTo(1)),
-                Bstr(targets->GetEmailTo(2)), Bstr(targets->GetEmailTo(3)), Bstr(targets->GetLoginServer()),
-                Bstr(targets->GetLoginName()), Bstr(targets->GetLoginPassword()), Bstr(targets->GetEmailFrom()),
-                m_variant.FromLong(targets->GetFormats()), result);
-        });
+        const CVARDOEmailTargetsExchange::Texts texts{
+            {targets->GetEmailTo(1), targets->GetEmailTo(2), targets->GetEmailTo(3)}, targets->GetLoginServer(),
+            targets->GetLoginName(), targets->GetLoginPassword(), targets->GetEmailFrom()};
+        return CVARDOEmailTargetsExchange(LiveConnection())
+            .Write(EmailLanguageCode(targets->GetLanguage()), texts, targets->GetFormats());
     });
 }
 

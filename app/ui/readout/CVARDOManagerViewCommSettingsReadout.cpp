@@ -8,6 +8,7 @@
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDOEmailTargetsExchange.h"
 #include "app/device/CVARDORouterExchange.h"
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
@@ -110,24 +111,21 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceEmailTargets() {
         CVARDOEmailTargets* targets = configuration != nullptr ? configuration->GetEmailTargets() : nullptr;
         if (targets == nullptr)
             return ReadoutFailure(kStep, "Failed to get email targets");
-        CComVariant language, format, result;
-        CComBSTR to1, to2, to3, server, user, password, from;
-        com::ThrowIfFailed(connection.GetEmailSettings(&language, &to1, &to2, &to3, &server, &user, &password, &from,
-                                                       &format, &result));
-        if (!CVARDOVariant().ToBool(result))
+        CVARDOEmailTargetsExchange::Settings read;
+        if (!CVARDOEmailTargetsExchange(connection).Read(read))
             return ReadoutFailure(kStep, "Failed to get email settings");
-        if (language.uiVal == 0)
+        if (read.language.uiVal == 0)
             targets->SetLanguage(vardo::LoadText(kTextEnglish));
-        else if (language.uiVal == 1)
+        else if (read.language.uiVal == 1)
             targets->SetLanguage(vardo::LoadText(kTextGerman));
-        targets->SetEmailTo1(CString(to1.m_str));
-        targets->SetEmailTo2(CString(to2.m_str));
-        targets->SetEmailTo3(CString(to3.m_str));
-        targets->SetLoginPassword(CString(password.m_str));
-        targets->SetLoginName(CString(user.m_str));
-        targets->SetLoginServer(CString(server.m_str));
-        targets->SetEmailFrom(CString(from.m_str));
-        targets->SetFormats(format.bVal);
+        targets->SetEmailTo1(read.texts.to[0]);
+        targets->SetEmailTo2(read.texts.to[1]);
+        targets->SetEmailTo3(read.texts.to[2]);
+        targets->SetLoginPassword(read.texts.password);
+        targets->SetLoginName(read.texts.user);
+        targets->SetLoginServer(read.texts.server);
+        targets->SetEmailFrom(read.texts.from);
+        targets->SetFormats(read.formats.bVal);
         return TRUE;
     });
 }
