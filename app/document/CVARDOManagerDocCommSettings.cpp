@@ -7,6 +7,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/device/CVARDOEmailTargetsExchange.h"
+#include "app/device/CVARDOErrorStateExchange.h"
 #include "app/device/CVARDORouterExchange.h"
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
@@ -425,13 +426,9 @@ BOOL CVARDOManagerDoc::SetErrorStateThrough(IVardoConnection& connection, long f
 }
 
 bool CVARDOManagerDoc::SendStatusOutputs(IVardoConnection& connection, const CVARDOErrorState& state) {
-    return Answer([&](VARIANT* result) {
-        return connection.SetStatusOut(m_variant.FromUShort(ErrorStateMask(state, 0)),
-                                       m_variant.FromULong(static_cast<ULONG>(std::atol(state.GetDurationRelay1()))),
-                                       m_variant.FromUShort(ErrorStateMask(state, 1)),
-                                       m_variant.FromULong(static_cast<ULONG>(std::atol(state.GetDurationRelay2()))),
-                                       result);
-    });
+    return CVARDOErrorStateExchange(connection)
+        .WriteOutputs(ErrorStateMask(state, 0), static_cast<ULONG>(std::atol(state.GetDurationRelay1())),
+                      ErrorStateMask(state, 1), static_cast<ULONG>(std::atol(state.GetDurationRelay2())));
 }
 
 // The newer transfer keeps the older one's silence: every failure gives FALSE without a log.
@@ -467,9 +464,7 @@ BOOL CVARDOManagerDoc::SetErrorMessageBehaviour(IVardoConnection& connection, CV
         zuk::CVariantUtilities::SafeArrayFromCIntArray(&elements, targets);
         const CComVariant targetArray = ArrayVariant(elements, VT_I4);
         com::ThrowIfFailed(behaviour->put_MessageTargets(targetArray));
-        return Answer([&](VARIANT* result) { return connection.SetErrorMessageBehaviour(behaviour, result); })
-                   ? TRUE
-                   : FALSE;
+        return CVARDOErrorStateExchange(connection).WriteBehaviour(behaviour) ? TRUE : FALSE;
     } catch (...) {
         return FALSE;
     }

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOErrorStateExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOErrorState.h"
@@ -10,7 +11,6 @@
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComVariant.h"
-#include "com/_com_error.h"
 
 namespace {
 
@@ -94,16 +94,15 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
         }
         if (m_nFirmwareNumber >= kFirstFirmwareWithBehaviour && !ReadBehaviourGroups())
             return FALSE;
-        CComVariant mask1, duration1, mask2, duration2, result;
-        com::ThrowIfFailed(m_pConnection->GetStatusOut(&mask1, &duration1, &mask2, &duration2, &result));
-        if (!m_variant.ToBool(result)) {
+        CVARDOErrorStateExchange::Outputs outputs;
+        if (!CVARDOErrorStateExchange(*m_pConnection).ReadOutputs(outputs)) {
             LogFailureAt("Initialize", "Failed to get error state");
             return FALSE;
         }
-        m_strDurationRelay1 = RowText(static_cast<int>(FaultNumberOf(duration1)));
-        m_strDurationRelay2 = RowText(static_cast<int>(FaultNumberOf(duration2)));
-        TakeMask(0, static_cast<std::uint16_t>(FaultNumberOf(mask1)));
-        TakeMask(1, static_cast<std::uint16_t>(FaultNumberOf(mask2)));
+        m_strDurationRelay1 = RowText(static_cast<int>(FaultNumberOf(outputs.duration1)));
+        m_strDurationRelay2 = RowText(static_cast<int>(FaultNumberOf(outputs.duration2)));
+        TakeMask(0, static_cast<std::uint16_t>(FaultNumberOf(outputs.mask1)));
+        TakeMask(1, static_cast<std::uint16_t>(FaultNumberOf(outputs.mask2)));
         StoreInto(*m_pErrorState);
         ShowValues();
         m_bRead = true;
@@ -114,13 +113,12 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
 // The document writes the retries, messages per day and targets with the masks: the record must
 // hold the device's, not its defaults.
 bool CVARDOEditErrorStatePropPage::ReadBehaviourGroups() {
-    CComPtr<INYXErrorMessageBehaviour> behaviour;
-    com::ThrowIfFailed(m_pConnection->GetErrorMessageBehaviour(&behaviour));
+    CComPtr<INYXErrorMessageBehaviour> behaviour = CVARDOErrorStateExchange(*m_pConnection).ReadBehaviour();
     if (!behaviour) {
         LogFailureAt("Initialize", "Failed to get error message behaviour");
         return false;
     }
-    CVARDOManagerView::StoreErrorBehaviourGroups(*behaviour, *m_pErrorState);
+    CVARDOErrorStateExchange::StoreBehaviourGroups(*behaviour, *m_pErrorState);
     return true;
 }
 

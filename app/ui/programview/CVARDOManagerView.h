@@ -343,9 +343,6 @@ public:
     // ---- Network variables and error behaviour (CVARDOManagerViewNetworkErrorReadout.cpp).
     virtual BOOL GetFromConnectedDeviceNetworkVariables();
     BOOL GetFromConnectedDeviceErrorState();
-    // The retry counts, cycle errors, messages per day and message targets of the device's
-    // error-message behaviour into the record; a group the device did not give stays as it was.
-    static void StoreErrorBehaviourGroups(INYXErrorMessageBehaviour& behaviour, CVARDOErrorState& state);
 
     // ---- Flash data (CVARDOManagerViewFlashReadout.cpp, series in CVARDOManagerViewFlashSeries.cpp).
     // The channels and series of the connected device replace its own only when the read has

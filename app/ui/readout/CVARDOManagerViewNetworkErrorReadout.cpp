@@ -6,6 +6,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOErrorStateExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/programs/CVARDONetworkVariable.h"
@@ -33,62 +34,8 @@ std::uint16_t RelayWord(const VARIANT& value) {
     return static_cast<std::uint16_t>(value.lVal & 0xFFFF);
 }
 
-// A group of the behaviour object: an array of at least `count` integers, else nothing.
-bool BehaviourGroup(INYXErrorMessageBehaviour& behaviour, HRESULT (INYXErrorMessageBehaviour::*getter)(VARIANT*),
-                    int count, zuk::CIntArray& values) {
-    CComVariant group;
-    com::ThrowIfFailed((behaviour.*getter)(&group));
-    SAFEARRAY* array = (group.vt & VT_ARRAY) != 0 ? group.parray : nullptr;
-    return array != nullptr && zuk::CVariantUtilities::CIntArrayFromSafeArray(values, array) &&
-           values.GetSize() >= count;
-}
-
-template <class Setter>
-void StoreBehaviourGroup(CVARDOErrorState& state, const zuk::CIntArray& values, const Setter* setters, int count) {
-    for (int index = 0; index < count; ++index)
-        (state.*setters[index])(values[index]);
-}
-
-void StoreTargetBits(CVARDOErrorState& state, int bits, void (CVARDOErrorState::*const* setters)(bool)) {
-    for (int bit = 0; bit < 3; ++bit)
-        (state.*setters[bit])(((bits >> bit) & 1) != 0);
-}
-
 } // namespace
 
-// A group that is not such an array, or is shorter, stays as it was.
-void CVARDOManagerView::StoreErrorBehaviourGroups(INYXErrorMessageBehaviour& behaviour, CVARDOErrorState& state) {
-    using IntSetter = void (CVARDOErrorState::*)(int);
-    constexpr IntSetter kRetries[] = {&CVARDOErrorState::SetMBusRetries,     &CVARDOErrorState::SetModBusRetries,
-                                      &CVARDOErrorState::SetFieldbusRetries, &CVARDOErrorState::SetLONRetries,
-                                      &CVARDOErrorState::SetWirelessRetries, &CVARDOErrorState::SetElseRetries};
-    constexpr IntSetter kCycles[] = {
-        &CVARDOErrorState::SetMBusCycleErrors,     &CVARDOErrorState::SetModbusCycleErrors,
-        &CVARDOErrorState::SetFieldbusCycleErrors, &CVARDOErrorState::SetLONCycleErrors,
-        &CVARDOErrorState::SetWirelessCycleErrors, &CVARDOErrorState::SetElsebusCycleErrors};
-    constexpr IntSetter kPerDay[] = {&CVARDOErrorState::SetHardwareMsgsPDay, &CVARDOErrorState::SetCommonMsgsPDay,
-                                     &CVARDOErrorState::SetAllBusMsgsPDay, &CVARDOErrorState::SetWarningMsgsPDay,
-                                     &CVARDOErrorState::SetAliveMsgsPDay};
-    using BoolSetter = void (CVARDOErrorState::*)(bool);
-    constexpr BoolSetter kEmail[] = {&CVARDOErrorState::SetCheckEmail1, &CVARDOErrorState::SetCheckEmail2,
-                                     &CVARDOErrorState::SetCheckEmail3};
-    constexpr BoolSetter kTcpIp[] = {&CVARDOErrorState::SetCheckTcpIp1, &CVARDOErrorState::SetCheckTcpIp2,
-                                     &CVARDOErrorState::SetCheckTcpIp3};
-    constexpr BoolSetter kModem[] = {&CVARDOErrorState::SetCheckModem1, &CVARDOErrorState::SetCheckModem2,
-                                     &CVARDOErrorState::SetCheckModem3};
-    zuk::CIntArray values;
-    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_BusRetries, 6, values))
-        StoreBehaviourGroup(state, values, kRetries, 6);
-    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_BusCyclesUnitilError, 6, values))
-        StoreBehaviourGroup(state, values, kCycles, 6);
-    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_MessagesPerDay, 5, values))
-        StoreBehaviourGroup(state, values, kPerDay, 5);
-    if (BehaviourGroup(behaviour, &INYXErrorMessageBehaviour::get_MessageTargets, 3, values)) {
-        StoreTargetBits(state, values[0], kEmail);
-        StoreTargetBits(state, values[1], kTcpIp);
-        StoreTargetBits(state, values[2], kModem);
-    }
-}
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
     constexpr const char* kStep = "GetFromConnectedDeviceNetworkVariables";
@@ -155,21 +102,24 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
         if (state == nullptr)
             return ReadoutFailure(kStep, "Invalid error state");
         CComVariant relay1, duration1, relay2, duration2;
+        CVARDOErrorStateExchange exchange(connection);
         if (m_nFirmwareVersion < kFirmwareErrorBehaviour) {
-            CComVariant result;
-            com::ThrowIfFailed(connection.GetStatusOut(&relay1, &duration1, &relay2, &duration2, &result));
-            if (!CVARDOVariant().ToBool(result))
+            CVARDOErrorStateExchange::Outputs outputs;
+            if (!exchange.ReadOutputs(outputs))
                 return ReadoutFailure(kStep, "Failed to get error state");
+            relay1 = outputs.mask1;
+            duration1 = outputs.duration1;
+            relay2 = outputs.mask2;
+            duration2 = outputs.duration2;
         } else {
-            CComPtr<INYXErrorMessageBehaviour> behaviour;
-            com::ThrowIfFailed(connection.GetErrorMessageBehaviour(&behaviour));
+            CComPtr<INYXErrorMessageBehaviour> behaviour = exchange.ReadBehaviour();
             if (!behaviour)
                 return ReadoutFailure(kStep, "retrieving error behaviour failed");
             com::ThrowIfFailed(behaviour->get_R1(&relay1));
             com::ThrowIfFailed(behaviour->get_R2(&relay2));
             com::ThrowIfFailed(behaviour->get_Duration1(&duration1));
             com::ThrowIfFailed(behaviour->get_Duration2(&duration2));
-            StoreErrorBehaviourGroups(*behaviour, *state);
+            CVARDOErrorStateExchange::StoreBehaviourGroups(*behaviour, *state);
         }
         const std::uint16_t word1 = RelayWord(relay1);
         const std::uint16_t word2 = RelayWord(relay2);
