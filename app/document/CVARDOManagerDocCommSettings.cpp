@@ -8,6 +8,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/device/CVARDOEmailTargetsExchange.h"
 #include "app/device/CVARDOErrorStateExchange.h"
+#include "app/device/CVARDOModemExchange.h"
 #include "app/device/CVARDORouterExchange.h"
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
@@ -516,10 +517,7 @@ BOOL CVARDOManagerDoc::SetPCTimeForConnectedDevice(zuk::CDateTime& time) {
 
 BOOL CVARDOManagerDoc::SetSelectedTroviBoxModemSettings(CVARDOModem* modem) {
     return RunDeviceOperation(kSetModem, modem, [&] {
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().Set_MSN_PIN_ID(m_variant.FromLong(std::atol(modem->GetBaud())),
-                                                   Bstr(modem->GetPinMsn()), result);
-        });
+        return CVARDOModemExchange(LiveConnection()).WriteLine(std::atol(modem->GetBaud()), modem->GetPinMsn());
     });
 }
 
@@ -546,7 +544,7 @@ BOOL CVARDOManagerDoc::SetSelectedTroviBoxGPRSSettings(CVARDOModem* modem) {
         com::ThrowIfFailed(config->put_uProxyPort1(port1));
         com::ThrowIfFailed(config->put_uProxyPort2(port2));
         com::ThrowIfFailed(config->put_PreSharedKey(Bstr(modem->PreSharedKey)));
-        return com::ThrowIfFailed(LiveConnection().SetGPRS_Config(config)) == S_OK;
+        return CVARDOModemExchange(LiveConnection()).WriteGprs(config);
     });
 }
 
@@ -554,9 +552,7 @@ BOOL CVARDOManagerDoc::SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem) 
     return RunDeviceOperation(kSetList, modem, [&] {
         if (ViewFirmware() < kFirmwareGprs || m_pView == nullptr || !m_pView->HasDeviceFeature("MP"))
             return true;
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetWhiteAndBlackList(Bstr(modem->GetWhiteAndBlackList()), result);
-        });
+        return CVARDOModemExchange(LiveConnection()).WriteList(modem->GetWhiteAndBlackList());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOModemExchange.h"
 #include "app/model/CVARDOModem.h"
 #include "app/model/CVARDOTime.h"
 #include "com/CComBSTR.h"
@@ -93,15 +94,14 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxModemSettings() {
         CVARDOModem* modem = configuration != nullptr ? configuration->GetModem() : nullptr;
         if (modem == nullptr)
             return ReadoutFailure(kStep, "Failed to get modem");
-        CComVariant baud, type, result;
-        CComBSTR pin;
-        com::ThrowIfFailed(connection.Get_MSN_PIN_ID(&baud, &pin, &type, &result));
-        if (!CVARDOVariant().ToBool(result))
+        CVARDOModemExchange exchange(connection);
+        CVARDOModemExchange::Line line;
+        if (!exchange.ReadLine(line))
             return ReadoutFailure(kStep, "Failed to get modem settings");
-        modem->SetType(static_cast<char>(type.bVal));
-        modem->SetPinMsn(CString(pin.m_str));
+        modem->SetType(line.type);
+        modem->SetPinMsn(line.pinMsn);
         CString baudText;
-        baudText.Format("%i", static_cast<int>(baud.lVal));
+        baudText.Format("%i", static_cast<int>(line.baud));
         modem->SetBaud(baudText);
         if (m_nFirmwareVersion < kFirmwareGprs)
             return TRUE;
@@ -110,7 +110,7 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxModemSettings() {
         if (listDevice)
             modem->SetUseGPRS(false);
         else
-            com::ThrowIfFailed(connection.GetGPRS_Config(&gprs));
+            gprs = exchange.ReadGprs();
         bool useGprs = false;
         if (gprs) {
             CComVariant use;
@@ -127,9 +127,7 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxModemSettings() {
             modem->PreSharedKey = GprsText(*gprs, &IGPRS_Config::get_PreSharedKey);
         }
         if (!useGprs && listDevice) {
-            CComBSTR list;
-            com::ThrowIfFailed(connection.GetWhiteAndBlackList(&list));
-            const CString text(list.m_str);
+            const CString text = exchange.ReadList();
             if (text.GetLength() > 1)
                 modem->SetWhiteAndBlackList(text);
         }
