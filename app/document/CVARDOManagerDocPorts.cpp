@@ -7,6 +7,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/device/CVARDOADConverterExchange.h"
 #include "app/device/CVARDOCounterExchange.h"
+#include "app/device/CVARDORelayExchange.h"
 #include "app/device/CVARDOTempSensorExchange.h"
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOADConverterFields.h"
@@ -206,13 +207,6 @@ BOOL CVARDOManagerDoc::TroviboxPortsDefinition() {
 
 BOOL CVARDOManagerDoc::SetForConnectedDevicePortsInitialState(CVARDORelay* relay) {
     return RunDeviceOperation(kInitialStates, relay, [&] {
-        zuk::CIntArray states;
-        states.Add(relay->GetRelay1() ? 1 : 0);
-        states.Add(relay->GetRelay2() ? 1 : 0);
-        SAFEARRAY* array = nullptr;
-        if (!zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, states) || array == nullptr)
-            return false;
-        CComVariant held = CVARDOManagerDoc::ArrayVariant(array, VT_I4);
-        return Answer([&](VARIANT* result) { return LiveConnection().SetPortsInitialState(array, result); });
+        return CVARDORelayExchange(LiveConnection()).WriteStartStates(relay->GetRelay1(), relay->GetRelay2());
     });
 }

@@ -3,6 +3,7 @@
 // error behaviour has its record. None of them shows a message.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/device/CVARDORelayExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -74,12 +75,10 @@ BOOL CVARDOManagerView::GetRelaysStateFromConnectedDevice() {
             return FALSE;
         if (m_nFirmwareVersion < kStateListFirmware)
             return TRUE;
-        OwnedSafeArray array;
-        com::ThrowIfFailed(connection->GetPortsInitialState(array.Out()));
         zuk::CIntArray states;
         // A device that lists the states but gave none has not answered: the record keeps what
         // it had, and the caller learns that nothing was read.
-        if (!StateList(array, states)) {
+        if (CVARDORelayExchange(*connection).ReadStartStates(states) != CVARDORelayExchange::Answer::kRead) {
             vardo::LogFailure("CVARDOManagerView::GetRelaysStateFromConnectedDevice - Failed to get relay states");
             return FALSE;
         }
