@@ -12,6 +12,7 @@
 #include "app/device/CVARDORouterExchange.h"
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
+#include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOGuestPassword.h"
@@ -478,20 +479,14 @@ BOOL CVARDOManagerDoc::SetForConnectedDeviceTimeServers(CVARDOTime* time) {
             LogDeviceFailure(kSetTimeServers.name, "Failed to get time server adress");
             return false;
         }
-        CComVariant addresses;
-        zuk::CVariantUtilities::VariantFromCStringArray(addresses, servers);
-        CComVariant protocols;
         const long zoneIndex = time->GetDisplayTimeZone();
         std::uint8_t shown = 0;
         // A missing address list is told by itself above; a refusal here.
         const bool set =
-            (zoneIndex < kDisplayZoneLimit || ReadDisplayTimeZoneByte(shown)) && Answer([&](VARIANT* result) {
-                return LiveConnection().SetTimeServer(
-                    m_variant.FromBool(time->IsAutoCorrection() ? 1 : 0), m_variant.FromBool(time->IsUseSntp() ? 1 : 0),
-                    m_variant.FromByte(time->IsSummerTime() ? 1 : 0), &addresses, &protocols,
-                    m_variant.FromLong(time->GetTimeZone()), m_variant.FromByte(DisplayTimeZoneByte(zoneIndex, shown)),
-                    result);
-            });
+            (zoneIndex < kDisplayZoneLimit || ReadDisplayTimeZoneByte(shown)) &&
+            CVARDOTimeExchange(LiveConnection())
+                .WriteServers(time->IsAutoCorrection() ? 1 : 0, time->IsUseSntp() ? 1 : 0, time->IsSummerTime() ? 1 : 0,
+                              servers, nullptr, time->GetTimeZone(), DisplayTimeZoneByte(zoneIndex, shown));
         if (!set)
             LogDeviceFailure(kSetTimeServers.name, "Failed to set time server");
         return set;
@@ -499,18 +494,17 @@ BOOL CVARDOManagerDoc::SetForConnectedDeviceTimeServers(CVARDOTime* time) {
 }
 
 bool CVARDOManagerDoc::ReadDisplayTimeZoneByte(std::uint8_t& byte) {
-    CComVariant autoCorrection, useSntp, summerTime, servers, protocols, minutes, shown;
-    com::ThrowIfFailed(LiveConnection().GetTimeServer(&autoCorrection, &useSntp, &summerTime, &servers, &protocols,
-                                                      &minutes, &shown));
-    if (shown.vt != VT_UI1)
+    CVARDOTimeExchange::Servers read;
+    CVARDOTimeExchange(LiveConnection()).ReadServers(read);
+    if (read.zoneByte.vt != VT_UI1)
         return false;
-    byte = shown.bVal;
+    byte = read.zoneByte.bVal;
     return true;
 }
 
 BOOL CVARDOManagerDoc::SetPCTimeForConnectedDevice(zuk::CDateTime& time) {
     return RunDeviceOperation(kSetPcTime, &time, [&] {
-        com::ThrowIfFailed(LiveConnection().put_Time(m_variant.FromDouble(time.GetDATE())));
+        CVARDOTimeExchange(LiveConnection()).WriteClock(time.GetDATE());
         return true;
     });
 }

@@ -7,6 +7,7 @@
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/device/CVARDOModemExchange.h"
+#include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOModem.h"
 #include "app/model/CVARDOTime.h"
 #include "com/CComBSTR.h"
@@ -51,21 +52,20 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceServerTime() {
         CVARDOTime* time = configuration != nullptr ? configuration->GetTime() : nullptr;
         if (time == nullptr)
             return ReadoutFailure(kStep, "Failed to  get time");
-        CComVariant autoCorrection, useSntp, summerTime, servers, protocols, sixth, seventh;
         // The zone and its display byte come by place, as the document sends them.
-        com::ThrowIfFailed(
-            connection.GetTimeServer(&autoCorrection, &useSntp, &summerTime, &servers, &protocols, &sixth, &seventh));
+        CVARDOTimeExchange::Servers read;
+        CVARDOTimeExchange(connection).ReadServers(read);
         CStringArray serverList;
         CStringArray protocolList;
-        zuk::CVariantUtilities::CStringArrayFromVariant(serverList, servers);
-        zuk::CVariantUtilities::CStringArrayFromVariant(protocolList, protocols);
-        time->SetTimeZone(sixth.lVal);
-        time->SetDisplayTimeZone(DisplayZoneFromBcd(FormatByteAsHex(seventh.bVal)));
+        zuk::CVariantUtilities::CStringArrayFromVariant(serverList, read.servers);
+        zuk::CVariantUtilities::CStringArrayFromVariant(protocolList, read.protocols);
+        time->SetTimeZone(read.minutes.lVal);
+        time->SetDisplayTimeZone(DisplayZoneFromBcd(FormatByteAsHex(read.zoneByte.bVal)));
         time->SetSntpServers(serverList);
         time->SetSntpProtocols(protocolList);
-        time->SetAutoCorrection(autoCorrection.uiVal != 0 ? TRUE : FALSE);
-        time->SetUseSntp(useSntp.uiVal != 0 ? TRUE : FALSE);
-        time->SetSummerTime(summerTime.bVal == 1 || summerTime.bVal == 2 ? TRUE : FALSE);
+        time->SetAutoCorrection(read.autoCorrection.uiVal != 0 ? TRUE : FALSE);
+        time->SetUseSntp(read.useSntp.uiVal != 0 ? TRUE : FALSE);
+        time->SetSummerTime(read.summerTime.bVal == 1 || read.summerTime.bVal == 2 ? TRUE : FALSE);
         return TRUE;
     });
 }
@@ -77,8 +77,7 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxTime() {
         CVARDOTime* time = configuration != nullptr ? configuration->GetTime() : nullptr;
         if (time == nullptr)
             return ReadoutFailure("GetFromConnectedTroviBoxTime", "Failed to  get time");
-        CComVariant clock;
-        com::ThrowIfFailed(connection.get_Time(&clock));
+        CComVariant clock = CVARDOTimeExchange(connection).ReadClock();
         DATE date = 0;
         if (clock.vt == VT_DATE || SUCCEEDED(clock.ChangeType(VT_DATE)))
             date = clock.date;
