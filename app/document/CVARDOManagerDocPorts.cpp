@@ -7,6 +7,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/device/CVARDOADConverterExchange.h"
 #include "app/device/CVARDOCounterExchange.h"
+#include "app/device/CVARDOObisCodesExchange.h"
 #include "app/device/CVARDORelayExchange.h"
 #include "app/device/CVARDOTempSensorExchange.h"
 #include "app/model/CVARDOADConverter.h"
@@ -169,9 +170,7 @@ BOOL CVARDOManagerDoc::SetCLBusObisKzSettingsForConnectedDevice(CVARDOCLBusObisK
         CStringArray identifiers;
         for (WORD i = 0; i < kCLBusRegisters; ++i)
             identifiers.Add(registers->GetRegister(i));
-        CComVariant list;
-        zuk::CVariantUtilities::VariantFromCStringArray(list, identifiers);
-        if (Answer([&](VARIANT* result) { return LiveConnection().SetObisKzList(list, result); }))
+        if (CVARDOObisCodesExchange(LiveConnection()).WriteCodes(identifiers))
             return true;
         ShowNotice(kTextObisListRefused, kTextQuit);
         return false;

@@ -9,6 +9,7 @@
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/device/CVARDOADConverterExchange.h"
 #include "app/device/CVARDOCounterExchange.h"
+#include "app/device/CVARDOObisCodesExchange.h"
 #include "app/device/CVARDOTempSensorExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOADConverter.h"
@@ -94,10 +95,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz() {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
         return WithRecord(kStep, calibration != nullptr ? calibration->GetCLBusObisKz() : nullptr,
                           "Failed to get CLBusObisKz", [&](CVARDOCLBusObisKz& registers) -> BOOL {
-                              // The server sets its output's type without freeing what it
-                              // held, so a list handed in would be lost: it starts empty.
-                              CComVariant list;
-                              com::ThrowIfFailed(connection.GetObisKzList(&list));
+                              CComVariant list = CVARDOObisCodesExchange(connection).ReadList();
                               CStringArray codes;
                               zuk::CVariantUtilities::CStringArrayFromVariant(codes, list);
                               if (codes.GetSize() < kCalibrationObisCodes)
