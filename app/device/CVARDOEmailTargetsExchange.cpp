@@ -1,5 +1,6 @@
 #include "app/device/CVARDOEmailTargetsExchange.h"
 
+#include "app/model/CVARDOEmailTargets.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 #include "zukcommon/CStringUtility.h"
@@ -31,4 +32,14 @@ bool CVARDOEmailTargetsExchange::Write(short language, const Texts& texts, long 
                                                      text(texts.user), text(texts.password), text(texts.from),
                                                      m_variant.FromLong(formats), &result));
     return Accepted(result);
+}
+
+void CVARDOEmailTargetsExchange::StoreTexts(const Texts& texts, CVARDOEmailTargets& targets) {
+    targets.SetEmailTo1(texts.to[0]);
+    targets.SetEmailTo2(texts.to[1]);
+    targets.SetEmailTo3(texts.to[2]);
+    targets.SetLoginPassword(texts.password);
+    targets.SetLoginName(texts.user);
+    targets.SetLoginServer(texts.server);
+    targets.SetEmailFrom(texts.from);
 }

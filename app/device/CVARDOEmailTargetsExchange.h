@@ -8,6 +8,8 @@
 
 #include <array>
 
+class CVARDOEmailTargets;
+
 class CVARDOEmailTargetsExchange : public CVARDORecordExchange {
 public:
     static constexpr int kReceivers = 3;
@@ -32,4 +34,7 @@ public:
     // False when the unit refused; `settings` is then left as it was.
     bool Read(Settings& settings);
     bool Write(short language, const Texts& texts, long formats);
+
+    // The texts into the record, whose setter enciphers the password.
+    static void StoreTexts(const Texts& texts, CVARDOEmailTargets& targets);
 };

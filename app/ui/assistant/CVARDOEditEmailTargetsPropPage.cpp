@@ -81,13 +81,7 @@ BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
             m_pEmailTargets->SetLanguage(m_languageNames[1]);
         else if (language.vt == VT_I2 && language.iVal == kEmailGermanCode)
             m_pEmailTargets->SetLanguage(m_languageNames[0]);
-        m_pEmailTargets->SetEmailTo1(read.texts.to[0]);
-        m_pEmailTargets->SetEmailTo2(read.texts.to[1]);
-        m_pEmailTargets->SetEmailTo3(read.texts.to[2]);
-        m_pEmailTargets->SetLoginPassword(read.texts.password);
-        m_pEmailTargets->SetLoginName(read.texts.user);
-        m_pEmailTargets->SetLoginServer(read.texts.server);
-        m_pEmailTargets->SetEmailFrom(read.texts.from);
+        CVARDOEmailTargetsExchange::StoreTexts(read.texts, *m_pEmailTargets);
         CComVariant& format = read.formats;
         if (format.vt != VT_EMPTY)
             com::ThrowIfFailed(format.ChangeType(VT_UI1));

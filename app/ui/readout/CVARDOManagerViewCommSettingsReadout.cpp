@@ -118,13 +118,7 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceEmailTargets() {
             targets->SetLanguage(vardo::LoadText(kTextEnglish));
         else if (read.language.uiVal == 1)
             targets->SetLanguage(vardo::LoadText(kTextGerman));
-        targets->SetEmailTo1(read.texts.to[0]);
-        targets->SetEmailTo2(read.texts.to[1]);
-        targets->SetEmailTo3(read.texts.to[2]);
-        targets->SetLoginPassword(read.texts.password);
-        targets->SetLoginName(read.texts.user);
-        targets->SetLoginServer(read.texts.server);
-        targets->SetEmailFrom(read.texts.from);
+        CVARDOEmailTargetsExchange::StoreTexts(read.texts, *targets);
         targets->SetFormats(read.formats.bVal);
         return TRUE;
     });
