@@ -3,7 +3,26 @@
 #include "app/model/CVARDOErrorState.h"
 #include "com/_com_error.h"
 
+#include <stdexcept>
+
 namespace {
+
+using State = CVARDOErrorState;
+using Fault = CVARDOErrorStateExchange::Fault;
+constexpr int kSignal = CVARDOErrorStateExchange::kSignalBit;
+
+constexpr Fault kErrorFaults[] = {
+    {0, 0, &State::IsHardwareErrorRelay1, &State::SetHardwareErrorRelay1},
+    {1, 0, &State::IsHardwareErrorRelay2, &State::SetHardwareErrorRelay2},
+    {0, 1, &State::IsCommonErrorRelay1, &State::SetCommonErrorRelay1},
+    {1, 1, &State::IsCommonErrorRelay2, &State::SetCommonErrorRelay2},
+    {0, 2, &State::IsDeviceErrorRelay1, &State::SetDeviceErrorRelay1},
+    {1, 2, &State::IsDeviceErrorRelay2, &State::SetDeviceErrorRelay2},
+    {0, 3, &State::IsWarningsRelay1, &State::SetWarningsRelay1},
+    {1, 3, &State::IsWarningsRelay2, &State::SetWarningsRelay2},
+    {0, kSignal, &State::IsSignalAtRelay1, &State::SetSignalAtRelay1},
+    {1, kSignal, &State::IsSignalAtRelay2, &State::SetSignalAtRelay2},
+};
 
 // A group of the behaviour object: an array of at least `count` integers, else nothing.
 bool BehaviourGroup(INYXErrorMessageBehaviour& behaviour, HRESULT (INYXErrorMessageBehaviour::*getter)(VARIANT*),
@@ -27,6 +46,31 @@ void StoreTargetBits(CVARDOErrorState& state, int bits, void (CVARDOErrorState::
 }
 
 } // namespace
+
+std::span<const Fault> CVARDOErrorStateExchange::Faults() {
+    return kErrorFaults;
+}
+
+const Fault& CVARDOErrorStateExchange::FaultOf(bool (CVARDOErrorState::*is)() const) {
+    for (const Fault& fault : kErrorFaults)
+        if (fault.is == is)
+            return fault;
+    throw std::invalid_argument("no fault of that flag");
+}
+
+std::uint16_t CVARDOErrorStateExchange::MaskOf(const CVARDOErrorState& state, int output) {
+    std::uint16_t mask = 0;
+    for (const Fault& fault : kErrorFaults)
+        if (fault.output == output && (state.*fault.is)())
+            mask = static_cast<std::uint16_t>(mask | 1U << fault.bit);
+    return mask;
+}
+
+void CVARDOErrorStateExchange::StoreMask(CVARDOErrorState& state, int output, std::uint16_t mask) {
+    for (const Fault& fault : kErrorFaults)
+        if (fault.output == output)
+            (state.*fault.set)(((mask >> fault.bit) & 1) != 0 ? TRUE : FALSE);
+}
 
 bool CVARDOErrorStateExchange::ReadOutputs(Outputs& outputs) {
     CComVariant mask1, duration1, mask2, duration2, result;

@@ -9,6 +9,7 @@
 #include "com/CComPtr.h"
 
 #include <cstdint>
+#include <span>
 
 class CVARDOErrorState;
 
@@ -22,7 +23,25 @@ public:
         CComVariant duration2;
     };
 
+    // A fault that an output signals: its bit in the output's mask and the record's flag.
+    struct Fault {
+        int output;
+        int bit;
+        bool (CVARDOErrorState::*is)() const;
+        void (CVARDOErrorState::*set)(BOOL);
+    };
+    // The signal bit: the output is switched on a fault.
+    static constexpr int kSignalBit = 15;
+
     using CVARDORecordExchange::CVARDORecordExchange;
+
+    // Hardware, common, device and warning faults, then the signal, each for output 0 and 1.
+    static std::span<const Fault> Faults();
+    // The fault whose flag the record gives by `is`.
+    static const Fault& FaultOf(bool (CVARDOErrorState::*is)() const);
+    // The mask of output 0 or 1 as the record's flags make it, and back.
+    static std::uint16_t MaskOf(const CVARDOErrorState& state, int output);
+    static void StoreMask(CVARDOErrorState& state, int output, std::uint16_t mask);
 
     // False when the unit refused.
     bool ReadOutputs(Outputs& outputs);

@@ -47,7 +47,6 @@ namespace {
 // The server writes the error-message behaviour block from this firmware on and refuses it below.
 constexpr long kFirmwareErrorBehaviour = 2407;
 constexpr long kFirmwareGprs = 2516;
-constexpr std::uint16_t kSignalAtRelay = 0x8000;
 // Two decimal digits name the display time zone.
 constexpr long kDisplayZoneLimit = 100;
 
@@ -153,16 +152,6 @@ constexpr Operation kSetRouter{"SetRouterSettingsForConnectedDevice",
                                After::Keep};
 
 // The error-state bits of one relay: the flag getters and their mask bits.
-struct RelayBit {
-    bool (CVARDOErrorState::*flag)(const int&) const;
-    std::uint16_t bit;
-};
-constexpr RelayBit kRelayBits[] = {
-    {&CVARDOErrorState::IsHardwareErrorRelay, 0x0001},    {&CVARDOErrorState::IsCommonErrorRelay, 0x0002},
-    {&CVARDOErrorState::IsDeviceErrorRelay, 0x0004},      {&CVARDOErrorState::IsWarningsRelay, 0x0008},
-    {&CVARDOErrorState::IsSignalAtRelay, kSignalAtRelay},
-};
-
 using IntGetter = int (CVARDOErrorState::*)() const;
 constexpr std::array<IntGetter, 6> kBusRetries{
     &CVARDOErrorState::GetMBusRetries, &CVARDOErrorState::GetModBusRetries,   &CVARDOErrorState::GetFieldbusRetries,
@@ -208,11 +197,7 @@ CComBSTR Bstr(const CString& text) {
 } // namespace
 
 std::uint16_t CVARDOManagerDoc::ErrorStateMask(const CVARDOErrorState& state, int relay) {
-    std::uint16_t mask = 0;
-    for (const RelayBit& entry : kRelayBits)
-        if ((state.*entry.flag)(relay))
-            mask = static_cast<std::uint16_t>(mask | entry.bit);
-    return mask;
+    return CVARDOErrorStateExchange::MaskOf(state, relay);
 }
 
 std::uint8_t CVARDOManagerDoc::RouterNibbles(int low, int high) {

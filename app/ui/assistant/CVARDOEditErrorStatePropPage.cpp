@@ -16,30 +16,30 @@ namespace {
 
 constexpr std::int32_t kLongestDuration = 130000;
 
-// A check box of the page: its flag, the output it belongs to and its bit in that output's mask;
-// with the record's getter and setter.
+// A check box of the page: its flag and the record's flag of its fault, whose output and bit the
+// error exchange knows.
 struct FaultBox {
     UINT id;
     int CVARDOEditErrorStatePropPage::*flag;
-    int output;
-    int bit;
     bool (CVARDOErrorState::*is)() const;
-    void (CVARDOErrorState::*set)(BOOL);
+
+    const CVARDOErrorStateExchange::Fault& Fault() const { return CVARDOErrorStateExchange::FaultOf(is); }
+    bool IsSignal() const { return Fault().bit == CVARDOErrorStateExchange::kSignalBit; }
 };
 using Page = CVARDOEditErrorStatePropPage;
 using State = CVARDOErrorState;
 // In the order in which the record takes them and the changed status compares them.
 constexpr FaultBox kFaultBoxes[] = {
-    {IDC_VARDO_ERR_HARDWARE1, &Page::m_bHardwareErrorRelay1, 0, 0, &State::IsHardwareErrorRelay1, &State::SetHardwareErrorRelay1},
-    {IDC_VARDO_ERR_HARDWARE2, &Page::m_bHardwareErrorRelay2, 1, 0, &State::IsHardwareErrorRelay2, &State::SetHardwareErrorRelay2},
-    {IDC_VARDO_ERR_COMMON1, &Page::m_bCommonErrorRelay1, 0, 1, &State::IsCommonErrorRelay1, &State::SetCommonErrorRelay1},
-    {IDC_VARDO_ERR_COMMON2, &Page::m_bCommonErrorRelay2, 1, 1, &State::IsCommonErrorRelay2, &State::SetCommonErrorRelay2},
-    {IDC_VARDO_ERR_DEVICE1, &Page::m_bDeviceErrorRelay1, 0, 2, &State::IsDeviceErrorRelay1, &State::SetDeviceErrorRelay1},
-    {IDC_VARDO_ERR_DEVICE2, &Page::m_bDeviceErrorRelay2, 1, 2, &State::IsDeviceErrorRelay2, &State::SetDeviceErrorRelay2},
-    {IDC_VARDO_ERR_WARNING1, &Page::m_bWarningsRelay1, 0, 3, &State::IsWarningsRelay1, &State::SetWarningsRelay1},
-    {IDC_VARDO_ERR_WARNING2, &Page::m_bWarningsRelay2, 1, 3, &State::IsWarningsRelay2, &State::SetWarningsRelay2},
-    {IDC_VARDO_ERR_SIGNAL1, &Page::m_bSignalAtRelay1, 0, 15, &State::IsSignalAtRelay1, &State::SetSignalAtRelay1},
-    {IDC_VARDO_ERR_SIGNAL2, &Page::m_bSignalAtRelay2, 1, 15, &State::IsSignalAtRelay2, &State::SetSignalAtRelay2},
+    {IDC_VARDO_ERR_HARDWARE1, &Page::m_bHardwareErrorRelay1, &State::IsHardwareErrorRelay1},
+    {IDC_VARDO_ERR_HARDWARE2, &Page::m_bHardwareErrorRelay2, &State::IsHardwareErrorRelay2},
+    {IDC_VARDO_ERR_COMMON1, &Page::m_bCommonErrorRelay1, &State::IsCommonErrorRelay1},
+    {IDC_VARDO_ERR_COMMON2, &Page::m_bCommonErrorRelay2, &State::IsCommonErrorRelay2},
+    {IDC_VARDO_ERR_DEVICE1, &Page::m_bDeviceErrorRelay1, &State::IsDeviceErrorRelay1},
+    {IDC_VARDO_ERR_DEVICE2, &Page::m_bDeviceErrorRelay2, &State::IsDeviceErrorRelay2},
+    {IDC_VARDO_ERR_WARNING1, &Page::m_bWarningsRelay1, &State::IsWarningsRelay1},
+    {IDC_VARDO_ERR_WARNING2, &Page::m_bWarningsRelay2, &State::IsWarningsRelay2},
+    {IDC_VARDO_ERR_SIGNAL1, &Page::m_bSignalAtRelay1, &State::IsSignalAtRelay1},
+    {IDC_VARDO_ERR_SIGNAL2, &Page::m_bSignalAtRelay2, &State::IsSignalAtRelay2},
 };
 
 long FaultNumberOf(const CComVariant& value) {
@@ -124,15 +124,15 @@ bool CVARDOEditErrorStatePropPage::ReadBehaviourGroups() {
 
 void CVARDOEditErrorStatePropPage::TakeMask(int output, std::uint16_t mask) {
     for (const FaultBox& box : kFaultBoxes)
-        if (box.output == output)
-            this->*box.flag = (mask >> box.bit) & 1;
+        if (box.Fault().output == output)
+            this->*box.flag = (mask >> box.Fault().bit) & 1;
 }
 
 void CVARDOEditErrorStatePropPage::StoreInto(CVARDOErrorState& state) const {
     state.SetDurationRelay1(m_strDurationRelay1);
     state.SetDurationRelay2(m_strDurationRelay2);
     for (const FaultBox& box : kFaultBoxes)
-        (state.*box.set)(this->*box.flag != 0 ? TRUE : FALSE);
+        (state.*box.Fault().set)(this->*box.flag != 0 ? TRUE : FALSE);
 }
 
 // Below the relays' firmware R1 and R2 stay unticked and disabled; their flags keep the bits
@@ -145,7 +145,7 @@ void CVARDOEditErrorStatePropPage::ShowValues() {
     m_strDurationRelay2 = durations[1];
     const bool relays = m_nFirmwareNumber >= kFirstFirmwareWithSignalRelays;
     for (const FaultBox& box : kFaultBoxes) {
-        const bool signal = box.bit == 15;
+        const bool signal = box.IsSignal();
         CheckDlgButton(box.id, (!signal || relays) && this->*box.flag != 0 ? BST_CHECKED : BST_UNCHECKED);
         if (CWnd* item = GetDlgItem(box.id); item != nullptr && signal)
             item->EnableWindow(relays ? TRUE : FALSE);
@@ -165,7 +165,7 @@ void CVARDOEditErrorStatePropPage::OnCheckBox() {
     vardo::Guarded(Where("OnCheckBox").c_str(), [&] {
         const bool relays = m_nFirmwareNumber >= kFirstFirmwareWithSignalRelays;
         for (const FaultBox& box : kFaultBoxes)
-            if (box.bit != 15 || relays)
+            if (!box.IsSignal() || relays)
                 this->*box.flag = IsDlgButtonChecked(box.id) == BST_CHECKED ? 1 : 0;
         RefreshFillButton();
     });

@@ -121,24 +121,13 @@ BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
             com::ThrowIfFailed(behaviour->get_Duration2(&duration2));
             CVARDOErrorStateExchange::StoreBehaviourGroups(*behaviour, *state);
         }
-        const std::uint16_t word1 = RelayWord(relay1);
-        const std::uint16_t word2 = RelayWord(relay2);
-        const auto bit = [](std::uint16_t word, int number) { return ((word >> number) & 1) != 0 ? TRUE : FALSE; };
         CString text;
-        state->SetSignalAtRelay1(bit(word1, 15));
-        state->SetSignalAtRelay2(bit(word2, 15));
         text.Format("%i", static_cast<int>(duration1.lVal));
         state->SetDurationRelay1(text);
         text.Format("%i", static_cast<int>(duration2.lVal));
         state->SetDurationRelay2(text);
-        state->SetHardwareErrorRelay1(bit(word1, 0));
-        state->SetHardwareErrorRelay2(bit(word2, 0));
-        state->SetCommonErrorRelay1(bit(word1, 1));
-        state->SetCommonErrorRelay2(bit(word2, 1));
-        state->SetDeviceErrorRelay1(bit(word1, 2));
-        state->SetDeviceErrorRelay2(bit(word2, 2));
-        state->SetWarningsRelay1(bit(word1, 3));
-        state->SetWarningsRelay2(bit(word2, 3));
+        CVARDOErrorStateExchange::StoreMask(*state, 0, RelayWord(relay1));
+        CVARDOErrorStateExchange::StoreMask(*state, 1, RelayWord(relay2));
         return TRUE;
     });
 }
