@@ -20,8 +20,6 @@
 #include "app/ui/dialogs/device/CVARDOPortsDefinitionDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComVariant.h"
-#include "com/_com_error.h"
-#include "zukcommon/CVariantUtilities.h"
 
 #include <array>
 #include <cstdlib>

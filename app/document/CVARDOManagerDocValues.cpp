@@ -8,7 +8,6 @@
 #include "app/device/CVARDOTempSensorExchange.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
-#include "zukcommon/CVariantUtilities.h"
 
 using Check = CVARDOManagerDoc::DeviceCheck;
 using After = CVARDOManagerDoc::AfterException;

@@ -2,6 +2,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
 #include "app/device/CVARDOADConverterExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOADConverter.h"

@@ -96,7 +96,7 @@ void CVARDOEditRouterPropPage::TakeDeviceValues(BYTE udpByte, long port, BYTE bu
     m_pRouter->SetRS485Slave((busByte & 0x01) != 0);
     m_pRouter->SetPort(RouterNumberText(port));
     m_pRouter->SetSpeed(RouterNumberText(speed));
-    m_pRouter->SetParity(CVARDOManagerView::GetParityText(static_cast<BYTE>(parity)));
+    m_pRouter->SetParity(CVARDOModBusInstruction::GetParityText(parity));
 }
 
 // The members hold the record's values; what the disabled controls show is no value of the page.

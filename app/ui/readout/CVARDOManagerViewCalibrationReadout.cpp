@@ -4,7 +4,6 @@
 // the eight inputs must hold eight elements before it is read.
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/device/CVARDOADConverterExchange.h"
@@ -19,7 +18,6 @@
 #include "app/model/CVARDOTempSensor.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
 #include "com/CComVariant.h"
-#include "com/_com_error.h"
 #include "zukcommon/CVariantUtilities.h"
 
 namespace {

@@ -19,7 +19,6 @@
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/ui/dialogs/device/CVARDODevicePropertyDlg.h"
-#include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 

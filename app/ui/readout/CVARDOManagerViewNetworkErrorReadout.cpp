@@ -4,7 +4,6 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/window/WaitCursor.h"
-#include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -13,7 +12,6 @@
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
-#include "zukcommon/CVariantUtilities.h"
 
 #include <memory>
 

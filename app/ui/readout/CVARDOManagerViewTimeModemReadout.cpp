@@ -4,7 +4,6 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/window/WaitCursor.h"
-#include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/device/CVARDOModemExchange.h"
 #include "app/device/CVARDOTimeExchange.h"
