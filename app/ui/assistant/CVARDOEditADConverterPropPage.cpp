@@ -51,12 +51,12 @@ const ADFields::Kind* ADKindOf(const CString& typeText, const CString& range) {
 
 IMPLEMENT_DYNCREATE(CVARDOEditADConverterPropPage, CPropertyPage)
 
-BEGIN_MESSAGE_MAP(CVARDOEditADConverterPropPage, CVARDOAssistantDevicePage)
+BEGIN_MESSAGE_MAP(CVARDOEditADConverterPropPage, CVARDOAssistantInputPage)
 ON_NOTIFY(NM_CLICK, IDC_VARDO_DEVICE_PAGE_LIST, OnClickList)
 END_MESSAGE_MAP()
 
 CVARDOEditADConverterPropPage::CVARDOEditADConverterPropPage()
-    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditADConverterPropPage)) {}
+    : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditADConverterPropPage)) {}
 
 CVARDOEditADConverterPropPage::~CVARDOEditADConverterPropPage() = default;
 
@@ -116,9 +116,16 @@ bool CVARDOEditADConverterPropPage::KindOfCode(int code, CString& typeText, CStr
     return false;
 }
 
-bool CVARDOEditADConverterPropPage::ReadInput(int channel, double& value) {
-    return vardo::Guarded(Where("ReadInput").c_str(), false,
-                          [&] { return CVARDOADConverterExchange(*m_pConnection).ReadValue(channel, value); });
+bool CVARDOEditADConverterPropPage::ReadValue(int channel, double& value) {
+    return CVARDOADConverterExchange(*m_pConnection).ReadValue(channel, value);
+}
+
+double CVARDOEditADConverterPropPage::RecordValue(int row) const {
+    return m_pADConverter->GetInputMeasuredValue(row);
+}
+
+CVARDOAssistantInputPage::ReadingColumns CVARDOEditADConverterPropPage::ReadingColumnsOf() const {
+    return {kADValue, kADTime, kADQuality};
 }
 
 BOOL CVARDOEditADConverterPropPage::Initialize() {
@@ -147,12 +154,7 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
             return FALSE;
         }
         TakeReadTime();
-        for (int channel = 0; channel < units.laenge() && channel < kADInputs; ++channel) {
-            double value = 0.0;
-            m_readGood[channel] = ReadInput(channel, value);
-            if (m_readGood[channel])
-                SetValueForItem(Number("%.3f", value), RowText(channel));
-        }
+        ReadInputs(static_cast<int>(units.laenge()));
         if (units.laenge() < kADInputs) {
             LogFailureAt("Initialize", "ad units failed");
             return FALSE;
@@ -186,12 +188,6 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
     });
 }
 
-void CVARDOEditADConverterPropPage::ShowReading(int row, bool good) {
-    m_listCtrl.SetItemText(row, kADValue, Number("%.3f", m_pADConverter->GetInputMeasuredValue(row)));
-    m_listCtrl.SetItemText(row, kADTime, ReadTimeText());
-    m_listCtrl.SetItemText(row, kADQuality, Text(good ? assistant::kGood : assistant::kBad));
-}
-
 BOOL CVARDOEditADConverterPropPage::FillListCtrl() {
     return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
@@ -205,7 +201,7 @@ BOOL CVARDOEditADConverterPropPage::FillListCtrl() {
             m_listCtrl.SetItemText(row, kADUnit, m_pADConverter->GetInputUnit(row));
             m_listCtrl.SetItemText(row, kADOffset, Number("%.6f", m_pADConverter->GetInputOffset(row)));
             m_listCtrl.SetItemText(row, kADSlope, Number("%.6f", m_pADConverter->GetInputFactor(row)));
-            ShowReading(row, m_readGood[row]);
+            ShowReading(row);
         }
         m_listCtrl.Invalidate();
         return TRUE;
@@ -275,23 +271,6 @@ void CVARDOEditADConverterPropPage::OnCalcForItem(int row) {
         m_listCtrl.SetItemText(row, kADOffset, calculator.m_strOffset);
         m_listCtrl.SetItemText(row, kADSlope, calculator.m_strSlope);
         RefreshFillButton();
-    });
-}
-
-// A read the device refuses keeps the input's last value and shows it as bad.
-BOOL CVARDOEditADConverterPropPage::ItemRead(int row) {
-    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
-        CWaitCursor wait;
-        TakeReadTime();
-        if (m_pConnection == nullptr || row < 0 || row >= kADInputs)
-            return TRUE;
-        double value = 0.0;
-        m_readGood[row] = ReadInput(row, value);
-        if (m_readGood[row])
-            SetValueForItem(Number("%.3f", value), RowText(row));
-        ShowReading(row, m_readGood[row]);
-        m_listCtrl.Invalidate();
-        return TRUE;
     });
 }
 

@@ -1,6 +1,5 @@
 #include "app/ui/assistant/CVARDOEditCounterPropPage.h"
 
-#include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/device/CVARDOCounterExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -39,12 +38,12 @@ enum CounterColumn {
 
 IMPLEMENT_DYNCREATE(CVARDOEditCounterPropPage, CPropertyPage)
 
-BEGIN_MESSAGE_MAP(CVARDOEditCounterPropPage, CVARDOAssistantDevicePage)
+BEGIN_MESSAGE_MAP(CVARDOEditCounterPropPage, CVARDOAssistantInputPage)
 ON_NOTIFY(NM_CLICK, IDC_VARDO_DEVICE_PAGE_LIST, OnClickList)
 END_MESSAGE_MAP()
 
 CVARDOEditCounterPropPage::CVARDOEditCounterPropPage()
-    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditCounterPropPage)) {}
+    : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditCounterPropPage)) {}
 
 CVARDOEditCounterPropPage::~CVARDOEditCounterPropPage() = default;
 
@@ -91,9 +90,16 @@ bool CVARDOEditCounterPropPage::FlagOfRow(int row) const {
     return CounterFields::IsTyped(*m_pCounter, row);
 }
 
-bool CVARDOEditCounterPropPage::ReadInput(int channel, double& value) {
-    return vardo::Guarded(Where("ReadInput").c_str(), false,
-                          [&] { return CVARDOCounterExchange(*m_pConnection).ReadValue(channel, value); });
+bool CVARDOEditCounterPropPage::ReadValue(int channel, double& value) {
+    return CVARDOCounterExchange(*m_pConnection).ReadValue(channel, value);
+}
+
+double CVARDOEditCounterPropPage::RecordValue(int row) const {
+    return m_pCounter->GetInputValue(row);
+}
+
+CVARDOAssistantInputPage::ReadingColumns CVARDOEditCounterPropPage::ReadingColumnsOf() const {
+    return {kCounterValue, kCounterTime, kCounterQuality};
 }
 
 BOOL CVARDOEditCounterPropPage::Initialize() {
@@ -126,12 +132,7 @@ BOOL CVARDOEditCounterPropPage::Initialize() {
             return FALSE;
         }
         TakeReadTime();
-        for (int channel = 0; channel < kCounterInputs; ++channel) {
-            double value = 0.0;
-            m_readGood[channel] = ReadInput(channel, value);
-            if (m_readGood[channel])
-                SetValueForItem(Number("%.3f", value), RowText(channel));
-        }
+        ReadInputs(kCounterInputs);
         for (int input = 0; input < kCounterInputs; ++input)
             m_pCounter->SetInputUnit(input, exchange.UnitText(static_cast<BYTE>(units[input])));
         if (!read.flagsRead || read.typeFlags.laenge() < kCounterFlags) {
@@ -141,12 +142,6 @@ BOOL CVARDOEditCounterPropPage::Initialize() {
         CounterFields::StoreTypeFlags(*m_pCounter, read.typeFlags);
         return TRUE;
     });
-}
-
-void CVARDOEditCounterPropPage::ShowReading(int row, bool good) {
-    m_listCtrl.SetItemText(row, kCounterValue, Number("%.3f", m_pCounter->GetInputValue(row)));
-    m_listCtrl.SetItemText(row, kCounterTime, ReadTimeText());
-    m_listCtrl.SetItemText(row, kCounterQuality, Text(good ? assistant::kGood : assistant::kBad));
 }
 
 // A typed row shows the unit its type stands for whatever unit the device keeps, so the record
@@ -167,7 +162,7 @@ BOOL CVARDOEditCounterPropPage::FillListCtrl() {
             m_listCtrl.SetItemText(row, kCounterHelp, "...");
             m_listCtrl.SetItemText(row, kCounterFactor, Number("%.6f", m_pCounter->GetInputFactor(row)));
             m_listCtrl.SetItemText(row, kCounterUnit, ShownUnitOfRecord(row));
-            ShowReading(row, m_readGood[row]);
+            ShowReading(row);
         }
         m_listCtrl.Invalidate();
         return TRUE;
@@ -228,22 +223,6 @@ void CVARDOEditCounterPropPage::OnCalcForItem(int row) {
                 m_listCtrl.SetItemText(row, kCounterFactor, factor);
         }
         RefreshFillButton();
-    });
-}
-
-BOOL CVARDOEditCounterPropPage::ItemRead(int row) {
-    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
-        CWaitCursor wait;
-        TakeReadTime();
-        if (m_pConnection == nullptr || row < 0 || row >= kCounterInputs)
-            return TRUE;
-        double value = 0.0;
-        m_readGood[row] = ReadInput(row, value);
-        if (m_readGood[row])
-            SetValueForItem(Number("%.3f", value), RowText(row));
-        ShowReading(row, m_readGood[row]);
-        m_listCtrl.Invalidate();
-        return TRUE;
     });
 }
 
