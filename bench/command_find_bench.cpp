@@ -10,7 +10,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOCommandFindDlg.h"
+#include "app/ui/dialogs/programs/CVARDOCommandFindDlg.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

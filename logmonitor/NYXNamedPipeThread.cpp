@@ -249,15 +249,21 @@ bool NYXNamedPipeThread::InstanceThread(int client, unsigned id) {
 }
 
 void NYXNamedPipeThread::ReadMessages(int client) {
-    // A message carries its sender's credentials, so an empty one reads as 0 bytes with them,
-    // while the sender's hang-up reads as 0 bytes without: messages queued before the hang-up,
-    // empty ones too, are all read.
     const int passCredentials = 1;
     ::setsockopt(client, SOL_SOCKET, SO_PASSCRED, &passCredentials, sizeof passCredentials);
     std::vector<char> buffer(zuk::CMonitor::MaxMessageBytes);
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
     short events = 0;
-    while (WaitReadable(client, m_stopEvent, events)) {
+    while (WaitReadable(client, m_stopEvent, events) && ReadQueued(client, buffer)) {
+    }
+}
+
+// A message carries its sender's credentials, so an empty one reads as 0 bytes with them, while
+// the sender's hang-up reads as 0 bytes without: messages queued before the hang-up, empty ones
+// too, are all read. All that is queued is read before the next wait, which would cost a call
+// of its own for each message of a busy sender.
+bool NYXNamedPipeThread::ReadQueued(int client, std::vector<char>& buffer) {
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+    while (!Stopping()) {
         iovec part{buffer.data(), buffer.size()};
         msghdr message{};
         message.msg_iov = &part;
@@ -266,18 +272,21 @@ void NYXNamedPipeThread::ReadMessages(int client) {
         message.msg_controllen = sizeof control;
         const ssize_t length = ::recvmsg(client, &message, MSG_TRUNC | MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
         if (length < 0) {
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+            if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return true;
             Report(">> Error Readfile " + std::to_string(errno));
-            return;
+            return false;
         }
         if (length == 0 && message.msg_controllen == 0)
-            return; // the sender has gone and nothing of it is left
+            return false; // the sender has gone and nothing of it is left
         const std::size_t real = static_cast<std::size_t>(length);
         m_sink->AddMessage(buffer.data(), static_cast<unsigned>(std::min(real, buffer.size())));
         if (real > buffer.size())
             Report(">> Message cut: " + std::to_string(real) + " bytes");
     }
+    return false;
 }
 
 // A reader that ends on its own leaves the table (true); at a stop, Stop waits for it instead.

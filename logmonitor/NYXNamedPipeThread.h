@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class ILogSink;
 
@@ -49,6 +50,9 @@ private:
     bool InstanceThread(int client, unsigned id);
     // Hands on the client's messages until it hangs up, a read fails or the receiver stops.
     void ReadMessages(int client);
+    // Hands on the messages queued now; false when the client has gone, a read failed or the
+    // receiver stops.
+    bool ReadQueued(int client, std::vector<char>& buffer);
     int OpenListener(const std::string& path);
     // False when the server must end (a reader could not be started).
     bool AcceptClient(int listener);

@@ -11,7 +11,7 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetworkCollection.h"
-#include "app/ui/dialogs/device/CNYXUserDialog.h"
+#include "app/ui/dialogs/connection/CNYXUserDialog.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOSessionProgressDlg.h"
 #include "app/ui/programview/CVARDODrawObject.h"

@@ -21,6 +21,7 @@
 #include "app/device/CVARDODeviceSession.h"
 #include "app/document/CVARDODocumentLookup.h"
 #include "app/model/CVARDOTroviBox.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
@@ -37,27 +38,11 @@
 #include <vector>
 
 class CDC;
-class CVARDOADConverter;
 class CVARDOCLBusObisKz;
-class CVARDOCounter;
-class CVARDOEmailTargets;
-class CVARDOErrorState;
-class CVARDOGlobalTimer;
 class CVARDOGuestPassword;
-class CVARDOIO24CounterCollection;
-class CVARDOModem;
 class CVARDOPassword;
-class CVARDORelay;
-class CVARDORouter;
-class CVARDOTcpIp;
-class CVARDOTcpIpTargets;
-class CVARDOTelephoneTargets;
-class CVARDOTempSensor;
-class CVARDOTime;
-class CVARDOTimeZoneInfoManager;
 class CRSSFeedConfigCollection;
 class NYXConstantsConfigCollection;
-class CMainFrame;
 class CVARDOAppInfo;
 class CVARDOChannel;
 class CVARDODataTreeView;
@@ -71,13 +56,11 @@ class CVARDOBuilding;
 class CVARDOProject;
 class CVARDOOpcServerTreeView;
 class CVARDOProjectTreeView;
-class CVARDOWorkSpace;
 class CVARDOSessionProgressDlg;
 
-class CVARDOManagerDoc : public COleServerDoc, public zuk::CXmlHandler {
+class CVARDOManagerDoc : public COleServerDoc, public zuk::CXmlHandler, public IVARDODocument {
     DECLARE_DYNCREATE(CVARDOManagerDoc)
 public:
-    using Device = NYXAutoRelease<CVARDOTroviBox>;
     // Unit text (case counts) to the unit's one-byte code.
     using UnitMap = std::map<CString, char>;
 
@@ -100,23 +83,23 @@ public:
     CDocObjectServer* GetDocObjectServer(LPOLEDOCUMENTSITE pDocSite) override;
 
     // New references; empty when there is none.
-    CComPtr<IVardo> getVardo();
-    CComPtr<IVardoConnection> GetConnection();
+    CComPtr<IVardo> getVardo() override;
+    CComPtr<IVardoConnection> GetConnection() override;
     // The session that runs every exchange with the current unit.
     CVARDODeviceSession& GetSession() { return *m_pSession; }
     // Why the last connect failed, with address and port where the link has them; empty after
     // a success or a cancel.
-    const CString& GetLastConnectFailure() const { return m_strConnectFailure; }
+    const CString& GetLastConnectFailure() const override { return m_strConnectFailure; }
     bool WasConnectCancelled() const { return m_bConnectCancelled; }
     // `message` goes to `window` once the exchange under way has ended (a close asked for meanwhile).
     void PostWhenSessionIdle(HWND window, UINT message);
-    CComPtr<IWorkingTableSet> GetWorkingTableSet();
+    CComPtr<IWorkingTableSet> GetWorkingTableSet() override;
     // The connection's access right from firmware 2309 on, else 2; 1 means restricted.
-    int GetRightOfAccess();
-    CVARDOWorkSpace* GetWorkSpace() const { return m_pWorkSpace; }
+    int GetRightOfAccess() override;
+    CVARDOWorkSpace* GetWorkSpace() const override { return m_pWorkSpace; }
     CVARDONetworkCollection* GetNetworkCollection() const { return m_pNetworkCollection; }
-    CMainFrame* GetMainFrame() const { return m_pMainFrame; }
-    BOOL ReadWorkingTableSet();
+    CMainFrame* GetMainFrame() const override { return m_pMainFrame; }
+    BOOL ReadWorkingTableSet() override;
     // The device program that a caller built or read; the document keeps it until replaced.
     void SetWorkingTableSet(CComPtr<IWorkingTableSet> set) { m_pWorkingTableSet = set; }
     // The connected device's feature letters, cached until the next connect or disconnect.
@@ -125,9 +108,8 @@ public:
     const CString& GetLastIpAddress() const { return m_strLastIpAddress; }
     const CString& GetLastIpPort() const { return m_strLastIpPort; }
     // The first of the document's views that is a program view, looked up once and then kept;
-    // null while there is none. Inline, so that the dialog framework finds the view through the
-    // document without linking the document's code.
-    CVARDOManagerView* GetView() {
+    // null while there is none. The windows below the views get it as IVARDOProgramView.
+    CVARDOManagerView* GetView() override {
         for (POSITION position = GetFirstViewPosition(); m_pView == nullptr && position != nullptr;) {
             CView* view = GetNextView(position);
             if (view != nullptr && view->IsKindOf(RUNTIME_CLASS(CVARDOManagerView)))
@@ -165,8 +147,6 @@ public:
     void AdoptWorkSpace(std::unique_ptr<CVARDOWorkSpace> workSpace);
     // Tells the user that the file at `path` gave no workspace.
     void ShowUnreadableWorkSpace(const CString& path);
-    // Whether the file's root element is that of a workspace file, "Device_Manager".
-    static bool IsWorkspaceFile(const CString& path);
     void SetAppInfo(CVARDOAppInfo* appInfo) { m_pAppInfo = appInfo; }
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override;
     bool streamElement(std::ostream& stream, std::string tag, int depth) const override;
@@ -176,8 +156,8 @@ public:
     void NewElementFromParent(CString parentId, CString parentType);
     void NewDeviceViaTcpIpFromParent(CString parentId, CString parentType);
     void NewDeviceViaRs485FromParent(CString parentId, CString parentType);
-    BOOL AddTroviBoxToSelectedBuilding(CString buildingId, Device device);
-    BOOL AddSubtroviBoxToSelectedRouter(CString routerId, Device device);
+    BOOL AddTroviBoxToSelectedBuilding(CString buildingId, Device device) override;
+    BOOL AddSubtroviBoxToSelectedRouter(CString routerId, Device device) override;
     void EditSelectedElementProperty(CString id, CString type);
     BOOL deleteWorkSpaceWithId(CString id);
     BOOL deleteProjectWithId(CString id);
@@ -203,8 +183,8 @@ public:
     BOOL deleteChannelFromNetworkWithId(CString networkId, CString channelId);
     BOOL deleteChannelFromSubNetworkWithId(CString subNetworkId, CString channelId);
     BOOL RemoveAllNetwork();
-    BOOL UpdateOpcServerNetworkWithId(CString networkId, CMapStringToPtr& channels);
-    BOOL UpdateOpcServerSubNetworkWithId(CString subNetworkId, CMapStringToPtr& channels);
+    BOOL UpdateOpcServerNetworkWithId(CString networkId, CMapStringToPtr& channels) override;
+    BOOL UpdateOpcServerSubNetworkWithId(CString subNetworkId, CMapStringToPtr& channels) override;
     CVARDONetwork* getNetworkWithId(CString networkId);
     BOOL AddChannelInSubNetworkWithId(CString subNetworkId, CVARDOChannel* channel);
     BOOL AddChannelInNetworkWithId(CString networkId, CVARDOChannel* channel);
@@ -236,17 +216,17 @@ public:
     // The device and M-Bus unit tables of the root object into the unit map.
     BOOL ReadAllVardoUnits();
     // The character '0' for a text that the map does not hold.
-    char GetUnitCodeFromString(const CString& unit);
+    char GetUnitCodeFromString(const CString& unit) override;
     // Through the device unit table alone: empty, or 0, when the code or name is not in it.
     CString GetVardoUnitText(char code);
     char GetVardoUnitCode(const CString& name);
     UnitMap* GetUnitMap() { return &m_mapUnits; }
     // Every unit text of both tables, sorted.
-    std::vector<CString> GetAllUnits() const;
+    std::vector<CString> GetAllUnits() const override;
 
     // The connection state that the element operations use; defined with the connection.
-    BOOL DisconnectFromDevice();
-    BOOL IsDeviceConnected();
+    BOOL DisconnectFromDevice() override;
+    BOOL IsDeviceConnected() override;
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -361,8 +341,6 @@ public:
     static constexpr UINT kTextConnectionEnded = 33066;
     static constexpr UINT kTextRestartQuestion = 33084;
     static constexpr UINT kTextPressF1Flash = 33121;
-    static constexpr UINT kTextYes = 33196;
-    static constexpr UINT kTextNo = 33197;
     static constexpr UINT kTextCounterFactorsRefused = 33200;
     static constexpr UINT kTextObisListRefused = 33206;
     static constexpr UINT kTextPressF1Ports = 33271;
@@ -380,66 +358,51 @@ public:
         bool viewFirst;
         int defaultPort;
     };
-    // The connect of a kind, made on the session thread from copies the call owns.
-    using ConnectCall = std::function<HRESULT(IVardoConnection** connection)>;
-
     // A connect that a window holds for itself (the setup assistant's), made as the document's
     // own: on the session thread, its step naming `target`, with a cancel; the connection comes
     // as the session's proxy, null after a failure or a cancel (`cancelled` tells which). A
     // failed link over TCP/IP (to `port`) is explained as GetLastConnectFailure.
     CComPtr<IVardoConnection> ConnectForWindow(const CString& target, const CString& port, bool overTcpIp,
-                                               ConnectCall call, bool& cancelled);
-
-    // The 18 choice flags of the whole transfer, in the order of the choice dialog.
-    using TransferChoice = std::array<int, 18>;
+                                               ConnectCall call, bool& cancelled) override;
 
     // Connection.
-    virtual BOOL TcpIpConnectToVardo(CString& ipAddress, CString& port, CString& password);
+    BOOL TcpIpConnectToVardo(CString& ipAddress, CString& port, CString& password) override;
     virtual BOOL ProxyConnectToVardo(CString& ipAddress, CString& port, CString& user, CString& password,
                                      int& deviceId);
-    virtual BOOL SerialConnectToVardo(CString& ipAddress, CString& port, CString& password, CString& phoneNumber);
-    virtual BOOL IsdnConnectToVardo(CString& phoneNumber, CString& password);
+    BOOL SerialConnectToVardo(CString& ipAddress, CString& port, CString& password, CString& phoneNumber) override;
+    BOOL IsdnConnectToVardo(CString& phoneNumber, CString& password) override;
     // The port text is upper-cased in place.
-    virtual BOOL ModemConnectToVardo(CString& phoneNumber, CString& password, CString& comPort, CString& baud,
-                                     CString& modemInit);
-    virtual void ConnectionTimeOut();
+    BOOL ModemConnectToVardo(CString& phoneNumber, CString& password, CString& comPort, CString& baud,
+                             CString& modemInit) override;
+    void ConnectionTimeOut() override;
 
     // Communication settings.
     BOOL SetPasswordForConnectedDevice(CVARDOPassword* password);
     BOOL SetGuestPasswordForConnectedDevice(CVARDOGuestPassword* password);
     BOOL SetSelectedTroviBoxTCPIPSettings(NYXAutoRelease<CVARDOTcpIp> settings, BOOL askForRestart);
-    BOOL SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAutoRelease<CVARDOTcpIp> settings);
-    BOOL SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets);
-    BOOL SetForAllDevicesWithMacEmailTargets(CString mac, CVARDOEmailTargets* targets);
-    BOOL SetTcpIpTargetsForConnectedDevice(CVARDOTcpIpTargets* targets);
-    BOOL SetForAllDevicesWithMacTcpIpTargets(CString mac, CVARDOTcpIpTargets* targets);
-    BOOL SetPhoneTargetsForConnectedDevice(CVARDOTelephoneTargets* targets);
-    BOOL SetForAllDevicesWithMacPhoneTargets(CString mac, CVARDOTelephoneTargets* targets);
-    BOOL SetForConnectedDeviceErrorState(CVARDOErrorState* state);
+    BOOL SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAutoRelease<CVARDOTcpIp> settings) override;
+    BOOL SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets) override;
+    BOOL SetForAllDevicesWithMacEmailTargets(CString mac, CVARDOEmailTargets* targets) override;
+    BOOL SetTcpIpTargetsForConnectedDevice(CVARDOTcpIpTargets* targets) override;
+    BOOL SetForAllDevicesWithMacTcpIpTargets(CString mac, CVARDOTcpIpTargets* targets) override;
+    BOOL SetPhoneTargetsForConnectedDevice(CVARDOTelephoneTargets* targets) override;
+    BOOL SetForAllDevicesWithMacPhoneTargets(CString mac, CVARDOTelephoneTargets* targets) override;
+    BOOL SetForConnectedDeviceErrorState(CVARDOErrorState* state) override;
     // The same through a connection of the caller's own (the setup assistant's) to a device of
     // `firmware`.
-    BOOL SetErrorStateThrough(IVardoConnection& connection, long firmware, CVARDOErrorState* state);
-    BOOL SetForConnectedDeviceTimeServers(CVARDOTime* time);
-    BOOL SetPCTimeForConnectedDevice(zuk::CDateTime& time);
-    BOOL SetSelectedTroviBoxModemSettings(CVARDOModem* modem);
-    BOOL SetSelectedTroviBoxGPRSSettings(CVARDOModem* modem);
-    BOOL SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem);
-    BOOL SetRouterSettingsForConnectedDevice(CVARDORouter* router);
+    BOOL SetErrorStateThrough(IVardoConnection& connection, long firmware, CVARDOErrorState* state) override;
+    BOOL SetForConnectedDeviceTimeServers(CVARDOTime* time) override;
+    BOOL SetPCTimeForConnectedDevice(zuk::CDateTime& time) override;
+    BOOL SetSelectedTroviBoxModemSettings(CVARDOModem* modem) override;
+    BOOL SetSelectedTroviBoxGPRSSettings(CVARDOModem* modem) override;
+    BOOL SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem) override;
+    BOOL SetRouterSettingsForConnectedDevice(CVARDORouter* router) override;
 
     // The encodings of the settings: a relay's error mask (relay 0 or 1), a byte of two nibbles,
     // the e-mail language code, the analog input's settings code, and a number rounded to six
     // decimal places.
     static std::uint16_t ErrorStateMask(const CVARDOErrorState& state, int relay);
     static std::uint8_t RouterNibbles(int low, int high);
-    // The display time zone travels as one byte whose nibbles are the two decimal digits of the
-    // zone's index in the time-zone list (12 goes as 0x12, a negative index as 0). An index of 100
-    // or more has no such byte: the byte the device shows now (`deviceByte`) stays, logged.
-    static std::uint8_t DisplayTimeZoneByte(long index, std::uint8_t deviceByte);
-    // The index in `zones` of the zone the device shows, from its display byte and its zone in
-    // minutes east of UTC: the byte's index when that zone has these minutes, else the first zone
-    // that has them (a byte with a nibble above 9 names no index, and a byte kept for an index of
-    // 100 or more names another zone); -1 when no zone has them.
-    static int DisplayTimeZoneIndex(std::uint8_t byte, long minutes, CVARDOTimeZoneInfoManager& zones);
     static short EmailLanguageCode(const CString& language);
     static int ADSettingsCode(const CString& type, const CString& range);
     static double RoundToSixPlaces(double value);
@@ -447,26 +410,26 @@ public:
     static CComVariant ArrayVariant(SAFEARRAY* array, VARTYPE element);
 
     // Units and values.
-    BOOL GetSelectedTroviBoxTempSensorValue(int& channel, double& value);
-    BOOL GetFromConnectedDeviceADConverterValue(int& channel, double& value);
-    BOOL GetFromConnectedDeviceCounterValue(int& channel, double& value);
-    BOOL GetFromConnectedDeviceCounterValueAndUnit(int& channel, double& value, CString& unit);
-    BOOL GetStateValueForConnectedDevice(int& channel, int& state);
-    BOOL SetSelectedTroviBoxCounterValue(int& channel, double& value);
+    BOOL GetSelectedTroviBoxTempSensorValue(int& channel, double& value) override;
+    BOOL GetFromConnectedDeviceADConverterValue(int& channel, double& value) override;
+    BOOL GetFromConnectedDeviceCounterValue(int& channel, double& value) override;
+    BOOL GetFromConnectedDeviceCounterValueAndUnit(int& channel, double& value, CString& unit) override;
+    BOOL GetStateValueForConnectedDevice(int& channel, int& state) override;
+    BOOL SetSelectedTroviBoxCounterValue(int& channel, double& value) override;
 
     // Input and port settings.
-    BOOL SetADConverterSettingsForConnectedDevice(CVARDOADConverter* converter);
-    BOOL SetTempSensorSettingsForConnectedDevice(CVARDOTempSensor* sensor);
-    BOOL SetCounterSettingsForConnectedDevice(CVARDOCounter* counter, BOOL sendReadings, BOOL askForRestart);
+    BOOL SetADConverterSettingsForConnectedDevice(CVARDOADConverter* converter) override;
+    BOOL SetTempSensorSettingsForConnectedDevice(CVARDOTempSensor* sensor) override;
+    BOOL SetCounterSettingsForConnectedDevice(CVARDOCounter* counter, BOOL sendReadings, BOOL askForRestart) override;
     BOOL SetCLBusObisKzSettingsForConnectedDevice(CVARDOCLBusObisKz* registers);
     BOOL TroviboxPortsDefinition();
-    BOOL SetForConnectedDevicePortsInitialState(CVARDORelay* relay);
+    BOOL SetForConnectedDevicePortsInitialState(CVARDORelay* relay) override;
 
     // Whole transfer and device tables.
     BOOL SetAllSettingsForConnectedDevice(CString path, const TransferChoice& choice, BOOL askForRestart);
     BOOL SaveConfigurationFromConnectedDevice(CString path);
     BOOL SetConnectedDeviceConstantsSettings(NYXConstantsConfigCollection* constants, bool sending);
-    BOOL SetConnectedDeviceGlobalTimerSettings(CVARDOGlobalTimer* timer);
+    BOOL SetConnectedDeviceGlobalTimerSettings(CVARDOGlobalTimer* timer) override;
     bool SetConnectedDeviceRssConifg(CRSSFeedConfigCollection* feeds);
     BOOL SetTimeDriftForConnectedDevice(CVARDOTime* time);
     BOOL InitializeConnectedTroviboxFlash();
@@ -475,19 +438,19 @@ public:
     bool SendRssFeedsToConnectedDevice(CVARDOTroviBox& source);
 
     // VE24 module.
-    CComPtr<IIO24CounterDataCollection> ReadAllVE24Counters();
-    BOOL SetForConnectedDeviceVE24CounterSettings(CVARDOIO24CounterCollection* counters);
-    BOOL SetVE24CounterValue(int& counter, double& reading);
-    BOOL AllVE24CountersToZero();
-    BOOL SetVE24VoltageOrCurrentForChannelWithId(int& kind, int channel, float value, int& uncalibrated);
-    BOOL SetVE24RelayValueForChannelWithId(int channel, int value);
+    CComPtr<IIO24CounterDataCollection> ReadAllVE24Counters() override;
+    BOOL SetForConnectedDeviceVE24CounterSettings(CVARDOIO24CounterCollection* counters) override;
+    BOOL SetVE24CounterValue(int& counter, double& reading) override;
+    BOOL AllVE24CountersToZero() override;
+    BOOL SetVE24VoltageOrCurrentForChannelWithId(int& kind, int channel, float value, int& uncalibrated) override;
+    BOOL SetVE24RelayValueForChannelWithId(int channel, int value) override;
 
     // Current values.
-    int GetFromConnectedDeviceCurrentValueForEntryWithId(int& id, double& value);
-    CString GetValueFormatFromType(CString type, double& value);
-    BOOL ReadRelayValueAt(int& index, int& state);
-    BOOL ReadNetworkValueAt(int& position, double& value);
-    CComPtr<INetworkVariables> ReadNetworkVariables();
+    int GetFromConnectedDeviceCurrentValueForEntryWithId(int& id, double& value) override;
+    CString GetValueFormatFromType(CString type, double& value) override;
+    BOOL ReadRelayValueAt(int& index, int& state) override;
+    BOOL ReadNetworkValueAt(int& position, double& value) override;
+    CComPtr<INetworkVariables> ReadNetworkVariables() override;
     BOOL HasDevicesInWorkSpace();
 
 private:

@@ -47,8 +47,6 @@ namespace {
 // The server writes the error-message behaviour block from this firmware on and refuses it below.
 constexpr long kFirmwareErrorBehaviour = 2407;
 constexpr long kFirmwareGprs = 2516;
-// Two decimal digits name the display time zone.
-constexpr long kDisplayZoneLimit = 100;
 
 // One row per operation: its checks in order, the text of a refused write, whether a success
 // marks the workspace modified, and what an exception from the library does to the connection.
@@ -202,37 +200,6 @@ std::uint16_t CVARDOManagerDoc::ErrorStateMask(const CVARDOErrorState& state, in
 
 std::uint8_t CVARDOManagerDoc::RouterNibbles(int low, int high) {
     return static_cast<std::uint8_t>(low + 16 * high);
-}
-
-std::uint8_t CVARDOManagerDoc::DisplayTimeZoneByte(long index, std::uint8_t deviceByte) {
-    if (index < 0)
-        return 0;
-    if (index >= kDisplayZoneLimit) {
-        CString text;
-        text.Format("CVARDOManagerDoc::DisplayTimeZoneByte - time zone index %ld has no display byte, the device "
-                    "keeps 0x%02X",
-                    index, static_cast<unsigned>(deviceByte));
-        vardo::LogFailure(text);
-        return deviceByte;
-    }
-    return static_cast<std::uint8_t>((index / 10) << 4 | index % 10);
-}
-
-int CVARDOManagerDoc::DisplayTimeZoneIndex(std::uint8_t byte, long minutes, CVARDOTimeZoneInfoManager& zones) {
-    const auto hasMinutes = [&](int index) {
-        const CVARDORegistryTimeZoneInfo* zone =
-            index >= 0 && index < zones.GetCount() ? zones.GetRegistryTimeZoneInfoFromIndex(index) : nullptr;
-        // Biases count minutes west of UTC, the device minutes east.
-        return zone != nullptr && -zone->m_tzi.Bias == minutes;
-    };
-    const int high = byte >> 4;
-    const int low = byte & 0x0F;
-    if (high <= 9 && low <= 9 && hasMinutes(high * 10 + low))
-        return high * 10 + low;
-    for (int index = 0; index < zones.GetCount(); ++index)
-        if (hasMinutes(index))
-            return index;
-    return -1;
 }
 
 short CVARDOManagerDoc::EmailLanguageCode(const CString& language) {

@@ -15,8 +15,8 @@
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/programs/CVARDONetworkCollection.h"
 #include "app/programs/CVARDOSubNetwork.h"
-#include "app/ui/dialogs/CVARDONetworkPropertyDlg.h"
-#include "app/ui/dialogs/CVARDONetworksDlg.h"
+#include "app/ui/dialogs/workspace/CVARDONetworkPropertyDlg.h"
+#include "app/ui/dialogs/workspace/CVARDONetworksDlg.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
 
 #include <cstdlib>

@@ -18,36 +18,9 @@
 
 namespace {
 
-constexpr const char* kRootTag = "Device_Manager";
 constexpr UINT IDS_UNREADABLE_WORKSPACE = 34990;
 
-// The name of the document's root element: the first tag that is neither the declaration, a
-// processing instruction, a comment nor a document type. Empty when there is none.
-std::string RootElementName(const std::string& text) {
-    std::size_t at = text.find('<');
-    while (at != std::string::npos && at + 1 < text.size()) {
-        const char next = text[at + 1];
-        if (next != '?' && next != '!') {
-            const std::size_t end = text.find_first_of(" \t\r\n/>", at + 1);
-            return text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-        }
-        const std::size_t close = text.compare(at, 4, "<!--") == 0 ? text.find("-->", at) : text.find('>', at);
-        at = close == std::string::npos ? close : text.find('<', close);
-    }
-    return std::string();
-}
-
 } // namespace
-
-bool CVARDOManagerDoc::IsWorkspaceFile(const CString& path) {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
-        return false;
-    std::string text(static_cast<std::size_t>(file.GetLength()), '\0');
-    const UINT read = file.Read(text.data(), static_cast<UINT>(text.size()));
-    text.resize(read);
-    return RootElementName(text) == kRootTag;
-}
 
 BOOL CVARDOManagerDoc::SaveAll() {
     return vardo::Guarded("CVARDOManagerDoc::SaveAll", FALSE, [&]() -> BOOL {

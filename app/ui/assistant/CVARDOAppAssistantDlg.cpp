@@ -2,10 +2,10 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
@@ -13,6 +13,7 @@
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/HideSheetButtons.h"
+#include "app/ui/framework/IVARDODocument.h"
 
 #include <algorithm>
 

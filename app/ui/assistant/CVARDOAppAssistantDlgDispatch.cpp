@@ -6,7 +6,6 @@
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAssistantPropPage.h"
@@ -35,6 +34,7 @@
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
 #include "app/ui/assistant/CVARDOWorkspacePropPage.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/pages/CVARDONewWorkSpacePropPage.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -276,7 +276,7 @@ bool CVARDOAppAssistantDlg::ReadWorkspaceFile(const CString& path) {
     return vardo::Guarded("CVARDOAppAssistantDlg::ReadWorkspaceFile", false, [&] {
         m_pReadWorkSpace.reset();
         zuk::CXmlTreeBuilder builder(this, "1.0");
-        const bool read = builder.ReadDataFile(path.GetString(), true) && CVARDOManagerDoc::IsWorkspaceFile(path) &&
+        const bool read = builder.ReadDataFile(path.GetString(), true) && IVARDODocument::IsWorkspaceFile(path) &&
                           m_pReadWorkSpace != nullptr;
         if (!read) {
             m_pReadWorkSpace.reset();

@@ -4,7 +4,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOBuilding.h"
@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kWorkspaceRoot = "Device_Manager";
 
 // The finish names the file by edition, ".lbq" in the second.
-CString FinishedFileName(const CVARDOManagerApp& app, const CString& folder, const CString& name) {
+CString FinishedFileName(const IVARDOApplication& app, const CString& folder, const CString& name) {
     return folder + "/" + name + app.GetWorkspaceExtension();
 }
 

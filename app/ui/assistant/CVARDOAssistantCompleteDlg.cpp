@@ -8,8 +8,8 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
-#include "app/ui/dialogs/CVARDOProgramsPropertyDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/dialogs/programs/CVARDOProgramsPropertyDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <memory>
 

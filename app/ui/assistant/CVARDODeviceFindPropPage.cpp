@@ -5,7 +5,6 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOConnection.h"
@@ -16,6 +15,7 @@
 #include "app/ui/assistant/CVARDODevicePropPage.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "com/CComBSTR.h"
 
 IMPLEMENT_DYNCREATE(CVARDODeviceFindPropPage, CPropertyPage)

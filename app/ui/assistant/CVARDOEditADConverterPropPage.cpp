@@ -4,14 +4,14 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/device/CVARDOADConverterExchange.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
-#include "app/ui/dialogs/CVARDOADFactorCalcDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOADFactorCalcDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,15 +2,15 @@
 
 #include "app/core/Guard.h"
 #include "app/device/CVARDOCounterExchange.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOCounterFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
-#include "app/ui/dialogs/CVARDOCurrentCalcDlg.h"
-#include "app/ui/dialogs/CVARDOWaterGasCalcDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOCurrentCalcDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOWaterGasCalcDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
 
 #include <cstdlib>
 #include <memory>

@@ -3,13 +3,13 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/device/CVARDOErrorStateExchange.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/ui/assistant/CVARDOEditModemPropPage.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/device/CVARDOModemExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -74,7 +74,7 @@ BOOL CVARDOEditModemPropPage::Initialize() {
                 selection = static_cast<int>(index);
         m_comboBaud.SetCurSel(selection);
         BYTE typeCode = static_cast<BYTE>(m_pModem->GetTypeChar());
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         m_editType.SetWindowText(app != nullptr ? app->GetModemTypeString(typeCode) : CString());
         m_strPinMsn = m_pModem->GetPinMsn();
         m_editPinMsn.SetWindowText(m_strPinMsn);

@@ -6,11 +6,12 @@
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOProgramming.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -19,7 +20,6 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstdlib>
 
@@ -327,7 +327,7 @@ bool CVARDOEditProgrammingPropPage::AnsweredYes(UINT text) {
 }
 
 void CVARDOEditProgrammingPropPage::ShowNotice(UINT text) {
-    CVARDOManagerView::ShowNotice(Text(text));
+    IVARDOProgramView::ShowNotice(Text(text));
 }
 
 // ---- the program list ----------------------------------------------------------------------
@@ -661,7 +661,7 @@ BOOL CVARDOEditProgrammingPropPage::ReadEntryValue(int row, CString& value, CStr
         }
         CComVariant number;
         const bool counterRefused =
-            kind == LiveRead::kCounter && SUCCEEDED(hr) && !CVARDOManagerView::IsTrueResult(result);
+            kind == LiveRead::kCounter && SUCCEEDED(hr) && !IVARDOProgramView::IsTrueResult(result);
         if (FAILED(hr) || counterRefused || FAILED(number.ChangeType(VT_R8, &reading)) ||
             (kind == LiveRead::kTemperature && number.dblVal <= kNoTemperatureAt)) {
             quality = Text(assistant::kBad);

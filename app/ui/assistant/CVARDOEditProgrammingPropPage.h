@@ -9,8 +9,8 @@
 #include "afx/CStringArray.h"
 #include "afxwin/controls/CStatic.h"
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
-#include "app/ui/frame/CVARDOProgrammingToolBar.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOProgrammingToolBar.h"
 #include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 

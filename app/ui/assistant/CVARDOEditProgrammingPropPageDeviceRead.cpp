@@ -7,12 +7,12 @@
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/readout/CVARDOProgramReadout.h"
 #include "com/_com_error.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -73,7 +73,7 @@ BOOL CVARDOEditProgrammingPropPage::ReadProgramsEntryInstruction(IWorkingTableSe
         zuk::CIntArray priorities;
         int firmware = m_nFirmwareNumber;
         m_pView->GetFromConnectedDeviceProgramNamesWithPriorities(&firmware, m_pConnection, names, priorities);
-        if (!CVARDOManagerView::IsConnectionUp(m_pConnection))
+        if (!IVARDOProgramView::IsConnectionUp(m_pConnection))
             return ReadEntriesFailure("Invalid connection or empty entry table");
         // A read that replaces the programs starts from none; the read while the page opens adds
         // the device's programs behind those the collection holds.
@@ -85,7 +85,7 @@ BOOL CVARDOEditProgrammingPropPage::ReadProgramsEntryInstruction(IWorkingTableSe
         readout.SetNames(names, priorities);
         readout.SetFirmwareNumber(m_nFirmwareNumber);
         readout.SetRoot(m_pDoc != nullptr ? m_pDoc->getVardo() : m_pVardo);
-        readout.SetConnectionCheck([this] { return CVARDOManagerView::IsConnectionUp(m_pConnection); });
+        readout.SetConnectionCheck([this] { return IVARDOProgramView::IsConnectionUp(m_pConnection); });
         if (!readout.Run())
             return FALSE;
         if (!read->UpdateProgramsPosition())

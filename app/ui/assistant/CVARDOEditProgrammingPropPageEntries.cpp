@@ -12,9 +12,11 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOEntryPropertyViewer.h"
-#include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
+#include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 
 #include <memory>
 #include <vector>

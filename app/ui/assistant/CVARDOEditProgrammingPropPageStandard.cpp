@@ -9,7 +9,8 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/SheetGeometry.h"
 #include "zukcommon/CDateTime.h"
 
 #include <memory>
@@ -47,10 +48,10 @@ CVARDOWorkTableEntry* CVARDOEditProgrammingPropPage::CreateNewInputWithTypeInRec
         }
         if (address.IsEmpty())
             address = "0";
-        const CString unit = CVARDOManagerView::GetEntryDefaultUnitFromType(type);
+        const CString unit = IVARDOProgramView::GetEntryDefaultUnitFromType(type);
         int x = 0;
         int y = 0;
-        CVARDOManagerView::GetCellColumnAndRow(cell, x, y);
+        vardo::sheet::CellColumnAndRow(cell, x, y);
         CVARDOWorkTable* program = m_pWorkTableCollection->GetProgramWithId(programId);
         if (program == nullptr) {
             LogFailureAt("CreateNewInputWithTypeInRect", "Failed to get program with ID: " + programId);

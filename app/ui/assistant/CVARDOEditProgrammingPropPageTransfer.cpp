@@ -9,7 +9,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/assistant/AssistantTexts.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
@@ -69,13 +69,13 @@ BOOL CVARDOEditProgrammingPropPage::TestAllProgramsInDevice() {
         }
         CStringArray names;
         zuk::CIntArray priorities;
-        CVARDOManagerView::ProgramNamesOf(*m_pWorkTableCollection, names, priorities);
+        IVARDOProgramView::ProgramNamesOf(*m_pWorkTableCollection, names, priorities);
         CComPtr<IWorkingTableSet> set;
         if (!CreateAllProgramEntries(set)) {
             LogFailureAt("TestAllProgramsInDevice", "Failed to create all entries from programs");
             return FALSE;
         }
-        if (!CVARDOManagerView::SendProgramNames(*m_pConnection, names, priorities, m_nFirmwareNumber)) {
+        if (!IVARDOProgramView::SendProgramNames(*m_pConnection, names, priorities, m_nFirmwareNumber)) {
             ShowNotice(kNamesRefused);
             LogFailureAt("TestAllProgramsInDevice", m_nFirmwareNumber < kFirstFirmwareWithPriorities
                                                         ? "Failed to set programs names"
@@ -96,7 +96,7 @@ BOOL CVARDOEditProgrammingPropPage::SaveAllProgramsInDevice() {
         }
         CComVariant saved;
         com::ThrowIfFailed(m_pConnection->SaveWorkingTable(&saved));
-        if (CVARDOManagerView::IsTrueResult(saved))
+        if (IVARDOProgramView::IsTrueResult(saved))
             return TRUE;
         LogFailureAt("SaveAllProgramsInDevice", "Failed to save all programs in connected device");
         ShowNotice(kSaveProgramsFailed);

@@ -8,7 +8,6 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/CVARDORouterChoices.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstdlib>
 

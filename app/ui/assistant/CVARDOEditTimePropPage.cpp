@@ -2,12 +2,12 @@
 
 #include "afx/COleDateTime.h"
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/device/CVARDOTimeExchange.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOTime.h"
@@ -147,7 +147,7 @@ BOOL CVARDOEditTimePropPage::Initialize() {
             m_protocolNames.Add(name);
         if (!InitializeCommon(true))
             return FALSE;
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         m_pTimeZoneInfoManager = app != nullptr ? app->GetTimeZoneInfoManager() : nullptr;
         if (m_pTimeZoneInfoManager == nullptr) {
             vardo::LogFailure("CVARDOEditTimePropPage::Initialize -  Failed to get time zone info manager");
@@ -191,7 +191,7 @@ bool CVARDOEditTimePropPage::ReadTimeServers() {
     const long summer = TimeLongOf(summerType);
     m_pTime->SetTimeZone(TimeLongOf(minutes));
     m_pTime->SetDisplayTimeZone(
-        CVARDOManagerDoc::DisplayTimeZoneIndex(m_deviceZoneByte, TimeLongOf(minutes), *m_pTimeZoneInfoManager));
+        IVARDODocument::DisplayTimeZoneIndex(m_deviceZoneByte, TimeLongOf(minutes), *m_pTimeZoneInfoManager));
     m_pTime->SetSntpServers(addresses);
     m_pTime->SetSntpProtocols(numbers);
     m_pTime->SetAutoCorrection(TimeFlagOf(autoCorrection));
@@ -221,7 +221,7 @@ void CVARDOEditTimePropPage::ShowRecord(int firmware) {
 }
 
 int CVARDOEditTimePropPage::ShownZone(std::uint8_t byte, long minutes, CVARDOTimeZoneInfoManager& zones, int pcZone) {
-    const int matched = CVARDOManagerDoc::DisplayTimeZoneIndex(byte, minutes, zones);
+    const int matched = IVARDODocument::DisplayTimeZoneIndex(byte, minutes, zones);
     return matched >= 0 ? matched : pcZone;
 }
 
@@ -236,7 +236,7 @@ void CVARDOEditTimePropPage::PopulateTimeZones() {
         m_comboTimeZone.AddString(zone->m_display);
     }
     m_nPCZone = m_pTimeZoneInfoManager->GetCurrentTimeZone();
-    m_nMatchedZone = CVARDOManagerDoc::DisplayTimeZoneIndex(m_deviceZoneByte, m_nTimeZone, *m_pTimeZoneInfoManager);
+    m_nMatchedZone = IVARDODocument::DisplayTimeZoneIndex(m_deviceZoneByte, m_nTimeZone, *m_pTimeZoneInfoManager);
     const CVARDORegistryTimeZoneInfo* pcZone =
         m_nPCZone >= 0 ? m_pTimeZoneInfoManager->GetRegistryTimeZoneInfoFromIndex(m_nPCZone) : nullptr;
     SetDlgItemText(IDC_VARDO_TIME_PC_ZONE, pcZone != nullptr ? CString(pcZone->m_display) : CString());
@@ -505,7 +505,7 @@ BOOL CVARDOEditTimePropPage::ApplyPageProperty() {
         }
         const BOOL useSntp = addresses.GetSize() > 0 ? TRUE : FALSE;
         const std::uint8_t zoneByte = m_bZonePicked
-                                          ? CVARDOManagerDoc::DisplayTimeZoneByte(m_nDisplayTimeZone, m_deviceZoneByte)
+                                          ? IVARDODocument::DisplayTimeZoneByte(m_nDisplayTimeZone, m_deviceZoneByte)
                                           : m_deviceZoneByte;
         if (!CVARDOTimeExchange(*m_pConnection)
                  .WriteServers(m_bAutoCorrection, useSntp, m_bSummerTime ? 1 : 0, addresses, &protocols, m_nTimeZone,

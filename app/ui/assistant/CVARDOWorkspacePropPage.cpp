@@ -3,7 +3,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/docview/CRecentFileList.h"
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"

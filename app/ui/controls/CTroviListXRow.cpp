@@ -1,5 +1,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 
+#include "app/ui/controls/CTroviListX.h"
+
 #include "com/Bstr.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -108,4 +110,15 @@ long CTroviListXRow::GetPosition() const {
     CComVariant position = GetPlain(m_row, DISPID_TROVIROW_POSITION);
     com::ThrowIfFailed(position.ChangeType(VT_I4));
     return position.lVal;
+}
+
+CComVariant CTroviListXRow::Omitted() {
+    CComVariant omitted;
+    omitted.vt = VT_ERROR;
+    omitted.scode = DISP_E_PARAMNOTFOUND;
+    return omitted;
+}
+
+CTroviListXRow CTroviListXRow::AppendTo(CTroviListX& grid) {
+    return CTroviListXRow(grid.AddRow(Omitted(), Omitted()));
 }

@@ -9,6 +9,8 @@
 #include "com/Dispatch.h"
 #include "com/CComVariant.h"
 
+class CTroviListX;
+
 class CTroviListXRow {
 public:
     CTroviListXRow() = default;
@@ -31,6 +33,13 @@ public:
     CString GetRowId() const;
     void SetRowId(const CString& id);
     long GetPosition() const;
+
+    // What AddRow takes for its values or its redraw flag left out: VT_ERROR with
+    // DISP_E_PARAMNOTFOUND.
+    static CComVariant Omitted();
+    // A new empty row at the end of `grid`, both of AddRow's arguments left out; invalid when the
+    // grid refused it.
+    static CTroviListXRow AppendTo(CTroviListX& grid);
 
     // The indexed property of a row or column object; the result of the call.
     static HRESULT GetIndexed(IDispatch* object, DISPID dispid, long index, VARIANT& value);

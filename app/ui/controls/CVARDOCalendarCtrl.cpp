@@ -7,7 +7,7 @@
 #include "app/ui/controls/ButtonFaceWindowClass.h"
 #include "app/ui/controls/CVARDOCalendarListCtrl.h"
 #include "app/ui/controls/CVARDOMemDC.h"
-#include "app/ui/dialogs/CVARDOTimerDlg.h"
+#include "app/ui/framework/IVARDOTimerEditor.h"
 #include "app/ui/Resource.h"
 #include "afxwin/controls/DateTimeCodes.h"
 #include "afxwin/controls/ListViewCodes.h"
@@ -1270,7 +1270,7 @@ void CVARDOCalendarCtrl::BuildTooltipText(COleDateTime& start, COleDateTime& end
     });
 }
 
-BOOL CVARDOCalendarCtrl::InitTimers(CVARDOTimerDlg* editor) {
+BOOL CVARDOCalendarCtrl::InitTimers(IVARDOTimerEditor* editor) {
     return vardo::Guarded("CVARDOCalendarCtrl::InitTimers", FALSE, [&]() -> BOOL {
         if (editor == nullptr)
             return TRUE;
@@ -1292,7 +1292,7 @@ BOOL CVARDOCalendarCtrl::InitTimers(CVARDOTimerDlg* editor) {
     });
 }
 
-BOOL CVARDOCalendarCtrl::SetTimers(CVARDOTimerDlg* editor) {
+BOOL CVARDOCalendarCtrl::SetTimers(IVARDOTimerEditor* editor) {
     return vardo::Guarded("CVARDOCalendarCtrl::SetTimers", FALSE, [&]() -> BOOL {
         if (editor == nullptr)
             return TRUE;

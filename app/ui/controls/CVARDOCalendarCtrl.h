@@ -19,7 +19,7 @@
 #include <vector>
 
 class CVARDOCalendarListCtrl;
-class CVARDOTimerDlg;
+class IVARDOTimerEditor;
 class CWinApp;
 
 // The style bits the control reads when it is created.
@@ -127,8 +127,8 @@ public:
     BOOL CreateTimerFromSelectionCell();
     BOOL CreateTimerFromOleDateTime(const COleDateTime& date);
     void BuildTooltipText(COleDateTime& start, COleDateTime& end, CString& text);
-    BOOL InitTimers(CVARDOTimerDlg* editor);
-    BOOL SetTimers(CVARDOTimerDlg* editor);
+    BOOL InitTimers(IVARDOTimerEditor* editor);
+    BOOL SetTimers(IVARDOTimerEditor* editor);
     int GetTimerCount() const { return static_cast<int>(m_mapTimers.GetCount()); }
     // The interval stored under `id`, or null.
     CVARDOTimer* GetTimer(int id) const;

@@ -1,7 +1,7 @@
 #include "app/ui/controls/CVARDODateTimeCtrl.h"
 
 #include "app/core/Guard.h"
-#include "app/ui/dialogs/CVARDOCalendarDlg.h"
+#include "app/ui/controls/CVARDOCalendarDlg.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "app/core/Guard.h"
 #include "app/ui/controls/CVARDOGifAnimation.h"
-#include "app/ui/dataviews/CVARDOTableFormView.h"
-#include "app/ui/dialogs/device/CVARDOSearchTroviBoxDlg.h"
+#include "app/ui/framework/IVARDOReadStop.h"
+#include "app/ui/framework/IVARDOSearchStop.h"
 
 namespace {
 
@@ -108,10 +108,11 @@ BOOL CVARDOGifThread::PreTranslateMessage(MSG* pMsg) {
         }
         if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pOwner != nullptr) {
             if (IsNamed(m_strName, kSearchAnimation)) {
-                if (auto* search = dynamic_cast<CVARDOSearchTroviBoxDlg*>(m_pOwner); IsWindowObject(search))
+                if (auto* search = dynamic_cast<IVARDOSearchStop*>(m_pOwner);
+                    search != nullptr && IsWindowObject(m_pOwner))
                     search->StopSearch();
             } else if (IsNamed(m_strName, kReadAnimation)) {
-                if (auto* table = dynamic_cast<CVARDOTableFormView*>(m_pOwner); IsWindowObject(table))
+                if (auto* table = dynamic_cast<IVARDOReadStop*>(m_pOwner); table != nullptr && IsWindowObject(m_pOwner))
                     table->ReadStop();
             }
         }

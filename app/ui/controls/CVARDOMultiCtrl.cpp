@@ -84,6 +84,21 @@ template <typename T> bool Keeps(T*& child, DWORD style) {
     return false;
 }
 
+// The child kept by Keeps, or made anew by `create` (given the new child and the style; FALSE
+// when it fails); then the parent's font when `font` is set, and the enable state.
+template <typename T, typename Create>
+BOOL MakeStyled(T*& child, DWORD style, CWnd& parent, bool font, BOOL enabled, Create&& create) {
+    if (!Keeps(child, style)) {
+        child = new T;
+        if (!create(*child, style))
+            return FALSE;
+    }
+    if (font)
+        child->SetFont(parent.GetFont());
+    child->EnableWindow(enabled);
+    return TRUE;
+}
+
 bool FindIn(const CStringList& list, const CString& text, bool exact) {
     POSITION position = list.GetHeadPosition();
     while (position != nullptr) {
@@ -345,41 +360,28 @@ BOOL CVARDOMultiCtrl::MakeLabelButton() {
 }
 
 BOOL CVARDOMultiCtrl::MakeStaticValue() {
-    const DWORD style = Computed(kStaticValueStyle);
-    if (!Keeps(m_staticValue, style)) {
-        m_staticValue = new CStatic;
-        if (!m_staticValue->Create("", style, CRect(), this, kStaticId))
-            return FALSE;
-    }
-    m_staticValue->SetFont(GetFont());
-    m_staticValue->EnableWindow(ValueChildEnabled());
-    return TRUE;
+    return MakeStyled(m_staticValue, Computed(kStaticValueStyle), *this, true, ValueChildEnabled(),
+                      [&](CStatic& value, DWORD style) { return value.Create("", style, CRect(), this, kStaticId); });
 }
 
 BOOL CVARDOMultiCtrl::MakeEdit() {
     const DWORD style = Computed(kEditStyle) | (m_attributes & MCA_READONLY ? ES_READONLY : 0);
-    if (!Keeps(m_edit, style)) {
-        m_edit = new CVARDOTroviEdit;
-        if (!m_edit->Create(style, CRect(), this, kEditId))
+    return MakeStyled(m_edit, style, *this, true, ValueChildEnabled(), [&](CVARDOTroviEdit& edit, DWORD made) {
+        if (!edit.Create(made, CRect(), this, kEditId))
             return FALSE;
-        m_edit->ModifyStyleEx(0, kEditExStyle);
-    }
-    m_edit->SetFont(GetFont());
-    m_edit->EnableWindow(ValueChildEnabled());
-    return TRUE;
+        edit.ModifyStyleEx(0, kEditExStyle);
+        return TRUE;
+    });
 }
 
 BOOL CVARDOMultiCtrl::MakeBrowseEdit() {
     const DWORD style = Computed(kEditStyle) | (m_attributes & MCA_READONLY ? ES_READONLY : 0);
-    if (!Keeps(m_browseEdit, style)) {
-        m_browseEdit = new CVARDOBrowseEdit;
-        if (!m_browseEdit->Create(style, CRect(), this, kEditId))
+    return MakeStyled(m_browseEdit, style, *this, true, ValueChildEnabled(), [&](CVARDOBrowseEdit& edit, DWORD made) {
+        if (!edit.Create(made, CRect(), this, kEditId))
             return FALSE;
-        m_browseEdit->ModifyStyleEx(0, kEditExStyle);
-    }
-    m_browseEdit->SetFont(GetFont());
-    m_browseEdit->EnableWindow(ValueChildEnabled());
-    return TRUE;
+        edit.ModifyStyleEx(0, kEditExStyle);
+        return TRUE;
+    });
 }
 
 BOOL CVARDOMultiCtrl::MakeCombo(bool dropList) {
@@ -388,14 +390,9 @@ BOOL CVARDOMultiCtrl::MakeCombo(bool dropList) {
         m_addStyles &= ~static_cast<DWORD>(CBS_SORT);
     }
     const DWORD style = Computed(kComboStyle | (dropList ? CBS_DROPDOWNLIST : CBS_DROPDOWN));
-    if (!Keeps(m_combo, style)) {
-        m_combo = new CVARDOBrowseCombo;
-        if (!m_combo->Create(style, CRect(), this, kComboId))
-            return FALSE;
-    }
-    m_combo->SetFont(GetFont());
-    m_combo->EnableWindow(InputChildEnabled());
-    return TRUE;
+    return MakeStyled(m_combo, style, *this, true, InputChildEnabled(), [&](CVARDOBrowseCombo& combo, DWORD made) {
+        return combo.Create(made, CRect(), this, kComboId);
+    });
 }
 
 // The "..." button beside the value field, or none.
@@ -439,39 +436,24 @@ BOOL CVARDOMultiCtrl::MakeCheckBox() {
 }
 
 BOOL CVARDOMultiCtrl::MakeDateTime() {
-    const DWORD style = Computed(kDateTimeStyle);
-    if (!Keeps(m_dateTime, style)) {
-        m_dateTime = new CDateTimeCtrl;
-        if (!m_dateTime->Create(style, CRect(), this, kDateTimeId))
-            return FALSE;
-    }
-    m_dateTime->SetFont(GetFont());
-    m_dateTime->EnableWindow(InputChildEnabled());
-    return TRUE;
+    return MakeStyled(m_dateTime, Computed(kDateTimeStyle), *this, true, InputChildEnabled(),
+                      [&](CDateTimeCtrl& date, DWORD style) { return date.Create(style, CRect(), this, kDateTimeId); });
 }
 
 BOOL CVARDOMultiCtrl::MakeSpin() {
-    const DWORD style = Computed(kSpinStyle);
-    if (!Keeps(m_spin, style)) {
-        m_spin = new CSpinButtonCtrl;
-        if (!m_spin->Create(style, CRect(), this, kSpinId))
-            return FALSE;
-    }
-    m_spin->EnableWindow(InputChildEnabled());
-    return TRUE;
+    // A spin shows no text, so it takes no font.
+    return MakeStyled(m_spin, Computed(kSpinStyle), *this, false, InputChildEnabled(),
+                      [&](CSpinButtonCtrl& spin, DWORD style) { return spin.Create(style, CRect(), this, kSpinId); });
 }
 
 BOOL CVARDOMultiCtrl::MakeRichEdit() {
     const DWORD style = Computed(kRichEditStyle) | (m_attributes & MCA_READONLY ? ES_READONLY : 0);
-    if (!Keeps(m_richEdit, style)) {
-        m_richEdit = new CRichEditCtrl;
-        if (!m_richEdit->Create(style, CRect(), this, kRichEditId))
+    return MakeStyled(m_richEdit, style, *this, true, ValueChildEnabled(), [&](CRichEditCtrl& edit, DWORD made) {
+        if (!edit.Create(made, CRect(), this, kRichEditId))
             return FALSE;
-        m_richEdit->ModifyStyleEx(0, kEditExStyle);
-    }
-    m_richEdit->SetFont(GetFont());
-    m_richEdit->EnableWindow(ValueChildEnabled());
-    return TRUE;
+        edit.ModifyStyleEx(0, kEditExStyle);
+        return TRUE;
+    });
 }
 
 // Step 4 of a rebuild: the children the kind uses, in the order they are made; the others go.

@@ -15,7 +15,6 @@
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
-#include "app/ui/dialogs/CVARDOTimerDlg.h"
 #include "win/Locale.h"
 #include "win/Resource.h"
 
@@ -190,7 +189,7 @@ void CVARDOTimeIntervalCtrl::AdjustSize(int cx, int cy) {
 
 // ---- The timer editor ----
 
-bool CVARDOTimeIntervalCtrl::InitTimers(CVARDOTimerDlg* pTimerDlg) {
+bool CVARDOTimeIntervalCtrl::InitTimers(IVARDOTimerEditor* pTimerDlg) {
     return vardo::Guarded("CVARDOTimeIntervalCtrl::InitTimers", false, [&] {
         RemoveAllTimers();
         const CVARDOTimerInstruction* instruction = pTimerDlg != nullptr ? pTimerDlg->m_pTimerInstruction : nullptr;
@@ -213,7 +212,7 @@ bool CVARDOTimeIntervalCtrl::InitTimers(CVARDOTimerDlg* pTimerDlg) {
     });
 }
 
-bool CVARDOTimeIntervalCtrl::SetTimers(CVARDOTimerDlg* pTimerDlg) {
+bool CVARDOTimeIntervalCtrl::SetTimers(IVARDOTimerEditor* pTimerDlg) {
     return vardo::Guarded("CVARDOTimeIntervalCtrl::SetTimers", false, [&] {
         if (pTimerDlg == nullptr)
             return false;
@@ -237,7 +236,7 @@ bool CVARDOTimeIntervalCtrl::SetTimers(CVARDOTimerDlg* pTimerDlg) {
 
 bool CVARDOTimeIntervalCtrl::RemoveAllTimers() {
     return vardo::Guarded("CVARDOTimeIntervalCtrl::RemoveAllTimers", false, [&] {
-        CVARDOTimerDlg::DeleteTimers(m_intervals);
+        IVARDOTimerEditor::DeleteTimers(m_intervals);
         m_dragged = m_dragged == m_newInterval ? m_dragged : nullptr;
         m_selected = m_hover = m_mergeTarget = m_mergeSource = nullptr;
         return true;

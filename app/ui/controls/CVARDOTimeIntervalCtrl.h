@@ -14,7 +14,7 @@
 #include "afxwin/window/CWnd.h"
 #include "app/model/instructions/CVARDOTimer.h"
 #include "app/ui/controls/CVARDOTimeIntervalTooltypWnd.h"
-#include "app/ui/dialogs/CVARDOTimerDlg.h"
+#include "app/ui/framework/IVARDOTimerEditor.h"
 
 #include <vector>
 
@@ -24,7 +24,7 @@ class CWinApp;
 class CVARDOTimeIntervalCtrl : public CWnd {
     DECLARE_DYNAMIC(CVARDOTimeIntervalCtrl)
 public:
-    using TimerMap = CVARDOTimerDlg::TimerMap;
+    using TimerMap = IVARDOTimerEditor::TimerMap;
 
     // What a press took hold of; kOutside is the zone left or right of the control.
     enum DragMode { kStartEdge = 0, kEndEdge = 1, kMove = 2, kOutside = 3, kNone = 4 };
@@ -41,9 +41,9 @@ public:
     BOOL CreateFromStatic(CWnd* pStatic, CWnd* pParent);
 
     // Copies the intervals of the instruction the editor edits.
-    bool InitTimers(CVARDOTimerDlg* pTimerDlg);
+    bool InitTimers(IVARDOTimerEditor* pTimerDlg);
     // Replaces the editor's working intervals by copies of the control's.
-    bool SetTimers(CVARDOTimerDlg* pTimerDlg);
+    bool SetTimers(IVARDOTimerEditor* pTimerDlg);
     bool RemoveAllTimers();
 
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -13,7 +13,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOMonitorPropertyDlg.h"
+#include "app/ui/dialogs/workspace/CVARDOMonitorPropertyDlg.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"

@@ -19,10 +19,9 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
 #include "app/ui/dataviews/CVARDOExportFile.h"
-#include "app/ui/dataviews/CVARDOExportText.h"
-#include "app/ui/dialogs/CVARDOExportFormatDlg.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
-#include "app/ui/dialogs/CVARDOStartTimeDlg.h"
+#include "app/ui/framework/CVARDOExportText.h"
+#include "app/ui/dialogs/programs/CVARDOExportFormatDlg.h"
+#include "app/ui/dialogs/device/CVARDOStartTimeDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
@@ -626,7 +625,7 @@ void CVARDOTableFormView::Export(bool toFile) {
 }
 
 bool CVARDOTableFormView::WriteExport(CVARDOExportText& text, const CVARDOExportFormatDlg& format, const char* where) {
-    const CString separator = CVARDOAutoDocWriter::SeparatorFromChoice(format.m_strSeparator);
+    const CString separator = CVARDOExportText::SeparatorFromChoice(format.m_strSeparator);
     std::vector<std::pair<int, CVARDOChannel*>> exported;
     for (int column = 2; m_pTable != nullptr && column < m_pTable->GetColumnCount(); column += 2) {
         const auto shown = m_columns.find(column);

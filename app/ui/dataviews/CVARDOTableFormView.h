@@ -14,8 +14,9 @@
 #include "afxwin/controls/CStatic.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/ui/controls/CClrButton.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/frame/CVARDOFormView.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/framework/IVARDOReadStop.h"
 
 #include <atomic>
 #include <map>
@@ -28,7 +29,7 @@ class CVARDOExportText;
 class CVARDOListCtrl;
 class CVARDOTroviBox;
 
-class CVARDOTableFormView : public CVARDOFormView {
+class CVARDOTableFormView : public CVARDOFormView, public IVARDOReadStop {
     DECLARE_DYNCREATE(CVARDOTableFormView)
 public:
     CVARDOTableFormView();
@@ -41,7 +42,7 @@ public:
     virtual BOOL ReadData();
     // Sets the stop flag of the running read, which ends at its next check; 1, or 0 after an
     // exception (logged).
-    virtual int ReadStop();
+    int ReadStop() override;
     // Empties the table and resets the buttons; the folder tabs stay.
     virtual BOOL Remove();
     // Deletes every row and column and forgets the shown channels.

@@ -12,9 +12,8 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dataviews/CVARDOExportFile.h"
-#include "app/ui/dataviews/CVARDOExportText.h"
-#include "app/ui/dialogs/CVARDOExportNetworkFormatDlg.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
+#include "app/ui/framework/CVARDOExportText.h"
+#include "app/ui/dialogs/programs/CVARDOExportNetworkFormatDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 
@@ -471,7 +470,7 @@ void CVARDOVariableFormView::Export(bool toFile) {
             return;
         CWaitCursor wait;
         CVARDOExportText text(toFile ? CVARDOExportText::LineEnd::CrLf : CVARDOExportText::LineEnd::Lf);
-        WriteExport(text, CVARDOAutoDocWriter::SeparatorFromChoice(format.m_strSeparator),
+        WriteExport(text, CVARDOExportText::SeparatorFromChoice(format.m_strSeparator),
                     std::atoi(format.m_strPrecision), format.m_bDecimalComma != 0, format.m_bExportAll != 0);
         if (toFile)
             CVARDOExportFile::Save(this, path, text, nullptr);

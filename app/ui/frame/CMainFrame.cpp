@@ -827,6 +827,10 @@ CVARDOOpcServerTreeView* CMainFrame::GetOpcServerTreeView() {
     return frame != nullptr ? frame->GetTreeView() : nullptr;
 }
 
+IVARDOOpcServerTree* CMainFrame::OpcServerTree() {
+    return GetOpcServerTreeView();
+}
+
 BOOL CMainFrame::SetActiveMainTabViewWithIndex(int index) {
     return vardo::Guarded("CMainFrame::SetActiveMainTabViewWithIndex", FALSE, [&]() -> BOOL {
         CVARDOTabView* tabs = GetMainTabView();

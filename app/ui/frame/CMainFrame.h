@@ -17,6 +17,7 @@
 #include "app/ui/frame/CVARDOViewFrame.h"
 #include "app/ui/frame/AdminKeySequence.h"
 #include "app/ui/frame/FrameCommandRules.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
 
 class CCmdUI;
 class CListView;
@@ -47,7 +48,7 @@ class CVARDOTabView;
 class CVARDOWorkSpaceView;
 struct CCreateContext;
 
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public CFrameWnd, public IVARDOMainFrame {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
@@ -96,6 +97,7 @@ public:
     virtual CVARDOProjectTreeView* GetNetworkTreeView();
     virtual CVARDODataTreeView* GetDataTreeView();
     virtual CVARDOOpcServerTreeView* GetOpcServerTreeView();
+    IVARDOOpcServerTree* OpcServerTree() override;
     virtual CVARDOTabDisplay* GetTabDisplay();
     // The message list in front of the lower pane.
     virtual CListView* GetMessageListView();
@@ -143,7 +145,7 @@ public:
     virtual BOOL RestartConnectedDevice(BOOL bAsk);
     // Brings tab `index` (MainTab) of the right-hand tab view to the front; the zoom box is
     // enabled only for the programs tab. FALSE for an index out of range or without the view.
-    virtual BOOL SetActiveMainTabViewWithIndex(int index);
+    BOOL SetActiveMainTabViewWithIndex(int index) override;
     virtual void SetStatusBarWithoutConnection();
     virtual void SetActiveProgramsView();
     virtual void StopAdminMode();
@@ -164,7 +166,7 @@ public:
     virtual bool IsQuickConnectPossible();
     // The device server's text of the failed connect (else the program's) in a message over
     // `parent`, the frame when null; false without a server.
-    bool ShowConnectFailure(CWnd* parent = nullptr);
+    bool ShowConnectFailure(CWnd* parent = nullptr) override;
     // The update of a command of the device-command table (FrameCommandRules.h) is the table's;
     // the rest goes the frame's usual way.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -179,7 +181,7 @@ public:
     // The recent list, and the File menu's submenu of it, take or lose a workspace file.
     void RememberRecentWorkspace(const CString& path);
     void ForgetRecentWorkspace(const CString& path);
-    BOOL RecentFileOpen(const CString& path);
+    BOOL RecentFileOpen(const CString& path) override;
     BOOL RecentProgramOpen(const CString& path);
     // The combined open dialog (workspace or device program file by extension), and the
     // workspace-only one; TRUE also when cancelled.
@@ -187,7 +189,7 @@ public:
     BOOL OpenWorkSpace();
     BOOL SaveWorkSpace();
     // Asks first; FALSE when the user keeps the workspace or closing failed.
-    virtual BOOL CloseWorkSpace();
+    BOOL CloseWorkSpace() override;
     BOOL IsWorkSpaceOpened();
     BOOL SaveLastOpenProgram(const CString& path);
     BOOL CheckSaveAll();

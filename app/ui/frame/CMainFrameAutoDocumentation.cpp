@@ -8,7 +8,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/dialogs/CVARDOAutoDocExportDlg.h"
+#include "app/ui/dialogs/programs/CVARDOAutoDocExportDlg.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"

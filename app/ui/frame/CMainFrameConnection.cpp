@@ -19,7 +19,7 @@
 #include "app/programs/CVARDONetwork.h"
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOChoiceConnectionDlg.h"
+#include "app/ui/dialogs/connection/CVARDOChoiceConnectionDlg.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"

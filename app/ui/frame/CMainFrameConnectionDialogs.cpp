@@ -6,9 +6,9 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/dialogs/device/CNYX_TCPIPportDlg.h"
-#include "app/ui/dialogs/device/CVARDOMbusAutoScanDlg.h"
-#include "app/ui/dialogs/device/CVARDOQuickConnectDlg.h"
+#include "app/ui/dialogs/connection/CNYX_TCPIPportDlg.h"
+#include "app/ui/dialogs/connection/CVARDOMbusAutoScanDlg.h"
+#include "app/ui/dialogs/connection/CVARDOQuickConnectDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTroviBox.h"
-#include "app/ui/dialogs/device/CVARDOGSMStrenghtDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOGSMStrenghtDlg.h"
 #include "app/ui/dialogs/device/NYXDlgChangePassword.h"
 #include "app/ui/dialogs/device/NYXDlgChangeWebAccess.h"
 #include "app/ui/dialogs/device/CVirtualCOMDlg.h"

@@ -7,9 +7,9 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/DeviceCommandValues.h"
-#include "app/ui/dialogs/CHKVManageDlg.h"
-#include "app/ui/dialogs/CWTXConfigDlg.h"
-#include "app/ui/dialogs/NYXWirelessReceiverDlg.h"
+#include "app/ui/dialogs/workspace/CHKVManageDlg.h"
+#include "app/ui/dialogs/workspace/CWTXConfigDlg.h"
+#include "app/ui/dialogs/wireless/NYXWirelessReceiverDlg.h"
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/MessageBox.h"

@@ -4,8 +4,8 @@
 
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
-#include "app/ui/dialogs/CVARDOStandardWorkspaceDlg.h"
-#include "app/ui/dialogs/CVARDOTrovimoduleConfigDlg.h"
+#include "app/ui/dialogs/workspace/CVARDOStandardWorkspaceDlg.h"
+#include "app/ui/dialogs/workspace/CVARDOTrovimoduleConfigDlg.h"
 
 void CMainFrame::OnStandardWorkspace() {
     vardo::Guarded("CMainFrame::OnStandardWorkspace", [&] {

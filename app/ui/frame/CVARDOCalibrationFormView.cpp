@@ -12,9 +12,7 @@
 #include "app/ui/pages/CVARDOStatePropPage.h"
 #include "app/ui/pages/CVARDOTempSensorPropPage.h"
 #include "app/ui/framework/HideSheetButtons.h"
-
-#include "afxwin/controls/CTabCtrl.h"
-#include "afxwin/gdi/CDC.h"
+#include "app/ui/frame/CVARDOFormSheet.h"
 
 IMPLEMENT_DYNCREATE(CVARDOCalibrationFormView, CVARDOFormView)
 
@@ -48,12 +46,7 @@ CVARDOCalibrationFormView::~CVARDOCalibrationFormView() {
 }
 
 template <class Page> Page* CVARDOCalibrationFormView::PageAt(int index, const CRuntimeClass* kind) const {
-    if (m_pSheet == nullptr || index < 0 || index >= m_pSheet->GetPageCount())
-        return nullptr;
-    CPropertyPage* page = m_pSheet->GetPage(index);
-    if (page == nullptr || !page->IsKindOf(kind) || page->m_hWnd == nullptr)
-        return nullptr;
-    return static_cast<Page*>(page);
+    return CVARDOFormSheet::PageAt<Page>(m_pSheet, index, kind);
 }
 
 template <class Action> bool CVARDOCalibrationFormView::WithPageAt(int index, Action action) const {
@@ -137,20 +130,13 @@ bool CVARDOCalibrationFormView::HasVE24Module() const {
 void CVARDOCalibrationFormView::RemoveVE24Page() {
     if (m_pVE24Page == nullptr)
         return;
-    if (m_pSheet != nullptr && m_pSheet->GetPageIndex(m_pVE24Page.get()) >= 0)
-        m_pSheet->RemovePage(m_pVE24Page.get());
-    if (m_pVE24Page->m_hWnd != nullptr) {
-        m_pVE24Page->MoveWindow(CRect(0, 0, 0, 0));
-        m_pVE24Page->DestroyWindow();
-    }
+    CVARDOFormSheet::RemovePage(m_pSheet, *m_pVE24Page);
     m_pVE24Page.reset();
 }
 
 void CVARDOCalibrationFormView::FitSheet() {
-    if (m_pSheet == nullptr || m_pSheet->m_hWnd == nullptr)
+    if (!CVARDOFormSheet::Place(m_pSheet, m_dwCreationStyle))
         return;
-    m_pSheet->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_pSheet->ModifyStyle(WS_CAPTION, m_dwCreationStyle & WS_CAPTION);
     CRect client;
     GetClientRect(&client);
     OnSize(SIZE_RESTORED, client.Width(), client.Height());
@@ -200,14 +186,8 @@ void CVARDOCalibrationFormView::SetFirstActivePage() {
 
 BOOL CVARDOCalibrationFormView::RemoveAllPages() {
     return vardo::Guarded("CVARDOCalibrationFormView::RemoveAllPages", FALSE, [&]() -> BOOL {
-        for (const std::unique_ptr<CPropertyPage>& page : m_pages) {
-            if (m_pSheet != nullptr && m_pSheet->GetPageIndex(page.get()) >= 0)
-                m_pSheet->RemovePage(page.get());
-            if (page->m_hWnd != nullptr) {
-                page->MoveWindow(CRect(0, 0, 0, 0));
-                page->DestroyWindow();
-            }
-        }
+        for (const std::unique_ptr<CPropertyPage>& page : m_pages)
+            CVARDOFormSheet::RemovePage(m_pSheet, *page);
         m_pages.clear();
         RemoveVE24Page();
         return TRUE;
@@ -216,9 +196,7 @@ BOOL CVARDOCalibrationFormView::RemoveAllPages() {
 
 BOOL CVARDOCalibrationFormView::RemoveSheet() {
     return vardo::Guarded("CVARDOCalibrationFormView::RemoveSheet", FALSE, [&]() -> BOOL {
-        if (m_pSheet != nullptr && m_pSheet->m_hWnd != nullptr)
-            m_pSheet->DestroyWindow();
-        delete m_pSheet;
+        CVARDOFormSheet::Destroy(m_pSheet);
         m_pSheet = nullptr;
         return TRUE;
     });
@@ -229,27 +207,13 @@ void CVARDOCalibrationFormView::OnDraw(CDC*) {}
 void CVARDOCalibrationFormView::OnInitialUpdate() {
     // As in the configuration view: only the look-up of the application, the document and the
     // program view is wanted, not the base's call of this view's Initialize.
-    const bool updated = vardo::Guarded("CVARDOCalibrationFormView::OnInitialUpdate", false, [&] {
-        if (CVARDOFormView::Initialize())
-            CFormView::OnInitialUpdate();
-        return true;
-    });
-    if (!updated)
-        CFormView::OnInitialUpdate();
+    InitialUpdateWithLookUp("CVARDOCalibrationFormView::OnInitialUpdate");
 }
 
 void CVARDOCalibrationFormView::OnSize(UINT nType, int cx, int cy) {
     CVARDOFormView::OnSize(nType, cx, cy);
     const bool sized = vardo::Guarded("CVARDOCalibrationFormView::OnSize", false, [&] {
-        if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_pSheet == nullptr || m_pSheet->m_hWnd == nullptr)
-            return true;
-        CRect client;
-        GetClientRect(&client);
-        m_pSheet->MoveWindow(client, TRUE);
-        if (CTabCtrl* tabs = m_pSheet->GetTabControl()) {
-            tabs->MoveWindow(client, TRUE);
-            tabs->Invalidate();
-        }
+        CVARDOFormSheet::Cover(*this, m_pSheet, nType, cx, cy);
         return true;
     });
     if (!sized)
@@ -257,16 +221,8 @@ void CVARDOCalibrationFormView::OnSize(UINT nType, int cx, int cy) {
 }
 
 BOOL CVARDOCalibrationFormView::OnEraseBkgnd(CDC* pDC) {
-    return vardo::Guarded("CVARDOCalibrationFormView::OnEraseBkgnd", FALSE, [&]() -> BOOL {
-        if (pDC == nullptr) {
-            vardo::LogFailure("CVARDOCalibrationFormView::OnEraseBkgnd - Invalid DC");
-            return FALSE;
-        }
-        CRect client;
-        GetClientRect(&client);
-        pDC->FillSolidRect(&client, ::GetSysColor(COLOR_3DLIGHT));
-        return TRUE;
-    });
+    constexpr const char* where = "CVARDOCalibrationFormView::OnEraseBkgnd";
+    return vardo::Guarded(where, FALSE, [&] { return CVARDOFormSheet::EraseBackground(*this, pDC, where); });
 }
 
 void CVARDOCalibrationFormView::OnDestroy() {

@@ -18,9 +18,7 @@
 #include "app/ui/pages/CVARDOTelephoneTargetsPropPage.h"
 #include "app/ui/pages/CVARDOTimePropPage.h"
 #include "app/ui/framework/HideSheetButtons.h"
-
-#include "afxwin/controls/CTabCtrl.h"
-#include "afxwin/gdi/CDC.h"
+#include "app/ui/frame/CVARDOFormSheet.h"
 
 IMPLEMENT_DYNCREATE(CVARDOConfigFormView, CVARDOFormView)
 
@@ -62,12 +60,7 @@ CVARDOConfigFormView::~CVARDOConfigFormView() {
 }
 
 template <class Page> Page* CVARDOConfigFormView::PageAt(int index, const CRuntimeClass* kind) const {
-    if (m_pSheet == nullptr || index < 0 || index >= m_pSheet->GetPageCount())
-        return nullptr;
-    CPropertyPage* page = m_pSheet->GetPage(index);
-    if (page == nullptr || !page->IsKindOf(kind) || page->m_hWnd == nullptr)
-        return nullptr;
-    return static_cast<Page*>(page);
+    return CVARDOFormSheet::PageAt<Page>(m_pSheet, index, kind);
 }
 
 BOOL CVARDOConfigFormView::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
@@ -137,10 +130,8 @@ NYXConstantsFormView* CVARDOConfigFormView::NewConstantsPage() {
 }
 
 void CVARDOConfigFormView::FitSheet() {
-    if (m_pSheet == nullptr || m_pSheet->m_hWnd == nullptr)
+    if (!CVARDOFormSheet::Place(m_pSheet, m_dwCreationStyle))
         return;
-    m_pSheet->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_pSheet->ModifyStyle(WS_CAPTION, m_dwCreationStyle & WS_CAPTION);
     CRect client;
     GetClientRect(&client);
     OnSize(SIZE_RESTORED, client.Width(), client.Height());
@@ -285,14 +276,8 @@ void CVARDOConfigFormView::SetFirstActivePage() {
 
 BOOL CVARDOConfigFormView::RemoveAllPages() {
     return vardo::Guarded("CVARDOConfigFormView::RemoveAllPages", FALSE, [&]() -> BOOL {
-        for (const std::unique_ptr<CPropertyPage>& page : m_pages) {
-            if (m_pSheet != nullptr && m_pSheet->GetPageIndex(page.get()) >= 0)
-                m_pSheet->RemovePage(page.get());
-            if (page->m_hWnd != nullptr) {
-                page->MoveWindow(CRect(0, 0, 0, 0));
-                page->DestroyWindow();
-            }
-        }
+        for (const std::unique_ptr<CPropertyPage>& page : m_pages)
+            CVARDOFormSheet::RemovePage(m_pSheet, *page);
         m_pages.clear();
         return TRUE;
     });
@@ -300,9 +285,7 @@ BOOL CVARDOConfigFormView::RemoveAllPages() {
 
 BOOL CVARDOConfigFormView::RemoveSheet() {
     return vardo::Guarded("CVARDOConfigFormView::RemoveSheet", FALSE, [&]() -> BOOL {
-        if (m_pSheet != nullptr && m_pSheet->m_hWnd != nullptr)
-            m_pSheet->DestroyWindow();
-        delete m_pSheet;
+        CVARDOFormSheet::Destroy(m_pSheet);
         m_pSheet = nullptr;
         m_bSheetCreated = FALSE;
         return TRUE;
@@ -317,41 +300,17 @@ void CVARDOConfigFormView::OnInitialUpdate() {
     // The base's update would run this view's Initialize and rebuild the pages; only the look-up
     // of the application, the document and the program view is wanted here.
     // A failure here goes to the log under the size handler's name.
-    const bool updated = vardo::Guarded("CVARDOConfigFormView::OnSize", false, [&] {
-        if (CVARDOFormView::Initialize())
-            CFormView::OnInitialUpdate();
-        return true;
-    });
-    if (!updated)
-        CFormView::OnInitialUpdate();
+    InitialUpdateWithLookUp("CVARDOConfigFormView::OnSize");
 }
 
 void CVARDOConfigFormView::OnSize(UINT nType, int cx, int cy) {
     CVARDOFormView::OnSize(nType, cx, cy);
-    vardo::Guarded("CVARDOConfigFormView::OnSize", [&] {
-        if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_pSheet == nullptr || m_pSheet->m_hWnd == nullptr)
-            return;
-        CRect client;
-        GetClientRect(&client);
-        m_pSheet->MoveWindow(client, TRUE);
-        if (CTabCtrl* tabs = m_pSheet->GetTabControl()) {
-            tabs->MoveWindow(client, TRUE);
-            tabs->Invalidate();
-        }
-    });
+    vardo::Guarded("CVARDOConfigFormView::OnSize", [&] { CVARDOFormSheet::Cover(*this, m_pSheet, nType, cx, cy); });
 }
 
 BOOL CVARDOConfigFormView::OnEraseBkgnd(CDC* pDC) {
-    return vardo::Guarded("CVARDOConfigFormView::OnEraseBkgnd", FALSE, [&]() -> BOOL {
-        if (pDC == nullptr) {
-            vardo::LogFailure("CVARDOConfigFormView::OnEraseBkgnd - Invalid DC");
-            return FALSE;
-        }
-        CRect client;
-        GetClientRect(&client);
-        pDC->FillSolidRect(&client, ::GetSysColor(COLOR_3DLIGHT));
-        return TRUE;
-    });
+    constexpr const char* where = "CVARDOConfigFormView::OnEraseBkgnd";
+    return vardo::Guarded(where, FALSE, [&] { return CVARDOFormSheet::EraseBackground(*this, pDC, where); });
 }
 
 void CVARDOConfigFormView::OnDestroy() {

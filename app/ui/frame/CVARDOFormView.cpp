@@ -14,6 +14,16 @@ int CVARDOFormView::RowBottom(CWnd& control) {
     return rect.bottom;
 }
 
+void CVARDOFormView::InitialUpdateWithLookUp(const char* where) {
+    const bool updated = vardo::Guarded(where, false, [&] {
+        if (CVARDOScrollFormView::Initialize())
+            CFormView::OnInitialUpdate();
+        return true;
+    });
+    if (!updated)
+        CFormView::OnInitialUpdate();
+}
+
 BOOL CVARDOFormView::LoadLanguageTexts(HINSTANCE hInstance, const LanguageText* texts, std::size_t count,
                                        CString* loaded) {
     for (std::size_t index = 0; index < count; ++index) {

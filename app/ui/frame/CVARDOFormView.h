@@ -15,6 +15,10 @@ protected:
     // data views lay their lists out below it (the control's height when the row stands at the
     // top edge).
     int RowBottom(CWnd& control);
+    // The form view's initial update with only the base's look-up of the application, the
+    // document and the program view, not a derived view's Initialize; an exception is logged
+    // under `where`.
+    void InitialUpdateWithLookUp(const char* where);
 
 public:
     // A text of a language library a view relabels itself with, and the line logged when the

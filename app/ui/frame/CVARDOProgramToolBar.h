@@ -3,7 +3,7 @@
 #pragma once
 
 #include "afxwin/docview/CToolBar.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 
 class CVARDOManagerApp;
 class CVARDOManagerDoc;

@@ -13,7 +13,7 @@
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
-#include "app/ui/dialogs/device/CVARDOConnectionPropertyDlg.h"
+#include "app/ui/dialogs/connection/CVARDOConnectionPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "win/Resource.h"

@@ -1,8 +1,8 @@
 #include "app/ui/frame/CVARDOZoomComboBox.h"
 
 #include "app/core/Guard.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/MainObjects.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -8,9 +8,9 @@
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/gdi/CFont.h"
 
-class CVARDOManagerApp;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDOApplication;
+class IVARDODocument;
+class IVARDOProgramView;
 
 class CVARDOZoomComboBox : public CComboBox {
 public:
@@ -41,7 +41,7 @@ private:
     int m_nFontWeight = 400;
     CString m_strFaceName{"MS Sans Serif"};
     CStringArray m_zoomTexts;
-    CVARDOManagerApp* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
 };

@@ -13,11 +13,11 @@
 #include "devicecom/typelib/VARDOinterface_i.h"
 
 class CDataExchange;
-class CVARDOManagerApp;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDOApplication;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
+class IVARDODocument;
+class IVARDOProgramView;
 
 class CVARDOBaseDlg : public CDialog {
 public:
@@ -34,9 +34,9 @@ public:
     // The program's icon `iconId` in the icon control `controlId`, where both are there.
     void ShowIcon(int controlId, UINT iconId);
 
-    CVARDOManagerApp* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
     NYXAutoRelease<CVARDOTroviBox> m_device;
     CVARDOVariant m_variant;
     CVARDOConversions m_conversions;

@@ -1,10 +1,10 @@
 #include "app/ui/framework/CVARDOBasePropPage.h"
 
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/MainObjects.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/docview/CWinApp.h"
 
@@ -85,7 +85,7 @@ CVARDOConfigBasePropPage::CVARDOConfigBasePropPage(UINT nIDTemplate) : CVARDOBas
 CVARDOConfigBasePropPage::~CVARDOConfigBasePropPage() = default;
 
 int CVARDOBasePropPage::ConnectedFirmware() const {
-    return m_pView != nullptr ? m_pView->m_nFirmwareVersion : 0;
+    return m_pView != nullptr ? m_pView->GetFirmwareNumber() : 0;
 }
 
 BOOL CVARDOBasePropPage::IsGuestAccess() const {

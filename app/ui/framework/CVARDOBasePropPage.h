@@ -15,9 +15,9 @@
 #include <initializer_list>
 
 class CVARDOConfigurationCollection;
-class CVARDOManagerApp;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDOApplication;
+class IVARDODocument;
+class IVARDOProgramView;
 
 class CVARDOBasePropPage : public CVARDOResizablePage {
 public:
@@ -28,9 +28,9 @@ public:
     BOOL Initialize();
 
     HICON m_hIcon = nullptr;
-    CVARDOManagerApp* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
     CVARDOVariant m_variant;
     CVARDOConversions m_conversions;
     CVARDOScrollHelper* m_pScrollHelper;

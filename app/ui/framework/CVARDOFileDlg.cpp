@@ -4,12 +4,12 @@
 #include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/window/CWinThread.h"
 #include "afxwin/window/Cursors.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/FileNameBuffer.h"
 #include "app/ui/framework/MainObjects.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 IMPLEMENT_DYNAMIC(CVARDOFileDlg, CFileDialog)
 

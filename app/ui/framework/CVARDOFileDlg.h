@@ -5,9 +5,9 @@
 
 #include "afxwin/dialogs/CFileDialog.h"
 
-class CVARDOManagerApp;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDOApplication;
+class IVARDODocument;
+class IVARDOProgramView;
 
 class CVARDOFileDlg : public CFileDialog {
     DECLARE_DYNAMIC(CVARDOFileDlg)
@@ -26,8 +26,8 @@ public:
     virtual void DialogCenterWindow(HWND hWnd);
 
     CWnd* m_pOwnerWnd;
-    CVARDOManagerApp* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
     CString m_strTitle;
 };

@@ -2,7 +2,7 @@
 
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/window/MoreUserCodes.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 
 BEGIN_MESSAGE_MAP(CVARDOResizableDlg, CVARDOBaseDlg)
@@ -30,7 +30,7 @@ CVARDOResizableDlg::~CVARDOResizableDlg() = default;
 
 BOOL CVARDOResizableDlg::Initialize() {
     return vardo::Guarded("CVARDOResizableDlg::Initialize", FALSE, [&]() -> BOOL {
-        m_pApp = CVARDOManagerApp::Running();
+        m_pApp = IVARDOApplication::Running();
         if (m_pApp != nullptr)
             return TRUE;
         vardo::LogFailure("CVARDOResizableDlg::Initialize - Fasiled to get main application");

@@ -4,7 +4,7 @@
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CFont.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
@@ -46,7 +46,7 @@ BOOL CVARDOTemplateStatic::Initialize() {
         m_strFontName = vardo::LoadText(IDS_VARDO_DIALOG_FONT);
         std::strncpy(m_logFont.lfFaceName, m_strFontName, LF_FACESIZE - 1);
         m_pTemplates = new CVARDOTemplateCollection;
-        m_pApp = CVARDOManagerApp::Running();
+        m_pApp = IVARDOApplication::Running();
         if (m_pApp == nullptr) {
             vardo::LogFailure("CVARDOBaseDlg::Initialize - Failed to get main application");
             return FALSE;

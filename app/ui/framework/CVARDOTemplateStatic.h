@@ -12,11 +12,11 @@
 
 #include <vector>
 
-class CVARDOManagerApp;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDOApplication;
 class CVARDOTemplate;
 class CVARDOTemplateCollection;
+class IVARDODocument;
+class IVARDOProgramView;
 
 class CVARDOTemplateStatic : public CStatic {
 public:
@@ -61,9 +61,9 @@ private:
     // The slot of each command type's picture in m_bitmaps, -1 for a type without one: a type
     // without a loadable picture keeps its place, so every cell shows its own type's picture.
     std::vector<int> m_pictureSlots;
-    CVARDOManagerApp* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
     CVARDOTemplate* m_pTemplate = nullptr;
     CVARDOTemplateCollection* m_pTemplates = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "app/ui/framework/MainObjects.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 
 namespace vardo {
 namespace {
@@ -14,11 +14,11 @@ BOOL Missing(const char* owner, const char* what) {
 
 } // namespace
 
-BOOL FindMainObjects(const char* owner, CVARDOManagerApp*& app, CVARDOManagerDoc*& doc, CVARDOManagerView*& view) {
-    app = CVARDOManagerApp::Running();
+BOOL FindMainObjects(const char* owner, IVARDOApplication*& app, IVARDODocument*& doc, IVARDOProgramView*& view) {
+    app = IVARDOApplication::Running();
     if (app == nullptr)
         return Missing(owner, "application");
-    doc = app->GetDocument();
+    doc = app->Document();
     if (doc == nullptr)
         return Missing(owner, "document");
     view = doc->GetView();

@@ -5,12 +5,12 @@
 
 #include "win/WinTypes.h"
 
-class CVARDOManagerApp;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDOApplication;
+class IVARDODocument;
+class IVARDOProgramView;
 
 namespace vardo {
 
-BOOL FindMainObjects(const char* owner, CVARDOManagerApp*& app, CVARDOManagerDoc*& doc, CVARDOManagerView*& view);
+BOOL FindMainObjects(const char* owner, IVARDOApplication*& app, IVARDODocument*& doc, IVARDOProgramView*& view);
 
 } // namespace vardo

@@ -1,13 +1,13 @@
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 
 #include "afxwin/window/MoreUserCodes.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <initializer_list>
 
@@ -51,7 +51,7 @@ CVARDODrawObjectPropertySheet::~CVARDODrawObjectPropertySheet() {
 // The document keeps the open sheet's test button in step with the connection; a sheet that has
 // closed is no longer there to follow it.
 void CVARDODrawObjectPropertySheet::ForgetOpenSheet() {
-    CVARDOManagerView* view = View();
+    IVARDOProgramView* view = View();
     if (view != nullptr && view->GetOpenPropertySheet() == this)
         view->SetOpenPropertySheet(nullptr);
 }
@@ -87,7 +87,7 @@ BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
 
 BOOL CVARDODrawObjectPropertySheet::Initialize() {
     return vardo::Guarded("CVARDODrawObjectPropertySheet::Initialize", FALSE, [&]() -> BOOL {
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         if (app == nullptr) {
             vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main application");
             return FALSE;
@@ -144,9 +144,9 @@ CVARDOInputMainPropPage* CVARDODrawObjectPropertySheet::InputPage() const {
     return GetPageCount() > 0 ? dynamic_cast<CVARDOInputMainPropPage*>(GetPage(0)) : nullptr;
 }
 
-CVARDOManagerView* CVARDODrawObjectPropertySheet::View() const {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
-    CVARDOManagerDoc* doc = app != nullptr ? app->GetDocument() : nullptr;
+IVARDOProgramView* CVARDODrawObjectPropertySheet::View() const {
+    IVARDOApplication* app = IVARDOApplication::Running();
+    IVARDODocument* doc = app != nullptr ? app->Document() : nullptr;
     return doc != nullptr ? doc->GetView() : nullptr;
 }
 
@@ -155,7 +155,7 @@ BOOL CVARDODrawObjectPropertySheet::SetTestButtonStatus(const CString& typeName)
         const bool testWindow = m_testButton.m_hWnd != nullptr;
         if (testWindow)
             m_testButton.EnableWindow(FALSE);
-        CVARDOManagerView* view = View();
+        IVARDOProgramView* view = View();
         if (CWnd* help = GetDlgItem(IDC_VARDO_DRAW_OBJECT_HELP))
             help->EnableWindow(view != nullptr &&
                                IsAmong(typeName, {"DEF_HX_CALC", "DEF_READ_MODBUS", "DEF_MODBUSTCP", "DEF_PID_CONTROL",
@@ -163,7 +163,7 @@ BOOL CVARDODrawObjectPropertySheet::SetTestButtonStatus(const CString& typeName)
                                                   "DEF_READ_MBUS", "DEF_HEATCOLDMETER_X", "DEF_HEATCOLDMETER"}));
         if (view == nullptr || !view->IsDeviceConnected() || !m_device || typeName.IsEmpty() || !testWindow)
             return TRUE;
-        const int firmware = view->m_nFirmwareVersion;
+        const int firmware = view->GetFirmwareNumber();
         const bool testable =
             IsAmong(typeName, {"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_COUNTER", "DEF_READ_STATE", "DEF_READ_MBUS",
                                "DEF_MBUS_SYNC", "DEF_READ_MODBUS", "DEF_MODBUSTCP", "DEF_READ_FIELD", "DEF_CALCULATOR",
@@ -171,7 +171,7 @@ BOOL CVARDODrawObjectPropertySheet::SetTestButtonStatus(const CString& typeName)
                                "DEF_VE24STATE", "DEF_SBUS", "DEF_CLBUS"}) ||
             (IsAmong(typeName, {"DEF_LONBUS"}) && firmware > 2200) ||
             (IsAmong(typeName, {"DEF_MESSAGEONCOND"}) && firmware >= 2025) ||
-            (IsAmong(typeName, {"DEF_VE24COUNTER"}) && firmware >= 2200 && view->m_nVE24FirmwareVersion >= 1);
+            (IsAmong(typeName, {"DEF_VE24COUNTER"}) && firmware >= 2200 && view->GetVE24FirmwareNumber() >= 1);
         m_testButton.EnableWindow(testable);
         return TRUE;
     });
@@ -266,8 +266,8 @@ void CVARDODrawObjectPropertySheet::OnClose() {
 }
 
 bool CVARDODrawObjectPropertySheet::AccessRestricted() const {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
-    CVARDOManagerDoc* doc = app != nullptr ? app->GetDocument() : nullptr;
+    IVARDOApplication* app = IVARDOApplication::Running();
+    IVARDODocument* doc = app != nullptr ? app->Document() : nullptr;
     return doc != nullptr && doc->GetRightOfAccess() == kRestrictedAccess;
 }
 

@@ -12,7 +12,7 @@
 #include "app/model/CVARDOTroviBox.h"
 
 class CVARDOInputMainPropPage;
-class CVARDOManagerView;
+class IVARDOProgramView;
 
 class CVARDODrawObjectPropertySheet : public CPropertySheet {
     DECLARE_DYNAMIC(CVARDODrawObjectPropertySheet)
@@ -58,7 +58,7 @@ private:
     // OK, Test and Help of the element page; TRUE where the command ends here (a refused OK).
     BOOL OnPageButton(int id);
     CVARDOInputMainPropPage* InputPage() const;
-    CVARDOManagerView* View() const;
+    IVARDOProgramView* View() const;
     void ForgetOpenSheet();
     void CreateTestButton();
     // OK is refused while the connected device grants restricted access only.

@@ -3,17 +3,17 @@
 #include "app/ui/pages/CVARDOGlobalTimerPropPage.h"
 
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDODayTimerValueConfig.h"
 #include "app/programs/CVARDOGlobalTimer.h"
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <algorithm>
 
@@ -350,7 +350,7 @@ void CVARDOGlobalTimerPropPage::OnButtonFill() {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonFill - Exist entries from the day table with same day");
             return;
         }
-        CVARDOManagerDoc* document = m_pApp != nullptr ? m_pApp->GetDocument() : nullptr;
+        IVARDODocument* document = m_pApp != nullptr ? m_pApp->Document() : nullptr;
         if (document == nullptr || !document->SetConnectedDeviceGlobalTimerSettings(m_pGlobalTimer)) {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonFill - Failed to set for connected device global timer "
                               "settings");

@@ -1,9 +1,10 @@
 #include "app/ui/pages/CVARDOIO24CounterPropPage.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOIO24CounterCollection.h"
 #include "app/ui/Resource.h"
@@ -11,7 +12,6 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/CalibrationPageHelpers.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/ole/EventSinkMap.h"
@@ -112,8 +112,8 @@ BOOL CVARDOIO24CounterPropPage::UpdateActive() {
         if (m_pView == nullptr || m_bInitialized)
             return TRUE;
         m_device = m_pView->GetConnectedTroviBox();
-        if (m_device.get() == nullptr || m_pView->m_nFirmwareVersion < kVE24Firmware ||
-            m_pView->m_nVE24FirmwareVersion <= 0) {
+        if (m_device.get() == nullptr || m_pView->GetFirmwareNumber() < kVE24Firmware ||
+            m_pView->GetVE24FirmwareNumber() <= 0) {
             EmptyPage();
             return TRUE;
         }
@@ -344,8 +344,8 @@ BOOL CVARDOIO24CounterPropPage::FillListCtrl() {
 BOOL CVARDOIO24CounterPropPage::Confirmed(UINT text, const CString& filled) {
     CVARDOMessageDlg message;
     message.m_strText = filled.IsEmpty() ? vardo::LoadText(text) : filled;
-    message.m_strOkText = vardo::LoadText(CVARDOManagerDoc::kTextYes);
-    message.m_strCancelText = vardo::LoadText(CVARDOManagerDoc::kTextNo);
+    message.m_strOkText = vardo::LoadText(IVARDODocument::kTextYes);
+    message.m_strCancelText = vardo::LoadText(IVARDODocument::kTextNo);
     return message.DoModal() == IDOK;
 }
 

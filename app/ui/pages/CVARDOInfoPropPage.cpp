@@ -1,11 +1,11 @@
 #include "app/ui/pages/CVARDOInfoPropPage.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/dialogs/DialogCodes.h"
 #include "afxwin/window/Cursors.h"
@@ -202,7 +202,7 @@ void CVARDOInfoPropPage::OnButtonRead() {
 
 void CVARDOInfoPropPage::OnButtonOptionsHelp() {
     vardo::Guarded("CVARDOInfoPropPage::OnButtonOptionsHelp", [&] {
-        const CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        const IVARDOApplication* app = IVARDOApplication::Running();
         ShowHelpTopic(app != nullptr && app->IsTBQEdition() ? "OstrelLicenses.htm" : "Licenses.htm");
     });
 }

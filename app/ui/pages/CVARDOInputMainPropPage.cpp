@@ -4,7 +4,8 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
@@ -14,7 +15,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <initializer_list>
 

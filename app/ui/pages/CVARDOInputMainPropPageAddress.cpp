@@ -15,7 +15,7 @@
 #include "app/model/instructions/CVARDOModBusTCPInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <cstdlib>
 #include <functional>

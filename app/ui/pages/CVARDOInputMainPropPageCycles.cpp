@@ -10,9 +10,9 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOCommandReferencesDlg.h"
-#include "app/ui/dialogs/CVARDOGroupChoiceDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/dialogs/programs/CVARDOCommandReferencesDlg.h"
+#include "app/ui/dialogs/programs/CVARDOGroupChoiceDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <initializer_list>
 

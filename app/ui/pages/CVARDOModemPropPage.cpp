@@ -1,12 +1,12 @@
 #include "app/ui/pages/CVARDOModemPropPage.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOModem.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -198,7 +198,7 @@ BOOL CVARDOModemPropPage::InitValues() {
         for (int i = 0; i < static_cast<int>(std::size(kModemBaudRates)); ++i)
             if (modem.GetBaud().CompareNoCase(kModemBaudRates[i]) == 0)
                 m_baudList.SetCurSel(i);
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         SetDlgItemText(IDC_VARDO_MODEM_TYPE,
                        app != nullptr ? app->GetModemTypeText(static_cast<BYTE>(modem.GetTypeChar())) : CString());
         SetDlgItemText(IDC_VARDO_MODEM_PIN, modem.GetPinMsn());

@@ -1,10 +1,10 @@
 #include "app/ui/pages/CVARDONewElementPropertySheet.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
 IMPLEMENT_DYNAMIC(CVARDONewElementPropertySheet, CPropertySheet)
@@ -46,7 +46,7 @@ BOOL CVARDONewElementPropertySheet::OnInitDialog() {
 
 BOOL CVARDONewElementPropertySheet::Initialize() {
     return vardo::Guarded("CVARDONewElementPropertySheet::Initialize", FALSE, [&]() -> BOOL {
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         if (app == nullptr) {
             vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main application");
             return FALSE;
@@ -55,7 +55,7 @@ BOOL CVARDONewElementPropertySheet::Initialize() {
             vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main application instance");
             return FALSE;
         }
-        CVARDOManagerDoc* doc = app->GetDocument();
+        IVARDODocument* doc = app->Document();
         if (doc == nullptr) {
             vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main document");
             return FALSE;
@@ -97,7 +97,7 @@ BOOL CVARDONewElementPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CVARDONewElementPropertySheet::CanCreateWorkSpace() {
     if (CVARDOPathDlg::IsPathExists(m_strPath) != CVARDOPathDlg::PATH_EXISTS)
         return FALSE;
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     if (app == nullptr || !CVARDOPathDlg::IsFileNameExist(app->GetWorkspaceFileName()))
         return TRUE;
     CVARDOMessageDlg message;

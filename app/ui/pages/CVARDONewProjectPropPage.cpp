@@ -2,14 +2,14 @@
 
 #include "afxwin/controls/ListViewCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/NewElementPageParts.h"
 #include "app/ui/pages/NewWorkspaceFile.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "app/ui/framework/IVARDOProjectTree.h"
 
 IMPLEMENT_DYNCREATE(CVARDONewProjectPropPage, CPropertyPage)
 
@@ -59,7 +59,7 @@ BOOL CVARDONewProjectPropPage::OnInitDialog() {
             return FALSE;
         }
         if (m_pSheet != nullptr) {
-            CVARDOProjectTreeView* tree = m_pApp != nullptr ? m_pApp->GetProjectTreeView() : nullptr;
+            IVARDOProjectTree* tree = m_pApp != nullptr ? m_pApp->ProjectTree() : nullptr;
             if (tree == nullptr) {
                 vardo::LogFailure("CVARDONewProjectPropPage::OnInitDialog - Failed to get project tree view");
                 return FALSE;
@@ -221,8 +221,8 @@ void CVARDONewProjectPropPage::OnOK() {
         m_strDescription = newelement::WindowText(m_description);
         m_nNewWorkSpace = m_newWorkSpace.GetCheck() == BST_CHECKED ? 1 : 0;
         UpdateData(TRUE);
-        if (m_nNewWorkSpace == 1 && m_pApp != nullptr && m_pApp->GetProjectTreeView() != nullptr)
-            m_pApp->GetProjectTreeView()->DeselectAll();
+        if (m_nNewWorkSpace == 1 && m_pApp != nullptr && m_pApp->ProjectTree() != nullptr)
+            m_pApp->ProjectTree()->DeselectAll();
         if (m_nNewWorkSpace == 1 && !newelement::CloseOpenWorkSpace(m_pApp)) {
             // The user kept the open workspace: nothing goes into the sheet, so the document
             // makes nothing, and the file name is the open workspace's again.

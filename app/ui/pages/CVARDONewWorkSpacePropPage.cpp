@@ -2,7 +2,7 @@
 
 #include "afxwin/controls/ListViewCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -17,7 +17,7 @@
 #include "app/ui/pages/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/NewWorkspaceFile.h"
 #include "app/ui/pages/NewElementPageParts.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "app/ui/framework/IVARDOProjectTree.h"
 
 IMPLEMENT_DYNCREATE(CVARDONewWorkSpacePropPage, CPropertyPage)
 
@@ -263,7 +263,7 @@ void CVARDONewWorkSpacePropPage::OnOK() {
             UpdateData(TRUE);
             m_strName = newelement::WindowText(m_name);
             m_strDescription = newelement::WindowText(m_description);
-            CVARDOProjectTreeView* tree = m_pApp != nullptr ? m_pApp->GetProjectTreeView() : nullptr;
+            IVARDOProjectTree* tree = m_pApp != nullptr ? m_pApp->ProjectTree() : nullptr;
             if (tree == nullptr) {
                 vardo::LogFailure("CVARDONewWorkSpacePropPage::OnOK - Failed to get project tree view");
                 return false;

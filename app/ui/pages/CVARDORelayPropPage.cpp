@@ -1,13 +1,13 @@
 #include "app/ui/pages/CVARDORelayPropPage.h"
 
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDORelay.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 IMPLEMENT_DYNCREATE(CVARDORelayPropPage, CVARDOResizablePage)
 

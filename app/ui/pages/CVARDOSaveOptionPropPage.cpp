@@ -2,17 +2,17 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/NewElementPageParts.h"
 #include "app/ui/pages/OptionPageParts.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "zukcommon/CFileUtility.h"
 
 IMPLEMENT_DYNCREATE(CVARDOSaveOptionPropPage, CPropertyPage)
@@ -49,7 +49,7 @@ void CVARDOSaveOptionPropPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CVARDOSaveOptionPropPage::Initialize() {
     return vardo::Guarded("CVARDOSaveOptionPropPage::Initialize", FALSE, [&]() -> BOOL {
-        m_pMainFrame = m_pApp != nullptr ? m_pApp->GetMainFrame() : nullptr;
+        m_pMainFrame = m_pApp != nullptr ? m_pApp->MainFrame() : nullptr;
         if (m_pMainFrame == nullptr) {
             vardo::LogFailure("CVARDOSaveOptionPropPage::Initialize - Failed to get main frame");
             return FALSE;

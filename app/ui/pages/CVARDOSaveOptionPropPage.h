@@ -10,7 +10,7 @@
 #include "app/ui/controls/CVARDOMultiCtrl.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 
-class CMainFrame;
+class IVARDOMainFrame;
 
 class CVARDOSaveOptionPropPage : public CVARDOBasePropPage {
     DECLARE_DYNCREATE(CVARDOSaveOptionPropPage)
@@ -41,7 +41,7 @@ public:
     CVARDOMultiCtrl m_folder;
     CVARDOMultiCtrl m_programsFile;
     CVARDOMultiCtrl m_workspaceFile;
-    CMainFrame* m_pMainFrame = nullptr;
+    IVARDOMainFrame* m_pMainFrame = nullptr;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,13 +1,13 @@
 #include "app/ui/pages/CVARDOTCPIPPropPage.h"
 
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOTcpIpHelpDlg.h"
+#include "app/ui/dialogs/connection/CVARDOTcpIpHelpDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/SplitIPAddress.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 

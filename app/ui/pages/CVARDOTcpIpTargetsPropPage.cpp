@@ -1,12 +1,12 @@
 #include "app/ui/pages/CVARDOTcpIpTargetsPropPage.h"
 
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/CVARDOTcpIpTargetsFields.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 IMPLEMENT_DYNCREATE(CVARDOTcpIpTargetsPropPage, CVARDOResizablePage)
 

@@ -1,13 +1,13 @@
 #include "app/ui/pages/CVARDOTelephoneTargetsPropPage.h"
 
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOTelephonTargetsHelpDlg.h"
+#include "app/ui/dialogs/connection/CVARDOTelephonTargetsHelpDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/CVARDOTelephoneTargetsFields.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/controls/ControlCodes.h"
 

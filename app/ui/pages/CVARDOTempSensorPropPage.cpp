@@ -2,15 +2,15 @@
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDOTempSensorFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -419,8 +419,8 @@ void CVARDOTempSensorPropPage::OnButtonAllTempSensorValueRead() {
 BOOL CVARDOTempSensorPropPage::Confirmed(UINT question) {
     CVARDOMessageDlg message(this);
     message.m_strText = vardo::LoadText(question);
-    message.m_strOkText = vardo::LoadText(CVARDOManagerDoc::kTextYes);
-    message.m_strCancelText = vardo::LoadText(CVARDOManagerDoc::kTextNo);
+    message.m_strOkText = vardo::LoadText(IVARDODocument::kTextYes);
+    message.m_strCancelText = vardo::LoadText(IVARDODocument::kTextNo);
     return message.DoModal() == IDOK;
 }
 

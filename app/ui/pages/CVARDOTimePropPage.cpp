@@ -1,16 +1,16 @@
 #include "app/ui/pages/CVARDOTimePropPage.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTime.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
@@ -149,7 +149,7 @@ BOOL CVARDOTimePropPage::Initialize() {
         EnableControls({IDC_VARDO_TIME_DEVICE_READ, IDC_VARDO_TIME_SET_CLOCK, IDC_VARDO_TIME_READ, IDC_VARDO_TIME_APPLY,
                         IDC_VARDO_TIME_USE_SNTP},
                        TRUE);
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         m_pZones = app != nullptr ? app->GetTimeZoneInfoManager() : nullptr;
         if (m_pZones == nullptr) {
             vardo::LogFailure("CVARDOTimePropPage::Initialize -  Failed to get time zone info manager");

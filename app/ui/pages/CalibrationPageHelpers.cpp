@@ -1,10 +1,10 @@
 #include "app/ui/pages/CalibrationPageHelpers.h"
 
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "zukcommon/CStringUtility.h"
@@ -17,7 +17,7 @@ bool CalibrationConfirmed(const CString& text) {
     return message.DoModal() == IDOK;
 }
 
-bool CalibrationUnitsForType(CVARDOManagerDoc* document, int type, CStringArray& units, const char* operation,
+bool CalibrationUnitsForType(IVARDODocument* document, int type, CStringArray& units, const char* operation,
                              const CalibrationUnitTexts& texts) {
     units.RemoveAll();
     const CString name(operation);
@@ -31,7 +31,7 @@ bool CalibrationUnitsForType(CVARDOManagerDoc* document, int type, CStringArray&
         return false;
     }
     CComPtr<IVardoConnection> connection = document->GetConnection();
-    if (!CVARDOManagerView::IsConnectionUp(connection)) {
+    if (!IVARDOProgramView::IsConnectionUp(connection)) {
         LogFailure(name + " - " + texts.noConnection);
         return false;
     }

@@ -5,7 +5,7 @@
 #include "afx/CString.h"
 #include "afx/CStringArray.h"
 
-class CVARDOManagerDoc;
+class IVARDODocument;
 
 namespace vardo {
 
@@ -22,7 +22,7 @@ struct CalibrationUnitTexts {
 // WorkingTableType) into `units`, in its order; false, with `units` empty and the matching text
 // of `texts` logged, without a document, root object or live connection, or when the library
 // refuses.
-bool CalibrationUnitsForType(CVARDOManagerDoc* document, int type, CStringArray& units, const char* operation,
+bool CalibrationUnitsForType(IVARDODocument* document, int type, CStringArray& units, const char* operation,
                              const CalibrationUnitTexts& texts);
 
 } // namespace vardo

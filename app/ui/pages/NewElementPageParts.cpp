@@ -3,14 +3,14 @@
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/controls/CListCtrl.h"
 #include "afxwin/controls/ListViewCodes.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/CVARDOResizablePage.h"
 #include "app/ui/framework/CVARDOTreePropSheetBase.h"
 
@@ -27,7 +27,7 @@ bool DestroyTabIcon(CPropertyPage& page) {
     return CVARDOTreePropSheetBase::DestroyPageIcon(&page);
 }
 
-bool CreateTypeImages(CImageList& images, const CVARDOManagerApp* app) {
+bool CreateTypeImages(CImageList& images, const IVARDOApplication* app) {
     const UINT strip = app != nullptr && app->IsTBQEdition() ? IDB_VARDO_TREE_TBQ : IDB_VARDO_TREE;
     return images.Create(strip, 16, 1, RGB(0, 255, 0)) != FALSE;
 }
@@ -70,11 +70,11 @@ bool ChooseFolder(CVARDOMultiCtrl& path, CWnd* parent, CString& folder) {
     return true;
 }
 
-bool CloseOpenWorkSpace(CVARDOManagerApp* app) {
-    CVARDOManagerDoc* doc = app != nullptr ? app->GetDocument() : nullptr;
+bool CloseOpenWorkSpace(IVARDOApplication* app) {
+    IVARDODocument* doc = app != nullptr ? app->Document() : nullptr;
     if (doc == nullptr || doc->GetWorkSpace() == nullptr)
         return true;
-    CMainFrame* frame = app->GetMainFrame();
+    IVARDOMainFrame* frame = app->MainFrame();
     return frame != nullptr && frame->CloseWorkSpace() != FALSE;
 }
 

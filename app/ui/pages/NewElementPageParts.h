@@ -8,7 +8,7 @@
 class CImageList;
 class CListCtrl;
 class CPropertyPage;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOMultiCtrl;
 class CVARDOResizablePage;
 class CWnd;
@@ -24,7 +24,7 @@ inline constexpr int kTypeColumnWidth = 420;
 bool SetTabIcon(CPropertyPage& page, UINT iconId);
 bool DestroyTabIcon(CPropertyPage& page);
 // The tree strip of the edition: 16-pixel images, green transparent.
-bool CreateTypeImages(CImageList& images, const CVARDOManagerApp* app);
+bool CreateTypeImages(CImageList& images, const IVARDOApplication* app);
 void SelectFirstItem(CListCtrl& list);
 // Up to the desktop's client area; maximized to its top 100 pixels.
 void LimitTrackSizes(CVARDOResizablePage& page);
@@ -35,6 +35,6 @@ void EnableSheetOk(CWnd& sheet, bool enable);
 // and is present; then `folder` holds it and the control shows it.
 bool ChooseFolder(CVARDOMultiCtrl& path, CWnd* parent, CString& folder);
 // True when the document has no open workspace, or the main frame closed it (after asking).
-bool CloseOpenWorkSpace(CVARDOManagerApp* app);
+bool CloseOpenWorkSpace(IVARDOApplication* app);
 
 } // namespace newelement

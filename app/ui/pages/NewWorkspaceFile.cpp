@@ -1,7 +1,7 @@
 #include "app/ui/pages/NewWorkspaceFile.h"
 
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 
 namespace vardo {
 
@@ -11,7 +11,7 @@ CString TemporaryWorkspaceFolder() {
     return folder.IsEmpty() ? CString("/") : folder;
 }
 
-CString NewWorkspaceFileName(const CVARDOManagerApp* app, const CString& folder, const CString& name) {
+CString NewWorkspaceFileName(const IVARDOApplication* app, const CString& folder, const CString& name) {
     return folder + "/" + name + (app != nullptr && app->IsTBQEdition() ? ".tbq" : ".vtm");
 }
 

@@ -5,13 +5,13 @@
 
 #include "afx/CString.h"
 
-class CVARDOManagerApp;
+class IVARDOApplication;
 
 namespace vardo {
 
 // The temporary folder without the separator at its end ("/" for the root).
 CString TemporaryWorkspaceFolder();
 // "<folder>/<name>.tbq" in the TBQ edition, ".vtm" in the others (also without an application).
-CString NewWorkspaceFileName(const CVARDOManagerApp* app, const CString& folder, const CString& name);
+CString NewWorkspaceFileName(const IVARDOApplication* app, const CString& folder, const CString& name);
 
 } // namespace vardo

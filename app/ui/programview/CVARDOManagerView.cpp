@@ -1,7 +1,7 @@
 // The program sheet: its geometry and transform, drawing, zoom, colours and update hints, and
 // what the view keeps of the connected device until the connection's own work takes it over.
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "afxwin/docview/CDocTemplate.h"
 #include "afxwin/docview/DocViewCodes.h"
 
@@ -28,8 +28,8 @@
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/frame/CVARDOMainToolBar.h"
-#include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
-#include "app/ui/dialogs/CVARDOMBusReadChannelDlg.h"
+#include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
+#include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "win/Resource.h"

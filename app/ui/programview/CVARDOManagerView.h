@@ -14,9 +14,10 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOTableIdRenumbering.h"
 #include "afxwin/controls/CImageList.h"
-#include "app/ui/controls/CVARDODropTargetContainer.h"
+#include "app/ui/frame/CVARDODropTargetContainer.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/SheetGeometry.h"
 #include "app/ui/programview/CVARDOZoomView.h"
-#include "app/ui/programview/SheetGeometry.h"
 #include "app/ui/readout/CVARDOClipRect.h"
 #include "com/CComPtr.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -29,8 +30,6 @@
 #include <vector>
 
 class CCmdUI;
-class CVARDOErrorState;
-struct INYXErrorMessageBehaviour;
 class CMainFrame;
 class CVARDOManagerApp;
 class CVARDOAppInfo;
@@ -63,24 +62,22 @@ class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
-class CVARDOManagerView : public CVARDOZoomView, public CVARDOTableIdRenumbering {
+class CVARDOManagerView : public CVARDOZoomView, public CVARDOTableIdRenumbering, public IVARDOProgramView {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
-    using Device = NYXAutoRelease<CVARDOTroviBox>;
-
     CVARDOManagerView();
     ~CVARDOManagerView() override;
 
     // String `*id` of the module `*module` into `text`; empty when there is no module.
-    virtual void LoadStringFromDLL(CString& text, HINSTANCE* module, UINT* id);
+    void LoadStringFromDLL(CString& text, HINSTANCE* module, UINT* id) override;
 
     // The connected device; an empty holder means none.
-    virtual Device GetConnectedTroviBox();
+    Device GetConnectedTroviBox() override;
     virtual void SetConnectedTroviBox(Device device);
     // What the document says of its connection; FALSE without a document.
-    virtual BOOL IsDeviceConnected();
+    BOOL IsDeviceConnected() override;
     // The same as ConnectedDeviceFirmwareTextContains.
-    virtual bool HasDeviceFeature(const CString& letters) { return ConnectedDeviceFirmwareTextContains(letters); }
+    bool HasDeviceFeature(const CString& letters) override { return ConnectedDeviceFirmwareTextContains(letters); }
     // The firmware number and the two further numbers read from the connected device, back to 0.
     virtual void ResetConnectedDeviceValues();
 
@@ -88,17 +85,17 @@ public:
     // link every period and, at every start, starts the idle check with a quarter of its period
     // (33717); the keep-alive names are the document's for the same two.
     virtual void StartEchoTimer(int periodMs);
-    virtual void StopEchoTimer();
+    void StopEchoTimer() override;
     virtual void StartKeepAliveTimer(UINT period) { StartEchoTimer(static_cast<int>(period)); }
     virtual void StopKeepAliveTimer() { StopEchoTimer(); }
     // FALSE when the device is not connected or the input hooks could not be installed.
     virtual BOOL StartCheckDisconnectionTimer(UINT echoPeriodMs);
-    virtual void StopCheckDisconnectionTimer();
+    void StopCheckDisconnectionTimer() override;
     // The idle check again with the period it had, after a pause (the variable views' refresh
     // pauses it).
-    virtual BOOL ResumeCheckDisconnectionTimer();
+    BOOL ResumeCheckDisconnectionTimer() override;
     virtual void StartCurrentValueTimer();
-    virtual void StopCurrentValueTimer();
+    void StopCurrentValueTimer() override;
     virtual void StopCurrentNetworkValueTimer();
     virtual void StopCurrentGlobalVariableValueTimer();
 
@@ -109,10 +106,10 @@ public:
     virtual BOOL StartViewDisconnection();
     // The default folder of the backup copies: the user's data folder with the edition's
     // sub-folder and a trailing '/'. Throws std::runtime_error without a data folder.
-    virtual CString GetBackupFolder();
+    CString GetBackupFolder() override;
 
     // Sheets and drawn objects.
-    virtual void AddDevice(const CString& deviceId);
+    void AddDevice(const CString& deviceId) override;
     virtual void EmptySheet();
     // -1 when the tab strip has no window or no tab.
     virtual int GetActiveFolderTabItem();
@@ -122,13 +119,13 @@ public:
     // 1 when the object is the cell object of the selected cell, else 0.
     virtual int IsSelectedCell(CVARDODrawObject* object);
     virtual void Remove(CVARDODrawObject* object);
-    virtual CVARDOAppInfo* GetApplicationInfo();
-    virtual CVARDOWorkTableCollection* GetWorkTableCollection();
+    CVARDOAppInfo* GetApplicationInfo() override;
+    CVARDOWorkTableCollection* GetWorkTableCollection() override;
 
     // What the main frame asks of the view. They do nothing until the program view's own work
     // fills each of them in, as its comment says.
     // The zoom in per mille, as the main tool bar's zoom box chooses it (the zoom view's work).
-    virtual void OnZoom(int nZoom);
+    void OnZoom(int nZoom) override;
     // Saving the programs in the device's flash memory: 0 when saved, 1 after a shown failure
     // (the program transfer's work).
     virtual int SaveAllProgramsInDevice();
@@ -162,7 +159,7 @@ public:
     // holds a connected device. It writes nothing itself; the argument is not looked at.
     virtual BOOL SaveToOPCServerFileConnectedTrovibox(CString strUnused);
     // Loading a device program file, and binary program data (the program files' work).
-    virtual bool OpenProgramFromFile(CString path);
+    bool OpenProgramFromFile(CString path) override;
     virtual void OpenFromBinaryFile(CString path);
     // The first program of the view's list selected, and the selection cleared (the program
     // sheets' and editing work).
@@ -190,7 +187,11 @@ public:
     int m_nBootVersion = 0;
     // The connected device's board number, the digits of its board text once the device
     // information was read (0 until then).
-    int GetBoardNumber() const { return m_nHardwareVersion; }
+    int GetBoardNumber() const override { return m_nHardwareVersion; }
+    int GetVE24FirmwareNumber() const override { return m_nVE24FirmwareVersion; }
+    // The view's window, as the dialogs below the view ask for it.
+    HWND GetSafeHwnd() const override { return CVARDOZoomView::GetSafeHwnd(); }
+    void Invalidate(BOOL bErase = TRUE) override { CVARDOZoomView::Invalidate(bErase); }
     // The state of a running program transfer; the disconnect sets it back to 0.
     int m_nProgramTransferState = 0;
     // Current values are shown, and refreshed by the timer.
@@ -240,7 +241,7 @@ public:
     // `tabWindow` is the main frame's right-hand CVARDOTabWnd.
     virtual BOOL UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow);
     virtual BOOL InitialiseConnectedDevice();
-    virtual void CheckTroviBoxId(const CString& text, int* pAccepted);
+    void CheckTroviBoxId(const CString& text, int* pAccepted) override;
     // One settings step of a sequence, and where a sequence stands (the driver's source).
     struct SettingsStep;
     struct ReadoutProgress;
@@ -257,7 +258,8 @@ public:
     // CVARDOManagerViewMessageReadout.cpp): a new entry of `owner` whose instruction carries
     // every setting of the device's; null (logged) when it cannot be read. The caller owns it.
     CVARDOWorkTableEntry* ReadWorkTableEntryFromDevice(CComPtr<IVardo>& root, CComPtr<IWorkingTableSet> table,
-                                                       CComPtr<IWorkingTableEntry>& entry, CVARDOWorkTable* owner);
+                                                       CComPtr<IWorkingTableEntry>& entry,
+                                                       CVARDOWorkTable* owner) override;
     static CString GetCalcDefFunctionFromVardoLibFunction(int function);
     // Both times as texts: a date timer's as dates, a weekly timer's as HH:MM:SS.
     static BOOL FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& start, const zuk::CDateTime& end,
@@ -317,32 +319,32 @@ public:
     static bool CopySendDataInstruction(const InstructionSource& source, const KindTexts& texts);
 
     // ---- Communication settings (CVARDOManagerViewCommSettingsReadout.cpp).
-    BOOL GetFromConnectedDeviceIPSettings();
-    BOOL GetFromConnectedTroviBoxRouterSettings();
-    BOOL GetFromConnectedDeviceEmailTargets();
-    BOOL GetFromConnectedTroviBoxTcpIpTargets();
-    BOOL GetFromConnectedTroviBoxTelephoneTargets();
-    BOOL GetFromConnectedDeviceRssFeedCollection();
+    BOOL GetFromConnectedDeviceIPSettings() override;
+    BOOL GetFromConnectedTroviBoxRouterSettings() override;
+    BOOL GetFromConnectedDeviceEmailTargets() override;
+    BOOL GetFromConnectedTroviBoxTcpIpTargets() override;
+    BOOL GetFromConnectedTroviBoxTelephoneTargets() override;
+    BOOL GetFromConnectedDeviceRssFeedCollection() override;
 
     // ---- Time and modem settings (CVARDOManagerViewTimeModemReadout.cpp).
-    BOOL GetFromConnectedDeviceServerTime();
-    BOOL GetFromConnectedTroviBoxTime();
-    BOOL GetFromConnectedTroviBoxModemSettings();
+    BOOL GetFromConnectedDeviceServerTime() override;
+    BOOL GetFromConnectedTroviBoxTime() override;
+    BOOL GetFromConnectedTroviBoxModemSettings() override;
 
     // ---- Device information (CVARDOManagerViewDeviceInfoReadout.cpp).
-    BOOL GetFromConnectedDeviceInfoSettings();
+    BOOL GetFromConnectedDeviceInfoSettings() override;
 
     // ---- Counter, sensor and analog calibration (CVARDOManagerViewCalibrationReadout.cpp).
-    BOOL GetFromConnectedDeviceAllCounterFactorsUnitsTarifs();
-    BOOL GetFromConnectedDeviceAllCLBusObisKz();
+    BOOL GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() override;
+    BOOL GetFromConnectedDeviceAllCLBusObisKz() override;
     BOOL GetFromConnectedDeviceAllCounterValuesUnits();
-    BOOL GetFromConnectedDeviceAllTempSensorOffsets();
-    BOOL GetFromConnectedDeviceADSettings();
-    BOOL GetFromConnectedDeviceADConversions();
+    BOOL GetFromConnectedDeviceAllTempSensorOffsets() override;
+    BOOL GetFromConnectedDeviceADSettings() override;
+    BOOL GetFromConnectedDeviceADConversions() override;
 
     // ---- Network variables and error behaviour (CVARDOManagerViewNetworkErrorReadout.cpp).
-    virtual BOOL GetFromConnectedDeviceNetworkVariables();
-    BOOL GetFromConnectedDeviceErrorState();
+    BOOL GetFromConnectedDeviceNetworkVariables() override;
+    BOOL GetFromConnectedDeviceErrorState() override;
 
     // ---- Flash data (CVARDOManagerViewFlashReadout.cpp, series in CVARDOManagerViewFlashSeries.cpp).
     // The channels and series of the connected device replace its own only when the read has
@@ -364,7 +366,7 @@ public:
     void DrawClipLine(CDC* pDC, int x1, int y1, int x2, int y2);
     // The 22 head-cell rectangles, and the 104 entry cells with the title strip.
     void CalculateTableCell();
-    void CalculateTableItem();
+    void CalculateTableItem() override;
     void DrawGrid(CDC* pDC);
     void ClientToDoc(CPoint& point);
     void ClientToDoc(CRect& rect);
@@ -384,7 +386,7 @@ public:
     int GetDCZoom() const { return m_nDCZoom; }
     COLORREF GetGridColor() const { return m_crGrid; }
     BOOL IsGridShown() const { return m_bGrid; }
-    CVARDOFolderTabCtrl* GetFolderTabCtrl() const { return m_pFolderTab; }
+    CVARDOFolderTabCtrl* GetFolderTabCtrl() const override { return m_pFolderTab; }
     // The program tool bar hands over the tab strip it creates.
     void SetFolderTabCtrl(CVARDOFolderTabCtrl* folderTab) { m_pFolderTab = folderTab; }
     CVARDOTemplateCollection* GetTemplateCollection() const { return m_pTemplates; }
@@ -463,8 +465,8 @@ public:
     // The cells recomputed from the view's size, every command placed again from its entry.
     BOOL UpdateAllCommandsWithTableRect();
     // The element property sheet that is open, not owned; null when none.
-    CVARDODrawObjectPropertySheet* GetOpenPropertySheet() const { return m_pOpenPropertySheet; }
-    void SetOpenPropertySheet(CVARDODrawObjectPropertySheet* sheet) { m_pOpenPropertySheet = sheet; }
+    CVARDODrawObjectPropertySheet* GetOpenPropertySheet() const override { return m_pOpenPropertySheet; }
+    void SetOpenPropertySheet(CVARDODrawObjectPropertySheet* sheet) override { m_pOpenPropertySheet = sheet; }
     // The tab strip's window exists and holds a tab.
     BOOL IsFolderTabCtrlHaveItems();
     // The template dialog the view holds made again, for the same template and setting, so that
@@ -474,30 +476,26 @@ public:
     std::unique_ptr<CVARDOCommandsTemplateDlg> m_pCommandsTemplateDlg;
     // An existing file in an existing folder with the edition's extension (".tbq" for the first
     // edition, ".vtm" otherwise, case ignored).
-    BOOL IsWorkspaceFile(CString path);
+    BOOL IsWorkspaceFile(CString path) override;
 
     // Program sheets and tabs: one tab of the folder tab strip per program.
     // Makes sure a program is at `strPosition` (the first free one when empty) and, with
     // `bShow`, gives it a tab and makes that current; `strPosition` holds its position after.
-    virtual BOOL CreateProgram(CString& strPosition, BOOL bShow);
+    BOOL CreateProgram(CString& strPosition, BOOL bShow) override;
     virtual CString GetActiveFolderTabItemProgramId();
     // Command 32811: a new program at the first free position, or the first program of a device
     // without programs (standard or empty, as the user answers).
-    virtual BOOL InsertNewProgram();
+    BOOL InsertNewProgram() override;
     // Tabs and entry boxes rebuilt from the program collection; the last program's tab is current.
-    virtual BOOL UpdateAllPrograms();
+    BOOL UpdateAllPrograms() override;
     // The shown device released and every program and drawn object removed.
     virtual void SheetReset();
     // The program at `position` takes the name a tab was renamed to.
-    virtual BOOL RenameWorkTableNameWithPosition(CString name, CString position);
-    // The program's message dialog asking string `nTextId` with "Ja" and "Nein"; TRUE for "Ja".
-    static BOOL AskYesNo(UINT nTextId);
+    BOOL RenameWorkTableNameWithPosition(CString name, CString position) override;
     // The workspace document: the view's own, else the running application's.
     CVARDOManagerDoc* GetManagerDocument();
 
     // Instruction placement.
-    // The unit a new entry of command type `strType` starts with ("NN" for the types without one).
-    static CString GetEntryDefaultUnitFromType(const CString& strType);
     // Replace all programs by one first program, empty or with the 32 standard inputs.
     virtual BOOL CreateEmptyProgram();
     virtual BOOL CreateStandardProgram();
@@ -518,10 +516,6 @@ public:
     // The device's name shown in the title over the grid.
     CString m_strDeviceTitle;
 
-    // Command-type colours of channels, curves and list cells, and the text colour on them.
-    static COLORREF GetColorOfCommandType(const CString& strType);
-    static COLORREF GetTextColorOfCommandType(const CString& strType);
-
     // Text conversions shared by the read-out and the editors.
     static CString GetOperatorText(char op);
     static CString GetOperatorDisplayText(char op) { return GetOperatorText(op); }
@@ -533,22 +527,22 @@ public:
     static CString FormatMbusPage(char c) { return GetBracketHexText(c); }
 
     // Clones: independent copies the caller owns; a clone keeps every identifier of its source.
-    virtual CVARDOWorkTableCollection* GetProgramCollectionClone(CVARDOWorkTableCollection* source);
+    CVARDOWorkTableCollection* GetProgramCollectionClone(CVARDOWorkTableCollection* source) override;
     virtual CVARDOWorkTableCollection* GetProgramCollectionCloneFromList(CVARDOWorkTableCollection* source,
                                                                          CMapStringToString* selection);
     virtual CVARDOWorkTable* GetProgramClone(CVARDOWorkTable* source, CVARDOWorkTableCollection* parent);
     virtual CVARDOWorkTable* GetEntryCollectionClone(CVARDOWorkTable* source);
     virtual CVARDOTemplate* GetTemplateEntryCollectionClone(CVARDOTemplate* source);
-    virtual CVARDOWorkTableEntry* GetEntryClone(CVARDOWorkTableEntry* source);
+    CVARDOWorkTableEntry* GetEntryClone(CVARDOWorkTableEntry* source) override;
     virtual bool CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from, CVARDOWorkTableEntry* to);
     virtual CVARDOReference* GetReferenceClone(CVARDOReference* source);
     virtual CVARDOChannel* GetChannelClone(CVARDOChannel* source);
-    virtual CVARDODayTimerValueConfig* GetCloneDayTimerValueConfig(CVARDODayTimerValueConfig* source);
-    virtual CVARDOWeekTimerValueConfig* GetCloneWeekTimerValueConfig(CVARDOWeekTimerValueConfig* source);
-    virtual CVARDOModBusValueConfig* GetCloneModBusValueConfig(CVARDOModBusValueConfig* source);
-    virtual CVARDOFieldValueConfig* GetCloneFieldValueConfig(CVARDOFieldValueConfig* source);
-    virtual CVARDOLONBusValueConfig* GetCloneLONBusValueConfig(CVARDOLONBusValueConfig* source);
-    virtual CVARDOCalcValueConfig* GetCloneCalcValueConfig(CVARDOCalcValueConfig* source);
+    CVARDODayTimerValueConfig* GetCloneDayTimerValueConfig(CVARDODayTimerValueConfig* source) override;
+    CVARDOWeekTimerValueConfig* GetCloneWeekTimerValueConfig(CVARDOWeekTimerValueConfig* source) override;
+    CVARDOModBusValueConfig* GetCloneModBusValueConfig(CVARDOModBusValueConfig* source) override;
+    CVARDOFieldValueConfig* GetCloneFieldValueConfig(CVARDOFieldValueConfig* source) override;
+    CVARDOLONBusValueConfig* GetCloneLONBusValueConfig(CVARDOLONBusValueConfig* source) override;
+    CVARDOCalcValueConfig* GetCloneCalcValueConfig(CVARDOCalcValueConfig* source) override;
 
     // Program transfer: the program of the current tab, and removing programs with their tabs.
     virtual CVARDOWorkTable* GetSelectedProgram();
@@ -557,8 +551,8 @@ public:
     virtual BOOL AllProgramsRemove();
     // The server entry of `entry` added to `set` with the firmware number `*firmware` and filled
     // from the entry; null when the entry cannot fill it. `flag` plays no part.
-    virtual CComPtr<IWorkingTableEntry>
-    CreateAndFillWorkingTableEntry(IWorkingTableSet* set, CVARDOWorkTableEntry* entry, BOOL flag, int* firmware);
+    CComPtr<IWorkingTableEntry> CreateAndFillWorkingTableEntry(IWorkingTableSet* set, CVARDOWorkTableEntry* entry,
+                                                               BOOL flag, int* firmware) override;
     // A new working-table set with one filled server entry per entry box of the document, in
     // the boxes' order over all sheets; FALSE at the first box that cannot give one, the partly
     // filled set then stays with the caller.
@@ -568,18 +562,12 @@ public:
     virtual BOOL CreateChannelsFromFolderTabs();
     // The transfer of the sheets to the connected device (CVARDOManagerViewDeviceTransfer.cpp).
     // The set sent as the device's working table; FALSE after the device's refusal was shown.
-    virtual BOOL SetProgramCollectionInConnectedDevice(IVardoConnection* connection, IWorkingTableSet* set);
+    BOOL SetProgramCollectionInConnectedDevice(IVardoConnection* connection, IWorkingTableSet* set) override;
     // "Programme testen": every entry of every sheet and the 16 program names (with priorities
     // from firmware 1412) sent; the new tested flag (m_nUpload).
     virtual BOOL TestAllProgramsInDevice();
     // The device's table and names read into sheets; TRUE without a connected device.
     virtual BOOL ViewAllProgramsFromConnectedDevice();
-    // `text` in the program's message dialog with the single button "Beenden", over `parent`.
-    static void ShowNotice(const CString& text, CWnd* parent = nullptr);
-    // A server's answer taken as a boolean; false when it is none.
-    static bool IsTrueResult(const VARIANT& result);
-    // The connection exists and says it is connected.
-    static bool IsConnectionUp(IVardoConnection* connection);
     // The folder remembered under `key` of the profile's "Settings", and the folder of the file
     // `path` (with its trailing '/') remembered there.
     static CString GetRememberedFolder(const char* key);
@@ -590,14 +578,6 @@ public:
     bool ChooseIdMapPath(CString& path) override;
     int GetFirmwareNumber() const override;
     bool GetConnectedDevice(CString& name, CString& mac) const override;
-    // The 16 names, with their priorities from firmware `firmware` 1412 on; false when the
-    // device refuses.
-    static bool SendProgramNames(IVardoConnection& connection, const CStringArray& names,
-                                 const zuk::CIntArray& priorities, int firmware);
-    // The names and priorities of the programs at positions 1 to 16 of `programs`; "" and 0 for
-    // a position without a program.
-    static void ProgramNamesOf(const CVARDOWorkTableCollection& programs, CStringArray& names,
-                               zuk::CIntArray& priorities);
     void OnTestAllProgramsInDevice();
     void OnUpdateTestAllProgramsInDevice(CCmdUI* pCmdUI);
     void OnSaveAllProgramsInDevice();
@@ -630,8 +610,8 @@ public:
     // its entries, the selection as a template for export (command 33567), the template files
     // (command 32788 imports one).
     virtual BOOL IsTemplatePosibleToAddInCurrentProgram(CVARDOWorkTable* pProgram, CVARDOTemplate* pTemplate);
-    virtual BOOL IsPossibleToAddTemplateToCurrentProgram(CVARDOTemplate* pTemplate, CVARDOWorkTable*& pProgram);
-    virtual BOOL AddTemplateToCurrentProgram(CVARDOTemplate* pTemplate);
+    BOOL IsPossibleToAddTemplateToCurrentProgram(CVARDOTemplate* pTemplate, CVARDOWorkTable*& pProgram) override;
+    BOOL AddTemplateToCurrentProgram(CVARDOTemplate* pTemplate) override;
     CVARDODrawInputTableItem* GetObjectWithXYZPositionFromSelection(int x, int y, int z);
     // The nIndex-th selected box of the current tab, cells counted row by row.
     CVARDODrawInputTableItem* GetSelectedCommandObjectAt(int nIndex);
@@ -641,7 +621,7 @@ public:
     virtual BOOL OpenTemplateFromFile(const CString& strPath);
     // Asks for the file and writes the template; the template goes once written. A cancelled
     // file choice is no failure: it returns TRUE with `pbCancelled` set, where given.
-    virtual BOOL ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancelled = nullptr);
+    BOOL ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancelled = nullptr) override;
     // References to commands or network values outside the template become external.
     void MarkExternalReferences(CVARDOTemplate& made);
     // The one template window, made anew for `shown` in `mode`.
@@ -719,23 +699,23 @@ public:
     // ---- Device states and tables (app/ui/readout/CVARDOManagerViewDeviceStates.cpp), through
     // the document stored by the firmware read-out. From firmware 2021 on the states come as
     // lists; a read that fails leaves the record as it was.
-    virtual BOOL GetRelaysStateFromConnectedDevice();
-    virtual BOOL GetInputsStateFromConnectedDevice();
+    BOOL GetRelaysStateFromConnectedDevice() override;
+    BOOL GetInputsStateFromConnectedDevice() override;
     // The device's global values into its constants collection (20, or 60 from 2514 on).
     virtual BOOL GetFromConnectedDeviceConstantsSettings();
     // Week and day tables; the week table stays when the day table fails after it.
-    virtual BOOL GetFromConnectedDeviceGlobalTimerSettings();
+    BOOL GetFromConnectedDeviceGlobalTimerSettings() override;
     // Only checks that the device's error-state record exists; no device traffic.
     virtual BOOL GetFromConnectedDeviceHardwareErrorMessageBehaviour();
 
     // ---- Program names and name look-ups of ids (app/ui/readout/CVARDOManagerViewProgramNames.cpp).
     // Names, and from firmware 1412 on priorities, of the device's programs; both lists emptied
     // first.
-    virtual BOOL GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware, CComPtr<IVardoConnection> connection,
-                                                                  CStringArray& names, zuk::CIntArray& priorities);
+    BOOL GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware, CComPtr<IVardoConnection> connection,
+                                                          CStringArray& names, zuk::CIntArray& priorities) override;
     // The name of a command, global variable or network variable with the id, in that order,
     // then of the device's global variable names; `name` untouched when false.
-    virtual bool GetNameOfId(WORD id, CString& name);
+    bool GetNameOfId(WORD id, CString& name) override;
     // Read once per device record (ids 65100 + position, only named ones); an empty map when
     // they cannot be read, and the next call asks again.
     const CVARDOTroviBox::ConstantsCache& GetConnectedDeviceGlobalVariableNames();
@@ -743,9 +723,9 @@ public:
                                                                    CString& name);
     // `name` left as it was without a connected device or global timer record.
     virtual BOOL GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name);
-    virtual BOOL GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, CStringArray& ids);
+    BOOL GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, CStringArray& ids) override;
     // 0 without a program collection.
-    virtual int GetNextOverSramID();
+    int GetNextOverSramID() override;
 
     // ---- Scans in the device (app/ui/readout/CVARDOManagerViewScans.cpp): the M-Bus scan, its
     // automatic repetition, the ZAV gateway's heat-cost-allocator scan (a device without the
@@ -775,7 +755,7 @@ public:
     // ---- Flash reach and features (app/ui/readout/CVARDOManagerViewFlashReach.cpp).
     // The days `*memory` kilobytes last for the logging of the view's programs, through a working
     // table set built from the sheets into `set`; 0 days and TRUE without entries.
-    virtual BOOL CalculateEstimatedFlashMemoryInDays(float* memory, double* days, CComPtr<IWorkingTableSet>& set);
+    BOOL CalculateEstimatedFlashMemoryInDays(float* memory, double* days, CComPtr<IWorkingTableSet>& set) override;
     // Whether the connected device's firmware text (information text 4) contains `text`; false
     // without a connected device or information record.
     virtual bool ConnectedDeviceFirmwareTextContains(const CString& text);
@@ -785,7 +765,7 @@ public:
                                          CString& connectTime);
     // The device the quick connection dialog connected becomes the connected one and the frame
     // configures it; FALSE only for no device.
-    virtual BOOL SetQuickConnectedDevice(Device device);
+    BOOL SetQuickConnectedDevice(Device device) override;
     // Command 33824 "Trends-Protokollierung ...": a connected device, more than guest access,
     // firmware above 2307, the feature "SP", and a current program tab.
     void OnUpdateWeblogDatapoints(CCmdUI* pCmdUI);
@@ -814,7 +794,7 @@ public:
     static CString GetModBusParityText(BYTE parity) { return GetParityText(parity); }
     // A byte typed as hexadecimal ("5b", "0x5B"): the digits up to the first other character,
     // of which the low 8 bits stay; 0 for an empty text.
-    BYTE HexStringToByte(const CString& text);
+    BYTE HexStringToByte(const CString& text) override;
     static CString GetModBusValueTypeName(int valueType);
     static CString GetModBusValueTypeText(int valueType) { return GetModBusValueTypeName(valueType); }
 
@@ -893,8 +873,8 @@ public:
     void CreateDragDropEntry(int nCell);
     // The M-Bus entry that reads the meter updated (`*created` 0), or a new one with its box in
     // cell `nCell` of the active program (`*created` 1); a failure leaves `*created`.
-    virtual BOOL CreateMBusChannelFromList(int nCell, CVARDOMbusInstruction* meter, int* created, int active,
-                                           int flash);
+    BOOL CreateMBusChannelFromList(int nCell, CVARDOMbusInstruction* meter, int* created, int active,
+                                   int flash) override;
     // The dragged buttons' commands, -1 when none, and the drags under way.
     int m_nEntryToolId = -1;
     int m_nVE24EntryToolId = -1;
@@ -918,14 +898,14 @@ public:
     // their last position; refused with a message when they already hold 16. `operation` begins
     // the log lines. Null when nothing was added.
     CVARDOWorkTable* AddProgramCopy(CVARDOWorkTableCollection& programs, const CString& uniqueId,
-                                    const CString& operation);
+                                    const CString& operation) override;
     virtual BOOL MoveProgram(int& from, int& to, BOOL flag);
     void OnCopyProgram();
     void OnUpdateCopyProgram(CCmdUI* pCmdUI);
     void OnPasteProgram();
     void OnUpdatePasteProgram(CCmdUI* pCmdUI);
     // The unit texts the server offers for a command type; empty for "DEF_UNDEFINED".
-    virtual BOOL GetUnitsForCommandType(CString type, CStringArray& units);
+    BOOL GetUnitsForCommandType(CString type, CStringArray& units) override;
 
 protected:
     // The mouse, the context menu and the tab strip's notifications.

@@ -4,6 +4,7 @@
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -13,7 +14,6 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr UINT kTransferQuitText = 33561;
 constexpr UINT kAskSaveInDevice = 33085;
 constexpr UINT kSaveInDeviceFailed = 33108;
 constexpr UINT kAskSendEmpty = 33293;
@@ -41,8 +40,6 @@ constexpr UINT kTransferLinkLost = 35749;
 constexpr UINT kTextTransferring = 35742;
 // "Programme", the area a program read names.
 constexpr UINT kAreaPrograms = 35729;
-constexpr int kProgramPositions = 16;
-constexpr int kFirstFirmwareWithPriorities = 1412;
 constexpr float kFlashKilobytes = 2000.0f;
 
 // The refusal of a working table: the message the user sees (0 for none) and the log text.
@@ -60,24 +57,6 @@ constexpr TableRefusal kTableRefusals[] = {
 };
 
 } // namespace
-
-bool CVARDOManagerView::IsTrueResult(const VARIANT& result) {
-    CComVariant flag;
-    return SUCCEEDED(flag.ChangeType(VT_BOOL, &result)) && flag.boolVal != VARIANT_FALSE;
-}
-
-bool CVARDOManagerView::IsConnectionUp(IVardoConnection* connection) {
-    CComVariant connected;
-    return connection != nullptr && SUCCEEDED(connection->Connected(&connected)) && IsTrueResult(connected);
-}
-
-void CVARDOManagerView::ShowNotice(const CString& text, CWnd* parent) {
-    CVARDOMessageDlg message(parent);
-    message.m_strText = text;
-    message.m_strCancelText = vardo::LoadText(kTransferQuitText);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
-}
 
 BOOL CVARDOManagerView::SetProgramCollectionInConnectedDevice(IVardoConnection* connection, IWorkingTableSet* set) {
     return vardo::Guarded("CVARDOManagerView::SetProgramCollectionInConnectedDevice", FALSE, [&]() -> BOOL {
@@ -196,35 +175,6 @@ BOOL CVARDOManagerView::TestAllProgramsInDevice() {
             NoteProgramsAsOnUnit();
         return m_nUpload;
     });
-}
-
-void CVARDOManagerView::ProgramNamesOf(const CVARDOWorkTableCollection& programs, CStringArray& names,
-                                       zuk::CIntArray& priorities) {
-    for (int position = 1; position <= kProgramPositions; ++position) {
-        CString text;
-        text.Format("%i", position);
-        const CVARDOWorkTable* program = programs.GetProgramWithPosition(text);
-        names.Add(program != nullptr ? program->GetName() : CString());
-        priorities.Add(program != nullptr ? std::atoi(program->GetPriority()) : 0);
-    }
-}
-
-bool CVARDOManagerView::SendProgramNames(IVardoConnection& connection, const CStringArray& names,
-                                         const zuk::CIntArray& priorities, int firmware) {
-    CComVariant namesVariant;
-    zuk::CVariantUtilities::VariantFromCStringArray(namesVariant, names);
-    CComVariant answer;
-    if (firmware < kFirstFirmwareWithPriorities) {
-        com::ThrowIfFailed(connection.SetWorkingTableNames(&namesVariant, &answer));
-        return IsTrueResult(answer);
-    }
-    SAFEARRAY* array = nullptr;
-    zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, priorities);
-    const HRESULT sent = connection.SetWorkingTableNamesWithPriorities(&namesVariant, array, &answer);
-    if (array != nullptr)
-        SafeArrayDestroy(array);
-    com::ThrowIfFailed(sent);
-    return IsTrueResult(answer);
 }
 
 // A save that did not happen, for whatever reason, leaves the programs tested and unsaved and

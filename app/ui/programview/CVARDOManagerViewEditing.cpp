@@ -2,6 +2,7 @@
 // from an entry tool bar, the context menus, selecting all and deleting the selection.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -13,7 +14,6 @@
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDODrawTool.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CMenu.h"

@@ -8,7 +8,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
+#include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDODrawTableItem.h"
 #include "zukcommon/CDateTime.h"
@@ -16,30 +16,6 @@
 #include <vector>
 
 namespace {
-
-struct DefaultUnit {
-    const char* type;
-    const char* unit;
-};
-
-constexpr DefaultUnit kDefaultUnits[] = {
-    {"DEF_READ_TEMP", "\xb0"
-                      "C"},
-    {"DEF_READ_AD", "V"},
-    {"DEF_READ_COUNTER", "kWh"},
-    {"DEF_READ_STATE", "I/O"},
-    {"DEF_TIMER", "I/O"},
-    {"DEF_SWITCH", "I/O"},
-    {"DEF_HEATCOLDMETER", "W"},
-    {"DEF_HEATCOLDMETER_X", "kWh"},
-    {"DEF_STATEINTEGRATOR", "%"},
-    {"DEF_PEAKLOADOPTIMIZER", "I/O"},
-    {"DEF_MULTIFUNCTIONTIMER", "I/O"},
-    {"DEF_VE24ANALOG", "V"},
-    {"DEF_VE24COUNTER", "kWh"},
-    {"DEF_VE24SWITCH", "I/O"},
-    {"DEF_VE24STATE", "I/O"},
-};
 
 constexpr UINT IDS_ENTRY = 33043;   // "Anweisung"
 constexpr UINT IDS_NO_NAME = 33119; // "NN"
@@ -56,13 +32,6 @@ void ShowProgramTab() {
 }
 
 } // namespace
-
-CString CVARDOManagerView::GetEntryDefaultUnitFromType(const CString& strType) {
-    for (const DefaultUnit& row : kDefaultUnits)
-        if (strType.CompareNoCase(row.type) == 0)
-            return row.unit;
-    return "NN";
-}
 
 BOOL CVARDOManagerView::CreateEmptyProgram() {
     return vardo::Guarded("CVARDOManagerView::CreateEmptyProgram", FALSE, [&]() -> BOOL {

@@ -1,16 +1,16 @@
 // The program view's property commands, the entry tool bars of its frame and the find.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/dialogs/CVARDOCommandFindDlg.h"
-#include "app/ui/dialogs/CVARDOProgramPropertyDlg.h"
-#include "app/ui/dialogs/CVARDOProgramsPropertyDlg.h"
+#include "app/ui/dialogs/programs/CVARDOCommandFindDlg.h"
+#include "app/ui/dialogs/programs/CVARDOProgramPropertyDlg.h"
+#include "app/ui/dialogs/programs/CVARDOProgramsPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
 

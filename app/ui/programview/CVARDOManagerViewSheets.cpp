@@ -3,6 +3,7 @@
 // program.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -10,15 +11,12 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "afxwin/window/CCmdUI.h"
 
 namespace {
 
 constexpr UINT kSheetProgramText = 33055;                // "Programm"
 constexpr UINT IDS_STANDARD_FIRST_PROGRAM = 33080; // the question before the first program
-constexpr UINT kSheetYesText = 33196;
-constexpr UINT kSheetNoText = 33197;
 constexpr int kMaxProgramTabs = 16;
 
 bool HasTabWindow(const CVARDOFolderTabCtrl* folderTab) {
@@ -26,14 +24,6 @@ bool HasTabWindow(const CVARDOFolderTabCtrl* folderTab) {
 }
 
 } // namespace
-
-BOOL CVARDOManagerView::AskYesNo(UINT nTextId) {
-    CVARDOMessageDlg question;
-    question.m_strText = vardo::LoadText(nTextId);
-    question.m_strOkText = vardo::LoadText(kSheetYesText);
-    question.m_strCancelText = vardo::LoadText(kSheetNoText);
-    return question.DoModal() == IDOK;
-}
 
 CVARDOManagerDoc* CVARDOManagerView::GetManagerDocument() {
     if (CVARDOManagerDoc* document = ShownDocument())

@@ -5,6 +5,7 @@
 
 #include "afxwin/dialogs/CFileDialog.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -18,11 +19,10 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
+#include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 
 #include <cstdlib>
 #include <memory>

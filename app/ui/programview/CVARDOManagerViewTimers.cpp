@@ -10,7 +10,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
 #include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
-#include "app/ui/dialogs/device/CVARDOConnectionPropertyDlg.h"
+#include "app/ui/dialogs/connection/CVARDOConnectionPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/readout/CVARDOSavedRoute.h"
 #include "afxwin/window/WaitCursor.h"

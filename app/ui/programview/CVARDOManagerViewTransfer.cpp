@@ -6,9 +6,9 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "com/CComVariant.h"
 #include "app/ui/programview/CVARDODrawObject.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 
 namespace {
 

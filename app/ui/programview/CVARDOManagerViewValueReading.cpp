@@ -9,7 +9,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/dialogs/device/CVARDOCurrentValueMonitoringDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOCurrentValueMonitoringDlg.h"
 #include "app/ui/dialogs/device/NYXDlgChannelCurrValue.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/frame/CMainFrame.h"

@@ -2,9 +2,9 @@
 
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/framework/SheetGeometry.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/programview/SheetGeometry.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/WinUserCodes.h"

@@ -7,7 +7,7 @@
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/gdi/DialogUnits.h"
 #include "app/core/Guard.h"
-#include "app/ui/programview/SheetGeometry.h"
+#include "app/ui/framework/SheetGeometry.h"
 
 #include <algorithm>
 

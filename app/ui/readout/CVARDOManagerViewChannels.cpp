@@ -16,7 +16,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/programview/SheetGeometry.h"
+#include "app/ui/framework/SheetGeometry.h"
 
 #include <memory>
 

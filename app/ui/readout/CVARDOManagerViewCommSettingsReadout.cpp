@@ -18,7 +18,7 @@
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"
-#include "app/ui/dialogs/device/CVARDODevicePropertyDlg.h"
+#include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 

@@ -12,7 +12,7 @@
 #include "app/model/CVARDOIO24CounterCollection.h"
 #include "app/model/CVARDOIO24StateData.h"
 #include "app/model/CVARDOMBusData.h"
-#include "app/ui/readout/FlashHumidityValues.h"
+#include "app/ui/dialogs/device/FlashHumidityValues.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"

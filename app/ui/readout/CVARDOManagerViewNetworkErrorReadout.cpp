@@ -34,7 +34,6 @@ std::uint16_t RelayWord(const VARIANT& value) {
 
 } // namespace
 
-
 BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
     constexpr const char* kStep = "GetFromConnectedDeviceNetworkVariables";
     CVARDOManagerDoc* document = GetManagerDocument();

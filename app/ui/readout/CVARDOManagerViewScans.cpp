@@ -6,8 +6,8 @@
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/MessageBox.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/dialogs/CVARDOMBusReadChannelDlg.h"
-#include "app/ui/dialogs/device/CNYXMBusSearchOptsDlg.h"
+#include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
+#include "app/ui/dialogs/connection/CNYXMBusSearchOptsDlg.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 

@@ -127,7 +127,7 @@ private:
 
 } // namespace
 
-CVARDOProgramReadout::CVARDOProgramReadout(CVARDOManagerView& view, CVARDOWorkTableCollection& programs,
+CVARDOProgramReadout::CVARDOProgramReadout(IVARDOProgramView& view, CVARDOWorkTableCollection& programs,
                                            IWorkingTableSet& set, const CString& operation)
     : m_view(view), m_programs(programs), m_set(set), m_operation(operation) {}
 

@@ -14,14 +14,14 @@
 
 #include <functional>
 
-class CVARDOManagerView;
 class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
+class IVARDOProgramView;
 
 class CVARDOProgramReadout {
 public:
     // `view` builds each entry with its instruction; `operation` begins every log line.
-    CVARDOProgramReadout(CVARDOManagerView& view, CVARDOWorkTableCollection& programs, IWorkingTableSet& set,
+    CVARDOProgramReadout(IVARDOProgramView& view, CVARDOWorkTableCollection& programs, IWorkingTableSet& set,
                          const CString& operation);
 
     void SetRoot(const CComPtr<IVardo>& root) { m_root = root; }
@@ -56,7 +56,7 @@ private:
     void Log(int level, const CString& text) const;
     BOOL Failure(const CString& text) const;
 
-    CVARDOManagerView& m_view;
+    IVARDOProgramView& m_view;
     CVARDOWorkTableCollection& m_programs;
     IWorkingTableSet& m_set;
     CString m_operation;

@@ -3,7 +3,7 @@
 // after an object comes to the front. The program view's sheet operations call these.
 #pragma once
 
-#include "app/ui/programview/SheetGeometry.h"
+#include "app/ui/framework/SheetGeometry.h"
 #include "win/WinDef.h"
 
 #include <algorithm>

@@ -14,7 +14,7 @@
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/records/CVARDOModelSettings.h"
-#include "app/ui/dialogs/CVARDOAboutDlg.h"
+#include "app/ui/dialogs/workspace/CVARDOAboutDlg.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -56,7 +56,7 @@ BEGIN_MESSAGE_MAP(CVARDOManagerApp, CWinApp)
 ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 END_MESSAGE_MAP()
 
-CVARDOManagerApp::CVARDOManagerApp(Edition edition) : CWinApp(nullptr), CVARDOManagerAppCore(edition) {
+CVARDOManagerApp::CVARDOManagerApp(Edition edition) : IVARDOApplication(edition) {
     zuk::InitWin32ExceptionHandling(kLoggingKey);
     zuk::ActivateWin32ExceptionHandling();
     zuk::CMonitor::initialize(kLoggingKey);
@@ -71,6 +71,10 @@ CVARDOManagerApp* CVARDOManagerApp::Running() {
     CWinApp* app = AfxGetApp();
     return app != nullptr && app->IsKindOf(RUNTIME_CLASS(CVARDOManagerApp)) ? static_cast<CVARDOManagerApp*>(app)
                                                                             : nullptr;
+}
+
+IVARDODocument* CVARDOManagerApp::Document() const {
+    return GetDocument();
 }
 
 BOOL CVARDOManagerApp::InitInstance() {
@@ -246,4 +250,16 @@ void CVARDOManagerApp::ForgetTreeView(const CVARDOBrowserView* view) {
         m_pDataTreeView = nullptr;
     if (static_cast<const CVARDOBrowserView*>(m_pOpcServerTreeView) == view)
         m_pOpcServerTreeView = nullptr;
+}
+
+IVARDOMainFrame* CVARDOManagerApp::MainFrame() const {
+    return GetMainFrame();
+}
+
+IVARDOProjectTree* CVARDOManagerApp::ProjectTree() const {
+    return m_pProjectTreeView;
+}
+
+IVARDOOpcServerTree* CVARDOManagerApp::OpcServerTree() const {
+    return m_pOpcServerTreeView;
 }

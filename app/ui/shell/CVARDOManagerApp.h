@@ -6,9 +6,8 @@
 // tracker of the user's input. Windows reach it through AfxGetApp and Running.
 #pragma once
 
-#include "afxwin/docview/CWinApp.h"
 #include "afxwin/ole/COleTemplateServer.h"
-#include "app/core/CVARDOManagerAppCore.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/shell/CVARDOSingleInstance.h"
 
 class CSingleDocTemplate;
@@ -17,8 +16,9 @@ class CVARDOBrowserView;
 class CVARDODataTreeView;
 class CVARDOOpcServerTreeView;
 class CVARDOProjectTreeView;
+class IVARDODocument;
 
-class CVARDOManagerApp : public CWinApp, public CVARDOManagerAppCore {
+class CVARDOManagerApp : public IVARDOApplication {
     DECLARE_DYNAMIC(CVARDOManagerApp)
 public:
     // The document's class and the type library of the program as an automation server.
@@ -46,14 +46,14 @@ public:
     BOOL ShowSplashScreen(int displayMs);
 
     // The most recently opened workspace files, or null before the profile was read.
-    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList; }
+    CRecentFileList* GetRecentFileList() const override { return m_pRecentFileList; }
     // The value of "AutoStartAppAssistant" read at the end of the start.
     int GetAutoStartAppAssistant() const { return m_nAutoStartAppAssistant; }
 
     // Help: the file "<program>_<language>.chm" in the program's folder, opened for F1 and the
     // help commands; pages and dialogs enable their help buttons by the installed flag.
     void SetHelpInstalled(BOOL installed) { m_bHelpInstalled = installed; }
-    BOOL IsHelpInstalled() const { return m_bHelpInstalled; }
+    BOOL IsHelpInstalled() const override { return m_bHelpInstalled; }
     BOOL ChangeAndGetExtensionForHelpFile(CString& helpFile);
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
     // A help page asked for while the help is not installed: the user is told that it is not
@@ -81,6 +81,13 @@ public:
     CVARDODataTreeView* GetDataTreeView() const { return m_pDataTreeView; }
     CVARDOOpcServerTreeView* GetOpcServerTreeView() const { return m_pOpcServerTreeView; }
     void ForgetTreeView(const CVARDOBrowserView* view);
+    // The document as the windows below the views reach it; null before it registered.
+    IVARDODocument* Document() const override;
+
+    // The registered frame and trees as dialogs, pages and controls reach them.
+    IVARDOMainFrame* MainFrame() const override;
+    IVARDOProjectTree* ProjectTree() const override;
+    IVARDOOpcServerTree* OpcServerTree() const override;
 
 protected:
     // The program's single-document template (resource 128: document, main frame, view).

@@ -1,8 +1,8 @@
 #include "app/ui/sidefiles/CNYX_RSSFeedConfigPropPage.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "app/sidefiles/CNYX_RSSFeedConfig.h"
 #include "app/ui/Resource.h"
@@ -163,7 +163,7 @@ BOOL CNYX_RSSFeedConfigPropPage::OnInitDialog() {
     return vardo::Guarded("CNYX_RSSFeedConfigPropPage::OnInitDialog", TRUE, [&]() -> BOOL {
         m_rssFeedView.InitFont();
         SetDlgItemText(IDC_NYX_RSSFEED_CYCLE, "0");
-        const CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        const IVARDOApplication* app = IVARDOApplication::Running();
         m_troviList.SetLocaleID(app != nullptr && app->GetLanguageIndex() == 1 ? 7 : 9);
         for (long position = 0; position < static_cast<long>(kColumns.size()); ++position) {
             const Column& column = kColumns[static_cast<size_t>(position)];

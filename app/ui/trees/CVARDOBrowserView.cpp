@@ -5,13 +5,14 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOBuilding.h"
+#include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/trees/CVARDOTreeItem.h"
+#include "app/ui/controls/CVARDOTreeItem.h"
 
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/ole/COleDataSource.h"
@@ -574,6 +575,39 @@ HTREEITEM CVARDOBrowserView::AddWorkspaceRoot(const char* className, CVARDOWorkS
     if (m_hRootItem == nullptr)
         vardo::LogFailure(prefix + "Failed to create workspace item");
     return m_hRootItem;
+}
+
+BOOL CVARDOBrowserView::AddWorkspaceWithProjects(const char* className, CVARDOWorkSpace* workspace,
+                                                 const std::function<void(CVARDOProject*)>& addProject) {
+    if (AddWorkspaceRoot(className, workspace) == nullptr)
+        return FALSE;
+    for (int position = 0; position < workspace->GetCountProjects(); ++position)
+        if (CVARDOProject* project = workspace->GetProjectWithPos(position))
+            addProject(project);
+    return TRUE;
+}
+
+int CVARDOBrowserView::CreateWorkspaceTree(const char* className, LPCREATESTRUCT lpCreateStruct) {
+    const CString where = CString(className) + "::OnCreate";
+    return vardo::Guarded(where.GetString(), -1, [&]() -> int { return CreateTree(lpCreateStruct, WorkspaceStrip()); });
+}
+
+BOOL CVARDOBrowserView::EnableWorkspaceTree(const char* className) {
+    const CString where = CString(className) + "::Initialize";
+    return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
+        if (::IsWindow(GetSafeHwnd()))
+            EnableWindow(TRUE);
+        return TRUE;
+    });
+}
+
+void CVARDOBrowserView::RebuildWorkspaceTree(const char* className, const std::function<void()>& rebuild) {
+    const CString where = CString(className) + "::UpdateAll";
+    vardo::Guarded(where.GetString(), [&] {
+        rebuild();
+        if (::IsWindow(GetSafeHwnd()))
+            Invalidate(TRUE);
+    });
 }
 
 CString CVARDOBrowserView::WorkspaceLabel(const CString& name, int projects) {

@@ -11,10 +11,13 @@
 #include "afx/CTypedPtrMap.h"
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/docview/CTreeView.h"
+#include "app/ui/framework/IVARDOBrowserTree.h"
 
+#include <functional>
 #include <set>
 
 class CMainFrame;
+class CVARDOProject;
 class CVARDOWorkSpace;
 class CVARDOManagerApp;
 class CVARDOManagerDoc;
@@ -22,7 +25,7 @@ class CVARDOManagerView;
 class CVARDOTreeItem;
 class CVARDOTroviBox;
 
-class CVARDOBrowserView : public CTreeView {
+class CVARDOBrowserView : public CTreeView, public virtual IVARDOBrowserTree {
     DECLARE_DYNCREATE(CVARDOBrowserView)
 public:
     // The item type words.
@@ -64,11 +67,11 @@ public:
     HTREEITEM GetMapItem(const CString& id) const;
     HTREEITEM FindItemByType(HTREEITEM hStart, const CString& type, BOOL bRecursive);
     BOOL RemoveItemWithId(const CString& id);
-    BOOL SelectItem(HTREEITEM hItem);
+    BOOL SelectItem(HTREEITEM hItem) override;
     BOOL SelectItemWithId(const CString& id);
     // The caret item loses its selected state; it stays the caret.
-    void DeselectAll();
-    CString GetIDFromItem(HTREEITEM hItem);
+    void DeselectAll() override;
+    CString GetIDFromItem(HTREEITEM hItem) override;
     CString GetItemType(HTREEITEM hItem);
     // Gives the item's record the new id, and moves the item's map entries to it.
     virtual void SetNewItemID(HTREEITEM hItem, const CString& id);
@@ -78,7 +81,7 @@ public:
     // As SetItemImage; the connected-image flag follows whether the selected image is 8.
     void SetDeviceImage(HTREEITEM hItem, int nImage, int nSelectedImage);
     virtual UINT GetCount();
-    HTREEITEM GetSelectedItem();
+    HTREEITEM GetSelectedItem() override;
     // -1 for a null parent.
     int CountChildItem(HTREEITEM hParent);
     void ResetMapItem();
@@ -138,6 +141,16 @@ protected:
     // The workspace item as the root of the project and data trees, after the checks whose
     // failures are logged as "<className>::AddEntryWorkspace - ..."; null after a failure.
     HTREEITEM AddWorkspaceRoot(const char* className, CVARDOWorkSpace* workspace);
+    // That root and below it each project of the workspace through `addProject`; FALSE when the
+    // root could not be made.
+    BOOL AddWorkspaceWithProjects(const char* className, CVARDOWorkSpace* workspace,
+                                  const std::function<void(CVARDOProject*)>& addProject);
+    // The members the project and data trees share, each guarded under "<className>::<member>":
+    // OnCreate with the workspace strip, Initialize enabling the window once it exists, and
+    // UpdateAll's `rebuild` followed by a repaint.
+    int CreateWorkspaceTree(const char* className, LPCREATESTRUCT lpCreateStruct);
+    BOOL EnableWorkspaceTree(const char* className);
+    void RebuildWorkspaceTree(const char* className, const std::function<void()>& rebuild);
     // The workspace item's label: "Arbeitsbereich "<name>": <n> Projekt(e)".
     static CString WorkspaceLabel(const CString& name, int projects);
     // "<name>: <n> <word>", the label of projects and buildings.

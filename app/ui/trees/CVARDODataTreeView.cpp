@@ -17,7 +17,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/trees/CVARDOTreeItem.h"
+#include "app/ui/controls/CVARDOTreeItem.h"
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
@@ -110,16 +110,11 @@ CVARDODataTreeView::CVARDODataTreeView() {
 CVARDODataTreeView::~CVARDODataTreeView() = default;
 
 int CVARDODataTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDODataTreeView::OnCreate", -1,
-                          [&]() -> int { return CreateTree(lpCreateStruct, WorkspaceStrip()); });
+    return CreateWorkspaceTree("CVARDODataTreeView", lpCreateStruct);
 }
 
 BOOL CVARDODataTreeView::Initialize() {
-    return vardo::Guarded("CVARDODataTreeView::Initialize", FALSE, [&]() -> BOOL {
-        if (::IsWindow(GetSafeHwnd()))
-            EnableWindow(TRUE);
-        return TRUE;
-    });
+    return EnableWorkspaceTree("CVARDODataTreeView");
 }
 
 void CVARDODataTreeView::OnInitialUpdate() {
@@ -155,11 +150,7 @@ void CVARDODataTreeView::OnInitialUpdate() {
 }
 
 void CVARDODataTreeView::UpdateAll() {
-    vardo::Guarded("CVARDODataTreeView::UpdateAll", [&] {
-        UpdateTreeView();
-        if (::IsWindow(GetSafeHwnd()))
-            Invalidate(TRUE);
-    });
+    RebuildWorkspaceTree("CVARDODataTreeView", [&] { UpdateTreeView(); });
 }
 
 BOOL CVARDODataTreeView::UpdateTreeView() {
@@ -184,12 +175,8 @@ BOOL CVARDODataTreeView::DeleteAllItems() {
 
 BOOL CVARDODataTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
     return vardo::Guarded("CVARDODataTreeView::AddEntryWorkspace", FALSE, [&]() -> BOOL {
-        if (AddWorkspaceRoot("CVARDODataTreeView", workspace) == nullptr)
-            return FALSE;
-        for (int position = 0; position < workspace->GetCountProjects(); ++position)
-            if (CVARDOProject* project = workspace->GetProjectWithPos(position))
-                AddEntryProject(m_hRootItem, project);
-        return TRUE;
+        return AddWorkspaceWithProjects("CVARDODataTreeView", workspace,
+                                        [&](CVARDOProject* project) { AddEntryProject(m_hRootItem, project); });
     });
 }
 

@@ -11,6 +11,7 @@
 #include "afx/CMapStringToPtr.h"
 #include "afx/CMapStringToString.h"
 #include "app/core/CVARDOProcessDiagnostic.h"
+#include "app/ui/framework/IVARDOOpcServerTree.h"
 #include "app/ui/trees/CVARDOBrowserView.h"
 #include "app/ui/trees/OpcDataAccess.h"
 #include "com/CComPtr.h"
@@ -25,7 +26,7 @@ class CVARDONetworkCollection;
 class CVARDOOpcServerInfo;
 class CVARDOSubNetwork;
 
-class CVARDOOpcServerTreeView : public CVARDOBrowserView {
+class CVARDOOpcServerTreeView : public CVARDOBrowserView, public IVARDOOpcServerTree {
     DECLARE_DYNCREATE(CVARDOOpcServerTreeView)
 public:
     // The data point type word (string 33239).
@@ -46,9 +47,9 @@ public:
     virtual BOOL SetAllDevicesWithDisconectedImage();
     // A network item's entry in the network map moves to the new id too.
     void SetNewItemID(HTREEITEM hItem, const CString& id) override;
-    void AddNetworkFromSearch(CVARDONetwork* network);
-    BOOL ReplaceNetwork(CVARDONetwork* network);
-    CVARDONetwork* GetNetworkWithMac(const CString& mac);
+    void AddNetworkFromSearch(CVARDONetwork* network) override;
+    BOOL ReplaceNetwork(CVARDONetwork* network) override;
+    CVARDONetwork* GetNetworkWithMac(const CString& mac) override;
     CVARDONetwork* GetNetworkWithId(const CString& id);
 
     BOOL UpdateTreeViewFromWorkSpace();
@@ -88,7 +89,7 @@ public:
     BOOL OpcServerStop();
     BOOL OpcStartStopAVI(BOOL bPlay);
     BOOL CreateInstanceFromOpcDaServer();
-    CVARDOOpcServerInfo* GetOpcServerStatus();
+    CVARDOOpcServerInfo* GetOpcServerStatus() override;
     // The record's twelve fields from a status block; `stateText` takes the state's text and
     // keeps the previous one for a state the standard does not name.
     static void FillStatusRecord(const OPCSERVERSTATUS& status, const CString& serverName, CVARDOOpcServerInfo& record,

@@ -10,13 +10,13 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOSearchTroviBoxDlg.h"
+#include "app/ui/dialogs/connection/CVARDOSearchTroviBoxDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
-#include "app/ui/trees/CVARDOTreeItem.h"
+#include "app/ui/controls/CVARDOTreeItem.h"
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
@@ -134,16 +134,11 @@ CVARDOProjectTreeView::CVARDOProjectTreeView() = default;
 CVARDOProjectTreeView::~CVARDOProjectTreeView() = default;
 
 int CVARDOProjectTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDOProjectTreeView::OnCreate", -1,
-                          [&]() -> int { return CreateTree(lpCreateStruct, WorkspaceStrip()); });
+    return CreateWorkspaceTree("CVARDOProjectTreeView", lpCreateStruct);
 }
 
 BOOL CVARDOProjectTreeView::Initialize() {
-    return vardo::Guarded("CVARDOProjectTreeView::Initialize", FALSE, [&]() -> BOOL {
-        if (::IsWindow(GetSafeHwnd()))
-            EnableWindow(TRUE);
-        return TRUE;
-    });
+    return EnableWorkspaceTree("CVARDOProjectTreeView");
 }
 
 void CVARDOProjectTreeView::OnInitialUpdate() {
@@ -158,11 +153,7 @@ void CVARDOProjectTreeView::OnInitialUpdate() {
 }
 
 void CVARDOProjectTreeView::UpdateAll() {
-    vardo::Guarded("CVARDOProjectTreeView::UpdateAll", [&] {
-        UpdateTreeView();
-        if (::IsWindow(GetSafeHwnd()))
-            Invalidate(TRUE);
-    });
+    RebuildWorkspaceTree("CVARDOProjectTreeView", [&] { UpdateTreeView(); });
 }
 
 BOOL CVARDOProjectTreeView::UpdateTreeView() {
@@ -200,12 +191,8 @@ BOOL CVARDOProjectTreeView::DeleteAllItems() {
 BOOL CVARDOProjectTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
     return vardo::Guarded("CVARDOProjectTreeView::AddEntryWorkspace", FALSE, [&]() -> BOOL {
         SetRootItem(nullptr);
-        if (AddWorkspaceRoot("CVARDOProjectTreeView", workspace) == nullptr)
-            return FALSE;
-        for (int position = 0; position < workspace->GetCountProjects(); ++position)
-            if (CVARDOProject* project = workspace->GetProjectWithPos(position))
-                AddEntryProject(m_hRootItem, project);
-        return TRUE;
+        return AddWorkspaceWithProjects("CVARDOProjectTreeView", workspace,
+                                        [&](CVARDOProject* project) { AddEntryProject(m_hRootItem, project); });
     });
 }
 

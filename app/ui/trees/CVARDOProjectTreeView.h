@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/core/NYXAutoRelease.h"
+#include "app/ui/framework/IVARDOProjectTree.h"
 #include "app/ui/trees/CVARDOBrowserView.h"
 
 class CCmdUI;
@@ -16,7 +17,7 @@ class CVARDOProject;
 class CVARDOTroviBox;
 class CVARDOWorkSpace;
 
-class CVARDOProjectTreeView : public CVARDOBrowserView {
+class CVARDOProjectTreeView : public CVARDOBrowserView, public IVARDOProjectTree {
     DECLARE_DYNCREATE(CVARDOProjectTreeView)
 public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
@@ -28,7 +29,7 @@ public:
     BOOL Initialize() override;
 
     // Rebuilds this tree and the data tree from the document's workspace.
-    virtual BOOL UpdateTreeView();
+    BOOL UpdateTreeView() override;
     // Asks about saving a modified workspace, empties the tree and the program view's sheets,
     // has the document remove the workspace and disconnects a connected device.
     virtual BOOL CloseWorkspace();
@@ -42,13 +43,13 @@ public:
     void OnNewElement();
 
     virtual BOOL IsItemSelected();
-    BOOL IsWorkspaceSelected();
+    BOOL IsWorkspaceSelected() override;
     BOOL IsProjectSelected();
-    BOOL IsBuildingSelected();
+    BOOL IsBuildingSelected() override;
     BOOL IsDeviceRouterSelected();
     BOOL IsDeviceViaTcpIpSelected();
     BOOL IsDeviceViaRs485Selected();
-    BOOL IsConnectedDeviceRouterSelected();
+    BOOL IsConnectedDeviceRouterSelected() override;
     BOOL IsParentItemIsConnectedDeviceRouter(HTREEITEM hItem);
     BOOL IsConnectedDeviceViaTcpIpSelected();
     BOOL IsConnectedDeviceViaRs485Selected();

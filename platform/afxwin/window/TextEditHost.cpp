@@ -3,6 +3,7 @@
 #include "afxwin/controls/ControlCodes.h"
 #include "afxwin/window/EditMessages.h"
 #include "afxwin/window/HostedTextEdit.h"
+#include "afxwin/window/LazyTextLayout.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/TextLimit.h"
 #include "afxwin/window/WindowTable.h"
@@ -14,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <algorithm>
 #include <cstring>
 
 namespace afxwin {
@@ -62,11 +64,31 @@ TextEditHost::TextEditHost(WindowRecord& record, HostedTextEdit* edit, int break
     // Pasted and dropped text goes in as code's does: as much as the limit lets in.
     edit->SetInsertion([this](const QString& text) { ReplaceSelection(text); });
     edit->setTabChangesFocus(false);
+    edit->document()->setDocumentLayout(new LazyTextLayout(edit->document()));
     edit->document()->setDocumentMargin(1);
     ApplyStyle();
     QObject::connect(edit, &QTextEdit::textChanged, this, [this] {
         if (!m_quiet)
             OnTextChanged();
+    });
+    QObject::connect(edit->document(), &QTextDocument::contentsChange, this,
+                     [this](int from, int, int added) { NoteInserted(from, added); });
+}
+
+void TextEditHost::NoteInserted(int from, int added) {
+    const QTextDocument* document = m_edit->document();
+    if (document->isEmpty()) {
+        m_unevenText = false;
+        return;
+    }
+    if (m_unevenText || added <= 0)
+        return;
+    QTextCursor inserted(m_edit->document());
+    inserted.setPosition(std::min(from, document->characterCount() - 1));
+    inserted.setPosition(std::min(from + added, document->characterCount() - 1), QTextCursor::KeepAnchor);
+    const QString text = inserted.selectedText();
+    m_unevenText = std::any_of(text.begin(), text.end(), [](QChar character) {
+        return character == QChar::LineSeparator || character.isSurrogate();
     });
 }
 
@@ -216,7 +238,8 @@ bool TextEditHost::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextEditHost::EnsureLayout() const {
-    m_edit->document()->documentLayout()->documentSize(); // lays out every line
+    if (auto* layout = dynamic_cast<LazyTextLayout*>(m_edit->document()->documentLayout()))
+        layout->LayOutAll();
 }
 
 int TextEditHost::LineCount() const {
@@ -384,8 +407,12 @@ CString TextEditHost::Text() const {
 }
 
 // As Text() counts: a CR before each line break, one code-page byte for each UTF-16 unit but one
-// for a surrogate pair. A log view asks after each insert; the text itself need not be made.
+// for a surrogate pair. A log view asks after each insert; unless the text holds line separators
+// or surrogates, its paragraphs give the count without the text being made.
 long TextEditHost::WindowTextLength() const {
+    const QTextDocument* document = m_edit->document();
+    if (!m_unevenText)
+        return static_cast<long>(document->characterCount() - 1) + (document->blockCount() - 1);
     const QString text = m_edit->toPlainText();
     long length = static_cast<long>(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -68,12 +68,15 @@ private:
     // The shown line `line` as a document position and length; false beyond the last line.
     bool LineSpan(int line, int& start, int& length) const;
     int LineOfPosition(int documentPosition) const;
+    // Notes whether the text inserted at `from` holds what WindowTextLength must read the text for.
+    void NoteInserted(int from, int added);
 
     QTextEdit* m_edit;
     int m_breakLength;
     int m_limit;
     bool m_quiet = false;
-    DWORD m_alignment = 0; // ES_LEFT
+    DWORD m_alignment = 0;     // ES_LEFT
+    bool m_unevenText = false; // may hold a line separator or a surrogate pair; until emptied
 };
 
 // "\r\n" and lone "\r" become the "\n" of a Qt text.

@@ -5,12 +5,12 @@
 #include "afxwin/dialogs/CFileDialog.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -83,7 +83,7 @@ BOOL CNYXFilesOnSDCardDlg::OnInitDialog() {
 }
 
 void CNYXFilesOnSDCardDlg::InitGrid() {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     const bool german = app != nullptr && app->GetLanguageFromProfile() == kCardGermanProfile;
     m_grid.SetLocaleID(german ? kCardGermanGrid : kCardEnglishGrid);
     if (IDispatch* name = m_grid.InsertColumn(vardo::LoadText(IDS_NYX_CARD_COLUMN_NAME), kCardNameColumn, 350,
@@ -97,10 +97,7 @@ void CNYXFilesOnSDCardDlg::InitGrid() {
 }
 
 void CNYXFilesOnSDCardDlg::AddFileRow(const CString& name, int size) {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    CTroviListXRow row(m_grid.AddRow(omitted, omitted));
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
     if (!row.IsValid())
         return;
     row.SetValue(kCardNameColumn, CComVariant(name.GetString()));
@@ -135,7 +132,7 @@ bool CNYXFilesOnSDCardDlg::ReadTheFat() {
             AfxMessageBox(vardo::LoadText(IDS_NYX_CARD_NOT_PREPARED), MB_OK);
             return false;
         }
-        const bool listed = CVARDOManagerView::IsTrueResult(result) && result.vt == VT_BOOL;
+        const bool listed = IVARDOProgramView::IsTrueResult(result) && result.vt == VT_BOOL;
         if (listed) {
             zuk::CVariantUtilities::CIntArrayFromSafeArray(m_fileSizes, sizes);
             zuk::CVariantUtilities::CStringArrayFromVariant(m_fileNames, nameList);
@@ -232,7 +229,7 @@ void CNYXFilesOnSDCardDlg::CopyToPC(const CString& name) {
             CComVariant copied;
             com::ThrowIfFailed(
                 m_pConnection->GetFile(CComBSTR(target.GetString()), CComBSTR(name.GetString()), &copied));
-            done = CVARDOManagerView::IsTrueResult(copied);
+            done = IVARDOProgramView::IsTrueResult(copied);
         } catch (const _com_error& error) {
             vardo::LogFailure(CString("CNYXFilesOnSDCardDlg::CopyToPC - ") + error.ErrorMessage());
         }
@@ -242,7 +239,7 @@ void CNYXFilesOnSDCardDlg::CopyToPC(const CString& name) {
     if (!done) {
         CString message;
         message.Format(vardo::LoadText(IDS_NYX_CARD_NOT_COPIED_TO_PC), name.GetString(), target.GetString());
-        CVARDOManagerView::ShowNotice(message);
+        IVARDOProgramView::ShowNotice(message);
     }
 }
 
@@ -299,7 +296,7 @@ bool CNYXFilesOnSDCardDlg::CarryOut(const CFilesToDo& change) {
             com::ThrowIfFailed(m_pConnection->PutFile(CComBSTR(change.m_strSourcePath.GetString()),
                                                       CComBSTR(change.m_strName.GetString()), CComVariant(0),
                                                       writeTable, &result));
-        return CVARDOManagerView::IsTrueResult(result);
+        return IVARDOProgramView::IsTrueResult(result);
     } catch (const _com_error& error) {
         vardo::LogFailure(CString("CNYXFilesOnSDCardDlg::OnOK - ") + error.ErrorMessage());
         return false;
@@ -333,7 +330,7 @@ void CNYXFilesOnSDCardDlg::OnOK() {
             CString message;
             message.Format(vardo::LoadText(IDS_NYX_CARD_NOT_ALL_DONE), ChangeList(changes, 0, done).GetString(),
                            ChangeList(changes, done, changes.size()).GetString());
-            CVARDOManagerView::ShowNotice(message);
+            IVARDOProgramView::ShowNotice(message);
         }
     }
     m_toDo.clear();

@@ -5,15 +5,15 @@
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
@@ -183,7 +183,7 @@ bool CVARDOFirmwareUploadDlg::AcceptMemoryErrors() {
 }
 
 BOOL CVARDOFirmwareUploadDlg::UploadToDevice() {
-    CMainFrame* frame = m_pApp != nullptr ? m_pApp->GetMainFrame() : nullptr;
+    IVARDOMainFrame* frame = m_pApp != nullptr ? m_pApp->MainFrame() : nullptr;
     if (frame == nullptr) {
         vardo::LogFailure("CVARDOFirmwareUploadDlg::OnOK - Failed to get main frame");
         return FALSE;
@@ -191,7 +191,8 @@ BOOL CVARDOFirmwareUploadDlg::UploadToDevice() {
     if (!AcceptMemoryErrors())
         return FALSE;
     // The backup the info text announces; the upload goes on whether it was saved or not.
-    frame->SendMessage(WM_COMMAND, ID_VARDO_SAVE_CONFIGURATION, 0);
+    if (auto* window = dynamic_cast<CWnd*>(frame))
+        window->SendMessage(WM_COMMAND, ID_VARDO_SAVE_CONFIGURATION, 0);
     // No echo or value request may cross the transfer on the same connection.
     m_pView->StopEchoTimer();
     m_pView->StopCurrentValueTimer();

@@ -6,8 +6,7 @@
 #include "app/records/CVARDOData.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dataviews/CVARDOExportText.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
+#include "app/ui/framework/CVARDOExportText.h"
 #include "zukcommon/CDateTime.h"
 
 #include <algorithm>
@@ -77,7 +76,7 @@ CVARDOProgram* CVARDOFlashDataFile::ProgramAtPosition(const ProgramMap& programs
 
 BOOL CVARDOFlashDataFile::Write(const CString& path, const CVARDOFlashDataFileOptions& options, ProgramMap& programs) {
     return vardo::Guarded("CVARDOFlashDataFile::Write", FALSE, [&]() -> BOOL {
-        const CString separator = CVARDOAutoDocWriter::SeparatorFromChoice(options.m_strSeparator);
+        const CString separator = CVARDOExportText::SeparatorFromChoice(options.m_strSeparator);
         const std::vector<CVARDOChannel*> channels = ChannelsWithData(programs);
         int rows = 0;
         for (CVARDOChannel* channel : channels)

@@ -6,6 +6,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ CVARDOReadConfigDlg::CVARDOReadConfigDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARD
 
 CVARDOReadConfigDlg::~CVARDOReadConfigDlg() = default;
 
-CVARDOManagerDoc::TransferChoice CVARDOReadConfigDlg::Choice() const {
-    CVARDOManagerDoc::TransferChoice choice{};
+IVARDODocument::TransferChoice CVARDOReadConfigDlg::Choice() const {
+    IVARDODocument::TransferChoice choice{};
     for (std::size_t i = 0; i < kSwitches; ++i)
         choice[i] = m_values[kTransferOrder[i]];
     return choice;

@@ -3,8 +3,8 @@
 // stored there on OK; the caller hands Choice() to the document's load after IDOK.
 #pragma once
 
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
 
 #include <array>
 #include <cstddef>
@@ -38,7 +38,7 @@ public:
     ~CVARDOReadConfigDlg() override;
 
     // The switches in the order the document's load takes them.
-    CVARDOManagerDoc::TransferChoice Choice() const;
+    IVARDODocument::TransferChoice Choice() const;
 
     std::array<int, kSwitches> m_values{};
     // Whether a box may be changed and is stored; "Alle RSS Feeds" has none and is always stored.

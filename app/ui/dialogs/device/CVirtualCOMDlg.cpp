@@ -8,7 +8,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOComPortList.h"
+#include "app/ui/dialogs/connection/CVARDOComPortList.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"

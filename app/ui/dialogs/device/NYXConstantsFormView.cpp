@@ -5,10 +5,11 @@
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/sidefiles/NYXConstantsConfig.h"
 #include "app/sidefiles/NYXConstantsConfigCollection.h"
@@ -16,7 +17,6 @@
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 #include "controls/grid/TroviListX_i.h"
@@ -41,13 +41,6 @@ constexpr const char* kConstantsFolderKey = "LastSaveConstantsFileDir";
 constexpr int kConstantsButtons[] = {IDC_NYX_CONSTANTS_IMPORT, IDC_NYX_CONSTANTS_EXPORT, IDC_NYX_CONSTANTS_RESET,
                                      IDC_NYX_CONSTANTS_READ, IDC_NYX_CONSTANTS_SAVE};
 constexpr int kConstantsMargin = 7;
-
-CComVariant ConstantsOmitted() {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    return omitted;
-}
 
 // The value cell as the single-precision number the grid keeps, widened.
 double ConstantValue(const CTroviListXRow& row) {
@@ -152,7 +145,7 @@ void NYXConstantsFormView::ClearRows() {
 }
 
 void NYXConstantsFormView::AddConstantRow(int id, const CString& name, double value) {
-    CTroviListXRow row(m_grid.AddRow(ConstantsOmitted(), ConstantsOmitted()));
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
     if (!row.IsValid())
         return;
     row.SetValue(kConstantIdColumn, CComVariant(id));
@@ -191,7 +184,7 @@ void NYXConstantsFormView::FillListCtrlWithValues() {
         zuk::CVariantUtilities::CDoubleArrayFromSafeArray(numbers, values);
         SafeArrayDestroy(values);
     }
-    if (!CVARDOManagerView::IsTrueResult(result)) {
+    if (!IVARDOProgramView::IsTrueResult(result)) {
         vardo::LogFailure("NYXConstantsFormView::FillListCtrlWithValues - GetGlobalVars returned error");
         return;
     }
@@ -259,11 +252,11 @@ void NYXConstantsFormView::OnButtonSave() {
         if (valueArray != nullptr)
             SafeArrayDestroy(valueArray);
         com::ThrowIfFailed(sent);
-        if (!CVARDOManagerView::IsTrueResult(result)) {
+        if (!IVARDOProgramView::IsTrueResult(result)) {
             vardo::LogFailure("NYXConstantsFormView::OnButtonSave - SetGlobalVars call failed");
             return;
         }
-        CVARDOManagerView::Device device = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : nullptr;
+        IVARDOProgramView::Device device = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : nullptr;
         if (device.get() != nullptr)
             device->ResetConstantsCache();
     });
@@ -345,25 +338,27 @@ NYXConstantsConfigCollection* NYXConstantsFormView::ExportConstants() {
     return constants.release();
 }
 
-CString NYXConstantsFormView::ConstantsFilter() const {
+CString NYXConstantsFormView::ChooseConstantsFile(BOOL open, DWORD flags) {
+    const CString folder =
+        m_pApp != nullptr ? m_pApp->GetProfileString("Settings", kConstantsFolderKey, "") : CString();
     CString filter;
     filter.Format("%s(*.cst)|*.cst|", vardo::LoadText(IDS_NYX_CONSTANTS_FILTER).GetString());
-    return filter;
+    CVARDOFileDlg chooser(open, "cst", "*.cst", flags, filter, this);
+    if (!folder.IsEmpty())
+        chooser.m_ofn.lpstrInitialDir = folder.GetString();
+    return chooser.DoModal() == IDOK ? chooser.GetPathName() : CString();
 }
 
-CString NYXConstantsFormView::RememberedFolder() {
-    return m_pApp != nullptr ? m_pApp->GetProfileString("Settings", kConstantsFolderKey, "") : CString();
+void NYXConstantsFormView::RememberFolderOf(const CString& path) {
+    if (m_pApp != nullptr)
+        m_pApp->WriteProfileString("Settings", kConstantsFolderKey, FolderOf(path));
 }
 
 void NYXConstantsFormView::OnButtonImport() {
     vardo::Guarded("NYXConstantsFormView::OnButtonImport", [&] {
-        const CString folder = RememberedFolder();
-        CVARDOFileDlg chooser(TRUE, "cst", "*.cst", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, ConstantsFilter(), this);
-        if (!folder.IsEmpty())
-            chooser.m_ofn.lpstrInitialDir = folder.GetString();
-        if (chooser.DoModal() != IDOK)
+        const CString path = ChooseConstantsFile(TRUE, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+        if (path.IsEmpty())
             return;
-        const CString path = chooser.GetPathName();
         CWaitCursor wait;
         m_grid.SetRedraw(FALSE);
         if (!m_bGridInitialized)
@@ -383,28 +378,22 @@ void NYXConstantsFormView::OnButtonImport() {
         m_grid.SetRedraw(TRUE);
         m_grid.Invalidate();
         m_grid.UpdateWindow();
-        if (m_pApp != nullptr)
-            m_pApp->WriteProfileString("Settings", kConstantsFolderKey, FolderOf(path));
+        RememberFolderOf(path);
     });
 }
 
 void NYXConstantsFormView::OnButtonExport() {
     vardo::Guarded("NYXConstantsFormView::OnButtonExport", [&] {
         std::unique_ptr<NYXConstantsConfigCollection> constants(ExportConstants());
-        const CString folder = RememberedFolder();
-        CVARDOFileDlg chooser(FALSE, "cst", "*.cst", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, ConstantsFilter(), this);
-        if (!folder.IsEmpty())
-            chooser.m_ofn.lpstrInitialDir = folder.GetString();
-        if (chooser.DoModal() != IDOK)
+        const CString path = ChooseConstantsFile(FALSE, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY);
+        if (path.IsEmpty())
             return;
-        const CString path = chooser.GetPathName();
         CWaitCursor wait;
         if (!constants->SaveToFile(path)) {
             vardo::LogFailure("NYXConstantsFormView::OnButtonExport - failed to save " + path);
             return;
         }
-        if (m_pApp != nullptr)
-            m_pApp->WriteProfileString("Settings", kConstantsFolderKey, FolderOf(path));
+        RememberFolderOf(path);
     });
 }
 

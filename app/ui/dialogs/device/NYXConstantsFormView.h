@@ -65,6 +65,8 @@ private:
     // Rows up to `count`, each with the ID of its place.
     void FillEmptyRowsUpTo(long count);
     long Firmware();
-    CString ConstantsFilter() const;
-    CString RememberedFolder();
+    // The file chooser for a constants file (open or save by `open`), in the folder remembered
+    // from the last one; the chosen path, empty when cancelled.
+    CString ChooseConstantsFile(BOOL open, DWORD flags);
+    void RememberFolderOf(const CString& path);
 };

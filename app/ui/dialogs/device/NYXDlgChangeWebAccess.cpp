@@ -4,7 +4,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -80,7 +80,7 @@ void NYXDlgChangeWebAccess::ReadWebUser() {
         CComBSTR name, password;
         CComVariant access, result;
         com::ThrowIfFailed(m_pConnection->GetWebUser(&name, &password, &access, &result));
-        if (!CVARDOManagerView::IsTrueResult(result))
+        if (!IVARDOProgramView::IsTrueResult(result))
             return;
         CComVariant number;
         com::ThrowIfFailed(number.ChangeType(VT_I4, &access));
@@ -126,7 +126,7 @@ void NYXDlgChangeWebAccess::OnOK() {
         return;
     if (WriteWebUser(password, access))
         return;
-    CVARDOManagerView::ShowNotice(vardo::LoadText(kTextWebAccessNotWritten));
+    IVARDOProgramView::ShowNotice(vardo::LoadText(kTextWebAccessNotWritten));
 }
 
 bool NYXDlgChangeWebAccess::WriteWebUser(const CString& password, int access) {
@@ -137,6 +137,6 @@ bool NYXDlgChangeWebAccess::WriteWebUser(const CString& password, int access) {
         com::ThrowIfFailed(m_pConnection->SetWebUser(CComBSTR(m_strUserName.GetString()),
                                                      CComBSTR(password.GetString()),
                                                      CComVariant(static_cast<BYTE>(access)), &result));
-        return CVARDOManagerView::IsTrueResult(result);
+        return IVARDOProgramView::IsTrueResult(result);
     });
 }

@@ -5,7 +5,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 
 namespace {
@@ -68,5 +68,5 @@ bool NYXDlgChannelCurrValue::WriteValue(double value) {
         return false;
     CComVariant result;
     return SUCCEEDED(m_pConnection->SetValue(CComVariant(m_strId.GetString()), CComVariant(value), &result)) &&
-           CVARDOManagerView::IsTrueResult(result);
+           IVARDOProgramView::IsTrueResult(result);
 }

@@ -2,10 +2,11 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOGlobalVariableCollection.h"
 #include "app/programs/CVARDONetworkVariableCollection.h"
@@ -15,8 +16,7 @@
 #include "app/sidefiles/CRSSFeedConfigCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/dialogs/buses/CVARDOChoiceChannelDlg.h"
 #include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -155,7 +155,7 @@ BOOL NYXDlgWebLogDataPoints::OnInitDialog() {
 }
 
 void NYXDlgWebLogDataPoints::InitGrid() {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     const bool german = app != nullptr && app->GetLanguageFromProfile() == kWebLogGermanProfile;
     m_grid.SetLocaleID(german ? kWebLogGermanGrid : kWebLogEnglishGrid);
     for (long position = 0; position < static_cast<long>(kWebLogColumns.size()); ++position) {
@@ -216,10 +216,7 @@ void NYXDlgWebLogDataPoints::AddDataPointRow(IWeblogdatapoints* table, long posi
     com::ThrowIfFailed(m_pConnection->GetUnit(unitCode, &unit));
     const CString unitText = com::Cp1252FromBstr(unit).c_str();
     m_deviceUnits.push_back({id.lVal, unitText, unitCode.bVal});
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    CTroviListXRow row(m_grid.AddRow(omitted, omitted));
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
     if (!row.IsValid())
         return;
     row.SetValue(kIdColumn, id);
@@ -247,10 +244,10 @@ bool NYXDlgWebLogDataPoints::GetIdData(const CString& id, CString& name, CString
                 return true;
             }
         }
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
-        CVARDOManagerDoc* document = app != nullptr ? app->GetDocument() : nullptr;
-        CVARDOManagerView* view = document != nullptr ? document->GetView() : nullptr;
-        CVARDOManagerView::Device device = view != nullptr ? view->GetConnectedTroviBox() : nullptr;
+        IVARDOApplication* app = IVARDOApplication::Running();
+        IVARDODocument* document = app != nullptr ? app->Document() : nullptr;
+        IVARDOProgramView* view = document != nullptr ? document->GetView() : nullptr;
+        IVARDOProgramView::Device device = view != nullptr ? view->GetConnectedTroviBox() : nullptr;
         if (!device) {
             vardo::LogFailure("NYXDlgWebLogDataPoints::GetIdData - Failed to receive connected device");
             return false;
@@ -409,8 +406,8 @@ CComPtr<IWeblogdatapoints> NYXDlgWebLogDataPoints::BuildTable(std::int32_t cycle
             ++valid;
     com::ThrowIfFailed(table->put_Count(CComVariant(valid)));
     com::ThrowIfFailed(table->put_Logcycle(CComVariant(cycle)));
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
-    CVARDOManagerDoc* document = app != nullptr ? app->GetDocument() : nullptr;
+    IVARDOApplication* app = IVARDOApplication::Running();
+    IVARDODocument* document = app != nullptr ? app->Document() : nullptr;
     long written = 0;
     for (long position = 0; position < rows; ++position) {
         CTroviListXRow row(m_grid.GetRow(position));
@@ -428,7 +425,7 @@ CComPtr<IWeblogdatapoints> NYXDlgWebLogDataPoints::BuildTable(std::int32_t cycle
     return table;
 }
 
-BYTE NYXDlgWebLogDataPoints::UnitCode(CVARDOManagerDoc* document, long id, const CString& text) const {
+BYTE NYXDlgWebLogDataPoints::UnitCode(IVARDODocument* document, long id, const CString& text) const {
     for (const DeviceUnit& shown : m_deviceUnits)
         if (shown.id == id && shown.text == text)
             return shown.code;
@@ -483,7 +480,7 @@ void NYXDlgWebLogDataPoints::OnOK() {
         const bool cleared = m_grid.GetRowCount() == 0;
         if (!cleared && !DiffersFromDevice(table, cycle, count.lVal))
             return;
-        if (!CVARDOManagerView::AskYesNo(IDS_NYX_WEBLOG_LOSS_QUESTION))
+        if (!IVARDOProgramView::AskYesNo(IDS_NYX_WEBLOG_LOSS_QUESTION))
             return;
         WriteTable(table);
     });
@@ -493,12 +490,12 @@ void NYXDlgWebLogDataPoints::WriteTable(IWeblogdatapoints* table) {
     try {
         CComVariant result;
         com::ThrowIfFailed(m_pConnection->SetWebLogDataPoints(table, &result));
-        if (CVARDOManagerView::IsTrueResult(result))
+        if (IVARDOProgramView::IsTrueResult(result))
             return;
         vardo::LogFailure("NYXDlgWebLogDataPoints::OnOK - SetWebLogDataPoints failed");
     } catch (const _com_error& error) {
         vardo::LogFailure(CString("NYXDlgWebLogDataPoints::OnOK - SetWebLogDataPoints failed: ") +
                           error.ErrorMessage());
     }
-    CVARDOManagerView::ShowNotice(vardo::LoadText(IDS_NYX_WEBLOG_NOT_WRITTEN));
+    IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_NYX_WEBLOG_NOT_WRITTEN));
 }

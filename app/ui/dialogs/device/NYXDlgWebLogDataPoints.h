@@ -15,8 +15,8 @@
 #include <vector>
 
 class CTroviListXRow;
-class CVARDOManagerDoc;
 class CVARDOWorkTableCollection;
+class IVARDODocument;
 
 class NYXDlgWebLogDataPoints : public CDialog {
 public:
@@ -81,7 +81,7 @@ private:
     void AddDataPointRow(IWeblogdatapoints* table, long position);
     void UpdateMemoryInfo();
     void ShowResolved(CTroviListXRow& row, const CString& name, const CString& unit, BYTE type);
-    BYTE UnitCode(CVARDOManagerDoc* document, long id, const CString& text) const;
+    BYTE UnitCode(IVARDODocument* document, long id, const CString& text) const;
     // The table the grid holds, the rows without an ID left out; null when it cannot be made.
     CComPtr<IWeblogdatapoints> BuildTable(std::int32_t cycle);
     bool DiffersFromDevice(IWeblogdatapoints* table, std::int32_t cycle, std::int32_t count);

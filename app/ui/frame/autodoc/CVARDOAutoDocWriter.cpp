@@ -8,23 +8,11 @@
 #include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocProgramSection.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocVariableSection.h"
+#include "app/ui/framework/CVARDOExportText.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "win/ReplaceFileContent.h"
 #include "win/WinBase.h"
-
-CString CVARDOAutoDocWriter::SeparatorFromChoice(const CString& choice) {
-    const struct {
-        UINT choice;
-        const char* separator;
-    } separators[] = {
-        {autodoc::kSeparatorTab, "\t"}, {autodoc::kSeparatorSemicolon, ";"}, {autodoc::kSeparatorBlank, " "}};
-    for (const auto& separator : separators) {
-        if (choice.CompareNoCase(vardo::LoadText(separator.choice)) == 0)
-            return separator.separator;
-    }
-    return CString();
-}
 
 BOOL CVARDOAutoDocWriter::Write(const CString& path, const CVARDOAutoDocOptions& options, CVARDOTroviBox* device) {
     return vardo::Guarded("CVARDOAutoDocWriter::Write", FALSE, [&]() -> BOOL {
@@ -32,7 +20,7 @@ BOOL CVARDOAutoDocWriter::Write(const CString& path, const CVARDOAutoDocOptions&
             vardo::LogFailure("CVARDOAutoDocWriter::Write - Invalid application or device");
             return FALSE;
         }
-        CVARDOAutoDocOutput output(SeparatorFromChoice(options.m_strSeparator));
+        CVARDOAutoDocOutput output(CVARDOExportText::SeparatorFromChoice(options.m_strSeparator));
         output.WriteRecord({vardo::LoadText(autodoc::kAreaLabel), vardo::LoadText(autodoc::kTabLabel),
                             vardo::LoadText(autodoc::kTagLabel), vardo::LoadText(autodoc::kSwitchValue)});
         if (!WriteSections(output, options, *device))

@@ -20,11 +20,6 @@ public:
     // Without a view the first program item is not selected after the programs section.
     CVARDOAutoDocWriter(CVARDOManagerAppCore* app, CVARDOManagerView* view) : m_pApp(app), m_pView(view) {}
 
-    // The separator the options dialog's choice stands for: a tab, ";" or a blank for the texts
-    // of "Tab", "Strichpunkt" and "Leerzeichen" in the active language (case ignored), nothing for
-    // any other choice.
-    static CString SeparatorFromChoice(const CString& choice);
-
     // FALSE, after its log line, when the document could not be written whole: no application, no
     // device, a chosen section without its collection, an exception, or a file that could not be
     // written.

@@ -19,7 +19,7 @@
 #include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
-#include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
+#include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/pages/CVARDOInputMainPropPage.h"
 #include "app/ui/controls/CVARDOInPlaceCombo.h"

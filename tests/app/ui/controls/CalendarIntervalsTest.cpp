@@ -4,7 +4,7 @@
 #include "ControlHost.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "app/ui/controls/CVARDOCalendarCtrl.h"
-#include "app/ui/dialogs/CVARDOTimerDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOTimerDlg.h"
 
 #include <gtest/gtest.h>
 #include <string>

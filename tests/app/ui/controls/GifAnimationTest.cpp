@@ -8,7 +8,7 @@
 #include "app/ui/controls/CVARDOGifAnimation.h"
 #include "app/ui/controls/CVARDOGifThread.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
-#include "app/ui/dialogs/device/CVARDOSearchTroviBoxDlg.h"
+#include "app/ui/dialogs/connection/CVARDOSearchTroviBoxDlg.h"
 
 #include "AppTestSupport.h"
 #include "afxwin/testing/WindowTesting.h"

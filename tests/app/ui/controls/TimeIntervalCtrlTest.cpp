@@ -8,7 +8,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOTimeIntervalCtrl.h"
 #include "app/ui/controls/CVARDOTimeIntervalTooltypWnd.h"
-#include "app/ui/dialogs/CVARDOTimerDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOTimerDlg.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/docview/CWinApp.h"
 #include "afxwin/gdi/CBitmap.h"

@@ -2,10 +2,10 @@
 // under the modal responder: what they show at every opening, what OK gives back, and the
 // choices they refuse.
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOAutoDocExportDlg.h"
-#include "app/ui/dialogs/CVARDOExportFormatDlg.h"
-#include "app/ui/dialogs/CVARDOExportNetworkFormatDlg.h"
-#include "app/ui/dialogs/CVARDOStartTimeDlg.h"
+#include "app/ui/dialogs/programs/CVARDOAutoDocExportDlg.h"
+#include "app/ui/dialogs/programs/CVARDOExportFormatDlg.h"
+#include "app/ui/dialogs/programs/CVARDOExportNetworkFormatDlg.h"
+#include "app/ui/dialogs/device/CVARDOStartTimeDlg.h"
 
 #include "afxwin/controls/CDateTimeCtrl.h"
 #include "afxwin/testing/ModalResponder.h"

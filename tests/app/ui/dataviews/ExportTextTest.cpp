@@ -1,6 +1,6 @@
 // The export text without a window: the variable lists' value field as a table of cases, the
 // decimal mark, the line ends of file and clipboard, and a file that cannot be written.
-#include "app/ui/dataviews/CVARDOExportText.h"
+#include "app/ui/framework/CVARDOExportText.h"
 
 #include "AppTestSupport.h"
 #include "LockedFile.h"

@@ -19,7 +19,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
-#include "app/ui/dataviews/CVARDOExportText.h"
+#include "app/ui/framework/CVARDOExportText.h"
 #include "app/ui/dataviews/CVARDOGraphicCtrl.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/dataviews/CVARDOGrahicTooltypWnd.h"

@@ -2,7 +2,7 @@
 // flags and the flags it writes, the OBIS mask as the log writes it, the neuron ID and ratio checks
 // and the relay's switching picture.
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOBusEditorRules.h"
+#include "app/ui/dialogs/buses/CVARDOBusEditorRules.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "app/sidefiles/OBISDecoder.h"
 #include "app/ui/Resource.h"
 #include "afxwin/testing/HeadingLog.h"
-#include "app/ui/dialogs/CVARDOCLBusExtendedSettingsDlg.h"
-#include "app/ui/dialogs/CVARDOCLBusObisSelectionDlg.h"
+#include "app/ui/dialogs/buses/CVARDOCLBusExtendedSettingsDlg.h"
+#include "app/ui/dialogs/buses/CVARDOCLBusObisSelectionDlg.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CVariantUtilities.h"
 

@@ -8,7 +8,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOCLBusInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOCLBusConfigDlg.h"
+#include "app/ui/dialogs/buses/CVARDOCLBusConfigDlg.h"
 
 #include <QTest>
 #include <QWidget>

@@ -11,7 +11,7 @@
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/dialogs/CVARDOCalcConfigDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOCalcConfigDlg.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
 

@@ -10,7 +10,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDODateTimeCtrl.h"
-#include "app/ui/dialogs/CVARDOCalendarDlg.h"
+#include "app/ui/controls/CVARDOCalendarDlg.h"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>

@@ -6,7 +6,7 @@
 #include "afxwin/dialogs/DialogNavigation.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOChoiceChannelDlg.h"
+#include "app/ui/dialogs/buses/CVARDOChoiceChannelDlg.h"
 #include "app/sidefiles/CNYX_RSSFeedConfig.h"
 
 #include <initializer_list>

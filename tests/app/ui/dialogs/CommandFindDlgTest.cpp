@@ -8,7 +8,7 @@
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOCommandFindDlg.h"
+#include "app/ui/dialogs/programs/CVARDOCommandFindDlg.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "app/model/instructions/CVARDOHxCalcInstruction.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOCommandReferencesDlg.h"
+#include "app/ui/dialogs/programs/CVARDOCommandReferencesDlg.h"
 
 #include <string>
 #include <vector>

@@ -19,8 +19,8 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOInPlaceCombo.h"
-#include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
-#include "app/ui/dialogs/CVARDOExternalReferenceDlg.h"
+#include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOExternalReferenceDlg.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 
 #include <QAbstractScrollArea>

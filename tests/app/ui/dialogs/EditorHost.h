@@ -11,7 +11,7 @@
 
 #include "app/document/CVARDODocumentLookup.h"
 #include "app/programs/CVARDOWorkTable.h"
-#include "app/ui/trees/CVARDOProgramTreeCtrl.h"
+#include "app/ui/controls/CVARDOProgramTreeCtrl.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/pages/CVARDOInputMainPropPage.h"

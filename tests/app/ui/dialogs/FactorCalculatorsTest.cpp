@@ -5,9 +5,9 @@
 #include "DialogTestSupport.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOADFactorCalcDlg.h"
-#include "app/ui/dialogs/CVARDOCurrentCalcDlg.h"
-#include "app/ui/dialogs/CVARDOWaterGasCalcDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOADFactorCalcDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOCurrentCalcDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOWaterGasCalcDlg.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/NYXCommandPropertyMBusEx.h"
-#include "app/ui/dialogs/NYXDlgModbusDelay.h"
+#include "app/ui/dialogs/instructions/NYXCommandPropertyMBusEx.h"
+#include "app/ui/dialogs/instructions/NYXDlgModbusDelay.h"
 
 #include <QTest>
 

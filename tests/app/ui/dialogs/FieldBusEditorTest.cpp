@@ -14,9 +14,9 @@
 #include "app/programs/CVARDONetworkVariable.h"
 #include "app/programs/CVARDONetworkVariableCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOFieldConfigDlg.h"
-#include "app/ui/dialogs/CVARDOFieldDlg.h"
-#include "app/ui/dialogs/CVARDOFieldPropertyHelpDlg.h"
+#include "app/ui/dialogs/buses/CVARDOFieldConfigDlg.h"
+#include "app/ui/dialogs/buses/CVARDOFieldDlg.h"
+#include "app/ui/dialogs/buses/CVARDOFieldPropertyHelpDlg.h"
 
 #include <QTest>
 #include <QWidget>

@@ -10,8 +10,8 @@
 #include "app/model/instructions/CVARDOCalcExFormatter.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/NYXCalcEXDlg.h"
-#include "app/ui/dialogs/NYXListBoxSel.h"
+#include "app/ui/dialogs/instructions/NYXCalcEXDlg.h"
+#include "app/ui/dialogs/instructions/NYXListBoxSel.h"
 
 #include "afxwin/controls/CListBox.h"
 #include "com/CComPtr.h"

@@ -6,7 +6,7 @@
 
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/controls/CTroviListX.h"
-#include "app/ui/dialogs/CVARDOIO24CounterDlg.h"
+#include "app/ui/dialogs/buses/CVARDOIO24CounterDlg.h"
 
 #include <gtest/gtest.h>
 

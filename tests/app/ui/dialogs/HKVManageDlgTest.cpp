@@ -5,7 +5,7 @@
 
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/dialogs/CHKVManageDlg.h"
+#include "app/ui/dialogs/workspace/CHKVManageDlg.h"
 
 #include "LittleEndian.h"
 

@@ -9,8 +9,8 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOHCCounterInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOHCCounterDlg.h"
-#include "app/ui/dialogs/CVARDOWaterCapacityCalDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOHCCounterDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOWaterCapacityCalDlg.h"
 
 #include <QAbstractScrollArea>
 #include <QTest>

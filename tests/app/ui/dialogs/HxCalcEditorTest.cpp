@@ -6,7 +6,7 @@
 
 #include "app/model/instructions/CVARDOHxCalcInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/NYXDlgHxCalc.h"
+#include "app/ui/dialogs/instructions/NYXDlgHxCalc.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "app/model/instructions/CVARDOIO24RelayInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListX.h"
-#include "app/ui/dialogs/CVARDOIO24AnalogDlg.h"
-#include "app/ui/dialogs/CVARDOIO24CounterDlg.h"
-#include "app/ui/dialogs/CVARDOIO24RelayDlg.h"
-#include "app/ui/dialogs/CVARDOIO24StateDlg.h"
+#include "app/ui/dialogs/buses/CVARDOIO24AnalogDlg.h"
+#include "app/ui/dialogs/buses/CVARDOIO24CounterDlg.h"
+#include "app/ui/dialogs/buses/CVARDOIO24RelayDlg.h"
+#include "app/ui/dialogs/buses/CVARDOIO24StateDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include <QTest>

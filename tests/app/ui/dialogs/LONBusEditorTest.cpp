@@ -12,7 +12,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOLONBusDlg.h"
+#include "app/ui/dialogs/buses/CVARDOLONBusDlg.h"
 #include "com/CComPtr.h"
 #include "zukcommon/CStringUtility.h"
 

@@ -12,9 +12,9 @@
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOCheckProgramsDlg.h"
-#include "app/ui/dialogs/CVARDOMBusReadChannelDlg.h"
-#include "app/ui/dialogs/CVARDOMBusTemplateLine.h"
+#include "app/ui/dialogs/programs/CVARDOCheckProgramsDlg.h"
+#include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
+#include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
 
 #include "zukcommon/CFileUtility.h"
 

@@ -6,8 +6,8 @@
 #include "app/model/instructions/CVARDOSendDataInstruction.h"
 #include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOSendDataDlg.h"
-#include "app/ui/dialogs/CVARDOSystemMonitoringDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOSendDataDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOSystemMonitoringDlg.h"
 
 namespace {
 

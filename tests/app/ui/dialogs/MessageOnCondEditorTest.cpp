@@ -9,7 +9,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOMessageOnCondDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOMessageOnCondDlg.h"
 
 #include <QTest>
 

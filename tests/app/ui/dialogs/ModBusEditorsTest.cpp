@@ -8,9 +8,9 @@
 #include "app/model/instructions/CVARDOModBusTCPInstruction.h"
 #include "app/model/instructions/CVARDOModBusValueConfig.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOModBusBase.h"
-#include "app/ui/dialogs/CVARDOModBusDlg.h"
-#include "app/ui/dialogs/CVARDOModBusTCPDlg.h"
+#include "app/ui/dialogs/buses/CVARDOModBusBase.h"
+#include "app/ui/dialogs/buses/CVARDOModBusDlg.h"
+#include "app/ui/dialogs/buses/CVARDOModBusTCPDlg.h"
 
 #include <QComboBox>
 #include <QTest>

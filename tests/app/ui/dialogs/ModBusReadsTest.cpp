@@ -18,8 +18,8 @@
 #include "app/model/instructions/CVARDOModBusTCPInstruction.h"
 #include "app/model/instructions/CVARDOModBusValueConfig.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOModBusDlg.h"
-#include "app/ui/dialogs/CVARDOModBusTCPTestDlg.h"
+#include "app/ui/dialogs/buses/CVARDOModBusDlg.h"
+#include "app/ui/dialogs/buses/CVARDOModBusTCPTestDlg.h"
 #include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
 
 #include <QTest>

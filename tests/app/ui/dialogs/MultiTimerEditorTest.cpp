@@ -6,7 +6,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOMultiTimerDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOMultiTimerDlg.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDONeuronIdDlg.h"
+#include "app/ui/dialogs/bustests/CVARDONeuronIdDlg.h"
 
 #include <QTest>
 #include <QWidget>

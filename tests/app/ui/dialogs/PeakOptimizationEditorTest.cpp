@@ -7,7 +7,7 @@
 #include "afxwin/controls/CComboBox.h"
 #include "app/model/instructions/CVARDOPeakOptInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOPeakOptimizationDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOPeakOptimizationDlg.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/NYXPIDControllerDlg.h"
+#include "app/ui/dialogs/instructions/NYXPIDControllerDlg.h"
 
 #include "afxwin/controls/CComboBox.h"
 

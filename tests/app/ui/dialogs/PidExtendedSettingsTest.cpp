@@ -12,8 +12,8 @@
 #include "app/sidefiles/NYXPIDInstructionTemplates.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/NYXPIDControllerDlg.h"
-#include "app/ui/dialogs/NYXPIDExtendedSettingsDlg.h"
+#include "app/ui/dialogs/instructions/NYXPIDControllerDlg.h"
+#include "app/ui/dialogs/instructions/NYXPIDExtendedSettingsDlg.h"
 #include "zukcommon/CFileUtility.h"
 
 #include <cstdlib>

@@ -10,9 +10,9 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOHxCalcInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOProgramListDlg.h"
-#include "app/ui/dialogs/CVARDOProgramPropertyDlg.h"
-#include "app/ui/dialogs/CVARDOProgramsPropertyDlg.h"
+#include "app/ui/dialogs/programs/CVARDOProgramListDlg.h"
+#include "app/ui/dialogs/programs/CVARDOProgramPropertyDlg.h"
+#include "app/ui/dialogs/programs/CVARDOProgramsPropertyDlg.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -17,12 +17,12 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "com/CComPtr.h"
-#include "app/ui/dialogs/CVARDOSBusConfigDlg.h"
-#include "app/ui/dialogs/CVARDOSBusValueDlg.h"
-#include "app/ui/dialogs/CVARDOCLBusConfigDlg.h"
-#include "app/ui/dialogs/CVARDOMBusDlg.h"
-#include "app/ui/dialogs/CVARDOModBusDlg.h"
-#include "app/ui/dialogs/CVARDOModBusTCPDlg.h"
+#include "app/ui/dialogs/buses/CVARDOSBusConfigDlg.h"
+#include "app/ui/dialogs/buses/CVARDOSBusValueDlg.h"
+#include "app/ui/dialogs/buses/CVARDOCLBusConfigDlg.h"
+#include "app/ui/dialogs/buses/CVARDOMBusDlg.h"
+#include "app/ui/dialogs/buses/CVARDOModBusDlg.h"
+#include "app/ui/dialogs/buses/CVARDOModBusTCPDlg.h"
 
 #include <QTest>
 

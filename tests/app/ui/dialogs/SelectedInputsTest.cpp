@@ -10,9 +10,9 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOGroupChoiceDlg.h"
-#include "app/ui/dialogs/CVARDOSelectedInputsPropertyDlg.h"
-#include "app/ui/dialogs/NYXCommandPropertyMBusEx.h"
+#include "app/ui/dialogs/programs/CVARDOGroupChoiceDlg.h"
+#include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
+#include "app/ui/dialogs/instructions/NYXCommandPropertyMBusEx.h"
 #include "win/WinUser.h"
 
 #include <QComboBox>

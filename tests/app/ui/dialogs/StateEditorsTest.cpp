@@ -6,8 +6,8 @@
 #include "app/model/instructions/CVARDOStateInstruction.h"
 #include "app/model/instructions/CVARDOStateIntegrateInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOStatusDlg.h"
-#include "app/ui/dialogs/CVARDOStatusIntegrateDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOStatusDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOStatusIntegrateDlg.h"
 
 #include "afxwin/testing/WindowTesting.h"
 

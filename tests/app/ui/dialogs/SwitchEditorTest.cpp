@@ -7,7 +7,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOSwitchInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOSwitchDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOSwitchDlg.h"
 
 #include <QTest>
 

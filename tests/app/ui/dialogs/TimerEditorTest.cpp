@@ -7,7 +7,7 @@
 #include "app/model/instructions/CVARDOTimer.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOTimerDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOTimerDlg.h"
 #include "zukcommon/CDateTime.h"
 
 #include <QTest>

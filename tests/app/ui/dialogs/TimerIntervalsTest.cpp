@@ -1,6 +1,6 @@
 // The timer editor's check of its intervals in row order, without a window: strictly rising
 // times of day or dates, an open end in any case, and texts that are no time.
-#include "app/ui/dialogs/CVARDOTimerDlg.h"
+#include "app/ui/dialogs/instructions/CVARDOTimerDlg.h"
 
 #include <gtest/gtest.h>
 

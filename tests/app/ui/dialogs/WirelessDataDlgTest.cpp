@@ -7,7 +7,7 @@
 
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/dialogs/NYXWirelessDataDlg.h"
+#include "app/ui/dialogs/wireless/NYXWirelessDataDlg.h"
 
 #include "afx/COleDateTime.h"
 #include "afxwin/testing/WindowTesting.h"

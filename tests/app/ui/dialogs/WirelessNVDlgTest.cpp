@@ -6,7 +6,7 @@
 
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/dialogs/NYXWirelessNVDlg.h"
+#include "app/ui/dialogs/wireless/NYXWirelessNVDlg.h"
 
 #include "afxwin/testing/WindowTesting.h"
 

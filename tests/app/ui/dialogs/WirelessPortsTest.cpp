@@ -4,8 +4,8 @@
 #include "ConnectedFrame.h"
 
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/NYXWirelessAboutDlg.h"
-#include "app/ui/dialogs/NYXWirelessComPortDlg.h"
+#include "app/ui/dialogs/wireless/NYXWirelessAboutDlg.h"
+#include "app/ui/dialogs/wireless/NYXWirelessComPortDlg.h"
 
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"

@@ -5,7 +5,7 @@
 #include "ConnectedFrame.h"
 
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/NYXWirelessReceiverDlg.h"
+#include "app/ui/dialogs/wireless/NYXWirelessReceiverDlg.h"
 
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/window/CMenu.h"

@@ -8,7 +8,7 @@
 
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/dialogs/NYXWirelessTableDlg.h"
+#include "app/ui/dialogs/wireless/NYXWirelessTableDlg.h"
 
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"

@@ -14,10 +14,10 @@
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
-#include "app/ui/dialogs/CVARDOChannelGraphicDlg.h"
-#include "app/ui/dialogs/CVARDOMonitorPropertyDlg.h"
-#include "app/ui/dialogs/CVARDONetworkPropertyDlg.h"
-#include "app/ui/dialogs/CVARDONetworksDlg.h"
+#include "app/ui/dialogs/workspace/CVARDOChannelGraphicDlg.h"
+#include "app/ui/dialogs/workspace/CVARDOMonitorPropertyDlg.h"
+#include "app/ui/dialogs/workspace/CVARDONetworkPropertyDlg.h"
+#include "app/ui/dialogs/workspace/CVARDONetworksDlg.h"
 
 #include <QFileDialog>
 #include <gtest/gtest.h>

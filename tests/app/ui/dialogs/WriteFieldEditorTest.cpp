@@ -5,7 +5,7 @@
 
 #include "app/model/instructions/CVARDOWriteFieldInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOWriteFieldDlg.h"
+#include "app/ui/dialogs/buses/CVARDOWriteFieldDlg.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 #include "app/programs/CVARDOTemplate.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
+#include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 
 #include <QFileDialog>

@@ -2,7 +2,6 @@
 // hit tests, clicks, the context menu, tab drags, the held scroll buttons and the in-place rename.
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -15,6 +14,7 @@
 #include "afxwin/controls/CEdit.h"
 #include "afxwin/window/CMenu.h"
 #include "afxwin/window/ModalPoint.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "win/Clock.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOProgramPropertyDlg.h"
+#include "app/ui/dialogs/programs/CVARDOProgramPropertyDlg.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOProgramListDlg.h"
+#include "app/ui/dialogs/programs/CVARDOProgramListDlg.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 

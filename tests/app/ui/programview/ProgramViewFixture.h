@@ -4,10 +4,10 @@
 // strip at the bottom, and the modal responder answering every dialog.
 #pragma once
 
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/programview/CVARDOFolderTabCtrl.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "ProgramViewHost.h"
 

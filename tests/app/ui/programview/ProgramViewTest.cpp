@@ -13,8 +13,8 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/SheetGeometry.h"
 #include "app/ui/programview/CVARDODrawTableCell.h"
-#include "app/ui/programview/SheetGeometry.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 // The program sheet's geometry as plain values: grid, rectangles and transform at three zooms,
 // the zoom clamp, the kept centre of an overflowing axis, the cell arithmetic and look-up, and
 // the clipping of grid lines.
-#include "app/ui/programview/SheetGeometry.h"
+#include "app/ui/framework/SheetGeometry.h"
 #include "app/ui/readout/CVARDOClipRect.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/programs/CVARDOTemplate.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOCommandsTemplateDlg.h"
+#include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 
 #include <fstream>

@@ -11,7 +11,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/sidefiles/CRSSFeedConfigCollection.h"
-#include "app/ui/trees/CVARDOProgramTreeCtrl.h"
+#include "app/ui/controls/CVARDOProgramTreeCtrl.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "win/Clock.h"

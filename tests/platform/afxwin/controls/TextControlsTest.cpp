@@ -392,6 +392,22 @@ CHARFORMAT FormatOf(CRichEditCtrl& edit, long start, long end) {
     return format;
 }
 
+// A line break within a paragraph (RTF's \line) shows as CR LF and counts so in the length, the
+// length of a text without one, put in after it, too.
+TEST(RichEdit, ALineBreakWithinAParagraphCountsInTheWindowTextLength) {
+    NotifiedParent parent;
+    CRichEditCtrl edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(5, 5, 300, 105), &parent, kText));
+    StreamBuffer in{"{\\rtf1 eins\\line zwei\\par drei}"};
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&in), 0, &StreamInFrom};
+    ASSERT_GT(edit.StreamIn(SF_RTF, stream), 0);
+    EXPECT_STREQ(TextOf(edit), "eins\r\nzwei\r\ndrei");
+    EXPECT_EQ(edit.GetWindowTextLength(), 16);
+    edit.SetWindowText("");
+    edit.SetWindowText("vier\r\nf\xFCnf");
+    EXPECT_EQ(edit.GetWindowTextLength(), 10);
+}
+
 // As a word processor writes it: tables, a generator destination, \pard, \u with its stand-in.
 constexpr const char* kWrittenRtf =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern Courier New;}}\r\n"

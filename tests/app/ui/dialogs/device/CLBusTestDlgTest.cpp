@@ -11,7 +11,7 @@
 #include "app/model/instructions/CVARDOCLBusInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/dialogs/device/CVARDOCLBusTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOCLBusTestDlg.h"
 #include "controls/grid/TroviListX_i.h"
 
 #include <gtest/gtest.h>

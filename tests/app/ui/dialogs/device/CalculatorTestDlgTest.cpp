@@ -12,7 +12,7 @@
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOCalculatorTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOCalculatorTestDlg.h"
 #include "com/CComVariant.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOChannelTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOChannelTestDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -11,12 +11,12 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "win/Clock.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOChoiceConnectionDlg.h"
-#include "app/ui/dialogs/device/CVARDOIsdnConnectionDlg.h"
-#include "app/ui/dialogs/device/CVARDOModemConnectionDlg.h"
-#include "app/ui/dialogs/device/CVARDOProxyConnectionDlg.h"
-#include "app/ui/dialogs/device/CVARDOSerialConnectionDlg.h"
-#include "app/ui/dialogs/device/CVARDOTcpIpConnectionDlg.h"
+#include "app/ui/dialogs/connection/CVARDOChoiceConnectionDlg.h"
+#include "app/ui/dialogs/connection/CVARDOIsdnConnectionDlg.h"
+#include "app/ui/dialogs/connection/CVARDOModemConnectionDlg.h"
+#include "app/ui/dialogs/connection/CVARDOProxyConnectionDlg.h"
+#include "app/ui/dialogs/connection/CVARDOSerialConnectionDlg.h"
+#include "app/ui/dialogs/connection/CVARDOTcpIpConnectionDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "AppTestSupport.h"
 #include "PtyPair.h"
 
-#include "app/ui/dialogs/device/CVARDOComPortList.h"
+#include "app/ui/dialogs/connection/CVARDOComPortList.h"
 #include "win/FileApi.h"
 #include "win/Registry.h"
 #include "win/Synch.h"

@@ -18,6 +18,8 @@
 #include "controls/grid/TroviListX_i.h"
 #include "zukcommon/CVariantUtilities.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -98,6 +100,17 @@ protected:
         return all;
     }
 
+    // The next file chooser, whose folder goes into `openedIn`, answered with `path`.
+    void ChooseFile(const std::string& path, std::string& openedIn) {
+        responder.ExpectDriven(afxwin::ModalKind::FileDialog, [path, &openedIn](HWND h) {
+            auto* dialog = afxwin::testing::ClientWidgetOf(h)->window()->findChild<QFileDialog*>();
+            ASSERT_NE(dialog, nullptr);
+            openedIn = dialog->directory().absolutePath().toStdString();
+            dialog->selectFile(QString::fromStdString(path));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+
     NYXConstantsFormView page;
     CPropertySheet sheet{"Konfiguration"};
 };
@@ -171,6 +184,26 @@ TEST_F(ConstantsFormViewTest, ImportedConstantsKeepTheRowsOfTheirIdsWhenWrittenA
     ASSERT_NE(reread->Find(65102), nullptr);
     EXPECT_EQ(reread->Find(65102)->GetName(), "Dritte");
     EXPECT_DOUBLE_EQ(reread->Find(65102)->GetValue(), 102.0);
+}
+
+// The buttons' choosers: the export writes the chosen file and remembers its folder, in which the
+// import's chooser then opens and whose file brings the exported names back.
+TEST_F(ConstantsFormViewTest, ExportAndImportChooseTheirFileInTheRememberedFolder) {
+    Open(14);
+    const std::string folder = QDir(QString::fromStdString(config.Folder())).absolutePath().toStdString();
+    const std::string path = folder + "/konstanten.cst";
+    std::string openedIn;
+    ChooseFile(path, openedIn);
+    dialogtest::Press(page.m_hWnd, IDC_NYX_CONSTANTS_EXPORT);
+    std::unique_ptr<NYXConstantsConfigCollection> written(NYXConstantsConfigCollection::OpenFromFile(path.c_str()));
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(app.GetProfileString("Settings", "LastSaveConstantsFileDir", ""), CString((folder + "/").c_str()));
+    CTroviListXRow(page.GetGrid().GetRow(0)).SetValue(1, CComVariant("Anders"));
+    ASSERT_EQ(Cell(0, 1), "Anders");
+    ChooseFile(path, openedIn);
+    dialogtest::Press(page.m_hWnd, IDC_NYX_CONSTANTS_IMPORT);
+    EXPECT_EQ(openedIn, folder);
+    EXPECT_EQ(Cell(0, 1), "Start");
 }
 
 TEST_F(ConstantsFormViewTest, ResettingThePageEmptiesItAndDisablesEveryButton) {

@@ -8,8 +8,8 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOCurrentValueMonitoringDlg.h"
-#include "app/ui/dialogs/device/CVARDOGSMStrenghtDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOCurrentValueMonitoringDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOGSMStrenghtDlg.h"
 #include "app/ui/dialogs/device/NYXDlgChannelCurrValue.h"
 #include "win/Clock.h"
 

@@ -12,7 +12,7 @@
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDODevicePropertyDlg.h"
+#include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
 #include "app/ui/pages/SplitIPAddress.h"
 
 #include <gtest/gtest.h>

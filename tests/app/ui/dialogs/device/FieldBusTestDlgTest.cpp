@@ -8,7 +8,7 @@
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOFieldValueConfig.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOFieldBusTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOFieldBusTestDlg.h"
 #include "com/CComVariant.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "app/model/instructions/CVARDOHCCounterInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOHeatColdTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOHeatColdTestDlg.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "app/model/instructions/CVARDOIO24CounterInstruction.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOIO24CounterTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOIO24CounterTestDlg.h"
 #include "controls/grid/TroviListX_i.h"
 
 #include <gtest/gtest.h>

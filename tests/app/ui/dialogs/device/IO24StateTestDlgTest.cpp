@@ -6,7 +6,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOIO24StateInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOIO24StateTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOIO24StateTestDlg.h"
 
 #include <gtest/gtest.h>
 

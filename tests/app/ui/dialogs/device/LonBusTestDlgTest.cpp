@@ -8,7 +8,7 @@
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/dialogs/device/CVARDOLonBusTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOLonBusTestDlg.h"
 #include "controls/grid/TroviListX_i.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOMbusSyncInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOMBusApplicationTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOMBusApplicationTestDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOMBusTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOMBusTestDlg.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/model/instructions/CVARDOModBusValueConfig.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOModBusTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOModBusTestDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include <gtest/gtest.h>

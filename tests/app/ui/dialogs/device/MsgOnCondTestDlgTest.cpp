@@ -9,7 +9,7 @@
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOMsgOnCondTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOMsgOnCondTestDlg.h"
 #include "com/CComVariant.h"
 
 #include <gtest/gtest.h>

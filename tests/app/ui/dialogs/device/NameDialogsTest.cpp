@@ -6,8 +6,8 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CNYXUserDialog.h"
-#include "app/ui/dialogs/device/CVARDOTroviboxNameDlg.h"
+#include "app/ui/dialogs/connection/CNYXUserDialog.h"
+#include "app/ui/dialogs/connection/CVARDOTroviboxNameDlg.h"
 
 #include <QTest>
 #include <QWidget>

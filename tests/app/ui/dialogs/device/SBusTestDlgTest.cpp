@@ -7,7 +7,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOSBusTestDlg.h"
+#include "app/ui/dialogs/bustests/CVARDOSBusTestDlg.h"
 
 #include <gtest/gtest.h>
 

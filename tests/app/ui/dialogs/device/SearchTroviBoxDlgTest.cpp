@@ -15,9 +15,9 @@
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/CVARDOQuickConnectDlg.h"
-#include "app/ui/dialogs/device/CVARDOSearchTroviBoxDlg.h"
-#include "app/ui/dialogs/device/CVARDOTcpIpConnectionDlg.h"
+#include "app/ui/dialogs/connection/CVARDOQuickConnectDlg.h"
+#include "app/ui/dialogs/connection/CVARDOSearchTroviBoxDlg.h"
+#include "app/ui/dialogs/connection/CVARDOTcpIpConnectionDlg.h"
 
 #include <gtest/gtest.h>
 

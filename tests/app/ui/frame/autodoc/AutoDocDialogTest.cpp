@@ -5,7 +5,7 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/CVARDOAutoDocExportDlg.h"
+#include "app/ui/dialogs/programs/CVARDOAutoDocExportDlg.h"
 
 #include <QTest>
 #include <QWidget>

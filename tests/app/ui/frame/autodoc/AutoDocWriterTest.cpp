@@ -13,6 +13,7 @@
 #include "app/model/CVARDOPassword.h"
 #include "app/model/CVARDOTime.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
+#include "app/ui/framework/CVARDOExportText.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "win/CodePage.h"
 
@@ -214,7 +215,7 @@ TEST_F(AutoDocWriterTest, TheSeparatorIsTheChoiceOfTheActiveLanguageWhateverItsC
     } cases[] = {{"Tab", "\t"}, {"TAB", "\t"}, {"Strichpunkt", ";"}, {"strichpunkt", ";"}, {"Leerzeichen", " "},
                  {"Komma", ""}, {"", ""}};
     for (const auto& c : cases) {
-        EXPECT_EQ(CVARDOAutoDocWriter::SeparatorFromChoice(c.choice), c.separator) << c.choice;
+        EXPECT_EQ(CVARDOExportText::SeparatorFromChoice(c.choice), c.separator) << c.choice;
         CVARDOAutoDocOptions options = Only(&CVARDOAutoDocOptions::m_nGlobalVariables);
         options.m_strSeparator = c.choice;
         const std::string document = Document(options);

@@ -1,0 +1,5 @@
+#include "app/ui/controls/CVARDOProgrammingToolBar.h"
+
+CVARDOProgrammingToolBar::CVARDOProgrammingToolBar() = default;
+
+CVARDOProgrammingToolBar::~CVARDOProgrammingToolBar() = default;

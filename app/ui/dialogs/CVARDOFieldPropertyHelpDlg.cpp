@@ -1,3 +1,0 @@
-#include "app/ui/dialogs/CVARDOFieldPropertyHelpDlg.h"
-
-CVARDOFieldPropertyHelpDlg::CVARDOFieldPropertyHelpDlg(CWnd* pParent) : CDialog(IDD, pParent) {}

@@ -1,7 +1,0 @@
-#include "app/ui/dialogs/CVARDOProgramHelpDlg.h"
-
-#include "app/ui/Resource.h"
-
-CVARDOProgramHelpDlg::CVARDOProgramHelpDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_PROGRAM_HELP_DLG, pParent) {}
-
-CVARDOProgramHelpDlg::~CVARDOProgramHelpDlg() = default;

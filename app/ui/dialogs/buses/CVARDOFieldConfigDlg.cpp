@@ -1,0 +1,422 @@
+#include "app/ui/dialogs/buses/CVARDOFieldConfigDlg.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/instructions/CVARDOFieldInstruction.h"
+#include "app/model/instructions/CVARDOFieldValueConfig.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
+#include "app/ui/controls/CTroviListXColumn.h"
+#include "app/ui/controls/CTroviListXRow.h"
+#include "app/ui/dialogs/buses/CVARDOFieldDlg.h"
+#include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "com/CComVariant.h"
+#include "controls/grid/TroviListX_i.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr UINT kFieldListNewName = 33119;
+constexpr UINT kFieldListNoRoom = 33565;
+constexpr UINT kFieldListNameTooLong = 33556;
+constexpr UINT kFieldListDeleteQuestion = 33374;
+constexpr UINT kFieldListYes = 33196;
+constexpr UINT kFieldListNo = 33197;
+constexpr UINT kFieldListQuit = 33561;
+constexpr long kFieldListShares = 17;
+constexpr long kFieldListColumnShares[] = {2, 5, 3, 3, 3};
+constexpr long kFieldListPlaces = 3;
+constexpr double kFieldListLimit = 32.7;
+
+CString FieldListNumber(double value) {
+    CString text;
+    text.Format("%.3f", value);
+    return text;
+}
+
+void FieldListRealColumn(CTroviListXColumn& column) {
+    column.SetDataType(DataType_R8);
+    column.SetColumnType(ColumnType_Required);
+    column.SetDecimalPlace(kFieldListPlaces);
+    column.SetMinValue(-kFieldListLimit);
+    column.SetMaxValue(kFieldListLimit);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOFieldConfigDlg, CVARDOResizableDlg)
+ON_WM_SIZE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+BEGIN_EVENTSINK_MAP(CVARDOFieldConfigDlg, CVARDOResizableDlg)
+ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_ENTRYNEW, OnNewEntry, VTS_I4 VTS_PBOOL)
+ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_ENTRYDELETE, OnEntryDelete,
+         VTS_I4 VTS_PBOOL)
+ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_ROWINSERTED, OnRowInserted,
+         VTS_I4 VTS_PBOOL)
+ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_ENTRYUPEND, OnEntryUpEnd,
+         VTS_I4 VTS_PBOOL)
+ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_ENTRYDOWNEND, OnEntryDownEnd,
+         VTS_I4 VTS_PBOOL)
+ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_ENTRYCOPYEND, OnEntryCopyEnd,
+         VTS_I4 VTS_PBOOL)
+ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_ITEMEDITBEGIN, OnItemEditBegin,
+         VTS_I4 VTS_I4 VTS_VARIANT VTS_PBOOL)
+ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_ITEMEDITEND, OnItemEditEnd,
+         VTS_I4 VTS_I4 VTS_VARIANT VTS_PBOOL)
+END_EVENTSINK_MAP()
+
+CVARDOFieldConfigDlg::CVARDOFieldConfigDlg(CWnd* pParent)
+    : CVARDOResizableDlg(IDD, pParent), m_pFieldDlg(dynamic_cast<CVARDOFieldDlg*>(pParent)) {}
+
+CVARDOFieldConfigDlg::~CVARDOFieldConfigDlg() = default;
+
+void CVARDOFieldConfigDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOResizableDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_FIELD_CONFIG_LIST, m_troviList);
+}
+
+BOOL CVARDOFieldConfigDlg::OnInitDialog() {
+    return vardo::Guarded("CVARDOFieldConfigDlg::OnInitDialog", FALSE, [&]() -> BOOL {
+        CVARDOResizableDlg::OnInitDialog();
+        if (m_pFieldDlg == nullptr) {
+            vardo::LogFailure("CVARDOFieldConfigDlg::OnInitDialog - Failed to get parent dialog");
+            return FALSE;
+        }
+        if (!Initialize() || !InitListCtrl()) {
+            vardo::LogFailure("CVARDOFieldConfigDlg::OnInitDialog - Failed to initialize dialog");
+            return FALSE;
+        }
+        CVARDOValueListGrid::SetLanguage(m_troviList, m_pApp, "CVARDOFieldConfigDlg::OnInitDialog");
+        if (!InitValues()) {
+            vardo::LogFailure("CVARDOFieldConfigDlg::OnInitDialog - Failed to initialize dialog values");
+            return FALSE;
+        }
+        AddAnchor(IDOK, AnchorBottomRight);
+        AddAnchor(IDCANCEL, AnchorBottomRight);
+        AddAnchor(IDC_VARDO_FIELD_CONFIG_LIST, AnchorTopLeft, AnchorBottomRight);
+        GrowInHeightOnly();
+        EnableSaveRestore("VARDOFieldConfigDlg");
+        return TRUE;
+    });
+}
+
+bool CVARDOFieldConfigDlg::Initialize() {
+    return CVARDOValueListGrid::ReadUnitNames(m_pDoc, m_arrUnits, "CVARDOFieldConfigDlg::Initialize");
+}
+
+bool CVARDOFieldConfigDlg::InitListCtrl() {
+    const long* share = kFieldListColumnShares;
+    const CVARDOValueListGrid::Column columns[] = {
+        {32966, share[0], DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth, nullptr},
+        {32967, share[1], DataType_BStr, ColumnType_Required, nullptr},
+        {33008, share[2], DataType_StrictOption, ColumnType_Required, &m_arrUnits},
+        {33019, share[3], DataType_R8, ColumnType_Required, nullptr},
+        {33292, share[4], DataType_R8, ColumnType_Required, nullptr},
+    };
+    if (!CVARDOValueListGrid::InsertColumns(m_troviList, columns, kFieldListShares, false,
+                                            "CVARDOFieldConfigDlg::InitListCtrl"))
+        return false;
+    for (long position : {kOffsetColumn, kFactorColumn}) {
+        CTroviListXColumn column(m_troviList.GetColumn(position));
+        if (!column.IsValid()) {
+            vardo::LogFailure(position == kOffsetColumn
+                                  ? "CVARDOFieldConfigDlg::InitListCtrl - Failed to get offset column"
+                                  : "CVARDOFieldConfigDlg::InitListCtrl - Failed to get factor column");
+            return false;
+        }
+        FieldListRealColumn(column);
+    }
+    return true;
+}
+
+bool CVARDOFieldConfigDlg::InitValues() {
+    auto* field = m_pEntry != nullptr ? dynamic_cast<CVARDOFieldInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+    if (field == nullptr || m_pView == nullptr) {
+        vardo::LogFailure(m_pEntry == nullptr ? "CVARDOFieldConfigDlg::InitValues - Invalid entry"
+                                              : "CVARDOFieldConfigDlg::InitValues - Invalid field instruction");
+        return false;
+    }
+    RemoveAllValuesConfig();
+    for (int position = 1; position <= m_pFieldDlg->GetValuesConfigCount(); ++position) {
+        CVARDOFieldValueConfig* config = m_pFieldDlg->GetValueConfigWithIndex(position);
+        if (config == nullptr)
+            continue;
+        CVARDOFieldValueConfig* copy =
+            Keep(std::unique_ptr<CVARDOFieldValueConfig>(m_pView->GetCloneFieldValueConfig(config)));
+        if (copy == nullptr || !AddEntry(*copy))
+            return false;
+    }
+    if (m_troviList.GetRowCount() > 3)
+        m_troviList.SetSelectedRow(0);
+    return true;
+}
+
+bool CVARDOFieldConfigDlg::AddEntry(const CVARDOFieldValueConfig& config) {
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_troviList);
+    if (!row.IsValid()) {
+        vardo::LogFailure("CVARDOFieldConfigDlg::AddEntry - Failed to create item");
+        return false;
+    }
+    row.SetRowId(config.GetId());
+    for (long position : {kOffsetColumn, kFactorColumn}) {
+        CTroviListXColumn column(m_troviList.GetColumn(position));
+        if (column.IsValid())
+            column.SetDecimalPlace(kFieldListPlaces);
+    }
+    row.SetValue(kNumberColumn, CComVariant(static_cast<LPCSTR>(config.GetIndex())));
+    row.SetValue(kNameColumn, CComVariant(static_cast<LPCSTR>(config.GetName())));
+    row.SetValue(kUnitColumn, CComVariant(static_cast<LPCSTR>(config.GetUnit())));
+    row.SetValue(kOffsetColumn, CComVariant(std::atof(config.GetOffset())));
+    row.SetValue(kFactorColumn, CComVariant(std::atof(config.GetFactor())));
+    return true;
+}
+
+int CVARDOFieldConfigDlg::GetEntrySize(const CVARDOFieldValueConfig& config) {
+    return config.GetName().GetLength() + 6;
+}
+
+int CVARDOFieldConfigDlg::GetCurrentConfigSize() const {
+    int size = m_nBaseLength + 10;
+    for (const auto& [key, config] : m_values)
+        size += GetEntrySize(*config);
+    return size;
+}
+
+CVARDOFieldValueConfig* CVARDOFieldConfigDlg::Keep(std::unique_ptr<CVARDOFieldValueConfig> config) {
+    if (config == nullptr)
+        return nullptr;
+    const CString id = config->GetId();
+    auto& kept = m_values[id];
+    kept = std::move(config);
+    return kept.get();
+}
+
+CVARDOFieldValueConfig* CVARDOFieldConfigDlg::GetValueConfigWithId(const CString& id) const {
+    for (const auto& [key, config] : m_values)
+        if (key.CompareNoCase(id) == 0)
+            return config.get();
+    return nullptr;
+}
+
+bool CVARDOFieldConfigDlg::RemoveValuesConfigWithId(const CString& id) {
+    for (auto it = m_values.begin(); it != m_values.end(); ++it)
+        if (it->first.CompareNoCase(id) == 0) {
+            m_values.erase(it);
+            return true;
+        }
+    return false;
+}
+
+void CVARDOFieldConfigDlg::RemoveAllValuesConfig() {
+    m_values.clear();
+}
+
+bool CVARDOFieldConfigDlg::ReNum() {
+    for (long position = 0; position < m_troviList.GetRowCount(); ++position) {
+        CTroviListXRow row(m_troviList.GetRow(position));
+        CVARDOFieldValueConfig* config = RowConfig(row, "CVARDOFieldConfigDlg::ReNum");
+        if (config == nullptr)
+            return false;
+        row.SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
+        config->SetIndex(vardo::DecimalText(static_cast<int>(position + 1)));
+    }
+    return true;
+}
+
+CVARDOFieldValueConfig* CVARDOFieldConfigDlg::RowConfig(const CTroviListXRow& row, const char* where) const {
+    if (!row.IsValid()) {
+        vardo::LogFailure(CString(where) + " - Failed to get row");
+        return nullptr;
+    }
+    const CString id = row.GetRowId();
+    if (id.IsEmpty()) {
+        vardo::LogFailure(CString(where) + " - Empty row ID");
+        return nullptr;
+    }
+    CVARDOFieldValueConfig* config = GetValueConfigWithId(id);
+    if (config == nullptr)
+        vardo::LogFailure(CString(where) + " - Invalid config data");
+    return config;
+}
+
+void CVARDOFieldConfigDlg::ShowNoRoom() {
+    CVARDOValueListGrid::Ask(this, kFieldListNoRoom, 0, kFieldListQuit);
+}
+
+void CVARDOFieldConfigDlg::OnNewEntry(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnNewEntry", result, [&] {
+        *result = FALSE;
+        const int number = static_cast<int>(m_troviList.GetRowCount()) + 1;
+        CString name;
+        name.Format("%s_%i", vardo::LoadText(kFieldListNewName).GetString(), number);
+        auto config = std::make_unique<CVARDOFieldValueConfig>();
+        config->SetIndex(vardo::DecimalText(number));
+        config->SetName(name);
+        config->SetUnit(m_arrUnits.GetSize() > 0 ? m_arrUnits.GetAt(0) : CString());
+        config->SetOffset(FieldListNumber(0.0));
+        config->SetFactor(FieldListNumber(1.0));
+        if (GetCurrentConfigSize() + GetEntrySize(*config) > kMaxConfigSize) {
+            ShowNoRoom();
+            *result = TRUE;
+            return;
+        }
+        *result = AddEntry(*Keep(std::move(config))) ? TRUE : FALSE;
+    });
+}
+
+// The grid has appended the copy already; one that leaves no room goes again.
+void CVARDOFieldConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryCopyEnd", result, [&] {
+        CTroviListXRow row(m_troviList.GetRow(position));
+        if (!row.IsValid()) {
+            vardo::LogFailure("CVARDOFieldConfigDlg::OnEntryCopyEnd - Failed to get row");
+            *result = FALSE;
+            return;
+        }
+        auto config = std::make_unique<CVARDOFieldValueConfig>();
+        config->SetIndex(row.GetValue(kNumberColumn));
+        config->SetName(row.GetValue(kNameColumn));
+        config->SetUnit(row.GetValue(kUnitColumn));
+        CString number;
+        number.Format("%f", CVARDOValueListGrid::Real(row.GetCell(kOffsetColumn)));
+        config->SetOffset(number);
+        number.Format("%f", CVARDOValueListGrid::Real(row.GetCell(kFactorColumn)));
+        config->SetFactor(number);
+        row.SetRowId(config->GetId());
+        if (GetCurrentConfigSize() + GetEntrySize(*config) > kMaxConfigSize) {
+            m_troviList.DeleteRow(position);
+            ReNum();
+            ShowNoRoom();
+            *result = TRUE;
+            return;
+        }
+        Keep(std::move(config));
+        ReNum();
+    });
+}
+
+void CVARDOFieldConfigDlg::OnEntryDelete(LONG position, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryDelete", result, [&] {
+        *result = FALSE;
+        if (!CVARDOValueListGrid::Ask(this, kFieldListDeleteQuestion, kFieldListYes, kFieldListNo)) {
+            *result = TRUE;
+            return;
+        }
+        CTroviListXRow row(m_troviList.GetRow(position));
+        CVARDOFieldValueConfig* config = RowConfig(row, "CVARDOFieldConfigDlg::OnEntryDelete");
+        if (config == nullptr || !RemoveValuesConfigWithId(config->GetId()))
+            return;
+        m_troviList.DeleteRow(position);
+        ReNum();
+        *result = TRUE;
+    });
+}
+
+void CVARDOFieldConfigDlg::OnRowInserted(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnRowInserted", result, [&] { ReNum(); });
+}
+
+void CVARDOFieldConfigDlg::OnEntryUpEnd(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryUpEnd", result, [&] { ReNum(); });
+}
+
+void CVARDOFieldConfigDlg::OnEntryDownEnd(LONG, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryDownEnd", result, [&] { ReNum(); });
+}
+
+void CVARDOFieldConfigDlg::OnItemEditBegin(LONG position, LONG column, const VARIANT*, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnItemEditBegin", result, [&] {
+        if (!CTroviListXRow(m_troviList.GetRow(position)).IsValid()) {
+            vardo::LogFailure("CVARDOFieldConfigDlg::OnItemEditBegin - Failed to get row");
+            *result = FALSE;
+            return;
+        }
+        CTroviListXColumn shown(m_troviList.GetColumn(column));
+        if (!shown.IsValid()) {
+            vardo::LogFailure("CVARDOFieldConfigDlg::OnItemEditBegin - Failed to get column");
+            *result = FALSE;
+            return;
+        }
+        if (column == kOffsetColumn || column == kFactorColumn)
+            FieldListRealColumn(shown);
+    });
+}
+
+void CVARDOFieldConfigDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT* value, BOOL* result) {
+    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnItemEditEnd", result, [&] {
+        CTroviListXRow row(m_troviList.GetRow(position));
+        if (!row.IsValid() || value == nullptr) {
+            vardo::LogFailure("CVARDOFieldConfigDlg::OnItemEditEnd - Failed to get row");
+            *result = FALSE;
+            return;
+        }
+        CVARDOFieldValueConfig* config = RowConfig(row, "CVARDOFieldConfigDlg::OnItemEditEnd");
+        if (config == nullptr)
+            return;
+        const CString text = CVARDOValueListGrid::Text(*value);
+        switch (column) {
+        case kNameColumn:
+            if (GetCurrentConfigSize() + text.GetLength() - config->GetName().GetLength() > kMaxConfigSize) {
+                CVARDOValueListGrid::Ask(this, kFieldListNameTooLong, 0, kFieldListQuit);
+                *result = TRUE;
+                return;
+            }
+            config->SetName(text);
+            break;
+        case kUnitColumn:
+            config->SetUnit(text);
+            break;
+        case kOffsetColumn:
+            config->SetOffset(FieldListNumber(CVARDOValueListGrid::Real(*value)));
+            break;
+        case kFactorColumn:
+            config->SetFactor(FieldListNumber(CVARDOValueListGrid::Real(*value)));
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+// Every copy for the editor is made before its records are touched: a copy that fails leaves
+// the editor's values as they were and the dialog open, instead of a partial list reported as
+// accepted.
+void CVARDOFieldConfigDlg::OnOK() {
+    vardo::Guarded("CVARDOFieldConfigDlg::OnOK", [&] {
+        if (m_pFieldDlg == nullptr) {
+            vardo::LogFailure("CVARDOFieldConfigDlg::OnOK - Invalid field dialog");
+            return;
+        }
+        CVARDOFieldDlg::ValueCopies copies;
+        for (const auto& [key, config] : m_values) {
+            copies.emplace_back(m_pView != nullptr ? m_pView->GetCloneFieldValueConfig(config.get()) : nullptr);
+            if (copies.back() == nullptr) {
+                vardo::LogFailure("CVARDOFieldConfigDlg::OnOK - Failed to copy the value configs");
+                return;
+            }
+        }
+        m_pFieldDlg->TakeValuesConfig(std::move(copies));
+        EndDialog(IDOK);
+    });
+}
+
+void CVARDOFieldConfigDlg::OnSize(UINT nType, int cx, int cy) {
+    CVARDOResizableDlg::OnSize(nType, cx, cy);
+    vardo::Guarded("CVARDOFieldConfigDlg::OnSize", [&] {
+        if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_troviList.GetSafeHwnd() == nullptr)
+            return;
+        CVARDOValueListGrid::ResizeColumns(m_troviList, kFieldListColumnShares, kFieldListShares);
+    });
+}
+
+void CVARDOFieldConfigDlg::OnDestroy() {
+    m_arrUnits.RemoveAll();
+    RemoveAllAnchors();
+    RemoveAllValuesConfig();
+    CVARDOResizableDlg::OnDestroy();
+}

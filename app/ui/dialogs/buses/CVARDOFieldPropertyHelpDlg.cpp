@@ -1,0 +1,3 @@
+#include "app/ui/dialogs/buses/CVARDOFieldPropertyHelpDlg.h"
+
+CVARDOFieldPropertyHelpDlg::CVARDOFieldPropertyHelpDlg(CWnd* pParent) : CDialog(IDD, pParent) {}

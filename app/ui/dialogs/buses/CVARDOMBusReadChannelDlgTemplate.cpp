@@ -1,0 +1,105 @@
+// The M-Bus generator's template files: choosing one and reading its lines into entries.
+#include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
+
+#include "afx/CFileException.h"
+#include "afx/CStdioFile.h"
+#include "afxwin/docview/CWinApp.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOFilePathParts.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/instructions/CVARDOMbusInstruction.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
+#include "app/ui/framework/CVARDOFileDlg.h"
+
+#include "zukcommon/CFileUtility.h"
+
+namespace {
+
+constexpr const char* kTemplateSection = "Settings";
+constexpr const char* kTemplateFolderEntry = "LastOpenMBusTemplateDir";
+constexpr UINT kTemplateFilterString = 33162;
+constexpr UINT kTemplateMissingString = 33163;
+constexpr UINT kTemplateEmptyString = 33165;
+constexpr UINT kTemplateTooLongString = 33175;
+constexpr UINT kTemplateUnreadString = 36102;
+
+} // namespace
+
+void CVARDOMBusReadChannelDlg::OnButtonOpenMbusCsv() {
+    vardo::Guarded("CVARDOMBusReadChannelDlg::OnButtonOpenMbusCsv", [&] {
+        CWinApp* app = AfxGetApp();
+        const CString folder = app != nullptr ? app->GetProfileString(kTemplateSection, kTemplateFolderEntry, "") : CString();
+        const CString filter = vardo::LoadText(kTemplateFilterString) + " (*.csv)|*.csv|";
+        CVARDOFileDlg dialog(TRUE, "csv", "*.csv",
+                             OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON, filter, this);
+        if (!folder.IsEmpty())
+            dialog.m_ofn.lpstrInitialDir = folder.GetString();
+        if (dialog.DoModal() != IDOK)
+            return;
+        m_strPath = dialog.GetPathName();
+        SetDlgItemText(IDC_VARDO_MBUS_TEMPLATE_PATH, m_strPath);
+        Enable(IDC_VARDO_MBUS_TEMPLATE_READ, !m_strPath.IsEmpty());
+        if (!m_strPath.IsEmpty())
+            OnButtonReadMbusChannels();
+        // The chosen file's folder with its separator, however often the file's name recurs in the path.
+        if (app != nullptr)
+            app->WriteProfileString(kTemplateSection, kTemplateFolderEntry, CVARDOFileSpec(m_strPath).Directory());
+    });
+}
+
+void CVARDOMBusReadChannelDlg::OnButtonReadMbusChannels() {
+    vardo::Guarded("CVARDOMBusReadChannelDlg::OnButtonReadMbusChannels", [&] {
+        CWaitCursor wait;
+        GetDlgItemText(IDC_VARDO_MBUS_TEMPLATE_PATH, m_strPath);
+        if (m_strPath.IsEmpty()) {
+            vardo::LogFailure("CVARDOMBusReadChannelDlg::OnButtonReadMbusChannels - Invalid file name");
+            return;
+        }
+        if (!zuk::CFileUtility::existFile(m_strPath.GetString())) {
+            ShowNotice(kTemplateMissingString, m_strPath);
+            vardo::LogFailure("CVARDOMBusReadChannelDlg::OnButtonReadMbusChannels - file not found " + m_strPath);
+            return;
+        }
+        // A read replaces what the dialog held.
+        RemoveAllInstruction();
+        ReadTemplate(m_strPath);
+        FillListCtrl();
+        Enable(IDC_VARDO_MBUS_TEMPLATE_NEW, GetEntryCount() <= kMaxEntries);
+    });
+}
+
+BOOL CVARDOMBusReadChannelDlg::ReadTemplate(const CString& path) {
+    CStdioFile file;
+    CFileException failure;
+    if (!file.Open(path, CFile::modeRead | CFile::shareExclusive | CFile::typeBinary, &failure)) {
+        ShowNotice(kTemplateUnreadString, path);
+        return FALSE;
+    }
+    try {
+        CString line;
+        if (!file.ReadString(line)) {
+            ShowNotice(kTemplateEmptyString, path);
+            return TRUE;
+        }
+        do {
+            if (line.IsEmpty())
+                continue;
+            if (GetEntryCount() == kMaxEntries) {
+                ShowNotice(kTemplateTooLongString);
+                RemoveAllInstruction();
+                return TRUE;
+            }
+            std::unique_ptr<CVARDOWorkTableEntry> entry = NewMeterEntry();
+            if (CVARDOMbusInstruction* meter = MeterOf(entry.get()); meter != nullptr &&
+                                                                     CVARDOMBusTemplateLine::Parse(line, *meter))
+                m_entries.push_back(std::move(entry));
+        } while (file.ReadString(line));
+    } catch (CFileException* error) {
+        error->Delete();
+        ShowNotice(kTemplateUnreadString, path);
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,104 @@
+#include "app/ui/dialogs/buses/CVARDOModBusChecks.h"
+
+#include "afxwin/window/MessageBox.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
+#include "app/ui/dialogs/buses/CVARDOModBusConfigDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/pages/CVARDOInputMainPropPage.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr UINT kModBusFunctionStrings[] = {33288, 33289, 33290, 33291, 33354, 33355};
+constexpr const char* kModBusPreCommands[] = {"x 1", "x 10", "x 100", "x 1000"};
+constexpr UINT kModBusBytesLabel = 745;
+constexpr UINT kModBusWordsLabel = 746;
+constexpr UINT kModBusInvalidField = 33286;
+constexpr UINT kModBusReferenceWarning = 33939;
+
+} // namespace
+
+const CVARDOModBusChecks::Range CVARDOModBusChecks::kAddress = {33156, 0, 255, "0", "255"};
+const CVARDOModBusChecks::Range CVARDOModBusChecks::kWordSize = {33287, 1, 128, "1", "128"};
+const CVARDOModBusChecks::Range CVARDOModBusChecks::kParamIndex = {33299, 0, 65535, "0", "65535"};
+const CVARDOModBusChecks::Range CVARDOModBusChecks::kHysteresis = {33320, 0, 64, "0", "64"};
+
+CVARDOModBusValueConfig* CVARDOModBusChecks::ValueCloner::operator()(const CVARDOModBusValueConfig& config) const {
+    return view != nullptr ? view->GetCloneModBusValueConfig(const_cast<CVARDOModBusValueConfig*>(&config)) : nullptr;
+}
+
+void CVARDOModBusChecks::FillFunctions(CComboBox& combo) {
+    combo.ResetContent();
+    for (UINT id : kModBusFunctionStrings)
+        combo.AddString(vardo::LoadText(id));
+}
+
+void CVARDOModBusChecks::FillPreCommands(CComboBox& combo, int preCommand) {
+    CVARDOMBusChoice::Fill(combo, kModBusPreCommands);
+    combo.SetCurSel(preCommand >= 0 && preCommand < static_cast<int>(std::size(kModBusPreCommands)) ? preCommand : -1);
+}
+
+void CVARDOModBusChecks::ShowCountLabel(CWnd& editor, int function) {
+    editor.SetDlgItemText(IDC_VARDO_MODBUS_WORDSIZE_LABEL,
+                          vardo::LoadText(function == 1 || function == 2 ? kModBusBytesLabel : kModBusWordsLabel));
+}
+
+bool CVARDOModBusChecks::InRange(CWnd& editor, double value, const Range& range) {
+    if (value >= range.lowest && value <= range.highest)
+        return true;
+    CString text;
+    text.Format(vardo::LoadText(kModBusInvalidField), static_cast<LPCSTR>(vardo::LoadText(range.fieldString)),
+                range.lowestText, range.highestText);
+    CVARDOMBusChoice::ShowNotice(editor, text);
+    return false;
+}
+
+bool CVARDOModBusChecks::ConfirmReference(CWnd& editor) {
+    const auto* page = dynamic_cast<CVARDOInputMainPropPage*>(editor.GetParent());
+    if (page == nullptr || std::atol(Text(*page, IDC_VARDO_INPUT_ADDRESS)) != 0)
+        return true;
+    return AfxMessageBox(kModBusReferenceWarning, MB_OKCANCEL) != IDCANCEL;
+}
+
+void CVARDOModBusChecks::OpenValueList(CWnd& editor, CVARDOWorkTableEntry* entry, int words, int function) {
+    CVARDOModBusConfigDlg list(&editor);
+    list.m_pEntry = entry;
+    list.m_nWordSize = words;
+    list.m_nFunction = function;
+    list.DoModal();
+}
+
+void CVARDOModBusChecks::RefreshAddressInfo(CWnd& editor) {
+    if (auto* page = dynamic_cast<CVARDOInputMainPropPage*>(editor.GetParent()))
+        page->SetAddressInfoText();
+}
+
+CString CVARDOModBusChecks::Text(const CWnd& editor, int id) {
+    CString text;
+    editor.GetDlgItemText(id, text);
+    return text;
+}
+
+int CVARDOModBusChecks::SelectItem(CComboBox& combo, const CString& text) {
+    for (int item = 0; item < combo.GetCount(); ++item) {
+        CString shown;
+        combo.GetLBText(item, shown);
+        if (shown.CompareNoCase(text) == 0) {
+            combo.SetCurSel(item);
+            return item;
+        }
+    }
+    combo.SetCurSel(-1);
+    return -1;
+}
+
+BOOL CVARDOModBusChecks::SelectedItem(const CComboBox& combo, CString& text) {
+    const int item = combo.GetCurSel();
+    if (item < 0)
+        return FALSE;
+    combo.GetLBText(item, text);
+    return TRUE;
+}

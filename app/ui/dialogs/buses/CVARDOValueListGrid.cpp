@@ -1,0 +1,132 @@
+#include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
+
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/controls/CTroviListXColumn.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "com/Bstr.h"
+#include "com/CComPtr.h"
+#include "com/CComVariant.h"
+#include "zukcommon/CStringUtility.h"
+
+namespace {
+
+constexpr int kValueListGermanLanguage = 1;
+constexpr long kValueListGermanGrid = 7;
+constexpr long kValueListEnglishGrid = 9;
+
+long ValueListGridWidth(CTroviListX& grid) {
+    CRect rect;
+    grid.GetWindowRect(&rect);
+    return rect.Width();
+}
+
+} // namespace
+
+bool CVARDOValueListGrid::InsertColumns(CTroviListX& grid, std::span<const Column> columns, long shares,
+                                        bool lastTakesRest, const char* where) {
+    const long width = ValueListGridWidth(grid);
+    long used = 0;
+    for (long position = 0; position < static_cast<long>(columns.size()); ++position) {
+        const Column& spec = columns[position];
+        const bool last = position + 1 == static_cast<long>(columns.size());
+        const long columnWidth = last && lastTakesRest ? width - used - 2 : width * spec.share / shares;
+        used += columnWidth;
+        const CString title = vardo::LoadText(spec.title);
+        CTroviListXColumn column(grid.InsertColumn(title, position, columnWidth, spec.dataType, spec.columnType));
+        if (!column.IsValid()) {
+            vardo::LogFailure(CString(where) + " - Failed to create column: " + title);
+            return false;
+        }
+        if (spec.choices != nullptr)
+            column.SetComboList(*spec.choices);
+    }
+    return true;
+}
+
+void CVARDOValueListGrid::ResizeColumns(CTroviListX& grid, std::span<const long> columnShares, long shares) {
+    const long count = static_cast<long>(columnShares.size());
+    if (grid.GetColumnCount() != count)
+        return;
+    const long width = ValueListGridWidth(grid);
+    for (long position = 0; position < count; ++position) {
+        CTroviListXColumn column(grid.GetColumn(position));
+        if (column.IsValid())
+            column.SetWidth(width * columnShares[position] / shares);
+    }
+}
+
+void CVARDOValueListGrid::SetLanguage(CTroviListX& grid, IVARDOApplication* app, const char* where) {
+    try {
+        const bool german = app != nullptr && app->GetLanguageFromProfile() == kValueListGermanLanguage;
+        grid.SetLocaleID(german ? kValueListGermanGrid : kValueListEnglishGrid);
+    } catch (...) {
+        vardo::LogFailure(CString(where) + " - unknown exception caught by TroviListX SetLocaleID");
+    }
+}
+
+bool CVARDOValueListGrid::ReadUnitNames(IVARDODocument* doc, CStringArray& names, const char* where) {
+    names.RemoveAll();
+    if (doc == nullptr) {
+        vardo::LogFailure(CString(where) + " - Invalid document");
+        return false;
+    }
+    CComPtr<IVardo> vardo = doc->getVardo();
+    if (!vardo) {
+        vardo::LogFailure(CString(where) + " - Failed to get vardo");
+        return false;
+    }
+    if (!ListNames(*vardo, &IVardo::GetAllVardoUnits, names)) {
+        vardo::LogFailure(CString(where) + " - Failed to get all units");
+        return false;
+    }
+    return true;
+}
+
+bool CVARDOValueListGrid::ListNames(IVardo& vardo, HRESULT (IVardo::*list)(VARIANT*, SAFEARRAY**),
+                                    CStringArray& names) {
+    names.RemoveAll();
+    VARIANT texts;
+    VariantInit(&texts);
+    SAFEARRAY* codes = nullptr;
+    if (FAILED((vardo.*list)(&texts, &codes)))
+        return false;
+    zuk::CStringUtility::CStringArrayFromVariant(names, texts);
+    VariantClear(&texts);
+    if (codes != nullptr)
+        SafeArrayDestroy(codes);
+    return true;
+}
+
+BOOL CVARDOValueListGrid::Ask(CWnd* owner, const CString& shown, UINT okText, UINT cancelText) {
+    CVARDOMessageDlg message(owner);
+    message.m_strText = shown;
+    message.m_bShowOk = okText != 0 ? TRUE : FALSE;
+    if (okText != 0)
+        message.m_strOkText = vardo::LoadText(okText);
+    message.m_strCancelText = vardo::LoadText(cancelText);
+    return message.DoModal() == IDOK ? TRUE : FALSE;
+}
+
+BOOL CVARDOValueListGrid::Ask(CWnd* owner, UINT text, UINT okText, UINT cancelText) {
+    return Ask(owner, vardo::LoadText(text), okText, cancelText);
+}
+
+CString CVARDOValueListGrid::Text(const VARIANT& value) {
+    CComVariant text;
+    if (FAILED(VariantChangeType(&text, &value, 0, VT_BSTR)))
+        return CString();
+    return CString(com::Cp1252FromBstr(text.bstrVal).c_str());
+}
+
+long CVARDOValueListGrid::Number(const VARIANT& value) {
+    CComVariant number;
+    return SUCCEEDED(VariantChangeType(&number, &value, 0, VT_I4)) ? number.lVal : 0;
+}
+
+double CVARDOValueListGrid::Real(const VARIANT& value) {
+    CComVariant number;
+    return SUCCEEDED(VariantChangeType(&number, &value, 0, VT_R8)) ? number.dblVal : 0.0;
+}

@@ -1,0 +1,63 @@
+// What the bus editors' value lists share around their grid: the columns made and sized as shares
+// of the grid's width, the grid's language by the program's, the server's unit names, the
+// program's message dialog for their questions and notices, and the cells read as the grid
+// reports them.
+#pragma once
+
+#include "afx/CString.h"
+#include "afx/CStringArray.h"
+#include "app/ui/controls/CTroviListX.h"
+#include "app/core/Guard.h"
+#include "app/ui/controls/CTroviListXRow.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
+
+#include <span>
+
+class IVARDOApplication;
+class IVARDODocument;
+
+class CVARDOValueListGrid {
+public:
+    // One column: its caption's string id, its share of the width, the grid's data and column
+    // types, and for a choice column its texts.
+    struct Column {
+        UINT title;
+        long share;
+        long dataType;
+        long columnType;
+        const CStringArray* choices;
+    };
+
+    // The columns in order, each `share` × width ÷ `shares` wide; with `lastTakesRest` the last
+    // one takes what the others leave less 2. A column that cannot be made is logged under
+    // `where` with its caption and stops.
+    static bool InsertColumns(CTroviListX& grid, std::span<const Column> columns, long shares, bool lastTakesRest,
+                              const char* where);
+    // Every column again its share × width ÷ `shares` wide, once the grid holds all of them.
+    static void ResizeColumns(CTroviListX& grid, std::span<const long> columnShares, long shares);
+    // Locale 7 for a German program, 9 for any other language; a refusal is logged and passed over.
+    static void SetLanguage(CTroviListX& grid, IVARDOApplication* app, const char* where);
+    // The unit names of the device library through the document's root object.
+    static bool ReadUnitNames(IVARDODocument* doc, CStringArray& names, const char* where);
+    // The names of one of the root object's lists (units, SNVTs); their codes are not kept.
+    static bool ListNames(IVardo& vardo, HRESULT (IVardo::*list)(VARIANT*, SAFEARRAY**), CStringArray& names);
+    // The program's message dialog with string `text` (or `shown`); the OK button is hidden when
+    // `okText` is 0. TRUE when answered with OK.
+    static BOOL Ask(CWnd* owner, const CString& shown, UINT okText, UINT cancelText);
+    static BOOL Ask(CWnd* owner, UINT text, UINT okText, UINT cancelText);
+    // A cell value as text and as a whole number (0 for one that does not convert).
+    static CString Text(const VARIANT& value);
+    static long Number(const VARIANT& value);
+    static double Real(const VARIANT& value);
+    // A grid event's handler under the failure convention: an exception is logged under `where`
+    // and reports the event as not handled, so that the grid falls back to its own action.
+    template <typename Body> static void GuardedEvent(const char* where, BOOL* result, Body&& body) {
+        if (!vardo::Guarded(where, false,
+                            [&] {
+                                body();
+                                return true;
+                            }) &&
+            result != nullptr)
+            *result = FALSE;
+    }
+};

@@ -1,0 +1,69 @@
+#include "app/ui/dialogs/bustests/CVARDOBusResultTestDlg.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/Resource.h"
+
+namespace {
+
+constexpr UINT kBusResultNoErrors = 33064;
+constexpr UINT kBusResultError = 33065;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOBusResultTestDlg, CVARDOBusTestDlg)
+ON_WM_DESTROY()
+ON_BN_CLICKED(IDC_VARDO_BUS_RESULT_TEST_START, OnButtonStart)
+END_MESSAGE_MAP()
+
+CVARDOBusResultTestDlg::CVARDOBusResultTestDlg(UINT nIDTemplate, CWnd* pParent, const char* section)
+    : CVARDOBusTestDlg(nIDTemplate, pParent), m_strSection(section) {
+    m_pEntry = nullptr;
+}
+
+CVARDOBusResultTestDlg::~CVARDOBusResultTestDlg() = default;
+
+void CVARDOBusResultTestDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOBusTestDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_BUS_RESULT_TEST_RESULT, m_resultField);
+    DDX_Control(pDX, IDC_VARDO_BUS_RESULT_TEST_STATUS, m_statusField);
+    DDX_Control(pDX, IDC_VARDO_BUS_RESULT_TEST_TIME, m_readTimeField);
+    DDX_Control(pDX, IDC_VARDO_BUS_RESULT_TEST_START, m_startButton);
+}
+
+BOOL CVARDOBusResultTestDlg::OnInitDialog() {
+    CVARDOBusTestDlg::OnInitDialog();
+    AddAnchor(IDOK, AnchorBottomRight);
+    AddAnchor(IDC_VARDO_BUS_RESULT_TEST_START, AnchorBottomRight);
+    AddAnchor(IDC_VARDO_BUS_RESULT_TEST_FRAME, AnchorTopLeft, AnchorBottomRight);
+    AddAnchor(IDC_VARDO_BUS_RESULT_TEST_TIME, AnchorTopLeft, AnchorTopRight);
+    AddAnchor(IDC_VARDO_BUS_RESULT_TEST_STATUS, AnchorTopLeft, AnchorTopRight);
+    AddAnchor(IDC_VARDO_BUS_RESULT_TEST_RESULT, AnchorTopLeft, AnchorBottomRight);
+    KeepWidthAndPlacement(m_strSection);
+    return TRUE;
+}
+
+void CVARDOBusResultTestDlg::OnDestroy() {
+    RemoveAllAnchors();
+    CVARDOBusTestDlg::OnDestroy();
+}
+
+// No connection check and no disabled button: the test itself reports a missing connection.
+void CVARDOBusResultTestDlg::OnButtonStart() {
+    TakeReadTime();
+    m_statusField.SetWindowText(vardo::LoadText(Initialize() ? kBusResultNoErrors : kBusResultError));
+    m_readTimeField.SetWindowText(m_strReadTime);
+}
+
+bool CVARDOBusResultTestDlg::TakeEntryAndConnection(const char* where) {
+    if (m_pEntry == nullptr) {
+        LogStep(where, "Invalid entry");
+        return false;
+    }
+    if (m_pDoc == nullptr) {
+        LogStep(where, "Invalid document");
+        return false;
+    }
+    m_pConnection = TakeConnection(where);
+    return static_cast<bool>(m_pConnection);
+}

@@ -1,0 +1,121 @@
+#include "app/ui/dialogs/bustests/CVARDOBusTestDlg.h"
+
+#include "afx/CTime.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/framework/CVARDOClipboardText.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr LCID kBusTestLocale = 1031;
+constexpr int kBusTestLastColumnMargin = 2;
+constexpr int kBusTestMaximizedHeight = 100;
+const char* const kBusTestMBusPorts[] = {"DEF_DAFAULT", "DEF_FIELD1", "DEF_FIELD2"};
+
+} // namespace
+
+CVARDOBusTestDlg::CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent) : CVARDOResizableDlg(nIDTemplate, pParent) {}
+
+CVARDOBusTestDlg::~CVARDOBusTestDlg() = default;
+
+int CVARDOBusTestDlg::CreateReportList(LPCREATESTRUCT lpCreateStruct) {
+    if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
+    if (!m_list.CreateEx(WS_EX_CLIENTEDGE, "SysListView32", "", style, CRect(0, 0, 0, 0), this, kReportListId))
+        return -1;
+    m_list.SetFont(GetFont());
+    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    return 0;
+}
+
+bool CVARDOBusTestDlg::PlaceReportList(CStatic& placeholder) {
+    CRect place;
+    placeholder.GetWindowRect(&place);
+    ScreenToClient(&place);
+    placeholder.ShowWindow(SW_HIDE);
+    if (!::IsWindow(m_list.m_hWnd))
+        return false;
+    m_list.MoveWindow(&place, TRUE);
+    return true;
+}
+
+void CVARDOBusTestDlg::InsertColumns(std::span<const ListColumn> columns, int shares) {
+    const int width = ListWidth();
+    int given = 0;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        const bool last = column + 1 == columns.size();
+        const int columnWidth =
+            last ? width - given - kBusTestLastColumnMargin : width * columns[column].share / shares;
+        m_list.InsertColumn(static_cast<int>(column), vardo::LoadText(columns[column].heading), columns[column].format,
+                            columnWidth);
+        given += columnWidth;
+    }
+    m_list.DeleteAllItems();
+}
+
+void CVARDOBusTestDlg::ResizeColumns(std::span<const ListColumn> columns, int shares) {
+    const int width = ListWidth();
+    const int count = std::min(m_list.GetColumnCount(), static_cast<int>(columns.size()));
+    for (int column = 0; column < count; ++column)
+        m_list.SetColumnWidth(column, width * columns[static_cast<std::size_t>(column)].share / shares);
+}
+
+void CVARDOBusTestDlg::KeepWidthAndPlacement(LPCSTR section) {
+    CRect window;
+    GetWindowRect(&window);
+    CRect desktop;
+    CWnd::GetDesktopWindow()->GetClientRect(&desktop);
+    SetMaxTrackSize(CSize(window.Width(), desktop.Height()));
+    desktop.bottom = kBusTestMaximizedHeight;
+    SetMaximizedRect(desktop);
+    EnableSaveRestore(section, FALSE);
+}
+
+bool CVARDOBusTestDlg::IsListResize(UINT nType, int cx, int cy) {
+    return nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && ::IsWindow(m_list.m_hWnd);
+}
+
+int CVARDOBusTestDlg::ListWidth() {
+    CRect rect;
+    m_list.GetWindowRect(&rect);
+    return rect.Width() - 1;
+}
+
+void CVARDOBusTestDlg::TakeReadTime() {
+    m_readTime = zuk::CDateTime(static_cast<std::int64_t>(CTime::GetCurrentTime().GetTime()));
+    m_strReadTime = m_readTime.Format(kBusTestLocale, 0);
+}
+
+CComPtr<IVardoConnection> CVARDOBusTestDlg::TakeConnection(const char* where) {
+    CComPtr<IVardoConnection> connection = m_pDoc != nullptr ? m_pDoc->GetConnection() : nullptr;
+    if (!connection)
+        LogStep(where, "Invalid connection");
+    return connection;
+}
+
+long CVARDOBusTestDlg::FirmwareNumber() const {
+    return m_pView != nullptr ? m_pView->GetFirmwareNumber() : 0;
+}
+
+BYTE CVARDOBusTestDlg::MBusPortNumber(const CString& port) {
+    for (BYTE number = 0; number < std::size(kBusTestMBusPorts); ++number)
+        if (port.CompareNoCase(kBusTestMBusPorts[number]) == 0)
+            return number;
+    return 0;
+}
+
+void CVARDOBusTestDlg::LogStep(const char* where, const char* text) {
+    CString line;
+    line.Format("%s - %s", where, text);
+    vardo::LogFailure(line);
+}
+
+void CVARDOBusTestDlg::CopyToClipboard(const CString& text) {
+    CVARDOClipboardText::Put(*this, text);
+}

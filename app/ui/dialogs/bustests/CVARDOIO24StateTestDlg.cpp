@@ -1,0 +1,86 @@
+#include "app/ui/dialogs/bustests/CVARDOIO24StateTestDlg.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
+#include "app/model/instructions/CVARDOIO24StateInstruction.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "com/CComPtr.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+#include "controls/grid/TroviListX_i.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kStateTestInputs = 24;
+constexpr int kStateTestWidthMargin = 0;
+
+constexpr std::array<CVARDOBusGridTestDlg::GridColumn, 3> kStateTestColumns = {{
+    {33470, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth}, // "Eingang"
+    {33063, DataType_I2, ColumnType_Readonly | ColumnType_Required},     // "Wert"
+    {33008, DataType_BStr, ColumnType_Readonly | ColumnType_Required},   // "Einheit"
+}};
+
+} // namespace
+
+CVARDOIO24StateTestDlg::CVARDOIO24StateTestDlg(CWnd* pParent)
+    : CVARDOBusGridTestDlg(IDD, pParent, "CVARDOIO24StateTestDlg", "VARDOIO24StateTestDlg", kStateTestColumns,
+                           kStateTestWidthMargin) {}
+
+CVARDOIO24StateTestDlg::~CVARDOIO24StateTestDlg() = default;
+
+// The states read become the instruction's own: a saved workspace keeps them.
+bool CVARDOIO24StateTestDlg::Initialize() {
+    static constexpr const char* kWhere = "CVARDOIO24StateTestDlg::Initialize";
+    return vardo::Guarded(kWhere, false, [&] {
+        CWaitCursor wait;
+        m_statusField.SetWindowText("");
+        CComPtr<IIO24Connection> module = TakeConnectionAs<IIO24Connection>(kWhere, "Failed to get ve24 connection");
+        if (!module)
+            return false;
+        m_pStateInstruction =
+            m_pEntry != nullptr ? dynamic_cast<CVARDOIO24StateInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+        if (m_pStateInstruction == nullptr) {
+            LogStep(kWhere, "Failed to get ve24 state instruction");
+            return false;
+        }
+        CComVariant states, read;
+        com::ThrowIfFailed(module->ReadVE24States(&states, &read));
+        CComVariant readFlag;
+        zuk::CIntArray values;
+        if (FAILED(readFlag.ChangeType(VT_BOOL, &read)) || readFlag.boolVal == VARIANT_FALSE) {
+            LogStep(kWhere, "Failed to read ve24 states from device");
+            return false;
+        }
+        if ((states.vt & VT_ARRAY) != 0 && states.parray != nullptr)
+            zuk::CVariantUtilities::CIntArrayFromSafeArray(values, states.parray);
+        m_pStateInstruction->setStatesValue(values);
+        if (!FillListCtrlWithValues()) {
+            LogStep(kWhere, "Failed to fill list control with ve24 state values");
+            return false;
+        }
+        ShowNoErrors();
+        return true;
+    });
+}
+
+bool CVARDOIO24StateTestDlg::FillListCtrlWithValues() {
+    return vardo::Guarded("CVARDOIO24StateTestDlg::FillListCtrlWithValues", false, [&] {
+        m_grid.DeleteAll();
+        if (m_pStateInstruction == nullptr)
+            return true;
+        for (int input = 0; input < kStateTestInputs; ++input) {
+            const CVARDOIO24State* state = m_pStateInstruction->GetStateAt(input);
+            if (state == nullptr)
+                continue;
+            CTroviListXRow row = AddInputRow(input);
+            if (!row.IsValid())
+                return false;
+            row.SetValue(1, CComVariant(static_cast<SHORT>(state->GetValue())));
+            row.SetValue(2, CComVariant(state->GetUnit().GetString()));
+        }
+        return true;
+    });
+}

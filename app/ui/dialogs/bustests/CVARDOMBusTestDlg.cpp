@@ -1,0 +1,351 @@
+#include "app/ui/dialogs/bustests/CVARDOMBusTestDlg.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/instructions/CVARDOMbusInstruction.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "com/Bstr.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+constexpr UINT kMBusTestNoAnswer = 33387;
+constexpr UINT kMBusTestNotAnswering = 33768;
+constexpr UINT kMBusTestInvalidSet = 33766;
+constexpr UINT kMBusTestLineBusy = 33767;
+constexpr UINT kMBusTestQuit = 33561;
+constexpr LCID kMBusTestLocale = 1031;
+constexpr long kMBusTestSyncFirmware = 2024;
+constexpr long kMBusTestAnswered = 1;
+constexpr int kMBusTestShares = 16;
+
+constexpr std::array<CVARDOBusTestDlg::ListColumn, 4> kMBusTestColumns = {{
+    {32966, LVCFMT_LEFT, 1}, // "Nr."
+    {33063, LVCFMT_LEFT, 5}, // "Wert"
+    {33008, LVCFMT_LEFT, 5}, // "Einheit"
+    {33067, LVCFMT_LEFT, 5}, // "Typ"
+}};
+
+// A known failure code of the read: its message and its log text.
+struct MBusTestFailure {
+    long code;
+    UINT text;
+    const char* log;
+};
+constexpr MBusTestFailure kMBusTestFailures[] = {
+    {-5, kMBusTestNotAnswering, " MBus device does not answer"},
+    {-6, kMBusTestNotAnswering, " MBus device does not answer"},
+    {-4, kMBusTestInvalidSet, " invalid instruction set"},
+    {-2, kMBusTestLineBusy, " serial MBus line is occupied by another task"},
+};
+
+long MBusTestLong(const VARIANT& value) {
+    CComVariant number;
+    return SUCCEEDED(number.ChangeType(VT_I4, &value)) ? number.lVal : 0;
+}
+
+CString MBusTestText(const CComBSTR& text) {
+    return CString(com::Cp1252FromBstr(text).c_str());
+}
+
+CString MBusTestDecimal(long value) {
+    CString text;
+    text.Format("%d", static_cast<int>(value));
+    return text;
+}
+
+// A date unit's value as a German date and time, any other as a number with six decimals;
+// empty when the value does not convert.
+CString MBusTestValueText(const VARIANT& value, const CString& unit) {
+    CComVariant converted;
+    CString text;
+    if (unit.Find("date") >= 0) {
+        if (SUCCEEDED(converted.ChangeType(VT_DATE, &value)))
+            text = zuk::CDateTime(converted.date).Format(kMBusTestLocale, 0);
+    } else if (SUCCEEDED(converted.ChangeType(VT_R8, &value))) {
+        text.Format("%.6f", converted.dblVal);
+    }
+    return text;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOMBusTestDlg, CVARDOBusTestDlg)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_DESTROY()
+ON_BN_CLICKED(IDC_VARDO_MBUS_TEST_START, OnButtonStart)
+ON_BN_CLICKED(IDC_VARDO_MBUS_TEST_COPY, OnButtonCopy)
+ON_BN_CLICKED(IDC_VARDO_MBUS_TEST_HEXFRAME, OnButtonHexFrame)
+END_MESSAGE_MAP()
+
+CVARDOMBusTestDlg::CVARDOMBusTestDlg(CWnd* pParent) : CVARDOBusTestDlg(IDD, pParent) {}
+
+CVARDOMBusTestDlg::~CVARDOMBusTestDlg() = default;
+
+void CVARDOMBusTestDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOBusTestDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_MBUS_TEST_PLACE, m_listPlace);
+    DDX_Control(pDX, IDC_VARDO_MBUS_TEST_TIME, m_readTimeField);
+    DDX_Control(pDX, IDC_VARDO_MBUS_TEST_ID, m_idField);
+    DDX_Control(pDX, IDC_VARDO_MBUS_TEST_MANUFACTURER, m_manufacturerField);
+    DDX_Control(pDX, IDC_VARDO_MBUS_TEST_MEDIUM, m_mediumField);
+    DDX_Control(pDX, IDC_VARDO_MBUS_TEST_PRIMARY, m_primaryField);
+    DDX_Control(pDX, IDC_VARDO_MBUS_TEST_STATUS, m_statusField);
+    DDX_Control(pDX, IDC_VARDO_MBUS_TEST_SIZE, m_sizeField);
+    DDX_Control(pDX, IDC_VARDO_MBUS_TEST_VERSION, m_versionField);
+    DDX_Control(pDX, IDC_VARDO_MBUS_TEST_COPY, m_copyButton);
+    DDX_Control(pDX, IDC_VARDO_MBUS_TEST_START, m_startButton);
+}
+
+int CVARDOMBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return vardo::Guarded("CVARDOMBusTestDlg::OnCreate", -1, [&] { return CreateReportList(lpCreateStruct); });
+}
+
+BOOL CVARDOMBusTestDlg::OnInitDialog() {
+    return vardo::Guarded("CVARDOMBusTestDlg::OnInitDialog", FALSE, [&]() -> BOOL {
+        CVARDOBusTestDlg::OnInitDialog();
+        if (PlaceReportList(m_listPlace))
+            InitValueListCtrl();
+        AddAnchor(IDCANCEL, AnchorBottomRight);
+        AddAnchor(IDC_VARDO_MBUS_TEST_START, AnchorBottomRight);
+        AddAnchor(IDC_VARDO_MBUS_TEST_COPY, AnchorBottomLeft);
+        AddAnchor(IDC_VARDO_MBUS_TEST_HEXFRAME, AnchorBottomLeft);
+        AddAnchor(IDC_VARDO_MBUS_TEST_PLACE, AnchorTopLeft, AnchorBottomRight);
+        AddAnchor(m_list.m_hWnd, AnchorTopLeft, AnchorBottomRight);
+        KeepWidthAndPlacement("VARDOMBusTestDlg");
+        m_copyButton.EnableWindow(FALSE);
+        GetDlgItem(IDC_VARDO_MBUS_TEST_HEXFRAME)->EnableWindow(FALSE);
+        m_nHasData = 0;
+        return TRUE;
+    });
+}
+
+void CVARDOMBusTestDlg::OnSize(UINT nType, int cx, int cy) {
+    CVARDOBusTestDlg::OnSize(nType, cx, cy);
+    vardo::Guarded("CVARDOMBusTestDlg::OnSize", [&] {
+        if (IsListResize(nType, cx, cy))
+            ResizeValueListCtrl();
+    });
+}
+
+void CVARDOMBusTestDlg::InitValueListCtrl() {
+    InsertColumns(kMBusTestColumns, kMBusTestShares);
+}
+
+void CVARDOMBusTestDlg::ResizeValueListCtrl() {
+    vardo::Guarded("CVARDOMBusTestDlg::ResizeValueListCtrl", [&] { ResizeColumns(kMBusTestColumns, kMBusTestShares); });
+}
+
+void CVARDOMBusTestDlg::OnDestroy() {
+    RemoveAllAnchors();
+    CVARDOBusTestDlg::OnDestroy();
+}
+
+void CVARDOMBusTestDlg::OnButtonStart() {
+    vardo::Guarded("CVARDOMBusTestDlg::OnButtonStart", [&] {
+        CWnd* hexFrame = GetDlgItem(IDC_VARDO_MBUS_TEST_HEXFRAME);
+        m_startButton.EnableWindow(FALSE);
+        hexFrame->EnableWindow(FALSE);
+        if (m_pDoc == nullptr || !m_pDoc->IsDeviceConnected()) {
+            LogStep("CVARDOMBusTestDlg::OnButtonStart", "Invalid connection");
+            return;
+        }
+        m_nHasData = 0;
+        TakeReadTime();
+        const bool answered = Initialize();
+        if (!answered)
+            m_statusField.SetWindowText(vardo::LoadText(kMBusTestNoAnswer));
+        m_copyButton.EnableWindow(answered);
+        hexFrame->EnableWindow(answered);
+        m_readTimeField.SetWindowText(m_strReadTime);
+        m_startButton.EnableWindow(TRUE);
+    });
+}
+
+bool CVARDOMBusTestDlg::EmptyFields() {
+    return vardo::Guarded("CVARDOMBusTestDlg::EmptyFields", false, [&] {
+        for (CEdit* field : {&m_idField, &m_manufacturerField, &m_mediumField, &m_primaryField, &m_sizeField,
+                             &m_statusField, &m_versionField})
+            field->SetWindowText("");
+        SetDlgItemText(IDC_VARDO_MBUS_TEST_ACCESS, "");
+        m_list.DeleteAllItems();
+        return true;
+    });
+}
+
+bool CVARDOMBusTestDlg::Initialize() {
+    static constexpr const char* kWhere = "CVARDOMBusTestDlg::Initialize";
+    return vardo::Guarded(kWhere, false, [&] {
+        if (!EmptyFields()) {
+            LogStep(kWhere, "Failed to reset all fields");
+            return false;
+        }
+        CComPtr<IVardoConnection> connection = TakeConnection(kWhere);
+        if (!connection)
+            return false;
+        CComPtr<IMBusInstruction> server = CreateInstruction<IMBusInstruction>(
+            CLSID_MBusInstruction, kWhere, "Failed to create MBus instruction interface");
+        if (!server)
+            return false;
+        auto* instruction =
+            m_pEntry != nullptr ? dynamic_cast<CVARDOMbusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+        if (instruction == nullptr) {
+            LogStep(kWhere, "Invalid MBus instruction");
+            return false;
+        }
+        FillInstruction(*instruction, *server);
+        m_pCollection.Release();
+        com::ThrowIfFailed(connection->ReadMBusEN1434_3(server, &m_pCollection));
+        if (!m_pCollection) {
+            LogStep(kWhere, "Failed to get Mbus data collection");
+            return false;
+        }
+        CComBSTR status;
+        com::ThrowIfFailed(m_pCollection->get_ApplicationStatus(&status));
+        m_statusField.SetWindowText(MBusTestText(status));
+        CComVariant code;
+        com::ThrowIfFailed(m_pCollection->get_ErrorCode(&code));
+        if (!ShowAnswer(MBusTestLong(code)))
+            return false;
+        return status.Length() != 0;
+    });
+}
+
+void CVARDOMBusTestDlg::FillInstruction(const CVARDOMbusInstruction& instruction, IMBusInstruction& server) {
+    const long firmware = FirmwareNumber();
+    const auto hexByte = [&](const CString& text) {
+        return m_pView != nullptr ? m_pView->HexStringToByte(text)
+                                  : static_cast<BYTE>(m_conversions.ConvertHexStringToInt(text));
+    };
+    com::ThrowIfFailed(server.put_Medium(m_variant.FromChar(static_cast<char>(hexByte(instruction.GetMedium())))));
+    com::ThrowIfFailed(server.put_Page(m_variant.FromChar(static_cast<char>(hexByte(instruction.GetPage())))));
+    com::ThrowIfFailed(server.put_Vendor(CComVariant(static_cast<const char*>(instruction.GetManufacturer()))));
+    com::ThrowIfFailed(server.put_Address(m_variant.FromLong(std::atol(instruction.GetAddress()))));
+    com::ThrowIfFailed(server.put_Baud(m_variant.FromLong(std::atol(instruction.GetBaud()))));
+    com::ThrowIfFailed(server.put_Version(m_variant.FromChar(static_cast<char>(hexByte(instruction.GetVersion())))));
+    com::ThrowIfFailed(server.put_Secondary(m_variant.FromBool(instruction.IsSecondary())));
+    if (firmware >= kMBusPortFirmware)
+        com::ThrowIfFailed(server.put_Port(m_variant.FromByte(MBusPortNumber(instruction.GetPort()))));
+    if (firmware >= kMBusTestSyncFirmware)
+        com::ThrowIfFailed(server.put_UseTimeStampFromSync(m_variant.FromBool(instruction.IsSynchronise())));
+}
+
+bool CVARDOMBusTestDlg::ShowAnswer(long errorCode) {
+    if (errorCode == kMBusTestAnswered) {
+        FillHeader();
+        if (!FillListCtrlWithValues(m_pCollection)) {
+            LogStep("CVARDOMBusTestDlg::Initialize", "Failed to fill list control with values");
+            return false;
+        }
+        return true;
+    }
+    for (const MBusTestFailure& failure : kMBusTestFailures)
+        if (failure.code == errorCode) {
+            ShowFailure(failure.text, failure.log);
+            return true;
+        }
+    vardo::LogLine(zuk::CMonitor::Info, "CVARDOMBusTestDlg::Initialize -  failed on unknown error");
+    return true;
+}
+
+void CVARDOMBusTestDlg::ShowFailure(UINT text, const char* logText) {
+    CVARDOMessageDlg message(this);
+    message.m_strText = vardo::LoadText(text);
+    message.m_strOkText = vardo::LoadText(kMBusTestQuit);
+    message.m_bShowCancel = FALSE;
+    message.DoModal();
+    CString line;
+    line.Format("CVARDOMBusTestDlg::Initialize - %s", logText);
+    vardo::LogLine(zuk::CMonitor::Info, line);
+}
+
+void CVARDOMBusTestDlg::FillHeader() {
+    CComBSTR shortName;
+    CComBSTR longName;
+    com::ThrowIfFailed(m_pCollection->GetVendor(&shortName, &longName));
+    m_strVendorShort = MBusTestText(shortName);
+    m_strVendorLong = MBusTestText(longName);
+    m_manufacturerField.SetWindowText(m_strVendorShort + ": " + m_strVendorLong);
+    CComVariant access, frameSize, primary, secondary;
+    com::ThrowIfFailed(m_pCollection->get_Access(&access));
+    SetDlgItemText(IDC_VARDO_MBUS_TEST_ACCESS, MBusTestDecimal(MBusTestLong(access)));
+    CComBSTR version, medium;
+    com::ThrowIfFailed(m_pCollection->get_Version(&version));
+    com::ThrowIfFailed(m_pCollection->get_Medium(&medium));
+    m_versionField.SetWindowText(MBusTestText(version));
+    m_mediumField.SetWindowText(MBusTestText(medium));
+    com::ThrowIfFailed(m_pCollection->get_FrameSize(&frameSize));
+    com::ThrowIfFailed(m_pCollection->get_PrimaryAddress(&primary));
+    com::ThrowIfFailed(m_pCollection->get_SecondaryAddress(&secondary));
+    m_sizeField.SetWindowText(MBusTestDecimal(MBusTestLong(frameSize)));
+    m_primaryField.SetWindowText(MBusTestDecimal(MBusTestLong(primary)));
+    m_idField.SetWindowText(MBusTestDecimal(MBusTestLong(secondary)));
+}
+
+bool CVARDOMBusTestDlg::FillListCtrlWithValues(IMBusDataCollection* collection) {
+    return vardo::Guarded("CVARDOMBusTestDlg::FillListCtrlWithValues", false, [&] {
+        m_list.DeleteAllItems();
+        if (collection == nullptr)
+            return true;
+        m_nHasData = 1;
+        CComVariant count;
+        com::ThrowIfFailed(collection->get_DataCount(&count));
+        const long records = MBusTestLong(count);
+        for (long i = 0; i < records; ++i) {
+            CComVariant value, result;
+            CComBSTR unit, type;
+            com::ThrowIfFailed(
+                collection->GetMBusDataAt(CComVariant(static_cast<INT>(i)), &value, &unit, &type, &result));
+            if (!m_variant.ToBool(result)) {
+                CString line;
+                line.Format("CVARDOMBusTestDlg::FillListCtrlWithValues - Failed to get Mbus data from position: %i",
+                            static_cast<int>(i));
+                vardo::LogFailure(line);
+                return false;
+            }
+            const CString unitText = MBusTestText(unit);
+            CString number;
+            number.Format("%i", static_cast<int>(i + 1));
+            const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);
+            m_list.SetItemText(row, 1, MBusTestValueText(value, unitText));
+            m_list.SetItemText(row, 2, unitText);
+            m_list.SetItemText(row, 3, MBusTestText(type));
+        }
+        return true;
+    });
+}
+
+void CVARDOMBusTestDlg::OnButtonCopy() {
+    vardo::Guarded("CVARDOMBusTestDlg::OnButtonCopy", [&] {
+        if (m_nHasData == 0)
+            return;
+        m_mediumField.GetWindowText(m_strMediumCopy);
+        m_versionField.GetWindowText(m_strVersionCopy);
+        CString text = "Vendor short;Vendor long;Medium;Version;Page\n";
+        text += m_strVendorShort + ";" + m_strVendorLong + ";" + m_strMediumCopy + ";" + m_strVersionCopy + ";5b\n";
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+            text += m_list.GetItemText(row, 2) + ";" + m_list.GetItemText(row, 3) + "\n";
+        CopyToClipboard(text);
+    });
+}
+
+void CVARDOMBusTestDlg::OnButtonHexFrame() {
+    vardo::Guarded("CVARDOMBusTestDlg::OnButtonHexFrame", [&] {
+        if (!m_pCollection)
+            return;
+        CComBSTR frame;
+        com::ThrowIfFailed(m_pCollection->get_HexFrame(&frame));
+        CopyToClipboard(MBusTestText(frame));
+    });
+}

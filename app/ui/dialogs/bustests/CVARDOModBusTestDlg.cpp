@@ -1,0 +1,224 @@
+#include "app/ui/dialogs/bustests/CVARDOModBusTestDlg.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/instructions/CVARDOModBusInstruction.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "com/Bstr.h"
+#include "com/CComBSTR.h"
+#include "com/_com_error.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+constexpr UINT kModBusTestNoErrors = 33064;
+constexpr UINT kModBusTestError = 33065;
+// Column 0 takes two twelfths of the list, column 1 the rest.
+constexpr int kModBusTestShares = 12;
+constexpr std::array<CVARDOBusTestDlg::ListColumn, 2> kModBusTestColumns = {{
+    {32966, LVCFMT_CENTER, 2}, // "Nr."
+    {33063, LVCFMT_LEFT, 10},  // "Wert"
+}};
+
+long ModBusTestLong(IModBusDataCollection* collection, HRESULT (IModBusDataCollection::*get)(VARIANT*)) {
+    CComVariant value;
+    com::ThrowIfFailed((collection->*get)(&value));
+    return SUCCEEDED(value.ChangeType(VT_I4)) ? value.lVal : 0;
+}
+
+CString ModBusTestDecimal(long value) {
+    CString text;
+    text.Format("%i", static_cast<int>(value));
+    return text;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOModBusTestDlg, CVARDOBusTestDlg)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_DESTROY()
+ON_BN_CLICKED(IDC_VARDO_MODBUS_TEST_START, OnButtonStart)
+ON_BN_CLICKED(IDC_VARDO_MODBUS_TEST_HEXFRAME, OnButtonHexFrame)
+END_MESSAGE_MAP()
+
+CVARDOModBusTestDlg::CVARDOModBusTestDlg(CWnd* pParent)
+    : CVARDOModBusTestDlg(pParent, "CVARDOModBusTestDlg", "VARDOModBusTestDlg") {}
+
+CVARDOModBusTestDlg::CVARDOModBusTestDlg(CWnd* pParent, const char* className, const char* section)
+    : CVARDOBusTestDlg(IDD, pParent), m_strClass(className), m_strSection(section) {}
+
+CVARDOModBusTestDlg::~CVARDOModBusTestDlg() = default;
+
+CString CVARDOModBusTestDlg::Where(const char* method) const {
+    return m_strClass + "::" + method;
+}
+
+void CVARDOModBusTestDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOBusTestDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_MODBUS_TEST_PLACE, m_listPlace);
+}
+
+int CVARDOModBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return vardo::Guarded(Where("OnCreate"), -1, [&] { return CreateReportList(lpCreateStruct); });
+}
+
+BOOL CVARDOModBusTestDlg::OnInitDialog() {
+    return vardo::Guarded(Where("OnInitDialog"), FALSE, [&]() -> BOOL {
+        CVARDOBusTestDlg::OnInitDialog();
+        if (PlaceReportList(m_listPlace))
+            InitValueListCtrl();
+        AddAnchor(IDCANCEL, AnchorBottomRight);
+        AddAnchor(IDC_VARDO_MODBUS_TEST_START, AnchorBottomRight);
+        AddAnchor(IDC_VARDO_MODBUS_TEST_FRAME, AnchorTopLeft, AnchorBottomRight);
+        AddAnchor(IDC_VARDO_MODBUS_TEST_PLACE, AnchorTopLeft, AnchorBottomRight);
+        AddAnchor(m_list.m_hWnd, AnchorTopLeft, AnchorBottomRight);
+        KeepWidthAndPlacement(m_strSection);
+        return TRUE;
+    });
+}
+
+void CVARDOModBusTestDlg::OnSize(UINT nType, int cx, int cy) {
+    CVARDOBusTestDlg::OnSize(nType, cx, cy);
+    vardo::Guarded(Where("OnSize"), [&] {
+        if (IsListResize(nType, cx, cy))
+            ResizeValueListCtrl();
+    });
+}
+
+void CVARDOModBusTestDlg::InitValueListCtrl() {
+    InsertColumns(kModBusTestColumns, kModBusTestShares);
+}
+
+void CVARDOModBusTestDlg::ResizeValueListCtrl() {
+    ResizeColumns(kModBusTestColumns, kModBusTestShares);
+}
+
+void CVARDOModBusTestDlg::OnDestroy() {
+    vardo::Guarded(Where("OnDestroy"), [&] { RemoveAllAnchors(); });
+    CVARDOBusTestDlg::OnDestroy();
+}
+
+void CVARDOModBusTestDlg::OnButtonStart() {
+    vardo::Guarded(Where("OnButtonStart"), [&] {
+        CWnd* start = GetDlgItem(IDC_VARDO_MODBUS_TEST_START);
+        start->EnableWindow(FALSE);
+        if (m_pDoc == nullptr || !m_pDoc->IsDeviceConnected()) {
+            LogStep(Where("OnButtonStart"), "Invalid connection");
+            return;
+        }
+        TakeReadTime();
+        const bool read = Initialize();
+        SetDlgItemText(IDC_VARDO_MODBUS_TEST_STATUS, vardo::LoadText(read ? kModBusTestNoErrors : kModBusTestError));
+        SetDlgItemText(IDC_VARDO_MODBUS_TEST_TIME, m_strReadTime);
+        start->EnableWindow(TRUE);
+    });
+}
+
+bool CVARDOModBusTestDlg::Initialize() {
+    const CString where = Where("Initialize");
+    return vardo::Guarded(where, false, [&] {
+        SetDlgItemText(IDC_VARDO_MODBUS_TEST_STATUS, "");
+        CComPtr<IVardoConnection> connection = TakeConnection(where);
+        if (!connection)
+            return false;
+        m_pCollection = ReadCollection(*connection, where);
+        if (!m_pCollection)
+            return false;
+        CString exception;
+        exception.Format(
+            "%02X", static_cast<unsigned>(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_ExceptionCode)));
+        SetDlgItemText(IDC_VARDO_MODBUS_TEST_ERROR, exception);
+        if (!FillListCtrlWithValues(m_pCollection)) {
+            LogStep(where, "Failed to fill list control with values");
+            return false;
+        }
+        ShowAnswerFields();
+        return true;
+    });
+}
+
+// Every value definition is looked up by its position before anything goes to the device.
+CComPtr<IModBusDataCollection> CVARDOModBusTestDlg::ReadCollection(IVardoConnection& connection, const CString& where) {
+    CComPtr<IModBusInstruction> server = CreateInstruction<IModBusInstruction>(
+        CLSID_ModBusInstruction, where, "Failed to create ModBus instruction interface");
+    if (!server)
+        return nullptr;
+    auto* instruction =
+        m_pEntry != nullptr ? dynamic_cast<CVARDOModBusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+    if (instruction == nullptr) {
+        LogStep(where, "Invalid ModBus instruction");
+        return nullptr;
+    }
+    for (const int field : {IDC_VARDO_MODBUS_TEST_ADDRESS, IDC_VARDO_MODBUS_TEST_FUNCTION, IDC_VARDO_MODBUS_TEST_WORDS})
+        SetDlgItemText(field, "");
+    for (int index = 1; index <= instruction->GetValueConfigCount(); ++index)
+        if (instruction->getValueConfigWithIndex(ModBusTestDecimal(index)) == nullptr) {
+            LogStep(where, "Failed to get ModBus value config entry with Index: " + ModBusTestDecimal(index));
+            return nullptr;
+        }
+    if (!instruction->FillTestInstruction(*server))
+        return nullptr;
+    m_list.DeleteAllItems();
+    CComPtr<IModBusDataCollection> collection;
+    com::ThrowIfFailed(connection.ReadModBus(server, EntryAddress(), &collection));
+    if (!collection)
+        LogStep(where, "Failed to get ModBus data collection");
+    return collection;
+}
+
+CComVariant CVARDOModBusTestDlg::EntryAddress() const {
+    return CComVariant(static_cast<INT>(std::atol(m_pEntry->GetAddress())));
+}
+
+void CVARDOModBusTestDlg::ShowAnswerFields() {
+    m_strAddress = ModBusTestDecimal(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_DeviceAddress));
+    m_strFunction = CVARDOModBusInstruction::GetFunctionText(
+        static_cast<int>(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_DeviceFunction)));
+    m_strWordCount = ModBusTestDecimal(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_WordCount));
+    SetDlgItemText(IDC_VARDO_MODBUS_TEST_ADDRESS, m_strAddress);
+    SetDlgItemText(IDC_VARDO_MODBUS_TEST_FUNCTION, m_strFunction);
+    SetDlgItemText(IDC_VARDO_MODBUS_TEST_WORDS, m_strWordCount);
+}
+
+// The validity flag that comes with each value is not shown.
+bool CVARDOModBusTestDlg::FillListCtrlWithValues(IModBusDataCollection* collection) {
+    return vardo::Guarded(Where("FillListCtrlWithValues"), false, [&] {
+        m_list.DeleteAllItems();
+        if (collection == nullptr)
+            return true;
+        const long count = ModBusTestLong(collection, &IModBusDataCollection::get_DataCount);
+        for (long i = 0; i < count; ++i) {
+            CComVariant value;
+            CComVariant valid;
+            com::ThrowIfFailed(collection->GetModBusDataAt(CComVariant(static_cast<INT>(i)), &value, &valid));
+            if (FAILED(value.ChangeType(VT_R8)))
+                value = 0.0;
+            const CString number = ModBusTestDecimal(i + 1);
+            CString text;
+            text.Format("%.6f", value.dblVal);
+            const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);
+            m_list.SetItemText(row, 1, text);
+        }
+        return true;
+    });
+}
+
+void CVARDOModBusTestDlg::OnButtonHexFrame() {
+    CopyHexFrame("OnButtonHexFrame");
+}
+
+void CVARDOModBusTestDlg::CopyHexFrame(const char* method) {
+    vardo::Guarded(Where(method), [&] {
+        if (!m_pCollection)
+            return;
+        CComBSTR frame;
+        com::ThrowIfFailed(m_pCollection->get_HexFrame(&frame));
+        CopyToClipboard(CString(com::Cp1252FromBstr(frame).c_str()));
+    });
+}

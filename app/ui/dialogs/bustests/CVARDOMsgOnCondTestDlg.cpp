@@ -1,0 +1,134 @@
+#include "app/ui/dialogs/bustests/CVARDOMsgOnCondTestDlg.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
+#include "app/model/instructions/CVARDONumberReader.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+
+namespace {
+
+constexpr UINT kMessageTestNoErrors = 33064;
+constexpr UINT kMessageTestError = 33065;
+constexpr int kFirmwareAddressBits = 1400;
+
+// The server's answers and the lines they show: the device's own code and its text.
+struct Verdict {
+    int serverCode;
+    int shownCode;
+    UINT text;
+};
+constexpr Verdict kVerdicts[] = {{1, 1, 33475}, {2, 0, 33471}, {-1, -1, 33474}};
+constexpr Verdict kRefused = {-1, -1, 33474};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOMsgOnCondTestDlg, CVARDOBaseDlg)
+ON_BN_CLICKED(IDC_VARDO_MSG_TEST_START, OnTest)
+END_MESSAGE_MAP()
+
+CVARDOMsgOnCondTestDlg::CVARDOMsgOnCondTestDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_MSG_ON_COND_TEST_DLG, pParent) {}
+
+CString CVARDOMsgOnCondTestDlg::VerdictLine(const VARIANT& answer, bool& queued) {
+    Verdict verdict = kRefused;
+    CComVariant code;
+    if (answer.vt != VT_BOOL && SUCCEEDED(code.ChangeType(VT_I4, &answer)))
+        for (const Verdict& known : kVerdicts)
+            if (known.serverCode == code.lVal)
+                verdict = known;
+    queued = verdict.shownCode == 1;
+    CString line;
+    line.Format("%d: %s", verdict.shownCode, vardo::LoadText(verdict.text).GetString());
+    return line;
+}
+
+int CVARDOMsgOnCondTestDlg::TargetAddress(int firmware) {
+    if (firmware < kFirmwareAddressBits)
+        return CVARDONumberReader::ToInt(m_strAddress);
+    CStringArray parts;
+    return m_conversions.GetAddressBits(m_strAddress, ",", parts);
+}
+
+void CVARDOMsgOnCondTestDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOBaseDlg::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_VARDO_MSG_TEST_ID, m_strTableId);
+    DDX_Text(pDX, IDC_VARDO_MSG_TEST_NAME, m_strName);
+    DDX_Text(pDX, IDC_VARDO_MSG_TEST_UNIT, m_strUnit);
+    DDX_Text(pDX, IDC_VARDO_MSG_TEST_STATUS, m_strStatus);
+    DDX_Text(pDX, IDC_VARDO_MSG_TEST_RESULT, m_strResult);
+}
+
+BOOL CVARDOMsgOnCondTestDlg::OnInitDialog() {
+    return vardo::Guarded("CVARDOMsgOnCondTestDlg::OnInitDialog", FALSE, [&]() -> BOOL {
+        CVARDOBaseDlg::OnInitDialog();
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOMsgOnCondTestDlg::OnInitDialog - Failed to initialize dialog");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+bool CVARDOMsgOnCondTestDlg::Initialize() {
+    return vardo::Guarded("CVARDOMsgOnCondTestDlg::Initialize", false, [&] {
+        m_pConnection = m_pDoc != nullptr ? m_pDoc->GetConnection() : nullptr;
+        if (!m_pConnection) {
+            vardo::LogFailure("CVARDOMsgOnCondTestDlg::Initialize - Invalid connection");
+            return false;
+        }
+        return true;
+    });
+}
+
+// A build failure leaves "Start" disabled: the dialog can only be closed then.
+void CVARDOMsgOnCondTestDlg::OnTest() {
+    CWaitCursor wait;
+    GetDlgItem(IDC_VARDO_MSG_TEST_START)->EnableWindow(FALSE);
+    try {
+        RunTest();
+    } catch (...) {
+        vardo::LogFailure("CVARDOMsgOnCondTestDlg::OnTest - unknown exception caught");
+        GetDlgItem(IDC_VARDO_MSG_TEST_START)->EnableWindow(TRUE);
+    }
+}
+
+void CVARDOMsgOnCondTestDlg::RunTest() {
+    if (m_pTestEntry == nullptr) {
+        vardo::LogFailure("CVARDOMsgOnCondTestDlg::OnTest - Invalid entry");
+        return;
+    }
+    const auto* instruction = dynamic_cast<const CVARDOMessageOnCondInstruction*>(m_pTestEntry->GetInstruction());
+    if (instruction == nullptr) {
+        vardo::LogFailure("CVARDOMsgOnCondTestDlg::OnTest - Failed to get message on cond instruction");
+        return;
+    }
+    CComPtr<IMsgOnCondInstruction> message;
+    if (FAILED(message.CoCreateInstance(CLSID_MsgOnCondInstruction, nullptr, CLSCTX_SERVER)) || !message) {
+        vardo::LogFailure("CVARDOMsgOnCondTestDlg::OnTest - Failed to create instruction interface");
+        return;
+    }
+    instruction->FillMessage(*message);
+    const int firmware = m_pView != nullptr ? m_pView->GetFirmwareNumber() : 0;
+    CComVariant answer;
+    if (!m_pConnection)
+        com::ThrowIfFailed(E_POINTER);
+    com::ThrowIfFailed(m_pConnection->SendTestMessage(
+        message, CComBSTR(m_strName.GetString()), CComVariant(static_cast<USHORT>(TargetAddress(firmware))),
+        CComVariant(static_cast<USHORT>(CVARDONumberReader::ToInt(m_strTableId))), &answer));
+    bool queued = false;
+    m_strResult = VerdictLine(answer, queued);
+    m_strStatus = vardo::LoadText(queued ? kMessageTestNoErrors : kMessageTestError);
+    SetDlgItemText(IDC_VARDO_MSG_TEST_STATUS, m_strStatus);
+    SetDlgItemText(IDC_VARDO_MSG_TEST_RESULT, m_strResult);
+    m_readTime.SetCurrentTime(true, false);
+    SetDlgItemText(IDC_VARDO_MSG_TEST_READ_TIME, m_readTime.Format_special("%d.%m.%Y %H:%M:%S"));
+    GetDlgItem(IDC_VARDO_MSG_TEST_START)->EnableWindow(TRUE);
+}

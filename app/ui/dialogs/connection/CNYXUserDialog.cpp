@@ -1,0 +1,75 @@
+#include "app/ui/dialogs/connection/CNYXUserDialog.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
+#include "app/ui/Resource.h"
+
+namespace {
+constexpr int kUserNameStart = 3;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CNYXUserDialog, CVARDOBaseDlg)
+ON_EN_CHANGE(IDC_NYX_USER_NAME, OnChangeEditUserName)
+ON_BN_CLICKED(IDOK, OnButtonOK)
+END_MESSAGE_MAP()
+
+CNYXUserDialog::CNYXUserDialog(CWnd* pParent) : CVARDOBaseDlg(IDD_NYX_USER_DIALOG, pParent) {}
+
+CNYXUserDialog::~CNYXUserDialog() = default;
+
+bool CNYXUserDialog::HasRepeatedStart(const CString& name) {
+    if (name.GetLength() < kUserNameStart)
+        return false;
+    const char* text = name.GetString();
+    return text[0] == text[1] || text[0] == text[2] || text[1] == text[2];
+}
+
+bool CNYXUserDialog::IsValidUserName(const CString& name) {
+    return name.GetLength() >= kUserNameStart && !HasRepeatedStart(name);
+}
+
+void CNYXUserDialog::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_NYX_USER_NAME, m_strUserName);
+}
+
+void CNYXUserDialog::EnableOk(bool enable) {
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->EnableWindow(enable);
+}
+
+// The stored name is shown only when it is long enough; the field then waits for Enter on "OK".
+BOOL CNYXUserDialog::OnInitDialog() {
+    return vardo::Guarded("CNYXUserDialog::OnInitDialog", TRUE, [&]() -> BOOL {
+        if (m_strUserName.GetLength() < kUserNameStart)
+            return TRUE;
+        EnableOk(true);
+        m_bShowingPreset = true; // the stored name is shown as it is, not checked as typed
+        SetDlgItemText(IDC_NYX_USER_NAME, m_strUserName);
+        m_bShowingPreset = false;
+        if (CWnd* ok = GetDlgItem(IDOK))
+            ok->SetFocus();
+        return FALSE;
+    });
+}
+
+void CNYXUserDialog::OnChangeEditUserName() {
+    vardo::Guarded("CNYXUserDialog::OnChangeEditUserName", [&] {
+        if (m_bShowingPreset)
+            return;
+        GetDlgItemText(IDC_NYX_USER_NAME, m_strUserName);
+        if (HasRepeatedStart(m_strUserName)) {
+            m_strUserName.Empty();
+            SetDlgItemText(IDC_NYX_USER_NAME, "");
+        }
+        EnableOk(IsValidUserName(m_strUserName));
+    });
+}
+
+void CNYXUserDialog::OnButtonOK() {
+    vardo::Guarded("CNYXUserDialog::OnButtonOK", [&] {
+        GetDlgItemText(IDC_NYX_USER_NAME, m_strUserName);
+        if (m_strUserName.GetLength() >= kUserNameStart)
+            CDialog::OnOK();
+    });
+}

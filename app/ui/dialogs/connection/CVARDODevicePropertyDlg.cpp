@@ -1,0 +1,237 @@
+#include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
+
+#include "afxwin/window/MessageBox.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/CVARDOVariant.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOTcpIp.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/connection/CVARDOTcpIpHelpDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/pages/SplitIPAddress.h"
+#include "com/CComBSTR.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
+
+#include <vector>
+
+namespace {
+
+constexpr UINT kNoMacText = 748;
+constexpr UINT kNotTakenText = 36340;
+
+struct SettingsField {
+    int id;
+    CString CVARDODevicePropertyDlg::Settings::*value;
+};
+// The edits in the order of the template; the first six are editable.
+constexpr SettingsField kSettingsFields[] = {
+    {IDC_VARDO_DEVICE_NAME, &CVARDODevicePropertyDlg::Settings::hostName},
+    {IDC_VARDO_DEVICE_DOMAIN, &CVARDODevicePropertyDlg::Settings::domain},
+    {IDC_VARDO_DEVICE_DNS, &CVARDODevicePropertyDlg::Settings::nameServer},
+    {IDC_VARDO_DEVICE_DEFAULT_IP, &CVARDODevicePropertyDlg::Settings::defaultIp},
+    {IDC_VARDO_DEVICE_DEFAULT_NETMASK, &CVARDODevicePropertyDlg::Settings::defaultNetmask},
+    {IDC_VARDO_DEVICE_DEFAULT_ROUTER, &CVARDODevicePropertyDlg::Settings::defaultRouter},
+    {IDC_VARDO_DEVICE_ACTIVE_IP, &CVARDODevicePropertyDlg::Settings::activeIp},
+    {IDC_VARDO_DEVICE_ACTIVE_NETMASK, &CVARDODevicePropertyDlg::Settings::activeNetmask},
+    {IDC_VARDO_DEVICE_ACTIVE_ROUTER, &CVARDODevicePropertyDlg::Settings::activeRouter},
+    {IDC_VARDO_DEVICE_MAC, &CVARDODevicePropertyDlg::Settings::macAddress},
+};
+constexpr int kEditableFields = 6;
+
+CString ReportedText(IDeviceInfo& info, HRESULT (IDeviceInfo::*getter)(BSTR*)) {
+    CComBSTR text;
+    com::ThrowIfFailed((info.*getter)(&text));
+    return CString(text.m_str);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDODevicePropertyDlg, CVARDOBaseDlg)
+ON_EN_CHANGE(IDC_VARDO_DEVICE_NAME, CheckEdit)
+ON_EN_CHANGE(IDC_VARDO_DEVICE_DOMAIN, CheckEdit)
+ON_EN_CHANGE(IDC_VARDO_DEVICE_DNS, CheckEdit)
+ON_EN_CHANGE(IDC_VARDO_DEVICE_DEFAULT_IP, CheckEdit)
+ON_EN_CHANGE(IDC_VARDO_DEVICE_DEFAULT_NETMASK, CheckEdit)
+ON_EN_CHANGE(IDC_VARDO_DEVICE_DEFAULT_ROUTER, CheckEdit)
+ON_BN_CLICKED(IDC_VARDO_DEVICE_DHCP, CheckEdit)
+ON_BN_CLICKED(IDC_VARDO_DEVICE_HELP, OnButtonHelp)
+END_MESSAGE_MAP()
+
+CVARDODevicePropertyDlg::CVARDODevicePropertyDlg(CWnd* pParent)
+    : CVARDOBaseDlg(IDD_VARDO_DEVICE_PROPERTY_DLG, pParent) {}
+
+CVARDODevicePropertyDlg::~CVARDODevicePropertyDlg() = default;
+
+CVARDODevicePropertyDlg::Settings CVARDODevicePropertyDlg::Settings::Of(const CVARDOTcpIp& tcpIp) {
+    Settings settings;
+    settings.hostName = tcpIp.GetHostName();
+    settings.dhcp = tcpIp.IsDHCP() ? TRUE : FALSE;
+    settings.domain = tcpIp.GetDomain();
+    settings.nameServer = tcpIp.GetNameServer();
+    settings.defaultIp = tcpIp.GetDefaultIP();
+    settings.defaultRouter = tcpIp.GetDefaultRouter();
+    settings.defaultNetmask = tcpIp.GetDefaultNetmask();
+    settings.activeIp = tcpIp.GetActiveIP();
+    settings.activeRouter = tcpIp.GetActiveRouter();
+    settings.activeNetmask = tcpIp.GetActiveNetmask();
+    settings.macAddress = tcpIp.GetMacAddress();
+    return settings;
+}
+
+CVARDODevicePropertyDlg::Settings CVARDODevicePropertyDlg::Settings::Reported(IDeviceInfo& info) {
+    CComVariant dhcp;
+    com::ThrowIfFailed(info.get_DHCP(&dhcp));
+    Settings settings;
+    settings.dhcp = CVARDOVariant().ToBool(dhcp) ? TRUE : FALSE;
+    settings.hostName = ReportedText(info, &IDeviceInfo::get_HostName);
+    settings.domain = ReportedText(info, &IDeviceInfo::get_Domain);
+    settings.nameServer = ReportedText(info, &IDeviceInfo::get_Nameserver);
+    settings.defaultIp = ReportedText(info, &IDeviceInfo::get_DefaultIP);
+    settings.defaultRouter = ReportedText(info, &IDeviceInfo::get_DefaultRouter);
+    settings.defaultNetmask = ReportedText(info, &IDeviceInfo::get_DefaultNetMask);
+    settings.activeIp = ReportedText(info, &IDeviceInfo::get_ActiveIP);
+    settings.activeRouter = ReportedText(info, &IDeviceInfo::get_ActiveRouter);
+    settings.activeNetmask = ReportedText(info, &IDeviceInfo::get_ActiveNetmask);
+    settings.macAddress = ReportedText(info, &IDeviceInfo::get_MacAddress);
+    return settings;
+}
+
+void CVARDODevicePropertyDlg::Settings::WriteTo(CVARDOTcpIp& tcpIp) const {
+    tcpIp.SetHostName(hostName);
+    tcpIp.SetDHCP(dhcp);
+    tcpIp.SetDomain(domain);
+    tcpIp.SetNameServer(nameServer);
+    tcpIp.SetDefaultIP(defaultIp);
+    tcpIp.SetDefaultRouter(defaultRouter);
+    tcpIp.SetDefaultNetmask(defaultNetmask);
+    tcpIp.SetActiveIP(activeIp);
+    tcpIp.SetActiveRouter(activeRouter);
+    tcpIp.SetActiveNetmask(activeNetmask);
+    tcpIp.SetMacAddress(macAddress);
+}
+
+BOOL CVARDODevicePropertyDlg::OnInitDialog() {
+    return vardo::Guarded("CVARDODevicePropertyDlg::OnInitDialog", FALSE, [&]() -> BOOL {
+        CVARDOBaseDlg::OnInitDialog();
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDODevicePropertyDlg::OnInitDialog - Failed to initialise dialog");
+            return FALSE;
+        }
+        if (m_fields.macAddress.IsEmpty()) {
+            AfxMessageBox(vardo::LoadText(kNoMacText), MB_OK | MB_ICONWARNING);
+            EndDialog(IDCANCEL);
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDODevicePropertyDlg::Initialize() {
+    return vardo::Guarded("CVARDODevicePropertyDlg::Initialize", FALSE, [&]() -> BOOL {
+        m_name.SubclassDlgItem(IDC_VARDO_DEVICE_NAME, this, EDT_IDENT);
+        m_name.LimitText(kMaxNameChars);
+        if (m_device.get() == nullptr) {
+            vardo::LogFailure("CVARDODevicePropertyDlg::Initialize - Invalid device");
+            return FALSE;
+        }
+        CVARDOConfigurationCollection* configuration = m_device->GetConfigurationCollection();
+        m_tcpIp = configuration != nullptr ? configuration->GetTcpIp() : NYXAutoRelease<CVARDOTcpIp>();
+        if (m_tcpIp.get() == nullptr) {
+            vardo::LogFailure("CVARDODevicePropertyDlg::Initialize - Failed to get device TCP/IP configuration");
+            return FALSE;
+        }
+        m_fields = Settings::Of(*m_tcpIp.get());
+        ShowFields();
+        if (CWnd* apply = GetDlgItem(IDOK))
+            apply->EnableWindow(FALSE);
+        m_bInitialized = TRUE;
+        return TRUE;
+    });
+}
+
+void CVARDODevicePropertyDlg::ShowFields() {
+    for (const SettingsField& field : kSettingsFields)
+        SetDlgItemText(field.id, m_fields.*field.value);
+    CheckDlgButton(IDC_VARDO_DEVICE_DHCP, m_fields.dhcp ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CVARDODevicePropertyDlg::ReadFields() {
+    for (const SettingsField& field : kSettingsFields)
+        GetDlgItemText(field.id, m_fields.*field.value);
+    m_fields.dhcp = IsDlgButtonChecked(IDC_VARDO_DEVICE_DHCP) == BST_CHECKED ? TRUE : FALSE;
+}
+
+bool CVARDODevicePropertyDlg::CanApply(const Settings& stored, const Settings& edited) {
+    bool unchanged = edited.dhcp == stored.dhcp;
+    for (int i = 0; i < kEditableFields && unchanged; ++i)
+        unchanged = (edited.*kSettingsFields[i].value).CompareNoCase(stored.*kSettingsFields[i].value) == 0;
+    if (unchanged || edited.hostName.IsEmpty())
+        return false;
+    std::vector<int> gateway;
+    if (!edited.defaultRouter.IsEmpty() && !SplitIPAddress(edited.defaultRouter, gateway))
+        return false;
+    std::vector<int> address;
+    if (!edited.defaultIp.IsEmpty() && !SplitIPAddress(edited.defaultIp, address))
+        return false;
+    return address.empty() || address != gateway;
+}
+
+void CVARDODevicePropertyDlg::CheckEdit() {
+    vardo::Guarded("CVARDODevicePropertyDlg::CheckEdit", [&] {
+        if (!m_bInitialized || m_tcpIp.get() == nullptr)
+            return;
+        ReadFields();
+        if (CWnd* apply = GetDlgItem(IDOK))
+            apply->EnableWindow(CanApply(Settings::Of(*m_tcpIp.get()), m_fields));
+    });
+}
+
+// The settings object is the device's own: what the document did not take goes back, so that the
+// model never holds values the device does not have. A refusal keeps the dialog open; after an
+// exception it closes as cancelled, so that the document marks nothing.
+void CVARDODevicePropertyDlg::OnOK() {
+    CWaitCursor wait;
+    CString nameBefore;
+    Settings before;
+    bool written = false;
+    const Outcome outcome = vardo::Guarded("CVARDODevicePropertyDlg::OnOK", Outcome::Failed, [&] {
+        if (m_device.get() == nullptr || m_tcpIp.get() == nullptr)
+            return Outcome::Taken;
+        ReadFields();
+        nameBefore = m_device->GetName();
+        before = Settings::Of(*m_tcpIp.get());
+        written = true;
+        m_device->SetName(m_fields.hostName);
+        m_fields.WriteTo(*m_tcpIp.get());
+        if (m_fields.macAddress.IsEmpty() || m_pDoc == nullptr ||
+            m_pDoc->SetForAllDevicesWithMacTCPIPSettings(m_fields.macAddress, m_tcpIp))
+            return Outcome::Taken;
+        return Outcome::Refused;
+    });
+    if (outcome == Outcome::Taken) {
+        CVARDOBaseDlg::OnOK();
+        return;
+    }
+    if (written)
+        vardo::Guarded("CVARDODevicePropertyDlg::OnOK", [&] { RestoreDevice(nameBefore, before); });
+    if (outcome == Outcome::Refused) {
+        vardo::LogFailure("CVARDODevicePropertyDlg::OnOK - unknown exception caught");
+        AfxMessageBox(vardo::LoadText(kNotTakenText), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    CVARDOBaseDlg::OnCancel();
+}
+
+void CVARDODevicePropertyDlg::RestoreDevice(const CString& name, const Settings& settings) {
+    m_device->SetName(name);
+    settings.WriteTo(*m_tcpIp.get());
+}
+
+void CVARDODevicePropertyDlg::OnButtonHelp() {
+    vardo::Guarded("CVARDODevicePropertyDlg::OnButtonHelp", [&] {
+        CVARDOTcpIpHelpDlg help(this);
+        help.DoModal();
+    });
+}

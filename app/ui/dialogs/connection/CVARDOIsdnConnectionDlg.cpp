@@ -1,0 +1,64 @@
+#include "app/ui/dialogs/connection/CVARDOIsdnConnectionDlg.h"
+
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+
+namespace {
+constexpr UINT kNoTelephoneText = 33020;
+constexpr UINT kIsdnEndText = 33561;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOIsdnConnectionDlg, CVARDOConnectionPage)
+ON_EN_CHANGE(IDC_VARDO_CONNECTION_TELEPHONE, OnChangeTelephone)
+ON_EN_CHANGE(IDC_VARDO_CONNECTION_PASSWORD, OnChangePassword)
+END_MESSAGE_MAP()
+
+CVARDOIsdnConnectionDlg::CVARDOIsdnConnectionDlg(CWnd* pHost)
+    : CVARDOConnectionPage(IDD_VARDO_ISDN_CONNECTION_DLG, pHost, "CVARDOIsdnConnectionDlg") {
+    Create(IDD_VARDO_ISDN_CONNECTION_DLG, pHost);
+}
+
+CVARDOIsdnConnectionDlg::~CVARDOIsdnConnectionDlg() = default;
+
+BOOL CVARDOIsdnConnectionDlg::OnInitDialog() {
+    return InitializePage("CVARDOIsdnConnectionDlg::OnInitDialog", [&]() -> BOOL {
+        UpdateEditField();
+        return TRUE;
+    });
+}
+
+void CVARDOIsdnConnectionDlg::UpdateEditField() {
+    vardo::Guarded("CVARDOIsdnConnectionDlg::UpdateEditField", [&] {
+        SetDlgItemText(IDC_VARDO_CONNECTION_TELEPHONE, m_strTelephone);
+        SetDlgItemText(IDC_VARDO_CONNECTION_PASSWORD, m_strPassword);
+    });
+}
+
+int CVARDOIsdnConnectionDlg::CheckProperty() {
+    return vardo::Guarded("CVARDOIsdnConnectionDlg::CheckProperty", 0, [&] {
+        GetDlgItemText(IDC_VARDO_CONNECTION_TELEPHONE, m_strTelephone);
+        GetDlgItemText(IDC_VARDO_CONNECTION_PASSWORD, m_strPassword);
+        m_strTelephone.Trim();
+        m_strPassword.Trim();
+        if (!m_strTelephone.IsEmpty())
+            return 1;
+        CVARDOMessageDlg message(this);
+        message.m_strText = vardo::LoadText(kNoTelephoneText);
+        message.m_strCancelText = vardo::LoadText(kIsdnEndText);
+        message.m_bShowOk = FALSE;
+        message.DoModal();
+        return 0;
+    });
+}
+
+void CVARDOIsdnConnectionDlg::OnChangeTelephone() {
+    vardo::Guarded("CVARDOIsdnConnectionDlg::OnChangeTelephone",
+                   [&] { GetDlgItemText(IDC_VARDO_CONNECTION_TELEPHONE, m_strTelephone); });
+}
+
+void CVARDOIsdnConnectionDlg::OnChangePassword() {
+    vardo::Guarded("CVARDOIsdnConnectionDlg::OnChangePassword",
+                   [&] { GetDlgItemText(IDC_VARDO_CONNECTION_PASSWORD, m_strPassword); });
+}

@@ -1,0 +1,25 @@
+// The connection page of a device reached over ISDN: telephone number and password. It refuses
+// an empty number.
+#pragma once
+
+#include "afx/CString.h"
+#include "app/ui/dialogs/connection/CVARDOConnectionPage.h"
+
+class CVARDOIsdnConnectionDlg : public CVARDOConnectionPage {
+public:
+    explicit CVARDOIsdnConnectionDlg(CWnd* pHost);
+    ~CVARDOIsdnConnectionDlg() override;
+
+    void UpdateEditField() override;
+    int CheckProperty() override;
+
+    CString m_strTelephone;
+    CString m_strPassword;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnChangeTelephone();
+    void OnChangePassword();
+
+    DECLARE_MESSAGE_MAP()
+};

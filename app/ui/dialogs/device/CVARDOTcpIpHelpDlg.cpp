@@ -1,7 +1,0 @@
-#include "app/ui/dialogs/device/CVARDOTcpIpHelpDlg.h"
-
-#include "app/ui/Resource.h"
-
-CVARDOTcpIpHelpDlg::CVARDOTcpIpHelpDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_TCPIP_HELP_DLG, pParent) {}
-
-CVARDOTcpIpHelpDlg::~CVARDOTcpIpHelpDlg() = default;

@@ -1,8 +1,0 @@
-#include "app/ui/dialogs/device/CVARDOTelephonTargetsHelpDlg.h"
-
-#include "app/ui/Resource.h"
-
-CVARDOTelephonTargetsHelpDlg::CVARDOTelephonTargetsHelpDlg(CWnd* pParent)
-    : CVARDOBaseDlg(IDD_VARDO_TELEPHONE_TARGETS_HELP_DLG, pParent) {}
-
-CVARDOTelephonTargetsHelpDlg::~CVARDOTelephonTargetsHelpDlg() = default;

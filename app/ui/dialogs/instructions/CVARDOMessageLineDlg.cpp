@@ -1,0 +1,106 @@
+#include "app/ui/dialogs/instructions/CVARDOMessageLineDlg.h"
+
+#include "afxwin/controls/CComboBox.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/instructions/CVARDOBaseInstruction.h"
+#include "app/ui/Resource.h"
+#include "app/ui/pages/CVARDOInputMainPropPage.h"
+
+const CVARDOMessageLineDlg::Line CVARDOMessageLineDlg::kLines[5] = {
+    {33207, "DEF_NOLINE"}, {33208, "DEF_EMAIL"}, {33209, "DEF_TCPIP"}, {33210, "DEF_PHONE"}, {33211, "DEF_SMS"}};
+
+// The send-data and system-monitoring instructions do not send over SMS.
+constexpr int kMessageLineCount = 4;
+
+void CVARDOMessageLineDlg::FillLines(int count, CStringArray& labels, CStringArray& codes) {
+    labels.RemoveAll();
+    codes.RemoveAll();
+    for (int index = 0; index < count; ++index) {
+        labels.Add(vardo::LoadText(kLines[index].label));
+        codes.Add(kLines[index].code);
+    }
+}
+
+CVARDOMessageLineDlg::CVARDOMessageLineDlg(UINT nIDTemplate, CWnd* pParent, const char* className)
+    : CVARDOInstructionEditorDlg(nIDTemplate, pParent, className) {}
+
+CVARDOMessageLineDlg::~CVARDOMessageLineDlg() = default;
+
+BEGIN_MESSAGE_MAP(CVARDOMessageLineDlg, CVARDOInstructionEditorDlg)
+ON_CBN_SELCHANGE(IDC_VARDO_MESSAGE_PROTOCOL, OnEditchangeComboProtocol)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+BOOL CVARDOMessageLineDlg::Initialize() {
+    FillLines(kMessageLineCount, m_labels, m_codes);
+    return TRUE;
+}
+
+bool CVARDOMessageLineDlg::InitValues() {
+    m_pLineInstruction = EntryLineInstruction();
+    if (m_pLineInstruction == nullptr)
+        return false;
+    m_strProtocol = m_pLineInstruction->GetProtocol();
+    auto* lines = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
+    if (lines == nullptr)
+        return false;
+    lines->ResetContent();
+    for (int index = 0; index < m_labels.GetSize(); ++index)
+        lines->AddString(m_labels[index]);
+    return true;
+}
+
+bool CVARDOMessageLineDlg::UpdateEditField() {
+    return vardo::Guarded((CString(m_className) + "::UpdateEditField").GetString(), false, [&] {
+        TakeConnectedDevice();
+        if (!InitValues()) {
+            LogEditorFailure("UpdateEditField", "Failed to update dialog");
+            return false;
+        }
+        m_strProtocol = m_pLineInstruction->GetProtocol();
+        auto* lines = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
+        if (lines == nullptr)
+            return false;
+        lines->SetCurSel(-1);
+        for (int index = 0; index < m_codes.GetSize(); ++index) {
+            if (m_codes[index].CompareNoCase(m_strProtocol) == 0) {
+                lines->SetCurSel(index);
+                break;
+            }
+        }
+        return true;
+    });
+}
+
+void CVARDOMessageLineDlg::OnEditchangeComboProtocol() {
+    vardo::Guarded((CString(m_className) + "::OnEditchangeComboProtocol").GetString(), [&] {
+        auto* lines = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
+        const int index = lines != nullptr ? lines->GetCurSel() : CB_ERR;
+        if (index >= 0 && index < m_codes.GetSize()) {
+            m_strProtocol = m_codes[index];
+            if (m_pLineInstruction != nullptr)
+                m_pLineInstruction->SetProtocol(m_strProtocol);
+        }
+        if (auto* page = dynamic_cast<CVARDOInputMainPropPage*>(GetParent()))
+            page->UpdateAddressInfoText();
+    });
+}
+
+bool CVARDOMessageLineDlg::ReadEditField() {
+    OnEditchangeComboProtocol();
+    return true;
+}
+
+void CVARDOMessageLineDlg::OnOK() {
+    if (ReadEditField())
+        PressSheetOK();
+    else
+        LogEditorFailure("OnOK", "Failed to read all felds");
+}
+
+void CVARDOMessageLineDlg::OnDestroy() {
+    m_labels.RemoveAll();
+    m_codes.RemoveAll();
+    CVARDOInstructionEditorDlg::OnDestroy();
+}

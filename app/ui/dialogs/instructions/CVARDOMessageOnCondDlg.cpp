@@ -1,0 +1,258 @@
+#include "app/ui/dialogs/instructions/CVARDOMessageOnCondDlg.h"
+
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CEdit.h"
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/instructions/CVARDOMessageLineDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/pages/CVARDOInputMainPropPage.h"
+#include "zukcommon/ExtendedDString.h"
+
+namespace {
+
+constexpr int kThresholdType = 4; // a signed decimal number
+constexpr int kThresholdPlaces = 3;
+constexpr int kMessageTextLimit = 250;
+constexpr int kMessageLines = 5; // with SMS
+constexpr UINT kSeverityLabelFirst = 33212;
+constexpr int kSeverityCount = 8;
+
+struct ConditionOperator {
+    const char* sign;
+    UINT word;
+};
+constexpr ConditionOperator kConditionOperators[] = {{">", 33186}, {"<", 33187}, {"=", 33188}};
+
+void FillCondCombo(CComboBox& combo, const CStringArray& labels) {
+    combo.ResetContent();
+    for (int index = 0; index < labels.GetSize(); ++index)
+        combo.AddString(labels[index]);
+    combo.SetCurSel(0);
+}
+
+// The first item of `labels` that begins with `start` (the first item when none does; an empty
+// start matches nothing).
+int CondItemBeginningWith(const CStringArray& labels, const CString& start) {
+    for (int index = 0; index < labels.GetSize() && !start.IsEmpty(); ++index)
+        if (labels[index].Left(start.GetLength()) == start)
+            return index;
+    return 0;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOMessageOnCondDlg, CVARDOInstructionEditorDlg)
+ON_CBN_SELCHANGE(IDC_VARDO_MESSAGE_PROTOCOL, OnEditchangeComboProtocol)
+ON_EN_CHANGE(IDC_VARDO_MSGCOND_ID, OnChangeEditId)
+ON_BN_CLICKED(IDC_VARDO_MSGCOND_CHOOSE, OnButtonChannelView)
+ON_CBN_SELCHANGE(IDC_VARDO_MSGCOND_SEVERITY, OnEditchangeComboType)
+ON_CBN_SELCHANGE(IDC_VARDO_MSGCOND_OPERATOR, OnEditchangeComboOperator)
+ON_EN_CHANGE(IDC_VARDO_MSGCOND_THRESHOLD, OnChangeEditThreshold)
+ON_BN_CLICKED(IDC_VARDO_MSGCOND_WORKING_ORDER, OnCheckWorkingOrder)
+ON_EN_CHANGE(IDC_VARDO_MSGCOND_TEXT, OnChangeEditText)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CVARDOMessageOnCondDlg::CVARDOMessageOnCondDlg(CWnd* pParent)
+    : CVARDOInstructionEditorDlg(IDD, pParent, "CVARDOMessageOnCondDlg") {
+    Create(IDD, pParent);
+}
+
+CVARDOMessageOnCondDlg::~CVARDOMessageOnCondDlg() = default;
+
+void CVARDOMessageOnCondDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOInstructionEditorDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_MSGCOND_THRESHOLD, m_editThreshold);
+}
+
+BOOL CVARDOMessageOnCondDlg::Initialize() {
+    m_editThreshold.SetType(kThresholdType, kThresholdPlaces);
+    if (auto* text = dynamic_cast<CEdit*>(GetDlgItem(IDC_VARDO_MSGCOND_TEXT)))
+        text->LimitText(kMessageTextLimit);
+    m_severityLabels.RemoveAll();
+    for (int index = 0; index < kSeverityCount; ++index)
+        m_severityLabels.Add(vardo::LoadText(kSeverityLabelFirst + index));
+    m_operatorLabels.RemoveAll();
+    for (const ConditionOperator& compare : kConditionOperators)
+        m_operatorLabels.Add(CString(compare.sign) + " (" + vardo::LoadText(compare.word) + ")");
+    CVARDOMessageLineDlg::FillLines(kMessageLines, m_protocolLabels, m_protocolCodes);
+    return TRUE;
+}
+
+CString CVARDOMessageOnCondDlg::TextOf(int id) const {
+    CString text;
+    GetDlgItemText(id, text);
+    return text;
+}
+
+int CVARDOMessageOnCondDlg::SelectedIn(int id, const CStringArray& list) const {
+    const int index = static_cast<int>(SendDlgItemMessage(id, CB_GETCURSEL));
+    return index >= 0 && index < list.GetSize() ? index : -1;
+}
+
+bool CVARDOMessageOnCondDlg::InitValues() {
+    m_pProgramCollection = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
+    if (m_pProgramCollection == nullptr) {
+        LogEditorFailure("InitValues", "Failed to get program collection");
+        return false;
+    }
+    m_pMessageInstruction = EntryInstruction<CVARDOMessageOnCondInstruction>("Invalid message on cond instruction");
+    if (m_pMessageInstruction == nullptr)
+        return false;
+    auto* operators = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MSGCOND_OPERATOR));
+    auto* protocols = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
+    auto* severities = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MSGCOND_SEVERITY));
+    if (operators == nullptr || protocols == nullptr || severities == nullptr) {
+        LogEditorFailure("InitValues", "Failed to get combo boxes");
+        return false;
+    }
+    FillCondCombo(*operators, m_operatorLabels);
+    FillCondCombo(*protocols, m_protocolLabels);
+    FillCondCombo(*severities, m_severityLabels);
+    return true;
+}
+
+bool CVARDOMessageOnCondDlg::UpdateEditField() {
+    return vardo::Guarded("CVARDOMessageOnCondDlg::UpdateEditField", false, [&] {
+        TakeConnectedDevice();
+        if (!InitValues())
+            return false;
+        const CVARDOMessageOnCondInstruction& message = *m_pMessageInstruction;
+        m_bLoading = true;
+        m_strId = m_strKeptId = message.GetId();
+        m_strName = m_strKeptName = message.GetName();
+        m_strThreshold = message.GetThreshold();
+        m_strOperator = message.GetOperator();
+        m_strText = message.GetText();
+        m_strProtocol = message.GetProtocol();
+        m_strType = message.GetType();
+        CheckDlgButton(IDC_VARDO_MSGCOND_WORKING_ORDER,
+                       message.GetWorkingOrder().CompareNoCase("W") == 0 ? BST_CHECKED : BST_UNCHECKED);
+        SetDlgItemText(IDC_VARDO_MSGCOND_ID, m_strId);
+        SetDlgItemText(IDC_VARDO_MSGCOND_NAME, m_strName);
+        SetDlgItemText(IDC_VARDO_MSGCOND_THRESHOLD, m_strThreshold);
+        zuk::ExtendedDString shown(m_strText);
+        shown.InsertReturns();
+        SetDlgItemText(IDC_VARDO_MSGCOND_TEXT, CString(static_cast<const char*>(shown)));
+        SendDlgItemMessage(IDC_VARDO_MSGCOND_OPERATOR, CB_SETCURSEL,
+                           static_cast<WPARAM>(CondItemBeginningWith(m_operatorLabels, m_strOperator)));
+        SendDlgItemMessage(IDC_VARDO_MSGCOND_SEVERITY, CB_SETCURSEL,
+                           static_cast<WPARAM>(CondItemBeginningWith(m_severityLabels, m_strType)));
+        for (int index = 0; index < m_protocolCodes.GetSize(); ++index)
+            if (m_protocolCodes[index].CompareNoCase(m_strProtocol) == 0)
+                SendDlgItemMessage(IDC_VARDO_MESSAGE_PROTOCOL, CB_SETCURSEL, static_cast<WPARAM>(index));
+        m_bLoading = false;
+        return true;
+    });
+}
+
+void CVARDOMessageOnCondDlg::OnChangeEditId() {
+    vardo::Guarded("CVARDOMessageOnCondDlg::OnChangeEditId", [&] {
+        if (!Writes())
+            return;
+        m_strId = TextOf(IDC_VARDO_MSGCOND_ID);
+        if (m_pView == nullptr) {
+            LogEditorFailure("OnChangeEditId", "Invalid view");
+            return;
+        }
+        m_strName = ReferenceName(m_strId, m_strKeptId, m_strKeptName);
+        SetDlgItemText(IDC_VARDO_MSGCOND_NAME, m_strName);
+        m_pMessageInstruction->SetName(m_strName);
+        m_pMessageInstruction->SetId(m_strId);
+    });
+}
+
+void CVARDOMessageOnCondDlg::OnChangeEditThreshold() {
+    if (Writes())
+        m_pMessageInstruction->SetThreshold(TextOf(IDC_VARDO_MSGCOND_THRESHOLD));
+}
+
+void CVARDOMessageOnCondDlg::OnChangeEditText() {
+    if (Writes())
+        m_pMessageInstruction->SetText(TextOf(IDC_VARDO_MSGCOND_TEXT));
+}
+
+void CVARDOMessageOnCondDlg::OnEditchangeComboOperator() {
+    vardo::Guarded("CVARDOMessageOnCondDlg::OnEditchangeComboOperator", [&] {
+        const int index = SelectedIn(IDC_VARDO_MSGCOND_OPERATOR, m_operatorLabels);
+        if (index < 0 || !Writes())
+            return;
+        m_strOperator = m_operatorLabels[index].Left(1);
+        m_pMessageInstruction->SetOperator(m_strOperator);
+    });
+}
+
+void CVARDOMessageOnCondDlg::OnEditchangeComboType() {
+    vardo::Guarded("CVARDOMessageOnCondDlg::OnEditchangeComboType", [&] {
+        const int index = SelectedIn(IDC_VARDO_MSGCOND_SEVERITY, m_severityLabels);
+        if (index < 0 || !Writes())
+            return;
+        m_strType = m_severityLabels[index];
+        m_pMessageInstruction->SetType(m_strType);
+    });
+}
+
+void CVARDOMessageOnCondDlg::OnEditchangeComboProtocol() {
+    vardo::Guarded("CVARDOMessageOnCondDlg::OnEditchangeComboProtocol", [&] {
+        if (m_bLoading)
+            return;
+        const int index = SelectedIn(IDC_VARDO_MESSAGE_PROTOCOL, m_protocolCodes);
+        if (index >= 0 && m_pMessageInstruction != nullptr) {
+            m_strProtocol = m_protocolCodes[index];
+            m_pMessageInstruction->SetProtocol(m_strProtocol);
+        }
+        if (auto* page = dynamic_cast<CVARDOInputMainPropPage*>(GetParent()))
+            page->UpdateAddressInfoText();
+    });
+}
+
+void CVARDOMessageOnCondDlg::OnCheckWorkingOrder() {
+    if (Writes())
+        m_pMessageInstruction->SetWorkingOrder(IsDlgButtonChecked(IDC_VARDO_MSGCOND_WORKING_ORDER) == BST_CHECKED ? "W"
+                                                                                                                 : "-");
+}
+
+void CVARDOMessageOnCondDlg::OnButtonChannelView() {
+    vardo::Guarded("CVARDOMessageOnCondDlg::OnButtonChannelView", [&] {
+        m_strId = TextOf(IDC_VARDO_MSGCOND_ID);
+        m_strName = TextOf(IDC_VARDO_MSGCOND_NAME);
+        if (!ChooseReference(IDC_VARDO_MSGCOND_ID, IDC_VARDO_MSGCOND_NAME))
+            return;
+        m_strKeptId = m_strId = TextOf(IDC_VARDO_MSGCOND_ID);
+        m_strKeptName = m_strName = TextOf(IDC_VARDO_MSGCOND_NAME);
+        if (Writes()) {
+            m_pMessageInstruction->SetId(m_strId);
+            m_pMessageInstruction->SetName(m_strName);
+        }
+    });
+}
+
+bool CVARDOMessageOnCondDlg::ReadEditField() {
+    return vardo::Guarded("CVARDOMessageOnCondDlg::ReadEditField", false, [&] {
+        OnChangeEditText();
+        OnChangeEditThreshold();
+        OnChangeEditId();
+        OnEditchangeComboOperator();
+        OnEditchangeComboProtocol();
+        OnEditchangeComboType();
+        OnCheckWorkingOrder();
+        return true;
+    });
+}
+
+void CVARDOMessageOnCondDlg::OnOK() {
+    ReadEditField();
+    PressSheetOK();
+}
+
+void CVARDOMessageOnCondDlg::OnDestroy() {
+    m_severityLabels.RemoveAll();
+    m_operatorLabels.RemoveAll();
+    m_protocolLabels.RemoveAll();
+    m_protocolCodes.RemoveAll();
+    CVARDOInstructionEditorDlg::OnDestroy();
+}

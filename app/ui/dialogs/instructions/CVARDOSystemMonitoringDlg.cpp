@@ -1,0 +1,13 @@
+#include "app/ui/dialogs/instructions/CVARDOSystemMonitoringDlg.h"
+
+#include "app/model/instructions/CVARDOSystemMonitoringInstruction.h"
+
+CVARDOSystemMonitoringDlg::CVARDOSystemMonitoringDlg(CWnd* pParent) : CVARDOMessageLineDlg(IDD, pParent, "CVARDOSystemMonitoringDlg") {
+    Create(IDD, pParent);
+}
+
+CVARDOSystemMonitoringDlg::~CVARDOSystemMonitoringDlg() = default;
+
+CVARDOBaseInstruction* CVARDOSystemMonitoringDlg::EntryLineInstruction() {
+    return EntryInstruction<CVARDOSystemMonitoringInstruction>("Invalid system monitoring instruction");
+}

@@ -1,0 +1,160 @@
+#include "app/ui/dialogs/instructions/NYXDlgHxCalc.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/Guard.h"
+#include "app/model/instructions/CVARDOHxCalcInstruction.h"
+#include "app/ui/Resource.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The critical humidity as the device's tools write it: two significant digits, fixed with a
+// trailing point while at most two digits stand before it ("80.", "86.", "7.2"), otherwise in
+// exponent notation with three exponent digits ("1e+002").
+CString HxHumidityText(float value) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.2g", static_cast<double>(value));
+    const char* exponent = std::strchr(digits, 'e');
+    if (exponent == nullptr) {
+        CString text(digits);
+        if (text.Find('.') < 0)
+            text += ".";
+        return text;
+    }
+    CString mantissa(digits, static_cast<int>(exponent - digits));
+    const int power = std::atoi(exponent + 1);
+    CString text;
+    text.Format("%se%c%03d", mantissa.GetString(), power < 0 ? '-' : '+', std::abs(power));
+    return text;
+}
+
+CString HxIdText(int value) {
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(NYXDlgHxCalc, CVARDOInstructionEditorDlg)
+ON_BN_CLICKED(IDC_NYX_HX_TEMP_INSIDE_CHOOSE, OnChooseTempInside)
+ON_BN_CLICKED(IDC_NYX_HX_HUMIDITY_INSIDE_CHOOSE, OnChooseHumidityInside)
+ON_BN_CLICKED(IDC_NYX_HX_TEMP_OUTSIDE_CHOOSE, OnChooseTempOutside)
+ON_BN_CLICKED(IDC_NYX_HX_HUMIDITY_OUTSIDE_CHOOSE, OnChooseHumidityOutside)
+ON_BN_CLICKED(IDC_NYX_HX_PRESSURE_CHOOSE, OnChoosePressure)
+ON_BN_CLICKED(IDC_NYX_HX_PRESSURE_VALUE, OnPressureKind)
+ON_BN_CLICKED(IDC_NYX_HX_PRESSURE_REFERENCE, OnPressureKind)
+END_MESSAGE_MAP()
+
+NYXDlgHxCalc::NYXDlgHxCalc(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD, pParent, "NYXDlgHxCalc") {
+    Create(IDD, pParent);
+}
+
+NYXDlgHxCalc::~NYXDlgHxCalc() = default;
+
+void NYXDlgHxCalc::DoDataExchange(CDataExchange* pDX) {
+    CVARDOInstructionEditorDlg::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_NYX_HX_TEMP_INSIDE, m_nTempInside);
+    DDX_Text(pDX, IDC_NYX_HX_HUMIDITY_INSIDE, m_nHumidityInside);
+    DDX_Text(pDX, IDC_NYX_HX_TEMP_OUTSIDE, m_nTempOutside);
+    DDX_Text(pDX, IDC_NYX_HX_HUMIDITY_OUTSIDE, m_nHumidityOutside);
+    DDX_Radio(pDX, IDC_NYX_HX_PRESSURE_VALUE, m_nPressureIsId);
+    DDX_Text(pDX, IDC_NYX_HX_PRESSURE, m_nPressure);
+    DDX_Text(pDX, IDC_NYX_HX_CRITICAL_HUMIDITY, m_fCriticalHumidity);
+}
+
+CVARDOHxCalcInstruction* NYXDlgHxCalc::Instruction() const {
+    return m_pEntry != nullptr ? dynamic_cast<CVARDOHxCalcInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+}
+
+void NYXDlgHxCalc::EnablePressureChooser() {
+    GetDlgItem(IDC_NYX_HX_PRESSURE_CHOOSE)->EnableWindow(m_nPressureIsId > 0 ? TRUE : FALSE);
+}
+
+BOOL NYXDlgHxCalc::UpdateEditField() {
+    return vardo::Guarded("NYXDlgHxCalc::UpdateEditField", FALSE, [&] {
+        const CVARDOHxCalcInstruction* hx = Instruction();
+        if (hx == nullptr)
+            return TRUE;
+        m_nTempInside = std::atoi(hx->GetTempInside());
+        m_nHumidityInside = std::atoi(hx->GetHumidityInside());
+        m_nTempOutside = std::atoi(hx->GetTempOutside());
+        m_nHumidityOutside = std::atoi(hx->GetHumidityOutside());
+        m_nPressure = std::atoi(hx->GetSystemPress());
+        m_nPressureIsId = hx->IsSystemPressId() ? 1 : 0;
+        m_fCriticalHumidity = static_cast<float>(std::atof(hx->GetCriticalHumidity()));
+        EnablePressureChooser();
+        UpdateData(FALSE);
+        return TRUE;
+    });
+}
+
+BOOL NYXDlgHxCalc::ReadEditField() {
+    return vardo::Guarded("NYXDlgHxCalc::ReadEditField", FALSE, [&] {
+        UpdateData(TRUE);
+        CVARDOHxCalcInstruction* hx = Instruction();
+        if (hx == nullptr)
+            return TRUE;
+        hx->SetTempInside(HxIdText(m_nTempInside));
+        hx->SetTempOutside(HxIdText(m_nTempOutside));
+        hx->SetHumidityInside(HxIdText(m_nHumidityInside));
+        hx->SetHumidityOutside(HxIdText(m_nHumidityOutside));
+        hx->SetSystemPress(HxIdText(m_nPressure));
+        hx->SetSystemPressId(m_nPressureIsId == 1 ? 1 : 0);
+        hx->SetCriticalHumidity(HxHumidityText(m_fCriticalHumidity));
+        return TRUE;
+    });
+}
+
+// A field that is no number keeps the sheet open on the framework's prompt; accepting it would
+// leave that field and the ones after it with their old values.
+BOOL NYXDlgHxCalc::TestProperty() {
+    return vardo::Guarded("NYXDlgHxCalc::TestProperty", FALSE, [&] { return UpdateData(TRUE); });
+}
+
+void NYXDlgHxCalc::OnOK() {
+    ReadEditField();
+    PressSheetOK();
+}
+
+void NYXDlgHxCalc::OnPressureKind() {
+    vardo::Guarded("NYXDlgHxCalc::OnPressureKind", [&] {
+        UpdateData(TRUE);
+        EnablePressureChooser();
+    });
+}
+
+// The chooser's answer, or the held value on Cancel, replaces whatever was typed since the last
+// read in every field.
+void NYXDlgHxCalc::Choose(int& id) {
+    vardo::Guarded("NYXDlgHxCalc::Choose", [&] {
+        CString chosen = HxIdText(id);
+        CString name;
+        if (ChooseDataPoint(chosen, name))
+            id = std::atoi(chosen);
+        UpdateData(FALSE);
+    });
+}
+
+void NYXDlgHxCalc::OnChooseTempInside() {
+    Choose(m_nTempInside);
+}
+
+void NYXDlgHxCalc::OnChooseHumidityInside() {
+    Choose(m_nHumidityInside);
+}
+
+void NYXDlgHxCalc::OnChooseTempOutside() {
+    Choose(m_nTempOutside);
+}
+
+void NYXDlgHxCalc::OnChooseHumidityOutside() {
+    Choose(m_nHumidityOutside);
+}
+
+void NYXDlgHxCalc::OnChoosePressure() {
+    Choose(m_nPressure);
+}

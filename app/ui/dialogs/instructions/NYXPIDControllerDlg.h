@@ -1,0 +1,56 @@
+// The editor of a PID controller instruction (DEF_PID_CONTROL, template 640): the controller
+// type, which decides the fields that apply and the valve labels, the data points of set point,
+// actual value, start/stop, valve and ancillary unit, and the set point's limits, the maximum
+// deviation and the maximum actuating value or valve run time. The fields are exchanged with
+// the controls by data exchange; ReadEditField writes them into the instruction.
+#pragma once
+
+#include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
+
+class NYXPIDInstruction;
+
+class NYXPIDControllerDlg : public CVARDOInstructionEditorDlg {
+public:
+    enum { IDD = 640 };
+
+    // Made at once as a child of `pParent`, the element page.
+    explicit NYXPIDControllerDlg(CWnd* pParent);
+    ~NYXPIDControllerDlg() override;
+
+    BOOL UpdateEditField();
+    BOOL ReadEditField();
+    // FALSE while a field does not read as a number, after the framework's prompt for it.
+    BOOL TestProperty();
+
+    int m_nSetPointId = 0;
+    int m_nActualValueId = 0;
+    int m_nStartStopId = 0;
+    int m_nValveOnId = 0;
+    int m_nValveOffId = 0;
+    int m_nAncillaryId = 0;
+    double m_dMinSetPoint = 0.0;
+    double m_dMaxSetPoint = 0.0;
+    double m_dIntegralOffset = 0.0;
+    double m_dOnPos = 0.0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL Initialize() override;
+    void OnOK() override;
+    void OnSelectType();
+    void OnChooseSetPoint();
+    void OnChooseActualValue();
+    void OnChooseStartStop();
+    void OnChooseValveOn();
+    void OnChooseValveOff();
+    void OnChooseAncillary();
+    void OnExtendedSettings();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The code of the selected type (0 when none is selected).
+    int SelectedType() const;
+    // The fields and labels of the selected type.
+    void ApplyType();
+    void Choose(int& id);
+};

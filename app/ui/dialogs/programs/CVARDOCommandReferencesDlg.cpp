@@ -1,0 +1,162 @@
+#include "app/ui/dialogs/programs/CVARDOCommandReferencesDlg.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "afxwin/window/WaitCursor.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/core/Guard.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/programs/CVARDOEntryListLayout.h"
+#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
+
+namespace {
+
+// "Nr.", "ID", "Name", "Eigenschaften", "Typ", "Adresse", "Einheit".
+constexpr CVARDOEntryListLayout::Column kReferenceColumns[] = {{32966, 3}, {33010, 3}, {32967, 8}, {32997, 3},
+                                                               {33067, 5}, {33156, 4}, {33008, 4}};
+constexpr int kReferenceShares = 30;
+constexpr int kReferencePropertiesColumn = 3;
+constexpr int kReferenceColumnCount = 7;
+constexpr int kReferenceWidthMargin = 3;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVARDOCommandReferencesDlg, CVARDOResizableDlg)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_DESTROY()
+ON_NOTIFY(ACN_BUTTONCLICKED, IDC_VARDO_REFERENCES_LIST, OnItemRead)
+END_MESSAGE_MAP()
+
+CVARDOCommandReferencesDlg::CVARDOCommandReferencesDlg(CWnd* pParent) : CVARDOResizableDlg(IDD, pParent) {}
+
+CVARDOCommandReferencesDlg::~CVARDOCommandReferencesDlg() = default;
+
+void CVARDOCommandReferencesDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOResizableDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_REFERENCES_PLACE, m_listPlace);
+}
+
+int CVARDOCommandReferencesDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return vardo::Guarded("CVARDOCommandReferencesDlg::OnCreate", -1, [&]() -> int {
+        if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this,
+                      IDC_VARDO_REFERENCES_LIST);
+        return 0;
+    });
+}
+
+bool CVARDOCommandReferencesDlg::Initialize() {
+    m_pPrograms = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
+    if (m_pPrograms == nullptr) {
+        vardo::LogFailure("CVARDOCommandReferencesDlg::Initialize - Invalid program collection");
+        return false;
+    }
+    return true;
+}
+
+BOOL CVARDOCommandReferencesDlg::OnInitDialog() {
+    return vardo::Guarded("CVARDOCommandReferencesDlg::OnInitDialog", FALSE, [&]() -> BOOL {
+        CVARDOResizableDlg::OnInitDialog();
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOCommandReferencesDlg::OnInitDialog - Failed to initialise dialog");
+            return FALSE;
+        }
+        if (m_list.GetSafeHwnd() != nullptr) {
+            CVARDOEntryListLayout::Place(*this, m_listPlace, m_list, kReferencePropertiesColumn);
+            if (!InitListCtrl()) {
+                vardo::LogFailure("CVARDOCommandReferencesDlg::OnInitDialog - Failed to initialise list control");
+                return FALSE;
+            }
+            if (!FillListCtrl()) {
+                vardo::LogFailure("CVARDOCommandReferencesDlg::OnInitDialog - Failed to fill list control");
+                return FALSE;
+            }
+        }
+        AddAnchor(IDOK, AnchorBottomRight);
+        AddAnchor(IDC_VARDO_REFERENCES_LIST, AnchorTopLeft, AnchorBottomRight);
+        LimitToDesktop(false);
+        EnableSaveRestore("VARDOCommandReferencesDlg");
+        return TRUE;
+    });
+}
+
+bool CVARDOCommandReferencesDlg::InitListCtrl() {
+    return vardo::Guarded("CVARDOCommandReferencesDlg::InitListCtrl", false, [&] {
+        CVARDOEntryListLayout::InsertColumns(m_list, kReferenceColumns, kReferenceColumnCount, kReferenceShares,
+                                             kReferenceWidthMargin);
+        m_bColumnsBuilt = true;
+        return true;
+    });
+}
+
+bool CVARDOCommandReferencesDlg::ResizeListCtrl() {
+    return vardo::Guarded("CVARDOCommandReferencesDlg::ResizeListCtrl", false, [&] {
+        CVARDOEntryListLayout::ResizeColumns(m_list, kReferenceColumns, kReferenceColumnCount, kReferenceShares,
+                                             kReferenceWidthMargin);
+        return true;
+    });
+}
+
+void CVARDOCommandReferencesDlg::OnSize(UINT nType, int cx, int cy) {
+    CVARDOResizableDlg::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0 && m_bColumnsBuilt)
+        ResizeListCtrl();
+}
+
+// The rows follow the map's own order; an entry that is no longer in the programs is left out,
+// and the numbers stay contiguous.
+bool CVARDOCommandReferencesDlg::FillListCtrl() {
+    return vardo::Guarded("CVARDOCommandReferencesDlg::FillListCtrl", false, [&] {
+        CWaitCursor wait;
+        m_list.DeleteAllInstances();
+        m_list.DeleteAllItems();
+        IVARDOApplication* app = IVARDOApplication::Running();
+        int row = 0;
+        for (POSITION position = m_mapReferencedCommands.GetStartPosition(); position != nullptr;) {
+            CString uniqueId;
+            CString name;
+            m_mapReferencedCommands.GetNextAssoc(position, uniqueId, name);
+            const CVARDOWorkTableEntry* entry = m_pPrograms->getEntryWithId(uniqueId);
+            if (entry == nullptr)
+                continue;
+            CString number;
+            number.Format("%i", row + 1);
+            m_list.AddItem(row, number, "COMMAND", uniqueId);
+            m_list.SetItemText(row, 1, entry->GetId());
+            m_list.SetItemText(row, 2, entry->GetName());
+            m_list.SetItemText(row, 3, "...");
+            m_list.SetItemText(row, 4,
+                               app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName())
+                                              : entry->GetTypeName());
+            m_list.SetItemText(row, 5, entry->GetAddress());
+            m_list.SetItemText(row, 6, entry->GetUnit());
+            ++row;
+        }
+        return true;
+    });
+}
+
+void CVARDOCommandReferencesDlg::OnItemRead(NMHDR* pNotifyStruct, LRESULT* pResult) {
+    *pResult = 0;
+    vardo::Guarded("CVARDOCommandReferencesDlg::OnItemRead", [&] {
+        const auto* click = reinterpret_cast<const NMASSISTANTCTRL*>(pNotifyStruct);
+        if (click->row == -1 || click->column != kReferencePropertiesColumn)
+            return;
+        if (!CVARDOEntryPropertyViewer::Show("CVARDOCommandReferencesDlg", m_list.GetItemID(click->row), m_pPrograms,
+                                             m_pView))
+            vardo::LogFailure("CVARDOCommandReferencesDlg::OnItemRead - Failed to get selected entry property");
+    });
+}
+
+void CVARDOCommandReferencesDlg::OnDestroy() {
+    vardo::Guarded("CVARDOCommandReferencesDlg::OnDestroy", [&] {
+        m_list.DeleteAllInstances();
+        m_list.DeleteAllItems();
+        m_mapReferencedCommands.RemoveAll();
+    });
+    CVARDOResizableDlg::OnDestroy();
+}

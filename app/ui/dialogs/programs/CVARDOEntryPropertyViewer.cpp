@@ -1,0 +1,58 @@
+#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
+
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/core/Guard.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/CVARDOInputMainPropPage.h"
+
+bool CVARDOEntryPropertyViewer::Show(const char* owner, const CString& uniqueId, CVARDOWorkTableCollection* programs,
+                                     IVARDOProgramView* view) {
+    if (uniqueId.IsEmpty())
+        return true;
+    const CString where = CString(owner) + "::GetEntryPropertyAt - ";
+    CVARDOWorkTableEntry* entry = programs != nullptr ? programs->getEntryWithId(uniqueId) : nullptr;
+    if (entry == nullptr) {
+        vardo::LogFailure(where + "Failed to get entry with ID: " + uniqueId);
+        return false;
+    }
+    std::unique_ptr<CVARDOWorkTableEntry> copy(view != nullptr ? view->GetEntryClone(entry) : nullptr);
+    if (!copy) {
+        vardo::LogFailure(where + "Failed to get clone entry from enty with ID: " + uniqueId);
+        return false;
+    }
+    Open(std::move(copy), programs, false);
+    return true;
+}
+
+CVARDOEntryPropertyViewer::Accepted CVARDOEntryPropertyViewer::Open(std::unique_ptr<CVARDOWorkTableEntry> copy,
+                                                                    CVARDOWorkTableCollection* programs,
+                                                                    bool editable,
+                                                                    const NYXAutoRelease<CVARDOTroviBox>& device) {
+    Accepted accepted;
+    if (!copy)
+        return accepted;
+    IVARDOApplication* app = IVARDOApplication::Running();
+    CVARDODrawObjectPropertySheet sheet("Eigenschaften", nullptr, 0);
+    CVARDOInputMainPropPage page(app != nullptr ? app->IsHelpInstalled() : FALSE);
+    page.m_strName = copy->GetName();
+    page.m_strTableId = copy->GetId();
+    page.m_strProgramId = copy->GetProgramId();
+    page.m_strTypeName = copy->GetTypeName();
+    page.m_pPrograms = programs;
+    page.m_device = device;
+    sheet.AddPage(&page);
+    sheet.m_device = device;
+    sheet.m_strTableId = copy->GetId();
+    sheet.m_strTypeName = copy->GetTypeName();
+    page.m_pEntry = copy.release(); // the page owns the copy it shows
+    sheet.m_bEditable = editable ? TRUE : FALSE;
+    sheet.DoModal();
+    accepted.ok = sheet.m_bOK != FALSE;
+    accepted.name = page.m_strName;
+    accepted.unit = page.m_strUnit;
+    accepted.address = page.m_strAddress;
+    return accepted;
+}

@@ -1,0 +1,179 @@
+#include "app/ui/dialogs/workspace/CVARDOSystemInfoDlg.h"
+
+#include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/CVARDOComponentVersion.h"
+#include "app/core/CVARDOFilePathParts.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOClipboardText.h"
+#include "win/Module.h"
+
+#include <cstring>
+#include <strings.h>
+
+BEGIN_MESSAGE_MAP(CVARDOSystemInfoDlg, CVARDOResizableDlg)
+ON_WM_SIZE()
+ON_BN_CLICKED(IDC_VARDO_SYSTEM_INFO_COPY, OnButtonCopy)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace {
+
+struct InfoColumn {
+    UINT header;
+    int weight;
+};
+constexpr InfoColumn kInfoColumns[] = {{33223, 5}, {33224, 3}, {33246, 3}, {33067, 4}, {33247, 4}};
+constexpr int kInfoWeights = 19;
+
+constexpr UINT kApplicationType = 33248;
+constexpr UINT kLibraryType = 33249;
+constexpr UINT kControlType = 33467;
+constexpr UINT kLanguageType = 33449;
+
+// The components after the two program files, in the list's order.
+struct Component {
+    const char* file;
+    int image;
+    UINT type;
+};
+constexpr Component kComponents[] = {
+    {"VARDOinterface.dll", 0, kLibraryType},     {"ZukRAS.dll", 0, kLibraryType},
+    {"Meterwire.dll", 2, kLibraryType},          {"zukcommon.dll", 2, kLibraryType},
+    {"TroviListX.ocx", 8, kControlType},         {"TroviModuleX.ocx", 8, kControlType},
+    {"VARDOinterface_EN.dll", 5, kLanguageType}, {"VARDOinterface_FR.dll", 6, kLanguageType},
+    {"VARDOinterface_IT.dll", 7, kLanguageType}, {"VARDOManager_EN.dll", 5, kLanguageType},
+    {"VARDOManager_FR.dll", 6, kLanguageType},   {"VARDOManager_IT.dll", 7, kLanguageType},
+    {"TroviListX_EN.dll", 5, kLanguageType},     {"TroviModuleX_EN.dll", 5, kLanguageType},
+};
+
+constexpr int kComponentImageSize = 16;
+
+bool HasEnding(const CString& name, const char* ending) {
+    const int length = static_cast<int>(std::strlen(ending));
+    return name.GetLength() >= length && strcasecmp(name.Right(length).GetString(), ending) == 0;
+}
+
+// Where a component of the Windows name lies here: a library or control as the layer's loader
+// finds "X.dll", a program by its name without ".exe"; empty when it is nowhere.
+CString ComponentPath(const CString& name) {
+    if (HasEnding(name, ".dll") || HasEnding(name, ".ocx"))
+        return win::FindModuleFile((name.Left(name.GetLength() - 4) + ".dll").GetString()).c_str();
+    const CString program = HasEnding(name, ".exe") ? name.Left(name.GetLength() - 4) : name;
+    const CString found = CVARDOComponentVersion(program).GetFilePath();
+    return found.Find('/') >= 0 ? found : CString();
+}
+
+} // namespace
+
+CVARDOSystemInfoDlg::CVARDOSystemInfoDlg(CWnd* pParent) : CVARDOResizableDlg(IDD_VARDO_SYSTEM_INFO_DLG, pParent) {}
+
+CVARDOSystemInfoDlg::~CVARDOSystemInfoDlg() = default;
+
+void CVARDOSystemInfoDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOResizableDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_VARDO_SYSTEM_INFO_LIST, m_list);
+}
+
+BOOL CVARDOSystemInfoDlg::OnInitDialog() {
+    return vardo::Guarded("CVARDOSystemInfoDlg::OnInitDialog", FALSE, [&]() -> BOOL {
+        CVARDOResizableDlg::OnInitDialog();
+        AddAnchor(IDOK, AnchorBottomRight);
+        AddAnchor(IDC_VARDO_SYSTEM_INFO_COPY, AnchorBottomLeft);
+        AddAnchor(IDC_VARDO_SYSTEM_INFO_LIST, AnchorTopLeft, AnchorBottomRight);
+        InitListCtrl();
+        LimitToDesktop(false);
+        EnableSaveRestore("VARDOSystemInfoDlg");
+        m_images.Create(IDB_VARDO_COMPONENTS, kComponentImageSize, 1, RGB(0, 255, 0));
+        m_list.SetImageList(&m_images, LVSIL_SMALL);
+        m_list.SetFont(GetFont());
+        m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        if (FillList())
+            return TRUE;
+        vardo::LogFailure("CVARDOSystemInfoDlg::OnInitDialog - Failed to fill list control with ");
+        return FALSE;
+    });
+}
+
+BOOL CVARDOSystemInfoDlg::InitListCtrl() {
+    return vardo::Guarded("CVARDOSystemInfoDlg::InitListCtrl", FALSE, [&]() -> BOOL {
+        CRect rect;
+        m_list.GetWindowRect(&rect);
+        const int width = rect.Width();
+        int used = 0;
+        for (int column = 0; column < static_cast<int>(std::size(kInfoColumns)); ++column) {
+            const bool last = column + 1 == static_cast<int>(std::size(kInfoColumns));
+            const int columnWidth = last ? width - used - 2 : width * kInfoColumns[column].weight / kInfoWeights;
+            used += columnWidth;
+            m_list.InsertColumn(column, vardo::LoadText(kInfoColumns[column].header), LVCFMT_LEFT, columnWidth);
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOSystemInfoDlg::FillList() {
+    IVARDOApplication* app = IVARDOApplication::Running();
+    const bool tbq = app == nullptr || app->IsTBQEdition();
+    const CString application = vardo::LoadText(kApplicationType);
+    AddComponent(tbq ? "TBQ.exe" : "VTM.exe", tbq ? 4 : 1, application);
+    AddComponent(tbq ? "VavOZEzuvev.exe" : "RozOVAvezed.exe", 3, application);
+    for (const Component& component : kComponents)
+        AddComponent(component.file, component.image, vardo::LoadText(component.type));
+    return TRUE;
+}
+
+BOOL CVARDOSystemInfoDlg::AddComponent(const CString& name, int image, const CString& type) {
+    return vardo::Guarded("CVARDOSystemInfoDlg::AddComponent", FALSE, [&]() -> BOOL {
+        const CString path = ComponentPath(name);
+        const CVARDOFileSpec file(path.GetString());
+        if (path.IsEmpty() || !file.Exists()) {
+            zuk::LogLine(zuk::CMonitor::Notice,
+                         "CVARDOSystemInfoDlg::AddComponent - Component: \"" + name + "\" not istalled");
+            return FALSE;
+        }
+        const int row = m_list.InsertItem(m_list.GetItemCount(), file.GetFileName(), image);
+        m_list.SetItemText(row, 1, CVARDOComponentVersion(path).GetFileVersion());
+        m_list.SetItemText(row, 2, file.GetFileSize() + " B");
+        m_list.SetItemText(row, 3, type);
+        m_list.SetItemText(row, 4, file.GetFileTimeModified());
+        return TRUE;
+    });
+}
+
+void CVARDOSystemInfoDlg::OnSize(UINT nType, int cx, int cy) {
+    CVARDOResizableDlg::OnSize(nType, cx, cy);
+    vardo::Guarded("CVARDOSystemInfoDlg::OnSize", [&] {
+        if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && ::IsWindow(m_list.m_hWnd))
+            ResizeListCtrl();
+    });
+}
+
+BOOL CVARDOSystemInfoDlg::ResizeListCtrl() {
+    return vardo::Guarded("CVARDOSystemInfoDlg::ResizeListCtrl", FALSE, [&]() -> BOOL {
+        CRect rect;
+        m_list.GetWindowRect(&rect);
+        for (int column = 0; column < static_cast<int>(std::size(kInfoColumns)); ++column)
+            m_list.SetColumnWidth(column, rect.Width() * kInfoColumns[column].weight / kInfoWeights);
+        return TRUE;
+    });
+}
+
+void CVARDOSystemInfoDlg::OnButtonCopy() {
+    vardo::Guarded("CVARDOSystemInfoDlg::OnButtonCopy", [&] {
+        CString text;
+        for (int row = 0; row < m_list.GetItemCount(); ++row) {
+            text += "\n";
+            for (int column = 0; column < static_cast<int>(std::size(kInfoColumns)); ++column)
+                text += (column > 0 ? ": " : "") + m_list.GetItemText(row, column);
+            text += "\n";
+        }
+        CVARDOClipboardText::Put(*this, text);
+    });
+}
+
+void CVARDOSystemInfoDlg::OnDestroy() {
+    vardo::Guarded("CVARDOSystemInfoDlg::OnDestroy", [&] { RemoveAllAnchors(); });
+    CVARDOResizableDlg::OnDestroy();
+}

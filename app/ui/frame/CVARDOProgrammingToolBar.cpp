@@ -1,5 +1,0 @@
-#include "app/ui/frame/CVARDOProgrammingToolBar.h"
-
-CVARDOProgrammingToolBar::CVARDOProgrammingToolBar() = default;
-
-CVARDOProgrammingToolBar::~CVARDOProgrammingToolBar() = default;

@@ -1,0 +1,5 @@
+#include "app/ui/framework/IVARDOApplication.h"
+
+IVARDOApplication* IVARDOApplication::Running() {
+    return dynamic_cast<IVARDOApplication*>(AfxGetApp());
+}

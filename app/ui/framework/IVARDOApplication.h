@@ -1,0 +1,36 @@
+// The application object as dialogs, pages and controls see it: the window layer's application
+// (profile, resources, help) and the window-free core (edition, language, vocabulary, the
+// registered objects), with the members of the windowed application that they ask for declared
+// here. The program's application object derives from it; nothing below the views needs its
+// whole header. The frame and the trees are reached through their narrow interfaces.
+#pragma once
+
+#include "afxwin/docview/CWinApp.h"
+#include "app/core/CVARDOManagerAppCore.h"
+
+class CRecentFileList;
+class IVARDODocument;
+class IVARDOMainFrame;
+class IVARDOOpcServerTree;
+class IVARDOProjectTree;
+
+class IVARDOApplication : public CWinApp, public CVARDOManagerAppCore {
+public:
+    // The running application object when it is the program's own; null otherwise.
+    static IVARDOApplication* Running();
+
+    // The most recently opened workspace files, or null before the profile was read.
+    virtual CRecentFileList* GetRecentFileList() const = 0;
+    // Whether the help file is there; help buttons are enabled by it.
+    virtual BOOL IsHelpInstalled() const = 0;
+
+    // The registered document as the windows below the views see it; null before it exists.
+    virtual IVARDODocument* Document() const = 0;
+    // The registered main frame and trees; null until they registered.
+    virtual IVARDOMainFrame* MainFrame() const = 0;
+    virtual IVARDOProjectTree* ProjectTree() const = 0;
+    virtual IVARDOOpcServerTree* OpcServerTree() const = 0;
+
+protected:
+    explicit IVARDOApplication(Edition edition) : CWinApp(nullptr), CVARDOManagerAppCore(edition) {}
+};
