@@ -6,6 +6,13 @@
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDOEmailTargetsExchange.h"
+#include "app/device/CVARDOErrorStateExchange.h"
+#include "app/device/CVARDOModemExchange.h"
+#include "app/device/CVARDORouterExchange.h"
+#include "app/device/CVARDOTcpIpTargetsExchange.h"
+#include "app/device/CVARDOTelephoneTargetsExchange.h"
+#include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOGuestPassword.h"
@@ -40,7 +47,6 @@ namespace {
 // The server writes the error-message behaviour block from this firmware on and refuses it below.
 constexpr long kFirmwareErrorBehaviour = 2407;
 constexpr long kFirmwareGprs = 2516;
-constexpr std::uint16_t kSignalAtRelay = 0x8000;
 
 // One row per operation: its checks in order, the text of a refused write, whether a success
 // marks the workspace modified, and what an exception from the library does to the connection.
@@ -144,16 +150,6 @@ constexpr Operation kSetRouter{"SetRouterSettingsForConnectedDevice",
                                After::Keep};
 
 // The error-state bits of one relay: the flag getters and their mask bits.
-struct RelayBit {
-    bool (CVARDOErrorState::*flag)(const int&) const;
-    std::uint16_t bit;
-};
-constexpr RelayBit kRelayBits[] = {
-    {&CVARDOErrorState::IsHardwareErrorRelay, 0x0001},    {&CVARDOErrorState::IsCommonErrorRelay, 0x0002},
-    {&CVARDOErrorState::IsDeviceErrorRelay, 0x0004},      {&CVARDOErrorState::IsWarningsRelay, 0x0008},
-    {&CVARDOErrorState::IsSignalAtRelay, kSignalAtRelay},
-};
-
 using IntGetter = int (CVARDOErrorState::*)() const;
 constexpr std::array<IntGetter, 6> kBusRetries{
     &CVARDOErrorState::GetMBusRetries, &CVARDOErrorState::GetModBusRetries,   &CVARDOErrorState::GetFieldbusRetries,
@@ -199,11 +195,7 @@ CComBSTR Bstr(const CString& text) {
 } // namespace
 
 std::uint16_t CVARDOManagerDoc::ErrorStateMask(const CVARDOErrorState& state, int relay) {
-    std::uint16_t mask = 0;
-    for (const RelayBit& entry : kRelayBits)
-        if ((state.*entry.flag)(relay))
-            mask = static_cast<std::uint16_t>(mask | entry.bit);
-    return mask;
+    return CVARDOErrorStateExchange::MaskOf(state, relay);
 }
 
 std::uint8_t CVARDOManagerDoc::RouterNibbles(int low, int high) {
@@ -322,36 +314,34 @@ BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAuto
 
 BOOL CVARDOManagerDoc::SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets) {
     return RunDeviceOperation(kSetEmailTargets, targets, [&] {
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetEmailSettings(
-                m_variant.FromShort(EmailLanguageCode(targets->GetLanguage())), Bstr(targets->GetEmailTo(1)),
-                Bstr(targets->GetEmailTo(2)), Bstr(targets->GetEmailTo(3)), Bstr(targets->GetLoginServer()),
-                Bstr(targets->GetLoginName()), Bstr(targets->GetLoginPassword()), Bstr(targets->GetEmailFrom()),
-                m_variant.FromLong(targets->GetFormats()), result);
-        });
+        const CVARDOEmailTargetsExchange::Texts texts{
+            {targets->GetEmailTo(1), targets->GetEmailTo(2), targets->GetEmailTo(3)}, targets->GetLoginServer(),
+            targets->GetLoginName(), targets->GetLoginPassword(), targets->GetEmailFrom()};
+        return CVARDOEmailTargetsExchange(LiveConnection())
+            .Write(EmailLanguageCode(targets->GetLanguage()), texts, targets->GetFormats());
     });
 }
 
 BOOL CVARDOManagerDoc::SetTcpIpTargetsForConnectedDevice(CVARDOTcpIpTargets* targets) {
     return RunDeviceOperation(kSetTcpIpTargets, targets, [&] {
-        const auto port = [&](const CString& text) { return m_variant.FromLong(std::atol(text)); };
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetIPMessgeTargets(
-                Bstr(targets->GetAddress(1)), port(targets->GetPort1()), Bstr(targets->GetName(1)),
-                Bstr(targets->GetAddress(2)), port(targets->GetPort2()), Bstr(targets->GetName(2)),
-                Bstr(targets->GetAddress(3)), port(targets->GetPort3()), Bstr(targets->GetName(3)), result);
-        });
+        const CString ports[] = {targets->GetPort1(), targets->GetPort2(), targets->GetPort3()};
+        CVARDOTcpIpTargetsExchange::Targets sent;
+        for (int target = 0; target < CVARDOTcpIpTargetsExchange::kTargets; ++target)
+            sent[target] = {targets->GetAddress(target + 1), std::atol(ports[target]), targets->GetName(target + 1)};
+        return CVARDOTcpIpTargetsExchange(LiveConnection()).Write(sent);
     });
 }
 
 BOOL CVARDOManagerDoc::SetPhoneTargetsForConnectedDevice(CVARDOTelephoneTargets* targets) {
     return RunDeviceOperation(kSetPhoneTargets, targets, [&] {
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetPhoneNumbers(
-                Bstr(targets->GetNumber(1)), Bstr(targets->GetName(1)), Bstr(targets->GetNumber(2)),
-                Bstr(targets->GetName(2)), Bstr(targets->GetNumber(3)), Bstr(targets->GetName(3)),
-                Bstr(targets->GetSmsGateway()), Bstr(targets->GetProtocol()), result);
-        });
+        CVARDOTelephoneTargetsExchange::Targets sent;
+        for (int target = 0; target < CVARDOTelephoneTargetsExchange::kTargets; ++target) {
+            sent.numbers[target] = targets->GetNumber(target + 1);
+            sent.names[target] = targets->GetName(target + 1);
+        }
+        sent.smsGateway = targets->GetSmsGateway();
+        sent.protocol = targets->GetProtocol();
+        return CVARDOTelephoneTargetsExchange(LiveConnection()).Write(sent);
     });
 }
 
@@ -390,13 +380,9 @@ BOOL CVARDOManagerDoc::SetErrorStateThrough(IVardoConnection& connection, long f
 }
 
 bool CVARDOManagerDoc::SendStatusOutputs(IVardoConnection& connection, const CVARDOErrorState& state) {
-    return Answer([&](VARIANT* result) {
-        return connection.SetStatusOut(m_variant.FromUShort(ErrorStateMask(state, 0)),
-                                       m_variant.FromULong(static_cast<ULONG>(std::atol(state.GetDurationRelay1()))),
-                                       m_variant.FromUShort(ErrorStateMask(state, 1)),
-                                       m_variant.FromULong(static_cast<ULONG>(std::atol(state.GetDurationRelay2()))),
-                                       result);
-    });
+    return CVARDOErrorStateExchange(connection)
+        .WriteOutputs(ErrorStateMask(state, 0), static_cast<ULONG>(std::atol(state.GetDurationRelay1())),
+                      ErrorStateMask(state, 1), static_cast<ULONG>(std::atol(state.GetDurationRelay2())));
 }
 
 // The newer transfer keeps the older one's silence: every failure gives FALSE without a log.
@@ -432,9 +418,7 @@ BOOL CVARDOManagerDoc::SetErrorMessageBehaviour(IVardoConnection& connection, CV
         zuk::CVariantUtilities::SafeArrayFromCIntArray(&elements, targets);
         const CComVariant targetArray = ArrayVariant(elements, VT_I4);
         com::ThrowIfFailed(behaviour->put_MessageTargets(targetArray));
-        return Answer([&](VARIANT* result) { return connection.SetErrorMessageBehaviour(behaviour, result); })
-                   ? TRUE
-                   : FALSE;
+        return CVARDOErrorStateExchange(connection).WriteBehaviour(behaviour) ? TRUE : FALSE;
     } catch (...) {
         return FALSE;
     }
@@ -447,20 +431,14 @@ BOOL CVARDOManagerDoc::SetForConnectedDeviceTimeServers(CVARDOTime* time) {
             LogDeviceFailure(kSetTimeServers.name, "Failed to get time server adress");
             return false;
         }
-        CComVariant addresses;
-        zuk::CVariantUtilities::VariantFromCStringArray(addresses, servers);
-        CComVariant protocols;
         const long zoneIndex = time->GetDisplayTimeZone();
         std::uint8_t shown = 0;
         // A missing address list is told by itself above; a refusal here.
         const bool set =
-            (zoneIndex < kDisplayZoneLimit || ReadDisplayTimeZoneByte(shown)) && Answer([&](VARIANT* result) {
-                return LiveConnection().SetTimeServer(
-                    m_variant.FromBool(time->IsAutoCorrection() ? 1 : 0), m_variant.FromBool(time->IsUseSntp() ? 1 : 0),
-                    m_variant.FromByte(time->IsSummerTime() ? 1 : 0), &addresses, &protocols,
-                    m_variant.FromLong(time->GetTimeZone()), m_variant.FromByte(DisplayTimeZoneByte(zoneIndex, shown)),
-                    result);
-            });
+            (zoneIndex < kDisplayZoneLimit || ReadDisplayTimeZoneByte(shown)) &&
+            CVARDOTimeExchange(LiveConnection())
+                .WriteServers(time->IsAutoCorrection() ? 1 : 0, time->IsUseSntp() ? 1 : 0, time->IsSummerTime() ? 1 : 0,
+                              servers, nullptr, time->GetTimeZone(), DisplayTimeZoneByte(zoneIndex, shown));
         if (!set)
             LogDeviceFailure(kSetTimeServers.name, "Failed to set time server");
         return set;
@@ -468,28 +446,24 @@ BOOL CVARDOManagerDoc::SetForConnectedDeviceTimeServers(CVARDOTime* time) {
 }
 
 bool CVARDOManagerDoc::ReadDisplayTimeZoneByte(std::uint8_t& byte) {
-    CComVariant autoCorrection, useSntp, summerTime, servers, protocols, minutes, shown;
-    com::ThrowIfFailed(LiveConnection().GetTimeServer(&autoCorrection, &useSntp, &summerTime, &servers, &protocols,
-                                                      &minutes, &shown));
-    if (shown.vt != VT_UI1)
+    CVARDOTimeExchange::Servers read;
+    CVARDOTimeExchange(LiveConnection()).ReadServers(read);
+    if (read.zoneByte.vt != VT_UI1)
         return false;
-    byte = shown.bVal;
+    byte = read.zoneByte.bVal;
     return true;
 }
 
 BOOL CVARDOManagerDoc::SetPCTimeForConnectedDevice(zuk::CDateTime& time) {
     return RunDeviceOperation(kSetPcTime, &time, [&] {
-        com::ThrowIfFailed(LiveConnection().put_Time(m_variant.FromDouble(time.GetDATE())));
+        CVARDOTimeExchange(LiveConnection()).WriteClock(time.GetDATE());
         return true;
     });
 }
 
 BOOL CVARDOManagerDoc::SetSelectedTroviBoxModemSettings(CVARDOModem* modem) {
     return RunDeviceOperation(kSetModem, modem, [&] {
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().Set_MSN_PIN_ID(m_variant.FromLong(std::atol(modem->GetBaud())),
-                                                   Bstr(modem->GetPinMsn()), result);
-        });
+        return CVARDOModemExchange(LiveConnection()).WriteLine(std::atol(modem->GetBaud()), modem->GetPinMsn());
     });
 }
 
@@ -516,7 +490,7 @@ BOOL CVARDOManagerDoc::SetSelectedTroviBoxGPRSSettings(CVARDOModem* modem) {
         com::ThrowIfFailed(config->put_uProxyPort1(port1));
         com::ThrowIfFailed(config->put_uProxyPort2(port2));
         com::ThrowIfFailed(config->put_PreSharedKey(Bstr(modem->PreSharedKey)));
-        return com::ThrowIfFailed(LiveConnection().SetGPRS_Config(config)) == S_OK;
+        return CVARDOModemExchange(LiveConnection()).WriteGprs(config);
     });
 }
 
@@ -524,24 +498,23 @@ BOOL CVARDOManagerDoc::SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem) 
     return RunDeviceOperation(kSetList, modem, [&] {
         if (ViewFirmware() < kFirmwareGprs || m_pView == nullptr || !m_pView->HasDeviceFeature("MP"))
             return true;
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetWhiteAndBlackList(Bstr(modem->GetWhiteAndBlackList()), result);
-        });
+        return CVARDOModemExchange(LiveConnection()).WriteList(modem->GetWhiteAndBlackList());
     });
 }
 
 BOOL CVARDOManagerDoc::SetRouterSettingsForConnectedDevice(CVARDORouter* router) {
     return RunDeviceOperation(kSetRouter, router, [&] {
         const char parity = CVARDOModBusInstruction::GetParityFromText(router->GetParity());
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetRouter(
-                m_variant.FromByte(RouterNibbles(router->IsUdpSlave() ? 1 : 0, router->GetUDPByteOrder())),
-                m_variant.FromLong(std::atol(router->GetPort())),
-                m_variant.FromByte(RouterNibbles(router->IsRS485Slave() ? 1 : 0, router->GetRS485ByteOrder())),
-                m_variant.FromLong(std::atol(router->GetSpeed())), m_variant.FromByte(static_cast<BYTE>(parity)),
-                m_variant.FromByte(RouterNibbles(router->GetTCPReadRegValType(), router->GetTCPWriteRegValType())),
-                m_variant.FromByte(RouterNibbles(router->GetRS485ReadRegValType(), router->GetRS485WriteRegValType())),
-                result);
-        });
+        CVARDORouterExchange::Settings sent;
+        sent.udpByte = RouterNibbles(router->IsUdpSlave() ? 1 : 0, router->GetUDPByteOrder());
+        sent.port = std::atol(router->GetPort());
+        sent.busByte = RouterNibbles(router->IsRS485Slave() ? 1 : 0, router->GetRS485ByteOrder());
+        sent.speed = std::atol(router->GetSpeed());
+        sent.parity = static_cast<BYTE>(parity);
+        sent.tcpTypes =
+            m_variant.FromByte(RouterNibbles(router->GetTCPReadRegValType(), router->GetTCPWriteRegValType()));
+        sent.busTypes =
+            m_variant.FromByte(RouterNibbles(router->GetRS485ReadRegValType(), router->GetRS485WriteRegValType()));
+        return CVARDORouterExchange(LiveConnection()).Write(sent);
     });
 }

@@ -5,19 +5,25 @@
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDOADConverterExchange.h"
+#include "app/device/CVARDOCounterExchange.h"
+#include "app/device/CVARDOObisCodesExchange.h"
+#include "app/device/CVARDORelayExchange.h"
+#include "app/device/CVARDOTempSensorExchange.h"
 #include "app/model/CVARDOADConverter.h"
+#include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCounter.h"
+#include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
 #include "app/ui/dialogs/device/CVARDOPortsDefinitionDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComVariant.h"
-#include "com/_com_error.h"
-#include "zukcommon/CVariantUtilities.h"
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 using Check = CVARDOManagerDoc::DeviceCheck;
 using After = CVARDOManagerDoc::AfterException;
@@ -58,44 +64,17 @@ constexpr Operation kInitialStates{
     false,
     After::Drop};
 
-// The device's settings code of an analog input (the library's ADSettings), by type and range.
-struct ADCode {
-    const char* type;
-    const char* range;
-    int code;
-};
-constexpr ADCode kADCodes[] = {
-    {"VOLTAGE", "0...10V", 0},  {"VOLTAGE", "0...5V", 1},    {"VOLTAGE", "0...1V", 2},
-    {"CURRENT", "0...20mA", 8}, {"CURRENT", "4...20mA", 16},
-};
-constexpr int kDefaultADCode = 0;
-
 using CounterValue = double (CVARDOCounter::*)() const;
 constexpr std::array<CounterValue, kInputs> kCounterValues{
     &CVARDOCounter::GetInput1Value, &CVARDOCounter::GetInput2Value, &CVARDOCounter::GetInput3Value,
     &CVARDOCounter::GetInput4Value, &CVARDOCounter::GetInput5Value, &CVARDOCounter::GetInput6Value,
     &CVARDOCounter::GetInput7Value, &CVARDOCounter::GetInput8Value};
 
-template <class Getter> CComVariant RoundedDoubles(Getter&& value) {
-    zuk::CDoubleArray values;
-    values.SetSize(kInputs);
+template <class Getter> std::vector<double> RoundedDoubles(Getter&& value) {
+    std::vector<double> values;
     for (int i = 0; i < kInputs; ++i)
-        values[i] = CVARDOManagerDoc::RoundToSixPlaces(value(i));
-    SAFEARRAY* array = nullptr;
-    zuk::CVariantUtilities::SafeArrayFromCDoubleArray(&array, values);
-    return CVARDOManagerDoc::ArrayVariant(array, VT_R8);
-}
-
-CComVariant Bytes(const zuk::DString& bytes) {
-    SAFEARRAY* array = nullptr;
-    zuk::CVariantUtilities::SafeArrayFromDString(&array, bytes);
-    return CVARDOManagerDoc::ArrayVariant(array, VT_UI1);
-}
-
-CComVariant Ints(const zuk::CIntArray& values) {
-    SAFEARRAY* array = nullptr;
-    zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, values);
-    return CVARDOManagerDoc::ArrayVariant(array, VT_I4);
+        values.push_back(CVARDOManagerDoc::RoundToSixPlaces(value(i)));
+    return values;
 }
 
 void ShowNotice(UINT text, UINT button) {
@@ -121,10 +100,7 @@ double CVARDOManagerDoc::RoundToSixPlaces(double value) {
 }
 
 int CVARDOManagerDoc::ADSettingsCode(const CString& type, const CString& range) {
-    for (const ADCode& row : kADCodes)
-        if (type.CompareNoCase(row.type) == 0 && range.CompareNoCase(row.range) == 0)
-            return row.code;
-    return kDefaultADCode;
+    return CVARDOADConverterFields::SettingsCode(type, range);
 }
 
 zuk::DString CVARDOManagerDoc::UnitCodes(const std::function<CString(int)>& unit, int count) {
@@ -138,18 +114,16 @@ zuk::DString CVARDOManagerDoc::UnitCodes(const std::function<CString(int)>& unit
 
 BOOL CVARDOManagerDoc::SetADConverterSettingsForConnectedDevice(CVARDOADConverter* converter) {
     return RunDeviceOperation(kSetAD, converter, [&] {
-        zuk::CIntArray codes;
+        std::vector<int> codes;
         for (int i = 0; i < kInputs; ++i)
-            codes.Add(ADSettingsCode(converter->GetInputType(i), converter->GetInputRange(i)));
-        CComVariant settings = Ints(codes);
-        CComVariant units = Bytes(UnitCodes([&](int i) { return converter->GetInputUnit(i); }, kInputs));
-        if (!Answer([&](VARIANT* result) { return LiveConnection().SetADSettings(&settings, &units, result); })) {
+            codes.push_back(ADSettingsCode(converter->GetInputType(i), converter->GetInputRange(i)));
+        CVARDOADConverterExchange exchange(LiveConnection());
+        if (!exchange.WriteSettings(codes, UnitCodes([&](int i) { return converter->GetInputUnit(i); }, kInputs))) {
             LogDeviceFailure(kSetAD.name, "Failed to set AD converter settings");
             return false;
         }
-        CComVariant offsets = RoundedDoubles([&](int i) { return converter->GetInputOffset(i); });
-        CComVariant slopes = RoundedDoubles([&](int i) { return converter->GetInputFactor(i); });
-        if (!Answer([&](VARIANT* result) { return LiveConnection().SetADConversions(&offsets, &slopes, result); })) {
+        if (!exchange.WriteConversions(RoundedDoubles([&](int i) { return converter->GetInputOffset(i); }),
+                                       RoundedDoubles([&](int i) { return converter->GetInputFactor(i); }))) {
             LogDeviceFailure(kSetAD.name, "Failed to set AD converter conversions");
             return false;
         }
@@ -159,34 +133,25 @@ BOOL CVARDOManagerDoc::SetADConverterSettingsForConnectedDevice(CVARDOADConverte
 
 BOOL CVARDOManagerDoc::SetTempSensorSettingsForConnectedDevice(CVARDOTempSensor* sensor) {
     return RunDeviceOperation(kSetTemp, sensor, [&] {
-        CComVariant offsets = RoundedDoubles([&](int i) { return sensor->GetInputCableOffset(i); });
-        return Answer([&](VARIANT* result) { return LiveConnection().SetTempatureOffsets(&offsets, result); });
+        return CVARDOTempSensorExchange(LiveConnection()).WriteOffsets(RoundedDoubles([&](int i) {
+            return sensor->GetInputCableOffset(i);
+        }));
     });
 }
 
 BOOL CVARDOManagerDoc::SetCounterSettingsForConnectedDevice(CVARDOCounter* counter, BOOL sendReadings,
                                                             BOOL askForRestart) {
     return RunDeviceOperation(kSetCounters, counter, [&] {
-        CComVariant factors = RoundedDoubles([&](int i) { return counter->GetInputFactor(i); });
-        CComVariant units = Bytes(UnitCodes([&](int i) { return counter->GetInputUnit(i); }, kInputs));
-        zuk::DString flags;
-        for (const bool flag : {counter->IsInput1TypeTariff(), counter->IsInput3TypeTariff(),
-                                counter->IsInput5TypeTariff(), counter->IsInput7TypeSynchron()})
-            flags << static_cast<unsigned char>(flag ? 1 : 0);
-        CComVariant tariffs = Bytes(flags);
-        if (!Answer([&](VARIANT* result) {
-                return LiveConnection().SetCounterFactors(&factors, &units, &tariffs, result);
-            })) {
+        CVARDOCounterExchange exchange(LiveConnection());
+        if (!exchange.WriteSettings(RoundedDoubles([&](int i) { return counter->GetInputFactor(i); }),
+                                    UnitCodes([&](int i) { return counter->GetInputUnit(i); }, kInputs),
+                                    CVARDOCounterFields::TypeFlags(*counter))) {
             ShowNotice(kTextCounterFactorsRefused, kTextOk);
             LogDeviceFailure(kSetCounters.name, "Failed to set counter factors");
             return false;
         }
         for (int i = 0; sendReadings && i < kInputs; ++i) {
-            const bool written = Answer([&](VARIANT* result) {
-                return LiveConnection().SetCounter(m_variant.FromLong(i),
-                                                   m_variant.FromDouble((counter->*kCounterValues[i])()), result);
-            });
-            if (!written) {
+            if (!exchange.WriteValue(i, (counter->*kCounterValues[i])())) {
                 ShowNotice(kTextCounterFactorsRefused, kTextOk);
                 LogDeviceFailure(kSetCounters.name, "Failed to set counter values");
                 return false;
@@ -203,9 +168,7 @@ BOOL CVARDOManagerDoc::SetCLBusObisKzSettingsForConnectedDevice(CVARDOCLBusObisK
         CStringArray identifiers;
         for (WORD i = 0; i < kCLBusRegisters; ++i)
             identifiers.Add(registers->GetRegister(i));
-        CComVariant list;
-        zuk::CVariantUtilities::VariantFromCStringArray(list, identifiers);
-        if (Answer([&](VARIANT* result) { return LiveConnection().SetObisKzList(list, result); }))
+        if (CVARDOObisCodesExchange(LiveConnection()).WriteCodes(identifiers))
             return true;
         ShowNotice(kTextObisListRefused, kTextQuit);
         return false;
@@ -241,13 +204,6 @@ BOOL CVARDOManagerDoc::TroviboxPortsDefinition() {
 
 BOOL CVARDOManagerDoc::SetForConnectedDevicePortsInitialState(CVARDORelay* relay) {
     return RunDeviceOperation(kInitialStates, relay, [&] {
-        zuk::CIntArray states;
-        states.Add(relay->GetRelay1() ? 1 : 0);
-        states.Add(relay->GetRelay2() ? 1 : 0);
-        SAFEARRAY* array = nullptr;
-        if (!zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, states) || array == nullptr)
-            return false;
-        CComVariant held = CVARDOManagerDoc::ArrayVariant(array, VT_I4);
-        return Answer([&](VARIANT* result) { return LiveConnection().SetPortsInitialState(array, result); });
+        return CVARDORelayExchange(LiveConnection()).WriteStartStates(relay->GetRelay1(), relay->GetRelay2());
     });
 }

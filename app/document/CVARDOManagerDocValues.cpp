@@ -3,11 +3,11 @@
 #include "app/document/CVARDOManagerDoc.h"
 
 #include "app/core/Guard.h"
+#include "app/device/CVARDOADConverterExchange.h"
+#include "app/device/CVARDOCounterExchange.h"
+#include "app/device/CVARDOTempSensorExchange.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
-#include "zukcommon/CVariantUtilities.h"
-
-#include <cstring>
 
 using Check = CVARDOManagerDoc::DeviceCheck;
 using After = CVARDOManagerDoc::AfterException;
@@ -37,49 +37,23 @@ constexpr Operation kSetCounter{"SetSelectedTroviBoxCounterValue",
                                 false,
                                 After::Keep};
 
-// The 8 value bytes of a VARIANT taken as a double, as the library answers VT_R8.
-double ValueBytes(const VARIANT& value) {
-    double number = 0;
-    std::memcpy(&number, &value.dblVal, sizeof number);
-    return number;
-}
-
 } // namespace
 
 BOOL CVARDOManagerDoc::GetSelectedTroviBoxTempSensorValue(int& channel, double& value) {
     return RunDeviceOperation(kReadTemperature, &channel, [&] {
-        CComVariant answer;
-        com::ThrowIfFailed(LiveConnection().ReadTemperature(m_variant.FromLong(channel), &answer));
-        if (answer.vt != VT_R8)
-            com::ThrowIfFailed(answer.ChangeType(VT_R8));
-        value = answer.dblVal;
+        value = CVARDOTempSensorExchange(LiveConnection()).ReadValue(channel);
         return true;
     });
 }
 
 BOOL CVARDOManagerDoc::GetFromConnectedDeviceADConverterValue(int& channel, double& value) {
     value = 0;
-    return RunDeviceOperation(kReadAD, &channel, [&] {
-        // Called on the interface itself: a failure code is a refusal, not an exception.
-        CComVariant answer;
-        if (LiveConnection().ReadAD(m_variant.FromLong(channel), &answer) != S_OK)
-            return false;
-        value = ValueBytes(answer);
-        return true;
-    });
+    return RunDeviceOperation(kReadAD, &channel,
+                              [&] { return CVARDOADConverterExchange(LiveConnection()).ReadValue(channel, value); });
 }
 
 bool CVARDOManagerDoc::ReadCounter(int channel, double& value, CString* unit) {
-    CComVariant reading, unitText;
-    const bool read = Answer([&](VARIANT* result) {
-        return LiveConnection().ReadCounterValue(m_variant.FromLong(channel), &reading, &unitText, result);
-    });
-    if (!read)
-        return false;
-    value = ValueBytes(reading);
-    if (unit != nullptr)
-        *unit = unitText.vt == VT_BSTR ? CString(com::Cp1252FromBstr(unitText.bstrVal).c_str()) : CString();
-    return true;
+    return CVARDOCounterExchange(LiveConnection()).ReadValue(channel, value, unit);
 }
 
 BOOL CVARDOManagerDoc::GetFromConnectedDeviceCounterValue(int& channel, double& value) {
@@ -105,9 +79,6 @@ BOOL CVARDOManagerDoc::GetStateValueForConnectedDevice(int& channel, int& state)
 }
 
 BOOL CVARDOManagerDoc::SetSelectedTroviBoxCounterValue(int& channel, double& value) {
-    return RunDeviceOperation(kSetCounter, &channel, [&] {
-        return Answer([&](VARIANT* result) {
-            return LiveConnection().SetCounter(m_variant.FromLong(channel), m_variant.FromDouble(value), result);
-        });
-    });
+    return RunDeviceOperation(kSetCounter, &channel,
+                              [&] { return CVARDOCounterExchange(LiveConnection()).WriteValue(channel, value); });
 }

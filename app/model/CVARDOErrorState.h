@@ -10,18 +10,12 @@
 #include "zukcommon/CXmlBool.h"
 #include "zukcommon/CXmlInteger.h"
 
-struct INYXErrorMessageBehaviour;
-
 class CVARDOErrorState : public CVARDOXmlRecord<CVARDOErrorState> {
 public:
     CVARDOErrorState();
 
     // Durations "0" and every relay switch false.
     bool Initialize();
-    // The retries, cycle errors, messages per day and message targets of the device's
-    // error-message behaviour; a group the device did not give, or gave shorter, stays as it
-    // was. A failed call raises _com_error.
-    void TakeBehaviourGroups(INYXErrorMessageBehaviour& behaviour);
 
     CString GetDurationRelay1() const { return CVARDOXml::Text(m_durationRelay[0]); }
     CString GetDurationRelay2() const { return CVARDOXml::Text(m_durationRelay[1]); }

@@ -17,29 +17,11 @@ namespace {
 
 constexpr LCID kGermanLocale = 1031;
 
-// The array a VARIANT holds, also by reference; null for anything else.
-SAFEARRAY* DevicePageArray(const VARIANT& variant) {
-    if ((variant.vt & VT_ARRAY) == 0)
-        return nullptr;
-    if ((variant.vt & VT_BYREF) != 0)
-        return variant.pparray != nullptr ? *variant.pparray : nullptr;
-    return variant.parray;
-}
-
 int DevicePageWeightSum(const std::vector<int>& weights) {
     int sum = 0;
     for (int weight : weights)
         sum += weight;
     return sum;
-}
-
-CComVariant DevicePageArrayVariant(SAFEARRAY* array, VARTYPE element) {
-    CComVariant variant;
-    if (array != nullptr) {
-        variant.vt = static_cast<VARTYPE>(VT_ARRAY | element);
-        variant.parray = array;
-    }
-    return variant;
 }
 
 } // namespace
@@ -361,50 +343,6 @@ CString CVARDOAssistantDevicePage::InputLabel(int row) {
     CString text;
     text.Format("%s %s", vardo::LoadText(assistant::kInput).GetString(), RowText(row).GetString());
     return text;
-}
-
-CComVariant CVARDOAssistantDevicePage::DoublesVariant(const std::vector<double>& values) {
-    zuk::CDoubleArray array;
-    for (double value : values)
-        array.Add(value);
-    SAFEARRAY* safe = nullptr;
-    zuk::CVariantUtilities::SafeArrayFromCDoubleArray(&safe, array);
-    return DevicePageArrayVariant(safe, VT_R8);
-}
-
-CComVariant CVARDOAssistantDevicePage::IntsVariant(const std::vector<int>& values) {
-    zuk::CIntArray array;
-    for (int value : values)
-        array.Add(value);
-    SAFEARRAY* safe = nullptr;
-    zuk::CVariantUtilities::SafeArrayFromCIntArray(&safe, array);
-    return DevicePageArrayVariant(safe, VT_I4);
-}
-
-CComVariant CVARDOAssistantDevicePage::BytesVariant(const zuk::DString& bytes) {
-    SAFEARRAY* safe = nullptr;
-    zuk::CVariantUtilities::SafeArrayFromDString(&safe, bytes);
-    return DevicePageArrayVariant(safe, VT_UI1);
-}
-
-bool CVARDOAssistantDevicePage::DoublesOf(const VARIANT& variant, zuk::CDoubleArray& values) {
-    return zuk::CVariantUtilities::CDoubleArrayFromVariant(values, variant);
-}
-
-bool CVARDOAssistantDevicePage::BytesOf(const VARIANT& variant, zuk::DString& bytes) {
-    SAFEARRAY* array = DevicePageArray(variant);
-    return array != nullptr && zuk::CVariantUtilities::DStringFromSafeArray(bytes, array);
-}
-
-bool CVARDOAssistantDevicePage::IntsOf(const VARIANT& variant, zuk::CIntArray& values) {
-    SAFEARRAY* array = DevicePageArray(variant);
-    return array != nullptr && zuk::CVariantUtilities::CIntArrayFromSafeArray(values, array);
-}
-
-double CVARDOAssistantDevicePage::DoubleOf(CComVariant value) {
-    if (value.vt != VT_R8)
-        com::ThrowIfFailed(value.ChangeType(VT_R8));
-    return value.dblVal;
 }
 
 void CVARDOAssistantDevicePage::UnitNamesOf(WorkingTableType type, CStringArray& names) {

@@ -1,9 +1,10 @@
 // What the assistant's device pages share: the start of their initialisation (sheet, assistant,
 // device server, connection and device, each failure logged under the page's class), the
 // caption step and the successor from the page sequence, the table of the list pages (set on
-// the placeholder's rectangle, its columns sized by weight, its in-place editors answered) and
-// the small conversions between the table's texts and the device server's arrays. A page names
-// its record, its columns and what its cells mean; it keeps its own changed status and apply.
+// the placeholder's rectangle, its columns sized by weight, its in-place editors answered). The
+// exchanges with the unit are the records' own (app/device), which the configuration pages
+// share. A page names its record, its columns and what its cells mean; it keeps its own
+// changed status and apply.
 #pragma once
 
 #include "afx/CStringList.h"
@@ -114,15 +115,6 @@ protected:
     static CString RowText(int row);
     // "Eingang 3".
     static CString InputLabel(int row);
-    // The table's texts for the device server.
-    static CComVariant DoublesVariant(const std::vector<double>& values);
-    static CComVariant IntsVariant(const std::vector<int>& values);
-    static CComVariant BytesVariant(const zuk::DString& bytes);
-    static bool DoublesOf(const VARIANT& variant, zuk::CDoubleArray& values);
-    static bool BytesOf(const VARIANT& variant, zuk::DString& bytes);
-    static bool IntsOf(const VARIANT& variant, zuk::CIntArray& values);
-    // A VARIANT's double; VT_R8 as it comes, anything else converted.
-    static double DoubleOf(CComVariant value);
     // The unit names the device server offers for a kind of program entry.
     void UnitNamesOf(WorkingTableType type, CStringArray& names);
 

@@ -3,16 +3,15 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDOADConverterExchange.h"
 #include "app/model/CVARDOADConverter.h"
+#include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOADFactorCalcDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
-#include "com/CComBSTR.h"
-#include "com/_com_error.h"
-#include "zukcommon/CStringUtility.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -35,29 +34,16 @@ enum ADColumn {
     kADQuality
 };
 
-struct ADKind {
-    int code;
-    bool current;
-    const char* range;
-    const char* measureFrom;
-    const char* measureTo;
-};
-constexpr ADKind kADKinds[] = {{0, false, "0...10V", "0", "10"},
-                               {1, false, "0...5V", "0", "5"},
-                               {2, false, "0...1V", "0", "1"},
-                               {8, true, "0...20mA", "0", "20"},
-                               {16, true, "4...20mA", "4", "20"}};
-constexpr const char* kVoltageWord = "VOLTAGE";
-constexpr const char* kCurrentWord = "CURRENT";
+using ADFields = CVARDOADConverterFields;
 
 CString ADKindText(bool current) {
     return vardo::LoadText(current ? assistant::kCurrent : assistant::kVoltage);
 }
 
-const ADKind* ADKindOf(const CString& typeText, const CString& range) {
-    for (const ADKind& kind : kADKinds)
-        if (typeText.CompareNoCase(ADKindText(kind.current)) == 0 && range.CompareNoCase(kind.range) == 0)
-            return &kind;
+const ADFields::Kind* ADKindOf(const CString& typeText, const CString& range) {
+    for (const bool current : {false, true})
+        if (typeText.CompareNoCase(ADKindText(current)) == 0)
+            return ADFields::KindOf(current, range);
     return nullptr;
 }
 
@@ -65,12 +51,12 @@ const ADKind* ADKindOf(const CString& typeText, const CString& range) {
 
 IMPLEMENT_DYNCREATE(CVARDOEditADConverterPropPage, CPropertyPage)
 
-BEGIN_MESSAGE_MAP(CVARDOEditADConverterPropPage, CVARDOAssistantDevicePage)
+BEGIN_MESSAGE_MAP(CVARDOEditADConverterPropPage, CVARDOAssistantInputPage)
 ON_NOTIFY(NM_CLICK, IDC_VARDO_DEVICE_PAGE_LIST, OnClickList)
 END_MESSAGE_MAP()
 
 CVARDOEditADConverterPropPage::CVARDOEditADConverterPropPage()
-    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditADConverterPropPage)) {}
+    : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditADConverterPropPage)) {}
 
 CVARDOEditADConverterPropPage::~CVARDOEditADConverterPropPage() = default;
 
@@ -99,48 +85,47 @@ void CVARDOEditADConverterPropPage::DeclareColumnKinds() {
 }
 
 CString CVARDOEditADConverterPropPage::TypeTextOf(const CString& recordType) {
-    if (recordType.CompareNoCase(kCurrentWord) == 0 || recordType.CompareNoCase(ADKindText(true)) == 0)
+    if (recordType.CompareNoCase(ADFields::kCurrent) == 0 || recordType.CompareNoCase(ADKindText(true)) == 0)
         return ADKindText(true);
-    if (recordType.CompareNoCase(kVoltageWord) == 0 || recordType.CompareNoCase(ADKindText(false)) == 0)
+    if (recordType.CompareNoCase(ADFields::kVoltage) == 0 || recordType.CompareNoCase(ADKindText(false)) == 0)
         return ADKindText(false);
     return CString();
 }
 
 CString CVARDOEditADConverterPropPage::RecordTypeOf(const CString& typeText) {
     if (typeText.CompareNoCase(ADKindText(true)) == 0)
-        return kCurrentWord;
+        return ADFields::kCurrent;
     if (typeText.CompareNoCase(ADKindText(false)) == 0)
-        return kVoltageWord;
+        return ADFields::kVoltage;
     return CString();
 }
 
 int CVARDOEditADConverterPropPage::SettingCodeOf(const CString& typeText, const CString& range) {
-    const ADKind* kind = ADKindOf(typeText, range);
-    return kind != nullptr ? kind->code : 0;
+    const ADFields::Kind* kind = ADKindOf(typeText, range);
+    return kind != nullptr ? kind->code : ADFields::kDefaultCode;
 }
 
 bool CVARDOEditADConverterPropPage::KindOfCode(int code, CString& typeText, CString& range) {
-    for (const ADKind& kind : kADKinds)
-        if (kind.code == code) {
-            typeText = ADKindText(kind.current);
-            range = kind.range;
-            return true;
-        }
+    if (const ADFields::Kind* kind = ADFields::KindOfCode(code)) {
+        typeText = ADKindText(kind->current);
+        range = kind->range;
+        return true;
+    }
     typeText.Empty();
     range.Empty();
     return false;
 }
 
-// The device answers a channel it cannot read with a code other than S_OK that still counts as
-// success, so the raw interface is asked and only S_OK is a reading.
-bool CVARDOEditADConverterPropPage::ReadInput(int channel, double& value) {
-    return vardo::Guarded(Where("ReadInput").c_str(), false, [&] {
-        CComVariant answer;
-        if (m_pConnection->ReadAD(m_variant.FromLong(channel), &answer) != S_OK)
-            return false;
-        value = DoubleOf(answer);
-        return true;
-    });
+bool CVARDOEditADConverterPropPage::ReadValue(int channel, double& value) {
+    return CVARDOADConverterExchange(*m_pConnection).ReadValue(channel, value);
+}
+
+double CVARDOEditADConverterPropPage::RecordValue(int row) const {
+    return m_pADConverter->GetInputMeasuredValue(row);
+}
+
+CVARDOAssistantInputPage::ReadingColumns CVARDOEditADConverterPropPage::ReadingColumnsOf() const {
+    return {kADValue, kADTime, kADQuality};
 }
 
 BOOL CVARDOEditADConverterPropPage::Initialize() {
@@ -150,7 +135,7 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
         m_inputTypeNames.Add(Text(assistant::kVoltage));
         m_voltageRanges.RemoveAll();
         m_currentRanges.RemoveAll();
-        for (const ADKind& kind : kADKinds)
+        for (const ADFields::Kind& kind : ADFields::Kinds())
             (kind.current ? m_currentRanges : m_voltageRanges).Add(kind.range);
         if (!InitializeCommon(true))
             return FALSE;
@@ -160,45 +145,38 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
             return FALSE;
         }
         UnitNamesOf(RUD_READAD, m_unitNames);
-        CComVariant settingsVariant, unitsVariant;
-        com::ThrowIfFailed(m_pConnection->GetADSettings(&settingsVariant, &unitsVariant));
-        zuk::DString units;
-        if (!BytesOf(unitsVariant, units)) {
+        CVARDOADConverterExchange exchange(*m_pConnection);
+        CVARDOADConverterExchange::Settings read;
+        exchange.ReadSettings(read);
+        const zuk::DString& units = read.unitCodes;
+        if (!read.unitsRead) {
             LogFailureAt("Initialize", "ad units failed");
             return FALSE;
         }
         TakeReadTime();
-        for (int channel = 0; channel < units.laenge() && channel < kADInputs; ++channel) {
-            double value = 0.0;
-            m_readGood[channel] = ReadInput(channel, value);
-            if (m_readGood[channel])
-                SetValueForItem(Number("%.3f", value), RowText(channel));
-        }
+        ReadInputs(static_cast<int>(units.laenge()));
         if (units.laenge() < kADInputs) {
             LogFailureAt("Initialize", "ad units failed");
             return FALSE;
         }
-        for (int input = 0; input < kADInputs; ++input) {
-            CComBSTR unit;
-            com::ThrowIfFailed(m_pConnection->GetUnit(m_variant.FromByte(static_cast<BYTE>(units[input])), &unit));
-            m_pADConverter->SetInputUnit(input, zuk::CStringUtility::bstrToCString(unit));
-        }
-        zuk::CIntArray settings;
-        IntsOf(settingsVariant, settings);
+        for (int input = 0; input < kADInputs; ++input)
+            m_pADConverter->SetInputUnit(input, exchange.UnitText(static_cast<BYTE>(units[input])));
+        const zuk::CIntArray& settings = read.settingCodes;
         for (int input = 0; input < settings.GetSize() && input < kADInputs; ++input) {
             CString typeText, range;
             KindOfCode(settings[input], typeText, range);
             m_pADConverter->SetInputType(input, RecordTypeOf(typeText));
             m_pADConverter->SetInputRange(input, range);
         }
-        CComVariant offsetsVariant, slopesVariant;
-        com::ThrowIfFailed(m_pConnection->GetADConversions(&offsetsVariant, &slopesVariant));
-        zuk::CDoubleArray offsets, slopes;
-        if (!DoublesOf(offsetsVariant, offsets) || offsets.GetSize() < kADInputs) {
+        CVARDOADConverterExchange::Conversions conversions;
+        exchange.ReadConversions(conversions);
+        const zuk::CDoubleArray& offsets = conversions.offsets;
+        const zuk::CDoubleArray& slopes = conversions.slopes;
+        if (!conversions.offsetsRead || offsets.GetSize() < kADInputs) {
             LogFailureAt("Initialize", "offsets failed");
             return FALSE;
         }
-        if (!DoublesOf(slopesVariant, slopes) || slopes.GetSize() < kADInputs) {
+        if (!conversions.slopesRead || slopes.GetSize() < kADInputs) {
             LogFailureAt("Initialize", "factors failed");
             return FALSE;
         }
@@ -208,12 +186,6 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
         }
         return TRUE;
     });
-}
-
-void CVARDOEditADConverterPropPage::ShowReading(int row, bool good) {
-    m_listCtrl.SetItemText(row, kADValue, Number("%.3f", m_pADConverter->GetInputMeasuredValue(row)));
-    m_listCtrl.SetItemText(row, kADTime, ReadTimeText());
-    m_listCtrl.SetItemText(row, kADQuality, Text(good ? assistant::kGood : assistant::kBad));
 }
 
 BOOL CVARDOEditADConverterPropPage::FillListCtrl() {
@@ -229,7 +201,7 @@ BOOL CVARDOEditADConverterPropPage::FillListCtrl() {
             m_listCtrl.SetItemText(row, kADUnit, m_pADConverter->GetInputUnit(row));
             m_listCtrl.SetItemText(row, kADOffset, Number("%.6f", m_pADConverter->GetInputOffset(row)));
             m_listCtrl.SetItemText(row, kADSlope, Number("%.6f", m_pADConverter->GetInputFactor(row)));
-            ShowReading(row, m_readGood[row]);
+            ShowReading(row);
         }
         m_listCtrl.Invalidate();
         return TRUE;
@@ -284,7 +256,7 @@ void CVARDOEditADConverterPropPage::OnClickList(NMHDR*, LRESULT* pResult) {
 
 void CVARDOEditADConverterPropPage::OnCalcForItem(int row) {
     vardo::Guarded(Where("OnCalcForItem").c_str(), [&] {
-        const ADKind* kind = ADKindOf(Cell(row, kADType), Cell(row, kADRange));
+        const ADFields::Kind* kind = ADKindOf(Cell(row, kADType), Cell(row, kADRange));
         CVARDOADFactorCalcDlg calculator;
         if (kind != nullptr) {
             calculator.m_strMeasureFrom = kind->measureFrom;
@@ -299,23 +271,6 @@ void CVARDOEditADConverterPropPage::OnCalcForItem(int row) {
         m_listCtrl.SetItemText(row, kADOffset, calculator.m_strOffset);
         m_listCtrl.SetItemText(row, kADSlope, calculator.m_strSlope);
         RefreshFillButton();
-    });
-}
-
-// A read the device refuses keeps the input's last value and shows it as bad.
-BOOL CVARDOEditADConverterPropPage::ItemRead(int row) {
-    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
-        CWaitCursor wait;
-        TakeReadTime();
-        if (m_pConnection == nullptr || row < 0 || row >= kADInputs)
-            return TRUE;
-        double value = 0.0;
-        m_readGood[row] = ReadInput(row, value);
-        if (m_readGood[row])
-            SetValueForItem(Number("%.3f", value), RowText(row));
-        ShowReading(row, m_readGood[row]);
-        m_listCtrl.Invalidate();
-        return TRUE;
     });
 }
 
@@ -370,11 +325,8 @@ BOOL CVARDOEditADConverterPropPage::ApplyPageProperty() {
             offsets.push_back(std::atof(Cell(row, kADOffset)));
             slopes.push_back(std::atof(Cell(row, kADSlope)));
         }
-        CComVariant codesVariant = IntsVariant(codes);
-        CComVariant unitsVariant = BytesVariant(units);
-        CComVariant result;
-        com::ThrowIfFailed(m_pConnection->SetADSettings(&codesVariant, &unitsVariant, &result));
-        if (!m_variant.ToBool(result)) {
+        CVARDOADConverterExchange exchange(*m_pConnection);
+        if (!exchange.WriteSettings(codes, units)) {
             LogFailureAt("ApplyPageProperty", "Failed to set AD converter settings");
             return FALSE;
         }
@@ -384,11 +336,7 @@ BOOL CVARDOEditADConverterPropPage::ApplyPageProperty() {
             m_pADConverter->SetInputRange(row, range.Trim());
             m_pADConverter->SetInputUnit(row, unit.Trim());
         }
-        CComVariant offsetsVariant = DoublesVariant(offsets);
-        CComVariant slopesVariant = DoublesVariant(slopes);
-        CComVariant converted;
-        com::ThrowIfFailed(m_pConnection->SetADConversions(&offsetsVariant, &slopesVariant, &converted));
-        if (!m_variant.ToBool(converted)) {
+        if (!exchange.WriteConversions(offsets, slopes)) {
             LogFailureAt("ApplyPageProperty", "Failed to set AD converter conversions");
             return FALSE;
         }

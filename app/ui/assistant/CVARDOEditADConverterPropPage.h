@@ -5,11 +5,11 @@
 #pragma once
 
 #include "afx/CStringArray.h"
-#include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+#include "app/ui/assistant/CVARDOAssistantInputPage.h"
 
 class CVARDOADConverter;
 
-class CVARDOEditADConverterPropPage : public CVARDOAssistantDevicePage {
+class CVARDOEditADConverterPropPage : public CVARDOAssistantInputPage {
     DECLARE_DYNCREATE(CVARDOEditADConverterPropPage)
 public:
     CVARDOEditADConverterPropPage();
@@ -28,9 +28,8 @@ public:
     static int SettingCodeOf(const CString& typeText, const CString& range);
     static bool KindOfCode(int code, CString& typeText, CString& range);
 
-    BOOL ItemRead(int row);
     void OnCalcForItem(int row);
-    BOOL SetValueForItem(CString value, const CString& rowId);
+    BOOL SetValueForItem(CString value, const CString& rowId) override;
 
     CStringArray m_inputTypeNames;
     CStringArray m_unitNames;
@@ -49,13 +48,9 @@ protected:
     void AddChoices(int column, int row, CStringList& choices) override;
     void OnCellEdited(int row, int column, const CString& text) override;
     void ClearLists() override;
+    ReadingColumns ReadingColumnsOf() const override;
+    bool ReadValue(int channel, double& value) override;
+    double RecordValue(int row) const override;
     void OnClickList(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
-
-private:
-    // The input's value from the device; false when the device did not give one.
-    bool ReadInput(int channel, double& value);
-    void ShowReading(int row, bool good);
-
-    bool m_readGood[8] = {};
 };

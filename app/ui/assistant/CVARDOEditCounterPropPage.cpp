@@ -1,26 +1,26 @@
 #include "app/ui/assistant/CVARDOEditCounterPropPage.h"
 
-#include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOCounterExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOCounter.h"
+#include "app/model/CVARDOCounterFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOCurrentCalcDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOWaterGasCalcDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
-#include "com/CComBSTR.h"
-#include "com/_com_error.h"
-#include "zukcommon/CStringUtility.h"
 
 #include <cstdlib>
 #include <memory>
 
 namespace {
 
-constexpr int kCounterInputs = 8;
-constexpr int kCounterFlags = 4;
+using CounterFields = CVARDOCounterFields;
+
+constexpr int kCounterInputs = CounterFields::kInputs;
+constexpr int kCounterFlags = CVARDOCounterExchange::kTypeFlags;
 enum CounterColumn {
     kCounterName,
     kCounterAddress,
@@ -33,20 +33,17 @@ enum CounterColumn {
     kCounterTime,
     kCounterQuality
 };
-// The rows that have a type, in the order of the device's flags.
-constexpr int kTypedRows[kCounterFlags] = {1, 3, 5, 7};
-constexpr int kSynchronRow = 7;
 
 } // namespace
 
 IMPLEMENT_DYNCREATE(CVARDOEditCounterPropPage, CPropertyPage)
 
-BEGIN_MESSAGE_MAP(CVARDOEditCounterPropPage, CVARDOAssistantDevicePage)
+BEGIN_MESSAGE_MAP(CVARDOEditCounterPropPage, CVARDOAssistantInputPage)
 ON_NOTIFY(NM_CLICK, IDC_VARDO_DEVICE_PAGE_LIST, OnClickList)
 END_MESSAGE_MAP()
 
 CVARDOEditCounterPropPage::CVARDOEditCounterPropPage()
-    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditCounterPropPage)) {}
+    : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditCounterPropPage)) {}
 
 CVARDOEditCounterPropPage::~CVARDOEditCounterPropPage() = default;
 
@@ -73,9 +70,10 @@ void CVARDOEditCounterPropPage::DeclareColumnKinds() {
 }
 
 CString CVARDOEditCounterPropPage::TypeOfRow(int row) const {
-    if (row == kSynchronRow)
-        return Text(assistant::kSynchron);
-    return row == 1 || row == 3 || row == 5 ? Text(assistant::kTariff) : CString();
+    const CounterFields::TypedInput* input = CounterFields::TypedInputOf(row);
+    if (input == nullptr)
+        return CString();
+    return Text(input->type == CounterFields::Type::Synchron ? assistant::kSynchron : assistant::kTariff);
 }
 
 CString CVARDOEditCounterPropPage::UnitOfType(const CString& type) const {
@@ -89,40 +87,19 @@ CString CVARDOEditCounterPropPage::UnitOfType(const CString& type) const {
 }
 
 bool CVARDOEditCounterPropPage::FlagOfRow(int row) const {
-    switch (row) {
-    case 1:
-        return m_pCounter->IsInput1TypeTariff();
-    case 3:
-        return m_pCounter->IsInput3TypeTariff();
-    case 5:
-        return m_pCounter->IsInput5TypeTariff();
-    case kSynchronRow:
-        return m_pCounter->IsInput7TypeSynchron();
-    default:
-        return false;
-    }
+    return CounterFields::IsTyped(*m_pCounter, row);
 }
 
-void CVARDOEditCounterPropPage::SetFlagOfRow(int row, bool on) {
-    if (row == 1)
-        m_pCounter->SetInput1TypeTariff(on);
-    else if (row == 3)
-        m_pCounter->SetInput3TypeTariff(on);
-    else if (row == 5)
-        m_pCounter->SetInput5TypeTariff(on);
-    else if (row == kSynchronRow)
-        m_pCounter->SetInput7TypeSynchron(on);
+bool CVARDOEditCounterPropPage::ReadValue(int channel, double& value) {
+    return CVARDOCounterExchange(*m_pConnection).ReadValue(channel, value);
 }
 
-bool CVARDOEditCounterPropPage::ReadInput(int channel, double& value) {
-    return vardo::Guarded(Where("ReadInput").c_str(), false, [&] {
-        CComVariant reading, unit, result;
-        com::ThrowIfFailed(m_pConnection->ReadCounterValue(m_variant.FromLong(channel), &reading, &unit, &result));
-        if (!m_variant.ToBool(result))
-            return false;
-        value = DoubleOf(reading);
-        return true;
-    });
+double CVARDOEditCounterPropPage::RecordValue(int row) const {
+    return m_pCounter->GetInputValue(row);
+}
+
+CVARDOAssistantInputPage::ReadingColumns CVARDOEditCounterPropPage::ReadingColumnsOf() const {
+    return {kCounterValue, kCounterTime, kCounterQuality};
 }
 
 BOOL CVARDOEditCounterPropPage::Initialize() {
@@ -139,47 +116,32 @@ BOOL CVARDOEditCounterPropPage::Initialize() {
             return FALSE;
         }
         UnitNamesOf(RUD_READCOUNTER, m_unitNames);
-        CComVariant factorsVariant, unitsVariant, flagsVariant, result;
-        com::ThrowIfFailed(m_pConnection->GetCounterFactors(&factorsVariant, &unitsVariant, &flagsVariant, &result));
-        zuk::CDoubleArray factors;
-        if (!m_variant.ToBool(result) || !DoublesOf(factorsVariant, factors) || factors.GetSize() < kCounterInputs) {
+        CVARDOCounterExchange exchange(*m_pConnection);
+        CVARDOCounterExchange::Settings read;
+        exchange.ReadSettings(read);
+        const zuk::CDoubleArray& factors = read.factors;
+        if (!read.accepted || !read.factorsRead || factors.GetSize() < kCounterInputs) {
             LogFailureAt("Initialize", "Failed to get counter factors");
             return FALSE;
         }
         for (int input = 0; input < kCounterInputs; ++input)
             m_pCounter->SetInputFactor(input, std::atof(Number("%.6f", factors[input])));
-        zuk::DString units;
-        if (!BytesOf(unitsVariant, units) || units.laenge() < kCounterInputs) {
+        const zuk::DString& units = read.unitCodes;
+        if (!read.unitsRead || units.laenge() < kCounterInputs) {
             LogFailureAt("Initialize", "units failed");
             return FALSE;
         }
         TakeReadTime();
-        for (int channel = 0; channel < kCounterInputs; ++channel) {
-            double value = 0.0;
-            m_readGood[channel] = ReadInput(channel, value);
-            if (m_readGood[channel])
-                SetValueForItem(Number("%.3f", value), RowText(channel));
-        }
-        for (int input = 0; input < kCounterInputs; ++input) {
-            CComBSTR unit;
-            com::ThrowIfFailed(m_pConnection->GetUnit(m_variant.FromByte(static_cast<BYTE>(units[input])), &unit));
-            m_pCounter->SetInputUnit(input, zuk::CStringUtility::bstrToCString(unit));
-        }
-        zuk::DString flags;
-        if (!BytesOf(flagsVariant, flags) || flags.laenge() < kCounterFlags) {
+        ReadInputs(kCounterInputs);
+        for (int input = 0; input < kCounterInputs; ++input)
+            m_pCounter->SetInputUnit(input, exchange.UnitText(static_cast<BYTE>(units[input])));
+        if (!read.flagsRead || read.typeFlags.laenge() < kCounterFlags) {
             LogFailureAt("Initialize", "tarifs failed");
             return FALSE;
         }
-        for (int flag = 0; flag < kCounterFlags; ++flag)
-            SetFlagOfRow(kTypedRows[flag], flags[flag] == 1);
+        CounterFields::StoreTypeFlags(*m_pCounter, read.typeFlags);
         return TRUE;
     });
-}
-
-void CVARDOEditCounterPropPage::ShowReading(int row, bool good) {
-    m_listCtrl.SetItemText(row, kCounterValue, Number("%.3f", m_pCounter->GetInputValue(row)));
-    m_listCtrl.SetItemText(row, kCounterTime, ReadTimeText());
-    m_listCtrl.SetItemText(row, kCounterQuality, Text(good ? assistant::kGood : assistant::kBad));
 }
 
 // A typed row shows the unit its type stands for whatever unit the device keeps, so the record
@@ -200,7 +162,7 @@ BOOL CVARDOEditCounterPropPage::FillListCtrl() {
             m_listCtrl.SetItemText(row, kCounterHelp, "...");
             m_listCtrl.SetItemText(row, kCounterFactor, Number("%.6f", m_pCounter->GetInputFactor(row)));
             m_listCtrl.SetItemText(row, kCounterUnit, ShownUnitOfRecord(row));
-            ShowReading(row, m_readGood[row]);
+            ShowReading(row);
         }
         m_listCtrl.Invalidate();
         return TRUE;
@@ -264,22 +226,6 @@ void CVARDOEditCounterPropPage::OnCalcForItem(int row) {
     });
 }
 
-BOOL CVARDOEditCounterPropPage::ItemRead(int row) {
-    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
-        CWaitCursor wait;
-        TakeReadTime();
-        if (m_pConnection == nullptr || row < 0 || row >= kCounterInputs)
-            return TRUE;
-        double value = 0.0;
-        m_readGood[row] = ReadInput(row, value);
-        if (m_readGood[row])
-            SetValueForItem(Number("%.3f", value), RowText(row));
-        ShowReading(row, m_readGood[row]);
-        m_listCtrl.Invalidate();
-        return TRUE;
-    });
-}
-
 BOOL CVARDOEditCounterPropPage::SetValueForItem(CString value, const CString& rowId) {
     return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
         value.Trim();
@@ -294,9 +240,9 @@ BOOL CVARDOEditCounterPropPage::GetChangedStatus() {
     return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
         if (m_pCounter == nullptr || m_listCtrl.GetItemCount() < kCounterInputs)
             return FALSE;
-        for (int row : kTypedRows) {
-            CString shown = Cell(row, kCounterType);
-            if (shown.Trim().CompareNoCase(FlagOfRow(row) ? TypeOfRow(row) : CString()) != 0)
+        for (const CounterFields::TypedInput& input : CounterFields::TypedInputs()) {
+            CString shown = Cell(input.row, kCounterType);
+            if (shown.Trim().CompareNoCase(FlagOfRow(input.row) ? TypeOfRow(input.row) : CString()) != 0)
                 return TRUE;
         }
         for (int row = 0; row < kCounterInputs; ++row) {
@@ -326,18 +272,11 @@ BOOL CVARDOEditCounterPropPage::ApplyPageProperty() {
             CString unit = Cell(row, kCounterUnit);
             units << m_pDoc->GetUnitCodeFromString(unit.Trim());
         }
-        bool typed[kCounterFlags] = {};
-        for (int flag = 0; flag < kCounterFlags; ++flag) {
-            CString shown = Cell(kTypedRows[flag], kCounterType);
-            typed[flag] = shown.Trim().CompareNoCase(TypeOfRow(kTypedRows[flag])) == 0;
-            flags << static_cast<unsigned char>(typed[flag] ? 1 : 0);
+        for (const CounterFields::TypedInput& input : CounterFields::TypedInputs()) {
+            CString shown = Cell(input.row, kCounterType);
+            flags << static_cast<unsigned char>(shown.Trim().CompareNoCase(TypeOfRow(input.row)) == 0 ? 1 : 0);
         }
-        CComVariant factorsVariant = DoublesVariant(factors);
-        CComVariant unitsVariant = BytesVariant(units);
-        CComVariant flagsVariant = BytesVariant(flags);
-        CComVariant result;
-        com::ThrowIfFailed(m_pConnection->SetCounterFactors(&factorsVariant, &unitsVariant, &flagsVariant, &result));
-        if (!m_variant.ToBool(result)) {
+        if (!CVARDOCounterExchange(*m_pConnection).WriteSettings(factors, units, flags)) {
             LogFailureAt("ApplyPageProperty", "Failed to set counter factors");
             return FALSE;
         }
@@ -346,8 +285,7 @@ BOOL CVARDOEditCounterPropPage::ApplyPageProperty() {
             m_pCounter->SetInputFactor(row, factors[row]);
             m_pCounter->SetInputUnit(row, unit.Trim());
         }
-        for (int flag = 0; flag < kCounterFlags; ++flag)
-            SetFlagOfRow(kTypedRows[flag], typed[flag]);
+        CounterFields::StoreTypeFlags(*m_pCounter, flags);
         return TRUE;
     });
 }

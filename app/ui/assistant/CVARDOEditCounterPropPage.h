@@ -5,11 +5,11 @@
 #pragma once
 
 #include "afx/CStringArray.h"
-#include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+#include "app/ui/assistant/CVARDOAssistantInputPage.h"
 
 class CVARDOCounter;
 
-class CVARDOEditCounterPropPage : public CVARDOAssistantDevicePage {
+class CVARDOEditCounterPropPage : public CVARDOAssistantInputPage {
     DECLARE_DYNCREATE(CVARDOEditCounterPropPage)
 public:
     CVARDOEditCounterPropPage();
@@ -23,9 +23,8 @@ public:
     CString TypeOfRow(int row) const;
     CString UnitOfType(const CString& type) const;
 
-    BOOL ItemRead(int row);
     void OnCalcForItem(int row);
-    BOOL SetValueForItem(CString value, const CString& rowId);
+    BOOL SetValueForItem(CString value, const CString& rowId) override;
 
     CStringArray m_typeNames;
     CStringArray m_unitNames;
@@ -41,17 +40,14 @@ protected:
     void AddChoices(int column, int row, CStringList& choices) override;
     void OnCellEdited(int row, int column, const CString& text) override;
     void ClearLists() override;
+    ReadingColumns ReadingColumnsOf() const override;
+    bool ReadValue(int channel, double& value) override;
+    double RecordValue(int row) const override;
     void OnClickList(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The input's reading from the device; false when the device did not give one.
-    bool ReadInput(int channel, double& value);
-    void ShowReading(int row, bool good);
     // The record's flag of a typed row; false for the others.
     bool FlagOfRow(int row) const;
-    void SetFlagOfRow(int row, bool on);
     CString ShownUnitOfRecord(int row) const;
-
-    bool m_readGood[8] = {};
 };

@@ -2,15 +2,14 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOEmailTargetsExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "afxwin/controls/IPAddressCodes.h"
-#include "com/CComBSTR.h"
 #include "com/_com_error.h"
-#include "zukcommon/CStringUtility.h"
 
 namespace {
 
@@ -70,28 +69,20 @@ BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get email targets");
             return FALSE;
         }
-        CComVariant language, format, result;
-        CComBSTR to1, to2, to3, server, user, pass, from;
-        com::ThrowIfFailed(m_pConnection->GetEmailSettings(&language, &to1, &to2, &to3, &server, &user, &pass, &from,
-                                                           &format, &result));
-        if (!m_variant.ToBool(result)) {
+        CVARDOEmailTargetsExchange::Settings read;
+        if (!CVARDOEmailTargetsExchange(*m_pConnection).Read(read)) {
             LogFailureAt("Initialize", "Failed to get email settings");
             return FALSE;
         }
+        CComVariant& language = read.language;
         if (language.vt != VT_EMPTY)
             com::ThrowIfFailed(language.ChangeType(VT_I2));
         if (language.vt == VT_I2 && language.iVal == kEmailEnglishCode)
             m_pEmailTargets->SetLanguage(m_languageNames[1]);
         else if (language.vt == VT_I2 && language.iVal == kEmailGermanCode)
             m_pEmailTargets->SetLanguage(m_languageNames[0]);
-        const auto text = [](const CComBSTR& value) { return zuk::CStringUtility::bstrToCString(value); };
-        m_pEmailTargets->SetEmailTo1(text(to1));
-        m_pEmailTargets->SetEmailTo2(text(to2));
-        m_pEmailTargets->SetEmailTo3(text(to3));
-        m_pEmailTargets->SetLoginPassword(text(pass));
-        m_pEmailTargets->SetLoginName(text(user));
-        m_pEmailTargets->SetLoginServer(text(server));
-        m_pEmailTargets->SetEmailFrom(text(from));
+        CVARDOEmailTargetsExchange::StoreTexts(read.texts, *m_pEmailTargets);
+        CComVariant& format = read.formats;
         if (format.vt != VT_EMPTY)
             com::ThrowIfFailed(format.ChangeType(VT_UI1));
         m_pEmailTargets->SetFormats(format.vt == VT_UI1 ? format.bVal : 0);
@@ -206,13 +197,11 @@ BOOL CVARDOEditEmailTargetsPropPage::ApplyPageProperty() {
             return FALSE;
         }
         m_strLanguage = m_languageNames[selection];
-        const long language = m_strLanguage == m_languageNames[0] ? kEmailGermanCode : kEmailEnglishCode;
-        CComVariant result;
-        com::ThrowIfFailed(m_pConnection->SetEmailSettings(
-            m_variant.FromLong(language), CComBSTR(m_strEmailTo1), CComBSTR(m_strEmailTo2), CComBSTR(m_strEmailTo3),
-            CComBSTR(m_strLoginServer), CComBSTR(m_strLoginName), CComBSTR(m_strLoginPassword),
-            CComBSTR(m_strEmailFrom), m_variant.FromLong(m_pEmailTargets->GetFormats()), &result));
-        if (!m_variant.ToBool(result)) {
+        const short language = m_strLanguage == m_languageNames[0] ? kEmailGermanCode : kEmailEnglishCode;
+        const CVARDOEmailTargetsExchange::Texts texts{
+            {m_strEmailTo1, m_strEmailTo2, m_strEmailTo3}, m_strLoginServer, m_strLoginName, m_strLoginPassword,
+            m_strEmailFrom};
+        if (!CVARDOEmailTargetsExchange(*m_pConnection).Write(language, texts, m_pEmailTargets->GetFormats())) {
             LogFailureAt("ApplyPageProperty", "Failed to set email targets");
             return FALSE;
         }

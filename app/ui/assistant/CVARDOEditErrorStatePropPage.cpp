@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOErrorStateExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOInfo.h"
@@ -10,36 +11,35 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
-#include "com/_com_error.h"
 
 namespace {
 
 constexpr std::int32_t kLongestDuration = 130000;
 
-// A check box of the page: its flag, the output it belongs to and its bit in that output's mask;
-// with the record's getter and setter.
+// A check box of the page: its flag and the record's flag of its fault, whose output and bit the
+// error exchange knows.
 struct FaultBox {
     UINT id;
     int CVARDOEditErrorStatePropPage::*flag;
-    int output;
-    int bit;
     bool (CVARDOErrorState::*is)() const;
-    void (CVARDOErrorState::*set)(BOOL);
+
+    const CVARDOErrorStateExchange::Fault& Fault() const { return CVARDOErrorStateExchange::FaultOf(is); }
+    bool IsSignal() const { return Fault().bit == CVARDOErrorStateExchange::kSignalBit; }
 };
 using Page = CVARDOEditErrorStatePropPage;
 using State = CVARDOErrorState;
 // In the order in which the record takes them and the changed status compares them.
 constexpr FaultBox kFaultBoxes[] = {
-    {IDC_VARDO_ERR_HARDWARE1, &Page::m_bHardwareErrorRelay1, 0, 0, &State::IsHardwareErrorRelay1, &State::SetHardwareErrorRelay1},
-    {IDC_VARDO_ERR_HARDWARE2, &Page::m_bHardwareErrorRelay2, 1, 0, &State::IsHardwareErrorRelay2, &State::SetHardwareErrorRelay2},
-    {IDC_VARDO_ERR_COMMON1, &Page::m_bCommonErrorRelay1, 0, 1, &State::IsCommonErrorRelay1, &State::SetCommonErrorRelay1},
-    {IDC_VARDO_ERR_COMMON2, &Page::m_bCommonErrorRelay2, 1, 1, &State::IsCommonErrorRelay2, &State::SetCommonErrorRelay2},
-    {IDC_VARDO_ERR_DEVICE1, &Page::m_bDeviceErrorRelay1, 0, 2, &State::IsDeviceErrorRelay1, &State::SetDeviceErrorRelay1},
-    {IDC_VARDO_ERR_DEVICE2, &Page::m_bDeviceErrorRelay2, 1, 2, &State::IsDeviceErrorRelay2, &State::SetDeviceErrorRelay2},
-    {IDC_VARDO_ERR_WARNING1, &Page::m_bWarningsRelay1, 0, 3, &State::IsWarningsRelay1, &State::SetWarningsRelay1},
-    {IDC_VARDO_ERR_WARNING2, &Page::m_bWarningsRelay2, 1, 3, &State::IsWarningsRelay2, &State::SetWarningsRelay2},
-    {IDC_VARDO_ERR_SIGNAL1, &Page::m_bSignalAtRelay1, 0, 15, &State::IsSignalAtRelay1, &State::SetSignalAtRelay1},
-    {IDC_VARDO_ERR_SIGNAL2, &Page::m_bSignalAtRelay2, 1, 15, &State::IsSignalAtRelay2, &State::SetSignalAtRelay2},
+    {IDC_VARDO_ERR_HARDWARE1, &Page::m_bHardwareErrorRelay1, &State::IsHardwareErrorRelay1},
+    {IDC_VARDO_ERR_HARDWARE2, &Page::m_bHardwareErrorRelay2, &State::IsHardwareErrorRelay2},
+    {IDC_VARDO_ERR_COMMON1, &Page::m_bCommonErrorRelay1, &State::IsCommonErrorRelay1},
+    {IDC_VARDO_ERR_COMMON2, &Page::m_bCommonErrorRelay2, &State::IsCommonErrorRelay2},
+    {IDC_VARDO_ERR_DEVICE1, &Page::m_bDeviceErrorRelay1, &State::IsDeviceErrorRelay1},
+    {IDC_VARDO_ERR_DEVICE2, &Page::m_bDeviceErrorRelay2, &State::IsDeviceErrorRelay2},
+    {IDC_VARDO_ERR_WARNING1, &Page::m_bWarningsRelay1, &State::IsWarningsRelay1},
+    {IDC_VARDO_ERR_WARNING2, &Page::m_bWarningsRelay2, &State::IsWarningsRelay2},
+    {IDC_VARDO_ERR_SIGNAL1, &Page::m_bSignalAtRelay1, &State::IsSignalAtRelay1},
+    {IDC_VARDO_ERR_SIGNAL2, &Page::m_bSignalAtRelay2, &State::IsSignalAtRelay2},
 };
 
 long FaultNumberOf(const CComVariant& value) {
@@ -94,16 +94,15 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
         }
         if (m_nFirmwareNumber >= kFirstFirmwareWithBehaviour && !ReadBehaviourGroups())
             return FALSE;
-        CComVariant mask1, duration1, mask2, duration2, result;
-        com::ThrowIfFailed(m_pConnection->GetStatusOut(&mask1, &duration1, &mask2, &duration2, &result));
-        if (!m_variant.ToBool(result)) {
+        CVARDOErrorStateExchange::Outputs outputs;
+        if (!CVARDOErrorStateExchange(*m_pConnection).ReadOutputs(outputs)) {
             LogFailureAt("Initialize", "Failed to get error state");
             return FALSE;
         }
-        m_strDurationRelay1 = RowText(static_cast<int>(FaultNumberOf(duration1)));
-        m_strDurationRelay2 = RowText(static_cast<int>(FaultNumberOf(duration2)));
-        TakeMask(0, static_cast<std::uint16_t>(FaultNumberOf(mask1)));
-        TakeMask(1, static_cast<std::uint16_t>(FaultNumberOf(mask2)));
+        m_strDurationRelay1 = RowText(static_cast<int>(FaultNumberOf(outputs.duration1)));
+        m_strDurationRelay2 = RowText(static_cast<int>(FaultNumberOf(outputs.duration2)));
+        TakeMask(0, static_cast<std::uint16_t>(FaultNumberOf(outputs.mask1)));
+        TakeMask(1, static_cast<std::uint16_t>(FaultNumberOf(outputs.mask2)));
         StoreInto(*m_pErrorState);
         ShowValues();
         m_bRead = true;
@@ -114,27 +113,26 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
 // The document writes the retries, messages per day and targets with the masks: the record must
 // hold the device's, not its defaults.
 bool CVARDOEditErrorStatePropPage::ReadBehaviourGroups() {
-    CComPtr<INYXErrorMessageBehaviour> behaviour;
-    com::ThrowIfFailed(m_pConnection->GetErrorMessageBehaviour(&behaviour));
+    CComPtr<INYXErrorMessageBehaviour> behaviour = CVARDOErrorStateExchange(*m_pConnection).ReadBehaviour();
     if (!behaviour) {
         LogFailureAt("Initialize", "Failed to get error message behaviour");
         return false;
     }
-    m_pErrorState->TakeBehaviourGroups(*behaviour);
+    CVARDOErrorStateExchange::StoreBehaviourGroups(*behaviour, *m_pErrorState);
     return true;
 }
 
 void CVARDOEditErrorStatePropPage::TakeMask(int output, std::uint16_t mask) {
     for (const FaultBox& box : kFaultBoxes)
-        if (box.output == output)
-            this->*box.flag = (mask >> box.bit) & 1;
+        if (box.Fault().output == output)
+            this->*box.flag = (mask >> box.Fault().bit) & 1;
 }
 
 void CVARDOEditErrorStatePropPage::StoreInto(CVARDOErrorState& state) const {
     state.SetDurationRelay1(m_strDurationRelay1);
     state.SetDurationRelay2(m_strDurationRelay2);
     for (const FaultBox& box : kFaultBoxes)
-        (state.*box.set)(this->*box.flag != 0 ? TRUE : FALSE);
+        (state.*box.Fault().set)(this->*box.flag != 0 ? TRUE : FALSE);
 }
 
 // Below the relays' firmware R1 and R2 stay unticked and disabled; their flags keep the bits
@@ -147,7 +145,7 @@ void CVARDOEditErrorStatePropPage::ShowValues() {
     m_strDurationRelay2 = durations[1];
     const bool relays = m_nFirmwareNumber >= kFirstFirmwareWithSignalRelays;
     for (const FaultBox& box : kFaultBoxes) {
-        const bool signal = box.bit == 15;
+        const bool signal = box.IsSignal();
         CheckDlgButton(box.id, (!signal || relays) && this->*box.flag != 0 ? BST_CHECKED : BST_UNCHECKED);
         if (CWnd* item = GetDlgItem(box.id); item != nullptr && signal)
             item->EnableWindow(relays ? TRUE : FALSE);
@@ -167,7 +165,7 @@ void CVARDOEditErrorStatePropPage::OnCheckBox() {
     vardo::Guarded(Where("OnCheckBox").c_str(), [&] {
         const bool relays = m_nFirmwareNumber >= kFirstFirmwareWithSignalRelays;
         for (const FaultBox& box : kFaultBoxes)
-            if (box.bit != 15 || relays)
+            if (!box.IsSignal() || relays)
                 this->*box.flag = IsDlgButtonChecked(box.id) == BST_CHECKED ? 1 : 0;
         RefreshFillButton();
     });

@@ -3,13 +3,10 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOModemExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOModem.h"
 #include "app/ui/Resource.h"
-#include "com/CComBSTR.h"
-#include "com/CComVariant.h"
-#include "com/_com_error.h"
-#include "zukcommon/CStringUtility.h"
 
 #include <cstdlib>
 
@@ -59,18 +56,16 @@ BOOL CVARDOEditModemPropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get modem");
             return FALSE;
         }
-        CComVariant baud, type, result;
-        CComBSTR pinMsn;
-        com::ThrowIfFailed(m_pConnection->Get_MSN_PIN_ID(&baud, &pinMsn, &type, &result));
-        if (!m_variant.ToBool(result)) {
+        CVARDOModemExchange::Line line;
+        if (!CVARDOModemExchange(*m_pConnection).ReadLine(line)) {
             LogFailureAt("Initialize", "Failed to get modem settings");
             return FALSE;
         }
         m_bRead = true;
-        m_pModem->SetTypeChar(static_cast<char>(type.bVal));
-        m_pModem->SetPinMsn(zuk::CStringUtility::bstrToCString(pinMsn));
+        m_pModem->SetTypeChar(line.type);
+        m_pModem->SetPinMsn(line.pinMsn);
         CString baudText;
-        baudText.Format("%i", static_cast<int>(baud.lVal));
+        baudText.Format("%i", static_cast<int>(line.baud));
         m_pModem->SetBaud(baudText);
         m_strBaud = m_pModem->GetBaud();
         int selection = -1;
@@ -144,10 +139,7 @@ BOOL CVARDOEditModemPropPage::ApplyPageProperty() {
         m_editPinMsn.GetWindowText(m_strPinMsn);
         const CString selected = SelectedBaud();
         m_strBaud = selected.IsEmpty() ? m_pModem->GetBaud() : selected;
-        CComVariant result;
-        com::ThrowIfFailed(m_pConnection->Set_MSN_PIN_ID(m_variant.FromLong(std::atol(m_strBaud)),
-                                                         CComBSTR(m_strPinMsn), &result));
-        if (!m_variant.ToBool(result)) {
+        if (!CVARDOModemExchange(*m_pConnection).WriteLine(std::atol(m_strBaud), m_strPinMsn)) {
             LogFailureAt("ApplyPageProperty", "Failed to set modem settings");
             return FALSE;
         }

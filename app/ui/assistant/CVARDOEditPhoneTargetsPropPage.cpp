@@ -2,18 +2,17 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/ui/Resource.h"
-#include "com/CComBSTR.h"
-#include "com/CComVariant.h"
-#include "com/_com_error.h"
-#include "zukcommon/CStringUtility.h"
+#include "app/ui/pages/CVARDOTelephoneTargetsFields.h"
+
+#include <algorithm>
 
 namespace {
 
-constexpr UINT kPhoneNumberIds[] = {IDC_VARDO_PHONE_NUMBER1, IDC_VARDO_PHONE_NUMBER2, IDC_VARDO_PHONE_NUMBER3};
-constexpr UINT kPhoneNameIds[] = {IDC_VARDO_PHONE_NAME1, IDC_VARDO_PHONE_NAME2, IDC_VARDO_PHONE_NAME3};
+using PhoneTargetsFields = CVARDOTelephoneTargetsFields;
 
 } // namespace
 
@@ -38,16 +37,16 @@ CVARDOEditPhoneTargetsPropPage::~CVARDOEditPhoneTargetsPropPage() = default;
 void CVARDOEditPhoneTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantDevicePage::DoDataExchange(pDX);
     for (int target = 0; target < kTargets; ++target) {
-        DDX_Control(pDX, kPhoneNumberIds[target], m_editNumber[target]);
-        DDX_Control(pDX, kPhoneNameIds[target], m_editName[target]);
+        DDX_Control(pDX, PhoneTargetsFields::NumberOf(target).id, m_editNumber[target]);
+        DDX_Control(pDX, PhoneTargetsFields::NameOf(target).id, m_editName[target]);
     }
-    DDX_Control(pDX, IDC_VARDO_PHONE_GATEWAY, m_editSmsGateway);
+    DDX_Control(pDX, PhoneTargetsFields::SmsGateway().id, m_editSmsGateway);
     DDX_Control(pDX, IDC_VARDO_PHONE_PROTOCOL, m_comboProtocol);
 }
 
 void CVARDOEditPhoneTargetsPropPage::AnchorControls() {
-    for (UINT id : kPhoneNameIds)
-        AddAnchor(id, AnchorTopLeft, AnchorTopRight);
+    for (int target = 0; target < kTargets; ++target)
+        AddAnchor(PhoneTargetsFields::NameOf(target).id, AnchorTopLeft, AnchorTopRight);
     AddAnchor(IDC_VARDO_PHONE_PROTOCOL, AnchorTopLeft, AnchorTopRight);
 }
 
@@ -65,22 +64,18 @@ BOOL CVARDOEditPhoneTargetsPropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get phone targets");
             return FALSE;
         }
-        CComBSTR number[kTargets], name[kTargets], gateway, protocol;
-        CComVariant result;
-        com::ThrowIfFailed(m_pConnection->GetPhoneNumbers(&number[0], &name[0], &number[1], &name[1], &number[2],
-                                                          &name[2], &gateway, &protocol, &result));
-        if (!m_variant.ToBool(result)) {
+        CVARDOTelephoneTargetsExchange::Targets read;
+        if (!CVARDOTelephoneTargetsExchange(*m_pConnection).Read(read)) {
             LogFailureAt("Initialize", "Failed to get telephone targets");
             return FALSE;
         }
         m_bRead = true;
-        const auto text = [](const CComBSTR& value) { return zuk::CStringUtility::bstrToCString(value); };
         for (int target = 0; target < kTargets; ++target) {
-            m_strNumber[target] = text(number[target]);
-            m_strName[target] = text(name[target]);
+            m_strNumber[target] = read.numbers[target];
+            m_strName[target] = read.names[target];
         }
-        m_strSmsGateway = text(gateway);
-        m_strProtocol = text(protocol);
+        m_strSmsGateway = read.smsGateway;
+        m_strProtocol = read.protocol;
         StoreIntoRecord();
         for (INT_PTR index = 0; index < m_protocolNames.GetSize(); ++index)
             m_comboProtocol.AddString(m_protocolNames[index]);
@@ -164,13 +159,11 @@ BOOL CVARDOEditPhoneTargetsPropPage::GetChangedStatus() {
 }
 
 void CVARDOEditPhoneTargetsPropPage::StoreIntoRecord() {
-    m_pTelephoneTargets->SetNumber1(m_strNumber[0]);
-    m_pTelephoneTargets->SetNumber2(m_strNumber[1]);
-    m_pTelephoneTargets->SetNumber3(m_strNumber[2]);
-    m_pTelephoneTargets->SetName1(m_strName[0]);
-    m_pTelephoneTargets->SetName2(m_strName[1]);
-    m_pTelephoneTargets->SetName3(m_strName[2]);
-    m_pTelephoneTargets->SetSmsGateway(m_strSmsGateway);
+    for (int target = 0; target < kTargets; ++target)
+        (m_pTelephoneTargets->*PhoneTargetsFields::NumberOf(target).set)(m_strNumber[target]);
+    for (int target = 0; target < kTargets; ++target)
+        (m_pTelephoneTargets->*PhoneTargetsFields::NameOf(target).set)(m_strName[target]);
+    (m_pTelephoneTargets->*PhoneTargetsFields::SmsGateway().set)(m_strSmsGateway);
     m_pTelephoneTargets->SetProtocol(m_strProtocol);
 }
 
@@ -184,12 +177,12 @@ BOOL CVARDOEditPhoneTargetsPropPage::ApplyPageProperty() {
         ReadEdits();
         const CString selected = SelectedProtocol();
         m_strProtocol = selected.IsEmpty() ? m_pTelephoneTargets->GetProtocol() : selected;
-        CComVariant result;
-        com::ThrowIfFailed(m_pConnection->SetPhoneNumbers(
-            CComBSTR(m_strNumber[0]), CComBSTR(m_strName[0]), CComBSTR(m_strNumber[1]), CComBSTR(m_strName[1]),
-            CComBSTR(m_strNumber[2]), CComBSTR(m_strName[2]), CComBSTR(m_strSmsGateway), CComBSTR(m_strProtocol),
-            &result));
-        if (!m_variant.ToBool(result)) {
+        CVARDOTelephoneTargetsExchange::Targets sent;
+        std::copy(std::begin(m_strNumber), std::end(m_strNumber), sent.numbers.begin());
+        std::copy(std::begin(m_strName), std::end(m_strName), sent.names.begin());
+        sent.smsGateway = m_strSmsGateway;
+        sent.protocol = m_strProtocol;
+        if (!CVARDOTelephoneTargetsExchange(*m_pConnection).Write(sent)) {
             LogFailureAt("ApplyPageProperty", "Failed to set telephone targets");
             return FALSE;
         }

@@ -1,6 +1,7 @@
 #include "app/ui/assistant/CVARDOEditRelayPropPage.h"
 
 #include "app/core/Guard.h"
+#include "app/device/CVARDORelayExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
@@ -8,8 +9,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
-#include "com/CComVariant.h"
-#include "com/_com_error.h"
 
 namespace {
 
@@ -70,14 +69,10 @@ BOOL CVARDOEditRelayPropPage::Initialize() {
 BOOL CVARDOEditRelayPropPage::OnUpdateRelayValues() {
     return vardo::Guarded(Where("OnUpdateRelayValues").c_str(), FALSE, [&]() -> BOOL {
         if (KeepsStartStates()) {
-            SAFEARRAY* answer = nullptr;
-            com::ThrowIfFailed(m_pConnection->GetPortsInitialState(&answer));
-            if (answer != nullptr) {
-                CComVariant states;
-                states.vt = VT_ARRAY | VT_I4;
-                states.parray = answer;
-                zuk::CIntArray values;
-                if (!IntsOf(states, values) || values.GetSize() != kRelays) {
+            zuk::CIntArray values;
+            const CVARDORelayExchange::Answer answer = CVARDORelayExchange(*m_pConnection).ReadStartStates(values);
+            if (answer != CVARDORelayExchange::Answer::kNone) {
+                if (answer == CVARDORelayExchange::Answer::kUnreadable || values.GetSize() != kRelays) {
                     LogFailureAt("OnUpdateRelayValues", "Invalid count relays");
                     return FALSE;
                 }
@@ -176,20 +171,7 @@ BOOL CVARDOEditRelayPropPage::ApplyPageProperty() {
         }
         const bool on1 = ShownOn(0);
         const bool on2 = ShownOn(1);
-        zuk::CIntArray states;
-        states.Add(on1 ? 1 : 0);
-        states.Add(on2 ? 1 : 0);
-        SAFEARRAY* array = nullptr;
-        zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, states);
-        if (array == nullptr) {
-            LogFailureAt("ApplyPageProperty", "Failed to set ports initial state");
-            return FALSE;
-        }
-        CComVariant result;
-        const HRESULT hr = m_pConnection->SetPortsInitialState(array, &result);
-        ::SafeArrayDestroy(array);
-        com::ThrowIfFailed(hr);
-        if (!m_variant.ToBool(result)) {
+        if (!CVARDORelayExchange(*m_pConnection).WriteStartStates(on1, on2)) {
             LogFailureAt("ApplyPageProperty", "Failed to set ports initial state");
             return FALSE;
         }

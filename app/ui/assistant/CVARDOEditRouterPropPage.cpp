@@ -2,12 +2,12 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDORouterExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDORouter.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/CVARDORouterChoices.h"
-#include "com/_com_error.h"
 
 #include <cstdlib>
 
@@ -72,17 +72,15 @@ BOOL CVARDOEditRouterPropPage::Initialize() {
         m_pRouter = m_device->GetConfigurationCollection()->GetRouter();
         if (m_pRouter == nullptr)
             return FALSE;
-        CComVariant udpSlave, port, busSlave, speed, parity, tcpVif, busVif, result;
-        com::ThrowIfFailed(
-            m_pConnection->GetRouter(&udpSlave, &port, &busSlave, &speed, &parity, &tcpVif, &busVif, &result));
-        if (!m_variant.ToBool(result)) {
+        CVARDORouterExchange::Settings read;
+        if (!CVARDORouterExchange(*m_pConnection).Read(read)) {
             LogFailureAt("Initialize", "Failed to get router settings");
             return FALSE;
         }
         m_bRead = true;
-        m_tcpReadWriteVif = tcpVif;
-        m_busReadWriteVif = busVif;
-        TakeDeviceValues(udpSlave.bVal, port.lVal, busSlave.bVal, speed.lVal, static_cast<char>(parity.bVal));
+        m_tcpReadWriteVif = read.tcpTypes;
+        m_busReadWriteVif = read.busTypes;
+        TakeDeviceValues(read.udpByte, read.port, read.busByte, read.speed, static_cast<char>(read.parity));
         ShowRecord();
         return TRUE;
     });
@@ -97,7 +95,7 @@ void CVARDOEditRouterPropPage::TakeDeviceValues(BYTE udpByte, long port, BYTE bu
     m_pRouter->SetRS485Slave((busByte & 0x01) != 0);
     m_pRouter->SetPort(RouterNumberText(port));
     m_pRouter->SetSpeed(RouterNumberText(speed));
-    m_pRouter->SetParity(CVARDOModBusInstruction::GetParityText(static_cast<char>(parity)));
+    m_pRouter->SetParity(CVARDOModBusInstruction::GetParityText(parity));
 }
 
 // The members hold the record's values; what the disabled controls show is no value of the page.
@@ -228,12 +226,15 @@ BOOL CVARDOEditRouterPropPage::ApplyPageProperty() {
         if (!parity.IsEmpty())
             m_strParity = parity;
         const char parityCode = CVARDOModBusInstruction::GetParityFromText(m_strParity);
-        CComVariant result;
-        com::ThrowIfFailed(m_pConnection->SetRouter(
-            m_variant.FromByte(SlaveByte(m_udpByte, m_bUdpSlave)), m_variant.FromLong(std::atol(m_strPort)),
-            m_variant.FromByte(SlaveByte(m_busByte, m_bRS485Slave)), m_variant.FromLong(std::atol(m_strSpeed)),
-            m_variant.FromChar(parityCode), m_tcpReadWriteVif, m_busReadWriteVif, &result));
-        if (!m_variant.ToBool(result)) {
+        CVARDORouterExchange::Settings sent;
+        sent.udpByte = SlaveByte(m_udpByte, m_bUdpSlave);
+        sent.port = std::atol(m_strPort);
+        sent.busByte = SlaveByte(m_busByte, m_bRS485Slave);
+        sent.speed = std::atol(m_strSpeed);
+        sent.parity = static_cast<BYTE>(parityCode);
+        sent.tcpTypes = m_tcpReadWriteVif;
+        sent.busTypes = m_busReadWriteVif;
+        if (!CVARDORouterExchange(*m_pConnection).Write(sent)) {
             LogFailureAt("ApplyPageProperty", "Failed to set router settings");
             return FALSE;
         }

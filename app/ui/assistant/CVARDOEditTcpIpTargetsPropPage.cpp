@@ -3,22 +3,18 @@
 #include "afxwin/controls/IPAddressCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/ui/Resource.h"
-#include "com/CComBSTR.h"
-#include "com/CComVariant.h"
-#include "com/_com_error.h"
-#include "zukcommon/CStringUtility.h"
+#include "app/ui/pages/CVARDOTcpIpTargetsFields.h"
 
 #include <cstdlib>
 
 namespace {
 
-constexpr UINT kTcpTargetAddressIds[] = {IDC_VARDO_TCPTARGET_ADDRESS1, IDC_VARDO_TCPTARGET_ADDRESS2,
-                                         IDC_VARDO_TCPTARGET_ADDRESS3};
-constexpr UINT kTcpTargetPortIds[] = {IDC_VARDO_TCPTARGET_PORT1, IDC_VARDO_TCPTARGET_PORT2, IDC_VARDO_TCPTARGET_PORT3};
-constexpr UINT kTcpTargetNameIds[] = {IDC_VARDO_TCPTARGET_NAME1, IDC_VARDO_TCPTARGET_NAME2, IDC_VARDO_TCPTARGET_NAME3};
+using TcpIpTargetsFields = CVARDOTcpIpTargetsFields;
+
 constexpr int kHighestGroup = 255;
 
 } // namespace
@@ -45,15 +41,15 @@ CVARDOEditTcpIpTargetsPropPage::~CVARDOEditTcpIpTargetsPropPage() = default;
 void CVARDOEditTcpIpTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantDevicePage::DoDataExchange(pDX);
     for (int target = 0; target < kTargets; ++target) {
-        DDX_Control(pDX, kTcpTargetAddressIds[target], m_ipAddress[target]);
-        DDX_Control(pDX, kTcpTargetPortIds[target], m_editPort[target]);
-        DDX_Control(pDX, kTcpTargetNameIds[target], m_editName[target]);
+        DDX_Control(pDX, TcpIpTargetsFields::AddressOf(target).id, m_ipAddress[target]);
+        DDX_Control(pDX, TcpIpTargetsFields::PortOf(target).id, m_editPort[target]);
+        DDX_Control(pDX, TcpIpTargetsFields::NameOf(target).id, m_editName[target]);
     }
 }
 
 void CVARDOEditTcpIpTargetsPropPage::AnchorControls() {
-    for (UINT id : kTcpTargetNameIds)
-        AddAnchor(id, AnchorTopLeft, AnchorTopRight);
+    for (int target = 0; target < kTargets; ++target)
+        AddAnchor(TcpIpTargetsFields::NameOf(target).id, AnchorTopLeft, AnchorTopRight);
 }
 
 bool CVARDOEditTcpIpTargetsPropPage::ShowableAddress(CString& text) {
@@ -73,22 +69,15 @@ bool CVARDOEditTcpIpTargetsPropPage::ShowableAddress(CString& text) {
 }
 
 CString CVARDOEditTcpIpTargetsPropPage::RecordAddress(int target) const {
-    return m_pTcpIpTargets->GetAddress(target + 1);
+    return (m_pTcpIpTargets->*TcpIpTargetsFields::AddressOf(target).get)();
 }
 
 CString CVARDOEditTcpIpTargetsPropPage::RecordName(int target) const {
-    return m_pTcpIpTargets->GetName(target + 1);
+    return (m_pTcpIpTargets->*TcpIpTargetsFields::NameOf(target).get)();
 }
 
 CString CVARDOEditTcpIpTargetsPropPage::RecordPort(int target) const {
-    switch (target) {
-    case 0:
-        return m_pTcpIpTargets->GetPort1();
-    case 1:
-        return m_pTcpIpTargets->GetPort2();
-    default:
-        return m_pTcpIpTargets->GetPort3();
-    }
+    return (m_pTcpIpTargets->*TcpIpTargetsFields::PortOf(target).get)();
 }
 
 BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
@@ -101,20 +90,16 @@ BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get TCP/IP targets record");
             return FALSE;
         }
-        CComBSTR address[kTargets], name[kTargets];
-        CComVariant port[kTargets], result;
-        com::ThrowIfFailed(m_pConnection->GetIPMessgeTargets(&address[0], &port[0], &name[0], &address[1], &port[1],
-                                                             &name[1], &address[2], &port[2], &name[2], &result));
-        if (!m_variant.ToBool(result)) {
+        CVARDOTcpIpTargetsExchange::Targets read;
+        if (!CVARDOTcpIpTargetsExchange(*m_pConnection).Read(read)) {
             LogFailureAt("Initialize", "Failed to get TCP/IP targets");
             return FALSE;
         }
         m_bRead = true;
         for (int target = 0; target < kTargets; ++target) {
-            com::ThrowIfFailed(port[target].ChangeType(VT_I4));
-            m_strAddress[target] = zuk::CStringUtility::bstrToCString(address[target]);
-            m_strPort[target] = RowText(port[target].lVal);
-            m_strName[target] = zuk::CStringUtility::bstrToCString(name[target]);
+            m_strAddress[target] = read[target].address;
+            m_strPort[target] = RowText(read[target].port);
+            m_strName[target] = read[target].name;
         }
         StoreIntoRecord();
         ShowRecord();
@@ -166,9 +151,11 @@ void CVARDOEditTcpIpTargetsPropPage::OnChangeEdit() {
 void CVARDOEditTcpIpTargetsPropPage::OnAddressFieldChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;
     vardo::Guarded(Where("OnAddressFieldChanged").c_str(), [&] {
-        for (int target = 0; target < kTargets; ++target)
-            if (pNMHDR != nullptr && pNMHDR->idFrom == kTcpTargetAddressIds[target])
+        for (int target = 0; target < kTargets; ++target) {
+            const auto address = static_cast<UINT_PTR>(TcpIpTargetsFields::AddressOf(target).id);
+            if (pNMHDR != nullptr && pNMHDR->idFrom == address)
                 m_bAddressEdited[target] = true;
+        }
         OnChangeEdit();
     });
 }
@@ -191,15 +178,11 @@ BOOL CVARDOEditTcpIpTargetsPropPage::GetChangedStatus() {
 }
 
 void CVARDOEditTcpIpTargetsPropPage::StoreIntoRecord() {
-    m_pTcpIpTargets->SetAddress1(m_strAddress[0]);
-    m_pTcpIpTargets->SetPort1(m_strPort[0]);
-    m_pTcpIpTargets->SetName1(m_strName[0]);
-    m_pTcpIpTargets->SetAddress2(m_strAddress[1]);
-    m_pTcpIpTargets->SetPort2(m_strPort[1]);
-    m_pTcpIpTargets->SetName2(m_strName[1]);
-    m_pTcpIpTargets->SetAddress3(m_strAddress[2]);
-    m_pTcpIpTargets->SetPort3(m_strPort[2]);
-    m_pTcpIpTargets->SetName3(m_strName[2]);
+    for (int target = 0; target < kTargets; ++target) {
+        (m_pTcpIpTargets->*TcpIpTargetsFields::AddressOf(target).set)(m_strAddress[target]);
+        (m_pTcpIpTargets->*TcpIpTargetsFields::PortOf(target).set)(m_strPort[target]);
+        (m_pTcpIpTargets->*TcpIpTargetsFields::NameOf(target).set)(m_strName[target]);
+    }
 }
 
 // A port above the device's 16 bits makes the server refuse the call: the apply fails through
@@ -211,15 +194,10 @@ BOOL CVARDOEditTcpIpTargetsPropPage::ApplyPageProperty() {
             return FALSE;
         }
         ReadControls();
-        long port[kTargets] = {};
+        CVARDOTcpIpTargetsExchange::Targets sent;
         for (int target = 0; target < kTargets; ++target)
-            port[target] = std::atol(m_strPort[target]);
-        CComVariant result;
-        com::ThrowIfFailed(m_pConnection->SetIPMessgeTargets(
-            CComBSTR(m_strAddress[0]), m_variant.FromLong(port[0]), CComBSTR(m_strName[0]), CComBSTR(m_strAddress[1]),
-            m_variant.FromLong(port[1]), CComBSTR(m_strName[1]), CComBSTR(m_strAddress[2]),
-            m_variant.FromLong(port[2]), CComBSTR(m_strName[2]), &result));
-        if (!m_variant.ToBool(result)) {
+            sent[target] = {m_strAddress[target], std::atol(m_strPort[target]), m_strName[target]};
+        if (!CVARDOTcpIpTargetsExchange(*m_pConnection).Write(sent)) {
             LogFailureAt("ApplyPageProperty", "Failed to set TCP/IP targets");
             return FALSE;
         }

@@ -2,12 +2,13 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOTempSensorExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOTempSensor.h"
+#include "app/model/CVARDOTempSensorFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
-#include "com/_com_error.h"
 
 #include <cstdlib>
 
@@ -25,14 +26,6 @@ enum TempColumn {
     kTempTime,
     kTempQuality
 };
-// Readings at or below this mean the input has no valid value.
-constexpr double kTempInvalidAt = -998.0;
-// The mean slope of a Pt1000 sensor between 20 and 30 °C in ohms per kelvin (IEC 60751:
-// 1077.935 ohms at 20 °C, 1116.729 ohms at 30 °C).
-constexpr double kPt1000Slope = (1116.729 - 1077.935) / 10.0;
-
-const char* const kCableLengthTexts[] = {"0",  "1",  "2",  "3",  "5",  "10", "15", "20",
-                                         "30", "40", "50", "60", "70", "80", "90", "100"};
 // The cross-sections offered, with the cable's resistance per metre in ohms.
 struct CrossSection {
     const char* text;
@@ -42,7 +35,7 @@ constexpr CrossSection kCrossSections[] = {{"0.00", 0.0},   {"0.25", 0.164}, {"0
                                            {"0.75", 0.052}, {"1.00", 0.039}, {"1.50", 0.0266}};
 
 bool TempValid(double value) {
-    return value > kTempInvalidAt;
+    return value > CVARDOTempSensorFields::kFailedReading;
 }
 
 } // namespace
@@ -93,13 +86,13 @@ double CVARDOEditTempSensorPropPage::CableOffset(double length, const CString& c
         if (crossSection.CompareNoCase(section.text) == 0)
             ohmsPerMetre = section.ohmsPerMetre;
     // Adding zero turns the negated zero of an uncompensated cable into "0.000", not "-0.000".
-    return -(length * ohmsPerMetre / kPt1000Slope) + 0.0;
+    return -(length * ohmsPerMetre / CVARDOTempSensorFields::kPt1000OhmPerKelvin) + 0.0;
 }
 
 BOOL CVARDOEditTempSensorPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
         m_cableLengths.RemoveAll();
-        for (const char* text : kCableLengthTexts)
+        for (const char* text : CVARDOTempSensorFields::CableLengths())
             m_cableLengths.Add(text);
         m_crossSections.RemoveAll();
         for (const CrossSection& section : kCrossSections)
@@ -111,19 +104,15 @@ BOOL CVARDOEditTempSensorPropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get temperature sensor");
             return FALSE;
         }
-        CComVariant answer;
-        com::ThrowIfFailed(m_pConnection->GetTemperatureOffsets(&answer));
+        CVARDOTempSensorExchange exchange(*m_pConnection);
         zuk::CDoubleArray offsets;
-        if (!DoublesOf(answer, offsets)) {
+        if (!exchange.ReadOffsets(offsets)) {
             LogFailureAt("Initialize", "temperature offsets failed");
             return FALSE;
         }
         TakeReadTime();
-        for (int channel = 0; channel < offsets.GetSize(); ++channel) {
-            CComVariant reading;
-            com::ThrowIfFailed(m_pConnection->ReadTemperature(m_variant.FromLong(channel), &reading));
-            SetValueForItem(Number("%.2f", DoubleOf(reading)), RowText(channel));
-        }
+        for (int channel = 0; channel < offsets.GetSize(); ++channel)
+            SetValueForItem(Number("%.2f", exchange.ReadValue(channel)), RowText(channel));
         if (offsets.GetSize() < kTempInputs) {
             LogFailureAt("Initialize", "temperature offsets failed");
             return FALSE;
@@ -231,9 +220,7 @@ BOOL CVARDOEditTempSensorPropPage::ItemRead(int row) {
         const CString time = TakeReadTime();
         if (m_pConnection == nullptr)
             return TRUE;
-        CComVariant reading;
-        com::ThrowIfFailed(m_pConnection->ReadTemperature(m_variant.FromLong(row), &reading));
-        const double value = DoubleOf(reading);
+        const double value = CVARDOTempSensorExchange(*m_pConnection).ReadValue(row);
         SetValueForItem(Number("%.2f", value), RowText(row));
         m_listCtrl.SetItemText(row, kTempValue, Number("%.2f", value));
         m_listCtrl.SetItemText(row, kTempTime, time);
@@ -280,10 +267,7 @@ BOOL CVARDOEditTempSensorPropPage::ApplyPageProperty() {
         std::vector<double> offsets;
         for (int row = 0; row < kTempInputs; ++row)
             offsets.push_back(std::atof(Cell(row, kTempOffset)));
-        CComVariant array = DoublesVariant(offsets);
-        CComVariant result;
-        com::ThrowIfFailed(m_pConnection->SetTempatureOffsets(&array, &result));
-        if (!m_variant.ToBool(result)) {
+        if (!CVARDOTempSensorExchange(*m_pConnection).WriteOffsets(offsets)) {
             LogFailureAt("ApplyPageProperty", "Failed to set temp. sensor offsets");
             return FALSE;
         }

@@ -7,6 +7,7 @@
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
+#include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOTime.h"
@@ -175,9 +176,9 @@ BOOL CVARDOEditTimePropPage::Initialize() {
 // A device that gave no answer leaves all seven values empty: that is no reading, and the record
 // keeps what it holds.
 bool CVARDOEditTimePropPage::ReadTimeServers() {
-    CComVariant autoCorrection, useSntp, summerType, servers, protocols, minutes, zoneByte;
-    com::ThrowIfFailed(m_pConnection->GetTimeServer(&autoCorrection, &useSntp, &summerType, &servers, &protocols,
-                                                    &minutes, &zoneByte));
+    CVARDOTimeExchange::Servers read;
+    CVARDOTimeExchange(*m_pConnection).ReadServers(read);
+    auto& [autoCorrection, useSntp, summerType, servers, protocols, minutes, zoneByte] = read;
     if (TimeAnswerIsEmpty({&autoCorrection, &useSntp, &summerType, &servers, &protocols, &minutes, &zoneByte})) {
         LogFailureAt("Initialize", "Failed to get time servers");
         return false;
@@ -270,8 +271,7 @@ void CVARDOEditTimePropPage::OnButtonReadDeviceTime() {
     vardo::Guarded(Where("OnButtonReadDeviceTime").c_str(), [&] {
         if (m_pConnection == nullptr || m_pTime == nullptr)
             return;
-        CComVariant answer;
-        com::ThrowIfFailed(m_pConnection->get_Time(&answer));
+        CComVariant answer = CVARDOTimeExchange(*m_pConnection).ReadClock();
         com::ThrowIfFailed(answer.ChangeType(VT_DATE));
         m_pTime->SetDeviceTime(COleDateTime(answer.date));
         m_strDeviceTime = vardo::ClockText(m_pTime->GetDeviceTime(), kDeviceTimeFormat);
@@ -286,7 +286,7 @@ void CVARDOEditTimePropPage::OnButtonDeviceSynchronize() {
             return;
         zuk::CDateTime now;
         now.SetCurrentTime(true, false);
-        com::ThrowIfFailed(m_pConnection->put_Time(m_variant.FromDouble(now.GetDATE())));
+        CVARDOTimeExchange(*m_pConnection).WriteClock(now.GetDATE());
         OnButtonReadDeviceTime();
     });
 }
@@ -487,7 +487,7 @@ BOOL CVARDOEditTimePropPage::ApplyPageProperty() {
         if (m_strTimeDrift.CompareNoCase(Number("%.1f", m_pTime->GetSecondsPerDay())) != 0) {
             const double drift = std::atof(m_strTimeDrift);
             // S_FALSE: the device did not take the drift.
-            if (m_pConnection->SetTimeDrift(m_variant.FromFloat(static_cast<float>(drift))) != S_OK) {
+            if (!CVARDOTimeExchange(*m_pConnection).WriteDrift(static_cast<float>(drift))) {
                 LogFailureAt("ApplyPageProperty", "Failed to set time drift");
                 return FALSE;
             }
@@ -507,13 +507,9 @@ BOOL CVARDOEditTimePropPage::ApplyPageProperty() {
         const std::uint8_t zoneByte = m_bZonePicked
                                           ? IVARDODocument::DisplayTimeZoneByte(m_nDisplayTimeZone, m_deviceZoneByte)
                                           : m_deviceZoneByte;
-        CComVariant serverList, protocolList, result;
-        zuk::CStringUtility::VariantFromCStringArray(serverList, addresses);
-        zuk::CStringUtility::VariantFromCStringArray(protocolList, protocols);
-        com::ThrowIfFailed(m_pConnection->SetTimeServer(
-            m_variant.FromBool(m_bAutoCorrection), m_variant.FromBool(useSntp), m_variant.FromByte(m_bSummerTime ? 1 : 0),
-            &serverList, &protocolList, m_variant.FromLong(m_nTimeZone), m_variant.FromByte(zoneByte), &result));
-        if (!m_variant.ToBool(result)) {
+        if (!CVARDOTimeExchange(*m_pConnection)
+                 .WriteServers(m_bAutoCorrection, useSntp, m_bSummerTime ? 1 : 0, addresses, &protocols, m_nTimeZone,
+                               zoneByte)) {
             LogFailureAt("ApplyPageProperty", "Failed to set time servers");
             return FALSE;
         }

@@ -3,6 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOADConverter.h"
+#include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOADFactorCalcDlg.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <span>
 
 IMPLEMENT_DYNCREATE(CVARDOADConverterPropPage, CVARDOResizablePage)
 
@@ -71,17 +71,7 @@ constexpr ADRowIds kADValueIds = {IDC_VARDO_AD_VALUE1, IDC_VARDO_AD_VALUE2, IDC_
                                   IDC_VARDO_AD_VALUE5, IDC_VARDO_AD_VALUE6, IDC_VARDO_AD_VALUE7, IDC_VARDO_AD_VALUE8};
 constexpr std::initializer_list<int> kADCommandIds = {IDC_VARDO_AD_APPLY, IDC_VARDO_AD_RESET};
 
-constexpr const char* kADVoltageRanges[] = {"0...10V", "0...5V", "0...1V"};
-constexpr const char* kADCurrentRanges[] = {"0...20mA", "4...20mA"};
-// What the calculator measures for each range position of a signal kind, and in which unit.
-struct ADMeasuringRange {
-    const char* from;
-    const char* to;
-};
-constexpr ADMeasuringRange kADVoltageMeasuring[] = {{"0", "10"}, {"0", "5"}, {"0", "1"}};
-constexpr ADMeasuringRange kADCurrentMeasuring[] = {{"0", "20"}, {"4", "20"}};
-constexpr const char* kADVoltage = "VOLTAGE";
-constexpr const char* kADCurrent = "CURRENT";
+using ADFields = CVARDOADConverterFields;
 
 int ADRowOf(const ADRowIds& ids, UINT id) {
     const auto found = std::find(ids.begin(), ids.end(), static_cast<int>(id));
@@ -114,10 +104,11 @@ int ADUnitPosition(const CStringArray& units, const CString& unit) {
     return -1;
 }
 
-template <std::size_t Count> void ADFillList(CStringArray& list, const char* const (&texts)[Count]) {
+// The ranges of one signal kind, in the order of its range list.
+void ADFillList(CStringArray& list, bool current) {
     list.RemoveAll();
-    for (const char* text : texts)
-        list.Add(text);
+    for (const ADFields::Kind& kind : ADFields::KindsOf(current))
+        list.Add(kind.range);
 }
 
 } // namespace
@@ -214,8 +205,8 @@ void CVARDOADConverterPropPage::EnableCommands(BOOL enable) {
 
 BOOL CVARDOADConverterPropPage::Initialize() {
     return vardo::Guarded("CVARDOADConverterPropPage::Initialize", FALSE, [&]() -> BOOL {
-        ADFillList(m_voltageRanges, kADVoltageRanges);
-        ADFillList(m_currentRanges, kADCurrentRanges);
+        ADFillList(m_voltageRanges, false);
+        ADFillList(m_currentRanges, true);
         m_bInitialized = FALSE;
         if (m_hWnd == nullptr)
             return TRUE;
@@ -284,8 +275,8 @@ void CVARDOADConverterPropPage::ShowRecord() {
     const CVARDOADConverter& record = *m_pADConverter;
     for (int i = 0; i < kInputs; ++i) {
         const CString type = record.GetInputType(i);
-        const bool voltage = type.CompareNoCase(kADVoltage) == 0;
-        if (voltage || type.CompareNoCase(kADCurrent) == 0) {
+        const bool voltage = type.CompareNoCase(ADFields::kVoltage) == 0;
+        if (voltage || type.CompareNoCase(ADFields::kCurrent) == 0) {
             m_voltage[i].SetCheck(voltage ? BST_CHECKED : BST_UNCHECKED);
             m_current[i].SetCheck(voltage ? BST_UNCHECKED : BST_CHECKED);
             FillRanges(i, !voltage);
@@ -340,11 +331,10 @@ void CVARDOADConverterPropPage::InputCalcAs(int input, const char* handler) {
         CVARDOADFactorCalcDlg calculator(this);
         const int position = m_range[input].GetCurSel();
         if (voltage != current) {
-            const auto ranges = voltage ? std::span<const ADMeasuringRange>(kADVoltageMeasuring)
-                                        : std::span<const ADMeasuringRange>(kADCurrentMeasuring);
-            if (position >= 0 && position < static_cast<int>(ranges.size())) {
-                calculator.m_strMeasureFrom = ranges[static_cast<std::size_t>(position)].from;
-                calculator.m_strMeasureTo = ranges[static_cast<std::size_t>(position)].to;
+            const auto kinds = ADFields::KindsOf(current);
+            if (position >= 0 && position < static_cast<int>(kinds.size())) {
+                calculator.m_strMeasureFrom = kinds[static_cast<std::size_t>(position)].measureFrom;
+                calculator.m_strMeasureTo = kinds[static_cast<std::size_t>(position)].measureTo;
             }
             calculator.m_strMeasureUnit = voltage ? "V" : "mA";
         }
@@ -476,7 +466,7 @@ void CVARDOADConverterPropPage::OnButtonADConverterFill() {
             const bool voltage = m_voltage[i].GetCheck() == BST_CHECKED;
             const bool current = m_current[i].GetCheck() == BST_CHECKED;
             if (voltage != current)
-                record.SetInputType(i, voltage ? kADVoltage : kADCurrent);
+                record.SetInputType(i, voltage ? ADFields::kVoltage : ADFields::kCurrent);
             record.SetInputRange(i, SelectedText(m_range[i]));
             CString offset, slope;
             m_offset[i].GetWindowText(offset);

@@ -4,6 +4,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOCounter.h"
+#include "app/model/CVARDOCounterFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOCurrentCalcDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOWaterGasCalcDlg.h"
@@ -60,6 +61,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
+using CounterFields = CVARDOCounterFields;
 using CounterRowIds = std::array<int, CVARDOCounterPropPage::kInputs>;
 
 constexpr CounterRowIds kCounterReadIds = {IDC_VARDO_CNT_READ1, IDC_VARDO_CNT_READ2, IDC_VARDO_CNT_READ3,
@@ -82,7 +84,7 @@ constexpr CounterRowIds kCounterWriteIds = {IDC_VARDO_CNT_WRITE1, IDC_VARDO_CNT_
                                             IDC_VARDO_CNT_WRITE7, IDC_VARDO_CNT_WRITE8};
 constexpr std::array<int, 4> kCounterOptionIds = {IDC_VARDO_CNT_TARIFF2, IDC_VARDO_CNT_TARIFF4, IDC_VARDO_CNT_TARIFF6,
                                                   IDC_VARDO_CNT_SYNCHRON8};
-constexpr int kSynchronRow = 7;
+constexpr int kSynchronRow = CounterFields::kSynchronRow;
 constexpr const char* kSynchronUnit = "1";
 constexpr const char* kCounterElectricityUnit = "kWh";
 constexpr const char* kCounterLitreUnit = "l";
@@ -93,7 +95,7 @@ int CounterRowOf(const CounterRowIds& ids, UINT id) {
     return found != ids.end() ? static_cast<int>(found - ids.begin()) : -1;
 }
 
-// The option box of `row` (1, 3, 5 or 7).
+// The option box of `row` (1, 3, 5 or 7), in the order of the record's typed inputs.
 int CounterOptionOf(int row) {
     return kCounterOptionIds[static_cast<std::size_t>(row / 2)];
 }
@@ -244,14 +246,13 @@ BOOL CVARDOCounterPropPage::InitValues() {
         if (!m_device->IsReadComplete())
             AllCounterFactorRead();
         const CVARDOCounter& record = *m_pCounter;
-        CheckDlgButton(IDC_VARDO_CNT_TARIFF2, record.IsInput1TypeTariff() ? BST_CHECKED : BST_UNCHECKED);
-        OnCheckInput1Tariff();
-        CheckDlgButton(IDC_VARDO_CNT_TARIFF4, record.IsInput3TypeTariff() ? BST_CHECKED : BST_UNCHECKED);
-        OnCheckInput3Tariff();
-        CheckDlgButton(IDC_VARDO_CNT_TARIFF6, record.IsInput5TypeTariff() ? BST_CHECKED : BST_UNCHECKED);
-        OnCheckInput5Tariff();
-        CheckDlgButton(IDC_VARDO_CNT_SYNCHRON8, record.IsInput7TypeSynchron() ? BST_CHECKED : BST_UNCHECKED);
-        OnCheckInput7Synchron();
+        for (const CounterFields::TypedInput& input : CounterFields::TypedInputs()) {
+            CheckDlgButton(CounterOptionOf(input.row), (record.*input.flag)() ? BST_CHECKED : BST_UNCHECKED);
+            if (input.type == CounterFields::Type::Synchron)
+                ApplySynchron();
+            else
+                ApplyTariff(input.row);
+        }
         // In row order: a row tied to the one above shows its own stored factor after the copy.
         for (int i = 0; i < kInputs; ++i) {
             m_factor[i].SetWindowText(CounterFormatted(record.GetInputFactor(i)));
@@ -346,22 +347,24 @@ void CVARDOCounterPropPage::OnCheckInput5Tariff() {
     vardo::Guarded("CVARDOCounterPropPage::OnCheckInput5Tariff", [&] { ApplyTariff(5); });
 }
 
+void CVARDOCounterPropPage::ApplySynchron() {
+    const UINT state = IsDlgButtonChecked(CounterOptionOf(kSynchronRow));
+    if (state == BST_UNCHECKED) {
+        ShowStoredRow(kSynchronRow);
+        return;
+    }
+    if (state != BST_CHECKED)
+        return;
+    m_factor[kSynchronRow].SetWindowText(CounterFormatted(1.0));
+    m_value[kSynchronRow].SetWindowText(CounterFormatted(0.0));
+    SelectUnit(kSynchronRow, kSynchronUnit);
+    EnableControls({kCounterValueIds[kSynchronRow]}, TRUE);
+    EnableControls({kCounterFactorIds[kSynchronRow], kCounterUnitIds[kSynchronRow], kCounterCalcIds[kSynchronRow]},
+                   FALSE);
+}
+
 void CVARDOCounterPropPage::OnCheckInput7Synchron() {
-    vardo::Guarded("CVARDOCounterPropPage::OnCheckInput7Synchron", [&] {
-        const UINT state = IsDlgButtonChecked(IDC_VARDO_CNT_SYNCHRON8);
-        if (state == BST_UNCHECKED) {
-            ShowStoredRow(kSynchronRow);
-            return;
-        }
-        if (state != BST_CHECKED)
-            return;
-        m_factor[kSynchronRow].SetWindowText(CounterFormatted(1.0));
-        m_value[kSynchronRow].SetWindowText(CounterFormatted(0.0));
-        SelectUnit(kSynchronRow, kSynchronUnit);
-        EnableControls({kCounterValueIds[kSynchronRow]}, TRUE);
-        EnableControls({kCounterFactorIds[kSynchronRow], kCounterUnitIds[kSynchronRow], kCounterCalcIds[kSynchronRow]},
-                       FALSE);
-    });
+    vardo::Guarded("CVARDOCounterPropPage::OnCheckInput7Synchron", [&] { ApplySynchron(); });
 }
 
 void CVARDOCounterPropPage::OnUpperFactorChanged(UINT nID) {
@@ -507,15 +510,11 @@ void CVARDOCounterPropPage::OnButtonCounterFill() {
         if (m_pCounter == nullptr || !vardo::CalibrationConfirmed(vardo::LoadText(IDS_VARDO_CNT_APPLY_QUESTION)))
             return;
         CVARDOCounter& record = *m_pCounter;
-        const auto store = [&](int id, void (CVARDOCounter::*set)(BOOL)) {
-            const UINT state = IsDlgButtonChecked(id);
+        for (const CounterFields::TypedInput& input : CounterFields::TypedInputs()) {
+            const UINT state = IsDlgButtonChecked(CounterOptionOf(input.row));
             if (state == BST_CHECKED || state == BST_UNCHECKED)
-                (record.*set)(state == BST_CHECKED);
-        };
-        store(IDC_VARDO_CNT_TARIFF2, &CVARDOCounter::SetInput1TypeTariff);
-        store(IDC_VARDO_CNT_TARIFF4, &CVARDOCounter::SetInput3TypeTariff);
-        store(IDC_VARDO_CNT_TARIFF6, &CVARDOCounter::SetInput5TypeTariff);
-        store(IDC_VARDO_CNT_SYNCHRON8, &CVARDOCounter::SetInput7TypeSynchron);
+                (record.*input.setFlag)(state == BST_CHECKED);
+        }
         for (int i = 0; i < kInputs; ++i) {
             record.SetInputFactor(i, std::atof(FieldText(kCounterFactorIds[i])));
             record.SetInputUnit(i, UnitText(i));

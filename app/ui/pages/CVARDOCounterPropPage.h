@@ -82,8 +82,10 @@ private:
     void InputValuefillAs(int row, const char* handler);
     void InputReadAs(int row, const char* handler);
     void InputCalcAs(int row, const char* handler);
-    // The tariff box of `row` (1, 3 or 5) tying it to the row above, as the box shows it.
+    // The tariff box of `row` (1, 3 or 5) tying it to the row above, as the box shows it; and
+    // the synchron box of row 7.
     void ApplyTariff(int row);
+    void ApplySynchron();
     // The stored factor, reading and unit of `row` in its fields, which are enabled again.
     void ShowStoredRow(int row);
     void SelectUnit(int row, const CString& unit);

@@ -8,6 +8,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDOObisCodesExchange.h"
 #include "app/sidefiles/NYXObisCodesConfig.h"
 #include "app/sidefiles/NYXObisCodesConfigCollection.h"
 #include "app/sidefiles/OBISDecoder.h"
@@ -18,7 +19,6 @@
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComVariant.h"
-#include "com/_com_error.h"
 #include "controls/grid/TroviListX_i.h"
 #include "zukcommon/CVariantUtilities.h"
 
@@ -229,8 +229,7 @@ void CVARDOObisCodesPropPage::OnButtonRead() {
 }
 
 bool CVARDOObisCodesPropPage::ReadDeviceCodes(CStringArray& codes) {
-    CComVariant list;
-    com::ThrowIfFailed(m_pConnection->GetObisKzList(&list));
+    CComVariant list = CVARDOObisCodesExchange(*m_pConnection).ReadList();
     // A failed read answers with a boolean or a number: rows made of it would let the next write
     // wipe the device's list.
     if (list.vt != (VT_ARRAY | VT_BSTR)) {
@@ -308,10 +307,7 @@ void CVARDOObisCodesPropPage::OnBnClickedButtonWriteDeviceObisCodes() {
             }
             codes.Add(code);
         }
-        CComVariant list, result;
-        zuk::CVariantUtilities::VariantFromCStringArray(list, codes);
-        com::ThrowIfFailed(m_pConnection->SetObisKzList(list, &result));
-        bool written = IVARDOProgramView::IsTrueResult(result);
+        bool written = CVARDOObisCodesExchange(*m_pConnection).WriteCodes(codes);
         if (written) {
             if (m_pView != nullptr && m_pView->GetConnectedTroviBox().get() != nullptr)
                 m_pView->GetFromConnectedDeviceAllCLBusObisKz();

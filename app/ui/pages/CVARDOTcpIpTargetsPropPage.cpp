@@ -6,7 +6,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/PageTextFields.h"
+#include "app/ui/pages/CVARDOTcpIpTargetsFields.h"
 
 IMPLEMENT_DYNCREATE(CVARDOTcpIpTargetsPropPage, CVARDOResizablePage)
 
@@ -18,17 +18,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const PageTextField<CVARDOTcpIpTargets> kTcpIpTargetFields[] = {
-    {IDC_VARDO_TCPTARGET_ADDRESS1, &CVARDOTcpIpTargets::GetAddress1, &CVARDOTcpIpTargets::SetAddress1},
-    {IDC_VARDO_TCPTARGET_PORT1, &CVARDOTcpIpTargets::GetPort1, &CVARDOTcpIpTargets::SetPort1},
-    {IDC_VARDO_TCPTARGET_NAME1, &CVARDOTcpIpTargets::GetName1, &CVARDOTcpIpTargets::SetName1},
-    {IDC_VARDO_TCPTARGET_ADDRESS2, &CVARDOTcpIpTargets::GetAddress2, &CVARDOTcpIpTargets::SetAddress2},
-    {IDC_VARDO_TCPTARGET_PORT2, &CVARDOTcpIpTargets::GetPort2, &CVARDOTcpIpTargets::SetPort2},
-    {IDC_VARDO_TCPTARGET_NAME2, &CVARDOTcpIpTargets::GetName2, &CVARDOTcpIpTargets::SetName2},
-    {IDC_VARDO_TCPTARGET_ADDRESS3, &CVARDOTcpIpTargets::GetAddress3, &CVARDOTcpIpTargets::SetAddress3},
-    {IDC_VARDO_TCPTARGET_PORT3, &CVARDOTcpIpTargets::GetPort3, &CVARDOTcpIpTargets::SetPort3},
-    {IDC_VARDO_TCPTARGET_NAME3, &CVARDOTcpIpTargets::GetName3, &CVARDOTcpIpTargets::SetName3},
-};
 // Devices up to this firmware number have no TCP/IP and telephone targets.
 constexpr int kLastFirmwareWithoutTargets = 1200;
 
@@ -109,7 +98,7 @@ BOOL CVARDOTcpIpTargetsPropPage::Initialize() {
     return vardo::Guarded("CVARDOTcpIpTargetsPropPage::Initialize", FALSE, [&]() -> BOOL {
         m_bInitialized = FALSE;
         m_bModified = FALSE;
-        for (const auto& field : kTcpIpTargetFields)
+        for (const auto& field : CVARDOTcpIpTargetsFields::All())
             EnableControls({field.id}, TRUE);
         EnableControls({IDC_VARDO_TCPTARGET_READ, IDC_VARDO_TCPTARGET_APPLY}, TRUE);
         return TRUE;
@@ -133,7 +122,7 @@ BOOL CVARDOTcpIpTargetsPropPage::InitValues() {
         }
         if (!m_device->IsReadComplete())
             TargetsRead();
-        ShowPageTextFields(*this, *m_pTargets, kTcpIpTargetFields);
+        ShowPageTextFields(*this, *m_pTargets, CVARDOTcpIpTargetsFields::All());
         EnableControls({IDC_VARDO_TCPTARGET_READ}, TRUE);
         EnableControls({IDC_VARDO_TCPTARGET_APPLY}, !IsGuestAccess());
         m_bInitialized = TRUE;
@@ -144,7 +133,7 @@ BOOL CVARDOTcpIpTargetsPropPage::InitValues() {
 
 BOOL CVARDOTcpIpTargetsPropPage::EmptyPage() {
     return vardo::Guarded("CVARDOTcpIpTargetsPropPage::EmptyPage", FALSE, [&]() -> BOOL {
-        ClearPageTextFields(*this, kTcpIpTargetFields, FALSE);
+        ClearPageTextFields(*this, CVARDOTcpIpTargetsFields::All(), FALSE);
         EnableControls({IDC_VARDO_TCPTARGET_READ, IDC_VARDO_TCPTARGET_APPLY}, FALSE);
         m_bInitialized = FALSE;
         m_bModified = FALSE;
@@ -161,7 +150,7 @@ BOOL CVARDOTcpIpTargetsPropPage::UpdateEditField() {
     return vardo::Guarded("CVARDOTcpIpTargetsPropPage::UpdateEditField", FALSE, [&]() -> BOOL {
         if (!m_bModified || m_pTargets == nullptr)
             return FALSE;
-        StorePageTextFields(*this, *m_pTargets, kTcpIpTargetFields);
+        StorePageTextFields(*this, *m_pTargets, CVARDOTcpIpTargetsFields::All());
         return TRUE;
     });
 }

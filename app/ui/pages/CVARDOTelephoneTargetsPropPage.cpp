@@ -7,7 +7,7 @@
 #include "app/ui/dialogs/connection/CVARDOTelephonTargetsHelpDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/PageTextFields.h"
+#include "app/ui/pages/CVARDOTelephoneTargetsFields.h"
 
 #include "afxwin/controls/ControlCodes.h"
 
@@ -26,15 +26,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const PageTextField<CVARDOTelephoneTargets> kPhoneTargetFields[] = {
-    {IDC_VARDO_PHONE_NUMBER1, &CVARDOTelephoneTargets::GetNumber1, &CVARDOTelephoneTargets::SetNumber1},
-    {IDC_VARDO_PHONE_NUMBER2, &CVARDOTelephoneTargets::GetNumber2, &CVARDOTelephoneTargets::SetNumber2},
-    {IDC_VARDO_PHONE_NUMBER3, &CVARDOTelephoneTargets::GetNumber3, &CVARDOTelephoneTargets::SetNumber3},
-    {IDC_VARDO_PHONE_NAME1, &CVARDOTelephoneTargets::GetName1, &CVARDOTelephoneTargets::SetName1},
-    {IDC_VARDO_PHONE_NAME2, &CVARDOTelephoneTargets::GetName2, &CVARDOTelephoneTargets::SetName2},
-    {IDC_VARDO_PHONE_NAME3, &CVARDOTelephoneTargets::GetName3, &CVARDOTelephoneTargets::SetName3},
-    {IDC_VARDO_PHONE_GATEWAY, &CVARDOTelephoneTargets::GetSmsGateway, &CVARDOTelephoneTargets::SetSmsGateway},
-};
 const char* const kSmsProtocols[] = {"UCP", "GSM"};
 // Devices up to this firmware number have no TCP/IP and telephone targets.
 constexpr int kFirmwareWithoutPhoneTargets = 1200;
@@ -120,7 +111,7 @@ BOOL CVARDOTelephoneTargetsPropPage::Initialize() {
         SendDlgItemMessage(IDC_VARDO_PHONE_PROTOCOL, CB_RESETCONTENT, 0, 0);
         for (const char* protocol : kSmsProtocols)
             SendDlgItemMessage(IDC_VARDO_PHONE_PROTOCOL, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(protocol));
-        for (const auto& field : kPhoneTargetFields)
+        for (const auto& field : CVARDOTelephoneTargetsFields::All())
             EnableControls({field.id}, TRUE);
         EnableControls({IDC_VARDO_PHONE_PROTOCOL, IDC_VARDO_PHONE_READ}, TRUE);
         EnableControls({IDC_VARDO_PHONE_APPLY}, !IsGuestAccess());
@@ -145,7 +136,7 @@ BOOL CVARDOTelephoneTargetsPropPage::InitValues() {
         }
         if (!m_device->IsReadComplete())
             TargetsRead();
-        ShowPageTextFields(*this, *m_pTargets, kPhoneTargetFields);
+        ShowPageTextFields(*this, *m_pTargets, CVARDOTelephoneTargetsFields::All());
         m_strGateway = m_pTargets->GetSmsGateway();
         m_strProtocol = m_pTargets->GetProtocol();
         SendDlgItemMessage(IDC_VARDO_PHONE_PROTOCOL, CB_RESETCONTENT, 0, 0);
@@ -166,7 +157,7 @@ BOOL CVARDOTelephoneTargetsPropPage::InitValues() {
 
 BOOL CVARDOTelephoneTargetsPropPage::EmptyPage() {
     return vardo::Guarded("CVARDOTelephoneTargetsPropPage::EmptyPage", FALSE, [&]() -> BOOL {
-        ClearPageTextFields(*this, kPhoneTargetFields, FALSE);
+        ClearPageTextFields(*this, CVARDOTelephoneTargetsFields::All(), FALSE);
         SendDlgItemMessage(IDC_VARDO_PHONE_PROTOCOL, CB_RESETCONTENT, 0, 0);
         EnableControls({IDC_VARDO_PHONE_PROTOCOL, IDC_VARDO_PHONE_READ, IDC_VARDO_PHONE_APPLY}, FALSE);
         m_bInitialized = FALSE;
@@ -212,7 +203,7 @@ BOOL CVARDOTelephoneTargetsPropPage::UpdateEditField() {
     return vardo::Guarded("CVARDOTelephoneTargetsPropPage::UpdateEditField", FALSE, [&]() -> BOOL {
         if (!m_bModified || m_pTargets == nullptr)
             return FALSE;
-        StorePageTextFields(*this, *m_pTargets, kPhoneTargetFields);
+        StorePageTextFields(*this, *m_pTargets, CVARDOTelephoneTargetsFields::All());
         GetDlgItemText(IDC_VARDO_PHONE_PROTOCOL, m_strProtocol);
         m_pTargets->SetProtocol(m_strProtocol);
         return TRUE;

@@ -4,6 +4,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOTempSensor.h"
+#include "app/model/CVARDOTempSensorFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
@@ -64,8 +65,6 @@ constexpr TempRowIds kTempValueIds = {IDC_VARDO_TEMP_VALUE1, IDC_VARDO_TEMP_VALU
                                       IDC_VARDO_TEMP_VALUE7, IDC_VARDO_TEMP_VALUE8};
 constexpr std::initializer_list<int> kTempCommandIds = {IDC_VARDO_TEMP_APPLY, IDC_VARDO_TEMP_RESET};
 
-constexpr const char* kTempLengthPresets[] = {"0",  "1",  "2",  "3",  "5",  "10", "15", "20",
-                                              "30", "40", "50", "60", "70", "80", "90", "100"};
 constexpr const char* kTempDiameterPresets[] = {"0.00", "0.60", "0.80"};
 
 // The input of the row whose control has `id`, -1 for none.
@@ -75,12 +74,10 @@ int TempRowOf(const TempRowIds& ids, UINT id) {
 }
 
 // A reading below this is the device's mark of a failed measurement, shown as "Fehler".
-constexpr double kTempLowestReading = -998.0;
+constexpr double kTempLowestReading = CVARDOTempSensorFields::kFailedReading;
 constexpr UINT kTempReadingErrorText = 33065;
-// Copper: 0.039 ohm mm²/m. A Pt1000 element changes by (1116.729 - 1077.935) / 10 ohm per
-// kelvin between 20 and 30 °C.
+// Copper: 0.039 ohm mm²/m.
 constexpr double kCableResistivity = 0.039;
-constexpr double kPt1000OhmPerKelvin = (1116.729 - 1077.935) / 10.0;
 
 CString TempFormatted(const char* format, double value) {
     CString text;
@@ -111,7 +108,7 @@ double CVARDOTempSensorPropPage::CableOffset(double metres, double millimetres) 
     if (metres <= 0 || millimetres <= 0)
         return 0.0;
     const double crossSection = millimetres * millimetres / 4 * std::numbers::pi;
-    return -(metres * kCableResistivity / crossSection) / kPt1000OhmPerKelvin;
+    return -(metres * kCableResistivity / crossSection) / CVARDOTempSensorFields::kPt1000OhmPerKelvin;
 }
 
 void CVARDOTempSensorPropPage::DoDataExchange(CDataExchange* pDX) {
@@ -199,7 +196,8 @@ void CVARDOTempSensorPropPage::EnableCommands() {
 BOOL CVARDOTempSensorPropPage::Initialize() {
     return vardo::Guarded("CVARDOTempSensorPropPage::Initialize", FALSE, [&]() -> BOOL {
         m_bInitialized = FALSE;
-        m_lengthPresets.assign(std::begin(kTempLengthPresets), std::end(kTempLengthPresets));
+        const auto lengths = CVARDOTempSensorFields::CableLengths();
+        m_lengthPresets.assign(lengths.begin(), lengths.end());
         m_diameterPresets.assign(std::begin(kTempDiameterPresets), std::end(kTempDiameterPresets));
         if (m_hWnd == nullptr)
             return TRUE;

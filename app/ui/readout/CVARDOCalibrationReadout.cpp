@@ -4,16 +4,20 @@
 // the eight inputs must hold eight elements before it is read.
 #include "app/ui/readout/CVARDOCalibrationReadout.h"
 
-#include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/device/CVARDOADConverterExchange.h"
+#include "app/device/CVARDOCounterExchange.h"
+#include "app/device/CVARDOObisCodesExchange.h"
+#include "app/device/CVARDOTempSensorExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOADConverter.h"
+#include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCounter.h"
+#include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
 #include "com/CComVariant.h"
-#include "com/_com_error.h"
 #include "zukcommon/CVariantUtilities.h"
 
 namespace {
@@ -49,42 +53,6 @@ constexpr CalibrationSetter<CVARDOADConverter, double> kAnalogFactor[kCalibratio
     VARDO_CALIBRATION_SETTER(CVARDOADConverter, Factor);
 #undef VARDO_CALIBRATION_SETTER
 
-// The array a VARIANT holds, also by reference; null for anything else.
-SAFEARRAY* CalibrationArray(const VARIANT& variant) {
-    if ((variant.vt & VT_ARRAY) == 0)
-        return nullptr;
-    if ((variant.vt & VT_BYREF) != 0)
-        return variant.pparray != nullptr ? *variant.pparray : nullptr;
-    return variant.parray;
-}
-
-bool CalibrationDoubles(const VARIANT& variant, zuk::CDoubleArray& values) {
-    return zuk::CVariantUtilities::CDoubleArrayFromVariant(values, variant);
-}
-
-bool CalibrationBytes(const VARIANT& variant, zuk::DString& bytes) {
-    SAFEARRAY* array = CalibrationArray(variant);
-    return array != nullptr && zuk::CVariantUtilities::DStringFromSafeArray(bytes, array);
-}
-
-struct AnalogKind {
-    int code;
-    const char* range;
-    const char* type;
-};
-constexpr AnalogKind kAnalogKinds[] = {{0, "0...10V", "VOLTAGE"},
-                                       {1, "0...5V", "VOLTAGE"},
-                                       {2, "0...1V", "VOLTAGE"},
-                                       {8, "0...20mA", "CURRENT"},
-                                       {16, "4...20mA", "CURRENT"}};
-
-const AnalogKind* AnalogKindOf(int code) {
-    for (const AnalogKind& kind : kAnalogKinds)
-        if (kind.code == code)
-            return &kind;
-    return nullptr;
-}
-
 } // namespace
 
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
@@ -93,14 +61,13 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterFactorsUnitsTarif
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
         return WithRecord(kStep, calibration != nullptr ? calibration->GetCounter() : nullptr, "Failed to get counter",
                           [&](CVARDOCounter& counter) -> BOOL {
-                              CComVariant factorsVariant, unitsVariant, tariffsVariant, result;
-                              com::ThrowIfFailed(connection.GetCounterFactors(&factorsVariant, &unitsVariant,
-                                                                              &tariffsVariant, &result));
-                              zuk::CDoubleArray factors;
-                              zuk::DString units;
-                              zuk::DString tariffs;
-                              if (!CVARDOVariant().ToBool(result) || !CalibrationDoubles(factorsVariant, factors) ||
-                                  !CalibrationBytes(unitsVariant, units) || !CalibrationBytes(tariffsVariant, tariffs))
+                              CVARDOCounterExchange exchange(connection);
+                              CVARDOCounterExchange::Settings read;
+                              exchange.ReadSettings(read);
+                              const zuk::CDoubleArray& factors = read.factors;
+                              const zuk::DString& units = read.unitCodes;
+                              const zuk::DString& tariffs = read.typeFlags;
+                              if (!read.accepted || !read.factorsRead || !read.unitsRead || !read.flagsRead)
                                   return ReadoutFailure(kStep, "Failed to get counter factors");
                               if (factors.GetSize() != kCalibrationInputs)
                                   return ReadoutFailure(kStep, "Invalid count factors");
@@ -109,13 +76,10 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterFactorsUnitsTarif
                               if (units.laenge() != kCalibrationInputs)
                                   return ReadoutFailure(kStep, "Invalid count units");
                               for (int input = 0; input < kCalibrationInputs; ++input)
-                                  (counter.*kCounterUnit[input])(UnitText(connection, static_cast<BYTE>(units[input])));
+                                  (counter.*kCounterUnit[input])(exchange.UnitText(static_cast<BYTE>(units[input])));
                               if (tariffs.laenge() != kCalibrationTariffFlags)
                                   return ReadoutFailure(kStep, "Invalid count tarifs");
-                              counter.SetInput1TypeTariff(tariffs[0] == 1);
-                              counter.SetInput3TypeTariff(tariffs[1] == 1);
-                              counter.SetInput5TypeTariff(tariffs[2] == 1);
-                              counter.SetInput7TypeSynchron(tariffs[3] == 1);
+                              CVARDOCounterFields::StoreTypeFlags(counter, tariffs);
                               return TRUE;
                           });
     });
@@ -129,10 +93,7 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCLBusObisKz() {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
         return WithRecord(kStep, calibration != nullptr ? calibration->GetCLBusObisKz() : nullptr,
                           "Failed to get CLBusObisKz", [&](CVARDOCLBusObisKz& registers) -> BOOL {
-                              // The server sets its output's type without freeing what it
-                              // held, so a list handed in would be lost: it starts empty.
-                              CComVariant list;
-                              com::ThrowIfFailed(connection.GetObisKzList(&list));
+                              CComVariant list = CVARDOObisCodesExchange(connection).ReadList();
                               CStringArray codes;
                               zuk::CVariantUtilities::CStringArrayFromVariant(codes, list);
                               if (codes.GetSize() < kCalibrationObisCodes)
@@ -152,12 +113,10 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterValuesUnits() {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
         return WithRecord(kStep, calibration != nullptr ? calibration->GetCounter() : nullptr, "Failed to get counter",
                           [&](CVARDOCounter& counter) -> BOOL {
-                              CComVariant valuesVariant, unitsVariant, result;
-                              com::ThrowIfFailed(connection.ReadAllCounter(&valuesVariant, &unitsVariant, &result));
-                              if (!CVARDOVariant().ToBool(result))
-                                  return ReadoutFailure(kStep, "Failed to read all counters");
                               zuk::CDoubleArray values;
-                              if (!CalibrationDoubles(valuesVariant, values) || values.GetSize() != kCalibrationInputs)
+                              if (!CVARDOCounterExchange(connection).ReadAllValues(values))
+                                  return ReadoutFailure(kStep, "Failed to read all counters");
+                              if (values.GetSize() != kCalibrationInputs)
                                   return ReadoutFailure(kStep, "Failed to read all counters value");
                               for (int input = 0; input < kCalibrationInputs; ++input)
                                   (counter.*kCounterValue[input])(values[input]);
@@ -172,10 +131,8 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllTempSensorOffsets() {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
         return WithRecord(kStep, calibration != nullptr ? calibration->GetTempSensor() : nullptr,
                           "Failed to get temperatur sensor", [&](CVARDOTempSensor& sensor) -> BOOL {
-                              CComVariant offsetsVariant;
-                              com::ThrowIfFailed(connection.GetTemperatureOffsets(&offsetsVariant));
                               zuk::CDoubleArray offsets;
-                              if (!CalibrationDoubles(offsetsVariant, offsets) ||
+                              if (!CVARDOTempSensorExchange(connection).ReadOffsets(offsets) ||
                                   offsets.GetSize() != kCalibrationInputs)
                                   return ReadoutFailure(kStep, "Invalid temperature offsets");
                               for (int input = 0; input < kCalibrationInputs; ++input)
@@ -192,23 +149,23 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADSettings() {
         return WithRecord(
             kStep, calibration != nullptr ? calibration->GetADConverter() : nullptr, "Failed to get AD converter",
             [&](CVARDOADConverter& converter) -> BOOL {
-                CComVariant typesVariant, unitsVariant;
-                com::ThrowIfFailed(connection.GetADSettings(&typesVariant, &unitsVariant));
-                zuk::DString units;
-                if (!CalibrationBytes(unitsVariant, units))
+                CVARDOADConverterExchange exchange(connection);
+                CVARDOADConverterExchange::Settings read;
+                exchange.ReadSettings(read);
+                const zuk::DString& units = read.unitCodes;
+                if (!read.unitsRead)
                     return ReadoutFailure(kStep, "ADUnits failed");
                 if (units.laenge() != kCalibrationInputs)
                     return ReadoutFailure(kStep, "Invalid count AD units");
                 for (int input = 0; input < kCalibrationInputs; ++input)
-                    (converter.*kAnalogUnit[input])(UnitText(connection, static_cast<BYTE>(units[input])));
-                zuk::CIntArray types;
-                SAFEARRAY* typeArray = CalibrationArray(typesVariant);
-                if (typeArray == nullptr || !zuk::CVariantUtilities::CIntArrayFromSafeArray(types, typeArray))
+                    (converter.*kAnalogUnit[input])(exchange.UnitText(static_cast<BYTE>(units[input])));
+                const zuk::CIntArray& types = read.settingCodes;
+                if (!read.codesRead)
                     return TRUE;
                 for (int input = 0; input < types.GetSize() && input < kCalibrationInputs; ++input) {
-                    const AnalogKind* kind = AnalogKindOf(types[input]);
+                    const CVARDOADConverterFields::Kind* kind = CVARDOADConverterFields::KindOfCode(types[input]);
                     (converter.*kAnalogRange[input])(kind != nullptr ? kind->range : "");
-                    (converter.*kAnalogType[input])(kind != nullptr ? kind->type : "");
+                    (converter.*kAnalogType[input])(kind != nullptr ? CVARDOADConverterFields::TypeOf(*kind) : "");
                 }
                 return TRUE;
             });
@@ -221,16 +178,15 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADConversions() {
         CVARDOCalibrationCollection* calibration = ConnectedCalibration();
         return WithRecord(kStep, calibration != nullptr ? calibration->GetADConverter() : nullptr,
                           "Failed to get AD converter", [&](CVARDOADConverter& converter) -> BOOL {
-                              CComVariant offsetsVariant, slopesVariant;
-                              com::ThrowIfFailed(connection.GetADConversions(&offsetsVariant, &slopesVariant));
-                              zuk::CDoubleArray offsets;
-                              if (!CalibrationDoubles(offsetsVariant, offsets) ||
-                                  offsets.GetSize() != kCalibrationInputs)
+                              CVARDOADConverterExchange::Conversions read;
+                              CVARDOADConverterExchange(connection).ReadConversions(read);
+                              const zuk::CDoubleArray& offsets = read.offsets;
+                              if (!read.offsetsRead || offsets.GetSize() != kCalibrationInputs)
                                   return ReadoutFailure(kStep, "Invalid AD offsets");
                               for (int input = 0; input < kCalibrationInputs; ++input)
                                   (converter.*kAnalogOffset[input])(CVARDOManagerDoc::RoundToSixPlaces(offsets[input]));
-                              zuk::CDoubleArray slopes;
-                              if (!CalibrationDoubles(slopesVariant, slopes) || slopes.GetSize() != kCalibrationInputs)
+                              const zuk::CDoubleArray& slopes = read.slopes;
+                              if (!read.slopesRead || slopes.GetSize() != kCalibrationInputs)
                                   return ReadoutFailure(kStep, "Invalid AD factors");
                               for (int input = 0; input < kCalibrationInputs; ++input)
                                   (converter.*kAnalogFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(slopes[input]));

@@ -8,6 +8,10 @@
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDOEmailTargetsExchange.h"
+#include "app/device/CVARDORouterExchange.h"
+#include "app/device/CVARDOTcpIpTargetsExchange.h"
+#include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDORouter.h"
@@ -16,7 +20,6 @@
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
-#include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
@@ -78,24 +81,22 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxRouterSettings() {
         CVARDORouter* router = configuration != nullptr ? configuration->GetRouter() : nullptr;
         if (router == nullptr)
             return ReadoutFailure(kStep, "Failed to  get router");
-        CComVariant udpSlave, udpPort, busSlave, busSpeed, busParity, tcpTypes, busTypes, result;
-        com::ThrowIfFailed(
-            connection.GetRouter(&udpSlave, &udpPort, &busSlave, &busSpeed, &busParity, &tcpTypes, &busTypes, &result));
-        if (!CVARDOVariant().ToBool(result))
+        CVARDORouterExchange::Settings read;
+        if (!CVARDORouterExchange(connection).Read(read))
             return ReadoutFailure(kStep, "Failed to get router settings");
-        router->SetUdpSlave((udpSlave.bVal & 0x01) != 0);
-        router->SetRS485Slave((busSlave.bVal & 0x01) != 0);
-        router->SetUDPByteOrder(udpSlave.bVal >> 4);
-        router->SetRS485ByteOrder(busSlave.bVal >> 4);
+        router->SetUdpSlave((read.udpByte & 0x01) != 0);
+        router->SetRS485Slave((read.busByte & 0x01) != 0);
+        router->SetUDPByteOrder(read.udpByte >> 4);
+        router->SetRS485ByteOrder(read.busByte >> 4);
         CString number;
-        number.Format("%i", static_cast<int>(udpPort.lVal));
+        number.Format("%i", static_cast<int>(read.port));
         router->SetPort(number);
-        number.Format("%i", static_cast<int>(busSpeed.lVal));
+        number.Format("%i", static_cast<int>(read.speed));
         router->SetSpeed(number);
-        router->SetParity(CVARDOModBusInstruction::GetParityText(static_cast<char>(busParity.bVal)));
-        StoreRouterValueTypes(tcpTypes, *router, &CVARDORouter::SetTCPReadRegValType,
+        router->SetParity(CVARDOModBusInstruction::GetParityText(static_cast<char>(read.parity)));
+        StoreRouterValueTypes(read.tcpTypes, *router, &CVARDORouter::SetTCPReadRegValType,
                               &CVARDORouter::SetTCPWriteRegValType);
-        StoreRouterValueTypes(busTypes, *router, &CVARDORouter::SetRS485ReadRegValType,
+        StoreRouterValueTypes(read.busTypes, *router, &CVARDORouter::SetRS485ReadRegValType,
                               &CVARDORouter::SetRS485WriteRegValType);
         return TRUE;
     });
@@ -110,24 +111,15 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceEmailTargets() {
         CVARDOEmailTargets* targets = configuration != nullptr ? configuration->GetEmailTargets() : nullptr;
         if (targets == nullptr)
             return ReadoutFailure(kStep, "Failed to get email targets");
-        CComVariant language, format, result;
-        CComBSTR to1, to2, to3, server, user, password, from;
-        com::ThrowIfFailed(connection.GetEmailSettings(&language, &to1, &to2, &to3, &server, &user, &password, &from,
-                                                       &format, &result));
-        if (!CVARDOVariant().ToBool(result))
+        CVARDOEmailTargetsExchange::Settings read;
+        if (!CVARDOEmailTargetsExchange(connection).Read(read))
             return ReadoutFailure(kStep, "Failed to get email settings");
-        if (language.uiVal == 0)
+        if (read.language.uiVal == 0)
             targets->SetLanguage(vardo::LoadText(kTextEnglish));
-        else if (language.uiVal == 1)
+        else if (read.language.uiVal == 1)
             targets->SetLanguage(vardo::LoadText(kTextGerman));
-        targets->SetEmailTo1(CString(to1.m_str));
-        targets->SetEmailTo2(CString(to2.m_str));
-        targets->SetEmailTo3(CString(to3.m_str));
-        targets->SetLoginPassword(CString(password.m_str));
-        targets->SetLoginName(CString(user.m_str));
-        targets->SetLoginServer(CString(server.m_str));
-        targets->SetEmailFrom(CString(from.m_str));
-        targets->SetFormats(format.bVal);
+        CVARDOEmailTargetsExchange::StoreTexts(read.texts, *targets);
+        targets->SetFormats(read.formats.bVal);
         return TRUE;
     });
 }
@@ -139,11 +131,8 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTcpIpTargets() {
         CVARDOTcpIpTargets* targets = configuration != nullptr ? configuration->GetTcpIpTargets() : nullptr;
         if (targets == nullptr)
             return ReadoutFailure(kStep, "Failed to get targets");
-        CComBSTR ip[3], name[3];
-        CComVariant port[3], result;
-        com::ThrowIfFailed(connection.GetIPMessgeTargets(&ip[0], &port[0], &name[0], &ip[1], &port[1], &name[1], &ip[2],
-                                                         &port[2], &name[2], &result));
-        if (!CVARDOVariant().ToBool(result))
+        CVARDOTcpIpTargetsExchange::Targets read;
+        if (!CVARDOTcpIpTargetsExchange(connection).Read(read))
             return ReadoutFailure(kStep, "Failed to get TCP/IP targets");
         void (CVARDOTcpIpTargets::*const setAddress[])(CString) = {
             &CVARDOTcpIpTargets::SetAddress1, &CVARDOTcpIpTargets::SetAddress2, &CVARDOTcpIpTargets::SetAddress3};
@@ -151,12 +140,12 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTcpIpTargets() {
             &CVARDOTcpIpTargets::SetPort1, &CVARDOTcpIpTargets::SetPort2, &CVARDOTcpIpTargets::SetPort3};
         void (CVARDOTcpIpTargets::*const setName[])(CString) = {
             &CVARDOTcpIpTargets::SetName1, &CVARDOTcpIpTargets::SetName2, &CVARDOTcpIpTargets::SetName3};
-        for (int target = 0; target < 3; ++target) {
+        for (int target = 0; target < CVARDOTcpIpTargetsExchange::kTargets; ++target) {
             CString portText;
-            portText.Format("%i", static_cast<int>(port[target].lVal));
-            (targets->*setAddress[target])(CString(ip[target].m_str));
+            portText.Format("%i", static_cast<int>(read[target].port));
+            (targets->*setAddress[target])(read[target].address);
             (targets->*setPort[target])(portText);
-            (targets->*setName[target])(CString(name[target].m_str));
+            (targets->*setName[target])(read[target].name);
         }
         return TRUE;
     });
@@ -169,20 +158,17 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTelephoneTargets() {
         CVARDOTelephoneTargets* targets = configuration != nullptr ? configuration->GetTelephoneTargets() : nullptr;
         if (targets == nullptr)
             return ReadoutFailure(kStep, "Failed to get telephone targets");
-        CComBSTR number1, name1, number2, name2, number3, name3, gateway, protocol;
-        CComVariant result;
-        com::ThrowIfFailed(connection.GetPhoneNumbers(&number1, &name1, &number2, &name2, &number3, &name3, &gateway,
-                                                      &protocol, &result));
-        if (!CVARDOVariant().ToBool(result))
+        CVARDOTelephoneTargetsExchange::Targets read;
+        if (!CVARDOTelephoneTargetsExchange(connection).Read(read))
             return ReadoutFailure(kStep, "Failed to get telephone targets");
-        targets->SetNumber1(CString(number1.m_str));
-        targets->SetNumber2(CString(number2.m_str));
-        targets->SetNumber3(CString(number3.m_str));
-        targets->SetName1(CString(name1.m_str));
-        targets->SetName2(CString(name2.m_str));
-        targets->SetName3(CString(name3.m_str));
-        targets->SetSmsGateway(CString(gateway.m_str));
-        targets->SetProtocol(CString(protocol.m_str));
+        targets->SetNumber1(read.numbers[0]);
+        targets->SetNumber2(read.numbers[1]);
+        targets->SetNumber3(read.numbers[2]);
+        targets->SetName1(read.names[0]);
+        targets->SetName2(read.names[1]);
+        targets->SetName3(read.names[2]);
+        targets->SetSmsGateway(read.smsGateway);
+        targets->SetProtocol(read.protocol);
         return TRUE;
     });
 }

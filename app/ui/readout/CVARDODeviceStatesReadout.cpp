@@ -4,6 +4,7 @@
 #include "app/ui/readout/CVARDODeviceStatesReadout.h"
 
 #include "app/core/Guard.h"
+#include "app/device/CVARDORelayExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -63,12 +64,10 @@ BOOL CVARDODeviceStatesReadout::GetRelaysStateFromConnectedDevice() {
             return FALSE;
         if (m_unit.firmware < kStateListFirmware)
             return TRUE;
-        OwnedSafeArray array;
-        com::ThrowIfFailed(connection->GetPortsInitialState(array.Out()));
         zuk::CIntArray states;
         // A device that lists the states but gave none has not answered: the record keeps what
         // it had, and the caller learns that nothing was read.
-        if (!StateList(array, states)) {
+        if (CVARDORelayExchange(*connection).ReadStartStates(states) != CVARDORelayExchange::Answer::kRead) {
             vardo::LogFailure("CVARDOManagerView::GetRelaysStateFromConnectedDevice - Failed to get relay states");
             return FALSE;
         }

@@ -4,15 +4,14 @@
 #include "app/ui/readout/CVARDONetworkErrorReadout.h"
 
 #include "afxwin/window/WaitCursor.h"
-#include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOErrorStateExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/programs/CVARDONetworkVariable.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
-#include "zukcommon/CVariantUtilities.h"
 
 #include <memory>
 
@@ -100,40 +99,32 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceErrorState() {
         if (state == nullptr)
             return ReadoutFailure(kStep, "Invalid error state");
         CComVariant relay1, duration1, relay2, duration2;
+        CVARDOErrorStateExchange exchange(connection);
         if (m_unit.firmware < kFirmwareErrorBehaviour) {
-            CComVariant result;
-            com::ThrowIfFailed(connection.GetStatusOut(&relay1, &duration1, &relay2, &duration2, &result));
-            if (!CVARDOVariant().ToBool(result))
+            CVARDOErrorStateExchange::Outputs outputs;
+            if (!exchange.ReadOutputs(outputs))
                 return ReadoutFailure(kStep, "Failed to get error state");
+            relay1 = outputs.mask1;
+            duration1 = outputs.duration1;
+            relay2 = outputs.mask2;
+            duration2 = outputs.duration2;
         } else {
-            CComPtr<INYXErrorMessageBehaviour> behaviour;
-            com::ThrowIfFailed(connection.GetErrorMessageBehaviour(&behaviour));
+            CComPtr<INYXErrorMessageBehaviour> behaviour = exchange.ReadBehaviour();
             if (!behaviour)
                 return ReadoutFailure(kStep, "retrieving error behaviour failed");
             com::ThrowIfFailed(behaviour->get_R1(&relay1));
             com::ThrowIfFailed(behaviour->get_R2(&relay2));
             com::ThrowIfFailed(behaviour->get_Duration1(&duration1));
             com::ThrowIfFailed(behaviour->get_Duration2(&duration2));
-            state->TakeBehaviourGroups(*behaviour);
+            CVARDOErrorStateExchange::StoreBehaviourGroups(*behaviour, *state);
         }
-        const std::uint16_t word1 = RelayWord(relay1);
-        const std::uint16_t word2 = RelayWord(relay2);
-        const auto bit = [](std::uint16_t word, int number) { return ((word >> number) & 1) != 0 ? TRUE : FALSE; };
         CString text;
-        state->SetSignalAtRelay1(bit(word1, 15));
-        state->SetSignalAtRelay2(bit(word2, 15));
         text.Format("%i", static_cast<int>(duration1.lVal));
         state->SetDurationRelay1(text);
         text.Format("%i", static_cast<int>(duration2.lVal));
         state->SetDurationRelay2(text);
-        state->SetHardwareErrorRelay1(bit(word1, 0));
-        state->SetHardwareErrorRelay2(bit(word2, 0));
-        state->SetCommonErrorRelay1(bit(word1, 1));
-        state->SetCommonErrorRelay2(bit(word2, 1));
-        state->SetDeviceErrorRelay1(bit(word1, 2));
-        state->SetDeviceErrorRelay2(bit(word2, 2));
-        state->SetWarningsRelay1(bit(word1, 3));
-        state->SetWarningsRelay2(bit(word2, 3));
+        CVARDOErrorStateExchange::StoreMask(*state, 0, RelayWord(relay1));
+        CVARDOErrorStateExchange::StoreMask(*state, 1, RelayWord(relay2));
         return TRUE;
     });
 }

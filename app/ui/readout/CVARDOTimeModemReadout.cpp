@@ -4,8 +4,9 @@
 #include "app/ui/readout/CVARDOTimeModemReadout.h"
 
 #include "afxwin/window/WaitCursor.h"
-#include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOModemExchange.h"
+#include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOModem.h"
 #include "app/model/CVARDOTime.h"
 #include "com/CComBSTR.h"
@@ -50,21 +51,20 @@ BOOL CVARDOTimeModemReadout::GetFromConnectedDeviceServerTime() {
         CVARDOTime* time = configuration != nullptr ? configuration->GetTime() : nullptr;
         if (time == nullptr)
             return ReadoutFailure(kStep, "Failed to  get time");
-        CComVariant autoCorrection, useSntp, summerTime, servers, protocols, sixth, seventh;
         // The zone and its display byte come by place, as the document sends them.
-        com::ThrowIfFailed(
-            connection.GetTimeServer(&autoCorrection, &useSntp, &summerTime, &servers, &protocols, &sixth, &seventh));
+        CVARDOTimeExchange::Servers read;
+        CVARDOTimeExchange(connection).ReadServers(read);
         CStringArray serverList;
         CStringArray protocolList;
-        zuk::CVariantUtilities::CStringArrayFromVariant(serverList, servers);
-        zuk::CVariantUtilities::CStringArrayFromVariant(protocolList, protocols);
-        time->SetTimeZone(sixth.lVal);
-        time->SetDisplayTimeZone(DisplayZoneFromBcd(FormatByteAsHex(seventh.bVal)));
+        zuk::CVariantUtilities::CStringArrayFromVariant(serverList, read.servers);
+        zuk::CVariantUtilities::CStringArrayFromVariant(protocolList, read.protocols);
+        time->SetTimeZone(read.minutes.lVal);
+        time->SetDisplayTimeZone(DisplayZoneFromBcd(FormatByteAsHex(read.zoneByte.bVal)));
         time->SetSntpServers(serverList);
         time->SetSntpProtocols(protocolList);
-        time->SetAutoCorrection(autoCorrection.uiVal != 0 ? TRUE : FALSE);
-        time->SetUseSntp(useSntp.uiVal != 0 ? TRUE : FALSE);
-        time->SetSummerTime(summerTime.bVal == 1 || summerTime.bVal == 2 ? TRUE : FALSE);
+        time->SetAutoCorrection(read.autoCorrection.uiVal != 0 ? TRUE : FALSE);
+        time->SetUseSntp(read.useSntp.uiVal != 0 ? TRUE : FALSE);
+        time->SetSummerTime(read.summerTime.bVal == 1 || read.summerTime.bVal == 2 ? TRUE : FALSE);
         return TRUE;
     });
 }
@@ -76,8 +76,7 @@ BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxTime() {
         CVARDOTime* time = configuration != nullptr ? configuration->GetTime() : nullptr;
         if (time == nullptr)
             return ReadoutFailure("GetFromConnectedTroviBoxTime", "Failed to  get time");
-        CComVariant clock;
-        com::ThrowIfFailed(connection.get_Time(&clock));
+        CComVariant clock = CVARDOTimeExchange(connection).ReadClock();
         DATE date = 0;
         if (clock.vt == VT_DATE || SUCCEEDED(clock.ChangeType(VT_DATE)))
             date = clock.date;
@@ -93,15 +92,14 @@ BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxModemSettings() {
         CVARDOModem* modem = configuration != nullptr ? configuration->GetModem() : nullptr;
         if (modem == nullptr)
             return ReadoutFailure(kStep, "Failed to get modem");
-        CComVariant baud, type, result;
-        CComBSTR pin;
-        com::ThrowIfFailed(connection.Get_MSN_PIN_ID(&baud, &pin, &type, &result));
-        if (!CVARDOVariant().ToBool(result))
+        CVARDOModemExchange exchange(connection);
+        CVARDOModemExchange::Line line;
+        if (!exchange.ReadLine(line))
             return ReadoutFailure(kStep, "Failed to get modem settings");
-        modem->SetType(static_cast<char>(type.bVal));
-        modem->SetPinMsn(CString(pin.m_str));
+        modem->SetType(line.type);
+        modem->SetPinMsn(line.pinMsn);
         CString baudText;
-        baudText.Format("%i", static_cast<int>(baud.lVal));
+        baudText.Format("%i", static_cast<int>(line.baud));
         modem->SetBaud(baudText);
         if (m_unit.firmware < kFirmwareGprs)
             return TRUE;
@@ -110,7 +108,7 @@ BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxModemSettings() {
         if (listDevice)
             modem->SetUseGPRS(false);
         else
-            com::ThrowIfFailed(connection.GetGPRS_Config(&gprs));
+            gprs = exchange.ReadGprs();
         bool useGprs = false;
         if (gprs) {
             CComVariant use;
@@ -127,9 +125,7 @@ BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxModemSettings() {
             modem->PreSharedKey = GprsText(*gprs, &IGPRS_Config::get_PreSharedKey);
         }
         if (!useGprs && listDevice) {
-            CComBSTR list;
-            com::ThrowIfFailed(connection.GetWhiteAndBlackList(&list));
-            const CString text(list.m_str);
+            const CString text = exchange.ReadList();
             if (text.GetLength() > 1)
                 modem->SetWhiteAndBlackList(text);
         }

@@ -1,0 +1,42 @@
+#include "app/ui/assistant/CVARDOAssistantInputPage.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "app/core/Guard.h"
+#include "app/ui/assistant/AssistantTexts.h"
+
+CVARDOAssistantInputPage::CVARDOAssistantInputPage(const CRuntimeClass* page) : CVARDOAssistantDevicePage(page) {}
+
+CVARDOAssistantInputPage::~CVARDOAssistantInputPage() = default;
+
+bool CVARDOAssistantInputPage::ReadInput(int channel) {
+    double value = 0.0;
+    m_readGood[channel] = vardo::Guarded(Where("ReadInput").c_str(), false, [&] { return ReadValue(channel, value); });
+    if (m_readGood[channel])
+        SetValueForItem(Number("%.3f", value), RowText(channel));
+    return m_readGood[channel];
+}
+
+void CVARDOAssistantInputPage::ReadInputs(int count) {
+    for (int channel = 0; channel < count && channel < kInputs; ++channel)
+        ReadInput(channel);
+}
+
+void CVARDOAssistantInputPage::ShowReading(int row) {
+    const ReadingColumns columns = ReadingColumnsOf();
+    m_listCtrl.SetItemText(row, columns.value, Number("%.3f", RecordValue(row)));
+    m_listCtrl.SetItemText(row, columns.time, ReadTimeText());
+    m_listCtrl.SetItemText(row, columns.quality, Text(m_readGood[row] ? assistant::kGood : assistant::kBad));
+}
+
+BOOL CVARDOAssistantInputPage::ItemRead(int row) {
+    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
+        CWaitCursor wait;
+        TakeReadTime();
+        if (m_pConnection == nullptr || row < 0 || row >= kInputs)
+            return TRUE;
+        ReadInput(row);
+        ShowReading(row);
+        m_listCtrl.Invalidate();
+        return TRUE;
+    });
+}

@@ -1,0 +1,172 @@
+// The records' exchanges against the whole simulated unit: what one writes, its read gives back,
+// and a refusal is a false result; and the field tables that carry a record's flags and bits to
+// and from the unit's arrays and masks.
+#include "ApiCoreFixture.h"
+#include "DeviceHandlers.h"
+
+#include "app/device/CVARDOADConverterExchange.h"
+#include "app/device/CVARDOCounterExchange.h"
+#include "app/device/CVARDOErrorStateExchange.h"
+#include "app/device/CVARDORouterExchange.h"
+#include "app/device/CVARDOTelephoneTargetsExchange.h"
+#include "app/device/CVARDOTempSensorExchange.h"
+#include "app/model/CVARDOADConverterFields.h"
+#include "app/model/CVARDOCounterFields.h"
+#include "app/model/CVARDOErrorState.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class RecordExchange : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win::Clock::SetScale(20.0);
+        installed = sim::InstallDeviceHandlers(device);
+        ASSERT_TRUE(device.Start());
+        ASSERT_EQ(vardo.CoCreateInstance(CLSID_Vardo, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+        ASSERT_EQ(vardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(device.Port())), CComBSTR(""),
+                                   &connection),
+                  S_OK);
+        ASSERT_TRUE(connection);
+    }
+    void TearDown() override {
+        connection.Release();
+        vardo.Release();
+        device.Stop();
+        win::Clock::SetScale(1.0);
+    }
+
+    static zuk::DString BytesOf(std::initializer_list<int> values) {
+        zuk::DString bytes;
+        for (int value : values)
+            bytes << static_cast<unsigned char>(value);
+        return bytes;
+    }
+
+    sim::DeviceSimulator device;
+    sim::InstalledDevice installed;
+    CComPtr<IVardo> vardo;
+    CComPtr<IVardoConnection> connection;
+};
+
+TEST_F(RecordExchange, CounterSettingsComeBackAsWrittenAndAFactorAbove32000IsRefused) {
+    CVARDOCounterExchange exchange(*connection);
+    const std::vector<double> factors = {1.5, 2.0, 0.25, 10.0, 1.0, 3.125, 7.0, 1.0};
+    const zuk::DString units = BytesOf({1, 2, 3, 4, 5, 6, 7, 0});
+    ASSERT_TRUE(exchange.WriteSettings(factors, units, BytesOf({1, 0, 1, 1})));
+    CVARDOCounterExchange::Settings read;
+    exchange.ReadSettings(read);
+    ASSERT_TRUE(read.accepted && read.factorsRead && read.unitsRead && read.flagsRead);
+    ASSERT_EQ(read.factors.GetSize(), 8);
+    for (int input = 0; input < 8; ++input)
+        EXPECT_DOUBLE_EQ(read.factors[input], factors[static_cast<std::size_t>(input)]) << input;
+    EXPECT_EQ(read.unitCodes.laenge(), 8);
+    EXPECT_EQ(read.typeFlags.laenge(), 4);
+    EXPECT_EQ(read.typeFlags[2], 1);
+    EXPECT_EQ(read.typeFlags[1], 0);
+
+    std::vector<double> tooLarge = factors;
+    tooLarge[4] = 32001.0;
+    EXPECT_FALSE(exchange.WriteSettings(tooLarge, units, BytesOf({0, 0, 0, 0})));
+}
+
+TEST_F(RecordExchange, TemperatureOffsetsAndAnalogSettingsComeBackAsWritten) {
+    const std::vector<double> offsets = {-0.5, 0.0, 0.25, -1.0, 0.0, 0.0, 2.0, -0.125};
+    CVARDOTempSensorExchange temperatures(*connection);
+    ASSERT_TRUE(temperatures.WriteOffsets(offsets));
+    zuk::CDoubleArray readOffsets;
+    ASSERT_TRUE(temperatures.ReadOffsets(readOffsets));
+    ASSERT_EQ(readOffsets.GetSize(), 8);
+    for (int input = 0; input < 8; ++input)
+        EXPECT_NEAR(readOffsets[input], offsets[static_cast<std::size_t>(input)], 1e-6) << input;
+
+    CVARDOADConverterExchange analog(*connection);
+    const std::vector<int> codes = {0, 1, 2, 8, 16, 0, 8, 2};
+    ASSERT_TRUE(analog.WriteSettings(codes, BytesOf({1, 1, 2, 2, 3, 3, 4, 4})));
+    ASSERT_TRUE(analog.WriteConversions({0.5, 0, 0, 0, 0, 0, 0, -4}, {1, 2, 1, 1, 1, 1, 1, 0.5}));
+    CVARDOADConverterExchange::Settings settings;
+    analog.ReadSettings(settings);
+    ASSERT_TRUE(settings.codesRead && settings.unitsRead);
+    ASSERT_EQ(settings.settingCodes.GetSize(), 8);
+    for (int input = 0; input < 8; ++input)
+        EXPECT_EQ(settings.settingCodes[input], codes[static_cast<std::size_t>(input)]) << input;
+    CVARDOADConverterExchange::Conversions conversions;
+    analog.ReadConversions(conversions);
+    ASSERT_TRUE(conversions.offsetsRead && conversions.slopesRead);
+    EXPECT_NEAR(conversions.offsets[7], -4.0, 1e-6);
+    EXPECT_NEAR(conversions.slopes[1], 2.0, 1e-6);
+}
+
+TEST_F(RecordExchange, TelephoneTargetsAndTheRouterComeBackAsWritten) {
+    CVARDOTelephoneTargetsExchange phones(*connection);
+    CVARDOTelephoneTargetsExchange::Targets sentPhones{
+        {"0301234", "0402345", ""}, {"Hausmeister", "Buero", ""}, "0171760000", "GSM"};
+    ASSERT_TRUE(phones.Write(sentPhones));
+    CVARDOTelephoneTargetsExchange::Targets readPhones;
+    ASSERT_TRUE(phones.Read(readPhones));
+    EXPECT_EQ(readPhones.numbers[1], "0402345");
+    EXPECT_EQ(readPhones.names[1], "Buero");
+    EXPECT_EQ(readPhones.smsGateway, "0171760000");
+    EXPECT_EQ(readPhones.protocol, "GSM");
+
+    CVARDORouterExchange router(*connection);
+    CVARDORouterExchange::Settings sentRouter;
+    sentRouter.udpByte = 0x11;
+    sentRouter.port = 502;
+    sentRouter.busByte = 0x00;
+    sentRouter.speed = 19200;
+    sentRouter.parity = 'E';
+    sentRouter.tcpTypes = CComVariant(static_cast<BYTE>(0x21));
+    sentRouter.busTypes = CComVariant(static_cast<BYTE>(0x00));
+    ASSERT_TRUE(router.Write(sentRouter));
+    CVARDORouterExchange::Settings readRouter;
+    ASSERT_TRUE(router.Read(readRouter));
+    EXPECT_EQ(readRouter.udpByte, 0x11);
+    EXPECT_EQ(readRouter.port, 502);
+    EXPECT_EQ(readRouter.speed, 19200);
+    EXPECT_EQ(readRouter.parity, 'E');
+}
+
+TEST(RecordFieldTables, EachCounterTypeFlagAndEachFaultBitReachesItsOwnFlag) {
+    const auto typed = CVARDOCounterFields::TypedInputs();
+    for (std::size_t set = 0; set < typed.size(); ++set) {
+        zuk::DString flags;
+        for (std::size_t flag = 0; flag < typed.size(); ++flag)
+            flags << static_cast<unsigned char>(flag == set ? 1 : 0);
+        CVARDOCounter counter;
+        CVARDOCounterFields::StoreTypeFlags(counter, flags);
+        for (int row = 0; row < CVARDOCounterFields::kInputs; ++row)
+            EXPECT_EQ(CVARDOCounterFields::IsTyped(counter, row), row == typed[set].row) << set << " " << row;
+        const zuk::DString back = CVARDOCounterFields::TypeFlags(counter);
+        ASSERT_EQ(back.laenge(), flags.laenge());
+        for (long flag = 0; flag < back.laenge(); ++flag)
+            EXPECT_EQ(back[flag], flags[flag]) << set << " " << flag;
+    }
+    EXPECT_EQ(CVARDOCounterFields::TypedInputOf(7)->type, CVARDOCounterFields::Type::Synchron);
+    EXPECT_EQ(CVARDOCounterFields::TypedInputOf(2), nullptr);
+
+    for (const CVARDOErrorStateExchange::Fault& fault : CVARDOErrorStateExchange::Faults()) {
+        CVARDOErrorState state;
+        CVARDOErrorStateExchange::StoreMask(state, fault.output, static_cast<std::uint16_t>(1U << fault.bit));
+        EXPECT_TRUE((state.*fault.is)()) << fault.output << " " << fault.bit;
+        EXPECT_EQ(CVARDOErrorStateExchange::MaskOf(state, fault.output), 1U << fault.bit);
+        EXPECT_EQ(CVARDOErrorStateExchange::MaskOf(state, 1 - fault.output), 0U);
+    }
+}
+
+TEST(RecordFieldTables, EveryAnalogKindsCodeLeadsBackToItsTypeAndRange) {
+    for (const CVARDOADConverterFields::Kind& kind : CVARDOADConverterFields::Kinds()) {
+        EXPECT_EQ(CVARDOADConverterFields::KindOfCode(kind.code), &kind);
+        EXPECT_EQ(CVARDOADConverterFields::SettingsCode(CVARDOADConverterFields::TypeOf(kind), kind.range), kind.code);
+        EXPECT_EQ(CVARDOADConverterFields::KindOf(kind.current, kind.range), &kind);
+    }
+    EXPECT_EQ(CVARDOADConverterFields::KindsOf(false).size(), 3U);
+    EXPECT_STREQ(CVARDOADConverterFields::KindsOf(true).front().range, "0...20mA");
+    EXPECT_EQ(CVARDOADConverterFields::SettingsCode("CURRENT", "0...10V"), CVARDOADConverterFields::kDefaultCode);
+    EXPECT_EQ(CVARDOADConverterFields::KindOfCode(3), nullptr);
+}
+
+} // namespace
