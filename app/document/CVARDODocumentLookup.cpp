@@ -4,6 +4,7 @@
 #include "app/programs/CVARDOGlobalVariableCollection.h"
 #include "app/programs/CVARDONetworkVariableCollection.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 CVARDODocumentLookup::~CVARDODocumentLookup() {
     if (GetCurrent() == this)
@@ -33,60 +34,61 @@ IVardo* CVARDODocumentLookup::GetVardo() const {
     return m_document.getVardo().p;
 }
 
-CVARDOManagerView* CVARDODocumentLookup::View() const {
-    return m_document.GetView();
+IVARDOProgramView* CVARDODocumentLookup::View() const {
+    IVARDODocument& document = m_document;
+    return document.GetView();
 }
 
 bool CVARDODocumentLookup::HasWorkTableCollection() const {
-    CVARDOManagerView* view = View();
+    IVARDOProgramView* view = View();
     return view != nullptr && view->GetWorkTableCollection() != nullptr;
 }
 
 bool CVARDODocumentLookup::HasEntryWithTableId(const CString& tableId) const {
-    CVARDOManagerView* view = View();
+    IVARDOProgramView* view = View();
     CVARDOWorkTableCollection* programs = view != nullptr ? view->GetWorkTableCollection() : nullptr;
     return programs != nullptr && programs->getEntryWithTableId(tableId) != nullptr;
 }
 
 bool CVARDODocumentLookup::HasConnectedDevice() const {
-    CVARDOManagerView* view = View();
+    IVARDOProgramView* view = View();
     return view != nullptr && view->GetConnectedTroviBox().get() != nullptr;
 }
 
 bool CVARDODocumentLookup::HasGlobalVariableCollection() const {
-    CVARDOManagerView* view = View();
-    const CVARDOManagerView::Device device =
-        view != nullptr ? view->GetConnectedTroviBox() : CVARDOManagerView::Device();
+    IVARDOProgramView* view = View();
+    const IVARDOProgramView::Device device =
+        view != nullptr ? view->GetConnectedTroviBox() : IVARDOProgramView::Device();
     return device.get() != nullptr && device->GetGlobalVariableCollection() != nullptr;
 }
 
 bool CVARDODocumentLookup::HasGlobalVariable(const CString& id) const {
-    CVARDOManagerView* view = View();
-    const CVARDOManagerView::Device device =
-        view != nullptr ? view->GetConnectedTroviBox() : CVARDOManagerView::Device();
+    IVARDOProgramView* view = View();
+    const IVARDOProgramView::Device device =
+        view != nullptr ? view->GetConnectedTroviBox() : IVARDOProgramView::Device();
     CVARDOGlobalVariableCollection* variables =
         device.get() != nullptr ? device->GetGlobalVariableCollection() : nullptr;
     return variables != nullptr && variables->GetVariableWithId(id) != nullptr;
 }
 
 int CVARDODocumentLookup::GetNetworkVariableCount() const {
-    CVARDOManagerView* view = View();
-    const CVARDOManagerView::Device device =
-        view != nullptr ? view->GetConnectedTroviBox() : CVARDOManagerView::Device();
+    IVARDOProgramView* view = View();
+    const IVARDOProgramView::Device device =
+        view != nullptr ? view->GetConnectedTroviBox() : IVARDOProgramView::Device();
     CVARDONetworkVariableCollection* variables =
         device.get() != nullptr ? device->GetNetworkVariableCollection() : nullptr;
     return variables != nullptr ? variables->GetCount() : -1;
 }
 
 void CVARDODocumentLookup::FetchNetworkVariables() {
-    if (CVARDOManagerView* view = View())
+    if (IVARDOProgramView* view = View())
         view->GetFromConnectedDeviceNetworkVariables();
 }
 
 bool CVARDODocumentLookup::HasNetworkVariable(const CString& id) const {
-    CVARDOManagerView* view = View();
-    const CVARDOManagerView::Device device =
-        view != nullptr ? view->GetConnectedTroviBox() : CVARDOManagerView::Device();
+    IVARDOProgramView* view = View();
+    const IVARDOProgramView::Device device =
+        view != nullptr ? view->GetConnectedTroviBox() : IVARDOProgramView::Device();
     CVARDONetworkVariableCollection* variables =
         device.get() != nullptr ? device->GetNetworkVariableCollection() : nullptr;
     return variables != nullptr && variables->GetVariableWithId(id) != nullptr;

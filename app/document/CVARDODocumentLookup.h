@@ -6,7 +6,7 @@
 #include "app/model/instructions/CVARDOInstructionLookup.h"
 
 class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDOProgramView;
 
 class CVARDODocumentLookup : public CVARDOInstructionLookup {
 public:
@@ -30,7 +30,7 @@ public:
     bool HasNetworkVariable(const CString& id) const override;
 
 private:
-    CVARDOManagerView* View() const;
+    IVARDOProgramView* View() const;
 
     CVARDOManagerDoc& m_document;
 };

@@ -15,6 +15,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOSessionProgressDlg.h"
 #include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "com/CComBSTR.h"
 #include "com/ComApi.h"
@@ -288,6 +289,19 @@ CString& CVARDOManagerDoc::GetConnectedDeviceFeatureText() {
             m_strFeatureText = info->GetInfoText4();
     });
     return m_strFeatureText;
+}
+
+CVARDOManagerView* CVARDOManagerDoc::GetView() {
+    for (POSITION position = GetFirstViewPosition(); m_pView == nullptr && position != nullptr;) {
+        CView* view = GetNextView(position);
+        if (view != nullptr && view->IsKindOf(RUNTIME_CLASS(CVARDOManagerView)))
+            m_pView = static_cast<CVARDOManagerView*>(view);
+    }
+    return m_pView;
+}
+
+IVARDOProgramView* CVARDOManagerDoc::GetProgramView() {
+    return GetView();
 }
 
 BOOL CVARDOManagerDoc::InitViewOrientation() {

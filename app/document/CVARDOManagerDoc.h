@@ -14,6 +14,7 @@
 #include "afx/CString.h"
 #include "afx/CStringArray.h"
 #include "afx/CObList.h"
+#include "afx/CPoint.h"
 #include "afx/CTypedPtrList.h"
 #include "afxwin/ole/COleServerDoc.h"
 #include "app/core/CVARDOVariant.h"
@@ -22,7 +23,6 @@
 #include "app/document/CVARDODocumentLookup.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/framework/IVARDODocument.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -48,6 +48,7 @@ class CVARDOChannel;
 class CVARDODataTreeView;
 class CVARDODrawObject;
 class CVARDOManagerAppCore;
+class CVARDOManagerView;
 class CVARDONetwork;
 class CVARDONetworkCollection;
 class CVARDONewElementPropertySheet;
@@ -109,14 +110,7 @@ public:
     const CString& GetLastIpPort() const { return m_strLastIpPort; }
     // The first of the document's views that is a program view, looked up once and then kept;
     // null while there is none. The windows below the views get it as IVARDOProgramView.
-    CVARDOManagerView* GetView() override {
-        for (POSITION position = GetFirstViewPosition(); m_pView == nullptr && position != nullptr;) {
-            CView* view = GetNextView(position);
-            if (view != nullptr && view->IsKindOf(RUNTIME_CLASS(CVARDOManagerView)))
-                m_pView = static_cast<CVARDOManagerView*>(view);
-        }
-        return m_pView;
-    }
+    CVARDOManagerView* GetView();
     // The program view that goes is no longer kept.
     void ForgetView(const CVARDOManagerView* view) {
         if (m_pView == view)
@@ -275,6 +269,7 @@ protected:
     CVARDODocumentLookup m_lookup{*this};
 
 private:
+    IVARDOProgramView* GetProgramView() override;
     // Steps of Initialize.
     BOOL FindFrameAndTrees();
     BOOL CreateRootObject();

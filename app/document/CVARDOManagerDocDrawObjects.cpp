@@ -4,6 +4,7 @@
 #include "afxwin/gdi/CDC.h"
 #include "app/core/Guard.h"
 #include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstring>
 

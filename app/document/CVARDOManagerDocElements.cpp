@@ -27,6 +27,7 @@
 #include "app/ui/pages/CVARDONewProjectPropPage.h"
 #include "app/ui/pages/CVARDONewWorkSpacePropPage.h"
 #include "app/ui/pages/NewWorkspaceFile.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 
 #include <cstdlib>

@@ -9,6 +9,7 @@
 #include "app/records/CVARDOAppInfo.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/CXmlTreeBuilder.h"

@@ -1,6 +1,7 @@
 #include "app/ui/frame/CVARDOProgramToolBar.h"
 
 #include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"

@@ -56,7 +56,8 @@ public:
     static constexpr long kDisplayZoneLimit = 100;
 
     // ---- The program view, the frame and the workspace.
-    virtual IVARDOProgramView* GetView() = 0;
+    // The document's program view; null while it has none.
+    IVARDOProgramView* GetView() { return GetProgramView(); }
     virtual CMainFrame* GetMainFrame() const = 0;
     virtual CVARDOWorkSpace* GetWorkSpace() const = 0;
     virtual BOOL AddTroviBoxToSelectedBuilding(CString buildingId, Device device) = 0;
@@ -150,4 +151,8 @@ public:
 
 protected:
     ~IVARDODocument() = default;
+
+private:
+    // The program view as the document finds it (the document's own GetView gives the whole view).
+    virtual IVARDOProgramView* GetProgramView() = 0;
 };
