@@ -24,7 +24,7 @@
 #include "app/ui/controls/CVARDOListCtrl.h"
 #include "app/ui/dataviews/CVARDOExportFile.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "win/ReplaceFileContent.h"
 #include "win/WinBase.h"
 
@@ -155,7 +155,7 @@ void CVARDOGraphicFormView::AddChannel(const CString& channelId) {
         CVARDOManagerApp* app = CVARDOManagerApp::Running();
         const CString typeName = app != nullptr ? app->GetTypeFromDefinedCommandType(channel->GetType()) : CString();
         const int row = m_pList->AddItem(m_pList->GetItemCount(), " " + channel->GetName(), typeName, channelId);
-        m_pList->SetItemText(row, 1, "---", CVARDOManagerView::GetColorOfCommandType(channel->GetType()),
+        m_pList->SetItemText(row, 1, "---", IVARDOProgramView::GetColorOfCommandType(channel->GetType()),
                              channel->GetColor());
         for (int other = 0; other < m_pList->GetItemCount(); ++other)
             m_pList->SetSubItemSelectedState(other, 0, other == row ? TRUE : FALSE);
@@ -212,7 +212,7 @@ BOOL CVARDOGraphicFormView::InvalidateChannel(const CString& channelId) {
             return TRUE;
         for (int row = 0; row < m_pList->GetItemCount(); ++row)
             if (m_pList->GetItemID(row).CompareNoCase(channelId) == 0)
-                m_pList->SetItemColor(row, 1, CVARDOManagerView::GetColorOfCommandType(channel->GetType()),
+                m_pList->SetItemColor(row, 1, IVARDOProgramView::GetColorOfCommandType(channel->GetType()),
                                       channel->GetColor());
         m_pList->Invalidate();
         ViewGraphic();

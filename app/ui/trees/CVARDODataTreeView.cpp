@@ -16,7 +16,6 @@
 #include "app/ui/dataviews/CVARDOTableFormView.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/controls/CVARDOTreeItem.h"
 
 #include "afxwin/window/CCmdUI.h"
