@@ -348,3 +348,18 @@ function(zuk_add_direction_probe)
     set_tests_properties(${P_NAME} PROPERTIES LABELS ${P_LABEL} RESOURCE_LOCK build_tree
                          PASS_REGULAR_EXPRESSION "${P_EXPECT}")
 endfunction()
+
+# zuk_add_direction_probes(LABEL <label> PROBES <probe>...): a direction probe for each
+# "<name>|<target>|<header>|<message>", which expects the text "<header> <message>".
+function(zuk_add_direction_probes)
+    cmake_parse_arguments(P "" "LABEL" "PROBES" ${ARGN})
+    foreach(probe IN LISTS P_PROBES)
+        string(REPLACE "|" ";" probe "${probe}")
+        list(GET probe 0 name)
+        list(GET probe 1 target)
+        list(GET probe 2 header)
+        list(GET probe 3 message)
+        zuk_add_direction_probe(NAME ${name} LABEL ${P_LABEL} TARGET ${target} INCLUDE ${header}
+                                EXPECT "${header} ${message}")
+    endforeach()
+endfunction()
