@@ -19,8 +19,8 @@ set(ZUK_TEST_PCH_HEADERS
 set(ZUK_TEST_QT_PCH_HEADERS ${ZUK_TEST_PCH_HEADERS} [["afxwin/testing/WindowTesting.h"]]
     [["afxwin/testing/ModalResponder.h"]] <QApplication> <QImage> <QTest> <QWidget>)
 # The headers that most of the program's windows read (the view, the document, the frame, the
-# application object, the data exchange), compiled once for the windowed library and once more for
-# the test programs that link it: a batch of sixteen of its sources spent a quarter of its time
+# application object, the data exchange), compiled once for the top floor of the windowed part
+# (tbqapp) and once more for the test programs that link it: a batch of sixteen of its sources spent a quarter of its time
 # and more reading them again.
 set(ZUK_APP_PCH_HEADERS
     [["app/core/Guard.h"]] [["app/ui/Resource.h"]] [["app/ui/programview/CVARDOManagerView.h"]]
@@ -347,4 +347,19 @@ function(zuk_add_direction_probe)
     add_test(NAME ${P_NAME} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${P_NAME})
     set_tests_properties(${P_NAME} PROPERTIES LABELS ${P_LABEL} RESOURCE_LOCK build_tree
                          PASS_REGULAR_EXPRESSION "${P_EXPECT}")
+endfunction()
+
+# zuk_add_direction_probes(LABEL <label> PROBES <probe>...): a direction probe for each
+# "<name>|<target>|<header>|<message>", which expects the text "<header> <message>".
+function(zuk_add_direction_probes)
+    cmake_parse_arguments(P "" "LABEL" "PROBES" ${ARGN})
+    foreach(probe IN LISTS P_PROBES)
+        string(REPLACE "|" ";" probe "${probe}")
+        list(GET probe 0 name)
+        list(GET probe 1 target)
+        list(GET probe 2 header)
+        list(GET probe 3 message)
+        zuk_add_direction_probe(NAME ${name} LABEL ${P_LABEL} TARGET ${target} INCLUDE ${header}
+                                EXPECT "${header} ${message}")
+    endforeach()
 endfunction()

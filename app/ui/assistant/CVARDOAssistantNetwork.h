@@ -3,6 +3,7 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
 class CVARDOTcpIp;

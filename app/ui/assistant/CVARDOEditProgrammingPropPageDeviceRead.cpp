@@ -13,7 +13,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/readout/CVARDOProgramReadout.h"
+#include "app/ui/framework/CVARDOProgramReadout.h"
 #include "com/_com_error.h"
 #include "zukcommon/CVariantUtilities.h"
 #include "zukcommon/Log.h"

@@ -16,7 +16,6 @@
 #include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
 
 #include <memory>
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include "com/Bstr.h"
 #include "com/CComVariant.h"
+#include "com/DispatchTable.h"
 #include "com/_com_error.h"
 #include "controls/grid/TroviListX_i.h"
 

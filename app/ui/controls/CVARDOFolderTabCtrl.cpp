@@ -1,9 +1,9 @@
 #include "app/ui/controls/ButtonFaceWindowClass.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTable.h"
@@ -110,7 +110,7 @@ BOOL CVARDOFolderTabCtrl::Initialize() {
         m_arrRowLetters.RemoveAll();
         for (char letter = 'A'; letter <= 'M'; ++letter)
             m_arrRowLetters.Add(CString(letter));
-        m_pApp = CVARDOManagerApp::Running();
+        m_pApp = IVARDOApplication::Running();
         if (m_pApp == nullptr) {
             vardo::LogFailure("CVARDOFolderTabCtrl::Initialize - Failed to get main application");
             return FALSE;
@@ -818,7 +818,7 @@ IVARDOProgramView* CVARDOFolderTabCtrl::GetView() {
     if (m_pView != nullptr)
         return m_pView;
     if (m_pApp == nullptr)
-        m_pApp = CVARDOManagerApp::Running();
+        m_pApp = IVARDOApplication::Running();
     if (m_pDocument == nullptr && m_pApp != nullptr)
         m_pDocument = m_pApp->Document();
     if (m_pDocument != nullptr)

@@ -19,8 +19,8 @@
 class CDC;
 class CEdit;
 class CPrintInfo;
-class CVARDOManagerApp;
 class CVARDOWorkTable;
+class IVARDOApplication;
 class IVARDODocument;
 class IVARDOProgramView;
 
@@ -199,7 +199,7 @@ private:
     CWnd* m_pNotifyParent = nullptr;
     CString m_strCopiedProgramId;
     BOOL m_bPopupMenu = TRUE;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     IVARDODocument* m_pDocument = nullptr;
     IVARDOProgramView* m_pView = nullptr;
 

@@ -2,10 +2,10 @@
 // date, the grey row of column headings, one framed row per entry and a footer with the page.
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTable.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "afx/CTime.h"
 #include "afxwin/dialogs/CPrintDialog.h"
 #include "afxwin/docview/CPrintInfo.h"
@@ -324,7 +324,7 @@ void CVARDOFolderTabCtrl::DrawCell(CDC* pDC, int* pRow, CRect* pRect) {
         number.Format("%i", row + 1);
         place.Format("%s (%i, %s)", entry->GetId().GetString(), static_cast<int>(entry->GetXPosition()) + 1,
                      y >= 0 && y < m_arrRowLetters.GetSize() ? m_arrRowLetters[y].GetString() : "");
-        CVARDOManagerApp* app = m_pApp != nullptr ? m_pApp : CVARDOManagerApp::Running();
+        IVARDOApplication* app = m_pApp != nullptr ? m_pApp : IVARDOApplication::Running();
         const CString type =
             app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName()) : entry->GetTypeName();
         const CString texts[12] = {number,
@@ -368,7 +368,7 @@ void CVARDOFolderTabCtrl::PrintFooter(CDC* pDC, CPrintInfo* pInfo) {
         CRect text(rect.left + 20, rect.top, rect.right, rect.bottom);
         pDC->DrawText(page, &text, DT_LEFT | DT_SINGLELINE);
         // The empty step of the footer prints the year and the program's version.
-        CVARDOManagerApp* app = m_pApp != nullptr ? m_pApp : CVARDOManagerApp::Running();
+        IVARDOApplication* app = m_pApp != nullptr ? m_pApp : IVARDOApplication::Running();
         CString version;
         version.Format("%s %s", CTime::GetCurrentTime().Format("%Y").GetString(),
                        app != nullptr ? app->GetApplicationVersion().GetString() : "");

@@ -2,9 +2,10 @@
 
 #include "afxwin/gdi/CBitmap.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOGlobalVariable.h"
 #include "app/programs/CVARDOGlobalVariableCollection.h"
 #include "app/programs/CVARDOWorkTable.h"
@@ -12,7 +13,6 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/sidefiles/CRSSFeedConfigCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/controls/CVARDOTreeItem.h"
 
 #include "com/Bstr.h"
@@ -110,7 +110,7 @@ BOOL CVARDOProgramTreeCtrl::Initialize() {
             vardo::LogFailure("CVARDOProgramTreeCtrl::Initialize - Failed to get main application");
             return FALSE;
         }
-        m_pDoc = m_pApp->GetDocument();
+        m_pDoc = m_pApp->Document();
         if (m_pDoc == nullptr) {
             vardo::LogFailure("CVARDOProgramTreeCtrl::Initialize - Failed to get main document");
             return FALSE;

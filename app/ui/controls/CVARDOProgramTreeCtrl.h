@@ -19,8 +19,8 @@ class CRSSFeedConfigCollection;
 class CVARDOGlobalVariable;
 class CVARDOGlobalVariableCollection;
 class IVARDOApplication;
-class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDODocument;
+class IVARDOProgramView;
 class CVARDOTreeItem;
 class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
@@ -84,8 +84,8 @@ protected:
     CStringArray m_arrTypeKeys;
     CStringArray m_arrDetailLabels;
     IVARDOApplication* m_pApp = nullptr;
-    CVARDOManagerDoc* m_pDoc = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDODocument* m_pDoc = nullptr;
+    IVARDOProgramView* m_pView = nullptr;
     CVARDOVariant m_variant;
     std::vector<std::unique_ptr<CVARDOTreeItem>> m_records;
 

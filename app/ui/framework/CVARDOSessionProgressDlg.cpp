@@ -4,6 +4,8 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 
+#include <utility>
+
 namespace {
 
 // "Wird abgebrochen ..."

@@ -101,6 +101,9 @@ public:
     virtual bool GetNameOfId(WORD id, CString& name) = 0;
     virtual int GetNextOverSramID() = 0;
     virtual BOOL GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, CStringArray& ids) = 0;
+    // The program, its id and the name of the network variable with `id`.
+    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName, CString& programId,
+                                                                   CString& name) = 0;
     // A new entry of `owner` whose instruction carries every setting of the device's; null when
     // it cannot be read. The caller owns it.
     virtual CVARDOWorkTableEntry* ReadWorkTableEntryFromDevice(CComPtr<IVardo>& root, CComPtr<IWorkingTableSet> table,

@@ -8,7 +8,7 @@
 #include "app/model/CVARDOTcpIp.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/readout/CVARDOProgramReadout.h"
+#include "app/ui/framework/CVARDOProgramReadout.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "zukcommon/Log.h"
 

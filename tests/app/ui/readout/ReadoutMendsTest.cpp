@@ -12,7 +12,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
-#include "app/ui/readout/CVARDOProgramReadout.h"
+#include "app/ui/framework/CVARDOProgramReadout.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CVariantUtilities.h"

@@ -1,6 +1,5 @@
-#include "app/ui/readout/CVARDOProgramReadout.h"
+#include "app/ui/framework/CVARDOProgramReadout.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
@@ -8,6 +7,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -330,7 +330,7 @@ int CVARDOProgramReadout::ReadCommand(CComPtr<IWorkingTableEntry>& command) {
         address = ReadoutMessageTargets(address);
     const bool grouped = hasGroup.boolVal != 0;
     CString groupName;
-    if (CVARDOManagerApp* app = CVARDOManagerApp::Running()) {
+    if (IVARDOApplication* app = IVARDOApplication::Running()) {
         // An ungrouped command reports -1: its byte 255 names no group.
         com::ThrowIfFailed(group.ChangeType(VT_I4));
         groupName = app->GetCommandGroupName(static_cast<BYTE>(group.lVal & 0xFF));

@@ -1,4 +1,4 @@
-#include "app/ui/shell/CVARDOPathDlgSub.h"
+#include "app/ui/framework/CVARDOPathDlgSub.h"
 
 #include "afxwin/dialogs/DialogNavigation.h"
 

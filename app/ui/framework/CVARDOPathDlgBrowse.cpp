@@ -4,11 +4,11 @@
 
 #include "afxwin/dialogs/BrowseForFolder.h"
 #include "afxwin/window/CWinThread.h"
-#include "app/ui/shell/CVARDOPathDlgSub.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/CVARDOPathDlgSub.h"
 #include "win/WinBase.h"
 
 #include <cstdio>
