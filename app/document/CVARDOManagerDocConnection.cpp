@@ -15,7 +15,7 @@
 #include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/dataviews/CVARDOMonitorFormView.h"
 #include "app/ui/frame/CVARDOTabDisplay.h"
-#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"

@@ -6,7 +6,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/assistant/CVARDOWorkspacePropPage.h"
-#include "app/ui/pages/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
 
 IMPLEMENT_DYNCREATE(CVARDOAssistantPropPage, CPropertyPage)
 

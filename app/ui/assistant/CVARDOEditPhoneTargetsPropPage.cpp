@@ -6,7 +6,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/CVARDOTelephoneTargetsFields.h"
+#include "app/ui/pages/config/CVARDOTelephoneTargetsFields.h"
 
 #include <algorithm>
 

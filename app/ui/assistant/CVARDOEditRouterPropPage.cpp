@@ -7,7 +7,7 @@
 #include "app/model/CVARDORouter.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/CVARDORouterChoices.h"
+#include "app/ui/pages/config/CVARDORouterChoices.h"
 
 #include <cstdlib>
 

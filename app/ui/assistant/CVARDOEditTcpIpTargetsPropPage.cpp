@@ -7,7 +7,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/CVARDOTcpIpTargetsFields.h"
+#include "app/ui/pages/config/CVARDOTcpIpTargetsFields.h"
 
 #include <cstdlib>
 

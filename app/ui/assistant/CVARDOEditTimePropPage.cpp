@@ -14,7 +14,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
-#include "app/ui/pages/CVARDOTimeServerTable.h"
+#include "app/ui/pages/config/CVARDOTimeServerTable.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"

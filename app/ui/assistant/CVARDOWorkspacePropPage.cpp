@@ -14,8 +14,8 @@
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/pages/NewElementPageParts.h"
-#include "app/ui/pages/NewWorkspaceFile.h"
+#include "app/ui/pages/newelement/NewElementPageParts.h"
+#include "app/ui/pages/newelement/NewWorkspaceFile.h"
 
 IMPLEMENT_DYNCREATE(CVARDOWorkspacePropPage, CPropertyPage)
 

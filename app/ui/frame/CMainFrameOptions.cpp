@@ -3,9 +3,9 @@
 
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
-#include "app/ui/pages/CVARDOOptionDisconnectionPropPage.h"
-#include "app/ui/pages/CVARDOSaveOptionPropPage.h"
-#include "app/ui/pages/CVARDOSettingsPropSheet.h"
+#include "app/ui/pages/settings/CVARDOOptionDisconnectionPropPage.h"
+#include "app/ui/pages/settings/CVARDOSaveOptionPropPage.h"
+#include "app/ui/pages/settings/CVARDOSettingsPropSheet.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 void CMainFrame::OnApplicationOptions() {

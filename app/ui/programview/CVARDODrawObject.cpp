@@ -10,8 +10,8 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
-#include "app/ui/pages/CVARDOInputMainPropPage.h"
+#include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstring>

@@ -22,9 +22,9 @@
 #include "app/ui/dialogs/workspace/CVARDOProjectPropertyDlg.h"
 #include "app/ui/dialogs/connection/CVARDOTroviboxNameDlg.h"
 #include "app/ui/dialogs/workspace/CVARDOWorkSpacePropertyDlg.h"
-#include "app/ui/pages/CVARDONewElementPropertySheet.h"
-#include "app/ui/pages/CVARDONewProjectPropPage.h"
-#include "app/ui/pages/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
+#include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
+#include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
 
 #include <QTest>
 #include <QWidget>

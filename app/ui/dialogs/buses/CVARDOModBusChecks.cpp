@@ -6,7 +6,7 @@
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOModBusConfigDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/CVARDOInputMainPropPage.h"
+#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 
 #include <cstdlib>
 

@@ -6,8 +6,8 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/dialogs/buses/CVARDOChoiceChannelDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
-#include "app/ui/pages/CVARDOInputMainPropPage.h"
+#include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 #include "app/model/CVARDOTroviBox.h"
 
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOBaseInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/CVARDOInputMainPropPage.h"
+#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 
 const CVARDOMessageLineDlg::Line CVARDOMessageLineDlg::kLines[5] = {
     {33207, "DEF_NOLINE"}, {33208, "DEF_EMAIL"}, {33209, "DEF_TCPIP"}, {33210, "DEF_PHONE"}, {33211, "DEF_SMS"}};

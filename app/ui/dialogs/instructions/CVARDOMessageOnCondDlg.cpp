@@ -9,7 +9,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOMessageLineDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/CVARDOInputMainPropPage.h"
+#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 #include "zukcommon/ExtendedDString.h"
 
 namespace {

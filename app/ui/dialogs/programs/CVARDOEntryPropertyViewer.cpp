@@ -5,8 +5,8 @@
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
-#include "app/ui/pages/CVARDOInputMainPropPage.h"
+#include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 
 bool CVARDOEntryPropertyViewer::Show(const char* owner, const CString& uniqueId, CVARDOWorkTableCollection* programs,
                                      IVARDOProgramView* view) {

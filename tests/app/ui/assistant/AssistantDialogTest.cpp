@@ -9,8 +9,8 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAssistantPropPage.h"
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
-#include "app/ui/pages/CVARDONewWorkSpacePropPage.h"
-#include "app/ui/pages/NewWorkspaceFile.h"
+#include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/pages/newelement/NewWorkspaceFile.h"
 #include "com/CComVariant.h"
 
 #include <QtTest/QTest>

@@ -13,8 +13,8 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/ui/controls/CVARDOProgramTreeCtrl.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
-#include "app/ui/pages/CVARDOInputMainPropPage.h"
+#include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 
 #include <functional>
 #include <string>

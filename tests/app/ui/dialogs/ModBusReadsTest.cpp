@@ -20,7 +20,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOModBusDlg.h"
 #include "app/ui/dialogs/buses/CVARDOModBusTCPTestDlg.h"
-#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
 
 #include <QTest>
 

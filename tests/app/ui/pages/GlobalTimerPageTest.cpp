@@ -14,7 +14,7 @@
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/pages/CVARDOGlobalTimerPropPage.h"
+#include "app/ui/pages/config/CVARDOGlobalTimerPropPage.h"
 
 #include "afxwin/ole/EventSinkMap.h"
 #include "com/CComVariant.h"

@@ -8,9 +8,9 @@
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/CVARDONewElementPropertySheet.h"
-#include "app/ui/pages/CVARDONewProjectPropPage.h"
-#include "app/ui/pages/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
+#include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
+#include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 
 #include "afxwin/controls/CListCtrl.h"

@@ -9,7 +9,7 @@
 #include "app/sidefiles/OBISDecoder.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/pages/CVARDOObisCodesPropPage.h"
+#include "app/ui/pages/config/CVARDOObisCodesPropPage.h"
 
 #include "afxwin/ole/EventSinkMap.h"
 #include "afxwin/testing/WindowTesting.h"

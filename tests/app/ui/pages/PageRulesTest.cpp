@@ -1,8 +1,8 @@
 // The pages' rules as plain values: the IPv4 rule of the network settings, the information
 // page's option and firmware texts, and the provider a stored GPRS access point stands for.
-#include "app/ui/pages/CVARDOInfoPropPage.h"
-#include "app/ui/pages/CVARDOModemPropPage.h"
-#include "app/ui/pages/SplitIPAddress.h"
+#include "app/ui/pages/config/CVARDOInfoPropPage.h"
+#include "app/ui/pages/config/CVARDOModemPropPage.h"
+#include "app/ui/pages/config/SplitIPAddress.h"
 
 #include <gtest/gtest.h>
 

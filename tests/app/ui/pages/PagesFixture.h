@@ -19,7 +19,7 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
-#include "app/ui/pages/CVARDOConfigPropSheet.h"
+#include "app/ui/pages/config/CVARDOConfigPropSheet.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "PagesFixture.h"
 
 #include "app/ui/Resource.h"
-#include "app/ui/pages/CVARDOOptionDisconnectionPropPage.h"
-#include "app/ui/pages/CVARDOSaveOptionPropPage.h"
-#include "app/ui/pages/CVARDOSettingsPropSheet.h"
+#include "app/ui/pages/settings/CVARDOOptionDisconnectionPropPage.h"
+#include "app/ui/pages/settings/CVARDOSaveOptionPropPage.h"
+#include "app/ui/pages/settings/CVARDOSettingsPropSheet.h"
 
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/testing/WindowTesting.h"

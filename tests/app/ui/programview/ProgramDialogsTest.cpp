@@ -8,8 +8,8 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/CVARDODrawObjectPropertySheet.h"
-#include "app/ui/pages/CVARDOInputMainPropPage.h"
+#include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 
 #include <QTest>
 

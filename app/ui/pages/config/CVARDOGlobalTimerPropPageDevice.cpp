@@ -1,0 +1,497 @@
+// The global timer page bound to the connected device's global timer record, to the hosting
+// configuration sheet and to global timer files.
+#include "app/ui/pages/config/CVARDOGlobalTimerPropPage.h"
+
+#include "afxwin/window/WaitCursor.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOTroviBox.h"
+#include "app/programs/CVARDODayTimerValueConfig.h"
+#include "app/programs/CVARDOGlobalTimer.h"
+#include "app/programs/CVARDOWeekTimerValueConfig.h"
+#include "app/ui/framework/CVARDOFileDlg.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr UINT kGtdAskReset = 33657, kGtdTbqFilter = 33655, kGtdOtherFilter = 33656;
+constexpr const char* kGtdSection = "Settings";
+constexpr const char* kGtdExportKey = "LastSaveGlobalTimerInFileDir";
+constexpr const char* kGtdImportKey = "LastOpenGlobalTimerFromFileDir";
+
+CString GtdFolderOf(const CString& path) {
+    const int slash = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+    return slash >= 0 ? path.Left(slash) : CString();
+}
+
+} // namespace
+
+BOOL CVARDOGlobalTimerPropPage::OnSetActive() {
+    CVARDOConfigBasePropPage::OnSetActive();
+    UpdateActive();
+    return TRUE;
+}
+
+void CVARDOGlobalTimerPropPage::StopRedraw() {
+    m_weekList.SetRedraw(FALSE);
+    m_dayList.SetRedraw(FALSE);
+}
+
+void CVARDOGlobalTimerPropPage::Redraw() {
+    for (CTroviListX* grid : {&m_weekList, &m_dayList}) {
+        grid->SetRedraw(TRUE);
+        grid->Invalidate();
+        grid->UpdateWindow();
+    }
+}
+
+BOOL CVARDOGlobalTimerPropPage::UpdateActive() {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateActive", FALSE, [&]() -> BOOL {
+        if (m_pView == nullptr || m_bValuesLoaded)
+            return TRUE;
+        m_device = m_pView->GetConnectedTroviBox();
+        if (m_device.get() == nullptr || m_pView->GetFirmwareNumber() < kFirstFirmware) {
+            if (!EmptyPage()) {
+                vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateActive - Failed to reset property page");
+                return FALSE;
+            }
+            m_weekList.SetReadOnly(TRUE);
+            m_dayList.SetReadOnly(TRUE);
+            return TRUE;
+        }
+        CVARDOConfigurationCollection* configuration = m_device->GetConfigurationCollection();
+        m_pGlobalTimer = configuration != nullptr ? configuration->GetGlobalTimer() : nullptr;
+        if (m_pGlobalTimer == nullptr) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateActive - Failed to get global timer");
+            return FALSE;
+        }
+        StopRedraw();
+        if (!InitValues()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateActive - Failed to initialise global timer values");
+            Redraw();
+            return FALSE;
+        }
+        for (CTroviListX* grid : {&m_weekList, &m_dayList}) {
+            grid->SetButtonBar(TRUE);
+            grid->SetReadOnly(FALSE);
+        }
+        Redraw();
+        return TRUE;
+    });
+}
+
+BOOL CVARDOGlobalTimerPropPage::InitValues() {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::InitValues", FALSE, [&]() -> BOOL {
+        if (m_bValuesLoaded)
+            return TRUE;
+        if (m_device.get() == nullptr) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::InitValues - Invalid connected device");
+            return FALSE;
+        }
+        if (!GlobalTimerRead()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::InitValues - Failed to read global timer table");
+            return FALSE;
+        }
+        if (!UpdateValues()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::InitValues - Failed to update global timer table");
+            return FALSE;
+        }
+        for (CButton* button : {&m_fill, &m_read, &m_import})
+            button->EnableWindow(TRUE);
+        m_bValuesLoaded = TRUE;
+        m_bModified = FALSE;
+        return TRUE;
+    });
+}
+
+BOOL CVARDOGlobalTimerPropPage::GlobalTimerRead() {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::GlobalTimerRead", FALSE, [&]() -> BOOL {
+        if (m_pView->GetFirmwareNumber() < kFirstFirmware)
+            return TRUE;
+        if (!m_pView->GetFromConnectedDeviceGlobalTimerSettings()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::GlobalTimerRead - Failed to read global timer settings");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOGlobalTimerPropPage::UpdateValues() {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateValues", FALSE, [&]() -> BOOL {
+        if (!RemoveGlobalTimerTable()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateValues - Failed to remove global timer table");
+            return FALSE;
+        }
+        if (!UpdateWeekValues()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateValues - Failed to update all week values");
+            return FALSE;
+        }
+        if (!UpdateDayValues()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateValues - Failed to update all day values");
+            return FALSE;
+        }
+        CheckButtonStatus();
+        if (!SortingAllValueConfigs()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateValues - Failed to sorting all items per id and time");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOGlobalTimerPropPage::UpdateWeekValues() {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateWeekValues", FALSE, [&]() -> BOOL {
+        if (m_pGlobalTimer == nullptr)
+            return TRUE;
+        for (int index = 1; index <= m_pGlobalTimer->GetWeekTimerCount(); ++index) {
+            CVARDOWeekTimerValueConfig* line = m_pGlobalTimer->GetWeekValueConfigWithIndex(IndexText(index));
+            if (line == nullptr)
+                continue;
+            std::unique_ptr<CVARDOWeekTimerValueConfig> copy(m_pView->GetCloneWeekTimerValueConfig(line));
+            if (!copy)
+                continue;
+            CVARDOWeekTimerValueConfig* shown = copy.get();
+            m_weekMap[copy->GetId()] = std::move(copy);
+            AddWeekEntry(shown);
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOGlobalTimerPropPage::UpdateDayValues() {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateDayValues", FALSE, [&]() -> BOOL {
+        if (m_pGlobalTimer == nullptr)
+            return TRUE;
+        for (int index = 1; index <= m_pGlobalTimer->GetDayTimerCount(); ++index) {
+            CVARDODayTimerValueConfig* line = m_pGlobalTimer->GetDayValueConfigWithIndex(IndexText(index));
+            if (line == nullptr)
+                continue;
+            std::unique_ptr<CVARDODayTimerValueConfig> copy(m_pView->GetCloneDayTimerValueConfig(line));
+            if (!copy)
+                continue;
+            CVARDODayTimerValueConfig* shown = copy.get();
+            m_dayMap[copy->GetId()] = std::move(copy);
+            AddDayEntry(shown);
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOGlobalTimerPropPage::EmptyPage() {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::EmptyPage", FALSE, [&]() -> BOOL {
+        if (!RemoveGlobalTimerTable()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::EmptyPage - Failed to remove global timer table");
+            return FALSE;
+        }
+        for (CButton* button : {&m_fill, &m_read, &m_import, &m_export, &m_reset})
+            if (button->GetSafeHwnd() != nullptr)
+                button->EnableWindow(FALSE);
+        for (CTroviListX* grid : {&m_weekList, &m_dayList})
+            if (grid->GetSafeHwnd() != nullptr)
+                grid->SetReadOnly(TRUE);
+        m_bValuesLoaded = FALSE;
+        m_bModified = FALSE;
+        return TRUE;
+    });
+}
+
+CVARDOGlobalTimerPropPage::RecordCopy CVARDOGlobalTimerPropPage::CopyOfRecord() const {
+    RecordCopy copy;
+    if (m_pGlobalTimer == nullptr || m_pView == nullptr)
+        return copy;
+    for (int index = 1; index <= m_pGlobalTimer->GetWeekTimerCount(); ++index)
+        if (CVARDOWeekTimerValueConfig* line = m_pGlobalTimer->GetWeekValueConfigWithIndex(IndexText(index)))
+            copy.week.emplace_back(m_pView->GetCloneWeekTimerValueConfig(line));
+    for (int index = 1; index <= m_pGlobalTimer->GetDayTimerCount(); ++index)
+        if (CVARDODayTimerValueConfig* line = m_pGlobalTimer->GetDayValueConfigWithIndex(IndexText(index)))
+            copy.day.emplace_back(m_pView->GetCloneDayTimerValueConfig(line));
+    return copy;
+}
+
+void CVARDOGlobalTimerPropPage::RestoreRecord(RecordCopy& copy) {
+    if (m_pGlobalTimer == nullptr)
+        return;
+    m_pGlobalTimer->RemoveAllTimers();
+    for (auto& line : copy.week)
+        if (line && m_pGlobalTimer->AddWeekValueConfig(line.get()))
+            line.release();
+    for (auto& line : copy.day)
+        if (line && m_pGlobalTimer->AddDayValueConfig(line.get()))
+            line.release();
+    // The page shows the record as it was, and keeps it as read.
+    if (UpdateValues())
+        m_bValuesLoaded = TRUE;
+}
+
+BOOL CVARDOGlobalTimerPropPage::ResetActive(BOOL bKeep) {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::ResetActive", FALSE, [&]() -> BOOL {
+        if (bKeep && (!m_weekMap.empty() || !m_dayMap.empty()))
+            return TRUE;
+        // A read that fails half-way must not leave the model's record empty: the workspace
+        // would save it so.
+        RecordCopy copy = CopyOfRecord();
+        if (m_pGlobalTimer != nullptr && !m_pGlobalTimer->RemoveAllTimers()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::ResetActive - Failed to remove all timers");
+            return FALSE;
+        }
+        if (!RemoveGlobalTimerTable()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::ResetActive - Failed to remove global timer table");
+            return FALSE;
+        }
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::ResetActive - Failed to initialise global timer table");
+            return FALSE;
+        }
+        if (!UpdateActive()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::ResetActive - Failed to update global timer settings");
+            RestoreRecord(copy);
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOGlobalTimerPropPage::UpdateEditField() {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateEditField", FALSE, [&]() -> BOOL {
+        if (!m_bModified)
+            return FALSE;
+        if (!SortingAllValueConfigs()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateEditField - Failed to sorting all items per id and time");
+            return FALSE;
+        }
+        if (!SetWeekValuesConfig()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateEditField - Failed to set week values config");
+            return FALSE;
+        }
+        if (!SetDayValuesConfig()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateEditField - Failed to set day values config");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOGlobalTimerPropPage::SetWeekValuesConfig() {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::SetWeekValuesConfig", FALSE, [&]() -> BOOL {
+        if (m_pGlobalTimer == nullptr || m_pView == nullptr)
+            return FALSE;
+        m_pGlobalTimer->RemoveAllWeekTimers();
+        for (const auto& [id, line] : m_weekMap) {
+            std::unique_ptr<CVARDOWeekTimerValueConfig> copy(m_pView->GetCloneWeekTimerValueConfig(line.get()));
+            if (copy && m_pGlobalTimer->AddWeekValueConfig(copy.get()))
+                copy.release();
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOGlobalTimerPropPage::SetDayValuesConfig() {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::SetDayValuesConfig", FALSE, [&]() -> BOOL {
+        if (m_pGlobalTimer == nullptr || m_pView == nullptr)
+            return FALSE;
+        m_pGlobalTimer->RemoveAllDayTimers();
+        for (const auto& [id, line] : m_dayMap) {
+            std::unique_ptr<CVARDODayTimerValueConfig> copy(m_pView->GetCloneDayTimerValueConfig(line.get()));
+            if (copy && m_pGlobalTimer->AddDayValueConfig(copy.get()))
+                copy.release();
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOGlobalTimerPropPage::Read() {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::Read", FALSE, [&]() -> BOOL {
+        RecordCopy copy = CopyOfRecord();
+        if (m_pGlobalTimer != nullptr && !m_pGlobalTimer->RemoveAllTimers()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::Read - Failed to remove all timers");
+            return FALSE;
+        }
+        StopRedraw();
+        if (!RemoveGlobalTimerTable()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::Read - Failed to remove global timer table");
+            return FALSE;
+        }
+        m_bValuesLoaded = FALSE;
+        BOOL read = TRUE;
+        if (!InitValues()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::Read - Failed to initialise global timer values");
+            RestoreRecord(copy);
+            read = FALSE;
+        }
+        Redraw();
+        return read;
+    });
+}
+
+void CVARDOGlobalTimerPropPage::OnButtonRead() {
+    vardo::Guarded("CVARDOGlobalTimerPropPage::OnButtonRead", [&] {
+        CWaitCursor wait;
+        if (!Read())
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonRead - Failed to read global timer");
+    });
+}
+
+void CVARDOGlobalTimerPropPage::OnButtonFill() {
+    vardo::Guarded("CVARDOGlobalTimerPropPage::OnButtonFill", [&] {
+        CWaitCursor wait;
+        if (!UpdateEditField())
+            return;
+        if (CheckAllWeekValueConfigsWithSameTimerIdForSameTime()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonFill - Exist week entries from the time program with "
+                              "same time");
+            return;
+        }
+        if (CheckAllDayValueConfigsForSameDay()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonFill - Exist entries from the day table with same day");
+            return;
+        }
+        IVARDODocument* document = m_pApp != nullptr ? m_pApp->Document() : nullptr;
+        if (document == nullptr || !document->SetConnectedDeviceGlobalTimerSettings(m_pGlobalTimer)) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonFill - Failed to set for connected device global timer "
+                              "settings");
+            return;
+        }
+        m_bModified = FALSE;
+    });
+}
+
+void CVARDOGlobalTimerPropPage::OnButtonReset() {
+    vardo::Guarded("CVARDOGlobalTimerPropPage::OnButtonReset", [&] {
+        if (ShowMessage(vardo::LoadText(kGtdAskReset), true) != IDOK)
+            return;
+        CWaitCursor wait;
+        if (!RemoveGlobalTimerTable()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonReset - Failed to remove global timer table");
+            return;
+        }
+        if (m_pGlobalTimer != nullptr && !m_pGlobalTimer->RemoveAllTimers()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonReset - Failed to remove all timers");
+            return;
+        }
+        CheckButtonStatus();
+        m_bModified = TRUE;
+    });
+}
+
+CString CVARDOGlobalTimerPropPage::TimerFilter() const {
+    const bool tbq = m_pApp != nullptr && m_pApp->IsTBQEdition();
+    CString filter;
+    filter.Format("%s(*.gtt)|*.gtt|", vardo::LoadText(tbq ? kGtdTbqFilter : kGtdOtherFilter).GetString());
+    return filter;
+}
+
+void CVARDOGlobalTimerPropPage::RememberFolder(const char* key, const CString& path) {
+    if (m_pApp != nullptr)
+        m_pApp->WriteProfileString(kGtdSection, key, GtdFolderOf(path));
+}
+
+void CVARDOGlobalTimerPropPage::OnButtonExport() {
+    vardo::Guarded("CVARDOGlobalTimerPropPage::OnButtonExport", [&] {
+        CWaitCursor wait;
+        if (!SortingAllValueConfigs()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonExport - Failed to sorting all items per id and time");
+            return;
+        }
+        if (!SetWeekValuesConfig()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonExport - Failed to set week values config");
+            return;
+        }
+        if (!SetDayValuesConfig()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonExport - Failed to set day values config");
+            return;
+        }
+        if (CheckAllWeekValueConfigsWithSameTimerIdForSameTime()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonExport - Exist week entries from the time programs "
+                              "with same time");
+            return;
+        }
+        if (CheckAllDayValueConfigsForSameDay()) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonExport - Exist entries from the day table with same "
+                              "day");
+            return;
+        }
+        if (!ExportGlobalTimerInFile())
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonExport - Failed to export global timer table in file");
+    });
+}
+
+BOOL CVARDOGlobalTimerPropPage::ExportGlobalTimerInFile() {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::ExportGlobalTimerInFile", FALSE, [&]() -> BOOL {
+        const CString folder = m_pApp != nullptr ? m_pApp->GetProfileString(kGtdSection, kGtdExportKey, "") : CString();
+        CVARDOFileDlg chooser(FALSE, "gtt", "*.gtt",
+                              OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST,
+                              TimerFilter(), AfxGetMainWnd());
+        if (!folder.IsEmpty())
+            chooser.m_ofn.lpstrInitialDir = folder.GetString();
+        if (chooser.DoModal() != IDOK)
+            return TRUE;
+        const CString path = chooser.GetPathName();
+        if (m_pGlobalTimer != nullptr)
+            m_pGlobalTimer->SetApplicationInfo(m_pView != nullptr ? m_pView->GetApplicationInfo() : nullptr);
+        if (m_pGlobalTimer == nullptr || !m_pGlobalTimer->SaveToFile(path)) {
+            // Logged under the program export's name, as this failure always was.
+            vardo::LogFailure("CVARDOManagerView::ExportTemplate - Failed to save selected program in file: " + path);
+            return FALSE;
+        }
+        RememberFolder(kGtdExportKey, path);
+        return TRUE;
+    });
+}
+
+void CVARDOGlobalTimerPropPage::OnButtonImport() {
+    vardo::Guarded("CVARDOGlobalTimerPropPage::OnButtonImport", [&] {
+        CWaitCursor wait;
+        bool opened = false;
+        if (!OpenGlobalTimerFromFile(opened)) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonImport - Failed to open global timer table from file");
+            return;
+        }
+        // A cancelled dialog keeps the page's edits that were not taken over yet.
+        if (opened && !UpdateValues())
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnButtonImport - Failed to update global timer table from "
+                              "file");
+    });
+}
+
+BOOL CVARDOGlobalTimerPropPage::OpenGlobalTimerFromFile(bool& opened) {
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::OpenGlobalTimerFromFile", FALSE, [&]() -> BOOL {
+        opened = false;
+        const CString folder = m_pApp != nullptr ? m_pApp->GetProfileString(kGtdSection, kGtdImportKey, "") : CString();
+        CVARDOFileDlg chooser(TRUE, "gtt", "*.gtt",
+                              OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST |
+                                  OFN_NONETWORKBUTTON,
+                              TimerFilter(), AfxGetMainWnd());
+        if (!folder.IsEmpty())
+            chooser.m_ofn.lpstrInitialDir = folder.GetString();
+        if (chooser.DoModal() != IDOK)
+            return TRUE;
+        const CString path = chooser.GetPathName();
+        if (m_pGlobalTimer == nullptr || !m_pGlobalTimer->OpenFromFile(path)) {
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OpenGlobalTimerFromFile - Failed to open global timer table "
+                              "from file: " +
+                              path);
+            return FALSE;
+        }
+        RememberFolder(kGtdImportKey, path);
+        m_bModified = TRUE;
+        opened = true;
+        return TRUE;
+    });
+}
+
+void CVARDOGlobalTimerPropPage::OnDestroy() {
+    vardo::Guarded("CVARDOGlobalTimerPropPage::OnDestroy", [&] {
+        for (auto* names : {m_weekdayNames.data(), m_weekdayLetters.data()})
+            std::fill(names, names + 7, CString());
+        m_timerNames.fill(CString());
+        m_dayTypeNames.fill(CString());
+        if (!RemoveGlobalTimerTable())
+            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDestroy - Failed to remove global timer table");
+    });
+    CVARDOConfigBasePropPage::OnDestroy();
+}

@@ -1,0 +1,38 @@
+#include "app/ui/pages/config/CVARDORouterChoices.h"
+
+#include "afxwin/controls/CComboBox.h"
+
+namespace {
+
+const char* const kRouterChoiceSpeeds[] = {"2400", "4800", "9600", "19200", "38400", "57600", "115200"};
+const char* const kRouterChoiceParities[] = {"None[N]", "Even[E]", "Odd[O]", "Stop[2]"};
+
+} // namespace
+
+void CVARDORouterChoices::SpeedNames(CStringArray& names) {
+    names.RemoveAll();
+    for (const char* speed : kRouterChoiceSpeeds)
+        names.Add(speed);
+}
+
+void CVARDORouterChoices::ParityNames(CStringArray& names) {
+    names.RemoveAll();
+    for (const char* parity : kRouterChoiceParities)
+        names.Add(parity);
+}
+
+void CVARDORouterChoices::Fill(CComboBox& list, const CStringArray& names) {
+    list.ResetContent();
+    for (INT_PTR index = 0; index < names.GetSize(); ++index)
+        list.AddString(names[index]);
+}
+
+int CVARDORouterChoices::EntryBeginningWith(const CComboBox& list, const CString& text) {
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString entry;
+        list.GetLBText(i, entry);
+        if (entry.Left(text.GetLength()).CompareNoCase(text) == 0)
+            return i;
+    }
+    return -1;
+}

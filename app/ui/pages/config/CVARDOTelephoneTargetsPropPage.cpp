@@ -1,0 +1,238 @@
+#include "app/ui/pages/config/CVARDOTelephoneTargetsPropPage.h"
+
+#include "app/core/Guard.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOTelephoneTargets.h"
+#include "app/ui/Resource.h"
+#include "app/ui/dialogs/connection/CVARDOTelephonTargetsHelpDlg.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/pages/config/CVARDOTelephoneTargetsFields.h"
+
+#include "afxwin/controls/ControlCodes.h"
+
+#include <iterator>
+
+IMPLEMENT_DYNCREATE(CVARDOTelephoneTargetsPropPage, CVARDOResizablePage)
+
+BEGIN_MESSAGE_MAP(CVARDOTelephoneTargetsPropPage, CVARDOConfigBasePropPage)
+ON_CONTROL_RANGE(EN_CHANGE, IDC_VARDO_PHONE_NAME1, IDC_VARDO_PHONE_NUMBER3, OnEditChange)
+ON_EN_CHANGE(IDC_VARDO_PHONE_GATEWAY, OnChangeEditGateway)
+ON_CBN_SELCHANGE(IDC_VARDO_PHONE_PROTOCOL, OnEditchangeComboProtocol)
+ON_BN_CLICKED(IDC_VARDO_PHONE_READ, OnButtonRead)
+ON_BN_CLICKED(IDC_VARDO_PHONE_APPLY, OnButtonFill)
+ON_BN_CLICKED(IDC_VARDO_PHONE_HELP, OnButtonHelp)
+END_MESSAGE_MAP()
+
+namespace {
+
+const char* const kSmsProtocols[] = {"UCP", "GSM"};
+// Devices up to this firmware number have no TCP/IP and telephone targets.
+constexpr int kFirmwareWithoutPhoneTargets = 1200;
+
+} // namespace
+
+CVARDOTelephoneTargetsPropPage::CVARDOTelephoneTargetsPropPage()
+    : CVARDOConfigBasePropPage(IDD_VARDO_PHONE_TARGETS_PAGE) {}
+
+CVARDOTelephoneTargetsPropPage::~CVARDOTelephoneTargetsPropPage() = default;
+
+void CVARDOTelephoneTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
+    CVARDOConfigBasePropPage::DoDataExchange(pDX);
+}
+
+BOOL CVARDOTelephoneTargetsPropPage::OnInitDialog() {
+    return vardo::Guarded("CVARDOTelephoneTargetsPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
+        CVARDOConfigBasePropPage::OnInitDialog();
+        if (Initialize())
+            return TRUE;
+        vardo::LogFailure("CVARDOTelephoneTargetsPropPage::OnInitDialog - Failed to initialise property page");
+        return FALSE;
+    });
+}
+
+BOOL CVARDOTelephoneTargetsPropPage::OnSetActive() {
+    return vardo::Guarded("CVARDOTelephoneTargetsPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+        CVARDOConfigBasePropPage::OnSetActive();
+        const BOOL updated = UpdateActive();
+        if (!updated)
+            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::OnSetActive - Failed to update property page");
+        return updated;
+    });
+}
+
+BOOL CVARDOTelephoneTargetsPropPage::UpdateActive() {
+    return vardo::Guarded("CVARDOTelephoneTargetsPropPage::UpdateActive", FALSE, [&]() -> BOOL {
+        if (m_pView == nullptr || m_bInitialized)
+            return TRUE;
+        m_device = m_pView->GetConnectedTroviBox();
+        const auto empty = [this] {
+            const BOOL emptied = EmptyPage();
+            if (!emptied)
+                vardo::LogFailure("CVARDOTelephoneTargetsPropPage::UpdateActive - Failed to reset property page");
+            return emptied;
+        };
+        if (m_device.get() == nullptr)
+            return empty();
+        CVARDOConfigurationCollection* configuration = HeldConfiguration();
+        m_pTargets = configuration != nullptr ? configuration->GetTelephoneTargets() : nullptr;
+        if (m_pTargets == nullptr) {
+            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::UpdateActive -  Failed to get targets");
+            return FALSE;
+        }
+        if (ConnectedFirmware() <= kFirmwareWithoutPhoneTargets)
+            return empty();
+        if (!Initialize()) {
+            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::UpdateActive - Failed to initialise property page");
+            return FALSE;
+        }
+        if (!InitValues()) {
+            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::UpdateActive - Failed to init values");
+            return FALSE;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOTelephoneTargetsPropPage::ResetActive() {
+    return vardo::Guarded("CVARDOTelephoneTargetsPropPage::ResetActive", FALSE, [&]() -> BOOL {
+        m_bInitialized = FALSE;
+        const BOOL updated = UpdateActive();
+        if (!updated)
+            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::ResetActive - Failed to update property page");
+        return updated;
+    });
+}
+
+BOOL CVARDOTelephoneTargetsPropPage::Initialize() {
+    return vardo::Guarded("CVARDOTelephoneTargetsPropPage::Initialize", FALSE, [&]() -> BOOL {
+        m_bInitialized = FALSE;
+        m_bModified = FALSE;
+        SendDlgItemMessage(IDC_VARDO_PHONE_PROTOCOL, CB_RESETCONTENT, 0, 0);
+        for (const char* protocol : kSmsProtocols)
+            SendDlgItemMessage(IDC_VARDO_PHONE_PROTOCOL, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(protocol));
+        for (const auto& field : CVARDOTelephoneTargetsFields::All())
+            EnableControls({field.id}, TRUE);
+        EnableControls({IDC_VARDO_PHONE_PROTOCOL, IDC_VARDO_PHONE_READ}, TRUE);
+        EnableControls({IDC_VARDO_PHONE_APPLY}, !IsGuestAccess());
+        return TRUE;
+    });
+}
+
+void CVARDOTelephoneTargetsPropPage::TargetsRead() {
+    vardo::Guarded("CVARDOTelephoneTargetsPropPage::TargetsRead", [&] {
+        if (m_pView == nullptr || !m_pView->GetFromConnectedTroviBoxTelephoneTargets())
+            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::TargetsRead - Failed to get telephone targets");
+    });
+}
+
+BOOL CVARDOTelephoneTargetsPropPage::InitValues() {
+    return vardo::Guarded("CVARDOTelephoneTargetsPropPage::InitValues", FALSE, [&]() -> BOOL {
+        if (m_bInitialized)
+            return TRUE;
+        if (m_device.get() == nullptr || m_pTargets == nullptr) {
+            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::InitValues - Invalid connected device");
+            return FALSE;
+        }
+        if (!m_device->IsReadComplete())
+            TargetsRead();
+        ShowPageTextFields(*this, *m_pTargets, CVARDOTelephoneTargetsFields::All());
+        m_strGateway = m_pTargets->GetSmsGateway();
+        m_strProtocol = m_pTargets->GetProtocol();
+        SendDlgItemMessage(IDC_VARDO_PHONE_PROTOCOL, CB_RESETCONTENT, 0, 0);
+        int selected = -1;
+        for (int i = 0; i < static_cast<int>(std::size(kSmsProtocols)); ++i) {
+            SendDlgItemMessage(IDC_VARDO_PHONE_PROTOCOL, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kSmsProtocols[i]));
+            if (selected < 0 && CString(kSmsProtocols[i]).Left(m_strProtocol.GetLength()).CompareNoCase(m_strProtocol) == 0)
+                selected = i;
+        }
+        SendDlgItemMessage(IDC_VARDO_PHONE_PROTOCOL, CB_SETCURSEL, selected, 0);
+        EnableControls({IDC_VARDO_PHONE_READ}, TRUE);
+        EnableControls({IDC_VARDO_PHONE_APPLY}, !IsGuestAccess());
+        m_bInitialized = TRUE;
+        m_bModified = FALSE;
+        return TRUE;
+    });
+}
+
+BOOL CVARDOTelephoneTargetsPropPage::EmptyPage() {
+    return vardo::Guarded("CVARDOTelephoneTargetsPropPage::EmptyPage", FALSE, [&]() -> BOOL {
+        ClearPageTextFields(*this, CVARDOTelephoneTargetsFields::All(), FALSE);
+        SendDlgItemMessage(IDC_VARDO_PHONE_PROTOCOL, CB_RESETCONTENT, 0, 0);
+        EnableControls({IDC_VARDO_PHONE_PROTOCOL, IDC_VARDO_PHONE_READ, IDC_VARDO_PHONE_APPLY}, FALSE);
+        m_bInitialized = FALSE;
+        m_bModified = FALSE;
+        return TRUE;
+    });
+}
+
+void CVARDOTelephoneTargetsPropPage::OnEditChange(UINT) {
+    if (m_bInitialized)
+        m_bModified = TRUE;
+}
+
+void CVARDOTelephoneTargetsPropPage::OnChangeEditGateway() {
+    vardo::Guarded("CVARDOTelephoneTargetsPropPage::OnChangeEditGateway", [&] {
+        if (!m_bInitialized)
+            return;
+        GetDlgItemText(IDC_VARDO_PHONE_GATEWAY, m_strGateway);
+        if (m_pTargets != nullptr)
+            m_pTargets->SetSmsGateway(m_strGateway);
+        m_bModified = TRUE;
+    });
+}
+
+void CVARDOTelephoneTargetsPropPage::OnEditchangeComboProtocol() {
+    vardo::Guarded("CVARDOTelephoneTargetsPropPage::OnEditchangeComboProtocol", [&] {
+        if (!m_bInitialized)
+            return;
+        GetDlgItemText(IDC_VARDO_PHONE_PROTOCOL, m_strProtocol);
+        if (m_strProtocol.CompareNoCase(kSmsProtocols[0]) == 0) {
+            EnableControls({IDC_VARDO_PHONE_GATEWAY}, TRUE);
+            SetDlgItemText(IDC_VARDO_PHONE_GATEWAY, m_strGateway);
+        } else if (m_strProtocol.CompareNoCase(kSmsProtocols[1]) == 0) {
+            // The change notification of the emptied field empties the record's gateway too.
+            SetDlgItemText(IDC_VARDO_PHONE_GATEWAY, "");
+            EnableControls({IDC_VARDO_PHONE_GATEWAY}, FALSE);
+        }
+        m_bModified = TRUE;
+    });
+}
+
+BOOL CVARDOTelephoneTargetsPropPage::UpdateEditField() {
+    return vardo::Guarded("CVARDOTelephoneTargetsPropPage::UpdateEditField", FALSE, [&]() -> BOOL {
+        if (!m_bModified || m_pTargets == nullptr)
+            return FALSE;
+        StorePageTextFields(*this, *m_pTargets, CVARDOTelephoneTargetsFields::All());
+        GetDlgItemText(IDC_VARDO_PHONE_PROTOCOL, m_strProtocol);
+        m_pTargets->SetProtocol(m_strProtocol);
+        return TRUE;
+    });
+}
+
+void CVARDOTelephoneTargetsPropPage::OnButtonFill() {
+    vardo::Guarded("CVARDOTelephoneTargetsPropPage::OnButtonFill", [&] {
+        if (!UpdateEditField() || m_pDoc == nullptr || !m_pDoc->SetPhoneTargetsForConnectedDevice(m_pTargets))
+            return;
+        m_bModified = FALSE;
+        const CString mac = HeldMacAddress();
+        if (!mac.IsEmpty())
+            m_pDoc->SetForAllDevicesWithMacPhoneTargets(mac, m_pTargets);
+    });
+}
+
+void CVARDOTelephoneTargetsPropPage::OnButtonRead() {
+    vardo::Guarded("CVARDOTelephoneTargetsPropPage::OnButtonRead", [&] {
+        TargetsRead();
+        m_bInitialized = FALSE;
+        if (!InitValues())
+            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::OnButtonRead - Failed to init values");
+    });
+}
+
+void CVARDOTelephoneTargetsPropPage::OnButtonHelp() {
+    vardo::Guarded("CVARDOTelephoneTargetsPropPage::OnButtonHelp", [&] {
+        CVARDOTelephonTargetsHelpDlg help(this);
+        help.DoModal();
+    });
+}

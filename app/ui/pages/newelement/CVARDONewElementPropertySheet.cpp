@@ -1,0 +1,109 @@
+#include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
+
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
+#include "app/core/CVARDOPathDlg.h"
+#include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+
+IMPLEMENT_DYNAMIC(CVARDONewElementPropertySheet, CPropertySheet)
+
+namespace {
+
+constexpr UINT kNewElementOkString = 33397;      // "OK"
+constexpr UINT kNewElementCancelString = 33398;  // "Abbrechen"
+constexpr UINT kNewElementQuitString = 33561;    // "Beenden"
+constexpr UINT kWorkSpaceExistsString = 33017;
+
+} // namespace
+
+CVARDONewElementPropertySheet::CVARDONewElementPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
+    : CPropertySheet(pszCaption, pParentWnd, iSelectPage) {
+    // The pages' results go to the document only after OK: nothing to apply before.
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+}
+
+CVARDONewElementPropertySheet::~CVARDONewElementPropertySheet() = default;
+
+BOOL CVARDONewElementPropertySheet::OnInitDialog() {
+    const BOOL base = CPropertySheet::OnInitDialog();
+    return vardo::Guarded("CVARDONewElementPropertySheet::OnInitDialog", FALSE, [&]() -> BOOL {
+        CWnd* ok = GetDlgItem(IDOK);
+        if (ok == nullptr) {
+            vardo::LogFailure("CVARDONewElementPropertySheet::OnInitDialog - Failed to get OK button window");
+            return FALSE;
+        }
+        if (GetDlgItem(IDCANCEL) == nullptr) {
+            vardo::LogFailure("CVARDONewElementPropertySheet::OnInitDialog - Failed to get Cancel button window");
+            return FALSE;
+        }
+        ok->EnableWindow(FALSE);
+        Initialize();
+        return base;
+    });
+}
+
+BOOL CVARDONewElementPropertySheet::Initialize() {
+    return vardo::Guarded("CVARDONewElementPropertySheet::Initialize", FALSE, [&]() -> BOOL {
+        IVARDOApplication* app = IVARDOApplication::Running();
+        if (app == nullptr) {
+            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main application");
+            return FALSE;
+        }
+        if (app->GetLanguageResourceHandle() == nullptr) {
+            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main application instance");
+            return FALSE;
+        }
+        IVARDODocument* doc = app->Document();
+        if (doc == nullptr) {
+            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main document");
+            return FALSE;
+        }
+        if (doc->GetView() == nullptr) {
+            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main view");
+            return FALSE;
+        }
+        const CString okText = vardo::LoadText(kNewElementOkString);
+        if (okText.IsEmpty()) {
+            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get string for OK button");
+            return FALSE;
+        }
+        const CString cancelText = vardo::LoadText(kNewElementCancelString);
+        if (cancelText.IsEmpty()) {
+            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get string for Cancel button");
+            return FALSE;
+        }
+        GetDlgItem(IDOK)->SetWindowText(okText);
+        GetDlgItem(IDCANCEL)->SetWindowText(cancelText);
+        return TRUE;
+    });
+}
+
+// The routing first; the pages' own OK handling runs only when the sheet lets OK through.
+BOOL CVARDONewElementPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    const bool clicked = HIWORD(wParam) == BN_CLICKED;
+    if (clicked && id == IDOK && m_nAddToActiveWorkSpace == 0 &&
+        !vardo::Guarded("CVARDONewElementPropertySheet::OnCommand", TRUE, [&] { return CanCreateWorkSpace(); }))
+        return TRUE;
+    if (clicked && id == IDCANCEL) {
+        m_nNewWorkSpace = 0;
+        m_nProjectConfirmed = 0;
+    }
+    return CPropertySheet::OnCommand(wParam, lParam);
+}
+
+BOOL CVARDONewElementPropertySheet::CanCreateWorkSpace() {
+    if (CVARDOPathDlg::IsPathExists(m_strPath) != CVARDOPathDlg::PATH_EXISTS)
+        return FALSE;
+    IVARDOApplication* app = IVARDOApplication::Running();
+    if (app == nullptr || !CVARDOPathDlg::IsFileNameExist(app->GetWorkspaceFileName()))
+        return TRUE;
+    CVARDOMessageDlg message;
+    message.m_strText = vardo::LoadText(kWorkSpaceExistsString);
+    message.m_strOkText = vardo::LoadText(kNewElementQuitString);
+    message.m_bShowCancel = FALSE;
+    message.DoModal();
+    return FALSE;
+}
