@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,12 +27,22 @@ struct PredefinedKey {
 constexpr PredefinedKey kPredefinedKeys[] = {
     {0x80000000u, Hive::ClassesRoot}, {0x80000001u, Hive::CurrentUser}, {0x80000002u, Hive::LocalMachine}};
 
+// Where an open key was found last: its node in the version of the hive read then. Versions are
+// never changed once read, so a read of the same version finds the key again without walking its
+// path: a key's values are read one call at a time.
+struct FoundNode {
+    std::mutex lock;
+    std::weak_ptr<const RegistryHive> hive;
+    const RegistryNode* node = nullptr;
+};
+
 // What an opened HKEY stands for: a hive, the key's path in it with the names as stored, and
 // the access it was opened with.
 struct OpenKey {
     Hive hive;
     Path path;
     REGSAM access;
+    std::shared_ptr<FoundNode> found = std::make_shared<FoundNode>();
 };
 
 // The handles given out and not yet closed. A handle is looked up here before it is used, so
@@ -50,6 +61,7 @@ struct KeyRef {
     Hive hive;
     Path path;
     REGSAM access;
+    std::shared_ptr<FoundNode> found; // null for a predefined key
 };
 
 const PredefinedKey* Predefined(HKEY key) {
@@ -61,12 +73,12 @@ const PredefinedKey* Predefined(HKEY key) {
 
 std::optional<KeyRef> Resolve(HKEY key) {
     if (const PredefinedKey* predefined = Predefined(key))
-        return KeyRef{predefined->hive, {}, KEY_ALL_ACCESS};
+        return KeyRef{predefined->hive, {}, KEY_ALL_ACCESS, nullptr};
     std::lock_guard<std::mutex> guard(Live().lock);
     if (Live().handles.count(key) == 0)
         return std::nullopt;
     const auto* open = static_cast<const OpenKey*>(key);
-    return KeyRef{open->hive, open->path, open->access};
+    return KeyRef{open->hive, open->path, open->access, open->found};
 }
 
 // Splits "A\B\C" into its names; empty names between separators are skipped.
@@ -113,12 +125,25 @@ HKEY NewHandle(Hive hive, Path path, REGSAM access) {
     return open;
 }
 
+// A batch's hive changes in place and has no owner that tells its versions apart: the key is
+// looked for in it each time.
+const RegistryNode* FindKey(const KeyRef& ref, const std::shared_ptr<const RegistryHive>& hive) {
+    if (ref.found == nullptr || hive.use_count() == 0)
+        return hive->Find(ref.path);
+    std::lock_guard<std::mutex> guard(ref.found->lock);
+    if (ref.found->hive.lock() != hive) {
+        ref.found->node = hive->Find(ref.path);
+        ref.found->hive = hive;
+    }
+    return ref.found->node;
+}
+
 // Reads the hive and finds the key; ERROR_KEY_DELETED for an open key that is gone.
 LONG ReadKey(const KeyRef& ref, std::shared_ptr<const RegistryHive>& hive, const RegistryNode*& node) {
     DWORD result = RegistryStore::Read(ref.hive, hive, ref.path);
     if (result != ERROR_SUCCESS)
         return static_cast<LONG>(result);
-    node = hive->Find(ref.path);
+    node = FindKey(ref, hive);
     return node != nullptr ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 
