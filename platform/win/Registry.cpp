@@ -40,7 +40,7 @@ struct FoundNode {
 // the access it was opened with.
 struct OpenKey {
     Hive hive;
-    Path path;
+    std::shared_ptr<const Path> path; // shared with each call's reference, never changed
     REGSAM access;
     std::shared_ptr<FoundNode> found = std::make_shared<FoundNode>();
 };
@@ -59,7 +59,7 @@ LiveHandles& Live() {
 
 struct KeyRef {
     Hive hive;
-    Path path;
+    std::shared_ptr<const Path> path;
     REGSAM access;
     std::shared_ptr<FoundNode> found; // null for a predefined key
 };
@@ -71,9 +71,14 @@ const PredefinedKey* Predefined(HKEY key) {
     return nullptr;
 }
 
+const std::shared_ptr<const Path>& HiveRoot() {
+    static const std::shared_ptr<const Path> root = std::make_shared<const Path>();
+    return root;
+}
+
 std::optional<KeyRef> Resolve(HKEY key) {
     if (const PredefinedKey* predefined = Predefined(key))
-        return KeyRef{predefined->hive, {}, KEY_ALL_ACCESS, nullptr};
+        return KeyRef{predefined->hive, HiveRoot(), KEY_ALL_ACCESS, nullptr};
     std::lock_guard<std::mutex> guard(Live().lock);
     if (Live().handles.count(key) == 0)
         return std::nullopt;
@@ -119,7 +124,7 @@ std::optional<Path> StoredPath(const RegistryHive& hive, const Path& path) {
 }
 
 HKEY NewHandle(Hive hive, Path path, REGSAM access) {
-    auto* open = new OpenKey{hive, std::move(path), access};
+    auto* open = new OpenKey{hive, std::make_shared<const Path>(std::move(path)), access};
     std::lock_guard<std::mutex> guard(Live().lock);
     Live().handles.insert(open);
     return open;
@@ -129,10 +134,10 @@ HKEY NewHandle(Hive hive, Path path, REGSAM access) {
 // looked for in it each time.
 const RegistryNode* FindKey(const KeyRef& ref, const std::shared_ptr<const RegistryHive>& hive) {
     if (ref.found == nullptr || hive.use_count() == 0)
-        return hive->Find(ref.path);
+        return hive->Find(*ref.path);
     std::lock_guard<std::mutex> guard(ref.found->lock);
     if (ref.found->hive.lock() != hive) {
-        ref.found->node = hive->Find(ref.path);
+        ref.found->node = hive->Find(*ref.path);
         ref.found->hive = hive;
     }
     return ref.found->node;
@@ -140,7 +145,7 @@ const RegistryNode* FindKey(const KeyRef& ref, const std::shared_ptr<const Regis
 
 // Reads the hive and finds the key; ERROR_KEY_DELETED for an open key that is gone.
 LONG ReadKey(const KeyRef& ref, std::shared_ptr<const RegistryHive>& hive, const RegistryNode*& node) {
-    DWORD result = RegistryStore::Read(ref.hive, hive, ref.path);
+    DWORD result = RegistryStore::Read(ref.hive, hive, *ref.path);
     if (result != ERROR_SUCCESS)
         return static_cast<LONG>(result);
     node = FindKey(ref, hive);
@@ -153,14 +158,14 @@ std::optional<Path> StoredKey(const KeyRef& ref, const Path& below) {
     std::shared_ptr<const RegistryHive> stored;
     if (RegistryStore::ReadStored(ref.hive, stored) != ERROR_SUCCESS)
         return std::nullopt;
-    return StoredPath(*stored, Joined(ref.path, below));
+    return StoredPath(*stored, Joined(*ref.path, below));
 }
 
 bool HoldsValue(const KeyRef& ref, const std::string& name, DWORD type, const std::string& bytes) {
     std::shared_ptr<const RegistryHive> stored;
     if (RegistryStore::ReadStored(ref.hive, stored) != ERROR_SUCCESS)
         return false;
-    const RegistryNode* node = stored->Find(ref.path);
+    const RegistryNode* node = stored->Find(*ref.path);
     const win::RegistryValue* value = node != nullptr ? node->Value(name) : nullptr;
     return value != nullptr && value->type == type && value->data == bytes;
 }
@@ -170,7 +175,7 @@ LONG ModifyKey(const KeyRef& ref, REGSAM needed, const std::function<DWORD(Regis
     if ((ref.access & needed) != needed)
         return ERROR_ACCESS_DENIED;
     return static_cast<LONG>(RegistryStore::Modify(ref.hive, [&](RegistryHive& hive, bool& changed) -> DWORD {
-        RegistryNode* node = hive.Find(ref.path);
+        RegistryNode* node = hive.Find(*ref.path);
         return node != nullptr ? change(*node, changed) : ERROR_KEY_DELETED;
     }));
 }
@@ -221,7 +226,7 @@ LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access,
             return ERROR_SUCCESS;
         }
     }
-    Path stored = ref->path; // the names as the store spells them, which may differ in case from wanted ones
+    Path stored = *ref->path; // the names as the store spells them, which may differ in case from wanted ones
     bool created = false;
     LONG status = ModifyKey(*ref, needed, [&](RegistryNode& node, bool& changed) {
         RegistryNode* current = &node;
@@ -248,7 +253,7 @@ LONG RegOpenKeyEx(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result) {
     if (!ref || result == nullptr)
         return ref ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE;
     std::shared_ptr<const RegistryHive> hive;
-    const Path wanted = Joined(ref->path, SplitPath(subKey));
+    const Path wanted = Joined(*ref->path, SplitPath(subKey));
     DWORD status = RegistryStore::Read(ref->hive, hive, wanted);
     if (status != ERROR_SUCCESS)
         return static_cast<LONG>(status);
