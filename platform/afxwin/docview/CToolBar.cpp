@@ -202,8 +202,9 @@ void CToolBar::Rebuild() {
 bool CToolBar::ResizeSlot(int nIndex) {
     const Impl::Button& separator = m_impl->buttons[static_cast<std::size_t>(nIndex)];
     auto* bar = afxwin::BarHost::WidgetOf<QToolBar>(m_hWnd);
-    QWidget* slot = bar != nullptr && m_impl->built && separator.action != nullptr ? bar->widgetForAction(separator.action)
-                                                                                : nullptr;
+    QWidget* slot = bar != nullptr && m_impl->built && separator.action != nullptr
+                        ? bar->widgetForAction(separator.action)
+                        : nullptr;
     if (slot == nullptr)
         return false;
     slot->setFixedSize(std::max(separator.image, 0), m_impl->imageSize.cy + 7);
@@ -383,9 +384,10 @@ DWORD CToolBar::SetExtendedStyle(DWORD dwExStyle) {
     const DWORD previous = m_dwExStyle;
     m_dwExStyle = dwExStyle;
     // Only the drop-down buttons' arrows follow the extended style.
-    const bool arrowsChanged = ((previous ^ dwExStyle) & TBSTYLE_EX_DRAWDDARROWS) != 0 &&
-                               std::any_of(m_impl->buttons.begin(), m_impl->buttons.end(),
-                                           [](const Impl::Button& button) { return (button.style & TBBS_DROPDOWN) != 0; });
+    const bool arrowsChanged =
+        ((previous ^ dwExStyle) & TBSTYLE_EX_DRAWDDARROWS) != 0 &&
+        std::any_of(m_impl->buttons.begin(), m_impl->buttons.end(),
+                    [](const Impl::Button& button) { return (button.style & TBBS_DROPDOWN) != 0; });
     if (!m_impl->built || arrowsChanged)
         Rebuild();
     return previous;
