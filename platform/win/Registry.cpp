@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,12 +27,22 @@ struct PredefinedKey {
 constexpr PredefinedKey kPredefinedKeys[] = {
     {0x80000000u, Hive::ClassesRoot}, {0x80000001u, Hive::CurrentUser}, {0x80000002u, Hive::LocalMachine}};
 
+// Where an open key was found last: its node in the version of the hive read then. Versions are
+// never changed once read, so a read of the same version finds the key again without walking its
+// path: a key's values are read one call at a time.
+struct FoundNode {
+    std::mutex lock;
+    std::weak_ptr<const RegistryHive> hive;
+    const RegistryNode* node = nullptr;
+};
+
 // What an opened HKEY stands for: a hive, the key's path in it with the names as stored, and
 // the access it was opened with.
 struct OpenKey {
     Hive hive;
-    Path path;
+    std::shared_ptr<const Path> path; // shared with each call's reference, never changed
     REGSAM access;
+    std::shared_ptr<FoundNode> found = std::make_shared<FoundNode>();
 };
 
 // The handles given out and not yet closed. A handle is looked up here before it is used, so
@@ -48,8 +59,9 @@ LiveHandles& Live() {
 
 struct KeyRef {
     Hive hive;
-    Path path;
+    std::shared_ptr<const Path> path;
     REGSAM access;
+    std::shared_ptr<FoundNode> found; // null for a predefined key
 };
 
 const PredefinedKey* Predefined(HKEY key) {
@@ -59,14 +71,19 @@ const PredefinedKey* Predefined(HKEY key) {
     return nullptr;
 }
 
+const std::shared_ptr<const Path>& HiveRoot() {
+    static const std::shared_ptr<const Path> root = std::make_shared<const Path>();
+    return root;
+}
+
 std::optional<KeyRef> Resolve(HKEY key) {
     if (const PredefinedKey* predefined = Predefined(key))
-        return KeyRef{predefined->hive, {}, KEY_ALL_ACCESS};
+        return KeyRef{predefined->hive, HiveRoot(), KEY_ALL_ACCESS, nullptr};
     std::lock_guard<std::mutex> guard(Live().lock);
     if (Live().handles.count(key) == 0)
         return std::nullopt;
     const auto* open = static_cast<const OpenKey*>(key);
-    return KeyRef{open->hive, open->path, open->access};
+    return KeyRef{open->hive, open->path, open->access, open->found};
 }
 
 // Splits "A\B\C" into its names; empty names between separators are skipped.
@@ -107,18 +124,31 @@ std::optional<Path> StoredPath(const RegistryHive& hive, const Path& path) {
 }
 
 HKEY NewHandle(Hive hive, Path path, REGSAM access) {
-    auto* open = new OpenKey{hive, std::move(path), access};
+    auto* open = new OpenKey{hive, std::make_shared<const Path>(std::move(path)), access};
     std::lock_guard<std::mutex> guard(Live().lock);
     Live().handles.insert(open);
     return open;
 }
 
+// A batch's hive changes in place and has no owner that tells its versions apart: the key is
+// looked for in it each time.
+const RegistryNode* FindKey(const KeyRef& ref, const std::shared_ptr<const RegistryHive>& hive) {
+    if (ref.found == nullptr || hive.use_count() == 0)
+        return hive->Find(*ref.path);
+    std::lock_guard<std::mutex> guard(ref.found->lock);
+    if (ref.found->hive.lock() != hive) {
+        ref.found->node = hive->Find(*ref.path);
+        ref.found->hive = hive;
+    }
+    return ref.found->node;
+}
+
 // Reads the hive and finds the key; ERROR_KEY_DELETED for an open key that is gone.
 LONG ReadKey(const KeyRef& ref, std::shared_ptr<const RegistryHive>& hive, const RegistryNode*& node) {
-    DWORD result = RegistryStore::Read(ref.hive, hive, ref.path);
+    DWORD result = RegistryStore::Read(ref.hive, hive, *ref.path);
     if (result != ERROR_SUCCESS)
         return static_cast<LONG>(result);
-    node = hive->Find(ref.path);
+    node = FindKey(ref, hive);
     return node != nullptr ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 
@@ -128,14 +158,14 @@ std::optional<Path> StoredKey(const KeyRef& ref, const Path& below) {
     std::shared_ptr<const RegistryHive> stored;
     if (RegistryStore::ReadStored(ref.hive, stored) != ERROR_SUCCESS)
         return std::nullopt;
-    return StoredPath(*stored, Joined(ref.path, below));
+    return StoredPath(*stored, Joined(*ref.path, below));
 }
 
 bool HoldsValue(const KeyRef& ref, const std::string& name, DWORD type, const std::string& bytes) {
     std::shared_ptr<const RegistryHive> stored;
     if (RegistryStore::ReadStored(ref.hive, stored) != ERROR_SUCCESS)
         return false;
-    const RegistryNode* node = stored->Find(ref.path);
+    const RegistryNode* node = stored->Find(*ref.path);
     const win::RegistryValue* value = node != nullptr ? node->Value(name) : nullptr;
     return value != nullptr && value->type == type && value->data == bytes;
 }
@@ -145,7 +175,7 @@ LONG ModifyKey(const KeyRef& ref, REGSAM needed, const std::function<DWORD(Regis
     if ((ref.access & needed) != needed)
         return ERROR_ACCESS_DENIED;
     return static_cast<LONG>(RegistryStore::Modify(ref.hive, [&](RegistryHive& hive, bool& changed) -> DWORD {
-        RegistryNode* node = hive.Find(ref.path);
+        RegistryNode* node = hive.Find(*ref.path);
         return node != nullptr ? change(*node, changed) : ERROR_KEY_DELETED;
     }));
 }
@@ -196,7 +226,7 @@ LONG RegCreateKeyEx(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM access,
             return ERROR_SUCCESS;
         }
     }
-    Path stored = ref->path; // the names as the store spells them, which may differ in case from wanted ones
+    Path stored = *ref->path; // the names as the store spells them, which may differ in case from wanted ones
     bool created = false;
     LONG status = ModifyKey(*ref, needed, [&](RegistryNode& node, bool& changed) {
         RegistryNode* current = &node;
@@ -223,7 +253,7 @@ LONG RegOpenKeyEx(HKEY key, LPCSTR subKey, DWORD, REGSAM access, PHKEY result) {
     if (!ref || result == nullptr)
         return ref ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE;
     std::shared_ptr<const RegistryHive> hive;
-    const Path wanted = Joined(ref->path, SplitPath(subKey));
+    const Path wanted = Joined(*ref->path, SplitPath(subKey));
     DWORD status = RegistryStore::Read(ref->hive, hive, wanted);
     if (status != ERROR_SUCCESS)
         return static_cast<LONG>(status);

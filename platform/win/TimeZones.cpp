@@ -272,7 +272,8 @@ bool LeadsToTimeZones(const std::vector<std::string>& wanted) {
     const std::vector<std::string>& path = TimeZonesPath();
     const std::size_t common = std::min(path.size(), wanted.size());
     for (std::size_t i = 0; i < common; ++i) {
-        if (!EqualNoCase(path[i], wanted[i]))
+        // Most paths spell the names as the store does: bytes compare before letters fold.
+        if (path[i] != wanted[i] && !EqualNoCase(path[i], wanted[i]))
             return false;
     }
     return true;

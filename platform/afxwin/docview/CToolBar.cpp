@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,6 +43,8 @@ struct CToolBar::Impl {
     // Watches the bar for the mouse leaving it, when the message line goes back to the idle
     // message.
     std::unique_ptr<QObject> leaveWatch;
+    // Whether the bar's actions were made from the buttons since they were set.
+    bool built = false;
 
     bool Valid(int index) const { return index >= 0 && static_cast<std::size_t>(index) < buttons.size(); }
 };
@@ -85,8 +88,14 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
 }
 
 void CToolBar::SetBarStyle(DWORD dwStyle) {
+    const DWORD before = m_dwStyle;
     CControlBar::SetBarStyle(dwStyle);
-    Rebuild(); // tooltips come and go with CBRS_TOOLTIPS
+    // Of the bar's style only the tooltips reach its buttons: they come and go with CBRS_TOOLTIPS.
+    if (!m_impl->built)
+        Rebuild();
+    else if (((before ^ m_dwStyle) & CBRS_TOOLTIPS) != 0)
+        for (int i = 0; i < GetCount(); ++i)
+            ApplyButton(i);
 }
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource) {
@@ -113,6 +122,7 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount) {
         button.image = button.id == ID_SEPARATOR ? kSeparatorWidth : image++;
         m_impl->buttons.push_back(button);
     }
+    m_impl->built = false;
     Rebuild();
     return TRUE;
 }
@@ -147,6 +157,7 @@ void CToolBar::Rebuild() {
         m_impl->leaveWatch = std::make_unique<ToolBarLeaveWatch>([this] { SendFlyBy(AFX_IDS_IDLEMESSAGE); });
         bar->installEventFilter(m_impl->leaveWatch.get());
     }
+    m_impl->built = true;
     bar->clear();
     bar->setIconSize(QSize(m_impl->imageSize.cx, m_impl->imageSize.cy));
     for (std::size_t i = 0; i < m_impl->buttons.size(); ++i) {
@@ -155,9 +166,8 @@ void CToolBar::Rebuild() {
         const int index = static_cast<int>(i);
         if (button.style & TBBS_SEPARATOR) {
             // A slot of its width: a control of the program may sit on it.
-            auto* slot = new QWidget;
-            slot->setFixedSize(std::max(button.image, 0), m_impl->imageSize.cy + 7);
-            button.action = bar->addWidget(slot);
+            button.action = bar->addWidget(new QWidget);
+            ResizeSlot(index);
             continue;
         }
         button.action = bar->addAction(afxwin::ToQString(static_cast<LPCSTR>(button.text)));
@@ -186,6 +196,19 @@ void CToolBar::Rebuild() {
         }
         ApplyButton(index);
     }
+}
+
+// A separator's slot takes the separator's width; false when the bar has no slot for it yet.
+bool CToolBar::ResizeSlot(int nIndex) {
+    const Impl::Button& separator = m_impl->buttons[static_cast<std::size_t>(nIndex)];
+    auto* bar = afxwin::BarHost::WidgetOf<QToolBar>(m_hWnd);
+    QWidget* slot = bar != nullptr && m_impl->built && separator.action != nullptr
+                        ? bar->widgetForAction(separator.action)
+                        : nullptr;
+    if (slot == nullptr)
+        return false;
+    slot->setFixedSize(std::max(separator.image, 0), m_impl->imageSize.cy + 7);
+    return true;
 }
 
 void CToolBar::ApplyButton(int nIndex) {
@@ -281,11 +304,14 @@ void CToolBar::SetButtonInfo(int nIndex, UINT nID, UINT nStyle, int iImage) {
     Impl::Button& button = m_impl->buttons[static_cast<std::size_t>(nIndex)];
     if (button.id == nID && button.style == nStyle && button.image == iImage)
         return;
-    const bool kindChanged = ((button.style ^ nStyle) & TBBS_SEPARATOR) != 0 || button.image != iImage;
+    const bool kindChanged = ((button.style ^ nStyle) & TBBS_SEPARATOR) != 0;
+    const bool imageChanged = button.image != iImage;
     button.id = nID;
     button.style = nStyle;
     button.image = iImage;
-    if (kindChanged)
+    if (!kindChanged && imageChanged && (nStyle & TBBS_SEPARATOR) && ResizeSlot(nIndex))
+        return;
+    if (kindChanged || imageChanged)
         Rebuild();
     else
         ApplyButton(nIndex);
@@ -357,7 +383,13 @@ BOOL CToolBar::IsButtonChecked(UINT nID) const {
 DWORD CToolBar::SetExtendedStyle(DWORD dwExStyle) {
     const DWORD previous = m_dwExStyle;
     m_dwExStyle = dwExStyle;
-    Rebuild();
+    // Only the drop-down buttons' arrows follow the extended style.
+    const bool arrowsChanged =
+        ((previous ^ dwExStyle) & TBSTYLE_EX_DRAWDDARROWS) != 0 &&
+        std::any_of(m_impl->buttons.begin(), m_impl->buttons.end(),
+                    [](const Impl::Button& button) { return (button.style & TBBS_DROPDOWN) != 0; });
+    if (!m_impl->built || arrowsChanged)
+        Rebuild();
     return previous;
 }
 

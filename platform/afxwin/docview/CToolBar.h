@@ -76,6 +76,7 @@ private:
     struct Impl;
     void Rebuild();
     void ApplyButton(int nIndex);
+    bool ResizeSlot(int nIndex);
     void SendFlyBy(UINT nID);
     void OnButtonTriggered(int nIndex, bool arrow);
 

@@ -473,4 +473,31 @@ TEST_F(RegistryTest, BatchStoresItsChangesInOneWriteAtCommit) {
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Abandoned", 0, KEY_READ, &missing), ERROR_FILE_NOT_FOUND);
 }
 
+// A handle read once goes on reading what its key holds now: a newer file, a batch's changes
+// that are not stored yet, and the key's removal.
+TEST_F(RegistryTest, AnOpenKeyReadsItsKeyAsTheHiveHoldsItAtEachRead) {
+    HKEY key = CreateKey("Software\\Kept");
+    const auto set = [](HKEY where, DWORD value) {
+        return RegSetValueEx(where, "Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    };
+    ASSERT_EQ(set(key, 1), ERROR_SUCCESS);
+    EXPECT_EQ(QueryDword(key, "Count"), 1u);
+    HKEY other = CreateKey("software\\kept");
+    ASSERT_EQ(set(other, 2), ERROR_SUCCESS);
+    EXPECT_EQ(QueryDword(key, "Count"), 2u);
+    {
+        win::RegistryStore::Batch batch(win::Hive::CurrentUser);
+        ASSERT_EQ(set(other, 3), ERROR_SUCCESS);
+        EXPECT_EQ(QueryDword(key, "Count"), 3u);
+        ASSERT_EQ(set(other, 4), ERROR_SUCCESS);
+        EXPECT_EQ(QueryDword(key, "Count"), 4u);
+    }
+    EXPECT_EQ(QueryDword(key, "Count"), 2u); // the batch was abandoned
+    RegCloseKey(other);
+    ASSERT_EQ(RegDeleteTree(HKEY_CURRENT_USER, "Software\\Kept"), ERROR_SUCCESS);
+    DWORD size = 0;
+    EXPECT_EQ(RegQueryValueEx(key, "Count", nullptr, nullptr, nullptr, &size), ERROR_KEY_DELETED);
+    RegCloseKey(key);
+}
+
 } // namespace
