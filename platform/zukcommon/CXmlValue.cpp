@@ -12,6 +12,10 @@ CXmlHandler* CXmlValue::startElement(const StartElementEvent&) {
 }
 
 bool CXmlValue::streamElement(std::ostream& stream, std::string tag, int depth) const {
+    return streamElementNamed(stream, tag, depth);
+}
+
+bool CXmlValue::streamElementNamed(std::ostream& stream, std::string_view tag, int depth) const {
     // The line goes straight to the stream's buffer: a document holds one such line for every
     // value, and inserts into the stream, each with its sentry, or a line built first cost more
     // than the text itself.

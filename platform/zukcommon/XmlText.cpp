@@ -97,6 +97,19 @@ public:
         m_used += piece.size();
     }
 
+    // `depth` tabs, none for a negative depth; the usual few in one fixed-size copy.
+    void putTabs(int depth) {
+        static constexpr char kTabs[16] = {'\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t',
+                                           '\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t'};
+        if (depth > 0 && depth <= static_cast<int>(sizeof kTabs) && sizeof m_bytes - m_used >= sizeof kTabs) {
+            std::memcpy(m_bytes + m_used, kTabs, sizeof kTabs);
+            m_used += static_cast<std::size_t>(depth);
+            return;
+        }
+        for (int tab = 0; tab < depth; ++tab)
+            put('\t');
+    }
+
     // Hands over what is gathered; false when anything so far was not taken whole.
     bool flush() {
         hand(std::string_view(m_bytes, m_used));
@@ -148,8 +161,7 @@ bool PutValueLine(std::ostream& stream, int depth, std::string_view tag, std::st
     if (out == nullptr)
         return false;
     LineGather line(*out);
-    for (int tab = 0; tab < depth; ++tab)
-        line.put('\t');
+    line.putTabs(depth);
     line.put('<');
     line.put(tag);
     line.put('>');
