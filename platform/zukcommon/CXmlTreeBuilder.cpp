@@ -120,11 +120,24 @@ bool BuildDocument(CXmlHandler* root, const std::string& version, const char* me
     return take(buffer.finish());
 }
 
-// The rest of the file, read straight into the string in pieces that double, so that a large
-// file takes a few reads and few moves whatever the system tells of its size.
+// The bytes the system tells the open file to hold from where it stands; -1 when it cannot.
+std::streamsize SizeLeft(std::ifstream& file) {
+    std::streambuf& buffer = *file.rdbuf();
+    const std::streamoff at = buffer.pubseekoff(0, std::ios::cur, std::ios::in);
+    if (at < 0)
+        return -1;
+    const std::streamoff end = buffer.pubseekoff(0, std::ios::end, std::ios::in);
+    if (buffer.pubseekpos(at, std::ios::in) != at)
+        throw std::ios_base::failure("cannot return to the file's start");
+    return end < at ? -1 : static_cast<std::streamsize>(end - at);
+}
+
+// The rest of the file, read straight into the string: the size the system tells and a byte
+// more, so that the end shows in the same read; a file that tells none, or grows meanwhile, is
+// read on in pieces that double, so that it takes a few reads and few moves.
 std::string ReadWhole(std::ifstream& file) {
     std::string bytes;
-    std::streamsize piece = 64 * 1024;
+    std::streamsize piece = std::max<std::streamsize>(64 * 1024, SizeLeft(file) + 1);
     for (;;) {
         const std::size_t filled = bytes.size();
         bytes.resize(filled + static_cast<std::size_t>(piece));
