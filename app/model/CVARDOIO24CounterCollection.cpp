@@ -107,8 +107,9 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
 CVARDOIO24Counter* CVARDOIO24CounterCollection::GetVE24CounterWitIndex(CString index) const {
     return vardo::Guarded("CVARDOIO24CounterCollection::GetVE24CounterWitIndex",
                           static_cast<CVARDOIO24Counter*>(nullptr), [&] {
+                              // One id for the walk: each key is copied into the room of the last.
+                              CString id;
                               for (POSITION at = m_counters.GetStartPosition(); at != nullptr;) {
-                                  CString id;
                                   CVARDOIO24Counter* counter = nullptr;
                                   m_counters.GetNextAssoc(at, id, counter);
                                   const CString own = counter->GetIndex();
@@ -173,8 +174,8 @@ bool CVARDOIO24CounterCollection::streamElement(std::ostream& stream, std::strin
         // walk. Every position, also when records were removed: the count says how many there
         // are, not up to which position they reach.
         const CVARDOIO24Counter* byPosition[kCount] = {};
+        CString id;
         for (POSITION at = m_counters.GetStartPosition(); at != nullptr;) {
-            CString id;
             CVARDOIO24Counter* counter = nullptr;
             m_counters.GetNextAssoc(at, id, counter);
             const int position = PositionOf(counter->GetIndex());

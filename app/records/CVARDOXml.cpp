@@ -17,14 +17,13 @@ void CVARDOXml::StartLine(std::ostream& stream, const std::string& tag, int dept
         line.append(1, '"');
     }
     line.append(">\n");
-    stream.write(line.data(), static_cast<std::streamsize>(line.size()));
+    zuk::XmlText::Put(stream, line);
 }
 
 bool CVARDOXml::EndLine(std::ostream& stream, const std::string& tag, int depth) {
     thread_local std::string line;
     Indent(line, depth).append("</").append(tag).append(">\n");
-    stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-    return static_cast<bool>(stream);
+    return zuk::XmlText::Put(stream, line);
 }
 
 std::string& CVARDOXml::Indent(std::string& line, int depth) {

@@ -59,7 +59,7 @@ public:
     template <class Record, class Fields>
     static bool WriteChildren(std::ostream& stream, const Fields& fields, const Record& record, int depth) {
         for (const CVARDOXmlField<Record>& field : fields) {
-            if (!field.value(record).streamElement(stream, field.name, depth))
+            if (!field.value(record).streamElementNamed(stream, field.name, depth))
                 return false;
         }
         return true;

@@ -48,7 +48,7 @@ bool CFileUtility::setWritable(const std::string& path, bool readOnly) {
     return !error;
 }
 
-bool CFileUtility::replaceFile(const std::string& path, const std::string& bytes, win::ReplaceMode mode) {
+bool CFileUtility::replaceFile(const std::string& path, std::string_view bytes, win::ReplaceMode mode) {
     return win::ReplaceFileContent(win::Cp1252ToUtf8(path), bytes, mode);
 }
 

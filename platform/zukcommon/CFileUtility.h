@@ -5,6 +5,7 @@
 #include "win/ReplaceFileContent.h"
 
 #include <string>
+#include <string_view>
 
 namespace zuk {
 
@@ -21,7 +22,7 @@ public:
     // file over the target, so that a write that fails on the way (full disk, size limit,
     // crash) leaves the previous file whole. By default the new file keeps the mode of the
     // file it replaces (a new one gets the process's default).
-    static bool replaceFile(const std::string& path, const std::string& bytes,
+    static bool replaceFile(const std::string& path, std::string_view bytes,
                             win::ReplaceMode mode = win::ReplaceMode::KeepExisting);
 };
 

@@ -28,6 +28,10 @@ NullHandler gNullHandlerObject;
 CXmlHandler* const gSwallowTagSet = &gSwallowHandler;
 CXmlHandler* const gNullHandler = &gNullHandlerObject;
 
+bool CXmlHandler::streamElementNamed(std::ostream& stream, std::string_view tag, int depth) const {
+    return streamElement(stream, std::string(tag), depth);
+}
+
 bool CXmlHandler::endElement() {
     return true;
 }

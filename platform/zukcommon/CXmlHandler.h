@@ -12,6 +12,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace zuk {
 
@@ -25,6 +26,9 @@ public:
     virtual CXmlHandler* startElement(const StartElementEvent& event) = 0;
     // Writes the element; false when the stream failed.
     virtual bool streamElement(std::ostream& stream, std::string tag, int depth) const = 0;
+    // streamElement for a tag the caller holds as text, such as a record's table of element
+    // names: a value writes its line without a string of its own for the tag.
+    virtual bool streamElementNamed(std::ostream& stream, std::string_view tag, int depth) const;
     // The element ended; false reports a failure to the reader.
     virtual bool endElement();
     // The element's character data. Records that hold only child elements keep this default,

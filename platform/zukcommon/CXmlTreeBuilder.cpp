@@ -6,9 +6,13 @@
 #include "win/CodePage.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <fstream>
 #include <ostream>
 #include <streambuf>
+#include <string_view>
 #include <vector>
 
 namespace zuk {
@@ -20,56 +24,120 @@ void Log(CMonitor::Level level, const char* method, const std::string& text) {
 }
 
 // The stream the handlers write their Windows-1252 text to. Its room is the document's own
-// tail, so the text is written once, where it stays; a stretch that holds bytes above ASCII is
+// bytes, so the text is written once, where it stays; a stretch that holds bytes above ASCII is
 // converted to UTF-8 in place when the room runs out or the document ends. Each byte converts
-// on its own, so where a stretch ends does not matter.
+// on its own, so where a stretch ends does not matter. The room grows uncleared, by a
+// reallocation that can move a large block's pages instead of its bytes: a document of hundreds
+// of megabytes is touched once.
 class Utf8DocumentBuffer : public std::streambuf {
 public:
-    explicit Utf8DocumentBuffer(std::string& document) : m_document(document) { makeRoom(0); }
+    Utf8DocumentBuffer() { makeRoom(0, 0); }
+    ~Utf8DocumentBuffer() override { std::free(m_bytes); }
+    Utf8DocumentBuffer(const Utf8DocumentBuffer&) = delete;
+    Utf8DocumentBuffer& operator=(const Utf8DocumentBuffer&) = delete;
 
-    // Converts what is left; the document is complete then.
-    void finish() { m_document.resize(settle()); }
+    // Converts what is left: the whole document, valid while the buffer lives and is not
+    // written to.
+    std::string_view finish() {
+        const std::size_t length = settle(); // may move the bytes
+        return {m_bytes, length};
+    }
 
 protected:
     int_type overflow(int_type c) override {
-        makeRoom(settle());
+        makeRoom(settle(), 1);
         if (!traits_type::eq_int_type(c, traits_type::eof()))
             sputc(traits_type::to_char_type(c));
         return traits_type::not_eof(c);
     }
 
+    // The handlers write whole lines: one copy into the room, which seldom runs out.
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        if (count <= 0)
+            return 0;
+        const auto length = static_cast<std::size_t>(count);
+        if (length > static_cast<std::size_t>(epptr() - pptr()))
+            makeRoom(settle(), length);
+        std::memcpy(pptr(), text, length);
+        setp(pptr() + length, epptr());
+        return count;
+    }
+
 private:
     // Converts the bytes written since the last call; the document's length after them.
     std::size_t settle() {
-        const auto written = static_cast<std::size_t>(pptr() - m_document.data());
-        const std::string_view fresh(m_document.data() + m_settled, written - m_settled);
+        const auto written = static_cast<std::size_t>(pptr() - m_bytes);
+        const std::string_view fresh(m_bytes + m_settled, written - m_settled);
         if (win::IsAscii(fresh)) {
             m_settled = written;
         } else {
             const std::string converted = win::Cp1252ToUtf8(fresh);
-            m_document.resize(m_settled);
-            m_document += converted;
-            m_settled = m_document.size();
+            reserve(m_settled + converted.size());
+            std::memcpy(m_bytes + m_settled, converted.data(), converted.size());
+            m_settled += converted.size();
         }
         return m_settled;
     }
 
-    // Twice the room at least, so that a long document is moved a few times only.
-    void makeRoom(std::size_t length) {
-        m_document.resize(std::max(kFirstRoom, 2 * length));
-        setp(m_document.data() + length, m_document.data() + m_document.size());
+    // Room for `wanted` more bytes after the first `length`, twice the length at least, so that
+    // a long document grows a few times only.
+    void makeRoom(std::size_t length, std::size_t wanted) {
+        reserve(std::max({kFirstRoom, 2 * length, length + wanted}));
+        setp(m_bytes + length, m_bytes + m_capacity);
+    }
+
+    void reserve(std::size_t capacity) {
+        if (capacity <= m_capacity)
+            return;
+        void* grown = std::realloc(m_bytes, capacity);
+        if (grown == nullptr)
+            throw std::bad_alloc();
+        m_bytes = static_cast<char*>(grown);
+        m_capacity = capacity;
     }
 
     static constexpr std::size_t kFirstRoom = 64 * 1024;
-    std::string& m_document;
+    char* m_bytes = nullptr;
+    std::size_t m_capacity = 0;
     std::size_t m_settled = 0;
 };
 
-// The rest of the file, read straight into the string in pieces that double, so that a large
-// file takes a few reads and few moves whatever the system tells of its size.
+// The document as the root handler writes it, handed to `take`; false when the handler failed.
+template <class Take>
+bool BuildDocument(CXmlHandler* root, const std::string& version, const char* method, const char* rootTag,
+                   Take take) {
+    if (root == nullptr || rootTag == nullptr) {
+        Log(CMonitor::Error, method, "no root handler or root tag");
+        return false;
+    }
+    Utf8DocumentBuffer buffer;
+    std::ostream stream(&buffer);
+    stream << "<?xml version=\"" << version << "\" encoding=\"UTF-8\"?>" << std::endl;
+    if (!root->streamElement(stream, rootTag, 0)) {
+        Log(CMonitor::Error, method, std::string("writing the element ") + rootTag + " failed");
+        return false;
+    }
+    return take(buffer.finish());
+}
+
+// The bytes the system tells the open file to hold from where it stands; -1 when it cannot.
+std::streamsize SizeLeft(std::ifstream& file) {
+    std::streambuf& buffer = *file.rdbuf();
+    const std::streamoff at = buffer.pubseekoff(0, std::ios::cur, std::ios::in);
+    if (at < 0)
+        return -1;
+    const std::streamoff end = buffer.pubseekoff(0, std::ios::end, std::ios::in);
+    if (buffer.pubseekpos(at, std::ios::in) != at)
+        throw std::ios_base::failure("cannot return to the file's start");
+    return end < at ? -1 : static_cast<std::streamsize>(end - at);
+}
+
+// The rest of the file, read straight into the string: the size the system tells and a byte
+// more, so that the end shows in the same read; a file that tells none, or grows meanwhile, is
+// read on in pieces that double, so that it takes a few reads and few moves.
 std::string ReadWhole(std::ifstream& file) {
     std::string bytes;
-    std::streamsize piece = 64 * 1024;
+    std::streamsize piece = std::max<std::streamsize>(64 * 1024, SizeLeft(file) + 1);
     for (;;) {
         const std::size_t filled = bytes.size();
         bytes.resize(filled + static_cast<std::size_t>(piece));
@@ -169,24 +237,6 @@ private:
 
 CXmlTreeBuilder::CXmlTreeBuilder(CXmlHandler* root, const std::string& version) : m_root(root), m_version(version) {}
 
-bool CXmlTreeBuilder::BuildDocument(const char* method, const char* rootTag, std::string& document) const {
-    if (m_root == nullptr || rootTag == nullptr) {
-        Log(CMonitor::Error, method, "no root handler or root tag");
-        return false;
-    }
-    std::string built;
-    Utf8DocumentBuffer buffer(built);
-    std::ostream stream(&buffer);
-    stream << "<?xml version=\"" << m_version << "\" encoding=\"UTF-8\"?>" << std::endl;
-    if (!m_root->streamElement(stream, rootTag, 0)) {
-        Log(CMonitor::Error, method, std::string("writing the element ") + rootTag + " failed");
-        return false;
-    }
-    buffer.finish();
-    document = std::move(built);
-    return true;
-}
-
 bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source, const std::string& document) {
     if (m_root == nullptr) {
         Log(CMonitor::Error, method, "no root handler");
@@ -219,20 +269,26 @@ bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source
 
 bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool, bool, win::ReplaceMode mode) {
     return GuardedAt("CXmlTreeBuilder::WriteDataFile", false, [&] {
-        std::string document;
-        if (path == nullptr || !BuildDocument("WriteDataFile", rootTag, document))
+        if (path == nullptr)
             return false;
-        if (!CFileUtility::replaceFile(path, document, mode)) {
+        return BuildDocument(m_root, m_version, "WriteDataFile", rootTag, [&](std::string_view document) {
+            if (CFileUtility::replaceFile(path, document, mode))
+                return true;
             Log(CMonitor::Error, "WriteDataFile", std::string("cannot write ") + path);
             return false;
-        }
-        return true;
+        });
     });
 }
 
 bool CXmlTreeBuilder::WriteDataString(std::string& document, const char* rootTag, bool, bool) {
     return GuardedAt("CXmlTreeBuilder::WriteDataString", false,
-                     [&] { return BuildDocument("WriteDataString", rootTag, document); });
+                     [&] {
+                         return BuildDocument(m_root, m_version, "WriteDataString", rootTag,
+                                              [&](std::string_view built) {
+                                                  document.assign(built);
+                                                  return true;
+                                              });
+                     });
 }
 
 bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {

@@ -36,7 +36,6 @@ public:
     bool ReadDataString(const std::string& document, bool);
 
 private:
-    bool BuildDocument(const char* method, const char* rootTag, std::string& document) const;
     bool ReadDocument(const char* method, const std::string& source, const std::string& document);
 
     CXmlHandler* m_root;

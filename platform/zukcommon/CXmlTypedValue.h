@@ -4,6 +4,8 @@
 #include "zukcommon/CXmlValue.h"
 #include "zukcommon/XmlText.h"
 
+#include <type_traits>
+
 namespace zuk {
 
 template <typename T> class CXmlTypedValue : public CXmlValue {
@@ -16,6 +18,14 @@ public:
         return *this;
     }
     operator T() const { return m_value; }
+
+    // A text is written from where it is held, without a copy.
+    bool streamElementNamed(std::ostream& stream, std::string_view tag, int depth) const override {
+        if constexpr (std::is_same_v<T, std::string>)
+            return XmlText::PutValueLine(stream, depth, tag, m_value);
+        else
+            return CXmlValue::streamElementNamed(stream, tag, depth);
+    }
 
 protected:
     std::string valueText() const override { return XmlText::Format(m_value); }

@@ -3,7 +3,6 @@
 #include "zukcommon/Log.h"
 #include "zukcommon/XmlText.h"
 
-#include <algorithm>
 #include <string>
 
 namespace zuk {
@@ -13,16 +12,14 @@ CXmlHandler* CXmlValue::startElement(const StartElementEvent&) {
 }
 
 bool CXmlValue::streamElement(std::ostream& stream, std::string tag, int depth) const {
-    // The line goes in one write from a buffer that keeps its room: a document holds one such
-    // line for every value, and inserts into the stream, each with its sentry, or a buffer made
-    // for each line cost more than the text itself.
-    thread_local std::string line;
-    line.assign(static_cast<std::size_t>(std::max(depth, 0)), '\t');
-    line.append(1, '<').append(tag).append(1, '>');
-    XmlText::AppendEscaped(line, valueText());
-    line.append("</").append(tag).append(">\n");
-    stream.write(line.data(), static_cast<std::streamsize>(line.size()));
-    return static_cast<bool>(stream);
+    return streamElementNamed(stream, tag, depth);
+}
+
+bool CXmlValue::streamElementNamed(std::ostream& stream, std::string_view tag, int depth) const {
+    // The line goes straight to the stream's buffer: a document holds one such line for every
+    // value, and inserts into the stream, each with its sentry, or a line built first cost more
+    // than the text itself.
+    return XmlText::PutValueLine(stream, depth, tag, valueText());
 }
 
 void CXmlValue::data(const DataEvent& event) {

@@ -13,6 +13,7 @@ public:
     // A value has no child elements: any that appear are skipped.
     CXmlHandler* startElement(const StartElementEvent& event) override;
     bool streamElement(std::ostream& stream, std::string tag, int depth) const override;
+    bool streamElementNamed(std::ostream& stream, std::string_view tag, int depth) const override;
     // A text that does not read as the value leaves it unchanged, with a warning in the log.
     void data(const DataEvent& event) override;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 #include <strings.h>
 
@@ -54,19 +55,79 @@ constexpr auto kKinds = [] {
     return kinds;
 }();
 
-// Runs of characters that stay as they are go in at once: most texts hold none to replace.
-void AppendEscapedWith(std::string& out, std::string_view text, std::size_t replacements) {
+// Runs of characters that stay as they are go to `put` at once: most texts hold none to replace.
+template <class Put> void EscapeInto(std::string_view text, std::size_t replacements, Put put) {
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned kind = kKinds[static_cast<unsigned char>(text[i])];
         if (kind == 0 || (kind != kForbidden && kind > replacements))
             continue;
-        out.append(text.data() + run, i - run);
-        out += kind == kForbidden ? "?" : kReplacements[kind - 1].text;
+        put(text.substr(run, i - run));
+        put(kind == kForbidden ? std::string_view("?") : std::string_view(kReplacements[kind - 1].text));
         run = i + 1;
     }
-    out.append(text.data() + run, text.size() - run);
+    put(text.substr(run));
 }
+
+void AppendEscapedWith(std::string& out, std::string_view text, std::size_t replacements) {
+    EscapeInto(text, replacements, [&](std::string_view piece) { out.append(piece); });
+}
+
+// A line's pieces gathered on the stack and handed to the stream's buffer a few hundred bytes
+// at a time: each hand-over is a virtual call, and most pieces are a few bytes long.
+class LineGather {
+public:
+    explicit LineGather(std::streambuf& out) : m_out(out) {}
+
+    void put(char character) {
+        if (m_used == sizeof m_bytes)
+            flush();
+        m_bytes[m_used++] = character;
+    }
+
+    void put(std::string_view piece) {
+        if (piece.size() > sizeof m_bytes - m_used) {
+            flush();
+            if (piece.size() > sizeof m_bytes) {
+                hand(piece);
+                return;
+            }
+        }
+        std::memcpy(m_bytes + m_used, piece.data(), piece.size());
+        m_used += piece.size();
+    }
+
+    // `depth` tabs, none for a negative depth; the usual few in one fixed-size copy.
+    void putTabs(int depth) {
+        static constexpr char kTabs[16] = {'\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t',
+                                           '\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t'};
+        if (depth > 0 && depth <= static_cast<int>(sizeof kTabs) && sizeof m_bytes - m_used >= sizeof kTabs) {
+            std::memcpy(m_bytes + m_used, kTabs, sizeof kTabs);
+            m_used += static_cast<std::size_t>(depth);
+            return;
+        }
+        for (int tab = 0; tab < depth; ++tab)
+            put('\t');
+    }
+
+    // Hands over what is gathered; false when anything so far was not taken whole.
+    bool flush() {
+        hand(std::string_view(m_bytes, m_used));
+        m_used = 0;
+        return m_whole;
+    }
+
+private:
+    void hand(std::string_view piece) {
+        const auto count = static_cast<std::streamsize>(piece.size());
+        m_whole = (count == 0 || m_out.sputn(piece.data(), count) == count) && m_whole;
+    }
+
+    std::streambuf& m_out;
+    char m_bytes[256];
+    std::size_t m_used = 0;
+    bool m_whole = true;
+};
 
 // The last `width` decimal digits of `number` (not negative) at `at`, leading zeros included.
 void PutDigits(std::string& text, std::size_t at, std::size_t width, int number) {
@@ -93,6 +154,35 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 std::string EscapeMarkup(std::string_view text) {
     return EscapeWith(text, kMarkupReplacements);
+}
+
+bool PutValueLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text) {
+    std::streambuf* const out = stream.good() ? stream.rdbuf() : nullptr;
+    if (out == nullptr)
+        return false;
+    LineGather line(*out);
+    line.putTabs(depth);
+    line.put('<');
+    line.put(tag);
+    line.put('>');
+    EscapeInto(text, std::size(kReplacements), [&](std::string_view piece) { line.put(piece); });
+    line.put('<');
+    line.put('/');
+    line.put(tag);
+    line.put('>');
+    line.put('\n');
+    if (line.flush())
+        return true;
+    stream.setstate(std::ios::badbit);
+    return false;
+}
+
+bool Put(std::ostream& stream, std::string_view text) {
+    const auto count = static_cast<std::streamsize>(text.size());
+    if (stream.good() && stream.rdbuf()->sputn(text.data(), count) == count)
+        return true;
+    stream.setstate(std::ios::badbit);
+    return false;
 }
 
 std::string Format(const std::string& value) {

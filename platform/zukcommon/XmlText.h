@@ -8,6 +8,7 @@
 #include "zukcommon/CDateTime.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ void AppendEscaped(std::string& out, std::string_view text);
 // The same with only & < > " as entities: the form of files whose readers expect exactly those
 // four (the OPC server configuration). Control characters XML 1.0 cannot carry become '?'.
 std::string EscapeMarkup(std::string_view text);
+// `text` as one write to the stream's buffer, without an insert's checks of the stream: a
+// document is written a line at a time, and holds a line for every value. False, and the
+// stream bad, when the buffer does not take it whole; nothing is written to a stream that is
+// not good.
+bool Put(std::ostream& stream, std::string_view text);
+// "<tag>", `text` escaped, "</tag>" and the line end, indented `depth` tabs (none for a
+// negative depth), written straight to the stream's buffer as Put writes.
+bool PutValueLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text);
 
 std::string Format(const std::string& value);
 std::string Format(std::int32_t value);

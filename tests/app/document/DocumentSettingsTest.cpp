@@ -9,6 +9,7 @@
 #include "LogCapture.h"
 
 #include "app/core/CVARDOTimeZoneInfoManager.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOCounter.h"
@@ -24,6 +25,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace devicedoc {
 namespace {
@@ -86,6 +88,39 @@ TEST(DocumentEncodings, ErrorMasksRouterNibblesZoneByteRoundingAndCodes) {
 
 // The system's zone table, sorted west to east, puts most zones east of the Americas at an index
 // of 100 or more; the minutes find them where the byte cannot.
+TEST(DocumentEncodings, TheWorkspaceRootIsTheFirstTagAfterThePrologueWhereverTheReadPiecesEnd) {
+    apptest::TempFolder folder("workspace-root");
+    // Prologues longer than the first pieces the file is read in, so that names, comments and
+    // declarations end on and past the pieces' ends.
+    const std::string filler(5000, 'x');
+    const std::string longFiller(70000, 'y');
+    struct Case {
+        std::string bytes;
+        bool workspace;
+    };
+    const Case cases[] = {
+        {"<Device_Manager/>", true},
+        {"<?xml version=\"1.0\"?>\n<!-- <Other> -->\n<Device_Manager>\n</Device_Manager>\n", true},
+        {"<!--" + filler + "-->\n<Device_Manager/>", true},
+        {"<!--" + longFiller + "<x>-->\n<Device_Manager/>", true},
+        {"<!DOCTYPE Device_Manager>" + std::string(4096 - 25, ' ') + "<Device_Manager/>", true},
+        {std::string(4090, ' ') + "<Device_Manager attribute=\"1\"/>", true},
+        {"<?pi " + filler + "?><Device_Manager/>", true},
+        {std::string(4095, ' ') + "<Device_Manager_2/>", false},
+        {std::string(4094, ' ') + "<Device_Manage", false},
+        {"<!--" + longFiller, false},
+        {"<Other><Device_Manager/></Other>", false},
+        {"", false},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        const std::string path = folder.Path("case" + std::to_string(++number) + ".tbq");
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        EXPECT_EQ(IVARDODocument::IsWorkspaceFile(path.c_str()), c.workspace) << "case " << number;
+    }
+    EXPECT_FALSE(IVARDODocument::IsWorkspaceFile(folder.Path("missing.tbq").c_str()));
+}
+
 TEST(DocumentTimeZones, TheDisplayByteNamesTheZoneWhereItsMinutesAgreeAndTheMinutesDoElsewhere) {
     apptest::ScopedConfigHome config(apptest::ScopedConfigHome::SystemTimeZones);
     CVARDOTimeZoneInfoManager zones;
