@@ -1,7 +1,7 @@
-// The page protocol that the TCP/IP and the telephone targets pages share: each loads one record
-// of the connected device's configuration, which devices of firmware 1200 or lower lack, and
-// logs every step under the page's own class name. The page gives its record's own steps
-// (Initialize, InitValues, EmptyPage, TargetsRead) and befriends this base to let it run them.
+// The page protocol that the e-mail, TCP/IP and telephone targets pages share: each loads one
+// record of the connected device's configuration and logs every step under the page's own class
+// name; the TCP/IP and telephone targets are missing on devices of firmware 1200 or lower. The page gives its record's
+// own steps (Initialize, InitValues, EmptyPage, TargetsRead) and befriends this base to let it run them.
 #pragma once
 
 #include "app/core/Guard.h"
@@ -51,10 +51,10 @@ public:
             CVARDOConfigurationCollection* configuration = HeldConfiguration();
             m_pTargets = configuration != nullptr ? (configuration->*GetTargets)() : nullptr;
             if (m_pTargets == nullptr) {
-                LogFailed("UpdateActive", " Failed to get targets");
+                LogFailed("UpdateActive", (std::string(" ") + m_missingTargets).c_str());
                 return FALSE;
             }
-            if (ConnectedFirmware() <= kLastFirmwareWithoutTargets)
+            if (m_firmwareBound && ConnectedFirmware() <= kLastFirmwareWithoutTargets)
                 return empty();
             if (!Self().Initialize()) {
                 LogFailed("UpdateActive", "Failed to initialise property page");
@@ -81,8 +81,11 @@ public:
     BOOL m_bInitialized = FALSE;
 
 protected:
-    CVARDOTargetsPropPage(UINT nIDTemplate, const char* className)
-        : CVARDOConfigBasePropPage(nIDTemplate), m_className(className) {}
+    // `missingTargets` is what UpdateActive logs when the device has no such record;
+    // `firmwareBound`, whether old firmware lacks it.
+    CVARDOTargetsPropPage(UINT nIDTemplate, const char* className, const char* missingTargets, bool firmwareBound)
+        : CVARDOConfigBasePropPage(nIDTemplate), m_className(className), m_missingTargets(missingTargets),
+          m_firmwareBound(firmwareBound) {}
 
     void OnEditChange(UINT) {
         if (m_bInitialized)
@@ -113,4 +116,6 @@ private:
     }
 
     const char* m_className;
+    const char* m_missingTargets;
+    bool m_firmwareBound;
 };

@@ -15,7 +15,7 @@ ON_BN_CLICKED(IDC_VARDO_TCPTARGET_APPLY, OnButtonFill)
 END_MESSAGE_MAP()
 
 CVARDOTcpIpTargetsPropPage::CVARDOTcpIpTargetsPropPage()
-    : Base(IDD_VARDO_TCPIP_TARGETS_PAGE, "CVARDOTcpIpTargetsPropPage") {}
+    : Base(IDD_VARDO_TCPIP_TARGETS_PAGE, "CVARDOTcpIpTargetsPropPage", "Failed to get targets", true) {}
 
 CVARDOTcpIpTargetsPropPage::~CVARDOTcpIpTargetsPropPage() = default;
 

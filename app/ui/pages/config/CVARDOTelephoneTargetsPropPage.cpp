@@ -29,7 +29,7 @@ const char* const kSmsProtocols[] = {"UCP", "GSM"};
 } // namespace
 
 CVARDOTelephoneTargetsPropPage::CVARDOTelephoneTargetsPropPage()
-    : Base(IDD_VARDO_PHONE_TARGETS_PAGE, "CVARDOTelephoneTargetsPropPage") {}
+    : Base(IDD_VARDO_PHONE_TARGETS_PAGE, "CVARDOTelephoneTargetsPropPage", "Failed to get targets", true) {}
 
 CVARDOTelephoneTargetsPropPage::~CVARDOTelephoneTargetsPropPage() = default;
 
