@@ -10,6 +10,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "com/_com_error.h"
 #include "zukcommon/CStringUtility.h"
 
@@ -114,11 +115,7 @@ BOOL CVARDOAssistantDevicePage::OnInitDialog() {
         if (ListFrameId() != 0 && m_listCtrl.GetSafeHwnd() != nullptr && !SetUpList())
             return FALSE;
         AnchorControls();
-        CRect desktop;
-        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
-        SetMaxTrackSize(desktop.Size());
-        desktop.bottom = 100;
-        SetMaximizedRect(desktop);
+        newelement::LimitTrackSizes(*this);
         return TRUE;
     });
 }

@@ -7,6 +7,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDODeviceFindPropPage.h"
+#include "app/ui/pages/newelement/NewElementPageParts.h"
 
 IMPLEMENT_DYNCREATE(CVARDOBuildingPropPage, CPropertyPage)
 
@@ -89,11 +90,7 @@ BOOL CVARDOBuildingPropPage::AddAnchors() {
         for (UINT id : {IDC_VARDO_BUILDING_DESCRIPTION, IDC_VARDO_BUILDING_TOWN, IDC_VARDO_BUILDING_STREET,
                         IDC_VARDO_BUILDING_STATE, IDC_VARDO_BUILDING_POSTCODE, IDC_VARDO_BUILDING_COUNTRY})
             AddAnchor(id, AnchorTopLeft, AnchorTopRight);
-        CRect desktop;
-        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
-        SetMaxTrackSize(desktop.Size());
-        desktop.bottom = 100;
-        SetMaximizedRect(desktop);
+        newelement::LimitTrackSizes(*this);
         return TRUE;
     });
 }

@@ -10,6 +10,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "com/CComBSTR.h"
 #include "zukcommon/CStringUtility.h"
 
@@ -54,11 +55,7 @@ BOOL CVARDOConnectionBasePropPage::AddAnchors() {
     return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
         for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT))
             AddAnchor(child->GetSafeHwnd(), AnchorTopLeft, AnchorTopRight);
-        CRect desktop;
-        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
-        SetMaxTrackSize(desktop.Size());
-        desktop.bottom = 100;
-        SetMaximizedRect(desktop);
+        newelement::LimitTrackSizes(*this);
         return TRUE;
     });
 }

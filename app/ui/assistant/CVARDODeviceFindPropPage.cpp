@@ -16,6 +16,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "com/CComBSTR.h"
 
 IMPLEMENT_DYNCREATE(CVARDODeviceFindPropPage, CPropertyPage)
@@ -157,11 +158,7 @@ BOOL CVARDODeviceFindPropPage::AddAnchors() {
     return vardo::Guarded("CVARDODeviceFindPropPage::AddAnchors", FALSE, [&]() -> BOOL {
         AddAnchor(IDC_VARDO_FIND_DEVICE_NAME, AnchorTopLeft, AnchorTopRight);
         AddAnchor(IDC_VARDO_FIND_DEVICE_LIST, AnchorTopLeft, AnchorBottomRight);
-        CRect desktop;
-        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
-        SetMaxTrackSize(desktop.Size());
-        desktop.bottom = 100;
-        SetMaximizedRect(desktop);
+        newelement::LimitTrackSizes(*this);
         return TRUE;
     });
 }

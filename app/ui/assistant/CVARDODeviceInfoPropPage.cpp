@@ -14,6 +14,7 @@
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
+#include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -127,11 +128,7 @@ BOOL CVARDODeviceInfoPropPage::AddAnchors() {
         for (UINT id : {IDC_VARDO_INFO_TYPE, IDC_VARDO_INFO_OPTIONS, IDC_VARDO_INFO_FIRMWARE, IDC_VARDO_INFO_MAKER,
                         IDC_VARDO_INFO_SERIAL})
             AddAnchor(id, AnchorTopLeft, AnchorTopRight);
-        CRect desktop;
-        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
-        SetMaxTrackSize(desktop.Size());
-        desktop.bottom = 100;
-        SetMaximizedRect(desktop);
+        newelement::LimitTrackSizes(*this);
         return TRUE;
     });
 }

@@ -15,6 +15,7 @@
 #include "app/ui/assistant/CVARDOConnectionTcpIpPropPage.h"
 #include "afxwin/controls/CEdit.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -95,11 +96,7 @@ BOOL CVARDODevicePropPage::AddAnchors() {
         for (const Field& field : kFields)
             AddAnchor(field.id, AnchorTopLeft, AnchorTopRight);
         AddAnchor(IDC_VARDO_TCPIP_DHCP, AnchorTopLeft);
-        CRect desktop;
-        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
-        SetMaxTrackSize(desktop.Size());
-        desktop.bottom = 100;
-        SetMaximizedRect(desktop);
+        newelement::LimitTrackSizes(*this);
         return TRUE;
     });
 }

@@ -7,6 +7,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOBuildingPropPage.h"
+#include "app/ui/pages/newelement/NewElementPageParts.h"
 
 IMPLEMENT_DYNCREATE(CVARDOProjectPropPage, CPropertyPage)
 
@@ -93,11 +94,7 @@ BOOL CVARDOProjectPropPage::AddAnchors() {
         AddAnchor(IDC_VARDO_NEW_WORKSPACE_PATH, AnchorTopLeft, AnchorTopRight);
         AddAnchor(IDC_VARDO_ADD_TO_ACTIVE, AnchorBottomLeft);
         AddAnchor(IDC_VARDO_NEW_WORKSPACE, AnchorBottomLeft);
-        CRect desktop;
-        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
-        SetMaxTrackSize(desktop.Size());
-        desktop.bottom = 100;
-        SetMaximizedRect(desktop);
+        newelement::LimitTrackSizes(*this);
         return TRUE;
     });
 }

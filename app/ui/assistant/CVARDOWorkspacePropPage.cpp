@@ -87,11 +87,7 @@ BOOL CVARDOWorkspacePropPage::AddAnchors() {
         AddAnchor(IDC_VARDO_WORKSPACE_NAME, AnchorTopLeft, AnchorTopRight);
         AddAnchor(IDC_VARDO_WORKSPACE_DESCRIPTION, AnchorTopLeft, AnchorBottomRight);
         AddAnchor(IDC_VARDO_ASSISTANT_PATH, AnchorTopLeft, AnchorTopRight);
-        CRect desktop;
-        CWnd::GetDesktopWindow()->GetClientRect(&desktop);
-        SetMaxTrackSize(desktop.Size());
-        desktop.bottom = 100;
-        SetMaximizedRect(desktop);
+        newelement::LimitTrackSizes(*this);
         return TRUE;
     });
 }

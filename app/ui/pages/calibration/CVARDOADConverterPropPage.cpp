@@ -113,7 +113,9 @@ void ADFillList(CStringArray& list, bool current) {
 
 } // namespace
 
-CVARDOADConverterPropPage::CVARDOADConverterPropPage() : CVARDOBasePropPage(IDD_VARDO_AD_CONVERTER_PAGE) {}
+CVARDOADConverterPropPage::CVARDOADConverterPropPage()
+    : Base(IDD_VARDO_AD_CONVERTER_PAGE, "CVARDOADConverterPropPage", "Failed to get AD converter",
+           &CVARDOADConverterPropPage::m_pADConverter) {}
 
 CVARDOADConverterPropPage::~CVARDOADConverterPropPage() = default;
 
@@ -152,43 +154,6 @@ BOOL CVARDOADConverterPropPage::OnSetActive() {
         UpdateActive();
     });
     return TRUE;
-}
-
-BOOL CVARDOADConverterPropPage::ResetActive() {
-    return vardo::Guarded("CVARDOADConverterPropPage::ResetActive", FALSE, [&]() -> BOOL {
-        m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOADConverterPropPage::UpdateActive - Failed to update property page");
-        return FALSE;
-    });
-}
-
-BOOL CVARDOADConverterPropPage::UpdateActive() {
-    return vardo::Guarded("CVARDOADConverterPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
-            return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
-        if (m_device.get() == nullptr) {
-            EmptyPage();
-            return TRUE;
-        }
-        CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-        m_pADConverter = calibration != nullptr ? calibration->GetADConverter() : nullptr;
-        if (m_pADConverter == nullptr) {
-            vardo::LogFailure("CVARDOADConverterPropPage::UpdateActive - Failed to get AD converter");
-            return FALSE;
-        }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOADConverterPropPage::UpdateActive - Failed to initialise property page");
-            return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOADConverterPropPage::UpdateActive - Failed to get initialise values");
-            return FALSE;
-        }
-        return TRUE;
-    });
 }
 
 void CVARDOADConverterPropPage::EnableFields(BOOL enable) {

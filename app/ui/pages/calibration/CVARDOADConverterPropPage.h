@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/ui/controls/CVARDOTroviEdit.h"
-#include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/pages/calibration/CVARDOCalibrationRecordPropPage.h"
 
 #include "afx/CStringArray.h"
 #include "afxwin/controls/CButton.h"
@@ -16,7 +16,11 @@
 
 class CVARDOADConverter;
 
-class CVARDOADConverterPropPage : public CVARDOBasePropPage {
+class CVARDOADConverterPropPage : public CVARDOCalibrationRecordPropPage<CVARDOADConverterPropPage, CVARDOADConverter,
+                                                                         &CVARDOCalibrationCollection::GetADConverter> {
+    using Base = CVARDOCalibrationRecordPropPage<CVARDOADConverterPropPage, CVARDOADConverter,
+                                                 &CVARDOCalibrationCollection::GetADConverter>;
+    friend Base;
     DECLARE_DYNCREATE(CVARDOADConverterPropPage)
 public:
     static constexpr int kInputs = 8;
@@ -27,13 +31,7 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
 
-    // The page protocol of the calibration form view.
-    BOOL UpdateActive();
-    BOOL ResetActive();
     BOOL EmptyPage();
-
-    // Set while the fields show the record.
-    BOOL m_bInitialized = FALSE;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -116,7 +116,9 @@ bool CounterNumber(const CString& text, double& value) {
 
 } // namespace
 
-CVARDOCounterPropPage::CVARDOCounterPropPage() : CVARDOBasePropPage(IDD_VARDO_COUNTER_PAGE) {}
+CVARDOCounterPropPage::CVARDOCounterPropPage()
+    : Base(IDD_VARDO_COUNTER_PAGE, "CVARDOCounterPropPage", "Failed to get counter",
+           &CVARDOCounterPropPage::m_pCounter) {}
 
 CVARDOCounterPropPage::~CVARDOCounterPropPage() = default;
 
@@ -153,51 +155,14 @@ BOOL CVARDOCounterPropPage::OnSetActive() {
     });
 }
 
-BOOL CVARDOCounterPropPage::ResetActive() {
-    return vardo::Guarded("CVARDOCounterPropPage::ResetActive", FALSE, [&]() -> BOOL {
-        m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOCounterPropPage::UpdateActive - Failed to update property page");
-        return FALSE;
-    });
-}
-
-BOOL CVARDOCounterPropPage::UpdateActive() {
-    return vardo::Guarded("CVARDOCounterPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
-            return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
-        if (m_device.get() == nullptr) {
-            EmptyPage();
-            return TRUE;
-        }
-        CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-        m_pCounter = calibration != nullptr ? calibration->GetCounter() : nullptr;
-        if (m_pCounter == nullptr) {
-            vardo::LogFailure("CVARDOCounterPropPage::UpdateActive - Failed to get counter");
-            return FALSE;
-        }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOCounterPropPage::UpdateActive - Failed to initialise property page");
-            return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOCounterPropPage::UpdateActive - Failed to get initialise values");
-            return FALSE;
-        }
-        return TRUE;
-    });
-}
-
 void CVARDOCounterPropPage::EnableAll(BOOL enable) {
     EnableControls({kCounterOptionIds[0], kCounterOptionIds[1], kCounterOptionIds[2], kCounterOptionIds[3],
                     IDC_VARDO_CNT_READ_ALL},
                    enable);
     for (int i = 0; i < kInputs; ++i)
-        EnableControls({kCounterFactorIds[i], kCounterValueIds[i], kCounterUnitIds[i], kCounterReadIds[i],
-                        kCounterCalcIds[i]},
-                       enable);
+        EnableControls(
+            {kCounterFactorIds[i], kCounterValueIds[i], kCounterUnitIds[i], kCounterReadIds[i], kCounterCalcIds[i]},
+            enable);
 }
 
 void CVARDOCounterPropPage::EnableCommands() {
@@ -536,8 +501,8 @@ void CVARDOCounterPropPage::OnButtonCounterRestart() {
 
 void CVARDOCounterPropPage::EnableCalculator(int row) {
     const CString unit = UnitText(row);
-    EnableControls({kCounterCalcIds[row]}, unit.CompareNoCase(kCounterElectricityUnit) == 0 ||
-                                               unit.CompareNoCase(kCounterLitreUnit) == 0);
+    EnableControls({kCounterCalcIds[row]},
+                   unit.CompareNoCase(kCounterElectricityUnit) == 0 || unit.CompareNoCase(kCounterLitreUnit) == 0);
 }
 
 void CVARDOCounterPropPage::OnUnitChanged(UINT nID) {

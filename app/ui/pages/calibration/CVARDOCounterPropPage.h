@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/ui/controls/CVARDOTroviEdit.h"
-#include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/pages/calibration/CVARDOCalibrationRecordPropPage.h"
 
 #include "afx/CStringArray.h"
 #include "afxwin/controls/CButton.h"
@@ -16,7 +16,11 @@
 
 class CVARDOCounter;
 
-class CVARDOCounterPropPage : public CVARDOBasePropPage {
+class CVARDOCounterPropPage : public CVARDOCalibrationRecordPropPage<CVARDOCounterPropPage, CVARDOCounter,
+                                                                     &CVARDOCalibrationCollection::GetCounter> {
+    using Base =
+        CVARDOCalibrationRecordPropPage<CVARDOCounterPropPage, CVARDOCounter, &CVARDOCalibrationCollection::GetCounter>;
+    friend Base;
     DECLARE_DYNCREATE(CVARDOCounterPropPage)
 public:
     static constexpr int kInputs = 8;
@@ -27,13 +31,7 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
 
-    // The page protocol of the calibration form view.
-    BOOL UpdateActive();
-    BOOL ResetActive();
     BOOL EmptyPage();
-
-    // Set at the end of a successful load.
-    BOOL m_bInitialized = FALSE;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -98,7 +98,9 @@ int TempEntryStarting(const CComboBox& combo, const CString& prefix) {
 
 } // namespace
 
-CVARDOTempSensorPropPage::CVARDOTempSensorPropPage() : CVARDOBasePropPage(IDD_VARDO_TEMP_SENSOR_PAGE) {
+CVARDOTempSensorPropPage::CVARDOTempSensorPropPage()
+    : Base(IDD_VARDO_TEMP_SENSOR_PAGE, "CVARDOTempSensorPropPage", "Failed to get temperature sensor",
+           &CVARDOTempSensorPropPage::m_pTempSensor) {
     m_strDiameter.fill("0");
 }
 
@@ -141,43 +143,6 @@ BOOL CVARDOTempSensorPropPage::OnSetActive() {
         UpdateActive();
     });
     return TRUE;
-}
-
-BOOL CVARDOTempSensorPropPage::ResetActive() {
-    return vardo::Guarded("CVARDOTempSensorPropPage::ResetActive", FALSE, [&]() -> BOOL {
-        m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOTempSensorPropPage::UpdateActive - Failed to update property page");
-        return FALSE;
-    });
-}
-
-BOOL CVARDOTempSensorPropPage::UpdateActive() {
-    return vardo::Guarded("CVARDOTempSensorPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
-            return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
-        if (m_device.get() == nullptr) {
-            EmptyPage();
-            return TRUE;
-        }
-        CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-        m_pTempSensor = calibration != nullptr ? calibration->GetTempSensor() : nullptr;
-        if (m_pTempSensor == nullptr) {
-            vardo::LogFailure("CVARDOTempSensorPropPage::UpdateActive - Failed to get temperature sensor");
-            return FALSE;
-        }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOTempSensorPropPage::UpdateActive - Failed to initialise property page");
-            return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOTempSensorPropPage::UpdateActive - Failed to get initialise values");
-            return FALSE;
-        }
-        return TRUE;
-    });
 }
 
 void CVARDOTempSensorPropPage::EnableInputs(BOOL enable) {

@@ -6,7 +6,7 @@
 
 #include "app/ui/controls/CVARDOMultiCtrl.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
-#include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/pages/calibration/CVARDOCalibrationRecordPropPage.h"
 
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/CEdit.h"
@@ -16,7 +16,11 @@
 
 class CVARDOTempSensor;
 
-class CVARDOTempSensorPropPage : public CVARDOBasePropPage {
+class CVARDOTempSensorPropPage : public CVARDOCalibrationRecordPropPage<CVARDOTempSensorPropPage, CVARDOTempSensor,
+                                                                        &CVARDOCalibrationCollection::GetTempSensor> {
+    using Base = CVARDOCalibrationRecordPropPage<CVARDOTempSensorPropPage, CVARDOTempSensor,
+                                                 &CVARDOCalibrationCollection::GetTempSensor>;
+    friend Base;
     DECLARE_DYNCREATE(CVARDOTempSensorPropPage)
 public:
     static constexpr int kInputs = 8;
@@ -27,16 +31,11 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
 
-    // The page protocol of the calibration form view.
-    BOOL UpdateActive();
-    BOOL ResetActive();
     BOOL EmptyPage();
 
     // The temperature offset (kelvin, negative) that a copper cable of `metres` with wires of
     // `millimetres` causes at a Pt1000 element; 0 unless both are above 0.
     static double CableOffset(double metres, double millimetres);
-
-    BOOL m_bInitialized = FALSE;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

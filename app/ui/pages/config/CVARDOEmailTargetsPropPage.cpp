@@ -2,8 +2,6 @@
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/model/CVARDOConfigurationCollection.h"
-#include "app/model/CVARDOEmailTargets.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -43,76 +41,18 @@ constexpr int kEmailPasswordLimit = 14;
 
 } // namespace
 
-CVARDOEmailTargetsPropPage::CVARDOEmailTargetsPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_EMAIL_TARGETS_PAGE) {}
+CVARDOEmailTargetsPropPage::CVARDOEmailTargetsPropPage()
+    : Base(IDD_VARDO_EMAIL_TARGETS_PAGE, "CVARDOEmailTargetsPropPage", "Failed to get email targets", false) {}
 
 CVARDOEmailTargetsPropPage::~CVARDOEmailTargetsPropPage() = default;
 
 void CVARDOEmailTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_EMAIL_LANGUAGE, m_languageList);
-    for (int id : {IDC_VARDO_EMAIL_TO1, IDC_VARDO_EMAIL_TO2, IDC_VARDO_EMAIL_TO3, IDC_VARDO_EMAIL_LOGIN,
-                   IDC_VARDO_EMAIL_FROM})
+    for (int id :
+         {IDC_VARDO_EMAIL_TO1, IDC_VARDO_EMAIL_TO2, IDC_VARDO_EMAIL_TO3, IDC_VARDO_EMAIL_LOGIN, IDC_VARDO_EMAIL_FROM})
         SendDlgItemMessage(id, EM_LIMITTEXT, kEmailTextLimit, 0);
     SendDlgItemMessage(IDC_VARDO_EMAIL_PASSWORD, EM_LIMITTEXT, kEmailPasswordLimit, 0);
-}
-
-BOOL CVARDOEmailTargetsPropPage::OnInitDialog() {
-    return vardo::Guarded("CVARDOEmailTargetsPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOConfigBasePropPage::OnInitDialog();
-        if (Initialize())
-            return TRUE;
-        vardo::LogFailure("CVARDOEmailTargetsPropPage::OnInitDialog - Failed to initialise property page");
-        return FALSE;
-    });
-}
-
-BOOL CVARDOEmailTargetsPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOEmailTargetsPropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOConfigBasePropPage::OnSetActive();
-        const BOOL updated = UpdateActive();
-        if (!updated)
-            vardo::LogFailure("CVARDOEmailTargetsPropPage::OnSetActive - Failed to update property page");
-        return updated;
-    });
-}
-
-BOOL CVARDOEmailTargetsPropPage::UpdateActive() {
-    return vardo::Guarded("CVARDOEmailTargetsPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
-            return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
-        if (m_device.get() == nullptr) {
-            const BOOL emptied = EmptyPage();
-            if (!emptied)
-                vardo::LogFailure("CVARDOEmailTargetsPropPage::UpdateActive - Failed to reset property page");
-            return emptied;
-        }
-        CVARDOConfigurationCollection* configuration = HeldConfiguration();
-        m_pTargets = configuration != nullptr ? configuration->GetEmailTargets() : nullptr;
-        if (m_pTargets == nullptr) {
-            vardo::LogFailure("CVARDOEmailTargetsPropPage::UpdateActive -  Failed to get email targets");
-            return FALSE;
-        }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOEmailTargetsPropPage::UpdateActive - Failed to initialise property page");
-            return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOEmailTargetsPropPage::UpdateActive - Failed to init values");
-            return FALSE;
-        }
-        return TRUE;
-    });
-}
-
-BOOL CVARDOEmailTargetsPropPage::ResetActive() {
-    return vardo::Guarded("CVARDOEmailTargetsPropPage::ResetActive", FALSE, [&]() -> BOOL {
-        m_bInitialized = FALSE;
-        const BOOL updated = UpdateActive();
-        if (!updated)
-            vardo::LogFailure("CVARDOEmailTargetsPropPage::ResetActive - Failed to update property page");
-        return updated;
-    });
 }
 
 void CVARDOEmailTargetsPropPage::FillLanguages() {
@@ -183,11 +123,6 @@ BOOL CVARDOEmailTargetsPropPage::EmptyPage() {
     });
 }
 
-void CVARDOEmailTargetsPropPage::OnEditChange(UINT) {
-    if (m_bInitialized)
-        m_bModified = TRUE;
-}
-
 void CVARDOEmailTargetsPropPage::OnLanguageChange() {
     if (m_bInitialized)
         m_bModified = TRUE;
@@ -223,15 +158,6 @@ void CVARDOEmailTargetsPropPage::OnButtonFill() {
         const CString mac = HeldMacAddress();
         if (!mac.IsEmpty())
             m_pDoc->SetForAllDevicesWithMacEmailTargets(mac, m_pTargets);
-    });
-}
-
-void CVARDOEmailTargetsPropPage::OnButtonRead() {
-    vardo::Guarded("CVARDOEmailTargetsPropPage::OnButtonRead", [&] {
-        TargetsRead();
-        m_bInitialized = FALSE;
-        if (!InitValues())
-            vardo::LogFailure("CVARDOEmailTargetsPropPage::OnButtonRead - Failed to init values");
     });
 }
 

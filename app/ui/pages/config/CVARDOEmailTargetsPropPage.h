@@ -3,28 +3,24 @@
 // every workspace device with the same MAC address.
 #pragma once
 
-#include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/model/CVARDOEmailTargets.h"
+#include "app/ui/pages/config/CVARDOTargetsPropPage.h"
 
 #include "afxwin/controls/CComboBox.h"
 
-class CVARDOEmailTargets;
-
-class CVARDOEmailTargetsPropPage : public CVARDOConfigBasePropPage {
+class CVARDOEmailTargetsPropPage : public CVARDOTargetsPropPage<CVARDOEmailTargetsPropPage, CVARDOEmailTargets,
+                                                                &CVARDOConfigurationCollection::GetEmailTargets> {
+    using Base = CVARDOTargetsPropPage<CVARDOEmailTargetsPropPage, CVARDOEmailTargets,
+                                       &CVARDOConfigurationCollection::GetEmailTargets>;
+    friend Base;
     DECLARE_DYNCREATE(CVARDOEmailTargetsPropPage)
 public:
     CVARDOEmailTargetsPropPage();
     ~CVARDOEmailTargetsPropPage() override;
 
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
     // The page protocol of the configuration form view.
-    BOOL UpdateActive();
-    BOOL ResetActive();
     BOOL EmptyPage();
     BOOL UpdateEditField();
-
-    BOOL m_bInitialized = FALSE;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -32,15 +28,12 @@ protected:
     BOOL InitValues();
     void TargetsRead();
     void FillLanguages();
-    void OnEditChange(UINT id);
     void OnLanguageChange();
     void OnFormatClicked(UINT id);
-    void OnButtonRead();
     void OnButtonFill();
     void OnButtonHelp();
     void OnDestroy();
 
-    CVARDOEmailTargets* m_pTargets = nullptr;
     CStringArray m_languages;
     CComboBox m_languageList;
 

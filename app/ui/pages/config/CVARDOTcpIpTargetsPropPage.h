@@ -3,37 +3,29 @@
 // firmware 1200 or lower has no such targets.
 #pragma once
 
-#include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/model/CVARDOTcpIpTargets.h"
+#include "app/ui/pages/config/CVARDOTargetsPropPage.h"
 
-class CVARDOTcpIpTargets;
-
-class CVARDOTcpIpTargetsPropPage : public CVARDOConfigBasePropPage {
+class CVARDOTcpIpTargetsPropPage : public CVARDOTargetsPropPage<CVARDOTcpIpTargetsPropPage, CVARDOTcpIpTargets,
+                                                                &CVARDOConfigurationCollection::GetTcpIpTargets> {
+    using Base = CVARDOTargetsPropPage<CVARDOTcpIpTargetsPropPage, CVARDOTcpIpTargets,
+                                       &CVARDOConfigurationCollection::GetTcpIpTargets>;
+    friend Base;
     DECLARE_DYNCREATE(CVARDOTcpIpTargetsPropPage)
 public:
     CVARDOTcpIpTargetsPropPage();
     ~CVARDOTcpIpTargetsPropPage() override;
 
-    BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
-
     // The page protocol of the configuration form view.
-    BOOL UpdateActive();
-    BOOL ResetActive();
     BOOL EmptyPage();
     BOOL UpdateEditField();
-
-    BOOL m_bInitialized = FALSE;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize();
     BOOL InitValues();
     void TargetsRead();
-    void OnEditChange(UINT id);
-    void OnButtonRead();
     void OnButtonFill();
-
-    CVARDOTcpIpTargets* m_pTargets = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,8 +1,6 @@
 #include "app/ui/pages/config/CVARDOTelephoneTargetsPropPage.h"
 
 #include "app/core/Guard.h"
-#include "app/model/CVARDOConfigurationCollection.h"
-#include "app/model/CVARDOTelephoneTargets.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CVARDOTelephonTargetsHelpDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -27,81 +25,16 @@ END_MESSAGE_MAP()
 namespace {
 
 const char* const kSmsProtocols[] = {"UCP", "GSM"};
-// Devices up to this firmware number have no TCP/IP and telephone targets.
-constexpr int kFirmwareWithoutPhoneTargets = 1200;
 
 } // namespace
 
 CVARDOTelephoneTargetsPropPage::CVARDOTelephoneTargetsPropPage()
-    : CVARDOConfigBasePropPage(IDD_VARDO_PHONE_TARGETS_PAGE) {}
+    : Base(IDD_VARDO_PHONE_TARGETS_PAGE, "CVARDOTelephoneTargetsPropPage", "Failed to get targets", true) {}
 
 CVARDOTelephoneTargetsPropPage::~CVARDOTelephoneTargetsPropPage() = default;
 
 void CVARDOTelephoneTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
-}
-
-BOOL CVARDOTelephoneTargetsPropPage::OnInitDialog() {
-    return vardo::Guarded("CVARDOTelephoneTargetsPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOConfigBasePropPage::OnInitDialog();
-        if (Initialize())
-            return TRUE;
-        vardo::LogFailure("CVARDOTelephoneTargetsPropPage::OnInitDialog - Failed to initialise property page");
-        return FALSE;
-    });
-}
-
-BOOL CVARDOTelephoneTargetsPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOTelephoneTargetsPropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOConfigBasePropPage::OnSetActive();
-        const BOOL updated = UpdateActive();
-        if (!updated)
-            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::OnSetActive - Failed to update property page");
-        return updated;
-    });
-}
-
-BOOL CVARDOTelephoneTargetsPropPage::UpdateActive() {
-    return vardo::Guarded("CVARDOTelephoneTargetsPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
-            return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
-        const auto empty = [this] {
-            const BOOL emptied = EmptyPage();
-            if (!emptied)
-                vardo::LogFailure("CVARDOTelephoneTargetsPropPage::UpdateActive - Failed to reset property page");
-            return emptied;
-        };
-        if (m_device.get() == nullptr)
-            return empty();
-        CVARDOConfigurationCollection* configuration = HeldConfiguration();
-        m_pTargets = configuration != nullptr ? configuration->GetTelephoneTargets() : nullptr;
-        if (m_pTargets == nullptr) {
-            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::UpdateActive -  Failed to get targets");
-            return FALSE;
-        }
-        if (ConnectedFirmware() <= kFirmwareWithoutPhoneTargets)
-            return empty();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::UpdateActive - Failed to initialise property page");
-            return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::UpdateActive - Failed to init values");
-            return FALSE;
-        }
-        return TRUE;
-    });
-}
-
-BOOL CVARDOTelephoneTargetsPropPage::ResetActive() {
-    return vardo::Guarded("CVARDOTelephoneTargetsPropPage::ResetActive", FALSE, [&]() -> BOOL {
-        m_bInitialized = FALSE;
-        const BOOL updated = UpdateActive();
-        if (!updated)
-            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::ResetActive - Failed to update property page");
-        return updated;
-    });
 }
 
 BOOL CVARDOTelephoneTargetsPropPage::Initialize() {
@@ -143,7 +76,8 @@ BOOL CVARDOTelephoneTargetsPropPage::InitValues() {
         int selected = -1;
         for (int i = 0; i < static_cast<int>(std::size(kSmsProtocols)); ++i) {
             SendDlgItemMessage(IDC_VARDO_PHONE_PROTOCOL, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kSmsProtocols[i]));
-            if (selected < 0 && CString(kSmsProtocols[i]).Left(m_strProtocol.GetLength()).CompareNoCase(m_strProtocol) == 0)
+            if (selected < 0 &&
+                CString(kSmsProtocols[i]).Left(m_strProtocol.GetLength()).CompareNoCase(m_strProtocol) == 0)
                 selected = i;
         }
         SendDlgItemMessage(IDC_VARDO_PHONE_PROTOCOL, CB_SETCURSEL, selected, 0);
@@ -164,11 +98,6 @@ BOOL CVARDOTelephoneTargetsPropPage::EmptyPage() {
         m_bModified = FALSE;
         return TRUE;
     });
-}
-
-void CVARDOTelephoneTargetsPropPage::OnEditChange(UINT) {
-    if (m_bInitialized)
-        m_bModified = TRUE;
 }
 
 void CVARDOTelephoneTargetsPropPage::OnChangeEditGateway() {
@@ -218,15 +147,6 @@ void CVARDOTelephoneTargetsPropPage::OnButtonFill() {
         const CString mac = HeldMacAddress();
         if (!mac.IsEmpty())
             m_pDoc->SetForAllDevicesWithMacPhoneTargets(mac, m_pTargets);
-    });
-}
-
-void CVARDOTelephoneTargetsPropPage::OnButtonRead() {
-    vardo::Guarded("CVARDOTelephoneTargetsPropPage::OnButtonRead", [&] {
-        TargetsRead();
-        m_bInitialized = FALSE;
-        if (!InitValues())
-            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::OnButtonRead - Failed to init values");
     });
 }
 
