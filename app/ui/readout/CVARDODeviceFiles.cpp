@@ -9,14 +9,19 @@
 #include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
+CComPtr<IVardoConnection> CVARDODeviceFiles::DocumentConnection(const char* operation) {
+    CVARDOManagerDoc* document = m_host.GetManagerDocument();
+    const CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
+    if (connection == nullptr)
+        vardo::LogFailure(CString(operation) + " - Failed to get vardo connection interface");
+    return connection;
+}
+
 void CVARDODeviceFiles::OnWeblogDatapoints() {
     vardo::Guarded("CVARDOManagerView::OnWeblogDatapoints", [&] {
-        CVARDOManagerDoc* document = m_host.GetManagerDocument();
-        const CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
-        if (connection == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::OnWeblogDatapoints - Failed to get vardo connection interface");
+        const CComPtr<IVardoConnection> connection = DocumentConnection("CVARDOManagerView::OnWeblogDatapoints");
+        if (connection == nullptr)
             return;
-        }
         CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
         if (programs == nullptr) {
             vardo::LogFailure("CVARDOManagerView::OnWeblogDatapoints - Failed to get ProgramCollection");
@@ -29,12 +34,9 @@ void CVARDODeviceFiles::OnWeblogDatapoints() {
 
 void CVARDODeviceFiles::OnDatafiles() {
     vardo::Guarded("CVARDOManagerView::OnDatafiles", [&] {
-        CVARDOManagerDoc* document = m_host.GetManagerDocument();
-        const CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
-        if (connection == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::OnDatafiles - Failed to get vardo connection interface");
+        const CComPtr<IVardoConnection> connection = DocumentConnection("CVARDOManagerView::OnDatafiles");
+        if (connection == nullptr)
             return;
-        }
         CNYXFilesOnSDCardDlg dialog(connection, m_parent);
         dialog.DoModal();
     });

@@ -2,6 +2,9 @@
 // its card, each shown in its dialog over the document's current connection.
 #pragma once
 
+#include "com/CComPtr.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
+
 class CWnd;
 class IVARDOReadoutHost;
 
@@ -14,6 +17,10 @@ public:
     void OnDatafiles();
 
 private:
+    // The document's current connection; null after "<operation> - Failed to get vardo connection
+    // interface".
+    CComPtr<IVardoConnection> DocumentConnection(const char* operation);
+
     IVARDOReadoutHost& m_host;
     CWnd* m_parent;
 };
