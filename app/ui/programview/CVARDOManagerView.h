@@ -18,7 +18,9 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/SheetGeometry.h"
 #include "app/ui/programview/CVARDOZoomView.h"
+#include "app/ui/programview/IVARDOEntryRemovalHost.h"
 #include "app/ui/readout/CVARDOClipRect.h"
+#include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/readout/CVARDOReadoutUnit.h"
 #include "app/ui/readout/IVARDOReadoutHost.h"
 #include "com/CComPtr.h"
@@ -63,7 +65,7 @@ class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
 class CVARDOManagerView : public CVARDOZoomView, public CVARDOTableIdRenumbering, public IVARDOProgramView,
-                          public IVARDOReadoutHost {
+                          public IVARDOReadoutHost, public IVARDOEntryRemovalHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();
@@ -74,7 +76,7 @@ public:
 
     // The connected device; an empty holder means none.
     Device GetConnectedTroviBox() override;
-    virtual void SetConnectedTroviBox(Device device);
+    void SetConnectedTroviBox(Device device) override;
     // What the document says of its connection; FALSE without a document.
     BOOL IsDeviceConnected() override;
     // The same as ConnectedDeviceFirmwareTextContains.
@@ -113,7 +115,7 @@ public:
     void AddDevice(const CString& deviceId) override;
     virtual void EmptySheet();
     // -1 when the tab strip has no window or no tab.
-    virtual int GetActiveFolderTabItem();
+    int GetActiveFolderTabItem() override;
     // Empty when there is no tab.
     virtual CString GetActiveFolderTabItemPosition();
     virtual BOOL IsSelected(CVARDODrawObject* object);
@@ -247,7 +249,7 @@ public:
     struct SettingsStep;
     struct ReadoutProgress;
 
-    // ---- Program read-out (CVARDOManagerViewProgramReadout.cpp): the programs of a working
+    // ---- Program read-out (CVARDODeviceProgramsReadout): the programs of a working
     // table set, read from the device (`fileMode` false) or built from a program file, laid out
     // and handed to the device model. Commands it leaves out are counted in m_nCommandsLeftOut
     // and the user is told how many.
@@ -415,7 +417,7 @@ public:
     CVARDODrawObjectPropertySheet* GetOpenPropertySheet() const override { return m_pOpenPropertySheet; }
     void SetOpenPropertySheet(CVARDODrawObjectPropertySheet* sheet) override { m_pOpenPropertySheet = sheet; }
     // The tab strip's window exists and holds a tab.
-    BOOL IsFolderTabCtrlHaveItems();
+    BOOL IsFolderTabCtrlHaveItems() override;
     // The template dialog the view holds made again, for the same template and setting, so that
     // it shows the language chosen since; TRUE also without one.
     BOOL UpdateCommandsTemplateDlgWithLanguage();
@@ -457,7 +459,7 @@ public:
     virtual BOOL EditSelectedInputsProperty();
     void OnEditSelectedInputsProperty();
     // The title over the grid with the shown device's name.
-    virtual BOOL CreateDeviceTitleInProgramView();
+    BOOL CreateDeviceTitleInProgramView() override;
     // Every drawn object removed and the device title emptied.
     virtual BOOL ClearSheetObjects();
     // The device's name shown in the title over the grid.
@@ -493,7 +495,7 @@ public:
 
     // Program transfer: the program of the current tab, and removing programs with their tabs.
     virtual CVARDOWorkTable* GetSelectedProgram();
-    virtual BOOL RemoveProgramWithId(CString uniqueId);
+    BOOL RemoveProgramWithId(CString uniqueId) override;
     virtual BOOL RemoveSelectedProgram();
     virtual BOOL AllProgramsRemove();
     // The server entry of `entry` added to `set` with the firmware number `*firmware` and filled
@@ -503,7 +505,7 @@ public:
     // A new working-table set with one filled server entry per entry box of the document, in
     // the boxes' order over all sheets; FALSE at the first box that cannot give one, the partly
     // filled set then stays with the caller.
-    virtual BOOL CreateWorkingTableSetFromFolderTabs(CComPtr<IWorkingTableSet>& set);
+    BOOL CreateWorkingTableSetFromFolderTabs(CComPtr<IWorkingTableSet>& set) override;
     // The same set with the connected device's MAC address in every box and entry, left in the
     // document.
     virtual BOOL CreateChannelsFromFolderTabs();
@@ -641,7 +643,7 @@ public:
     // rebuilt from its programs, one per program with a command both active and stored in flash,
     // one channel per such command in sheet order, sub-channels for the values of Modbus RTU,
     // field-bus and LON commands. Touches no connection.
-    virtual BOOL CreateActiveAndFlashProgramChannelsFromConnectedDevice();
+    BOOL CreateActiveAndFlashProgramChannelsFromConnectedDevice() override;
 
     // ---- Device states and tables (CVARDODeviceStatesReadout), through
     // the document stored by the firmware read-out. From firmware 2021 on the states come as
@@ -699,7 +701,7 @@ public:
     virtual BOOL RemoveAllMeasuredDataInDevice();
     virtual BOOL ResetCalibrationSettingsInConnectedDevice();
 
-    // ---- Flash reach and features (app/ui/readout/CVARDOManagerViewFlashReach.cpp).
+    // ---- Flash reach and features (CVARDOConnectedDeviceQueries).
     // The days `*memory` kilobytes last for the logging of the view's programs, through a working
     // table set built from the sheets into `set`; 0 days and TRUE without entries.
     BOOL CalculateEstimatedFlashMemoryInDays(float* memory, double* days, CComPtr<IWorkingTableSet>& set) override;
@@ -716,12 +718,13 @@ public:
     // Command 33824 "Trends-Protokollierung ...": a connected device, more than guest access,
     // firmware above 2307, the feature "SP", and a current program tab.
     void OnUpdateWeblogDatapoints(CCmdUI* pCmdUI);
-    // Commands 33824 and 33923 (CVARDOManagerViewDeviceFiles.cpp): the web log's data points and
+    // Commands 33824 and 33923 (CVARDODeviceFiles): the web log's data points and
     // the files on the device's card, each over the document's current connection.
     void OnWeblogDatapoints();
     void OnDatafiles();
 
-    // ---- Device information and value vocabularies (CVARDOManagerViewDeviceInfo.cpp).
+    // ---- Device information (CVARDODeviceIdentity) and value vocabularies
+    // (CVARDOManagerViewConversions.cpp).
     // The network identity `info` reports into the device's TCP/IP record, all values read
     // first; the device renamed after the host name (letter case aside, marking the workspace
     // modified) and its node replaced in the project tree. FALSE, changing nothing, without a
@@ -829,7 +832,7 @@ public:
     BOOL m_bDragVE24Entry = FALSE;
 
     // ---- Taking what an action list describes out of the view and the model
-    // (CVARDOManagerViewUndo.cpp): an entry with its box, the entries of a holder program or of
+    // (CVARDOEntryRemovals): an entry with its box, the entries of a holder program or of
     // a template, a program, the programs of a collection.
     virtual BOOL RemoveEntryFromUndoRedoAction(CVARDOWorkTableEntry* entry);
     virtual BOOL RemoveEntryCollectionFromUndoRedoAction(CVARDOWorkTable* entries);
@@ -890,7 +893,6 @@ protected:
     void BeginImageDrag(CImageList& images, const IMAGEINFO& info, int image);
     // FALSE when the entry in the drop's cell stays.
     BOOL ReplaceStandingEntry(const char* operation, CVARDOManagerDoc& document, CVARDODrawObject* standing);
-    void RemoveEntryAndBoxWithId(const CString& id);
     // The programs replaced by `replacement` and the sheet rebuilt; FALSE without one.
     BOOL ReplacePrograms(const char* operation, CVARDOWorkTableCollection* replacement);
 
@@ -919,7 +921,7 @@ protected:
     void ForgetUnopenedWorkspace();
     CVARDOWorkTableEntry* EntryOfBox(const char* operation, CVARDODrawObject* object);
     // The document this view shows: the one fetched, else the view's own.
-    CVARDOManagerDoc* ShownDocument();
+    CVARDOManagerDoc* ShownDocument() override;
 
     // The log texts of one walk of the entry boxes into a working-table set.
     struct BoxWalkTexts {
@@ -944,30 +946,24 @@ protected:
     // the user while the device is still connected.
     void AfterFailedReadout(UINT area);
     void ShowDeviceProgramsAgain();
-    // A read-out under the device session (CVARDOManagerViewReadoutSession.cpp): what it found
-    // before, given back after a cancel; the area under way as the progress shows it; whether
-    // the user stopped it.
-    struct ReadoutBefore {
-        CComPtr<IWorkingTableSet> set;
-        bool settingsRead = false;
-        std::shared_ptr<CVARDOWorkTableCollection> programs;
-        std::string programsAsOnUnit;
-    };
+    // A read-out under the device session (CVARDOReadoutSession): what it found before, given
+    // back after a cancel; the area under way as the progress shows it; whether the user stopped
+    // it.
+    using ReadoutBefore = CVARDOReadoutSession::Before;
     // `programs` (owned from now on) in place of the view's programs, with their sheets.
-    void ShowProgramsInstead(CVARDOWorkTableCollection* programs);
+    void ShowProgramsInstead(CVARDOWorkTableCollection* programs) override;
     ReadoutBefore KeepBeforeReadout();
     // The programs now shown are what the unit holds: read from it or taken by it.
     void NoteProgramsAsOnUnit();
     void RestoreAfterCancelledReadout(const ReadoutBefore& before);
     void ShowReadoutArea(UINT area);
     bool ReadoutCancelled();
-    // The program read-out's steps (CVARDOManagerViewProgramReadout.cpp).
-    BOOL CheckProgramReadout(const CComPtr<IVardoConnection>& connection, CString& mac);
-    BOOL FinishProgramReadout();
 
     // What the record read-outs write into: the connected device and its numbers as the view
     // keeps them.
     CVARDOReadoutUnit ReadoutUnit();
+    // The read-out session over the view's connected device and programs.
+    CVARDOReadoutSession ReadoutSession();
     // The view's main frame, else the running application's; null without one.
     CMainFrame* ReadoutFrame();
 

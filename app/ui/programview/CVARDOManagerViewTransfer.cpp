@@ -1,5 +1,6 @@
 // The programs of the view as the transfer to the device sees them: the program of the current
-// tab, and removing programs together with their tabs and drawing.
+// tab, and removing programs together with their tabs and drawing, also as an action list's
+// entries describe them (CVARDOEntryRemovals).
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/Guard.h"
@@ -9,6 +10,7 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "com/CComVariant.h"
 #include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/programview/CVARDOEntryRemovals.h"
 
 namespace {
 
@@ -208,4 +210,24 @@ BOOL CVARDOManagerView::CreateChannelsFromFolderTabs() {
             document->SetWorkingTableSet(set);
         return TRUE;
     });
+}
+
+BOOL CVARDOManagerView::RemoveEntryFromUndoRedoAction(CVARDOWorkTableEntry* entry) {
+    return CVARDOEntryRemovals(*this).RemoveEntryFromUndoRedoAction(entry);
+}
+
+BOOL CVARDOManagerView::RemoveEntryCollectionFromUndoRedoAction(CVARDOWorkTable* entries) {
+    return CVARDOEntryRemovals(*this).RemoveEntryCollectionFromUndoRedoAction(entries);
+}
+
+BOOL CVARDOManagerView::RemoveTemplateEntryCollectionFromUndoRedoAction(CVARDOTemplate* entries) {
+    return CVARDOEntryRemovals(*this).RemoveTemplateEntryCollectionFromUndoRedoAction(entries);
+}
+
+BOOL CVARDOManagerView::RemoveProgramFromUndoRedoAction(CVARDOWorkTable* program) {
+    return CVARDOEntryRemovals(*this).RemoveProgramFromUndoRedoAction(program);
+}
+
+BOOL CVARDOManagerView::RemoveProgramCollectionFromUndoRedoAction(CVARDOWorkTableCollection* programs) {
+    return CVARDOEntryRemovals(*this).RemoveProgramCollectionFromUndoRedoAction(programs);
 }

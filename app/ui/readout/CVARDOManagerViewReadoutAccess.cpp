@@ -1,5 +1,7 @@
-// How the program view's read-outs reach the connected device: the connection check, and the
-// record read-outs, each the work of a class of its own that the view lends its connected device.
+// How the program view's read-outs reach the connected device: the connection check, the record
+// read-outs, the questions about the connected device and the files it keeps, the read-out
+// session and the message pump of long readings, each the work of a class of its own that the
+// view lends its connected device.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/window/CWinThread.h"
@@ -10,8 +12,12 @@
 #include "app/ui/readout/CVARDOCalibrationReadout.h"
 #include "app/ui/readout/CVARDOChannelPrograms.h"
 #include "app/ui/readout/CVARDOCommSettingsReadout.h"
+#include "app/ui/readout/CVARDOConnectedDeviceQueries.h"
 #include "app/ui/readout/CVARDODeviceScans.h"
+#include "app/ui/readout/CVARDODeviceFiles.h"
+#include "app/ui/readout/CVARDODeviceIdentity.h"
 #include "app/ui/readout/CVARDODeviceInfoReadout.h"
+#include "app/ui/readout/CVARDODeviceProgramsReadout.h"
 #include "app/ui/readout/CVARDODeviceReset.h"
 #include "app/ui/readout/CVARDODeviceStatesReadout.h"
 #include "app/ui/readout/CVARDOFirmwareReadout.h"
@@ -19,9 +25,11 @@
 #include "app/ui/readout/CVARDOIdNames.h"
 #include "app/ui/readout/CVARDOInstructionReadout.h"
 #include "app/ui/readout/CVARDOLonTimerReaders.h"
+#include "app/ui/readout/CVARDOMessagePump.h"
 #include "app/ui/readout/CVARDOMBusReaders.h"
 #include "app/ui/readout/CVARDOModBusReaders.h"
 #include "app/ui/readout/CVARDONetworkErrorReadout.h"
+#include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/readout/CVARDOTimeModemReadout.h"
 
 CComPtr<IVardoConnection> CVARDOManagerView::checkConnection() {
@@ -67,6 +75,10 @@ BOOL CVARDOManagerView::GetFromConnectedTroviBoxTelephoneTargets() {
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceRssFeedCollection() {
     return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedDeviceRssFeedCollection();
+}
+
+BOOL CVARDOManagerView::SetTroviboxDeviceInfo(Device device, IDeviceInfo* info) {
+    return CVARDODeviceIdentity(*this).SetTroviboxDeviceInfo(device, info);
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceServerTime() {
@@ -296,4 +308,89 @@ BOOL CVARDOManagerView::CreateActiveAndFlashProgramChannelsFromConnectedDevice()
 
 BOOL CVARDOManagerView::ReadFlashDataFromConnectedDevice() {
     return CVARDOFlashReadout(*this, ReadoutUnit(), ReadoutFrame(), m_bStopRead).ReadFlashDataFromConnectedDevice();
+}
+
+BOOL CVARDOManagerView::CalculateEstimatedFlashMemoryInDays(float* memory, double* days,
+                                                            CComPtr<IWorkingTableSet>& set) {
+    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame())
+        .CalculateEstimatedFlashMemoryInDays(memory, days, set);
+}
+
+bool CVARDOManagerView::ConnectedDeviceFirmwareTextContains(const CString& text) {
+    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).ConnectedDeviceFirmwareTextContains(text);
+}
+
+void CVARDOManagerView::OnUpdateWeblogDatapoints(CCmdUI* pCmdUI) {
+    CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).OnUpdateWeblogDatapoints(pCmdUI);
+}
+
+BOOL CVARDOManagerView::GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp,
+                                                CString& kindText, CString& connectTime) {
+    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame())
+        .GetConnectionAttributes(hostName, macAddress, activeIp, kindText, connectTime);
+}
+
+BOOL CVARDOManagerView::SetQuickConnectedDevice(Device device) {
+    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).SetQuickConnectedDevice(device);
+}
+
+BOOL CVARDOManagerView::IsSubDeviceConnected(CString strDeviceId) {
+    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).IsSubDeviceConnected(strDeviceId);
+}
+
+BOOL CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox(CString /*strUnused*/) {
+    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).SaveToOPCServerFileConnectedTrovibox();
+}
+
+BOOL CVARDOManagerView::PeekAndPump() {
+    return CVARDOMessagePump(m_bPumpMessages, m_hWnd).PeekAndPump();
+}
+
+BOOL CVARDOManagerView::StopPeekAndPump() {
+    return CVARDOMessagePump(m_bPumpMessages, m_hWnd).StopPeekAndPump();
+}
+
+void CVARDOManagerView::OnWeblogDatapoints() {
+    CVARDODeviceFiles(*this, this).OnWeblogDatapoints();
+}
+
+void CVARDOManagerView::OnDatafiles() {
+    CVARDODeviceFiles(*this, this).OnDatafiles();
+}
+
+BOOL CVARDOManagerView::ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode) {
+    return CVARDODeviceProgramsReadout(*this, *this, ReadoutUnit(), ReadoutFrame(), m_pPrograms, m_nCommandsLeftOut)
+        .ReadProgramsFromDevice(set, fileMode);
+}
+
+CVARDOReadoutSession CVARDOManagerView::ReadoutSession() {
+    return CVARDOReadoutSession(*this, *this, m_connectedDevice, m_pPrograms, m_strProgramsAsOnUnit);
+}
+
+CVARDOManagerView::ReadoutBefore CVARDOManagerView::KeepBeforeReadout() {
+    return ReadoutSession().KeepBeforeReadout();
+}
+
+void CVARDOManagerView::RestoreAfterCancelledReadout(const ReadoutBefore& before) {
+    ReadoutSession().RestoreAfterCancelledReadout(before);
+}
+
+void CVARDOManagerView::ShowReadoutArea(UINT area) {
+    ReadoutSession().ShowReadoutArea(area);
+}
+
+bool CVARDOManagerView::ReadoutCancelled() {
+    return ReadoutSession().ReadoutCancelled();
+}
+
+void CVARDOManagerView::NoteProgramsAsOnUnit() {
+    ReadoutSession().NoteProgramsAsOnUnit();
+}
+
+BOOL CVARDOManagerView::AskBeforeReplacingPrograms() {
+    return ReadoutSession().AskBeforeReplacingPrograms();
+}
+
+BOOL CVARDOManagerView::TakeAwayProgramsOfOtherUnit(const Device& device) {
+    return ReadoutSession().TakeAwayProgramsOfOtherUnit(device);
 }

@@ -18,6 +18,7 @@ class CVARDOWorkTableEntry;
 class IVARDOReadoutHost {
 public:
     virtual NYXAutoRelease<CVARDOTroviBox> GetConnectedTroviBox() = 0;
+    virtual void SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox> device) = 0;
     virtual BOOL IsDeviceConnected() = 0;
     // A new reference to the document's connection; null (logged) without a connected device
     // or a document.
@@ -29,8 +30,19 @@ public:
     virtual BOOL PeekAndPump() = 0;
     // Removes every program, its tab and its drawing; FALSE when something could not go.
     virtual BOOL RemoveAllProgramsFromView() = 0;
+    // `programs` (owned from now on) in place of the view's programs, with their sheets.
+    virtual void ShowProgramsInstead(CVARDOWorkTableCollection* programs) = 0;
     // The workspace's programs the view shows.
     virtual CVARDOWorkTableCollection* GetWorkTableCollection() = 0;
+    // The tab strip's window exists and holds a tab; the current tab, -1 when there is none.
+    virtual BOOL IsFolderTabCtrlHaveItems() = 0;
+    virtual int GetActiveFolderTabItem() = 0;
+    // A new working-table set with one filled server entry per entry box, over all sheets.
+    virtual BOOL CreateWorkingTableSetFromFolderTabs(CComPtr<IWorkingTableSet>& set) = 0;
+    // The title over the grid with the shown device's name.
+    virtual BOOL CreateDeviceTitleInProgramView() = 0;
+    // The connected device's channel programs rebuilt from its programs.
+    virtual BOOL CreateActiveAndFlashProgramChannelsFromConnectedDevice() = 0;
     virtual BOOL GetFromConnectedDeviceAllCLBusObisKz() = 0;
     virtual BOOL GetFromConnectedDeviceNetworkVariables() = 0;
     // Names, and from firmware 1412 on priorities, of the device's programs.

@@ -1,18 +1,12 @@
-// The network identity a connected device reports copied into the workspace model, and the
-// vocabularies that turn the server's codes into the names the model and the dialogs use. The
-// vocabularies' tables belong to the instruction classes that read the names back.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDODeviceIdentity.h"
 
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOWorkSpace.h"
-#include "app/model/instructions/CVARDOBaseInstruction.h"
-#include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
-#include "app/model/instructions/CVARDOModBusInstruction.h"
-#include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/readout/IVARDOReadoutHost.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -77,7 +71,7 @@ void StoreReportedNetwork(CVARDOTcpIp& record, const ReportedNetwork& network) {
 
 } // namespace
 
-BOOL CVARDOManagerView::SetTroviboxDeviceInfo(Device device, IDeviceInfo* info) {
+BOOL CVARDODeviceIdentity::SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> device, IDeviceInfo* info) {
     return vardo::Guarded("CVARDOManagerView::SetTroviboxDeviceInfo", FALSE, [&]() -> BOOL {
         if (!device) {
             vardo::LogFailure("CVARDOManagerView::SetTroviboxDeviceInfo - Invalid device");
@@ -95,7 +89,7 @@ BOOL CVARDOManagerView::SetTroviboxDeviceInfo(Device device, IDeviceInfo* info) 
             vardo::LogFailure("CVARDOManagerView::SetTroviboxDeviceInfo - Failed to get device TCP/IP configuration");
             return FALSE;
         }
-        CVARDOManagerDoc* document = GetManagerDocument();
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
         if (device->GetName().CompareNoCase(network.hostName) != 0) {
             device->SetName(network.hostName);
             if (CVARDOWorkSpace* workSpace = document != nullptr ? document->GetWorkSpace() : nullptr)
@@ -107,36 +101,4 @@ BOOL CVARDOManagerView::SetTroviboxDeviceInfo(Device device, IDeviceInfo* info) 
             tree->ReplaceDevice(device);
         return TRUE;
     });
-}
-
-CString CVARDOManagerView::GetLineTypeDefName(int lineType) {
-    return CVARDOBaseInstruction::GetProtocolOfLineType(lineType);
-}
-
-CString CVARDOManagerView::GetSeverityText(int severity) {
-    return CVARDOMessageOnCondInstruction::GetSeverityText(severity);
-}
-
-CString CVARDOManagerView::GetTimerModeName(int mode) {
-    return CVARDOMultiTimerInstruction::GetTypeName(mode);
-}
-
-CString CVARDOManagerView::GetModBusFunctionText(int function) {
-    return CVARDOModBusInstruction::GetFunctionText(function);
-}
-
-CString CVARDOManagerView::GetModBusTransportLayerName(BYTE layer) {
-    return CVARDOModBusInstruction::GetTransportLayerText(static_cast<char>(layer));
-}
-
-CString CVARDOManagerView::GetParityText(BYTE parity) {
-    return CVARDOModBusInstruction::GetParityText(static_cast<char>(parity));
-}
-
-BYTE CVARDOManagerView::HexStringToByte(const CString& text) {
-    return static_cast<BYTE>(m_conversions.ConvertHexStringToInt(text) & 0xFF);
-}
-
-CString CVARDOManagerView::GetModBusValueTypeName(int valueType) {
-    return CVARDOInstruction::GetValueTypeName(valueType);
 }

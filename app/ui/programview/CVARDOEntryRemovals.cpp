@@ -1,6 +1,4 @@
-// Taking programs and entries, singly or by collection, out of the view and the model: what an
-// action list's entries describe.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/programview/CVARDOEntryRemovals.h"
 
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -10,6 +8,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/programview/IVARDOEntryRemovalHost.h"
 
 #include <vector>
 
@@ -27,7 +26,7 @@ template <class EntryAt> std::vector<CString> EntryIdsOf(int count, EntryAt&& at
 
 } // namespace
 
-BOOL CVARDOManagerView::RemoveEntryFromUndoRedoAction(CVARDOWorkTableEntry* entry) {
+BOOL CVARDOEntryRemovals::RemoveEntryFromUndoRedoAction(CVARDOWorkTableEntry* entry) {
     return vardo::Guarded("CVARDOManagerView::RemoveEntryFromUndoRedoAction", FALSE, [&]() -> BOOL {
         if (entry == nullptr) {
             vardo::LogFailure("CVARDOManagerView::RemoveEntryFromUndoRedoAction - Invalid entry");
@@ -43,20 +42,20 @@ BOOL CVARDOManagerView::RemoveEntryFromUndoRedoAction(CVARDOWorkTableEntry* entr
     });
 }
 
-void CVARDOManagerView::RemoveEntryAndBoxWithId(const CString& id) {
-    CVARDOManagerDoc* document = ShownDocument();
+void CVARDOEntryRemovals::RemoveEntryAndBoxWithId(const CString& id) {
+    CVARDOManagerDoc* document = m_host.ShownDocument();
     if (CVARDODrawObject* box = document != nullptr ? document->GetObjectWithId(id) : nullptr) {
         const int program = box->GetProgramIndex();
-        if (program >= 0 && IsFolderTabCtrlHaveItems())
-            m_pFolderTab->SetCurSel(program);
+        if (program >= 0 && m_host.IsFolderTabCtrlHaveItems())
+            m_host.GetFolderTabCtrl()->SetCurSel(program);
         document->Remove(box);
         box->Remove();
     }
-    if (m_pPrograms != nullptr)
-        m_pPrograms->RemoveEntryWithId(id);
+    if (CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection())
+        programs->RemoveEntryWithId(id);
 }
 
-BOOL CVARDOManagerView::RemoveEntryCollectionFromUndoRedoAction(CVARDOWorkTable* entries) {
+BOOL CVARDOEntryRemovals::RemoveEntryCollectionFromUndoRedoAction(CVARDOWorkTable* entries) {
     return vardo::Guarded("CVARDOManagerView::RemoveEntryCollectionFromUndoRedoAction", FALSE, [&]() -> BOOL {
         if (entries == nullptr) {
             vardo::LogFailure("CVARDOManagerView::RemoveEntryCollectionFromUndoRedoAction - Invalid entry collection");
@@ -74,11 +73,11 @@ BOOL CVARDOManagerView::RemoveEntryCollectionFromUndoRedoAction(CVARDOWorkTable*
     });
 }
 
-BOOL CVARDOManagerView::RemoveTemplateEntryCollectionFromUndoRedoAction(CVARDOTemplate* entries) {
+BOOL CVARDOEntryRemovals::RemoveTemplateEntryCollectionFromUndoRedoAction(CVARDOTemplate* entries) {
     return vardo::Guarded("CVARDOManagerView::RemoveTemplateEntryCollectionFromUndoRedoAction", FALSE, [&]() -> BOOL {
         if (entries == nullptr) {
-            vardo::LogFailure(
-                "CVARDOManagerView::RemoveTemplateEntryCollectionFromUndoRedoAction - Invalid template entry collection");
+            vardo::LogFailure("CVARDOManagerView::RemoveTemplateEntryCollectionFromUndoRedoAction - Invalid template "
+                              "entry collection");
             return FALSE;
         }
         for (const CString& id : EntryIdsOf(entries->GetEntryCount(), [&](int i) { return entries->GetEntryAt(i); }))
@@ -87,25 +86,27 @@ BOOL CVARDOManagerView::RemoveTemplateEntryCollectionFromUndoRedoAction(CVARDOTe
     });
 }
 
-BOOL CVARDOManagerView::RemoveProgramFromUndoRedoAction(CVARDOWorkTable* program) {
+BOOL CVARDOEntryRemovals::RemoveProgramFromUndoRedoAction(CVARDOWorkTable* program) {
     return vardo::Guarded("CVARDOManagerView::RemoveProgramFromUndoRedoAction", FALSE, [&]() -> BOOL {
         if (program == nullptr) {
             vardo::LogFailure("CVARDOManagerView::RemoveProgramFromUndoRedoAction - Invalid program");
             return FALSE;
         }
-        if (!RemoveProgramWithId(program->GetUniqueId())) {
-            vardo::LogFailure("CVARDOManagerView::RemoveProgramFromUndoRedoAction - Failed to remove program with name: " +
-                              program->GetName());
+        if (!m_host.RemoveProgramWithId(program->GetUniqueId())) {
+            vardo::LogFailure(
+                "CVARDOManagerView::RemoveProgramFromUndoRedoAction - Failed to remove program with name: " +
+                program->GetName());
             return FALSE;
         }
         return TRUE;
     });
 }
 
-BOOL CVARDOManagerView::RemoveProgramCollectionFromUndoRedoAction(CVARDOWorkTableCollection* programs) {
+BOOL CVARDOEntryRemovals::RemoveProgramCollectionFromUndoRedoAction(CVARDOWorkTableCollection* programs) {
     return vardo::Guarded("CVARDOManagerView::RemoveProgramCollectionFromUndoRedoAction", FALSE, [&]() -> BOOL {
         if (programs == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::RemoveProgramCollectionFromUndoRedoAction - Invalid program collection");
+            vardo::LogFailure(
+                "CVARDOManagerView::RemoveProgramCollectionFromUndoRedoAction - Invalid program collection");
             return FALSE;
         }
         for (int index = 0; index < programs->GetProgramCount(); ++index) {

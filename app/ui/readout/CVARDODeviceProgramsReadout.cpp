@@ -1,7 +1,4 @@
-// The program view's read-out: a working table set, as the device gives it or as a program file
-// holds it, read into the view's programs (CVARDOProgramReadout does the read), then laid out and
-// handed to the device model. The user is told how many commands are missing.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDODeviceProgramsReadout.h"
 
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -9,6 +6,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOProgramReadout.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "zukcommon/Log.h"
 
@@ -25,43 +23,43 @@ BOOL ProgramReadoutFailure(const CString& text) {
 
 } // namespace
 
-BOOL CVARDOManagerView::ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode) {
+BOOL CVARDODeviceProgramsReadout::ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode) {
     return vardo::Guarded("CVARDOManagerView::ReadProgramsFromDevice", FALSE, [&]() -> BOOL {
-        m_nCommandsLeftOut = 0;
-        CVARDOManagerDoc* document = GetManagerDocument();
+        m_commandsLeftOut = 0;
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
         CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
         CString mac;
         if (!fileMode && !CheckProgramReadout(connection, mac))
             return FALSE;
-        if (!RemoveAllProgramsFromView())
+        if (!m_host.RemoveAllProgramsFromView())
             return ProgramReadoutFailure("Failed to remove all programs from view");
-        CVARDOProgramReadout read(*this, *m_pPrograms, *set, "CVARDOManagerView::ReadProgramsFromDevice");
+        CVARDOProgramReadout read(m_view, *m_programs, *set, "CVARDOManagerView::ReadProgramsFromDevice");
         read.SetFileMode(fileMode);
         read.SetMacId(mac);
         read.SetShortGroupedNames(true);
-        read.SetConnectionCheck([this] { return IsDeviceConnected() != FALSE; });
+        read.SetConnectionCheck([this] { return m_host.IsDeviceConnected() != FALSE; });
         if (!fileMode) {
             CStringArray names;
             zuk::CIntArray priorities;
-            GetFromConnectedDeviceProgramNamesWithPriorities(&m_nFirmwareVersion, connection, names, priorities);
+            m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_unit.firmware, connection, names, priorities);
             read.SetNames(names, priorities);
         }
-        read.SetFirmwareNumber(m_nFirmwareVersion);
+        read.SetFirmwareNumber(m_unit.firmware);
         if (document != nullptr)
             read.SetRoot(document->getVardo());
         if (!read.Run())
             return FALSE;
-        m_nCommandsLeftOut = read.LeftOut();
+        m_commandsLeftOut = read.LeftOut();
         return FinishProgramReadout();
     });
 }
 
-BOOL CVARDOManagerView::CheckProgramReadout(const CComPtr<IVardoConnection>& connection, CString& mac) {
-    if (!IsDeviceConnected() || !connection)
+BOOL CVARDODeviceProgramsReadout::CheckProgramReadout(const CComPtr<IVardoConnection>& connection, CString& mac) {
+    if (!m_host.IsDeviceConnected() || !connection)
         return ProgramReadoutFailure("Invalid connection");
-    if (!m_connectedDevice)
+    if (!m_unit.device)
         return ProgramReadoutFailure("Invalid connected device");
-    CVARDOConfigurationCollection* configuration = m_connectedDevice->GetConfigurationCollection();
+    CVARDOConfigurationCollection* configuration = m_unit.device->GetConfigurationCollection();
     if (configuration == nullptr)
         return ProgramReadoutFailure("Invalid configuration collection");
     NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration->GetTcpIp();
@@ -73,26 +71,25 @@ BOOL CVARDOManagerView::CheckProgramReadout(const CComPtr<IVardoConnection>& con
     return TRUE;
 }
 
-BOOL CVARDOManagerView::FinishProgramReadout() {
-    if (!UpdateAllPrograms())
+BOOL CVARDODeviceProgramsReadout::FinishProgramReadout() {
+    if (!m_view.UpdateAllPrograms())
         return ProgramReadoutFailure("Failed to update all programs");
-    if (m_nCommandsLeftOut > 0)
-        CVARDOProgramReadout::TellLeftOut(m_nCommandsLeftOut);
+    if (m_commandsLeftOut > 0)
+        CVARDOProgramReadout::TellLeftOut(m_commandsLeftOut);
     // A program file read without a connected device has no device to go to.
-    if (!m_connectedDevice) {
-        Invalidate();
+    if (!m_unit.device) {
+        m_view.Invalidate();
         return TRUE;
     }
-    m_connectedDevice->setWorkTableCollection(GetProgramCollectionClone(m_pPrograms));
-    if (!CreateDeviceTitleInProgramView())
+    m_unit.device->setWorkTableCollection(m_view.GetProgramCollectionClone(m_programs));
+    if (!m_host.CreateDeviceTitleInProgramView())
         return ProgramReadoutFailure("Failed to create device title in programs view");
-    if (!CreateActiveAndFlashProgramChannelsFromConnectedDevice())
+    if (!m_host.CreateActiveAndFlashProgramChannelsFromConnectedDevice())
         return ProgramReadoutFailure("Failed to create all active and flash channels from connected device");
-    CMainFrame* frame = ReadoutFrame();
-    CVARDODataTreeView* tree = frame != nullptr ? frame->GetDataTreeView() : nullptr;
+    CVARDODataTreeView* tree = m_frame != nullptr ? m_frame->GetDataTreeView() : nullptr;
     if (tree != nullptr && !tree->UpdateFromConnectedDeviceAllPrograms())
         return ProgramReadoutFailure("Failed to update from connected device all active and flash channels");
-    if (m_hWnd != nullptr)
-        Invalidate(TRUE);
+    if (m_view.GetSafeHwnd() != nullptr)
+        m_view.Invalidate(TRUE);
     return TRUE;
 }

@@ -1,18 +1,18 @@
-// Questions about the connected device and the programs being edited: how many days a memory
-// lasts for the programs' logging, whether the device's firmware text holds a feature's letters,
-// and whether the trend logging command is open to the user.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOConnectedDeviceQueries.h"
 
 #include "afxwin/window/CCmdUI.h"
+#include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOTcpIp.h"
+#include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/DeviceCommandValues.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "zukcommon/CDateTime.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -25,13 +25,13 @@ constexpr int kGuestAccess = 1;
 
 } // namespace
 
-BOOL CVARDOManagerView::CalculateEstimatedFlashMemoryInDays(float* memory, double* days,
-                                                            CComPtr<IWorkingTableSet>& set) {
+BOOL CVARDOConnectedDeviceQueries::CalculateEstimatedFlashMemoryInDays(float* memory, double* days,
+                                                                       CComPtr<IWorkingTableSet>& set) {
     return vardo::Guarded("CVARDOManagerView::CalculateEstimatedFlashMemoryInDays", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::CalculateEstimatedFlashMemoryInDays - ";
         if (days != nullptr)
             *days = 0;
-        CVARDOWorkTableCollection* programs = GetWorkTableCollection();
+        CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
         if (programs == nullptr || memory == nullptr || days == nullptr) {
             vardo::LogFailure(prefix + "Invalid program collection");
             return FALSE;
@@ -40,7 +40,7 @@ BOOL CVARDOManagerView::CalculateEstimatedFlashMemoryInDays(float* memory, doubl
             zuk::LogLine(zuk::CMonitor::Info, (prefix + "Count program entries: 0").GetString());
             return TRUE;
         }
-        if (!CreateWorkingTableSetFromFolderTabs(set)) {
+        if (!m_host.CreateWorkingTableSetFromFolderTabs(set)) {
             vardo::LogFailure(prefix + "Failed to create program collection for device");
             return FALSE;
         }
@@ -59,10 +59,10 @@ BOOL CVARDOManagerView::CalculateEstimatedFlashMemoryInDays(float* memory, doubl
     });
 }
 
-bool CVARDOManagerView::ConnectedDeviceFirmwareTextContains(const CString& text) {
+bool CVARDOConnectedDeviceQueries::ConnectedDeviceFirmwareTextContains(const CString& text) {
     return vardo::Guarded("CVARDOManagerView::ConnectedDeviceFirmwareTextContains", false, [&] {
-        Device device = GetConnectedTroviBox();
-        if (!device || !IsDeviceConnected())
+        NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
+        if (!device || !m_host.IsDeviceConnected())
             return false;
         const CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection();
         const CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;
@@ -70,32 +70,32 @@ bool CVARDOManagerView::ConnectedDeviceFirmwareTextContains(const CString& text)
     });
 }
 
-void CVARDOManagerView::OnUpdateWeblogDatapoints(CCmdUI* pCmdUI) {
+void CVARDOConnectedDeviceQueries::OnUpdateWeblogDatapoints(CCmdUI* pCmdUI) {
     vardo::Guarded("CVARDOManagerView::OnUpdateWeblogDatapoints", [&] {
-        CVARDOManagerDoc* document = GetManagerDocument();
-        const bool open = document != nullptr && IsDeviceConnected() && document->GetRightOfAccess() != kGuestAccess &&
-                          m_nFirmwareVersion > kTrendLoggingFirmware &&
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
+        const bool open = document != nullptr && m_host.IsDeviceConnected() &&
+                          document->GetRightOfAccess() != kGuestAccess && m_unit.firmware > kTrendLoggingFirmware &&
                           document->GetConnectedDeviceFeatureText().Find("SP") >= 0;
-        pCmdUI->Enable(open && IsFolderTabCtrlHaveItems() && GetActiveFolderTabItem() >= 0);
+        pCmdUI->Enable(open && m_host.IsFolderTabCtrlHaveItems() && m_host.GetActiveFolderTabItem() >= 0);
     });
 }
 
-BOOL CVARDOManagerView::GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp,
-                                                CString& kindText, CString& connectTime) {
+BOOL CVARDOConnectedDeviceQueries::GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp,
+                                                           CString& kindText, CString& connectTime) {
     return vardo::Guarded("CVARDOManagerView::GetConnectionAttributes", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::GetConnectionAttributes - ";
-        if (!IsDeviceConnected()) {
+        if (!m_host.IsDeviceConnected()) {
             vardo::LogFailure(prefix + "Invalid connection");
             return FALSE;
         }
-        Device device = GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
         if (!device) {
             vardo::LogFailure(prefix + "Failed to get connected device");
             return FALSE;
         }
-        if (CMainFrame* frame = ReadoutFrame())
+        if (m_frame != nullptr)
             connectTime =
-                zuk::CDateTime(static_cast<std::int64_t>(frame->GetConnectionTime().GetTime())).Format(1031, 0);
+                zuk::CDateTime(static_cast<std::int64_t>(m_frame->GetConnectionTime().GetTime())).Format(1031, 0);
         CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection();
         NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration != nullptr ? configuration->GetTcpIp() : nullptr;
         if (!tcpIp) {
@@ -118,20 +118,54 @@ BOOL CVARDOManagerView::GetConnectionAttributes(CString& hostName, CString& macA
 
 // The device stays the connected one also when the frame cannot set up its connection: the frame
 // has told the user so, and the dialog's caller only needs to know that the device was taken.
-BOOL CVARDOManagerView::SetQuickConnectedDevice(Device device) {
+BOOL CVARDOConnectedDeviceQueries::SetQuickConnectedDevice(NYXAutoRelease<CVARDOTroviBox> device) {
     return vardo::Guarded("CVARDOManagerView::SetQuickConnectedDevice", FALSE, [&]() -> BOOL {
         if (!device) {
             vardo::LogFailure("CVARDOManagerView::SetQuickConnectedDevice - Invalid device");
             return FALSE;
         }
-        SetConnectedTroviBox(device);
-        CMainFrame* frame = ReadoutFrame();
-        int connected = frame != nullptr ? frame->IsTroviboxConnected() : 0;
-        if (frame != nullptr && frame->ConnectionConfiguration(&connected, device) && connected != 0) {
-            frame->SetConnectionStatus();
-            frame->SetActiveMainTabViewWithIndex(0);
+        m_host.SetConnectedTroviBox(device);
+        int connected = m_frame != nullptr ? m_frame->IsTroviboxConnected() : 0;
+        if (m_frame != nullptr && m_frame->ConnectionConfiguration(&connected, device) && connected != 0) {
+            m_frame->SetConnectionStatus();
+            m_frame->SetActiveMainTabViewWithIndex(0);
         } else {
             vardo::LogFailure("CVARDOManagerView::SetQuickConnectedDevice - Failed to configure the connection");
+        }
+        return TRUE;
+    });
+}
+
+BOOL CVARDOConnectedDeviceQueries::IsSubDeviceConnected(CString strDeviceId) {
+    return vardo::Guarded("CVARDOManagerView::IsSubDeviceConnected", FALSE, [&]() -> BOOL {
+        if (!m_unit.device)
+            return FALSE;
+        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        if (app != nullptr && app->GetMainFrame() != nullptr)
+            app->GetMainFrame()->SetActiveMainTabViewWithIndex(0);
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
+        CVARDOWorkSpace* workspace = document != nullptr ? document->GetWorkSpace() : nullptr;
+        if (workspace == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::IsSubDeviceConnected - Failed to get workspace");
+            return FALSE;
+        }
+        const NYXAutoRelease<CVARDOTroviBox> device = workspace->GetDeviceWithId(strDeviceId);
+        if (!device) {
+            vardo::LogFailure("CVARDOManagerView::IsSubDeviceConnected - Failed to get trovibox wit Id: " +
+                              strDeviceId);
+            return FALSE;
+        }
+        const bool sub = device->GetType().CompareNoCase("DEVICE_VIA_TCPIP") == 0 ||
+                         device->GetType().CompareNoCase("DEVICE_VIA_RS485") == 0;
+        return sub && device->GetParentId().CompareNoCase(m_unit.device->GetId()) == 0;
+    });
+}
+
+BOOL CVARDOConnectedDeviceQueries::SaveToOPCServerFileConnectedTrovibox() {
+    return vardo::Guarded("CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox", FALSE, [&]() -> BOOL {
+        if (!m_unit.device) {
+            vardo::LogFailure("CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox - Invalid connected trovibox");
+            return FALSE;
         }
         return TRUE;
     });

@@ -1,0 +1,30 @@
+// Questions about the connected device and the programs being edited: how many days a memory
+// lasts for the programs' logging, whether the device's firmware text holds a feature's letters,
+// whether the trend logging command is open to the user, what the connection is and whether a
+// device is reached through it; and the device a quick connection takes becoming the connected
+// one.
+#pragma once
+
+#include "app/ui/readout/CVARDOReadoutStep.h"
+
+class CCmdUI;
+class CMainFrame;
+
+class CVARDOConnectedDeviceQueries : public CVARDOReadoutStep {
+public:
+    // `frame` knows the connection's time and configures a quick connection; null without one.
+    CVARDOConnectedDeviceQueries(IVARDOReadoutHost& host, const CVARDOReadoutUnit& unit, CMainFrame* frame)
+        : CVARDOReadoutStep(host, unit), m_frame(frame) {}
+
+    BOOL CalculateEstimatedFlashMemoryInDays(float* memory, double* days, CComPtr<IWorkingTableSet>& set);
+    bool ConnectedDeviceFirmwareTextContains(const CString& text);
+    void OnUpdateWeblogDatapoints(CCmdUI* pCmdUI);
+    BOOL GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp, CString& kindText,
+                                 CString& connectTime);
+    BOOL SetQuickConnectedDevice(NYXAutoRelease<CVARDOTroviBox> device);
+    BOOL IsSubDeviceConnected(CString strDeviceId);
+    BOOL SaveToOPCServerFileConnectedTrovibox();
+
+private:
+    CMainFrame* m_frame;
+};
