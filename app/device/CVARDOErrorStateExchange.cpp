@@ -29,9 +29,7 @@ bool BehaviourGroup(INYXErrorMessageBehaviour& behaviour, HRESULT (INYXErrorMess
                     int count, zuk::CIntArray& values) {
     CComVariant group;
     com::ThrowIfFailed((behaviour.*getter)(&group));
-    SAFEARRAY* array = (group.vt & VT_ARRAY) != 0 ? group.parray : nullptr;
-    return array != nullptr && zuk::CVariantUtilities::CIntArrayFromSafeArray(values, array) &&
-           values.GetSize() >= count;
+    return CVARDORecordExchange::IntsOf(group, values) && values.GetSize() >= count;
 }
 
 template <class Setter>

@@ -30,26 +30,10 @@ std::string FolderPath() {
     return KnownFolderPath(KnownFolder::Config) + "/ostrel/registry";
 }
 
-// The file of a hive as a read finds it. The folder follows XDG_CONFIG_HOME, else HOME, which a
-// test may move while the process runs; each read asks, and the paths are made again only when
-// one of the two changed.
-const std::string& HiveFile(Hive hive) {
-    struct Known {
-        std::string config;
-        std::string home;
-        std::string files[std::size(kHiveNames)];
-    };
-    thread_local std::optional<Known> known;
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    const auto same = [](const std::string& kept, const char* now) { return kept == (now != nullptr ? now : ""); };
-    if (!known || !same(known->config, config) || !same(known->home, home)) {
-        known.emplace(Known{config != nullptr ? config : "", home != nullptr ? home : "", {}});
-        const std::string folder = FolderPath();
-        for (std::size_t i = 0; i < std::size(kHiveNames); ++i)
-            known->files[i] = HivePath(folder, static_cast<Hive>(i));
-    }
-    return known->files[static_cast<int>(hive)];
+// The file of a hive as a read finds it: the folder follows XDG_CONFIG_HOME, else HOME, which a
+// test may move while the process runs, so each read asks.
+std::string HiveFile(Hive hive) {
+    return HivePath(FolderPath(), hive);
 }
 
 bool MakeFolder(const std::string& path) {

@@ -64,8 +64,7 @@ class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
-class CVARDOManagerView : public CVARDOZoomView, public CVARDOTableIdRenumbering, public IVARDOProgramView,
-                          public IVARDOReadoutHost, public IVARDOEntryRemovalHost {
+class CVARDOManagerView : public CVARDOZoomView, public CVARDOTableIdRenumbering, public IVARDOReadoutHost, public IVARDOEntryRemovalHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();

@@ -3,6 +3,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOConversions.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDORecordExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -15,13 +16,7 @@ BOOL CVARDOReadoutStep::ReadoutFailure(const char* operation, const char* text) 
 }
 
 CString CVARDOReadoutStep::UnitText(IVardoConnection& connection, BYTE code) {
-    VARIANT unitCode;
-    VariantInit(&unitCode);
-    unitCode.vt = VT_UI1;
-    unitCode.bVal = code;
-    CComBSTR unit;
-    com::ThrowIfFailed(connection.GetUnit(unitCode, &unit));
-    return CString(unit.m_str);
+    return CVARDORecordExchange(connection).UnitText(code);
 }
 
 CString CVARDOReadoutStep::FormatIntAsHex(unsigned value) {

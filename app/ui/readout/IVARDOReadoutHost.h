@@ -1,11 +1,13 @@
-// What a device read-out asks of the view that holds the connected device: the device, its
-// connection and the document, and the read-outs it runs first. The program view implements it,
-// so that the read-outs need not know the view.
+// What a device read-out asks of the view that holds the connected device, beyond what the view
+// gives the windows below it: the device's connection and the document, the sheets, and the
+// read-outs it runs first. The program view implements it, so that the read-outs need not know
+// the view.
 #pragma once
 
 #include "afx/CString.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOTroviBox.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComPtr.h"
 #include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -15,25 +17,20 @@ class CVARDOManagerDoc;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
-class IVARDOReadoutHost {
+class IVARDOReadoutHost : public IVARDOProgramView {
 public:
-    virtual NYXAutoRelease<CVARDOTroviBox> GetConnectedTroviBox() = 0;
     virtual void SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox> device) = 0;
-    virtual BOOL IsDeviceConnected() = 0;
     // A new reference to the document's connection; null (logged) without a connected device
     // or a document.
     virtual CComPtr<IVardoConnection> checkConnection() = 0;
     // The view's own document, else the running application's.
     virtual CVARDOManagerDoc* GetManagerDocument() = 0;
-    virtual bool HasDeviceFeature(const CString& letters) = 0;
     // Lets waiting window messages through; FALSE when the application is to quit.
     virtual BOOL PeekAndPump() = 0;
     // Removes every program, its tab and its drawing; FALSE when something could not go.
     virtual BOOL RemoveAllProgramsFromView() = 0;
     // `programs` (owned from now on) in place of the view's programs, with their sheets.
     virtual void ShowProgramsInstead(CVARDOWorkTableCollection* programs) = 0;
-    // The workspace's programs the view shows.
-    virtual CVARDOWorkTableCollection* GetWorkTableCollection() = 0;
     // The tab strip's window exists and holds a tab; the current tab, -1 when there is none.
     virtual BOOL IsFolderTabCtrlHaveItems() = 0;
     virtual int GetActiveFolderTabItem() = 0;
@@ -43,15 +40,8 @@ public:
     virtual BOOL CreateDeviceTitleInProgramView() = 0;
     // The connected device's channel programs rebuilt from its programs.
     virtual BOOL CreateActiveAndFlashProgramChannelsFromConnectedDevice() = 0;
-    virtual BOOL GetFromConnectedDeviceAllCLBusObisKz() = 0;
-    virtual BOOL GetFromConnectedDeviceNetworkVariables() = 0;
-    // Names, and from firmware 1412 on priorities, of the device's programs.
-    virtual BOOL GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware, CComPtr<IVardoConnection> connection,
-                                                                  CStringArray& names, zuk::CIntArray& priorities) = 0;
     // The network identity `info` reports into `device`'s TCP/IP record.
     virtual BOOL SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> device, IDeviceInfo* info) = 0;
-    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName, CString& programId,
-                                                                   CString& name) = 0;
     // The readers of the bus and timer commands, one per kind: the server's instruction object of
     // `deviceEntry` copied into the model instruction of the new program entry.
     virtual BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
