@@ -11,8 +11,6 @@ END_MESSAGE_MAP()
 
 CNYXMBusSearchOptsDlg::CNYXMBusSearchOptsDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_NYX_MBUS_SEARCH_OPTIONS_DLG, pParent) {}
 
-CNYXMBusSearchOptsDlg::~CNYXMBusSearchOptsDlg() = default;
-
 void CNYXMBusSearchOptsDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_NYX_MBUS_SEARCH_RETRIES, m_nRetries);

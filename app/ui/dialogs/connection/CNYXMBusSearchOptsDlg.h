@@ -13,7 +13,6 @@ public:
     static constexpr int kMaxWaitTime = 2500;
 
     explicit CNYXMBusSearchOptsDlg(CWnd* pParent = nullptr);
-    ~CNYXMBusSearchOptsDlg() override;
 
     int m_nRetries = 2;
     int m_nWaitTime = 1200;

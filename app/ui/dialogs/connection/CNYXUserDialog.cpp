@@ -15,8 +15,6 @@ END_MESSAGE_MAP()
 
 CNYXUserDialog::CNYXUserDialog(CWnd* pParent) : CVARDOBaseDlg(IDD_NYX_USER_DIALOG, pParent) {}
 
-CNYXUserDialog::~CNYXUserDialog() = default;
-
 bool CNYXUserDialog::HasRepeatedStart(const CString& name) {
     if (name.GetLength() < kUserNameStart)
         return false;

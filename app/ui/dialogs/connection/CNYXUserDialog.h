@@ -10,7 +10,6 @@
 class CNYXUserDialog : public CVARDOBaseDlg {
 public:
     explicit CNYXUserDialog(CWnd* pParent = nullptr);
-    ~CNYXUserDialog() override;
 
     // More than two characters, the first three pairwise different (letter case counts).
     static bool IsValidUserName(const CString& name);

@@ -12,8 +12,6 @@ CVARDOConnectionPage::CVARDOConnectionPage(UINT nIDTemplate, CWnd* pHost, const 
         m_pQuickHost = static_cast<CVARDOQuickConnectDlg*>(pHost);
 }
 
-CVARDOConnectionPage::~CVARDOConnectionPage() = default;
-
 void CVARDOConnectionPage::Place(const CVARDOConnectionPage* shown, std::span<CVARDOConnectionPage* const> pages,
                                  const RECT& area) {
     static constexpr RECT kOutOfSight{0, 0, 0, 0};

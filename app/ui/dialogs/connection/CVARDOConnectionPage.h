@@ -21,7 +21,6 @@ public:
     static constexpr int kMaxPasswordChars = 14;
     static constexpr UINT kMaxPort = 65000;
 
-    ~CVARDOConnectionPage() override;
 
     // Fields to controls.
     virtual void UpdateEditField() = 0;

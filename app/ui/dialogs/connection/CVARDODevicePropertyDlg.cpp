@@ -63,8 +63,6 @@ END_MESSAGE_MAP()
 CVARDODevicePropertyDlg::CVARDODevicePropertyDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_DEVICE_PROPERTY_DLG, pParent) {}
 
-CVARDODevicePropertyDlg::~CVARDODevicePropertyDlg() = default;
-
 CVARDODevicePropertyDlg::Settings CVARDODevicePropertyDlg::Settings::Of(const CVARDOTcpIp& tcpIp) {
     Settings settings;
     settings.hostName = tcpIp.GetHostName();

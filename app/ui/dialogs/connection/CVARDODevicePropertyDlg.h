@@ -15,7 +15,6 @@ public:
     static constexpr int kMaxNameChars = 16;
 
     explicit CVARDODevicePropertyDlg(CWnd* pParent = nullptr);
-    ~CVARDODevicePropertyDlg() override;
 
     // The values of the dialog's fields, as the device's settings hold them.
     struct Settings {

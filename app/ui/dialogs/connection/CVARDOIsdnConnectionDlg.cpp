@@ -20,8 +20,6 @@ CVARDOIsdnConnectionDlg::CVARDOIsdnConnectionDlg(CWnd* pHost)
     Create(IDD_VARDO_ISDN_CONNECTION_DLG, pHost);
 }
 
-CVARDOIsdnConnectionDlg::~CVARDOIsdnConnectionDlg() = default;
-
 BOOL CVARDOIsdnConnectionDlg::OnInitDialog() {
     return InitializePage("CVARDOIsdnConnectionDlg::OnInitDialog", [&]() -> BOOL {
         UpdateEditField();

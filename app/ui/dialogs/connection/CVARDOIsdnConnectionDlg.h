@@ -8,7 +8,6 @@
 class CVARDOIsdnConnectionDlg : public CVARDOConnectionPage {
 public:
     explicit CVARDOIsdnConnectionDlg(CWnd* pHost);
-    ~CVARDOIsdnConnectionDlg() override;
 
     void UpdateEditField() override;
     int CheckProperty() override;

@@ -11,8 +11,6 @@ END_MESSAGE_MAP()
 
 CVARDOMbusAutoScanDlg::CVARDOMbusAutoScanDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_MBUS_AUTO_SCAN_DLG, pParent) {}
 
-CVARDOMbusAutoScanDlg::~CVARDOMbusAutoScanDlg() = default;
-
 void CVARDOMbusAutoScanDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MBUS_AUTO_SCAN_ON, m_scanOn);

@@ -8,7 +8,6 @@
 class CVARDOMbusAutoScanDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOMbusAutoScanDlg(CWnd* pParent = nullptr);
-    ~CVARDOMbusAutoScanDlg() override;
 
     // 1: scan once a day, 0: off.
     int m_nDailyScan = 0;

@@ -56,8 +56,6 @@ CVARDOModemConnectionDlg::CVARDOModemConnectionDlg(CWnd* pHost)
     Create(IDD_VARDO_MODEM_CONNECTION_DLG, pHost);
 }
 
-CVARDOModemConnectionDlg::~CVARDOModemConnectionDlg() = default;
-
 void CVARDOModemConnectionDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOConnectionPage::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_CONNECTION_TELEPHONE, m_strTelephone);

@@ -12,7 +12,6 @@
 class CVARDOModemConnectionDlg : public CVARDOConnectionPage {
 public:
     explicit CVARDOModemConnectionDlg(CWnd* pHost);
-    ~CVARDOModemConnectionDlg() override;
 
     // Builds the port and baud lists.
     int Initialize();

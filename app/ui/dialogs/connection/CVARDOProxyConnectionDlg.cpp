@@ -18,8 +18,6 @@ CVARDOProxyConnectionDlg::CVARDOProxyConnectionDlg(CWnd* pHost)
     Create(IDD_VARDO_PROXY_CONNECTION_DLG, pHost);
 }
 
-CVARDOProxyConnectionDlg::~CVARDOProxyConnectionDlg() = default;
-
 void CVARDOProxyConnectionDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOConnectionPage::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_CONNECTION_IP, m_strIp);

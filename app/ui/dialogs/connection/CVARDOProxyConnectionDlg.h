@@ -9,7 +9,6 @@
 class CVARDOProxyConnectionDlg : public CVARDOConnectionPage {
 public:
     explicit CVARDOProxyConnectionDlg(CWnd* pHost);
-    ~CVARDOProxyConnectionDlg() override;
 
     void UpdateEditField() override;
     int CheckProperty() override;

@@ -91,8 +91,6 @@ CVARDOSearchTroviBoxDlg::CVARDOSearchTroviBoxDlg(CObject* owner)
 CVARDOSearchTroviBoxDlg::CVARDOSearchTroviBoxDlg(CWnd* pParent, int projectMode)
     : CVARDOResizableDlg(IDD_VARDO_SEARCH_TROVIBOX_DLG, pParent), m_nProjectMode(projectMode) {}
 
-CVARDOSearchTroviBoxDlg::~CVARDOSearchTroviBoxDlg() = default;
-
 void CVARDOSearchTroviBoxDlg::StopSearch() {
     m_bStopSearch = TRUE;
     m_nSearchPosition = kSearchStart;

@@ -32,7 +32,6 @@ public:
     explicit CVARDOSearchTroviBoxDlg(CObject* owner = nullptr);
     // The project setting for 1, the OPC-network setting for 0.
     CVARDOSearchTroviBoxDlg(CWnd* pParent, int projectMode);
-    ~CVARDOSearchTroviBoxDlg() override;
 
     // Sets the stop flag that the running search checks, and puts the search position back to
     // its start; a new search clears the flag.

@@ -23,8 +23,6 @@ CVARDOSerialConnectionDlg::CVARDOSerialConnectionDlg(CWnd* pHost)
     Create(IDD_VARDO_SERIAL_CONNECTION_DLG, pHost);
 }
 
-CVARDOSerialConnectionDlg::~CVARDOSerialConnectionDlg() = default;
-
 void CVARDOSerialConnectionDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOConnectionPage::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_CONNECTION_PORT, m_nPort);

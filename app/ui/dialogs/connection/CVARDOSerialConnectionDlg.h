@@ -9,7 +9,6 @@
 class CVARDOSerialConnectionDlg : public CVARDOConnectionPage {
 public:
     explicit CVARDOSerialConnectionDlg(CWnd* pHost);
-    ~CVARDOSerialConnectionDlg() override;
 
     void UpdateEditField() override;
     int CheckProperty() override;

@@ -20,8 +20,6 @@ CVARDOTcpIpConnectionDlg::CVARDOTcpIpConnectionDlg(CWnd* pHost)
     Create(IDD_VARDO_TCPIP_CONNECTION_DLG, pHost);
 }
 
-CVARDOTcpIpConnectionDlg::~CVARDOTcpIpConnectionDlg() = default;
-
 void CVARDOTcpIpConnectionDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOConnectionPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_CONNECTION_IP, m_ipAddress);

@@ -11,7 +11,6 @@ class CVARDOTcpIpConnectionDlg : public CVARDOConnectionPage {
 
 public:
     explicit CVARDOTcpIpConnectionDlg(CWnd* pHost);
-    ~CVARDOTcpIpConnectionDlg() override;
 
     void UpdateEditField() override;
     int CheckProperty() override;

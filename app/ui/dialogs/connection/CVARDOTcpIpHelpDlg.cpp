@@ -4,4 +4,3 @@
 
 CVARDOTcpIpHelpDlg::CVARDOTcpIpHelpDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_TCPIP_HELP_DLG, pParent) {}
 
-CVARDOTcpIpHelpDlg::~CVARDOTcpIpHelpDlg() = default;

@@ -7,5 +7,4 @@
 class CVARDOTcpIpHelpDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOTcpIpHelpDlg(CWnd* pParent = nullptr);
-    ~CVARDOTcpIpHelpDlg() override;
 };

@@ -5,4 +5,3 @@
 CVARDOTelephonTargetsHelpDlg::CVARDOTelephonTargetsHelpDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_TELEPHONE_TARGETS_HELP_DLG, pParent) {}
 
-CVARDOTelephonTargetsHelpDlg::~CVARDOTelephonTargetsHelpDlg() = default;

@@ -7,5 +7,4 @@
 class CVARDOTelephonTargetsHelpDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOTelephonTargetsHelpDlg(CWnd* pParent = nullptr);
-    ~CVARDOTelephonTargetsHelpDlg() override;
 };

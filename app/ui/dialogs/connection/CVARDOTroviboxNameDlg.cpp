@@ -10,8 +10,6 @@ END_MESSAGE_MAP()
 
 CVARDOTroviboxNameDlg::CVARDOTroviboxNameDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_TROVIBOX_NAME_DLG, pParent) {}
 
-CVARDOTroviboxNameDlg::~CVARDOTroviboxNameDlg() = default;
-
 void CVARDOTroviboxNameDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_TROVIBOX_NAME, m_strName);

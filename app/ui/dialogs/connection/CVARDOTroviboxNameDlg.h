@@ -12,7 +12,6 @@ public:
     static constexpr int kMaxNameChars = 16;
 
     explicit CVARDOTroviboxNameDlg(CWnd* pParent = nullptr);
-    ~CVARDOTroviboxNameDlg() override;
 
     CString m_strName;
 

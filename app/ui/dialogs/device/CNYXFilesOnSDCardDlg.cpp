@@ -59,8 +59,6 @@ END_EVENTSINK_MAP()
 CNYXFilesOnSDCardDlg::CNYXFilesOnSDCardDlg(CComPtr<IVardoConnection> connection, CWnd* pParent)
     : CDialog(IDD, pParent), m_strFreeSpace("0.0 kB"), m_pConnection(connection) {}
 
-CNYXFilesOnSDCardDlg::~CNYXFilesOnSDCardDlg() = default;
-
 void CNYXFilesOnSDCardDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_NYX_CARD_FILES_GRID, m_grid);

@@ -34,7 +34,6 @@ public:
     };
 
     CNYXFilesOnSDCardDlg(CComPtr<IVardoConnection> connection, CWnd* pParent = nullptr);
-    ~CNYXFilesOnSDCardDlg() override;
 
     // The card's file table into the name and size lists; false when it could not be read.
     bool ReadTheFat();

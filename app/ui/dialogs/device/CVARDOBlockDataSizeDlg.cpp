@@ -13,8 +13,6 @@ END_MESSAGE_MAP()
 
 CVARDOBlockDataSizeDlg::CVARDOBlockDataSizeDlg(CWnd* pParent) : CDialog(IDD_VARDO_BLOCK_DATA_SIZE_DLG, pParent) {}
 
-CVARDOBlockDataSizeDlg::~CVARDOBlockDataSizeDlg() = default;
-
 void CVARDOBlockDataSizeDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_BLOCK_SIZE, m_nBlockSize);

@@ -9,7 +9,6 @@ public:
     static constexpr int kMaxBlockSize = 32;
 
     explicit CVARDOBlockDataSizeDlg(CWnd* pParent = nullptr);
-    ~CVARDOBlockDataSizeDlg() override;
 
     int m_nBlockSize = 0;
 

@@ -22,8 +22,6 @@ END_MESSAGE_MAP()
 CVARDOEstimatedFlashReachDlg::CVARDOEstimatedFlashReachDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_ESTIMATED_FLASH_REACH_DLG, pParent) {}
 
-CVARDOEstimatedFlashReachDlg::~CVARDOEstimatedFlashReachDlg() = default;
-
 void CVARDOEstimatedFlashReachDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_FLASH_REACH_MEMORY, m_strMemory);

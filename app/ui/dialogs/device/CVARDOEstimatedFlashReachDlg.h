@@ -11,7 +11,6 @@ public:
     static constexpr int kDecimalPlaces = 6;
 
     explicit CVARDOEstimatedFlashReachDlg(CWnd* pParent = nullptr);
-    ~CVARDOEstimatedFlashReachDlg() override;
 
     CString m_strMemory;
     CString m_strResult;

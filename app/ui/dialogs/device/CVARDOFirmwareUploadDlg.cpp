@@ -51,8 +51,6 @@ END_MESSAGE_MAP()
 CVARDOFirmwareUploadDlg::CVARDOFirmwareUploadDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_FIRMWARE_UPLOAD_DLG, pParent) {}
 
-CVARDOFirmwareUploadDlg::~CVARDOFirmwareUploadDlg() = default;
-
 void CVARDOFirmwareUploadDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_FIRMWARE_PATH, m_strFirmwarePath);

@@ -13,7 +13,6 @@ struct IZukProgressCtrl;
 class CVARDOFirmwareUploadDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOFirmwareUploadDlg(CWnd* pParent = nullptr);
-    ~CVARDOFirmwareUploadDlg() override;
 
     CString m_strFirmwarePath;
     bool m_bVE24Mode = false;

@@ -53,8 +53,6 @@ END_MESSAGE_MAP()
 CVARDOPCTimeSynchroniseDlg::CVARDOPCTimeSynchroniseDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_PC_TIME_SYNC_DLG, pParent), m_servers(kTimeServers, kTimeServers + kServerCount) {}
 
-CVARDOPCTimeSynchroniseDlg::~CVARDOPCTimeSynchroniseDlg() = default;
-
 void CVARDOPCTimeSynchroniseDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_SNTP_SERVER, m_serverList);

@@ -20,7 +20,6 @@ public:
     static const char* const kTimeServers[kServerCount];
 
     explicit CVARDOPCTimeSynchroniseDlg(CWnd* pParent = nullptr);
-    ~CVARDOPCTimeSynchroniseDlg() override;
 
     // The servers offered in place of the fixed list, set before DoModal.
     std::vector<CString> m_servers;

@@ -24,8 +24,6 @@ END_MESSAGE_MAP()
 CVARDOPortsDefinitionDlg::CVARDOPortsDefinitionDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_PORTS_DEFINITION_DLG, pParent) {}
 
-CVARDOPortsDefinitionDlg::~CVARDOPortsDefinitionDlg() = default;
-
 void CVARDOPortsDefinitionDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_VARDO_PORT4_OUTPUT, m_nPort4);

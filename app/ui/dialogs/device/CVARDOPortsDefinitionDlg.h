@@ -10,7 +10,6 @@
 class CVARDOPortsDefinitionDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOPortsDefinitionDlg(CWnd* pParent = nullptr);
-    ~CVARDOPortsDefinitionDlg() override;
 
     int m_nPort4 = 0;
     int m_nPort5 = 0;

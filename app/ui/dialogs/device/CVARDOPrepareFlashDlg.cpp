@@ -36,8 +36,6 @@ END_MESSAGE_MAP()
 
 CVARDOPrepareFlashDlg::CVARDOPrepareFlashDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_PREPARE_FLASH_DLG, pParent) {}
 
-CVARDOPrepareFlashDlg::~CVARDOPrepareFlashDlg() = default;
-
 void CVARDOPrepareFlashDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_PREPARE_FLASH_PROGRESS, m_progress);

@@ -11,7 +11,6 @@
 class CVARDOPrepareFlashDlg : public CVARDOBaseDlg, protected CVARDOFlashCardProgress {
 public:
     explicit CVARDOPrepareFlashDlg(CWnd* pParent = nullptr);
-    ~CVARDOPrepareFlashDlg() override;
 
     // The accepted drive's root, its capacity and free space in MB cut to two decimals, and the
     // MB to reserve for logged data.

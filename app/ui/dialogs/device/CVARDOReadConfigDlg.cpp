@@ -72,8 +72,6 @@ CVARDOReadConfigDlg::CVARDOReadConfigDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARD
     }
 }
 
-CVARDOReadConfigDlg::~CVARDOReadConfigDlg() = default;
-
 IVARDODocument::TransferChoice CVARDOReadConfigDlg::Choice() const {
     IVARDODocument::TransferChoice choice{};
     for (std::size_t i = 0; i < kSwitches; ++i)

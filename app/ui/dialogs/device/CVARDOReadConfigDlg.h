@@ -35,7 +35,6 @@ public:
     };
 
     explicit CVARDOReadConfigDlg(CWnd* pParent = nullptr);
-    ~CVARDOReadConfigDlg() override;
 
     // The switches in the order the document's load takes them.
     IVARDODocument::TransferChoice Choice() const;

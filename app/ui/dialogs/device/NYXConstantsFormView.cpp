@@ -80,8 +80,6 @@ END_EVENTSINK_MAP()
 
 NYXConstantsFormView::NYXConstantsFormView() : CVARDOConfigBasePropPage(IDD_NYX_CONSTANTS_PAGE) {}
 
-NYXConstantsFormView::~NYXConstantsFormView() = default;
-
 int NYXConstantsFormView::ConstantLimit(long firmware) {
     return firmware < kAllConstantsFirmware ? kOldFirmwareConstants : kMostConstants;
 }

@@ -19,7 +19,6 @@ public:
     static constexpr int kMostConstants = 60;
 
     NYXConstantsFormView();
-    ~NYXConstantsFormView() override;
 
     // How many constants a device of `firmware` holds.
     static int ConstantLimit(long firmware);

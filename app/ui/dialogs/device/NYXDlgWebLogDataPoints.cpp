@@ -88,8 +88,6 @@ NYXDlgWebLogDataPoints::NYXDlgWebLogDataPoints(CComPtr<IVardoConnection> connect
                                                CVARDOWorkTableCollection* programs, CWnd* pParent)
     : CDialog(IDD, pParent), m_pConnection(connection), m_pPrograms(programs) {}
 
-NYXDlgWebLogDataPoints::~NYXDlgWebLogDataPoints() = default;
-
 void NYXDlgWebLogDataPoints::CycleFields(std::uint32_t seconds, int& unit, std::uint32_t& value) {
     if (seconds % 60 != 0) {
         unit = kSeconds;

@@ -25,7 +25,6 @@ public:
 
     NYXDlgWebLogDataPoints(CComPtr<IVardoConnection> connection, CVARDOWorkTableCollection* programs,
                            CWnd* pParent = nullptr);
-    ~NYXDlgWebLogDataPoints() override;
 
     // The device's cycle in seconds as the two fields show it: whole minutes where it is one.
     static void CycleFields(std::uint32_t seconds, int& unit, std::uint32_t& value);

@@ -29,8 +29,6 @@ constexpr long kHighestTableId = 65535;
 CVARDOOpcChannelPropertyDlg::CVARDOOpcChannelPropertyDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_OPC_CHANNEL_PROPERTY_DLG, pParent) {}
 
-CVARDOOpcChannelPropertyDlg::~CVARDOOpcChannelPropertyDlg() = default;
-
 void CVARDOOpcChannelPropertyDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_OPC_NETWORK_NAME, m_strNetworkName);

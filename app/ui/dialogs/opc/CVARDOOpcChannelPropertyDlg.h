@@ -11,7 +11,6 @@
 class CVARDOOpcChannelPropertyDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOOpcChannelPropertyDlg(CWnd* pParent = nullptr);
-    ~CVARDOOpcChannelPropertyDlg() override;
 
     CString m_strNetworkName;
     CString m_strNetworkType;

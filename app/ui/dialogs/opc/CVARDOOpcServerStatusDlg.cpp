@@ -45,8 +45,6 @@ constexpr StatusField kStatusFields[] = {
 CVARDOOpcServerStatusDlg::CVARDOOpcServerStatusDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_OPC_SERVER_STATUS_DLG, pParent) {}
 
-CVARDOOpcServerStatusDlg::~CVARDOOpcServerStatusDlg() = default;
-
 void CVARDOOpcServerStatusDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     for (const StatusField& field : kStatusFields)

@@ -11,7 +11,6 @@ class CVARDOOpcServerInfo;
 class CVARDOOpcServerStatusDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOOpcServerStatusDlg(CWnd* pParent = nullptr);
-    ~CVARDOOpcServerStatusDlg() override;
 
     CVARDOOpcServerInfo* m_pOpcServerInfo = nullptr;
 

@@ -15,8 +15,6 @@ constexpr const char* kIntervalChoices[] = {"5", "10", "15", "20", "30", "60", "
 CVARDOUpdateNetworkVariablesDlg::CVARDOUpdateNetworkVariablesDlg(CWnd* pParent)
     : CDialog(IDD_VARDO_UPDATE_NETWORK_VARIABLES_DLG, pParent) {}
 
-CVARDOUpdateNetworkVariablesDlg::~CVARDOUpdateNetworkVariablesDlg() = default;
-
 BOOL CVARDOUpdateNetworkVariablesDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     return vardo::Guarded("CVARDOUpdateNetworkVariablesDlg::OnInitDialog", FALSE, [&]() -> BOOL {

@@ -8,7 +8,6 @@
 class CVARDOUpdateNetworkVariablesDlg : public CDialog {
 public:
     explicit CVARDOUpdateNetworkVariablesDlg(CWnd* pParent = nullptr);
-    ~CVARDOUpdateNetworkVariablesDlg() override;
 
     CString m_strInterval = "60";
 

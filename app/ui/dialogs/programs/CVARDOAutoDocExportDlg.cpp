@@ -28,8 +28,6 @@ END_MESSAGE_MAP()
 
 CVARDOAutoDocExportDlg::CVARDOAutoDocExportDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_AUTO_DOC_EXPORT_DLG, pParent) {}
 
-CVARDOAutoDocExportDlg::~CVARDOAutoDocExportDlg() = default;
-
 void CVARDOAutoDocExportDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_AUTO_DOC_SEPARATOR, m_separator);

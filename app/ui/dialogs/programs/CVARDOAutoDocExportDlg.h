@@ -13,7 +13,6 @@
 class CVARDOAutoDocExportDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOAutoDocExportDlg(CWnd* pParent = nullptr);
-    ~CVARDOAutoDocExportDlg() override;
 
     // The chosen separator as the list shows it ("Tab", "Strichpunkt", "Leerzeichen").
     CString m_strSeparator;

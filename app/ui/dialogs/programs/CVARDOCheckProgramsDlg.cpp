@@ -24,8 +24,6 @@ constexpr CheckProgramsSetting kCheckProgramsSettings[] = {
 
 CVARDOCheckProgramsDlg::CVARDOCheckProgramsDlg(CWnd* pParent) : CVARDOBaseDlg(IDD, pParent) {}
 
-CVARDOCheckProgramsDlg::~CVARDOCheckProgramsDlg() = default;
-
 BEGIN_MESSAGE_MAP(CVARDOCheckProgramsDlg, CVARDOBaseDlg)
 ON_BN_CLICKED(IDC_VARDO_CHECK_NEW_PROGRAM, OnRadioNewProgram)
 ON_BN_CLICKED(IDC_VARDO_CHECK_CURRENT_PROGRAM, OnRadioCurrentProgram)

@@ -11,7 +11,6 @@ public:
     enum { IDD = 617 };
 
     explicit CVARDOCheckProgramsDlg(CWnd* pParent = nullptr);
-    ~CVARDOCheckProgramsDlg() override;
 
     BOOL OnInitDialog() override;
 

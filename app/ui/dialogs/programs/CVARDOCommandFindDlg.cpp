@@ -90,8 +90,6 @@ END_MESSAGE_MAP()
 CVARDOCommandFindDlg::CVARDOCommandFindDlg(CWnd* pParent)
     : CVARDOResizableDlg(IDD, pParent), m_strTypeName(kFindAnyType) {}
 
-CVARDOCommandFindDlg::~CVARDOCommandFindDlg() = default;
-
 void CVARDOCommandFindDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_FIND_LIST_PLACE, m_listPlace);

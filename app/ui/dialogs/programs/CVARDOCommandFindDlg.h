@@ -32,7 +32,6 @@ public:
     static constexpr int kMaxNameLength = 18;
 
     explicit CVARDOCommandFindDlg(CWnd* pParent = nullptr);
-    ~CVARDOCommandFindDlg() override;
 
     CVARDOAssistantCtrl& GetListCtrl() { return m_list; }
     const CStringArray& GetFindEntries() const { return m_arrFindEntries; }

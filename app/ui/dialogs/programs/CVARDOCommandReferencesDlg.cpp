@@ -32,8 +32,6 @@ END_MESSAGE_MAP()
 
 CVARDOCommandReferencesDlg::CVARDOCommandReferencesDlg(CWnd* pParent) : CVARDOResizableDlg(IDD, pParent) {}
 
-CVARDOCommandReferencesDlg::~CVARDOCommandReferencesDlg() = default;
-
 void CVARDOCommandReferencesDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_REFERENCES_PLACE, m_listPlace);

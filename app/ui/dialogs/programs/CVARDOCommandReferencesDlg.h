@@ -15,7 +15,6 @@ public:
     enum { IDD = 603 };
 
     explicit CVARDOCommandReferencesDlg(CWnd* pParent = nullptr);
-    ~CVARDOCommandReferencesDlg() override;
 
     // Filled by the caller before DoModal: unique ID of a referring entry -> its name.
     CMapStringToString m_mapReferencedCommands;

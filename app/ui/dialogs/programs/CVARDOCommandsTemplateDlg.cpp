@@ -53,8 +53,6 @@ CVARDOCommandsTemplateDlg::CVARDOCommandsTemplateDlg(IVARDOProgramView* view, CV
     m_pView = view;
 }
 
-CVARDOCommandsTemplateDlg::~CVARDOCommandsTemplateDlg() = default;
-
 void CVARDOCommandsTemplateDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_COMMANDS_TEMPLATE_PLACE, m_listPlace);

@@ -25,7 +25,6 @@ public:
     static constexpr int kExport = 1;
 
     CVARDOCommandsTemplateDlg(IVARDOProgramView* view, CVARDOTemplate* commandsTemplate, int exportMode);
-    ~CVARDOCommandsTemplateDlg() override;
 
     CVARDOTemplate* GetTemplate() const { return m_pTemplate; }
     int GetExportMode() const { return m_nExportMode; }

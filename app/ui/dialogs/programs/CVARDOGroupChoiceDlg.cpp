@@ -12,8 +12,6 @@ END_MESSAGE_MAP()
 
 CVARDOGroupChoiceDlg::CVARDOGroupChoiceDlg(CWnd* pParent) : CDialog(IDD_VARDO_GROUP_CHOICE_DLG, pParent) {}
 
-CVARDOGroupChoiceDlg::~CVARDOGroupChoiceDlg() = default;
-
 void CVARDOGroupChoiceDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_GROUP_CHOICE_TYPE, m_comboGroup);

@@ -11,7 +11,6 @@
 class CVARDOGroupChoiceDlg : public CDialog {
 public:
     explicit CVARDOGroupChoiceDlg(CWnd* pParent = nullptr);
-    ~CVARDOGroupChoiceDlg() override;
 
     // The group's key ("COST", ...), empty for none.
     CString m_strGroup;

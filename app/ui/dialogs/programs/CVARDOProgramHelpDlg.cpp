@@ -4,4 +4,3 @@
 
 CVARDOProgramHelpDlg::CVARDOProgramHelpDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_PROGRAM_HELP_DLG, pParent) {}
 
-CVARDOProgramHelpDlg::~CVARDOProgramHelpDlg() = default;

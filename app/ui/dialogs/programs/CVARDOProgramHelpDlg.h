@@ -6,5 +6,4 @@
 class CVARDOProgramHelpDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOProgramHelpDlg(CWnd* pParent = nullptr);
-    ~CVARDOProgramHelpDlg() override;
 };

@@ -8,8 +8,6 @@ END_MESSAGE_MAP()
 
 CVARDOProgramListDlg::CVARDOProgramListDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_PROGRAM_LIST_DLG, pParent) {}
 
-CVARDOProgramListDlg::~CVARDOProgramListDlg() = default;
-
 void CVARDOProgramListDlg::OnAdd() {
     EndDialog(kAdd);
 }

@@ -9,7 +9,6 @@ public:
     static constexpr int kAdd = 3;
 
     explicit CVARDOProgramListDlg(CWnd* pParent = nullptr);
-    ~CVARDOProgramListDlg() override;
 
 protected:
     void OnAdd();

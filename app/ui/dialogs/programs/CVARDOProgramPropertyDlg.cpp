@@ -61,8 +61,6 @@ CVARDOProgramPropertyDlg::CVARDOProgramPropertyDlg(CWnd* pParent, const CString&
                                                    CVARDOWorkTableCollection* programs)
     : CVARDOResizableDlg(IDD_VARDO_PROGRAM_PROPERTY_DLG, pParent), m_strProgramId(programId), m_pPrograms(programs) {}
 
-CVARDOProgramPropertyDlg::~CVARDOProgramPropertyDlg() = default;
-
 void CVARDOProgramPropertyDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_CHOICE_ALL, m_checkAll);

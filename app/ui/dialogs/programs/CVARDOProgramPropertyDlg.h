@@ -21,7 +21,6 @@ class CVARDOProgramPropertyDlg : public CVARDOResizableDlg {
 public:
     // The copy stays the caller's; the dialog neither frees nor replaces it.
     CVARDOProgramPropertyDlg(CWnd* pParent, const CString& programId, CVARDOWorkTableCollection* programs);
-    ~CVARDOProgramPropertyDlg() override;
 
     CVARDOWorkTableCollection* GetCollection() const { return m_pPrograms; }
     CVARDOAssistantCtrl& GetListCtrl() { return m_list; }

@@ -36,8 +36,6 @@ END_MESSAGE_MAP()
 CVARDOProgramsPropertyDlg::CVARDOProgramsPropertyDlg(CWnd* pParent, CVARDOWorkTableCollection* programs)
     : CVARDOResizableDlg(IDD_VARDO_PROGRAMS_PROPERTY_DLG, pParent), m_pPrograms(programs) {}
 
-CVARDOProgramsPropertyDlg::~CVARDOProgramsPropertyDlg() = default;
-
 void CVARDOProgramsPropertyDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_CHOICE_TREE, m_tree);

@@ -17,7 +17,6 @@ class CVARDOProgramsPropertyDlg : public CVARDOResizableDlg {
 public:
     // The copy stays the caller's.
     CVARDOProgramsPropertyDlg(CWnd* pParent, CVARDOWorkTableCollection* programs);
-    ~CVARDOProgramsPropertyDlg() override;
 
     CVARDOWorkTableCollection* GetCollection() const { return m_pPrograms; }
 

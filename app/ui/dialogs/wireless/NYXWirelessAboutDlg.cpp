@@ -5,8 +5,6 @@
 
 NYXWirelessAboutDlg::NYXWirelessAboutDlg(CWnd* pParent) : CDialog(IDD_NYX_WIRELESS_ABOUT_DLG, pParent) {}
 
-NYXWirelessAboutDlg::~NYXWirelessAboutDlg() = default;
-
 BOOL NYXWirelessAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetDlgItemText(IDC_NYX_WIRELESS_ABOUT_TEXT, vardo::LoadText(IDS_NYX_WIRELESS_ABOUT));

@@ -6,7 +6,6 @@
 class NYXWirelessAboutDlg : public CDialog {
 public:
     explicit NYXWirelessAboutDlg(CWnd* pParent = nullptr);
-    ~NYXWirelessAboutDlg() override;
 
 protected:
     BOOL OnInitDialog() override;

@@ -64,8 +64,6 @@ NYXWirelessComPortDlg::NYXWirelessComPortDlg(IVardoConnection* connection, CWnd*
         m_pConnection->QueryInterface(uuidof<INYXWirelessReceiver>(), reinterpret_cast<void**>(&m_pReceiver));
 }
 
-NYXWirelessComPortDlg::~NYXWirelessComPortDlg() = default;
-
 BOOL NYXWirelessComPortDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     InitDialogFields();

@@ -13,7 +13,6 @@ class NYXWirelessComPortDlg : public CDialog {
 public:
     // `connection` is the document's current connection, possibly empty.
     NYXWirelessComPortDlg(IVardoConnection* connection, CWnd* pParent = nullptr);
-    ~NYXWirelessComPortDlg() override;
 
     bool ReadConfigFromDevice();
     bool SetConfigData();

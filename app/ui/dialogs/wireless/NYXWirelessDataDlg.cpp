@@ -56,8 +56,6 @@ END_MESSAGE_MAP()
 NYXWirelessDataDlg::NYXWirelessDataDlg(IVardoConnection* connection, CWnd* pParent)
     : CDialog(IDD_NYX_WIRELESS_DATA_DLG, pParent), m_pConnection(connection) {}
 
-NYXWirelessDataDlg::~NYXWirelessDataDlg() = default;
-
 void NYXWirelessDataDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_NYX_WIRELESS_DATA_GRID, m_troviList);

@@ -15,7 +15,6 @@ class NYXWirelessDataDlg : public CDialog {
 public:
     // `connection` is the receiver dialog's, possibly empty.
     NYXWirelessDataDlg(IVardoConnection* connection, CWnd* pParent = nullptr);
-    ~NYXWirelessDataDlg() override;
 
     CTroviListX& GetGrid() { return m_troviList; }
     // The range always ends at the moment of reading.

@@ -51,8 +51,6 @@ END_MESSAGE_MAP()
 NYXWirelessNVDlg::NYXWirelessNVDlg(IVardoConnection* connection, CWnd* pParent)
     : CDialog(IDD_NYX_WIRELESS_NV_DLG, pParent), m_pConnection(connection) {}
 
-NYXWirelessNVDlg::~NYXWirelessNVDlg() = default;
-
 void NYXWirelessNVDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_NYX_WIRELESS_NV_GRID, m_troviList);

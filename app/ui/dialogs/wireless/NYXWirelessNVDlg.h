@@ -14,7 +14,6 @@ class NYXWirelessNVDlg : public CDialog {
 public:
     // `connection` is the receiver dialog's, possibly empty.
     NYXWirelessNVDlg(IVardoConnection* connection, CWnd* pParent = nullptr);
-    ~NYXWirelessNVDlg() override;
 
     bool ReadVariables();
     CTroviListX& GetGrid() { return m_troviList; }

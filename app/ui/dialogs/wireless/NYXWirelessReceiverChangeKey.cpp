@@ -72,8 +72,6 @@ END_MESSAGE_MAP()
 NYXWirelessReceiverChangeKey::NYXWirelessReceiverChangeKey(CWnd* pParent)
     : CDialog(IDD_NYX_WIRELESS_CHANGE_KEY_DLG, pParent) {}
 
-NYXWirelessReceiverChangeKey::~NYXWirelessReceiverChangeKey() = default;
-
 void NYXWirelessReceiverChangeKey::SetRow(const CTroviListXRow& row, NYXWirelessTableDlg::DataByteScaling* scaling) {
     m_row = row;
     m_pScaling = scaling;

@@ -11,7 +11,6 @@
 class NYXWirelessReceiverChangeKey : public CDialog {
 public:
     explicit NYXWirelessReceiverChangeKey(CWnd* pParent = nullptr);
-    ~NYXWirelessReceiverChangeKey() override;
 
     // The row to edit with the page's scaling of it; both outlive the dialog.
     void SetRow(const CTroviListXRow& row, NYXWirelessTableDlg::DataByteScaling* scaling);

@@ -201,8 +201,6 @@ NYXWirelessTableDlg::NYXWirelessTableDlg(IVardoConnection* connection, CWnd* pPa
         m_pConnection->QueryInterface(uuidof<INYXWirelessReceiver>(), reinterpret_cast<void**>(&m_pReceiver));
 }
 
-NYXWirelessTableDlg::~NYXWirelessTableDlg() = default;
-
 struct NYXWirelessTableDlg::DeviceRow {
     bool known = false;
     long id = 0;

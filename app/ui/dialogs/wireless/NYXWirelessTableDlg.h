@@ -19,7 +19,6 @@ class NYXWirelessTableDlg : public CDialog {
 public:
     // `connection` is the receiver dialog's, possibly empty.
     NYXWirelessTableDlg(IVardoConnection* connection, CWnd* pParent = nullptr);
-    ~NYXWirelessTableDlg() override;
 
     CTroviListX& GetGrid() { return m_troviList; }
 

@@ -144,8 +144,6 @@ END_EVENTSINK_MAP()
 CHKVManageDlg::CHKVManageDlg(IVardoConnection* connection, CWnd* pParent)
     : CDialog(IDD_VARDO_HKV_MANAGE_DLG, pParent), m_pConnection(connection) {}
 
-CHKVManageDlg::~CHKVManageDlg() = default;
-
 void CHKVManageDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_HKV_GRID, m_troviList);

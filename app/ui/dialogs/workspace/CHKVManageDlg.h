@@ -19,7 +19,6 @@ class CHKVManageDlg : public CDialog {
 public:
     // `connection` is the document's current connection, possibly empty.
     CHKVManageDlg(IVardoConnection* connection, CWnd* pParent = nullptr);
-    ~CHKVManageDlg() override;
 
     // Fills the grid from the device collection; with a gateway, the error column from its data
     // state.

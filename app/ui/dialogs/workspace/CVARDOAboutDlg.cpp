@@ -37,8 +37,6 @@ constexpr int kIconSize = 32;
 
 CVARDOAboutDlg::CVARDOAboutDlg() : CVARDOBaseDlg(IDD_VARDO_ABOUT_DLG, nullptr) {}
 
-CVARDOAboutDlg::~CVARDOAboutDlg() = default;
-
 BOOL CVARDOAboutDlg::OnInitDialog() {
     CVARDOBaseDlg::OnInitDialog();
     return vardo::Guarded("CVARDOAboutDlg::OnInitDialog", FALSE, [&]() -> BOOL {

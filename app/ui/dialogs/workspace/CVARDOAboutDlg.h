@@ -7,7 +7,6 @@
 class CVARDOAboutDlg : public CVARDOBaseDlg {
 public:
     CVARDOAboutDlg();
-    ~CVARDOAboutDlg() override;
 
 protected:
     BOOL OnInitDialog() override;

@@ -30,4 +30,3 @@ CVARDOBuildingPropertyDlg::CVARDOBuildingPropertyDlg(CWnd* pParent)
     };
 }
 
-CVARDOBuildingPropertyDlg::~CVARDOBuildingPropertyDlg() = default;

@@ -9,7 +9,6 @@ class CVARDOBuilding;
 class CVARDOBuildingPropertyDlg : public CVARDOElementPropertyDlg {
 public:
     explicit CVARDOBuildingPropertyDlg(CWnd* pParent = nullptr);
-    ~CVARDOBuildingPropertyDlg() override;
 
     CVARDOBuilding* m_pBuilding = nullptr;
     CString m_strName;

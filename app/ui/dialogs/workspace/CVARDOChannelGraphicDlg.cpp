@@ -14,8 +14,6 @@ END_MESSAGE_MAP()
 CVARDOChannelGraphicDlg::CVARDOChannelGraphicDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_CHANNEL_GRAPHIC_DLG, pParent) {}
 
-CVARDOChannelGraphicDlg::~CVARDOChannelGraphicDlg() = default;
-
 void CVARDOChannelGraphicDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_CHANNEL_DEVICE, m_strDeviceName);

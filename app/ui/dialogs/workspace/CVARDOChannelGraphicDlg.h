@@ -8,7 +8,6 @@
 class CVARDOChannelGraphicDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOChannelGraphicDlg(CWnd* pParent = nullptr);
-    ~CVARDOChannelGraphicDlg() override;
 
     CString m_strDeviceName;
     CString m_strMacAddress;

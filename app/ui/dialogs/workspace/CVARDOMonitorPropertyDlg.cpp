@@ -17,8 +17,6 @@ END_MESSAGE_MAP()
 CVARDOMonitorPropertyDlg::CVARDOMonitorPropertyDlg(CHARFORMAT charFormat)
     : CVARDOBaseDlg(IDD_VARDO_MONITOR_PROPERTY_DLG, nullptr), m_cf(charFormat), m_strFace(charFormat.szFaceName) {}
 
-CVARDOMonitorPropertyDlg::~CVARDOMonitorPropertyDlg() = default;
-
 void CVARDOMonitorPropertyDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_MONITOR_FACE, m_strFace);

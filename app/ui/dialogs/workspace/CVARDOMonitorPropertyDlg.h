@@ -10,7 +10,6 @@
 class CVARDOMonitorPropertyDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOMonitorPropertyDlg(CHARFORMAT charFormat);
-    ~CVARDOMonitorPropertyDlg() override;
 
     CHARFORMAT m_cf;
     CString m_strFace;

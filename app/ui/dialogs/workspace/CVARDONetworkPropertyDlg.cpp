@@ -25,8 +25,6 @@ constexpr int kHighestDeviceNumber = 255;
 CVARDONetworkPropertyDlg::CVARDONetworkPropertyDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_NETWORK_PROPERTY_DLG, pParent) {}
 
-CVARDONetworkPropertyDlg::~CVARDONetworkPropertyDlg() = default;
-
 void CVARDONetworkPropertyDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_NETWORK_CONNECTION, m_strType);

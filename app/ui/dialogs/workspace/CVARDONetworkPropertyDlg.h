@@ -11,7 +11,6 @@ class CVARDOWorkSpace;
 class CVARDONetworkPropertyDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDONetworkPropertyDlg(CWnd* pParent = nullptr);
-    ~CVARDONetworkPropertyDlg() override;
 
     CString m_strType; // the connection
     int m_nId = 0;     // the device number

@@ -10,8 +10,6 @@ END_MESSAGE_MAP()
 
 CVARDONetworksDlg::CVARDONetworksDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_NETWORKS_DLG, pParent) {}
 
-CVARDONetworksDlg::~CVARDONetworksDlg() = default;
-
 void CVARDONetworksDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_NETWORKS_NAME, m_strName);

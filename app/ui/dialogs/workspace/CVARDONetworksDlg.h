@@ -8,7 +8,6 @@
 class CVARDONetworksDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDONetworksDlg(CWnd* pParent = nullptr);
-    ~CVARDONetworksDlg() override;
 
     CString m_strName;
 

@@ -13,4 +13,3 @@ CVARDOProjectPropertyDlg::CVARDOProjectPropertyDlg(CWnd* pParent)
     };
 }
 
-CVARDOProjectPropertyDlg::~CVARDOProjectPropertyDlg() = default;

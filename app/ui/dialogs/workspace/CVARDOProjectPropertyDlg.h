@@ -9,7 +9,6 @@ class CVARDOProject;
 class CVARDOProjectPropertyDlg : public CVARDOElementPropertyDlg {
 public:
     explicit CVARDOProjectPropertyDlg(CWnd* pParent = nullptr);
-    ~CVARDOProjectPropertyDlg() override;
 
     CVARDOProject* m_pProject = nullptr;
     CString m_strName;

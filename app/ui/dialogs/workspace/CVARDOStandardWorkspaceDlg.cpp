@@ -25,8 +25,6 @@ CVARDOStandardWorkspaceDlg::CVARDOStandardWorkspaceDlg(CWnd* pParent)
         m_strPath = m_pApp->GetProfileString(kStandardWorkspaceSettings, "StandardWorkspace", "");
 }
 
-CVARDOStandardWorkspaceDlg::~CVARDOStandardWorkspaceDlg() = default;
-
 BOOL CVARDOStandardWorkspaceDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOStandardWorkspaceDlg::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOResizableDlg::OnInitDialog();

@@ -10,7 +10,6 @@
 class CVARDOStandardWorkspaceDlg : public CVARDOResizableDlg {
 public:
     explicit CVARDOStandardWorkspaceDlg(CWnd* pParent = nullptr);
-    ~CVARDOStandardWorkspaceDlg() override;
 
     CString m_strPath;
 

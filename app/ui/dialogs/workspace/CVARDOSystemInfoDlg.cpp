@@ -70,8 +70,6 @@ CString ComponentPath(const CString& name) {
 
 CVARDOSystemInfoDlg::CVARDOSystemInfoDlg(CWnd* pParent) : CVARDOResizableDlg(IDD_VARDO_SYSTEM_INFO_DLG, pParent) {}
 
-CVARDOSystemInfoDlg::~CVARDOSystemInfoDlg() = default;
-
 void CVARDOSystemInfoDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_SYSTEM_INFO_LIST, m_list);

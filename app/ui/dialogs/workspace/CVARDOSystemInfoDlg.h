@@ -11,7 +11,6 @@
 class CVARDOSystemInfoDlg : public CVARDOResizableDlg {
 public:
     explicit CVARDOSystemInfoDlg(CWnd* pParent = nullptr);
-    ~CVARDOSystemInfoDlg() override;
 
     // A row for the file `name` (as the system's components are named), when it is found.
     BOOL AddComponent(const CString& name, int image, const CString& type);

@@ -22,8 +22,6 @@ constexpr int kTextMargin = 8;
 CVARDOTrovimoduleConfigDlg::CVARDOTrovimoduleConfigDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_TROVIMODULE_CONFIG_DLG, pParent) {}
 
-CVARDOTrovimoduleConfigDlg::~CVARDOTrovimoduleConfigDlg() = default;
-
 BOOL CVARDOTrovimoduleConfigDlg::OnInitDialog() {
     CVARDOBaseDlg::OnInitDialog();
     // The control takes the place of the template's frame; without its server the wrapper logs

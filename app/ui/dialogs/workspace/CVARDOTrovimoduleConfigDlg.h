@@ -12,7 +12,6 @@
 class CVARDOTrovimoduleConfigDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOTrovimoduleConfigDlg(CWnd* pParent = nullptr);
-    ~CVARDOTrovimoduleConfigDlg() override;
 
     DWORD GetCookie() const { return m_dwCookie; }
 

@@ -14,8 +14,6 @@ CVARDOWorkSpacePropertyDlg::CVARDOWorkSpacePropertyDlg(CWnd* pParent)
     };
 }
 
-CVARDOWorkSpacePropertyDlg::~CVARDOWorkSpacePropertyDlg() = default;
-
 void CVARDOWorkSpacePropertyDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOElementPropertyDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_WORKSPACE_PATH, m_strPath);

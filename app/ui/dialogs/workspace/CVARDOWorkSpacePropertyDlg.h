@@ -9,7 +9,6 @@ class CVARDOWorkSpace;
 class CVARDOWorkSpacePropertyDlg : public CVARDOElementPropertyDlg {
 public:
     explicit CVARDOWorkSpacePropertyDlg(CWnd* pParent = nullptr);
-    ~CVARDOWorkSpacePropertyDlg() override;
 
     CVARDOWorkSpace* m_pWorkSpace = nullptr;
     CString m_strName;

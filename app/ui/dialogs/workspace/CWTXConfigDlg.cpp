@@ -20,8 +20,6 @@ END_MESSAGE_MAP()
 
 CWTXConfigDlg::CWTXConfigDlg(CWnd* pParent) : CDialog(IDD_VARDO_WTX_CONFIG_DLG, pParent) {}
 
-CWTXConfigDlg::~CWTXConfigDlg() = default;
-
 BOOL CWTXConfigDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     try {

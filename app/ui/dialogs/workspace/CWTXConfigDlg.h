@@ -9,7 +9,6 @@
 class CWTXConfigDlg : public CDialog {
 public:
     explicit CWTXConfigDlg(CWnd* pParent = nullptr);
-    ~CWTXConfigDlg() override;
 
     // The cycles the list offers, in minutes; a stored cycle outside them opens as the default.
     static constexpr int kCycles[] = {15, 30, 60, 120, 180, 360, 720, 1440, 2880};
