@@ -5,6 +5,7 @@
 #include "afxwin/dialogs/CFileDialog.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
@@ -24,11 +25,12 @@
 namespace {
 
 constexpr const char* kCardProfileSection = "CNYXFilesOnSDCardDlg";
-constexpr int kCardGermanProfile = 1;
-constexpr long kCardGermanGrid = 7;
-constexpr long kCardEnglishGrid = 9;
 constexpr long kCardNameColumn = 0;
 constexpr long kCardSizeColumn = 1;
+constexpr CVARDOGridColumns::Column kCardColumns[] = {
+    {IDS_NYX_CARD_COLUMN_NAME, 350, DataType_BStr, ColumnType_Required | ColumnType_Button},
+    {IDS_NYX_CARD_COLUMN_SIZE, 85, DataType_BStr, ColumnType_Readonly},
+};
 // The server's answer for a card without the image area.
 constexpr long kCardNotPrepared = -5;
 
@@ -81,15 +83,8 @@ BOOL CNYXFilesOnSDCardDlg::OnInitDialog() {
 }
 
 void CNYXFilesOnSDCardDlg::InitGrid() {
-    IVARDOApplication* app = IVARDOApplication::Running();
-    const bool german = app != nullptr && app->GetLanguageFromProfile() == kCardGermanProfile;
-    m_grid.SetLocaleID(german ? kCardGermanGrid : kCardEnglishGrid);
-    if (IDispatch* name = m_grid.InsertColumn(vardo::LoadText(IDS_NYX_CARD_COLUMN_NAME), kCardNameColumn, 350,
-                                              DataType_BStr, ColumnType_Required | ColumnType_Button))
-        name->Release();
-    if (IDispatch* size = m_grid.InsertColumn(vardo::LoadText(IDS_NYX_CARD_COLUMN_SIZE), kCardSizeColumn, 85,
-                                              DataType_BStr, ColumnType_Readonly))
-        size->Release();
+    m_grid.SetLocaleID(CVARDOGridColumns::Locale(IVARDOApplication::Running()));
+    CVARDOGridColumns::Insert(m_grid, kCardColumns);
     m_grid.RestoreProfile(kCardProfileSection);
     m_grid.SetEditRow(FALSE);
 }

@@ -5,6 +5,7 @@
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -33,7 +34,6 @@ constexpr int kConstantNameLength = 25;
 constexpr int kOldFirmwareConstants = 20;
 constexpr long kAllConstantsFirmware = 2514;
 constexpr int kFullAccess = 2;
-constexpr int kConstantsGermanProfile = 1;
 constexpr long kConstantsValuePlaces = 6;
 constexpr const char* kConstantsFolderKey = "LastSaveConstantsFileDir";
 // The page's buttons in their row, left to right, and the pixels between them, the grid and the
@@ -108,8 +108,7 @@ BOOL NYXConstantsFormView::OnSetActive() {
 void NYXConstantsFormView::InitListCtrl() {
     if (m_grid.GetSafeHwnd() == nullptr)
         return;
-    const bool german = m_pApp != nullptr && m_pApp->GetLanguageFromProfile() == kConstantsGermanProfile;
-    m_grid.SetLocaleID(german ? 7 : 9);
+    m_grid.SetLocaleID(CVARDOGridColumns::Locale(m_pApp));
     if (IDispatch* id = m_grid.InsertColumn(vardo::LoadText(IDS_NYX_CONSTANTS_COLUMN_ID), kConstantIdColumn, 50,
                                             DataType_I4, ColumnType_Readonly))
         id->Release();

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
+#include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -28,15 +29,9 @@
 
 namespace {
 
-struct WebLogColumn {
-    UINT header;
-    long width;
-    long dataType;
-    long columnType;
-};
 enum WebLogColumnIndex : long { kIdColumn, kNameColumn, kDisplayColumn, kUnitColumn, kTypeColumn, kValidColumn };
 // The type and the found flag travel with the row, hidden by their width 0.
-constexpr std::array<WebLogColumn, 6> kWebLogColumns{{
+constexpr std::array<CVARDOGridColumns::Column, 6> kWebLogColumns{{
     {IDS_NYX_WEBLOG_COLUMN_ID, 50, DataType_I4, ColumnType_Required | ColumnType_Button},
     {IDS_NYX_WEBLOG_COLUMN_NAME, 165, DataType_BStr, ColumnType_Readonly},
     {IDS_NYX_WEBLOG_COLUMN_DISPLAY, 165, DataType_BStr, 0},
@@ -46,9 +41,6 @@ constexpr std::array<WebLogColumn, 6> kWebLogColumns{{
 }};
 
 constexpr const char* kWebLogProfileSection = "NYXDlgWebLogDataPoints";
-constexpr int kWebLogGermanProfile = 1;
-constexpr long kWebLogGermanGrid = 7;
-constexpr long kWebLogEnglishGrid = 9;
 // Every logged value takes 4 bytes of the device's web-log memory.
 constexpr std::int32_t kBytesPerValue = 4;
 // The device keeps the cycle in steps of 2 seconds; below that it takes its default.
@@ -153,15 +145,8 @@ BOOL NYXDlgWebLogDataPoints::OnInitDialog() {
 }
 
 void NYXDlgWebLogDataPoints::InitGrid() {
-    IVARDOApplication* app = IVARDOApplication::Running();
-    const bool german = app != nullptr && app->GetLanguageFromProfile() == kWebLogGermanProfile;
-    m_grid.SetLocaleID(german ? kWebLogGermanGrid : kWebLogEnglishGrid);
-    for (long position = 0; position < static_cast<long>(kWebLogColumns.size()); ++position) {
-        const WebLogColumn& column = kWebLogColumns[static_cast<std::size_t>(position)];
-        if (IDispatch* added = m_grid.InsertColumn(vardo::LoadText(column.header), position, column.width,
-                                                   column.dataType, column.columnType))
-            added->Release();
-    }
+    m_grid.SetLocaleID(CVARDOGridColumns::Locale(IVARDOApplication::Running()));
+    CVARDOGridColumns::Insert(m_grid, kWebLogColumns);
     m_grid.ChangeColor(kInvalidIdColour, kInvalidIdRed, 0, 0);
     m_grid.RestoreProfile(kWebLogProfileSection);
     m_grid.SetEditRow(FALSE);

@@ -2,6 +2,7 @@
 
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/controls/CTroviListXRow.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -17,19 +18,15 @@
 
 namespace {
 
-struct NVColumn {
-    UINT header;
-    long width;
-    long dataType;
-};
-constexpr std::array<NVColumn, 7> kNVColumns{{
-    {IDS_NYX_WIRELESS_NUMBER, 90, DataType_I2},
-    {IDS_NYX_WIRELESS_NAME, 220, DataType_BStr},
-    {IDS_NYX_WIRELESS_ID, 110, DataType_I4},
-    {IDS_NYX_WIRELESS_STATE, 70, DataType_I2},
-    {IDS_NYX_WIRELESS_TIME, 150, DataType_BStr},
-    {IDS_NYX_WIRELESS_VALUE, 120, DataType_R8},
-    {IDS_NYX_WIRELESS_UNIT, 60, DataType_BStr},
+constexpr long kNVColumnType = ColumnType_Sort | ColumnType_Readonly;
+constexpr std::array<CVARDOGridColumns::Column, 7> kNVColumns{{
+    {IDS_NYX_WIRELESS_NUMBER, 90, DataType_I2, kNVColumnType},
+    {IDS_NYX_WIRELESS_NAME, 220, DataType_BStr, kNVColumnType},
+    {IDS_NYX_WIRELESS_ID, 110, DataType_I4, kNVColumnType},
+    {IDS_NYX_WIRELESS_STATE, 70, DataType_I2, kNVColumnType},
+    {IDS_NYX_WIRELESS_TIME, 150, DataType_BStr, kNVColumnType},
+    {IDS_NYX_WIRELESS_VALUE, 120, DataType_R8, kNVColumnType},
+    {IDS_NYX_WIRELESS_UNIT, 60, DataType_BStr, kNVColumnType},
 }};
 
 // Network variables 2000 to 6000 belong to wireless devices, ten to each flash ID from 2000 on.
@@ -74,12 +71,7 @@ BOOL NYXWirelessNVDlg::OnInitDialog() {
 void NYXWirelessNVDlg::InitGrid() {
     m_troviList.SetLocaleID(kGermanGrid);
     m_troviList.SetButtonBar(FALSE);
-    for (long position = 0; position < static_cast<long>(kNVColumns.size()); ++position) {
-        const NVColumn& column = kNVColumns[static_cast<std::size_t>(position)];
-        if (IDispatch* added = m_troviList.InsertColumn(vardo::LoadText(column.header), position, column.width,
-                                                        column.dataType, ColumnType_Sort | ColumnType_Readonly))
-            added->Release();
-    }
+    CVARDOGridColumns::Insert(m_troviList, kNVColumns);
     m_troviList.SetEditRow(FALSE);
     m_troviList.Refresh();
 }

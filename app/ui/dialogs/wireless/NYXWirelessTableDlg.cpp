@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/wireless/NYXWirelessTableDlg.h"
 
+#include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
@@ -27,14 +28,8 @@
 namespace {
 
 // The device row: columns 0 to 6 are shown, the others carry the rest of the entry.
-struct DeviceColumn {
-    UINT header; // 0: none
-    long width;
-    long dataType;
-    long columnType;
-};
 constexpr long kSortedReadonly = ColumnType_Sort | ColumnType_Readonly;
-constexpr std::array<DeviceColumn, 20> kDeviceColumns{{
+constexpr std::array<CVARDOGridColumns::Column, 20> kDeviceColumns{{
     {IDS_NYX_WIRELESS_ID, 50, DataType_I4, kSortedReadonly},
     {IDS_NYX_WIRELESS_NAME, 80, DataType_BStr, kSortedReadonly},
     {IDS_NYX_WIRELESS_ADDRESS, 120, DataType_BStr, kSortedReadonly},
@@ -170,9 +165,6 @@ UINT KeyTextOf(long protocol, bool known, bool hasKey) {
     }
 }
 
-constexpr long kTableGermanGrid = 7;
-constexpr long kTableEnglishGrid = 9;
-constexpr int kTableGermanProfile = 1;
 constexpr UINT kTableNameLength = 17;
 
 } // namespace
@@ -247,16 +239,8 @@ void NYXWirelessTableDlg::OnBnClickedBtnRead() {
 
 BOOL NYXWirelessTableDlg::InitDialogFields() {
     try {
-        IVARDOApplication* app = IVARDOApplication::Running();
-        m_troviList.SetLocaleID(app != nullptr && app->GetLanguageFromProfile() == kTableGermanProfile ? kTableGermanGrid
-                                                                                                 : kTableEnglishGrid);
-        for (long position = 0; position < static_cast<long>(kDeviceColumns.size()); ++position) {
-            const DeviceColumn& column = kDeviceColumns[static_cast<std::size_t>(position)];
-            const CString header = column.header != 0 ? vardo::LoadText(column.header) : CString();
-            if (IDispatch* added =
-                    m_troviList.InsertColumn(header, position, column.width, column.dataType, column.columnType))
-                added->Release();
-        }
+        m_troviList.SetLocaleID(CVARDOGridColumns::Locale(IVARDOApplication::Running()));
+        CVARDOGridColumns::Insert(m_troviList, kDeviceColumns);
         m_troviList.SetEditRow(FALSE);
         m_troviList.SetButtonBar(FALSE);
         m_troviList.Refresh();
