@@ -12,13 +12,22 @@ constexpr int kInfoFontHeight = 16;
 constexpr BYTE kDefaultPrecision = 0;
 constexpr BYTE kDefaultFontQuality = 0;
 
+// The boxes in port order, each with the flag it shows and sets.
+struct PortBox {
+    UINT id;
+    int CVARDOPortsDefinitionDlg::*flag;
+};
+constexpr PortBox kPortBoxes[] = {
+    {IDC_VARDO_PORT4_OUTPUT, &CVARDOPortsDefinitionDlg::m_nPort4},
+    {IDC_VARDO_PORT5_OUTPUT, &CVARDOPortsDefinitionDlg::m_nPort5},
+    {IDC_VARDO_PORT6_OUTPUT, &CVARDOPortsDefinitionDlg::m_nPort6},
+    {IDC_VARDO_PORT7_OUTPUT, &CVARDOPortsDefinitionDlg::m_nPort7},
+};
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOPortsDefinitionDlg, CVARDOBaseDlg)
-ON_BN_CLICKED(IDC_VARDO_PORT4_OUTPUT, OnCheckPort4)
-ON_BN_CLICKED(IDC_VARDO_PORT5_OUTPUT, OnCheckPort5)
-ON_BN_CLICKED(IDC_VARDO_PORT6_OUTPUT, OnCheckPort6)
-ON_BN_CLICKED(IDC_VARDO_PORT7_OUTPUT, OnCheckPort7)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_PORT4_OUTPUT, IDC_VARDO_PORT7_OUTPUT, OnCheckPort)
 END_MESSAGE_MAP()
 
 CVARDOPortsDefinitionDlg::CVARDOPortsDefinitionDlg(CWnd* pParent)
@@ -26,10 +35,8 @@ CVARDOPortsDefinitionDlg::CVARDOPortsDefinitionDlg(CWnd* pParent)
 
 void CVARDOPortsDefinitionDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_VARDO_PORT4_OUTPUT, m_nPort4);
-    DDX_Check(pDX, IDC_VARDO_PORT5_OUTPUT, m_nPort5);
-    DDX_Check(pDX, IDC_VARDO_PORT6_OUTPUT, m_nPort6);
-    DDX_Check(pDX, IDC_VARDO_PORT7_OUTPUT, m_nPort7);
+    for (const PortBox& box : kPortBoxes)
+        DDX_Check(pDX, box.id, this->*box.flag);
 }
 
 BOOL CVARDOPortsDefinitionDlg::OnInitDialog() {
@@ -45,23 +52,9 @@ BOOL CVARDOPortsDefinitionDlg::OnInitDialog() {
     });
 }
 
-void CVARDOPortsDefinitionDlg::TakeCheck(int id, int& flag) {
-    if (CButton* box = dynamic_cast<CButton*>(GetDlgItem(id)))
-        flag = box->GetCheck() == BST_CHECKED ? 1 : 0;
-}
-
-void CVARDOPortsDefinitionDlg::OnCheckPort4() {
-    TakeCheck(IDC_VARDO_PORT4_OUTPUT, m_nPort4);
-}
-
-void CVARDOPortsDefinitionDlg::OnCheckPort5() {
-    TakeCheck(IDC_VARDO_PORT5_OUTPUT, m_nPort5);
-}
-
-void CVARDOPortsDefinitionDlg::OnCheckPort6() {
-    TakeCheck(IDC_VARDO_PORT6_OUTPUT, m_nPort6);
-}
-
-void CVARDOPortsDefinitionDlg::OnCheckPort7() {
-    TakeCheck(IDC_VARDO_PORT7_OUTPUT, m_nPort7);
+void CVARDOPortsDefinitionDlg::OnCheckPort(UINT id) {
+    auto* button = dynamic_cast<CButton*>(GetDlgItem(static_cast<int>(id)));
+    for (const PortBox& box : kPortBoxes)
+        if (box.id == id && button != nullptr)
+            this->*box.flag = button->GetCheck() == BST_CHECKED ? 1 : 0;
 }

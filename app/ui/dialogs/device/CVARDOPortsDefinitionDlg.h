@@ -19,11 +19,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    void OnCheckPort4();
-    void OnCheckPort5();
-    void OnCheckPort6();
-    void OnCheckPort7();
-    void TakeCheck(int id, int& flag);
+    // A click on a box stores its check state in its flag.
+    void OnCheckPort(UINT id);
 
     DECLARE_MESSAGE_MAP()
 
