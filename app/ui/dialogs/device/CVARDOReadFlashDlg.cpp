@@ -21,6 +21,7 @@
 #include "app/model/CVARDOMBusData.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/dialogs/device/FlashHumidityValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -466,12 +467,8 @@ BOOL CVARDOReadFlashDlg::OnInitDialog() {
         auto* separators = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_SEPARATOR));
         auto* precisions = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_PRECISION));
         if (separators != nullptr && precisions != nullptr) {
-            separators->ResetContent();
-            precisions->ResetContent();
-            for (int index = 0; index < m_separators.GetSize(); ++index)
-                separators->AddString(m_separators[index]);
-            for (int index = 0; index < m_precisions.GetSize(); ++index)
-                precisions->AddString(m_precisions[index]);
+            CVARDOComboTexts::Fill(*separators, m_separators);
+            CVARDOComboTexts::Fill(*precisions, m_precisions);
             separators->SetCurSel(0);
             precisions->SetCurSel(6);
         }

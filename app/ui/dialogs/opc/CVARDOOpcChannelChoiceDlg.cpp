@@ -14,6 +14,7 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 
 BEGIN_MESSAGE_MAP(CVARDOOpcChannelChoiceDlg, CVARDOResizableDlg)
 ON_WM_CREATE()
@@ -194,9 +195,7 @@ BOOL CVARDOOpcChannelChoiceDlg::Initialize() {
         if (programs == nullptr || types == nullptr)
             return FALSE;
         programs->ResetContent();
-        types->ResetContent();
-        for (int i = 0; i < m_types.GetSize(); ++i)
-            types->AddString(m_types[i]);
+        CVARDOComboTexts::Fill(*types, m_types);
         programs->EnableWindow(FALSE);
         types->EnableWindow(FALSE);
         m_prefixes.RemoveAll();
@@ -428,9 +427,7 @@ void CVARDOOpcChannelChoiceDlg::UpdateProgramsName() {
         CComboBox* programs = Combo(*this, IDC_VARDO_OPC_PROGRAM_NAMES);
         if (programs == nullptr)
             return;
-        programs->ResetContent();
-        for (int i = 0; i < m_programNames.GetSize(); ++i)
-            programs->AddString(m_programNames[i]);
+        CVARDOComboTexts::Fill(*programs, m_programNames);
     });
 }
 

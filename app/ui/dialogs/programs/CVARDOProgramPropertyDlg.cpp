@@ -13,6 +13,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/dialogs/programs/CVARDOProgramHelpDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
@@ -145,9 +146,7 @@ BOOL CVARDOProgramPropertyDlg::InitializeDialog() {
     GetDlgItem(IDOK)->EnableWindow(FALSE);
     m_checkAll.SetCheck(BST_CHECKED);
     FillPriorities();
-    m_comboType.ResetContent();
-    for (int index = 0; index < m_typeNames.GetSize(); ++index)
-        m_comboType.AddString(m_typeNames[index]);
+    CVARDOComboTexts::Fill(m_comboType, m_typeNames);
     m_comboType.EnableWindow(FALSE);
     return TRUE;
 }

@@ -7,6 +7,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include <cstdlib>
@@ -98,9 +99,7 @@ BOOL CVARDOProgramsPropertyDlg::InitializeDialog() {
         return FALSE;
     }
     m_checkAll.SetCheck(BST_CHECKED);
-    m_comboType.ResetContent();
-    for (int index = 0; index < m_typeNames.GetSize(); ++index)
-        m_comboType.AddString(m_typeNames[index]);
+    CVARDOComboTexts::Fill(m_comboType, m_typeNames);
     m_comboType.EnableWindow(FALSE);
     if (m_typeKeys.GetSize() > 0)
         m_strTypeFilter = m_typeKeys[0];
