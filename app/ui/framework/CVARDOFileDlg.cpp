@@ -58,8 +58,6 @@ CVARDOFileDlg::CVARDOFileDlg(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lps
     m_ofn.Flags = dwFlags;
 }
 
-CVARDOFileDlg::~CVARDOFileDlg() = default;
-
 void CVARDOFileDlg::SetTitle(CString title) {
     m_strTitle = title;
 }

@@ -15,7 +15,6 @@ public:
     // The flags are used exactly as given (the ones the CFileDialog part adds are dropped).
     CVARDOFileDlg(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags, LPCSTR lpszFilter,
                   CWnd* pParentWnd);
-    ~CVARDOFileDlg() override;
 
     // IDOK when a file was chosen, IDCANCEL when cancelled or the system dialog failed, -1 when
     // preparing it failed.

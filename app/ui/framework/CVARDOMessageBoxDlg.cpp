@@ -7,8 +7,6 @@
 
 CVARDOMessageBoxDlg::CVARDOMessageBoxDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_MESSAGEBOX_DLG, pParent) {}
 
-CVARDOMessageBoxDlg::~CVARDOMessageBoxDlg() = default;
-
 void CVARDOMessageBoxDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MESSAGEBOX_TEXT, m_text);

@@ -9,7 +9,6 @@
 class CVARDOMessageBoxDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOMessageBoxDlg(CWnd* pParent = nullptr);
-    ~CVARDOMessageBoxDlg() override;
 
     void SetNoButtonText(const CString& text) { m_strNoText = text; }
     void ShowYesButton(bool show) { m_bShowYes = show; }

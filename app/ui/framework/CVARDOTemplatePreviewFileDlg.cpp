@@ -30,8 +30,6 @@ CVARDOTemplatePreviewFileDlg::CVARDOTemplatePreviewFileDlg(BOOL bOpenFileDialog,
                                                            DWORD dwFlags, LPCSTR lpszFilter, CWnd* pParentWnd)
     : CVARDOFileDlgEx(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter, pParentWnd) {}
 
-CVARDOTemplatePreviewFileDlg::~CVARDOTemplatePreviewFileDlg() = default;
-
 INT_PTR CVARDOTemplatePreviewFileDlg::DoModal() {
     return vardo::Guarded("CVARDOTemplatePreviewFileDlg::DoModal", INT_PTR{-1}, [&] {
         // The template is the program's own, not the language module's.

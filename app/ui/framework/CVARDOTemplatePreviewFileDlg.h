@@ -17,7 +17,6 @@ public:
     CVARDOTemplatePreviewFileDlg(BOOL bOpenFileDialog, LPCSTR lpszDefExt = nullptr, LPCSTR lpszFileName = nullptr,
                                  DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCSTR lpszFilter = nullptr,
                                  CWnd* pParentWnd = nullptr);
-    ~CVARDOTemplatePreviewFileDlg() override;
 
     // IDOK, IDCANCEL, or -1 after an unexpected failure.
     INT_PTR DoModal() override;

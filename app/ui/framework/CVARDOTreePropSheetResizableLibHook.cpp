@@ -7,8 +7,6 @@
 CVARDOTreePropSheetResizableLibHook::CVARDOTreePropSheetResizableLibHook(CVARDOTreePropSheetEx* pSheet)
     : CVARDOResizableSheetHook(pSheet), m_pTreeSheet(pSheet) {}
 
-CVARDOTreePropSheetResizableLibHook::~CVARDOTreePropSheetResizableLibHook() = default;
-
 BOOL CVARDOTreePropSheetResizableLibHook::InWizardMode() const {
     return (m_pSheet->m_psh.dwFlags & (PSH_WIZARD | PSH_WIZARD97)) != 0;
 }

@@ -15,7 +15,6 @@ public:
     static constexpr UINT kPageCallback = 2;
 
     explicit CVARDOTreePropSheetResizableLibHook(CVARDOTreePropSheetEx* pSheet);
-    ~CVARDOTreePropSheetResizableLibHook() override;
 
 protected:
     void PresetLayout() override;

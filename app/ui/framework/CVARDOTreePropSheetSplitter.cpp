@@ -45,8 +45,6 @@ CVARDOTreePropSheetSplitter::CVARDOTreePropSheetSplitter(int nPanes, UINT nOrien
     Init(nOrientation, nBarThickness);
 }
 
-CVARDOTreePropSheetSplitter::~CVARDOTreePropSheetSplitter() = default;
-
 void CVARDOTreePropSheetSplitter::Init(UINT nOrientation, int nBarThickness) {
     const auto panes = static_cast<std::size_t>(m_nPanes);
     m_nOrientation = nOrientation;

@@ -18,7 +18,6 @@ public:
 
     CVARDOTreePropSheetSplitter(int nPanes, UINT nOrientation, int nMinSize, int nBarThickness);
     CVARDOTreePropSheetSplitter(int nPanes, UINT nOrientation, const int* pMinSizes, int nBarThickness);
-    ~CVARDOTreePropSheetSplitter() override;
 
     BOOL Create(CWnd* pParent, const RECT& rect, UINT nID);
     // Over the parent's whole client area.

@@ -13,8 +13,6 @@ END_MESSAGE_MAP()
 
 CVARDOTreePropSheetTreeCtrl::CVARDOTreePropSheetTreeCtrl() = default;
 
-CVARDOTreePropSheetTreeCtrl::~CVARDOTreePropSheetTreeCtrl() = default;
-
 COLORREF CVARDOTreePropSheetTreeCtrl::GetItemTextColor(HTREEITEM hItem) const {
     auto found = m_properties.find(hItem);
     return found != m_properties.end() ? found->second->crTextColor : static_cast<COLORREF>(-1);

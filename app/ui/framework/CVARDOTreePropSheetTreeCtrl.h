@@ -14,7 +14,6 @@ public:
     };
 
     CVARDOTreePropSheetTreeCtrl();
-    ~CVARDOTreePropSheetTreeCtrl() override;
 
     // The colour recorded for the item; -1 when it has none.
     COLORREF GetItemTextColor(HTREEITEM hItem) const;
