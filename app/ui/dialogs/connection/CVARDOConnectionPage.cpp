@@ -51,6 +51,10 @@ BOOL CVARDOConnectionPage::InitializePage(const char* where, const std::function
     return result;
 }
 
+void CVARDOConnectionPage::TakeText(const char* member, int id, CString& text) {
+    vardo::Guarded(Where(member), [&] { GetDlgItemText(id, text); });
+}
+
 void CVARDOConnectionPage::OnOK() {
     vardo::Guarded(Where("OnOK"), [&] { ForwardToHost(IDOK); });
 }

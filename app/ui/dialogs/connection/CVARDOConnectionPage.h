@@ -48,6 +48,8 @@ protected:
     // The base's set-up, then `body`; an exception runs the base's set-up again and gives FALSE,
     // logged under `where`.
     BOOL InitializePage(const char* where, const std::function<BOOL()>& body);
+    // The text of control `id` into `text`, as the page's handler `member` that logs a failure.
+    void TakeText(const char* member, int id, CString& text);
 
     void OnOK() override;
     void OnCancel() override;

@@ -52,11 +52,9 @@ int CVARDOIsdnConnectionDlg::CheckProperty() {
 }
 
 void CVARDOIsdnConnectionDlg::OnChangeTelephone() {
-    vardo::Guarded("CVARDOIsdnConnectionDlg::OnChangeTelephone",
-                   [&] { GetDlgItemText(IDC_VARDO_CONNECTION_TELEPHONE, m_strTelephone); });
+    TakeText("OnChangeTelephone", IDC_VARDO_CONNECTION_TELEPHONE, m_strTelephone);
 }
 
 void CVARDOIsdnConnectionDlg::OnChangePassword() {
-    vardo::Guarded("CVARDOIsdnConnectionDlg::OnChangePassword",
-                   [&] { GetDlgItemText(IDC_VARDO_CONNECTION_PASSWORD, m_strPassword); });
+    TakeText("OnChangePassword", IDC_VARDO_CONNECTION_PASSWORD, m_strPassword);
 }

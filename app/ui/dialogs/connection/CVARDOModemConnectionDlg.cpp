@@ -113,18 +113,15 @@ int CVARDOModemConnectionDlg::CheckProperty() {
 }
 
 void CVARDOModemConnectionDlg::OnChangeTelephone() {
-    vardo::Guarded("CVARDOModemConnectionDlg::OnChangeTelephone",
-                   [&] { GetDlgItemText(IDC_VARDO_CONNECTION_TELEPHONE, m_strTelephone); });
+    TakeText("OnChangeTelephone", IDC_VARDO_CONNECTION_TELEPHONE, m_strTelephone);
 }
 
 void CVARDOModemConnectionDlg::OnChangePassword() {
-    vardo::Guarded("CVARDOModemConnectionDlg::OnChangePassword",
-                   [&] { GetDlgItemText(IDC_VARDO_CONNECTION_PASSWORD, m_strPassword); });
+    TakeText("OnChangePassword", IDC_VARDO_CONNECTION_PASSWORD, m_strPassword);
 }
 
 void CVARDOModemConnectionDlg::OnChangeModemInit() {
-    vardo::Guarded("CVARDOModemConnectionDlg::OnChangeModemInit",
-                   [&] { GetDlgItemText(IDC_VARDO_CONNECTION_MODEMINIT, m_strModemInit); });
+    TakeText("OnChangeModemInit", IDC_VARDO_CONNECTION_MODEMINIT, m_strModemInit);
 }
 
 void CVARDOModemConnectionDlg::OnSelchangeComPort() {

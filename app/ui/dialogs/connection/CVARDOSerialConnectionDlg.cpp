@@ -83,20 +83,17 @@ void CVARDOSerialConnectionDlg::OnOK() {
 }
 
 void CVARDOSerialConnectionDlg::OnChangeIp() {
-    vardo::Guarded("CVARDOSerialConnectionDlg::OnChangeIp", [&] { GetDlgItemText(IDC_VARDO_CONNECTION_IP, m_strIp); });
+    TakeText("OnChangeIp", IDC_VARDO_CONNECTION_IP, m_strIp);
 }
 
 void CVARDOSerialConnectionDlg::OnChangePort() {
-    vardo::Guarded("CVARDOSerialConnectionDlg::OnChangePort",
-                   [&] { GetDlgItemText(IDC_VARDO_CONNECTION_PORT, m_strPort); });
+    TakeText("OnChangePort", IDC_VARDO_CONNECTION_PORT, m_strPort);
 }
 
 void CVARDOSerialConnectionDlg::OnChangePassword() {
-    vardo::Guarded("CVARDOSerialConnectionDlg::OnChangePassword",
-                   [&] { GetDlgItemText(IDC_VARDO_CONNECTION_PASSWORD, m_strPassword); });
+    TakeText("OnChangePassword", IDC_VARDO_CONNECTION_PASSWORD, m_strPassword);
 }
 
 void CVARDOSerialConnectionDlg::OnChangeTelephone() {
-    vardo::Guarded("CVARDOSerialConnectionDlg::OnChangeTelephone",
-                   [&] { GetDlgItemText(IDC_VARDO_CONNECTION_TELEPHONE, m_strTelephone); });
+    TakeText("OnChangeTelephone", IDC_VARDO_CONNECTION_TELEPHONE, m_strTelephone);
 }

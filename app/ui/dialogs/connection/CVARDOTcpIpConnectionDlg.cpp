@@ -65,13 +65,11 @@ void CVARDOTcpIpConnectionDlg::OnChangeIpAddress() {
 }
 
 void CVARDOTcpIpConnectionDlg::OnChangePort() {
-    vardo::Guarded("CVARDOTcpIpConnectionDlg::OnChangePort",
-                   [&] { GetDlgItemText(IDC_VARDO_CONNECTION_PORT, m_strPort); });
+    TakeText("OnChangePort", IDC_VARDO_CONNECTION_PORT, m_strPort);
 }
 
 void CVARDOTcpIpConnectionDlg::OnChangePassword() {
-    vardo::Guarded("CVARDOTcpIpConnectionDlg::OnChangePassword",
-                   [&] { GetDlgItemText(IDC_VARDO_CONNECTION_PASSWORD, m_strPassword); });
+    TakeText("OnChangePassword", IDC_VARDO_CONNECTION_PASSWORD, m_strPassword);
 }
 
 // The search writes the chosen device's address into this page itself.
