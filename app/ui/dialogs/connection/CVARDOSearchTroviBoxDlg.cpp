@@ -14,6 +14,7 @@
 #include "app/programs/CVARDONetwork.h"
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
 #include "app/ui/dialogs/connection/CVARDOTcpIpConnectionDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -37,11 +38,7 @@ constexpr UINT kHeaderImages = 177;
 constexpr int kHeaderImageSize = 16;
 constexpr int kWeightSum = 115;
 
-struct SearchColumn {
-    UINT header;
-    int weight;
-};
-constexpr SearchColumn kSearchColumns[CVARDOSearchTroviBoxDlg::kColumnCount] = {
+constexpr CVARDOColumnShares::Column kSearchColumns[CVARDOSearchTroviBoxDlg::kColumnCount] = {
     {32966, 5},  {32967, 10}, {32970, 10}, {32976, 10}, {32974, 10}, {32971, 10},
     {32972, 10}, {32973, 10}, {32977, 10}, {32978, 10}, {32979, 10}, {32969, 10},
 };
@@ -96,19 +93,8 @@ void CVARDOSearchTroviBoxDlg::StopSearch() {
     m_nSearchPosition = kSearchStart;
 }
 
-std::array<int, CVARDOSearchTroviBoxDlg::kColumnCount> CVARDOSearchTroviBoxDlg::ColumnWidths(int listWidth,
-                                                                                             bool lastTakesRest) {
-    const int usable = listWidth - 3;
-    std::array<int, kColumnCount> widths{};
-    int given = 0;
-    for (int column = 0; column < kColumnCount; ++column) {
-        widths[static_cast<size_t>(column)] = usable * kSearchColumns[column].weight / kWeightSum;
-        if (column < kColumnCount - 1)
-            given += widths[static_cast<size_t>(column)];
-    }
-    if (lastTakesRest)
-        widths[kColumnCount - 1] = usable - given - 2;
-    return widths;
+std::vector<int> CVARDOSearchTroviBoxDlg::ColumnWidths(int listWidth, bool lastTakesRest) {
+    return CVARDOColumnShares::Widths(kSearchColumns, kWeightSum, listWidth - 3, lastTakesRest);
 }
 
 int CVARDOSearchTroviBoxDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -204,9 +190,9 @@ bool CVARDOSearchTroviBoxDlg::InitListCtrl() {
     return vardo::Guarded("CVARDOSearchTroviBoxDlg::InitListCtrl", false, [&] {
         CRect rect;
         m_list.GetWindowRect(&rect);
-        const std::array<int, kColumnCount> widths = ColumnWidths(rect.Width(), true);
+        const std::vector<int> widths = ColumnWidths(rect.Width(), true);
         for (int column = 0; column < kColumnCount; ++column)
-            m_list.InsertColumn(column, vardo::LoadText(kSearchColumns[column].header), LVCFMT_LEFT,
+            m_list.InsertColumn(column, vardo::LoadText(kSearchColumns[column].heading), LVCFMT_LEFT,
                                 widths[static_cast<size_t>(column)]);
         return true;
     });
@@ -224,7 +210,7 @@ bool CVARDOSearchTroviBoxDlg::ResizeListCtrl() {
     return vardo::Guarded("CVARDOSearchTroviBoxDlg::ResizeListCtrl", false, [&] {
         CRect rect;
         m_list.GetWindowRect(&rect);
-        const std::array<int, kColumnCount> widths = ColumnWidths(rect.Width(), false);
+        const std::vector<int> widths = ColumnWidths(rect.Width(), false);
         const int columns = std::min(m_list.GetColumnCount(), kColumnCount);
         for (int column = 0; column < columns; ++column)
             m_list.SetColumnWidth(column, widths[static_cast<size_t>(column)]);

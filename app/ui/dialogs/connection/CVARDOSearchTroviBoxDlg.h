@@ -17,7 +17,6 @@
 
 #include "win/WinTypes.h"
 
-#include <array>
 #include <map>
 #include <vector>
 
@@ -40,7 +39,7 @@ public:
 
     // The columns' widths in a list `listWidth` pixels wide: by weight, the last one taking the
     // rest (`lastTakesRest`, when the columns are made) or its own weight (on resizing).
-    static std::array<int, kColumnCount> ColumnWidths(int listWidth, bool lastTakesRest);
+    static std::vector<int> ColumnWidths(int listWidth, bool lastTakesRest);
 
     // "TCP/IP" or "RS485" (the string table's): the project setting works below the selected
     // device router instead of a building.

@@ -14,6 +14,7 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 
 BEGIN_MESSAGE_MAP(CVARDOOpcChannelChoiceDlg, CVARDOResizableDlg)
@@ -41,12 +42,9 @@ constexpr int kHeaderImageSize = 16;
 constexpr int kEmptyCheckImage = 1;
 constexpr int kRelayFirmware = 2021;
 
-struct ListColumn {
-    UINT header;
-    int share;
-};
-constexpr ListColumn kListColumns[] = {{32966, 7},  {33234, 10}, {32967, 20}, {33245, 7},  {33156, 11}, {33008, 10},
-                                       {33067, 25}, {33235, 10}, {33236, 20}, {33063, 10}, {33409, 20}};
+constexpr CVARDOColumnShares::Column kListColumns[] = {{32966, 7},  {33234, 10}, {32967, 20}, {33245, 7},
+                                                       {33156, 11}, {33008, 10}, {33067, 25}, {33235, 10},
+                                                       {33236, 20}, {33063, 10}, {33409, 20}};
 constexpr int kListShares = 150;
 constexpr UINT kActiveText = 33193;
 
@@ -214,15 +212,11 @@ BOOL CVARDOOpcChannelChoiceDlg::InitProgramListCtrl() {
     return vardo::Guarded("CVARDOOpcChannelChoiceDlg::InitProgramListCtrl", FALSE, [&]() -> BOOL {
         CRect rect;
         m_list.GetWindowRect(&rect);
-        const int width = rect.Width() - 1;
+        const std::vector<int> widths = CVARDOColumnShares::Widths(kListColumns, kListShares, rect.Width() - 1, true);
         const int last = static_cast<int>(std::size(kListColumns)) - 1;
-        int used = 0;
-        for (int column = 0; column <= last; ++column) {
-            const int columnWidth = column < last ? width * kListColumns[column].share / kListShares : width - used - 2;
-            used += columnWidth;
-            m_list.InsertColumn(column, vardo::LoadText(kListColumns[column].header),
-                                column < last ? LVCFMT_CENTER : LVCFMT_LEFT, columnWidth);
-        }
+        for (int column = 0; column <= last; ++column)
+            m_list.InsertColumn(column, vardo::LoadText(kListColumns[column].heading),
+                                column < last ? LVCFMT_CENTER : LVCFMT_LEFT, widths[static_cast<std::size_t>(column)]);
         m_list.SetHeaderCheckedState(kExportColumn, kEmptyCheckImage);
         return TRUE;
     });
@@ -235,8 +229,9 @@ void CVARDOOpcChannelChoiceDlg::OnSize(UINT nType, int cx, int cy) {
             return;
         CRect rect;
         m_list.GetWindowRect(&rect);
-        for (int column = 0; column < static_cast<int>(std::size(kListColumns)); ++column)
-            m_list.SetColumnWidth(column, (rect.Width() - 1) * kListColumns[column].share / kListShares);
+        const std::vector<int> widths = CVARDOColumnShares::Widths(kListColumns, kListShares, rect.Width() - 1, false);
+        for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+            m_list.SetColumnWidth(column, widths[static_cast<std::size_t>(column)]);
     });
 }
 

@@ -18,6 +18,10 @@ void CVARDOEntryListLayout::Place(CWnd& dialog, CStatic& frame, CVARDOAssistantC
     list.SetNotifyDialog(&dialog);
 }
 
+std::span<const CVARDOEntryListLayout::Column> CVARDOEntryListLayout::Table(const Column* columns, int count) {
+    return {columns, static_cast<std::size_t>(count)};
+}
+
 int CVARDOEntryListLayout::ListWidth(CVARDOAssistantCtrl& list, int margin) {
     CRect bounds;
     list.GetWindowRect(&bounds);
@@ -26,21 +30,20 @@ int CVARDOEntryListLayout::ListWidth(CVARDOAssistantCtrl& list, int margin) {
 
 void CVARDOEntryListLayout::InsertColumns(CVARDOAssistantCtrl& list, const Column* columns, int count, int shares,
                                           int margin) {
-    const int width = ListWidth(list, margin);
-    int used = 0;
+    const std::vector<int> widths =
+        CVARDOColumnShares::Widths(Table(columns, count), shares, ListWidth(list, margin), true);
     for (int column = 0; column < count; ++column) {
         const CString heading = vardo::LoadText(columns[column].heading);
         if (heading.IsEmpty())
             break;
-        const int columnWidth = column == count - 1 ? width - used - 2 : width * columns[column].share / shares;
-        list.InsertColumn(column, heading, LVCFMT_CENTER, columnWidth);
-        used += columnWidth;
+        list.InsertColumn(column, heading, LVCFMT_CENTER, widths[static_cast<std::size_t>(column)]);
     }
 }
 
 void CVARDOEntryListLayout::ResizeColumns(CVARDOAssistantCtrl& list, const Column* columns, int count, int shares,
                                           int margin) {
-    const int width = ListWidth(list, margin);
+    const std::vector<int> widths =
+        CVARDOColumnShares::Widths(Table(columns, count), shares, ListWidth(list, margin), false);
     for (int column = 0; column < count; ++column)
-        list.SetColumnWidth(column, width * columns[column].share / shares);
+        list.SetColumnWidth(column, widths[static_cast<std::size_t>(column)]);
 }

@@ -3,6 +3,7 @@
 // list's width by fixed parts.
 #pragma once
 
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "win/WinTypes.h"
 
 class CStatic;
@@ -12,10 +13,7 @@ class CWnd;
 class CVARDOEntryListLayout {
 public:
     // `heading` is the heading's string in the string table of the current language.
-    struct Column {
-        UINT heading;
-        int share;
-    };
+    using Column = CVARDOColumnShares::Column;
 
     // Moves the list onto the frame, hides the frame and makes `dialog` the list's notify target.
     static void Place(CWnd& dialog, CStatic& frame, CVARDOAssistantCtrl& list, int buttonColumn);
@@ -26,5 +24,6 @@ public:
     static void ResizeColumns(CVARDOAssistantCtrl& list, const Column* columns, int count, int shares, int margin);
 
 private:
+    static std::span<const Column> Table(const Column* columns, int count);
     static int ListWidth(CVARDOAssistantCtrl& list, int margin);
 };

@@ -13,6 +13,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/dialogs/programs/CVARDOProgramHelpDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -21,11 +22,7 @@
 
 namespace {
 
-struct ProgramColumn {
-    UINT title;
-    int weight; // of kProgramWeights
-};
-constexpr ProgramColumn kProgramColumns[] = {{32966, 3}, {33010, 3}, {32967, 8}, {33067, 8}, {33008, 5}};
+constexpr CVARDOColumnShares::Column kProgramColumns[] = {{32966, 3}, {33010, 3}, {32967, 8}, {33067, 8}, {33008, 5}};
 constexpr int kProgramColumnCount = 5;
 constexpr int kProgramWeights = 29;
 constexpr int kNumberColumn = 0;
@@ -178,22 +175,19 @@ void CVARDOProgramPropertyDlg::ShowIdRange() {
 bool CVARDOProgramPropertyDlg::BuildColumns() {
     CRect table;
     m_list.GetWindowRect(&table);
-    const int width = table.Width();
-    int used = 0;
-    for (int column = 0; column < kProgramColumnCount; ++column) {
-        const bool last = column == kProgramColumnCount - 1;
-        const int columnWidth = last ? width - used - 2 : width * kProgramColumns[column].weight / kProgramWeights;
-        if (m_list.InsertColumn(column, vardo::LoadText(kProgramColumns[column].title), LVCFMT_CENTER, columnWidth) < 0)
+    const std::vector<int> widths = CVARDOColumnShares::Widths(kProgramColumns, kProgramWeights, table.Width(), true);
+    for (int column = 0; column < kProgramColumnCount; ++column)
+        if (m_list.InsertColumn(column, vardo::LoadText(kProgramColumns[column].heading), LVCFMT_CENTER,
+                                widths[static_cast<std::size_t>(column)]) < 0)
             return false;
-        used += columnWidth;
-    }
     m_bColumnsBuilt = TRUE;
     return true;
 }
 
 void CVARDOProgramPropertyDlg::ResizeColumns(int width) {
+    const std::vector<int> widths = CVARDOColumnShares::Widths(kProgramColumns, kProgramWeights, width - 1, false);
     for (int column = 0; column < kProgramColumnCount; ++column)
-        m_list.SetColumnWidth(column, (width - 1) * kProgramColumns[column].weight / kProgramWeights);
+        m_list.SetColumnWidth(column, widths[static_cast<std::size_t>(column)]);
 }
 
 void CVARDOProgramPropertyDlg::OnSize(UINT nType, int cx, int cy) {
@@ -442,7 +436,7 @@ bool CVARDOProgramPropertyDlg::SetTableIdForItem(int row, const CString& text) {
     const int number = std::atoi(text.GetString());
     if (number < kLowestId || number > kHighestId) {
         CString refusal;
-        refusal.Format(vardo::LoadText(kInvalidInput), vardo::LoadText(kProgramColumns[kIdColumn].title).GetString(),
+        refusal.Format(vardo::LoadText(kInvalidInput), vardo::LoadText(kProgramColumns[kIdColumn].heading).GetString(),
                        vardo::DecimalText(kLowestId).GetString(), vardo::DecimalText(kHighestId).GetString());
         ShowRefusal(refusal);
         m_list.SetItemText(row, kIdColumn, oldId);

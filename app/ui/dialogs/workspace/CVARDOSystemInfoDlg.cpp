@@ -7,6 +7,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/CVARDOClipboardText.h"
 #include "win/Module.h"
 
@@ -21,11 +22,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-struct InfoColumn {
-    UINT header;
-    int weight;
-};
-constexpr InfoColumn kInfoColumns[] = {{33223, 5}, {33224, 3}, {33246, 3}, {33067, 4}, {33247, 4}};
+constexpr CVARDOColumnShares::Column kInfoColumns[] = {{33223, 5}, {33224, 3}, {33246, 3}, {33067, 4}, {33247, 4}};
 constexpr int kInfoWeights = 19;
 
 constexpr UINT kApplicationType = 33248;
@@ -99,14 +96,10 @@ BOOL CVARDOSystemInfoDlg::InitListCtrl() {
     return vardo::Guarded("CVARDOSystemInfoDlg::InitListCtrl", FALSE, [&]() -> BOOL {
         CRect rect;
         m_list.GetWindowRect(&rect);
-        const int width = rect.Width();
-        int used = 0;
-        for (int column = 0; column < static_cast<int>(std::size(kInfoColumns)); ++column) {
-            const bool last = column + 1 == static_cast<int>(std::size(kInfoColumns));
-            const int columnWidth = last ? width - used - 2 : width * kInfoColumns[column].weight / kInfoWeights;
-            used += columnWidth;
-            m_list.InsertColumn(column, vardo::LoadText(kInfoColumns[column].header), LVCFMT_LEFT, columnWidth);
-        }
+        const std::vector<int> widths = CVARDOColumnShares::Widths(kInfoColumns, kInfoWeights, rect.Width(), true);
+        for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+            m_list.InsertColumn(column, vardo::LoadText(kInfoColumns[column].heading), LVCFMT_LEFT,
+                                widths[static_cast<std::size_t>(column)]);
         return TRUE;
     });
 }
@@ -152,8 +145,9 @@ BOOL CVARDOSystemInfoDlg::ResizeListCtrl() {
     return vardo::Guarded("CVARDOSystemInfoDlg::ResizeListCtrl", FALSE, [&]() -> BOOL {
         CRect rect;
         m_list.GetWindowRect(&rect);
-        for (int column = 0; column < static_cast<int>(std::size(kInfoColumns)); ++column)
-            m_list.SetColumnWidth(column, rect.Width() * kInfoColumns[column].weight / kInfoWeights);
+        const std::vector<int> widths = CVARDOColumnShares::Widths(kInfoColumns, kInfoWeights, rect.Width(), false);
+        for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+            m_list.SetColumnWidth(column, widths[static_cast<std::size_t>(column)]);
         return TRUE;
     });
 }

@@ -1,0 +1,22 @@
+// The widths of a list's columns as fixed shares of the list's width. At creation the last
+// column takes what the others leave less 2 pixels, so that the columns fill the list without
+// a scroll bar; after a resize every column has its share again.
+#pragma once
+
+#include "win/WinTypes.h"
+
+#include <span>
+#include <vector>
+
+class CVARDOColumnShares {
+public:
+    // `heading` is the heading's string id; the column gets `share` parts of the list's width.
+    struct Column {
+        UINT heading;
+        int share;
+    };
+
+    // Each column's `share` of `shares` in `width`; with `lastTakesRest` the last one instead
+    // gets the rest less 2.
+    static std::vector<int> Widths(std::span<const Column> columns, int shares, int width, bool lastTakesRest);
+};
