@@ -22,7 +22,6 @@
 #include "com/_com_error.h"
 #include "controls/grid/TroviListX_i.h"
 #include "zukcommon/CVariantUtilities.h"
-#include "zukcommon/Log.h"
 
 #include <algorithm>
 #include <memory>
@@ -97,11 +96,7 @@ BOOL NYXConstantsFormView::OnInitDialog() {
 
 BOOL NYXConstantsFormView::OnSetActive() {
     CVARDOConfigBasePropPage::OnSetActive();
-    try {
-        ReadVariable(TRUE);
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXConstantsFormView::OnSetFocus - unknown exception caught");
-    }
+    vardo::Guarded("NYXConstantsFormView::OnSetFocus", [&] { ReadVariable(TRUE); });
     return TRUE;
 }
 
@@ -276,7 +271,7 @@ void NYXConstantsFormView::OnButtonRemove() {
 void NYXConstantsFormView::OnItemEditEnd(LONG, LONG column, const VARIANT* value, BOOL* result) {
     if (column != kConstantNameColumn)
         return;
-    try {
+    vardo::Guarded("NYXConstantsFormView::OnItemEditEnd", [&] {
         CComVariant text;
         if (value == nullptr || FAILED(text.ChangeType(VT_BSTR, value)))
             return;
@@ -284,9 +279,7 @@ void NYXConstantsFormView::OnItemEditEnd(LONG, LONG column, const VARIANT* value
             return;
         *result = TRUE;
         AfxMessageBox(vardo::LoadText(IDS_NYX_CONSTANT_NAME_TOO_LONG), MB_ICONWARNING);
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXConstantsFormView::OnItemEditEnd - unknown exception caught");
-    }
+    });
 }
 
 // A constant goes to the row of its ID, so that what is shown is what a program reading that ID

@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/wireless/NYXWirelessComPortDlg.h"
 
+#include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 
@@ -73,7 +74,7 @@ BOOL NYXWirelessComPortDlg::OnInitDialog() {
 }
 
 BOOL NYXWirelessComPortDlg::InitDialogFields() {
-    try {
+    return vardo::Guarded("NYXWirelessComPortDlg::InitDialogFields", FALSE, [&]() -> BOOL {
         const auto fill = [this](UINT id, const auto& texts) {
             auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id));
             if (combo == nullptr)
@@ -94,10 +95,7 @@ BOOL NYXWirelessComPortDlg::InitDialogFields() {
             SetStatus(IDS_NYX_WIRELESS_NO_CONNECTION);
         }
         return TRUE;
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessComPortDlg::InitDialogFields - unknown exception caught");
-        return FALSE;
-    }
+    });
 }
 
 void NYXWirelessComPortDlg::EnableControls(bool on) {
@@ -115,7 +113,7 @@ bool NYXWirelessComPortDlg::ReadConfigFromDevice() {
         zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessComPortDlg::ReadConfigFromDevice - no connection available");
         return false;
     }
-    try {
+    return vardo::Guarded("NYXWirelessComPortDlg::ReadConfigFromDevice", false, [&]() -> bool {
         CComPtr<INYXWirelessConfigData> table;
         com::ThrowIfFailed(m_pReceiver->GetWirelessConfigTable(&table));
         if (table == nullptr)
@@ -136,10 +134,7 @@ bool NYXWirelessComPortDlg::ReadConfigFromDevice() {
         m_pTable = table;
         Invalidate();
         return true;
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessComPortDlg::ReadConfigFromDevice - unknown exception caught");
-        return false;
-    }
+    });
 }
 
 int NYXWirelessComPortDlg::ChosenEntry(UINT comboId, const char* rowName) {
@@ -161,7 +156,7 @@ int NYXWirelessComPortDlg::ChosenEntry(UINT comboId, const char* rowName) {
 bool NYXWirelessComPortDlg::SetConfigData() {
     if (m_pReceiver == nullptr)
         return false;
-    try {
+    return vardo::Guarded("NYXWirelessComPortDlg::SetConfigData", false, [&]() -> bool {
         // Every row is checked before anything is sent: a text that is no entry sends nothing.
         std::array<std::array<int, 4>, kPortRows.size()> chosen{};
         for (std::size_t i = 0; i < kPortRows.size(); ++i) {
@@ -181,30 +176,23 @@ bool NYXWirelessComPortDlg::SetConfigData() {
                                                  PortByte(chosen[i][1]), PortByte(chosen[i][2])));
         // S_FALSE: the device did not take the table.
         return com::ThrowIfFailed(m_pReceiver->SetWirelessConfigTable(table)) == S_OK;
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessComPortDlg::SetConfigData - unknown exception caught");
-        return false;
-    }
+    });
 }
 
 void NYXWirelessComPortDlg::OnBnClickedBtnRead() {
-    try {
+    vardo::Guarded("NYXWirelessComPortDlg::OnBnClickedBtnRead", [&] {
         CWaitCursor wait;
         SetStatus(IDS_NYX_WIRELESS_READING_CONFIG);
         const bool read = ReadConfigFromDevice();
         SetStatus(read ? IDS_NYX_WIRELESS_READ : IDS_NYX_WIRELESS_NOT_READ);
         EnableControls(read);
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessComPortDlg::OnBnClickedBtnRead - unknown exception caught");
-    }
+    });
 }
 
 void NYXWirelessComPortDlg::OnBnClickedBtnSave() {
-    try {
+    vardo::Guarded("NYXWirelessComPortDlg::OnBnClickedBtnSave", [&] {
         CWaitCursor wait;
         SetStatus(IDS_NYX_WIRELESS_WRITING_CONFIG);
         SetStatus(SetConfigData() ? IDS_NYX_WIRELESS_WRITTEN : IDS_NYX_WIRELESS_WRITE_FAILED);
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessComPortDlg::OnBnClickedBtnSave - unknown exception caught");
-    }
+    });
 }

@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/wireless/NYXWirelessDataDlg.h"
 
+#include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
@@ -65,7 +66,7 @@ void NYXWirelessDataDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL NYXWirelessDataDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    try {
+    vardo::Guarded("NYXWirelessDataDlg::OnInitDialog", [&] {
         if (m_pConnection != nullptr)
             m_pConnection->QueryInterface(uuidof<INYXWirelessReceiver>(), reinterpret_cast<void**>(&m_pReceiver));
         m_troviList.SetLocaleID(kDataGermanGrid);
@@ -80,9 +81,7 @@ BOOL NYXWirelessDataDlg::OnInitDialog() {
             GetDlgItem(IDC_NYX_WIRELESS_READ_TABLE)->EnableWindow(FALSE);
             SetDlgItemText(IDC_NYX_WIRELESS_STATUS, vardo::LoadText(IDS_NYX_WIRELESS_NO_CONNECTION));
         }
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessDataDlg::OnInitDialog - unknown exception caught");
-    }
+    });
     return FALSE;
 }
 

@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/wireless/NYXWirelessNVDlg.h"
 
+#include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOGridColumns.h"
@@ -12,7 +13,6 @@
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 #include "controls/grid/TroviListX_i.h"
-#include "zukcommon/Log.h"
 
 #include <array>
 
@@ -55,16 +55,14 @@ void NYXWirelessNVDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL NYXWirelessNVDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    try {
+    vardo::Guarded("NYXWirelessNVDlg::OnInitDialog", [&] {
         InitGrid();
         CheckDlgButton(IDC_NYX_WIRELESS_SHOW_WIRELESS_NVS, BST_CHECKED);
         if (m_pConnection == nullptr) {
             GetDlgItem(IDC_NYX_WIRELESS_READ_TABLE)->EnableWindow(FALSE);
             SetStatus(IDS_NYX_WIRELESS_NO_CONNECTION);
         }
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessNVDlg::OnInitDialog - unknown exception caught");
-    }
+    });
     return TRUE;
 }
 
@@ -83,11 +81,7 @@ void NYXWirelessNVDlg::SetStatus(UINT textId) {
 void NYXWirelessNVDlg::OnBnClickedBtnRead() {
     SetStatus(IDS_NYX_WIRELESS_READING_DATA);
     CWaitCursor wait;
-    try {
-        m_troviList.DeleteAll();
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessNVDlg::OnBnClickedBtnRead - unknown exception caught");
-    }
+    vardo::Guarded("NYXWirelessNVDlg::OnBnClickedBtnRead", [&] { m_troviList.DeleteAll(); });
     SetStatus(ReadVariables() ? IDS_NYX_WIRELESS_DATA_READ : IDS_NYX_WIRELESS_DATA_NOT_READ);
 }
 
@@ -116,7 +110,7 @@ bool NYXWirelessNVDlg::NameOf(unsigned id, INYXWirelessKnownDeviceSet* devices, 
 bool NYXWirelessNVDlg::ReadVariables() {
     if (m_pConnection == nullptr)
         return false;
-    try {
+    return vardo::Guarded("NYXWirelessNVDlg::ReadVariables", false, [&]() -> bool {
         CComPtr<INYXWirelessReceiver> receiver;
         m_pConnection->QueryInterface(uuidof<INYXWirelessReceiver>(), reinterpret_cast<void**>(&receiver));
         m_pVariables.Release();
@@ -160,8 +154,5 @@ bool NYXWirelessNVDlg::ReadVariables() {
             row.SetValue(6, unit);
         }
         return true;
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessNVDlg::ReadVariables - unknown exception caught");
-        return false;
-    }
+    });
 }

@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/wireless/NYXWirelessReceiverDlg.h"
 
+#include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/wireless/NYXWirelessAboutDlg.h"
@@ -70,7 +71,7 @@ BOOL NYXWirelessReceiverDlg::OnInitDialog() {
 }
 
 int NYXWirelessReceiverDlg::SetRectangle() {
-    try {
+    return vardo::Guarded("NYXWirelessReceiverDlg::SetRectangle", 0, [&]() -> int {
         CRect client;
         GetClientRect(&client);
         CRect item;
@@ -83,14 +84,11 @@ int NYXWirelessReceiverDlg::SetRectangle() {
             ::SetWindowPos(m_pages[i]->GetSafeHwnd(), HWND_TOP, left, top, width, height,
                            i == 0 ? SWP_SHOWWINDOW : SWP_NOZORDER | SWP_HIDEWINDOW);
         return 1;
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessReceiverDlg::SetRectangle - unknown exception caught");
-        return 0;
-    }
+    });
 }
 
 void NYXWirelessReceiverDlg::OnTcnSelchangeTab(NMHDR*, LRESULT* pResult) {
-    try {
+    vardo::Guarded("NYXWirelessReceiverDlg::OnTcnSelchangeTab", [&] {
         const int focused = m_tabCtrl.GetCurFocus();
         if (focused != m_nShownPage && focused >= 0 && focused < static_cast<int>(m_pages.size())) {
             m_pages[static_cast<std::size_t>(m_nShownPage)]->ShowWindow(SW_HIDE);
@@ -98,9 +96,7 @@ void NYXWirelessReceiverDlg::OnTcnSelchangeTab(NMHDR*, LRESULT* pResult) {
             m_pages[static_cast<std::size_t>(m_nShownPage)]->ShowWindow(SW_SHOW);
             m_pages[static_cast<std::size_t>(m_nShownPage)]->SetFocus();
         }
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessReceiverDlg::OnTcnSelchangeTab - unknown exception caught");
-    }
+    });
     *pResult = 0;
 }
 

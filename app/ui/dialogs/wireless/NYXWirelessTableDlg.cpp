@@ -2,6 +2,7 @@
 
 #include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/wireless/NYXWirelessReceiverChangeKey.h"
@@ -229,16 +230,14 @@ void NYXWirelessTableDlg::ShowLastRow() {
 }
 
 void NYXWirelessTableDlg::OnBnClickedBtnRead() {
-    try {
+    vardo::Guarded("NYXWirelessTableDlg::OnBnClickedBtnRead", [&] {
         SetStatus(ReadData() ? IDS_NYX_WIRELESS_READ : IDS_NYX_WIRELESS_NOT_READ);
         ShowLastRow();
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::OnBnClickedBtnRead - unknown exception caught");
-    }
+    });
 }
 
 BOOL NYXWirelessTableDlg::InitDialogFields() {
-    try {
+    return vardo::Guarded("NYXWirelessTableDlg::InitDialogFields", FALSE, [&]() -> BOOL {
         m_troviList.SetLocaleID(CVARDOGridColumns::Locale(IVARDOApplication::Running()));
         CVARDOGridColumns::Insert(m_troviList, kDeviceColumns);
         m_troviList.SetEditRow(FALSE);
@@ -258,10 +257,7 @@ BOOL NYXWirelessTableDlg::InitDialogFields() {
             SetDlgItemText(IDC_NYX_WIRELESS_STATUS, vardo::LoadText(IDS_NYX_WIRELESS_NO_CONNECTION));
         }
         return TRUE;
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::InitDialogFields - unknown exception caught");
-        return FALSE;
-    }
+    });
 }
 
 void NYXWirelessTableDlg::SetStatus(UINT textId) {
@@ -345,7 +341,7 @@ bool NYXWirelessTableDlg::ReadData() {
 }
 
 BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessKnownDeviceEntry* entry) {
-    try {
+    return vardo::Guarded("NYXWirelessTableDlg::AddValueToList", FALSE, [&]() -> BOOL {
         DeviceRow device;
         device.known = true;
         CComVariant id, protocol, deviceType, status, sendCycle, received, saveCycle, measureCycle, eventId;
@@ -385,14 +381,11 @@ BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessKnownDeviceEntry* entry) {
         device.eventId = NumberOf(eventId);
         AddDeviceRow(device);
         return TRUE;
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::AddValueToList - unknown exception caught");
-        return FALSE;
-    }
+    });
 }
 
 BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessUnknownDeviceEntry* entry) {
-    try {
+    return vardo::Guarded("NYXWirelessTableDlg::AddValueToList", FALSE, [&]() -> BOOL {
         DeviceRow device;
         CComVariant id, protocol, deviceType, status, sendCycle, received;
         CComBSTR name, address;
@@ -416,10 +409,7 @@ BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessUnknownDeviceEntry* entry) 
         device.lastReceived = NumberOf(received);
         AddDeviceRow(device);
         return TRUE;
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::AddValueToList - unknown exception caught");
-        return FALSE;
-    }
+    });
 }
 
 void NYXWirelessTableDlg::AddDeviceRow(const DeviceRow& device) {
@@ -611,16 +601,14 @@ bool NYXWirelessTableDlg::IsRowSelected(long row) {
 // The grid reports every row whose selection changes, the newly selected one first: only that
 // report stores the panel into the row it showed and shows the new row.
 void NYXWirelessTableDlg::OnSelectionChanged(LONG row, BOOL* /*result*/) {
-    try {
+    vardo::Guarded("NYXWirelessTableDlg::OnSelectionChanged", [&] {
         if (m_bFilling || !IsRowSelected(row) || (m_shownRow.IsValid() && m_shownRow.GetPosition() == row))
             return;
         if (IsShownRowConfirmed())
             StoreShownRow();
         ShowEntryDetails(row);
         m_confirmedRow = m_shownRow;
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::OnSelectionChanged - unknown exception caught");
-    }
+    });
 }
 
 void NYXWirelessTableDlg::OnItemRightClick(LONG row, LONG /*column*/, LONG /*x*/, LONG /*y*/, BOOL* /*result*/) {
@@ -648,7 +636,7 @@ void NYXWirelessTableDlg::OnChangeEntry() {
 }
 
 void NYXWirelessTableDlg::OnDeleteEntry() {
-    try {
+    vardo::Guarded("NYXWirelessTableDlg::OnDeleteEntry", [&] {
         if (!m_shownRow.IsValid())
             return;
         if (m_pKnownSet == nullptr) {
@@ -661,9 +649,7 @@ void NYXWirelessTableDlg::OnDeleteEntry() {
         m_shownRow = CTroviListXRow();
         m_confirmedRow = CTroviListXRow();
         m_troviList.DeleteRow(position);
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::OnDeleteEntry - unknown exception caught");
-    }
+    });
 }
 
 void NYXWirelessTableDlg::OnDestroy() {
@@ -710,7 +696,7 @@ void NYXWirelessTableDlg::FillEntry(INYXWirelessKnownDeviceEntry* entry, const C
 }
 
 bool NYXWirelessTableDlg::SetConfigData() {
-    try {
+    return vardo::Guarded("NYXWirelessTableDlg::SetConfigData", false, [&]() -> bool {
         if (m_pKnownSet == nullptr || m_pReceiver == nullptr)
             throw std::runtime_error("no known-device table held");
         for (long index = 0; index < kMostWrittenRows; ++index) {
@@ -730,8 +716,5 @@ bool NYXWirelessTableDlg::SetConfigData() {
         }
         // S_FALSE: the device refused a block.
         return com::ThrowIfFailed(m_pReceiver->SendKnownDeviceTable(m_pKnownSet)) == S_OK;
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "NYXWirelessTableDlg::SetConfigData - unknown exception caught");
-        return false;
-    }
+    });
 }

@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/workspace/CHKVManageDlg.h"
 
+#include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
@@ -154,15 +155,13 @@ void CHKVManageDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CHKVManageDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    try {
+    vardo::Guarded("CHKVManageDlg::OnInitDialog", [&] {
         m_btnWrite.EnableWindow(FALSE);
         m_btnExport.EnableWindow(FALSE);
         m_btnPack.EnableWindow(FALSE);
         m_troviList.SetEditRow(FALSE);
         InsertColumns();
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "CHKVManageDlg::OnInitDialog - unknown exception caught");
-    }
+    });
     return TRUE;
 }
 
@@ -240,12 +239,10 @@ void CHKVManageDlg::FillDeviceList(IWTXgateway* gateway) {
 }
 
 void CHKVManageDlg::OnEntryDelete(LONG row, BOOL*) {
-    try {
+    vardo::Guarded("CHKVManageDlg::OnEntryDelete", [&] {
         CTroviListXRow deleted(m_troviList.GetRow(row));
         m_strPendingRowId = deleted.IsValid() ? deleted.GetRowId() : CString();
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "CHKVManageDlg::OnEntryDelete - unknown exception caught");
-    }
+    });
 }
 
 void CHKVManageDlg::OnEntryDeleteEnd(LONG, BOOL*) {

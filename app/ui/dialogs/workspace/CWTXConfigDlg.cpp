@@ -1,9 +1,9 @@
 #include "app/ui/dialogs/workspace/CWTXConfigDlg.h"
 
+#include "app/core/Guard.h"
 #include "app/ui/Resource.h"
 
 #include "afxwin/controls/CButton.h"
-#include "zukcommon/Log.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,7 +22,7 @@ CWTXConfigDlg::CWTXConfigDlg(CWnd* pParent) : CDialog(IDD_VARDO_WTX_CONFIG_DLG, 
 
 BOOL CWTXConfigDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    try {
+    vardo::Guarded("CWTXConfigDlg::OnInitDialog", [&] {
         m_cmbCycle.SubclassDlgItem(IDC_VARDO_WTX_CYCLE, this);
         for (int cycle : kCycles) {
             CString text;
@@ -42,9 +42,7 @@ BOOL CWTXConfigDlg::OnInitDialog() {
         CheckRadioButton(IDC_VARDO_WTX_AUTOSCAN, IDC_VARDO_WTX_SCAN_OFF,
                          m_nAutoScan != 0 ? IDC_VARDO_WTX_AUTOSCAN : IDC_VARDO_WTX_SCAN_OFF);
         OnCycleChanged();
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "CWTXConfigDlg::OnInitDialog - unknown exception caught");
-    }
+    });
     return TRUE;
 }
 
