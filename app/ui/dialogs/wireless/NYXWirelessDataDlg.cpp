@@ -3,6 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/controls/CTroviListXRow.h"
 
 #include "afx/COleDateTime.h"
@@ -29,18 +30,6 @@ constexpr long kCountWidth = 50;
 constexpr long kDeviceWidth = 200;
 constexpr int kEnOceanDataBytes = 4;
 constexpr double kDataThousandths = 1000.0;
-
-long DataNumberOf(const VARIANT& value, VARTYPE type = VT_I4) {
-    CComVariant number;
-    if (FAILED(VariantChangeType(&number, &value, 0, type)))
-        return 0;
-    return type == VT_UI2 ? number.uiVal : type == VT_UI1 ? number.bVal : number.lVal;
-}
-
-double DateOf(const VARIANT& value) {
-    CComVariant date;
-    return SUCCEEDED(VariantChangeType(&date, &value, 0, VT_DATE)) ? date.date : 0.0;
-}
 
 CComVariant DateValue(const COleDateTime& time) {
     CComVariant date(time.m_dt);
@@ -154,9 +143,9 @@ bool NYXWirelessDataDlg::BuildColumns(INYXWirelessKnownDeviceSet* set) {
         com::ThrowIfFailed(entry->get_FlashID(&flashId));
         CString header;
         header.Format("%s (ID %i)", static_cast<LPCSTR>(CString(com::Cp1252FromBstr(name).c_str())),
-                      static_cast<int>(DataNumberOf(id, VT_UI2)));
+                      static_cast<int>(CVARDOComValues::Number(id, VT_UI2)));
         insert(header, index, kDeviceWidth, ColumnType_Readonly);
-        const long slot = DataNumberOf(flashId, VT_UI2) - kFirstFlashId;
+        const long slot = CVARDOComValues::Number(flashId, VT_UI2) - kFirstFlashId;
         if (slot >= 0 && slot < static_cast<long>(kFlashIds))
             m_columnOf[static_cast<std::size_t>(slot)] = index;
     }
@@ -183,10 +172,10 @@ bool NYXWirelessDataDlg::EnOceanText(IData* record, long flashId, const CString&
         com::ThrowIfFailed(telegram->GetRawValueAt(CComVariant(static_cast<short>(position)), &raw));
         com::ThrowIfFailed(entry->GetFactorAt(CComVariant(position), &factor));
         com::ThrowIfFailed(entry->GetOffsetAt(CComVariant(position), &offset));
-        const float value = static_cast<float>(DataNumberOf(raw, VT_UI1)) *
-                                static_cast<float>(static_cast<std::int16_t>(DataNumberOf(factor))) /
+        const float value = static_cast<float>(CVARDOComValues::Number(raw, VT_UI1)) *
+                                static_cast<float>(static_cast<std::int16_t>(CVARDOComValues::Number(factor))) /
                                 static_cast<float>(kDataThousandths) +
-                            static_cast<float>(static_cast<std::int16_t>(DataNumberOf(offset)));
+                            static_cast<float>(static_cast<std::int16_t>(CVARDOComValues::Number(offset)));
         CString item;
         item.Format(" [%f]", static_cast<double>(value));
         text += item;
@@ -203,7 +192,7 @@ CString NYXWirelessDataDlg::WirelessMbusText(IData* record, const CString& date)
         CComVariant value, unitCode, found;
         CComBSTR unit, type;
         com::ThrowIfFailed(telegram->GetDataAt(CComVariant(position), &value, &unit, &unitCode, &type, &found));
-        if (DataNumberOf(found) == 0)
+        if (CVARDOComValues::Number(found) == 0)
             break;
         CComVariant number;
         VariantChangeType(&number, &value, 0, VT_R8);
@@ -233,11 +222,11 @@ bool NYXWirelessDataDlg::AddValuesToList(IDataSet* data) {
                 com::ThrowIfFailed(record->get_Type(&type));
                 com::ThrowIfFailed(record->get_Date(&date));
                 com::ThrowIfFailed(record->get_ID(&id));
-                const long slot = DataNumberOf(id, VT_UI2) - kFirstFlashId;
+                const long slot = CVARDOComValues::Number(id, VT_UI2) - kFirstFlashId;
                 if (slot < 0 || slot >= static_cast<long>(kFlashIds) || m_columnOf[static_cast<std::size_t>(slot)] < 0)
                     break;
                 const long column = m_columnOf[static_cast<std::size_t>(slot)];
-                const double when = DateOf(date);
+                const double when = CVARDOComValues::Date(date);
                 if (when >= to.m_dt)
                     continue;
                 const CString dateText = zuk::CDateTime(when).Format(kDataGermanLocale, 0);

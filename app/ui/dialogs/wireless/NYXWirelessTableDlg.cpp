@@ -5,6 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/dialogs/wireless/NYXWirelessReceiverChangeKey.h"
 
 #include "afxwin/controls/CEdit.h"
@@ -13,7 +14,6 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
-#include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"
@@ -108,20 +108,9 @@ constexpr int kKnownIndexes = 250;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDaysTo1980 = 29221.0;
 
-long NumberOf(VARIANT& value, VARTYPE type = VT_I4) {
-    CComVariant number;
-    if (FAILED(VariantChangeType(&number, &value, 0, type)))
-        return 0;
-    return type == VT_UI2 ? number.uiVal : number.lVal;
-}
-
 bool IsActiveState(long status) {
     const long state = status & kStateBits;
     return state == kStateActive || state == kStateInFlash;
-}
-
-CString TextOf(BSTR text) {
-    return CString(com::Cp1252FromBstr(text).c_str());
 }
 
 CString SendCycleText(long seconds) {
@@ -311,7 +300,7 @@ bool NYXWirelessTableDlg::ReadData() {
                     continue;
                 CComVariant id;
                 com::ThrowIfFailed(m_pUnknownEntry->get_ID(&id));
-                if (NumberOf(id, VT_UI2) == 0)
+                if (CVARDOComValues::Number(id, VT_UI2) == 0)
                     break;
                 AddValueToList(m_pUnknownEntry);
             }
@@ -326,7 +315,7 @@ bool NYXWirelessTableDlg::ReadData() {
                     break;
                 CComVariant id;
                 com::ThrowIfFailed(entry->get_ID(&id));
-                if (NumberOf(id, VT_UI2) == 0)
+                if (CVARDOComValues::Number(id, VT_UI2) == 0)
                     break;
                 AddValueToList(entry);
             }
@@ -348,15 +337,17 @@ BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessKnownDeviceEntry* entry) {
         CComBSTR name, address, key;
         com::ThrowIfFailed(entry->get_EncryptionKey(&key));
         com::ThrowIfFailed(entry->get_protocol(&protocol));
-        device.protocol = NumberOf(protocol);
+        device.protocol = CVARDOComValues::Number(protocol);
         if (!IsProtocolListed(device.protocol))
             return TRUE;
         for (int position = 0; position < 4; ++position) {
             CComVariant offset, factor;
             com::ThrowIfFailed(entry->GetOffsetAt(CComVariant(position), &offset));
             com::ThrowIfFailed(entry->GetFactorAt(CComVariant(position), &factor));
-            device.scaling.offsets[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(NumberOf(offset));
-            device.scaling.factors[static_cast<std::size_t>(position)] = static_cast<std::int16_t>(NumberOf(factor));
+            device.scaling.offsets[static_cast<std::size_t>(position)] =
+                static_cast<std::int16_t>(CVARDOComValues::Number(offset));
+            device.scaling.factors[static_cast<std::size_t>(position)] =
+                static_cast<std::int16_t>(CVARDOComValues::Number(factor));
         }
         com::ThrowIfFailed(entry->get_Status(&status));
         com::ThrowIfFailed(entry->get_LastReceivedTime(&received));
@@ -368,17 +359,17 @@ BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessKnownDeviceEntry* entry) {
         com::ThrowIfFailed(entry->get_SaveCycle(&saveCycle));
         com::ThrowIfFailed(entry->get_MeasureCycle(&measureCycle));
         com::ThrowIfFailed(entry->get_EventID(&eventId));
-        device.id = NumberOf(id, VT_UI2);
-        device.name = TextOf(name);
-        device.address = TextOf(address);
-        device.key = TextOf(key);
-        device.deviceType = NumberOf(deviceType);
-        device.status = NumberOf(status);
-        device.sendCycle = NumberOf(sendCycle);
-        device.lastReceived = NumberOf(received);
-        device.saveCycle = NumberOf(saveCycle);
-        device.measureCycle = NumberOf(measureCycle);
-        device.eventId = NumberOf(eventId);
+        device.id = CVARDOComValues::Number(id, VT_UI2);
+        device.name = CVARDOComValues::Text(name);
+        device.address = CVARDOComValues::Text(address);
+        device.key = CVARDOComValues::Text(key);
+        device.deviceType = CVARDOComValues::Number(deviceType);
+        device.status = CVARDOComValues::Number(status);
+        device.sendCycle = CVARDOComValues::Number(sendCycle);
+        device.lastReceived = CVARDOComValues::Number(received);
+        device.saveCycle = CVARDOComValues::Number(saveCycle);
+        device.measureCycle = CVARDOComValues::Number(measureCycle);
+        device.eventId = CVARDOComValues::Number(eventId);
         AddDeviceRow(device);
         return TRUE;
     });
@@ -390,7 +381,7 @@ BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessUnknownDeviceEntry* entry) 
         CComVariant id, protocol, deviceType, status, sendCycle, received;
         CComBSTR name, address;
         com::ThrowIfFailed(entry->get_protocol(&protocol));
-        device.protocol = NumberOf(protocol);
+        device.protocol = CVARDOComValues::Number(protocol);
         if (!IsProtocolListed(device.protocol))
             return TRUE;
         com::ThrowIfFailed(entry->get_Status(&status));
@@ -400,13 +391,13 @@ BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessUnknownDeviceEntry* entry) 
         com::ThrowIfFailed(entry->get_DeviceType(&deviceType));
         com::ThrowIfFailed(entry->get_Address(&address));
         com::ThrowIfFailed(entry->get_SendCycle(&sendCycle));
-        device.id = NumberOf(id, VT_UI2);
-        device.name = TextOf(name);
-        device.address = TextOf(address);
-        device.deviceType = NumberOf(deviceType);
-        device.status = NumberOf(status);
-        device.sendCycle = NumberOf(sendCycle);
-        device.lastReceived = NumberOf(received);
+        device.id = CVARDOComValues::Number(id, VT_UI2);
+        device.name = CVARDOComValues::Text(name);
+        device.address = CVARDOComValues::Text(address);
+        device.deviceType = CVARDOComValues::Number(deviceType);
+        device.status = CVARDOComValues::Number(status);
+        device.sendCycle = CVARDOComValues::Number(sendCycle);
+        device.lastReceived = CVARDOComValues::Number(received);
         AddDeviceRow(device);
         return TRUE;
     });

@@ -3,6 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOClipboardText.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -12,7 +13,6 @@
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
-#include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"
@@ -58,15 +58,6 @@ struct HkvEntry {
     long medium = 0;
 };
 
-long HkvNumber(VARIANT& value) {
-    CComVariant number;
-    return SUCCEEDED(VariantChangeType(&number, &value, 0, VT_I4)) ? number.lVal : 0;
-}
-
-CString HkvText(BSTR text) {
-    return text != nullptr ? CString(com::Cp1252FromBstr(text).c_str()) : CString();
-}
-
 // The entry at `position`; false when the collection has none there.
 bool ReadHkvEntry(IWTXDeviceCol& collection, long position, HkvEntry& entry) {
     CComVariant pos(static_cast<int>(position));
@@ -75,14 +66,14 @@ bool ReadHkvEntry(IWTXDeviceCol& collection, long position, HkvEntry& entry) {
     CComBSTR manufacturer, identification;
     com::ThrowIfFailed(collection.GetDeviceAt(&pos, &number, &baud, &addressing, &port, &page, &manufacturer,
                                               &version, &medium, &identification, &result));
-    if (HkvNumber(result) == 0)
+    if (CVARDOComValues::Number(result) == 0)
         return false;
-    entry.number = HkvNumber(number);
-    entry.identification = HkvText(identification);
-    entry.manufacturer = HkvText(manufacturer);
-    entry.page = HkvNumber(page);
-    entry.version = HkvNumber(version);
-    entry.medium = HkvNumber(medium);
+    entry.number = CVARDOComValues::Number(number);
+    entry.identification = CVARDOComValues::Text(identification);
+    entry.manufacturer = CVARDOComValues::Text(manufacturer);
+    entry.page = CVARDOComValues::Number(page);
+    entry.version = CVARDOComValues::Number(version);
+    entry.medium = CVARDOComValues::Number(medium);
     return true;
 }
 
@@ -97,7 +88,7 @@ long HkvCount(IWTXDeviceCol* collection) {
         return 0;
     CComVariant count;
     com::ThrowIfFailed(collection->get_DeviceCount(&count));
-    return HkvNumber(count);
+    return CVARDOComValues::Number(count);
 }
 
 // The gateway's state word of each entry, in list order; empty unless the gateway answered.
@@ -105,7 +96,7 @@ std::vector<LONG> HkvDataState(IWTXgateway& gateway) {
     CComVariant state, result;
     com::ThrowIfFailed(gateway.GetZAVDataState(&state, &result));
     std::vector<LONG> words;
-    if (HkvNumber(result) != 1 || state.vt != (VT_ARRAY | VT_I4) || state.parray == nullptr)
+    if (CVARDOComValues::Number(result) != 1 || state.vt != (VT_ARRAY | VT_I4) || state.parray == nullptr)
         return words;
     LONG lower = 0, upper = -1;
     SafeArrayGetLBound(state.parray, 1, &lower);

@@ -1,0 +1,20 @@
+#include "app/ui/framework/CVARDOComValues.h"
+
+#include "com/Bstr.h"
+#include "com/CComVariant.h"
+
+long CVARDOComValues::Number(const VARIANT& value, VARTYPE type) {
+    CComVariant number;
+    if (FAILED(VariantChangeType(&number, &value, 0, type)))
+        return 0;
+    return type == VT_UI2 ? number.uiVal : type == VT_UI1 ? number.bVal : number.lVal;
+}
+
+double CVARDOComValues::Date(const VARIANT& value) {
+    CComVariant date;
+    return SUCCEEDED(VariantChangeType(&date, &value, 0, VT_DATE)) ? date.date : 0.0;
+}
+
+CString CVARDOComValues::Text(BSTR text) {
+    return CString(com::Cp1252FromBstr(text).c_str());
+}

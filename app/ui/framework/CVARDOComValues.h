@@ -1,0 +1,16 @@
+// The values in the device library's answers as the dialogs show them: a VARIANT as a whole
+// number or a date, 0 where it does not convert, and a BSTR as text in the program's code page.
+#pragma once
+
+#include "afx/CString.h"
+#include "com/Variant.h"
+
+class CVARDOComValues {
+public:
+    // As a signed 32-bit number, or unsigned with VT_UI2 or VT_UI1.
+    static long Number(const VARIANT& value, VARTYPE type = VT_I4);
+    // In days from 30 December 1899.
+    static double Date(const VARIANT& value);
+    // A null BSTR is the empty text.
+    static CString Text(BSTR text);
+};
