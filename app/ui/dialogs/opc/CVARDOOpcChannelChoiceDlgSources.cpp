@@ -16,6 +16,7 @@
 #include "app/programs/CVARDONetworkVariableCollection.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "com/Bstr.h"
 #include "com/CComVariant.h"
 #include "win/Locale.h"
@@ -42,13 +43,9 @@ constexpr COLORREF kJustReadBack = RGB(0, 255, 0);
 constexpr COLORREF kFailedText = RGB(255, 255, 255);
 constexpr COLORREF kFailedBack = RGB(255, 0, 0);
 
-long LongOf(VARIANT& value) {
-    CComVariant converted;
-    return SUCCEEDED(converted.ChangeType(VT_I4, &value)) ? converted.lVal : 0;
-}
-
+// The answer's text, which the caller hands over to be freed.
 CString TextOf(BSTR text) {
-    const CString converted = text != nullptr ? com::Cp1252FromBstr(text).c_str() : "";
+    const CString converted = CVARDOComValues::Text(text);
     SysFreeString(text);
     return converted;
 }
@@ -155,14 +152,14 @@ void CVARDOOpcChannelChoiceDlg::ReadProgram(IWorkingTableSet& set, int number, c
             entry->get_Address(&address);
             entry->GetGraphicsPos(&x, &y, &z, &lcd);
             CString idText, addressText;
-            idText.Format("%ld", LongOf(id));
-            addressText.Format("%ld", LongOf(address));
+            idText.Format("%ld", CVARDOComValues::Number(id));
+            addressText.Format("%ld", CVARDOComValues::Number(address));
             NYXAutoRelease<NYXVardoGlobalData> global = NYXVardoGlobalData::GetInstance();
             const CString typeName =
                 global.get() != nullptr ? global->GetTypeNameFromId(static_cast<int>(type)) : CString("DEF_UNDEFINED");
             CVARDOChannel* channel = NewChannel(idText, TextOf(entryName), addressText, TextOf(unit), typeName,
-                                                LongOf(x), kReadOnly, CVARDOChannel::PROGRAM);
-            channel->SetYPosition(LongOf(y));
+                                                CVARDOComValues::Number(x), kReadOnly, CVARDOChannel::PROGRAM);
+            channel->SetYPosition(CVARDOComValues::Number(y));
             channel->SetZPosition(number);
             channel->SetProgramName(name);
             channel->SetProgramId(key);
@@ -209,7 +206,7 @@ void CVARDOOpcChannelChoiceDlg::OnButtonProgramRead() {
         }
         CComVariant count;
         set->get_Count(&count);
-        if (LongOf(count) == 0) {
+        if (CVARDOComValues::Number(count) == 0) {
             zuk::LogLine(zuk::CMonitor::Warning, "CVARDOOpcChannelChoiceDlg::OnButtonProgramRead - Count commands: 0");
             return;
         }
