@@ -329,12 +329,31 @@ bool NYXWirelessTableDlg::ReadData() {
     }
 }
 
+template <class Entry> void NYXWirelessTableDlg::ReadHeardFields(Entry& entry, DeviceRow& device) {
+    CComVariant status, received, id, deviceType, sendCycle;
+    CComBSTR name, address;
+    com::ThrowIfFailed(entry.get_Status(&status));
+    com::ThrowIfFailed(entry.get_LastReceivedTime(&received));
+    com::ThrowIfFailed(entry.get_EntryName(&name));
+    com::ThrowIfFailed(entry.get_ID(&id));
+    com::ThrowIfFailed(entry.get_DeviceType(&deviceType));
+    com::ThrowIfFailed(entry.get_Address(&address));
+    com::ThrowIfFailed(entry.get_SendCycle(&sendCycle));
+    device.id = CVARDOComValues::Number(id, VT_UI2);
+    device.name = CVARDOComValues::Text(name);
+    device.address = CVARDOComValues::Text(address);
+    device.deviceType = CVARDOComValues::Number(deviceType);
+    device.status = CVARDOComValues::Number(status);
+    device.sendCycle = CVARDOComValues::Number(sendCycle);
+    device.lastReceived = CVARDOComValues::Number(received);
+}
+
 BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessKnownDeviceEntry* entry) {
     return vardo::Guarded("NYXWirelessTableDlg::AddValueToList", FALSE, [&]() -> BOOL {
         DeviceRow device;
         device.known = true;
-        CComVariant id, protocol, deviceType, status, sendCycle, received, saveCycle, measureCycle, eventId;
-        CComBSTR name, address, key;
+        CComVariant protocol, saveCycle, measureCycle, eventId;
+        CComBSTR key;
         com::ThrowIfFailed(entry->get_EncryptionKey(&key));
         com::ThrowIfFailed(entry->get_protocol(&protocol));
         device.protocol = CVARDOComValues::Number(protocol);
@@ -349,24 +368,11 @@ BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessKnownDeviceEntry* entry) {
             device.scaling.factors[static_cast<std::size_t>(position)] =
                 static_cast<std::int16_t>(CVARDOComValues::Number(factor));
         }
-        com::ThrowIfFailed(entry->get_Status(&status));
-        com::ThrowIfFailed(entry->get_LastReceivedTime(&received));
-        com::ThrowIfFailed(entry->get_Address(&address));
-        com::ThrowIfFailed(entry->get_EntryName(&name));
-        com::ThrowIfFailed(entry->get_SendCycle(&sendCycle));
-        com::ThrowIfFailed(entry->get_ID(&id));
-        com::ThrowIfFailed(entry->get_DeviceType(&deviceType));
+        ReadHeardFields(*entry, device);
         com::ThrowIfFailed(entry->get_SaveCycle(&saveCycle));
         com::ThrowIfFailed(entry->get_MeasureCycle(&measureCycle));
         com::ThrowIfFailed(entry->get_EventID(&eventId));
-        device.id = CVARDOComValues::Number(id, VT_UI2);
-        device.name = CVARDOComValues::Text(name);
-        device.address = CVARDOComValues::Text(address);
         device.key = CVARDOComValues::Text(key);
-        device.deviceType = CVARDOComValues::Number(deviceType);
-        device.status = CVARDOComValues::Number(status);
-        device.sendCycle = CVARDOComValues::Number(sendCycle);
-        device.lastReceived = CVARDOComValues::Number(received);
         device.saveCycle = CVARDOComValues::Number(saveCycle);
         device.measureCycle = CVARDOComValues::Number(measureCycle);
         device.eventId = CVARDOComValues::Number(eventId);
@@ -378,26 +384,12 @@ BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessKnownDeviceEntry* entry) {
 BOOL NYXWirelessTableDlg::AddValueToList(INYXWirelessUnknownDeviceEntry* entry) {
     return vardo::Guarded("NYXWirelessTableDlg::AddValueToList", FALSE, [&]() -> BOOL {
         DeviceRow device;
-        CComVariant id, protocol, deviceType, status, sendCycle, received;
-        CComBSTR name, address;
+        CComVariant protocol;
         com::ThrowIfFailed(entry->get_protocol(&protocol));
         device.protocol = CVARDOComValues::Number(protocol);
         if (!IsProtocolListed(device.protocol))
             return TRUE;
-        com::ThrowIfFailed(entry->get_Status(&status));
-        com::ThrowIfFailed(entry->get_LastReceivedTime(&received));
-        com::ThrowIfFailed(entry->get_EntryName(&name));
-        com::ThrowIfFailed(entry->get_ID(&id));
-        com::ThrowIfFailed(entry->get_DeviceType(&deviceType));
-        com::ThrowIfFailed(entry->get_Address(&address));
-        com::ThrowIfFailed(entry->get_SendCycle(&sendCycle));
-        device.id = CVARDOComValues::Number(id, VT_UI2);
-        device.name = CVARDOComValues::Text(name);
-        device.address = CVARDOComValues::Text(address);
-        device.deviceType = CVARDOComValues::Number(deviceType);
-        device.status = CVARDOComValues::Number(status);
-        device.sendCycle = CVARDOComValues::Number(sendCycle);
-        device.lastReceived = CVARDOComValues::Number(received);
+        ReadHeardFields(*entry, device);
         AddDeviceRow(device);
         return TRUE;
     });

@@ -71,6 +71,9 @@ private:
     void ShowLastRow();
     BOOL AddValueToList(INYXWirelessKnownDeviceEntry* entry);
     BOOL AddValueToList(INYXWirelessUnknownDeviceEntry* entry);
+    // What a heard device and a known entry both report: state, last reception, name, ID,
+    // device type, address and send cycle.
+    template <class Entry> static void ReadHeardFields(Entry& entry, DeviceRow& device);
     void AddDeviceRow(const DeviceRow& device);
     void SetStatusCell(CTroviListXRow& row, long status);
     // Mode 1: an edited row, mode 3: an active row without a name.
