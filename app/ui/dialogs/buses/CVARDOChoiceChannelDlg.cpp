@@ -21,8 +21,6 @@ const char* const kSelectableKinds[] = {"CHANNEL", "NETWORK_VARIABLE", "GLOBAL_V
 
 CVARDOChoiceChannelDlg::CVARDOChoiceChannelDlg(CWnd* pParent) : CVARDOResizableDlg(IDD, pParent) {}
 
-CVARDOChoiceChannelDlg::~CVARDOChoiceChannelDlg() = default;
-
 void CVARDOChoiceChannelDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_CHOICE_TREE, m_tree);

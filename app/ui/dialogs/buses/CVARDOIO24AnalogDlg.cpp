@@ -26,8 +26,6 @@ CVARDOIO24AnalogDlg::CVARDOIO24AnalogDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOIO24AnalogDlg::~CVARDOIO24AnalogDlg() = default;
-
 void CVARDOIO24AnalogDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_IO24_ANALOG_TYPE, m_comboType);

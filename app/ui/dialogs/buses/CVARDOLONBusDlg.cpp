@@ -54,8 +54,6 @@ CVARDOLONBusDlg::CVARDOLONBusDlg(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD
     Create(IDD, pParent);
 }
 
-CVARDOLONBusDlg::~CVARDOLONBusDlg() = default;
-
 void CVARDOLONBusDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_LON_LIST, m_troviList);

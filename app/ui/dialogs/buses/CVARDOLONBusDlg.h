@@ -23,7 +23,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOLONBusDlg(CWnd* pParent);
-    ~CVARDOLONBusDlg() override;
 
     BOOL UpdateEditField();
     BOOL ReadEditField();

@@ -13,8 +13,6 @@
 
 #include <cstdlib>
 
-CVARDOModBusBase::~CVARDOModBusBase() = default;
-
 BOOL CVARDOModBusBase::AddValuesConfig(const CString& key, CVARDOModBusValueConfig* config) {
     return vardo::Guarded("CVARDOModBusBase::AddValuesConfig", FALSE, [&]() -> BOOL {
         if (config == nullptr || key.IsEmpty())

@@ -17,7 +17,6 @@ public:
     CVARDOModBusBase() = default;
     CVARDOModBusBase(const CVARDOModBusBase&) = delete;
     CVARDOModBusBase& operator=(const CVARDOModBusBase&) = delete;
-    ~CVARDOModBusBase();
 
     // Files `config` under `key` and owns it; refuses, not taking it, a null record or an empty key.
     BOOL AddValuesConfig(const CString& key, CVARDOModBusValueConfig* config);

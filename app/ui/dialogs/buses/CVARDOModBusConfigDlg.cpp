@@ -77,8 +77,6 @@ constexpr long kModBusListColumnShares[] = {3, 10, 10, 5, 3};
 CVARDOModBusConfigDlg::CVARDOModBusConfigDlg(CWnd* pParent)
     : CVARDOResizableDlg(IDD, pParent), m_pHost(ModBusListHost(pParent)) {}
 
-CVARDOModBusConfigDlg::~CVARDOModBusConfigDlg() = default;
-
 void CVARDOModBusConfigDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MODBUS_CONFIG_LIST, m_troviList);

@@ -72,8 +72,6 @@ END_EVENTSINK_MAP()
 
 CVARDOSBusValueDlg::CVARDOSBusValueDlg(CWnd* pParent) : CVARDOResizableDlg(IDD, pParent) {}
 
-CVARDOSBusValueDlg::~CVARDOSBusValueDlg() = default;
-
 void CVARDOSBusValueDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_SBUS_VALUE_LIST, m_troviList);

@@ -41,8 +41,6 @@ CVARDOBusGridTestDlg::CVARDOBusGridTestDlg(UINT nIDTemplate, CWnd* pParent, cons
     : CVARDOBusTestDlg(nIDTemplate, pParent), m_className(className), m_section(section), m_columns(columns),
       m_widthMargin(widthMargin) {}
 
-CVARDOBusGridTestDlg::~CVARDOBusGridTestDlg() = default;
-
 CString CVARDOBusGridTestDlg::Where(const char* method) const {
     CString where;
     where.Format("%s::%s", m_className, method);

@@ -20,8 +20,6 @@ public:
         long columnType;
     };
 
-    ~CVARDOBusGridTestDlg() override;
-
     CTroviListX& GetGrid() { return m_grid; }
 
 protected:

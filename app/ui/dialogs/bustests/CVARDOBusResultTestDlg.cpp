@@ -21,8 +21,6 @@ CVARDOBusResultTestDlg::CVARDOBusResultTestDlg(UINT nIDTemplate, CWnd* pParent, 
     m_pEntry = nullptr;
 }
 
-CVARDOBusResultTestDlg::~CVARDOBusResultTestDlg() = default;
-
 void CVARDOBusResultTestDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBusTestDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_BUS_RESULT_TEST_RESULT, m_resultField);

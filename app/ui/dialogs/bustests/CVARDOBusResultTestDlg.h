@@ -11,7 +11,6 @@
 class CVARDOBusResultTestDlg : public CVARDOBusTestDlg {
 public:
     CVARDOBusResultTestDlg(UINT nIDTemplate, CWnd* pParent, const char* section);
-    ~CVARDOBusResultTestDlg() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

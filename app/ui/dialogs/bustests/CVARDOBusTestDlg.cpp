@@ -21,8 +21,6 @@ const char* const kBusTestMBusPorts[] = {"DEF_DAFAULT", "DEF_FIELD1", "DEF_FIELD
 
 CVARDOBusTestDlg::CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent) : CVARDOResizableDlg(nIDTemplate, pParent) {}
 
-CVARDOBusTestDlg::~CVARDOBusTestDlg() = default;
-
 int CVARDOBusTestDlg::CreateReportList(LPCREATESTRUCT lpCreateStruct) {
     if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
         return -1;

@@ -24,7 +24,6 @@ public:
     };
 
     CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent);
-    ~CVARDOBusTestDlg() override;
 
     CVARDOListCtrl& GetListCtrl() { return m_list; }
 

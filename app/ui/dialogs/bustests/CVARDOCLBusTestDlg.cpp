@@ -81,8 +81,6 @@ END_MESSAGE_MAP()
 
 CVARDOCLBusTestDlg::CVARDOCLBusTestDlg(CWnd* pParent) : CVARDOBusTestDlg(IDD, pParent) {}
 
-CVARDOCLBusTestDlg::~CVARDOCLBusTestDlg() = default;
-
 CString CVARDOCLBusTestDlg::ReadStartDate(const CTime& now) {
     return (now - CTimeSpan(kCLBusTestLookBack)).Format("%y%m%d%H0000");
 }

@@ -18,7 +18,6 @@ public:
     enum { IDD = 596 };
 
     explicit CVARDOCLBusTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOCLBusTestDlg() override;
 
     CTroviListX& GetGrid() { return m_grid; }
 

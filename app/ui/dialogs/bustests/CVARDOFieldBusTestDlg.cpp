@@ -24,8 +24,6 @@ END_MESSAGE_MAP()
 CVARDOFieldBusTestDlg::CVARDOFieldBusTestDlg(CWnd* pParent)
     : CVARDOBusResultTestDlg(IDD, pParent, "VARDOFieldBusTestDlg") {}
 
-CVARDOFieldBusTestDlg::~CVARDOFieldBusTestDlg() = default;
-
 // Unlike the application-layer test, the field-bus test catches what its set-up and its "Start"
 // throw under its own name.
 BOOL CVARDOFieldBusTestDlg::OnInitDialog() {

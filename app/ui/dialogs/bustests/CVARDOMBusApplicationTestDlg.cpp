@@ -12,8 +12,6 @@
 CVARDOMBusApplicationTestDlg::CVARDOMBusApplicationTestDlg(CWnd* pParent)
     : CVARDOBusResultTestDlg(IDD, pParent, "VARDOMBusApplicationTestDlg") {}
 
-CVARDOMBusApplicationTestDlg::~CVARDOMBusApplicationTestDlg() = default;
-
 bool CVARDOMBusApplicationTestDlg::Initialize() {
     static constexpr const char* kWhere = "CVARDOMBusApplicationTestDlg::Initialize";
     return vardo::Guarded(kWhere, false, [&] {

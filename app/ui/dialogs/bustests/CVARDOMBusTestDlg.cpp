@@ -91,8 +91,6 @@ END_MESSAGE_MAP()
 
 CVARDOMBusTestDlg::CVARDOMBusTestDlg(CWnd* pParent) : CVARDOBusTestDlg(IDD, pParent) {}
 
-CVARDOMBusTestDlg::~CVARDOMBusTestDlg() = default;
-
 void CVARDOMBusTestDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBusTestDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MBUS_TEST_PLACE, m_listPlace);

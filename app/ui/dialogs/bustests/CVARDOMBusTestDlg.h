@@ -16,7 +16,6 @@ public:
     enum { IDD = 239 };
 
     explicit CVARDOMBusTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOMBusTestDlg() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

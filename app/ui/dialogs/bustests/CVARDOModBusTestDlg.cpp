@@ -53,8 +53,6 @@ CVARDOModBusTestDlg::CVARDOModBusTestDlg(CWnd* pParent)
 CVARDOModBusTestDlg::CVARDOModBusTestDlg(CWnd* pParent, const char* className, const char* section)
     : CVARDOBusTestDlg(IDD, pParent), m_strClass(className), m_strSection(section) {}
 
-CVARDOModBusTestDlg::~CVARDOModBusTestDlg() = default;
-
 CString CVARDOModBusTestDlg::Where(const char* method) const {
     return m_strClass + "::" + method;
 }

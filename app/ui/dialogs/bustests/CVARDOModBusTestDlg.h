@@ -13,7 +13,6 @@ public:
     enum { IDD = 405 };
 
     explicit CVARDOModBusTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOModBusTestDlg() override;
 
 protected:
     // For a dialog on the same template that reads another kind of Modbus instruction: its

@@ -50,8 +50,6 @@ END_MESSAGE_MAP()
 
 CVARDOSBusTestDlg::CVARDOSBusTestDlg(CWnd* pParent) : CVARDOBusTestDlg(IDD, pParent) {}
 
-CVARDOSBusTestDlg::~CVARDOSBusTestDlg() = default;
-
 void CVARDOSBusTestDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBusTestDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_SBUS_TEST_PLACE, m_listPlace);

@@ -11,7 +11,6 @@ public:
     enum { IDD = 591 };
 
     explicit CVARDOSBusTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOSBusTestDlg() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

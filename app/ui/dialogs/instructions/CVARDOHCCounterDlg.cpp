@@ -42,8 +42,6 @@ CVARDOHCCounterDlg::CVARDOHCCounterDlg(CWnd* pParent, int virtualCounter)
     Create(IDD, pParent);
 }
 
-CVARDOHCCounterDlg::~CVARDOHCCounterDlg() = default;
-
 void CVARDOHCCounterDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_HC_CAPACITY, m_editCapacity);

@@ -18,7 +18,6 @@ public:
     // Made at once as a child of `pParent`, the element page; `virtualCounter` is 1 for the
     // variant with the virtual counter.
     CVARDOHCCounterDlg(CWnd* pParent, int virtualCounter);
-    ~CVARDOHCCounterDlg() override;
 
     bool UpdateEditField();
     bool ReadEditField();

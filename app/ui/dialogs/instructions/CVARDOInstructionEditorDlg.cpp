@@ -15,8 +15,6 @@
 CVARDOInstructionEditorDlg::CVARDOInstructionEditorDlg(UINT nIDTemplate, CWnd* pParentWnd, const char* className)
     : CVARDOBaseDlg(nIDTemplate, pParentWnd), m_className(className) {}
 
-CVARDOInstructionEditorDlg::~CVARDOInstructionEditorDlg() = default;
-
 BEGIN_MESSAGE_MAP(CVARDOInstructionEditorDlg, CVARDOBaseDlg)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()

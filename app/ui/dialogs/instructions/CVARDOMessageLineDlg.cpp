@@ -25,8 +25,6 @@ void CVARDOMessageLineDlg::FillLines(int count, CStringArray& labels, CStringArr
 CVARDOMessageLineDlg::CVARDOMessageLineDlg(UINT nIDTemplate, CWnd* pParent, const char* className)
     : CVARDOInstructionEditorDlg(nIDTemplate, pParent, className) {}
 
-CVARDOMessageLineDlg::~CVARDOMessageLineDlg() = default;
-
 BEGIN_MESSAGE_MAP(CVARDOMessageLineDlg, CVARDOInstructionEditorDlg)
 ON_CBN_SELCHANGE(IDC_VARDO_MESSAGE_PROTOCOL, OnEditchangeComboProtocol)
 ON_WM_DESTROY()

@@ -62,8 +62,6 @@ CVARDOMessageOnCondDlg::CVARDOMessageOnCondDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOMessageOnCondDlg::~CVARDOMessageOnCondDlg() = default;
-
 void CVARDOMessageOnCondDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MSGCOND_THRESHOLD, m_editThreshold);

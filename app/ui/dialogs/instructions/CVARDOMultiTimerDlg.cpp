@@ -65,8 +65,6 @@ CVARDOMultiTimerDlg::CVARDOMultiTimerDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOMultiTimerDlg::~CVARDOMultiTimerDlg() = default;
-
 void CVARDOMultiTimerDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MULTITIMER_SIGNAL_NAME, m_signalName);

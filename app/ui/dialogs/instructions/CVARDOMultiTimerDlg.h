@@ -17,7 +17,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOMultiTimerDlg(CWnd* pParent);
-    ~CVARDOMultiTimerDlg() override;
 
     bool UpdateEditField();
     bool ReadEditField();

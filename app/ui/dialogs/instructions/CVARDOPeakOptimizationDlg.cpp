@@ -38,8 +38,6 @@ CVARDOPeakOptimizationDlg::CVARDOPeakOptimizationDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOPeakOptimizationDlg::~CVARDOPeakOptimizationDlg() = default;
-
 void CVARDOPeakOptimizationDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_PEAK_TARGET, m_editTarget);

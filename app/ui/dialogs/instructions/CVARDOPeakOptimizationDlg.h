@@ -19,7 +19,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOPeakOptimizationDlg(CWnd* pParent);
-    ~CVARDOPeakOptimizationDlg() override;
 
     bool UpdateEditField();
     bool ReadEditField();

@@ -48,8 +48,6 @@ CVARDOSwitchDlg::CVARDOSwitchDlg(UINT nIDTemplate, CWnd* pParent, const char* cl
     Create(nIDTemplate, pParent);
 }
 
-CVARDOSwitchDlg::~CVARDOSwitchDlg() = default;
-
 void CVARDOSwitchDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_SWITCH_HYSTERESIS, m_editHysteresis);

@@ -19,7 +19,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOSwitchDlg(CWnd* pParent);
-    ~CVARDOSwitchDlg() override;
 
     bool UpdateEditField();
     bool ReadEditField();

@@ -12,4 +12,3 @@ CVARDOWaterGasCalcDlg::CVARDOWaterGasCalcDlg(CWnd* pParent)
                            {IDC_VARDO_WATER_GAS_PULSES, IDC_VARDO_WATER_GAS_FACTOR, IDC_VARDO_WATER_GAS_CALCULATE},
                            false, pParent) {}
 
-CVARDOWaterGasCalcDlg::~CVARDOWaterGasCalcDlg() = default;
