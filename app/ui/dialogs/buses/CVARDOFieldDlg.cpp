@@ -266,20 +266,8 @@ bool CVARDOFieldDlg::SetValuesConfig() {
         RemoveAllValuesConfig();
         return m_pInstruction->RemoveAllValueConfigs();
     }
-    ValueCopies copies;
-    for (const auto& [key, config] : m_values) {
-        copies.emplace_back(m_pView->GetCloneFieldValueConfig(config.get()));
-        if (copies.back() == nullptr)
-            return false;
-    }
-    if (!m_pInstruction->RemoveAllValueConfigs())
-        return false;
-    for (auto& copy : copies) {
-        if (!m_pInstruction->AddValueConfig(copy.get()))
-            return false;
-        copy.release();
-    }
-    return true;
+    return m_values.PutInto(*m_pInstruction,
+                            [&](CVARDOFieldValueConfig& config) { return m_pView->GetCloneFieldValueConfig(&config); });
 }
 
 BOOL CVARDOFieldDlg::TestProperty() {
@@ -323,30 +311,20 @@ BOOL CVARDOFieldDlg::TestProperty() {
 }
 
 BOOL CVARDOFieldDlg::AddValuesConfig(const CString& key, CVARDOFieldValueConfig* config) {
-    if (config == nullptr || key.IsEmpty())
-        return FALSE;
-    m_values[key].reset(config);
-    return TRUE;
+    return m_values.Add(key, config) ? TRUE : FALSE;
 }
 
 BOOL CVARDOFieldDlg::RemoveAllValuesConfig() {
-    m_values.clear();
+    m_values.Clear();
     return TRUE;
 }
 
 CVARDOFieldValueConfig* CVARDOFieldDlg::GetValueConfigWithIndex(int index) const {
-    for (const auto& [key, config] : m_values)
-        if (std::atol(config->GetIndex()) == index)
-            return config.get();
-    return nullptr;
+    return m_values.WithIndex(index);
 }
 
 void CVARDOFieldDlg::TakeValuesConfig(ValueCopies copies) {
-    m_values.clear();
-    for (auto& copy : copies) {
-        const CString id = copy->GetId();
-        m_values[id] = std::move(copy);
-    }
+    m_values.Replace(std::move(copies));
 }
 
 void CVARDOFieldDlg::OnButtonConfigData() {

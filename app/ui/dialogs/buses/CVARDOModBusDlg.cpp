@@ -55,10 +55,6 @@ CVARDOModBusDlg::CVARDOModBusDlg(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD
     Create(IDD, pParent);
 }
 
-CVARDOModBusDlg::~CVARDOModBusDlg() {
-    RemoveAllValuesConfig();
-}
-
 void CVARDOModBusDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MODBUS_FUNCTION, m_comboFunction);

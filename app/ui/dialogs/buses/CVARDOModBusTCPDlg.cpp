@@ -24,10 +24,6 @@ CVARDOModBusTCPDlg::CVARDOModBusTCPDlg(CWnd* pParent) : CVARDOInstructionEditorD
     Create(IDD, pParent);
 }
 
-CVARDOModBusTCPDlg::~CVARDOModBusTCPDlg() {
-    RemoveAllValuesConfig();
-}
-
 void CVARDOModBusTCPDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MODBUS_IP_ADDRESS, m_ipAddress);

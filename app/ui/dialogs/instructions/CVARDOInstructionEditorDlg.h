@@ -15,7 +15,6 @@
 
 class CVARDOInstructionEditorDlg : public CVARDOBaseDlg {
 public:
-
     BOOL OnInitDialog() override;
     // The bitmap the editor's picture shows, 0 for none.
     UINT GetPictureId() const { return m_nPictureId; }
