@@ -200,15 +200,9 @@ bool CVARDOFieldConfigDlg::ReNum() {
 }
 
 CVARDOFieldValueConfig* CVARDOFieldConfigDlg::RowConfig(const CTroviListXRow& row, const char* where) const {
-    if (!row.IsValid()) {
-        vardo::LogFailure(CString(where) + " - Failed to get row");
+    const CString id = CVARDOValueListGrid::RowId(row, where);
+    if (id.IsEmpty())
         return nullptr;
-    }
-    const CString id = row.GetRowId();
-    if (id.IsEmpty()) {
-        vardo::LogFailure(CString(where) + " - Empty row ID");
-        return nullptr;
-    }
     CVARDOFieldValueConfig* config = GetValueConfigWithId(id);
     if (config == nullptr)
         vardo::LogFailure(CString(where) + " - Invalid config data");

@@ -237,15 +237,7 @@ bool CVARDOLONBusDlg::RemoveValuesConfigWithId(const CString& id) {
 }
 
 CString CVARDOLONBusDlg::RowId(long position, const char* where) {
-    CTroviListXRow row(m_troviList.GetRow(position));
-    if (!row.IsValid()) {
-        LogEditorFailure(where, "Failed to get row");
-        return CString();
-    }
-    const CString id = row.GetRowId();
-    if (id.IsEmpty())
-        LogEditorFailure(where, "Empty row ID");
-    return id;
+    return CVARDOValueListGrid::RowId(CTroviListXRow(m_troviList.GetRow(position)), CString(m_className) + "::" + where);
 }
 
 bool CVARDOLONBusDlg::IsPossibleLength() {

@@ -233,16 +233,9 @@ bool CVARDOModBusConfigDlg::CheckStreamLong() {
 }
 
 CVARDOModBusValueConfig* CVARDOModBusConfigDlg::RowValue(long position, const char* where) {
-    CTroviListXRow row(m_troviList.GetRow(position));
-    if (!row.IsValid()) {
-        vardo::LogFailure(CString(where) + " - Failed to get row");
+    const CString id = CVARDOValueListGrid::RowId(CTroviListXRow(m_troviList.GetRow(position)), where);
+    if (id.IsEmpty())
         return nullptr;
-    }
-    const CString id = row.GetRowId();
-    if (id.IsEmpty()) {
-        vardo::LogFailure(CString(where) + " - Empty row ID");
-        return nullptr;
-    }
     CVARDOModBusValueConfig* config = GetValueConfigWithId(id);
     if (config == nullptr)
         vardo::LogFailure(CString(where) + " - Failed to get config wit ID: " + id);

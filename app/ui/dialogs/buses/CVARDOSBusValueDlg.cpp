@@ -164,16 +164,11 @@ bool CVARDOSBusValueDlg::AddEntry(const CVARDOSBusInstructionValue* value) {
 bool CVARDOSBusValueDlg::ReNum() {
     for (long position = 0; position < m_troviList.GetRowCount(); ++position) {
         CTroviListXRow row(m_troviList.GetRow(position));
-        if (!row.IsValid()) {
-            vardo::LogFailure("CVARDOSBusValueDlg::ReNum - Failed to get row");
+        if (row.IsValid())
+            row.SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
+        const CString id = CVARDOValueListGrid::RowId(row, "CVARDOSBusValueDlg::ReNum");
+        if (id.IsEmpty())
             return false;
-        }
-        row.SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
-        const CString id = row.GetRowId();
-        if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOSBusValueDlg::ReNum - Empty row ID");
-            return false;
-        }
         CVARDOSBusInstructionValue* value = m_config.getValueConfigWithIndex(static_cast<int>(position));
         if (value == nullptr) {
             vardo::LogFailure("CVARDOSBusValueDlg::ReNum - Failed to get config wit ID: " + id);
