@@ -237,7 +237,8 @@ bool CVARDOLONBusDlg::RemoveValuesConfigWithId(const CString& id) {
 }
 
 CString CVARDOLONBusDlg::RowId(long position, const char* where) {
-    return CVARDOValueListGrid::RowId(CTroviListXRow(m_troviList.GetRow(position)), CString(m_className) + "::" + where);
+    return CVARDOValueListGrid::RowId(CTroviListXRow(m_troviList.GetRow(position)),
+                                      CString(m_className) + "::" + where);
 }
 
 bool CVARDOLONBusDlg::IsPossibleLength() {

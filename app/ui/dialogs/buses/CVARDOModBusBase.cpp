@@ -12,9 +12,8 @@
 #include "devicecom/typelib/VARDOinterface_i.h"
 
 BOOL CVARDOModBusBase::AddValuesConfig(const CString& key, CVARDOModBusValueConfig* config) {
-    return vardo::Guarded("CVARDOModBusBase::AddValuesConfig", FALSE, [&]() -> BOOL {
-        return m_values.Add(key, config) ? TRUE : FALSE;
-    });
+    return vardo::Guarded("CVARDOModBusBase::AddValuesConfig", FALSE,
+                          [&]() -> BOOL { return m_values.Add(key, config) ? TRUE : FALSE; });
 }
 
 BOOL CVARDOModBusBase::RemoveAllValuesConfig() {
@@ -35,9 +34,8 @@ CVARDOModBusValueConfig* CVARDOModBusBase::GetValueConfigWithId(const CString& k
 }
 
 BOOL CVARDOModBusBase::RemoveValuesConfigWithId(const CString& key) {
-    return vardo::Guarded("CVARDOModBusBase::RemoveValuesConfigWithId", FALSE, [&]() -> BOOL {
-        return m_values.RemoveNoCase(key) ? TRUE : FALSE;
-    });
+    return vardo::Guarded("CVARDOModBusBase::RemoveValuesConfigWithId", FALSE,
+                          [&]() -> BOOL { return m_values.RemoveNoCase(key) ? TRUE : FALSE; });
 }
 
 int CVARDOModBusBase::GetValuesConfigCount() const {

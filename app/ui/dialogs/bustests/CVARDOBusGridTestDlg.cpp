@@ -115,11 +115,7 @@ bool CVARDOBusGridTestDlg::ResizeListCtrl() {
 }
 
 void CVARDOBusGridTestDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOBusTestDlg::OnSize(nType, cx, cy);
-    vardo::Guarded(Where("OnSize"), [&] {
-        if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && ::IsWindow(m_grid.m_hWnd))
-            ResizeListCtrl();
-    });
+    SizeList(Where("OnSize"), m_grid, nType, cx, cy, [&] { ResizeListCtrl(); });
 }
 
 void CVARDOBusGridTestDlg::OnDestroy() {

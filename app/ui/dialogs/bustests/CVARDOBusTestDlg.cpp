@@ -75,10 +75,6 @@ void CVARDOBusTestDlg::KeepWidthAndPlacement(LPCSTR section) {
     EnableSaveRestore(section, FALSE);
 }
 
-bool CVARDOBusTestDlg::IsListResize(UINT nType, int cx, int cy) {
-    return nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && ::IsWindow(m_list.m_hWnd);
-}
-
 int CVARDOBusTestDlg::ListWidth() {
     CRect rect;
     m_list.GetWindowRect(&rect);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "afxwin/controls/CStatic.h"
+#include "app/core/Guard.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
 #include "com/CComPtr.h"
@@ -40,8 +41,16 @@ protected:
     // The dialog keeps its first width and grows in height up to the desktop's; its placement
     // is kept in the profile under `section`.
     void KeepWidthAndPlacement(LPCSTR section);
-    // True when the resize leaves a list whose columns are to be sized again.
-    bool IsListResize(UINT nType, int cx, int cy);
+    // The base's WM_SIZE, then `resize` once the resize leaves `list` a window with a size, so
+    // that its columns are sized again; an exception is logged under `where`.
+    template <class Resize>
+    void SizeList(const char* where, const CWnd& list, UINT nType, int cx, int cy, Resize&& resize) {
+        CVARDOResizableDlg::OnSize(nType, cx, cy);
+        vardo::Guarded(where, [&] {
+            if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && ::IsWindow(list.m_hWnd))
+                resize();
+        });
+    }
     // The list's window width less one, of which the columns take their shares.
     int ListWidth();
 

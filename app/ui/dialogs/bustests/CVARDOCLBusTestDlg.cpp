@@ -189,11 +189,7 @@ std::vector<long> CVARDOCLBusTestDlg::ColumnWidths(const std::vector<int>& rows)
 }
 
 void CVARDOCLBusTestDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOBusTestDlg::OnSize(nType, cx, cy);
-    vardo::Guarded("CVARDOCLBusTestDlg::OnSize", [&] {
-        if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && ::IsWindow(m_grid.m_hWnd))
-            ResizeListCtrl();
-    });
+    SizeList("CVARDOCLBusTestDlg::OnSize", m_grid, nType, cx, cy, [&] { ResizeListCtrl(); });
 }
 
 void CVARDOCLBusTestDlg::OnDestroy() {

@@ -130,11 +130,7 @@ BOOL CVARDOMBusTestDlg::OnInitDialog() {
 }
 
 void CVARDOMBusTestDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOBusTestDlg::OnSize(nType, cx, cy);
-    vardo::Guarded("CVARDOMBusTestDlg::OnSize", [&] {
-        if (IsListResize(nType, cx, cy))
-            ResizeValueListCtrl();
-    });
+    SizeList("CVARDOMBusTestDlg::OnSize", m_list, nType, cx, cy, [&] { ResizeValueListCtrl(); });
 }
 
 void CVARDOMBusTestDlg::InitValueListCtrl() {

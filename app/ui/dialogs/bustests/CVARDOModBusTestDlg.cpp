@@ -82,11 +82,7 @@ BOOL CVARDOModBusTestDlg::OnInitDialog() {
 }
 
 void CVARDOModBusTestDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOBusTestDlg::OnSize(nType, cx, cy);
-    vardo::Guarded(Where("OnSize"), [&] {
-        if (IsListResize(nType, cx, cy))
-            ResizeValueListCtrl();
-    });
+    SizeList(Where("OnSize"), m_list, nType, cx, cy, [&] { ResizeValueListCtrl(); });
 }
 
 void CVARDOModBusTestDlg::InitValueListCtrl() {

@@ -74,11 +74,8 @@ BOOL CVARDOSBusTestDlg::OnInitDialog() {
 }
 
 void CVARDOSBusTestDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOBusTestDlg::OnSize(nType, cx, cy);
-    vardo::Guarded("CVARDOSBusTestDlg::OnSize", [&] {
-        if (IsListResize(nType, cx, cy))
-            ResizeColumns(kSBusTestColumns, kSBusTestShares);
-    });
+    SizeList("CVARDOSBusTestDlg::OnSize", m_list, nType, cx, cy,
+             [&] { ResizeColumns(kSBusTestColumns, kSBusTestShares); });
 }
 
 void CVARDOSBusTestDlg::OnDestroy() {
