@@ -85,10 +85,6 @@ BOOL CVARDOFieldDlg::Initialize() {
 }
 
 bool CVARDOFieldDlg::InitValues() {
-    if (m_pEntry == nullptr) {
-        LogEditorFailure("InitValues", "Invalid entry");
-        return false;
-    }
     m_pInstruction = EntryInstruction<CVARDOFieldInstruction>("Failed to get field instruction");
     if (m_pInstruction == nullptr || !CheckMainObjects())
         return false;

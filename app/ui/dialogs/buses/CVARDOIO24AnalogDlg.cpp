@@ -42,10 +42,8 @@ BOOL CVARDOIO24AnalogDlg::Initialize() {
 }
 
 bool CVARDOIO24AnalogDlg::InitValues() {
-    if (m_pEntry == nullptr) {
-        LogEditorFailure("InitValues", "Invalid entry");
+    if (!CheckEntry())
         return false;
-    }
     m_pProgramCollection = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
     if (m_pProgramCollection == nullptr) {
         LogEditorFailure("InitValues", "Failed to get program collection");

@@ -10,12 +10,11 @@
 
 class CVARDOBusResultTestDlg : public CVARDOBusTestDlg {
 public:
-    CVARDOBusResultTestDlg(UINT nIDTemplate, CWnd* pParent, const char* section);
+    CVARDOBusResultTestDlg(UINT nIDTemplate, CWnd* pParent, const char* className, const char* section);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    void OnDestroy();
     void OnButtonStart();
     DECLARE_MESSAGE_MAP()
 
@@ -29,7 +28,4 @@ protected:
     CEdit m_statusField;
     CEdit m_readTimeField;
     CButton m_startButton;
-
-private:
-    CString m_strSection;
 };

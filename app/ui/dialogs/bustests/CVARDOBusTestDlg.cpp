@@ -19,7 +19,23 @@ const char* const kBusTestMBusPorts[] = {"DEF_DAFAULT", "DEF_FIELD1", "DEF_FIELD
 
 } // namespace
 
-CVARDOBusTestDlg::CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent) : CVARDOResizableDlg(nIDTemplate, pParent) {}
+BEGIN_MESSAGE_MAP(CVARDOBusTestDlg, CVARDOResizableDlg)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CVARDOBusTestDlg::CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent, const char* className, const char* section)
+    : CVARDOResizableDlg(nIDTemplate, pParent), m_className(className), m_section(section) {}
+
+CString CVARDOBusTestDlg::Where(const char* method) const {
+    CString where;
+    where.Format("%s::%s", m_className, method);
+    return where;
+}
+
+void CVARDOBusTestDlg::OnDestroy() {
+    vardo::Guarded(Where("OnDestroy"), [&] { RemoveAllAnchors(); });
+    CVARDOResizableDlg::OnDestroy();
+}
 
 int CVARDOBusTestDlg::CreateReportList(LPCREATESTRUCT lpCreateStruct) {
     if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
@@ -64,7 +80,7 @@ void CVARDOBusTestDlg::ResizeColumns(std::span<const ListColumn> columns, int sh
         m_list.SetColumnWidth(column, width * columns[static_cast<std::size_t>(column)].share / shares);
 }
 
-void CVARDOBusTestDlg::KeepWidthAndPlacement(LPCSTR section) {
+void CVARDOBusTestDlg::KeepWidthAndPlacement() {
     CRect window;
     GetWindowRect(&window);
     CRect desktop;
@@ -72,7 +88,7 @@ void CVARDOBusTestDlg::KeepWidthAndPlacement(LPCSTR section) {
     SetMaxTrackSize(CSize(window.Width(), desktop.Height()));
     desktop.bottom = kBusTestMaximizedHeight;
     SetMaximizedRect(desktop);
-    EnableSaveRestore(section, FALSE);
+    EnableSaveRestore(m_section, FALSE);
 }
 
 int CVARDOBusTestDlg::ListWidth() {

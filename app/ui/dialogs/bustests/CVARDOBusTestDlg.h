@@ -24,7 +24,8 @@ public:
         int share;
     };
 
-    CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent);
+    // `className` heads the dialog's log lines, `section` names its placement in the profile.
+    CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent, const char* className, const char* section);
 
     CVARDOListCtrl& GetListCtrl() { return m_list; }
 
@@ -39,8 +40,8 @@ protected:
     void InsertColumns(std::span<const ListColumn> columns, int shares);
     void ResizeColumns(std::span<const ListColumn> columns, int shares);
     // The dialog keeps its first width and grows in height up to the desktop's; its placement
-    // is kept in the profile under `section`.
-    void KeepWidthAndPlacement(LPCSTR section);
+    // is kept in the profile under its section.
+    void KeepWidthAndPlacement();
     // The base's WM_SIZE, then `resize` once the resize leaves `list` a window with a size, so
     // that its columns are sized again; an exception is logged under `where`.
     template <class Resize>
@@ -87,9 +88,17 @@ protected:
     // letter case, 0 for any other text.
     static BYTE MBusPortNumber(const CString& port);
     static constexpr long kMBusPortFirmware = 2023;
+    // "`class`::`method`", the head of the dialog's log lines.
+    CString Where(const char* method) const;
     // One level-3 line "`where` - `text`".
     static void LogStep(const char* where, const char* text);
     void CopyToClipboard(const CString& text);
+    // WM_DESTROY of every test dialog: the anchors go, then the base's placement and clean-up.
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+    const char* m_className;
+    const char* m_section;
 
     zuk::CDateTime m_readTime;
     CString m_strReadTime;

@@ -75,11 +75,11 @@ CString CLBusTestText(const VARIANT& value) {
 
 BEGIN_MESSAGE_MAP(CVARDOCLBusTestDlg, CVARDOBusTestDlg)
 ON_WM_SIZE()
-ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_VARDO_CLBUS_TEST_START, OnButtonStart)
 END_MESSAGE_MAP()
 
-CVARDOCLBusTestDlg::CVARDOCLBusTestDlg(CWnd* pParent) : CVARDOBusTestDlg(IDD, pParent) {}
+CVARDOCLBusTestDlg::CVARDOCLBusTestDlg(CWnd* pParent)
+    : CVARDOBusTestDlg(IDD, pParent, "CVARDOCLBusTestDlg", "VARDOCLBusTestDlg") {}
 
 CString CVARDOCLBusTestDlg::ReadStartDate(const CTime& now) {
     return (now - CTimeSpan(kCLBusTestLookBack)).Format("%y%m%d%H0000");
@@ -126,7 +126,7 @@ BOOL CVARDOCLBusTestDlg::OnInitDialog() {
         SetMaxTrackSize(desktop.Size());
         desktop.bottom = kCLBusTestMaximizedHeight;
         SetMaximizedRect(desktop);
-        EnableSaveRestore("VARDOCLBusTestDlg", FALSE);
+        EnableSaveRestore(m_section, FALSE);
         return TRUE;
     });
 }
@@ -190,11 +190,6 @@ std::vector<long> CVARDOCLBusTestDlg::ColumnWidths(const std::vector<int>& rows)
 
 void CVARDOCLBusTestDlg::OnSize(UINT nType, int cx, int cy) {
     SizeList("CVARDOCLBusTestDlg::OnSize", m_grid, nType, cx, cy, [&] { ResizeListCtrl(); });
-}
-
-void CVARDOCLBusTestDlg::OnDestroy() {
-    RemoveAllAnchors();
-    CVARDOBusTestDlg::OnDestroy();
 }
 
 // The time is shown before the read, which may take the meter a while.

@@ -33,7 +33,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
-    void OnDestroy();
     void OnButtonStart();
     DECLARE_MESSAGE_MAP()
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 CVARDOMBusApplicationTestDlg::CVARDOMBusApplicationTestDlg(CWnd* pParent)
-    : CVARDOBusResultTestDlg(IDD, pParent, "VARDOMBusApplicationTestDlg") {}
+    : CVARDOBusResultTestDlg(IDD, pParent, "CVARDOMBusApplicationTestDlg", "VARDOMBusApplicationTestDlg") {}
 
 bool CVARDOMBusApplicationTestDlg::Initialize() {
     static constexpr const char* kWhere = "CVARDOMBusApplicationTestDlg::Initialize";

@@ -22,7 +22,6 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
-    void OnDestroy();
     void InitValueListCtrl();
     void ResizeValueListCtrl();
     void OnButtonStart();

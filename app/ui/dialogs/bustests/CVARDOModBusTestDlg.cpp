@@ -42,7 +42,6 @@ CString ModBusTestDecimal(long value) {
 BEGIN_MESSAGE_MAP(CVARDOModBusTestDlg, CVARDOBusTestDlg)
 ON_WM_CREATE()
 ON_WM_SIZE()
-ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_VARDO_MODBUS_TEST_START, OnButtonStart)
 ON_BN_CLICKED(IDC_VARDO_MODBUS_TEST_HEXFRAME, OnButtonHexFrame)
 END_MESSAGE_MAP()
@@ -51,11 +50,7 @@ CVARDOModBusTestDlg::CVARDOModBusTestDlg(CWnd* pParent)
     : CVARDOModBusTestDlg(pParent, "CVARDOModBusTestDlg", "VARDOModBusTestDlg") {}
 
 CVARDOModBusTestDlg::CVARDOModBusTestDlg(CWnd* pParent, const char* className, const char* section)
-    : CVARDOBusTestDlg(IDD, pParent), m_strClass(className), m_strSection(section) {}
-
-CString CVARDOModBusTestDlg::Where(const char* method) const {
-    return m_strClass + "::" + method;
-}
+    : CVARDOBusTestDlg(IDD, pParent, className, section) {}
 
 void CVARDOModBusTestDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBusTestDlg::DoDataExchange(pDX);
@@ -76,7 +71,7 @@ BOOL CVARDOModBusTestDlg::OnInitDialog() {
         AddAnchor(IDC_VARDO_MODBUS_TEST_FRAME, AnchorTopLeft, AnchorBottomRight);
         AddAnchor(IDC_VARDO_MODBUS_TEST_PLACE, AnchorTopLeft, AnchorBottomRight);
         AddAnchor(m_list.m_hWnd, AnchorTopLeft, AnchorBottomRight);
-        KeepWidthAndPlacement(m_strSection);
+        KeepWidthAndPlacement();
         return TRUE;
     });
 }
@@ -91,11 +86,6 @@ void CVARDOModBusTestDlg::InitValueListCtrl() {
 
 void CVARDOModBusTestDlg::ResizeValueListCtrl() {
     ResizeColumns(kModBusTestColumns, kModBusTestShares);
-}
-
-void CVARDOModBusTestDlg::OnDestroy() {
-    vardo::Guarded(Where("OnDestroy"), [&] { RemoveAllAnchors(); });
-    CVARDOBusTestDlg::OnDestroy();
 }
 
 void CVARDOModBusTestDlg::OnButtonStart() {

@@ -23,7 +23,6 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
-    void OnDestroy();
     void InitValueListCtrl();
     void ResizeValueListCtrl();
     void OnButtonStart();
@@ -39,15 +38,12 @@ protected:
     virtual CComPtr<IModBusDataCollection> ReadCollection(IVardoConnection& connection, const CString& where);
     // The entry's bus address, as the server takes it.
     CComVariant EntryAddress() const;
-    CString Where(const char* method) const;
 
 private:
     bool Initialize();
     bool FillListCtrlWithValues(IModBusDataCollection* collection);
     void ShowAnswerFields();
 
-    CString m_strClass;
-    CString m_strSection;
     CString m_strAddress;
     CString m_strWordCount;
     CString m_strFunction;

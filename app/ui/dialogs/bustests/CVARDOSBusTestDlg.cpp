@@ -44,11 +44,11 @@ double SBusTestThousandths(const CComVariant& value) {
 BEGIN_MESSAGE_MAP(CVARDOSBusTestDlg, CVARDOBusTestDlg)
 ON_WM_CREATE()
 ON_WM_SIZE()
-ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_VARDO_SBUS_TEST_START, OnButtonStart)
 END_MESSAGE_MAP()
 
-CVARDOSBusTestDlg::CVARDOSBusTestDlg(CWnd* pParent) : CVARDOBusTestDlg(IDD, pParent) {}
+CVARDOSBusTestDlg::CVARDOSBusTestDlg(CWnd* pParent)
+    : CVARDOBusTestDlg(IDD, pParent, "CVARDOSBusTestDlg", "VARDOSBusTestDlg") {}
 
 void CVARDOSBusTestDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBusTestDlg::DoDataExchange(pDX);
@@ -68,7 +68,7 @@ BOOL CVARDOSBusTestDlg::OnInitDialog() {
         AddAnchor(IDC_VARDO_SBUS_TEST_START, AnchorBottomRight);
         AddAnchor(IDC_VARDO_SBUS_TEST_PLACE, AnchorTopLeft, AnchorBottomRight);
         AddAnchor(m_list.m_hWnd, AnchorTopLeft, AnchorBottomRight);
-        KeepWidthAndPlacement("VARDOSBusTestDlg");
+        KeepWidthAndPlacement();
         return TRUE;
     });
 }
@@ -76,11 +76,6 @@ BOOL CVARDOSBusTestDlg::OnInitDialog() {
 void CVARDOSBusTestDlg::OnSize(UINT nType, int cx, int cy) {
     SizeList("CVARDOSBusTestDlg::OnSize", m_list, nType, cx, cy,
              [&] { ResizeColumns(kSBusTestColumns, kSBusTestShares); });
-}
-
-void CVARDOSBusTestDlg::OnDestroy() {
-    RemoveAllAnchors();
-    CVARDOBusTestDlg::OnDestroy();
 }
 
 // The time is shown before the read.

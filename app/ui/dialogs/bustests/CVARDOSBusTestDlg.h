@@ -17,7 +17,6 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
-    void OnDestroy();
     void OnButtonStart();
     DECLARE_MESSAGE_MAP()
 

@@ -194,10 +194,8 @@ BOOL CVARDOCalcConfigDlg::UpdateEditField() {
 }
 
 bool CVARDOCalcConfigDlg::InitValues() {
-    if (m_pEntry == nullptr) {
-        LogEditorFailure("InitValues", "Invalid entry");
+    if (!CheckEntry())
         return false;
-    }
     if (m_pView == nullptr || m_pView->GetWorkTableCollection() == nullptr) {
         LogEditorFailure("InitValues", "Failed to get program collection");
         return false;
