@@ -37,15 +37,17 @@ void CVARDOBusTestDlg::OnDestroy() {
     CVARDOResizableDlg::OnDestroy();
 }
 
-int CVARDOBusTestDlg::CreateReportList(LPCREATESTRUCT lpCreateStruct) {
-    if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
-    if (!m_list.CreateEx(WS_EX_CLIENTEDGE, "SysListView32", "", style, CRect(0, 0, 0, 0), this, kReportListId))
-        return -1;
-    m_list.SetFont(GetFont());
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    return 0;
+int CVARDOBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return vardo::Guarded(Where("OnCreate"), -1, [&] {
+        if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        const DWORD style = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
+        if (!m_list.CreateEx(WS_EX_CLIENTEDGE, "SysListView32", "", style, CRect(0, 0, 0, 0), this, kReportListId))
+            return -1;
+        m_list.SetFont(GetFont());
+        m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+        return 0;
+    });
 }
 
 bool CVARDOBusTestDlg::PlaceReportList(CStatic& placeholder) {

@@ -32,8 +32,9 @@ public:
 protected:
     static constexpr UINT kReportListId = 1453;
 
-    // Creates the report list after the base OnCreate; -1 when either fails.
-    int CreateReportList(LPCREATESTRUCT lpCreateStruct);
+    // WM_CREATE of the dialogs with the report list, which it creates after the base's
+    // OnCreate; -1 when either fails or throws (logged under the dialog's OnCreate).
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     // Hides the placeholder and lays the list onto it; false when there is no list.
     bool PlaceReportList(CStatic& placeholder);
     // The list's columns over its width; the list starts empty.

@@ -106,10 +106,6 @@ void CVARDOMBusTestDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_VARDO_MBUS_TEST_START, m_startButton);
 }
 
-int CVARDOMBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDOMBusTestDlg::OnCreate", -1, [&] { return CreateReportList(lpCreateStruct); });
-}
-
 BOOL CVARDOMBusTestDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOMBusTestDlg::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOBusTestDlg::OnInitDialog();

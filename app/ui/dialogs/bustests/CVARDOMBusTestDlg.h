@@ -19,7 +19,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
     void InitValueListCtrl();

@@ -57,10 +57,6 @@ void CVARDOModBusTestDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_VARDO_MODBUS_TEST_PLACE, m_listPlace);
 }
 
-int CVARDOModBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded(Where("OnCreate"), -1, [&] { return CreateReportList(lpCreateStruct); });
-}
-
 BOOL CVARDOModBusTestDlg::OnInitDialog() {
     return vardo::Guarded(Where("OnInitDialog"), FALSE, [&]() -> BOOL {
         CVARDOBusTestDlg::OnInitDialog();

@@ -20,7 +20,6 @@ protected:
     CVARDOModBusTestDlg(CWnd* pParent, const char* className, const char* section);
 
     void DoDataExchange(CDataExchange* pDX) override;
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
     void InitValueListCtrl();

@@ -55,10 +55,6 @@ void CVARDOSBusTestDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_VARDO_SBUS_TEST_PLACE, m_listPlace);
 }
 
-int CVARDOSBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDOSBusTestDlg::OnCreate", -1, [&] { return CreateReportList(lpCreateStruct); });
-}
-
 BOOL CVARDOSBusTestDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOSBusTestDlg::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOBusTestDlg::OnInitDialog();
