@@ -218,7 +218,7 @@ void CVARDOFieldDlg::OnCheckWrite() {
 // A command that makes the record too large is never stored: the edit gets the stored one back.
 void CVARDOFieldDlg::OnChangeCommand() {
     StoreWhenReady([&] {
-        m_strCommand = CVARDOModBusChecks::Text(*this, IDC_VARDO_FIELD_COMMAND);
+        m_strCommand = TextOf(IDC_VARDO_FIELD_COMMAND);
         if (GetCommandLineSize() < kFieldRecordLimit) {
             m_pInstruction->SetCommand(m_strCommand);
             return;
@@ -230,7 +230,7 @@ void CVARDOFieldDlg::OnChangeCommand() {
 }
 
 void CVARDOFieldDlg::OnChangeHysteresis() {
-    StoreWhenReady([&] { m_pInstruction->SetHysteresis(CVARDOModBusChecks::Text(*this, IDC_VARDO_FIELD_HYSTERESIS)); });
+    StoreWhenReady([&] { m_pInstruction->SetHysteresis(TextOf(IDC_VARDO_FIELD_HYSTERESIS)); });
 }
 
 bool CVARDOFieldDlg::ReadEditField() {
@@ -241,8 +241,7 @@ bool CVARDOFieldDlg::ReadEditField() {
         OnSelChangeDeviceType();
         OnChangeCommand();
         OnChangeHysteresis();
-        StoreWhenReady(
-            [&] { m_pInstruction->SetExpectedResult(CVARDOModBusChecks::Text(*this, IDC_VARDO_FIELD_REPLY)); });
+        StoreWhenReady([&] { m_pInstruction->SetExpectedResult(TextOf(IDC_VARDO_FIELD_REPLY)); });
         OnSelChangePort();
         if (!SetValuesConfig()) {
             LogEditorFailure("ReadEditField", "Failed to set values config");
@@ -271,11 +270,11 @@ BOOL CVARDOFieldDlg::TestProperty() {
         if (m_pInstruction == nullptr || m_pEntry == nullptr)
             return FALSE;
         // A hysteresis the device cannot take is refused, not passed on in the program.
-        const CString hysteresis = CVARDOModBusChecks::Text(*this, IDC_VARDO_FIELD_HYSTERESIS);
+        const CString hysteresis = TextOf(IDC_VARDO_FIELD_HYSTERESIS);
         if (!CVARDOModBusChecks::InRange(*this, FieldHysteresis(hysteresis), CVARDOModBusChecks::kHysteresis))
             return FALSE;
         m_pInstruction->SetHysteresis(hysteresis);
-        CString command = CVARDOModBusChecks::Text(*this, IDC_VARDO_FIELD_COMMAND);
+        CString command = TextOf(IDC_VARDO_FIELD_COMMAND);
         command.Trim();
         const CString prefix = command.GetLength() > 4 ? command.Left(5) : CString(kFieldNoPrefix);
         if (GetCommandLineSize() >= kFieldRecordLimit) {

@@ -70,12 +70,6 @@ BOOL CVARDOHCCounterDlg::Initialize() {
     return TRUE;
 }
 
-CString CVARDOHCCounterDlg::TextOf(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
-}
-
 void CVARDOHCCounterDlg::UpdateControls() {
     if (m_nVariant == 1) {
         GetDlgItem(IDC_VARDO_HC_VIRTUAL_COUNTER_NUMBER)->EnableWindow(IsChecked(IDC_VARDO_HC_COUNTER_OUTPUT) ? TRUE : FALSE);

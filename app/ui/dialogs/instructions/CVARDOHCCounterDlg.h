@@ -65,7 +65,6 @@ private:
     void StoreTemperature(Temperature& temperature);
     void ChooseTemperature(Temperature& temperature);
     bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
-    CString TextOf(int id) const;
     bool Writes() const { return m_pCounterInstruction != nullptr && !m_bLoading; }
 
     int m_nVariant;

@@ -59,6 +59,12 @@ BOOL CVARDOInstructionEditorDlg::Initialize() {
     return TRUE;
 }
 
+CString CVARDOInstructionEditorDlg::TextOf(int id) const {
+    CString text;
+    GetDlgItemText(id, text);
+    return text;
+}
+
 void CVARDOInstructionEditorDlg::LogEditorFailure(const char* where, const CString& text) const {
     vardo::LogFailure(CString(m_className) + "::" + where + " - " + text);
 }

@@ -31,6 +31,8 @@ protected:
     // OnInitDialog then logs. Null: the editor sets itself up all the same.
     virtual const char* BaseFailureText() const { return nullptr; }
 
+    // The text control `id` shows.
+    CString TextOf(int id) const;
     // Logs "<class>::<where> - <text>" at level 3.
     void LogEditorFailure(const char* where, const CString& text) const;
     // The document, the view and its program collection (kept in m_pProgramCollection), each

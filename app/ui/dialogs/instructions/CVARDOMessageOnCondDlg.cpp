@@ -81,12 +81,6 @@ BOOL CVARDOMessageOnCondDlg::Initialize() {
     return TRUE;
 }
 
-CString CVARDOMessageOnCondDlg::TextOf(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
-}
-
 int CVARDOMessageOnCondDlg::SelectedIn(int id, const CStringArray& list) const {
     const int index = static_cast<int>(SendDlgItemMessage(id, CB_GETCURSEL));
     return index >= 0 && index < list.GetSize() ? index : -1;

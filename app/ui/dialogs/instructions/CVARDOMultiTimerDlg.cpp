@@ -105,12 +105,6 @@ BOOL CVARDOMultiTimerDlg::Initialize() {
     return TRUE;
 }
 
-CString CVARDOMultiTimerDlg::TextOf(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
-}
-
 bool CVARDOMultiTimerDlg::InitValues() {
     m_pProgramCollection = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
     if (m_pProgramCollection == nullptr) {

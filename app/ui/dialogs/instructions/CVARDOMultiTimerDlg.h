@@ -68,7 +68,6 @@ private:
     void SelectTimeMode(const Time& time, bool isId);
     void StoreTime(const Time& time);
     void ChooseTime(const Time& time);
-    CString TextOf(int id) const;
     bool Writes() const { return m_pMultiTimerInstruction != nullptr && !m_bLoading; }
 
     CVARDOMultiTimerInstruction* m_pMultiTimerInstruction = nullptr;

@@ -61,12 +61,6 @@ BOOL CVARDOPeakOptimizationDlg::Initialize() {
     return TRUE;
 }
 
-CString CVARDOPeakOptimizationDlg::TextOf(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
-}
-
 void CVARDOPeakOptimizationDlg::FillCombo(int id, const CStringArray& list) {
     auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id));
     if (combo == nullptr)

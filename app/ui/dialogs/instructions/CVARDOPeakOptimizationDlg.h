@@ -59,7 +59,6 @@ private:
     bool SelectText(int id, const CStringArray& list, const CString& text);
     void StoreComboText(int id, const CStringArray& list, void (CVARDOPeakOptInstruction::*set)(CString));
     void StoreEditText(int id, void (CVARDOPeakOptInstruction::*set)(CString));
-    CString TextOf(int id) const;
     bool Writes() const { return m_pPeakInstruction != nullptr && !m_bLoading; }
 
     CStringArray m_priorities;

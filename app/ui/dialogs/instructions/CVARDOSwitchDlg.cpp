@@ -79,12 +79,6 @@ bool CVARDOSwitchDlg::IsChecked(int id) const {
     return IsDlgButtonChecked(id) == BST_CHECKED;
 }
 
-CString CVARDOSwitchDlg::TextOf(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
-}
-
 bool CVARDOSwitchDlg::InitValues() {
     if (!CheckMainObjects())
         return false;
