@@ -8,6 +8,8 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "afx/CStringArray.h"
+#include "afxwin/controls/CComboBox.h"
 #include "afxwin/gdi/CBitmap.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -33,6 +35,8 @@ protected:
 
     // The text control `id` shows.
     CString TextOf(int id) const;
+    // Empties `combo` and adds `texts` in their order.
+    static void FillList(CComboBox& combo, const CStringArray& texts);
     // Logs "<class>::<where> - <text>" at level 3.
     void LogEditorFailure(const char* where, const CString& text) const;
     // The document, the view and its program collection (kept in m_pProgramCollection), each

@@ -43,9 +43,7 @@ bool CVARDOMessageLineDlg::InitValues() {
     auto* lines = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
     if (lines == nullptr)
         return false;
-    lines->ResetContent();
-    for (int index = 0; index < m_labels.GetSize(); ++index)
-        lines->AddString(m_labels[index]);
+    FillList(*lines, m_labels);
     return true;
 }
 

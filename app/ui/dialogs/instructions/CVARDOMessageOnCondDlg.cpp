@@ -27,13 +27,6 @@ struct ConditionOperator {
 };
 constexpr ConditionOperator kConditionOperators[] = {{">", 33186}, {"<", 33187}, {"=", 33188}};
 
-void FillCondCombo(CComboBox& combo, const CStringArray& labels) {
-    combo.ResetContent();
-    for (int index = 0; index < labels.GetSize(); ++index)
-        combo.AddString(labels[index]);
-    combo.SetCurSel(0);
-}
-
 // The first item of `labels` that begins with `start` (the first item when none does; an empty
 // start matches nothing).
 int CondItemBeginningWith(const CStringArray& labels, const CString& start) {
@@ -102,9 +95,11 @@ bool CVARDOMessageOnCondDlg::InitValues() {
         LogEditorFailure("InitValues", "Failed to get combo boxes");
         return false;
     }
-    FillCondCombo(*operators, m_operatorLabels);
-    FillCondCombo(*protocols, m_protocolLabels);
-    FillCondCombo(*severities, m_severityLabels);
+    FillList(*operators, m_operatorLabels);
+    FillList(*protocols, m_protocolLabels);
+    FillList(*severities, m_severityLabels);
+    for (CComboBox* combo : {operators, protocols, severities})
+        combo->SetCurSel(0);
     return true;
 }
 

@@ -94,12 +94,8 @@ BOOL CVARDOMultiTimerDlg::Initialize() {
     FillMultiTimerChoices(kMultiTimerTypes, m_typeTexts, m_typeCodes);
     FillMultiTimerChoices(kMultiTimerResolutions, m_resolutionTexts, m_resolutionCodes);
     FillMultiTimerChoices(kMultiTimerStartStates, m_startStatusTexts, m_startStatusCodes);
-    m_comboType.ResetContent();
-    for (int index = 0; index < m_typeTexts.GetSize(); ++index)
-        m_comboType.AddString(m_typeTexts[index]);
-    m_comboResolution.ResetContent();
-    for (int index = 0; index < m_resolutionTexts.GetSize(); ++index)
-        m_comboResolution.AddString(m_resolutionTexts[index]);
+    FillList(m_comboType, m_typeTexts);
+    FillList(m_comboResolution, m_resolutionTexts);
     m_signalName.SetType(MCT_EDIT);
     m_signalName.SetAttributes(kSignalAttributes);
     return TRUE;

@@ -62,12 +62,8 @@ BOOL CVARDOPeakOptimizationDlg::Initialize() {
 }
 
 void CVARDOPeakOptimizationDlg::FillCombo(int id, const CStringArray& list) {
-    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id));
-    if (combo == nullptr)
-        return;
-    combo->ResetContent();
-    for (int index = 0; index < list.GetSize(); ++index)
-        combo->AddString(list[index]);
+    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id)))
+        FillList(*combo, list);
 }
 
 bool CVARDOPeakOptimizationDlg::SelectText(int id, const CStringArray& list, const CString& text) {
