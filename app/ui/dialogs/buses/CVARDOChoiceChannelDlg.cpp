@@ -216,7 +216,6 @@ void CVARDOChoiceChannelDlg::OnOK() {
 
 void CVARDOChoiceChannelDlg::OnDestroy() {
     vardo::Guarded("CVARDOChoiceChannelDlg::OnDestroy", [&] {
-        RemoveAllAnchors();
         m_typeNames.RemoveAll();
         m_typeKeys.RemoveAll();
     });

@@ -381,7 +381,6 @@ void CVARDOFieldConfigDlg::OnSize(UINT nType, int cx, int cy) {
 
 void CVARDOFieldConfigDlg::OnDestroy() {
     m_arrUnits.RemoveAll();
-    RemoveAllAnchors();
     RemoveAllValuesConfig();
     CVARDOResizableDlg::OnDestroy();
 }

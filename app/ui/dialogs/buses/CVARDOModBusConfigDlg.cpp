@@ -436,7 +436,6 @@ void CVARDOModBusConfigDlg::ResizeListCtrl() {
 void CVARDOModBusConfigDlg::OnDestroy() {
     m_arrUnits.RemoveAll();
     m_arrTypes.RemoveAll();
-    RemoveAllAnchors();
     if (!RemoveAllValuesConfig())
         vardo::LogFailure("CVARDOModBusConfigDlg::InitValuesConfig - Failed to remove all values config");
     CVARDOResizableDlg::OnDestroy();

@@ -375,6 +375,5 @@ void CVARDOSBusValueDlg::ResizeListCtrl() {
 
 void CVARDOSBusValueDlg::OnDestroy() {
     m_arrUnits.RemoveAll();
-    RemoveAllAnchors();
     CVARDOResizableDlg::OnDestroy();
 }
