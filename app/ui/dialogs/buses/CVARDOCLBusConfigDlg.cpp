@@ -92,8 +92,6 @@ CVARDOCLBusConfigDlg::CVARDOCLBusConfigDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOCLBusConfigDlg::~CVARDOCLBusConfigDlg() = default;
-
 void CVARDOCLBusConfigDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_CLBUS_PORT, m_comboPort);

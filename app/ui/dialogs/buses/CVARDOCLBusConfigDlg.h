@@ -14,7 +14,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOCLBusConfigDlg(CWnd* pParent);
-    ~CVARDOCLBusConfigDlg() override;
 
     bool UpdateEditField();
     bool ReadEditField();

@@ -21,8 +21,6 @@ const char* const kSelectableKinds[] = {"CHANNEL", "NETWORK_VARIABLE", "GLOBAL_V
 
 CVARDOChoiceChannelDlg::CVARDOChoiceChannelDlg(CWnd* pParent) : CVARDOResizableDlg(IDD, pParent) {}
 
-CVARDOChoiceChannelDlg::~CVARDOChoiceChannelDlg() = default;
-
 void CVARDOChoiceChannelDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_CHOICE_TREE, m_tree);
@@ -218,7 +216,6 @@ void CVARDOChoiceChannelDlg::OnOK() {
 
 void CVARDOChoiceChannelDlg::OnDestroy() {
     vardo::Guarded("CVARDOChoiceChannelDlg::OnDestroy", [&] {
-        RemoveAllAnchors();
         m_typeNames.RemoveAll();
         m_typeKeys.RemoveAll();
     });

@@ -19,7 +19,6 @@ public:
     enum { IDD = 280 };
 
     explicit CVARDOChoiceChannelDlg(CWnd* pParent = nullptr);
-    ~CVARDOChoiceChannelDlg() override;
 
     // In: the current data point; out after IDOK: the chosen one.
     CString m_strID;

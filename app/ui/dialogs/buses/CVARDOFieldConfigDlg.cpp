@@ -147,7 +147,7 @@ bool CVARDOFieldConfigDlg::InitValues() {
         if (config == nullptr)
             continue;
         CVARDOFieldValueConfig* copy =
-            Keep(std::unique_ptr<CVARDOFieldValueConfig>(m_pView->GetCloneFieldValueConfig(config)));
+            m_values.Keep(std::unique_ptr<CVARDOFieldValueConfig>(m_pView->GetCloneFieldValueConfig(config)));
         if (copy == nullptr || !AddEntry(*copy))
             return false;
     }
@@ -187,35 +187,6 @@ int CVARDOFieldConfigDlg::GetCurrentConfigSize() const {
     return size;
 }
 
-CVARDOFieldValueConfig* CVARDOFieldConfigDlg::Keep(std::unique_ptr<CVARDOFieldValueConfig> config) {
-    if (config == nullptr)
-        return nullptr;
-    const CString id = config->GetId();
-    auto& kept = m_values[id];
-    kept = std::move(config);
-    return kept.get();
-}
-
-CVARDOFieldValueConfig* CVARDOFieldConfigDlg::GetValueConfigWithId(const CString& id) const {
-    for (const auto& [key, config] : m_values)
-        if (key.CompareNoCase(id) == 0)
-            return config.get();
-    return nullptr;
-}
-
-bool CVARDOFieldConfigDlg::RemoveValuesConfigWithId(const CString& id) {
-    for (auto it = m_values.begin(); it != m_values.end(); ++it)
-        if (it->first.CompareNoCase(id) == 0) {
-            m_values.erase(it);
-            return true;
-        }
-    return false;
-}
-
-void CVARDOFieldConfigDlg::RemoveAllValuesConfig() {
-    m_values.clear();
-}
-
 bool CVARDOFieldConfigDlg::ReNum() {
     for (long position = 0; position < m_troviList.GetRowCount(); ++position) {
         CTroviListXRow row(m_troviList.GetRow(position));
@@ -229,15 +200,9 @@ bool CVARDOFieldConfigDlg::ReNum() {
 }
 
 CVARDOFieldValueConfig* CVARDOFieldConfigDlg::RowConfig(const CTroviListXRow& row, const char* where) const {
-    if (!row.IsValid()) {
-        vardo::LogFailure(CString(where) + " - Failed to get row");
+    const CString id = CVARDOValueListGrid::RowId(row, where);
+    if (id.IsEmpty())
         return nullptr;
-    }
-    const CString id = row.GetRowId();
-    if (id.IsEmpty()) {
-        vardo::LogFailure(CString(where) + " - Empty row ID");
-        return nullptr;
-    }
     CVARDOFieldValueConfig* config = GetValueConfigWithId(id);
     if (config == nullptr)
         vardo::LogFailure(CString(where) + " - Invalid config data");
@@ -265,7 +230,7 @@ void CVARDOFieldConfigDlg::OnNewEntry(LONG, BOOL* result) {
             *result = TRUE;
             return;
         }
-        *result = AddEntry(*Keep(std::move(config))) ? TRUE : FALSE;
+        *result = AddEntry(*m_values.Keep(std::move(config))) ? TRUE : FALSE;
     });
 }
 
@@ -295,7 +260,7 @@ void CVARDOFieldConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
             *result = TRUE;
             return;
         }
-        Keep(std::move(config));
+        m_values.Keep(std::move(config));
         ReNum();
     });
 }
@@ -393,12 +358,12 @@ void CVARDOFieldConfigDlg::OnOK() {
             return;
         }
         CVARDOFieldDlg::ValueCopies copies;
-        for (const auto& [key, config] : m_values) {
-            copies.emplace_back(m_pView != nullptr ? m_pView->GetCloneFieldValueConfig(config.get()) : nullptr);
-            if (copies.back() == nullptr) {
-                vardo::LogFailure("CVARDOFieldConfigDlg::OnOK - Failed to copy the value configs");
-                return;
-            }
+        const auto clone = [&](CVARDOFieldValueConfig& config) {
+            return m_pView != nullptr ? m_pView->GetCloneFieldValueConfig(&config) : nullptr;
+        };
+        if (!m_values.CopyAll(clone, copies)) {
+            vardo::LogFailure("CVARDOFieldConfigDlg::OnOK - Failed to copy the value configs");
+            return;
         }
         m_pFieldDlg->TakeValuesConfig(std::move(copies));
         EndDialog(IDOK);
@@ -416,7 +381,6 @@ void CVARDOFieldConfigDlg::OnSize(UINT nType, int cx, int cy) {
 
 void CVARDOFieldConfigDlg::OnDestroy() {
     m_arrUnits.RemoveAll();
-    RemoveAllAnchors();
     RemoveAllValuesConfig();
     CVARDOResizableDlg::OnDestroy();
 }

@@ -7,10 +7,8 @@
 #include "afx/CStringArray.h"
 #include "afxwin/ole/EventSinkMap.h"
 #include "app/ui/controls/CTroviListX.h"
+#include "app/ui/dialogs/buses/CVARDOValueConfigSet.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
-
-#include <map>
-#include <memory>
 
 class CTroviListXRow;
 class CVARDOFieldDlg;
@@ -63,16 +61,14 @@ private:
     // The record a row shows; null, logged under `where` with the cause, for a row that cannot
     // be read, has no id or an id without a record.
     CVARDOFieldValueConfig* RowConfig(const CTroviListXRow& row, const char* where) const;
-    CVARDOFieldValueConfig* GetValueConfigWithId(const CString& id) const;
-    bool RemoveValuesConfigWithId(const CString& id);
-    void RemoveAllValuesConfig();
-    // Files the record under its id; it then belongs to the list.
-    CVARDOFieldValueConfig* Keep(std::unique_ptr<CVARDOFieldValueConfig> config);
+    CVARDOFieldValueConfig* GetValueConfigWithId(const CString& id) const { return m_values.WithIdNoCase(id); }
+    bool RemoveValuesConfigWithId(const CString& id) { return m_values.RemoveNoCase(id); }
+    void RemoveAllValuesConfig() { m_values.Clear(); }
     // Message 33565: no room for another value.
     void ShowNoRoom();
 
     CTroviListX m_troviList;
     CStringArray m_arrUnits;
     CVARDOFieldDlg* m_pFieldDlg = nullptr;
-    std::map<CString, std::unique_ptr<CVARDOFieldValueConfig>> m_values;
+    CVARDOValueConfigSet<CVARDOFieldValueConfig> m_values;
 };

@@ -85,10 +85,6 @@ BOOL CVARDOFieldDlg::Initialize() {
 }
 
 bool CVARDOFieldDlg::InitValues() {
-    if (m_pEntry == nullptr) {
-        LogEditorFailure("InitValues", "Invalid entry");
-        return false;
-    }
     m_pInstruction = EntryInstruction<CVARDOFieldInstruction>("Failed to get field instruction");
     if (m_pInstruction == nullptr || !CheckMainObjects())
         return false;
@@ -222,7 +218,7 @@ void CVARDOFieldDlg::OnCheckWrite() {
 // A command that makes the record too large is never stored: the edit gets the stored one back.
 void CVARDOFieldDlg::OnChangeCommand() {
     StoreWhenReady([&] {
-        m_strCommand = CVARDOModBusChecks::Text(*this, IDC_VARDO_FIELD_COMMAND);
+        m_strCommand = TextOf(IDC_VARDO_FIELD_COMMAND);
         if (GetCommandLineSize() < kFieldRecordLimit) {
             m_pInstruction->SetCommand(m_strCommand);
             return;
@@ -234,7 +230,7 @@ void CVARDOFieldDlg::OnChangeCommand() {
 }
 
 void CVARDOFieldDlg::OnChangeHysteresis() {
-    StoreWhenReady([&] { m_pInstruction->SetHysteresis(CVARDOModBusChecks::Text(*this, IDC_VARDO_FIELD_HYSTERESIS)); });
+    StoreWhenReady([&] { m_pInstruction->SetHysteresis(TextOf(IDC_VARDO_FIELD_HYSTERESIS)); });
 }
 
 bool CVARDOFieldDlg::ReadEditField() {
@@ -245,8 +241,7 @@ bool CVARDOFieldDlg::ReadEditField() {
         OnSelChangeDeviceType();
         OnChangeCommand();
         OnChangeHysteresis();
-        StoreWhenReady(
-            [&] { m_pInstruction->SetExpectedResult(CVARDOModBusChecks::Text(*this, IDC_VARDO_FIELD_REPLY)); });
+        StoreWhenReady([&] { m_pInstruction->SetExpectedResult(TextOf(IDC_VARDO_FIELD_REPLY)); });
         OnSelChangePort();
         if (!SetValuesConfig()) {
             LogEditorFailure("ReadEditField", "Failed to set values config");
@@ -266,20 +261,8 @@ bool CVARDOFieldDlg::SetValuesConfig() {
         RemoveAllValuesConfig();
         return m_pInstruction->RemoveAllValueConfigs();
     }
-    ValueCopies copies;
-    for (const auto& [key, config] : m_values) {
-        copies.emplace_back(m_pView->GetCloneFieldValueConfig(config.get()));
-        if (copies.back() == nullptr)
-            return false;
-    }
-    if (!m_pInstruction->RemoveAllValueConfigs())
-        return false;
-    for (auto& copy : copies) {
-        if (!m_pInstruction->AddValueConfig(copy.get()))
-            return false;
-        copy.release();
-    }
-    return true;
+    return m_values.PutInto(*m_pInstruction,
+                            [&](CVARDOFieldValueConfig& config) { return m_pView->GetCloneFieldValueConfig(&config); });
 }
 
 BOOL CVARDOFieldDlg::TestProperty() {
@@ -287,11 +270,11 @@ BOOL CVARDOFieldDlg::TestProperty() {
         if (m_pInstruction == nullptr || m_pEntry == nullptr)
             return FALSE;
         // A hysteresis the device cannot take is refused, not passed on in the program.
-        const CString hysteresis = CVARDOModBusChecks::Text(*this, IDC_VARDO_FIELD_HYSTERESIS);
+        const CString hysteresis = TextOf(IDC_VARDO_FIELD_HYSTERESIS);
         if (!CVARDOModBusChecks::InRange(*this, FieldHysteresis(hysteresis), CVARDOModBusChecks::kHysteresis))
             return FALSE;
         m_pInstruction->SetHysteresis(hysteresis);
-        CString command = CVARDOModBusChecks::Text(*this, IDC_VARDO_FIELD_COMMAND);
+        CString command = TextOf(IDC_VARDO_FIELD_COMMAND);
         command.Trim();
         const CString prefix = command.GetLength() > 4 ? command.Left(5) : CString(kFieldNoPrefix);
         if (GetCommandLineSize() >= kFieldRecordLimit) {
@@ -323,30 +306,20 @@ BOOL CVARDOFieldDlg::TestProperty() {
 }
 
 BOOL CVARDOFieldDlg::AddValuesConfig(const CString& key, CVARDOFieldValueConfig* config) {
-    if (config == nullptr || key.IsEmpty())
-        return FALSE;
-    m_values[key].reset(config);
-    return TRUE;
+    return m_values.Add(key, config) ? TRUE : FALSE;
 }
 
 BOOL CVARDOFieldDlg::RemoveAllValuesConfig() {
-    m_values.clear();
+    m_values.Clear();
     return TRUE;
 }
 
 CVARDOFieldValueConfig* CVARDOFieldDlg::GetValueConfigWithIndex(int index) const {
-    for (const auto& [key, config] : m_values)
-        if (std::atol(config->GetIndex()) == index)
-            return config.get();
-    return nullptr;
+    return m_values.WithIndex(index);
 }
 
 void CVARDOFieldDlg::TakeValuesConfig(ValueCopies copies) {
-    m_values.clear();
-    for (auto& copy : copies) {
-        const CString id = copy->GetId();
-        m_values[id] = std::move(copy);
-    }
+    m_values.Replace(std::move(copies));
 }
 
 void CVARDOFieldDlg::OnButtonConfigData() {

@@ -7,9 +7,9 @@
 #include "afx/CString.h"
 #include "afxwin/controls/CComboBox.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/dialogs/buses/CVARDOValueConfigSet.h"
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
 
-#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -35,7 +35,7 @@ public:
     BOOL RemoveAllValuesConfig();
     // The record whose INDEX reads as `index`; null for none.
     CVARDOFieldValueConfig* GetValueConfigWithIndex(int index) const;
-    int GetValuesConfigCount() const { return static_cast<int>(m_values.size()); }
+    int GetValuesConfigCount() const { return m_values.Count(); }
     // The working copy replaced by `copies`, each under its id.
     void TakeValuesConfig(ValueCopies copies);
     // The command text as the editor holds it, and the record size it gives: its length + 10 +
@@ -79,7 +79,7 @@ private:
     bool m_bWrite = false;
     bool m_bSameCommandWarned = false;
     CString m_strCommand;
-    std::map<CString, std::unique_ptr<CVARDOFieldValueConfig>> m_values;
+    CVARDOValueConfigSet<CVARDOFieldValueConfig> m_values;
     CComboBox m_comboPort;
     CComboBox m_comboBaud;
     CComboBox m_comboDeviceType;

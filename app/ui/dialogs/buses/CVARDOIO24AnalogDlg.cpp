@@ -26,8 +26,6 @@ CVARDOIO24AnalogDlg::CVARDOIO24AnalogDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOIO24AnalogDlg::~CVARDOIO24AnalogDlg() = default;
-
 void CVARDOIO24AnalogDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_IO24_ANALOG_TYPE, m_comboType);
@@ -44,10 +42,8 @@ BOOL CVARDOIO24AnalogDlg::Initialize() {
 }
 
 bool CVARDOIO24AnalogDlg::InitValues() {
-    if (m_pEntry == nullptr) {
-        LogEditorFailure("InitValues", "Invalid entry");
+    if (!CheckEntry())
         return false;
-    }
     m_pProgramCollection = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
     if (m_pProgramCollection == nullptr) {
         LogEditorFailure("InitValues", "Failed to get program collection");

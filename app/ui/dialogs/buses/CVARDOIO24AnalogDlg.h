@@ -16,7 +16,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOIO24AnalogDlg(CWnd* pParent);
-    ~CVARDOIO24AnalogDlg() override;
 
     BOOL UpdateEditField();
     BOOL ReadEditField();

@@ -48,8 +48,6 @@ CVARDOIO24CounterDlg::CVARDOIO24CounterDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOIO24CounterDlg::~CVARDOIO24CounterDlg() = default;
-
 void CVARDOIO24CounterDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_IO24_COUNTER_LIST, m_list);

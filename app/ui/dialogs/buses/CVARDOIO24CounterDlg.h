@@ -16,7 +16,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOIO24CounterDlg(CWnd* pParent);
-    ~CVARDOIO24CounterDlg() override;
 
     BOOL OnInitDialog() override;
     BOOL UpdateEditField();

@@ -4,8 +4,6 @@
 
 CVARDOIO24RelayDlg::CVARDOIO24RelayDlg(CWnd* pParent) : CVARDOSwitchDlg(IDD, pParent, "CVARDOIO24RelayDlg") {}
 
-CVARDOIO24RelayDlg::~CVARDOIO24RelayDlg() = default;
-
 CVARDOThresholdSwitchInstruction* CVARDOIO24RelayDlg::EditedInstruction() {
     return EntryInstruction<CVARDOIO24RelayInstruction>("Invalid Switch instruction");
 }

@@ -12,7 +12,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOIO24RelayDlg(CWnd* pParent);
-    ~CVARDOIO24RelayDlg() override;
 
 protected:
     CVARDOThresholdSwitchInstruction* EditedInstruction() override;

@@ -6,8 +6,6 @@ CVARDOIO24StateDlg::CVARDOIO24StateDlg(CWnd* pParent) : CVARDOInstructionEditorD
     Create(IDD, pParent);
 }
 
-CVARDOIO24StateDlg::~CVARDOIO24StateDlg() = default;
-
 void CVARDOIO24StateDlg::OnOK() {
     vardo::Guarded("CVARDOIO24StateDlg::OnOK", [&] { PressSheetOK(); });
 }

@@ -10,7 +10,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOIO24StateDlg(CWnd* pParent);
-    ~CVARDOIO24StateDlg() override;
 
 protected:
     void OnOK() override;

@@ -54,8 +54,6 @@ CVARDOLONBusDlg::CVARDOLONBusDlg(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD
     Create(IDD, pParent);
 }
 
-CVARDOLONBusDlg::~CVARDOLONBusDlg() = default;
-
 void CVARDOLONBusDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_LON_LIST, m_troviList);
@@ -131,14 +129,14 @@ bool CVARDOLONBusDlg::InitValues() {
 }
 
 bool CVARDOLONBusDlg::InitValuesConfig() {
-    m_values.clear();
+    m_values.Clear();
     if (m_pView == nullptr)
         return false;
     for (int position = 0; position < m_pInstruction->GetValueConfigCount(); ++position) {
         CVARDOLONBusValueConfig* stored = m_pInstruction->GetValueConfigFromPosition(vardo::DecimalText(position));
         if (stored == nullptr)
             continue;
-        AddEntry(Keep(std::unique_ptr<CVARDOLONBusValueConfig>(m_pView->GetCloneLONBusValueConfig(stored))));
+        AddEntry(m_values.Keep(std::unique_ptr<CVARDOLONBusValueConfig>(m_pView->GetCloneLONBusValueConfig(stored))));
     }
     return true;
 }
@@ -230,39 +228,17 @@ void CVARDOLONBusDlg::OnOK() {
     EnterAfter([&] { ReadEditField(); });
 }
 
-CVARDOLONBusValueConfig* CVARDOLONBusDlg::Keep(std::unique_ptr<CVARDOLONBusValueConfig> config) {
-    if (config == nullptr)
-        return nullptr;
-    const CString id = config->GetId();
-    auto& kept = m_values[id];
-    kept = std::move(config);
-    return kept.get();
-}
-
 CVARDOLONBusValueConfig* CVARDOLONBusDlg::GetValueConfigWithId(const CString& id) const {
-    const auto found = m_values.find(id);
-    return found != m_values.end() ? found->second.get() : nullptr;
+    return m_values.WithId(id);
 }
 
 bool CVARDOLONBusDlg::RemoveValuesConfigWithId(const CString& id) {
-    for (auto it = m_values.begin(); it != m_values.end(); ++it)
-        if (it->first.CompareNoCase(id) == 0) {
-            m_values.erase(it);
-            return true;
-        }
-    return false;
+    return m_values.RemoveNoCase(id);
 }
 
 CString CVARDOLONBusDlg::RowId(long position, const char* where) {
-    CTroviListXRow row(m_troviList.GetRow(position));
-    if (!row.IsValid()) {
-        LogEditorFailure(where, "Failed to get row");
-        return CString();
-    }
-    const CString id = row.GetRowId();
-    if (id.IsEmpty())
-        LogEditorFailure(where, "Empty row ID");
-    return id;
+    return CVARDOValueListGrid::RowId(CTroviListXRow(m_troviList.GetRow(position)),
+                                      CString(m_className) + "::" + where);
 }
 
 bool CVARDOLONBusDlg::IsPossibleLength() {
@@ -315,7 +291,7 @@ void CVARDOLONBusDlg::OnNewEntry(LONG, BOOL* result) {
         config->SetSnvtType(m_arrSnvtNames.GetAt(0));
         config->SetName(vardo::LoadText(kLonNewName) + position);
         const CString id = config->GetId();
-        *result = AddEntry(Keep(std::move(config))) ? TRUE : FALSE;
+        *result = AddEntry(m_values.Keep(std::move(config))) ? TRUE : FALSE;
         if (!IsPossibleLength()) {
             m_troviList.DeleteRow(rows);
             RemoveValuesConfigWithId(id);
@@ -409,7 +385,7 @@ void CVARDOLONBusDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT* v
 }
 
 void CVARDOLONBusDlg::OnDestroy() {
-    m_values.clear();
+    m_values.Clear();
     m_arrSnvtNames.RemoveAll();
     CVARDOInstructionEditorDlg::OnDestroy();
 }

@@ -9,10 +9,8 @@
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
 #include "app/model/instructions/CVARDOLONBusValueConfig.h"
 #include "app/ui/controls/CTroviListX.h"
+#include "app/ui/dialogs/buses/CVARDOValueConfigSet.h"
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
-
-#include <map>
-#include <memory>
 
 class CVARDOLONBusDlg : public CVARDOInstructionEditorDlg {
 public:
@@ -23,7 +21,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOLONBusDlg(CWnd* pParent);
-    ~CVARDOLONBusDlg() override;
 
     BOOL UpdateEditField();
     BOOL ReadEditField();
@@ -65,8 +62,6 @@ private:
     bool ReNum();
     CVARDOLONBusValueConfig* GetValueConfigWithId(const CString& id) const;
     bool RemoveValuesConfigWithId(const CString& id);
-    // Files the record under its id; it then belongs to the editor.
-    CVARDOLONBusValueConfig* Keep(std::unique_ptr<CVARDOLONBusValueConfig> config);
     // The row id of grid row `position`, empty (logged under `where`) for a row it cannot read.
     CString RowId(long position, const char* where);
 
@@ -75,5 +70,5 @@ private:
     CStringArray m_arrSnvtNames;
     CVARDOLONBusInstruction* m_pInstruction = nullptr;
     bool m_bInitialized = false;
-    std::map<CString, std::unique_ptr<CVARDOLONBusValueConfig>> m_values;
+    CVARDOValueConfigSet<CVARDOLONBusValueConfig> m_values;
 };

@@ -21,8 +21,6 @@ constexpr int kChannelFirstBaud = 1;
 
 CVARDOMBusChannelPropertyDlg::CVARDOMBusChannelPropertyDlg(CWnd* pParent) : CVARDOBaseDlg(IDD, pParent) {}
 
-CVARDOMBusChannelPropertyDlg::~CVARDOMBusChannelPropertyDlg() = default;
-
 void CVARDOMBusChannelPropertyDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MBUS_MANUFACTURER, m_editManufacturer);

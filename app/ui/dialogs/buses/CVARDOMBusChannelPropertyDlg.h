@@ -15,7 +15,6 @@ public:
     enum { IDD = 315 };
 
     explicit CVARDOMBusChannelPropertyDlg(CWnd* pParent = nullptr);
-    ~CVARDOMBusChannelPropertyDlg() override;
 
     BOOL OnInitDialog() override;
 

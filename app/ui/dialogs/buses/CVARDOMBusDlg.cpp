@@ -20,8 +20,6 @@ CVARDOMBusDlg::CVARDOMBusDlg(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD, pP
     Create(IDD, pParent);
 }
 
-CVARDOMBusDlg::~CVARDOMBusDlg() = default;
-
 void CVARDOMBusDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_MBUS_ADDRESS, m_nAddress);

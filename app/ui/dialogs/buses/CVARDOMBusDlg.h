@@ -18,7 +18,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOMBusDlg(CWnd* pParent);
-    ~CVARDOMBusDlg() override;
 
     bool UpdateEditField();
     bool ReadEditField();

@@ -35,8 +35,6 @@ constexpr int kGeneratorCycleColumn = 5;
 
 CVARDOMBusReadChannelDlg::CVARDOMBusReadChannelDlg(CWnd* pOwner) : CVARDOResizableDlg(IDD, pOwner) {}
 
-CVARDOMBusReadChannelDlg::~CVARDOMBusReadChannelDlg() = default;
-
 void CVARDOMBusReadChannelDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_MBUS_TEMPLATE_PATH, m_strPath);

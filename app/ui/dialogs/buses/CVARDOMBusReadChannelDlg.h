@@ -25,7 +25,6 @@ public:
     static constexpr int kSheetCells = 104;
 
     explicit CVARDOMBusReadChannelDlg(CWnd* pOwner);
-    ~CVARDOMBusReadChannelDlg() override;
 
     BOOL OnInitDialog() override;
 

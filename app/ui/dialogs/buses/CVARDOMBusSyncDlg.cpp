@@ -43,8 +43,6 @@ CVARDOMBusSyncDlg::CVARDOMBusSyncDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOMBusSyncDlg::~CVARDOMBusSyncDlg() = default;
-
 void CVARDOMBusSyncDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MBUS_SYNC_A, m_comboA);

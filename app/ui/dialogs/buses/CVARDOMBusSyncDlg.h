@@ -24,7 +24,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOMBusSyncDlg(CWnd* pParent);
-    ~CVARDOMBusSyncDlg() override;
 
     BOOL UpdateEditField();
     BOOL ReadEditField();

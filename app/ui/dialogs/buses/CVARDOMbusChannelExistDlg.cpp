@@ -5,8 +5,6 @@
 
 CVARDOMbusChannelExistDlg::CVARDOMbusChannelExistDlg(CWnd* pParent) : CVARDOBaseDlg(IDD, pParent) {}
 
-CVARDOMbusChannelExistDlg::~CVARDOMbusChannelExistDlg() = default;
-
 void CVARDOMbusChannelExistDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_VARDO_MBUS_EXIST_NAME, m_strName);

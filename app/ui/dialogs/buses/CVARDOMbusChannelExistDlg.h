@@ -10,7 +10,6 @@ public:
     enum { IDD = 326 };
 
     explicit CVARDOMbusChannelExistDlg(CWnd* pParent = nullptr);
-    ~CVARDOMbusChannelExistDlg() override;
 
     BOOL OnInitDialog() override;
 

@@ -11,64 +11,35 @@
 #include "com/_com_error.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
-#include <cstdlib>
-
-CVARDOModBusBase::~CVARDOModBusBase() = default;
-
 BOOL CVARDOModBusBase::AddValuesConfig(const CString& key, CVARDOModBusValueConfig* config) {
-    return vardo::Guarded("CVARDOModBusBase::AddValuesConfig", FALSE, [&]() -> BOOL {
-        if (config == nullptr || key.IsEmpty())
-            return FALSE;
-        m_values[key].reset(config);
-        return TRUE;
-    });
+    return vardo::Guarded("CVARDOModBusBase::AddValuesConfig", FALSE,
+                          [&]() -> BOOL { return m_values.Add(key, config) ? TRUE : FALSE; });
 }
 
 BOOL CVARDOModBusBase::RemoveAllValuesConfig() {
     return vardo::Guarded("CVARDOModBusBase::RemoveAllValuesConfig", FALSE, [&]() -> BOOL {
-        m_values.clear();
+        m_values.Clear();
         return TRUE;
     });
 }
 
 CVARDOModBusValueConfig* CVARDOModBusBase::GetValueConfigWithIndex(int position) const {
     return vardo::Guarded("CVARDOModBusBase::GetValueConfigWithIndex", static_cast<CVARDOModBusValueConfig*>(nullptr),
-                          [&]() -> CVARDOModBusValueConfig* {
-                              for (const auto& [key, config] : m_values) {
-                                  if (config == nullptr) {
-                                      vardo::LogFailure("CVARDOModBusBase::GetValueConfigWithIndex - Failed to get "
-                                                        "entry from map");
-                                      return nullptr;
-                                  }
-                                  if (std::atol(config->GetIndex()) == position)
-                                      return config.get();
-                              }
-                              return nullptr;
-                          });
+                          [&]() -> CVARDOModBusValueConfig* { return m_values.WithIndex(position); });
 }
 
 CVARDOModBusValueConfig* CVARDOModBusBase::GetValueConfigWithId(const CString& key) const {
     return vardo::Guarded("CVARDOModBusBase::GetValueConfigWithId", static_cast<CVARDOModBusValueConfig*>(nullptr),
-                          [&]() -> CVARDOModBusValueConfig* {
-                              const auto found = m_values.find(key);
-                              return found != m_values.end() ? found->second.get() : nullptr;
-                          });
+                          [&]() -> CVARDOModBusValueConfig* { return m_values.WithId(key); });
 }
 
 BOOL CVARDOModBusBase::RemoveValuesConfigWithId(const CString& key) {
-    return vardo::Guarded("CVARDOModBusBase::RemoveValuesConfigWithId", FALSE, [&]() -> BOOL {
-        for (auto it = m_values.begin(); it != m_values.end(); ++it) {
-            if (it->first.CompareNoCase(key) == 0) {
-                m_values.erase(it);
-                return TRUE;
-            }
-        }
-        return FALSE;
-    });
+    return vardo::Guarded("CVARDOModBusBase::RemoveValuesConfigWithId", FALSE,
+                          [&]() -> BOOL { return m_values.RemoveNoCase(key) ? TRUE : FALSE; });
 }
 
 int CVARDOModBusBase::GetValuesConfigCount() const {
-    return static_cast<int>(m_values.size());
+    return m_values.Count();
 }
 
 // A type text outside the eight names cannot be sized by the server, so the state is not asked.

@@ -5,19 +5,14 @@
 
 #include "afx/CString.h"
 #include "app/core/Guard.h"
-
-#include <map>
-#include <memory>
-#include <vector>
-
 #include "app/model/instructions/CVARDOModBusValueList.h"
+#include "app/ui/dialogs/buses/CVARDOValueConfigSet.h"
 
 class CVARDOModBusBase {
 public:
     CVARDOModBusBase() = default;
     CVARDOModBusBase(const CVARDOModBusBase&) = delete;
     CVARDOModBusBase& operator=(const CVARDOModBusBase&) = delete;
-    ~CVARDOModBusBase();
 
     // Files `config` under `key` and owns it; refuses, not taking it, a null record or an empty key.
     BOOL AddValuesConfig(const CString& key, CVARDOModBusValueConfig* config);
@@ -57,38 +52,21 @@ public:
     // All copies are made before anything is removed, so a copy that cannot be made leaves the
     // set as it was (FALSE).
     template <class Clone> BOOL ReplaceValuesConfig(const CVARDOModBusBase& source, Clone&& clone) {
-        std::vector<std::unique_ptr<CVARDOModBusValueConfig>> copies;
-        for (const auto& [key, config] : source.m_values) {
-            copies.emplace_back(config != nullptr ? clone(*config) : nullptr);
-            if (copies.back() == nullptr || copies.back()->GetId().IsEmpty())
+        CVARDOValueConfigSet<CVARDOModBusValueConfig>::Copies copies;
+        if (!source.m_values.CopyAll(clone, copies))
+            return FALSE;
+        for (const auto& copy : copies)
+            if (copy->GetId().IsEmpty())
                 return FALSE;
-        }
-        m_values.clear();
-        for (auto& copy : copies) {
-            const CString id = copy->GetId();
-            m_values[id] = std::move(copy);
-        }
+        m_values.Replace(std::move(copies));
         return TRUE;
     }
     // The instruction's records replaced by `clone` of every record of the working set; the
     // instruction is left as it was when a copy cannot be made.
     template <class Instruction, class Clone> BOOL PutValuesConfig(Instruction& instruction, Clone&& clone) const {
-        std::vector<std::unique_ptr<CVARDOModBusValueConfig>> copies;
-        for (const auto& [key, config] : m_values) {
-            copies.emplace_back(config != nullptr ? clone(*config) : nullptr);
-            if (copies.back() == nullptr)
-                return FALSE;
-        }
-        if (!instruction.RemoveAllValueConfigs())
-            return FALSE;
-        for (auto& copy : copies) {
-            if (!instruction.AddValueConfig(copy.get()))
-                return FALSE;
-            copy.release();
-        }
-        return TRUE;
+        return m_values.PutInto(instruction, clone) ? TRUE : FALSE;
     }
 
 private:
-    std::map<CString, std::unique_ptr<CVARDOModBusValueConfig>> m_values;
+    CVARDOValueConfigSet<CVARDOModBusValueConfig> m_values;
 };

@@ -58,7 +58,11 @@ bool CVARDOModBusChecks::InRange(CWnd& editor, double value, const Range& range)
 
 bool CVARDOModBusChecks::ConfirmReference(CWnd& editor) {
     const auto* page = dynamic_cast<CVARDOInputMainPropPage*>(editor.GetParent());
-    if (page == nullptr || std::atol(Text(*page, IDC_VARDO_INPUT_ADDRESS)) != 0)
+    if (page == nullptr)
+        return true;
+    CString address;
+    page->GetDlgItemText(IDC_VARDO_INPUT_ADDRESS, address);
+    if (std::atol(address) != 0)
         return true;
     return AfxMessageBox(kModBusReferenceWarning, MB_OKCANCEL) != IDCANCEL;
 }
@@ -74,12 +78,6 @@ void CVARDOModBusChecks::OpenValueList(CWnd& editor, CVARDOWorkTableEntry* entry
 void CVARDOModBusChecks::RefreshAddressInfo(CWnd& editor) {
     if (auto* page = dynamic_cast<CVARDOInputMainPropPage*>(editor.GetParent()))
         page->SetAddressInfoText();
-}
-
-CString CVARDOModBusChecks::Text(const CWnd& editor, int id) {
-    CString text;
-    editor.GetDlgItemText(id, text);
-    return text;
 }
 
 int CVARDOModBusChecks::SelectItem(CComboBox& combo, const CString& text) {

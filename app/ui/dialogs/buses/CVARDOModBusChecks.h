@@ -48,7 +48,6 @@ public:
     static void OpenValueList(CWnd& editor, CVARDOWorkTableEntry* entry, int words, int function);
     // The hosting page rebuilds its address information text.
     static void RefreshAddressInfo(CWnd& editor);
-    static CString Text(const CWnd& editor, int id);
     // Selects the item whose text equals `text` without regard to case, or none; its position or -1.
     static int SelectItem(CComboBox& combo, const CString& text);
     // The selected item's text; FALSE without a selection.

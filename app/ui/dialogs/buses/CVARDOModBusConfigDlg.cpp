@@ -77,8 +77,6 @@ constexpr long kModBusListColumnShares[] = {3, 10, 10, 5, 3};
 CVARDOModBusConfigDlg::CVARDOModBusConfigDlg(CWnd* pParent)
     : CVARDOResizableDlg(IDD, pParent), m_pHost(ModBusListHost(pParent)) {}
 
-CVARDOModBusConfigDlg::~CVARDOModBusConfigDlg() = default;
-
 void CVARDOModBusConfigDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MODBUS_CONFIG_LIST, m_troviList);
@@ -235,16 +233,9 @@ bool CVARDOModBusConfigDlg::CheckStreamLong() {
 }
 
 CVARDOModBusValueConfig* CVARDOModBusConfigDlg::RowValue(long position, const char* where) {
-    CTroviListXRow row(m_troviList.GetRow(position));
-    if (!row.IsValid()) {
-        vardo::LogFailure(CString(where) + " - Failed to get row");
+    const CString id = CVARDOValueListGrid::RowId(CTroviListXRow(m_troviList.GetRow(position)), where);
+    if (id.IsEmpty())
         return nullptr;
-    }
-    const CString id = row.GetRowId();
-    if (id.IsEmpty()) {
-        vardo::LogFailure(CString(where) + " - Empty row ID");
-        return nullptr;
-    }
     CVARDOModBusValueConfig* config = GetValueConfigWithId(id);
     if (config == nullptr)
         vardo::LogFailure(CString(where) + " - Failed to get config wit ID: " + id);
@@ -445,7 +436,6 @@ void CVARDOModBusConfigDlg::ResizeListCtrl() {
 void CVARDOModBusConfigDlg::OnDestroy() {
     m_arrUnits.RemoveAll();
     m_arrTypes.RemoveAll();
-    RemoveAllAnchors();
     if (!RemoveAllValuesConfig())
         vardo::LogFailure("CVARDOModBusConfigDlg::InitValuesConfig - Failed to remove all values config");
     CVARDOResizableDlg::OnDestroy();

@@ -20,7 +20,6 @@ public:
     // `pParent` must be a Modbus editor, whose working set the dialog edits; otherwise this
     // throws "invalid base class".
     explicit CVARDOModBusConfigDlg(CWnd* pParent);
-    ~CVARDOModBusConfigDlg() override;
 
     CTroviListX& GetGrid() { return m_troviList; }
 

@@ -55,10 +55,6 @@ CVARDOModBusDlg::CVARDOModBusDlg(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD
     Create(IDD, pParent);
 }
 
-CVARDOModBusDlg::~CVARDOModBusDlg() {
-    RemoveAllValuesConfig();
-}
-
 void CVARDOModBusDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MODBUS_FUNCTION, m_comboFunction);
@@ -147,9 +143,9 @@ int CVARDOModBusDlg::FunctionCode() const {
 }
 
 void CVARDOModBusDlg::ReadNumbers(CString& address, CString& words, CString& index) const {
-    address = CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_ADDRESS);
-    words = CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_WORDSIZE);
-    index = CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_PARAMINDEX);
+    address = TextOf(IDC_VARDO_MODBUS_ADDRESS);
+    words = TextOf(IDC_VARDO_MODBUS_WORDSIZE);
+    index = TextOf(IDC_VARDO_MODBUS_PARAMINDEX);
     if (!m_bHex)
         return;
     for (CString* text : {&address, &words, &index})
@@ -161,7 +157,7 @@ BOOL CVARDOModBusDlg::TestProperty() {
     return vardo::Guarded("CVARDOModBusDlg::TestProperty", FALSE, [&]() -> BOOL {
         if (m_pInstruction == nullptr)
             return FALSE;
-        const CString hysteresis = CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_HYSTERESIS);
+        const CString hysteresis = TextOf(IDC_VARDO_MODBUS_HYSTERESIS);
         // A hysteresis the device cannot take is refused, not passed on in the program.
         if (!CVARDOModBusChecks::InRange(*this, CVARDONumberReader::ToDouble(hysteresis),
                                          CVARDOModBusChecks::kHysteresis))
@@ -193,8 +189,7 @@ bool CVARDOModBusDlg::ReadEditField() {
         OnSelChangeParity();
         OnSelChangePort();
         OnChangeHysteresis();
-        const float hysteresis = static_cast<float>(
-            CVARDONumberReader::ToDouble(CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_HYSTERESIS)));
+        const float hysteresis = static_cast<float>(CVARDONumberReader::ToDouble(TextOf(IDC_VARDO_MODBUS_HYSTERESIS)));
         if ((hysteresis > 0.001f || FunctionCode() > 4) && !CVARDOModBusChecks::ConfirmReference(*this))
             return false;
         if (!PutValuesConfig(*m_pInstruction, CVARDOModBusChecks::ValueCloner{m_pView})) {
@@ -249,7 +244,7 @@ void CVARDOModBusDlg::OnSelChangePreCommand() {
 
 void CVARDOModBusDlg::OnChangeHysteresis() {
     if (!m_bLoading && m_pInstruction != nullptr)
-        m_pInstruction->SetHysteresis(CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_HYSTERESIS));
+        m_pInstruction->SetHysteresis(TextOf(IDC_VARDO_MODBUS_HYSTERESIS));
 }
 
 void CVARDOModBusDlg::OnCheckInverted() {
@@ -259,7 +254,7 @@ void CVARDOModBusDlg::OnCheckInverted() {
 
 template <class Convert> void CVARDOModBusDlg::RewriteNumbers(Convert&& convert) {
     for (int id : kRtuNumberFields) {
-        const CString text = CVARDOModBusChecks::Text(*this, id);
+        const CString text = TextOf(id);
         if (!text.IsEmpty())
             SetDlgItemText(id, convert(text));
     }

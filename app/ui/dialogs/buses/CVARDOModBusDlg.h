@@ -18,7 +18,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOModBusDlg(CWnd* pParent);
-    ~CVARDOModBusDlg() override;
 
     bool UpdateEditField();
     // FALSE when the user cancels the reference warning or the value list cannot be written.

@@ -24,10 +24,6 @@ CVARDOModBusTCPDlg::CVARDOModBusTCPDlg(CWnd* pParent) : CVARDOInstructionEditorD
     Create(IDD, pParent);
 }
 
-CVARDOModBusTCPDlg::~CVARDOModBusTCPDlg() {
-    RemoveAllValuesConfig();
-}
-
 void CVARDOModBusTCPDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MODBUS_IP_ADDRESS, m_ipAddress);
@@ -206,35 +202,35 @@ void CVARDOModBusTCPDlg::OnSelChangeFunction() {
 
 void CVARDOModBusTCPDlg::OnChangeHysteresis() {
     StoreRead([&] {
-        m_dHysteresis = CVARDONumberReader::ToDouble(CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_HYSTERESIS));
+        m_dHysteresis = CVARDONumberReader::ToDouble(TextOf(IDC_VARDO_MODBUS_HYSTERESIS));
         m_pInstruction->SetHysteresis(m_dHysteresis);
     });
 }
 
 void CVARDOModBusTCPDlg::OnChangeParamIndex() {
     StoreRead([&] {
-        m_nParamIndex = CVARDONumberReader::ToInt(CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_PARAMINDEX));
+        m_nParamIndex = CVARDONumberReader::ToInt(TextOf(IDC_VARDO_MODBUS_PARAMINDEX));
         m_pInstruction->SetParamIndex(m_nParamIndex);
     });
 }
 
 void CVARDOModBusTCPDlg::OnChangeWordSize() {
     StoreRead([&] {
-        m_nWordSize = CVARDONumberReader::ToInt(CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_WORDSIZE));
+        m_nWordSize = CVARDONumberReader::ToInt(TextOf(IDC_VARDO_MODBUS_WORDSIZE));
         m_pInstruction->SetWordSize(m_nWordSize);
     });
 }
 
 void CVARDOModBusTCPDlg::OnChangePort() {
     StoreRead([&] {
-        m_nPort = CVARDONumberReader::ToInt(CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_TCP_PORT));
+        m_nPort = CVARDONumberReader::ToInt(TextOf(IDC_VARDO_MODBUS_TCP_PORT));
         m_pInstruction->SetPort(m_nPort);
     });
 }
 
 void CVARDOModBusTCPDlg::OnChangeSubAddress() {
     StoreRead([&] {
-        m_lSubAddress = CVARDONumberReader::ToLong(CVARDOModBusChecks::Text(*this, IDC_VARDO_MODBUS_SUBADDRESS));
+        m_lSubAddress = CVARDONumberReader::ToLong(TextOf(IDC_VARDO_MODBUS_SUBADDRESS));
         m_pInstruction->SetSubAddress(static_cast<int>(m_lSubAddress));
     });
 }

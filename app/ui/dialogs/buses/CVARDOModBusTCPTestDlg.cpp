@@ -12,8 +12,6 @@ END_MESSAGE_MAP()
 CVARDOModBusTCPTestDlg::CVARDOModBusTCPTestDlg(CWnd* pParent)
     : CVARDOModBusTestDlg(pParent, "CVARDOModBusTCPTestDlg", "VARDOModBusTCPTestDlg") {}
 
-CVARDOModBusTCPTestDlg::~CVARDOModBusTCPTestDlg() = default;
-
 CComPtr<IModBusDataCollection> CVARDOModBusTCPTestDlg::ReadCollection(IVardoConnection& connection,
                                                                       const CString& where) {
     auto* instruction =

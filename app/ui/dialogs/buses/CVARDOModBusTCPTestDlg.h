@@ -8,7 +8,6 @@
 class CVARDOModBusTCPTestDlg : public CVARDOModBusTestDlg {
 public:
     explicit CVARDOModBusTCPTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOModBusTCPTestDlg() override;
 
 protected:
     CComPtr<IModBusDataCollection> ReadCollection(IVardoConnection& connection, const CString& where) override;

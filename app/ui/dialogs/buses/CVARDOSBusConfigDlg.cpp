@@ -85,8 +85,6 @@ CVARDOSBusConfigDlg::CVARDOSBusConfigDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOSBusConfigDlg::~CVARDOSBusConfigDlg() = default;
-
 void CVARDOSBusConfigDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_SBUS_BAUD, m_comboBaud);

@@ -16,7 +16,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOSBusConfigDlg(CWnd* pParent);
-    ~CVARDOSBusConfigDlg() override;
 
     BOOL UpdateEditField();
     BOOL ReadEditField();

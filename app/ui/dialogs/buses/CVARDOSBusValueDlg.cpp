@@ -72,8 +72,6 @@ END_EVENTSINK_MAP()
 
 CVARDOSBusValueDlg::CVARDOSBusValueDlg(CWnd* pParent) : CVARDOResizableDlg(IDD, pParent) {}
 
-CVARDOSBusValueDlg::~CVARDOSBusValueDlg() = default;
-
 void CVARDOSBusValueDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_SBUS_VALUE_LIST, m_troviList);
@@ -166,16 +164,11 @@ bool CVARDOSBusValueDlg::AddEntry(const CVARDOSBusInstructionValue* value) {
 bool CVARDOSBusValueDlg::ReNum() {
     for (long position = 0; position < m_troviList.GetRowCount(); ++position) {
         CTroviListXRow row(m_troviList.GetRow(position));
-        if (!row.IsValid()) {
-            vardo::LogFailure("CVARDOSBusValueDlg::ReNum - Failed to get row");
+        if (row.IsValid())
+            row.SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
+        const CString id = CVARDOValueListGrid::RowId(row, "CVARDOSBusValueDlg::ReNum");
+        if (id.IsEmpty())
             return false;
-        }
-        row.SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
-        const CString id = row.GetRowId();
-        if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOSBusValueDlg::ReNum - Empty row ID");
-            return false;
-        }
         CVARDOSBusInstructionValue* value = m_config.getValueConfigWithIndex(static_cast<int>(position));
         if (value == nullptr) {
             vardo::LogFailure("CVARDOSBusValueDlg::ReNum - Failed to get config wit ID: " + id);
@@ -382,6 +375,5 @@ void CVARDOSBusValueDlg::ResizeListCtrl() {
 
 void CVARDOSBusValueDlg::OnDestroy() {
     m_arrUnits.RemoveAll();
-    RemoveAllAnchors();
     CVARDOResizableDlg::OnDestroy();
 }

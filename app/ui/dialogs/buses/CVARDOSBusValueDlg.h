@@ -19,7 +19,6 @@ public:
     static constexpr int kRecordLimit = 252;
 
     explicit CVARDOSBusValueDlg(CWnd* pParent);
-    ~CVARDOSBusValueDlg() override;
 
     CTroviListX& GetGrid() { return m_troviList; }
 

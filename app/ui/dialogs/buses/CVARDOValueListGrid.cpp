@@ -114,6 +114,17 @@ BOOL CVARDOValueListGrid::Ask(CWnd* owner, UINT text, UINT okText, UINT cancelTe
     return Ask(owner, vardo::LoadText(text), okText, cancelText);
 }
 
+CString CVARDOValueListGrid::RowId(const CTroviListXRow& row, const CString& where) {
+    if (!row.IsValid()) {
+        vardo::LogFailure(where + " - Failed to get row");
+        return CString();
+    }
+    const CString id = row.GetRowId();
+    if (id.IsEmpty())
+        vardo::LogFailure(where + " - Empty row ID");
+    return id;
+}
+
 CString CVARDOValueListGrid::Text(const VARIANT& value) {
     CComVariant text;
     if (FAILED(VariantChangeType(&text, &value, 0, VT_BSTR)))

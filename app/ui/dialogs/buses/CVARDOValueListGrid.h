@@ -45,6 +45,9 @@ public:
     // `okText` is 0. TRUE when answered with OK.
     static BOOL Ask(CWnd* owner, const CString& shown, UINT okText, UINT cancelText);
     static BOOL Ask(CWnd* owner, UINT text, UINT okText, UINT cancelText);
+    // The id of a grid row; empty, logged as "`where` - Failed to get row" or "`where` - Empty
+    // row ID", for a row that is not there or has none.
+    static CString RowId(const CTroviListXRow& row, const CString& where);
     // A cell value as text and as a whole number (0 for one that does not convert).
     static CString Text(const VARIANT& value);
     static long Number(const VARIANT& value);

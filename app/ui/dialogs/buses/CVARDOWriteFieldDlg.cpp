@@ -15,8 +15,6 @@ CVARDOWriteFieldDlg::CVARDOWriteFieldDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOWriteFieldDlg::~CVARDOWriteFieldDlg() = default;
-
 void CVARDOWriteFieldDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_WRITE_FIELD_ID, m_editId);

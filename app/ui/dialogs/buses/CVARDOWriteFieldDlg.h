@@ -16,7 +16,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOWriteFieldDlg(CWnd* pParent);
-    ~CVARDOWriteFieldDlg() override;
 
     BOOL UpdateEditField();
     // The changes reached the instruction as they were made.

@@ -32,22 +32,12 @@ constexpr GridTestLanguage kGridTestLanguages[] = {{1, 7}, {0, 9}, {2, 9}, {3, 9
 
 BEGIN_MESSAGE_MAP(CVARDOBusGridTestDlg, CVARDOBusTestDlg)
 ON_WM_SIZE()
-ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_VARDO_BUS_GRID_TEST_START, OnButtonStart)
 END_MESSAGE_MAP()
 
-CVARDOBusGridTestDlg::CVARDOBusGridTestDlg(UINT nIDTemplate, CWnd* pParent, const char* className,
-                                           const char* section, std::span<const GridColumn> columns, int widthMargin)
-    : CVARDOBusTestDlg(nIDTemplate, pParent), m_className(className), m_section(section), m_columns(columns),
-      m_widthMargin(widthMargin) {}
-
-CVARDOBusGridTestDlg::~CVARDOBusGridTestDlg() = default;
-
-CString CVARDOBusGridTestDlg::Where(const char* method) const {
-    CString where;
-    where.Format("%s::%s", m_className, method);
-    return where;
-}
+CVARDOBusGridTestDlg::CVARDOBusGridTestDlg(UINT nIDTemplate, CWnd* pParent, const char* className, const char* section,
+                                           std::span<const GridColumn> columns, int widthMargin)
+    : CVARDOBusTestDlg(nIDTemplate, pParent, className, section), m_columns(columns), m_widthMargin(widthMargin) {}
 
 void CVARDOBusGridTestDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBusTestDlg::DoDataExchange(pDX);
@@ -74,7 +64,7 @@ BOOL CVARDOBusGridTestDlg::OnInitDialog() {
         });
         AddAnchor(IDCANCEL, AnchorBottomRight);
         AddAnchor(IDC_VARDO_BUS_GRID_TEST_START, AnchorBottomRight);
-        KeepWidthAndPlacement(m_section);
+        KeepWidthAndPlacement();
         return TRUE;
     });
 }
@@ -117,16 +107,7 @@ bool CVARDOBusGridTestDlg::ResizeListCtrl() {
 }
 
 void CVARDOBusGridTestDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOBusTestDlg::OnSize(nType, cx, cy);
-    vardo::Guarded(Where("OnSize"), [&] {
-        if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && ::IsWindow(m_grid.m_hWnd))
-            ResizeListCtrl();
-    });
-}
-
-void CVARDOBusGridTestDlg::OnDestroy() {
-    vardo::Guarded(Where("OnDestroy"), [&] { RemoveAllAnchors(); });
-    CVARDOBusTestDlg::OnDestroy();
+    SizeList(Where("OnSize"), m_grid, nType, cx, cy, [&] { ResizeListCtrl(); });
 }
 
 // The time shown is the moment "Start" was pressed, not the end of the read.

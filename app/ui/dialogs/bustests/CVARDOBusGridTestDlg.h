@@ -20,8 +20,6 @@ public:
         long columnType;
     };
 
-    ~CVARDOBusGridTestDlg() override;
-
     CTroviListX& GetGrid() { return m_grid; }
 
 protected:
@@ -33,14 +31,11 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
-    void OnDestroy();
     void OnButtonStart();
     DECLARE_MESSAGE_MAP()
 
     // One read; true when the device answered and the grid is filled.
     virtual bool Initialize() = 0;
-    // "`class`::`method`", the head of the dialog's log lines.
-    CString Where(const char* method) const;
     // A new row of input `index` with its row id and "Eingang `index`"; an invalid row, logged
     // under FillListCtrlWithValues, when the grid gives none.
     CTroviListXRow AddInputRow(long index);
@@ -55,8 +50,6 @@ private:
     bool InitListCtrl();
     bool ResizeListCtrl();
 
-    const char* m_className;
-    const char* m_section;
     std::span<const GridColumn> m_columns;
     int m_widthMargin;
 };

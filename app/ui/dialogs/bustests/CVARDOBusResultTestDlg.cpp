@@ -12,16 +12,14 @@ constexpr UINT kBusResultError = 33065;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOBusResultTestDlg, CVARDOBusTestDlg)
-ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_VARDO_BUS_RESULT_TEST_START, OnButtonStart)
 END_MESSAGE_MAP()
 
-CVARDOBusResultTestDlg::CVARDOBusResultTestDlg(UINT nIDTemplate, CWnd* pParent, const char* section)
-    : CVARDOBusTestDlg(nIDTemplate, pParent), m_strSection(section) {
+CVARDOBusResultTestDlg::CVARDOBusResultTestDlg(UINT nIDTemplate, CWnd* pParent, const char* className,
+                                               const char* section)
+    : CVARDOBusTestDlg(nIDTemplate, pParent, className, section) {
     m_pEntry = nullptr;
 }
-
-CVARDOBusResultTestDlg::~CVARDOBusResultTestDlg() = default;
 
 void CVARDOBusResultTestDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBusTestDlg::DoDataExchange(pDX);
@@ -39,13 +37,8 @@ BOOL CVARDOBusResultTestDlg::OnInitDialog() {
     AddAnchor(IDC_VARDO_BUS_RESULT_TEST_TIME, AnchorTopLeft, AnchorTopRight);
     AddAnchor(IDC_VARDO_BUS_RESULT_TEST_STATUS, AnchorTopLeft, AnchorTopRight);
     AddAnchor(IDC_VARDO_BUS_RESULT_TEST_RESULT, AnchorTopLeft, AnchorBottomRight);
-    KeepWidthAndPlacement(m_strSection);
+    KeepWidthAndPlacement();
     return TRUE;
-}
-
-void CVARDOBusResultTestDlg::OnDestroy() {
-    RemoveAllAnchors();
-    CVARDOBusTestDlg::OnDestroy();
 }
 
 // No connection check and no disabled button: the test itself reports a missing connection.

@@ -10,13 +10,11 @@
 
 class CVARDOBusResultTestDlg : public CVARDOBusTestDlg {
 public:
-    CVARDOBusResultTestDlg(UINT nIDTemplate, CWnd* pParent, const char* section);
-    ~CVARDOBusResultTestDlg() override;
+    CVARDOBusResultTestDlg(UINT nIDTemplate, CWnd* pParent, const char* className, const char* section);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    void OnDestroy();
     void OnButtonStart();
     DECLARE_MESSAGE_MAP()
 
@@ -30,7 +28,4 @@ protected:
     CEdit m_statusField;
     CEdit m_readTimeField;
     CButton m_startButton;
-
-private:
-    CString m_strSection;
 };

@@ -19,19 +19,35 @@ const char* const kBusTestMBusPorts[] = {"DEF_DAFAULT", "DEF_FIELD1", "DEF_FIELD
 
 } // namespace
 
-CVARDOBusTestDlg::CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent) : CVARDOResizableDlg(nIDTemplate, pParent) {}
+BEGIN_MESSAGE_MAP(CVARDOBusTestDlg, CVARDOResizableDlg)
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
 
-CVARDOBusTestDlg::~CVARDOBusTestDlg() = default;
+CVARDOBusTestDlg::CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent, const char* className, const char* section)
+    : CVARDOResizableDlg(nIDTemplate, pParent), m_className(className), m_section(section) {}
 
-int CVARDOBusTestDlg::CreateReportList(LPCREATESTRUCT lpCreateStruct) {
-    if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
-    if (!m_list.CreateEx(WS_EX_CLIENTEDGE, "SysListView32", "", style, CRect(0, 0, 0, 0), this, kReportListId))
-        return -1;
-    m_list.SetFont(GetFont());
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-    return 0;
+CString CVARDOBusTestDlg::Where(const char* method) const {
+    CString where;
+    where.Format("%s::%s", m_className, method);
+    return where;
+}
+
+void CVARDOBusTestDlg::OnDestroy() {
+    vardo::Guarded(Where("OnDestroy"), [&] { RemoveAllAnchors(); });
+    CVARDOResizableDlg::OnDestroy();
+}
+
+int CVARDOBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    return vardo::Guarded(Where("OnCreate"), -1, [&] {
+        if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        const DWORD style = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
+        if (!m_list.CreateEx(WS_EX_CLIENTEDGE, "SysListView32", "", style, CRect(0, 0, 0, 0), this, kReportListId))
+            return -1;
+        m_list.SetFont(GetFont());
+        m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+        return 0;
+    });
 }
 
 bool CVARDOBusTestDlg::PlaceReportList(CStatic& placeholder) {
@@ -66,7 +82,7 @@ void CVARDOBusTestDlg::ResizeColumns(std::span<const ListColumn> columns, int sh
         m_list.SetColumnWidth(column, width * columns[static_cast<std::size_t>(column)].share / shares);
 }
 
-void CVARDOBusTestDlg::KeepWidthAndPlacement(LPCSTR section) {
+void CVARDOBusTestDlg::KeepWidthAndPlacement() {
     CRect window;
     GetWindowRect(&window);
     CRect desktop;
@@ -74,11 +90,7 @@ void CVARDOBusTestDlg::KeepWidthAndPlacement(LPCSTR section) {
     SetMaxTrackSize(CSize(window.Width(), desktop.Height()));
     desktop.bottom = kBusTestMaximizedHeight;
     SetMaximizedRect(desktop);
-    EnableSaveRestore(section, FALSE);
-}
-
-bool CVARDOBusTestDlg::IsListResize(UINT nType, int cx, int cy) {
-    return nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && ::IsWindow(m_list.m_hWnd);
+    EnableSaveRestore(m_section, FALSE);
 }
 
 int CVARDOBusTestDlg::ListWidth() {

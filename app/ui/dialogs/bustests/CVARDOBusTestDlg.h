@@ -5,6 +5,7 @@
 #pragma once
 
 #include "afxwin/controls/CStatic.h"
+#include "app/core/Guard.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
 #include "com/CComPtr.h"
@@ -23,26 +24,35 @@ public:
         int share;
     };
 
-    CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent);
-    ~CVARDOBusTestDlg() override;
+    // `className` heads the dialog's log lines, `section` names its placement in the profile.
+    CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent, const char* className, const char* section);
 
     CVARDOListCtrl& GetListCtrl() { return m_list; }
 
 protected:
     static constexpr UINT kReportListId = 1453;
 
-    // Creates the report list after the base OnCreate; -1 when either fails.
-    int CreateReportList(LPCREATESTRUCT lpCreateStruct);
+    // WM_CREATE of the dialogs with the report list, which it creates after the base's
+    // OnCreate; -1 when either fails or throws (logged under the dialog's OnCreate).
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     // Hides the placeholder and lays the list onto it; false when there is no list.
     bool PlaceReportList(CStatic& placeholder);
     // The list's columns over its width; the list starts empty.
     void InsertColumns(std::span<const ListColumn> columns, int shares);
     void ResizeColumns(std::span<const ListColumn> columns, int shares);
     // The dialog keeps its first width and grows in height up to the desktop's; its placement
-    // is kept in the profile under `section`.
-    void KeepWidthAndPlacement(LPCSTR section);
-    // True when the resize leaves a list whose columns are to be sized again.
-    bool IsListResize(UINT nType, int cx, int cy);
+    // is kept in the profile under its section.
+    void KeepWidthAndPlacement();
+    // The base's WM_SIZE, then `resize` once the resize leaves `list` a window with a size, so
+    // that its columns are sized again; an exception is logged under `where`.
+    template <class Resize>
+    void SizeList(const char* where, const CWnd& list, UINT nType, int cx, int cy, Resize&& resize) {
+        CVARDOResizableDlg::OnSize(nType, cx, cy);
+        vardo::Guarded(where, [&] {
+            if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && ::IsWindow(list.m_hWnd))
+                resize();
+        });
+    }
     // The list's window width less one, of which the columns take their shares.
     int ListWidth();
 
@@ -79,9 +89,17 @@ protected:
     // letter case, 0 for any other text.
     static BYTE MBusPortNumber(const CString& port);
     static constexpr long kMBusPortFirmware = 2023;
+    // "`class`::`method`", the head of the dialog's log lines.
+    CString Where(const char* method) const;
     // One level-3 line "`where` - `text`".
     static void LogStep(const char* where, const char* text);
     void CopyToClipboard(const CString& text);
+    // WM_DESTROY of every test dialog: the anchors go, then the base's placement and clean-up.
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+    const char* m_className;
+    const char* m_section;
 
     zuk::CDateTime m_readTime;
     CString m_strReadTime;

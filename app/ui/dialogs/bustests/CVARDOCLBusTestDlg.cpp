@@ -75,13 +75,11 @@ CString CLBusTestText(const VARIANT& value) {
 
 BEGIN_MESSAGE_MAP(CVARDOCLBusTestDlg, CVARDOBusTestDlg)
 ON_WM_SIZE()
-ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_VARDO_CLBUS_TEST_START, OnButtonStart)
 END_MESSAGE_MAP()
 
-CVARDOCLBusTestDlg::CVARDOCLBusTestDlg(CWnd* pParent) : CVARDOBusTestDlg(IDD, pParent) {}
-
-CVARDOCLBusTestDlg::~CVARDOCLBusTestDlg() = default;
+CVARDOCLBusTestDlg::CVARDOCLBusTestDlg(CWnd* pParent)
+    : CVARDOBusTestDlg(IDD, pParent, "CVARDOCLBusTestDlg", "VARDOCLBusTestDlg") {}
 
 CString CVARDOCLBusTestDlg::ReadStartDate(const CTime& now) {
     return (now - CTimeSpan(kCLBusTestLookBack)).Format("%y%m%d%H0000");
@@ -128,7 +126,7 @@ BOOL CVARDOCLBusTestDlg::OnInitDialog() {
         SetMaxTrackSize(desktop.Size());
         desktop.bottom = kCLBusTestMaximizedHeight;
         SetMaximizedRect(desktop);
-        EnableSaveRestore("VARDOCLBusTestDlg", FALSE);
+        EnableSaveRestore(m_section, FALSE);
         return TRUE;
     });
 }
@@ -191,16 +189,7 @@ std::vector<long> CVARDOCLBusTestDlg::ColumnWidths(const std::vector<int>& rows)
 }
 
 void CVARDOCLBusTestDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOBusTestDlg::OnSize(nType, cx, cy);
-    vardo::Guarded("CVARDOCLBusTestDlg::OnSize", [&] {
-        if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0 && ::IsWindow(m_grid.m_hWnd))
-            ResizeListCtrl();
-    });
-}
-
-void CVARDOCLBusTestDlg::OnDestroy() {
-    RemoveAllAnchors();
-    CVARDOBusTestDlg::OnDestroy();
+    SizeList("CVARDOCLBusTestDlg::OnSize", m_grid, nType, cx, cy, [&] { ResizeListCtrl(); });
 }
 
 // The time is shown before the read, which may take the meter a while.

@@ -18,7 +18,6 @@ public:
     enum { IDD = 596 };
 
     explicit CVARDOCLBusTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOCLBusTestDlg() override;
 
     CTroviListX& GetGrid() { return m_grid; }
 
@@ -34,7 +33,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
-    void OnDestroy();
     void OnButtonStart();
     DECLARE_MESSAGE_MAP()
 

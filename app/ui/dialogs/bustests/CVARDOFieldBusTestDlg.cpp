@@ -22,9 +22,7 @@ ON_BN_CLICKED(IDC_VARDO_BUS_RESULT_TEST_START, OnButtonStart)
 END_MESSAGE_MAP()
 
 CVARDOFieldBusTestDlg::CVARDOFieldBusTestDlg(CWnd* pParent)
-    : CVARDOBusResultTestDlg(IDD, pParent, "VARDOFieldBusTestDlg") {}
-
-CVARDOFieldBusTestDlg::~CVARDOFieldBusTestDlg() = default;
+    : CVARDOBusResultTestDlg(IDD, pParent, "CVARDOFieldBusTestDlg", "VARDOFieldBusTestDlg") {}
 
 // Unlike the application-layer test, the field-bus test catches what its set-up and its "Start"
 // throw under its own name.

@@ -12,7 +12,6 @@ public:
     enum { IDD = 418 };
 
     explicit CVARDOFieldBusTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOFieldBusTestDlg() override;
 
 protected:
     BOOL OnInitDialog() override;

@@ -32,8 +32,6 @@ END_MESSAGE_MAP()
 
 CVARDOHeatColdTestDlg::CVARDOHeatColdTestDlg(CWnd* pParent) : CVARDOResizableDlg(IDD, pParent) {}
 
-CVARDOHeatColdTestDlg::~CVARDOHeatColdTestDlg() = default;
-
 // Without a connection nothing is asked and the fields stay empty. A stored heat capacity of 0
 // is shown as it is, while the power goes unscaled.
 BOOL CVARDOHeatColdTestDlg::OnInitDialog() {

@@ -13,7 +13,6 @@ public:
     static constexpr UINT kPowerPeriod = 1000;
 
     explicit CVARDOHeatColdTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOHeatColdTestDlg() override;
 
     // The counter input (0 to 7), the entry's ADDRESS text.
     CString m_strCounterInput;

@@ -51,8 +51,6 @@ CVARDOIO24CounterTestDlg::CVARDOIO24CounterTestDlg(CWnd* pParent)
     : CVARDOBusGridTestDlg(IDD, pParent, "CVARDOIO24CounterTestDlg", "VARDOIO24CounterTestDlg", kCounterTestColumns,
                            kCounterTestWidthMargin) {}
 
-CVARDOIO24CounterTestDlg::~CVARDOIO24CounterTestDlg() = default;
-
 void CVARDOIO24CounterTestDlg::OnDestroy() {
     m_counterUnits.RemoveAll();
     CVARDOBusGridTestDlg::OnDestroy();

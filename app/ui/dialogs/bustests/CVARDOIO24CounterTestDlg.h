@@ -11,7 +11,6 @@ public:
     enum { IDD = 607 };
 
     explicit CVARDOIO24CounterTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOIO24CounterTestDlg() override;
 
 protected:
     void OnDestroy();

@@ -29,8 +29,6 @@ CVARDOIO24StateTestDlg::CVARDOIO24StateTestDlg(CWnd* pParent)
     : CVARDOBusGridTestDlg(IDD, pParent, "CVARDOIO24StateTestDlg", "VARDOIO24StateTestDlg", kStateTestColumns,
                            kStateTestWidthMargin) {}
 
-CVARDOIO24StateTestDlg::~CVARDOIO24StateTestDlg() = default;
-
 // The states read become the instruction's own: a saved workspace keeps them.
 bool CVARDOIO24StateTestDlg::Initialize() {
     static constexpr const char* kWhere = "CVARDOIO24StateTestDlg::Initialize";

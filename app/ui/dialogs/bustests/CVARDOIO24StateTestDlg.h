@@ -13,7 +13,6 @@ public:
     enum { IDD = 620 };
 
     explicit CVARDOIO24StateTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOIO24StateTestDlg() override;
 
 protected:
     bool Initialize() override;

@@ -41,8 +41,6 @@ CVARDOLonBusTestDlg::CVARDOLonBusTestDlg(CWnd* pParent)
     : CVARDOBusGridTestDlg(IDD, pParent, "CVARDOLonBusTestDlg", "VARDOLonBusTestDlg", kLonTestColumns,
                            kLonTestWidthMargin) {}
 
-CVARDOLonBusTestDlg::~CVARDOLonBusTestDlg() = default;
-
 bool CVARDOLonBusTestDlg::StopReading(const char* where, const char* text) {
     m_startButton.EnableWindow(FALSE);
     LogStep(where, text);

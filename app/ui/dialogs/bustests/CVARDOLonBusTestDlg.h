@@ -14,7 +14,6 @@ public:
     enum { IDD = 611 };
 
     explicit CVARDOLonBusTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOLonBusTestDlg() override;
 
 protected:
     bool Initialize() override;

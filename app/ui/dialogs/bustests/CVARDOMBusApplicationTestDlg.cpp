@@ -10,9 +10,7 @@
 #include <cstdlib>
 
 CVARDOMBusApplicationTestDlg::CVARDOMBusApplicationTestDlg(CWnd* pParent)
-    : CVARDOBusResultTestDlg(IDD, pParent, "VARDOMBusApplicationTestDlg") {}
-
-CVARDOMBusApplicationTestDlg::~CVARDOMBusApplicationTestDlg() = default;
+    : CVARDOBusResultTestDlg(IDD, pParent, "CVARDOMBusApplicationTestDlg", "VARDOMBusApplicationTestDlg") {}
 
 bool CVARDOMBusApplicationTestDlg::Initialize() {
     static constexpr const char* kWhere = "CVARDOMBusApplicationTestDlg::Initialize";

@@ -13,7 +13,6 @@ public:
     enum { IDD = 503 };
 
     explicit CVARDOMBusApplicationTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOMBusApplicationTestDlg() override;
 
 protected:
     bool Initialize() override;

@@ -83,15 +83,13 @@ CString MBusTestValueText(const VARIANT& value, const CString& unit) {
 BEGIN_MESSAGE_MAP(CVARDOMBusTestDlg, CVARDOBusTestDlg)
 ON_WM_CREATE()
 ON_WM_SIZE()
-ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_VARDO_MBUS_TEST_START, OnButtonStart)
 ON_BN_CLICKED(IDC_VARDO_MBUS_TEST_COPY, OnButtonCopy)
 ON_BN_CLICKED(IDC_VARDO_MBUS_TEST_HEXFRAME, OnButtonHexFrame)
 END_MESSAGE_MAP()
 
-CVARDOMBusTestDlg::CVARDOMBusTestDlg(CWnd* pParent) : CVARDOBusTestDlg(IDD, pParent) {}
-
-CVARDOMBusTestDlg::~CVARDOMBusTestDlg() = default;
+CVARDOMBusTestDlg::CVARDOMBusTestDlg(CWnd* pParent)
+    : CVARDOBusTestDlg(IDD, pParent, "CVARDOMBusTestDlg", "VARDOMBusTestDlg") {}
 
 void CVARDOMBusTestDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBusTestDlg::DoDataExchange(pDX);
@@ -108,10 +106,6 @@ void CVARDOMBusTestDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_VARDO_MBUS_TEST_START, m_startButton);
 }
 
-int CVARDOMBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDOMBusTestDlg::OnCreate", -1, [&] { return CreateReportList(lpCreateStruct); });
-}
-
 BOOL CVARDOMBusTestDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOMBusTestDlg::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOBusTestDlg::OnInitDialog();
@@ -123,7 +117,7 @@ BOOL CVARDOMBusTestDlg::OnInitDialog() {
         AddAnchor(IDC_VARDO_MBUS_TEST_HEXFRAME, AnchorBottomLeft);
         AddAnchor(IDC_VARDO_MBUS_TEST_PLACE, AnchorTopLeft, AnchorBottomRight);
         AddAnchor(m_list.m_hWnd, AnchorTopLeft, AnchorBottomRight);
-        KeepWidthAndPlacement("VARDOMBusTestDlg");
+        KeepWidthAndPlacement();
         m_copyButton.EnableWindow(FALSE);
         GetDlgItem(IDC_VARDO_MBUS_TEST_HEXFRAME)->EnableWindow(FALSE);
         m_nHasData = 0;
@@ -132,11 +126,7 @@ BOOL CVARDOMBusTestDlg::OnInitDialog() {
 }
 
 void CVARDOMBusTestDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOBusTestDlg::OnSize(nType, cx, cy);
-    vardo::Guarded("CVARDOMBusTestDlg::OnSize", [&] {
-        if (IsListResize(nType, cx, cy))
-            ResizeValueListCtrl();
-    });
+    SizeList("CVARDOMBusTestDlg::OnSize", m_list, nType, cx, cy, [&] { ResizeValueListCtrl(); });
 }
 
 void CVARDOMBusTestDlg::InitValueListCtrl() {
@@ -145,11 +135,6 @@ void CVARDOMBusTestDlg::InitValueListCtrl() {
 
 void CVARDOMBusTestDlg::ResizeValueListCtrl() {
     vardo::Guarded("CVARDOMBusTestDlg::ResizeValueListCtrl", [&] { ResizeColumns(kMBusTestColumns, kMBusTestShares); });
-}
-
-void CVARDOMBusTestDlg::OnDestroy() {
-    RemoveAllAnchors();
-    CVARDOBusTestDlg::OnDestroy();
 }
 
 void CVARDOMBusTestDlg::OnButtonStart() {

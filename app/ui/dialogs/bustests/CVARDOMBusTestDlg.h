@@ -16,14 +16,11 @@ public:
     enum { IDD = 239 };
 
     explicit CVARDOMBusTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOMBusTestDlg() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
-    void OnDestroy();
     void InitValueListCtrl();
     void ResizeValueListCtrl();
     void OnButtonStart();

@@ -42,7 +42,6 @@ CString ModBusTestDecimal(long value) {
 BEGIN_MESSAGE_MAP(CVARDOModBusTestDlg, CVARDOBusTestDlg)
 ON_WM_CREATE()
 ON_WM_SIZE()
-ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_VARDO_MODBUS_TEST_START, OnButtonStart)
 ON_BN_CLICKED(IDC_VARDO_MODBUS_TEST_HEXFRAME, OnButtonHexFrame)
 END_MESSAGE_MAP()
@@ -51,21 +50,11 @@ CVARDOModBusTestDlg::CVARDOModBusTestDlg(CWnd* pParent)
     : CVARDOModBusTestDlg(pParent, "CVARDOModBusTestDlg", "VARDOModBusTestDlg") {}
 
 CVARDOModBusTestDlg::CVARDOModBusTestDlg(CWnd* pParent, const char* className, const char* section)
-    : CVARDOBusTestDlg(IDD, pParent), m_strClass(className), m_strSection(section) {}
-
-CVARDOModBusTestDlg::~CVARDOModBusTestDlg() = default;
-
-CString CVARDOModBusTestDlg::Where(const char* method) const {
-    return m_strClass + "::" + method;
-}
+    : CVARDOBusTestDlg(IDD, pParent, className, section) {}
 
 void CVARDOModBusTestDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBusTestDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MODBUS_TEST_PLACE, m_listPlace);
-}
-
-int CVARDOModBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded(Where("OnCreate"), -1, [&] { return CreateReportList(lpCreateStruct); });
 }
 
 BOOL CVARDOModBusTestDlg::OnInitDialog() {
@@ -78,17 +67,13 @@ BOOL CVARDOModBusTestDlg::OnInitDialog() {
         AddAnchor(IDC_VARDO_MODBUS_TEST_FRAME, AnchorTopLeft, AnchorBottomRight);
         AddAnchor(IDC_VARDO_MODBUS_TEST_PLACE, AnchorTopLeft, AnchorBottomRight);
         AddAnchor(m_list.m_hWnd, AnchorTopLeft, AnchorBottomRight);
-        KeepWidthAndPlacement(m_strSection);
+        KeepWidthAndPlacement();
         return TRUE;
     });
 }
 
 void CVARDOModBusTestDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOBusTestDlg::OnSize(nType, cx, cy);
-    vardo::Guarded(Where("OnSize"), [&] {
-        if (IsListResize(nType, cx, cy))
-            ResizeValueListCtrl();
-    });
+    SizeList(Where("OnSize"), m_list, nType, cx, cy, [&] { ResizeValueListCtrl(); });
 }
 
 void CVARDOModBusTestDlg::InitValueListCtrl() {
@@ -97,11 +82,6 @@ void CVARDOModBusTestDlg::InitValueListCtrl() {
 
 void CVARDOModBusTestDlg::ResizeValueListCtrl() {
     ResizeColumns(kModBusTestColumns, kModBusTestShares);
-}
-
-void CVARDOModBusTestDlg::OnDestroy() {
-    vardo::Guarded(Where("OnDestroy"), [&] { RemoveAllAnchors(); });
-    CVARDOBusTestDlg::OnDestroy();
 }
 
 void CVARDOModBusTestDlg::OnButtonStart() {

@@ -13,7 +13,6 @@ public:
     enum { IDD = 405 };
 
     explicit CVARDOModBusTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOModBusTestDlg() override;
 
 protected:
     // For a dialog on the same template that reads another kind of Modbus instruction: its
@@ -21,10 +20,8 @@ protected:
     CVARDOModBusTestDlg(CWnd* pParent, const char* className, const char* section);
 
     void DoDataExchange(CDataExchange* pDX) override;
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
-    void OnDestroy();
     void InitValueListCtrl();
     void ResizeValueListCtrl();
     void OnButtonStart();
@@ -40,15 +37,12 @@ protected:
     virtual CComPtr<IModBusDataCollection> ReadCollection(IVardoConnection& connection, const CString& where);
     // The entry's bus address, as the server takes it.
     CComVariant EntryAddress() const;
-    CString Where(const char* method) const;
 
 private:
     bool Initialize();
     bool FillListCtrlWithValues(IModBusDataCollection* collection);
     void ShowAnswerFields();
 
-    CString m_strClass;
-    CString m_strSection;
     CString m_strAddress;
     CString m_strWordCount;
     CString m_strFunction;

@@ -44,21 +44,15 @@ double SBusTestThousandths(const CComVariant& value) {
 BEGIN_MESSAGE_MAP(CVARDOSBusTestDlg, CVARDOBusTestDlg)
 ON_WM_CREATE()
 ON_WM_SIZE()
-ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_VARDO_SBUS_TEST_START, OnButtonStart)
 END_MESSAGE_MAP()
 
-CVARDOSBusTestDlg::CVARDOSBusTestDlg(CWnd* pParent) : CVARDOBusTestDlg(IDD, pParent) {}
-
-CVARDOSBusTestDlg::~CVARDOSBusTestDlg() = default;
+CVARDOSBusTestDlg::CVARDOSBusTestDlg(CWnd* pParent)
+    : CVARDOBusTestDlg(IDD, pParent, "CVARDOSBusTestDlg", "VARDOSBusTestDlg") {}
 
 void CVARDOSBusTestDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBusTestDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_SBUS_TEST_PLACE, m_listPlace);
-}
-
-int CVARDOSBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDOSBusTestDlg::OnCreate", -1, [&] { return CreateReportList(lpCreateStruct); });
 }
 
 BOOL CVARDOSBusTestDlg::OnInitDialog() {
@@ -70,22 +64,14 @@ BOOL CVARDOSBusTestDlg::OnInitDialog() {
         AddAnchor(IDC_VARDO_SBUS_TEST_START, AnchorBottomRight);
         AddAnchor(IDC_VARDO_SBUS_TEST_PLACE, AnchorTopLeft, AnchorBottomRight);
         AddAnchor(m_list.m_hWnd, AnchorTopLeft, AnchorBottomRight);
-        KeepWidthAndPlacement("VARDOSBusTestDlg");
+        KeepWidthAndPlacement();
         return TRUE;
     });
 }
 
 void CVARDOSBusTestDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOBusTestDlg::OnSize(nType, cx, cy);
-    vardo::Guarded("CVARDOSBusTestDlg::OnSize", [&] {
-        if (IsListResize(nType, cx, cy))
-            ResizeColumns(kSBusTestColumns, kSBusTestShares);
-    });
-}
-
-void CVARDOSBusTestDlg::OnDestroy() {
-    RemoveAllAnchors();
-    CVARDOBusTestDlg::OnDestroy();
+    SizeList("CVARDOSBusTestDlg::OnSize", m_list, nType, cx, cy,
+             [&] { ResizeColumns(kSBusTestColumns, kSBusTestShares); });
 }
 
 // The time is shown before the read.

@@ -11,14 +11,11 @@ public:
     enum { IDD = 591 };
 
     explicit CVARDOSBusTestDlg(CWnd* pParent = nullptr);
-    ~CVARDOSBusTestDlg() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnInitDialog() override;
     void OnSize(UINT nType, int cx, int cy);
-    void OnDestroy();
     void OnButtonStart();
     DECLARE_MESSAGE_MAP()
 

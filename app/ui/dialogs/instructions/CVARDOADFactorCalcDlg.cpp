@@ -33,8 +33,6 @@ END_MESSAGE_MAP()
 
 CVARDOADFactorCalcDlg::CVARDOADFactorCalcDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_AD_FACTOR_CALC_DLG, pParent) {}
 
-CVARDOADFactorCalcDlg::~CVARDOADFactorCalcDlg() = default;
-
 BOOL CVARDOADFactorCalcDlg::Calculate(const CString& strMeasureFrom, const CString& strMeasureTo,
                                       const CString& strValueFrom, const CString& strValueTo, CString& strOffset,
                                       CString& strSlope) {

@@ -9,7 +9,6 @@
 class CVARDOADFactorCalcDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOADFactorCalcDlg(CWnd* pParent = nullptr);
-    ~CVARDOADFactorCalcDlg() override;
 
     // "Berechnen"'s step on the four texts, a ',' read as '.'; equal measuring bounds give a
     // slope of 0, a slope of 0 an offset of 0. Both results "%.6f".

@@ -194,10 +194,8 @@ BOOL CVARDOCalcConfigDlg::UpdateEditField() {
 }
 
 bool CVARDOCalcConfigDlg::InitValues() {
-    if (m_pEntry == nullptr) {
-        LogEditorFailure("InitValues", "Invalid entry");
+    if (!CheckEntry())
         return false;
-    }
     if (m_pView == nullptr || m_pView->GetWorkTableCollection() == nullptr) {
         LogEditorFailure("InitValues", "Failed to get program collection");
         return false;
@@ -280,16 +278,11 @@ bool CVARDOCalcConfigDlg::AddEntry(CVARDOCalcValueConfig* config) {
 bool CVARDOCalcConfigDlg::ReNum() {
     for (long position = 0; position < m_troviList.GetRowCount(); ++position) {
         CTroviListXRow row(m_troviList.GetRow(position));
-        if (!row.IsValid()) {
-            LogEditorFailure("ReNum", "Failed to get row");
+        if (row.IsValid())
+            row.SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
+        const CString id = CVARDOValueListGrid::RowId(row, CString(m_className) + "::ReNum");
+        if (id.IsEmpty())
             return false;
-        }
-        row.SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
-        const CString id = row.GetRowId();
-        if (id.IsEmpty()) {
-            LogEditorFailure("ReNum", "Empty row ID");
-            return false;
-        }
         CVARDOCalcValueConfig* config = GetValueConfigWithId(id);
         if (config == nullptr) {
             LogEditorFailure("ReNum", "Failed to get config wit ID: " + id);
@@ -427,15 +420,9 @@ void CVARDOCalcConfigDlg::OnItemEditBegin(LONG rowPosition, LONG columnPosition,
 void CVARDOCalcConfigDlg::OnItemEditEnd(LONG rowPosition, LONG columnPosition, const VARIANT* value, BOOL*) {
     vardo::Guarded("CVARDOCalcConfigDlg::OnItemEditEnd", [&] {
         CTroviListXRow row(m_troviList.GetRow(rowPosition));
-        if (!row.IsValid()) {
-            LogEditorFailure("OnItemEditEnd", "Failed to get row");
+        const CString id = CVARDOValueListGrid::RowId(row, CString(m_className) + "::OnItemEditEnd");
+        if (id.IsEmpty())
             return;
-        }
-        const CString id = row.GetRowId();
-        if (id.IsEmpty()) {
-            LogEditorFailure("OnItemEditEnd", "Empty row ID");
-            return;
-        }
         CVARDOCalcValueConfig* config = GetValueConfigWithId(id);
         if (config == nullptr) {
             LogEditorFailure("OnItemEditEnd", "Failed to get config wit ID: " + id);

@@ -19,8 +19,6 @@ CVARDOCurrentCalcDlg::CVARDOCurrentCalcDlg(UINT templateId, const Fields& fields
                                            CWnd* pParent)
     : CVARDOBaseDlg(templateId, pParent), m_fields(fields), m_bCalculateWithPulsesOnly(calculateWithPulsesOnly) {}
 
-CVARDOCurrentCalcDlg::~CVARDOCurrentCalcDlg() = default;
-
 CString CVARDOCurrentCalcDlg::CalculateFactor(const CString& strPulses) {
     const float pulses = static_cast<float>(std::strtod(strPulses.GetString(), nullptr));
     if (pulses == 0.0f)

@@ -9,7 +9,6 @@
 class CVARDOCurrentCalcDlg : public CVARDOBaseDlg {
 public:
     explicit CVARDOCurrentCalcDlg(CWnd* pParent = nullptr);
-    ~CVARDOCurrentCalcDlg() override;
 
     // 1 / p with p held in single precision, "%.6f"; pulses that read as 0, or none, give no
     // factor (an empty text).

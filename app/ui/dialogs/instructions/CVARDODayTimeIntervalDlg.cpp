@@ -11,8 +11,6 @@ END_MESSAGE_MAP()
 CVARDODayTimeIntervalDlg::CVARDODayTimeIntervalDlg(CVARDOTimerDlg* pEditor)
     : CVARDOTimeIntervalDlgBase(IDD_VARDO_DAY_TIME_INTERVAL_DLG, pEditor, "CVARDODayTimeIntervalDlg") {}
 
-CVARDODayTimeIntervalDlg::~CVARDODayTimeIntervalDlg() = default;
-
 BOOL CVARDODayTimeIntervalDlg::OnInitDialog() {
     CVARDOTimeIntervalDlgBase::OnInitDialog();
     vardo::Guarded("CVARDODayTimeIntervalDlg::OnInitDialog", [&] {

@@ -8,7 +8,6 @@
 class CVARDODayTimeIntervalDlg : public CVARDOTimeIntervalDlgBase {
 public:
     explicit CVARDODayTimeIntervalDlg(CVARDOTimerDlg* pEditor);
-    ~CVARDODayTimeIntervalDlg() override;
 
     CVARDOCalendarCtrl& GetControl() { return m_control; }
 

@@ -56,8 +56,6 @@ CVARDOExternalReferenceDlg::CVARDOExternalReferenceDlg(CWnd* pParent, CVARDOWork
     m_pEntry = pEntry;
 }
 
-CVARDOExternalReferenceDlg::~CVARDOExternalReferenceDlg() = default;
-
 void CVARDOExternalReferenceDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_EXTERNAL_REFERENCE_PLACE, m_listPlace);

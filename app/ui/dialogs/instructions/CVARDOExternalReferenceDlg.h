@@ -22,7 +22,6 @@ public:
     static constexpr int kDescribing = 1;
 
     CVARDOExternalReferenceDlg(CWnd* pParent, CVARDOWorkTableEntry* pEntry, int nMode);
-    ~CVARDOExternalReferenceDlg() override;
 
     CVARDOWorkTableEntry* GetEntry() const { return m_pEntry; }
     CVARDOAssistantCtrl& GetListCtrl() { return m_list; }

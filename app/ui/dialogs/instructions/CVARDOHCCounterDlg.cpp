@@ -42,8 +42,6 @@ CVARDOHCCounterDlg::CVARDOHCCounterDlg(CWnd* pParent, int virtualCounter)
     Create(IDD, pParent);
 }
 
-CVARDOHCCounterDlg::~CVARDOHCCounterDlg() = default;
-
 void CVARDOHCCounterDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_HC_CAPACITY, m_editCapacity);
@@ -70,12 +68,6 @@ BOOL CVARDOHCCounterDlg::Initialize() {
     GetDlgItem(IDC_VARDO_HC_VIRTUAL_COUNTER_NUMBER)->EnableWindow(variant ? TRUE : FALSE);
     UpdateControls();
     return TRUE;
-}
-
-CString CVARDOHCCounterDlg::TextOf(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
 }
 
 void CVARDOHCCounterDlg::UpdateControls() {

@@ -18,7 +18,6 @@ public:
     // Made at once as a child of `pParent`, the element page; `virtualCounter` is 1 for the
     // variant with the virtual counter.
     CVARDOHCCounterDlg(CWnd* pParent, int virtualCounter);
-    ~CVARDOHCCounterDlg() override;
 
     bool UpdateEditField();
     bool ReadEditField();
@@ -66,7 +65,6 @@ private:
     void StoreTemperature(Temperature& temperature);
     void ChooseTemperature(Temperature& temperature);
     bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
-    CString TextOf(int id) const;
     bool Writes() const { return m_pCounterInstruction != nullptr && !m_bLoading; }
 
     int m_nVariant;

@@ -15,8 +15,6 @@
 CVARDOInstructionEditorDlg::CVARDOInstructionEditorDlg(UINT nIDTemplate, CWnd* pParentWnd, const char* className)
     : CVARDOBaseDlg(nIDTemplate, pParentWnd), m_className(className) {}
 
-CVARDOInstructionEditorDlg::~CVARDOInstructionEditorDlg() = default;
-
 BEGIN_MESSAGE_MAP(CVARDOInstructionEditorDlg, CVARDOBaseDlg)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -59,6 +57,18 @@ BOOL CVARDOInstructionEditorDlg::OnInitDialog() {
 
 BOOL CVARDOInstructionEditorDlg::Initialize() {
     return TRUE;
+}
+
+CString CVARDOInstructionEditorDlg::TextOf(int id) const {
+    CString text;
+    GetDlgItemText(id, text);
+    return text;
+}
+
+void CVARDOInstructionEditorDlg::FillList(CComboBox& combo, const CStringArray& texts) {
+    combo.ResetContent();
+    for (int index = 0; index < texts.GetSize(); ++index)
+        combo.AddString(texts[index]);
 }
 
 void CVARDOInstructionEditorDlg::LogEditorFailure(const char* where, const CString& text) const {

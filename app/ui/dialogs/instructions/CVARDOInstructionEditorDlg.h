@@ -8,6 +8,8 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "afx/CStringArray.h"
+#include "afxwin/controls/CComboBox.h"
 #include "afxwin/gdi/CBitmap.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -15,8 +17,6 @@
 
 class CVARDOInstructionEditorDlg : public CVARDOBaseDlg {
 public:
-    ~CVARDOInstructionEditorDlg() override;
-
     BOOL OnInitDialog() override;
     // The bitmap the editor's picture shows, 0 for none.
     UINT GetPictureId() const { return m_nPictureId; }
@@ -33,6 +33,10 @@ protected:
     // OnInitDialog then logs. Null: the editor sets itself up all the same.
     virtual const char* BaseFailureText() const { return nullptr; }
 
+    // The text control `id` shows.
+    CString TextOf(int id) const;
+    // Empties `combo` and adds `texts` in their order.
+    static void FillList(CComboBox& combo, const CStringArray& texts);
     // Logs "<class>::<where> - <text>" at level 3.
     void LogEditorFailure(const char* where, const CString& text) const;
     // The document, the view and its program collection (kept in m_pProgramCollection), each

@@ -25,8 +25,6 @@ void CVARDOMessageLineDlg::FillLines(int count, CStringArray& labels, CStringArr
 CVARDOMessageLineDlg::CVARDOMessageLineDlg(UINT nIDTemplate, CWnd* pParent, const char* className)
     : CVARDOInstructionEditorDlg(nIDTemplate, pParent, className) {}
 
-CVARDOMessageLineDlg::~CVARDOMessageLineDlg() = default;
-
 BEGIN_MESSAGE_MAP(CVARDOMessageLineDlg, CVARDOInstructionEditorDlg)
 ON_CBN_SELCHANGE(IDC_VARDO_MESSAGE_PROTOCOL, OnEditchangeComboProtocol)
 ON_WM_DESTROY()
@@ -45,9 +43,7 @@ bool CVARDOMessageLineDlg::InitValues() {
     auto* lines = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
     if (lines == nullptr)
         return false;
-    lines->ResetContent();
-    for (int index = 0; index < m_labels.GetSize(); ++index)
-        lines->AddString(m_labels[index]);
+    FillList(*lines, m_labels);
     return true;
 }
 

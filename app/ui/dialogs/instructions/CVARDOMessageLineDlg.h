@@ -22,8 +22,6 @@ public:
     // The lines of a list that offers the first `count` of them, as labels and codes.
     static void FillLines(int count, CStringArray& labels, CStringArray& codes);
 
-    ~CVARDOMessageLineDlg() override;
-
     bool UpdateEditField();
     bool ReadEditField();
 

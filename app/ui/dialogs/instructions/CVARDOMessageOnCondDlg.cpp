@@ -27,13 +27,6 @@ struct ConditionOperator {
 };
 constexpr ConditionOperator kConditionOperators[] = {{">", 33186}, {"<", 33187}, {"=", 33188}};
 
-void FillCondCombo(CComboBox& combo, const CStringArray& labels) {
-    combo.ResetContent();
-    for (int index = 0; index < labels.GetSize(); ++index)
-        combo.AddString(labels[index]);
-    combo.SetCurSel(0);
-}
-
 // The first item of `labels` that begins with `start` (the first item when none does; an empty
 // start matches nothing).
 int CondItemBeginningWith(const CStringArray& labels, const CString& start) {
@@ -62,8 +55,6 @@ CVARDOMessageOnCondDlg::CVARDOMessageOnCondDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOMessageOnCondDlg::~CVARDOMessageOnCondDlg() = default;
-
 void CVARDOMessageOnCondDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MSGCOND_THRESHOLD, m_editThreshold);
@@ -81,12 +72,6 @@ BOOL CVARDOMessageOnCondDlg::Initialize() {
         m_operatorLabels.Add(CString(compare.sign) + " (" + vardo::LoadText(compare.word) + ")");
     CVARDOMessageLineDlg::FillLines(kMessageLines, m_protocolLabels, m_protocolCodes);
     return TRUE;
-}
-
-CString CVARDOMessageOnCondDlg::TextOf(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
 }
 
 int CVARDOMessageOnCondDlg::SelectedIn(int id, const CStringArray& list) const {
@@ -110,9 +95,11 @@ bool CVARDOMessageOnCondDlg::InitValues() {
         LogEditorFailure("InitValues", "Failed to get combo boxes");
         return false;
     }
-    FillCondCombo(*operators, m_operatorLabels);
-    FillCondCombo(*protocols, m_protocolLabels);
-    FillCondCombo(*severities, m_severityLabels);
+    FillList(*operators, m_operatorLabels);
+    FillList(*protocols, m_protocolLabels);
+    FillList(*severities, m_severityLabels);
+    for (CComboBox* combo : {operators, protocols, severities})
+        combo->SetCurSel(0);
     return true;
 }
 

@@ -17,7 +17,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOMessageOnCondDlg(CWnd* pParent);
-    ~CVARDOMessageOnCondDlg() override;
 
     bool UpdateEditField();
     bool ReadEditField();
@@ -43,7 +42,6 @@ private:
     bool InitValues();
     // The selected index of combo `id` when it lies inside `list`, else -1.
     int SelectedIn(int id, const CStringArray& list) const;
-    CString TextOf(int id) const;
     bool Writes() const { return m_pMessageInstruction != nullptr && !m_bLoading; }
 
     CString m_strId;

@@ -65,8 +65,6 @@ CVARDOMultiTimerDlg::CVARDOMultiTimerDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOMultiTimerDlg::~CVARDOMultiTimerDlg() = default;
-
 void CVARDOMultiTimerDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MULTITIMER_SIGNAL_NAME, m_signalName);
@@ -96,21 +94,11 @@ BOOL CVARDOMultiTimerDlg::Initialize() {
     FillMultiTimerChoices(kMultiTimerTypes, m_typeTexts, m_typeCodes);
     FillMultiTimerChoices(kMultiTimerResolutions, m_resolutionTexts, m_resolutionCodes);
     FillMultiTimerChoices(kMultiTimerStartStates, m_startStatusTexts, m_startStatusCodes);
-    m_comboType.ResetContent();
-    for (int index = 0; index < m_typeTexts.GetSize(); ++index)
-        m_comboType.AddString(m_typeTexts[index]);
-    m_comboResolution.ResetContent();
-    for (int index = 0; index < m_resolutionTexts.GetSize(); ++index)
-        m_comboResolution.AddString(m_resolutionTexts[index]);
+    FillList(m_comboType, m_typeTexts);
+    FillList(m_comboResolution, m_resolutionTexts);
     m_signalName.SetType(MCT_EDIT);
     m_signalName.SetAttributes(kSignalAttributes);
     return TRUE;
-}
-
-CString CVARDOMultiTimerDlg::TextOf(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
 }
 
 bool CVARDOMultiTimerDlg::InitValues() {

@@ -17,7 +17,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOMultiTimerDlg(CWnd* pParent);
-    ~CVARDOMultiTimerDlg() override;
 
     bool UpdateEditField();
     bool ReadEditField();
@@ -69,7 +68,6 @@ private:
     void SelectTimeMode(const Time& time, bool isId);
     void StoreTime(const Time& time);
     void ChooseTime(const Time& time);
-    CString TextOf(int id) const;
     bool Writes() const { return m_pMultiTimerInstruction != nullptr && !m_bLoading; }
 
     CVARDOMultiTimerInstruction* m_pMultiTimerInstruction = nullptr;

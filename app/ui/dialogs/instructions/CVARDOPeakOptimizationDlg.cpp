@@ -38,8 +38,6 @@ CVARDOPeakOptimizationDlg::CVARDOPeakOptimizationDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-CVARDOPeakOptimizationDlg::~CVARDOPeakOptimizationDlg() = default;
-
 void CVARDOPeakOptimizationDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_PEAK_TARGET, m_editTarget);
@@ -63,19 +61,9 @@ BOOL CVARDOPeakOptimizationDlg::Initialize() {
     return TRUE;
 }
 
-CString CVARDOPeakOptimizationDlg::TextOf(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
-}
-
 void CVARDOPeakOptimizationDlg::FillCombo(int id, const CStringArray& list) {
-    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id));
-    if (combo == nullptr)
-        return;
-    combo->ResetContent();
-    for (int index = 0; index < list.GetSize(); ++index)
-        combo->AddString(list[index]);
+    if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id)))
+        FillList(*combo, list);
 }
 
 bool CVARDOPeakOptimizationDlg::SelectText(int id, const CStringArray& list, const CString& text) {

@@ -19,7 +19,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOPeakOptimizationDlg(CWnd* pParent);
-    ~CVARDOPeakOptimizationDlg() override;
 
     bool UpdateEditField();
     bool ReadEditField();
@@ -60,7 +59,6 @@ private:
     bool SelectText(int id, const CStringArray& list, const CString& text);
     void StoreComboText(int id, const CStringArray& list, void (CVARDOPeakOptInstruction::*set)(CString));
     void StoreEditText(int id, void (CVARDOPeakOptInstruction::*set)(CString));
-    CString TextOf(int id) const;
     bool Writes() const { return m_pPeakInstruction != nullptr && !m_bLoading; }
 
     CStringArray m_priorities;

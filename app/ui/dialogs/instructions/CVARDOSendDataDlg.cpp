@@ -6,8 +6,6 @@ CVARDOSendDataDlg::CVARDOSendDataDlg(CWnd* pParent) : CVARDOMessageLineDlg(IDD, 
     Create(IDD, pParent);
 }
 
-CVARDOSendDataDlg::~CVARDOSendDataDlg() = default;
-
 CVARDOBaseInstruction* CVARDOSendDataDlg::EntryLineInstruction() {
     return EntryInstruction<CVARDOSendDataInstruction>("Invalid send data instruction");
 }

@@ -9,7 +9,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOSendDataDlg(CWnd* pParent);
-    ~CVARDOSendDataDlg() override;
 
 protected:
     CVARDOBaseInstruction* EntryLineInstruction() override;

@@ -48,8 +48,6 @@ CVARDOSwitchDlg::CVARDOSwitchDlg(UINT nIDTemplate, CWnd* pParent, const char* cl
     Create(nIDTemplate, pParent);
 }
 
-CVARDOSwitchDlg::~CVARDOSwitchDlg() = default;
-
 void CVARDOSwitchDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_SWITCH_HYSTERESIS, m_editHysteresis);
@@ -79,12 +77,6 @@ BOOL CVARDOSwitchDlg::Initialize() {
 
 bool CVARDOSwitchDlg::IsChecked(int id) const {
     return IsDlgButtonChecked(id) == BST_CHECKED;
-}
-
-CString CVARDOSwitchDlg::TextOf(int id) const {
-    CString text;
-    GetDlgItemText(id, text);
-    return text;
 }
 
 bool CVARDOSwitchDlg::InitValues() {

@@ -19,7 +19,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOSwitchDlg(CWnd* pParent);
-    ~CVARDOSwitchDlg() override;
 
     bool UpdateEditField();
     bool ReadEditField();
@@ -88,7 +87,6 @@ private:
     void Choose(Reference& reference);
     void SelectMode(const Limit& limit, bool clickedValue);
     bool IsChecked(int id) const;
-    CString TextOf(int id) const;
     bool Writes() const { return m_pSwitchInstruction != nullptr && !m_bLoading; }
     // "<class>::<operation>", where a handler's failure is logged.
     std::string Where(const char* operation) const { return std::string(m_className) + "::" + operation; }

@@ -6,8 +6,6 @@ CVARDOSystemMonitoringDlg::CVARDOSystemMonitoringDlg(CWnd* pParent) : CVARDOMess
     Create(IDD, pParent);
 }
 
-CVARDOSystemMonitoringDlg::~CVARDOSystemMonitoringDlg() = default;
-
 CVARDOBaseInstruction* CVARDOSystemMonitoringDlg::EntryLineInstruction() {
     return EntryInstruction<CVARDOSystemMonitoringInstruction>("Invalid system monitoring instruction");
 }

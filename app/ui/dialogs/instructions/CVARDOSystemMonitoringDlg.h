@@ -9,7 +9,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOSystemMonitoringDlg(CWnd* pParent);
-    ~CVARDOSystemMonitoringDlg() override;
 
 protected:
     CVARDOBaseInstruction* EntryLineInstruction() override;

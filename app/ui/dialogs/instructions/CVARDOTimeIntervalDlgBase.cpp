@@ -36,7 +36,6 @@ void CVARDOTimeIntervalDlgBase::OnDestroy() {
     vardo::Guarded(Where("OnDestroy"), [&] {
         if (IntervalControl().m_hWnd != nullptr)
             IntervalControl().DestroyWindow();
-        RemoveAllAnchors();
     });
     CVARDOResizableDlg::OnDestroy();
 }

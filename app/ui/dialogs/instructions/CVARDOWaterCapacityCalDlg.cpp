@@ -62,8 +62,6 @@ END_MESSAGE_MAP()
 
 CVARDOWaterCapacityCalDlg::CVARDOWaterCapacityCalDlg(CWnd* pParent) : CVARDOResizableDlg(IDD, pParent) {}
 
-CVARDOWaterCapacityCalDlg::~CVARDOWaterCapacityCalDlg() = default;
-
 int CVARDOWaterCapacityCalDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
         return -1;

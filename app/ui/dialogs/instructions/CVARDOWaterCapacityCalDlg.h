@@ -13,7 +13,6 @@ public:
     enum { IDD = 313 };
 
     explicit CVARDOWaterCapacityCalDlg(CWnd* pParent = nullptr);
-    ~CVARDOWaterCapacityCalDlg() override;
 
     // After IDOK: the factor of the first selected row.
     CString m_strResult;

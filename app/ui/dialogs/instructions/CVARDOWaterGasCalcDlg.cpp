@@ -11,5 +11,3 @@ CVARDOWaterGasCalcDlg::CVARDOWaterGasCalcDlg(CWnd* pParent)
     : CVARDOCurrentCalcDlg(IDD_VARDO_WATER_GAS_CALC_DLG,
                            {IDC_VARDO_WATER_GAS_PULSES, IDC_VARDO_WATER_GAS_FACTOR, IDC_VARDO_WATER_GAS_CALCULATE},
                            false, pParent) {}
-
-CVARDOWaterGasCalcDlg::~CVARDOWaterGasCalcDlg() = default;

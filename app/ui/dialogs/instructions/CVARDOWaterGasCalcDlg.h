@@ -7,7 +7,6 @@
 class CVARDOWaterGasCalcDlg : public CVARDOCurrentCalcDlg {
 public:
     explicit CVARDOWaterGasCalcDlg(CWnd* pParent = nullptr);
-    ~CVARDOWaterGasCalcDlg() override;
 
 protected:
     DECLARE_MESSAGE_MAP()

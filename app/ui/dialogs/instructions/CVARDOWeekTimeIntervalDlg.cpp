@@ -7,8 +7,6 @@
 CVARDOWeekTimeIntervalDlg::CVARDOWeekTimeIntervalDlg(CVARDOTimerDlg* pEditor)
     : CVARDOTimeIntervalDlgBase(IDD_VARDO_WEEK_TIME_INTERVAL_DLG, pEditor, "CVARDOWeekTimeIntervalDlg") {}
 
-CVARDOWeekTimeIntervalDlg::~CVARDOWeekTimeIntervalDlg() = default;
-
 BOOL CVARDOWeekTimeIntervalDlg::OnInitDialog() {
     CVARDOTimeIntervalDlgBase::OnInitDialog();
     vardo::Guarded("CVARDOWeekTimeIntervalDlg::OnInitDialog", [&] {

@@ -8,7 +8,6 @@
 class CVARDOWeekTimeIntervalDlg : public CVARDOTimeIntervalDlgBase {
 public:
     explicit CVARDOWeekTimeIntervalDlg(CVARDOTimerDlg* pEditor);
-    ~CVARDOWeekTimeIntervalDlg() override;
 
     CVARDOTimeIntervalCtrl& GetControl() { return m_control; }
 

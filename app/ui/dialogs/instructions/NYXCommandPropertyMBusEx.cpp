@@ -21,8 +21,6 @@ END_MESSAGE_MAP()
 
 NYXCommandPropertyMBusEx::NYXCommandPropertyMBusEx() : CDialog(IDD, nullptr) {}
 
-NYXCommandPropertyMBusEx::~NYXCommandPropertyMBusEx() = default;
-
 BOOL NYXCommandPropertyMBusEx::Create(CWnd* pParent) {
     m_pParent = pParent;
     return CDialog::Create(IDD, pParent);

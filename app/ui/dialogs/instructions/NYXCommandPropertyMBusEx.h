@@ -16,7 +16,6 @@ public:
     enum { IDD = 627 };
 
     NYXCommandPropertyMBusEx();
-    ~NYXCommandPropertyMBusEx() override;
 
     // Remembers the host and creates the panel as its child.
     BOOL Create(CWnd* pParent);

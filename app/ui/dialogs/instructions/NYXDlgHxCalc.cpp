@@ -53,8 +53,6 @@ NYXDlgHxCalc::NYXDlgHxCalc(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD, pPar
     Create(IDD, pParent);
 }
 
-NYXDlgHxCalc::~NYXDlgHxCalc() = default;
-
 void NYXDlgHxCalc::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_NYX_HX_TEMP_INSIDE, m_nTempInside);

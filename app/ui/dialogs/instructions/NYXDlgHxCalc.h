@@ -14,7 +14,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit NYXDlgHxCalc(CWnd* pParent);
-    ~NYXDlgHxCalc() override;
 
     BOOL UpdateEditField();
     BOOL ReadEditField();

@@ -12,8 +12,6 @@ constexpr int kModbusDelayMaximum = 1000;
 NYXDlgModbusDelay::NYXDlgModbusDelay(int field1Delay, int field2Delay, CWnd* pParent)
     : CDialog(IDD, pParent), m_nField1Delay(field1Delay), m_nField2Delay(field2Delay) {}
 
-NYXDlgModbusDelay::~NYXDlgModbusDelay() = default;
-
 void NYXDlgModbusDelay::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_NYX_DELAY_FIELD1, m_nField1Delay);

@@ -9,7 +9,6 @@ public:
     enum { IDD = 646 };
 
     NYXDlgModbusDelay(int field1Delay, int field2Delay, CWnd* pParent = nullptr);
-    ~NYXDlgModbusDelay() override;
 
     int GetField1Delay() const { return m_nField1Delay; }
     int GetField2Delay() const { return m_nField2Delay; }

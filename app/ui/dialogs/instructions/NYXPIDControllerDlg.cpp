@@ -63,8 +63,6 @@ NYXPIDControllerDlg::NYXPIDControllerDlg(CWnd* pParent)
     Create(IDD, pParent);
 }
 
-NYXPIDControllerDlg::~NYXPIDControllerDlg() = default;
-
 void NYXPIDControllerDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOInstructionEditorDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_NYX_PID_SET_POINT, m_nSetPointId);

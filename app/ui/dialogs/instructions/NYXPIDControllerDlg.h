@@ -15,7 +15,6 @@ public:
 
     // Made at once as a child of `pParent`, the element page.
     explicit NYXPIDControllerDlg(CWnd* pParent);
-    ~NYXPIDControllerDlg() override;
 
     BOOL UpdateEditField();
     BOOL ReadEditField();
