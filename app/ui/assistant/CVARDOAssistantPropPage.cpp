@@ -7,6 +7,7 @@
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/assistant/CVARDOWorkspacePropPage.h"
 #include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/pages/PageSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOAssistantPropPage, CPropertyPage)
 
@@ -30,11 +31,7 @@ void CVARDOAssistantPropPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOAssistantPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOAssistantPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOAssistantPropPage::OnInitDialog - Failed to initialize dialog");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(Initialize(), "CVARDOAssistantPropPage::OnInitDialog", "Failed to initialize dialog");
     });
 }
 

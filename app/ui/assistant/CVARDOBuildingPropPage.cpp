@@ -8,6 +8,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDODeviceFindPropPage.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
+#include "app/ui/pages/PageSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOBuildingPropPage, CPropertyPage)
 
@@ -53,10 +54,8 @@ void CVARDOBuildingPropPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOBuildingPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOBuildingPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOBuildingPropPage::OnInitDialog - Failed to initialize");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOBuildingPropPage::OnInitDialog", "Failed to initialize"))
             return FALSE;
-        }
         AddAnchors();
         m_bInitialised = true;
         return TRUE;

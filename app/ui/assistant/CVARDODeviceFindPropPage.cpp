@@ -17,6 +17,7 @@
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
+#include "app/ui/pages/PageSteps.h"
 #include "com/CComBSTR.h"
 
 IMPLEMENT_DYNCREATE(CVARDODeviceFindPropPage, CPropertyPage)
@@ -94,10 +95,8 @@ int CVARDODeviceFindPropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 BOOL CVARDODeviceFindPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDODeviceFindPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDODeviceFindPropPage::OnInitDialog - Failed to initialise dialog");
+        if (!vardo::CheckedStep(Initialize(), "CVARDODeviceFindPropPage::OnInitDialog", "Failed to initialise dialog"))
             return FALSE;
-        }
         CRect place;
         m_listPlace.GetWindowRect(&place);
         ScreenToClient(&place);
@@ -107,10 +106,8 @@ BOOL CVARDODeviceFindPropPage::OnInitDialog() {
             InitListCtrl();
             FillListCtrl();
         }
-        if (!AddAnchors()) {
-            vardo::LogFailure("CVARDODeviceFindPropPage::OnInitDialog - Failed to add anchors");
+        if (!vardo::CheckedStep(AddAnchors(), "CVARDODeviceFindPropPage::OnInitDialog", "Failed to add anchors"))
             return FALSE;
-        }
         m_bInitialised = true;
         return TRUE;
     });
@@ -146,11 +143,8 @@ BOOL CVARDODeviceFindPropPage::Initialize() {
             m_name.SetAttributes(m_name.GetAttributes() | kButtonNoLabel | kReadOnly);
             return TRUE;
         }
-        if (!DeselectAllDevices()) {
-            vardo::LogFailure("CVARDODeviceFindPropPage::Initialize - Failed to deselect all devices");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(DeselectAllDevices(), "CVARDODeviceFindPropPage::Initialize",
+                                  "Failed to deselect all devices");
     });
 }
 

@@ -15,6 +15,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
+#include "app/ui/pages/PageSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -115,10 +116,8 @@ BOOL CVARDODeviceInfoPropPage::OnInitDialog() {
         const BOOL initialised = Initialize();
         if (!initialised)
             vardo::LogFailure("CVARDODeviceInfoPropPage::OnInitDialog - Failed to initialize");
-        if (!AddAnchors()) {
-            vardo::LogFailure("CVARDODeviceInfoPropPage::OnInitDialog - Failed to add anchors");
+        if (!vardo::CheckedStep(AddAnchors(), "CVARDODeviceInfoPropPage::OnInitDialog", "Failed to add anchors"))
             return FALSE;
-        }
         return initialised;
     });
 }

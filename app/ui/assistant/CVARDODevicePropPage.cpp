@@ -16,6 +16,7 @@
 #include "afxwin/controls/CEdit.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
+#include "app/ui/pages/PageSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -71,14 +72,10 @@ BOOL CVARDODevicePropPage::OnInitDialog() {
         m_kindNames.SetSize(kKindCount);
         m_nSelectedKind = -1;
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDODevicePropPage::OnInitDialog - Failed to initialise dialog");
+        if (!vardo::CheckedStep(Initialize(), "CVARDODevicePropPage::OnInitDialog", "Failed to initialise dialog"))
             return FALSE;
-        }
-        if (!AddAnchors()) {
-            vardo::LogFailure("CVARDODevicePropPage::OnInitDialog - Failed to add anchors");
+        if (!vardo::CheckedStep(AddAnchors(), "CVARDODevicePropPage::OnInitDialog", "Failed to add anchors"))
             return FALSE;
-        }
         m_kindNames.SetAt(0, "");
         for (int kind = 1; kind < kKindCount; ++kind)
             m_kindNames.SetAt(kind, vardo::LoadText(kKindTexts[kind - 1]));

@@ -8,6 +8,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOBuildingPropPage.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
+#include "app/ui/pages/PageSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOProjectPropPage, CPropertyPage)
 
@@ -39,14 +40,10 @@ BOOL CVARDOProjectPropPage::OnInitDialog() {
         m_addToWorkspace.SetCheck(BST_CHECKED);
         m_newWorkspace.SetCheck(BST_UNCHECKED);
         m_newWorkspace.EnableWindow(FALSE);
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOProjectPropPage::OnInitDialog - Failed to initialize");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOProjectPropPage::OnInitDialog", "Failed to initialize"))
             return FALSE;
-        }
-        if (!AddAnchors()) {
-            vardo::LogFailure("CVARDOProjectPropPage::OnInitDialog - Failed to add anchors");
+        if (!vardo::CheckedStep(AddAnchors(), "CVARDOProjectPropPage::OnInitDialog", "Failed to add anchors"))
             return FALSE;
-        }
         m_bInitialised = true;
         return TRUE;
     });

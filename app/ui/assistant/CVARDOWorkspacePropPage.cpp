@@ -16,6 +16,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
+#include "app/ui/pages/PageSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOWorkspacePropPage, CPropertyPage)
 
@@ -48,14 +49,10 @@ void CVARDOWorkspacePropPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOWorkspacePropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOWorkspacePropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOWorkspacePropPage::OnInitDialog - Failed to initialize");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOWorkspacePropPage::OnInitDialog", "Failed to initialize"))
             return FALSE;
-        }
-        if (!AddAnchors()) {
-            vardo::LogFailure("CVARDOWorkspacePropPage::OnInitDialog - Failed to add anchors");
+        if (!vardo::CheckedStep(AddAnchors(), "CVARDOWorkspacePropPage::OnInitDialog", "Failed to add anchors"))
             return FALSE;
-        }
         m_newWorkspace.SetCheck(m_bNewWorkspace == 1 ? BST_CHECKED : BST_UNCHECKED);
         m_oldWorkspace.SetCheck(m_bNewWorkspace == 0 ? BST_CHECKED : BST_UNCHECKED);
         m_path.SetType(MCT_EDIT, 0, 0);

@@ -12,6 +12,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
+#include "app/ui/pages/PageSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
@@ -146,12 +147,9 @@ BOOL CVARDOCounterPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOCounterPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOCounterPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOCounterPropPage::OnSetActive", "Failed to update property page", [&] {
         CVARDOBasePropPage::OnSetActive();
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOCounterPropPage::OnSetActive - Failed to update property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 

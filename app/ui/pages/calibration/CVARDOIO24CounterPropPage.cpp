@@ -12,6 +12,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
+#include "app/ui/pages/PageSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/ole/EventSinkMap.h"
@@ -88,22 +89,16 @@ BOOL CVARDOIO24CounterPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOIO24CounterPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOIO24CounterPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOIO24CounterPropPage::OnSetActive", "Failed to update property page", [&] {
         CVARDOBasePropPage::OnSetActive();
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOIO24CounterPropPage::OnSetActive - Failed to update property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
 BOOL CVARDOIO24CounterPropPage::ResetActive() {
-    return vardo::Guarded("CVARDOIO24CounterPropPage::ResetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOIO24CounterPropPage::ResetActive", "Failed to update property page", [&] {
         m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOIO24CounterPropPage::ResetActive - Failed to update property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
@@ -123,22 +118,16 @@ BOOL CVARDOIO24CounterPropPage::UpdateActive() {
             vardo::LogFailure("CVARDOIO24CounterPropPage::UpdateActive - Failed to get ve24 counter collection");
             return FALSE;
         }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOIO24CounterPropPage::UpdateActive - Failed to initialize dialog");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOIO24CounterPropPage::UpdateActive", "Failed to initialize dialog"))
             return FALSE;
-        }
-        if (!InitListCtrl()) {
-            vardo::LogFailure("CVARDOIO24CounterPropPage::UpdateActive - Failed to initialize list control");
+        if (!vardo::CheckedStep(InitListCtrl(), "CVARDOIO24CounterPropPage::UpdateActive",
+                                "Failed to initialize list control"))
             return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOIO24CounterPropPage::UpdateActive - Failed to initialize values");
+        if (!vardo::CheckedStep(InitValues(), "CVARDOIO24CounterPropPage::UpdateActive", "Failed to initialize values"))
             return FALSE;
-        }
-        if (!FillListCtrl()) {
-            vardo::LogFailure("CVARDOIO24CounterPropPage::UpdateActive - Failed to fill list control with entries");
+        if (!vardo::CheckedStep(FillListCtrl(), "CVARDOIO24CounterPropPage::UpdateActive",
+                                "Failed to fill list control with entries"))
             return FALSE;
-        }
         EnableButtons(TRUE);
         return TRUE;
     });
@@ -203,10 +192,9 @@ BOOL CVARDOIO24CounterPropPage::InitListCtrl() {
                 CTroviListXColumn column(m_list.InsertColumn(vardo::LoadText(columns[position].title), position,
                                                              columns[position].width, columns[position].dataType,
                                                              columns[position].columnType));
-                if (!column.IsValid()) {
-                    vardo::LogFailure("CVARDOIO24CounterPropPage::InitListCtrl - Failed to create column");
+                if (!vardo::CheckedStep(column.IsValid(), "CVARDOIO24CounterPropPage::InitListCtrl",
+                                        "Failed to create column"))
                     return FALSE;
-                }
             }
             CTroviListXColumn factor(m_list.GetColumn(kIO24FactorColumn));
             factor.SetDataType(DataType_R8);
@@ -325,10 +313,8 @@ BOOL CVARDOIO24CounterPropPage::FillListCtrl() {
             if (counter == nullptr)
                 continue;
             CTroviListXRow row(m_list.AddRow(IO24Omitted(), IO24Omitted()));
-            if (!row.IsValid()) {
-                vardo::LogFailure("CVARDOIO24CounterPropPage::FillListCtrl - Failed to create item");
+            if (!vardo::CheckedStep(row.IsValid(), "CVARDOIO24CounterPropPage::FillListCtrl", "Failed to create item"))
                 return FALSE;
-            }
             CString name;
             name.Format("%s %s", input.GetString(), counter->GetIndex().GetString());
             row.SetRowId(counter->GetId());

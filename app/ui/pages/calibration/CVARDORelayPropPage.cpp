@@ -8,6 +8,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/pages/PageSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDORelayPropPage, CVARDOResizablePage)
 
@@ -23,15 +24,12 @@ CVARDORelayPropPage::CVARDORelayPropPage() : CVARDOBasePropPage(IDD_VARDO_RELAY_
 CVARDORelayPropPage::~CVARDORelayPropPage() = default;
 
 BOOL CVARDORelayPropPage::OnInitDialog() {
-    return vardo::Guarded("CVARDORelayPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDORelayPropPage::OnInitDialog", "Failed to initialize property page", [&] {
         CVARDOBasePropPage::OnInitDialog();
         // Nothing is known of a device yet: the controls wait for one that has start states.
         EnableControls({IDC_VARDO_RELAY_START1, IDC_VARDO_RELAY_START2, IDC_VARDO_RELAY_READ, IDC_VARDO_RELAY_APPLY},
                        FALSE);
-        if (Initialize())
-            return TRUE;
-        vardo::LogFailure("CVARDORelayPropPage::OnInitDialog - Failed to initialize property page");
-        return FALSE;
+        return Initialize();
     });
 }
 

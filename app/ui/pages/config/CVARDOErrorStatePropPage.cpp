@@ -11,6 +11,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/pages/PageSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"
@@ -173,12 +174,9 @@ BOOL CVARDOErrorStatePropPage::OnInitDialog() {
 }
 
 BOOL CVARDOErrorStatePropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOErrorStatePropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOErrorStatePropPage::OnSetActive", "Failed to update property page", [&] {
         CVARDOConfigBasePropPage::OnSetActive();
-        const BOOL updated = UpdateActive();
-        if (!updated)
-            vardo::LogFailure("CVARDOErrorStatePropPage::OnSetActive - Failed to update property page");
-        return updated;
+        return UpdateActive();
     });
 }
 
@@ -188,10 +186,8 @@ BOOL CVARDOErrorStatePropPage::UpdateActive() {
             return TRUE;
         m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr || ConnectedFirmware() < kErrorStateFirmware) {
-            const BOOL emptied = EmptyPage();
-            if (!emptied)
-                vardo::LogFailure("CVARDOErrorStatePropPage::UpdateActive - Failed to reset property page");
-            return emptied;
+            return vardo::CheckedStep(EmptyPage(), "CVARDOErrorStatePropPage::UpdateActive",
+                                      "Failed to reset property page");
         }
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
         m_pErrorState = configuration != nullptr ? configuration->GetErrorState() : nullptr;
@@ -201,10 +197,7 @@ BOOL CVARDOErrorStatePropPage::UpdateActive() {
         }
         m_bInitialized = FALSE;
         m_bModified = FALSE;
-        const BOOL loaded = InitValues();
-        if (!loaded)
-            vardo::LogFailure("CVARDOErrorStatePropPage::UpdateActive - Failed to init values");
-        return loaded;
+        return vardo::CheckedStep(InitValues(), "CVARDOErrorStatePropPage::UpdateActive", "Failed to init values");
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/PageSteps.h"
 
 #include "afxwin/dialogs/DialogCodes.h"
 #include "afxwin/window/Cursors.h"
@@ -83,22 +84,16 @@ BOOL CVARDOInfoPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOInfoPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOInfoPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOInfoPropPage::OnSetActive", "Failed to update page", [&] {
         CVARDOBasePropPage::OnSetActive();
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOInfoPropPage::OnSetActive - Failed to update page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
 BOOL CVARDOInfoPropPage::ResetActive() {
-    return vardo::Guarded("CVARDOInfoPropPage::ResetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOInfoPropPage::ResetActive", "Failed to reset page", [&] {
         m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOInfoPropPage::ResetActive - Failed to reset page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
@@ -117,15 +112,8 @@ BOOL CVARDOInfoPropPage::UpdateActive() {
             vardo::LogFailure("CVARDOInfoPropPage::UpdateActive - Failed to get info from trovibox");
             return FALSE;
         }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOInfoPropPage::UpdateActive - Failed to initialise page");
-            return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOInfoPropPage::UpdateActive - Failed to init values");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(Initialize(), "CVARDOInfoPropPage::UpdateActive", "Failed to initialise page") &&
+               vardo::CheckedStep(InitValues(), "CVARDOInfoPropPage::UpdateActive", "Failed to init values");
     });
 }
 

@@ -7,6 +7,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOModem.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/PageSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -89,22 +90,16 @@ void CVARDOModemPropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVARDOModemPropPage::OnInitDialog() {
-    return vardo::Guarded("CVARDOModemPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOModemPropPage::OnInitDialog", "Failed to initialise property page", [&] {
         CVARDOConfigBasePropPage::OnInitDialog();
-        if (Initialize())
-            return TRUE;
-        vardo::LogFailure("CVARDOModemPropPage::OnInitDialog - Failed to initialise property page");
-        return FALSE;
+        return Initialize();
     });
 }
 
 BOOL CVARDOModemPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOModemPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOModemPropPage::OnSetActive", "Failed to update property page", [&] {
         CVARDOConfigBasePropPage::OnSetActive();
-        const BOOL updated = UpdateActive();
-        if (!updated)
-            vardo::LogFailure("CVARDOModemPropPage::OnSetActive - Failed to update property page");
-        return updated;
+        return UpdateActive();
     });
 }
 
@@ -121,25 +116,16 @@ BOOL CVARDOModemPropPage::UpdateActive() {
             vardo::LogFailure("CVARDOModemPropPage::UpdateActive - Failed to get modem");
             return FALSE;
         }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOModemPropPage::UpdateActive - Failed to initialise property page");
-            return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOModemPropPage::UpdateActive - Failed to init values");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(Initialize(), "CVARDOModemPropPage::UpdateActive",
+                                  "Failed to initialise property page") &&
+               vardo::CheckedStep(InitValues(), "CVARDOModemPropPage::UpdateActive", "Failed to init values");
     });
 }
 
 BOOL CVARDOModemPropPage::ResetActive() {
-    return vardo::Guarded("CVARDOModemPropPage::ResetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOModemPropPage::ResetActive", "Failed to update property page", [&] {
         m_bInitialized = FALSE;
-        const BOOL updated = UpdateActive();
-        if (!updated)
-            vardo::LogFailure("CVARDOModemPropPage::ResetActive - Failed to update property page");
-        return updated;
+        return UpdateActive();
     });
 }
 

@@ -18,6 +18,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/pages/PageSteps.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -115,11 +116,8 @@ void CVARDOObisCodesPropPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOObisCodesPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOObisCodesPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOConfigBasePropPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOObisCodesPropPage::OnInitDialog - Failed to initialize property page");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(Initialize(), "CVARDOObisCodesPropPage::OnInitDialog",
+                                  "Failed to initialize property page");
     });
 }
 

@@ -9,6 +9,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
+#include "app/ui/pages/PageSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -71,22 +72,16 @@ void CVARDORouterPropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVARDORouterPropPage::OnInitDialog() {
-    return vardo::Guarded("CVARDORouterPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDORouterPropPage::OnInitDialog", "Failed to initialise property page", [&] {
         CVARDOConfigBasePropPage::OnInitDialog();
-        if (Initialize())
-            return TRUE;
-        vardo::LogFailure("CVARDORouterPropPage::OnInitDialog - Failed to initialise property page");
-        return FALSE;
+        return Initialize();
     });
 }
 
 BOOL CVARDORouterPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDORouterPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDORouterPropPage::OnSetActive", "Failed to update property page", [&] {
         CVARDOConfigBasePropPage::OnSetActive();
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDORouterPropPage::OnSetActive - Failed to update property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
@@ -96,30 +91,19 @@ BOOL CVARDORouterPropPage::UpdateActive() {
             return TRUE;
         m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
-            const BOOL emptied = EmptyPage();
-            if (!emptied)
-                vardo::LogFailure("CVARDORouterPropPage::UpdateActive - Failed to reset property page");
-            return emptied;
+            return vardo::CheckedStep(EmptyPage(), "CVARDORouterPropPage::UpdateActive",
+                                      "Failed to reset property page");
         }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDORouterPropPage::UpdateActive - Failed to initialise property page");
-            return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDORouterPropPage::UpdateActive - Failed to init values");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(Initialize(), "CVARDORouterPropPage::UpdateActive",
+                                  "Failed to initialise property page") &&
+               vardo::CheckedStep(InitValues(), "CVARDORouterPropPage::UpdateActive", "Failed to init values");
     });
 }
 
 BOOL CVARDORouterPropPage::ResetActive() {
-    return vardo::Guarded("CVARDORouterPropPage::ResetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDORouterPropPage::ResetActive", "Failed to update property page", [&] {
         m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDORouterPropPage::ResetActive - Failed to update property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 

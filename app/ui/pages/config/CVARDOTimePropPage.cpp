@@ -11,6 +11,7 @@
 #include "app/model/CVARDOTime.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/PageSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
@@ -68,12 +69,9 @@ BOOL CVARDOTimePropPage::OnInitDialog() {
 }
 
 BOOL CVARDOTimePropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOTimePropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOTimePropPage::OnSetActive", "Failed to update active", [&] {
         CVARDOConfigBasePropPage::OnSetActive();
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOTimePropPage::OnSetActive - Failed to update active");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
@@ -83,10 +81,7 @@ BOOL CVARDOTimePropPage::UpdateActive() {
             return TRUE;
         m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
-            if (EmptyPage())
-                return TRUE;
-            vardo::LogFailure("CVARDOTimePropPage::UpdateActive - Failed to reset property page");
-            return FALSE;
+            return vardo::CheckedStep(EmptyPage(), "CVARDOTimePropPage::UpdateActive", "Failed to reset property page");
         }
         const struct {
             BOOL (CVARDOTimePropPage::*step)();
@@ -109,12 +104,9 @@ BOOL CVARDOTimePropPage::UpdateActive() {
 }
 
 BOOL CVARDOTimePropPage::ResetActive() {
-    return vardo::Guarded("CVARDOTimePropPage::ResetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOTimePropPage::ResetActive", "Failed to update time property page", [&] {
         m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOTimePropPage::ResetActive - Failed to update time property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
@@ -179,14 +171,10 @@ BOOL CVARDOTimePropPage::InitValues() {
             vardo::LogFailure("CVARDOTimePropPage::InitValues - Failed to get device time");
             return FALSE;
         }
-        if (!DeviceTimeRead()) {
-            vardo::LogFailure("CVARDOTimePropPage::InitValues - Failed to read device time");
+        if (!vardo::CheckedStep(DeviceTimeRead(), "CVARDOTimePropPage::InitValues", "Failed to read device time"))
             return FALSE;
-        }
-        if (!ServerTimeRead()) {
-            vardo::LogFailure("CVARDOTimePropPage::InitValues - Failed to read server time");
+        if (!vardo::CheckedStep(ServerTimeRead(), "CVARDOTimePropPage::InitValues", "Failed to read server time"))
             return FALSE;
-        }
         const BOOL restricted = IsGuestAccess();
         EnableControls({IDC_VARDO_TIME_SET_CLOCK, IDC_VARDO_TIME_APPLY}, !restricted);
         EnableControls({IDC_VARDO_TIME_DEVICE_READ, IDC_VARDO_TIME_READ}, TRUE);

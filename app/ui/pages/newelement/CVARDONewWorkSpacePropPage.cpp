@@ -18,6 +18,7 @@
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
+#include "app/ui/pages/PageSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDONewWorkSpacePropPage, CPropertyPage)
 
@@ -56,10 +57,8 @@ BOOL CVARDONewWorkSpacePropPage::OnInitDialog() {
         CVARDOBasePropPage::OnInitDialog();
         if (m_pApp != nullptr)
             m_strSavedWorkspaceFileName = m_pApp->GetWorkspaceFileName();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDONewWorkSpacePropPage::OnInitDialog - Failed to initialize");
+        if (!vardo::CheckedStep(Initialize(), "CVARDONewWorkSpacePropPage::OnInitDialog", "Failed to initialize"))
             return FALSE;
-        }
         m_strTypeText = vardo::LoadText(newelement::kSimpleWorkspace);
         m_typeText.SetWindowText(m_strTypeText);
         m_typeList.InsertColumn(0, "", LVCFMT_LEFT, newelement::kTypeColumnWidth);
@@ -70,10 +69,8 @@ BOOL CVARDONewWorkSpacePropPage::OnInitDialog() {
         if (!m_strPath.IsEmpty())
             m_path.SetValueText(m_strPath);
         FillList();
-        if (!AddAnchors()) {
-            vardo::LogFailure("CVARDONewWorkSpacePropPage::OnInitDialog - Failed to add anchors");
+        if (!vardo::CheckedStep(AddAnchors(), "CVARDONewWorkSpacePropPage::OnInitDialog", "Failed to add anchors"))
             return FALSE;
-        }
         m_bInitialised = true;
         return TRUE;
     });

@@ -5,6 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/settings/OptionPageParts.h"
+#include "app/ui/pages/PageSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOOptionDisconnectionPropPage, CPropertyPage)
 
@@ -39,10 +40,9 @@ BOOL CVARDOOptionDisconnectionPropPage::Initialize() {
 BOOL CVARDOOptionDisconnectionPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOOptionDisconnectionPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOBasePropPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOOptionDisconnectionPropPage::OnInitDialog - Failed to initialise dialog");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOOptionDisconnectionPropPage::OnInitDialog",
+                                "Failed to initialise dialog"))
             return FALSE;
-        }
         UpdateViewDialog();
         return TRUE;
     });

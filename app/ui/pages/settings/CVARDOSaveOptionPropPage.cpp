@@ -13,6 +13,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/settings/OptionPageParts.h"
+#include "app/ui/pages/PageSteps.h"
 #include "zukcommon/CFileUtility.h"
 
 IMPLEMENT_DYNCREATE(CVARDOSaveOptionPropPage, CPropertyPage)
@@ -75,10 +76,8 @@ BOOL CVARDOSaveOptionPropPage::Initialize() {
 BOOL CVARDOSaveOptionPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOSaveOptionPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOBasePropPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOSaveOptionPropPage::OnInitDialog - Failed to initialise dialog");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOSaveOptionPropPage::OnInitDialog", "Failed to initialise dialog"))
             return FALSE;
-        }
         MakeSureBackupDirectoryExists();
         m_interval.ResetContent();
         m_savePrograms.SetCheck(m_nSavePrograms != 0 ? BST_CHECKED : BST_UNCHECKED);
