@@ -44,8 +44,6 @@ END_MESSAGE_MAP()
 CVARDOAssistantCompleteDlg::CVARDOAssistantCompleteDlg()
     : CVARDOResizableDlg(IDD_VARDO_ASSISTANT_COMPLETE_DLG, nullptr) {}
 
-CVARDOAssistantCompleteDlg::~CVARDOAssistantCompleteDlg() = default;
-
 void CVARDOAssistantCompleteDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_COMPLETE_LIST_PLACE, m_listPlace);

@@ -20,8 +20,6 @@ END_MESSAGE_MAP()
 CVARDOAssistantPropPage::CVARDOAssistantPropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_START_PAGE, IDI_VARDO_ASSISTANT_START) {}
 
-CVARDOAssistantPropPage::~CVARDOAssistantPropPage() = default;
-
 void CVARDOAssistantPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_ASSISTANT_DETAILED, m_detailed);

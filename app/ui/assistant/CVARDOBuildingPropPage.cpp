@@ -38,8 +38,6 @@ const CVARDOBuildingPropPage::Field CVARDOBuildingPropPage::kFields[] = {
 CVARDOBuildingPropPage::CVARDOBuildingPropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_BUILDING_PAGE, IDI_VARDO_ASSISTANT_BUILDING) {}
 
-CVARDOBuildingPropPage::~CVARDOBuildingPropPage() = default;
-
 void CVARDOBuildingPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_BUILDING_NAME, m_name);

@@ -68,8 +68,6 @@ bool HasNetworkIdentity(const CVARDOTroviBox& device, CString& activeIp) {
 CVARDODeviceFindPropPage::CVARDODeviceFindPropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_DEVICE_FIND_PAGE, IDI_VARDO_ASSISTANT_SEARCH) {}
 
-CVARDODeviceFindPropPage::~CVARDODeviceFindPropPage() = default;
-
 void CVARDODeviceFindPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_FIND_DEVICE_LIST_PLACE, m_listPlace);

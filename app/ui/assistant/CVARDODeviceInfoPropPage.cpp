@@ -68,8 +68,6 @@ CString ValueOrOther(CVARDOConversions& conversions, const char* key, const char
 CVARDODeviceInfoPropPage::CVARDODeviceInfoPropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_DEVICE_INFO_PAGE, IDI_VARDO_INFO_PAGE) {}
 
-CVARDODeviceInfoPropPage::~CVARDODeviceInfoPropPage() = default;
-
 void CVARDODeviceInfoPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_INFO_TYPE, m_type);

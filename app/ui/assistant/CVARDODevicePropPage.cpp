@@ -59,8 +59,6 @@ const CVARDODevicePropPage::Field CVARDODevicePropPage::kFields[] = {
 CVARDODevicePropPage::CVARDODevicePropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_DEVICE_PAGE, IDI_VARDO_ASSISTANT_DEVICE) {}
 
-CVARDODevicePropPage::~CVARDODevicePropPage() = default;
-
 void CVARDODevicePropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_DEVICE_CONNECTION_KIND, m_kind);

@@ -78,8 +78,6 @@ CVARDOEditTimePropPage::CVARDOEditTimePropPage() : CVARDOAssistantDevicePage(RUN
     m_currentTime.SetCurrentTime(true, false);
 }
 
-CVARDOEditTimePropPage::~CVARDOEditTimePropPage() = default;
-
 UINT CVARDOEditTimePropPage::ListFrameId() const {
     return IDC_VARDO_ASSISTANT_TIME_FRAME;
 }

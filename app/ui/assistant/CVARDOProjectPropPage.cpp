@@ -22,8 +22,6 @@ END_MESSAGE_MAP()
 CVARDOProjectPropPage::CVARDOProjectPropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_PROJECT_PAGE, IDI_VARDO_ASSISTANT_PROJECT) {}
 
-CVARDOProjectPropPage::~CVARDOProjectPropPage() = default;
-
 void CVARDOProjectPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_PROJECT_NAME, m_name);

@@ -35,8 +35,6 @@ CVARDOWorkspacePropPage::CVARDOWorkspacePropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_WORKSPACE_PAGE, IDI_VARDO_ASSISTANT_WORKSPACE),
       m_strFolder(vardo::TemporaryWorkspaceFolder()) {}
 
-CVARDOWorkspacePropPage::~CVARDOWorkspacePropPage() = default;
-
 void CVARDOWorkspacePropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_WORKSPACE_NAME, m_name);

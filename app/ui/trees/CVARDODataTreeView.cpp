@@ -106,8 +106,6 @@ CVARDODataTreeView::CVARDODataTreeView() {
     SetRootItem(nullptr);
 }
 
-CVARDODataTreeView::~CVARDODataTreeView() = default;
-
 int CVARDODataTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return CreateWorkspaceTree("CVARDODataTreeView", lpCreateStruct);
 }

@@ -30,7 +30,6 @@ public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
 
     CVARDODataTreeView();
-    ~CVARDODataTreeView() override;
 
     void UpdateAll() override;
     BOOL Initialize() override;

@@ -131,8 +131,6 @@ long LeadingNumber(const CString& text) {
 
 CVARDOProjectTreeView::CVARDOProjectTreeView() = default;
 
-CVARDOProjectTreeView::~CVARDOProjectTreeView() = default;
-
 int CVARDOProjectTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return CreateWorkspaceTree("CVARDOProjectTreeView", lpCreateStruct);
 }

@@ -23,7 +23,6 @@ public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
 
     CVARDOProjectTreeView();
-    ~CVARDOProjectTreeView() override;
 
     void UpdateAll() override;
     BOOL Initialize() override;

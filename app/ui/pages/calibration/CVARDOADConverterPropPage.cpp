@@ -117,8 +117,6 @@ CVARDOADConverterPropPage::CVARDOADConverterPropPage()
     : Base(IDD_VARDO_AD_CONVERTER_PAGE, "CVARDOADConverterPropPage", "Failed to get AD converter",
            &CVARDOADConverterPropPage::m_pADConverter) {}
 
-CVARDOADConverterPropPage::~CVARDOADConverterPropPage() = default;
-
 void CVARDOADConverterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
     for (int i = 0; i < kInputs; ++i) {

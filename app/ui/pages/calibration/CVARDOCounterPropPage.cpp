@@ -121,8 +121,6 @@ CVARDOCounterPropPage::CVARDOCounterPropPage()
     : Base(IDD_VARDO_COUNTER_PAGE, "CVARDOCounterPropPage", "Failed to get counter",
            &CVARDOCounterPropPage::m_pCounter) {}
 
-CVARDOCounterPropPage::~CVARDOCounterPropPage() = default;
-
 void CVARDOCounterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
     for (int i = 0; i < kInputs; ++i) {

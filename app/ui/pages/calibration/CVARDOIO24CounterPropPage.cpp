@@ -69,8 +69,6 @@ CString IO24Index(int index) {
 
 CVARDOIO24CounterPropPage::CVARDOIO24CounterPropPage() : CVARDOBasePropPage(IDD_VARDO_IO24_COUNTER_PAGE) {}
 
-CVARDOIO24CounterPropPage::~CVARDOIO24CounterPropPage() = default;
-
 void CVARDOIO24CounterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_IO24_COUNTER_LIST, m_list);

@@ -21,8 +21,6 @@ END_MESSAGE_MAP()
 
 CVARDORelayPropPage::CVARDORelayPropPage() : CVARDOBasePropPage(IDD_VARDO_RELAY_PAGE) {}
 
-CVARDORelayPropPage::~CVARDORelayPropPage() = default;
-
 BOOL CVARDORelayPropPage::OnInitDialog() {
     return vardo::GuardedStep("CVARDORelayPropPage::OnInitDialog", "Failed to initialize property page", [&] {
         CVARDOBasePropPage::OnInitDialog();

@@ -37,8 +37,6 @@ constexpr std::array<int, CVARDOStatePropPage::kInputs> kStateValueIds = {
 
 CVARDOStatePropPage::CVARDOStatePropPage() : CVARDOBasePropPage(IDD_VARDO_STATE_PAGE) {}
 
-CVARDOStatePropPage::~CVARDOStatePropPage() = default;
-
 BOOL CVARDOStatePropPage::OnInitDialog() {
     return vardo::GuardedStep("CVARDOStatePropPage::OnInitDialog", "Failed to initialise propertx page", [&] {
         CVARDOBasePropPage::OnInitDialog();

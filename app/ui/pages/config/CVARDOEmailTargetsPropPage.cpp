@@ -44,8 +44,6 @@ constexpr int kEmailPasswordLimit = 14;
 CVARDOEmailTargetsPropPage::CVARDOEmailTargetsPropPage()
     : Base(IDD_VARDO_EMAIL_TARGETS_PAGE, "CVARDOEmailTargetsPropPage", "Failed to get email targets", false) {}
 
-CVARDOEmailTargetsPropPage::~CVARDOEmailTargetsPropPage() = default;
-
 void CVARDOEmailTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_EMAIL_LANGUAGE, m_languageList);

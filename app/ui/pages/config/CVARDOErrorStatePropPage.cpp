@@ -138,8 +138,6 @@ template <class Element> std::vector<Element> ErrorCountEntries(const VARIANT& r
 
 CVARDOErrorStatePropPage::CVARDOErrorStatePropPage() : CVARDOConfigBasePropPage(IDD_VARDO_ERROR_STATE_PAGE) {}
 
-CVARDOErrorStatePropPage::~CVARDOErrorStatePropPage() = default;
-
 void CVARDOErrorStatePropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_ERR_DURATION1, m_durationEdit1);

@@ -162,8 +162,6 @@ CVARDOGlobalTimerPropPage::CVARDOGlobalTimerPropPage()
     : CVARDOConfigBasePropPage(IDD_VARDO_GLOBAL_TIMER_PAGE), m_firstClient(0, 0, 0, 0), m_firstWeek(0, 0, 0, 0),
       m_firstDay(0, 0, 0, 0) {}
 
-CVARDOGlobalTimerPropPage::~CVARDOGlobalTimerPropPage() = default;
-
 std::array<int, CVARDOGlobalTimerPropPage::kWeekColumns> CVARDOGlobalTimerPropPage::WeekColumnWidths(int width) {
     return GtpWeighted(width - 10, kGtpWeekWeights, 49);
 }

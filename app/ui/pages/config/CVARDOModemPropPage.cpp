@@ -59,8 +59,6 @@ constexpr std::initializer_list<int> kGprsFields = {IDC_VARDO_MODEM_APN,    IDC_
 
 CVARDOModemPropPage::CVARDOModemPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_MODEM_PAGE) {}
 
-CVARDOModemPropPage::~CVARDOModemPropPage() = default;
-
 int CVARDOModemPropPage::ProviderOfAccessPoint(const CString& accessPoint) {
     if (accessPoint.IsEmpty())
         return kGsmCsd;

@@ -78,8 +78,6 @@ END_EVENTSINK_MAP()
 
 CVARDOObisCodesPropPage::CVARDOObisCodesPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_OBIS_CODES_PAGE) {}
 
-CVARDOObisCodesPropPage::~CVARDOObisCodesPropPage() = default;
-
 std::array<int, 3> CVARDOObisCodesPropPage::ColumnWidths(int available, int lastLess) {
     std::array<int, 3> widths{};
     widths[0] = available * kObisWeights[0] / kObisWeightSum;

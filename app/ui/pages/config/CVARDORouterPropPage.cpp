@@ -62,8 +62,6 @@ int DataTypeEntry(int index) {
 
 CVARDORouterPropPage::CVARDORouterPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_ROUTER_PAGE) {}
 
-CVARDORouterPropPage::~CVARDORouterPropPage() = default;
-
 void CVARDORouterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_ROUTER_PORT, m_portEdit);

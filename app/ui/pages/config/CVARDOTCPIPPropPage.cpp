@@ -45,8 +45,6 @@ constexpr std::initializer_list<int> kActiveFields = {IDC_VARDO_TCPIP_ACTIVEIP, 
 
 CVARDOTCPIPPropPage::CVARDOTCPIPPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_TCPIP_PAGE) {}
 
-CVARDOTCPIPPropPage::~CVARDOTCPIPPropPage() = default;
-
 void CVARDOTCPIPPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_TCPIP_HOSTNAME, m_hostNameEdit);

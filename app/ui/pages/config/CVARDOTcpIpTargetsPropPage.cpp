@@ -17,8 +17,6 @@ END_MESSAGE_MAP()
 CVARDOTcpIpTargetsPropPage::CVARDOTcpIpTargetsPropPage()
     : Base(IDD_VARDO_TCPIP_TARGETS_PAGE, "CVARDOTcpIpTargetsPropPage", "Failed to get targets", true) {}
 
-CVARDOTcpIpTargetsPropPage::~CVARDOTcpIpTargetsPropPage() = default;
-
 void CVARDOTcpIpTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
 }

@@ -31,8 +31,6 @@ const char* const kSmsProtocols[] = {"UCP", "GSM"};
 CVARDOTelephoneTargetsPropPage::CVARDOTelephoneTargetsPropPage()
     : Base(IDD_VARDO_PHONE_TARGETS_PAGE, "CVARDOTelephoneTargetsPropPage", "Failed to get targets", true) {}
 
-CVARDOTelephoneTargetsPropPage::~CVARDOTelephoneTargetsPropPage() = default;
-
 void CVARDOTelephoneTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
 }

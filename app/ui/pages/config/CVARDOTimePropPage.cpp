@@ -53,8 +53,6 @@ CVARDOTimePropPage::CVARDOTimePropPage() : CVARDOConfigBasePropPage(IDD_VARDO_TI
     m_pcTime.SetCurrentTime(false, false);
 }
 
-CVARDOTimePropPage::~CVARDOTimePropPage() = default;
-
 void CVARDOTimePropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_TIME_ZONE, m_zoneList);

@@ -31,8 +31,6 @@ CVARDONewProjectPropPage::CVARDONewProjectPropPage()
         m_hIcon = m_psp.hIcon;
 }
 
-CVARDONewProjectPropPage::~CVARDONewProjectPropPage() = default;
-
 void CVARDONewProjectPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_PROJECT_TYPE_LIST, m_typeList);

@@ -36,8 +36,6 @@ CVARDONewWorkSpacePropPage::CVARDONewWorkSpacePropPage() : CVARDOBasePropPage(ID
         m_hIcon = m_psp.hIcon;
 }
 
-CVARDONewWorkSpacePropPage::~CVARDONewWorkSpacePropPage() = default;
-
 void CVARDONewWorkSpacePropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_WORKSPACE_TYPE_LIST, m_typeList);

@@ -19,8 +19,6 @@ CVARDOOptionDisconnectionPropPage::CVARDOOptionDisconnectionPropPage(bool helpIn
     optionpage::SetHelpFlag(*this, helpInstalled);
 }
 
-CVARDOOptionDisconnectionPropPage::~CVARDOOptionDisconnectionPropPage() = default;
-
 void CVARDOOptionDisconnectionPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_AUTO_DISCONNECTION, m_autoDisconnection);

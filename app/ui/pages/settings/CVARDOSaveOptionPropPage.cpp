@@ -31,8 +31,6 @@ CVARDOSaveOptionPropPage::CVARDOSaveOptionPropPage(bool helpInstalled)
     optionpage::SetHelpFlag(*this, helpInstalled);
 }
 
-CVARDOSaveOptionPropPage::~CVARDOSaveOptionPropPage() = default;
-
 CString CVARDOSaveOptionPropPage::DefaultBackupFolder() const {
     return vardo::Guarded("CVARDOSaveOptionPropPage::DefaultBackupFolder", CString(),
                           [&] { return m_pView != nullptr ? m_pView->GetBackupFolder() : CString(); });
