@@ -8,7 +8,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDODeviceFindPropPage.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOBuildingPropPage, CPropertyPage)
 

@@ -17,7 +17,7 @@
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComBSTR.h"
 
 IMPLEMENT_DYNCREATE(CVARDODeviceFindPropPage, CPropertyPage)
@@ -115,11 +115,9 @@ BOOL CVARDODeviceFindPropPage::Initialize() {
     return vardo::Guarded("CVARDODeviceFindPropPage::Initialize", FALSE, [&]() -> BOOL {
         if (!FindHost("CVARDODeviceFindPropPage"))
             return FALSE;
-        m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
-        if (m_pVardo == nullptr) {
-            vardo::LogFailure("CVARDODeviceFindPropPage::Initialize - Failed to get vardo interface");
+        if (!vardo::Kept(m_pVardo, m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>(),
+                         "CVARDODeviceFindPropPage::Initialize", "Failed to get vardo interface"))
             return FALSE;
-        }
         m_address.EnableWindow(FALSE);
         m_name.SetValueText("");
         const CVARDOBuilding* building = m_pAssistantDlg->GetBuilding();

@@ -15,7 +15,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -226,11 +226,9 @@ void CVARDODeviceInfoPropPage::ReadVE24Firmware(IVardoConnection& connection) {
 BOOL CVARDODeviceInfoPropPage::GetDeviceInfoSettings() {
     return vardo::Guarded("CVARDODeviceInfoPropPage::GetDeviceInfoSettings", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
-        m_pInfo = m_device->GetConfigurationCollection()->GetInfo();
-        if (m_pInfo == nullptr) {
-            vardo::LogFailure("CVARDODeviceInfoPropPage::GetDeviceInfoSettings - Failed to get device info");
+        if (!vardo::Kept(m_pInfo, m_device->GetConfigurationCollection()->GetInfo(),
+                         "CVARDODeviceInfoPropPage::GetDeviceInfoSettings", "Failed to get device info"))
             return FALSE;
-        }
         const CComPtr<IVardoConnection> connection = m_pAssistantDlg->GetConnection();
         if (connection == nullptr) {
             vardo::LogFailure("CVARDODeviceInfoPropPage::GetDeviceInfoSettings - Invalid connection");

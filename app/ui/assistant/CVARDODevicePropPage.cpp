@@ -16,7 +16,7 @@
 #include "afxwin/controls/CEdit.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -100,11 +100,9 @@ BOOL CVARDODevicePropPage::Initialize() {
     return vardo::Guarded("CVARDODevicePropPage::Initialize", FALSE, [&]() -> BOOL {
         if (!FindHost("CVARDODevicePropPage"))
             return FALSE;
-        m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
-        if (m_pVardo == nullptr) {
-            vardo::LogFailure("CVARDODevicePropPage::Initialize - Failed to get vardo interface");
+        if (!vardo::Kept(m_pVardo, m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>(),
+                         "CVARDODevicePropPage::Initialize", "Failed to get vardo interface"))
             return FALSE;
-        }
         m_device = m_pAssistantDlg->GetDevice();
         if (m_device.get() == nullptr) {
             vardo::LogFailure("CVARDODevicePropPage::Initialize - Invalid device");

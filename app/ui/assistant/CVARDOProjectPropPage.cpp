@@ -8,7 +8,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOBuildingPropPage.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOProjectPropPage, CPropertyPage)
 
@@ -49,11 +49,9 @@ BOOL CVARDOProjectPropPage::OnInitDialog() {
 
 BOOL CVARDOProjectPropPage::Initialize() {
     return vardo::Guarded("CVARDOProjectPropPage::Initialize", FALSE, [&]() -> BOOL {
-        m_pSheet = dynamic_cast<CVARDOTreePropSheetEx*>(GetParent());
-        if (m_pSheet == nullptr) {
-            vardo::LogFailure("CVARDOProjectPropPage::Initialize - Failed to get parent sheet");
+        if (!vardo::Kept(m_pSheet, dynamic_cast<CVARDOTreePropSheetEx*>(GetParent()),
+                         "CVARDOProjectPropPage::Initialize", "Failed to get parent sheet"))
             return FALSE;
-        }
         m_strPath = m_pSheet->GetWorkSpacePath();
         if (m_strPath.IsEmpty()) {
             vardo::LogFailure("CVARDOProjectPropPage::Initialize - Empty project path");

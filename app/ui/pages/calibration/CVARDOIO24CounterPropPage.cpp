@@ -12,7 +12,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/ole/EventSinkMap.h"
@@ -111,11 +111,9 @@ BOOL CVARDOIO24CounterPropPage::UpdateActive() {
             return TRUE;
         }
         CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-        m_pCounters = calibration != nullptr ? calibration->GetVE24CounterCollection() : nullptr;
-        if (m_pCounters == nullptr) {
-            vardo::LogFailure("CVARDOIO24CounterPropPage::UpdateActive - Failed to get ve24 counter collection");
+        if (!vardo::Kept(m_pCounters, calibration != nullptr ? calibration->GetVE24CounterCollection() : nullptr,
+                         "CVARDOIO24CounterPropPage::UpdateActive", "Failed to get ve24 counter collection"))
             return FALSE;
-        }
         if (!vardo::CheckedStep(Initialize(), "CVARDOIO24CounterPropPage::UpdateActive", "Failed to initialize dialog"))
             return FALSE;
         if (!vardo::CheckedStep(InitListCtrl(), "CVARDOIO24CounterPropPage::UpdateActive",

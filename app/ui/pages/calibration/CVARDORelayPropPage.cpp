@@ -8,7 +8,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDORelayPropPage, CVARDOResizablePage)
 
@@ -57,11 +57,9 @@ BOOL CVARDORelayPropPage::UpdateActive() {
             return TRUE;
         }
         CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-        m_pRelay = calibration != nullptr ? calibration->GetRelay() : nullptr;
-        if (m_pRelay == nullptr) {
-            vardo::LogFailure("CVARDORelayPropPage::UpdateActive - Failed to get relay");
+        if (!vardo::Kept(m_pRelay, calibration != nullptr ? calibration->GetRelay() : nullptr,
+                         "CVARDORelayPropPage::UpdateActive", "Failed to get relay"))
             return FALSE;
-        }
         Initialize();
         InitValues();
         return TRUE;

@@ -8,7 +8,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOStatePropPage, CVARDOResizablePage)
 
@@ -70,11 +70,9 @@ BOOL CVARDOStatePropPage::UpdateActive() {
                                       "Failed to reset property page");
         }
         CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-        m_pState = calibration != nullptr ? calibration->GetState() : nullptr;
-        if (m_pState == nullptr) {
-            vardo::LogFailure("CVARDOStatePropPage::UpdateActive - Failed to get state");
+        if (!vardo::Kept(m_pState, calibration != nullptr ? calibration->GetState() : nullptr,
+                         "CVARDOStatePropPage::UpdateActive", "Failed to get state"))
             return FALSE;
-        }
         if (!vardo::CheckedStep(Initialize(), "CVARDOStatePropPage::UpdateActive",
                                 "Failed to initialise property page"))
             return FALSE;

@@ -11,7 +11,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"
@@ -188,11 +188,9 @@ BOOL CVARDOErrorStatePropPage::UpdateActive() {
                                       "Failed to reset property page");
         }
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
-        m_pErrorState = configuration != nullptr ? configuration->GetErrorState() : nullptr;
-        if (m_pErrorState == nullptr) {
-            vardo::LogFailure("CVARDOErrorStatePropPage::UpdateActive - Failed to get error state");
+        if (!vardo::Kept(m_pErrorState, configuration != nullptr ? configuration->GetErrorState() : nullptr,
+                         "CVARDOErrorStatePropPage::UpdateActive", "Failed to get error state"))
             return FALSE;
-        }
         m_bInitialized = FALSE;
         m_bModified = FALSE;
         return vardo::CheckedStep(InitValues(), "CVARDOErrorStatePropPage::UpdateActive", "Failed to init values");

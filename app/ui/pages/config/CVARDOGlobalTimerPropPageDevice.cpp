@@ -14,7 +14,7 @@
 #include "app/programs/CVARDOGlobalTimer.h"
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include <algorithm>
 
@@ -65,11 +65,9 @@ BOOL CVARDOGlobalTimerPropPage::UpdateActive() {
             return TRUE;
         }
         CVARDOConfigurationCollection* configuration = m_device->GetConfigurationCollection();
-        m_pGlobalTimer = configuration != nullptr ? configuration->GetGlobalTimer() : nullptr;
-        if (m_pGlobalTimer == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateActive - Failed to get global timer");
+        if (!vardo::Kept(m_pGlobalTimer, configuration != nullptr ? configuration->GetGlobalTimer() : nullptr,
+                         "CVARDOGlobalTimerPropPage::UpdateActive", "Failed to get global timer"))
             return FALSE;
-        }
         StopRedraw();
         if (!InitValues()) {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateActive - Failed to initialise global timer values");

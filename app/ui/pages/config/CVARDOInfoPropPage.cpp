@@ -6,7 +6,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/DialogCodes.h"
 #include "afxwin/window/Cursors.h"
@@ -107,12 +107,9 @@ BOOL CVARDOInfoPropPage::UpdateActive() {
             return TRUE;
         }
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
-        m_pInfo = configuration != nullptr ? configuration->GetInfo() : nullptr;
-        if (m_pInfo == nullptr) {
-            vardo::LogFailure("CVARDOInfoPropPage::UpdateActive - Failed to get info from trovibox");
-            return FALSE;
-        }
-        return vardo::CheckedStep(Initialize(), "CVARDOInfoPropPage::UpdateActive", "Failed to initialise page") &&
+        return vardo::Kept(m_pInfo, configuration != nullptr ? configuration->GetInfo() : nullptr,
+                           "CVARDOInfoPropPage::UpdateActive", "Failed to get info from trovibox") &&
+               vardo::CheckedStep(Initialize(), "CVARDOInfoPropPage::UpdateActive", "Failed to initialise page") &&
                vardo::CheckedStep(InitValues(), "CVARDOInfoPropPage::UpdateActive", "Failed to init values");
     });
 }

@@ -7,7 +7,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOModem.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -109,11 +109,9 @@ BOOL CVARDOModemPropPage::UpdateActive() {
         if (m_device.get() == nullptr)
             return EmptyPage();
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
-        m_pModem = configuration != nullptr ? configuration->GetModem() : nullptr;
-        if (m_pModem == nullptr) {
-            vardo::LogFailure("CVARDOModemPropPage::UpdateActive - Failed to get modem");
+        if (!vardo::Kept(m_pModem, configuration != nullptr ? configuration->GetModem() : nullptr,
+                         "CVARDOModemPropPage::UpdateActive", "Failed to get modem"))
             return FALSE;
-        }
         return vardo::CheckedStep(Initialize(), "CVARDOModemPropPage::UpdateActive",
                                   "Failed to initialise property page") &&
                vardo::CheckedStep(InitValues(), "CVARDOModemPropPage::UpdateActive", "Failed to init values");

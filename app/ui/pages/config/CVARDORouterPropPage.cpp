@@ -9,7 +9,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -144,11 +144,9 @@ BOOL CVARDORouterPropPage::InitValues() {
         m_parityList.SetCurSel(0);
         m_baudList.SetCurSel(kDefaultBaudEntry);
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
-        m_pRouter = configuration != nullptr ? configuration->GetRouter() : nullptr;
-        if (m_pRouter == nullptr) {
-            vardo::LogFailure("CVARDORouterPropPage::InitValues - Failed to get router");
+        if (!vardo::Kept(m_pRouter, configuration != nullptr ? configuration->GetRouter() : nullptr,
+                         "CVARDORouterPropPage::InitValues", "Failed to get router"))
             return FALSE;
-        }
         CVARDORouter& router = *m_pRouter;
         m_bUdpSlave = router.IsUdpSlave();
         m_bRS485Slave = router.IsRS485Slave();

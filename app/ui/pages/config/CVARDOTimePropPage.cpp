@@ -11,7 +11,7 @@
 #include "app/model/CVARDOTime.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
@@ -140,11 +140,9 @@ BOOL CVARDOTimePropPage::Initialize() {
                         IDC_VARDO_TIME_USE_SNTP},
                        TRUE);
         IVARDOApplication* app = IVARDOApplication::Running();
-        m_pZones = app != nullptr ? app->GetTimeZoneInfoManager() : nullptr;
-        if (m_pZones == nullptr) {
-            vardo::LogFailure("CVARDOTimePropPage::Initialize -  Failed to get time zone info manager");
+        if (!vardo::Kept(m_pZones, app != nullptr ? app->GetTimeZoneInfoManager() : nullptr,
+                         "CVARDOTimePropPage::Initialize", " Failed to get time zone info manager"))
             return FALSE;
-        }
         m_pConnection = m_pDoc != nullptr ? m_pDoc->GetConnection() : CComPtr<IVardoConnection>();
         if (!m_pConnection) {
             vardo::LogFailure("CVARDOTimePropPage::Initialize -  Invalid connection");
@@ -164,11 +162,9 @@ BOOL CVARDOTimePropPage::InitValues() {
             return FALSE;
         }
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
-        m_pTime = configuration != nullptr ? configuration->GetTime() : nullptr;
-        if (m_pTime == nullptr) {
-            vardo::LogFailure("CVARDOTimePropPage::InitValues - Failed to get device time");
+        if (!vardo::Kept(m_pTime, configuration != nullptr ? configuration->GetTime() : nullptr,
+                         "CVARDOTimePropPage::InitValues", "Failed to get device time"))
             return FALSE;
-        }
         if (!vardo::CheckedStep(DeviceTimeRead(), "CVARDOTimePropPage::InitValues", "Failed to read device time"))
             return FALSE;
         if (!vardo::CheckedStep(ServerTimeRead(), "CVARDOTimePropPage::InitValues", "Failed to read server time"))

@@ -15,7 +15,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 #include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include <initializer_list>
 
@@ -325,11 +325,9 @@ BOOL CVARDOInputMainPropPage::FindEntry() {
         vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Invalid entry table ID");
         return FALSE;
     }
-    m_pEntry = m_pProgram->GetEntryWithTableId(m_strTableId);
-    if (m_pEntry == nullptr) {
-        vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Failed to get selected program entry");
+    if (!vardo::Kept(m_pEntry, m_pProgram->GetEntryWithTableId(m_strTableId), "CVARDOInputMainPropPage::Initialize",
+                     "Failed to get selected program entry"))
         return FALSE;
-    }
     // The program's own entry: the page never deletes it.
     m_bEntryCommitted = TRUE;
     return TRUE;

@@ -10,7 +10,7 @@
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDONewProjectPropPage, CPropertyPage)
 

@@ -18,7 +18,7 @@
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDONewWorkSpacePropPage, CPropertyPage)
 
@@ -83,11 +83,9 @@ BOOL CVARDONewWorkSpacePropPage::Initialize() {
         m_pSheet = dynamic_cast<CVARDOTreePropSheetEx*>(parent);
         if (m_pSheet == nullptr)
             return TRUE;
-        m_pAssistantDlg = dynamic_cast<CVARDOAppAssistantDlg*>(m_pSheet->GetOwnerDialog());
-        if (m_pAssistantDlg == nullptr) {
-            vardo::LogFailure("CVARDONewWorkSpacePropPage::Initialize - Failed to get assistenant dialog");
+        if (!vardo::Kept(m_pAssistantDlg, dynamic_cast<CVARDOAppAssistantDlg*>(m_pSheet->GetOwnerDialog()),
+                         "CVARDONewWorkSpacePropPage::Initialize", "Failed to get assistenant dialog"))
             return FALSE;
-        }
         // The assistant starts a new workspace in the temporary folder.
         m_strPath = vardo::TemporaryWorkspaceFolder();
         m_path.SetValueText(m_strPath);

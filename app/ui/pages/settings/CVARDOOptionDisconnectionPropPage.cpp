@@ -5,7 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/settings/OptionPageParts.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOOptionDisconnectionPropPage, CPropertyPage)
 

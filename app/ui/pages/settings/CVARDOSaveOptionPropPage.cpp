@@ -13,7 +13,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/settings/OptionPageParts.h"
-#include "app/ui/pages/PageSteps.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "zukcommon/CFileUtility.h"
 
 IMPLEMENT_DYNCREATE(CVARDOSaveOptionPropPage, CPropertyPage)
@@ -48,11 +48,9 @@ void CVARDOSaveOptionPropPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CVARDOSaveOptionPropPage::Initialize() {
     return vardo::Guarded("CVARDOSaveOptionPropPage::Initialize", FALSE, [&]() -> BOOL {
-        m_pMainFrame = m_pApp != nullptr ? m_pApp->MainFrame() : nullptr;
-        if (m_pMainFrame == nullptr) {
-            vardo::LogFailure("CVARDOSaveOptionPropPage::Initialize - Failed to get main frame");
+        if (!vardo::Kept(m_pMainFrame, m_pApp != nullptr ? m_pApp->MainFrame() : nullptr,
+                         "CVARDOSaveOptionPropPage::Initialize", "Failed to get main frame"))
             return FALSE;
-        }
         const char* workspaceFile = m_pApp->IsTBQEdition() ? "WorkspaceBackup.TBQ" : "WorkspaceBackup.VTM";
         m_nCopyInterval = m_pApp->GetProfileInt(optionpage::kSection, "SaveCopyTimer", 1);
         m_nSaveWorkspace = m_pApp->GetProfileInt(optionpage::kSection, "SaveWorkspaceBackupCopy", 1);

@@ -1,11 +1,14 @@
-// The failure convention of a page's steps: a step that fails logs "<Class>::<operation> -
-// <failure>" at level 3 and gives FALSE to its caller, which goes on or stops as its own
-// protocol says.
+// The failure convention of a window's steps: a step that fails, or a lookup that finds nothing,
+// logs "<Class>::<operation> - <failure>" at level 3 and gives its failure to the caller, which
+// goes on or stops as its own protocol says.
 #pragma once
 
 #include "app/core/Guard.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afx/CString.h"
+
+#include <utility>
 
 namespace vardo {
 
@@ -19,6 +22,12 @@ inline BOOL CheckedStep(BOOL done, const char* where, const char* failure) {
 // What `step` gives, run under the guard of `where`, logged as CheckedStep logs it.
 template <class Step> BOOL GuardedStep(const char* where, const char* failure, Step&& step) {
     return Guarded(where, FALSE, [&]() -> BOOL { return CheckedStep(step(), where, failure); });
+}
+
+// Keeps `found` in `held`; false, logged as CheckedStep logs it, when it is null.
+template <class Held, class Found> bool Kept(Held& held, Found&& found, const char* where, const char* failure) {
+    held = std::forward<Found>(found);
+    return CheckedStep(held != nullptr, where, failure);
 }
 
 } // namespace vardo
