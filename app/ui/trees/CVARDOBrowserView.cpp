@@ -599,6 +599,23 @@ void CVARDOBrowserView::RebuildWorkspaceTree(const char* className, const std::f
     });
 }
 
+BOOL CVARDOBrowserView::ShowAllDevicesDisconnected(const char* className, int image, int selectedImage) {
+    const CString where = CString(className) + "::SetAllDevicesWithDisconectedImage";
+    return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
+        if (GetTree() == nullptr || m_hRootItem == nullptr)
+            return TRUE;
+        if (!HasTypeNoCase(GetItemType(m_hRootItem), kWorkspace)) {
+            vardo::LogFailure(where + " - Invalid workspace item");
+            return TRUE;
+        }
+        ForEachRouterItem([&](HTREEITEM device) {
+            SetDeviceImage(device, image, selectedImage);
+            return true;
+        });
+        return TRUE;
+    });
+}
+
 CString CVARDOBrowserView::WorkspaceLabel(const CString& name, int projects) {
     CString label;
     label.Format("%s \"%s\": %i %s", vardo::LoadText(IDS_TREE_WORKSPACE).GetString(), name.GetString(), projects,
@@ -615,6 +632,22 @@ CString CVARDOBrowserView::CountLabel(const CString& name, int count, UINT word)
 BOOL CVARDOBrowserView::IsSelectedType(const char* type) {
     HTREEITEM caret = GetSelectedItem();
     return caret != nullptr && HasTypeNoCase(GetItemType(caret), type);
+}
+
+BOOL CVARDOBrowserView::IsSelectedItem() {
+    return GetSelectedItem() != nullptr;
+}
+
+BOOL CVARDOBrowserView::IsDeviceRouterSelected() {
+    return IsSelectedType(kDeviceRouter);
+}
+
+BOOL CVARDOBrowserView::IsDeviceViaTcpIpSelected() {
+    return IsSelectedType(kDeviceViaTcpIp);
+}
+
+BOOL CVARDOBrowserView::IsDeviceViaRs485Selected() {
+    return IsSelectedType(kDeviceViaRs485);
 }
 
 BOOL CVARDOBrowserView::HasTypeNoCase(const CString& itemType, const char* type) {

@@ -462,18 +462,6 @@ BOOL CVARDOProjectTreeView::IsBuildingSelected() {
     return IsSelectedType(kBuilding);
 }
 
-BOOL CVARDOProjectTreeView::IsDeviceRouterSelected() {
-    return IsSelectedType(kDeviceRouter);
-}
-
-BOOL CVARDOProjectTreeView::IsDeviceViaTcpIpSelected() {
-    return IsSelectedType(kDeviceViaTcpIp);
-}
-
-BOOL CVARDOProjectTreeView::IsDeviceViaRs485Selected() {
-    return IsSelectedType(kDeviceViaRs485);
-}
-
 BOOL CVARDOProjectTreeView::IsSelectedItemHasChild() {
     HTREEITEM caret = GetSelectedItem();
     return caret != nullptr && m_pTreeCtrl->GetChildItem(caret) != nullptr;
@@ -772,19 +760,7 @@ BOOL CVARDOProjectTreeView::SelectDevicesWithId(const CString& deviceId) {
 }
 
 BOOL CVARDOProjectTreeView::SetAllDevicesWithDisconectedImage() {
-    return vardo::Guarded("CVARDOProjectTreeView::SetAllDevicesWithDisconectedImage", FALSE, [&]() -> BOOL {
-        if (GetTree() == nullptr || m_hRootItem == nullptr)
-            return TRUE;
-        if (!HasTypeNoCase(GetItemType(m_hRootItem), kWorkspace)) {
-            vardo::LogFailure("CVARDOProjectTreeView::SetAllDevicesWithDisconectedImage - Invalid workspace item");
-            return TRUE;
-        }
-        ForEachRouterItem([&](HTREEITEM device) {
-            SetDeviceImage(device, kProjectDeviceImage, kProjectDeviceSelectedImage);
-            return true;
-        });
-        return TRUE;
-    });
+    return ShowAllDevicesDisconnected("CVARDOProjectTreeView", kProjectDeviceImage, kProjectDeviceSelectedImage);
 }
 
 // ---- notifications and mouse ----------------------------------------------------------------
