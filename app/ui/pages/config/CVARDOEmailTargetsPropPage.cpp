@@ -85,12 +85,8 @@ BOOL CVARDOEmailTargetsPropPage::InitValues() {
     return vardo::Guarded("CVARDOEmailTargetsPropPage::InitValues", FALSE, [&]() -> BOOL {
         if (m_bInitialized)
             return TRUE;
-        if (m_device.get() == nullptr || m_pTargets == nullptr) {
-            vardo::LogFailure("CVARDOEmailTargetsPropPage::InitValues - Invalid connected device");
+        if (!TargetsAtHand())
             return FALSE;
-        }
-        if (!m_device->IsReadComplete())
-            TargetsRead();
         const CVARDOEmailTargets& targets = *m_pTargets;
         ShowPageTextFields(*this, targets, kEmailFields);
         FillLanguages();

@@ -43,12 +43,8 @@ BOOL CVARDOTcpIpTargetsPropPage::InitValues() {
     return vardo::Guarded("CVARDOTcpIpTargetsPropPage::InitValues", FALSE, [&]() -> BOOL {
         if (m_bInitialized)
             return TRUE;
-        if (m_device.get() == nullptr || m_pTargets == nullptr) {
-            vardo::LogFailure("CVARDOTcpIpTargetsPropPage::InitValues - Invalid connected device");
+        if (!TargetsAtHand())
             return FALSE;
-        }
-        if (!m_device->IsReadComplete())
-            TargetsRead();
         ShowPageTextFields(*this, *m_pTargets, CVARDOTcpIpTargetsFields::All());
         EnableControls({IDC_VARDO_TCPTARGET_READ}, TRUE);
         EnableControls({IDC_VARDO_TCPTARGET_APPLY}, !IsGuestAccess());

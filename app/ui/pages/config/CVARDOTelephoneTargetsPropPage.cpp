@@ -61,12 +61,8 @@ BOOL CVARDOTelephoneTargetsPropPage::InitValues() {
     return vardo::Guarded("CVARDOTelephoneTargetsPropPage::InitValues", FALSE, [&]() -> BOOL {
         if (m_bInitialized)
             return TRUE;
-        if (m_device.get() == nullptr || m_pTargets == nullptr) {
-            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::InitValues - Invalid connected device");
+        if (!TargetsAtHand())
             return FALSE;
-        }
-        if (!m_device->IsReadComplete())
-            TargetsRead();
         ShowPageTextFields(*this, *m_pTargets, CVARDOTelephoneTargetsFields::All());
         m_strGateway = m_pTargets->GetSmsGateway();
         m_strProtocol = m_pTargets->GetProtocol();
