@@ -6,6 +6,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/config/PageTextFields.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -75,10 +76,8 @@ BOOL CVARDOEmailTargetsPropPage::Initialize() {
 }
 
 void CVARDOEmailTargetsPropPage::TargetsRead() {
-    vardo::Guarded("CVARDOEmailTargetsPropPage::TargetsRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedDeviceEmailTargets())
-            vardo::LogFailure("CVARDOEmailTargetsPropPage::TargetsRead - Failed to get email targets");
-    });
+    vardo::GuardedStep("CVARDOEmailTargetsPropPage::TargetsRead", "Failed to get email targets",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceEmailTargets(); });
 }
 
 BOOL CVARDOEmailTargetsPropPage::InitValues() {

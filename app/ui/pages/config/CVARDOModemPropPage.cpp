@@ -140,10 +140,8 @@ BOOL CVARDOModemPropPage::Initialize() {
 }
 
 void CVARDOModemPropPage::ModemRead() {
-    vardo::Guarded("CVARDOModemPropPage::ModemRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedTroviBoxModemSettings())
-            vardo::LogFailure("CVARDOModemPropPage::ModemRead - Failed to get modem settings");
-    });
+    vardo::GuardedStep("CVARDOModemPropPage::ModemRead", "Failed to get modem settings",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxModemSettings(); });
 }
 
 BOOL CVARDOModemPropPage::InitValues() {

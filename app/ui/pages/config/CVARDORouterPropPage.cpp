@@ -128,10 +128,8 @@ BOOL CVARDORouterPropPage::Initialize() {
 }
 
 void CVARDORouterPropPage::RouterRead() {
-    vardo::Guarded("CVARDORouterPropPage::RouterRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedTroviBoxRouterSettings())
-            vardo::LogFailure("CVARDORouterPropPage::RouterRead - Failed to get router settings");
-    });
+    vardo::GuardedStep("CVARDORouterPropPage::RouterRead", "Failed to get router settings",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxRouterSettings(); });
 }
 
 BOOL CVARDORouterPropPage::InitValues() {

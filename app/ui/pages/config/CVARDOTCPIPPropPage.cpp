@@ -105,10 +105,8 @@ BOOL CVARDOTCPIPPropPage::Initialize() {
 }
 
 void CVARDOTCPIPPropPage::TcpIpRead() {
-    vardo::Guarded("CVARDOTCPIPPropPage::TcpIpRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedDeviceIPSettings())
-            vardo::LogFailure("CVARDOTCPIPPropPage::TcpIpRead - Failed to get IP settings");
-    });
+    vardo::GuardedStep("CVARDOTCPIPPropPage::TcpIpRead", "Failed to get IP settings",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceIPSettings(); });
 }
 
 BOOL CVARDOTCPIPPropPage::InitValues() {

@@ -5,6 +5,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/config/CVARDOTcpIpTargetsFields.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOTcpIpTargetsPropPage, CVARDOResizablePage)
 
@@ -33,10 +34,8 @@ BOOL CVARDOTcpIpTargetsPropPage::Initialize() {
 }
 
 void CVARDOTcpIpTargetsPropPage::TargetsRead() {
-    vardo::Guarded("CVARDOTcpIpTargetsPropPage::TargetsRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedTroviBoxTcpIpTargets())
-            vardo::LogFailure("CVARDOTcpIpTargetsPropPage::TargetsRead - Failed to get TCP/IP targets");
-    });
+    vardo::GuardedStep("CVARDOTcpIpTargetsPropPage::TargetsRead", "Failed to get TCP/IP targets",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxTcpIpTargets(); });
 }
 
 BOOL CVARDOTcpIpTargetsPropPage::InitValues() {

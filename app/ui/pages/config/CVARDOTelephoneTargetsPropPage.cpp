@@ -6,6 +6,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/config/CVARDOTelephoneTargetsFields.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/controls/ControlCodes.h"
 
@@ -51,10 +52,8 @@ BOOL CVARDOTelephoneTargetsPropPage::Initialize() {
 }
 
 void CVARDOTelephoneTargetsPropPage::TargetsRead() {
-    vardo::Guarded("CVARDOTelephoneTargetsPropPage::TargetsRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedTroviBoxTelephoneTargets())
-            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::TargetsRead - Failed to get telephone targets");
-    });
+    vardo::GuardedStep("CVARDOTelephoneTargetsPropPage::TargetsRead", "Failed to get telephone targets",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxTelephoneTargets(); });
 }
 
 BOOL CVARDOTelephoneTargetsPropPage::InitValues() {
