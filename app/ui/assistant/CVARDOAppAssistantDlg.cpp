@@ -14,6 +14,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/HideSheetButtons.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include <algorithm>
 
@@ -57,10 +58,8 @@ void CVARDOAppAssistantDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOAppAssistantDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOAppAssistantDlg::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOResizableDlg::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOAppAssistantDlg::OnInitDialog - Failed to initialize dialog");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOAppAssistantDlg::OnInitDialog", "Failed to initialize dialog"))
             return FALSE;
-        }
         AddAnchors();
         EnableSaveRestore(kAssistantPlacementSection, FALSE);
         return TRUE;

@@ -10,6 +10,7 @@
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/dialogs/programs/CVARDOProgramsPropertyDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include <memory>
 
@@ -43,8 +44,6 @@ END_MESSAGE_MAP()
 CVARDOAssistantCompleteDlg::CVARDOAssistantCompleteDlg()
     : CVARDOResizableDlg(IDD_VARDO_ASSISTANT_COMPLETE_DLG, nullptr) {}
 
-CVARDOAssistantCompleteDlg::~CVARDOAssistantCompleteDlg() = default;
-
 void CVARDOAssistantCompleteDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOBaseDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_COMPLETE_LIST_PLACE, m_listPlace);
@@ -70,20 +69,17 @@ int CVARDOAssistantCompleteDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 BOOL CVARDOAssistantCompleteDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOAssistantCompleteDlg::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOResizableDlg::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOAssistantCompleteDlg::OnInitDialog - Failed to initialise dialog");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOAssistantCompleteDlg::OnInitDialog",
+                                "Failed to initialise dialog"))
             return FALSE;
-        }
         if (m_listCtrl.GetSafeHwnd() != nullptr)
             PlaceList();
-        if (!InitListCtrl()) {
-            vardo::LogFailure("CVARDOAssistantCompleteDlg::OnInitDialog - Failed to initialise list control");
+        if (!vardo::CheckedStep(InitListCtrl(), "CVARDOAssistantCompleteDlg::OnInitDialog",
+                                "Failed to initialise list control"))
             return FALSE;
-        }
-        if (!FillListCtrl()) {
-            vardo::LogFailure("CVARDOAssistantCompleteDlg::OnInitDialog - Failed to fill list control with entries");
+        if (!vardo::CheckedStep(FillListCtrl(), "CVARDOAssistantCompleteDlg::OnInitDialog",
+                                "Failed to fill list control with entries"))
             return FALSE;
-        }
         AddAnchors();
         m_workspace.SetWindowText(m_strWorkSpacePath);
         m_project.SetWindowText(m_strProjectName);

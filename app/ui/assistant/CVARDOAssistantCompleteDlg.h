@@ -16,7 +16,6 @@ class CVARDOAppAssistantDlg;
 class CVARDOAssistantCompleteDlg : public CVARDOResizableDlg {
 public:
     CVARDOAssistantCompleteDlg();
-    ~CVARDOAssistantCompleteDlg() override;
 
     void SetAssistantDlg(CVARDOAppAssistantDlg* assistant) { m_pAssistantDlg = assistant; }
 

@@ -43,8 +43,6 @@ CVARDOAssistantDevicePage::CVARDOAssistantDevicePage(const CRuntimeClass* page)
     : CVARDOAssistantStepPage(CVARDOAssistantPageSequence::TemplateOf(page),
                               CVARDOAssistantPageSequence::IconOf(page)) {}
 
-CVARDOAssistantDevicePage::~CVARDOAssistantDevicePage() = default;
-
 std::string CVARDOAssistantDevicePage::Where(const char* operation) const {
     return std::string(GetRuntimeClass()->m_lpszClassName) + "::" + operation;
 }

@@ -24,7 +24,6 @@ class CVARDOAssistantDevicePage : public CVARDOAssistantStepPage {
 public:
     // The page's template and tab icon come from its row of the page sequence.
     explicit CVARDOAssistantDevicePage(const CRuntimeClass* page);
-    ~CVARDOAssistantDevicePage() override;
 
     // "Weiter >": the page's own check, then its successor on the current path when it is the
     // last page of the sheet. TRUE also when nothing was appended.

@@ -6,8 +6,6 @@
 
 CVARDOAssistantInputPage::CVARDOAssistantInputPage(const CRuntimeClass* page) : CVARDOAssistantDevicePage(page) {}
 
-CVARDOAssistantInputPage::~CVARDOAssistantInputPage() = default;
-
 bool CVARDOAssistantInputPage::ReadInput(int channel) {
     double value = 0.0;
     m_readGood[channel] = vardo::Guarded(Where("ReadInput").c_str(), false, [&] { return ReadValue(channel, value); });

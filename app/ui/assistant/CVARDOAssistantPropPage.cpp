@@ -7,6 +7,7 @@
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/assistant/CVARDOWorkspacePropPage.h"
 #include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOAssistantPropPage, CPropertyPage)
 
@@ -19,8 +20,6 @@ END_MESSAGE_MAP()
 CVARDOAssistantPropPage::CVARDOAssistantPropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_START_PAGE, IDI_VARDO_ASSISTANT_START) {}
 
-CVARDOAssistantPropPage::~CVARDOAssistantPropPage() = default;
-
 void CVARDOAssistantPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_ASSISTANT_DETAILED, m_detailed);
@@ -30,11 +29,7 @@ void CVARDOAssistantPropPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOAssistantPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOAssistantPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOAssistantPropPage::OnInitDialog - Failed to initialize dialog");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(Initialize(), "CVARDOAssistantPropPage::OnInitDialog", "Failed to initialize dialog");
     });
 }
 

@@ -10,7 +10,6 @@ class CVARDOAssistantPropPage : public CVARDOAssistantStepPage {
     DECLARE_DYNCREATE(CVARDOAssistantPropPage)
 public:
     CVARDOAssistantPropPage();
-    ~CVARDOAssistantPropPage() override;
 
     BOOL EnableNextPage();
 

@@ -12,8 +12,6 @@ CVARDOAssistantStepPage::CVARDOAssistantStepPage(UINT nIDTemplate, UINT nIconID)
         m_hIcon = m_psp.hIcon;
 }
 
-CVARDOAssistantStepPage::~CVARDOAssistantStepPage() = default;
-
 bool CVARDOAssistantStepPage::FindHost(const char* owner) {
     m_pSheet = dynamic_cast<CVARDOTreePropSheetEx*>(GetParent());
     if (m_pSheet == nullptr) {

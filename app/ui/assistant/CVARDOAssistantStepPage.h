@@ -16,7 +16,6 @@ class CVARDOAssistantStepPage : public CVARDOAssistantBasePropPage {
 public:
     // `nIconID` 0: the page has no tab icon of its own yet.
     CVARDOAssistantStepPage(UINT nIDTemplate, UINT nIconID);
-    ~CVARDOAssistantStepPage() override;
 
     // "Weiter >" and the tree item of the page after the active one, when there is one.
     BOOL EnableNextPage(BOOL bEnable);

@@ -8,6 +8,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDODeviceFindPropPage.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOBuildingPropPage, CPropertyPage)
 
@@ -37,8 +38,6 @@ const CVARDOBuildingPropPage::Field CVARDOBuildingPropPage::kFields[] = {
 CVARDOBuildingPropPage::CVARDOBuildingPropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_BUILDING_PAGE, IDI_VARDO_ASSISTANT_BUILDING) {}
 
-CVARDOBuildingPropPage::~CVARDOBuildingPropPage() = default;
-
 void CVARDOBuildingPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_BUILDING_NAME, m_name);
@@ -53,10 +52,8 @@ void CVARDOBuildingPropPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOBuildingPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOBuildingPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOBuildingPropPage::OnInitDialog - Failed to initialize");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOBuildingPropPage::OnInitDialog", "Failed to initialize"))
             return FALSE;
-        }
         AddAnchors();
         m_bInitialised = true;
         return TRUE;

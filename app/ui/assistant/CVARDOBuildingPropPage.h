@@ -13,7 +13,6 @@ class CVARDOBuildingPropPage : public CVARDOAssistantStepPage {
     DECLARE_DYNCREATE(CVARDOBuildingPropPage)
 public:
     CVARDOBuildingPropPage();
-    ~CVARDOBuildingPropPage() override;
 
     void OnUpdateEditField();
     BOOL CheckPageData();

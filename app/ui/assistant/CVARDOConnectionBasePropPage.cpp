@@ -25,8 +25,6 @@ END_MESSAGE_MAP()
 CVARDOConnectionBasePropPage::CVARDOConnectionBasePropPage(UINT nIDTemplate)
     : CVARDOAssistantStepPage(nIDTemplate, IDI_VARDO_CONNECTED) {}
 
-CVARDOConnectionBasePropPage::~CVARDOConnectionBasePropPage() = default;
-
 std::string CVARDOConnectionBasePropPage::Where(const char* operation) const {
     return std::string(GetRuntimeClass()->m_lpszClassName) + "::" + operation;
 }

@@ -17,7 +17,6 @@ class CVARDOConnectionBasePropPage : public CVARDOAssistantStepPage {
     DECLARE_DYNAMIC(CVARDOConnectionBasePropPage)
 public:
     explicit CVARDOConnectionBasePropPage(UINT nIDTemplate);
-    ~CVARDOConnectionBasePropPage() override;
 
     BOOL CheckPageData();
     void OnUpdateEditField();

@@ -15,8 +15,6 @@ END_MESSAGE_MAP()
 CVARDOConnectionIsdnPropPage::CVARDOConnectionIsdnPropPage()
     : CVARDOConnectionBasePropPage(IDD_VARDO_ASSISTANT_ISDN_PAGE) {}
 
-CVARDOConnectionIsdnPropPage::~CVARDOConnectionIsdnPropPage() = default;
-
 void CVARDOConnectionIsdnPropPage::ReadFields() {
     GetDlgItemText(IDC_VARDO_CONNECT_ISDN_PHONE, m_strPhone);
     GetDlgItemText(IDC_VARDO_CONNECT_ISDN_PASSWORD, m_strPassword);

@@ -7,7 +7,6 @@ class CVARDOConnectionIsdnPropPage : public CVARDOConnectionBasePropPage {
     DECLARE_DYNCREATE(CVARDOConnectionIsdnPropPage)
 public:
     CVARDOConnectionIsdnPropPage();
-    ~CVARDOConnectionIsdnPropPage() override;
 
     CString m_strPhone;
     CString m_strPassword;

@@ -28,8 +28,6 @@ constexpr int kPreselectedBaud = 2;
 CVARDOConnectionModemPropPage::CVARDOConnectionModemPropPage()
     : CVARDOConnectionBasePropPage(IDD_VARDO_ASSISTANT_MODEM_PAGE) {}
 
-CVARDOConnectionModemPropPage::~CVARDOConnectionModemPropPage() = default;
-
 void CVARDOConnectionModemPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConnectionBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_CONNECT_MODEM_PORT, m_port);

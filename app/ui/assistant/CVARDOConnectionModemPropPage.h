@@ -12,7 +12,6 @@ public:
     static constexpr int kPorts = 16;
 
     CVARDOConnectionModemPropPage();
-    ~CVARDOConnectionModemPropPage() override;
 
     // The number of a port name "COM<n>" (any case); 0 for another name.
     static int PortNumberOf(const CString& portName);

@@ -17,8 +17,6 @@ END_MESSAGE_MAP()
 CVARDOConnectionSerialPropPage::CVARDOConnectionSerialPropPage()
     : CVARDOConnectionBasePropPage(IDD_VARDO_ASSISTANT_SERIAL_PAGE) {}
 
-CVARDOConnectionSerialPropPage::~CVARDOConnectionSerialPropPage() = default;
-
 void CVARDOConnectionSerialPropPage::ReadFields() {
     GetDlgItemText(IDC_VARDO_CONNECT_GATEWAY_ADDRESS, m_strGatewayAddress);
     GetDlgItemText(IDC_VARDO_CONNECT_GATEWAY_PORT, m_strGatewayPort);

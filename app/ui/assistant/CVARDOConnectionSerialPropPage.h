@@ -8,7 +8,6 @@ class CVARDOConnectionSerialPropPage : public CVARDOConnectionBasePropPage {
     DECLARE_DYNCREATE(CVARDOConnectionSerialPropPage)
 public:
     CVARDOConnectionSerialPropPage();
-    ~CVARDOConnectionSerialPropPage() override;
 
     CString m_strGatewayAddress;
     CString m_strGatewayPort;

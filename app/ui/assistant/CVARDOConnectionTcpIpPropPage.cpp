@@ -21,8 +21,6 @@ END_MESSAGE_MAP()
 CVARDOConnectionTcpIpPropPage::CVARDOConnectionTcpIpPropPage()
     : CVARDOConnectionBasePropPage(IDD_VARDO_ASSISTANT_TCPIP_PAGE) {}
 
-CVARDOConnectionTcpIpPropPage::~CVARDOConnectionTcpIpPropPage() = default;
-
 void CVARDOConnectionTcpIpPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConnectionBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_CONNECT_TCPIP_ADDRESS, m_address);

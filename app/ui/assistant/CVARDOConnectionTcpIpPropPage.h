@@ -12,7 +12,6 @@ class CVARDOConnectionTcpIpPropPage : public CVARDOConnectionBasePropPage {
     DECLARE_DYNCREATE(CVARDOConnectionTcpIpPropPage)
 public:
     CVARDOConnectionTcpIpPropPage();
-    ~CVARDOConnectionTcpIpPropPage() override;
 
     // "Übernehmen" has nothing to keep on this page.
     BOOL ApplyPageProperty();

@@ -17,6 +17,7 @@
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComBSTR.h"
 
 IMPLEMENT_DYNCREATE(CVARDODeviceFindPropPage, CPropertyPage)
@@ -67,8 +68,6 @@ bool HasNetworkIdentity(const CVARDOTroviBox& device, CString& activeIp) {
 CVARDODeviceFindPropPage::CVARDODeviceFindPropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_DEVICE_FIND_PAGE, IDI_VARDO_ASSISTANT_SEARCH) {}
 
-CVARDODeviceFindPropPage::~CVARDODeviceFindPropPage() = default;
-
 void CVARDODeviceFindPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_FIND_DEVICE_LIST_PLACE, m_listPlace);
@@ -94,10 +93,8 @@ int CVARDODeviceFindPropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 BOOL CVARDODeviceFindPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDODeviceFindPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDODeviceFindPropPage::OnInitDialog - Failed to initialise dialog");
+        if (!vardo::CheckedStep(Initialize(), "CVARDODeviceFindPropPage::OnInitDialog", "Failed to initialise dialog"))
             return FALSE;
-        }
         CRect place;
         m_listPlace.GetWindowRect(&place);
         ScreenToClient(&place);
@@ -107,10 +104,8 @@ BOOL CVARDODeviceFindPropPage::OnInitDialog() {
             InitListCtrl();
             FillListCtrl();
         }
-        if (!AddAnchors()) {
-            vardo::LogFailure("CVARDODeviceFindPropPage::OnInitDialog - Failed to add anchors");
+        if (!vardo::CheckedStep(AddAnchors(), "CVARDODeviceFindPropPage::OnInitDialog", "Failed to add anchors"))
             return FALSE;
-        }
         m_bInitialised = true;
         return TRUE;
     });
@@ -120,11 +115,9 @@ BOOL CVARDODeviceFindPropPage::Initialize() {
     return vardo::Guarded("CVARDODeviceFindPropPage::Initialize", FALSE, [&]() -> BOOL {
         if (!FindHost("CVARDODeviceFindPropPage"))
             return FALSE;
-        m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
-        if (m_pVardo == nullptr) {
-            vardo::LogFailure("CVARDODeviceFindPropPage::Initialize - Failed to get vardo interface");
+        if (!vardo::Kept(m_pVardo, m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>(),
+                         "CVARDODeviceFindPropPage::Initialize", "Failed to get vardo interface"))
             return FALSE;
-        }
         m_address.EnableWindow(FALSE);
         m_name.SetValueText("");
         const CVARDOBuilding* building = m_pAssistantDlg->GetBuilding();
@@ -146,11 +139,8 @@ BOOL CVARDODeviceFindPropPage::Initialize() {
             m_name.SetAttributes(m_name.GetAttributes() | kButtonNoLabel | kReadOnly);
             return TRUE;
         }
-        if (!DeselectAllDevices()) {
-            vardo::LogFailure("CVARDODeviceFindPropPage::Initialize - Failed to deselect all devices");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(DeselectAllDevices(), "CVARDODeviceFindPropPage::Initialize",
+                                  "Failed to deselect all devices");
     });
 }
 

@@ -18,7 +18,6 @@ class CVARDODeviceFindPropPage : public CVARDOAssistantStepPage {
     DECLARE_DYNCREATE(CVARDODeviceFindPropPage)
 public:
     CVARDODeviceFindPropPage();
-    ~CVARDODeviceFindPropPage() override;
 
     BOOL CheckPageData();
     BOOL GetChangedStatus();

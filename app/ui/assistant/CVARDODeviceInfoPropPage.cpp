@@ -15,6 +15,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -67,8 +68,6 @@ CString ValueOrOther(CVARDOConversions& conversions, const char* key, const char
 CVARDODeviceInfoPropPage::CVARDODeviceInfoPropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_DEVICE_INFO_PAGE, IDI_VARDO_INFO_PAGE) {}
 
-CVARDODeviceInfoPropPage::~CVARDODeviceInfoPropPage() = default;
-
 void CVARDODeviceInfoPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_INFO_TYPE, m_type);
@@ -115,10 +114,8 @@ BOOL CVARDODeviceInfoPropPage::OnInitDialog() {
         const BOOL initialised = Initialize();
         if (!initialised)
             vardo::LogFailure("CVARDODeviceInfoPropPage::OnInitDialog - Failed to initialize");
-        if (!AddAnchors()) {
-            vardo::LogFailure("CVARDODeviceInfoPropPage::OnInitDialog - Failed to add anchors");
+        if (!vardo::CheckedStep(AddAnchors(), "CVARDODeviceInfoPropPage::OnInitDialog", "Failed to add anchors"))
             return FALSE;
-        }
         return initialised;
     });
 }
@@ -229,11 +226,9 @@ void CVARDODeviceInfoPropPage::ReadVE24Firmware(IVardoConnection& connection) {
 BOOL CVARDODeviceInfoPropPage::GetDeviceInfoSettings() {
     return vardo::Guarded("CVARDODeviceInfoPropPage::GetDeviceInfoSettings", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
-        m_pInfo = m_device->GetConfigurationCollection()->GetInfo();
-        if (m_pInfo == nullptr) {
-            vardo::LogFailure("CVARDODeviceInfoPropPage::GetDeviceInfoSettings - Failed to get device info");
+        if (!vardo::Kept(m_pInfo, m_device->GetConfigurationCollection()->GetInfo(),
+                         "CVARDODeviceInfoPropPage::GetDeviceInfoSettings", "Failed to get device info"))
             return FALSE;
-        }
         const CComPtr<IVardoConnection> connection = m_pAssistantDlg->GetConnection();
         if (connection == nullptr) {
             vardo::LogFailure("CVARDODeviceInfoPropPage::GetDeviceInfoSettings - Invalid connection");

@@ -14,7 +14,6 @@ class CVARDODeviceInfoPropPage : public CVARDOAssistantStepPage {
     DECLARE_DYNCREATE(CVARDODeviceInfoPropPage)
 public:
     CVARDODeviceInfoPropPage();
-    ~CVARDODeviceInfoPropPage() override;
 
     BOOL CheckPageData();
     BOOL EnableNextPage(BOOL bEnable);

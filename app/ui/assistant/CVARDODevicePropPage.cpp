@@ -16,6 +16,7 @@
 #include "afxwin/controls/CEdit.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -58,8 +59,6 @@ const CVARDODevicePropPage::Field CVARDODevicePropPage::kFields[] = {
 CVARDODevicePropPage::CVARDODevicePropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_DEVICE_PAGE, IDI_VARDO_ASSISTANT_DEVICE) {}
 
-CVARDODevicePropPage::~CVARDODevicePropPage() = default;
-
 void CVARDODevicePropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_DEVICE_CONNECTION_KIND, m_kind);
@@ -71,14 +70,10 @@ BOOL CVARDODevicePropPage::OnInitDialog() {
         m_kindNames.SetSize(kKindCount);
         m_nSelectedKind = -1;
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDODevicePropPage::OnInitDialog - Failed to initialise dialog");
+        if (!vardo::CheckedStep(Initialize(), "CVARDODevicePropPage::OnInitDialog", "Failed to initialise dialog"))
             return FALSE;
-        }
-        if (!AddAnchors()) {
-            vardo::LogFailure("CVARDODevicePropPage::OnInitDialog - Failed to add anchors");
+        if (!vardo::CheckedStep(AddAnchors(), "CVARDODevicePropPage::OnInitDialog", "Failed to add anchors"))
             return FALSE;
-        }
         m_kindNames.SetAt(0, "");
         for (int kind = 1; kind < kKindCount; ++kind)
             m_kindNames.SetAt(kind, vardo::LoadText(kKindTexts[kind - 1]));
@@ -105,11 +100,9 @@ BOOL CVARDODevicePropPage::Initialize() {
     return vardo::Guarded("CVARDODevicePropPage::Initialize", FALSE, [&]() -> BOOL {
         if (!FindHost("CVARDODevicePropPage"))
             return FALSE;
-        m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
-        if (m_pVardo == nullptr) {
-            vardo::LogFailure("CVARDODevicePropPage::Initialize - Failed to get vardo interface");
+        if (!vardo::Kept(m_pVardo, m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>(),
+                         "CVARDODevicePropPage::Initialize", "Failed to get vardo interface"))
             return FALSE;
-        }
         m_device = m_pAssistantDlg->GetDevice();
         if (m_device.get() == nullptr) {
             vardo::LogFailure("CVARDODevicePropPage::Initialize - Invalid device");

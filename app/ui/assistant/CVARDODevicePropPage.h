@@ -19,7 +19,6 @@ public:
     static constexpr int kKindCount = 5;
 
     CVARDODevicePropPage();
-    ~CVARDODevicePropPage() override;
 
     BOOL CheckPageData();
     BOOL GetChangedStatus();

@@ -58,8 +58,6 @@ END_MESSAGE_MAP()
 CVARDOEditADConverterPropPage::CVARDOEditADConverterPropPage()
     : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditADConverterPropPage)) {}
 
-CVARDOEditADConverterPropPage::~CVARDOEditADConverterPropPage() = default;
-
 UINT CVARDOEditADConverterPropPage::ListFrameId() const {
     return IDC_VARDO_AD_CONVERTER_FRAME;
 }

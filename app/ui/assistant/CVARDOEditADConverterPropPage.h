@@ -13,7 +13,6 @@ class CVARDOEditADConverterPropPage : public CVARDOAssistantInputPage {
     DECLARE_DYNCREATE(CVARDOEditADConverterPropPage)
 public:
     CVARDOEditADConverterPropPage();
-    ~CVARDOEditADConverterPropPage() override;
 
     BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty() override;

@@ -45,8 +45,6 @@ END_MESSAGE_MAP()
 CVARDOEditCounterPropPage::CVARDOEditCounterPropPage()
     : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditCounterPropPage)) {}
 
-CVARDOEditCounterPropPage::~CVARDOEditCounterPropPage() = default;
-
 UINT CVARDOEditCounterPropPage::ListFrameId() const {
     return IDC_VARDO_COUNTER_FRAME;
 }

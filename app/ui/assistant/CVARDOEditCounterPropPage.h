@@ -13,7 +13,6 @@ class CVARDOEditCounterPropPage : public CVARDOAssistantInputPage {
     DECLARE_DYNCREATE(CVARDOEditCounterPropPage)
 public:
     CVARDOEditCounterPropPage();
-    ~CVARDOEditCounterPropPage() override;
 
     BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty() override;

@@ -34,8 +34,6 @@ END_MESSAGE_MAP()
 CVARDOEditEmailTargetsPropPage::CVARDOEditEmailTargetsPropPage()
     : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditEmailTargetsPropPage)) {}
 
-CVARDOEditEmailTargetsPropPage::~CVARDOEditEmailTargetsPropPage() = default;
-
 void CVARDOEditEmailTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantDevicePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_EMAIL_TO1, m_editEmailTo1);

@@ -16,7 +16,6 @@ class CVARDOEditEmailTargetsPropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditEmailTargetsPropPage)
 public:
     CVARDOEditEmailTargetsPropPage();
-    ~CVARDOEditEmailTargetsPropPage() override;
 
     BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty() override;

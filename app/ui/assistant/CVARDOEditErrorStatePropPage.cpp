@@ -69,8 +69,6 @@ END_MESSAGE_MAP()
 CVARDOEditErrorStatePropPage::CVARDOEditErrorStatePropPage()
     : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditErrorStatePropPage)) {}
 
-CVARDOEditErrorStatePropPage::~CVARDOEditErrorStatePropPage() = default;
-
 void CVARDOEditErrorStatePropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantDevicePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_ERR_DURATION1, m_editDuration1);

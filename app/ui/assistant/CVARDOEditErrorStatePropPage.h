@@ -21,7 +21,6 @@ public:
     static constexpr int kFirstFirmwareWithBehaviour = 2407;
 
     CVARDOEditErrorStatePropPage();
-    ~CVARDOEditErrorStatePropPage() override;
 
     BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty() override;

@@ -27,8 +27,6 @@ END_MESSAGE_MAP()
 CVARDOEditModemPropPage::CVARDOEditModemPropPage()
     : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditModemPropPage)) {}
 
-CVARDOEditModemPropPage::~CVARDOEditModemPropPage() = default;
-
 void CVARDOEditModemPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantDevicePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MODEM_TYPE, m_editType);

@@ -19,7 +19,6 @@ public:
     static constexpr int kLongestPinMsn = 32;
 
     CVARDOEditModemPropPage();
-    ~CVARDOEditModemPropPage() override;
 
     BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty() override;

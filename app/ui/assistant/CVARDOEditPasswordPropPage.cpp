@@ -39,8 +39,6 @@ END_MESSAGE_MAP()
 CVARDOEditPasswordPropPage::CVARDOEditPasswordPropPage()
     : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditPasswordPropPage)) {}
 
-CVARDOEditPasswordPropPage::~CVARDOEditPasswordPropPage() = default;
-
 void CVARDOEditPasswordPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantDevicePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_NEW_PASSWORD, m_editPassword);

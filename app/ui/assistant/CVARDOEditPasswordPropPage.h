@@ -15,7 +15,6 @@ class CVARDOEditPasswordPropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditPasswordPropPage)
 public:
     CVARDOEditPasswordPropPage();
-    ~CVARDOEditPasswordPropPage() override;
 
     BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty() override;

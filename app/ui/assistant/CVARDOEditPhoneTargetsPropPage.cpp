@@ -32,8 +32,6 @@ END_MESSAGE_MAP()
 CVARDOEditPhoneTargetsPropPage::CVARDOEditPhoneTargetsPropPage()
     : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditPhoneTargetsPropPage)) {}
 
-CVARDOEditPhoneTargetsPropPage::~CVARDOEditPhoneTargetsPropPage() = default;
-
 void CVARDOEditPhoneTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantDevicePage::DoDataExchange(pDX);
     for (int target = 0; target < kTargets; ++target) {

@@ -16,7 +16,6 @@ public:
     static constexpr int kTargets = 3;
 
     CVARDOEditPhoneTargetsPropPage();
-    ~CVARDOEditPhoneTargetsPropPage() override;
 
     BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty() override;

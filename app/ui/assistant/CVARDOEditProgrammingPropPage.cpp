@@ -112,8 +112,6 @@ END_MESSAGE_MAP()
 CVARDOEditProgrammingPropPage::CVARDOEditProgrammingPropPage()
     : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditProgrammingPropPage)), m_checkedEntries(10) {}
 
-CVARDOEditProgrammingPropPage::~CVARDOEditProgrammingPropPage() = default;
-
 UINT CVARDOEditProgrammingPropPage::ListFrameId() const {
     return IDC_VARDO_PROGRAMMING_LIST_FRAME;
 }

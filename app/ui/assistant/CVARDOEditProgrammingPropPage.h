@@ -24,7 +24,6 @@ class CVARDOEditProgrammingPropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditProgrammingPropPage)
 public:
     CVARDOEditProgrammingPropPage();
-    ~CVARDOEditProgrammingPropPage() override;
 
     // Whether the last test (or confirmed save) succeeded: what "Übernehmen" follows.
     BOOL GetChangedStatus() override;

@@ -22,8 +22,6 @@ IMPLEMENT_DYNCREATE(CVARDOEditRelayPropPage, CPropertyPage)
 CVARDOEditRelayPropPage::CVARDOEditRelayPropPage()
     : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditRelayPropPage)) {}
 
-CVARDOEditRelayPropPage::~CVARDOEditRelayPropPage() = default;
-
 UINT CVARDOEditRelayPropPage::ListFrameId() const {
     return IDC_VARDO_RELAY_FRAME;
 }

@@ -12,7 +12,6 @@ class CVARDOEditRelayPropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditRelayPropPage)
 public:
     CVARDOEditRelayPropPage();
-    ~CVARDOEditRelayPropPage() override;
 
     // The lowest firmware that keeps start states.
     static constexpr int kFirstFirmwareWithStartStates = 2021;

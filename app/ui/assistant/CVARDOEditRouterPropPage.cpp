@@ -42,8 +42,6 @@ END_MESSAGE_MAP()
 CVARDOEditRouterPropPage::CVARDOEditRouterPropPage()
     : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditRouterPropPage)) {}
 
-CVARDOEditRouterPropPage::~CVARDOEditRouterPropPage() = default;
-
 void CVARDOEditRouterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantDevicePage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_ROUTER_PORT, m_editPort);

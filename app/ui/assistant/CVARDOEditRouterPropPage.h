@@ -17,7 +17,6 @@ class CVARDOEditRouterPropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditRouterPropPage)
 public:
     CVARDOEditRouterPropPage();
-    ~CVARDOEditRouterPropPage() override;
 
     BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty() override;

@@ -29,8 +29,6 @@ IMPLEMENT_DYNCREATE(CVARDOEditStatusPropPage, CPropertyPage)
 CVARDOEditStatusPropPage::CVARDOEditStatusPropPage()
     : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditStatusPropPage)) {}
 
-CVARDOEditStatusPropPage::~CVARDOEditStatusPropPage() = default;
-
 UINT CVARDOEditStatusPropPage::ListFrameId() const {
     return IDC_VARDO_STATUS_FRAME;
 }

@@ -11,7 +11,6 @@ class CVARDOEditStatusPropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditStatusPropPage)
 public:
     CVARDOEditStatusPropPage();
-    ~CVARDOEditStatusPropPage() override;
 
     // The assistant never asks this page: it has nothing to apply.
     BOOL GetChangedStatus() override { return FALSE; }

@@ -36,8 +36,6 @@ END_MESSAGE_MAP()
 CVARDOEditTcpIpTargetsPropPage::CVARDOEditTcpIpTargetsPropPage()
     : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditTcpIpTargetsPropPage)) {}
 
-CVARDOEditTcpIpTargetsPropPage::~CVARDOEditTcpIpTargetsPropPage() = default;
-
 void CVARDOEditTcpIpTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantDevicePage::DoDataExchange(pDX);
     for (int target = 0; target < kTargets; ++target) {

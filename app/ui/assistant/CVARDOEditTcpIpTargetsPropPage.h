@@ -16,7 +16,6 @@ public:
     static constexpr int kTargets = 3;
 
     CVARDOEditTcpIpTargetsPropPage();
-    ~CVARDOEditTcpIpTargetsPropPage() override;
 
     BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty() override;

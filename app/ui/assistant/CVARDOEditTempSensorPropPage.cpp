@@ -49,8 +49,6 @@ END_MESSAGE_MAP()
 CVARDOEditTempSensorPropPage::CVARDOEditTempSensorPropPage()
     : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditTempSensorPropPage)) {}
 
-CVARDOEditTempSensorPropPage::~CVARDOEditTempSensorPropPage() = default;
-
 UINT CVARDOEditTempSensorPropPage::ListFrameId() const {
     return IDC_VARDO_TEMP_SENSOR_FRAME;
 }

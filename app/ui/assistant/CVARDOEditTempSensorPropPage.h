@@ -14,7 +14,6 @@ class CVARDOEditTempSensorPropPage : public CVARDOAssistantDevicePage {
     DECLARE_DYNCREATE(CVARDOEditTempSensorPropPage)
 public:
     CVARDOEditTempSensorPropPage();
-    ~CVARDOEditTempSensorPropPage() override;
 
     BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty() override;

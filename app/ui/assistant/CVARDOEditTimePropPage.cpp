@@ -15,6 +15,7 @@
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/pages/config/CVARDOTimeServerTable.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -77,8 +78,6 @@ END_MESSAGE_MAP()
 CVARDOEditTimePropPage::CVARDOEditTimePropPage() : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditTimePropPage)) {
     m_currentTime.SetCurrentTime(true, false);
 }
-
-CVARDOEditTimePropPage::~CVARDOEditTimePropPage() = default;
 
 UINT CVARDOEditTimePropPage::ListFrameId() const {
     return IDC_VARDO_ASSISTANT_TIME_FRAME;
@@ -148,11 +147,9 @@ BOOL CVARDOEditTimePropPage::Initialize() {
         if (!InitializeCommon(true))
             return FALSE;
         IVARDOApplication* app = IVARDOApplication::Running();
-        m_pTimeZoneInfoManager = app != nullptr ? app->GetTimeZoneInfoManager() : nullptr;
-        if (m_pTimeZoneInfoManager == nullptr) {
-            vardo::LogFailure("CVARDOEditTimePropPage::Initialize -  Failed to get time zone info manager");
+        if (!vardo::Kept(m_pTimeZoneInfoManager, app != nullptr ? app->GetTimeZoneInfoManager() : nullptr,
+                         "CVARDOEditTimePropPage::Initialize", " Failed to get time zone info manager"))
             return FALSE;
-        }
         CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
         const int firmware = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
         m_pTime = m_device->GetConfigurationCollection()->GetTime();

@@ -27,7 +27,6 @@ public:
     enum ServerColumn { kNumber, kUse, kName, kAddress, kProtocol, kTest, kStatus };
 
     CVARDOEditTimePropPage();
-    ~CVARDOEditTimePropPage() override;
 
     BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty() override;

@@ -8,6 +8,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOBuildingPropPage.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOProjectPropPage, CPropertyPage)
 
@@ -20,8 +21,6 @@ END_MESSAGE_MAP()
 
 CVARDOProjectPropPage::CVARDOProjectPropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_PROJECT_PAGE, IDI_VARDO_ASSISTANT_PROJECT) {}
-
-CVARDOProjectPropPage::~CVARDOProjectPropPage() = default;
 
 void CVARDOProjectPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
@@ -39,14 +38,10 @@ BOOL CVARDOProjectPropPage::OnInitDialog() {
         m_addToWorkspace.SetCheck(BST_CHECKED);
         m_newWorkspace.SetCheck(BST_UNCHECKED);
         m_newWorkspace.EnableWindow(FALSE);
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOProjectPropPage::OnInitDialog - Failed to initialize");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOProjectPropPage::OnInitDialog", "Failed to initialize"))
             return FALSE;
-        }
-        if (!AddAnchors()) {
-            vardo::LogFailure("CVARDOProjectPropPage::OnInitDialog - Failed to add anchors");
+        if (!vardo::CheckedStep(AddAnchors(), "CVARDOProjectPropPage::OnInitDialog", "Failed to add anchors"))
             return FALSE;
-        }
         m_bInitialised = true;
         return TRUE;
     });
@@ -54,11 +49,9 @@ BOOL CVARDOProjectPropPage::OnInitDialog() {
 
 BOOL CVARDOProjectPropPage::Initialize() {
     return vardo::Guarded("CVARDOProjectPropPage::Initialize", FALSE, [&]() -> BOOL {
-        m_pSheet = dynamic_cast<CVARDOTreePropSheetEx*>(GetParent());
-        if (m_pSheet == nullptr) {
-            vardo::LogFailure("CVARDOProjectPropPage::Initialize - Failed to get parent sheet");
+        if (!vardo::Kept(m_pSheet, dynamic_cast<CVARDOTreePropSheetEx*>(GetParent()),
+                         "CVARDOProjectPropPage::Initialize", "Failed to get parent sheet"))
             return FALSE;
-        }
         m_strPath = m_pSheet->GetWorkSpacePath();
         if (m_strPath.IsEmpty()) {
             vardo::LogFailure("CVARDOProjectPropPage::Initialize - Empty project path");

@@ -13,7 +13,6 @@ class CVARDOProjectPropPage : public CVARDOAssistantStepPage {
     DECLARE_DYNCREATE(CVARDOProjectPropPage)
 public:
     CVARDOProjectPropPage();
-    ~CVARDOProjectPropPage() override;
 
     void OnUpdateEditField();
     BOOL CheckPageData();

@@ -16,6 +16,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOWorkspacePropPage, CPropertyPage)
 
@@ -34,8 +35,6 @@ CVARDOWorkspacePropPage::CVARDOWorkspacePropPage()
     : CVARDOAssistantStepPage(IDD_VARDO_ASSISTANT_WORKSPACE_PAGE, IDI_VARDO_ASSISTANT_WORKSPACE),
       m_strFolder(vardo::TemporaryWorkspaceFolder()) {}
 
-CVARDOWorkspacePropPage::~CVARDOWorkspacePropPage() = default;
-
 void CVARDOWorkspacePropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_WORKSPACE_NAME, m_name);
@@ -48,14 +47,10 @@ void CVARDOWorkspacePropPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOWorkspacePropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOWorkspacePropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOWorkspacePropPage::OnInitDialog - Failed to initialize");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOWorkspacePropPage::OnInitDialog", "Failed to initialize"))
             return FALSE;
-        }
-        if (!AddAnchors()) {
-            vardo::LogFailure("CVARDOWorkspacePropPage::OnInitDialog - Failed to add anchors");
+        if (!vardo::CheckedStep(AddAnchors(), "CVARDOWorkspacePropPage::OnInitDialog", "Failed to add anchors"))
             return FALSE;
-        }
         m_newWorkspace.SetCheck(m_bNewWorkspace == 1 ? BST_CHECKED : BST_UNCHECKED);
         m_oldWorkspace.SetCheck(m_bNewWorkspace == 0 ? BST_CHECKED : BST_UNCHECKED);
         m_path.SetType(MCT_EDIT, 0, 0);

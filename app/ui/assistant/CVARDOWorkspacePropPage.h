@@ -14,7 +14,6 @@ class CVARDOWorkspacePropPage : public CVARDOAssistantStepPage {
     DECLARE_DYNCREATE(CVARDOWorkspacePropPage)
 public:
     CVARDOWorkspacePropPage();
-    ~CVARDOWorkspacePropPage() override;
 
     void OnUpdateEditField();
     BOOL CheckPageData();

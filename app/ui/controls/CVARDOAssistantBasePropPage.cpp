@@ -2,4 +2,3 @@
 
 CVARDOAssistantBasePropPage::CVARDOAssistantBasePropPage(UINT nIDTemplate) : CVARDOBasePropPage(nIDTemplate) {}
 
-CVARDOAssistantBasePropPage::~CVARDOAssistantBasePropPage() = default;

@@ -7,7 +7,6 @@
 class CVARDOAssistantBasePropPage : public CVARDOBasePropPage {
 public:
     explicit CVARDOAssistantBasePropPage(UINT nIDTemplate);
-    ~CVARDOAssistantBasePropPage() override;
 
     // The edited device's firmware version reduced to its digits and read as a number; pages
     // compare it with thresholds to offer what newer firmware has.

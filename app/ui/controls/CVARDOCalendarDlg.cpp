@@ -26,8 +26,6 @@ END_MESSAGE_MAP()
 
 CVARDOCalendarDlg::CVARDOCalendarDlg(CWnd* pParent) : CVARDOResizableDlg(IDD_VARDO_CALENDAR_DLG, pParent) {}
 
-CVARDOCalendarDlg::~CVARDOCalendarDlg() = default;
-
 void CVARDOCalendarDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOResizableDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDOK, m_ok);

@@ -11,7 +11,6 @@
 class CVARDOCalendarDlg : public CVARDOResizableDlg {
 public:
     explicit CVARDOCalendarDlg(CWnd* pParent = nullptr);
-    ~CVARDOCalendarDlg() override;
 
     // Set by the caller before DoModal.
     COleDateTime m_dtInitial;

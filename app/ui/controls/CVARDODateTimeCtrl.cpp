@@ -31,8 +31,6 @@ END_MESSAGE_MAP()
 
 CVARDODateTimeCtrl::CVARDODateTimeCtrl() : m_value(COleDateTime::GetCurrentTime()) {}
 
-CVARDODateTimeCtrl::~CVARDODateTimeCtrl() = default;
-
 BOOL CVARDODateTimeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("SysDateTimePick32", "", dwStyle, rect, pParentWnd, nID);
 }

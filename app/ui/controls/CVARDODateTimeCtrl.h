@@ -12,7 +12,6 @@
 class CVARDODateTimeCtrl : public CWnd {
 public:
     CVARDODateTimeCtrl();
-    ~CVARDODateTimeCtrl() override;
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     BOOL SetTime(const COleDateTime& time);

@@ -25,8 +25,6 @@ CVARDODateTimeCtrlInListView::CVARDODateTimeCtrlInListView(const CString& text, 
                                                            int column, const COleDateTime& start, BOOL dayTimer)
     : m_text(text), m_leftText(leftText), m_row(row), m_column(column), m_dayTimer(dayTimer), m_start(start) {}
 
-CVARDODateTimeCtrlInListView::~CVARDODateTimeCtrlInListView() = default;
-
 int CVARDODateTimeCtrlInListView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CVARDODateTimeCtrlInListView::OnCreate", -1, [&]() -> int {
         if (CVARDODateTimeCtrl::OnCreate(lpCreateStruct) == -1)

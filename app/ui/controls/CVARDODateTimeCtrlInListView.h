@@ -9,7 +9,6 @@ class CVARDODateTimeCtrlInListView : public CVARDODateTimeCtrl {
 public:
     CVARDODateTimeCtrlInListView(const CString& text, const CString& leftText, int row, int column,
                                  const COleDateTime& start, BOOL dayTimer);
-    ~CVARDODateTimeCtrlInListView() override;
 
     BOOL OnDateTimeChangeNotify(NMHDR* pNMHDR, LRESULT* pResult) override;
     BOOL SetChange();

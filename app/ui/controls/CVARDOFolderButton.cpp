@@ -13,8 +13,6 @@ END_MESSAGE_MAP()
 
 CVARDOFolderButton::CVARDOFolderButton() = default;
 
-CVARDOFolderButton::~CVARDOFolderButton() = default;
-
 void CVARDOFolderButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     vardo::Guarded("CVARDOFolderButton::DrawItem", [&] {
         CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);

@@ -8,7 +8,6 @@
 class CVARDOFolderButton : public CButton {
 public:
     CVARDOFolderButton();
-    ~CVARDOFolderButton() override;
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 

@@ -2,4 +2,3 @@
 
 CVARDOProgrammingToolBar::CVARDOProgrammingToolBar() = default;
 
-CVARDOProgrammingToolBar::~CVARDOProgrammingToolBar() = default;

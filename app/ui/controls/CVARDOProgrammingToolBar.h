@@ -7,5 +7,4 @@
 class CVARDOProgrammingToolBar : public CToolBar {
 public:
     CVARDOProgrammingToolBar();
-    ~CVARDOProgrammingToolBar() override;
 };

@@ -2,6 +2,7 @@
 
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "afxwin/docview/CCreateContext.h"
 #include "afxwin/docview/CView.h"
 
@@ -9,22 +10,12 @@ IMPLEMENT_DYNCREATE(CVARDOBaseFrameWnd, CFrameWnd)
 
 BOOL CVARDOBaseFrameWnd::Initialize() {
     return vardo::Guarded("CVARDOBaseFrameWnd::Initialize", FALSE, [&]() -> BOOL {
-        m_pApp = CVARDOManagerApp::Running();
-        if (m_pApp == nullptr) {
-            vardo::LogFailure("CVARDOBaseFrameWnd::Initialize - Failed to get main application");
-            return FALSE;
-        }
-        m_pDoc = m_pApp->GetDocument();
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure("CVARDOBaseFrameWnd::Initialize - Failed to get main document");
-            return FALSE;
-        }
-        m_pMainFrame = m_pApp->GetMainFrame();
-        if (m_pMainFrame == nullptr) {
-            vardo::LogFailure("CVARDOBaseFrameWnd::Initialize - Failed to get main frame");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDOBaseFrameWnd::Initialize",
+                           "Failed to get main application") &&
+               vardo::Kept(m_pDoc, m_pApp->GetDocument(), "CVARDOBaseFrameWnd::Initialize",
+                           "Failed to get main document") &&
+               vardo::Kept(m_pMainFrame, m_pApp->GetMainFrame(), "CVARDOBaseFrameWnd::Initialize",
+                           "Failed to get main frame");
     });
 }
 

@@ -20,6 +20,8 @@
 #include "app/ui/framework/HideSheetButtons.h"
 #include "app/ui/frame/CVARDOFormSheet.h"
 
+#include <iterator>
+
 IMPLEMENT_DYNCREATE(CVARDOConfigFormView, CVARDOFormView)
 
 BEGIN_MESSAGE_MAP(CVARDOConfigFormView, CVARDOFormView)
@@ -49,6 +51,61 @@ enum ConfigPage : int {
     // Outside the first edition, after the OBIS code page at kInfoPage.
     kRssFeedPage,
 };
+
+// What the view asks of the page at each index: to load again from the device (keep goes to the
+// timer and constants pages only), to go back to the not-connected state, and, for the first
+// kCheckedPages, to take its edits into its record and say whether it was modified.
+struct ConfigPageCalls {
+    CRuntimeClass* kind;
+    void (*reload)(CPropertyPage& page, BOOL keep);
+    void (*empty)(CPropertyPage& page);
+    BOOL (*modified)(CPropertyPage& page);
+};
+
+template <class Page> void ResetPage(CPropertyPage& page, BOOL) {
+    static_cast<Page&>(page).ResetActive();
+}
+
+template <class Page> void EmptyPage(CPropertyPage& page) {
+    static_cast<Page&>(page).EmptyPage();
+}
+
+template <class Page> BOOL EditedPage(CPropertyPage& page) {
+    return static_cast<Page&>(page).UpdateEditField();
+}
+
+template <class Page> ConfigPageCalls PageCalls(CRuntimeClass* kind) {
+    return {kind, ResetPage<Page>, EmptyPage<Page>, EditedPage<Page>};
+}
+
+template <class Page> ConfigPageCalls UncheckedPageCalls(CRuntimeClass* kind) {
+    return {kind, ResetPage<Page>, EmptyPage<Page>, nullptr};
+}
+
+// In the order of ConfigPage.
+const ConfigPageCalls kConfigPages[] = {
+    PageCalls<CVARDOTCPIPPropPage>(RUNTIME_CLASS(CVARDOTCPIPPropPage)),
+    PageCalls<CVARDORouterPropPage>(RUNTIME_CLASS(CVARDORouterPropPage)),
+    PageCalls<CVARDOEmailTargetsPropPage>(RUNTIME_CLASS(CVARDOEmailTargetsPropPage)),
+    PageCalls<CVARDOTcpIpTargetsPropPage>(RUNTIME_CLASS(CVARDOTcpIpTargetsPropPage)),
+    PageCalls<CVARDOTelephoneTargetsPropPage>(RUNTIME_CLASS(CVARDOTelephoneTargetsPropPage)),
+    // The error state page is updated, not reset: one already loaded stays as it is.
+    {RUNTIME_CLASS(CVARDOErrorStatePropPage),
+     [](CPropertyPage& page, BOOL) { static_cast<CVARDOErrorStatePropPage&>(page).UpdateActive(); },
+     EmptyPage<CVARDOErrorStatePropPage>, EditedPage<CVARDOErrorStatePropPage>},
+    PageCalls<CVARDOTimePropPage>(RUNTIME_CLASS(CVARDOTimePropPage)),
+    {RUNTIME_CLASS(CVARDOGlobalTimerPropPage),
+     [](CPropertyPage& page, BOOL keep) { static_cast<CVARDOGlobalTimerPropPage&>(page).ResetActive(keep); },
+     EmptyPage<CVARDOGlobalTimerPropPage>, EditedPage<CVARDOGlobalTimerPropPage>},
+    {RUNTIME_CLASS(NYXConstantsFormView),
+     [](CPropertyPage& page, BOOL keep) { static_cast<NYXConstantsFormView&>(page).ReadVariable(keep); },
+     [](CPropertyPage& page) { static_cast<NYXConstantsFormView&>(page).ResetPage(); },
+     [](CPropertyPage& page) -> BOOL { return static_cast<NYXConstantsFormView&>(page).IsPageModified(); }},
+    PageCalls<CVARDOModemPropPage>(RUNTIME_CLASS(CVARDOModemPropPage)),
+    UncheckedPageCalls<CVARDOInfoPropPage>(RUNTIME_CLASS(CVARDOInfoPropPage)),
+    UncheckedPageCalls<CNYX_RSSFeedConfigPropPage>(RUNTIME_CLASS(CNYX_RSSFeedConfigPropPage)),
+};
+static_assert(std::size(kConfigPages) == kRssFeedPage + 1);
 
 } // namespace
 
@@ -154,58 +211,10 @@ BOOL CVARDOConfigFormView::UpdateAllPages(HINSTANCE) {
 void CVARDOConfigFormView::UpdateActivePage(BOOL bKeep) {
     vardo::Guarded("CVARDOConfigFormView::UpdateActivePage", [&] {
         const int index = m_pSheet != nullptr ? m_pSheet->GetActiveIndex() : -1;
-        switch (index) {
-        case kTcpIpPage:
-            if (auto* page = PageAt<CVARDOTCPIPPropPage>(index, RUNTIME_CLASS(CVARDOTCPIPPropPage)))
-                page->ResetActive();
-            break;
-        case kRouterPage:
-            if (auto* page = PageAt<CVARDORouterPropPage>(index, RUNTIME_CLASS(CVARDORouterPropPage)))
-                page->ResetActive();
-            break;
-        case kEmailTargetsPage:
-            if (auto* page = PageAt<CVARDOEmailTargetsPropPage>(index, RUNTIME_CLASS(CVARDOEmailTargetsPropPage)))
-                page->ResetActive();
-            break;
-        case kTcpIpTargetsPage:
-            if (auto* page = PageAt<CVARDOTcpIpTargetsPropPage>(index, RUNTIME_CLASS(CVARDOTcpIpTargetsPropPage)))
-                page->ResetActive();
-            break;
-        case kPhoneTargetsPage:
-            if (auto* page = PageAt<CVARDOTelephoneTargetsPropPage>(index, RUNTIME_CLASS(CVARDOTelephoneTargetsPropPage)))
-                page->ResetActive();
-            break;
-        case kErrorStatePage:
-            if (auto* page = PageAt<CVARDOErrorStatePropPage>(index, RUNTIME_CLASS(CVARDOErrorStatePropPage)))
-                page->UpdateActive();
-            break;
-        case kTimePage:
-            if (auto* page = PageAt<CVARDOTimePropPage>(index, RUNTIME_CLASS(CVARDOTimePropPage)))
-                page->ResetActive();
-            break;
-        case kGlobalTimerPage:
-            if (auto* page = PageAt<CVARDOGlobalTimerPropPage>(index, RUNTIME_CLASS(CVARDOGlobalTimerPropPage)))
-                page->ResetActive(bKeep);
-            break;
-        case kConstantsPage:
-            if (auto* page = PageAt<NYXConstantsFormView>(index, RUNTIME_CLASS(NYXConstantsFormView)))
-                page->ReadVariable(bKeep);
-            break;
-        case kModemPage:
-            if (auto* page = PageAt<CVARDOModemPropPage>(index, RUNTIME_CLASS(CVARDOModemPropPage)))
-                page->ResetActive();
-            break;
-        case kInfoPage:
-            if (auto* page = PageAt<CVARDOInfoPropPage>(index, RUNTIME_CLASS(CVARDOInfoPropPage)))
-                page->ResetActive();
-            break;
-        case kRssFeedPage:
-            if (auto* page = PageAt<CNYX_RSSFeedConfigPropPage>(index, RUNTIME_CLASS(CNYX_RSSFeedConfigPropPage)))
-                page->ResetActive();
-            break;
-        default:
-            break;
-        }
+        if (index < 0 || index >= static_cast<int>(std::size(kConfigPages)))
+            return;
+        if (CPropertyPage* page = PageAt<CPropertyPage>(index, kConfigPages[index].kind))
+            kConfigPages[index].reload(*page, bKeep);
     });
 }
 
@@ -213,56 +222,20 @@ void CVARDOConfigFormView::ResetAllPages() {
     vardo::Guarded("CVARDOConfigFormView::ResetAllPages", [&] {
         if (m_pSheet == nullptr)
             return;
-        if (auto* page = PageAt<CVARDOTCPIPPropPage>(kTcpIpPage, RUNTIME_CLASS(CVARDOTCPIPPropPage)))
-            page->EmptyPage();
-        if (auto* page = PageAt<CVARDORouterPropPage>(kRouterPage, RUNTIME_CLASS(CVARDORouterPropPage)))
-            page->EmptyPage();
-        if (auto* page = PageAt<CVARDOEmailTargetsPropPage>(kEmailTargetsPage, RUNTIME_CLASS(CVARDOEmailTargetsPropPage)))
-            page->EmptyPage();
-        if (auto* page = PageAt<CVARDOTcpIpTargetsPropPage>(kTcpIpTargetsPage, RUNTIME_CLASS(CVARDOTcpIpTargetsPropPage)))
-            page->EmptyPage();
-        if (auto* page = PageAt<CVARDOTelephoneTargetsPropPage>(kPhoneTargetsPage, RUNTIME_CLASS(CVARDOTelephoneTargetsPropPage)))
-            page->EmptyPage();
-        if (auto* page = PageAt<CVARDOErrorStatePropPage>(kErrorStatePage, RUNTIME_CLASS(CVARDOErrorStatePropPage)))
-            page->EmptyPage();
-        if (auto* page = PageAt<CVARDOTimePropPage>(kTimePage, RUNTIME_CLASS(CVARDOTimePropPage)))
-            page->EmptyPage();
-        if (auto* page = PageAt<CVARDOGlobalTimerPropPage>(kGlobalTimerPage, RUNTIME_CLASS(CVARDOGlobalTimerPropPage)))
-            page->EmptyPage();
-        if (auto* page = PageAt<NYXConstantsFormView>(kConstantsPage, RUNTIME_CLASS(NYXConstantsFormView)))
-            page->ResetPage();
-        if (auto* page = PageAt<CVARDOModemPropPage>(kModemPage, RUNTIME_CLASS(CVARDOModemPropPage)))
-            page->EmptyPage();
-        if (auto* page = PageAt<CVARDOInfoPropPage>(kInfoPage, RUNTIME_CLASS(CVARDOInfoPropPage)))
-            page->EmptyPage();
-        if (auto* page = PageAt<CNYX_RSSFeedConfigPropPage>(kRssFeedPage, RUNTIME_CLASS(CNYX_RSSFeedConfigPropPage)))
-            page->EmptyPage();
+        for (int index = 0; index < static_cast<int>(std::size(kConfigPages)); ++index) {
+            if (CPropertyPage* page = PageAt<CPropertyPage>(index, kConfigPages[index].kind))
+                kConfigPages[index].empty(*page);
+        }
     });
 }
 
 BOOL CVARDOConfigFormView::CheckIsModified(std::array<BOOL, kCheckedPages>& modified) {
     return vardo::Guarded("CVARDOConfigFormView::CheckIsModified", FALSE, [&]() -> BOOL {
         modified.fill(FALSE);
-        if (auto* page = PageAt<CVARDOTCPIPPropPage>(kTcpIpPage, RUNTIME_CLASS(CVARDOTCPIPPropPage)))
-            modified[kTcpIpPage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDORouterPropPage>(kRouterPage, RUNTIME_CLASS(CVARDORouterPropPage)))
-            modified[kRouterPage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDOEmailTargetsPropPage>(kEmailTargetsPage, RUNTIME_CLASS(CVARDOEmailTargetsPropPage)))
-            modified[kEmailTargetsPage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDOTcpIpTargetsPropPage>(kTcpIpTargetsPage, RUNTIME_CLASS(CVARDOTcpIpTargetsPropPage)))
-            modified[kTcpIpTargetsPage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDOTelephoneTargetsPropPage>(kPhoneTargetsPage, RUNTIME_CLASS(CVARDOTelephoneTargetsPropPage)))
-            modified[kPhoneTargetsPage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDOErrorStatePropPage>(kErrorStatePage, RUNTIME_CLASS(CVARDOErrorStatePropPage)))
-            modified[kErrorStatePage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDOTimePropPage>(kTimePage, RUNTIME_CLASS(CVARDOTimePropPage)))
-            modified[kTimePage] = page->UpdateEditField();
-        if (auto* page = PageAt<CVARDOGlobalTimerPropPage>(kGlobalTimerPage, RUNTIME_CLASS(CVARDOGlobalTimerPropPage)))
-            modified[kGlobalTimerPage] = page->UpdateEditField();
-        if (auto* page = PageAt<NYXConstantsFormView>(kConstantsPage, RUNTIME_CLASS(NYXConstantsFormView)))
-            modified[kConstantsPage] = page->IsPageModified();
-        if (auto* page = PageAt<CVARDOModemPropPage>(kModemPage, RUNTIME_CLASS(CVARDOModemPropPage)))
-            modified[kModemPage] = page->UpdateEditField();
+        for (int index = 0; index < kCheckedPages; ++index) {
+            if (CPropertyPage* page = PageAt<CPropertyPage>(index, kConfigPages[index].kind))
+                modified[index] = kConfigPages[index].modified(*page);
+        }
         return TRUE;
     });
 }

@@ -7,6 +7,7 @@
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/gdi/GlobalMemory.h"
 
@@ -19,17 +20,10 @@ CVARDODropTargetContainer::CVARDODropTargetContainer() {
 BOOL CVARDODropTargetContainer::Initialize() {
     return vardo::Guarded("CVARDODropTargetContainer::Initialize", FALSE, [&]() -> BOOL {
         m_bAccepted = FALSE;
-        m_pApp = CVARDOManagerApp::Running();
-        if (m_pApp == nullptr) {
-            vardo::LogFailure("CVARDODropTargetContainer::Initialize - Failed to get main application");
-            return FALSE;
-        }
-        m_pMainFrame = m_pApp->GetMainFrame();
-        if (m_pMainFrame == nullptr) {
-            vardo::LogFailure("CVARDODropTargetContainer::Initialize - Failed to get main frame");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDODropTargetContainer::Initialize",
+                           "Failed to get main application") &&
+               vardo::Kept(m_pMainFrame, m_pApp->GetMainFrame(), "CVARDODropTargetContainer::Initialize",
+                           "Failed to get main frame");
     });
 }
 

@@ -4,6 +4,7 @@
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 BEGIN_MESSAGE_MAP(CVARDOEntryToolBar, CToolBar)
 ON_WM_LBUTTONDOWN()
@@ -19,17 +20,10 @@ CVARDOEntryToolBar::~CVARDOEntryToolBar() = default;
 
 BOOL CVARDOEntryToolBar::Initialize() {
     return vardo::Guarded("CVARDOEntryToolBar::Initialize", FALSE, [&]() -> BOOL {
-        m_pApp = CVARDOManagerApp::Running();
-        if (m_pApp == nullptr) {
-            vardo::LogFailure("CVARDOEntryToolBar::Initialize - Failed to get main application");
-            return FALSE;
-        }
-        m_pDocument = m_pApp->GetDocument();
-        if (m_pDocument == nullptr) {
-            vardo::LogFailure("CVARDOEntryToolBar::Initialize - Failed to get main document");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDOEntryToolBar::Initialize",
+                           "Failed to get main application") &&
+               vardo::Kept(m_pDocument, m_pApp->GetDocument(), "CVARDOEntryToolBar::Initialize",
+                           "Failed to get main document");
     });
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "afxwin/window/Cursors.h"
 
 namespace {
@@ -22,17 +23,10 @@ CVARDOProgramToolBar::~CVARDOProgramToolBar() = default;
 
 BOOL CVARDOProgramToolBar::Initialize() {
     return vardo::Guarded("CVARDOProgramToolBar::Initialize", FALSE, [&]() -> BOOL {
-        m_pApp = CVARDOManagerApp::Running();
-        if (m_pApp == nullptr) {
-            vardo::LogFailure("CVARDOProgramToolBar::Initialize - Failed to get main application");
-            return FALSE;
-        }
-        m_pDocument = m_pApp->GetDocument();
-        if (m_pDocument == nullptr) {
-            vardo::LogFailure("CVARDOProgramToolBar::Initialize - Failed to get main document");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDOProgramToolBar::Initialize",
+                           "Failed to get main application") &&
+               vardo::Kept(m_pDocument, m_pApp->GetDocument(), "CVARDOProgramToolBar::Initialize",
+                           "Failed to get main document");
     });
 }
 
@@ -50,11 +44,9 @@ BOOL CVARDOProgramToolBar::CreateFolderTabCtrl(int nIndex, UINT nID) {
         if (m_pView == nullptr) {
             if (m_pDocument == nullptr)
                 Initialize();
-            m_pView = m_pDocument != nullptr ? m_pDocument->GetView() : nullptr;
-            if (m_pView == nullptr) {
-                vardo::LogFailure("CVARDOProgramToolBar::CreateFolderTabCtrl - Failed to get main view");
+            if (!vardo::Kept(m_pView, m_pDocument != nullptr ? m_pDocument->GetView() : nullptr,
+                             "CVARDOProgramToolBar::CreateFolderTabCtrl", "Failed to get main view"))
                 return FALSE;
-            }
         }
         m_pView->SetFolderTabCtrl(&m_folderTab);
         m_nPlaceholderIndex = nIndex;

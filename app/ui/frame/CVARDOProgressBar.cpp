@@ -9,6 +9,7 @@
 #include "afxwin/window/PeekMessage.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include <functional>
 
@@ -34,11 +35,8 @@ CVARDOProgressBar::~CVARDOProgressBar() {
 
 BOOL CVARDOProgressBar::Create(LPCSTR lpszText, int nSize, int nMaxValue, BOOL bSmooth, int nPane) {
     return vardo::Guarded("CVARDOProgressBar::Create", FALSE, [&] {
-        m_pStatusBar = GetStatusBar();
-        if (m_pStatusBar == nullptr) {
-            vardo::LogFailure("CVARDOProgressBar::Create - Failed to get statusbar");
+        if (!vardo::Kept(m_pStatusBar, GetStatusBar(), "CVARDOProgressBar::Create", "Failed to get statusbar"))
             return FALSE;
-        }
         CRect rect;
         m_pStatusBar->GetItemRect(nPane, &rect);
         const DWORD style = WS_CHILD | WS_VISIBLE | (bSmooth ? PBS_SMOOTH : 0u);

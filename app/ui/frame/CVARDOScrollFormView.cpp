@@ -3,6 +3,7 @@
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/window/WinUserCodes.h"
@@ -29,22 +30,12 @@ CVARDOScrollFormView::CVARDOScrollFormView(UINT nIDTemplate) : CFormView(nIDTemp
 
 BOOL CVARDOScrollFormView::Initialize() {
     return vardo::Guarded("CVARDOScrollFormView::Initialize", FALSE, [&]() -> BOOL {
-        m_pApplication = CVARDOManagerApp::Running();
-        if (m_pApplication == nullptr) {
-            vardo::LogFailure("CVARDOScrollFormView::Initialize - Failed to get main application");
-            return FALSE;
-        }
-        m_pDocument = m_pApplication->GetDocument();
-        if (m_pDocument == nullptr) {
-            vardo::LogFailure("CVARDOScrollFormView::Initialize - Failed to get main document");
-            return FALSE;
-        }
-        m_pMainView = m_pDocument->GetView();
-        if (m_pMainView == nullptr) {
-            vardo::LogFailure("CVARDOScrollFormView::Initialize - Failed to get main view");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::Kept(m_pApplication, CVARDOManagerApp::Running(), "CVARDOScrollFormView::Initialize",
+                           "Failed to get main application") &&
+               vardo::Kept(m_pDocument, m_pApplication->GetDocument(), "CVARDOScrollFormView::Initialize",
+                           "Failed to get main document") &&
+               vardo::Kept(m_pMainView, m_pDocument->GetView(), "CVARDOScrollFormView::Initialize",
+                           "Failed to get main view");
     });
 }
 

@@ -16,6 +16,7 @@
 #include "app/ui/dialogs/connection/CVARDOConnectionPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "win/Resource.h"
 #include "win/WinBase.h"
 
@@ -103,16 +104,12 @@ BOOL CVARDOStatusBarCtrl::PreCreateWindow(CREATESTRUCT& cs) {
 
 BOOL CVARDOStatusBarCtrl::Initialize() {
     return vardo::Guarded("CVARDOStatusBarCtrl::Initialize", FALSE, [&] {
-        m_pApp = CVARDOManagerApp::Running();
-        if (m_pApp == nullptr) {
-            vardo::LogFailure("CVARDOStatusBarCtrl::Initialize - Failed to get main application");
+        if (!vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDOStatusBarCtrl::Initialize",
+                         "Failed to get main application"))
             return FALSE;
-        }
-        m_pDoc = m_pApp->GetDocument();
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure("CVARDOStatusBarCtrl::Initialize - Failed to get main document");
+        if (!vardo::Kept(m_pDoc, m_pApp->GetDocument(), "CVARDOStatusBarCtrl::Initialize",
+                         "Failed to get main document"))
             return FALSE;
-        }
         m_pMainView = m_pDoc->GetView();
         return TRUE;
     });

@@ -13,6 +13,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/controls/CVARDOTreeItem.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/ole/COleDataSource.h"
@@ -67,28 +68,16 @@ BOOL CVARDOBrowserView::Initialize() {
     return vardo::Guarded("CVARDOBrowserView::Initialize", FALSE, [&]() -> BOOL {
         ResetMapItem();
         ResetMapTreeItem();
-        m_pApp = CVARDOManagerApp::Running();
-        if (m_pApp == nullptr) {
-            vardo::LogFailure("CVARDOBrowserView::Initialize - Failed to get main application");
+        if (!vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDOBrowserView::Initialize",
+                         "Failed to get main application"))
             return FALSE;
-        }
-        m_pDoc = m_pApp->GetDocument();
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure("CVARDOBrowserView::Initialize - Failed to get main document");
+        if (!vardo::Kept(m_pDoc, m_pApp->GetDocument(), "CVARDOBrowserView::Initialize", "Failed to get main document"))
             return FALSE;
-        }
-        m_pView = m_pDoc->GetView();
-        if (m_pView == nullptr) {
-            vardo::LogFailure("CVARDOBrowserView::Initialize - Failed to get main view");
+        if (!vardo::Kept(m_pView, m_pDoc->GetView(), "CVARDOBrowserView::Initialize", "Failed to get main view"))
             return FALSE;
-        }
         m_pTreeCtrl = &GetTreeCtrl();
-        m_pMainFrame = m_pApp->GetMainFrame();
-        if (m_pMainFrame == nullptr) {
-            vardo::LogFailure("CVARDOBrowserView::Initialize - Failed to get main frame");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::Kept(m_pMainFrame, m_pApp->GetMainFrame(), "CVARDOBrowserView::Initialize",
+                           "Failed to get main frame");
     });
 }
 
@@ -610,6 +599,23 @@ void CVARDOBrowserView::RebuildWorkspaceTree(const char* className, const std::f
     });
 }
 
+BOOL CVARDOBrowserView::ShowAllDevicesDisconnected(const char* className, int image, int selectedImage) {
+    const CString where = CString(className) + "::SetAllDevicesWithDisconectedImage";
+    return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
+        if (GetTree() == nullptr || m_hRootItem == nullptr)
+            return TRUE;
+        if (!HasTypeNoCase(GetItemType(m_hRootItem), kWorkspace)) {
+            vardo::LogFailure(where + " - Invalid workspace item");
+            return TRUE;
+        }
+        ForEachRouterItem([&](HTREEITEM device) {
+            SetDeviceImage(device, image, selectedImage);
+            return true;
+        });
+        return TRUE;
+    });
+}
+
 CString CVARDOBrowserView::WorkspaceLabel(const CString& name, int projects) {
     CString label;
     label.Format("%s \"%s\": %i %s", vardo::LoadText(IDS_TREE_WORKSPACE).GetString(), name.GetString(), projects,
@@ -626,6 +632,22 @@ CString CVARDOBrowserView::CountLabel(const CString& name, int count, UINT word)
 BOOL CVARDOBrowserView::IsSelectedType(const char* type) {
     HTREEITEM caret = GetSelectedItem();
     return caret != nullptr && HasTypeNoCase(GetItemType(caret), type);
+}
+
+BOOL CVARDOBrowserView::IsSelectedItem() {
+    return GetSelectedItem() != nullptr;
+}
+
+BOOL CVARDOBrowserView::IsDeviceRouterSelected() {
+    return IsSelectedType(kDeviceRouter);
+}
+
+BOOL CVARDOBrowserView::IsDeviceViaTcpIpSelected() {
+    return IsSelectedType(kDeviceViaTcpIp);
+}
+
+BOOL CVARDOBrowserView::IsDeviceViaRs485Selected() {
+    return IsSelectedType(kDeviceViaRs485);
 }
 
 BOOL CVARDOBrowserView::HasTypeNoCase(const CString& itemType, const char* type) {

@@ -88,6 +88,12 @@ public:
     void ResetMapTreeItem();
     void BeginDrag(HTREEITEM hItem);
 
+    // The tree has a caret item; the caret item is a device of the workspace's kind.
+    BOOL IsSelectedItem();
+    BOOL IsDeviceRouterSelected();
+    BOOL IsDeviceViaTcpIpSelected();
+    BOOL IsDeviceViaRs485Selected();
+
     // Virtual, so that the document's tests put a recording tree in its place.
     virtual HTREEITEM GetRootItem() const { return m_hRootItem; }
     BOOL IsConnectedImage() const { return m_bConnectedImage; }
@@ -151,6 +157,10 @@ protected:
     int CreateWorkspaceTree(const char* className, LPCREATESTRUCT lpCreateStruct);
     BOOL EnableWorkspaceTree(const char* className);
     void RebuildWorkspaceTree(const char* className, const std::function<void()>& rebuild);
+    // SetAllDevicesWithDisconectedImage of the project and data trees: each device item of the
+    // workspace with the images of a device without connection, after the check of the root
+    // logged as "<className>::SetAllDevicesWithDisconectedImage - Invalid workspace item".
+    BOOL ShowAllDevicesDisconnected(const char* className, int image, int selectedImage);
     // The workspace item's label: "Arbeitsbereich "<name>": <n> Projekt(e)".
     static CString WorkspaceLabel(const CString& name, int projects);
     // "<name>: <n> <word>", the label of projects and buildings.

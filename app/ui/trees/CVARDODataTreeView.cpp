@@ -106,8 +106,6 @@ CVARDODataTreeView::CVARDODataTreeView() {
     SetRootItem(nullptr);
 }
 
-CVARDODataTreeView::~CVARDODataTreeView() = default;
-
 int CVARDODataTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return CreateWorkspaceTree("CVARDODataTreeView", lpCreateStruct);
 }
@@ -593,19 +591,7 @@ BOOL CVARDODataTreeView::UpdateFromConnectedDeviceAllGlobalVariables() {
 }
 
 BOOL CVARDODataTreeView::SetAllDevicesWithDisconectedImage() {
-    return vardo::Guarded("CVARDODataTreeView::SetAllDevicesWithDisconectedImage", FALSE, [&]() -> BOOL {
-        if (GetTree() == nullptr || m_hRootItem == nullptr)
-            return TRUE;
-        if (!HasTypeNoCase(GetItemType(m_hRootItem), kWorkspace)) {
-            vardo::LogFailure("CVARDODataTreeView::SetAllDevicesWithDisconectedImage - Invalid workspace item");
-            return TRUE;
-        }
-        ForEachRouterItem([&](HTREEITEM device) {
-            SetDeviceImage(device, kDataDeviceImage, kDataDeviceSelectedImage);
-            return true;
-        });
-        return TRUE;
-    });
+    return ShowAllDevicesDisconnected("CVARDODataTreeView", kDataDeviceImage, kDataDeviceSelectedImage);
 }
 
 void CVARDODataTreeView::OnSelchanged(NMHDR*, LRESULT* pResult) {
@@ -629,22 +615,6 @@ void CVARDODataTreeView::OnDestroy() {
 }
 
 // ---- commands -------------------------------------------------------------------------------
-
-BOOL CVARDODataTreeView::IsSelectedItem() {
-    return GetSelectedItem() != nullptr;
-}
-
-BOOL CVARDODataTreeView::IsDeviceRouterSelected() {
-    return IsSelectedType(kDeviceRouter);
-}
-
-BOOL CVARDODataTreeView::IsDeviceViaTcpIpSelected() {
-    return IsSelectedType(kDeviceViaTcpIp);
-}
-
-BOOL CVARDODataTreeView::IsDeviceViaRs485Selected() {
-    return IsSelectedType(kDeviceViaRs485);
-}
 
 BOOL CVARDODataTreeView::IsDeviceSelected() {
     return IsDeviceRouterSelected() || IsDeviceViaTcpIpSelected() || IsDeviceViaRs485Selected();

@@ -30,7 +30,6 @@ public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
 
     CVARDODataTreeView();
-    ~CVARDODataTreeView() override;
 
     void UpdateAll() override;
     BOOL Initialize() override;
@@ -66,10 +65,6 @@ public:
     };
     static ChannelLook LookOfChannel(const CVARDOChannel& channel);
 
-    BOOL IsSelectedItem();
-    BOOL IsDeviceRouterSelected();
-    BOOL IsDeviceViaTcpIpSelected();
-    BOOL IsDeviceViaRs485Selected();
     BOOL IsDeviceSelected();
     BOOL IsChannelSelected();
     BOOL IsConnectedDeviceSelected();

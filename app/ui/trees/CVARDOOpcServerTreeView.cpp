@@ -810,10 +810,6 @@ BOOL CVARDOOpcServerTreeView::IsTypeSelected(const CString& type) {
     return caret != nullptr && GetItemType(caret).CompareNoCase(type) == 0;
 }
 
-BOOL CVARDOOpcServerTreeView::IsSelectedItem() {
-    return GetSelectedItem() != nullptr;
-}
-
 BOOL CVARDOOpcServerTreeView::IsNetworksSelected() {
     return IsSelectedType(kNetworks);
 }

@@ -64,7 +64,6 @@ public:
     BOOL AddEntrySubNetwork(HTREEITEM hParent, CVARDOSubNetwork* subNetwork);
     BOOL AddEntryChannel(HTREEITEM hParent, CVARDOChannel* channel);
 
-    BOOL IsSelectedItem();
     BOOL IsNetworksSelected();
     BOOL IsTroviBoxRouterSelected();
     BOOL IsTroviBoxViaTcpIpSelected();

@@ -131,8 +131,6 @@ long LeadingNumber(const CString& text) {
 
 CVARDOProjectTreeView::CVARDOProjectTreeView() = default;
 
-CVARDOProjectTreeView::~CVARDOProjectTreeView() = default;
-
 int CVARDOProjectTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return CreateWorkspaceTree("CVARDOProjectTreeView", lpCreateStruct);
 }
@@ -464,18 +462,6 @@ BOOL CVARDOProjectTreeView::IsBuildingSelected() {
     return IsSelectedType(kBuilding);
 }
 
-BOOL CVARDOProjectTreeView::IsDeviceRouterSelected() {
-    return IsSelectedType(kDeviceRouter);
-}
-
-BOOL CVARDOProjectTreeView::IsDeviceViaTcpIpSelected() {
-    return IsSelectedType(kDeviceViaTcpIp);
-}
-
-BOOL CVARDOProjectTreeView::IsDeviceViaRs485Selected() {
-    return IsSelectedType(kDeviceViaRs485);
-}
-
 BOOL CVARDOProjectTreeView::IsSelectedItemHasChild() {
     HTREEITEM caret = GetSelectedItem();
     return caret != nullptr && m_pTreeCtrl->GetChildItem(caret) != nullptr;
@@ -774,19 +760,7 @@ BOOL CVARDOProjectTreeView::SelectDevicesWithId(const CString& deviceId) {
 }
 
 BOOL CVARDOProjectTreeView::SetAllDevicesWithDisconectedImage() {
-    return vardo::Guarded("CVARDOProjectTreeView::SetAllDevicesWithDisconectedImage", FALSE, [&]() -> BOOL {
-        if (GetTree() == nullptr || m_hRootItem == nullptr)
-            return TRUE;
-        if (!HasTypeNoCase(GetItemType(m_hRootItem), kWorkspace)) {
-            vardo::LogFailure("CVARDOProjectTreeView::SetAllDevicesWithDisconectedImage - Invalid workspace item");
-            return TRUE;
-        }
-        ForEachRouterItem([&](HTREEITEM device) {
-            SetDeviceImage(device, kProjectDeviceImage, kProjectDeviceSelectedImage);
-            return true;
-        });
-        return TRUE;
-    });
+    return ShowAllDevicesDisconnected("CVARDOProjectTreeView", kProjectDeviceImage, kProjectDeviceSelectedImage);
 }
 
 // ---- notifications and mouse ----------------------------------------------------------------

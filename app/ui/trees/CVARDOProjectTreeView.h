@@ -23,7 +23,6 @@ public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
 
     CVARDOProjectTreeView();
-    ~CVARDOProjectTreeView() override;
 
     void UpdateAll() override;
     BOOL Initialize() override;
@@ -46,9 +45,6 @@ public:
     BOOL IsWorkspaceSelected() override;
     BOOL IsProjectSelected();
     BOOL IsBuildingSelected() override;
-    BOOL IsDeviceRouterSelected();
-    BOOL IsDeviceViaTcpIpSelected();
-    BOOL IsDeviceViaRs485Selected();
     BOOL IsConnectedDeviceRouterSelected() override;
     BOOL IsParentItemIsConnectedDeviceRouter(HTREEITEM hItem);
     BOOL IsConnectedDeviceViaTcpIpSelected();

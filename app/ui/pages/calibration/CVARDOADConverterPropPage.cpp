@@ -11,6 +11,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
@@ -117,8 +118,6 @@ CVARDOADConverterPropPage::CVARDOADConverterPropPage()
     : Base(IDD_VARDO_AD_CONVERTER_PAGE, "CVARDOADConverterPropPage", "Failed to get AD converter",
            &CVARDOADConverterPropPage::m_pADConverter) {}
 
-CVARDOADConverterPropPage::~CVARDOADConverterPropPage() = default;
-
 void CVARDOADConverterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
     for (int i = 0; i < kInputs; ++i) {
@@ -192,17 +191,13 @@ void CVARDOADConverterPropPage::FillRanges(int input, bool current) {
 }
 
 void CVARDOADConverterPropPage::AllAdConversionRead() {
-    vardo::Guarded("CVARDOADConverterPropPage::AllAdConversionRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedDeviceADConversions())
-            vardo::LogFailure("CVARDOADConverterPropPage::AllAdConversionRead - Failed to get AD settings");
-    });
+    vardo::GuardedStep("CVARDOADConverterPropPage::AllAdConversionRead", "Failed to get AD settings",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceADConversions(); });
 }
 
 void CVARDOADConverterPropPage::AllAdSettingsRead() {
-    vardo::Guarded("CVARDOADConverterPropPage::AllAdSettingsRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedDeviceADSettings())
-            vardo::LogFailure("CVARDOADConverterPropPage::AllAdSettingsRead - Failed to get AD settings");
-    });
+    vardo::GuardedStep("CVARDOADConverterPropPage::AllAdSettingsRead", "Failed to get AD settings",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceADSettings(); });
 }
 
 BOOL CVARDOADConverterPropPage::InitValues() {

@@ -26,7 +26,6 @@ public:
     static constexpr int kInputs = 8;
 
     CVARDOADConverterPropPage();
-    ~CVARDOADConverterPropPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

@@ -6,8 +6,6 @@ IMPLEMENT_DYNAMIC(CVARDOCalibrationPropSheet, CPropertySheet)
 
 CVARDOCalibrationPropSheet::CVARDOCalibrationPropSheet() = default;
 
-CVARDOCalibrationPropSheet::~CVARDOCalibrationPropSheet() = default;
-
 BOOL CVARDOCalibrationPropSheet::PreTranslateMessage(MSG* pMsg) {
     return vardo::Guarded("CVARDOCalibrationPropSheet::PreTranslateMessage", FALSE,
                           [&] { return CPropertySheet::PreTranslateMessage(pMsg); });

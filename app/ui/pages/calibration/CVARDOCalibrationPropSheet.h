@@ -8,7 +8,6 @@ class CVARDOCalibrationPropSheet : public CPropertySheet {
     DECLARE_DYNAMIC(CVARDOCalibrationPropSheet)
 public:
     CVARDOCalibrationPropSheet();
-    ~CVARDOCalibrationPropSheet() override;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 };

@@ -9,6 +9,7 @@
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include <string>
 
@@ -17,7 +18,8 @@ class CVARDOCalibrationRecordPropPage : public CVARDOBasePropPage {
 public:
     // The page protocol of the calibration form view.
     BOOL UpdateActive() {
-        return vardo::Guarded(Where("UpdateActive").c_str(), FALSE, [&]() -> BOOL {
+        const std::string where = Where("UpdateActive");
+        return vardo::Guarded(where.c_str(), FALSE, [&]() -> BOOL {
             if (m_pView == nullptr || m_bInitialized)
                 return TRUE;
             m_device = m_pView->GetConnectedTroviBox();
@@ -26,31 +28,17 @@ public:
                 return TRUE;
             }
             CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-            Record*& record = Self().*m_record;
-            record = calibration != nullptr ? (calibration->*GetRecord)() : nullptr;
-            if (record == nullptr) {
-                LogFailed("UpdateActive", m_missingRecord);
-                return FALSE;
-            }
-            if (!Self().Initialize()) {
-                LogFailed("UpdateActive", "Failed to initialise property page");
-                return FALSE;
-            }
-            if (!Self().InitValues()) {
-                LogFailed("UpdateActive", "Failed to get initialise values");
-                return FALSE;
-            }
-            return TRUE;
+            return vardo::Kept(Self().*m_record, calibration != nullptr ? (calibration->*GetRecord)() : nullptr,
+                               where.c_str(), m_missingRecord) &&
+                   vardo::CheckedStep(Self().Initialize(), where.c_str(), "Failed to initialise property page") &&
+                   vardo::CheckedStep(Self().InitValues(), where.c_str(), "Failed to get initialise values");
         });
     }
 
     BOOL ResetActive() {
         return vardo::Guarded(Where("ResetActive").c_str(), FALSE, [&]() -> BOOL {
             m_bInitialized = FALSE;
-            if (UpdateActive())
-                return TRUE;
-            LogFailed("UpdateActive", "Failed to update property page");
-            return FALSE;
+            return vardo::CheckedStep(UpdateActive(), Where("UpdateActive").c_str(), "Failed to update property page");
         });
     }
 
@@ -68,10 +56,6 @@ protected:
 
 private:
     Page& Self() { return static_cast<Page&>(*this); }
-
-    void LogFailed(const char* operation, const char* rest) const {
-        vardo::LogFailure(CString((Where(operation) + " - " + rest).c_str()));
-    }
 
     const char* m_className;
     const char* m_missingRecord;

@@ -12,6 +12,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
@@ -120,8 +121,6 @@ CVARDOCounterPropPage::CVARDOCounterPropPage()
     : Base(IDD_VARDO_COUNTER_PAGE, "CVARDOCounterPropPage", "Failed to get counter",
            &CVARDOCounterPropPage::m_pCounter) {}
 
-CVARDOCounterPropPage::~CVARDOCounterPropPage() = default;
-
 void CVARDOCounterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
     for (int i = 0; i < kInputs; ++i) {
@@ -146,12 +145,9 @@ BOOL CVARDOCounterPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOCounterPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOCounterPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOCounterPropPage::OnSetActive", "Failed to update property page", [&] {
         CVARDOBasePropPage::OnSetActive();
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOCounterPropPage::OnSetActive - Failed to update property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 

@@ -26,7 +26,6 @@ public:
     static constexpr int kInputs = 8;
 
     CVARDOCounterPropPage();
-    ~CVARDOCounterPropPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

@@ -12,6 +12,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/ole/EventSinkMap.h"
@@ -68,8 +69,6 @@ CString IO24Index(int index) {
 
 CVARDOIO24CounterPropPage::CVARDOIO24CounterPropPage() : CVARDOBasePropPage(IDD_VARDO_IO24_COUNTER_PAGE) {}
 
-CVARDOIO24CounterPropPage::~CVARDOIO24CounterPropPage() = default;
-
 void CVARDOIO24CounterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_IO24_COUNTER_LIST, m_list);
@@ -88,22 +87,16 @@ BOOL CVARDOIO24CounterPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOIO24CounterPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOIO24CounterPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOIO24CounterPropPage::OnSetActive", "Failed to update property page", [&] {
         CVARDOBasePropPage::OnSetActive();
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOIO24CounterPropPage::OnSetActive - Failed to update property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
 BOOL CVARDOIO24CounterPropPage::ResetActive() {
-    return vardo::Guarded("CVARDOIO24CounterPropPage::ResetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOIO24CounterPropPage::ResetActive", "Failed to update property page", [&] {
         m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOIO24CounterPropPage::ResetActive - Failed to update property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
@@ -118,27 +111,19 @@ BOOL CVARDOIO24CounterPropPage::UpdateActive() {
             return TRUE;
         }
         CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-        m_pCounters = calibration != nullptr ? calibration->GetVE24CounterCollection() : nullptr;
-        if (m_pCounters == nullptr) {
-            vardo::LogFailure("CVARDOIO24CounterPropPage::UpdateActive - Failed to get ve24 counter collection");
+        if (!vardo::Kept(m_pCounters, calibration != nullptr ? calibration->GetVE24CounterCollection() : nullptr,
+                         "CVARDOIO24CounterPropPage::UpdateActive", "Failed to get ve24 counter collection"))
             return FALSE;
-        }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOIO24CounterPropPage::UpdateActive - Failed to initialize dialog");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOIO24CounterPropPage::UpdateActive", "Failed to initialize dialog"))
             return FALSE;
-        }
-        if (!InitListCtrl()) {
-            vardo::LogFailure("CVARDOIO24CounterPropPage::UpdateActive - Failed to initialize list control");
+        if (!vardo::CheckedStep(InitListCtrl(), "CVARDOIO24CounterPropPage::UpdateActive",
+                                "Failed to initialize list control"))
             return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOIO24CounterPropPage::UpdateActive - Failed to initialize values");
+        if (!vardo::CheckedStep(InitValues(), "CVARDOIO24CounterPropPage::UpdateActive", "Failed to initialize values"))
             return FALSE;
-        }
-        if (!FillListCtrl()) {
-            vardo::LogFailure("CVARDOIO24CounterPropPage::UpdateActive - Failed to fill list control with entries");
+        if (!vardo::CheckedStep(FillListCtrl(), "CVARDOIO24CounterPropPage::UpdateActive",
+                                "Failed to fill list control with entries"))
             return FALSE;
-        }
         EnableButtons(TRUE);
         return TRUE;
     });
@@ -203,10 +188,9 @@ BOOL CVARDOIO24CounterPropPage::InitListCtrl() {
                 CTroviListXColumn column(m_list.InsertColumn(vardo::LoadText(columns[position].title), position,
                                                              columns[position].width, columns[position].dataType,
                                                              columns[position].columnType));
-                if (!column.IsValid()) {
-                    vardo::LogFailure("CVARDOIO24CounterPropPage::InitListCtrl - Failed to create column");
+                if (!vardo::CheckedStep(column.IsValid(), "CVARDOIO24CounterPropPage::InitListCtrl",
+                                        "Failed to create column"))
                     return FALSE;
-                }
             }
             CTroviListXColumn factor(m_list.GetColumn(kIO24FactorColumn));
             factor.SetDataType(DataType_R8);
@@ -325,10 +309,8 @@ BOOL CVARDOIO24CounterPropPage::FillListCtrl() {
             if (counter == nullptr)
                 continue;
             CTroviListXRow row(m_list.AddRow(IO24Omitted(), IO24Omitted()));
-            if (!row.IsValid()) {
-                vardo::LogFailure("CVARDOIO24CounterPropPage::FillListCtrl - Failed to create item");
+            if (!vardo::CheckedStep(row.IsValid(), "CVARDOIO24CounterPropPage::FillListCtrl", "Failed to create item"))
                 return FALSE;
-            }
             CString name;
             name.Format("%s %s", input.GetString(), counter->GetIndex().GetString());
             row.SetRowId(counter->GetId());

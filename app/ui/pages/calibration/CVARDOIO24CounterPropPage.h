@@ -23,7 +23,6 @@ public:
     static constexpr int kVE24Firmware = 2200;
 
     CVARDOIO24CounterPropPage();
-    ~CVARDOIO24CounterPropPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

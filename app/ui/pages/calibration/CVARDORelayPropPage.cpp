@@ -8,6 +8,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDORelayPropPage, CVARDOResizablePage)
 
@@ -20,18 +21,13 @@ END_MESSAGE_MAP()
 
 CVARDORelayPropPage::CVARDORelayPropPage() : CVARDOBasePropPage(IDD_VARDO_RELAY_PAGE) {}
 
-CVARDORelayPropPage::~CVARDORelayPropPage() = default;
-
 BOOL CVARDORelayPropPage::OnInitDialog() {
-    return vardo::Guarded("CVARDORelayPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDORelayPropPage::OnInitDialog", "Failed to initialize property page", [&] {
         CVARDOBasePropPage::OnInitDialog();
         // Nothing is known of a device yet: the controls wait for one that has start states.
         EnableControls({IDC_VARDO_RELAY_START1, IDC_VARDO_RELAY_START2, IDC_VARDO_RELAY_READ, IDC_VARDO_RELAY_APPLY},
                        FALSE);
-        if (Initialize())
-            return TRUE;
-        vardo::LogFailure("CVARDORelayPropPage::OnInitDialog - Failed to initialize property page");
-        return FALSE;
+        return Initialize();
     });
 }
 
@@ -61,11 +57,9 @@ BOOL CVARDORelayPropPage::UpdateActive() {
             return TRUE;
         }
         CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-        m_pRelay = calibration != nullptr ? calibration->GetRelay() : nullptr;
-        if (m_pRelay == nullptr) {
-            vardo::LogFailure("CVARDORelayPropPage::UpdateActive - Failed to get relay");
+        if (!vardo::Kept(m_pRelay, calibration != nullptr ? calibration->GetRelay() : nullptr,
+                         "CVARDORelayPropPage::UpdateActive", "Failed to get relay"))
             return FALSE;
-        }
         Initialize();
         InitValues();
         return TRUE;

@@ -14,7 +14,6 @@ public:
     static constexpr int kStartStateFirmware = 2021;
 
     CVARDORelayPropPage();
-    ~CVARDORelayPropPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

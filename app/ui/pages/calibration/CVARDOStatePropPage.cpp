@@ -8,6 +8,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOStatePropPage, CVARDOResizablePage)
 
@@ -36,15 +37,10 @@ constexpr std::array<int, CVARDOStatePropPage::kInputs> kStateValueIds = {
 
 CVARDOStatePropPage::CVARDOStatePropPage() : CVARDOBasePropPage(IDD_VARDO_STATE_PAGE) {}
 
-CVARDOStatePropPage::~CVARDOStatePropPage() = default;
-
 BOOL CVARDOStatePropPage::OnInitDialog() {
-    return vardo::Guarded("CVARDOStatePropPage::OnInitDialog", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOStatePropPage::OnInitDialog", "Failed to initialise propertx page", [&] {
         CVARDOBasePropPage::OnInitDialog();
-        if (Initialize())
-            return TRUE;
-        vardo::LogFailure("CVARDOStatePropPage::OnInitDialog - Failed to initialise propertx page");
-        return FALSE;
+        return Initialize();
     });
 }
 
@@ -59,10 +55,8 @@ BOOL CVARDOStatePropPage::OnSetActive() {
 BOOL CVARDOStatePropPage::ResetActive() {
     return vardo::Guarded("CVARDOStatePropPage::ResetActive", FALSE, [&]() -> BOOL {
         m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOStatePropPage::UpdateActive - Failed to update property page");
-        return FALSE;
+        return vardo::CheckedStep(UpdateActive(), "CVARDOStatePropPage::UpdateActive",
+                                  "Failed to update property page");
     });
 }
 
@@ -72,25 +66,18 @@ BOOL CVARDOStatePropPage::UpdateActive() {
             return TRUE;
         m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
-            if (EmptyPage())
-                return TRUE;
-            vardo::LogFailure("CVARDOStatePropPage::UpdateActive - Failed to reset property page");
-            return FALSE;
+            return vardo::CheckedStep(EmptyPage(), "CVARDOStatePropPage::UpdateActive",
+                                      "Failed to reset property page");
         }
         CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-        m_pState = calibration != nullptr ? calibration->GetState() : nullptr;
-        if (m_pState == nullptr) {
-            vardo::LogFailure("CVARDOStatePropPage::UpdateActive - Failed to get state");
+        if (!vardo::Kept(m_pState, calibration != nullptr ? calibration->GetState() : nullptr,
+                         "CVARDOStatePropPage::UpdateActive", "Failed to get state"))
             return FALSE;
-        }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOStatePropPage::UpdateActive - Failed to initialise property page");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOStatePropPage::UpdateActive",
+                                "Failed to initialise property page"))
             return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOStatePropPage::UpdateActive - Failed to get initialise values");
+        if (!vardo::CheckedStep(InitValues(), "CVARDOStatePropPage::UpdateActive", "Failed to get initialise values"))
             return FALSE;
-        }
         EnableControls({IDC_VARDO_STATE_READ_ALL}, ConnectedFirmware() >= kAllStatesFirmware);
         return TRUE;
     });

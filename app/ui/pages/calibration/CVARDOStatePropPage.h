@@ -16,7 +16,6 @@ public:
     static constexpr int kAllStatesFirmware = 2021;
 
     CVARDOStatePropPage();
-    ~CVARDOStatePropPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

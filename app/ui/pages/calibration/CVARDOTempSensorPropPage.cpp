@@ -104,8 +104,6 @@ CVARDOTempSensorPropPage::CVARDOTempSensorPropPage()
     m_strDiameter.fill("0");
 }
 
-CVARDOTempSensorPropPage::~CVARDOTempSensorPropPage() = default;
-
 double CVARDOTempSensorPropPage::CableOffset(double metres, double millimetres) {
     if (metres <= 0 || millimetres <= 0)
         return 0.0;

@@ -26,7 +26,6 @@ public:
     static constexpr int kInputs = 8;
 
     CVARDOTempSensorPropPage();
-    ~CVARDOTempSensorPropPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

@@ -13,8 +13,6 @@ END_MESSAGE_MAP()
 
 CVARDOConfigPropSheet::CVARDOConfigPropSheet() = default;
 
-CVARDOConfigPropSheet::~CVARDOConfigPropSheet() = default;
-
 BOOL CVARDOConfigPropSheet::PreTranslateMessage(MSG* pMsg) {
     return vardo::Guarded("CVARDOConfigPropSheet::PreTranslateMessage", FALSE,
                           [&] { return CPropertySheet::PreTranslateMessage(pMsg); });

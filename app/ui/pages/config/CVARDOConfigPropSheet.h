@@ -8,7 +8,6 @@ class CVARDOConfigPropSheet : public CPropertySheet {
     DECLARE_DYNAMIC(CVARDOConfigPropSheet)
 public:
     CVARDOConfigPropSheet();
-    ~CVARDOConfigPropSheet() override;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -6,6 +6,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/config/PageTextFields.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -44,8 +45,6 @@ constexpr int kEmailPasswordLimit = 14;
 CVARDOEmailTargetsPropPage::CVARDOEmailTargetsPropPage()
     : Base(IDD_VARDO_EMAIL_TARGETS_PAGE, "CVARDOEmailTargetsPropPage", "Failed to get email targets", false) {}
 
-CVARDOEmailTargetsPropPage::~CVARDOEmailTargetsPropPage() = default;
-
 void CVARDOEmailTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_EMAIL_LANGUAGE, m_languageList);
@@ -77,22 +76,16 @@ BOOL CVARDOEmailTargetsPropPage::Initialize() {
 }
 
 void CVARDOEmailTargetsPropPage::TargetsRead() {
-    vardo::Guarded("CVARDOEmailTargetsPropPage::TargetsRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedDeviceEmailTargets())
-            vardo::LogFailure("CVARDOEmailTargetsPropPage::TargetsRead - Failed to get email targets");
-    });
+    vardo::GuardedStep("CVARDOEmailTargetsPropPage::TargetsRead", "Failed to get email targets",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceEmailTargets(); });
 }
 
 BOOL CVARDOEmailTargetsPropPage::InitValues() {
     return vardo::Guarded("CVARDOEmailTargetsPropPage::InitValues", FALSE, [&]() -> BOOL {
         if (m_bInitialized)
             return TRUE;
-        if (m_device.get() == nullptr || m_pTargets == nullptr) {
-            vardo::LogFailure("CVARDOEmailTargetsPropPage::InitValues - Invalid connected device");
+        if (!TargetsAtHand())
             return FALSE;
-        }
-        if (!m_device->IsReadComplete())
-            TargetsRead();
         const CVARDOEmailTargets& targets = *m_pTargets;
         ShowPageTextFields(*this, targets, kEmailFields);
         FillLanguages();

@@ -16,7 +16,6 @@ class CVARDOEmailTargetsPropPage : public CVARDOTargetsPropPage<CVARDOEmailTarge
     DECLARE_DYNCREATE(CVARDOEmailTargetsPropPage)
 public:
     CVARDOEmailTargetsPropPage();
-    ~CVARDOEmailTargetsPropPage() override;
 
     // The page protocol of the configuration form view.
     BOOL EmptyPage();

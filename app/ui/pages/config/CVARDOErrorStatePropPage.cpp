@@ -11,6 +11,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"
@@ -137,8 +138,6 @@ template <class Element> std::vector<Element> ErrorCountEntries(const VARIANT& r
 
 CVARDOErrorStatePropPage::CVARDOErrorStatePropPage() : CVARDOConfigBasePropPage(IDD_VARDO_ERROR_STATE_PAGE) {}
 
-CVARDOErrorStatePropPage::~CVARDOErrorStatePropPage() = default;
-
 void CVARDOErrorStatePropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_ERR_DURATION1, m_durationEdit1);
@@ -173,12 +172,9 @@ BOOL CVARDOErrorStatePropPage::OnInitDialog() {
 }
 
 BOOL CVARDOErrorStatePropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOErrorStatePropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOErrorStatePropPage::OnSetActive", "Failed to update property page", [&] {
         CVARDOConfigBasePropPage::OnSetActive();
-        const BOOL updated = UpdateActive();
-        if (!updated)
-            vardo::LogFailure("CVARDOErrorStatePropPage::OnSetActive - Failed to update property page");
-        return updated;
+        return UpdateActive();
     });
 }
 
@@ -188,23 +184,16 @@ BOOL CVARDOErrorStatePropPage::UpdateActive() {
             return TRUE;
         m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr || ConnectedFirmware() < kErrorStateFirmware) {
-            const BOOL emptied = EmptyPage();
-            if (!emptied)
-                vardo::LogFailure("CVARDOErrorStatePropPage::UpdateActive - Failed to reset property page");
-            return emptied;
+            return vardo::CheckedStep(EmptyPage(), "CVARDOErrorStatePropPage::UpdateActive",
+                                      "Failed to reset property page");
         }
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
-        m_pErrorState = configuration != nullptr ? configuration->GetErrorState() : nullptr;
-        if (m_pErrorState == nullptr) {
-            vardo::LogFailure("CVARDOErrorStatePropPage::UpdateActive - Failed to get error state");
+        if (!vardo::Kept(m_pErrorState, configuration != nullptr ? configuration->GetErrorState() : nullptr,
+                         "CVARDOErrorStatePropPage::UpdateActive", "Failed to get error state"))
             return FALSE;
-        }
         m_bInitialized = FALSE;
         m_bModified = FALSE;
-        const BOOL loaded = InitValues();
-        if (!loaded)
-            vardo::LogFailure("CVARDOErrorStatePropPage::UpdateActive - Failed to init values");
-        return loaded;
+        return vardo::CheckedStep(InitValues(), "CVARDOErrorStatePropPage::UpdateActive", "Failed to init values");
     });
 }
 

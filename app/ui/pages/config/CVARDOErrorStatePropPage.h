@@ -18,7 +18,6 @@ public:
     static constexpr int kSmallValues = 17;
 
     CVARDOErrorStatePropPage();
-    ~CVARDOErrorStatePropPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

@@ -11,6 +11,7 @@
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -161,8 +162,6 @@ CVARDOGlobalTimerPropPage::CVARDOGlobalTimerPropPage()
     : CVARDOConfigBasePropPage(IDD_VARDO_GLOBAL_TIMER_PAGE), m_firstClient(0, 0, 0, 0), m_firstWeek(0, 0, 0, 0),
       m_firstDay(0, 0, 0, 0) {}
 
-CVARDOGlobalTimerPropPage::~CVARDOGlobalTimerPropPage() = default;
-
 std::array<int, CVARDOGlobalTimerPropPage::kWeekColumns> CVARDOGlobalTimerPropPage::WeekColumnWidths(int width) {
     return GtpWeighted(width - 10, kGtpWeekWeights, 49);
 }
@@ -232,15 +231,10 @@ BOOL CVARDOGlobalTimerPropPage::OnInitDialog() {
         } catch (...) {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::OnInitDialog - unknown exception caught by TroviListX SetLocaleID");
         }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnInitDialog - Failed to initialize dialog");
-            return FALSE;
-        }
-        if (!InitListCtrl()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnInitDialog - Failed to initialize list control");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(Initialize(), "CVARDOGlobalTimerPropPage::OnInitDialog",
+                                  "Failed to initialize dialog") &&
+               vardo::CheckedStep(InitListCtrl(), "CVARDOGlobalTimerPropPage::OnInitDialog",
+                                  "Failed to initialize list control");
     });
 }
 
@@ -271,15 +265,10 @@ BOOL CVARDOGlobalTimerPropPage::Initialize() {
 
 BOOL CVARDOGlobalTimerPropPage::InitListCtrl() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::InitListCtrl", FALSE, [&]() -> BOOL {
-        if (!InitWeekListCtrl()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::InitListCtrl - Failed to init week list control");
-            return FALSE;
-        }
-        if (!InitDayListCtrl()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::InitListCtrl - Failed to init day list control");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(InitWeekListCtrl(), "CVARDOGlobalTimerPropPage::InitListCtrl",
+                                  "Failed to init week list control") &&
+               vardo::CheckedStep(InitDayListCtrl(), "CVARDOGlobalTimerPropPage::InitListCtrl",
+                                  "Failed to init day list control");
     });
 }
 
@@ -307,10 +296,9 @@ BOOL CVARDOGlobalTimerPropPage::InitWeekListCtrl() {
             }
             CTroviListXColumn inserted(
                 m_weekList.InsertColumn(header, column, widths[static_cast<size_t>(column)], dataType, columnType));
-            if (!inserted.IsValid()) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::InitListCtrl - Failed to create column");
+            if (!vardo::CheckedStep(inserted.IsValid(), "CVARDOGlobalTimerPropPage::InitListCtrl",
+                                    "Failed to create column"))
                 return FALSE;
-            }
             if (column == kGtpWeekName)
                 inserted.SetMaxValue(kGtpNameLength);
         }
@@ -336,10 +324,9 @@ BOOL CVARDOGlobalTimerPropPage::InitDayListCtrl() {
                                                        widths[static_cast<size_t>(column)], shape.dataType,
                                                        shape.columnType);
             CTroviListXColumn inserted(object); // holds the reference while `object` is used
-            if (!inserted.IsValid()) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::InitListCtrl - Failed to create column");
+            if (!vardo::CheckedStep(inserted.IsValid(), "CVARDOGlobalTimerPropPage::InitListCtrl",
+                                    "Failed to create column"))
                 return FALSE;
-            }
             if (column == kGtpDayType) {
                 CStringArray types;
                 for (const CString& type : m_dayTypeNames)
@@ -549,15 +536,10 @@ BOOL CVARDOGlobalTimerPropPage::RemoveAllDayValueConfig() {
 }
 
 BOOL CVARDOGlobalTimerPropPage::RemoveGlobalTimerTable() {
-    if (!RemoveAllDayValueConfig()) {
-        vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDestroy - Failed to remove all day value configs");
-        return FALSE;
-    }
-    if (!RemoveAllWeekValueConfig()) {
-        vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDestroy - Failed to remove all week value configs");
-        return FALSE;
-    }
-    return TRUE;
+    return vardo::CheckedStep(RemoveAllDayValueConfig(), "CVARDOGlobalTimerPropPage::OnDestroy",
+                              "Failed to remove all day value configs") &&
+           vardo::CheckedStep(RemoveAllWeekValueConfig(), "CVARDOGlobalTimerPropPage::OnDestroy",
+                              "Failed to remove all week value configs");
 }
 
 CString CVARDOGlobalTimerPropPage::GetDayTypeFromId(int typeId) const {
@@ -632,15 +614,9 @@ BOOL CVARDOGlobalTimerPropPage::AddWeekEntry(CVARDOWeekTimerValueConfig* line) {
             return FALSE;
         }
         CTroviListXRow row(m_weekList.AddRow(GtpOmitted(), GtpOmitted()));
-        if (!row.IsValid()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::AddWeekEntry - Failed to create item");
-            return FALSE;
-        }
-        if (!UpdateWeekRowEntryWithValueConfig(row.Get(), line)) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::AddWeekEntry - Failed to update row with value config");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(row.IsValid(), "CVARDOGlobalTimerPropPage::AddWeekEntry", "Failed to create item") &&
+               vardo::CheckedStep(UpdateWeekRowEntryWithValueConfig(row.Get(), line),
+                                  "CVARDOGlobalTimerPropPage::AddWeekEntry", "Failed to update row with value config");
     });
 }
 
@@ -651,15 +627,9 @@ BOOL CVARDOGlobalTimerPropPage::AddDayEntry(CVARDODayTimerValueConfig* line) {
             return FALSE;
         }
         CTroviListXRow row(m_dayList.AddRow(GtpOmitted(), GtpOmitted()));
-        if (!row.IsValid()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::AddDayEntry - Failed to create item");
-            return FALSE;
-        }
-        if (!UpdateDayRowEntryWithValueConfig(row.Get(), line)) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::AddDayEntry - Failed to update row with value config");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(row.IsValid(), "CVARDOGlobalTimerPropPage::AddDayEntry", "Failed to create item") &&
+               vardo::CheckedStep(UpdateDayRowEntryWithValueConfig(row.Get(), line),
+                                  "CVARDOGlobalTimerPropPage::AddDayEntry", "Failed to update row with value config");
     });
 }
 

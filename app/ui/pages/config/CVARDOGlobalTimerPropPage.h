@@ -48,7 +48,6 @@ public:
     static zuk::CDateTime NextSpecialDay(const zuk::CDateTime& last);
 
     CVARDOGlobalTimerPropPage();
-    ~CVARDOGlobalTimerPropPage() override;
 
     // The sheet's protocol. keep TRUE: timers the page already shows stay.
     virtual BOOL ResetActive(BOOL bKeep);

@@ -14,6 +14,7 @@
 #include "app/programs/CVARDOGlobalTimer.h"
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include <algorithm>
 
@@ -56,20 +57,17 @@ BOOL CVARDOGlobalTimerPropPage::UpdateActive() {
             return TRUE;
         m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr || m_pView->GetFirmwareNumber() < kFirstFirmware) {
-            if (!EmptyPage()) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateActive - Failed to reset property page");
+            if (!vardo::CheckedStep(EmptyPage(), "CVARDOGlobalTimerPropPage::UpdateActive",
+                                    "Failed to reset property page"))
                 return FALSE;
-            }
             m_weekList.SetReadOnly(TRUE);
             m_dayList.SetReadOnly(TRUE);
             return TRUE;
         }
         CVARDOConfigurationCollection* configuration = m_device->GetConfigurationCollection();
-        m_pGlobalTimer = configuration != nullptr ? configuration->GetGlobalTimer() : nullptr;
-        if (m_pGlobalTimer == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateActive - Failed to get global timer");
+        if (!vardo::Kept(m_pGlobalTimer, configuration != nullptr ? configuration->GetGlobalTimer() : nullptr,
+                         "CVARDOGlobalTimerPropPage::UpdateActive", "Failed to get global timer"))
             return FALSE;
-        }
         StopRedraw();
         if (!InitValues()) {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateActive - Failed to initialise global timer values");
@@ -93,14 +91,12 @@ BOOL CVARDOGlobalTimerPropPage::InitValues() {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::InitValues - Invalid connected device");
             return FALSE;
         }
-        if (!GlobalTimerRead()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::InitValues - Failed to read global timer table");
+        if (!vardo::CheckedStep(GlobalTimerRead(), "CVARDOGlobalTimerPropPage::InitValues",
+                                "Failed to read global timer table"))
             return FALSE;
-        }
-        if (!UpdateValues()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::InitValues - Failed to update global timer table");
+        if (!vardo::CheckedStep(UpdateValues(), "CVARDOGlobalTimerPropPage::InitValues",
+                                "Failed to update global timer table"))
             return FALSE;
-        }
         for (CButton* button : {&m_fill, &m_read, &m_import})
             button->EnableWindow(TRUE);
         m_bValuesLoaded = TRUE;
@@ -113,34 +109,25 @@ BOOL CVARDOGlobalTimerPropPage::GlobalTimerRead() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::GlobalTimerRead", FALSE, [&]() -> BOOL {
         if (m_pView->GetFirmwareNumber() < kFirstFirmware)
             return TRUE;
-        if (!m_pView->GetFromConnectedDeviceGlobalTimerSettings()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::GlobalTimerRead - Failed to read global timer settings");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(m_pView->GetFromConnectedDeviceGlobalTimerSettings(),
+                                  "CVARDOGlobalTimerPropPage::GlobalTimerRead", "Failed to read global timer settings");
     });
 }
 
 BOOL CVARDOGlobalTimerPropPage::UpdateValues() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateValues", FALSE, [&]() -> BOOL {
-        if (!RemoveGlobalTimerTable()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateValues - Failed to remove global timer table");
+        if (!vardo::CheckedStep(RemoveGlobalTimerTable(), "CVARDOGlobalTimerPropPage::UpdateValues",
+                                "Failed to remove global timer table"))
             return FALSE;
-        }
-        if (!UpdateWeekValues()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateValues - Failed to update all week values");
+        if (!vardo::CheckedStep(UpdateWeekValues(), "CVARDOGlobalTimerPropPage::UpdateValues",
+                                "Failed to update all week values"))
             return FALSE;
-        }
-        if (!UpdateDayValues()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateValues - Failed to update all day values");
+        if (!vardo::CheckedStep(UpdateDayValues(), "CVARDOGlobalTimerPropPage::UpdateValues",
+                                "Failed to update all day values"))
             return FALSE;
-        }
         CheckButtonStatus();
-        if (!SortingAllValueConfigs()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateValues - Failed to sorting all items per id and time");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(SortingAllValueConfigs(), "CVARDOGlobalTimerPropPage::UpdateValues",
+                                  "Failed to sorting all items per id and time");
     });
 }
 
@@ -184,10 +171,9 @@ BOOL CVARDOGlobalTimerPropPage::UpdateDayValues() {
 
 BOOL CVARDOGlobalTimerPropPage::EmptyPage() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::EmptyPage", FALSE, [&]() -> BOOL {
-        if (!RemoveGlobalTimerTable()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::EmptyPage - Failed to remove global timer table");
+        if (!vardo::CheckedStep(RemoveGlobalTimerTable(), "CVARDOGlobalTimerPropPage::EmptyPage",
+                                "Failed to remove global timer table"))
             return FALSE;
-        }
         for (CButton* button : {&m_fill, &m_read, &m_import, &m_export, &m_reset})
             if (button->GetSafeHwnd() != nullptr)
                 button->EnableWindow(FALSE);
@@ -239,14 +225,12 @@ BOOL CVARDOGlobalTimerPropPage::ResetActive(BOOL bKeep) {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::ResetActive - Failed to remove all timers");
             return FALSE;
         }
-        if (!RemoveGlobalTimerTable()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::ResetActive - Failed to remove global timer table");
+        if (!vardo::CheckedStep(RemoveGlobalTimerTable(), "CVARDOGlobalTimerPropPage::ResetActive",
+                                "Failed to remove global timer table"))
             return FALSE;
-        }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::ResetActive - Failed to initialise global timer table");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOGlobalTimerPropPage::ResetActive",
+                                "Failed to initialise global timer table"))
             return FALSE;
-        }
         if (!UpdateActive()) {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::ResetActive - Failed to update global timer settings");
             RestoreRecord(copy);
@@ -260,19 +244,13 @@ BOOL CVARDOGlobalTimerPropPage::UpdateEditField() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateEditField", FALSE, [&]() -> BOOL {
         if (!m_bModified)
             return FALSE;
-        if (!SortingAllValueConfigs()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateEditField - Failed to sorting all items per id and time");
+        if (!vardo::CheckedStep(SortingAllValueConfigs(), "CVARDOGlobalTimerPropPage::UpdateEditField",
+                                "Failed to sorting all items per id and time"))
             return FALSE;
-        }
-        if (!SetWeekValuesConfig()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateEditField - Failed to set week values config");
-            return FALSE;
-        }
-        if (!SetDayValuesConfig()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateEditField - Failed to set day values config");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(SetWeekValuesConfig(), "CVARDOGlobalTimerPropPage::UpdateEditField",
+                                  "Failed to set week values config") &&
+               vardo::CheckedStep(SetDayValuesConfig(), "CVARDOGlobalTimerPropPage::UpdateEditField",
+                                  "Failed to set day values config");
     });
 }
 
@@ -312,10 +290,9 @@ BOOL CVARDOGlobalTimerPropPage::Read() {
             return FALSE;
         }
         StopRedraw();
-        if (!RemoveGlobalTimerTable()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::Read - Failed to remove global timer table");
+        if (!vardo::CheckedStep(RemoveGlobalTimerTable(), "CVARDOGlobalTimerPropPage::Read",
+                                "Failed to remove global timer table"))
             return FALSE;
-        }
         m_bValuesLoaded = FALSE;
         BOOL read = TRUE;
         if (!InitValues()) {

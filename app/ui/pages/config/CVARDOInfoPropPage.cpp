@@ -6,6 +6,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/DialogCodes.h"
 #include "afxwin/window/Cursors.h"
@@ -83,22 +84,16 @@ BOOL CVARDOInfoPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOInfoPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOInfoPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOInfoPropPage::OnSetActive", "Failed to update page", [&] {
         CVARDOBasePropPage::OnSetActive();
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOInfoPropPage::OnSetActive - Failed to update page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
 BOOL CVARDOInfoPropPage::ResetActive() {
-    return vardo::Guarded("CVARDOInfoPropPage::ResetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOInfoPropPage::ResetActive", "Failed to reset page", [&] {
         m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOInfoPropPage::ResetActive - Failed to reset page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
@@ -112,20 +107,10 @@ BOOL CVARDOInfoPropPage::UpdateActive() {
             return TRUE;
         }
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
-        m_pInfo = configuration != nullptr ? configuration->GetInfo() : nullptr;
-        if (m_pInfo == nullptr) {
-            vardo::LogFailure("CVARDOInfoPropPage::UpdateActive - Failed to get info from trovibox");
-            return FALSE;
-        }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOInfoPropPage::UpdateActive - Failed to initialise page");
-            return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOInfoPropPage::UpdateActive - Failed to init values");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::Kept(m_pInfo, configuration != nullptr ? configuration->GetInfo() : nullptr,
+                           "CVARDOInfoPropPage::UpdateActive", "Failed to get info from trovibox") &&
+               vardo::CheckedStep(Initialize(), "CVARDOInfoPropPage::UpdateActive", "Failed to initialise page") &&
+               vardo::CheckedStep(InitValues(), "CVARDOInfoPropPage::UpdateActive", "Failed to init values");
     });
 }
 

@@ -7,6 +7,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOModem.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -58,8 +59,6 @@ constexpr std::initializer_list<int> kGprsFields = {IDC_VARDO_MODEM_APN,    IDC_
 
 CVARDOModemPropPage::CVARDOModemPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_MODEM_PAGE) {}
 
-CVARDOModemPropPage::~CVARDOModemPropPage() = default;
-
 int CVARDOModemPropPage::ProviderOfAccessPoint(const CString& accessPoint) {
     if (accessPoint.IsEmpty())
         return kGsmCsd;
@@ -89,22 +88,16 @@ void CVARDOModemPropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVARDOModemPropPage::OnInitDialog() {
-    return vardo::Guarded("CVARDOModemPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOModemPropPage::OnInitDialog", "Failed to initialise property page", [&] {
         CVARDOConfigBasePropPage::OnInitDialog();
-        if (Initialize())
-            return TRUE;
-        vardo::LogFailure("CVARDOModemPropPage::OnInitDialog - Failed to initialise property page");
-        return FALSE;
+        return Initialize();
     });
 }
 
 BOOL CVARDOModemPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOModemPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOModemPropPage::OnSetActive", "Failed to update property page", [&] {
         CVARDOConfigBasePropPage::OnSetActive();
-        const BOOL updated = UpdateActive();
-        if (!updated)
-            vardo::LogFailure("CVARDOModemPropPage::OnSetActive - Failed to update property page");
-        return updated;
+        return UpdateActive();
     });
 }
 
@@ -116,30 +109,19 @@ BOOL CVARDOModemPropPage::UpdateActive() {
         if (m_device.get() == nullptr)
             return EmptyPage();
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
-        m_pModem = configuration != nullptr ? configuration->GetModem() : nullptr;
-        if (m_pModem == nullptr) {
-            vardo::LogFailure("CVARDOModemPropPage::UpdateActive - Failed to get modem");
+        if (!vardo::Kept(m_pModem, configuration != nullptr ? configuration->GetModem() : nullptr,
+                         "CVARDOModemPropPage::UpdateActive", "Failed to get modem"))
             return FALSE;
-        }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOModemPropPage::UpdateActive - Failed to initialise property page");
-            return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOModemPropPage::UpdateActive - Failed to init values");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(Initialize(), "CVARDOModemPropPage::UpdateActive",
+                                  "Failed to initialise property page") &&
+               vardo::CheckedStep(InitValues(), "CVARDOModemPropPage::UpdateActive", "Failed to init values");
     });
 }
 
 BOOL CVARDOModemPropPage::ResetActive() {
-    return vardo::Guarded("CVARDOModemPropPage::ResetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOModemPropPage::ResetActive", "Failed to update property page", [&] {
         m_bInitialized = FALSE;
-        const BOOL updated = UpdateActive();
-        if (!updated)
-            vardo::LogFailure("CVARDOModemPropPage::ResetActive - Failed to update property page");
-        return updated;
+        return UpdateActive();
     });
 }
 
@@ -158,10 +140,8 @@ BOOL CVARDOModemPropPage::Initialize() {
 }
 
 void CVARDOModemPropPage::ModemRead() {
-    vardo::Guarded("CVARDOModemPropPage::ModemRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedTroviBoxModemSettings())
-            vardo::LogFailure("CVARDOModemPropPage::ModemRead - Failed to get modem settings");
-    });
+    vardo::GuardedStep("CVARDOModemPropPage::ModemRead", "Failed to get modem settings",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxModemSettings(); });
 }
 
 BOOL CVARDOModemPropPage::InitValues() {

@@ -16,7 +16,6 @@ public:
     enum Provider { kGsmCsd, kManual, kTMobile, kVodafone, kEPlus, kO2 };
 
     CVARDOModemPropPage();
-    ~CVARDOModemPropPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

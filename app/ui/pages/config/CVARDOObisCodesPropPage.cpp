@@ -18,6 +18,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -77,8 +78,6 @@ END_EVENTSINK_MAP()
 
 CVARDOObisCodesPropPage::CVARDOObisCodesPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_OBIS_CODES_PAGE) {}
 
-CVARDOObisCodesPropPage::~CVARDOObisCodesPropPage() = default;
-
 std::array<int, 3> CVARDOObisCodesPropPage::ColumnWidths(int available, int lastLess) {
     std::array<int, 3> widths{};
     widths[0] = available * kObisWeights[0] / kObisWeightSum;
@@ -115,11 +114,8 @@ void CVARDOObisCodesPropPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOObisCodesPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOObisCodesPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOConfigBasePropPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOObisCodesPropPage::OnInitDialog - Failed to initialize property page");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(Initialize(), "CVARDOObisCodesPropPage::OnInitDialog",
+                                  "Failed to initialize property page");
     });
 }
 

@@ -38,7 +38,6 @@ public:
     static Layout PageLayout(CSize client, int writeWidth, int readWidth, int importWidth);
 
     CVARDOObisCodesPropPage();
-    ~CVARDOObisCodesPropPage() override;
 
     virtual BOOL ResetActive();
     virtual BOOL EmptyPage();

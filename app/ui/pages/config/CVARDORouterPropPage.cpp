@@ -9,6 +9,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -61,8 +62,6 @@ int DataTypeEntry(int index) {
 
 CVARDORouterPropPage::CVARDORouterPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_ROUTER_PAGE) {}
 
-CVARDORouterPropPage::~CVARDORouterPropPage() = default;
-
 void CVARDORouterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_ROUTER_PORT, m_portEdit);
@@ -71,22 +70,16 @@ void CVARDORouterPropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVARDORouterPropPage::OnInitDialog() {
-    return vardo::Guarded("CVARDORouterPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDORouterPropPage::OnInitDialog", "Failed to initialise property page", [&] {
         CVARDOConfigBasePropPage::OnInitDialog();
-        if (Initialize())
-            return TRUE;
-        vardo::LogFailure("CVARDORouterPropPage::OnInitDialog - Failed to initialise property page");
-        return FALSE;
+        return Initialize();
     });
 }
 
 BOOL CVARDORouterPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDORouterPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDORouterPropPage::OnSetActive", "Failed to update property page", [&] {
         CVARDOConfigBasePropPage::OnSetActive();
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDORouterPropPage::OnSetActive - Failed to update property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
@@ -96,30 +89,19 @@ BOOL CVARDORouterPropPage::UpdateActive() {
             return TRUE;
         m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
-            const BOOL emptied = EmptyPage();
-            if (!emptied)
-                vardo::LogFailure("CVARDORouterPropPage::UpdateActive - Failed to reset property page");
-            return emptied;
+            return vardo::CheckedStep(EmptyPage(), "CVARDORouterPropPage::UpdateActive",
+                                      "Failed to reset property page");
         }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDORouterPropPage::UpdateActive - Failed to initialise property page");
-            return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDORouterPropPage::UpdateActive - Failed to init values");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(Initialize(), "CVARDORouterPropPage::UpdateActive",
+                                  "Failed to initialise property page") &&
+               vardo::CheckedStep(InitValues(), "CVARDORouterPropPage::UpdateActive", "Failed to init values");
     });
 }
 
 BOOL CVARDORouterPropPage::ResetActive() {
-    return vardo::Guarded("CVARDORouterPropPage::ResetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDORouterPropPage::ResetActive", "Failed to update property page", [&] {
         m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDORouterPropPage::ResetActive - Failed to update property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
@@ -146,10 +128,8 @@ BOOL CVARDORouterPropPage::Initialize() {
 }
 
 void CVARDORouterPropPage::RouterRead() {
-    vardo::Guarded("CVARDORouterPropPage::RouterRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedTroviBoxRouterSettings())
-            vardo::LogFailure("CVARDORouterPropPage::RouterRead - Failed to get router settings");
-    });
+    vardo::GuardedStep("CVARDORouterPropPage::RouterRead", "Failed to get router settings",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxRouterSettings(); });
 }
 
 BOOL CVARDORouterPropPage::InitValues() {
@@ -162,11 +142,9 @@ BOOL CVARDORouterPropPage::InitValues() {
         m_parityList.SetCurSel(0);
         m_baudList.SetCurSel(kDefaultBaudEntry);
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
-        m_pRouter = configuration != nullptr ? configuration->GetRouter() : nullptr;
-        if (m_pRouter == nullptr) {
-            vardo::LogFailure("CVARDORouterPropPage::InitValues - Failed to get router");
+        if (!vardo::Kept(m_pRouter, configuration != nullptr ? configuration->GetRouter() : nullptr,
+                         "CVARDORouterPropPage::InitValues", "Failed to get router"))
             return FALSE;
-        }
         CVARDORouter& router = *m_pRouter;
         m_bUdpSlave = router.IsUdpSlave();
         m_bRS485Slave = router.IsRS485Slave();

@@ -14,7 +14,6 @@ class CVARDORouterPropPage : public CVARDOConfigBasePropPage {
     DECLARE_DYNCREATE(CVARDORouterPropPage)
 public:
     CVARDORouterPropPage();
-    ~CVARDORouterPropPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

@@ -8,6 +8,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/config/SplitIPAddress.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -44,40 +45,29 @@ constexpr std::initializer_list<int> kActiveFields = {IDC_VARDO_TCPIP_ACTIVEIP, 
 
 CVARDOTCPIPPropPage::CVARDOTCPIPPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_TCPIP_PAGE) {}
 
-CVARDOTCPIPPropPage::~CVARDOTCPIPPropPage() = default;
-
 void CVARDOTCPIPPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_TCPIP_HOSTNAME, m_hostNameEdit);
 }
 
 BOOL CVARDOTCPIPPropPage::OnInitDialog() {
-    return vardo::Guarded("CVARDOTCPIPPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOTCPIPPropPage::OnInitDialog", "Failed to initialise dialog", [&] {
         CVARDOConfigBasePropPage::OnInitDialog();
-        if (Initialize())
-            return TRUE;
-        vardo::LogFailure("CVARDOTCPIPPropPage::OnInitDialog - Failed to initialise dialog");
-        return FALSE;
+        return Initialize();
     });
 }
 
 BOOL CVARDOTCPIPPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOTCPIPPropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOTCPIPPropPage::OnSetActive", "Failed to update property page", [&] {
         CVARDOConfigBasePropPage::OnSetActive();
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOTCPIPPropPage::OnSetActive - Failed to update property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
 BOOL CVARDOTCPIPPropPage::ResetActive() {
-    return vardo::Guarded("CVARDOTCPIPPropPage::ResetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOTCPIPPropPage::ResetActive", "Failed to update property page", [&] {
         m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOTCPIPPropPage::ResetActive - Failed to update property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
@@ -87,10 +77,8 @@ BOOL CVARDOTCPIPPropPage::UpdateActive() {
             return TRUE;
         m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
-            const BOOL emptied = EmptyPage();
-            if (!emptied)
-                vardo::LogFailure("CVARDOTCPIPPropPage::UpdateActive - Failed to reset property page");
-            return emptied;
+            return vardo::CheckedStep(EmptyPage(), "CVARDOTCPIPPropPage::UpdateActive",
+                                      "Failed to reset property page");
         }
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
         m_tcpIp = configuration != nullptr ? configuration->GetTcpIp() : NYXAutoRelease<CVARDOTcpIp>();
@@ -98,15 +86,9 @@ BOOL CVARDOTCPIPPropPage::UpdateActive() {
             vardo::LogFailure("CVARDOTCPIPPropPage::UpdateActive - Failed to get TCP/IP");
             return FALSE;
         }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOTCPIPPropPage::UpdateActive - Failed to initialise property page");
-            return FALSE;
-        }
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOTCPIPPropPage::UpdateActive - Failed to init values");
-            return FALSE;
-        }
-        return TRUE;
+        return vardo::CheckedStep(Initialize(), "CVARDOTCPIPPropPage::UpdateActive",
+                                  "Failed to initialise property page") &&
+               vardo::CheckedStep(InitValues(), "CVARDOTCPIPPropPage::UpdateActive", "Failed to init values");
     });
 }
 
@@ -123,10 +105,8 @@ BOOL CVARDOTCPIPPropPage::Initialize() {
 }
 
 void CVARDOTCPIPPropPage::TcpIpRead() {
-    vardo::Guarded("CVARDOTCPIPPropPage::TcpIpRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedDeviceIPSettings())
-            vardo::LogFailure("CVARDOTCPIPPropPage::TcpIpRead - Failed to get IP settings");
-    });
+    vardo::GuardedStep("CVARDOTCPIPPropPage::TcpIpRead", "Failed to get IP settings",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceIPSettings(); });
 }
 
 BOOL CVARDOTCPIPPropPage::InitValues() {

@@ -12,7 +12,6 @@ class CVARDOTCPIPPropPage : public CVARDOConfigBasePropPage {
     DECLARE_DYNCREATE(CVARDOTCPIPPropPage)
 public:
     CVARDOTCPIPPropPage();
-    ~CVARDOTCPIPPropPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

@@ -8,6 +8,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include <string>
 
@@ -15,66 +16,46 @@ template <class Page, class Targets, Targets* (CVARDOConfigurationCollection::*G
 class CVARDOTargetsPropPage : public CVARDOConfigBasePropPage {
 public:
     BOOL OnInitDialog() override {
-        return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
+        return vardo::GuardedStep(Where("OnInitDialog").c_str(), "Failed to initialise property page", [&] {
             CVARDOConfigBasePropPage::OnInitDialog();
-            if (Self().Initialize())
-                return TRUE;
-            LogFailed("OnInitDialog", "Failed to initialise property page");
-            return FALSE;
+            return Self().Initialize();
         });
     }
 
     BOOL OnSetActive() override {
-        return vardo::Guarded(Where("OnSetActive").c_str(), FALSE, [&]() -> BOOL {
+        return vardo::GuardedStep(Where("OnSetActive").c_str(), "Failed to update property page", [&] {
             CVARDOConfigBasePropPage::OnSetActive();
-            const BOOL updated = UpdateActive();
-            if (!updated)
-                LogFailed("OnSetActive", "Failed to update property page");
-            return updated;
+            return UpdateActive();
         });
     }
 
     // The page protocol of the configuration form view.
     BOOL UpdateActive() {
-        return vardo::Guarded(Where("UpdateActive").c_str(), FALSE, [&]() -> BOOL {
+        const std::string where = Where("UpdateActive");
+        return vardo::Guarded(where.c_str(), FALSE, [&]() -> BOOL {
             if (m_pView == nullptr || m_bInitialized)
                 return TRUE;
             m_device = m_pView->GetConnectedTroviBox();
-            const auto empty = [this] {
-                const BOOL emptied = Self().EmptyPage();
-                if (!emptied)
-                    LogFailed("UpdateActive", "Failed to reset property page");
-                return emptied;
+            const auto empty = [&] {
+                return vardo::CheckedStep(Self().EmptyPage(), where.c_str(), "Failed to reset property page");
             };
             if (m_device.get() == nullptr)
                 return empty();
             CVARDOConfigurationCollection* configuration = HeldConfiguration();
-            m_pTargets = configuration != nullptr ? (configuration->*GetTargets)() : nullptr;
-            if (m_pTargets == nullptr) {
-                LogFailed("UpdateActive", (std::string(" ") + m_missingTargets).c_str());
+            if (!vardo::Kept(m_pTargets, configuration != nullptr ? (configuration->*GetTargets)() : nullptr,
+                             where.c_str(), (std::string(" ") + m_missingTargets).c_str()))
                 return FALSE;
-            }
             if (m_firmwareBound && ConnectedFirmware() <= kLastFirmwareWithoutTargets)
                 return empty();
-            if (!Self().Initialize()) {
-                LogFailed("UpdateActive", "Failed to initialise property page");
-                return FALSE;
-            }
-            if (!Self().InitValues()) {
-                LogFailed("UpdateActive", "Failed to init values");
-                return FALSE;
-            }
-            return TRUE;
+            return vardo::CheckedStep(Self().Initialize(), where.c_str(), "Failed to initialise property page") &&
+                   vardo::CheckedStep(Self().InitValues(), where.c_str(), "Failed to init values");
         });
     }
 
     BOOL ResetActive() {
-        return vardo::Guarded(Where("ResetActive").c_str(), FALSE, [&]() -> BOOL {
+        return vardo::GuardedStep(Where("ResetActive").c_str(), "Failed to update property page", [&] {
             m_bInitialized = FALSE;
-            const BOOL updated = UpdateActive();
-            if (!updated)
-                LogFailed("ResetActive", "Failed to update property page");
-            return updated;
+            return UpdateActive();
         });
     }
 
@@ -90,6 +71,19 @@ protected:
     void OnEditChange(UINT) {
         if (m_bInitialized)
             m_bModified = TRUE;
+    }
+
+    // The start of the page's InitValues: FALSE, logged as "<Class>::InitValues - Invalid
+    // connected device", without the device or its record; otherwise the record read from the
+    // device first unless the device has been read in full.
+    BOOL TargetsAtHand() {
+        if (m_device.get() == nullptr || m_pTargets == nullptr) {
+            LogFailed("InitValues", "Invalid connected device");
+            return FALSE;
+        }
+        if (!m_device->IsReadComplete())
+            Self().TargetsRead();
+        return TRUE;
     }
 
     void OnButtonRead() {

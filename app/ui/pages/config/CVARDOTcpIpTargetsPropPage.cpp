@@ -5,6 +5,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/config/CVARDOTcpIpTargetsFields.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOTcpIpTargetsPropPage, CVARDOResizablePage)
 
@@ -16,8 +17,6 @@ END_MESSAGE_MAP()
 
 CVARDOTcpIpTargetsPropPage::CVARDOTcpIpTargetsPropPage()
     : Base(IDD_VARDO_TCPIP_TARGETS_PAGE, "CVARDOTcpIpTargetsPropPage", "Failed to get targets", true) {}
-
-CVARDOTcpIpTargetsPropPage::~CVARDOTcpIpTargetsPropPage() = default;
 
 void CVARDOTcpIpTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
@@ -35,22 +34,16 @@ BOOL CVARDOTcpIpTargetsPropPage::Initialize() {
 }
 
 void CVARDOTcpIpTargetsPropPage::TargetsRead() {
-    vardo::Guarded("CVARDOTcpIpTargetsPropPage::TargetsRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedTroviBoxTcpIpTargets())
-            vardo::LogFailure("CVARDOTcpIpTargetsPropPage::TargetsRead - Failed to get TCP/IP targets");
-    });
+    vardo::GuardedStep("CVARDOTcpIpTargetsPropPage::TargetsRead", "Failed to get TCP/IP targets",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxTcpIpTargets(); });
 }
 
 BOOL CVARDOTcpIpTargetsPropPage::InitValues() {
     return vardo::Guarded("CVARDOTcpIpTargetsPropPage::InitValues", FALSE, [&]() -> BOOL {
         if (m_bInitialized)
             return TRUE;
-        if (m_device.get() == nullptr || m_pTargets == nullptr) {
-            vardo::LogFailure("CVARDOTcpIpTargetsPropPage::InitValues - Invalid connected device");
+        if (!TargetsAtHand())
             return FALSE;
-        }
-        if (!m_device->IsReadComplete())
-            TargetsRead();
         ShowPageTextFields(*this, *m_pTargets, CVARDOTcpIpTargetsFields::All());
         EnableControls({IDC_VARDO_TCPTARGET_READ}, TRUE);
         EnableControls({IDC_VARDO_TCPTARGET_APPLY}, !IsGuestAccess());

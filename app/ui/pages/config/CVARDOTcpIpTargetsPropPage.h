@@ -14,7 +14,6 @@ class CVARDOTcpIpTargetsPropPage : public CVARDOTargetsPropPage<CVARDOTcpIpTarge
     DECLARE_DYNCREATE(CVARDOTcpIpTargetsPropPage)
 public:
     CVARDOTcpIpTargetsPropPage();
-    ~CVARDOTcpIpTargetsPropPage() override;
 
     // The page protocol of the configuration form view.
     BOOL EmptyPage();

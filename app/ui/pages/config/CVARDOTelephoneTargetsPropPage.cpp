@@ -6,6 +6,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/config/CVARDOTelephoneTargetsFields.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/controls/ControlCodes.h"
 
@@ -31,8 +32,6 @@ const char* const kSmsProtocols[] = {"UCP", "GSM"};
 CVARDOTelephoneTargetsPropPage::CVARDOTelephoneTargetsPropPage()
     : Base(IDD_VARDO_PHONE_TARGETS_PAGE, "CVARDOTelephoneTargetsPropPage", "Failed to get targets", true) {}
 
-CVARDOTelephoneTargetsPropPage::~CVARDOTelephoneTargetsPropPage() = default;
-
 void CVARDOTelephoneTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
 }
@@ -53,22 +52,16 @@ BOOL CVARDOTelephoneTargetsPropPage::Initialize() {
 }
 
 void CVARDOTelephoneTargetsPropPage::TargetsRead() {
-    vardo::Guarded("CVARDOTelephoneTargetsPropPage::TargetsRead", [&] {
-        if (m_pView == nullptr || !m_pView->GetFromConnectedTroviBoxTelephoneTargets())
-            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::TargetsRead - Failed to get telephone targets");
-    });
+    vardo::GuardedStep("CVARDOTelephoneTargetsPropPage::TargetsRead", "Failed to get telephone targets",
+                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxTelephoneTargets(); });
 }
 
 BOOL CVARDOTelephoneTargetsPropPage::InitValues() {
     return vardo::Guarded("CVARDOTelephoneTargetsPropPage::InitValues", FALSE, [&]() -> BOOL {
         if (m_bInitialized)
             return TRUE;
-        if (m_device.get() == nullptr || m_pTargets == nullptr) {
-            vardo::LogFailure("CVARDOTelephoneTargetsPropPage::InitValues - Invalid connected device");
+        if (!TargetsAtHand())
             return FALSE;
-        }
-        if (!m_device->IsReadComplete())
-            TargetsRead();
         ShowPageTextFields(*this, *m_pTargets, CVARDOTelephoneTargetsFields::All());
         m_strGateway = m_pTargets->GetSmsGateway();
         m_strProtocol = m_pTargets->GetProtocol();

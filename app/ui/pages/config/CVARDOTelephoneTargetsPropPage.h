@@ -15,7 +15,6 @@ class CVARDOTelephoneTargetsPropPage
     DECLARE_DYNCREATE(CVARDOTelephoneTargetsPropPage)
 public:
     CVARDOTelephoneTargetsPropPage();
-    ~CVARDOTelephoneTargetsPropPage() override;
 
     // The page protocol of the configuration form view.
     BOOL EmptyPage();

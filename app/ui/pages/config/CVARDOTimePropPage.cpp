@@ -11,6 +11,7 @@
 #include "app/model/CVARDOTime.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
@@ -52,8 +53,6 @@ CVARDOTimePropPage::CVARDOTimePropPage() : CVARDOConfigBasePropPage(IDD_VARDO_TI
     m_pcTime.SetCurrentTime(false, false);
 }
 
-CVARDOTimePropPage::~CVARDOTimePropPage() = default;
-
 void CVARDOTimePropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_TIME_ZONE, m_zoneList);
@@ -68,12 +67,9 @@ BOOL CVARDOTimePropPage::OnInitDialog() {
 }
 
 BOOL CVARDOTimePropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOTimePropPage::OnSetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOTimePropPage::OnSetActive", "Failed to update active", [&] {
         CVARDOConfigBasePropPage::OnSetActive();
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOTimePropPage::OnSetActive - Failed to update active");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
@@ -83,10 +79,7 @@ BOOL CVARDOTimePropPage::UpdateActive() {
             return TRUE;
         m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
-            if (EmptyPage())
-                return TRUE;
-            vardo::LogFailure("CVARDOTimePropPage::UpdateActive - Failed to reset property page");
-            return FALSE;
+            return vardo::CheckedStep(EmptyPage(), "CVARDOTimePropPage::UpdateActive", "Failed to reset property page");
         }
         const struct {
             BOOL (CVARDOTimePropPage::*step)();
@@ -109,12 +102,9 @@ BOOL CVARDOTimePropPage::UpdateActive() {
 }
 
 BOOL CVARDOTimePropPage::ResetActive() {
-    return vardo::Guarded("CVARDOTimePropPage::ResetActive", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOTimePropPage::ResetActive", "Failed to update time property page", [&] {
         m_bInitialized = FALSE;
-        if (UpdateActive())
-            return TRUE;
-        vardo::LogFailure("CVARDOTimePropPage::ResetActive - Failed to update time property page");
-        return FALSE;
+        return UpdateActive();
     });
 }
 
@@ -150,11 +140,9 @@ BOOL CVARDOTimePropPage::Initialize() {
                         IDC_VARDO_TIME_USE_SNTP},
                        TRUE);
         IVARDOApplication* app = IVARDOApplication::Running();
-        m_pZones = app != nullptr ? app->GetTimeZoneInfoManager() : nullptr;
-        if (m_pZones == nullptr) {
-            vardo::LogFailure("CVARDOTimePropPage::Initialize -  Failed to get time zone info manager");
+        if (!vardo::Kept(m_pZones, app != nullptr ? app->GetTimeZoneInfoManager() : nullptr,
+                         "CVARDOTimePropPage::Initialize", " Failed to get time zone info manager"))
             return FALSE;
-        }
         m_pConnection = m_pDoc != nullptr ? m_pDoc->GetConnection() : CComPtr<IVardoConnection>();
         if (!m_pConnection) {
             vardo::LogFailure("CVARDOTimePropPage::Initialize -  Invalid connection");
@@ -174,19 +162,13 @@ BOOL CVARDOTimePropPage::InitValues() {
             return FALSE;
         }
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
-        m_pTime = configuration != nullptr ? configuration->GetTime() : nullptr;
-        if (m_pTime == nullptr) {
-            vardo::LogFailure("CVARDOTimePropPage::InitValues - Failed to get device time");
+        if (!vardo::Kept(m_pTime, configuration != nullptr ? configuration->GetTime() : nullptr,
+                         "CVARDOTimePropPage::InitValues", "Failed to get device time"))
             return FALSE;
-        }
-        if (!DeviceTimeRead()) {
-            vardo::LogFailure("CVARDOTimePropPage::InitValues - Failed to read device time");
+        if (!vardo::CheckedStep(DeviceTimeRead(), "CVARDOTimePropPage::InitValues", "Failed to read device time"))
             return FALSE;
-        }
-        if (!ServerTimeRead()) {
-            vardo::LogFailure("CVARDOTimePropPage::InitValues - Failed to read server time");
+        if (!vardo::CheckedStep(ServerTimeRead(), "CVARDOTimePropPage::InitValues", "Failed to read server time"))
             return FALSE;
-        }
         const BOOL restricted = IsGuestAccess();
         EnableControls({IDC_VARDO_TIME_SET_CLOCK, IDC_VARDO_TIME_APPLY}, !restricted);
         EnableControls({IDC_VARDO_TIME_DEVICE_READ, IDC_VARDO_TIME_READ}, TRUE);

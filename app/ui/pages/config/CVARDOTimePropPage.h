@@ -28,7 +28,6 @@ public:
     enum ServerColumn { kNumberColumn, kUseColumn, kNameColumn, kAddressColumn, kTestColumn, kStatusColumn };
 
     CVARDOTimePropPage();
-    ~CVARDOTimePropPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 constexpr const char* kNoAddress = "0.0.0.0";
 constexpr const char* kSntpProtocol = "3";
 // The header's check box: a strip of four 16 x 16 images.

@@ -8,6 +8,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include <initializer_list>
 
@@ -73,14 +74,11 @@ BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
             help->SetDlgCtrlID(IDC_VARDO_DRAW_OBJECT_HELP);
             help->SetWindowText(vardo::LoadText(kHelpString));
         }
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::OnInitDialog - Failed to initialize");
+        if (!vardo::CheckedStep(Initialize(), "CVARDODrawObjectPropertySheet::OnInitDialog", "Failed to initialize"))
             return FALSE;
-        }
-        if (!SetTestButtonStatus(m_strTypeName)) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::OnInitDialog - Failed to set test button status");
+        if (!vardo::CheckedStep(SetTestButtonStatus(m_strTypeName), "CVARDODrawObjectPropertySheet::OnInitDialog",
+                                "Failed to set test button status"))
             return FALSE;
-        }
         return base;
     });
 }

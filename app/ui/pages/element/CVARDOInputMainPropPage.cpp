@@ -15,6 +15,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 #include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include <initializer_list>
 
@@ -244,7 +245,7 @@ int CVARDOInputMainPropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 BOOL CVARDOInputMainPropPage::OnInitDialog() {
-    return vardo::Guarded("CVARDOInputMainPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
+    return vardo::GuardedStep("CVARDOInputMainPropPage::OnInitDialog", "Failed to initialize main property page", [&] {
         CVARDOBasePropPage::OnInitDialog();
         m_valueChange.SetType(4, 3);
         m_valueChange.SetRange(0.0, 65.0);
@@ -252,10 +253,7 @@ BOOL CVARDOInputMainPropPage::OnInitDialog() {
             frame->GetWindowRect(&m_rectEditorFrame);
             ScreenToClient(&m_rectEditorFrame);
         }
-        if (Initialize())
-            return TRUE;
-        vardo::LogFailure("CVARDOInputMainPropPage::OnInitDialog - Failed to initialize main property page");
-        return FALSE;
+        return Initialize();
     });
 }
 
@@ -273,10 +271,9 @@ BOOL CVARDOInputMainPropPage::Initialize() {
             vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Failed to get all types");
             return FALSE;
         }
-        if (!m_pApp->GetAllDefCommmandTypesAsCStringArray(m_arrTypeKeys)) {
-            vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Failed to get all defined types");
+        if (!vardo::CheckedStep(m_pApp->GetAllDefCommmandTypesAsCStringArray(m_arrTypeKeys),
+                                "CVARDOInputMainPropPage::Initialize", "Failed to get all defined types"))
             return FALSE;
-        }
         if (m_pEntry == nullptr && !FindEntry())
             return FALSE;
         m_name.SetType(MCT_EDIT);
@@ -298,14 +295,12 @@ BOOL CVARDOInputMainPropPage::Initialize() {
             m_type.AddString(m_arrTypeNames.GetAt(i));
         m_strAddressInfo.Empty();
         SetDlgItemText(IDC_VARDO_INPUT_ADDRESS_INFO, m_strAddressInfo);
-        if (!InitValues()) {
-            vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Failed to initialise main property");
+        if (!vardo::CheckedStep(InitValues(), "CVARDOInputMainPropPage::Initialize",
+                                "Failed to initialise main property"))
             return FALSE;
-        }
-        if (!ChangeComboInputType(FALSE)) {
-            vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Failed to initialise type");
+        if (!vardo::CheckedStep(ChangeComboInputType(FALSE), "CVARDOInputMainPropPage::Initialize",
+                                "Failed to initialise type"))
             return FALSE;
-        }
         m_bInitialized = TRUE;
         return TRUE;
     });
@@ -330,11 +325,9 @@ BOOL CVARDOInputMainPropPage::FindEntry() {
         vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Invalid entry table ID");
         return FALSE;
     }
-    m_pEntry = m_pProgram->GetEntryWithTableId(m_strTableId);
-    if (m_pEntry == nullptr) {
-        vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Failed to get selected program entry");
+    if (!vardo::Kept(m_pEntry, m_pProgram->GetEntryWithTableId(m_strTableId), "CVARDOInputMainPropPage::Initialize",
+                     "Failed to get selected program entry"))
         return FALSE;
-    }
     // The program's own entry: the page never deletes it.
     m_bEntryCommitted = TRUE;
     return TRUE;
@@ -487,19 +480,17 @@ BOOL CVARDOInputMainPropPage::ChangeComboInputType(BOOL fromCombo) {
         if (fromCombo)
             TakeChosenType();
         LabelAddress(*this, kAddressString);
-        if (!CreateInstruction()) {
-            vardo::LogFailure("CVARDOInputMainPropPage::ChangeComboInputType - Failed to create entry instruction");
+        if (!vardo::CheckedStep(CreateInstruction(), "CVARDOInputMainPropPage::ChangeComboInputType",
+                                "Failed to create entry instruction"))
             return FALSE;
-        }
         auto* sheet = dynamic_cast<CVARDODrawObjectPropertySheet*>(GetParent());
         if (sheet == nullptr) {
             vardo::LogFailure("CVARDOInputMainPropPage::ChangeComboInputType - Failed to get sheet");
             return FALSE;
         }
-        if (!sheet->SetTestButtonStatus(m_strTypeName)) {
-            vardo::LogFailure("CVARDOInputMainPropPage::ChangeComboInputType - Failed to set test button status");
+        if (!vardo::CheckedStep(sheet->SetTestButtonStatus(m_strTypeName),
+                                "CVARDOInputMainPropPage::ChangeComboInputType", "Failed to set test button status"))
             return FALSE;
-        }
         EnableControls({IDC_VARDO_INPUT_CYCLE_MINUTES, IDC_VARDO_INPUT_CYCLE_SECONDS,
                         IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE},
                        TRUE);

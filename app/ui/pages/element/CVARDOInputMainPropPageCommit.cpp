@@ -27,6 +27,7 @@
 #include "app/ui/dialogs/bustests/CVARDOSBusTestDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 #include <memory>
 

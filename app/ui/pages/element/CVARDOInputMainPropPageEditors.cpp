@@ -32,6 +32,7 @@
 #include "app/ui/dialogs/instructions/CVARDOTimerDlg.h"
 #include "app/ui/dialogs/instructions/NYXCalcEXDlg.h"
 #include "app/ui/dialogs/instructions/NYXPIDControllerDlg.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 namespace {
 
@@ -169,10 +170,9 @@ BOOL CVARDOInputMainPropPage::CreateInstruction() {
             vardo::LogFailure("CVARDOInputMainPropPage::CreateInstruction - Invalid working table entry");
             return FALSE;
         }
-        if (!RemoveAllInstruction()) {
-            vardo::LogFailure("CVARDOInputMainPropPage::CreateInstruction - Failed to remove all instruction");
+        if (!vardo::CheckedStep(RemoveAllInstruction(), "CVARDOInputMainPropPage::CreateInstruction",
+                                "Failed to remove all instruction"))
             return FALSE;
-        }
         const InputEditorRow* row = FindEditorRow(m_strTypeName);
         if (row == nullptr)
             return TRUE;

@@ -24,8 +24,6 @@ CVARDONewElementPropertySheet::CVARDONewElementPropertySheet(LPCSTR pszCaption, 
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
 }
 
-CVARDONewElementPropertySheet::~CVARDONewElementPropertySheet() = default;
-
 BOOL CVARDONewElementPropertySheet::OnInitDialog() {
     const BOOL base = CPropertySheet::OnInitDialog();
     return vardo::Guarded("CVARDONewElementPropertySheet::OnInitDialog", FALSE, [&]() -> BOOL {

@@ -9,7 +9,6 @@ class CVARDONewElementPropertySheet : public CPropertySheet {
     DECLARE_DYNAMIC(CVARDONewElementPropertySheet)
 public:
     explicit CVARDONewElementPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
-    ~CVARDONewElementPropertySheet() override;
 
     // OK starts disabled: the pages enable it.
     BOOL OnInitDialog() override;

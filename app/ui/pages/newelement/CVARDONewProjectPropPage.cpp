@@ -10,6 +10,7 @@
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDONewProjectPropPage, CPropertyPage)
 
@@ -29,8 +30,6 @@ CVARDONewProjectPropPage::CVARDONewProjectPropPage()
     if (newelement::SetTabIcon(*this, IDI_VARDO_ASSISTANT_PROJECT))
         m_hIcon = m_psp.hIcon;
 }
-
-CVARDONewProjectPropPage::~CVARDONewProjectPropPage() = default;
 
 void CVARDONewProjectPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
@@ -54,10 +53,8 @@ BOOL CVARDONewProjectPropPage::OnInitDialog() {
         if (m_pApp != nullptr)
             m_strSavedWorkspaceFileName = m_pApp->GetWorkspaceFileName();
         m_typeList.InsertColumn(0, "", LVCFMT_LEFT, newelement::kTypeColumnWidth);
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDONewProjectPropPage::OnInitDialog - Failed to initialize");
+        if (!vardo::CheckedStep(Initialize(), "CVARDONewProjectPropPage::OnInitDialog", "Failed to initialize"))
             return FALSE;
-        }
         if (m_pSheet != nullptr) {
             IVARDOProjectTree* tree = m_pApp != nullptr ? m_pApp->ProjectTree() : nullptr;
             if (tree == nullptr) {

@@ -21,7 +21,6 @@ public:
     static constexpr int kMaxDescription = 255;
 
     CVARDONewProjectPropPage();
-    ~CVARDONewProjectPropPage() override;
 
     CImageList m_imageList;
     // 0 a simple project, 1 a project with a building.

@@ -18,6 +18,7 @@
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDONewWorkSpacePropPage, CPropertyPage)
 
@@ -34,8 +35,6 @@ CVARDONewWorkSpacePropPage::CVARDONewWorkSpacePropPage() : CVARDOBasePropPage(ID
     if (newelement::SetTabIcon(*this, IDI_VARDO_ASSISTANT_WORKSPACE))
         m_hIcon = m_psp.hIcon;
 }
-
-CVARDONewWorkSpacePropPage::~CVARDONewWorkSpacePropPage() = default;
 
 void CVARDONewWorkSpacePropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
@@ -56,10 +55,8 @@ BOOL CVARDONewWorkSpacePropPage::OnInitDialog() {
         CVARDOBasePropPage::OnInitDialog();
         if (m_pApp != nullptr)
             m_strSavedWorkspaceFileName = m_pApp->GetWorkspaceFileName();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDONewWorkSpacePropPage::OnInitDialog - Failed to initialize");
+        if (!vardo::CheckedStep(Initialize(), "CVARDONewWorkSpacePropPage::OnInitDialog", "Failed to initialize"))
             return FALSE;
-        }
         m_strTypeText = vardo::LoadText(newelement::kSimpleWorkspace);
         m_typeText.SetWindowText(m_strTypeText);
         m_typeList.InsertColumn(0, "", LVCFMT_LEFT, newelement::kTypeColumnWidth);
@@ -70,10 +67,8 @@ BOOL CVARDONewWorkSpacePropPage::OnInitDialog() {
         if (!m_strPath.IsEmpty())
             m_path.SetValueText(m_strPath);
         FillList();
-        if (!AddAnchors()) {
-            vardo::LogFailure("CVARDONewWorkSpacePropPage::OnInitDialog - Failed to add anchors");
+        if (!vardo::CheckedStep(AddAnchors(), "CVARDONewWorkSpacePropPage::OnInitDialog", "Failed to add anchors"))
             return FALSE;
-        }
         m_bInitialised = true;
         return TRUE;
     });
@@ -88,11 +83,9 @@ BOOL CVARDONewWorkSpacePropPage::Initialize() {
         m_pSheet = dynamic_cast<CVARDOTreePropSheetEx*>(parent);
         if (m_pSheet == nullptr)
             return TRUE;
-        m_pAssistantDlg = dynamic_cast<CVARDOAppAssistantDlg*>(m_pSheet->GetOwnerDialog());
-        if (m_pAssistantDlg == nullptr) {
-            vardo::LogFailure("CVARDONewWorkSpacePropPage::Initialize - Failed to get assistenant dialog");
+        if (!vardo::Kept(m_pAssistantDlg, dynamic_cast<CVARDOAppAssistantDlg*>(m_pSheet->GetOwnerDialog()),
+                         "CVARDONewWorkSpacePropPage::Initialize", "Failed to get assistenant dialog"))
             return FALSE;
-        }
         // The assistant starts a new workspace in the temporary folder.
         m_strPath = vardo::TemporaryWorkspaceFolder();
         m_path.SetValueText(m_strPath);

@@ -23,7 +23,6 @@ public:
     static constexpr int kMaxDescription = 255;
 
     CVARDONewWorkSpacePropPage();
-    ~CVARDONewWorkSpacePropPage() override;
 
     CImageList m_imageList;
     CListCtrl m_typeList;

@@ -5,6 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/settings/OptionPageParts.h"
+#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOOptionDisconnectionPropPage, CPropertyPage)
 
@@ -17,8 +18,6 @@ CVARDOOptionDisconnectionPropPage::CVARDOOptionDisconnectionPropPage(bool helpIn
     : CVARDOBasePropPage(IDD_VARDO_OPTION_DISCONNECTION_PAGE), m_nHelp(helpInstalled ? 1 : 0) {
     optionpage::SetHelpFlag(*this, helpInstalled);
 }
-
-CVARDOOptionDisconnectionPropPage::~CVARDOOptionDisconnectionPropPage() = default;
 
 void CVARDOOptionDisconnectionPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
@@ -39,10 +38,9 @@ BOOL CVARDOOptionDisconnectionPropPage::Initialize() {
 BOOL CVARDOOptionDisconnectionPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOOptionDisconnectionPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOBasePropPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOOptionDisconnectionPropPage::OnInitDialog - Failed to initialise dialog");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOOptionDisconnectionPropPage::OnInitDialog",
+                                "Failed to initialise dialog"))
             return FALSE;
-        }
         UpdateViewDialog();
         return TRUE;
     });

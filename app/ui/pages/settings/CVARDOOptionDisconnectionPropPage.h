@@ -12,7 +12,6 @@ class CVARDOOptionDisconnectionPropPage : public CVARDOBasePropPage {
     DECLARE_DYNCREATE(CVARDOOptionDisconnectionPropPage)
 public:
     explicit CVARDOOptionDisconnectionPropPage(bool helpInstalled = false);
-    ~CVARDOOptionDisconnectionPropPage() override;
 
     // The page's values into the profile section "Settings"; the options sheet calls it on OK.
     virtual void OnUpdateEditField();

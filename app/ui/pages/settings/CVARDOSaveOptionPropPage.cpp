@@ -13,6 +13,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/settings/OptionPageParts.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "zukcommon/CFileUtility.h"
 
 IMPLEMENT_DYNCREATE(CVARDOSaveOptionPropPage, CPropertyPage)
@@ -29,8 +30,6 @@ CVARDOSaveOptionPropPage::CVARDOSaveOptionPropPage(bool helpInstalled)
     : CVARDOBasePropPage(IDD_VARDO_SAVE_OPTION_PAGE), m_nHelp(helpInstalled ? 1 : 0) {
     optionpage::SetHelpFlag(*this, helpInstalled);
 }
-
-CVARDOSaveOptionPropPage::~CVARDOSaveOptionPropPage() = default;
 
 CString CVARDOSaveOptionPropPage::DefaultBackupFolder() const {
     return vardo::Guarded("CVARDOSaveOptionPropPage::DefaultBackupFolder", CString(),
@@ -49,11 +48,9 @@ void CVARDOSaveOptionPropPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CVARDOSaveOptionPropPage::Initialize() {
     return vardo::Guarded("CVARDOSaveOptionPropPage::Initialize", FALSE, [&]() -> BOOL {
-        m_pMainFrame = m_pApp != nullptr ? m_pApp->MainFrame() : nullptr;
-        if (m_pMainFrame == nullptr) {
-            vardo::LogFailure("CVARDOSaveOptionPropPage::Initialize - Failed to get main frame");
+        if (!vardo::Kept(m_pMainFrame, m_pApp != nullptr ? m_pApp->MainFrame() : nullptr,
+                         "CVARDOSaveOptionPropPage::Initialize", "Failed to get main frame"))
             return FALSE;
-        }
         const char* workspaceFile = m_pApp->IsTBQEdition() ? "WorkspaceBackup.TBQ" : "WorkspaceBackup.VTM";
         m_nCopyInterval = m_pApp->GetProfileInt(optionpage::kSection, "SaveCopyTimer", 1);
         m_nSaveWorkspace = m_pApp->GetProfileInt(optionpage::kSection, "SaveWorkspaceBackupCopy", 1);
@@ -75,10 +72,8 @@ BOOL CVARDOSaveOptionPropPage::Initialize() {
 BOOL CVARDOSaveOptionPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOSaveOptionPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOBasePropPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure("CVARDOSaveOptionPropPage::OnInitDialog - Failed to initialise dialog");
+        if (!vardo::CheckedStep(Initialize(), "CVARDOSaveOptionPropPage::OnInitDialog", "Failed to initialise dialog"))
             return FALSE;
-        }
         MakeSureBackupDirectoryExists();
         m_interval.ResetContent();
         m_savePrograms.SetCheck(m_nSavePrograms != 0 ? BST_CHECKED : BST_UNCHECKED);

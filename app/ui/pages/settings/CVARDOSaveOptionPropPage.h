@@ -19,7 +19,6 @@ public:
     static constexpr UINT kWorkspaceCopyMissing = 37164;
 
     explicit CVARDOSaveOptionPropPage(bool helpInstalled = false);
-    ~CVARDOSaveOptionPropPage() override;
 
     // The page's values into the profile section "Settings"; the options sheet calls it on OK.
     virtual void OnUpdateEditField();

@@ -15,8 +15,6 @@ CVARDOSettingsPropSheet::CVARDOSettingsPropSheet(CWnd* pParentWnd, UINT iSelectP
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
 }
 
-CVARDOSettingsPropSheet::~CVARDOSettingsPropSheet() = default;
-
 bool CVARDOSettingsPropSheet::StorePages() {
     auto* save = GetPageCount() > 0 ? dynamic_cast<CVARDOSaveOptionPropPage*>(GetPage(0)) : nullptr;
     if (save == nullptr) {

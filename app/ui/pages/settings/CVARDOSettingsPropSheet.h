@@ -11,7 +11,6 @@ public:
     static constexpr UINT kCaption = 32995;
 
     explicit CVARDOSettingsPropSheet(CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
-    ~CVARDOSettingsPropSheet() override;
 
     // Set by OK, cleared by Cancel.
     BOOL m_bAccepted = FALSE;
