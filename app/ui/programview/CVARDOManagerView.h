@@ -474,7 +474,8 @@ public:
     static CString GetBracketHexText(char c);
     static CString FormatMbusPage(char c) { return GetBracketHexText(c); }
 
-    // Clones: independent copies the caller owns; a clone keeps every identifier of its source.
+    // Clones (CVARDOProgramClones, called in CVARDOManagerViewProgramCopy.cpp): independent
+    // copies the caller owns; a clone keeps every identifier of its source.
     CVARDOWorkTableCollection* GetProgramCollectionClone(CVARDOWorkTableCollection* source) override;
     virtual CVARDOWorkTableCollection* GetProgramCollectionCloneFromList(CVARDOWorkTableCollection* source,
                                                                          CMapStringToString* selection);
@@ -723,7 +724,7 @@ public:
     void OnDatafiles();
 
     // ---- Device information (CVARDODeviceIdentity) and value vocabularies
-    // (CVARDOManagerViewConversions.cpp).
+    // (CVARDOManagerViewReadoutAccess.cpp).
     // The network identity `info` reports into the device's TCP/IP record, all values read
     // first; the device renamed after the host name (letter case aside, marking the workspace
     // modified) and its node replaced in the project tree. FALSE, changing nothing, without a

@@ -1,6 +1,7 @@
 // Whole programs on the tab strip: the strip's notifications, copying a program (its unique ID
 // into the strip) and pasting a clone of it as a new program, moving a program to another tab,
-// and the units the server offers for a command type.
+// the units the server offers for a command type, and the clones of programs, entries and their
+// parts.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/Guard.h"
@@ -13,6 +14,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOProgramClones.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CVariantUtilities.h"
 
@@ -287,4 +289,66 @@ BOOL CVARDOManagerView::GetUnitsForCommandType(CString type, CStringArray& units
         }
         return TRUE;
     });
+}
+
+// The clones are the work of CVARDOProgramClones, which needs no view.
+CVARDOWorkTableCollection* CVARDOManagerView::GetProgramCollectionClone(CVARDOWorkTableCollection* source) {
+    return CVARDOProgramClones::GetProgramCollectionClone(source);
+}
+
+CVARDOWorkTableCollection* CVARDOManagerView::GetProgramCollectionCloneFromList(CVARDOWorkTableCollection* source,
+                                                                                CMapStringToString* selection) {
+    return CVARDOProgramClones::GetProgramCollectionCloneFromList(source, selection);
+}
+
+CVARDOWorkTable* CVARDOManagerView::GetProgramClone(CVARDOWorkTable* source, CVARDOWorkTableCollection* parent) {
+    return CVARDOProgramClones::GetProgramClone(source, parent);
+}
+
+CVARDOWorkTable* CVARDOManagerView::GetEntryCollectionClone(CVARDOWorkTable* source) {
+    return CVARDOProgramClones::GetEntryCollectionClone(source);
+}
+
+CVARDOTemplate* CVARDOManagerView::GetTemplateEntryCollectionClone(CVARDOTemplate* source) {
+    return CVARDOProgramClones::GetTemplateEntryCollectionClone(source);
+}
+
+CVARDOWorkTableEntry* CVARDOManagerView::GetEntryClone(CVARDOWorkTableEntry* source) {
+    return CVARDOProgramClones::GetEntryClone(source);
+}
+
+bool CVARDOManagerView::CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from, CVARDOWorkTableEntry* to) {
+    return CVARDOProgramClones::CopyEntryReferencesFromEntry(from, to);
+}
+
+CVARDOReference* CVARDOManagerView::GetReferenceClone(CVARDOReference* source) {
+    return CVARDOProgramClones::GetReferenceClone(source);
+}
+
+CVARDOChannel* CVARDOManagerView::GetChannelClone(CVARDOChannel* source) {
+    return CVARDOProgramClones::GetChannelClone(source);
+}
+
+CVARDODayTimerValueConfig* CVARDOManagerView::GetCloneDayTimerValueConfig(CVARDODayTimerValueConfig* source) {
+    return CVARDOProgramClones::GetCloneDayTimerValueConfig(source);
+}
+
+CVARDOWeekTimerValueConfig* CVARDOManagerView::GetCloneWeekTimerValueConfig(CVARDOWeekTimerValueConfig* source) {
+    return CVARDOProgramClones::GetCloneWeekTimerValueConfig(source);
+}
+
+CVARDOModBusValueConfig* CVARDOManagerView::GetCloneModBusValueConfig(CVARDOModBusValueConfig* source) {
+    return CVARDOProgramClones::GetCloneModBusValueConfig(source);
+}
+
+CVARDOFieldValueConfig* CVARDOManagerView::GetCloneFieldValueConfig(CVARDOFieldValueConfig* source) {
+    return CVARDOProgramClones::GetCloneFieldValueConfig(source);
+}
+
+CVARDOLONBusValueConfig* CVARDOManagerView::GetCloneLONBusValueConfig(CVARDOLONBusValueConfig* source) {
+    return CVARDOProgramClones::GetCloneLONBusValueConfig(source);
+}
+
+CVARDOCalcValueConfig* CVARDOManagerView::GetCloneCalcValueConfig(CVARDOCalcValueConfig* source) {
+    return CVARDOProgramClones::GetCloneCalcValueConfig(source);
 }

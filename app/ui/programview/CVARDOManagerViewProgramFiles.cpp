@@ -1,6 +1,8 @@
 // The programs of the view in program files: the header record of every file written, the
-// export of the current program or of all programs, and the opening of a program file (replacing
-// or adding to the shown programs) or of a binary program image.
+// export of the current program or of all programs, the opening of a program file (replacing
+// or adding to the shown programs) or of a binary program image, and the view's side of a
+// renumbering of all table IDs: where the ID map file goes and what it says about the connected
+// device.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/window/CCmdUI.h"
@@ -36,24 +38,32 @@ constexpr UINT kFirstEditionNotice = 33334;
 constexpr UINT kOtherEditionNotice = 33335;
 constexpr int kMaxProgramCount = 16;
 constexpr const char* kProgramFileSettings = "Settings";
+constexpr const char* kIdMapFolderKey = "LastSaveAllProgramsDir";
 constexpr DWORD kProgramSaveFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_ENABLETEMPLATE;
 
-CString ProgramFileFilter() {
+// The filter of the save dialog: `label`, then the pattern of files with `extension`.
+CString SaveFilter(const CString& label, const char* extension) {
     CString filter;
-    filter.Format("%s(*.qvt)|*.qvt|", static_cast<LPCSTR>(vardo::LoadText(kProgramFilterLabel)));
+    filter.Format("%s(*.%s)|*.%s|", label.GetString(), extension, extension);
     return filter;
 }
 
-// The save dialog of a program file, opened in the folder remembered under `folderKey`; the
-// chosen path, empty when cancelled.
-CString ChooseProgramFile(const char* folderKey, UINT title) {
+// The save dialog of a file with `extension`, opened in the folder remembered under `folderKey`
+// and titled with string `title` (0: the dialog's own title); the chosen path, empty when
+// cancelled.
+CString ChooseFileToSave(const char* folderKey, const char* extension, const CString& filter, UINT title) {
     const CString folder = CVARDOManagerView::GetRememberedFolder(folderKey);
-    CVARDOFileDlg dialog(FALSE, "qvt", "*.qvt", kProgramSaveFlags, ProgramFileFilter(), AfxGetMainWnd());
+    const CString pattern = CString("*.") + extension;
+    CVARDOFileDlg dialog(FALSE, extension, pattern, kProgramSaveFlags, filter, AfxGetMainWnd());
     if (title != 0)
         dialog.SetTitle(vardo::LoadText(title));
     if (!folder.IsEmpty())
         dialog.m_ofn.lpstrInitialDir = folder.GetString();
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+}
+
+CString ChooseProgramFile(const char* folderKey, UINT title) {
+    return ChooseFileToSave(folderKey, "qvt", SaveFilter(vardo::LoadText(kProgramFilterLabel), "qvt"), title);
 }
 
 void ShowFileNotWritten() {
@@ -251,4 +261,28 @@ void CVARDOManagerView::OpenFromBinaryFile(CString path) {
     } catch (...) {
         vardo::LogFailure("CVARDOManagerView::OpenFromBinaryFile - exception");
     }
+}
+
+bool CVARDOManagerView::ChooseIdMapPath(CString& path) {
+    return vardo::Guarded("CVARDOManagerView::ChooseIdMapPath", false, [&] {
+        const CString chosen = ChooseFileToSave(kIdMapFolderKey, "qvIDMap", SaveFilter("IDMap", "qvIDMap"), 0);
+        if (chosen.IsEmpty())
+            return false;
+        path = chosen;
+        RememberFolderOf(kIdMapFolderKey, path);
+        return true;
+    });
+}
+
+int CVARDOManagerView::GetFirmwareNumber() const {
+    return m_nFirmwareVersion;
+}
+
+bool CVARDOManagerView::GetConnectedDevice(CString& name, CString& mac) const {
+    const CVARDOTroviBox* device = m_connectedDevice.get();
+    if (device == nullptr)
+        return false;
+    name = device->GetName();
+    mac = device->GetMacAddress();
+    return true;
 }
