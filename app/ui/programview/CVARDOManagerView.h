@@ -18,6 +18,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/SheetGeometry.h"
 #include "app/ui/programview/CVARDOZoomView.h"
+#include "app/ui/programview/IVARDOBoxValueHost.h"
 #include "app/ui/programview/IVARDOEntryRemovalHost.h"
 #include "app/ui/readout/CVARDOClipRect.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
@@ -64,7 +65,11 @@ class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
-class CVARDOManagerView : public CVARDOZoomView, public CVARDOTableIdRenumbering, public IVARDOReadoutHost, public IVARDOEntryRemovalHost {
+class CVARDOManagerView : public CVARDOZoomView,
+                          public CVARDOTableIdRenumbering,
+                          public IVARDOReadoutHost,
+                          public IVARDOEntryRemovalHost,
+                          public IVARDOBoxValueHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();
@@ -322,7 +327,7 @@ public:
     // Normalised.
     void DocToClient(CRect& rect);
     void InvalObj(CVARDODrawObject* object);
-    void InvalObjValueRect(CVARDODrawObject* object);
+    void InvalObjValueRect(CVARDODrawObject* object) override;
     // The drop target's rectangle becomes the client rectangle.
     virtual void SetDropRect();
     // Shows the zoom in the main tool bar's zoom box when an item reads it.
@@ -397,7 +402,7 @@ public:
 
     // ---- Sheet operations of the read-out (app/ui/readout/CVARDOManagerViewSheetOperations.cpp).
     // Every entry box's referenced mark from the program collection.
-    void UpdateReferencedMarksOfAllCommands();
+    void UpdateReferencedMarksOfAllCommands() override;
     void RefreshReferenceMarks() { UpdateReferencedMarksOfAllCommands(); }
     // The object drawn last, on top of the others, and repainted; nothing when it is not in the
     // document's list.
@@ -542,9 +547,10 @@ public:
     void OnProgramRemove();
     void OnAllProgramsRemove();
     void OnUpdateProgramRemove(CCmdUI* pCmdUI);
-    // The current values on the boxes (CVARDOManagerViewValueReading.cpp): every box of the
-    // active program read from the device, and every box given the value of the document's
-    // working table; command 32879 switches their display and chooses the reading.
+    // The current values on the boxes (CVARDOBoxValueReading, called in
+    // CVARDOManagerViewTimers.cpp): every box of the active program read from the device, and
+    // every box given the value of the document's working table; command 32879 switches their
+    // display and chooses the reading.
     virtual void UpdateForSelectedProgramCommandsValueFromDevice();
     virtual void UpdateSelectedProgramValuesFromWorkingTable();
     void OnCurrentValue();
@@ -552,8 +558,6 @@ public:
     // Command 32784: the current value of the one selected box's entry in the device.
     void OnEditInputReadValue();
     void OnUpdateEditInputReadValue(CCmdUI* pCmdUI);
-    // The box's value text and validity; its value area repainted when the text changed.
-    void ShowBoxValue(CVARDODrawObject* box, const CString& text, BOOL valid);
     // Command templates (CVARDOManagerViewTemplates.cpp): placement of a template at the first
     // place of the current program where it fits (a message when none), insertion of copies of
     // its entries, the selection as a template for export (command 33567), the template files
