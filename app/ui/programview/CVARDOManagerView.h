@@ -20,6 +20,7 @@
 #include "app/ui/programview/CVARDOZoomView.h"
 #include "app/ui/programview/IVARDOBoxValueHost.h"
 #include "app/ui/programview/IVARDOEntryRemovalHost.h"
+#include "app/ui/programview/IVARDOProgramFilesHost.h"
 #include "app/ui/readout/CVARDOClipRect.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/readout/CVARDOReadoutUnit.h"
@@ -69,7 +70,8 @@ class CVARDOManagerView : public CVARDOZoomView,
                           public CVARDOTableIdRenumbering,
                           public IVARDOReadoutHost,
                           public IVARDOEntryRemovalHost,
-                          public IVARDOBoxValueHost {
+                          public IVARDOBoxValueHost,
+                          public IVARDOProgramFilesHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();
@@ -170,7 +172,7 @@ public:
     virtual void OpenFromBinaryFile(CString path);
     // The first program of the view's list selected, and the selection cleared (the program
     // sheets' and editing work).
-    virtual void SelectFirstProgramItem();
+    void SelectFirstProgramItem() override;
     virtual void DeselectAll();
     // Reading all programs of the connected device (the program transfer's work).
     virtual BOOL ReadAllProgramsFromConnectedDevice();
@@ -257,7 +259,7 @@ public:
     // table set, read from the device (`fileMode` false) or built from a program file, laid out
     // and handed to the device model. Commands it leaves out are counted in m_nCommandsLeftOut
     // and the user is told how many.
-    virtual BOOL ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode);
+    BOOL ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode) override;
     int m_nCommandsLeftOut = 0;
 
     // ---- Instruction read-out (CVARDOInstructionReadout): a new entry of `owner` whose
@@ -499,7 +501,7 @@ public:
     CVARDOCalcValueConfig* GetCloneCalcValueConfig(CVARDOCalcValueConfig* source) override;
 
     // Program transfer: the program of the current tab, and removing programs with their tabs.
-    virtual CVARDOWorkTable* GetSelectedProgram();
+    CVARDOWorkTable* GetSelectedProgram() override;
     BOOL RemoveProgramWithId(CString uniqueId) override;
     virtual BOOL RemoveSelectedProgram();
     virtual BOOL AllProgramsRemove();
@@ -522,10 +524,6 @@ public:
     virtual BOOL TestAllProgramsInDevice();
     // The device's table and names read into sheets; TRUE without a connected device.
     virtual BOOL ViewAllProgramsFromConnectedDevice();
-    // The folder remembered under `key` of the profile's "Settings", and the folder of the file
-    // `path` (with its trailing '/') remembered there.
-    static CString GetRememberedFolder(const char* key);
-    static void RememberFolderOf(const char* key, const CString& path);
     // What a renumbering of the table IDs asks of the view: the ID map file's path from the save
     // dialog (in the folder of the last export of all programs, which it remembers), the
     // firmware number and the connected device.
@@ -581,15 +579,12 @@ public:
     void OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mode);
     // The template made from the selection, until it is exported or the next one is made.
     std::unique_ptr<CVARDOTemplate> m_pExportTemplate;
-    // The program files (CVARDOManagerViewProgramFiles.cpp): commands 32909 (the current
-    // program) and 32823 (all programs), enabled while a tab exists.
+    // The program files (CVARDOProgramFiles, called in CVARDOManagerViewProgramCopy.cpp):
+    // commands 32909 (the current program) and 32823 (all programs), enabled while a tab exists.
     void OnSaveCurrentProgramInFile();
     void OnUpdateSaveCurrentProgramInFile(CCmdUI* pCmdUI);
     void OnSaveAllProgramsInFile();
     void OnUpdateSaveAllProgramsInFile(CCmdUI* pCmdUI);
-    // Copies of the programs of `imported`, in position order, each at the first free position
-    // of the view's collection; false at the first that cannot go there.
-    bool AddImportedPrograms(CVARDOWorkTableCollection& imported);
 
     // The box of `entry` in cell `nCell` of the sheet `nZ`, added to the document; null when the
     // document refuses it.

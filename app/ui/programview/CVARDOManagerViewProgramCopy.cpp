@@ -1,7 +1,7 @@
 // Whole programs on the tab strip: the strip's notifications, copying a program (its unique ID
 // into the strip) and pasting a clone of it as a new program, moving a program to another tab,
-// the units the server offers for a command type, and the clones of programs, entries and their
-// parts.
+// the units the server offers for a command type; the clones of programs, entries and their
+// parts, the program files and the view's side of a renumbering of all table IDs.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/Guard.h"
@@ -15,6 +15,7 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOProgramClones.h"
+#include "app/ui/programview/CVARDOProgramFiles.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CVariantUtilities.h"
 
@@ -351,4 +352,55 @@ CVARDOLONBusValueConfig* CVARDOManagerView::GetCloneLONBusValueConfig(CVARDOLONB
 
 CVARDOCalcValueConfig* CVARDOManagerView::GetCloneCalcValueConfig(CVARDOCalcValueConfig* source) {
     return CVARDOProgramClones::GetCloneCalcValueConfig(source);
+}
+
+// The program files are the work of CVARDOProgramFiles over the view's programs and its record of
+// the application.
+CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
+    return CVARDOProgramFiles(*this, m_pAppInfo).GetApplicationInfo();
+}
+
+void CVARDOManagerView::OnSaveCurrentProgramInFile() {
+    CVARDOProgramFiles(*this, m_pAppInfo).SaveCurrentProgramInFile();
+}
+
+void CVARDOManagerView::OnUpdateSaveCurrentProgramInFile(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsFolderTabCtrlHaveItems());
+}
+
+void CVARDOManagerView::OnSaveAllProgramsInFile() {
+    SaveAllProgramsInFile();
+}
+
+void CVARDOManagerView::OnUpdateSaveAllProgramsInFile(CCmdUI* pCmdUI) {
+    OnUpdateSaveCurrentProgramInFile(pCmdUI);
+}
+
+bool CVARDOManagerView::SaveAllProgramsInFile() {
+    return CVARDOProgramFiles(*this, m_pAppInfo).SaveAllProgramsInFile();
+}
+
+bool CVARDOManagerView::OpenProgramFromFile(CString path) {
+    return CVARDOProgramFiles(*this, m_pAppInfo).OpenProgramFromFile(path);
+}
+
+void CVARDOManagerView::OpenFromBinaryFile(CString path) {
+    CVARDOProgramFiles(*this, m_pAppInfo).OpenFromBinaryFile(path);
+}
+
+bool CVARDOManagerView::ChooseIdMapPath(CString& path) {
+    return CVARDOProgramFiles(*this, m_pAppInfo).ChooseIdMapPath(path);
+}
+
+int CVARDOManagerView::GetFirmwareNumber() const {
+    return m_nFirmwareVersion;
+}
+
+bool CVARDOManagerView::GetConnectedDevice(CString& name, CString& mac) const {
+    const CVARDOTroviBox* device = m_connectedDevice.get();
+    if (device == nullptr)
+        return false;
+    name = device->GetName();
+    mac = device->GetMacAddress();
+    return true;
 }

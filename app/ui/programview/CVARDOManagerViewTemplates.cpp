@@ -23,6 +23,7 @@
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "app/ui/programview/CVARDOProgramFiles.h"
 
 #include <cstdlib>
 #include <memory>
@@ -260,7 +261,7 @@ void CVARDOManagerView::OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mo
 
 void CVARDOManagerView::OnImportCommandsFromTemplate() {
     vardo::Guarded("CVARDOManagerView::OnImportCommandsFromTemplate", [&] {
-        const CString folder = GetRememberedFolder("LastOpenTemplatesFromFileDir");
+        const CString folder = CVARDOProgramFiles::GetRememberedFolder("LastOpenTemplatesFromFileDir");
         CFileDialog dialog(TRUE, "qwt", "*.qwt", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON,
                            TemplateFilter("|"), AfxGetMainWnd());
         if (!folder.IsEmpty())
@@ -269,7 +270,7 @@ void CVARDOManagerView::OnImportCommandsFromTemplate() {
             return;
         const CString path = dialog.GetPathName();
         if (OpenTemplateFromFile(path))
-            RememberFolderOf("LastOpenTemplatesFromFileDir", path);
+            CVARDOProgramFiles::RememberFolderOf("LastOpenTemplatesFromFileDir", path);
         else
             vardo::LogFailure("CVARDOManagerView::OnImportCommandsFromTemplate - Failed to open template from file: " +
                               path);
@@ -325,7 +326,7 @@ BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancel
         CVARDOFileDlg dialog(FALSE, "qwt", suggested,
                              OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_ENABLETEMPLATE,
                              TemplateFilter(""), AfxGetMainWnd());
-        const CString folder = GetRememberedFolder("LastSaveCommandsTemplateDir");
+        const CString folder = CVARDOProgramFiles::GetRememberedFolder("LastSaveCommandsTemplateDir");
         if (!folder.IsEmpty())
             dialog.m_ofn.lpstrInitialDir = folder.GetString();
         if (dialog.DoModal() != IDOK) {
@@ -351,7 +352,7 @@ BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancel
             m_pExportTemplate.reset();
         else
             delete pTemplate;
-        RememberFolderOf("LastSaveCommandsTemplateDir", path);
+        CVARDOProgramFiles::RememberFolderOf("LastSaveCommandsTemplateDir", path);
         return TRUE;
     });
 }
