@@ -19,8 +19,10 @@
 #include "app/ui/framework/SheetGeometry.h"
 #include "app/ui/programview/CVARDOZoomView.h"
 #include "app/ui/programview/IVARDOBoxValueHost.h"
+#include "app/ui/programview/IVARDOEntryClipboardHost.h"
 #include "app/ui/programview/IVARDOEntryRemovalHost.h"
 #include "app/ui/programview/IVARDOProgramFilesHost.h"
+#include "app/ui/programview/IVARDOSheetCommandHost.h"
 #include "app/ui/readout/CVARDOClipRect.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/readout/CVARDOReadoutUnit.h"
@@ -71,7 +73,9 @@ class CVARDOManagerView : public CVARDOZoomView,
                           public IVARDOReadoutHost,
                           public IVARDOEntryRemovalHost,
                           public IVARDOBoxValueHost,
-                          public IVARDOProgramFilesHost {
+                          public IVARDOProgramFilesHost,
+                          public IVARDOSheetCommandHost,
+                          public IVARDOEntryClipboardHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();
@@ -123,8 +127,8 @@ public:
     // -1 when the tab strip has no window or no tab.
     int GetActiveFolderTabItem() override;
     // Empty when there is no tab.
-    virtual CString GetActiveFolderTabItemPosition();
-    virtual BOOL IsSelected(CVARDODrawObject* object);
+    CString GetActiveFolderTabItemPosition() override;
+    BOOL IsSelected(CVARDODrawObject* object) override;
     // 1 when the object is the cell object of the selected cell, else 0.
     virtual int IsSelectedCell(CVARDODrawObject* object);
     virtual void Remove(CVARDODrawObject* object);
@@ -328,7 +332,7 @@ public:
     void DocToClient(CPoint& point);
     // Normalised.
     void DocToClient(CRect& rect);
-    void InvalObj(CVARDODrawObject* object);
+    void InvalObj(CVARDODrawObject* object) override;
     void InvalObjValueRect(CVARDODrawObject* object) override;
     // The drop target's rectangle becomes the client rectangle.
     virtual void SetDropRect();
@@ -370,7 +374,7 @@ public:
     // The box of the program at `position` ("1" to "16") in the cell, or null.
     CVARDODrawObject* GetObjectWithPosFromProgramWithPosition(const CString& position, int x, int y);
     // The box moves to its entry's cell; FALSE when the entry's cell is off the grid.
-    BOOL UpdateObjPosFromEntry(CVARDODrawObject* object);
+    BOOL UpdateObjPosFromEntry(CVARDODrawObject* object) override;
     // The box's new cell into its entry, asking before an entry there is replaced.
     BOOL UpdateEntryPosFromObj(CVARDODrawObject* object);
     BOOL UpdateEntryPosFromObjWithoutReplace(CVARDODrawObject* object);
@@ -380,12 +384,12 @@ public:
         vardo::sheet::CellColumnAndRow(cell, column, row);
     }
     // The entry cell (0 to 103) holding the logical point, -1 when none: smaller bounds inside.
-    int GetEntryRectIndexFromPoint(int x, int y);
+    int GetEntryRectIndexFromPoint(int x, int y) override;
     BOOL FindEntryRectIndex(int x, int y, int& nIndex);
     int GetCellNumberAtPoint(int x, int y) { return GetEntryRectIndexFromPoint(x, y); }
 
     // ---- Selection (CVARDOManagerViewSelection.cpp).
-    void Select(CVARDODrawObject* object, BOOL bAdd = FALSE);
+    void Select(CVARDODrawObject* object, BOOL bAdd = FALSE) override;
     // `rect` in client coordinates.
     void SelectWithinRect(CRect rect, BOOL bAdd = FALSE);
     // The position the object had in the selection; null when it was not selected.
@@ -398,11 +402,12 @@ public:
     // The entry boxes whose identifier is a key of the map and whose table ID is its value.
     BOOL SelectAllCommands(CMapStringToString& map);
     // The one selected object, null unless exactly one is selected.
-    CVARDODrawObject* GetSelectedObject();
-    CVARDODrawObject* GetSelectedCell() const { return m_pSelectedCell; }
-    const CTypedPtrList<CObList, CVARDODrawObject*>& GetSelection() const { return m_selection; }
+    CVARDODrawObject* GetSelectedObject() override;
+    CVARDODrawObject* GetSelectedCell() const override { return m_pSelectedCell; }
+    const CTypedPtrList<CObList, CVARDODrawObject*>& GetSelection() const override { return m_selection; }
 
-    // ---- Sheet operations of the read-out (app/ui/readout/CVARDOManagerViewSheetOperations.cpp).
+    // ---- The command boxes of the sheets (CVARDOSheetCommands, called in
+    // CVARDOManagerViewSelection.cpp), the tabs, the workspace file check and the template window.
     // Every entry box's referenced mark from the program collection.
     void UpdateReferencedMarksOfAllCommands() override;
     void RefreshReferenceMarks() { UpdateReferencedMarksOfAllCommands(); }
@@ -437,7 +442,7 @@ public:
     // Makes sure a program is at `strPosition` (the first free one when empty) and, with
     // `bShow`, gives it a tab and makes that current; `strPosition` holds its position after.
     BOOL CreateProgram(CString& strPosition, BOOL bShow) override;
-    virtual CString GetActiveFolderTabItemProgramId();
+    CString GetActiveFolderTabItemProgramId() override;
     // Command 32811: a new program at the first free position, or the first program of a device
     // without programs (standard or empty, as the user answers).
     BOOL InsertNewProgram() override;
@@ -778,7 +783,7 @@ public:
     void OnEditSelectAll();
     void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
     // Deletes the selected entries after asking; the system clipboard stays as it is.
-    void OnEditClear();
+    void OnEditClear() override;
     void OnUpdateEditClear(CCmdUI* pCmdUI);
     void OnClearSelectedElement();
     void OnEditSelectedInputProperty();
@@ -791,7 +796,8 @@ public:
     // Set while the context menu of an empty cell chose the paste's cell (m_ptDrop).
     BOOL m_bPasteAtPoint = FALSE;
 
-    // ---- The entry clipboard (CVARDOManagerViewClipboard.cpp): m_strClipboardId.
+    // ---- The entry clipboard (CVARDOEntryClipboard, called in CVARDOManagerViewEditing.cpp):
+    // m_strClipboardId.
     // The entry of the only selected box in the active tab's program; null after the log line.
     virtual CVARDOWorkTableEntry* GetSelectedEntry();
     virtual BOOL IsActiveSelectedChannel();
@@ -884,9 +890,10 @@ protected:
     void TrackContextMenu(UINT menu, CPoint screen);
     // The selected box's entry out of the model, the box out of the selection and the document
     // and deleted; FALSE after `operation`'s line.
-    BOOL RemoveSelectedBox(const char* operation, CVARDODrawObject* object);
+    BOOL RemoveSelectedBox(const char* operation, CVARDODrawObject* object) override;
     // The entry added to its program, its box on the cell it ends on; null after the line.
-    CVARDODrawObject* AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry, int z);
+    CVARDODrawObject* AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry,
+                                      int z) override;
     BOOL UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWorkTableEntry& entry,
                                   const CVARDOMbusInstruction& meter, int* created, int active, int flash);
     void BeginImageDrag(CImageList& images, const IMAGEINFO& info, int image);

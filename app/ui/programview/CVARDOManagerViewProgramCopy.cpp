@@ -1,9 +1,11 @@
 // Whole programs on the tab strip: the strip's notifications, copying a program (its unique ID
 // into the strip) and pasting a clone of it as a new program, moving a program to another tab,
 // the units the server offers for a command type; the clones of programs, entries and their
-// parts, the program files and the view's side of a renumbering of all table IDs.
+// parts, the program files, the check of a workspace file's name and the view's side of a
+// renumbering of all table IDs.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/core/CVARDOFilePathParts.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
@@ -16,7 +18,9 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOProgramClones.h"
 #include "app/ui/programview/CVARDOProgramFiles.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "com/CComVariant.h"
+#include "zukcommon/CFileUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 
 #include <memory>
@@ -390,6 +394,21 @@ void CVARDOManagerView::OpenFromBinaryFile(CString path) {
 
 bool CVARDOManagerView::ChooseIdMapPath(CString& path) {
     return CVARDOProgramFiles(*this, m_pAppInfo).ChooseIdMapPath(path);
+}
+
+BOOL CVARDOManagerView::IsWorkspaceFile(CString path) {
+    return vardo::Guarded("CVARDOManagerView::IsWorkspaceFile", FALSE, [&]() -> BOOL {
+        if (path.IsEmpty())
+            return FALSE;
+        const CVARDOFileSpec spec(path);
+        if (!zuk::CFileUtility::existDirectory(std::string(spec.Directory())) ||
+            !zuk::CFileUtility::existFile(std::string(path)))
+            return FALSE;
+        if (m_pApp == nullptr)
+            m_pApp = CVARDOManagerApp::Running();
+        const bool firstEdition = m_pApp != nullptr && m_pApp->IsTBQEdition();
+        return spec.Extension().CompareNoCase(firstEdition ? ".tbq" : ".vtm") == 0 ? TRUE : FALSE;
+    });
 }
 
 int CVARDOManagerView::GetFirmwareNumber() const {

@@ -1,6 +1,7 @@
 // Command templates in the program view: a template file read and placed at the first free place
 // of the current program, its entries inserted there, and the selected boxes made into a template
-// for export, with their references between each other kept internal.
+// for export, with their references between each other kept internal, and the open template
+// window made again in another language.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/dialogs/CFileDialog.h"
@@ -255,6 +256,22 @@ void CVARDOManagerView::OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mo
     m_pCommandsTemplateDlg = std::make_unique<CVARDOCommandsTemplateDlg>(this, shown, mode);
     if (m_pCommandsTemplateDlg->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr))
         m_pCommandsTemplateDlg->ShowWindow(SW_SHOW);
+}
+
+BOOL CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage() {
+    return vardo::Guarded("CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage", FALSE, [&]() -> BOOL {
+        // A closed window has gone with its window: only an open one comes back.
+        if (m_pCommandsTemplateDlg == nullptr || m_pCommandsTemplateDlg->m_hWnd == nullptr ||
+            m_pCommandsTemplateDlg->GetTemplate() == nullptr)
+            return TRUE;
+        CVARDOTemplate* commandsTemplate = m_pCommandsTemplateDlg->GetTemplate();
+        const int exportMode = m_pCommandsTemplateDlg->GetExportMode();
+        m_pCommandsTemplateDlg->DestroyWindow();
+        m_pCommandsTemplateDlg = std::make_unique<CVARDOCommandsTemplateDlg>(this, commandsTemplate, exportMode);
+        if (m_pCommandsTemplateDlg->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr))
+            m_pCommandsTemplateDlg->ShowWindow(SW_SHOW);
+        return TRUE;
+    });
 }
 
 // ---- Template files.
