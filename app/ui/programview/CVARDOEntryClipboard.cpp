@@ -33,8 +33,7 @@ CVARDOWorkTableEntry* CVARDOEntryClipboard::GetSelectedEntry() {
                 return nullptr;
             }
             const CString programId = m_host.GetActiveFolderTabItemProgramId();
-            CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
-            CVARDOWorkTable* program = programs != nullptr ? programs->GetProgramWithId(programId) : nullptr;
+            CVARDOWorkTable* program = m_pPrograms != nullptr ? m_pPrograms->GetProgramWithId(programId) : nullptr;
             if (program == nullptr) {
                 vardo::LogFailure("CVARDOManagerView::GetSelectedEntry - Failed to program with ID: " + programId);
                 return nullptr;
@@ -79,12 +78,11 @@ BOOL CVARDOEntryClipboard::Paste() {
         vardo::LogFailure(prefix + "Empty object ID in clipboard");
         return FALSE;
     }
-    CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
-    if (programs == nullptr) {
+    if (m_pPrograms == nullptr) {
         vardo::LogFailure(prefix + "Invalid entry collection");
         return FALSE;
     }
-    CVARDOWorkTableEntry* source = programs->getEntryWithId(m_strClipboardId);
+    CVARDOWorkTableEntry* source = m_pPrograms->getEntryWithId(m_strClipboardId);
     if (source == nullptr) {
         vardo::LogFailure(prefix + "Failed to get entry with ID: " + m_strClipboardId);
         return FALSE;
@@ -103,7 +101,7 @@ BOOL CVARDOEntryClipboard::Paste() {
     }
     const int z = m_host.GetActiveFolderTabItem();
     const CString programId = m_host.GetActiveFolderTabItemProgramId();
-    CVARDOWorkTable* program = programs->GetProgramWithId(programId);
+    CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(programId);
     if (program == nullptr) {
         vardo::LogFailure(prefix + "Failed to get program with ID: " + programId);
         return FALSE;
@@ -112,7 +110,7 @@ BOOL CVARDOEntryClipboard::Paste() {
     clone->SetXPosition(cell % vardo::sheet::kColumns);
     clone->SetYPosition(cell / vardo::sheet::kColumns);
     clone->SetZPosition(z);
-    clone->SetId(programs->GetNextTableId());
+    clone->SetId(m_pPrograms->GetNextTableId());
     CString label;
     label.Format("%s %s", vardo::LoadText(kCopyOfText).GetString(), source->GetName().GetString());
     clone->SetName(label);

@@ -6,14 +6,17 @@
 #include "afx/CString.h"
 #include "win/WinTypes.h"
 
+class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 class IVARDOEntryClipboardHost;
 
 class CVARDOEntryClipboard {
 public:
-    // `clipboardId` is the view's clipboard, `drop` the point last clicked or dropped on.
-    CVARDOEntryClipboard(IVARDOEntryClipboardHost& host, CString& clipboardId, const CPoint& drop)
-        : m_host(host), m_strClipboardId(clipboardId), m_ptDrop(drop) {}
+    // `programs` is the view's program collection, `clipboardId` its clipboard, `drop` the point
+    // last clicked or dropped on.
+    CVARDOEntryClipboard(IVARDOEntryClipboardHost& host, CVARDOWorkTableCollection* const& programs,
+                         CString& clipboardId, const CPoint& drop)
+        : m_host(host), m_pPrograms(programs), m_strClipboardId(clipboardId), m_ptDrop(drop) {}
 
     // The entry of the only selected box in the active tab's program; null after the log line.
     CVARDOWorkTableEntry* GetSelectedEntry();
@@ -28,6 +31,7 @@ public:
 
 private:
     IVARDOEntryClipboardHost& m_host;
+    CVARDOWorkTableCollection* const& m_pPrograms;
     CString& m_strClipboardId;
     const CPoint& m_ptDrop;
 };

@@ -328,15 +328,15 @@ void CVARDOManagerView::OnUpdateTextTool(CCmdUI* pCmdUI) {
 }
 
 CVARDOWorkTableEntry* CVARDOManagerView::GetSelectedEntry() {
-    return CVARDOEntryClipboard(*this, m_strClipboardId, m_ptDrop).GetSelectedEntry();
+    return CVARDOEntryClipboard(*this, m_pPrograms, m_strClipboardId, m_ptDrop).GetSelectedEntry();
 }
 
 BOOL CVARDOManagerView::IsActiveSelectedChannel() {
-    return CVARDOEntryClipboard(*this, m_strClipboardId, m_ptDrop).IsActiveSelectedChannel();
+    return CVARDOEntryClipboard(*this, m_pPrograms, m_strClipboardId, m_ptDrop).IsActiveSelectedChannel();
 }
 
 void CVARDOManagerView::OnEditInputCopy() {
-    CVARDOEntryClipboard(*this, m_strClipboardId, m_ptDrop).Copy();
+    CVARDOEntryClipboard(*this, m_pPrograms, m_strClipboardId, m_ptDrop).Copy();
 }
 
 void CVARDOManagerView::OnUpdateEditInputCopy(CCmdUI* pCmdUI) {
@@ -360,7 +360,7 @@ void CVARDOManagerView::OnUpdateEditInputPasteHere(CCmdUI* pCmdUI) {
 
 BOOL CVARDOManagerView::CreateNewInputFromClipboard() {
     return vardo::Guarded("CVARDOManagerView::CreateNewInputFromClipboard", FALSE, [&]() -> BOOL {
-        if (!CVARDOEntryClipboard(*this, m_strClipboardId, m_ptDrop).Paste())
+        if (!CVARDOEntryClipboard(*this, m_pPrograms, m_strClipboardId, m_ptDrop).Paste())
             return FALSE;
         if (FetchMainObjects("CreateNewInputFromClipboard"))
             m_pMainFrame->SetActiveMainTabViewWithIndex(0);
@@ -371,7 +371,7 @@ BOOL CVARDOManagerView::CreateNewInputFromClipboard() {
 }
 
 void CVARDOManagerView::OnEditInputRemove() {
-    CVARDOEntryClipboard(*this, m_strClipboardId, m_ptDrop).RemoveSelection();
+    CVARDOEntryClipboard(*this, m_pPrograms, m_strClipboardId, m_ptDrop).RemoveSelection();
 }
 
 void CVARDOManagerView::OnEditInputCut() {

@@ -361,11 +361,11 @@ CVARDOCalcValueConfig* CVARDOManagerView::GetCloneCalcValueConfig(CVARDOCalcValu
 // The program files are the work of CVARDOProgramFiles over the view's programs and its record of
 // the application.
 CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
-    return CVARDOProgramFiles(*this, m_pAppInfo).GetApplicationInfo();
+    return CVARDOProgramFiles(*this, m_pPrograms, m_pAppInfo).GetApplicationInfo();
 }
 
 void CVARDOManagerView::OnSaveCurrentProgramInFile() {
-    CVARDOProgramFiles(*this, m_pAppInfo).SaveCurrentProgramInFile();
+    CVARDOProgramFiles(*this, m_pPrograms, m_pAppInfo).SaveCurrentProgramInFile();
 }
 
 void CVARDOManagerView::OnUpdateSaveCurrentProgramInFile(CCmdUI* pCmdUI) {
@@ -381,19 +381,19 @@ void CVARDOManagerView::OnUpdateSaveAllProgramsInFile(CCmdUI* pCmdUI) {
 }
 
 bool CVARDOManagerView::SaveAllProgramsInFile() {
-    return CVARDOProgramFiles(*this, m_pAppInfo).SaveAllProgramsInFile();
+    return CVARDOProgramFiles(*this, m_pPrograms, m_pAppInfo).SaveAllProgramsInFile();
 }
 
 bool CVARDOManagerView::OpenProgramFromFile(CString path) {
-    return CVARDOProgramFiles(*this, m_pAppInfo).OpenProgramFromFile(path);
+    return CVARDOProgramFiles(*this, m_pPrograms, m_pAppInfo).OpenProgramFromFile(path);
 }
 
 void CVARDOManagerView::OpenFromBinaryFile(CString path) {
-    CVARDOProgramFiles(*this, m_pAppInfo).OpenFromBinaryFile(path);
+    CVARDOProgramFiles(*this, m_pPrograms, m_pAppInfo).OpenFromBinaryFile(path);
 }
 
 bool CVARDOManagerView::ChooseIdMapPath(CString& path) {
-    return CVARDOProgramFiles(*this, m_pAppInfo).ChooseIdMapPath(path);
+    return CVARDOProgramFiles(*this, m_pPrograms, m_pAppInfo).ChooseIdMapPath(path);
 }
 
 BOOL CVARDOManagerView::IsWorkspaceFile(CString path) {

@@ -218,25 +218,25 @@ CVARDODrawObject* CVARDOManagerView::GetSelectedObject() {
 }
 
 void CVARDOManagerView::UpdateReferencedMarksOfAllCommands() {
-    CVARDOSheetCommands(*this, m_rcCells).UpdateReferencedMarksOfAllCommands();
+    CVARDOSheetCommands(*this, m_pPrograms, m_rcCells).UpdateReferencedMarksOfAllCommands();
 }
 
 void CVARDOManagerView::MoveObjectToFront(CVARDODrawObject* object) {
-    CVARDOSheetCommands(*this, m_rcCells).MoveObjectToFront(object);
+    CVARDOSheetCommands(*this, m_pPrograms, m_rcCells).MoveObjectToFront(object);
 }
 
 int CVARDOManagerView::GetCountSelectedCommands() {
-    return CVARDOSheetCommands(*this, m_rcCells).GetCountSelectedCommands();
+    return CVARDOSheetCommands(*this, m_pPrograms, m_rcCells).GetCountSelectedCommands();
 }
 
 BOOL CVARDOManagerView::IsPossibleEntrySelectionToMove() {
-    return CVARDOSheetCommands(*this, m_rcCells).IsPossibleEntrySelectionToMove();
+    return CVARDOSheetCommands(*this, m_pPrograms, m_rcCells).IsPossibleEntrySelectionToMove();
 }
 
 CVARDODrawObject* CVARDOManagerView::GetCommandWithTableRectAndZPos(int* cell, int* program) {
-    return CVARDOSheetCommands(*this, m_rcCells).GetCommandWithTableRectAndZPos(cell, program);
+    return CVARDOSheetCommands(*this, m_pPrograms, m_rcCells).GetCommandWithTableRectAndZPos(cell, program);
 }
 
 BOOL CVARDOManagerView::UpdateAllCommandsWithTableRect() {
-    return CVARDOSheetCommands(*this, m_rcCells).UpdateAllCommandsWithTableRect();
+    return CVARDOSheetCommands(*this, m_pPrograms, m_rcCells).UpdateAllCommandsWithTableRect();
 }

@@ -120,8 +120,7 @@ void CVARDOProgramFiles::SaveCurrentProgramInFile() {
         CVARDOWorkTable* selected = m_host.GetSelectedProgram();
         if (selected == nullptr)
             return;
-        std::unique_ptr<CVARDOWorkTable> copy(
-            CVARDOProgramClones::GetProgramClone(selected, m_host.GetWorkTableCollection()));
+        std::unique_ptr<CVARDOWorkTable> copy(CVARDOProgramClones::GetProgramClone(selected, m_pPrograms));
         if (copy == nullptr)
             return;
         copy->SetAppInfo(GetApplicationInfo());
@@ -142,9 +141,9 @@ bool CVARDOProgramFiles::SaveAllProgramsInFile() {
         if (path.IsEmpty())
             return false;
         CWaitCursor wait;
-        if (CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection()) {
-            programs->SetAppInfo(GetApplicationInfo());
-            if (!programs->SaveToFile(path)) {
+        if (m_pPrograms != nullptr) {
+            m_pPrograms->SetAppInfo(GetApplicationInfo());
+            if (!m_pPrograms->SaveToFile(path)) {
                 ShowFileNotWritten();
                 return false;
             }
@@ -158,8 +157,7 @@ bool CVARDOProgramFiles::OpenProgramFromFile(CString path) {
     return vardo::Guarded("CVARDOManagerView::OpenProgramFromFile", false, [&] {
         CWaitCursor wait;
         const CString prefix = "CVARDOManagerView::OpenProgramFromFile - ";
-        CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
-        const int shown = programs->GetProgramCount();
+        const int shown = m_pPrograms->GetProgramCount();
         INT_PTR mode = IDOK;
         if (m_host.IsFolderTabCtrlHaveItems() || shown > 0) {
             CVARDOProgramListDlg choice;
@@ -188,7 +186,7 @@ bool CVARDOProgramFiles::OpenProgramFromFile(CString path) {
                 IVARDOProgramView::ShowNotice(vardo::LoadText(kProgramLimitReached));
                 return true;
             }
-            int offset = programs->UpdateLastTableId();
+            int offset = m_pPrograms->UpdateLastTableId();
             if (offset > 0 && !imported.UpdateAllProgramsEntryTableIdWithOffset(&offset)) {
                 vardo::LogFailure(prefix + "Failed to update all programs with current offset");
                 return false;
@@ -202,8 +200,8 @@ bool CVARDOProgramFiles::OpenProgramFromFile(CString path) {
             return false;
         }
         imported.RemoveAllPrograms();
-        programs->UpdateLastTableId();
-        if (programs->GetProgramCount() > 0) {
+        m_pPrograms->UpdateLastTableId();
+        if (m_pPrograms->GetProgramCount() > 0) {
             if (!m_host.UpdateAllPrograms()) {
                 vardo::LogFailure(prefix + "Failed to update all imported programs");
                 return false;
@@ -215,15 +213,14 @@ bool CVARDOProgramFiles::OpenProgramFromFile(CString path) {
 }
 
 bool CVARDOProgramFiles::AddImportedPrograms(CVARDOWorkTableCollection& imported) {
-    CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
     for (int position = 1; position <= kMaxProgramCount; ++position) {
         CString text;
         text.Format("%i", position);
         CVARDOWorkTable* program = imported.GetProgramWithPosition(text);
         if (program == nullptr)
             continue;
-        std::unique_ptr<CVARDOWorkTable> copy(CVARDOProgramClones::GetProgramClone(program, programs));
-        if (copy == nullptr || !programs->AddProgramFromImport(copy.get()))
+        std::unique_ptr<CVARDOWorkTable> copy(CVARDOProgramClones::GetProgramClone(program, m_pPrograms));
+        if (copy == nullptr || !m_pPrograms->AddProgramFromImport(copy.get()))
             return false;
         copy.release();
     }

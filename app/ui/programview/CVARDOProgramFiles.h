@@ -13,8 +13,10 @@ class IVARDOProgramFilesHost;
 
 class CVARDOProgramFiles {
 public:
-    // `appInfo` is the view's record of the application, null when it has none.
-    CVARDOProgramFiles(IVARDOProgramFilesHost& host, CVARDOAppInfo* appInfo) : m_host(host), m_pAppInfo(appInfo) {}
+    // `programs` is the view's program collection, read at each use; `appInfo` the view's record
+    // of the application, null when it has none.
+    CVARDOProgramFiles(IVARDOProgramFilesHost& host, CVARDOWorkTableCollection* const& programs, CVARDOAppInfo* appInfo)
+        : m_host(host), m_pPrograms(programs), m_pAppInfo(appInfo) {}
 
     // The folder remembered under `key` of the profile's "Settings", and the folder of the file
     // `path` (with its trailing '/') remembered there.
@@ -37,5 +39,6 @@ private:
     bool AddImportedPrograms(CVARDOWorkTableCollection& imported);
 
     IVARDOProgramFilesHost& m_host;
+    CVARDOWorkTableCollection* const& m_pPrograms;
     CVARDOAppInfo* m_pAppInfo;
 };

@@ -14,10 +14,9 @@
 void CVARDOSheetCommands::UpdateReferencedMarksOfAllCommands() {
     // A failure part-way leaves the marks set so far; the next refresh sets them all again.
     try {
-        CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
-        if (programs == nullptr)
+        if (m_pPrograms == nullptr)
             return;
-        programs->UpdateAllEntriesReferencedFlag();
+        m_pPrograms->UpdateAllEntriesReferencedFlag();
         CVARDOManagerDoc* document = m_host.ShownDocument();
         auto* objects = document != nullptr ? document->GetObjects() : nullptr;
         if (objects == nullptr)
@@ -26,7 +25,7 @@ void CVARDOSheetCommands::UpdateReferencedMarksOfAllCommands() {
             CVARDODrawObject* object = objects->GetNext(position);
             if (object == nullptr || object->GetObjectType().CompareNoCase("TYPE_INPUT") != 0)
                 continue;
-            if (CVARDOWorkTableEntry* entry = programs->getEntryWithTableId(object->GetTableId()))
+            if (CVARDOWorkTableEntry* entry = m_pPrograms->getEntryWithTableId(object->GetTableId()))
                 object->SetReferenced(entry->IsReferenced() ? TRUE : FALSE);
         }
     } catch (...) {

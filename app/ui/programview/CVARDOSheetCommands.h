@@ -7,13 +7,16 @@
 #include "win/WinTypes.h"
 
 class CVARDODrawObject;
+class CVARDOWorkTableCollection;
 class IVARDOSheetCommandHost;
 
 class CVARDOSheetCommands {
 public:
-    // `cells` is the view's table of cell rectangles, as its last layout left it.
-    CVARDOSheetCommands(IVARDOSheetCommandHost& host, const vardo::sheet::CellTable& cells)
-        : m_host(host), m_cells(cells) {}
+    // `programs` is the view's program collection, `cells` its table of cell rectangles as its
+    // last layout left it.
+    CVARDOSheetCommands(IVARDOSheetCommandHost& host, CVARDOWorkTableCollection* const& programs,
+                        const vardo::sheet::CellTable& cells)
+        : m_host(host), m_pPrograms(programs), m_cells(cells) {}
 
     // Every command box's referenced mark from the program collection.
     void UpdateReferencedMarksOfAllCommands();
@@ -30,5 +33,6 @@ public:
 
 private:
     IVARDOSheetCommandHost& m_host;
+    CVARDOWorkTableCollection* const& m_pPrograms;
     const vardo::sheet::CellTable& m_cells;
 };

@@ -1,5 +1,5 @@
 // What the entry clipboard asks of the view that shows the programs: the selection, the current
-// program and its tab, the cells, the clone of an entry, the entry added with its box, and the
+// tab and its program's ID, the cells, the clone of an entry, the entry added with its box, and the
 // removal of the selected boxes. The program view implements it.
 #pragma once
 
@@ -11,12 +11,10 @@
 #include <memory>
 
 class CVARDODrawObject;
-class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
 class IVARDOEntryClipboardHost {
 public:
-    virtual CVARDOWorkTableCollection* GetWorkTableCollection() = 0;
     // The one selected object, null unless exactly one is selected.
     virtual CVARDODrawObject* GetSelectedObject() = 0;
     virtual const CTypedPtrList<CObList, CVARDODrawObject*>& GetSelection() const = 0;

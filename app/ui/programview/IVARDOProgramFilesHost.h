@@ -1,5 +1,5 @@
-// What the program files ask of the view that shows the programs: its programs and the one of the
-// current tab, the tabs, the sheets rebuilt from the programs, and the programs of a binary
+// What the program files ask of the view that shows the programs: the program of the current
+// tab, the tabs, the sheets rebuilt from the programs, and the programs of a binary
 // program image laid out as a device's. The program view implements it.
 #pragma once
 
@@ -8,11 +8,9 @@
 #include "win/WinTypes.h"
 
 class CVARDOWorkTable;
-class CVARDOWorkTableCollection;
 
 class IVARDOProgramFilesHost {
 public:
-    virtual CVARDOWorkTableCollection* GetWorkTableCollection() = 0;
     // The program of the current tab; null when there is none.
     virtual CVARDOWorkTable* GetSelectedProgram() = 0;
     virtual BOOL IsFolderTabCtrlHaveItems() = 0;

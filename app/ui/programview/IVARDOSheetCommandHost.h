@@ -1,5 +1,5 @@
 // What the work on the command boxes of the sheets asks of the view that shows them: the document
-// with the boxes, the programs, the selection and the current tab, the layout of the cells, and
+// with the boxes, the selection and the current tab, the layout of the cells, and
 // the repaints. The program view implements it.
 #pragma once
 
@@ -10,13 +10,11 @@
 
 class CVARDODrawObject;
 class CVARDOManagerDoc;
-class CVARDOWorkTableCollection;
 
 class IVARDOSheetCommandHost {
 public:
     // The view's own document; null before it has one.
     virtual CVARDOManagerDoc* ShownDocument() = 0;
-    virtual CVARDOWorkTableCollection* GetWorkTableCollection() = 0;
     virtual const CTypedPtrList<CObList, CVARDODrawObject*>& GetSelection() const = 0;
     virtual BOOL IsSelected(CVARDODrawObject* object) = 0;
     // Empty when there is no tab.
