@@ -18,7 +18,11 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/SheetGeometry.h"
 #include "app/ui/programview/CVARDOZoomView.h"
+#include "app/ui/programview/IVARDOBoxValueHost.h"
+#include "app/ui/programview/IVARDOEntryClipboardHost.h"
 #include "app/ui/programview/IVARDOEntryRemovalHost.h"
+#include "app/ui/programview/IVARDOProgramFilesHost.h"
+#include "app/ui/programview/IVARDOSheetCommandHost.h"
 #include "app/ui/readout/CVARDOClipRect.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/readout/CVARDOReadoutUnit.h"
@@ -64,7 +68,14 @@ class CVARDOWorkTable;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
-class CVARDOManagerView : public CVARDOZoomView, public CVARDOTableIdRenumbering, public IVARDOReadoutHost, public IVARDOEntryRemovalHost {
+class CVARDOManagerView : public CVARDOZoomView,
+                          public CVARDOTableIdRenumbering,
+                          public IVARDOReadoutHost,
+                          public IVARDOEntryRemovalHost,
+                          public IVARDOBoxValueHost,
+                          public IVARDOProgramFilesHost,
+                          public IVARDOSheetCommandHost,
+                          public IVARDOEntryClipboardHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();
@@ -116,8 +127,8 @@ public:
     // -1 when the tab strip has no window or no tab.
     int GetActiveFolderTabItem() override;
     // Empty when there is no tab.
-    virtual CString GetActiveFolderTabItemPosition();
-    virtual BOOL IsSelected(CVARDODrawObject* object);
+    CString GetActiveFolderTabItemPosition() override;
+    BOOL IsSelected(CVARDODrawObject* object) override;
     // 1 when the object is the cell object of the selected cell, else 0.
     virtual int IsSelectedCell(CVARDODrawObject* object);
     virtual void Remove(CVARDODrawObject* object);
@@ -165,7 +176,7 @@ public:
     virtual void OpenFromBinaryFile(CString path);
     // The first program of the view's list selected, and the selection cleared (the program
     // sheets' and editing work).
-    virtual void SelectFirstProgramItem();
+    void SelectFirstProgramItem() override;
     virtual void DeselectAll();
     // Reading all programs of the connected device (the program transfer's work).
     virtual BOOL ReadAllProgramsFromConnectedDevice();
@@ -252,7 +263,7 @@ public:
     // table set, read from the device (`fileMode` false) or built from a program file, laid out
     // and handed to the device model. Commands it leaves out are counted in m_nCommandsLeftOut
     // and the user is told how many.
-    virtual BOOL ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode);
+    BOOL ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode) override;
     int m_nCommandsLeftOut = 0;
 
     // ---- Instruction read-out (CVARDOInstructionReadout): a new entry of `owner` whose
@@ -321,8 +332,8 @@ public:
     void DocToClient(CPoint& point);
     // Normalised.
     void DocToClient(CRect& rect);
-    void InvalObj(CVARDODrawObject* object);
-    void InvalObjValueRect(CVARDODrawObject* object);
+    void InvalObj(CVARDODrawObject* object) override;
+    void InvalObjValueRect(CVARDODrawObject* object) override;
     // The drop target's rectangle becomes the client rectangle.
     virtual void SetDropRect();
     // Shows the zoom in the main tool bar's zoom box when an item reads it.
@@ -363,7 +374,7 @@ public:
     // The box of the program at `position` ("1" to "16") in the cell, or null.
     CVARDODrawObject* GetObjectWithPosFromProgramWithPosition(const CString& position, int x, int y);
     // The box moves to its entry's cell; FALSE when the entry's cell is off the grid.
-    BOOL UpdateObjPosFromEntry(CVARDODrawObject* object);
+    BOOL UpdateObjPosFromEntry(CVARDODrawObject* object) override;
     // The box's new cell into its entry, asking before an entry there is replaced.
     BOOL UpdateEntryPosFromObj(CVARDODrawObject* object);
     BOOL UpdateEntryPosFromObjWithoutReplace(CVARDODrawObject* object);
@@ -373,12 +384,12 @@ public:
         vardo::sheet::CellColumnAndRow(cell, column, row);
     }
     // The entry cell (0 to 103) holding the logical point, -1 when none: smaller bounds inside.
-    int GetEntryRectIndexFromPoint(int x, int y);
+    int GetEntryRectIndexFromPoint(int x, int y) override;
     BOOL FindEntryRectIndex(int x, int y, int& nIndex);
     int GetCellNumberAtPoint(int x, int y) { return GetEntryRectIndexFromPoint(x, y); }
 
     // ---- Selection (CVARDOManagerViewSelection.cpp).
-    void Select(CVARDODrawObject* object, BOOL bAdd = FALSE);
+    void Select(CVARDODrawObject* object, BOOL bAdd = FALSE) override;
     // `rect` in client coordinates.
     void SelectWithinRect(CRect rect, BOOL bAdd = FALSE);
     // The position the object had in the selection; null when it was not selected.
@@ -391,13 +402,14 @@ public:
     // The entry boxes whose identifier is a key of the map and whose table ID is its value.
     BOOL SelectAllCommands(CMapStringToString& map);
     // The one selected object, null unless exactly one is selected.
-    CVARDODrawObject* GetSelectedObject();
-    CVARDODrawObject* GetSelectedCell() const { return m_pSelectedCell; }
-    const CTypedPtrList<CObList, CVARDODrawObject*>& GetSelection() const { return m_selection; }
+    CVARDODrawObject* GetSelectedObject() override;
+    CVARDODrawObject* GetSelectedCell() const override { return m_pSelectedCell; }
+    const CTypedPtrList<CObList, CVARDODrawObject*>& GetSelection() const override { return m_selection; }
 
-    // ---- Sheet operations of the read-out (app/ui/readout/CVARDOManagerViewSheetOperations.cpp).
+    // ---- The command boxes of the sheets (CVARDOSheetCommands, called in
+    // CVARDOManagerViewSelection.cpp), the tabs, the workspace file check and the template window.
     // Every entry box's referenced mark from the program collection.
-    void UpdateReferencedMarksOfAllCommands();
+    void UpdateReferencedMarksOfAllCommands() override;
     void RefreshReferenceMarks() { UpdateReferencedMarksOfAllCommands(); }
     // The object drawn last, on top of the others, and repainted; nothing when it is not in the
     // document's list.
@@ -430,7 +442,7 @@ public:
     // Makes sure a program is at `strPosition` (the first free one when empty) and, with
     // `bShow`, gives it a tab and makes that current; `strPosition` holds its position after.
     BOOL CreateProgram(CString& strPosition, BOOL bShow) override;
-    virtual CString GetActiveFolderTabItemProgramId();
+    CString GetActiveFolderTabItemProgramId() override;
     // Command 32811: a new program at the first free position, or the first program of a device
     // without programs (standard or empty, as the user answers).
     BOOL InsertNewProgram() override;
@@ -474,7 +486,8 @@ public:
     static CString GetBracketHexText(char c);
     static CString FormatMbusPage(char c) { return GetBracketHexText(c); }
 
-    // Clones: independent copies the caller owns; a clone keeps every identifier of its source.
+    // Clones (CVARDOProgramClones, called in CVARDOManagerViewProgramCopy.cpp): independent
+    // copies the caller owns; a clone keeps every identifier of its source.
     CVARDOWorkTableCollection* GetProgramCollectionClone(CVARDOWorkTableCollection* source) override;
     virtual CVARDOWorkTableCollection* GetProgramCollectionCloneFromList(CVARDOWorkTableCollection* source,
                                                                          CMapStringToString* selection);
@@ -493,7 +506,7 @@ public:
     CVARDOCalcValueConfig* GetCloneCalcValueConfig(CVARDOCalcValueConfig* source) override;
 
     // Program transfer: the program of the current tab, and removing programs with their tabs.
-    virtual CVARDOWorkTable* GetSelectedProgram();
+    CVARDOWorkTable* GetSelectedProgram() override;
     BOOL RemoveProgramWithId(CString uniqueId) override;
     virtual BOOL RemoveSelectedProgram();
     virtual BOOL AllProgramsRemove();
@@ -516,10 +529,6 @@ public:
     virtual BOOL TestAllProgramsInDevice();
     // The device's table and names read into sheets; TRUE without a connected device.
     virtual BOOL ViewAllProgramsFromConnectedDevice();
-    // The folder remembered under `key` of the profile's "Settings", and the folder of the file
-    // `path` (with its trailing '/') remembered there.
-    static CString GetRememberedFolder(const char* key);
-    static void RememberFolderOf(const char* key, const CString& path);
     // What a renumbering of the table IDs asks of the view: the ID map file's path from the save
     // dialog (in the folder of the last export of all programs, which it remembers), the
     // firmware number and the connected device.
@@ -541,9 +550,10 @@ public:
     void OnProgramRemove();
     void OnAllProgramsRemove();
     void OnUpdateProgramRemove(CCmdUI* pCmdUI);
-    // The current values on the boxes (CVARDOManagerViewValueReading.cpp): every box of the
-    // active program read from the device, and every box given the value of the document's
-    // working table; command 32879 switches their display and chooses the reading.
+    // The current values on the boxes (CVARDOBoxValueReading, called in
+    // CVARDOManagerViewTimers.cpp): every box of the active program read from the device, and
+    // every box given the value of the document's working table; command 32879 switches their
+    // display and chooses the reading.
     virtual void UpdateForSelectedProgramCommandsValueFromDevice();
     virtual void UpdateSelectedProgramValuesFromWorkingTable();
     void OnCurrentValue();
@@ -551,8 +561,6 @@ public:
     // Command 32784: the current value of the one selected box's entry in the device.
     void OnEditInputReadValue();
     void OnUpdateEditInputReadValue(CCmdUI* pCmdUI);
-    // The box's value text and validity; its value area repainted when the text changed.
-    void ShowBoxValue(CVARDODrawObject* box, const CString& text, BOOL valid);
     // Command templates (CVARDOManagerViewTemplates.cpp): placement of a template at the first
     // place of the current program where it fits (a message when none), insertion of copies of
     // its entries, the selection as a template for export (command 33567), the template files
@@ -576,15 +584,12 @@ public:
     void OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mode);
     // The template made from the selection, until it is exported or the next one is made.
     std::unique_ptr<CVARDOTemplate> m_pExportTemplate;
-    // The program files (CVARDOManagerViewProgramFiles.cpp): commands 32909 (the current
-    // program) and 32823 (all programs), enabled while a tab exists.
+    // The program files (CVARDOProgramFiles, called in CVARDOManagerViewProgramCopy.cpp):
+    // commands 32909 (the current program) and 32823 (all programs), enabled while a tab exists.
     void OnSaveCurrentProgramInFile();
     void OnUpdateSaveCurrentProgramInFile(CCmdUI* pCmdUI);
     void OnSaveAllProgramsInFile();
     void OnUpdateSaveAllProgramsInFile(CCmdUI* pCmdUI);
-    // Copies of the programs of `imported`, in position order, each at the first free position
-    // of the view's collection; false at the first that cannot go there.
-    bool AddImportedPrograms(CVARDOWorkTableCollection& imported);
 
     // The box of `entry` in cell `nCell` of the sheet `nZ`, added to the document; null when the
     // document refuses it.
@@ -723,7 +728,7 @@ public:
     void OnDatafiles();
 
     // ---- Device information (CVARDODeviceIdentity) and value vocabularies
-    // (CVARDOManagerViewConversions.cpp).
+    // (CVARDOManagerViewReadoutAccess.cpp).
     // The network identity `info` reports into the device's TCP/IP record, all values read
     // first; the device renamed after the host name (letter case aside, marking the workspace
     // modified) and its node replaced in the project tree. FALSE, changing nothing, without a
@@ -778,7 +783,7 @@ public:
     void OnEditSelectAll();
     void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
     // Deletes the selected entries after asking; the system clipboard stays as it is.
-    void OnEditClear();
+    void OnEditClear() override;
     void OnUpdateEditClear(CCmdUI* pCmdUI);
     void OnClearSelectedElement();
     void OnEditSelectedInputProperty();
@@ -791,7 +796,8 @@ public:
     // Set while the context menu of an empty cell chose the paste's cell (m_ptDrop).
     BOOL m_bPasteAtPoint = FALSE;
 
-    // ---- The entry clipboard (CVARDOManagerViewClipboard.cpp): m_strClipboardId.
+    // ---- The entry clipboard (CVARDOEntryClipboard, called in CVARDOManagerViewEditing.cpp):
+    // m_strClipboardId.
     // The entry of the only selected box in the active tab's program; null after the log line.
     virtual CVARDOWorkTableEntry* GetSelectedEntry();
     virtual BOOL IsActiveSelectedChannel();
@@ -884,9 +890,10 @@ protected:
     void TrackContextMenu(UINT menu, CPoint screen);
     // The selected box's entry out of the model, the box out of the selection and the document
     // and deleted; FALSE after `operation`'s line.
-    BOOL RemoveSelectedBox(const char* operation, CVARDODrawObject* object);
+    BOOL RemoveSelectedBox(const char* operation, CVARDODrawObject* object) override;
     // The entry added to its program, its box on the cell it ends on; null after the line.
-    CVARDODrawObject* AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry, int z);
+    CVARDODrawObject* AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry,
+                                      int z) override;
     BOOL UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWorkTableEntry& entry,
                                   const CVARDOMbusInstruction& meter, int* created, int active, int flash);
     void BeginImageDrag(CImageList& images, const IMAGEINFO& info, int image);

@@ -300,3 +300,18 @@ BOOL CVARDOManagerView::UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWo
     }
     return TRUE;
 }
+
+// The entry added to its program and its box made on the cell the program left it in; the entry
+// goes when the program refuses it.
+CVARDODrawObject* CVARDOManagerView::AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry,
+                                                   int z) {
+    CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(entry->GetProgramId());
+    const CString tableId = entry->GetId();
+    if (program == nullptr || !program->AddEntry(entry.get())) {
+        vardo::LogFailure(CString(operation) + " - Failed to add enry with ID: " + tableId);
+        return nullptr;
+    }
+    CVARDOWorkTableEntry* added = entry.release();
+    return CreateEntryBox(added, static_cast<int>(added->GetXPosition() + vardo::sheet::kColumns * added->GetYPosition()),
+                          z);
+}

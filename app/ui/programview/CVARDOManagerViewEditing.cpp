@@ -1,5 +1,6 @@
 // The program view's editing: the mouse to the drawing tools, the drop of an entry type dragged
-// from an entry tool bar, the context menus, selecting all and deleting the selection.
+// from an entry tool bar, the context menus, selecting all and deleting the selection, and the
+// entry clipboard's commands (CVARDOEntryClipboard).
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
@@ -14,6 +15,7 @@
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDODrawTool.h"
+#include "app/ui/programview/CVARDOEntryClipboard.h"
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CMenu.h"
@@ -323,4 +325,58 @@ void CVARDOManagerView::OnTextTool() {
 
 void CVARDOManagerView::OnUpdateTextTool(CCmdUI* pCmdUI) {
     pCmdUI->SetRadio(CVARDODrawTool::s_nCurrentShape == kTextToolShape);
+}
+
+CVARDOWorkTableEntry* CVARDOManagerView::GetSelectedEntry() {
+    return CVARDOEntryClipboard(*this, m_pPrograms, m_strClipboardId, m_ptDrop).GetSelectedEntry();
+}
+
+BOOL CVARDOManagerView::IsActiveSelectedChannel() {
+    return CVARDOEntryClipboard(*this, m_pPrograms, m_strClipboardId, m_ptDrop).IsActiveSelectedChannel();
+}
+
+void CVARDOManagerView::OnEditInputCopy() {
+    CVARDOEntryClipboard(*this, m_pPrograms, m_strClipboardId, m_ptDrop).Copy();
+}
+
+void CVARDOManagerView::OnUpdateEditInputCopy(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_selection.GetCount() == 1);
+}
+
+void CVARDOManagerView::OnEditInputPaste() {
+    vardo::Guarded("CVARDOManagerView::OnEditInputPaste", [&] {
+        CreateNewInputFromClipboard();
+        m_bPasteAtPoint = FALSE;
+    });
+}
+
+void CVARDOManagerView::OnUpdateEditInputPaste(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!m_strClipboardId.IsEmpty() && m_bPasteAtPoint);
+}
+
+void CVARDOManagerView::OnUpdateEditInputPasteHere(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!m_strClipboardId.IsEmpty());
+}
+
+BOOL CVARDOManagerView::CreateNewInputFromClipboard() {
+    return vardo::Guarded("CVARDOManagerView::CreateNewInputFromClipboard", FALSE, [&]() -> BOOL {
+        if (!CVARDOEntryClipboard(*this, m_pPrograms, m_strClipboardId, m_ptDrop).Paste())
+            return FALSE;
+        if (FetchMainObjects("CreateNewInputFromClipboard"))
+            m_pMainFrame->SetActiveMainTabViewWithIndex(0);
+        DeselectAll();
+        Invalidate();
+        return TRUE;
+    });
+}
+
+void CVARDOManagerView::OnEditInputRemove() {
+    CVARDOEntryClipboard(*this, m_pPrograms, m_strClipboardId, m_ptDrop).RemoveSelection();
+}
+
+void CVARDOManagerView::OnEditInputCut() {
+    if (m_selection.GetCount() == 1)
+        OnEditInputRemove();
+    else
+        OnEditClear();
 }

@@ -1,8 +1,11 @@
 // Whole programs on the tab strip: the strip's notifications, copying a program (its unique ID
 // into the strip) and pasting a clone of it as a new program, moving a program to another tab,
-// and the units the server offers for a command type.
+// the units the server offers for a command type; the clones of programs, entries and their
+// parts, the program files, the check of a workspace file's name and the view's side of a
+// renumbering of all table IDs.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/core/CVARDOFilePathParts.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
@@ -13,7 +16,11 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/programview/CVARDOProgramClones.h"
+#include "app/ui/programview/CVARDOProgramFiles.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
 #include "com/CComVariant.h"
+#include "zukcommon/CFileUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 
 #include <memory>
@@ -287,4 +294,132 @@ BOOL CVARDOManagerView::GetUnitsForCommandType(CString type, CStringArray& units
         }
         return TRUE;
     });
+}
+
+// The clones are the work of CVARDOProgramClones, which needs no view.
+CVARDOWorkTableCollection* CVARDOManagerView::GetProgramCollectionClone(CVARDOWorkTableCollection* source) {
+    return CVARDOProgramClones::GetProgramCollectionClone(source);
+}
+
+CVARDOWorkTableCollection* CVARDOManagerView::GetProgramCollectionCloneFromList(CVARDOWorkTableCollection* source,
+                                                                                CMapStringToString* selection) {
+    return CVARDOProgramClones::GetProgramCollectionCloneFromList(source, selection);
+}
+
+CVARDOWorkTable* CVARDOManagerView::GetProgramClone(CVARDOWorkTable* source, CVARDOWorkTableCollection* parent) {
+    return CVARDOProgramClones::GetProgramClone(source, parent);
+}
+
+CVARDOWorkTable* CVARDOManagerView::GetEntryCollectionClone(CVARDOWorkTable* source) {
+    return CVARDOProgramClones::GetEntryCollectionClone(source);
+}
+
+CVARDOTemplate* CVARDOManagerView::GetTemplateEntryCollectionClone(CVARDOTemplate* source) {
+    return CVARDOProgramClones::GetTemplateEntryCollectionClone(source);
+}
+
+CVARDOWorkTableEntry* CVARDOManagerView::GetEntryClone(CVARDOWorkTableEntry* source) {
+    return CVARDOProgramClones::GetEntryClone(source);
+}
+
+bool CVARDOManagerView::CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from, CVARDOWorkTableEntry* to) {
+    return CVARDOProgramClones::CopyEntryReferencesFromEntry(from, to);
+}
+
+CVARDOReference* CVARDOManagerView::GetReferenceClone(CVARDOReference* source) {
+    return CVARDOProgramClones::GetReferenceClone(source);
+}
+
+CVARDOChannel* CVARDOManagerView::GetChannelClone(CVARDOChannel* source) {
+    return CVARDOProgramClones::GetChannelClone(source);
+}
+
+CVARDODayTimerValueConfig* CVARDOManagerView::GetCloneDayTimerValueConfig(CVARDODayTimerValueConfig* source) {
+    return CVARDOProgramClones::GetCloneDayTimerValueConfig(source);
+}
+
+CVARDOWeekTimerValueConfig* CVARDOManagerView::GetCloneWeekTimerValueConfig(CVARDOWeekTimerValueConfig* source) {
+    return CVARDOProgramClones::GetCloneWeekTimerValueConfig(source);
+}
+
+CVARDOModBusValueConfig* CVARDOManagerView::GetCloneModBusValueConfig(CVARDOModBusValueConfig* source) {
+    return CVARDOProgramClones::GetCloneModBusValueConfig(source);
+}
+
+CVARDOFieldValueConfig* CVARDOManagerView::GetCloneFieldValueConfig(CVARDOFieldValueConfig* source) {
+    return CVARDOProgramClones::GetCloneFieldValueConfig(source);
+}
+
+CVARDOLONBusValueConfig* CVARDOManagerView::GetCloneLONBusValueConfig(CVARDOLONBusValueConfig* source) {
+    return CVARDOProgramClones::GetCloneLONBusValueConfig(source);
+}
+
+CVARDOCalcValueConfig* CVARDOManagerView::GetCloneCalcValueConfig(CVARDOCalcValueConfig* source) {
+    return CVARDOProgramClones::GetCloneCalcValueConfig(source);
+}
+
+// The program files are the work of CVARDOProgramFiles over the view's programs and its record of
+// the application.
+CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
+    return CVARDOProgramFiles(*this, m_pPrograms, m_pAppInfo).GetApplicationInfo();
+}
+
+void CVARDOManagerView::OnSaveCurrentProgramInFile() {
+    CVARDOProgramFiles(*this, m_pPrograms, m_pAppInfo).SaveCurrentProgramInFile();
+}
+
+void CVARDOManagerView::OnUpdateSaveCurrentProgramInFile(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsFolderTabCtrlHaveItems());
+}
+
+void CVARDOManagerView::OnSaveAllProgramsInFile() {
+    SaveAllProgramsInFile();
+}
+
+void CVARDOManagerView::OnUpdateSaveAllProgramsInFile(CCmdUI* pCmdUI) {
+    OnUpdateSaveCurrentProgramInFile(pCmdUI);
+}
+
+bool CVARDOManagerView::SaveAllProgramsInFile() {
+    return CVARDOProgramFiles(*this, m_pPrograms, m_pAppInfo).SaveAllProgramsInFile();
+}
+
+bool CVARDOManagerView::OpenProgramFromFile(CString path) {
+    return CVARDOProgramFiles(*this, m_pPrograms, m_pAppInfo).OpenProgramFromFile(path);
+}
+
+void CVARDOManagerView::OpenFromBinaryFile(CString path) {
+    CVARDOProgramFiles(*this, m_pPrograms, m_pAppInfo).OpenFromBinaryFile(path);
+}
+
+bool CVARDOManagerView::ChooseIdMapPath(CString& path) {
+    return CVARDOProgramFiles(*this, m_pPrograms, m_pAppInfo).ChooseIdMapPath(path);
+}
+
+BOOL CVARDOManagerView::IsWorkspaceFile(CString path) {
+    return vardo::Guarded("CVARDOManagerView::IsWorkspaceFile", FALSE, [&]() -> BOOL {
+        if (path.IsEmpty())
+            return FALSE;
+        const CVARDOFileSpec spec(path);
+        if (!zuk::CFileUtility::existDirectory(std::string(spec.Directory())) ||
+            !zuk::CFileUtility::existFile(std::string(path)))
+            return FALSE;
+        if (m_pApp == nullptr)
+            m_pApp = CVARDOManagerApp::Running();
+        const bool firstEdition = m_pApp != nullptr && m_pApp->IsTBQEdition();
+        return spec.Extension().CompareNoCase(firstEdition ? ".tbq" : ".vtm") == 0 ? TRUE : FALSE;
+    });
+}
+
+int CVARDOManagerView::GetFirmwareNumber() const {
+    return m_nFirmwareVersion;
+}
+
+bool CVARDOManagerView::GetConnectedDevice(CString& name, CString& mac) const {
+    const CVARDOTroviBox* device = m_connectedDevice.get();
+    if (device == nullptr)
+        return false;
+    name = device->GetName();
+    mac = device->GetMacAddress();
+    return true;
 }

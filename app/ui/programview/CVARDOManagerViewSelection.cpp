@@ -1,10 +1,12 @@
 // The selection of the program view: entry boxes of the active program, and at most one head
-// cell that stands for its column, its row or the whole sheet.
+// cell that stands for its column, its row or the whole sheet; and the command boxes of the
+// sheets as a whole, the work of CVARDOSheetCommands.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/programview/CVARDOSheetCommands.h"
 
 #include <cstdlib>
 
@@ -213,4 +215,28 @@ void CVARDOManagerView::Remove(CVARDODrawObject* object) {
 CVARDODrawObject* CVARDOManagerView::GetSelectedObject() {
     return vardo::Guarded("CVARDOManagerView::GetSelectedObject", static_cast<CVARDODrawObject*>(nullptr),
                           [&] { return m_selection.GetCount() == 1 ? m_selection.GetHead() : nullptr; });
+}
+
+void CVARDOManagerView::UpdateReferencedMarksOfAllCommands() {
+    CVARDOSheetCommands(*this, m_pPrograms, m_rcCells).UpdateReferencedMarksOfAllCommands();
+}
+
+void CVARDOManagerView::MoveObjectToFront(CVARDODrawObject* object) {
+    CVARDOSheetCommands(*this, m_pPrograms, m_rcCells).MoveObjectToFront(object);
+}
+
+int CVARDOManagerView::GetCountSelectedCommands() {
+    return CVARDOSheetCommands(*this, m_pPrograms, m_rcCells).GetCountSelectedCommands();
+}
+
+BOOL CVARDOManagerView::IsPossibleEntrySelectionToMove() {
+    return CVARDOSheetCommands(*this, m_pPrograms, m_rcCells).IsPossibleEntrySelectionToMove();
+}
+
+CVARDODrawObject* CVARDOManagerView::GetCommandWithTableRectAndZPos(int* cell, int* program) {
+    return CVARDOSheetCommands(*this, m_pPrograms, m_rcCells).GetCommandWithTableRectAndZPos(cell, program);
+}
+
+BOOL CVARDOManagerView::UpdateAllCommandsWithTableRect() {
+    return CVARDOSheetCommands(*this, m_pPrograms, m_rcCells).UpdateAllCommandsWithTableRect();
 }

@@ -1,6 +1,7 @@
 // Command templates in the program view: a template file read and placed at the first free place
 // of the current program, its entries inserted there, and the selected boxes made into a template
-// for export, with their references between each other kept internal.
+// for export, with their references between each other kept internal, and the open template
+// window made again in another language.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/dialogs/CFileDialog.h"
@@ -23,6 +24,7 @@
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "app/ui/programview/CVARDOProgramFiles.h"
 
 #include <cstdlib>
 #include <memory>
@@ -256,11 +258,27 @@ void CVARDOManagerView::OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mo
         m_pCommandsTemplateDlg->ShowWindow(SW_SHOW);
 }
 
+BOOL CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage() {
+    return vardo::Guarded("CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage", FALSE, [&]() -> BOOL {
+        // A closed window has gone with its window: only an open one comes back.
+        if (m_pCommandsTemplateDlg == nullptr || m_pCommandsTemplateDlg->m_hWnd == nullptr ||
+            m_pCommandsTemplateDlg->GetTemplate() == nullptr)
+            return TRUE;
+        CVARDOTemplate* commandsTemplate = m_pCommandsTemplateDlg->GetTemplate();
+        const int exportMode = m_pCommandsTemplateDlg->GetExportMode();
+        m_pCommandsTemplateDlg->DestroyWindow();
+        m_pCommandsTemplateDlg = std::make_unique<CVARDOCommandsTemplateDlg>(this, commandsTemplate, exportMode);
+        if (m_pCommandsTemplateDlg->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr))
+            m_pCommandsTemplateDlg->ShowWindow(SW_SHOW);
+        return TRUE;
+    });
+}
+
 // ---- Template files.
 
 void CVARDOManagerView::OnImportCommandsFromTemplate() {
     vardo::Guarded("CVARDOManagerView::OnImportCommandsFromTemplate", [&] {
-        const CString folder = GetRememberedFolder("LastOpenTemplatesFromFileDir");
+        const CString folder = CVARDOProgramFiles::GetRememberedFolder("LastOpenTemplatesFromFileDir");
         CFileDialog dialog(TRUE, "qwt", "*.qwt", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON,
                            TemplateFilter("|"), AfxGetMainWnd());
         if (!folder.IsEmpty())
@@ -269,7 +287,7 @@ void CVARDOManagerView::OnImportCommandsFromTemplate() {
             return;
         const CString path = dialog.GetPathName();
         if (OpenTemplateFromFile(path))
-            RememberFolderOf("LastOpenTemplatesFromFileDir", path);
+            CVARDOProgramFiles::RememberFolderOf("LastOpenTemplatesFromFileDir", path);
         else
             vardo::LogFailure("CVARDOManagerView::OnImportCommandsFromTemplate - Failed to open template from file: " +
                               path);
@@ -325,7 +343,7 @@ BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancel
         CVARDOFileDlg dialog(FALSE, "qwt", suggested,
                              OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_ENABLETEMPLATE,
                              TemplateFilter(""), AfxGetMainWnd());
-        const CString folder = GetRememberedFolder("LastSaveCommandsTemplateDir");
+        const CString folder = CVARDOProgramFiles::GetRememberedFolder("LastSaveCommandsTemplateDir");
         if (!folder.IsEmpty())
             dialog.m_ofn.lpstrInitialDir = folder.GetString();
         if (dialog.DoModal() != IDOK) {
@@ -351,7 +369,7 @@ BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancel
             m_pExportTemplate.reset();
         else
             delete pTemplate;
-        RememberFolderOf("LastSaveCommandsTemplateDir", path);
+        CVARDOProgramFiles::RememberFolderOf("LastSaveCommandsTemplateDir", path);
         return TRUE;
     });
 }

@@ -1,17 +1,24 @@
 // The connection's state as the view sees it and the view's window timers: the keep-alive echo,
 // the idle check with its disconnection prompt, the refresh of the current values and the backup
-// copies of the workspace and the programs.
+// copies of the workspace and the programs; the command that switches the current values on the
+// boxes and chooses how they are read (the reading is CVARDOBoxValueReading's work), and the
+// current value of one entry in the device.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/ui/shell/CVARDOManagerApp.h"
+#include "afxwin/window/CCmdUI.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
 #include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
+#include "app/ui/dialogs/bustests/CVARDOCurrentValueMonitoringDlg.h"
 #include "app/ui/dialogs/connection/CVARDOConnectionPropertyDlg.h"
+#include "app/ui/dialogs/device/NYXDlgChannelCurrValue.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/programview/CVARDOBoxValueReading.h"
 #include "app/ui/readout/CVARDOSavedRoute.h"
 #include "afxwin/window/WaitCursor.h"
 #include "com/CComBSTR.h"
@@ -383,4 +390,69 @@ void CVARDOManagerView::OnEchoResult(BOOL answered, CMainFrame* frame) {
     }
     ++m_nEchoFailures;
     zuk::LogFormat(zuk::CMonitor::Notice, "CVARDOManagerView::OnTimer - echo failed the %i. time.", m_nEchoFailures);
+}
+
+void CVARDOManagerView::UpdateForSelectedProgramCommandsValueFromDevice() {
+    CVARDOBoxValueReading(*this).UpdateForSelectedProgramCommandsValueFromDevice();
+}
+
+void CVARDOManagerView::UpdateSelectedProgramValuesFromWorkingTable() {
+    CVARDOBoxValueReading(*this).UpdateSelectedProgramValuesFromWorkingTable();
+}
+
+void CVARDOManagerView::OnCurrentValue() {
+    vardo::Guarded("CVARDOManagerView::OnCurrentValue", [&] {
+        CWaitCursor wait;
+        StopCurrentValueTimer();
+        if (!m_bCurrentValues && !!m_connectedDevice) {
+            CVARDOCurrentValueMonitoringDlg dialog;
+            if (dialog.DoModal() != IDOK) {
+                m_bCyclicValues = FALSE;
+                m_bCurrentValues = FALSE;
+                return;
+            }
+            m_bCyclicValues = dialog.m_nAll != 0;
+            if (dialog.m_nAll) {
+                m_nValueInterval = std::atoi(dialog.m_strInterval);
+                UpdateForSelectedProgramCommandsValueFromDevice();
+                StartCurrentValueTimer();
+            } else if (dialog.m_nOnce) {
+                UpdateForSelectedProgramCommandsValueFromDevice();
+            } else {
+                UpdateSelectedProgramValuesFromWorkingTable();
+            }
+        }
+        m_bCurrentValues = !m_bCurrentValues;
+        CMainFrame* frame = m_pMainFrame;
+        if (!m_bCurrentValues && frame != nullptr)
+            frame->StopValueReadAVI();
+        if (m_hWnd != nullptr)
+            Invalidate(TRUE);
+    });
+}
+
+void CVARDOManagerView::OnUpdateCurrentValue(CCmdUI* pCmdUI) {
+    CVARDOManagerDoc* document = GetManagerDocument();
+    pCmdUI->SetCheck(m_bCurrentValues ? 1 : 0);
+    pCmdUI->Enable(document != nullptr && !document->GetObjects()->IsEmpty());
+}
+
+void CVARDOManagerView::OnEditInputReadValue() {
+    vardo::Guarded("CVARDOManagerView::OnEditInputReadValue", [&] {
+        CVARDOManagerDoc* document = GetManagerDocument();
+        CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
+        CVARDODrawObject* box = GetSelectedObject();
+        CVARDOWorkTableEntry* entry = box != nullptr ? EntryOfBox("CVARDOManagerView::OnEditInputReadValue", box) : nullptr;
+        if (!connection || entry == nullptr)
+            return;
+        NYXDlgChannelCurrValue dialog(connection, this);
+        dialog.m_strId = entry->GetId();
+        dialog.m_strName = entry->GetName();
+        dialog.m_strUnit = entry->GetUnit();
+        dialog.DoModal();
+    });
+}
+
+void CVARDOManagerView::OnUpdateEditInputReadValue(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!!m_connectedDevice);
 }

@@ -1,6 +1,6 @@
 // The programs of the view as the transfer to the device sees them: the program of the current
-// tab, and removing programs together with their tabs and drawing, also as an action list's
-// entries describe them (CVARDOEntryRemovals).
+// tab and whether there is a tab, and removing programs together with their tabs and drawing,
+// also as an action list's entries describe them (CVARDOEntryRemovals).
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/Guard.h"
@@ -21,6 +21,12 @@ constexpr UINT IDS_REMOVE_ALL_PROGRAMS = 33046;
 
 CVARDOWorkTableCollection* CVARDOManagerView::GetWorkTableCollection() {
     return m_pPrograms;
+}
+
+BOOL CVARDOManagerView::IsFolderTabCtrlHaveItems() {
+    return vardo::Guarded("CVARDOManagerView::IsFolderTabCtrlHaveItems", FALSE, [&]() -> BOOL {
+        return m_pFolderTab != nullptr && ::IsWindow(m_pFolderTab->m_hWnd) && m_pFolderTab->GetItemCount() > 0;
+    });
 }
 
 CVARDOWorkTable* CVARDOManagerView::GetSelectedProgram() {

@@ -1,12 +1,19 @@
 // How the program view's read-outs reach the connected device: the connection check, the record
 // read-outs, the questions about the connected device and the files it keeps, the read-out
 // session and the message pump of long readings, each the work of a class of its own that the
-// view lends its connected device.
+// view lends its connected device; and the conversions between device values and the texts of
+// the view and its editors, with the vocabularies that turn the server's codes into the names the
+// model and the dialogs use (their tables belong to the instruction classes that read the names
+// back).
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/window/CWinThread.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/model/instructions/CVARDOBaseInstruction.h"
+#include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
+#include "app/model/instructions/CVARDOModBusInstruction.h"
+#include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/readout/CVARDOCalibrationReadout.h"
@@ -30,7 +37,10 @@
 #include "app/ui/readout/CVARDOModBusReaders.h"
 #include "app/ui/readout/CVARDONetworkErrorReadout.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
+#include "app/ui/readout/CVARDOReadoutStep.h"
 #include "app/ui/readout/CVARDOTimeModemReadout.h"
+
+#include <cstring>
 
 CComPtr<IVardoConnection> CVARDOManagerView::checkConnection() {
     if (!m_connectedDevice) {
@@ -393,4 +403,68 @@ BOOL CVARDOManagerView::AskBeforeReplacingPrograms() {
 
 BOOL CVARDOManagerView::TakeAwayProgramsOfOtherUnit(const Device& device) {
     return ReadoutSession().TakeAwayProgramsOfOtherUnit(device);
+}
+
+CString CVARDOManagerView::GetOperatorText(char op) {
+    return CVARDOInstructionReadout::GetOperatorText(op);
+}
+
+CString CVARDOManagerView::FormatHex(unsigned value) {
+    return CVARDOReadoutStep::FormatIntAsHex(value);
+}
+
+CString CVARDOManagerView::FormatByteAsHex(int value) {
+    return CVARDOReadoutStep::FormatByteAsHex(value);
+}
+
+BYTE CVARDOManagerView::HexTextToByte(CString text) {
+    return static_cast<BYTE>(m_conversions.ConvertHexStringToInt(text) & 0xFF);
+}
+
+CString CVARDOManagerView::GetBracketHexText(char c) {
+    return CVARDOMBusReaders::GetBracketHexText(c);
+}
+
+char* CVARDOManagerView::StripToCharSet(char* text, const char* set) {
+    if (text == nullptr || set == nullptr)
+        return text;
+    char* kept = text;
+    for (const char* next = text; *next != '\0'; ++next) {
+        if (std::strchr(set, *next) != nullptr)
+            *kept++ = *next;
+    }
+    *kept = '\0';
+    return text;
+}
+
+CString CVARDOManagerView::GetLineTypeDefName(int lineType) {
+    return CVARDOBaseInstruction::GetProtocolOfLineType(lineType);
+}
+
+CString CVARDOManagerView::GetSeverityText(int severity) {
+    return CVARDOMessageOnCondInstruction::GetSeverityText(severity);
+}
+
+CString CVARDOManagerView::GetTimerModeName(int mode) {
+    return CVARDOMultiTimerInstruction::GetTypeName(mode);
+}
+
+CString CVARDOManagerView::GetModBusFunctionText(int function) {
+    return CVARDOModBusInstruction::GetFunctionText(function);
+}
+
+CString CVARDOManagerView::GetModBusTransportLayerName(BYTE layer) {
+    return CVARDOModBusInstruction::GetTransportLayerText(static_cast<char>(layer));
+}
+
+CString CVARDOManagerView::GetParityText(BYTE parity) {
+    return CVARDOModBusInstruction::GetParityText(static_cast<char>(parity));
+}
+
+BYTE CVARDOManagerView::HexStringToByte(const CString& text) {
+    return static_cast<BYTE>(m_conversions.ConvertHexStringToInt(text) & 0xFF);
+}
+
+CString CVARDOManagerView::GetModBusValueTypeName(int valueType) {
+    return CVARDOInstruction::GetValueTypeName(valueType);
 }

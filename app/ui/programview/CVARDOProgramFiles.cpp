@@ -1,9 +1,5 @@
-// The programs of the view in program files: the header record of every file written, the
-// export of the current program or of all programs, and the opening of a program file (replacing
-// or adding to the shown programs) or of a binary program image.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/programview/CVARDOProgramFiles.h"
 
-#include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOComponentVersion.h"
@@ -18,6 +14,9 @@
 #include "app/ui/dialogs/programs/CVARDOProgramListDlg.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/programview/CVARDOProgramClones.h"
+#include "app/ui/programview/IVARDOProgramFilesHost.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CDateTime.h"
@@ -36,24 +35,32 @@ constexpr UINT kFirstEditionNotice = 33334;
 constexpr UINT kOtherEditionNotice = 33335;
 constexpr int kMaxProgramCount = 16;
 constexpr const char* kProgramFileSettings = "Settings";
+constexpr const char* kIdMapFolderKey = "LastSaveAllProgramsDir";
 constexpr DWORD kProgramSaveFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_ENABLETEMPLATE;
 
-CString ProgramFileFilter() {
+// The filter of the save dialog: `label`, then the pattern of files with `extension`.
+CString SaveFilter(const CString& label, const char* extension) {
     CString filter;
-    filter.Format("%s(*.qvt)|*.qvt|", static_cast<LPCSTR>(vardo::LoadText(kProgramFilterLabel)));
+    filter.Format("%s(*.%s)|*.%s|", label.GetString(), extension, extension);
     return filter;
 }
 
-// The save dialog of a program file, opened in the folder remembered under `folderKey`; the
-// chosen path, empty when cancelled.
-CString ChooseProgramFile(const char* folderKey, UINT title) {
-    const CString folder = CVARDOManagerView::GetRememberedFolder(folderKey);
-    CVARDOFileDlg dialog(FALSE, "qvt", "*.qvt", kProgramSaveFlags, ProgramFileFilter(), AfxGetMainWnd());
+// The save dialog of a file with `extension`, opened in the folder remembered under `folderKey`
+// and titled with string `title` (0: the dialog's own title); the chosen path, empty when
+// cancelled.
+CString ChooseFileToSave(const char* folderKey, const char* extension, const CString& filter, UINT title) {
+    const CString folder = CVARDOProgramFiles::GetRememberedFolder(folderKey);
+    const CString pattern = CString("*.") + extension;
+    CVARDOFileDlg dialog(FALSE, extension, pattern, kProgramSaveFlags, filter, AfxGetMainWnd());
     if (title != 0)
         dialog.SetTitle(vardo::LoadText(title));
     if (!folder.IsEmpty())
         dialog.m_ofn.lpstrInitialDir = folder.GetString();
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
+}
+
+CString ChooseProgramFile(const char* folderKey, UINT title) {
+    return ChooseFileToSave(folderKey, "qvt", SaveFilter(vardo::LoadText(kProgramFilterLabel), "qvt"), title);
 }
 
 void ShowFileNotWritten() {
@@ -62,19 +69,19 @@ void ShowFileNotWritten() {
 
 } // namespace
 
-CString CVARDOManagerView::GetRememberedFolder(const char* key) {
+CString CVARDOProgramFiles::GetRememberedFolder(const char* key) {
     CWinApp* app = AfxGetApp();
     return app != nullptr ? app->GetProfileString(kProgramFileSettings, key, "") : CString();
 }
 
 // The folder of a file written: the path without its file name, so with its trailing '/'.
-void CVARDOManagerView::RememberFolderOf(const char* key, const CString& path) {
+void CVARDOProgramFiles::RememberFolderOf(const char* key, const CString& path) {
     const int slash = path.ReverseFind('/');
     if (CWinApp* app = AfxGetApp())
         app->WriteProfileString(kProgramFileSettings, key, slash >= 0 ? path.Left(slash + 1) : CString());
 }
 
-CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
+CVARDOAppInfo* CVARDOProgramFiles::GetApplicationInfo() {
     return vardo::Guarded(
         "CVARDOManagerView::GetApplicationInfo", static_cast<CVARDOAppInfo*>(nullptr), [&]() -> CVARDOAppInfo* {
             if (m_pAppInfo == nullptr) {
@@ -100,7 +107,7 @@ CVARDOAppInfo* CVARDOManagerView::GetApplicationInfo() {
         });
 }
 
-void CVARDOManagerView::OnSaveCurrentProgramInFile() {
+void CVARDOProgramFiles::SaveCurrentProgramInFile() {
     vardo::Guarded("CVARDOManagerView::OnSaveCurrentProgramInFile", [&] {
         CVARDOMessageDlg notice;
         notice.m_strText = vardo::LoadText(kOnlyCurrentProgramNotice);
@@ -110,10 +117,10 @@ void CVARDOManagerView::OnSaveCurrentProgramInFile() {
         if (path.IsEmpty())
             return;
         CWaitCursor wait;
-        CVARDOWorkTable* selected = GetSelectedProgram();
+        CVARDOWorkTable* selected = m_host.GetSelectedProgram();
         if (selected == nullptr)
             return;
-        std::unique_ptr<CVARDOWorkTable> copy(GetProgramClone(selected, m_pPrograms));
+        std::unique_ptr<CVARDOWorkTable> copy(CVARDOProgramClones::GetProgramClone(selected, m_pPrograms));
         if (copy == nullptr)
             return;
         copy->SetAppInfo(GetApplicationInfo());
@@ -128,19 +135,7 @@ void CVARDOManagerView::OnSaveCurrentProgramInFile() {
     });
 }
 
-void CVARDOManagerView::OnUpdateSaveCurrentProgramInFile(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(IsFolderTabCtrlHaveItems());
-}
-
-void CVARDOManagerView::OnSaveAllProgramsInFile() {
-    SaveAllProgramsInFile();
-}
-
-void CVARDOManagerView::OnUpdateSaveAllProgramsInFile(CCmdUI* pCmdUI) {
-    OnUpdateSaveCurrentProgramInFile(pCmdUI);
-}
-
-bool CVARDOManagerView::SaveAllProgramsInFile() {
+bool CVARDOProgramFiles::SaveAllProgramsInFile() {
     return vardo::Guarded("CVARDOManagerView::SaveAllProgramsInFile", false, [&] {
         const CString path = ChooseProgramFile("LastSaveAllProgramsDir", 0);
         if (path.IsEmpty())
@@ -158,13 +153,13 @@ bool CVARDOManagerView::SaveAllProgramsInFile() {
     });
 }
 
-bool CVARDOManagerView::OpenProgramFromFile(CString path) {
+bool CVARDOProgramFiles::OpenProgramFromFile(CString path) {
     return vardo::Guarded("CVARDOManagerView::OpenProgramFromFile", false, [&] {
         CWaitCursor wait;
         const CString prefix = "CVARDOManagerView::OpenProgramFromFile - ";
         const int shown = m_pPrograms->GetProgramCount();
         INT_PTR mode = IDOK;
-        if (IsFolderTabCtrlHaveItems() || shown > 0) {
+        if (m_host.IsFolderTabCtrlHaveItems() || shown > 0) {
             CVARDOProgramListDlg choice;
             mode = choice.DoModal();
             if (mode == IDCANCEL)
@@ -183,12 +178,12 @@ bool CVARDOManagerView::OpenProgramFromFile(CString path) {
         if (read == 0) {
             CString text;
             text.Format(vardo::LoadText(kEmptyProgramFile), path.GetString());
-            ShowNotice(text);
+            IVARDOProgramView::ShowNotice(text);
             return false;
         }
         if (adding) {
             if (shown + read > kMaxProgramCount) {
-                ShowNotice(vardo::LoadText(kProgramLimitReached));
+                IVARDOProgramView::ShowNotice(vardo::LoadText(kProgramLimitReached));
                 return true;
             }
             int offset = m_pPrograms->UpdateLastTableId();
@@ -196,7 +191,7 @@ bool CVARDOManagerView::OpenProgramFromFile(CString path) {
                 vardo::LogFailure(prefix + "Failed to update all programs with current offset");
                 return false;
             }
-        } else if (shown > 0 && !RemoveAllProgramsFromView()) {
+        } else if (shown > 0 && !m_host.RemoveAllProgramsFromView()) {
             vardo::LogFailure(prefix + "Failed to remove all programs from view");
             return false;
         }
@@ -207,24 +202,24 @@ bool CVARDOManagerView::OpenProgramFromFile(CString path) {
         imported.RemoveAllPrograms();
         m_pPrograms->UpdateLastTableId();
         if (m_pPrograms->GetProgramCount() > 0) {
-            if (!UpdateAllPrograms()) {
+            if (!m_host.UpdateAllPrograms()) {
                 vardo::LogFailure(prefix + "Failed to update all imported programs");
                 return false;
             }
-            SelectFirstProgramItem();
+            m_host.SelectFirstProgramItem();
         }
         return true;
     });
 }
 
-bool CVARDOManagerView::AddImportedPrograms(CVARDOWorkTableCollection& imported) {
+bool CVARDOProgramFiles::AddImportedPrograms(CVARDOWorkTableCollection& imported) {
     for (int position = 1; position <= kMaxProgramCount; ++position) {
         CString text;
         text.Format("%i", position);
         CVARDOWorkTable* program = imported.GetProgramWithPosition(text);
         if (program == nullptr)
             continue;
-        std::unique_ptr<CVARDOWorkTable> copy(GetProgramClone(program, m_pPrograms));
+        std::unique_ptr<CVARDOWorkTable> copy(CVARDOProgramClones::GetProgramClone(program, m_pPrograms));
         if (copy == nullptr || !m_pPrograms->AddProgramFromImport(copy.get()))
             return false;
         copy.release();
@@ -232,7 +227,7 @@ bool CVARDOManagerView::AddImportedPrograms(CVARDOWorkTableCollection& imported)
     return true;
 }
 
-void CVARDOManagerView::OpenFromBinaryFile(CString path) {
+void CVARDOProgramFiles::OpenFromBinaryFile(CString path) {
     try {
         CComPtr<IWorkingTableSet> set;
         if (FAILED(set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER)) || !set) {
@@ -244,11 +239,22 @@ void CVARDOManagerView::OpenFromBinaryFile(CString path) {
         const HRESULT result = set->BuildFromFile(CComBSTR(path), &built);
         CComVariant flag;
         if (SUCCEEDED(result) && SUCCEEDED(flag.ChangeType(VT_I4, &built)) && flag.lVal != 0) {
-            ReadProgramsFromDevice(set, true);
+            m_host.ReadProgramsFromDevice(set, true);
             return;
         }
         AfxMessageBox("failed", MB_OK);
     } catch (...) {
         vardo::LogFailure("CVARDOManagerView::OpenFromBinaryFile - exception");
     }
+}
+
+bool CVARDOProgramFiles::ChooseIdMapPath(CString& path) {
+    return vardo::Guarded("CVARDOManagerView::ChooseIdMapPath", false, [&] {
+        const CString chosen = ChooseFileToSave(kIdMapFolderKey, "qvIDMap", SaveFilter("IDMap", "qvIDMap"), 0);
+        if (chosen.IsEmpty())
+            return false;
+        path = chosen;
+        RememberFolderOf(kIdMapFolderKey, path);
+        return true;
+    });
 }

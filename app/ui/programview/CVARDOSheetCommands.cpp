@@ -1,28 +1,23 @@
-// What the device read-out does on the program view's sheet.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/programview/CVARDOSheetCommands.h"
 
-#include "app/core/CVARDOFilePathParts.h"
-#include "app/ui/controls/CVARDOFolderTabCtrl.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/programview/CVARDODrawObject.h"
-#include "app/ui/Resource.h"
+#include "app/ui/programview/IVARDOSheetCommandHost.h"
 #include "app/ui/readout/SheetPlacement.h"
-#include "zukcommon/CFileUtility.h"
 
 #include <cstdlib>
 #include <vector>
 
-void CVARDOManagerView::UpdateReferencedMarksOfAllCommands() {
+void CVARDOSheetCommands::UpdateReferencedMarksOfAllCommands() {
     // A failure part-way leaves the marks set so far; the next refresh sets them all again.
     try {
         if (m_pPrograms == nullptr)
             return;
         m_pPrograms->UpdateAllEntriesReferencedFlag();
-        CVARDOManagerDoc* document = ShownDocument();
+        CVARDOManagerDoc* document = m_host.ShownDocument();
         auto* objects = document != nullptr ? document->GetObjects() : nullptr;
         if (objects == nullptr)
             return;
@@ -45,9 +40,9 @@ bool IsCommandObject(const CVARDODrawObject* object) {
 
 } // namespace
 
-void CVARDOManagerView::MoveObjectToFront(CVARDODrawObject* object) {
+void CVARDOSheetCommands::MoveObjectToFront(CVARDODrawObject* object) {
     vardo::Guarded("CVARDOManagerView::MoveObjectToFront", [&] {
-        CVARDOManagerDoc* document = ShownDocument();
+        CVARDOManagerDoc* document = m_host.ShownDocument();
         if (object == nullptr || document == nullptr)
             return;
         auto* objects = document->GetObjects();
@@ -57,24 +52,26 @@ void CVARDOManagerView::MoveObjectToFront(CVARDODrawObject* object) {
         // Objects are drawn in list order: the last one is drawn on top of the others.
         objects->RemoveAt(found);
         objects->AddTail(object);
-        InvalObj(object);
+        m_host.InvalObj(object);
     });
 }
 
-int CVARDOManagerView::GetCountSelectedCommands() {
+int CVARDOSheetCommands::GetCountSelectedCommands() {
     return vardo::Guarded("CVARDOManagerView::GetCountSelectedCommands", 0, [&] {
         int count = 0;
-        for (POSITION position = m_selection.GetHeadPosition(); position != nullptr;)
-            count += IsCommandObject(m_selection.GetNext(position)) ? 1 : 0;
+        const auto& selection = m_host.GetSelection();
+        for (POSITION position = selection.GetHeadPosition(); position != nullptr;)
+            count += IsCommandObject(selection.GetNext(position)) ? 1 : 0;
         return count;
     });
 }
 
-BOOL CVARDOManagerView::IsPossibleEntrySelectionToMove() {
+BOOL CVARDOSheetCommands::IsPossibleEntrySelectionToMove() {
     return vardo::Guarded("CVARDOManagerView::IsPossibleEntrySelectionToMove", FALSE, [&]() -> BOOL {
         std::vector<POINT> corners;
-        for (POSITION position = m_selection.GetHeadPosition(); position != nullptr;) {
-            const CVARDODrawObject* object = m_selection.GetNext(position);
+        const auto& selection = m_host.GetSelection();
+        for (POSITION position = selection.GetHeadPosition(); position != nullptr;) {
+            const CVARDODrawObject* object = selection.GetNext(position);
             // Just inside the top-left corner, as the drop looks the cell up: the corner itself
             // lies on the cell's upper edge, which belongs to no cell, when the box sits exactly
             // over one.
@@ -84,25 +81,25 @@ BOOL CVARDOManagerView::IsPossibleEntrySelectionToMove() {
         if (corners.empty())
             return TRUE;
         std::vector<vardo::placement::SheetCommand> commands;
-        CVARDOManagerDoc* document = ShownDocument();
+        CVARDOManagerDoc* document = m_host.ShownDocument();
         if (document != nullptr) {
             auto* objects = document->GetObjects();
             for (POSITION position = objects->GetHeadPosition(); position != nullptr;) {
                 CVARDODrawObject* object = objects->GetNext(position);
                 if (IsCommandObject(object))
                     commands.push_back(
-                        {object->GetCellNumber(), object->GetProgramIndex(), IsSelected(object) != FALSE});
+                        {object->GetCellNumber(), object->GetProgramIndex(), m_host.IsSelected(object) != FALSE});
             }
         }
-        const int program = atoi(GetActiveFolderTabItemPosition()) - 1;
-        return vardo::placement::CanMoveSelection(m_rcCells, corners, commands, program) ? TRUE : FALSE;
+        const int program = atoi(m_host.GetActiveFolderTabItemPosition()) - 1;
+        return vardo::placement::CanMoveSelection(m_cells, corners, commands, program) ? TRUE : FALSE;
     });
 }
 
-CVARDODrawObject* CVARDOManagerView::GetCommandWithTableRectAndZPos(int* cell, int* program) {
+CVARDODrawObject* CVARDOSheetCommands::GetCommandWithTableRectAndZPos(int* cell, int* program) {
     return vardo::Guarded("CVARDOManagerView::GetCommandWithTableRectAndZPos", static_cast<CVARDODrawObject*>(nullptr),
                           [&]() -> CVARDODrawObject* {
-                              CVARDOManagerDoc* document = ShownDocument();
+                              CVARDOManagerDoc* document = m_host.ShownDocument();
                               if (document == nullptr || cell == nullptr || program == nullptr)
                                   return nullptr;
                               auto* objects = document->GetObjects();
@@ -116,56 +113,19 @@ CVARDODrawObject* CVARDOManagerView::GetCommandWithTableRectAndZPos(int* cell, i
                           });
 }
 
-BOOL CVARDOManagerView::UpdateAllCommandsWithTableRect() {
+BOOL CVARDOSheetCommands::UpdateAllCommandsWithTableRect() {
     return vardo::Guarded("CVARDOManagerView::UpdateAllCommandsWithTableRect", FALSE, [&]() -> BOOL {
-        CalculateTableItem();
-        if (CVARDOManagerDoc* document = ShownDocument()) {
+        m_host.CalculateTableItem();
+        if (CVARDOManagerDoc* document = m_host.ShownDocument()) {
             auto* objects = document->GetObjects();
             for (POSITION position = objects->GetHeadPosition(); position != nullptr;) {
                 CVARDODrawObject* object = objects->GetNext(position);
                 if (IsCommandObject(object))
-                    UpdateObjPosFromEntry(object);
+                    m_host.UpdateObjPosFromEntry(object);
             }
         }
-        if (m_hWnd != nullptr)
-            Invalidate(TRUE);
-        return TRUE;
-    });
-}
-
-BOOL CVARDOManagerView::IsFolderTabCtrlHaveItems() {
-    return vardo::Guarded("CVARDOManagerView::IsFolderTabCtrlHaveItems", FALSE, [&]() -> BOOL {
-        return m_pFolderTab != nullptr && ::IsWindow(m_pFolderTab->m_hWnd) && m_pFolderTab->GetItemCount() > 0;
-    });
-}
-
-BOOL CVARDOManagerView::IsWorkspaceFile(CString path) {
-    return vardo::Guarded("CVARDOManagerView::IsWorkspaceFile", FALSE, [&]() -> BOOL {
-        if (path.IsEmpty())
-            return FALSE;
-        const CVARDOFileSpec spec(path);
-        if (!zuk::CFileUtility::existDirectory(std::string(spec.Directory())) ||
-            !zuk::CFileUtility::existFile(std::string(path)))
-            return FALSE;
-        if (m_pApp == nullptr)
-            m_pApp = CVARDOManagerApp::Running();
-        const bool firstEdition = m_pApp != nullptr && m_pApp->IsTBQEdition();
-        return spec.Extension().CompareNoCase(firstEdition ? ".tbq" : ".vtm") == 0 ? TRUE : FALSE;
-    });
-}
-
-BOOL CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage() {
-    return vardo::Guarded("CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage", FALSE, [&]() -> BOOL {
-        // A closed window has gone with its window: only an open one comes back.
-        if (m_pCommandsTemplateDlg == nullptr || m_pCommandsTemplateDlg->m_hWnd == nullptr ||
-            m_pCommandsTemplateDlg->GetTemplate() == nullptr)
-            return TRUE;
-        CVARDOTemplate* commandsTemplate = m_pCommandsTemplateDlg->GetTemplate();
-        const int exportMode = m_pCommandsTemplateDlg->GetExportMode();
-        m_pCommandsTemplateDlg->DestroyWindow();
-        m_pCommandsTemplateDlg = std::make_unique<CVARDOCommandsTemplateDlg>(this, commandsTemplate, exportMode);
-        if (m_pCommandsTemplateDlg->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr))
-            m_pCommandsTemplateDlg->ShowWindow(SW_SHOW);
+        if (m_host.GetSafeHwnd() != nullptr)
+            m_host.Invalidate(TRUE);
         return TRUE;
     });
 }

@@ -1,7 +1,6 @@
-// Clones of programs, entries, references, channels and value lines: new objects the caller
-// owns, taking every value of their source, identifiers included.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/programview/CVARDOProgramClones.h"
 
+#include "afx/CMapStringToString.h"
 #include "app/core/Guard.h"
 #include "app/records/CVARDOChannel.h"
 #include "app/model/instructions/CVARDOCalcValueConfig.h"
@@ -34,14 +33,14 @@ template <class Line> Line* CloneLine(const char* where, Line* source) {
 
 } // namespace
 
-CVARDOWorkTableCollection* CVARDOManagerView::GetProgramCollectionClone(CVARDOWorkTableCollection* source) {
+CVARDOWorkTableCollection* CVARDOProgramClones::GetProgramCollectionClone(CVARDOWorkTableCollection* source) {
     return GetProgramCollectionCloneFromList(source, nullptr);
 }
 
 // Without a selection every program is cloned, and a position without a program is passed over:
 // all positions 1 to 16 are visited, so programs behind a gap are kept.
-CVARDOWorkTableCollection* CVARDOManagerView::GetProgramCollectionCloneFromList(CVARDOWorkTableCollection* source,
-                                                                                CMapStringToString* selection) {
+CVARDOWorkTableCollection* CVARDOProgramClones::GetProgramCollectionCloneFromList(CVARDOWorkTableCollection* source,
+                                                                                  CMapStringToString* selection) {
     const char* where = selection != nullptr ? "CVARDOManagerView::GetProgramCollectionCloneFromList"
                                              : "CVARDOManagerView::GetProgramCollectionClone";
     return vardo::Guarded(where, static_cast<CVARDOWorkTableCollection*>(nullptr), [&]() -> CVARDOWorkTableCollection* {
@@ -72,7 +71,7 @@ CVARDOWorkTableCollection* CVARDOManagerView::GetProgramCollectionCloneFromList(
     });
 }
 
-CVARDOWorkTable* CVARDOManagerView::GetProgramClone(CVARDOWorkTable* source, CVARDOWorkTableCollection* parent) {
+CVARDOWorkTable* CVARDOProgramClones::GetProgramClone(CVARDOWorkTable* source, CVARDOWorkTableCollection* parent) {
     return vardo::Guarded("CVARDOManagerView::GetProgramClone", static_cast<CVARDOWorkTable*>(nullptr),
                           [&]() -> CVARDOWorkTable* {
                               if (source == nullptr) {
@@ -93,7 +92,7 @@ CVARDOWorkTable* CVARDOManagerView::GetProgramClone(CVARDOWorkTable* source, CVA
                           });
 }
 
-CVARDOWorkTable* CVARDOManagerView::GetEntryCollectionClone(CVARDOWorkTable* source) {
+CVARDOWorkTable* CVARDOProgramClones::GetEntryCollectionClone(CVARDOWorkTable* source) {
     return vardo::Guarded("CVARDOManagerView::GetEntryCollectionClone", static_cast<CVARDOWorkTable*>(nullptr),
                           [&]() -> CVARDOWorkTable* {
                               if (source == nullptr) {
@@ -112,7 +111,7 @@ CVARDOWorkTable* CVARDOManagerView::GetEntryCollectionClone(CVARDOWorkTable* sou
                           });
 }
 
-CVARDOTemplate* CVARDOManagerView::GetTemplateEntryCollectionClone(CVARDOTemplate* source) {
+CVARDOTemplate* CVARDOProgramClones::GetTemplateEntryCollectionClone(CVARDOTemplate* source) {
     return vardo::Guarded(
         "CVARDOManagerView::GetTemplateEntryCollectionClone", static_cast<CVARDOTemplate*>(nullptr),
         [&]() -> CVARDOTemplate* {
@@ -131,7 +130,7 @@ CVARDOTemplate* CVARDOManagerView::GetTemplateEntryCollectionClone(CVARDOTemplat
         });
 }
 
-CVARDOWorkTableEntry* CVARDOManagerView::GetEntryClone(CVARDOWorkTableEntry* source) {
+CVARDOWorkTableEntry* CVARDOProgramClones::GetEntryClone(CVARDOWorkTableEntry* source) {
     return vardo::Guarded("CVARDOManagerView::GetEntryClone", static_cast<CVARDOWorkTableEntry*>(nullptr),
                           [&]() -> CVARDOWorkTableEntry* {
                               if (source == nullptr) {
@@ -152,7 +151,7 @@ CVARDOWorkTableEntry* CVARDOManagerView::GetEntryClone(CVARDOWorkTableEntry* sou
                           });
 }
 
-bool CVARDOManagerView::CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from, CVARDOWorkTableEntry* to) {
+bool CVARDOProgramClones::CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from, CVARDOWorkTableEntry* to) {
     return vardo::Guarded("CVARDOManagerView::CopyEntryReferencesFromEntry", false, [&] {
         if (from == nullptr) {
             vardo::LogFailure("CVARDOManagerView::CopyEntryReferencesFromEntry - Invalid entry from");
@@ -175,7 +174,7 @@ bool CVARDOManagerView::CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from,
     });
 }
 
-CVARDOReference* CVARDOManagerView::GetReferenceClone(CVARDOReference* source) {
+CVARDOReference* CVARDOProgramClones::GetReferenceClone(CVARDOReference* source) {
     return vardo::Guarded("CVARDOManagerView::GetReferenceClone", static_cast<CVARDOReference*>(nullptr),
                           [&]() -> CVARDOReference* {
                               if (source == nullptr) {
@@ -196,7 +195,7 @@ CVARDOReference* CVARDOManagerView::GetReferenceClone(CVARDOReference* source) {
 }
 
 // The clone starts without measured data: the source keeps the only owner of its series.
-CVARDOChannel* CVARDOManagerView::GetChannelClone(CVARDOChannel* source) {
+CVARDOChannel* CVARDOProgramClones::GetChannelClone(CVARDOChannel* source) {
     return vardo::Guarded("CVARDOManagerView::GetChannelClone", static_cast<CVARDOChannel*>(nullptr),
                           [&]() -> CVARDOChannel* {
                               if (source == nullptr)
@@ -225,26 +224,26 @@ CVARDOChannel* CVARDOManagerView::GetChannelClone(CVARDOChannel* source) {
                           });
 }
 
-CVARDODayTimerValueConfig* CVARDOManagerView::GetCloneDayTimerValueConfig(CVARDODayTimerValueConfig* source) {
+CVARDODayTimerValueConfig* CVARDOProgramClones::GetCloneDayTimerValueConfig(CVARDODayTimerValueConfig* source) {
     return CloneLine("CVARDOManagerView::GetCloneDayTimerValueConfig", source);
 }
 
-CVARDOWeekTimerValueConfig* CVARDOManagerView::GetCloneWeekTimerValueConfig(CVARDOWeekTimerValueConfig* source) {
+CVARDOWeekTimerValueConfig* CVARDOProgramClones::GetCloneWeekTimerValueConfig(CVARDOWeekTimerValueConfig* source) {
     return CloneLine("CVARDOManagerView::GetCloneWeekTimerValueConfig", source);
 }
 
-CVARDOModBusValueConfig* CVARDOManagerView::GetCloneModBusValueConfig(CVARDOModBusValueConfig* source) {
+CVARDOModBusValueConfig* CVARDOProgramClones::GetCloneModBusValueConfig(CVARDOModBusValueConfig* source) {
     return CloneLine("CVARDOManagerView::GetCloneModBusValueConfig", source);
 }
 
-CVARDOFieldValueConfig* CVARDOManagerView::GetCloneFieldValueConfig(CVARDOFieldValueConfig* source) {
+CVARDOFieldValueConfig* CVARDOProgramClones::GetCloneFieldValueConfig(CVARDOFieldValueConfig* source) {
     return CloneLine("CVARDOManagerView::GetCloneFieldValueConfig", source);
 }
 
-CVARDOLONBusValueConfig* CVARDOManagerView::GetCloneLONBusValueConfig(CVARDOLONBusValueConfig* source) {
+CVARDOLONBusValueConfig* CVARDOProgramClones::GetCloneLONBusValueConfig(CVARDOLONBusValueConfig* source) {
     return CloneLine("CVARDOManagerView::GetCloneLONBusValueConfig", source);
 }
 
-CVARDOCalcValueConfig* CVARDOManagerView::GetCloneCalcValueConfig(CVARDOCalcValueConfig* source) {
+CVARDOCalcValueConfig* CVARDOProgramClones::GetCloneCalcValueConfig(CVARDOCalcValueConfig* source) {
     return CloneLine("CVARDOManagerView::GetCloneCalcValueConfig", source);
 }

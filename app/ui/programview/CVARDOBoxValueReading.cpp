@@ -1,19 +1,11 @@
-// The current values on the boxes of the sheet: the command that switches their display and
-// chooses how they are read, the reading of the active program's boxes from the device, and the
-// values of the working table the document holds.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/programview/CVARDOBoxValueReading.h"
 
-#include "afxwin/window/CCmdUI.h"
-#include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/dialogs/bustests/CVARDOCurrentValueMonitoringDlg.h"
-#include "app/ui/dialogs/device/NYXDlgChannelCurrValue.h"
-#include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/programview/IVARDOBoxValueHost.h"
 #include "com/CComVariant.h"
 
 #include <cstdlib>
@@ -41,28 +33,28 @@ CVARDODrawObject* FindEntryBox(CTypedPtrList<CObList, CVARDODrawObject*>& object
 
 } // namespace
 
-void CVARDOManagerView::ShowBoxValue(CVARDODrawObject* box, const CString& text, BOOL valid) {
+void CVARDOBoxValueReading::ShowBoxValue(CVARDODrawObject* box, const CString& text, BOOL valid) {
     box->SetValueValid(valid);
     if (box->GetValue().CompareNoCase(text) == 0)
         return;
     box->SetValue(text);
-    if (m_hWnd != nullptr)
-        InvalObjValueRect(box);
+    if (m_host.GetSafeHwnd() != nullptr)
+        m_host.InvalObjValueRect(box);
 }
 
-void CVARDOManagerView::UpdateForSelectedProgramCommandsValueFromDevice() {
+void CVARDOBoxValueReading::UpdateForSelectedProgramCommandsValueFromDevice() {
     vardo::Guarded("CVARDOManagerView::UpdateForSelectedProgramCommandsValueFromDevice", [&] {
         const CString prefix = "CVARDOManagerView::UpdateForSelectedProgramCommandsValueFromDevice - ";
-        CVARDOManagerDoc* document = GetManagerDocument();
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
         CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
-        if (!IsConnectionUp(connection))
+        if (!IVARDOProgramView::IsConnectionUp(connection))
             return;
         auto* objects = document->GetObjects();
         if (objects == nullptr) {
             vardo::LogFailure(prefix + "Failed to get objects from document");
             return;
         }
-        const int sheet = GetActiveFolderTabItem();
+        const int sheet = m_host.GetActiveFolderTabItem();
         // The walk keeps table IDs, not boxes or list positions: a command run inside the pump
         // may rebuild the sheet and free the boxes.
         std::vector<CString> tableIds;
@@ -75,10 +67,10 @@ void CVARDOManagerView::UpdateForSelectedProgramCommandsValueFromDevice() {
             if (IsEntryBox(*object) && object->GetProgramIndex() == sheet)
                 tableIds.push_back(object->GetTableId());
         }
-        const CVARDOTroviBox* shown = m_connectedDevice.get();
+        const CVARDOTroviBox* shown = m_host.GetConnectedTroviBox().get();
         for (const CString& tableId : tableIds) {
-            if (document->GetConnection() != connection || m_connectedDevice.get() != shown ||
-                !IsConnectionUp(connection))
+            if (document->GetConnection() != connection || m_host.GetConnectedTroviBox().get() != shown ||
+                !IVARDOProgramView::IsConnectionUp(connection))
                 return;
             CVARDODrawObject* box = FindEntryBox(*objects, tableId, sheet);
             if (box == nullptr)
@@ -89,15 +81,15 @@ void CVARDOManagerView::UpdateForSelectedProgramCommandsValueFromDevice() {
                 ShowBoxValue(box, document->GetValueFormatFromType(box->GetCommandType(), value), TRUE);
             else
                 ShowBoxValue(box, vardo::LoadText(kValueErrorText), FALSE);
-            PeekAndPump();
+            m_host.PeekAndPump();
         }
     });
 }
 
-void CVARDOManagerView::UpdateSelectedProgramValuesFromWorkingTable() {
+void CVARDOBoxValueReading::UpdateSelectedProgramValuesFromWorkingTable() {
     vardo::Guarded("CVARDOManagerView::UpdateSelectedProgramValuesFromWorkingTable", [&] {
         const CString prefix = "CVARDOManagerView::UpdateSelectedProgramValuesFromWorkingTable - ";
-        CVARDOManagerDoc* document = GetManagerDocument();
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
         auto* objects = document != nullptr ? document->GetObjects() : nullptr;
         if (objects == nullptr) {
             vardo::LogFailure(prefix + "Failed to get objects from document");
@@ -136,63 +128,6 @@ void CVARDOManagerView::UpdateSelectedProgramValuesFromWorkingTable() {
             box->SetFlash(flash != 0);
             box->SetActive(active != 0);
         }
-        UpdateReferencedMarksOfAllCommands();
+        m_host.UpdateReferencedMarksOfAllCommands();
     });
-}
-
-void CVARDOManagerView::OnCurrentValue() {
-    vardo::Guarded("CVARDOManagerView::OnCurrentValue", [&] {
-        CWaitCursor wait;
-        StopCurrentValueTimer();
-        if (!m_bCurrentValues && !!m_connectedDevice) {
-            CVARDOCurrentValueMonitoringDlg dialog;
-            if (dialog.DoModal() != IDOK) {
-                m_bCyclicValues = FALSE;
-                m_bCurrentValues = FALSE;
-                return;
-            }
-            m_bCyclicValues = dialog.m_nAll != 0;
-            if (dialog.m_nAll) {
-                m_nValueInterval = std::atoi(dialog.m_strInterval);
-                UpdateForSelectedProgramCommandsValueFromDevice();
-                StartCurrentValueTimer();
-            } else if (dialog.m_nOnce) {
-                UpdateForSelectedProgramCommandsValueFromDevice();
-            } else {
-                UpdateSelectedProgramValuesFromWorkingTable();
-            }
-        }
-        m_bCurrentValues = !m_bCurrentValues;
-        CMainFrame* frame = m_pMainFrame;
-        if (!m_bCurrentValues && frame != nullptr)
-            frame->StopValueReadAVI();
-        if (m_hWnd != nullptr)
-            Invalidate(TRUE);
-    });
-}
-
-void CVARDOManagerView::OnUpdateCurrentValue(CCmdUI* pCmdUI) {
-    CVARDOManagerDoc* document = GetManagerDocument();
-    pCmdUI->SetCheck(m_bCurrentValues ? 1 : 0);
-    pCmdUI->Enable(document != nullptr && !document->GetObjects()->IsEmpty());
-}
-
-void CVARDOManagerView::OnEditInputReadValue() {
-    vardo::Guarded("CVARDOManagerView::OnEditInputReadValue", [&] {
-        CVARDOManagerDoc* document = GetManagerDocument();
-        CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
-        CVARDODrawObject* box = GetSelectedObject();
-        CVARDOWorkTableEntry* entry = box != nullptr ? EntryOfBox("CVARDOManagerView::OnEditInputReadValue", box) : nullptr;
-        if (!connection || entry == nullptr)
-            return;
-        NYXDlgChannelCurrValue dialog(connection, this);
-        dialog.m_strId = entry->GetId();
-        dialog.m_strName = entry->GetName();
-        dialog.m_strUnit = entry->GetUnit();
-        dialog.DoModal();
-    });
-}
-
-void CVARDOManagerView::OnUpdateEditInputReadValue(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!!m_connectedDevice);
 }
