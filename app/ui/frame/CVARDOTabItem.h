@@ -14,8 +14,6 @@ public:
 
     // The page window while it is a live window.
     CWnd* GetWnd() const;
-    // The page, also while it waits for its window.
-    CWnd* GetPage() const { return m_pPane; }
     CString GetCaption() const { return m_strCaption; }
     // Relabels the tab too once the item is in its tab window.
     void SetCaption(LPCSTR lpszCaption);

@@ -249,7 +249,7 @@ BOOL CVARDOViewFrame::createTabPage(const char* operation, CWnd* pParentWnd, CVA
             vardo::LogFailure(CString(operation) + " - Failed to create table pane");
             return FALSE;
         }
-        pObject->m_pWnd = item->GetPage();
+        pObject->m_pWnd = item->GetWnd();
         keepTabItem(pObject, item);
         pObject->m_pParentWnd = pParentWnd;
         setTabWndProperties(pObject);
