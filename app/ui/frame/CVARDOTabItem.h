@@ -25,11 +25,6 @@ private:
 
     BOOL m_bEnabled = TRUE;
     CWnd* m_pPane = nullptr;
-    // The page object waits for its window until the tab is first shown or its page is asked
-    // for; the class name begins the failure lines then, as it would have at once.
-    BOOL m_bWindowLater = FALSE;
-    BOOL m_bEnableLater = FALSE;
-    CString m_strMaker;
     CVARDOTabWnd* m_pOwner = nullptr;
     int m_nIndex = -1;
     CString m_strKey;

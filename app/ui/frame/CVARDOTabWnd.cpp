@@ -14,13 +14,11 @@
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CSplitterWnd.h"
 #include "afxwin/docview/CView.h"
-#include "afxwin/docview/DocViewCodes.h"
 
 IMPLEMENT_DYNCREATE(CVARDOTabWnd, CMFCTabCtrl)
 
 BEGIN_MESSAGE_MAP(CVARDOTabWnd, CMFCTabCtrl)
 ON_WM_DESTROY()
-ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdate)
 END_MESSAGE_MAP()
 
 namespace {
@@ -79,86 +77,37 @@ CVARDOTabItem* CVARDOTabWnd::createClassPane(const char* className, LPCSTR lpszC
             vardo::LogFailure(where + " - Failed to create object");
             return nullptr;
         }
+        CRect client;
+        GetClientRect(&client);
+        const CRect rect(0, kPageTop, client.right, client.bottom);
+        DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER;
+        if (dynamic_cast<CSplitterWnd*>(GetParent()) != nullptr)
+            style &= ~static_cast<DWORD>(WS_BORDER);
         const int before = GetItemCount();
-        const BOOL later = before > 0 && m_bLaterPagesWhenShown;
-        if (later) {
-            if (pContext != nullptr && !m_laterContext)
-                m_laterContext = *pContext;
-        } else if (!createPageWindow(where, page, before, pContext)) {
+        // A view, a frame (the tree panes) or a tab window may delete itself when its creation
+        // fails; any other window is ours.
+        const bool deletesItself = dynamic_cast<CView*>(page) != nullptr || dynamic_cast<CFrameWnd*>(page) != nullptr ||
+                                   dynamic_cast<CVARDOTabWnd*>(page) != nullptr;
+        if (!page->Create(nullptr, nullptr, style, rect, this, kFirstPageId + static_cast<UINT>(before), pContext)) {
+            if (!deletesItself)
+                delete page;
+            vardo::LogFailure(where + " - Failed to create client area for tab view");
             return nullptr;
         }
+        if (auto* tabs = dynamic_cast<CVARDOTabWnd*>(page))
+            tabs->m_bAutoDelete = TRUE;
         CVARDOTabItem* item = addTab(page, lpszCaption, hIcon);
         if (item == nullptr) {
-            if (later)
-                delete page;
             vardo::LogFailure(where + " - Failed to add tab");
             return nullptr;
         }
-        if (later) {
-            item->m_bWindowLater = TRUE;
-            item->m_bEnableLater = bEnableLater;
-            item->m_strMaker = className;
-        } else if (before > 0) {
+        if (before > 0) {
             if (bEnableLater)
                 page->EnableWindow(TRUE);
             page->ShowWindow(SW_HIDE);
         }
         return item;
     });
-}
-
-BOOL CVARDOTabWnd::createPageWindow(const CString& where, CWnd* page, int index, CCreateContext* pContext) {
-    CRect client;
-    GetClientRect(&client);
-    const CRect rect(0, kPageTop, client.right, client.bottom);
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER;
-    if (dynamic_cast<CSplitterWnd*>(GetParent()) != nullptr)
-        style &= ~static_cast<DWORD>(WS_BORDER);
-    // A view, a frame (the tree panes) or a tab window may delete itself when its creation
-    // fails; any other window is ours.
-    const bool deletesItself = dynamic_cast<CView*>(page) != nullptr || dynamic_cast<CFrameWnd*>(page) != nullptr ||
-                               dynamic_cast<CVARDOTabWnd*>(page) != nullptr;
-    if (!page->Create(nullptr, nullptr, style, rect, this, kFirstPageId + static_cast<UINT>(index), pContext)) {
-        if (!deletesItself)
-            delete page;
-        vardo::LogFailure(where + " - Failed to create client area for tab view");
-        return FALSE;
-    }
-    if (auto* tabs = dynamic_cast<CVARDOTabWnd*>(page))
-        tabs->m_bAutoDelete = TRUE;
-    return TRUE;
-}
-
-CWnd* CVARDOTabWnd::MakePage(int nIndex) {
-    return vardo::Guarded("CVARDOTabWnd::MakePage", static_cast<CWnd*>(nullptr), [&]() -> CWnd* {
-        CVARDOTabItem* item = findTabItem(nIndex);
-        if (item == nullptr || !item->m_bWindowLater)
-            return item != nullptr ? item->GetWnd() : nullptr;
-        item->m_bWindowLater = FALSE;
-        CWnd* page = item->m_pPane;
-        // A page that failed is gone: the tab keeps its caption without a page.
-        item->m_pPane = nullptr;
-        if (!createPageWindow(item->m_strMaker + "::CreatePane", page, nIndex,
-                              m_laterContext ? &*m_laterContext : nullptr))
-            return nullptr;
-        item->m_pPane = page;
-        SetTabWnd(nIndex, page);
-        if (m_bInitialUpdateDone) {
-            page->SendMessage(WM_INITIALUPDATE, 0, 0);
-            page->SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);
-        }
-        if (nIndex != m_nActiveTab) {
-            if (item->m_bEnableLater)
-                page->EnableWindow(TRUE);
-            page->ShowWindow(SW_HIDE);
-        }
-        return page;
-    });
-}
-
-LRESULT CVARDOTabWnd::OnInitialUpdate(WPARAM, LPARAM) {
-    m_bInitialUpdateDone = TRUE;
-    return 0;
 }
 
 CVARDOTabItem* CVARDOTabWnd::CreatePane(LPCSTR lpszCaption, int nRows, int nCols, CSplitterWnd* pSplitter, HICON hIcon,
@@ -249,7 +198,7 @@ BOOL CVARDOTabWnd::SetActivePane(int nIndex, BOOL bFrameUpdate) {
             return FALSE;
         if (CWnd* shown = GetTabWnd(m_nActiveTab))
             shown->ShowWindow(SW_HIDE);
-        CWnd* page = MakePage(nIndex);
+        CWnd* page = item->GetWnd();
         if (page != nullptr) {
             page->EnableWindow(TRUE);
             page->ShowWindow(SW_SHOW);
@@ -317,13 +266,8 @@ BOOL CVARDOTabWnd::RemoveAllItems(BOOL bKeepTabs) {
             RemoveAllTabs();
             m_nActiveTab = -1;
         }
-        // A page that never got its window has no window to delete it: it goes with its item.
-        for (POSITION position = m_items.GetHeadPosition(); position != nullptr;) {
-            CVARDOTabItem* item = m_items.GetNext(position);
-            if (item->m_bWindowLater)
-                delete item->m_pPane;
-            delete item;
-        }
+        for (POSITION position = m_items.GetHeadPosition(); position != nullptr;)
+            delete m_items.GetNext(position);
         m_items.RemoveAll();
         return TRUE;
     });
