@@ -127,14 +127,20 @@ BOOL CVARDOGifAnimation::Parse() {
     if (kHeaderSize + m_nGlobalCTSize > m_nDataSize)
         return FALSE;
     m_nCurrOffset = kHeaderSize + m_nGlobalCTSize;
+    // Only the first frame is decoded now: it is what shows first, and the start waits for it.
     for (;;) {
         auto frame = std::make_unique<Frame>();
-        const std::vector<unsigned char> stream = GetNextGraphicBlock(*frame);
+        std::vector<unsigned char> stream = GetNextGraphicBlock(*frame);
         if (stream.empty())
             break;
-        frame->picture = afxwin::Picture::Load(stream.data(), stream.size());
-        if (frame->picture != nullptr) // a frame the loader refuses is left out
-            m_frames.push_back(std::move(frame));
+        if (m_frames.empty()) {
+            frame->picture = afxwin::Picture::Load(stream.data(), stream.size());
+            if (frame->picture == nullptr) // a frame the loader refuses is left out
+                continue;
+        } else {
+            frame->stream = std::move(stream);
+        }
+        m_frames.push_back(std::move(frame));
     }
     return !m_frames.empty();
 }
@@ -308,8 +314,24 @@ BOOL CVARDOGifAnimation::Draw() {
     });
 }
 
+const CVARDOGifAnimation::Frame* CVARDOGifAnimation::DecodedFrame(int& index) {
+    while (index >= 0 && index < GetFrameCount()) {
+        Frame& frame = *m_frames[static_cast<size_t>(index)];
+        if (frame.picture == nullptr && !frame.stream.empty()) {
+            frame.picture = afxwin::Picture::Load(frame.stream.data(), frame.stream.size());
+            frame.stream = {};
+        }
+        if (frame.picture != nullptr)
+            return &frame;
+        m_frames.erase(m_frames.begin() + index);
+        if (index == GetFrameCount())
+            index = 0;
+    }
+    return nullptr;
+}
+
 void CVARDOGifAnimation::ShowFrame(int index) {
-    const Frame* frame = GetFrame(index);
+    const Frame* frame = DecodedFrame(index);
     if (frame == nullptr)
         return;
     if (m_canvas.m_hObject == nullptr) {

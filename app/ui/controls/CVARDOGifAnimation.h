@@ -24,7 +24,9 @@ public:
     static constexpr DWORD kNoDelay = 0xFFFFFFFF;
 
     struct Frame {
+        // Decoded at the load for the first frame, the others when first shown.
         std::unique_ptr<afxwin::Picture> picture;
+        std::vector<unsigned char> stream; // the frame's own GIF stream until it is decoded
         SIZE size{0, 0};
         POINT position{0, 0};
         DWORD delay = kNoDelay; // hundredths of a second
@@ -86,6 +88,10 @@ private:
     WORD Word(UINT offset) const;
 
     void ShowFrame(int index);
+    // The frame at `index`, decoded; a frame the loader refuses is left out then, and the index
+    // moves on to the frame that takes its place (the first one after the last). Null when
+    // there is none.
+    const Frame* DecodedFrame(int& index);
     void CenterOverOwner();
 
     UINT m_nDataSize = 0;

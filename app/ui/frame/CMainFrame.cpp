@@ -522,11 +522,11 @@ CVARDOOpcServerFrameWnd* CMainFrame::GetOpcServerFrameWnd() {
     return dynamic_cast<CVARDOOpcServerFrameWnd*>(GetTreePane(CVARDOWorkSpaceView::kOpcServerTreeTab));
 }
 
-CWnd* CMainFrame::GetNodeWindow(int nId) const {
+CWnd* CMainFrame::GetNodeWindow(int nId) {
     const LayoutNode* node = FindLayoutNode(nId);
     CVARDOViewObject* object = node != nullptr ? m_viewFrame.Get(nId) : nullptr;
-    CWnd* window = object != nullptr ? object->GetWnd() : nullptr;
-    if (window == nullptr || !::IsWindow(window->GetSafeHwnd()))
+    CWnd* window = m_viewFrame.MakeWindow(object);
+    if (window == nullptr)
         return nullptr;
     return node->windowClass == nullptr || window->IsKindOf(node->windowClass) ? window : nullptr;
 }

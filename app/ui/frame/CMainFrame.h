@@ -423,8 +423,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     // The window of layout node `nId` when the layout holds the node and its window is of the
-    // node's class; null otherwise.
-    CWnd* GetNodeWindow(int nId) const;
+    // node's class (a tab page not shown yet gets its window now); null otherwise.
+    CWnd* GetNodeWindow(int nId);
     // Row 0 of the root splitter at three quarters of the window's height, the first time the
     // shown window has a size.
     void SetInitialTopRowHeight();

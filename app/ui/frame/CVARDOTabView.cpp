@@ -14,8 +14,10 @@ BEGIN_MESSAGE_MAP(CVARDOTabView, CVARDOTabWnd)
 ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
+// The pages behind the programs are made when the user first turns to them.
 CVARDOTabView::CVARDOTabView() {
     m_bAutoDelete = TRUE;
+    m_bLaterPagesWhenShown = TRUE;
 }
 
 void CVARDOTabView::OnLButtonUp(UINT nFlags, CPoint point) {

@@ -14,21 +14,29 @@
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CSplitterWnd.h"
 #include "afxwin/docview/CView.h"
-
-IMPLEMENT_DYNCREATE(CVARDOTabWnd, CMFCTabCtrl)
-
-BEGIN_MESSAGE_MAP(CVARDOTabWnd, CMFCTabCtrl)
-ON_WM_DESTROY()
-END_MESSAGE_MAP()
+#include "afxwin/docview/DocViewCodes.h"
 
 namespace {
 
+// A page made later is made inside this message of the tab window's own: what the page's
+// creation leaves to the default handling (the calibration view calls its sizing handler itself)
+// then meets a message without a default action, not the one that asked for the page, such as
+// the close command.
+constexpr UINT kMakePageMessage = WM_APP + 0x0A11;
 // Pages made from a class get ids from here on, one more for each page before them.
 constexpr UINT kFirstPageId = 13576;
 // The page area leaves the top of the tab window's client area to the tab strip.
 constexpr int kPageTop = 32;
 
 } // namespace
+
+IMPLEMENT_DYNCREATE(CVARDOTabWnd, CMFCTabCtrl)
+
+BEGIN_MESSAGE_MAP(CVARDOTabWnd, CMFCTabCtrl)
+ON_WM_DESTROY()
+ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdate)
+ON_MESSAGE(kMakePageMessage, OnMakePage)
+END_MESSAGE_MAP()
 
 CVARDOTabWnd::CVARDOTabWnd() {
     ModifyTabStyle(STYLE_3D_ONENOTE);
@@ -77,37 +85,94 @@ CVARDOTabItem* CVARDOTabWnd::createClassPane(const char* className, LPCSTR lpszC
             vardo::LogFailure(where + " - Failed to create object");
             return nullptr;
         }
-        CRect client;
-        GetClientRect(&client);
-        const CRect rect(0, kPageTop, client.right, client.bottom);
-        DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER;
-        if (dynamic_cast<CSplitterWnd*>(GetParent()) != nullptr)
-            style &= ~static_cast<DWORD>(WS_BORDER);
         const int before = GetItemCount();
-        // A view, a frame (the tree panes) or a tab window may delete itself when its creation
-        // fails; any other window is ours.
-        const bool deletesItself = dynamic_cast<CView*>(page) != nullptr || dynamic_cast<CFrameWnd*>(page) != nullptr ||
-                                   dynamic_cast<CVARDOTabWnd*>(page) != nullptr;
-        if (!page->Create(nullptr, nullptr, style, rect, this, kFirstPageId + static_cast<UINT>(before), pContext)) {
-            if (!deletesItself)
-                delete page;
-            vardo::LogFailure(where + " - Failed to create client area for tab view");
+        const BOOL later = before > 0 && m_bLaterPagesWhenShown;
+        if (later) {
+            if (pContext != nullptr && !m_laterContext)
+                m_laterContext = *pContext;
+        } else if (!createPageWindow(where, page, before, pContext)) {
             return nullptr;
         }
-        if (auto* tabs = dynamic_cast<CVARDOTabWnd*>(page))
-            tabs->m_bAutoDelete = TRUE;
         CVARDOTabItem* item = addTab(page, lpszCaption, hIcon);
         if (item == nullptr) {
+            if (later)
+                delete page;
             vardo::LogFailure(where + " - Failed to add tab");
             return nullptr;
         }
-        if (before > 0) {
+        if (later) {
+            item->m_bWindowLater = TRUE;
+            item->m_bEnableLater = bEnableLater;
+            item->m_strMaker = className;
+        } else if (before > 0) {
             if (bEnableLater)
                 page->EnableWindow(TRUE);
             page->ShowWindow(SW_HIDE);
         }
         return item;
     });
+}
+
+BOOL CVARDOTabWnd::createPageWindow(const CString& where, CWnd* page, int index, CCreateContext* pContext) {
+    CRect client;
+    GetClientRect(&client);
+    const CRect rect(0, kPageTop, client.right, client.bottom);
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER;
+    if (dynamic_cast<CSplitterWnd*>(GetParent()) != nullptr)
+        style &= ~static_cast<DWORD>(WS_BORDER);
+    // A view, a frame (the tree panes) or a tab window may delete itself when its creation
+    // fails; any other window is ours.
+    const bool deletesItself = dynamic_cast<CView*>(page) != nullptr || dynamic_cast<CFrameWnd*>(page) != nullptr ||
+                               dynamic_cast<CVARDOTabWnd*>(page) != nullptr;
+    if (!page->Create(nullptr, nullptr, style, rect, this, kFirstPageId + static_cast<UINT>(index), pContext)) {
+        if (!deletesItself)
+            delete page;
+        vardo::LogFailure(where + " - Failed to create client area for tab view");
+        return FALSE;
+    }
+    if (auto* tabs = dynamic_cast<CVARDOTabWnd*>(page))
+        tabs->m_bAutoDelete = TRUE;
+    return TRUE;
+}
+
+CWnd* CVARDOTabWnd::MakePage(int nIndex) {
+    CVARDOTabItem* item = findTabItem(nIndex);
+    if (item == nullptr || !item->m_bWindowLater)
+        return item != nullptr ? item->GetWnd() : nullptr;
+    return reinterpret_cast<CWnd*>(SendMessage(kMakePageMessage, static_cast<WPARAM>(nIndex), 0));
+}
+
+LRESULT CVARDOTabWnd::OnMakePage(WPARAM wParam, LPARAM) {
+    return vardo::Guarded("CVARDOTabWnd::MakePage", LRESULT{0}, [&]() -> LRESULT {
+        const int index = static_cast<int>(wParam);
+        CVARDOTabItem* item = findTabItem(index);
+        if (item == nullptr || !item->m_bWindowLater)
+            return 0;
+        item->m_bWindowLater = FALSE;
+        CWnd* page = item->m_pPane;
+        // A page that failed is gone: the tab keeps its caption without a page.
+        item->m_pPane = nullptr;
+        if (!createPageWindow(item->m_strMaker + "::CreatePane", page, index,
+                              m_laterContext ? &*m_laterContext : nullptr))
+            return 0;
+        item->m_pPane = page;
+        SetTabWnd(index, page);
+        if (m_bInitialUpdateDone) {
+            page->SendMessage(WM_INITIALUPDATE, 0, 0);
+            page->SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);
+        }
+        if (index != m_nActiveTab) {
+            if (item->m_bEnableLater)
+                page->EnableWindow(TRUE);
+            page->ShowWindow(SW_HIDE);
+        }
+        return reinterpret_cast<LRESULT>(page);
+    });
+}
+
+LRESULT CVARDOTabWnd::OnInitialUpdate(WPARAM, LPARAM) {
+    m_bInitialUpdateDone = TRUE;
+    return 0;
 }
 
 CVARDOTabItem* CVARDOTabWnd::CreatePane(LPCSTR lpszCaption, int nRows, int nCols, CSplitterWnd* pSplitter, HICON hIcon,
@@ -198,7 +263,7 @@ BOOL CVARDOTabWnd::SetActivePane(int nIndex, BOOL bFrameUpdate) {
             return FALSE;
         if (CWnd* shown = GetTabWnd(m_nActiveTab))
             shown->ShowWindow(SW_HIDE);
-        CWnd* page = item->GetWnd();
+        CWnd* page = MakePage(nIndex);
         if (page != nullptr) {
             page->EnableWindow(TRUE);
             page->ShowWindow(SW_SHOW);
@@ -266,8 +331,13 @@ BOOL CVARDOTabWnd::RemoveAllItems(BOOL bKeepTabs) {
             RemoveAllTabs();
             m_nActiveTab = -1;
         }
-        for (POSITION position = m_items.GetHeadPosition(); position != nullptr;)
-            delete m_items.GetNext(position);
+        // A page that never got its window has no window to delete it: it goes with its item.
+        for (POSITION position = m_items.GetHeadPosition(); position != nullptr;) {
+            CVARDOTabItem* item = m_items.GetNext(position);
+            if (item->m_bWindowLater)
+                delete item->m_pPane;
+            delete item;
+        }
         m_items.RemoveAll();
         return TRUE;
     });

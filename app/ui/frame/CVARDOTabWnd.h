@@ -1,17 +1,20 @@
 // The tab window of every pane: its own list of tab items, one per page; pages made from a
 // class or taken from a splitter; activation with a frame update that makes the shown page's
-// view the frame's active view; show, enable and caption by index.
+// view the frame's active view; show, enable and caption by index. A tab window may leave the
+// windows of its later pages to the first time they are shown or asked for.
 #pragma once
 
 #include "afx/CString.h"
 #include "afx/CPtrList.h"
 #include "afx/CTypedPtrList.h"
+#include "afxwin/docview/CCreateContext.h"
 #include "afxwin/docview/CMFCTabCtrl.h"
+
+#include <optional>
 
 class CFrameWnd;
 class CSplitterWnd;
 class CVARDOTabItem;
-struct CCreateContext;
 
 class CVARDOTabWnd : public CMFCTabCtrl {
     DECLARE_DYNCREATE(CVARDOTabWnd)
@@ -36,7 +39,10 @@ public:
     CVARDOTabItem* addTab(CWnd* pWnd, LPCSTR lpszCaption, HICON hIcon);
     CVARDOTabItem* findTabItem(int nIndex) const;
     int GetTabIndex(CWnd* pWnd) const;
+    // The page window while it lives; a page still waiting for its window has none.
     CWnd* GetTabWnd(int nIndex) const;
+    // The page window, made now when the page still waits for it; null when there is none.
+    CWnd* MakePage(int nIndex);
     int GetItemCount() const;
     int GetActiveTab() const;
     // The active tab, as the drop target asks it.
@@ -56,17 +62,30 @@ public:
 
 protected:
     void OnDestroy();
+    LRESULT OnInitialUpdate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMakePage(WPARAM wParam, LPARAM lParam);
     void PostNcDestroy() override;
     // A tab window made from its class (a page, a splitter cell) has no other owner: it
     // deletes itself with its window, as views do.
     BOOL m_bAutoDelete = FALSE;
+    // Pages after the first get their windows when first shown or asked for (MakePage).
+    BOOL m_bLaterPagesWhenShown = FALSE;
 
     // The page window for CreatePane's class form; the class name begins the failure lines, and
     // a later page is enabled before it is hidden when asked.
     CVARDOTabItem* createClassPane(const char* className, LPCSTR lpszCaption, CRuntimeClass* pClass,
                                    CCreateContext* pContext, HICON hIcon, BOOL bEnableLater);
 
+    // The window of a page made from its class, with the id and place of the page at `index`;
+    // failures logged under `where`. A page that is not a window class deleting itself goes
+    // when its window fails.
+    BOOL createPageWindow(const CString& where, CWnd* page, int index, CCreateContext* pContext);
+
     CTypedPtrList<CPtrList, CVARDOTabItem*> m_items;
+    // What the later pages are made with: the frame's context outlives none of its windows' creation.
+    std::optional<CCreateContext> m_laterContext;
+    // The frame's first update has reached this window: a page made afterwards gets its own.
+    BOOL m_bInitialUpdateDone = FALSE;
     BOOL m_bTabsAtBottom = TRUE;
     // The active tab, kept beside the tab control's so that it holds before the window exists.
     int m_nActiveTab = -1;

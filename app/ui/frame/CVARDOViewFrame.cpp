@@ -249,7 +249,7 @@ BOOL CVARDOViewFrame::createTabPage(const char* operation, CWnd* pParentWnd, CVA
             vardo::LogFailure(CString(operation) + " - Failed to create table pane");
             return FALSE;
         }
-        pObject->m_pWnd = item->GetWnd();
+        pObject->m_pWnd = item->GetPage();
         keepTabItem(pObject, item);
         pObject->m_pParentWnd = pParentWnd;
         setTabWndProperties(pObject);
@@ -309,6 +309,7 @@ BOOL CVARDOViewFrame::SetActivePane(CVARDOViewObject* pObject) {
             vardo::LogFailure("CVARDOViewFrame::SetActivePane - Invalid object");
             return FALSE;
         }
+        MakeWindow(pObject);
         if (!pObject->CanFocus() || !pObject->m_bEnabled)
             return FALSE;
         for (CVARDOViewObject* node = pObject; node != nullptr; node = node->m_pParentObject) {
@@ -416,6 +417,23 @@ BOOL CVARDOViewFrame::ActivateTabInParent(CVARDOViewObject* pObject) {
 CVARDOViewObject* CVARDOViewFrame::Get(int nId) const {
     return vardo::Guarded("CVARDOViewFrame::Get", static_cast<CVARDOViewObject*>(nullptr), [&] {
         return findFirst([nId](CVARDOViewObject* object) { return object->GetId() == nId; });
+    });
+}
+
+CWnd* CVARDOViewFrame::MakeWindow(CVARDOViewObject* pObject) {
+    return vardo::Guarded("CVARDOViewFrame::MakeWindow", static_cast<CWnd*>(nullptr), [&]() -> CWnd* {
+        CWnd* window = pObject != nullptr ? pObject->m_pWnd : nullptr;
+        if (window == nullptr || ::IsWindow(window->GetSafeHwnd()))
+            return window;
+        int index = -1;
+        CVARDOTabWnd* tabs = parentTabs(pObject, &index);
+        if (tabs == nullptr || index < 0)
+            return nullptr;
+        window = tabs->MakePage(index);
+        // The tab lets go of a page whose window failed; so does the node.
+        if (window == nullptr && tabs->GetTabIndex(pObject->m_pWnd) < 0)
+            pObject->m_pWnd = nullptr;
+        return window;
     });
 }
 

@@ -46,6 +46,9 @@ public:
     BOOL ActivateTabInParent(CVARDOViewObject* pObject);
 
     CVARDOViewObject* Get(int nId) const;
+    // The node's live window, made now when it is a tab page that waits for its first showing;
+    // null when there is none. A page that cannot be made is forgotten by its node.
+    CWnd* MakeWindow(CVARDOViewObject* pObject);
     CVARDOViewObject* GetObjectWithDwordId(const int* pId) const;
     CVARDOViewObject* findObject(LPCSTR lpszUniqueId) const;
     CVARDOViewObject* findObject(CWnd* pWnd) const;

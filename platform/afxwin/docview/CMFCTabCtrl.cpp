@@ -52,7 +52,7 @@ BOOL CMFCTabCtrl::Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT n
 void CMFCTabCtrl::AddTab(CWnd* pTabWnd, LPCSTR lpszTabLabel, UINT, BOOL) {
     if (pTabWnd == nullptr || m_impl->bar == nullptr)
         return;
-    if (pTabWnd->GetParent() == nullptr || pTabWnd->GetParent()->m_hWnd != m_hWnd)
+    if (pTabWnd->m_hWnd != nullptr && (pTabWnd->GetParent() == nullptr || pTabWnd->GetParent()->m_hWnd != m_hWnd))
         pTabWnd->SetParent(this);
     m_impl->pages.push_back(pTabWnd->m_hWnd);
     const QSignalBlocker quiet(m_impl->bar);
@@ -60,6 +60,16 @@ void CMFCTabCtrl::AddTab(CWnd* pTabWnd, LPCSTR lpszTabLabel, UINT, BOOL) {
     if (m_impl->bar->currentIndex() < 0)
         m_impl->bar->setCurrentIndex(0);
     RecalcLayout();
+}
+
+BOOL CMFCTabCtrl::SetTabWnd(int iTab, CWnd* pTabWnd) {
+    if (!m_impl->Valid(iTab) || pTabWnd == nullptr || pTabWnd->m_hWnd == nullptr)
+        return FALSE;
+    if (pTabWnd->GetParent() == nullptr || pTabWnd->GetParent()->m_hWnd != m_hWnd)
+        pTabWnd->SetParent(this);
+    m_impl->pages[static_cast<std::size_t>(iTab)] = pTabWnd->m_hWnd;
+    RecalcLayout();
+    return TRUE;
 }
 
 BOOL CMFCTabCtrl::RemoveTab(int iTab, BOOL bRecalcLayout) {

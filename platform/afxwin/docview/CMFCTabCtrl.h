@@ -30,8 +30,11 @@ public:
 
     BOOL Create(Style style, const RECT& rect, CWnd* pParentWnd, UINT nID, Location location = LOCATION_BOTTOM,
                 BOOL bCloseBtn = FALSE);
-    // The page window becomes the tab's; the first tab becomes the active one.
+    // The page window becomes the tab's; the first tab becomes the active one. A page object
+    // whose window is not made yet holds the tab until SetTabWnd gives it the window.
     void AddTab(CWnd* pTabWnd, LPCSTR lpszTabLabel, UINT uiImageId = static_cast<UINT>(-1), BOOL bDetachable = TRUE);
+    // The tab's page window from now on, placed and shown as the tab's page is.
+    BOOL SetTabWnd(int iTab, CWnd* pTabWnd);
     BOOL RemoveTab(int iTab, BOOL bRecalcLayout = TRUE);
     void RemoveAllTabs();
 

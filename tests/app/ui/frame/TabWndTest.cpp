@@ -7,9 +7,11 @@
 
 #include "LayoutWindows.h"
 #include "afxwin/docview/CListView.h"
+#include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QTabBar>
+#include <memory>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -141,6 +143,77 @@ TEST_F(TabWndTest, RemoveAllItemsKeepsOrRemovesTheTabs) {
     EXPECT_EQ(tabs.GetTabsNum(), 0);
     EXPECT_EQ(tabs.GetActiveTab(), -1);
     EXPECT_FALSE(tabs.SetActivePane(0, TRUE));
+}
+
+// A tab window whose pages after the first get their windows when first shown or asked for.
+class LaterTabs : public CVARDOTabWnd {
+public:
+    LaterTabs() { m_bLaterPagesWhenShown = TRUE; }
+};
+
+// Counts the frame's first updates it gets.
+class CountingView : public CView {
+    DECLARE_DYNCREATE(CountingView)
+public:
+    void OnInitialUpdate() override { ++initialUpdates; }
+    int initialUpdates = 0;
+
+protected:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(CountingView, CView)
+
+// The later pages are tabs at once, windows when shown or asked for: with the id and class they
+// would have had, hidden unless shown, and with the frame's first update once, whether they are
+// made before it or after.
+TEST(TabWndLaterPages, ALaterPageGetsItsWindowWhenShownOrAskedForAndOneFirstUpdate) {
+    LayoutFrame frame;
+    ASSERT_TRUE(frame.Open());
+    LaterTabs tabs;
+    ASSERT_TRUE(tabs.Create(CMFCTabCtrl::STYLE_3D_ONENOTE, CRect(0, 0, 600, 400), &frame, 100));
+    for (const char* caption : {"Eins", "Zwei", "Drei"})
+        ASSERT_NE(tabs.CreatePane(caption, RUNTIME_CLASS(CountingView), &frame.context, nullptr), nullptr);
+    frame.ShowWindow(SW_SHOW);
+    ASSERT_EQ(tabs.GetTabsNum(), 3);
+    ASSERT_NE(tabs.GetTabWnd(0), nullptr);
+    EXPECT_EQ(tabs.GetTabWnd(1), nullptr);
+    EXPECT_EQ(tabs.GetTabWnd(2), nullptr);
+    EXPECT_EQ(tabs.GetTabCaption(2), "Drei");
+
+    auto* second = dynamic_cast<CountingView*>(tabs.MakePage(1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(tabs.GetTabWnd(1), second);
+    EXPECT_EQ(tabs.MakePage(1), second);
+    EXPECT_EQ(second->GetDlgCtrlID(), 13577);
+    EXPECT_FALSE(second->IsWindowVisible());
+    EXPECT_TRUE(tabs.GetTabWnd(0)->IsWindowVisible());
+    frame.SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE);
+    EXPECT_EQ(second->initialUpdates, 1);
+
+    ASSERT_TRUE(tabs.SetActivePane(2, TRUE));
+    auto* third = dynamic_cast<CountingView*>(tabs.GetTabWnd(2));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->GetDlgCtrlID(), 13578);
+    EXPECT_TRUE(third->IsWindowVisible());
+    EXPECT_FALSE(tabs.GetTabWnd(0)->IsWindowVisible());
+    EXPECT_EQ(third->initialUpdates, 1);
+    EXPECT_EQ(static_cast<CWnd*>(frame.GetActiveView()), third);
+    EXPECT_EQ(tabs.GetTabIndex(third), 2);
+    tabs.DestroyWindow();
+    frame.DestroyWindow();
+}
+
+// A page that never got its window goes with the tab window.
+TEST(TabWndLaterPages, APageNeverShownGoesWithItsTabWindow) {
+    LayoutFrame frame;
+    ASSERT_TRUE(frame.Open());
+    auto tabs = std::make_unique<LaterTabs>();
+    ASSERT_TRUE(tabs->Create(CMFCTabCtrl::STYLE_3D_ONENOTE, CRect(0, 0, 600, 400), &frame, 100));
+    for (int page = 0; page < 2; ++page)
+        ASSERT_NE(tabs->CreatePane("Seite", RUNTIME_CLASS(TestForm), &frame.context, nullptr), nullptr);
+    tabs->DestroyWindow();
+    tabs.reset();
+    frame.DestroyWindow();
 }
 
 TEST(TabDisplay, SwitchesTheMonitorAsTheActiveTabWants) {
