@@ -628,7 +628,7 @@ BOOL CDC::TextOut(int x, int y, const CString& str) {
     painter.setFont(font);
     const afxwin::TextCell cell = afxwin::CellOf(font);
     QString text = afxwin::ToQString(static_cast<LPCSTR>(str));
-    const int width = QFontMetrics(font).horizontalAdvance(text);
+    const int width = afxwin::TextWidth(font, text);
     // Text stands upright in every mapping mode: only its reference point is mapped. A turned
     // font turns the whole cell about the reference point, as GDI places it: at 900 the text runs
     // upward from the point, which is the cell's top-left corner before the turn.
@@ -642,7 +642,7 @@ BOOL CDC::TextOut(int x, int y, const CString& str) {
     if (device->state.backMode == OPAQUE)
         painter.fillRect(QRect(topLeft, QSize(width, cell.Height())), afxwin::ToQColor(device->state.backColor));
     painter.setPen(afxwin::ToQColor(device->state.textColor));
-    painter.drawText(topLeft.x(), topLeft.y() + cell.ascent, text);
+    afxwin::DrawTextLine(painter, QPointF(topLeft.x(), topLeft.y() + cell.ascent), text);
     painter.restore();
     return TRUE;
 }
@@ -700,7 +700,7 @@ CSize CDC::GetTextExtent(const CString& str) const {
         return CSize(0, 0);
     const QFont font = device->DeviceFont();
     QString text = afxwin::ToQString(static_cast<LPCSTR>(str));
-    return CSize(device->WidthToLogical(QFontMetrics(font).horizontalAdvance(text)),
+    return CSize(device->WidthToLogical(afxwin::TextWidth(font, text)),
                  device->HeightToLogical(afxwin::CellOf(font).Height()));
 }
 

@@ -1,13 +1,20 @@
 #include "afxwin/gdi/DialogUnits.h"
 
 #include "afxwin/gdi/GdiTable.h"
+#include "afxwin/window/GuiThread.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QPainter>
+#include <QPaintEngine>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace afxwin {
 
@@ -23,9 +30,22 @@ QFont FontOf(HFONT font) {
     return record != nullptr ? record->font : QFont();
 }
 
-} // namespace
+// A paint measures the same texts in the same few fonts for every object it draws, and Qt
+// shapes a text anew at each measure: the GUI thread's measures are kept (Qt's fonts are not
+// shared between threads; another thread measures anew).
+constexpr qsizetype kMostKeptMeasures = 4096;
 
-TextCell CellOf(const QFont& font) {
+template <class Key, class Value, class Measure> Value Kept(QHash<Key, Value>& kept, const Key& key, Measure measure) {
+    if (!OnGuiThread())
+        return measure();
+    if (auto found = kept.constFind(key); found != kept.cend())
+        return *found;
+    if (kept.size() >= kMostKeptMeasures)
+        kept.clear();
+    return *kept.insert(key, measure());
+}
+
+TextCell MeasuredCell(const QFont& font) {
     const QFontMetricsF exact(font);
     // The cell must hold every pixel row a glyph may touch, so its exact height is rounded up:
     // Qt's rounded ascent plus rounded descent falls a pixel short of the 13 pixels that the
@@ -37,6 +57,71 @@ TextCell CellOf(const QFont& font) {
     cell.internalLeading = std::max(0, height - QFontInfo(font).pixelSize());
     cell.externalLeading = std::max(0, static_cast<int>(std::lround(exact.leading())));
     return cell;
+}
+
+} // namespace
+
+TextCell CellOf(const QFont& font) {
+    static auto& cells = *new QHash<QFont, TextCell>; // lives as long as the process
+    return Kept(cells, font, [&] { return MeasuredCell(font); });
+}
+
+int TextWidth(const QFont& font, const QString& text) {
+    static auto& widths = *new QHash<std::pair<QFont, QString>, int>; // lives as long as the process
+    return Kept(widths, std::pair(font, text), [&] { return QFontMetrics(font).horizontalAdvance(text); });
+}
+
+namespace {
+
+// The glyphs of a line of `text` in `font`, placed as QPainter::drawText places them from a
+// baseline that starts at (0, 0).
+QList<QGlyphRun> ShapedLine(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(static_cast<int>(text.size()));
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    const QPointF baseline(0, line.ascent());
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions)
+            position -= baseline;
+        run.setPositions(positions);
+    }
+    return runs;
+}
+
+// A text laid out as one line from left to right: drawText leaves out controls (a tab, a break)
+// that a layout acts on, a right-to-left text may be placed otherwise in a line, and drawText
+// draws its own underline and strike-out lines.
+bool LaysOutAlike(const QPainter& painter, const QString& text) {
+    const QFont& font = painter.font();
+    if (font.underline() || font.strikeOut() || font.overline())
+        return false;
+    constexpr QChar::Direction kLeftToRight[] = {QChar::DirL,  QChar::DirEN, QChar::DirES, QChar::DirET,
+                                                 QChar::DirCS, QChar::DirWS, QChar::DirON};
+    return painter.layoutDirection() != Qt::RightToLeft &&
+           std::all_of(text.cbegin(), text.cend(), [&](QChar c) {
+               return c.unicode() >= 0x20 && std::find(std::begin(kLeftToRight), std::end(kLeftToRight),
+                                                       c.direction()) != std::end(kLeftToRight);
+           });
+}
+
+} // namespace
+
+void DrawTextLine(QPainter& painter, QPointF baseline, const QString& text) {
+    // A printer's engine is handed the text's characters with its glyphs; only the screen's
+    // raster engine takes the glyphs alone.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || !LaysOutAlike(painter, text)) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    static auto& lines = *new QHash<std::pair<QFont, QString>, QList<QGlyphRun>>; // lives as long as the process
+    const QFont& font = painter.font();
+    for (const QGlyphRun& run : Kept(lines, std::pair(font, text), [&] { return ShapedLine(font, text); }))
+        painter.drawGlyphRun(baseline, run);
 }
 
 int CharacterHeightForCell(QFont font, int cellHeight) {

@@ -8,6 +8,9 @@
 #include "win/WinBase.h"
 
 class QFont;
+class QPainter;
+class QPointF;
+class QString;
 
 namespace afxwin {
 
@@ -23,6 +26,10 @@ struct TextCell {
 };
 
 TextCell CellOf(const QFont& font);
+// The advance of `text` in `font`, in pixels.
+int TextWidth(const QFont& font, const QString& text);
+// Draws a line of `text` in the painter's font and pen from `baseline`, as QPainter::drawText.
+void DrawTextLine(QPainter& painter, QPointF baseline, const QString& text);
 // The largest character height, in pixels, at which `font`'s face has a cell no taller than
 // `cellHeight`: what a LOGFONT's positive height asks for.
 int CharacterHeightForCell(QFont font, int cellHeight);

@@ -2,12 +2,15 @@
 
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/window/GuiApplication.h"
+#include "afxwin/window/GuiThread.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string>
+#include <tuple>
 #include <strings.h>
 
 namespace afxwin {
@@ -66,8 +69,26 @@ QColor ToQColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-QFont FontFromLogFont(const LOGFONT& logFont) {
-    GuiApplication::Ensure(); // fonts, as windows, need the application
+namespace {
+
+// What of a LOGFONT makes its Qt font: the face up to its end, not what follows it in the array.
+using FontKey = std::tuple<std::string, LONG, LONG, LONG, BYTE, BYTE, BYTE>;
+
+FontKey KeyOf(const LOGFONT& logFont) {
+    const char* face = logFont.lfFaceName;
+    return FontKey(std::string(face, strnlen(face, LF_FACESIZE)), logFont.lfHeight, logFont.lfWidth,
+                   logFont.lfWeight, logFont.lfItalic, logFont.lfUnderline, logFont.lfStrikeOut);
+}
+
+// Fonts made on the GUI thread, kept: see FontFromLogFont.
+std::map<FontKey, QFont>& MadeFonts() {
+    static auto& fonts = *new std::map<FontKey, QFont>; // lives as long as the process
+    return fonts;
+}
+
+constexpr size_t kMostMadeFonts = 256;
+
+QFont MadeFont(const LOGFONT& logFont) {
     const char* face = logFont.lfFaceName[0] != '\0' ? logFont.lfFaceName : "MS Shell Dlg";
     QString family = QString::fromLatin1(face);
     for (const FaceMapping& mapping : kFaces)
@@ -95,6 +116,25 @@ QFont FontFromLogFont(const LOGFONT& logFont) {
         font.setStretch(static_cast<int>(std::clamp(stretch, 1L, 4000L)));
     }
     return font;
+}
+
+} // namespace
+
+// A paint makes the same few fonts for every object it draws, and each new Qt font asks the font
+// database again (a cell height measures several sizes): the GUI thread's fonts are kept, the
+// same Qt font object each time, so that it keeps the engine it found. Qt's fonts are not shared
+// between threads: another thread makes its own.
+QFont FontFromLogFont(const LOGFONT& logFont) {
+    GuiApplication::Ensure(); // fonts, as windows, need the application
+    if (!OnGuiThread())
+        return MadeFont(logFont);
+    std::map<FontKey, QFont>& fonts = MadeFonts();
+    FontKey key = KeyOf(logFont);
+    if (auto found = fonts.find(key); found != fonts.end())
+        return found->second;
+    if (fonts.size() >= kMostMadeFonts)
+        fonts.clear();
+    return fonts.emplace(std::move(key), MadeFont(logFont)).first->second;
 }
 
 QColor ColorOfBrush(HBRUSH brush, const QColor& fallback) {

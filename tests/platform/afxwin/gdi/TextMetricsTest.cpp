@@ -5,10 +5,13 @@
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/DialogUnits.h"
+#include "afxwin/gdi/GdiTable.h"
 #include "afxwin/gdi/TextMetrics.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/QtText.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -245,6 +248,59 @@ TEST(TextMetrics, ATurnedFontRunsUpwardFromTheCellsTopLeftCorner) {
             EXPECT_GE(ink.top(), 100 - width - 1);
             EXPECT_GT(ink.height(), ink.width());
         }
+    }
+}
+
+// The layer shapes a text once and draws its glyphs at every later TextOut: each of them, the
+// first as the later ones, draws the very pixels Qt's drawText draws, in every weight and style.
+TEST(TextMetrics, TextOutDrawsWhatDrawTextDrawsAtEveryRepeat) {
+    struct Case {
+        const char* face;
+        LONG height;
+        LONG weight;
+        BYTE italic;
+        BYTE underline;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"MS Sans Serif", -11, FW_NORMAL, 0, 0, "ID: 12"},
+        {"Arial", -27, FW_BOLD, 0, 0, "A: 7 [kWh] \xC4\xD6\xDC\xDF"},
+        {"Arial", 17, FW_NORMAL, 1, 0, "0.0 [m\xB3/h]"},
+        {"Courier New", -13, FW_NORMAL, 0, 1, "Z\xE4hler  1"},
+        {"Verdana", -5, FW_NORMAL, 0, 0, "Wert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + " " + c.text);
+        LOGFONT logFont{};
+        std::strncpy(logFont.lfFaceName, c.face, LF_FACESIZE - 1);
+        logFont.lfHeight = c.height;
+        logFont.lfWeight = c.weight;
+        logFont.lfItalic = c.italic;
+        logFont.lfUnderline = c.underline;
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&logFont));
+        QImage expected(400, 60, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QImage drawn = expected;
+        CDC dc;
+        dc.BeginOn(&drawn);
+        CFont* old = dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextAlign(TA_TOP | TA_LEFT);
+        TEXTMETRIC metrics{};
+        ASSERT_TRUE(dc.GetTextMetrics(&metrics));
+        {
+            QPainter painter(&expected);
+            painter.setFont(afxwin::FontFromLogFont(logFont));
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(3, 10 + metrics.tmAscent), afxwin::ToQString(c.text));
+        }
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            drawn.fill(Qt::white);
+            dc.TextOut(3, 10, c.text);
+            EXPECT_EQ(drawn, expected) << "repeat " << repeat;
+        }
+        dc.SelectObject(old);
     }
 }
 
