@@ -93,6 +93,6 @@ void CVARDOEntryToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
     CToolBar::OnLButtonUp(nFlags, point);
 }
 
-void CVARDOEntryToolBar::EndDrag(CVARDOManagerView& view) {
+void CVARDOEntryToolBar::EndDrag(IVARDOProgramView& view) {
     view.EndDragEntry();
 }

@@ -9,6 +9,7 @@
 class CVARDOManagerApp;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
+class IVARDOProgramView;
 
 class CVARDOEntryToolBar : public CToolBar {
 public:
@@ -32,7 +33,7 @@ protected:
     // What tells the two bars apart: the drag command, the end of the drag in the view and the
     // name the release's failure line gives.
     virtual UINT BeginDragCommand() const { return kBeginDragCommand; }
-    virtual void EndDrag(CVARDOManagerView& view);
+    virtual void EndDrag(IVARDOProgramView& view);
     virtual const char* ReleaseOperation() const { return "CVARDOEntryToolBar::OnLButtonUp"; }
 
     BOOL m_bPressed = FALSE;

@@ -205,6 +205,14 @@ public:
     virtual BOOL GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name) = 0;
     virtual BOOL GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp, CString& kindText,
                                          CString& connectTime) = 0;
+    // The device the project tree switches to, a router's sub-device among them, and the reads
+    // of a selected device's programs.
+    virtual void SetConnectedTroviBox(Device device) = 0;
+    virtual BOOL SetTroviboxDeviceInfo(Device device, IDeviceInfo* info) = 0;
+    virtual BOOL IsEcho() = 0;
+    virtual BOOL IsSubDeviceConnected(CString strDeviceId) = 0;
+    virtual BOOL ReadSelectedDevicePrograms(CString strDeviceId) = 0;
+    virtual BOOL ReadSelectedSubDevicePrograms(CString strDeviceId) = 0;
 
 protected:
     ~IVARDOProgramView() = default;

@@ -156,7 +156,7 @@ public:
     // The frame's stop of every pump, for the rest of the run.
     virtual BOOL StopPeekAndPump();
     // Whether the device `strDeviceId` is a sub-device reached through the connected device.
-    virtual BOOL IsSubDeviceConnected(CString strDeviceId);
+    BOOL IsSubDeviceConnected(CString strDeviceId) override;
     // The check made before the connected device's OPC server file is written: whether the view
     // holds a connected device. It writes nothing itself; the argument is not looked at.
     virtual BOOL SaveToOPCServerFileConnectedTrovibox(CString strUnused);
@@ -177,9 +177,9 @@ public:
     // What the project tree asks of the view; they do nothing and answer FALSE until the
     // keep-alive exchange (the connection timers') and the program transfer's reads of one
     // device come with the view's second half.
-    virtual BOOL IsEcho();
-    virtual BOOL ReadSelectedDevicePrograms(CString strDeviceId);
-    virtual BOOL ReadSelectedSubDevicePrograms(CString strDeviceId);
+    BOOL IsEcho() override;
+    BOOL ReadSelectedDevicePrograms(CString strDeviceId) override;
+    BOOL ReadSelectedSubDevicePrograms(CString strDeviceId) override;
 
     // The connected device's firmware number (0 when none) and its VE24 module's (0 when none
     // was read).
