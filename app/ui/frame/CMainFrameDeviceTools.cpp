@@ -62,7 +62,8 @@ void ChangeDevicePassword(CMainFrame* frame, Record* record, bool administrator,
 }
 
 CVARDOConfigurationCollection* ConnectedDeviceConfiguration(IVARDOProgramView* view) {
-    const IVARDOProgramView::Device device = view != nullptr ? view->GetConnectedTroviBox() : IVARDOProgramView::Device();
+    const IVARDOProgramView::Device device =
+        view != nullptr ? view->GetConnectedTroviBox() : IVARDOProgramView::Device();
     return device.get() != nullptr ? device->GetConfigurationCollection() : nullptr;
 }
 
