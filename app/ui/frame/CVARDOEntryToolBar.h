@@ -44,8 +44,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The view from the document, looked up once; null when there is none yet.
-    CVARDOManagerView* View();
+    // The view from the document, looked up once, through its interface; null when there is
+    // none yet.
+    IVARDOProgramView* View();
     // The index of the button under `point`, or -1.
     int ButtonAt(CPoint point) const;
 };

@@ -1,7 +1,9 @@
 // The program view as the dialogs, pages and controls below it see it: the connected device,
 // the connection's timers, the device records it reads, and the programs and entries it holds.
-// The program view implements it; lower floors reach the view through it alone. The view's
-// helpers that need no view live here too, so that the view keeps them under their names.
+// The document, the frame, the trees and the data views use it too wherever they need no more
+// of the view (its last block is theirs). The program view implements it; lower floors reach
+// the view through it alone. The view's helpers that need no view live here too, so that the
+// view keeps them under their names.
 #pragma once
 
 #include "afx/CString.h"
