@@ -671,8 +671,8 @@ void CVARDOProjectTreeView::OnDeviceViaRS485ReadProgram() {
 void CVARDOProjectTreeView::RouterReadProgram() {
     vardo::Guarded("CVARDOProjectTreeView::RouterReadProgram", [&] {
         HTREEITEM caret = GetSelectedItem();
-        IVARDOProgramView* view = GetProgramView();
-        if (caret == nullptr || view == nullptr)
+        IVARDOProgramView* view = caret != nullptr ? GetProgramView() : nullptr;
+        if (view == nullptr)
             return;
         const CString id = GetIDFromItem(caret);
         if (id.IsEmpty()) {
@@ -686,8 +686,8 @@ void CVARDOProjectTreeView::RouterReadProgram() {
 void CVARDOProjectTreeView::DeviceRead() {
     vardo::Guarded("CVARDOProjectTreeView::DeviceRead", [&] {
         HTREEITEM caret = GetSelectedItem();
-        IVARDOProgramView* view = GetProgramView();
-        if (caret == nullptr || view == nullptr)
+        IVARDOProgramView* view = caret != nullptr ? GetProgramView() : nullptr;
+        if (view == nullptr)
             return;
         const CString id = GetIDFromItem(caret);
         if (id.IsEmpty()) {
