@@ -304,6 +304,10 @@ IVARDOProgramView* CVARDOManagerDoc::GetProgramView() {
     return GetView();
 }
 
+IVARDOProgramView* CVARDOManagerDoc::KeptView() const {
+    return m_pView;
+}
+
 BOOL CVARDOManagerDoc::InitViewOrientation() {
     m_sizeDoc = CSize(kDocumentWidth, kDocumentHeight);
     return TRUE;

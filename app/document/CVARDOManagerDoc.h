@@ -111,6 +111,8 @@ public:
     // The first of the document's views that is a program view, looked up once and then kept;
     // null while there is none. The windows below the views get it as IVARDOProgramView.
     CVARDOManagerView* GetView();
+    // The same view through its interface, for the windows that call no more of it.
+    IVARDOProgramView* GetProgramView() override;
     // The program view that goes is no longer kept.
     void ForgetView(const CVARDOManagerView* view) {
         if (m_pView == view)
@@ -269,7 +271,8 @@ protected:
     CVARDODocumentLookup m_lookup{*this};
 
 private:
-    IVARDOProgramView* GetProgramView() override;
+    // The kept program view, m_pView, through its interface: no look-up.
+    IVARDOProgramView* KeptView() const;
     // Steps of Initialize.
     BOOL FindFrameAndTrees();
     BOOL CreateRootObject();

@@ -26,8 +26,8 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
@@ -496,7 +496,7 @@ BOOL CVARDOManagerDoc::SetSelectedTroviBoxGPRSSettings(CVARDOModem* modem) {
 
 BOOL CVARDOManagerDoc::SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem) {
     return RunDeviceOperation(kSetList, modem, [&] {
-        if (ViewFirmware() < kFirmwareGprs || m_pView == nullptr || !m_pView->HasDeviceFeature("MP"))
+        if (ViewFirmware() < kFirmwareGprs || KeptView() == nullptr || !KeptView()->HasDeviceFeature("MP"))
             return true;
         return CVARDOModemExchange(LiveConnection()).WriteList(modem->GetWhiteAndBlackList());
     });

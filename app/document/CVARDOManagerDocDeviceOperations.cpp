@@ -6,7 +6,7 @@
 #include "app/core/Guard.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
@@ -58,7 +58,8 @@ bool CVARDOManagerDoc::Answer(const std::function<HRESULT(VARIANT* result)>& cal
 }
 
 long CVARDOManagerDoc::ViewFirmware() const {
-    return m_pView != nullptr ? m_pView->m_nFirmwareVersion : 0;
+    const IVARDOProgramView* view = KeptView();
+    return view != nullptr ? view->GetFirmwareNumber() : 0;
 }
 
 void CVARDOManagerDoc::AfterDeviceException(AfterException after) {

@@ -23,11 +23,11 @@
 #include "app/ui/dialogs/workspace/CVARDOWorkSpacePropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
 #include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 
 #include <cstdlib>
@@ -468,7 +468,8 @@ BOOL CVARDOManagerDoc::RemoveDeviceWithId(CString id) {
             vardo::LogFailure("CVARDOManagerDoc::RemoveDeviceWithId - Invalid workspace");
             return FALSE;
         }
-        if (m_pView == nullptr) {
+        IVARDOProgramView* view = KeptView();
+        if (view == nullptr) {
             vardo::LogFailure("CVARDOManagerDoc::RemoveDeviceWithId - Invalid view");
             return FALSE;
         }
@@ -479,10 +480,10 @@ BOOL CVARDOManagerDoc::RemoveDeviceWithId(CString id) {
         }
         if (!m_pWorkSpace->RemoveDeviceWithId(id))
             return FALSE;
-        const Device connected = m_pView->GetConnectedTroviBox();
+        const Device connected = view->GetConnectedTroviBox();
         if (connected.get() != nullptr && MacAddressOf(connected).CompareNoCase(MacAddressOf(device)) == 0) {
             DisconnectFromDevice();
-            m_pView->EmptySheet();
+            view->EmptySheet();
         }
         WorkSpaceChanged(false);
         return TRUE;
@@ -507,7 +508,8 @@ void CVARDOManagerDoc::RemoveFromDeviceWithIdAllPrograms(CString id) {
             WorkSpaceChanged(false);
             return;
         }
-        const Device connected = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : Device();
+        IVARDOProgramView* view = KeptView();
+        const Device connected = view != nullptr ? view->GetConnectedTroviBox() : Device();
         if (connected.get() != nullptr && connected->GetId().CompareNoCase(id) == 0)
             connected->RemoveAllPrograms();
     });

@@ -18,8 +18,8 @@
 #include "app/sidefiles/NYXConstantsConfig.h"
 #include "app/sidefiles/NYXConstantsConfigCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -209,7 +209,7 @@ bool CVARDOManagerDoc::SendRssFeedsToConnectedDevice(CVARDOTroviBox& source) {
     if (!SetConnectedDeviceRssConifg(feeds))
         return false;
     // Only feeds the device took replace the connected device's feeds in the model.
-    NYXAutoRelease<CVARDOTroviBox> connected = m_pView->GetConnectedTroviBox();
+    NYXAutoRelease<CVARDOTroviBox> connected = KeptView()->GetConnectedTroviBox();
     if (!connected)
         return true;
     connected->RemoveRssFeedConfigCollection();
@@ -223,12 +223,13 @@ bool CVARDOManagerDoc::SendRssFeedsToConnectedDevice(CVARDOTroviBox& source) {
 BOOL CVARDOManagerDoc::SetAllSettingsForConnectedDevice(CString path, const Choice& choice, BOOL askForRestart) {
     return vardo::Guarded("CVARDOManagerDoc::SetAllSettingsForConnectedDevice", FALSE, [&] {
         const char* where = "SetAllSettingsForConnectedDevice";
-        if (m_pView == nullptr) {
+        IVARDOProgramView* view = KeptView();
+        if (view == nullptr) {
             LogDeviceFailure(where, "Invalid view");
             return FALSE;
         }
         NYXAutoRelease<CVARDOTroviBox> source(new CVARDOTroviBox);
-        NYXAutoRelease<CVARDOTroviBox> connected = m_pView->GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> connected = view->GetConnectedTroviBox();
         if (!connected) {
             LogDeviceFailure(where, "Invalid connected device");
             return FALSE;
@@ -270,11 +271,12 @@ BOOL CVARDOManagerDoc::SetAllSettingsForConnectedDevice(CString path, const Choi
 
 BOOL CVARDOManagerDoc::SaveConfigurationFromConnectedDevice(CString path) {
     return vardo::Guarded("CVARDOManagerDoc::SaveConfigurationFromConnectedDevice", FALSE, [&] {
-        if (m_pView == nullptr) {
+        IVARDOProgramView* view = KeptView();
+        if (view == nullptr) {
             LogDeviceFailure("SaveConfigurationFromConnectedDevice", "Invalid view");
             return FALSE;
         }
-        NYXAutoRelease<CVARDOTroviBox> connected = m_pView->GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> connected = view->GetConnectedTroviBox();
         if (!connected) {
             LogDeviceFailure("SaveConfigurationFromConnectedDevice", "Invalid connected device");
             return FALSE;
@@ -319,8 +321,8 @@ bool CVARDOManagerDoc::SendConstants(const NYXConstantsConfigCollection& constan
         LogDeviceFailure(kConstants.name, "SetGlobalVars call failed");
         return false;
     }
-    if (m_pView != nullptr)
-        if (NYXAutoRelease<CVARDOTroviBox> connected = m_pView->GetConnectedTroviBox(); !!connected)
+    if (IVARDOProgramView* view = KeptView())
+        if (NYXAutoRelease<CVARDOTroviBox> connected = view->GetConnectedTroviBox(); !!connected)
             connected->ClearConstantsCache();
     return true;
 }

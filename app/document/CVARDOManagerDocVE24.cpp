@@ -7,7 +7,7 @@
 #include "app/model/CVARDOIO24CounterCollection.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/model/instructions/CVARDOIO24Counter.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -57,7 +57,7 @@ CComPtr<IIO24Connection> CVARDOManagerDoc::VE24Connection(const char* operation)
 
 CComPtr<IIO24CounterDataCollection> CVARDOManagerDoc::ReadAllVE24Counters() {
     CComPtr<IIO24CounterDataCollection> counters;
-    if (!IsDeviceConnected() || m_pView == nullptr || m_pView->m_nVE24FirmwareVersion <= 0) {
+    if (!IsDeviceConnected() || KeptView() == nullptr || KeptView()->GetVE24FirmwareNumber() <= 0) {
         vardo::LogFailure("CVARDOManagerDoc::ReadAllVE24Counters - Invalid connection or ve24 firmware version");
         return counters;
     }

@@ -9,7 +9,7 @@
 #include "app/records/CVARDOAppInfo.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/CXmlTreeBuilder.h"
@@ -30,8 +30,8 @@ BOOL CVARDOManagerDoc::SaveAll() {
             vardo::LogFailure("CVARDOManagerDoc::SaveAll - Invalid file name");
             return FALSE;
         }
-        if (m_pView != nullptr)
-            SetAppInfo(m_pView->GetApplicationInfo());
+        if (IVARDOProgramView* view = KeptView())
+            SetAppInfo(view->GetApplicationInfo());
         if (!SaveAllInFile(fileName)) {
             vardo::LogFailure("CVARDOManagerDoc::SaveAll - Failed to save all in file: " + fileName);
             return FALSE;

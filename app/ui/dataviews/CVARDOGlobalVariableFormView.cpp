@@ -7,7 +7,7 @@
 #include "app/programs/CVARDOGlobalVariable.h"
 #include "app/programs/CVARDOGlobalVariableCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 
 #include <cstdlib>
@@ -96,8 +96,8 @@ bool CVARDOGlobalVariableFormView::ReadValue(CVARDOGlobalVariable& variable, Row
 void CVARDOGlobalVariableFormView::AskTimeProgramName(CVARDOGlobalVariable& variable, Row& row) {
     int id = std::atoi(row.id);
     CString name = row.name;
-    if (m_pMainView != nullptr &&
-        m_pMainView->GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(&id, name)) {
+    IVARDOProgramView* view = ProgramView();
+    if (view != nullptr && view->GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(&id, name)) {
         row.name = name;
         variable.SetName(name);
     }

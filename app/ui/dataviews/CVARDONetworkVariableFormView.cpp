@@ -7,7 +7,7 @@
 #include "app/programs/CVARDONetworkVariable.h"
 #include "app/programs/CVARDONetworkVariableCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 
 #include <cstdlib>
@@ -78,7 +78,7 @@ int CVARDONetworkVariableFormView::ReadVariable() {
         EmptyForm();
         return 1;
     }
-    if (m_pMainView != nullptr && !m_pMainView->GetFromConnectedDeviceNetworkVariables()) {
+    if (IVARDOProgramView* view = ProgramView(); view != nullptr && !view->GetFromConnectedDeviceNetworkVariables()) {
         EmptyForm();
         vardo::LogFailure(
             "CVARDONetworkVariableFormView::ReadVariable - Failed to read network variable from connected device");

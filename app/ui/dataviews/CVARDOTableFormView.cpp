@@ -7,6 +7,7 @@
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/WinUserCodes.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -27,7 +28,6 @@
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "zukcommon/CDateTime.h"
 
@@ -141,7 +141,8 @@ BOOL CVARDOTableFormView::ReadDataFromDataTree() {
 BOOL CVARDOTableFormView::ReadData() {
     return vardo::Guarded("CVARDOTableFormView::ReadData", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
-        if (m_pMainView == nullptr || !m_pMainView->IsDeviceConnected()) {
+        IVARDOProgramView* view = ProgramView();
+        if (view == nullptr || !view->IsDeviceConnected()) {
             vardo::LogFailure("CVARDOTableFormView::ReadData - Invalid connection");
             return FALSE;
         }
@@ -163,12 +164,12 @@ BOOL CVARDOTableFormView::ReadData() {
                 return FALSE;
             }
         m_bReadStop = FALSE;
-        m_device = m_pMainView->GetConnectedTroviBox();
+        m_device = view->GetConnectedTroviBox();
         m_startTime.GetTime(m_StartTime);
         if (m_device.get() == nullptr)
             return TRUE;
         m_device->SetFlashReadStartTime(zuk::CDateTime(m_StartTime.m_dt));
-        m_pMainView->ReadFlashDataFromConnectedDevice();
+        view->ReadFlashDataFromConnectedDevice();
         m_strDeviceId = m_device->GetId();
         if (m_bReadStop)
             return TRUE;
@@ -287,9 +288,10 @@ BOOL CVARDOTableFormView::InitListCtrlWithProgramWithId(const CString& programId
     return vardo::Guarded("CVARDOTableFormView::InitListCtrlWithProgramWithId", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         CVARDOWorkSpace* workspace = m_pDocument != nullptr ? m_pDocument->GetWorkSpace() : nullptr;
-        NYXAutoRelease<CVARDOTroviBox> device = workspace != nullptr     ? workspace->GetDeviceWithId(m_strDeviceId)
-                                                : m_pMainView != nullptr ? m_pMainView->GetConnectedTroviBox()
-                                                                         : NYXAutoRelease<CVARDOTroviBox>();
+        IVARDOProgramView* view = ProgramView();
+        NYXAutoRelease<CVARDOTroviBox> device = workspace != nullptr ? workspace->GetDeviceWithId(m_strDeviceId)
+                                                : view != nullptr    ? view->GetConnectedTroviBox()
+                                                                     : NYXAutoRelease<CVARDOTroviBox>();
         CVARDOProgram* program = device.get() != nullptr ? device->getProgramWithId(programId) : nullptr;
         m_noData.clear();
         BOOL inserted = TRUE;
@@ -376,8 +378,8 @@ BOOL CVARDOTableFormView::FillColumns() {
         }
         if (channel->GetData() == nullptr)
             continue;
-        if (m_pMainView != nullptr)
-            m_pMainView->PumpWaitingMessages();
+        if (IVARDOProgramView* view = ProgramView())
+            view->PumpWaitingMessages();
         if (m_pTable == nullptr)
             return FALSE;
     }
@@ -500,8 +502,8 @@ void CVARDOTableFormView::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
 
 void CVARDOTableFormView::CheckButtonsStatus() {
     vardo::Guarded("CVARDOTableFormView::CheckButtonsStatus", [&] {
-        if (m_pMainView != nullptr)
-            m_device = m_pMainView->GetConnectedTroviBox();
+        if (IVARDOProgramView* view = ProgramView())
+            m_device = view->GetConnectedTroviBox();
         const BOOL device = m_device.get() != nullptr ? TRUE : FALSE;
         m_btnRead.EnableWindow(device);
         m_startTime.EnableWindow(device);
@@ -767,7 +769,7 @@ void CVARDOTableFormView::Arrange() {
 void CVARDOTableFormView::OnSetFocus(CWnd* pOldWnd) {
     CVARDOFormView::OnSetFocus(pOldWnd);
     vardo::Guarded("CVARDOTableFormView::OnSetFocus", [&] {
-        if (m_pMainView != nullptr && ::IsWindow(m_pMainView->GetSafeHwnd())) {
+        if (const IVARDOProgramView* view = ProgramView(); view != nullptr && ::IsWindow(view->GetSafeHwnd())) {
             CheckButtonsStatus();
             Invalidate();
         }

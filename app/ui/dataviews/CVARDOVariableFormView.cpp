@@ -5,6 +5,7 @@
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/WinUserCodes.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -14,7 +15,6 @@
 #include "app/ui/dataviews/CVARDOExportFile.h"
 #include "app/ui/framework/CVARDOExportText.h"
 #include "app/ui/dialogs/programs/CVARDOExportNetworkFormatDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 
 #include <cstdlib>
@@ -270,8 +270,8 @@ void CVARDOVariableFormView::StepProgress(int index, int count) {
     text.Format("%s %d%%", prefix.GetString(), (index + 1) * 100 / count);
     m_progress.SetText(text);
     m_progress.StepIt();
-    if (m_pMainView != nullptr)
-        m_pMainView->PumpWaitingMessages();
+    if (IVARDOProgramView* view = ProgramView())
+        view->PumpWaitingMessages();
 }
 
 // ---- cyclic refresh ------------------------------------------------------------------------------
@@ -309,8 +309,8 @@ void CVARDOVariableFormView::OnTimer(UINT_PTR nIDEvent) {
             CVARDOFormView::OnTimer(nIDEvent);
             return;
         }
-        if (m_pMainView != nullptr)
-            m_pMainView->StopCheckDisconnectionTimer();
+        if (IVARDOProgramView* view = ProgramView())
+            view->StopCheckDisconnectionTimer();
     });
 }
 
@@ -324,8 +324,8 @@ bool CVARDOVariableFormView::StopValueTimer() {
     return vardo::Guarded(Where("StopValueTimer"), false, [&] {
         if (m_bRefreshRunning) {
             KillRefreshTimer();
-            if (m_pMainView != nullptr)
-                m_pMainView->ResumeCheckDisconnectionTimer();
+            if (IVARDOProgramView* view = ProgramView())
+                view->ResumeCheckDisconnectionTimer();
         }
         if (::IsWindow(m_progress.GetSafeHwnd())) {
             m_progress.Cancel();
@@ -382,9 +382,10 @@ void CVARDOVariableFormView::OnSetFocus(CWnd* pOldWnd) {
     CVARDOFormView::OnSetFocus(pOldWnd);
     vardo::Guarded(Where("OnSetFocus"), [&] {
         Initialize();
-        if (m_pMainView == nullptr)
+        IVARDOProgramView* view = ProgramView();
+        if (view == nullptr)
             return;
-        m_device = m_pMainView->GetConnectedTroviBox();
+        m_device = view->GetConnectedTroviBox();
         const BOOL rows = m_list.GetItemCount() > 0 ? TRUE : FALSE;
         if (m_device.get() == nullptr) {
             m_btnRead.EnableWindow(FALSE);
@@ -407,7 +408,8 @@ int CVARDOVariableFormView::UpdateAllPages(HINSTANCE hInstance) {
             vardo::LogFailure(Where("UpdateAllPages") + " - Failed to initialize");
             return 0;
         }
-        if (m_pMainView == nullptr) {
+        IVARDOProgramView* view = ProgramView();
+        if (view == nullptr) {
             vardo::LogFailure(Where("UpdateAllPages") + " - Invalid view");
             return 0;
         }
@@ -418,7 +420,7 @@ int CVARDOVariableFormView::UpdateAllPages(HINSTANCE hInstance) {
         CString texts[std::size(kVariableTexts)];
         for (std::size_t index = 0; index < std::size(kVariableTexts); ++index) {
             UINT id = kVariableTexts[index].id;
-            m_pMainView->LoadStringFromDLL(texts[index], &hInstance, &id);
+            view->LoadStringFromDLL(texts[index], &hInstance, &id);
             if (texts[index].IsEmpty()) {
                 vardo::LogFailure(Where("UpdateAllPages") + " - " + kVariableTexts[index].failure);
                 return 0;

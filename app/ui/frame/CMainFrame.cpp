@@ -812,6 +812,10 @@ CVARDOManagerView* CMainFrame::GetProgramsView() {
     return m_pView;
 }
 
+IVARDOProgramView* CMainFrame::ProgramView() {
+    return GetProgramsView();
+}
+
 CVARDOProjectTreeView* CMainFrame::GetNetworkTreeView() {
     CVARDONetworkFrameWnd* frame = GetNetworkFrameWnd();
     return frame != nullptr ? frame->GetTreeView() : nullptr;

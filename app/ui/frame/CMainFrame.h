@@ -46,6 +46,7 @@ class CVARDOTabDisplay;
 class CVARDOTableFormView;
 class CVARDOTabView;
 class CVARDOWorkSpaceView;
+class IVARDOProgramView;
 struct CCreateContext;
 
 class CMainFrame : public CFrameWnd, public IVARDOMainFrame {
@@ -108,6 +109,8 @@ public:
     virtual CVARDOProgramFrameWnd* GetProgramsFrame();
     // The program view the frame made its active view at creation.
     virtual CVARDOManagerView* GetProgramsView();
+    // The same view through its interface, for the windows that call no more of it.
+    IVARDOProgramView* ProgramView();
 
     // ---- Connecting ----
     // The connect and disconnect toggle of command 32789.

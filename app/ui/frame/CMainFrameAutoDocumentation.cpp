@@ -12,7 +12,7 @@
 #include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
@@ -39,23 +39,24 @@ void CMainFrame::OnUpdateAutoDocumentation(CCmdUI* pCmdUI) {
 
 void CMainFrame::OnDeviceAutoDocumentation() {
     vardo::Guarded("CMainFrame::OnDeviceAutoDocumentation", [&] {
-        if (!IsTroviboxConnected() || m_pView == nullptr || m_pDoc == nullptr) {
+        IVARDOProgramView* view = ProgramView();
+        if (!IsTroviboxConnected() || view == nullptr || m_pDoc == nullptr) {
             vardo::LogFailure("CMainFrame::OnDeviceAutoDocumentation - Invalid connection");
             return;
         }
         // The read-out replaces the view's programs: changes not yet saved are offered for a file.
-        CVARDOWorkTableCollection* programs = m_pView->GetWorkTableCollection();
+        CVARDOWorkTableCollection* programs = view->GetWorkTableCollection();
         if (programs != nullptr && m_pDoc->IsModified() && programs->GetProgramCount() > 0) {
             CVARDOMessageDlg question(this);
             question.m_strText = vardo::LoadText(IDS_AUTODOC_SAVE_PROGRAMS_QUESTION);
             question.m_strOkText = vardo::LoadText(IDS_AUTODOC_YES);
             question.m_strCancelText = vardo::LoadText(IDS_AUTODOC_NO);
             if (question.DoModal() == IDOK)
-                m_pView->SaveAllProgramsInFile();
-            m_pView->RemoveAllProgramsFromView();
+                view->SaveAllProgramsInFile();
+            view->RemoveAllProgramsFromView();
             m_pDoc->SetModifiedFlag(FALSE);
         }
-        CVARDOManagerView::Device device = m_pView->GetConnectedTroviBox();
+        IVARDOProgramView::Device device = view->GetConnectedTroviBox();
         if (!device) {
             vardo::LogFailure("CMainFrame::OnDeviceAutoDocumentation - Failed to get connected device");
             return;
@@ -84,11 +85,11 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         const CString folder = CVARDOFileSpec(path.GetString()).Directory();
 
         CWaitCursor wait;
-        if (!m_pView->ReadAllFromConnectedDevice()) {
+        if (!view->ReadAllFromConnectedDevice()) {
             vardo::LogFailure("CMainFrame::OnDeviceAutoDocumentation - Failed to read all from connected device");
             return;
         }
-        CVARDOAutoDocWriter writer(m_pApp, m_pView);
+        CVARDOAutoDocWriter writer(m_pApp, view);
         if (!writer.Write(path, options, device.get())) {
             CVARDOMessageDlg notice(this);
             notice.m_strText.Format(vardo::LoadText(IDS_AUTODOC_NOT_WRITTEN), path.GetString());

@@ -9,7 +9,7 @@
 #include "app/ui/dialogs/connection/CNYX_TCPIPportDlg.h"
 #include "app/ui/dialogs/connection/CVARDOMbusAutoScanDlg.h"
 #include "app/ui/dialogs/connection/CVARDOQuickConnectDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 namespace {
 
@@ -43,18 +43,19 @@ void CMainFrame::OnExtrasTcp() {
 
 void CMainFrame::OnMBusDeviceAutoScan() {
     vardo::Guarded("CMainFrame::OnMBusDeviceAutoScan", [&] {
-        if (m_pDoc == nullptr || !m_pDoc->GetConnection() || m_pView == nullptr) {
+        IVARDOProgramView* view = ProgramView();
+        if (m_pDoc == nullptr || !m_pDoc->GetConnection() || view == nullptr) {
             vardo::LogFailure("CMainFrame::OnMBusDeviceAutoScan - invalid connection");
             return;
         }
         int state = 0;
-        if (!m_pView->GetStateAutoMBusDeviceScan(&state)) {
+        if (!view->GetStateAutoMBusDeviceScan(&state)) {
             AfxMessageBox(vardo::LoadText(kAutoScanUnknownText), MB_OK);
             return;
         }
         CVARDOMbusAutoScanDlg dialog(this);
         dialog.m_nDailyScan = state;
-        if (dialog.DoModal() == IDOK && !m_pView->SetAutoMBusDeviceScan(dialog.m_nDailyScan))
+        if (dialog.DoModal() == IDOK && !view->SetAutoMBusDeviceScan(dialog.m_nDailyScan))
             vardo::LogFailure("CMainFrame::OnMBusDeviceAutoScan - Failed to set state of auto mbus scan");
     });
 }

@@ -11,8 +11,8 @@
 #include "app/ui/dialogs/device/NYXDlgChangePassword.h"
 #include "app/ui/dialogs/device/NYXDlgChangeWebAccess.h"
 #include "app/ui/dialogs/device/CVirtualCOMDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "zukcommon/Log.h"
@@ -58,11 +58,12 @@ void ChangeDevicePassword(CMainFrame* frame, Record* record, bool administrator,
         return;
     }
     record->SetPassword(previous);
-    CVARDOManagerView::ShowNotice(vardo::LoadText(kTextPasswordRefused));
+    IVARDOProgramView::ShowNotice(vardo::LoadText(kTextPasswordRefused));
 }
 
-CVARDOConfigurationCollection* ConnectedDeviceConfiguration(CVARDOManagerView* view) {
-    const CVARDOManagerView::Device device = view != nullptr ? view->GetConnectedTroviBox() : CVARDOManagerView::Device();
+CVARDOConfigurationCollection* ConnectedDeviceConfiguration(IVARDOProgramView* view) {
+    const IVARDOProgramView::Device device =
+        view != nullptr ? view->GetConnectedTroviBox() : IVARDOProgramView::Device();
     return device.get() != nullptr ? device->GetConfigurationCollection() : nullptr;
 }
 
@@ -70,7 +71,7 @@ CVARDOConfigurationCollection* ConnectedDeviceConfiguration(CVARDOManagerView* v
 
 void CMainFrame::OnChangeAdminPwd() {
     vardo::Guarded("CMainFrame::OnChangeAdminPwd", [&] {
-        CVARDOConfigurationCollection* configuration = ConnectedDeviceConfiguration(m_pView);
+        CVARDOConfigurationCollection* configuration = ConnectedDeviceConfiguration(ProgramView());
         CVARDOPassword* record = configuration != nullptr ? configuration->GetPassword() : nullptr;
         if (record == nullptr || m_pDoc == nullptr) {
             zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnChangeAdminPwd - Failed to get admin password");
@@ -84,7 +85,7 @@ void CMainFrame::OnChangeAdminPwd() {
 
 void CMainFrame::OnChangeGuestPwd() {
     vardo::Guarded("CMainFrame::OnChangeGuestPwd", [&] {
-        CVARDOConfigurationCollection* configuration = ConnectedDeviceConfiguration(m_pView);
+        CVARDOConfigurationCollection* configuration = ConnectedDeviceConfiguration(ProgramView());
         CVARDOGuestPassword* record = configuration != nullptr ? configuration->GetGuestPassword() : nullptr;
         if (record == nullptr || m_pDoc == nullptr) {
             zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnChangeGuestPwd - Failed to get guest password");

@@ -8,6 +8,7 @@
 #include "afxwin/resource/ResourceLoader.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/Menu.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -22,7 +23,6 @@
 #include "app/ui/frame/CVARDODataFrameWnd.h"
 #include "app/ui/frame/CVARDONetworkFrameWnd.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
@@ -96,9 +96,9 @@ BOOL CMainFrame::UpdateAllWithLanguage() {
             m_wndStatusBar.SetLanguage(m_pApp->GetLanguageFromProfile());
         m_viewFrame.RedrawAllObjects();
         UpdateAllCustomViews();
-        if (m_pView != nullptr) {
-            m_pView->DeselectAll();
-            if (!m_pView->UpdateCommandsTemplateDlgWithLanguage()) {
+        if (IVARDOProgramView* view = ProgramView()) {
+            view->DeselectAll();
+            if (!view->UpdateCommandsTemplateDlgWithLanguage()) {
                 LogLanguage("Failed to update commands template dialog with language");
                 return FALSE;
             }

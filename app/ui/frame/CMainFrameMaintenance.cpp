@@ -8,7 +8,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <optional>
 
@@ -22,10 +22,10 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
         if (pMsg->message != WM_KEYDOWN)
             return std::nullopt;
         const bool ctrl = ::GetAsyncKeyState(VK_CONTROL) != 0;
-        if (pMsg->wParam == VK_ESCAPE && m_pView != nullptr) {
-            m_pView->StopCurrentValueTimer();
-            m_pView->StopCurrentNetworkValueTimer();
-            m_pView->StopCurrentGlobalVariableValueTimer();
+        if (IVARDOProgramView* view = ProgramView(); pMsg->wParam == VK_ESCAPE && view != nullptr) {
+            view->StopCurrentValueTimer();
+            view->StopCurrentNetworkValueTimer();
+            view->StopCurrentGlobalVariableValueTimer();
         }
         const vardo::frame::AdminKeySequence::Step step = m_adminKeys.Key(static_cast<unsigned>(pMsg->wParam), ctrl);
         if (step.complete)

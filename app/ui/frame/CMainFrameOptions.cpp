@@ -1,12 +1,12 @@
 // The main frame's options command.
 #include "app/ui/frame/CMainFrame.h"
 
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/ui/pages/settings/CVARDOOptionDisconnectionPropPage.h"
 #include "app/ui/pages/settings/CVARDOSaveOptionPropPage.h"
 #include "app/ui/pages/settings/CVARDOSettingsPropSheet.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 
 void CMainFrame::OnApplicationOptions() {
     vardo::Guarded("CMainFrame::OnApplicationOptions", [&] {
@@ -16,7 +16,8 @@ void CMainFrame::OnApplicationOptions() {
         CVARDOSettingsPropSheet sheet;
         sheet.AddPage(&save);
         sheet.AddPage(&disconnection);
-        if (sheet.DoModal() == IDOK && m_pView != nullptr)
-            m_pView->StartSaveBackupTimer();
+        if (sheet.DoModal() == IDOK)
+            if (IVARDOProgramView* view = ProgramView())
+                view->StartSaveBackupTimer();
     });
 }

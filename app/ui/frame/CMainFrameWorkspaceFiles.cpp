@@ -20,7 +20,7 @@
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "zukcommon/CFileUtility.h"
 
@@ -160,7 +160,8 @@ BOOL CMainFrame::OpenFile() {
 // A device program file goes to the program tab and into the recent programs.
 BOOL CMainFrame::OpenProgramFile(const char* operation, const CString& path) {
     SetActiveMainTabViewWithIndex(0);
-    if (m_pView == nullptr || !m_pView->OpenProgramFromFile(path)) {
+    IVARDOProgramView* view = ProgramView();
+    if (view == nullptr || !view->OpenProgramFromFile(path)) {
         Log(operation, "Failed to open programs from file: " + path);
         return FALSE;
     }
@@ -292,7 +293,8 @@ BOOL CMainFrame::RecentFileOpen(const CString& path) {
 
 BOOL CMainFrame::RecentProgramOpen(const CString& path) {
     return vardo::Guarded("CMainFrame::RecentProgramOpen", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || !m_pView->OpenProgramFromFile(path)) {
+        IVARDOProgramView* view = ProgramView();
+        if (view == nullptr || !view->OpenProgramFromFile(path)) {
             Log("RecentProgramOpen", "Failed to open program from file: " + path);
             return FALSE;
         }
@@ -418,8 +420,8 @@ void CMainFrame::OnSaveAll() {
         CWaitCursor wait;
         if (IsWorkSpaceOpened())
             SaveWorkSpace();
-        if (m_pView != nullptr)
-            m_pView->SaveBackup();
+        if (IVARDOProgramView* view = ProgramView())
+            view->SaveBackup();
     });
 }
 
@@ -484,8 +486,8 @@ void CMainFrame::OnOpenProgramsFromFile() {
             return;
         SetActiveMainTabViewWithIndex(0);
         if (ExtensionOf(path).CompareNoCase("BIN") == 0) {
-            if (m_pView != nullptr)
-                m_pView->OpenFromBinaryFile(path);
+            if (IVARDOProgramView* view = ProgramView())
+                view->OpenFromBinaryFile(path);
             return;
         }
         if (OpenProgramFile("OnOpenProgramsFromFile", path))

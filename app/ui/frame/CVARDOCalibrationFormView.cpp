@@ -2,12 +2,12 @@
 
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/calibration/CVARDOADConverterPropPage.h"
 #include "app/ui/pages/calibration/CVARDOCalibrationPropSheet.h"
 #include "app/ui/pages/calibration/CVARDOCounterPropPage.h"
 #include "app/ui/pages/calibration/CVARDOIO24CounterPropPage.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/pages/calibration/CVARDORelayPropPage.h"
 #include "app/ui/pages/calibration/CVARDOStatePropPage.h"
 #include "app/ui/pages/calibration/CVARDOTempSensorPropPage.h"
@@ -123,8 +123,9 @@ BOOL CVARDOCalibrationFormView::InitializeVE24() {
 }
 
 bool CVARDOCalibrationFormView::HasVE24Module() const {
-    return m_pApplication != nullptr && m_pApplication->IsTBQEdition() && m_pMainView != nullptr &&
-           m_pMainView->m_nVE24FirmwareVersion > 0;
+    const IVARDOProgramView* view = ProgramView();
+    return m_pApplication != nullptr && m_pApplication->IsTBQEdition() && view != nullptr &&
+           view->GetVE24FirmwareNumber() > 0;
 }
 
 void CVARDOCalibrationFormView::RemoveVE24Page() {

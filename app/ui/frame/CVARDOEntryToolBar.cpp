@@ -1,9 +1,9 @@
 #include "app/ui/frame/CVARDOEntryToolBar.h"
 
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/pages/LoggedSteps.h"
 
 BEGIN_MESSAGE_MAP(CVARDOEntryToolBar, CToolBar)
@@ -27,10 +27,10 @@ BOOL CVARDOEntryToolBar::Initialize() {
     });
 }
 
-CVARDOManagerView* CVARDOEntryToolBar::View() {
+IVARDOProgramView* CVARDOEntryToolBar::View() {
     if (m_pView == nullptr && m_pDocument != nullptr)
         m_pView = m_pDocument->GetView();
-    return m_pView;
+    return m_pView != nullptr && m_pDocument != nullptr ? m_pDocument->GetProgramView() : nullptr;
 }
 
 int CVARDOEntryToolBar::ButtonAt(CPoint point) const {
@@ -47,7 +47,7 @@ int CVARDOEntryToolBar::ButtonAt(CPoint point) const {
 // press beside the buttons is the bar's own.
 void CVARDOEntryToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
     const bool handled = vardo::Guarded("CVARDOEntryToolBar::OnLButtonDown", false, [&] {
-        CVARDOManagerView* view = View();
+        IVARDOProgramView* view = View();
         if (view == nullptr) {
             vardo::LogFailure("CVARDOEntryToolBar::OnLButtonDown - Failed to get main view");
             return true;
@@ -80,13 +80,14 @@ void CVARDOEntryToolBar::OnMouseMove(UINT nFlags, CPoint point) {
 void CVARDOEntryToolBar::OnLButtonUp(UINT nFlags, CPoint point) {
     vardo::Guarded(ReleaseOperation(), [&] {
         m_bPressed = FALSE;
-        if (m_pView != nullptr)
-            EndDrag(*m_pView);
+        // Only a view known from a press: the release looks none up.
+        if (IVARDOProgramView* view = m_pView != nullptr ? View() : nullptr)
+            EndDrag(*view);
         Invalidate(TRUE);
     });
     CToolBar::OnLButtonUp(nFlags, point);
 }
 
-void CVARDOEntryToolBar::EndDrag(CVARDOManagerView& view) {
+void CVARDOEntryToolBar::EndDrag(IVARDOProgramView& view) {
     view.EndDragEntry();
 }

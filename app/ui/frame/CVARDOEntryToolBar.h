@@ -9,6 +9,7 @@
 class CVARDOManagerApp;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
+class IVARDOProgramView;
 
 class CVARDOEntryToolBar : public CToolBar {
 public:
@@ -32,7 +33,7 @@ protected:
     // What tells the two bars apart: the drag command, the end of the drag in the view and the
     // name the release's failure line gives.
     virtual UINT BeginDragCommand() const { return kBeginDragCommand; }
-    virtual void EndDrag(CVARDOManagerView& view);
+    virtual void EndDrag(IVARDOProgramView& view);
     virtual const char* ReleaseOperation() const { return "CVARDOEntryToolBar::OnLButtonUp"; }
 
     BOOL m_bPressed = FALSE;
@@ -43,8 +44,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The view from the document, looked up once; null when there is none yet.
-    CVARDOManagerView* View();
+    // The view from the document, looked up once, through its interface; null when there is
+    // none yet.
+    IVARDOProgramView* View();
     // The index of the button under `point`, or -1.
     int ButtonAt(CPoint point) const;
 };

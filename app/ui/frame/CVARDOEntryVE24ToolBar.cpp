@@ -1,7 +1,7 @@
 #include "app/ui/frame/CVARDOEntryVE24ToolBar.h"
 
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
-void CVARDOEntryVE24ToolBar::EndDrag(CVARDOManagerView& view) {
+void CVARDOEntryVE24ToolBar::EndDrag(IVARDOProgramView& view) {
     view.EndDragVE24Entry();
 }

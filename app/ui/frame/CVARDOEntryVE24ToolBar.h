@@ -10,6 +10,6 @@ public:
 
 protected:
     UINT BeginDragCommand() const override { return kBeginDragCommand; }
-    void EndDrag(CVARDOManagerView& view) override;
+    void EndDrag(IVARDOProgramView& view) override;
     const char* ReleaseOperation() const override { return "CVARDOEntryVE24ToolBar::OnLButtonUp"; }
 };

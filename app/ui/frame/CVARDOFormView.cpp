@@ -1,7 +1,7 @@
 #include "app/ui/frame/CVARDOFormView.h"
 
 #include "app/core/Guard.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 IMPLEMENT_DYNAMIC(CVARDOFormView, CVARDOScrollFormView)
 
@@ -26,9 +26,10 @@ void CVARDOFormView::InitialUpdateWithLookUp(const char* where) {
 
 BOOL CVARDOFormView::LoadLanguageTexts(HINSTANCE hInstance, const LanguageText* texts, std::size_t count,
                                        CString* loaded) {
+    IVARDOProgramView* view = ProgramView();
     for (std::size_t index = 0; index < count; ++index) {
         UINT id = texts[index].id;
-        m_pMainView->LoadStringFromDLL(loaded[index], &hInstance, &id);
+        view->LoadStringFromDLL(loaded[index], &hInstance, &id);
         if (loaded[index].IsEmpty()) {
             vardo::LogFailure(texts[index].failure);
             return FALSE;

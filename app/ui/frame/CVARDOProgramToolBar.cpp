@@ -1,7 +1,7 @@
 #include "app/ui/frame/CVARDOProgramToolBar.h"
 
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
@@ -48,7 +48,8 @@ BOOL CVARDOProgramToolBar::CreateFolderTabCtrl(int nIndex, UINT nID) {
                              "CVARDOProgramToolBar::CreateFolderTabCtrl", "Failed to get main view"))
                 return FALSE;
         }
-        m_pView->SetFolderTabCtrl(&m_folderTab);
+        // m_pView came from this document, whose interface accessor gives the same view.
+        m_pDocument->GetProgramView()->SetFolderTabCtrl(&m_folderTab);
         m_nPlaceholderIndex = nIndex;
         m_nPlaceholderId = nID;
         return m_bCreated;

@@ -48,6 +48,10 @@ void CVARDOScrollFormView::OnInitialUpdate() {
         vardo::LogFailure("CVARDOScrollFormView::OnInitialUpdate - Failed to initialise form view");
 }
 
+IVARDOProgramView* CVARDOScrollFormView::ProgramView() const {
+    return m_pMainView != nullptr && m_pDocument != nullptr ? m_pDocument->GetProgramView() : nullptr;
+}
+
 void CVARDOScrollFormView::OnEnable(BOOL bEnable) {
     CFormView::OnEnable(bEnable);
     EnableDescendants(this, bEnable);

@@ -9,6 +9,7 @@ class CFont;
 class CVARDOManagerApp;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
+class IVARDOProgramView;
 
 class CVARDOScrollFormView : public CFormView {
     DECLARE_DYNAMIC(CVARDOScrollFormView)
@@ -24,6 +25,9 @@ protected:
     explicit CVARDOScrollFormView(UINT nIDTemplate);
 
     void OnEnable(BOOL bEnable);
+    // The program view through its interface, for the views that call no more of it; null while
+    // m_pMainView is.
+    IVARDOProgramView* ProgramView() const;
 
     CVARDOManagerApp* m_pApplication = nullptr;
     CVARDOManagerDoc* m_pDocument = nullptr;

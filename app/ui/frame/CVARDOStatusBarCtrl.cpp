@@ -9,13 +9,13 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/LoadImage.h"
 #include "afxwin/window/ShellExecute.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/dialogs/connection/CVARDOConnectionPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/pages/LoggedSteps.h"
 #include "win/Resource.h"
 #include "win/WinBase.h"
@@ -324,7 +324,7 @@ void CVARDOStatusBarCtrl::SetPaneAction(CPoint point) {
 
 // Only a connection whose five texts the view can give has details to show.
 void CVARDOStatusBarCtrl::ShowConnectionDetails(CVARDOManagerApp& app) {
-    CVARDOManagerView* view = app.GetMainFrame()->GetProgramsView();
+    IVARDOProgramView* view = app.GetMainFrame()->ProgramView();
     CVARDOConnectionPropertyDlg dialog;
     if (view != nullptr &&
         view->GetConnectionAttributes(dialog.m_strName, dialog.m_strMacAddress, dialog.m_strIpAddress, dialog.m_strType,

@@ -4,7 +4,6 @@
 #include "app/ui/frame/CVARDOBaseFrameWnd.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDOBrowserView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
 
@@ -370,7 +369,7 @@ BOOL CVARDOTabWnd::updateFrame(CFrameWnd* pFrame, CWnd* pWnd) {
             return page != nullptr && tabs->updateFrame(pFrame, page);
         }
         if (auto* programFrame = dynamic_cast<CVARDOProgramFrameWnd*>(pWnd)) {
-            if (CView* view = programFrame->GetView())
+            if (CView* view = programFrame->GetPaneView())
                 pFrame->SetActiveView(view, TRUE);
             return TRUE;
         }

@@ -3,7 +3,6 @@
 #include "app/core/Guard.h"
 #include "app/ui/frame/CVARDOFormView.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/frame/CVARDOTabItem.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewObject.h"
@@ -330,7 +329,7 @@ BOOL CVARDOViewFrame::SetActivePane(CVARDOViewObject* pObject) {
         // The program frame's view is the active view of that frame and of the owner.
         if (pObject->GetKind() == CVARDOViewObject::TabViewFrame) {
             if (auto* frame = dynamic_cast<CVARDOProgramFrameWnd*>(pObject->m_pWnd))
-                if (CView* view = frame->GetView()) {
+                if (CView* view = frame->GetPaneView()) {
                     frame->SetActiveView(view, TRUE);
                     m_pOwner->SetActiveView(view, TRUE);
                 }

@@ -1,7 +1,9 @@
 // The program view as the dialogs, pages and controls below it see it: the connected device,
 // the connection's timers, the device records it reads, and the programs and entries it holds.
-// The program view implements it; lower floors reach the view through it alone. The view's
-// helpers that need no view live here too, so that the view keeps them under their names.
+// The document, the frame, the trees and the data views use it too wherever they need no more
+// of the view (its last block is theirs). The program view implements it; lower floors reach
+// the view through it alone. The view's helpers that need no view live here too, so that the
+// view keeps them under their names.
 #pragma once
 
 #include "afx/CString.h"
@@ -14,9 +16,11 @@
 #include "win/WinTypes.h"
 #include "zukcommon/CVariantUtilities.h"
 
+class CRect;
 class CStringArray;
 class CVARDOAppInfo;
 class CVARDOCalcValueConfig;
+class CVARDOChannel;
 class CVARDODayTimerValueConfig;
 class CVARDODrawObjectPropertySheet;
 class CVARDOFieldValueConfig;
@@ -166,6 +170,51 @@ public:
     }
     // The unit a new entry of command type `strType` starts with ("NN" for the types without one).
     static CString GetEntryDefaultUnitFromType(const CString& strType);
+
+    // ---- What the document, the frame, its tool bars, the trees and the data views ask of the
+    // view beyond the above.
+    // The timers of the variable views' current values, and the backup timer from the settings.
+    virtual void StopCurrentNetworkValueTimer() = 0;
+    virtual void StopCurrentGlobalVariableValueTimer() = 0;
+    virtual void StartSaveBackupTimer() = 0;
+    // Program files and the backup copy; SaveAllProgramsInFile is false when nothing was saved.
+    virtual bool SaveAllProgramsInFile() = 0;
+    virtual void SaveBackup() = 0;
+    virtual void OpenFromBinaryFile(CString path) = 0;
+    // Removes every program, its tab and its drawing; FALSE when something could not go.
+    virtual BOOL RemoveAllProgramsFromView() = 0;
+    virtual BOOL ReadAllFromConnectedDevice() = 0;
+    virtual BOOL ReadFlashDataFromConnectedDevice() = 0;
+    // Lets waiting window messages through; FALSE when the application is to quit.
+    virtual BOOL PumpWaitingMessages() = 0;
+    // The sheets, their selection and the tab strip the program tool bar hands over.
+    virtual void EmptySheet() = 0;
+    virtual void SelectFirstProgramItem() = 0;
+    virtual void DeselectAll() = 0;
+    virtual void SetFolderTabCtrl(CVARDOFolderTabCtrl* folderTab) = 0;
+    virtual void ClientToDoc(CRect& rect) = 0;
+    virtual void DocToClient(CRect& rect) = 0;
+    // The entry tool bars' gesture.
+    virtual void ActiveProgramming() = 0;
+    virtual void EndDragEntry() = 0;
+    virtual void EndDragVE24Entry() = 0;
+    // The template dialog made again in the language chosen since; TRUE also without one.
+    virtual BOOL UpdateCommandsTemplateDlgWithLanguage() = 0;
+    virtual CVARDOChannel* GetChannelClone(CVARDOChannel* source) = 0;
+    // The connected device's automatic M-Bus scan, its global variables' names and its link.
+    virtual BOOL SetAutoMBusDeviceScan(int on) = 0;
+    virtual BOOL GetStateAutoMBusDeviceScan(int* state) = 0;
+    virtual BOOL GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name) = 0;
+    virtual BOOL GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp, CString& kindText,
+                                         CString& connectTime) = 0;
+    // The device the project tree switches to, a router's sub-device among them, and the reads
+    // of a selected device's programs.
+    virtual void SetConnectedTroviBox(Device device) = 0;
+    virtual BOOL SetTroviboxDeviceInfo(Device device, IDeviceInfo* info) = 0;
+    virtual BOOL IsEcho() = 0;
+    virtual BOOL IsSubDeviceConnected(CString strDeviceId) = 0;
+    virtual BOOL ReadSelectedDevicePrograms(CString strDeviceId) = 0;
+    virtual BOOL ReadSelectedSubDevicePrograms(CString strDeviceId) = 0;
 
 protected:
     ~IVARDOProgramView() = default;

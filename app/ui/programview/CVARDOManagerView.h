@@ -109,8 +109,8 @@ public:
     BOOL ResumeCheckDisconnectionTimer() override;
     virtual void StartCurrentValueTimer();
     void StopCurrentValueTimer() override;
-    virtual void StopCurrentNetworkValueTimer();
-    virtual void StopCurrentGlobalVariableValueTimer();
+    void StopCurrentNetworkValueTimer() override;
+    void StopCurrentGlobalVariableValueTimer() override;
 
     // The backup timer (33604), from the settings "SaveCopyTimer", "SaveWorkspaceBackupCopy" and
     // "SaveProgramsBackupCopy".
@@ -123,7 +123,7 @@ public:
 
     // Sheets and drawn objects.
     void AddDevice(const CString& deviceId) override;
-    virtual void EmptySheet();
+    void EmptySheet() override;
     // -1 when the tab strip has no window or no tab.
     int GetActiveFolderTabItem() override;
     // Empty when there is no tab.
@@ -144,11 +144,11 @@ public:
     virtual int SaveAllProgramsInDevice();
     // Saving all programs in a program collection file; false when nothing was saved (the
     // program save work).
-    virtual bool SaveAllProgramsInFile();
+    bool SaveAllProgramsInFile() override;
     // The backup copy of the workspace and programs, and the restart of its timer from the
     // settings (the connection timers' and backup work).
-    virtual void SaveBackup();
-    virtual void StartSaveBackupTimer();
+    void SaveBackup() override;
+    void StartSaveBackupTimer() override;
     // Removes every program, its tab and its drawing; FALSE when something could not go.
     BOOL RemoveAllProgramsFromView() override;
     // Programs edited in the view and not sent to a unit would be replaced: the user is asked
@@ -163,34 +163,34 @@ public:
     // time at zero meanwhile; FALSE when the application is to quit. PumpWaitingMessages is the
     // same.
     BOOL PeekAndPump() override;
-    BOOL PumpWaitingMessages() { return PeekAndPump(); }
+    BOOL PumpWaitingMessages() override { return PeekAndPump(); }
     // The frame's stop of every pump, for the rest of the run.
     virtual BOOL StopPeekAndPump();
     // Whether the device `strDeviceId` is a sub-device reached through the connected device.
-    virtual BOOL IsSubDeviceConnected(CString strDeviceId);
+    BOOL IsSubDeviceConnected(CString strDeviceId) override;
     // The check made before the connected device's OPC server file is written: whether the view
     // holds a connected device. It writes nothing itself; the argument is not looked at.
     virtual BOOL SaveToOPCServerFileConnectedTrovibox(CString strUnused);
     // Loading a device program file, and binary program data (the program files' work).
     bool OpenProgramFromFile(CString path) override;
-    virtual void OpenFromBinaryFile(CString path);
+    void OpenFromBinaryFile(CString path) override;
     // The first program of the view's list selected, and the selection cleared (the program
     // sheets' and editing work).
     void SelectFirstProgramItem() override;
-    virtual void DeselectAll();
+    void DeselectAll() override;
     // Reading all programs of the connected device (the program transfer's work).
     virtual BOOL ReadAllProgramsFromConnectedDevice();
     // The entry tool bars' gesture: a press makes the program view the frame's active view, and
     // a release ends the entry drag of its family (the mouse and drawing tools' work).
-    virtual void ActiveProgramming();
-    virtual void EndDragEntry();
-    virtual void EndDragVE24Entry();
+    void ActiveProgramming() override;
+    void EndDragEntry() override;
+    void EndDragVE24Entry() override;
     // What the project tree asks of the view; they do nothing and answer FALSE until the
     // keep-alive exchange (the connection timers') and the program transfer's reads of one
     // device come with the view's second half.
-    virtual BOOL IsEcho();
-    virtual BOOL ReadSelectedDevicePrograms(CString strDeviceId);
-    virtual BOOL ReadSelectedSubDevicePrograms(CString strDeviceId);
+    BOOL IsEcho() override;
+    BOOL ReadSelectedDevicePrograms(CString strDeviceId) override;
+    BOOL ReadSelectedSubDevicePrograms(CString strDeviceId) override;
 
     // The connected device's firmware number (0 when none) and its VE24 module's (0 when none
     // was read).
@@ -249,7 +249,7 @@ public:
 
     // ---- The read-out driver (CVARDOManagerViewReadoutDriver.cpp). After a failure the view
     // shows the device model's programs again and the user is told what could not be read.
-    virtual BOOL ReadAllFromConnectedDevice();
+    BOOL ReadAllFromConnectedDevice() override;
     virtual BOOL ReadConfigurationFromConnectedDevice();
     // `tabWindow` is the main frame's right-hand CVARDOTabWnd.
     virtual BOOL UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow);
@@ -308,7 +308,7 @@ public:
     // ---- Flash data (CVARDOFlashReadout).
     // The channels and series of the connected device replace its own only when the read has
     // finished; ESC, a failure or a lost connection leave them as they were.
-    virtual BOOL ReadFlashDataFromConnectedDevice();
+    BOOL ReadFlashDataFromConnectedDevice() override;
     // Set by the measured-data table on ESC; the caller clears it before a read.
     BOOL m_bStopRead = FALSE;
 
@@ -328,10 +328,10 @@ public:
     void CalculateTableItem() override;
     void DrawGrid(CDC* pDC);
     void ClientToDoc(CPoint& point);
-    void ClientToDoc(CRect& rect);
+    void ClientToDoc(CRect& rect) override;
     void DocToClient(CPoint& point);
     // Normalised.
-    void DocToClient(CRect& rect);
+    void DocToClient(CRect& rect) override;
     void InvalObj(CVARDODrawObject* object) override;
     void InvalObjValueRect(CVARDODrawObject* object) override;
     // The drop target's rectangle becomes the client rectangle.
@@ -347,7 +347,7 @@ public:
     BOOL IsGridShown() const { return m_bGrid; }
     CVARDOFolderTabCtrl* GetFolderTabCtrl() const override { return m_pFolderTab; }
     // The program tool bar hands over the tab strip it creates.
-    void SetFolderTabCtrl(CVARDOFolderTabCtrl* folderTab) { m_pFolderTab = folderTab; }
+    void SetFolderTabCtrl(CVARDOFolderTabCtrl* folderTab) override { m_pFolderTab = folderTab; }
     CVARDOTemplateCollection* GetTemplateCollection() const { return m_pTemplates; }
     HCURSOR GetSheetCursor() const { return m_hCursor; }
 
@@ -431,7 +431,7 @@ public:
     BOOL IsFolderTabCtrlHaveItems() override;
     // The template dialog the view holds made again, for the same template and setting, so that
     // it shows the language chosen since; TRUE also without one.
-    BOOL UpdateCommandsTemplateDlgWithLanguage();
+    BOOL UpdateCommandsTemplateDlgWithLanguage() override;
     // The modeless template dialog, owned; null when none is open.
     std::unique_ptr<CVARDOCommandsTemplateDlg> m_pCommandsTemplateDlg;
     // An existing file in an existing folder with the edition's extension (".tbq" for the first
@@ -497,7 +497,7 @@ public:
     CVARDOWorkTableEntry* GetEntryClone(CVARDOWorkTableEntry* source) override;
     virtual bool CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from, CVARDOWorkTableEntry* to);
     virtual CVARDOReference* GetReferenceClone(CVARDOReference* source);
-    virtual CVARDOChannel* GetChannelClone(CVARDOChannel* source);
+    CVARDOChannel* GetChannelClone(CVARDOChannel* source) override;
     CVARDODayTimerValueConfig* GetCloneDayTimerValueConfig(CVARDODayTimerValueConfig* source) override;
     CVARDOWeekTimerValueConfig* GetCloneWeekTimerValueConfig(CVARDOWeekTimerValueConfig* source) override;
     CVARDOModBusValueConfig* GetCloneModBusValueConfig(CVARDOModBusValueConfig* source) override;
@@ -675,7 +675,7 @@ public:
     BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName, CString& programId,
                                                            CString& name) override;
     // `name` left as it was without a connected device or global timer record.
-    virtual BOOL GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name);
+    BOOL GetFromConnectedDeviceCurrentNameForGlobalTimeProgramVariableWithId(int* id, CString& name) override;
     BOOL GetAllFieldCommandsIdsWithSameFirstFiveBits(CString id, CStringArray& ids) override;
     // 0 without a program collection.
     int GetNextOverSramID() override;
@@ -691,9 +691,9 @@ public:
     virtual BOOL CreateReadMBusChannelFromFileDialog();
     std::unique_ptr<CVARDOMBusReadChannelDlg> m_pMBusReadChannelDlg;
     virtual BOOL StartZUZDeviceScan();
-    virtual BOOL SetAutoMBusDeviceScan(int on);
+    BOOL SetAutoMBusDeviceScan(int on) override;
     // 1 or 0 into `state`, only when the device answered.
-    virtual BOOL GetStateAutoMBusDeviceScan(int* state);
+    BOOL GetStateAutoMBusDeviceScan(int* state) override;
     void OnExtrasMbusscanoptionen();
 
     // ---- Resetting the device (CVARDODeviceReset): 16 empty
@@ -714,8 +714,8 @@ public:
     virtual bool ConnectedDeviceFirmwareTextContains(const CString& text);
     bool HasConnectedDeviceFeature(const CString& text) { return ConnectedDeviceFirmwareTextContains(text); }
     // The connected device's host name, MAC address, active address, link kind and connect time.
-    virtual BOOL GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp, CString& kindText,
-                                         CString& connectTime);
+    BOOL GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp, CString& kindText,
+                                 CString& connectTime) override;
     // The device the quick connection dialog connected becomes the connected one and the frame
     // configures it; FALSE only for no device.
     BOOL SetQuickConnectedDevice(Device device) override;

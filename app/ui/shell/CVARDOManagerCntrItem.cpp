@@ -1,8 +1,8 @@
 #include "app/ui/shell/CVARDOManagerCntrItem.h"
 
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/programview/CVARDODrawObject.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "win/WinBase.h"
 
 IMPLEMENT_DYNAMIC(CVARDOManagerCntrItem, COleClientItem)
@@ -22,9 +22,9 @@ CVARDOManagerCntrItem::~CVARDOManagerCntrItem() {
         m_pDrawObj->m_pClientItem = nullptr;
 }
 
-CVARDOManagerView* CVARDOManagerCntrItem::ActiveView() const {
+IVARDOProgramView* CVARDOManagerCntrItem::ActiveView() const {
     auto* document = static_cast<CVARDOManagerDoc*>(GetDocument());
-    return document != nullptr ? document->GetView() : nullptr;
+    return document != nullptr ? document->GetProgramView() : nullptr;
 }
 
 BOOL CVARDOManagerCntrItem::UpdateExtent() {
@@ -66,14 +66,14 @@ void CVARDOManagerCntrItem::OnGetItemPosition(CRect& rPosition) {
     if (m_pDrawObj->GetPosition().IsRectEmpty())
         UpdateExtent();
     rPosition = m_pDrawObj->GetPosition();
-    if (CVARDOManagerView* view = ActiveView())
+    if (IVARDOProgramView* view = ActiveView())
         view->DocToClient(rPosition);
 }
 
 BOOL CVARDOManagerCntrItem::OnChangeItemPosition(const CRect& rectPos) {
     if (m_pDrawObj != nullptr) {
         CRect position = rectPos;
-        if (CVARDOManagerView* view = ActiveView())
+        if (IVARDOProgramView* view = ActiveView())
             view->ClientToDoc(position);
         if (position != m_pDrawObj->GetPosition()) {
             m_pDrawObj->Invalidate();

@@ -7,7 +7,7 @@
 
 class CVARDODrawObject;
 class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDOProgramView;
 
 class CVARDOManagerCntrItem : public COleClientItem {
     DECLARE_DYNAMIC(CVARDOManagerCntrItem)
@@ -31,5 +31,5 @@ public:
     CVARDODrawObject* m_pDrawObj;
 
 private:
-    CVARDOManagerView* ActiveView() const;
+    IVARDOProgramView* ActiveView() const;
 };

@@ -11,7 +11,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/controls/CVARDOTreeItem.h"
 #include "app/ui/pages/LoggedSteps.h"
 
@@ -94,14 +94,14 @@ void CVARDOBrowserView::CompleteReferences() {
     GetProgramView();
 }
 
-CVARDOManagerView* CVARDOBrowserView::GetProgramView() {
+IVARDOProgramView* CVARDOBrowserView::GetProgramView() {
     if (m_pView == nullptr && m_pDoc != nullptr)
         m_pView = m_pDoc->GetView();
-    return m_pView;
+    return m_pView != nullptr && m_pDoc != nullptr ? m_pDoc->GetProgramView() : nullptr;
 }
 
 NYXAutoRelease<CVARDOTroviBox> CVARDOBrowserView::ConnectedDevice() {
-    CVARDOManagerView* view = GetProgramView();
+    IVARDOProgramView* view = GetProgramView();
     return view != nullptr ? view->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
 }
 

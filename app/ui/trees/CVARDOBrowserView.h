@@ -24,6 +24,7 @@ class CVARDOManagerDoc;
 class CVARDOManagerView;
 class CVARDOTreeItem;
 class CVARDOTroviBox;
+class IVARDOProgramView;
 
 class CVARDOBrowserView : public CTreeView, public virtual IVARDOBrowserTree {
     DECLARE_DYNCREATE(CVARDOBrowserView)
@@ -115,8 +116,8 @@ protected:
     // Whatever the constructor could not fetch yet (the main frame and the program view come
     // after the trees' construction at start-up); derived views call it when their window exists.
     void CompleteReferences();
-    // The document's program view, fetched once it exists.
-    CVARDOManagerView* GetProgramView();
+    // The document's program view, fetched once it exists, through its interface.
+    IVARDOProgramView* GetProgramView();
     // The device the program view works on (the connected one), or an empty holder.
     NYXAutoRelease<CVARDOTroviBox> ConnectedDevice();
     // That device has the id (without regard to case).

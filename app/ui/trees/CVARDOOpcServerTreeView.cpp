@@ -25,7 +25,7 @@
 #include "app/ui/dialogs/connection/CVARDOTroviboxNameDlg.h"
 #include "app/ui/dialogs/opc/CVARDOUpdateNetworkVariablesDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/controls/CVARDOTreeItem.h"
 
 #include "afx/CTime.h"
@@ -643,7 +643,7 @@ BOOL CVARDOOpcServerTreeView::UpdateAllChannelFromNetworkWithId(const CString& n
             vardo::LogFailure(prefix + "Failed to get network from document with ID: " + networkId);
             return FALSE;
         }
-        CVARDOManagerView* view = GetProgramView();
+        IVARDOProgramView* view = GetProgramView();
         CString key;
         void* value = nullptr;
         for (POSITION position = channels.GetStartPosition(); position != nullptr;) {
@@ -669,7 +669,7 @@ BOOL CVARDOOpcServerTreeView::UpdateAllChannelFromSubNetworkWithId(const CString
     return vardo::Guarded("CVARDOOpcServerTreeView::UpdateAllChannelFromSubNetworkWithId", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOOpcServerTreeView::UpdateAllChannelFromSubNetworkWithId - ";
         HTREEITEM item = FindItemById(m_hRootItem, subNetworkId, TRUE);
-        CVARDOManagerView* view = GetProgramView();
+        IVARDOProgramView* view = GetProgramView();
         const char* failure = m_pDoc == nullptr ? "Invalid document"
                               : view == nullptr ? "Invalid view"
                               : item == nullptr ? "Failed to find item with ID: "
@@ -882,7 +882,7 @@ BOOL CVARDOOpcServerTreeView::IsNetworksForExport() {
 
 void CVARDOOpcServerTreeView::OnSelchanged(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
-    if (CVARDOManagerView* view = GetProgramView())
+    if (IVARDOProgramView* view = GetProgramView())
         view->DeselectAll();
 }
 
@@ -1065,8 +1065,9 @@ void CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel() {
         CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
         const NYXAutoRelease<CVARDOTroviBox> device =
             workspace != nullptr ? workspace->GetDeviceWithId(id) : NYXAutoRelease<CVARDOTroviBox>();
+        IVARDOProgramView* view = m_pView != nullptr ? GetProgramView() : nullptr;
         const NYXAutoRelease<CVARDOTroviBox> connected =
-            m_pView != nullptr ? m_pView->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
+            view != nullptr ? view->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
         if (device.get() != nullptr) {
             dialog.m_strDeviceName = device->GetName();
             if (IsTroviBoxRouterSelected())

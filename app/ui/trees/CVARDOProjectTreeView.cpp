@@ -14,7 +14,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/controls/CVARDOTreeItem.h"
 
@@ -339,7 +339,7 @@ void CVARDOProjectTreeView::OnSelchanged(NMHDR*, LRESULT* pResult) {
         if (caret == m_hLastSelection)
             return;
         m_hLastSelection = caret;
-        CVARDOManagerView* view = GetProgramView();
+        IVARDOProgramView* view = GetProgramView();
         if (view == nullptr) {
             vardo::LogFailure("CVARDOProjectTreeView::OnSelchanged - Invalid view");
             return;
@@ -394,7 +394,7 @@ void CVARDOProjectTreeView::SwitchToSelectedRouter(const CString& id) {
 }
 
 void CVARDOProjectTreeView::SwitchToSelectedSubDevice(HTREEITEM hItem, const CString& id, const CString& label) {
-    CVARDOManagerView* view = GetProgramView();
+    IVARDOProgramView* view = GetProgramView();
     const Device device = m_pDoc->GetWorkSpace()->GetDeviceWithId(id);
     if (!device) {
         vardo::LogFailure("CVARDOProjectTreeView::OnSelchanged - Failed to get Subtrovibox with Id: " + id);
@@ -495,13 +495,13 @@ BOOL CVARDOProjectTreeView::IsParentItemIsConnectedDeviceRouter(HTREEITEM hItem)
 BOOL CVARDOProjectTreeView::IsConnectedDeviceViaTcpIpSelected() {
     const CString id = GetIDFromItem(GetSelectedItem());
     return IsDeviceViaTcpIpSelected() && !id.IsEmpty() && ConnectedDevice().get() != nullptr &&
-           m_pView->IsSubDeviceConnected(id);
+           GetProgramView()->IsSubDeviceConnected(id);
 }
 
 BOOL CVARDOProjectTreeView::IsConnectedDeviceViaRs485Selected() {
     const CString id = GetIDFromItem(GetSelectedItem());
     return IsDeviceViaRs485Selected() && !id.IsEmpty() && ConnectedDevice().get() != nullptr &&
-           m_pView->IsSubDeviceConnected(id);
+           GetProgramView()->IsSubDeviceConnected(id);
 }
 
 // ---- commands -------------------------------------------------------------------------------
@@ -657,28 +657,30 @@ void CVARDOProjectTreeView::OnDeviceViaRS485ReadProgram() {
 void CVARDOProjectTreeView::RouterReadProgram() {
     vardo::Guarded("CVARDOProjectTreeView::RouterReadProgram", [&] {
         HTREEITEM caret = GetSelectedItem();
-        if (caret == nullptr || GetProgramView() == nullptr)
+        IVARDOProgramView* view = caret != nullptr ? GetProgramView() : nullptr;
+        if (view == nullptr)
             return;
         const CString id = GetIDFromItem(caret);
         if (id.IsEmpty()) {
             vardo::LogFailure("CVARDOProjectTreeView::RouterReadProgram - Invalid Device Id");
             return;
         }
-        m_pView->ReadSelectedDevicePrograms(id);
+        view->ReadSelectedDevicePrograms(id);
     });
 }
 
 void CVARDOProjectTreeView::DeviceRead() {
     vardo::Guarded("CVARDOProjectTreeView::DeviceRead", [&] {
         HTREEITEM caret = GetSelectedItem();
-        if (caret == nullptr || GetProgramView() == nullptr)
+        IVARDOProgramView* view = caret != nullptr ? GetProgramView() : nullptr;
+        if (view == nullptr)
             return;
         const CString id = GetIDFromItem(caret);
         if (id.IsEmpty()) {
             vardo::LogFailure("CVARDOProjectTreeView::DeviceRead - Invalid Device Id");
             return;
         }
-        m_pView->ReadSelectedSubDevicePrograms(id);
+        view->ReadSelectedSubDevicePrograms(id);
     });
 }
 
@@ -699,7 +701,7 @@ BOOL CVARDOProjectTreeView::CloseWorkspace() {
             vardo::LogFailure("CVARDOProjectTreeView::CloseWorkspace - Failed to delete all items");
             return FALSE;
         }
-        if (CVARDOManagerView* view = GetProgramView())
+        if (IVARDOProgramView* view = GetProgramView())
             view->EmptySheet();
         if (m_pDoc == nullptr)
             return TRUE;

@@ -9,7 +9,7 @@
 #include "app/ui/frame/autodoc/CVARDOAutoDocProgramSection.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocVariableSection.h"
 #include "app/ui/framework/CVARDOExportText.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include "win/ReplaceFileContent.h"
 #include "win/WinBase.h"

@@ -12,13 +12,13 @@
 
 class CVARDOAutoDocOutput;
 class CVARDOManagerAppCore;
-class CVARDOManagerView;
 class CVARDOTroviBox;
+class IVARDOProgramView;
 
 class CVARDOAutoDocWriter {
 public:
     // Without a view the first program item is not selected after the programs section.
-    CVARDOAutoDocWriter(CVARDOManagerAppCore* app, CVARDOManagerView* view) : m_pApp(app), m_pView(view) {}
+    CVARDOAutoDocWriter(CVARDOManagerAppCore* app, IVARDOProgramView* view) : m_pApp(app), m_pView(view) {}
 
     // FALSE, after its log line, when the document could not be written whole: no application, no
     // device, a chosen section without its collection, an exception, or a file that could not be
@@ -29,6 +29,6 @@ private:
     bool WriteSections(CVARDOAutoDocOutput& output, const CVARDOAutoDocOptions& options, CVARDOTroviBox& device);
 
     CVARDOManagerAppCore* m_pApp;
-    CVARDOManagerView* m_pView;
+    IVARDOProgramView* m_pView;
     CVARDOConversions m_conversions;
 };
