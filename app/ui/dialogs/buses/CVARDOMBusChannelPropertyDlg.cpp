@@ -129,19 +129,11 @@ void CVARDOMBusChannelPropertyDlg::OnOK() {
 }
 
 void CVARDOMBusChannelPropertyDlg::OnRadioSecondary() {
-    CVARDOMBusChoice::ShowAddressing(*this, true);
-    if (m_pMbusInstruction != nullptr) {
-        m_pMbusInstruction->SetPrimary(0);
-        m_pMbusInstruction->SetSecondary(1);
-    }
+    CVARDOMBusChoice::ChooseAddressing(*this, m_pMbusInstruction, true);
 }
 
 void CVARDOMBusChannelPropertyDlg::OnRadioPrimary() {
-    CVARDOMBusChoice::ShowAddressing(*this, false);
-    if (m_pMbusInstruction != nullptr) {
-        m_pMbusInstruction->SetPrimary(1);
-        m_pMbusInstruction->SetSecondary(0);
-    }
+    CVARDOMBusChoice::ChooseAddressing(*this, m_pMbusInstruction, false);
 }
 
 void CVARDOMBusChannelPropertyDlg::OnChangeEditName() {

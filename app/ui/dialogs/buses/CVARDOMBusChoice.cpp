@@ -86,6 +86,14 @@ int CVARDOMBusChoice::MediumPosition(const CString& codeText) {
     return code < std::size(kMBusMediumNames) ? static_cast<int>(code) : -1;
 }
 
+void CVARDOMBusChoice::ChooseAddressing(CDialog& dialog, CVARDOMbusInstruction* instruction, bool secondary) {
+    ShowAddressing(dialog, secondary);
+    if (instruction == nullptr)
+        return;
+    instruction->SetPrimary(secondary ? 0 : 1);
+    instruction->SetSecondary(secondary ? 1 : 0);
+}
+
 void CVARDOMBusChoice::ShowAddressing(CDialog& dialog, bool secondary) {
     dialog.CheckDlgButton(IDC_VARDO_MBUS_SECONDARY, secondary ? BST_CHECKED : BST_UNCHECKED);
     dialog.CheckDlgButton(IDC_VARDO_MBUS_PRIMARY, secondary ? BST_UNCHECKED : BST_CHECKED);

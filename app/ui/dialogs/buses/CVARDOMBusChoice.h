@@ -28,6 +28,9 @@ public:
     // The addressing mode into the radio pair "Sekundär" / "Primär" of an M-Bus dialog; version,
     // manufacturer and medium count for secondary addressing only.
     static void ShowAddressing(CDialog& dialog, bool secondary);
+    // The user's choice of addressing: shown so, and made the instruction's (nothing to write
+    // without one).
+    static void ChooseAddressing(CDialog& dialog, CVARDOMbusInstruction* instruction, bool secondary);
 
     // What the M-Bus dialogs' handlers write into their instruction (nothing without one): a
     // control's text; the entry of `texts` at a list's selection (nothing without a selection);

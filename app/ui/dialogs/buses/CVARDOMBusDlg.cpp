@@ -114,9 +114,7 @@ void CVARDOMBusDlg::OnRadioSecondary() {
     vardo::Guarded("CVARDOMBusDlg::OnRadioSecondary", [&] {
         if (!m_bInitialised)
             return;
-        CVARDOMBusChoice::ShowAddressing(*this, true);
-        m_pMbusInstruction->SetPrimary(0);
-        m_pMbusInstruction->SetSecondary(1);
+        CVARDOMBusChoice::ChooseAddressing(*this, m_pMbusInstruction, true);
     });
 }
 
@@ -124,9 +122,7 @@ void CVARDOMBusDlg::OnRadioPrimary() {
     vardo::Guarded("CVARDOMBusDlg::OnRadioPrimary", [&] {
         if (!m_bInitialised)
             return;
-        CVARDOMBusChoice::ShowAddressing(*this, false);
-        m_pMbusInstruction->SetPrimary(1);
-        m_pMbusInstruction->SetSecondary(0);
+        CVARDOMBusChoice::ChooseAddressing(*this, m_pMbusInstruction, false);
     });
 }
 

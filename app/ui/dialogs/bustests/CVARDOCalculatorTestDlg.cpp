@@ -1,6 +1,5 @@
 #include "app/ui/dialogs/bustests/CVARDOCalculatorTestDlg.h"
 
-#include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
@@ -21,23 +20,17 @@ constexpr UINT kCalculatorError = 33065;
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CVARDOCalculatorTestDlg, CVARDOBaseDlg)
+BEGIN_MESSAGE_MAP(CVARDOCalculatorTestDlg, CVARDOEntryTestDlg)
 ON_BN_CLICKED(IDC_VARDO_CALC_TEST_START, OnCalculatorTest)
 END_MESSAGE_MAP()
 
-CVARDOCalculatorTestDlg::CVARDOCalculatorTestDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_CALCULATOR_TEST_DLG, pParent) {}
-
-void CVARDOCalculatorTestDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOBaseDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VARDO_CALC_TEST_ID, m_strTableId);
-    DDX_Text(pDX, IDC_VARDO_CALC_TEST_NAME, m_strName);
-    DDX_Text(pDX, IDC_VARDO_CALC_TEST_UNIT, m_strUnit);
-    DDX_Text(pDX, IDC_VARDO_CALC_TEST_STATUS, m_strStatus);
-    DDX_Text(pDX, IDC_VARDO_CALC_TEST_RESULT, m_strResult);
-}
+CVARDOCalculatorTestDlg::CVARDOCalculatorTestDlg(CWnd* pParent)
+    : CVARDOEntryTestDlg(IDD_VARDO_CALCULATOR_TEST_DLG, pParent,
+                         {IDC_VARDO_CALC_TEST_ID, IDC_VARDO_CALC_TEST_NAME, IDC_VARDO_CALC_TEST_UNIT,
+                          IDC_VARDO_CALC_TEST_STATUS, IDC_VARDO_CALC_TEST_RESULT, IDC_VARDO_CALC_TEST_READ_TIME}) {}
 
 BOOL CVARDOCalculatorTestDlg::OnInitDialog() {
-    CVARDOBaseDlg::OnInitDialog();
+    CVARDOEntryTestDlg::OnInitDialog();
     Initialize();
     return TRUE;
 }
@@ -116,15 +109,11 @@ CComPtr<ICalculatorInstruction> CVARDOCalculatorTestDlg::BuildCalculator() {
 
 void CVARDOCalculatorTestDlg::ShowResult(const VARIANT& result) {
     CComVariant value;
-    if (result.vt != VT_EMPTY && SUCCEEDED(value.ChangeType(VT_R4, &result))) {
-        m_strStatus = vardo::LoadText(kCalculatorNoErrors);
-        m_strResult.Format("%.6f", static_cast<double>(value.fltVal));
-    } else {
-        m_strStatus = vardo::LoadText(kCalculatorError);
-        m_strResult.Empty();
+    if (result.vt == VT_EMPTY || FAILED(value.ChangeType(VT_R4, &result))) {
+        ShowOutcome(vardo::LoadText(kCalculatorError), CString());
+        return;
     }
-    SetDlgItemText(IDC_VARDO_CALC_TEST_STATUS, m_strStatus);
-    SetDlgItemText(IDC_VARDO_CALC_TEST_RESULT, m_strResult);
-    m_readTime.SetCurrentTime(true, false);
-    SetDlgItemText(IDC_VARDO_CALC_TEST_READ_TIME, m_readTime.Format_special("%d.%m.%Y %H:%M:%S"));
+    CString shown;
+    shown.Format("%.6f", static_cast<double>(value.fltVal));
+    ShowOutcome(vardo::LoadText(kCalculatorNoErrors), shown);
 }

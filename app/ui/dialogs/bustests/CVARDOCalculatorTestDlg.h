@@ -3,25 +3,14 @@
 // calculator) and lets the device compute it once with its current values.
 #pragma once
 
-#include "app/ui/framework/CVARDOBaseDlg.h"
-#include "zukcommon/CDateTime.h"
+#include "app/ui/dialogs/bustests/CVARDOEntryTestDlg.h"
 
-class CVARDOCalculatorTestDlg : public CVARDOBaseDlg {
+class CVARDOCalculatorTestDlg : public CVARDOEntryTestDlg {
 public:
     explicit CVARDOCalculatorTestDlg(CWnd* pParent);
 
-    // The entry under test, not owned.
-    CVARDOWorkTableEntry* m_pTestEntry = nullptr;
-    CString m_strTableId;
-    CString m_strName;
-    CString m_strUnit;
-    CString m_strStatus;
-    CString m_strResult;
-    zuk::CDateTime m_readTime;
-
 protected:
     BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnCalculatorTest();
 
 private:

@@ -1,6 +1,5 @@
 #include "app/ui/dialogs/bustests/CVARDOMsgOnCondTestDlg.h"
 
-#include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -31,11 +30,14 @@ constexpr Verdict kRefused = {-1, -1, 33474};
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CVARDOMsgOnCondTestDlg, CVARDOBaseDlg)
+BEGIN_MESSAGE_MAP(CVARDOMsgOnCondTestDlg, CVARDOEntryTestDlg)
 ON_BN_CLICKED(IDC_VARDO_MSG_TEST_START, OnTest)
 END_MESSAGE_MAP()
 
-CVARDOMsgOnCondTestDlg::CVARDOMsgOnCondTestDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_MSG_ON_COND_TEST_DLG, pParent) {}
+CVARDOMsgOnCondTestDlg::CVARDOMsgOnCondTestDlg(CWnd* pParent)
+    : CVARDOEntryTestDlg(IDD_VARDO_MSG_ON_COND_TEST_DLG, pParent,
+                         {IDC_VARDO_MSG_TEST_ID, IDC_VARDO_MSG_TEST_NAME, IDC_VARDO_MSG_TEST_UNIT,
+                          IDC_VARDO_MSG_TEST_STATUS, IDC_VARDO_MSG_TEST_RESULT, IDC_VARDO_MSG_TEST_READ_TIME}) {}
 
 CString CVARDOMsgOnCondTestDlg::VerdictLine(const VARIANT& answer, bool& queued) {
     Verdict verdict = kRefused;
@@ -57,18 +59,9 @@ int CVARDOMsgOnCondTestDlg::TargetAddress(int firmware) {
     return m_conversions.GetAddressBits(m_strAddress, ",", parts);
 }
 
-void CVARDOMsgOnCondTestDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOBaseDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_VARDO_MSG_TEST_ID, m_strTableId);
-    DDX_Text(pDX, IDC_VARDO_MSG_TEST_NAME, m_strName);
-    DDX_Text(pDX, IDC_VARDO_MSG_TEST_UNIT, m_strUnit);
-    DDX_Text(pDX, IDC_VARDO_MSG_TEST_STATUS, m_strStatus);
-    DDX_Text(pDX, IDC_VARDO_MSG_TEST_RESULT, m_strResult);
-}
-
 BOOL CVARDOMsgOnCondTestDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOMsgOnCondTestDlg::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOBaseDlg::OnInitDialog();
+        CVARDOEntryTestDlg::OnInitDialog();
         if (!Initialize()) {
             vardo::LogFailure("CVARDOMsgOnCondTestDlg::OnInitDialog - Failed to initialize dialog");
             return FALSE;
@@ -124,11 +117,7 @@ void CVARDOMsgOnCondTestDlg::RunTest() {
         message, CComBSTR(m_strName.GetString()), CComVariant(static_cast<USHORT>(TargetAddress(firmware))),
         CComVariant(static_cast<USHORT>(CVARDONumberReader::ToInt(m_strTableId))), &answer));
     bool queued = false;
-    m_strResult = VerdictLine(answer, queued);
-    m_strStatus = vardo::LoadText(queued ? kMessageTestNoErrors : kMessageTestError);
-    SetDlgItemText(IDC_VARDO_MSG_TEST_STATUS, m_strStatus);
-    SetDlgItemText(IDC_VARDO_MSG_TEST_RESULT, m_strResult);
-    m_readTime.SetCurrentTime(true, false);
-    SetDlgItemText(IDC_VARDO_MSG_TEST_READ_TIME, m_readTime.Format_special("%d.%m.%Y %H:%M:%S"));
+    const CString verdict = VerdictLine(answer, queued);
+    ShowOutcome(vardo::LoadText(queued ? kMessageTestNoErrors : kMessageTestError), verdict);
     GetDlgItem(IDC_VARDO_MSG_TEST_START)->EnableWindow(TRUE);
 }

@@ -3,23 +3,14 @@
 // condition once and, when it holds, queue the message. The verdict shows as a numbered text.
 #pragma once
 
-#include "app/ui/framework/CVARDOBaseDlg.h"
-#include "zukcommon/CDateTime.h"
+#include "app/ui/dialogs/bustests/CVARDOEntryTestDlg.h"
 
-class CVARDOMsgOnCondTestDlg : public CVARDOBaseDlg {
+class CVARDOMsgOnCondTestDlg : public CVARDOEntryTestDlg {
 public:
     explicit CVARDOMsgOnCondTestDlg(CWnd* pParent);
 
-    // The entry under test, not owned.
-    CVARDOWorkTableEntry* m_pTestEntry = nullptr;
-    CString m_strTableId;
-    CString m_strName;
-    CString m_strUnit;
     // The message target number; from firmware 1400 on a comma-separated list of them.
     CString m_strAddress;
-    CString m_strStatus;
-    CString m_strResult;
-    zuk::CDateTime m_readTime;
 
     // The result line and whether it counts as success, for the server's answer to a test
     // message: 1 queued, 2 condition not met, -1 (or no number) refused.
@@ -30,7 +21,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnTest();
 
 private:

@@ -189,14 +189,11 @@ void CVARDOHCCounterDlg::OnCheckCurrentPower() {
 
 void CVARDOHCCounterDlg::ChooseTemperature(Temperature& temperature) {
     vardo::Guarded("CVARDOHCCounterDlg::ChooseTemperature", [&] {
-        if (!ChooseReference(temperature.idEdit, temperature.nameEdit))
+        if (!ChooseKeptReference(temperature.idEdit, temperature.nameEdit, temperature.keptId, temperature.keptName) ||
+            !Writes())
             return;
-        const CString id = temperature.keptId = TextOf(temperature.idEdit);
-        const CString name = temperature.keptName = TextOf(temperature.nameEdit);
-        if (Writes()) {
-            (m_pCounterInstruction->*temperature.setId)(id);
-            (m_pCounterInstruction->*temperature.setName)(name);
-        }
+        (m_pCounterInstruction->*temperature.setId)(temperature.keptId);
+        (m_pCounterInstruction->*temperature.setName)(temperature.keptName);
     });
 }
 

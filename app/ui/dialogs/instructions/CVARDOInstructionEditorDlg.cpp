@@ -191,6 +191,14 @@ void CVARDOInstructionEditorDlg::ChooseEntryReference() {
     }
 }
 
+BOOL CVARDOInstructionEditorDlg::ChooseKeptReference(int idEdit, int nameEdit, CString& keptId, CString& keptName) {
+    if (!ChooseReference(idEdit, nameEdit))
+        return FALSE;
+    keptId = TextOf(idEdit);
+    keptName = TextOf(nameEdit);
+    return TRUE;
+}
+
 BOOL CVARDOInstructionEditorDlg::ChooseReference(int idEdit, int nameEdit, const CString& type) {
     CString id;
     CString name;

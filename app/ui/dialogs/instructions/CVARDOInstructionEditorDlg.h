@@ -99,6 +99,9 @@ protected:
     // edits' texts; on OK the chosen ID and name go into both edits, whose change handlers store
     // them. `type` limits the choice to one command type. TRUE when a data point was chosen.
     BOOL ChooseReference(int idEdit, int nameEdit, const CString& type = CString());
+    // The same for a data point the editor keeps: on a choice, what the two edits then show
+    // becomes `keptId` and `keptName`.
+    BOOL ChooseKeptReference(int idEdit, int nameEdit, CString& keptId, CString& keptName);
     // The bus editors' data-point button: the chooser preset with the entry's address and the
     // name of the program entry with that ID; the choice becomes the entry's and the page's
     // address, and their unit that of the chosen program entry or, failing that, of the

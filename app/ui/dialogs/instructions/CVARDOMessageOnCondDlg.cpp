@@ -207,10 +207,10 @@ void CVARDOMessageOnCondDlg::OnButtonChannelView() {
     vardo::Guarded("CVARDOMessageOnCondDlg::OnButtonChannelView", [&] {
         m_strId = TextOf(IDC_VARDO_MSGCOND_ID);
         m_strName = TextOf(IDC_VARDO_MSGCOND_NAME);
-        if (!ChooseReference(IDC_VARDO_MSGCOND_ID, IDC_VARDO_MSGCOND_NAME))
+        if (!ChooseKeptReference(IDC_VARDO_MSGCOND_ID, IDC_VARDO_MSGCOND_NAME, m_strKeptId, m_strKeptName))
             return;
-        m_strKeptId = m_strId = TextOf(IDC_VARDO_MSGCOND_ID);
-        m_strKeptName = m_strName = TextOf(IDC_VARDO_MSGCOND_NAME);
+        m_strId = m_strKeptId;
+        m_strName = m_strKeptName;
         if (Writes()) {
             m_pMessageInstruction->SetId(m_strId);
             m_pMessageInstruction->SetName(m_strName);

@@ -211,14 +211,11 @@ void CVARDOPeakOptimizationDlg::OnChangeEditChannelId() {
 
 void CVARDOPeakOptimizationDlg::OnButtonChannelView() {
     vardo::Guarded("CVARDOPeakOptimizationDlg::OnButtonChannelView", [&] {
-        if (!ChooseReference(IDC_VARDO_PEAK_CHANNEL_ID, IDC_VARDO_PEAK_CHANNEL_NAME))
+        if (!ChooseKeptReference(IDC_VARDO_PEAK_CHANNEL_ID, IDC_VARDO_PEAK_CHANNEL_NAME, m_strKeptId, m_strKeptName) ||
+            !Writes())
             return;
-        const CString id = m_strKeptId = TextOf(IDC_VARDO_PEAK_CHANNEL_ID);
-        const CString name = m_strKeptName = TextOf(IDC_VARDO_PEAK_CHANNEL_NAME);
-        if (Writes()) {
-            m_pPeakInstruction->SetChannelId(id);
-            m_pPeakInstruction->SetChannelName(name);
-        }
+        m_pPeakInstruction->SetChannelId(m_strKeptId);
+        m_pPeakInstruction->SetChannelName(m_strKeptName);
     });
 }
 
