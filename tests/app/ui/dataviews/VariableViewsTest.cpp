@@ -127,9 +127,11 @@ TEST_F(GlobalVariables, TheRefreshTicksOnTheFastClockRewritesTheRowsAndKeepsTheI
     ASSERT_NE(view->m_nIdleTimer, 0u);
     // The pane's text when the third value is asked for: two of four done.
     std::vector<std::string> progress;
+    std::vector<DWORD> askedAt;
     CStatusBar* status = &Views().status;
-    device.SetHandler(247, [&progress, status](const sim::SimFrame& request, sim::DeviceState& state) {
+    device.SetHandler(247, [&progress, &askedAt, status](const sim::SimFrame& request, sim::DeviceState& state) {
         progress.emplace_back(status->GetPaneText(0));
+        askedAt.push_back(win::Clock::TickCount());
         return sim::EntryValueRead(request, state);
     });
     device.WithState([](sim::DeviceState& state) { state.entryValues[65001] = {23.75}; });
@@ -138,9 +140,11 @@ TEST_F(GlobalVariables, TheRefreshTicksOnTheFastClockRewritesTheRowsAndKeepsTheI
     EXPECT_TRUE(Global().IsRefreshRunning());
     const DWORD chosen = win::Clock::TickCount();
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return List().GetItemText(0, 4) == "23.750000"; }, 5000));
-    const DWORD ticked = win::Clock::TickCount() - chosen;
+    // Timed at the unit, not when the row shows: a loaded machine may take longer to draw it.
+    ASSERT_FALSE(askedAt.empty());
+    const DWORD ticked = askedAt.front() - chosen;
     EXPECT_GE(ticked, 5000u) << "the first read comes when the timer first fires";
-    EXPECT_LT(ticked, 9000u);
+    EXPECT_LT(ticked, 10000u) << "and not only at its second";
     EXPECT_GE(ValueRequests() - before, 4u);
     EXPECT_EQ(List().GetItemCount(), 4) << "rows are rewritten in place";
     // The text stands before each value is asked for: 25 % at the first, 50 % after two of four.
