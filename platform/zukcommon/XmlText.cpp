@@ -206,8 +206,14 @@ std::string Format(bool value) {
 std::string Format(const CDateTime& value) {
     if (value.GetStatus() != CDateTime::valid)
         return {};
-    // "YYYY-MM-DDTHH:MM:SS" by hand: a workspace writes a date for every counter, and a
-    // formatted print of each cost more than the rest of its line.
+    // A workspace writes a date for every counter and timer, most of them the same one (the
+    // unset 30 December 1899): the text of the last date is kept for the next.
+    thread_local DATE lastDate = 0;
+    thread_local std::string lastText;
+    if (!lastText.empty() && value.GetDATE() == lastDate)
+        return lastText;
+    // "YYYY-MM-DDTHH:MM:SS" by hand: a formatted print of each cost more than the rest of its
+    // line.
     std::string text = "0000-00-00T00:00:00";
     PutDigits(text, 0, 4, value.GetYear());
     PutDigits(text, 5, 2, value.GetMonth());
@@ -215,6 +221,8 @@ std::string Format(const CDateTime& value) {
     PutDigits(text, 11, 2, value.GetHour());
     PutDigits(text, 14, 2, value.GetMinute());
     PutDigits(text, 17, 2, value.GetSecond());
+    lastDate = value.GetDATE();
+    lastText = text;
     return text;
 }
 
