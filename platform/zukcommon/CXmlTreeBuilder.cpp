@@ -131,10 +131,6 @@ std::string ReadWhole(std::ifstream& file) {
     }
 }
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 // Hands the parser's events to the handlers: each element's handler is the one its parent's
 // startElement returned, the root element's the root handler.
 class HandlerStack : public XmlEventSink {
@@ -149,16 +145,16 @@ public:
         if (m_open > 0) {
             Frame& parent = m_frames[m_open - 1];
             parent.hasChildren = true;
-            closePiece(parent);
             CXmlHandler* child = parent.handler->startElement(event);
             handler = child != nullptr ? child : gSwallowTagSet;
         }
         open(handler);
     }
 
+    // The recorder hands on only the text that counts.
     void text(std::string_view text) override {
         if (m_open > 0)
-            m_frames[m_open - 1].piece += text;
+            m_frames[m_open - 1].text += text;
     }
 
     void end() override {
@@ -167,7 +163,6 @@ public:
             return;
         }
         Frame& frame = m_frames[m_open - 1];
-        closePiece(frame);
         if (!frame.hasChildren || !frame.text.empty()) {
             m_data.text.swap(frame.text);
             frame.handler->data(m_data);
@@ -180,8 +175,7 @@ public:
 private:
     struct Frame {
         CXmlHandler* handler = nullptr;
-        std::string text;  // the element's character data so far
-        std::string piece; // text since the last child element; comments and entities do not cut it
+        std::string text; // the element's character data so far
         bool hasChildren = false;
     };
 
@@ -192,19 +186,7 @@ private:
         Frame& frame = m_frames[m_open++];
         frame.handler = handler;
         frame.text.clear();
-        frame.piece.clear();
         frame.hasChildren = false;
-    }
-
-    // Text that stands between child elements counts only when it is more than white space.
-    static void closePiece(Frame& frame) {
-        if (!frame.hasChildren || !IsBlank(frame.piece)) {
-            if (frame.text.empty())
-                frame.text.swap(frame.piece);
-            else
-                frame.text += frame.piece;
-        }
-        frame.piece.clear();
     }
 
     CXmlHandler* m_root;

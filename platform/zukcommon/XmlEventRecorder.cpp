@@ -51,9 +51,7 @@ public:
     }
 
     static void OnEnd(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
-        auto* recorder = static_cast<Recorder*>(self);
-        --recorder->m_depth;
-        recorder->toTape([](XmlEventTape& tape) { tape.end(); });
+        static_cast<Recorder*>(self)->end();
     }
 
     static void OnText(void* self, const xmlChar* text, int length) {
@@ -91,6 +89,11 @@ private:
             xmlStopParser(context);
             return;
         }
+        // The text before a child element counts only when it is more than white space.
+        if (m_depth > 1)
+            m_hasChildren[static_cast<std::size_t>(m_depth - 2)] = true;
+        closePiece(m_depth - 1);
+        m_hasChildren[static_cast<std::size_t>(m_depth - 1)] = false;
         toTape([&](XmlEventTape& tape) {
             tape.start(Cp1252Name(m_name, prefix, localName), static_cast<std::size_t>(attributeCount));
             // Five pointers per attribute: local name, prefix, URI, value start, value end.
@@ -103,8 +106,35 @@ private:
         });
     }
 
+    void end() {
+        closePiece(m_depth);
+        --m_depth;
+        toTape([](XmlEventTape& tape) { tape.end(); });
+    }
+
+    // Comments and processing instructions do not cut a piece of text.
     void text(std::string_view utf8) {
-        toTape([&](XmlEventTape& tape) { tape.text(Cp1252(m_text, utf8)); });
+        if (m_depth > 0)
+            m_piece += Cp1252(m_text, utf8);
+    }
+
+    // The text since the last start or end of an element goes on the tape when it counts: in an
+    // element that has child elements, white space between them does not. `depth` is the
+    // element's, 1 for the root.
+    void closePiece(int depth) {
+        const bool counts = depth > 0 && depth <= kMaxXmlDepth && !m_piece.empty() &&
+                            (!m_hasChildren[static_cast<std::size_t>(depth - 1)] || !IsBlank(m_piece));
+        if (counts)
+            toTape([&](XmlEventTape& tape) { tape.text(m_piece); });
+        m_piece.clear();
+    }
+
+    static bool IsBlank(std::string_view text) {
+        for (const char character : text) {
+            if (character != ' ' && character != '\t' && character != '\r' && character != '\n')
+                return false;
+        }
+        return true;
     }
 
     // The texts in cp1252: ASCII, nearly all of a document, as the parser holds it; the rest
@@ -157,6 +187,10 @@ private:
     std::string m_name;
     std::string m_value;
     std::string m_text;
+    // The character data since the last start or end of an element.
+    std::string m_piece;
+    // For each open element, whether a child element has begun in it.
+    bool m_hasChildren[kMaxXmlDepth] = {};
     int m_depth = 0;
     bool m_tooDeep = false;
     std::exception_ptr m_tapeFailure;

@@ -19,7 +19,9 @@ class XmlEventSink {
 public:
     virtual ~XmlEventSink() = default;
     virtual void start(const StartElementEvent& event) = 0;
-    // One piece of character data.
+    // The character data between two starts or ends of elements, comments and processing
+    // instructions included in it; none that is only white space in an element with child
+    // elements.
     virtual void text(std::string_view text) = 0;
     virtual void end() = 0;
 };
