@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string_view>
@@ -197,24 +198,29 @@ private:
     bool m_ok = true;
 };
 
-} // namespace
-
-CXmlTreeBuilder::CXmlTreeBuilder(CXmlHandler* root, const std::string& version) : m_root(root), m_version(version) {}
-
-bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source, const std::string& document) {
-    if (m_root == nullptr) {
+// Reads through the handlers the document that `parse` puts on a tape, read as its declared
+// encoding has it (nothing when `parse` could not read it, and has said so); one whose bytes are
+// not valid in it is read again as Windows-1252 from the bytes `whole` gives. `size` is about
+// the document's length.
+template <class Parse, class Whole>
+bool ReadDocument(CXmlHandler* root, const char* method, const std::string& source, std::size_t size, Parse parse,
+                  Whole whole) {
+    if (root == nullptr) {
         Log(CMonitor::Error, method, "no root handler");
         return false;
     }
     // The handlers see nothing of a document that is not well-formed: the parse keeps its events
     // on a tape, and they reach the handlers once the whole document has parsed.
-    XmlEventTape tape(document.size());
-    const XmlParseResult result = ParseXml(document, false, &tape);
+    XmlEventTape tape(size);
+    const std::optional<XmlParseResult> parsed = parse(tape);
+    if (!parsed)
+        return false;
+    const XmlParseResult& result = *parsed;
     if (!result.ok) {
         bool asCp1252 = false;
         if (result.encodingFault) {
-            tape = XmlEventTape(document.size());
-            asCp1252 = ParseXml(win::Cp1252ToUtf8(document), true, &tape).ok;
+            tape = XmlEventTape(size);
+            asCp1252 = ParseXml(win::Cp1252ToUtf8(whole()), true, &tape).ok;
         }
         if (!asCp1252) {
             Log(CMonitor::Error, method, source + " line " + std::to_string(result.line) + ": " + result.message);
@@ -222,7 +228,7 @@ bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source
         }
         Log(CMonitor::Warning, method, source + " is not valid in its declared encoding; read as Windows-1252");
     }
-    HandlerStack handlers(m_root);
+    HandlerStack handlers(root);
     tape.replay(handlers);
     if (!handlers.ok()) {
         Log(CMonitor::Error, method, source + ": an element's handler reported a failure");
@@ -230,6 +236,10 @@ bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source
     }
     return true;
 }
+
+} // namespace
+
+CXmlTreeBuilder::CXmlTreeBuilder(CXmlHandler* root, const std::string& version) : m_root(root), m_version(version) {}
 
 bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool, bool, win::ReplaceMode mode) {
     return GuardedAt("CXmlTreeBuilder::WriteDataFile", false, [&] {
@@ -266,18 +276,33 @@ bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
             Log(CMonitor::Error, "ReadDataFile", std::string("cannot open ") + (path != nullptr ? path : ""));
             return false;
         }
-        const std::string document = ReadWhole(file);
-        if (file.bad()) {
-            Log(CMonitor::Error, "ReadDataFile", std::string("cannot read ") + path);
-            return false;
-        }
-        return ReadDocument("ReadDataFile", path, document);
+        // The parser reads the file as it goes: the document is never held whole, but for a
+        // second reading as Windows-1252.
+        const std::streamsize size = SizeLeft(file);
+        return ReadDocument(
+            m_root, "ReadDataFile", path, static_cast<std::size_t>(std::max<std::streamsize>(size, 0)),
+            [&](XmlEventTape& tape) -> std::optional<XmlParseResult> {
+                const XmlParseResult result = ParseXml(*file.rdbuf(), size, false, &tape);
+                if (!file.bad())
+                    return result;
+                Log(CMonitor::Error, "ReadDataFile", std::string("cannot read ") + path);
+                return std::nullopt;
+            },
+            [&] {
+                file.clear();
+                file.seekg(0);
+                return ReadWhole(file);
+            });
     });
 }
 
 bool CXmlTreeBuilder::ReadDataString(const std::string& document, bool) {
-    return GuardedAt("CXmlTreeBuilder::ReadDataString", false,
-                     [&] { return ReadDocument("ReadDataString", "document", document); });
+    return GuardedAt("CXmlTreeBuilder::ReadDataString", false, [&] {
+        return ReadDocument(
+            m_root, "ReadDataString", "document", document.size(),
+            [&](XmlEventTape& tape) { return std::optional(ParseXml(document, false, &tape)); },
+            [&] { return document; });
+    });
 }
 
 } // namespace zuk

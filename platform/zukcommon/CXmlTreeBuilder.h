@@ -36,8 +36,6 @@ public:
     bool ReadDataString(const std::string& document, bool);
 
 private:
-    bool ReadDocument(const char* method, const std::string& source, const std::string& document);
-
     CXmlHandler* m_root;
     std::string m_version;
 };

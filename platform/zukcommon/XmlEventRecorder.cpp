@@ -13,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <streambuf>
 
 namespace zuk {
 
@@ -222,6 +223,11 @@ int ReadPiece(void* context, char* buffer, int length) {
     return static_cast<int>(size);
 }
 
+// Hands the parser the next piece that the stream buffer `context` reads.
+int ReadStreamPiece(void* context, char* buffer, int length) {
+    return static_cast<int>(static_cast<std::streambuf*>(context)->sgetn(buffer, std::max(length, 0)));
+}
+
 xmlSAXHandler MakeHandler() {
     // Everything not set stays null: no entity declarations are kept, no DTD is read, so a
     // reference to anything but the predefined entities is an error.
@@ -238,12 +244,15 @@ xmlSAXHandler MakeHandler() {
 
 } // namespace
 
-XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* tape) {
+namespace {
+
+// The parse of the document that `read` hands over from `source`, `size` bytes long.
+XmlParseResult Parse(xmlInputReadCallback read, void* source, std::size_t size, bool asUtf8, XmlEventTape* tape) {
     static std::once_flag initialized;
     std::call_once(initialized, xmlInitParser);
 
     Recorder recorder(tape);
-    if (document.size() > static_cast<std::size_t>(INT_MAX)) {
+    if (size > static_cast<std::size_t>(INT_MAX)) {
         recorder.result.message = "document too large";
         return recorder.result;
     }
@@ -252,8 +261,7 @@ XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* ta
     // The parser pulls the document in pieces, as it reads a file: it drops what it has read,
     // where a whole document in one piece counts against its lookup limit and fails above
     // 10 MB ("Huge input lookup").
-    std::string_view rest = document;
-    recorder.context = xmlCreateIOParserCtxt(&handler, &recorder, ReadPiece, nullptr, &rest, XML_CHAR_ENCODING_NONE);
+    recorder.context = xmlCreateIOParserCtxt(&handler, &recorder, read, nullptr, source, XML_CHAR_ENCODING_NONE);
     if (recorder.context == nullptr) {
         recorder.result.message = "parser not available";
         return recorder.result;
@@ -272,6 +280,18 @@ XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* ta
     if (!recorder.result.ok && recorder.result.message.empty())
         recorder.result.message = "not a well-formed document";
     return recorder.result;
+}
+
+} // namespace
+
+XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* tape) {
+    std::string_view rest = document;
+    return Parse(ReadPiece, &rest, document.size(), asUtf8, tape);
+}
+
+XmlParseResult ParseXml(std::streambuf& source, std::streamsize size, bool asUtf8, XmlEventTape* tape) {
+    return Parse(ReadStreamPiece, &source, static_cast<std::size_t>(std::max<std::streamsize>(size, 0)), asUtf8,
+                 tape);
 }
 
 } // namespace zuk
