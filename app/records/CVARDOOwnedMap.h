@@ -121,10 +121,13 @@ private:
     }
 
     template <class Match> T* FindEntry(Match& match, CString& foundKey) const {
+        // One key for the walk, each copied into the room of the last: the typed map's walk
+        // makes a new one for every entry, and ids are longer than a string holds in place.
+        CString key;
         for (POSITION position = m_map.GetStartPosition(); position != nullptr;) {
-            CString key;
-            T* object = nullptr;
-            m_map.GetNextAssoc(position, key, object);
+            void* entry = nullptr;
+            m_map.CMapStringToPtr::GetNextAssoc(position, key, entry);
+            T* const object = static_cast<T*>(entry);
             if (object != nullptr && match(key, object)) {
                 foundKey = key;
                 return object;
