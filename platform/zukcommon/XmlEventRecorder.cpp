@@ -116,7 +116,7 @@ private:
     // Comments and processing instructions do not cut a piece of text.
     void text(std::string_view utf8) {
         if (m_depth > 0)
-            m_piece += Cp1252(m_text, utf8);
+            toTape([&](XmlEventTape&) { m_piece += Cp1252(m_text, utf8); });
     }
 
     // The text since the last start or end of an element goes on the tape when it counts: in an
@@ -241,10 +241,6 @@ xmlSAXHandler MakeHandler() {
     handler.serror = Recorder::OnError;
     return handler;
 }
-
-} // namespace
-
-namespace {
 
 // The parse of the document that `read` hands over from `source`, `size` bytes long.
 XmlParseResult Parse(xmlInputReadCallback read, void* source, std::size_t size, bool asUtf8, XmlEventTape* tape) {

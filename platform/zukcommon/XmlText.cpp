@@ -83,7 +83,6 @@ class LineOnStack {
 public:
     static constexpr std::size_t kRoom = 512;
 
-    char* at() { return m_at; }
     std::string_view text() const { return {m_bytes, static_cast<std::size_t>(m_at - m_bytes)}; }
 
     // The usual few tabs in one fixed-size copy: the line starts with them, so the room holds
