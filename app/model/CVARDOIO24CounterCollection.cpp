@@ -26,6 +26,23 @@ int PositionOf(const CString& index) {
     return position < CVARDOIO24CounterCollection::kCount ? position : -1;
 }
 
+// The first counter in map order for which match(counter) holds. The walk keeps one id, each
+// copied into the room of the last: the typed map's walk makes a new one for every entry, and
+// ids are longer than a string holds in place.
+template <class Match>
+CVARDOIO24Counter* FirstCounter(const CTypedPtrMap<CMapStringToPtr, CString, CVARDOIO24Counter*>& counters,
+                                Match&& match) {
+    CString id;
+    for (POSITION at = counters.GetStartPosition(); at != nullptr;) {
+        void* entry = nullptr;
+        counters.CMapStringToPtr::GetNextAssoc(at, id, entry);
+        auto* const counter = static_cast<CVARDOIO24Counter*>(entry);
+        if (match(*counter))
+            return counter;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CVARDOIO24CounterCollection::CVARDOIO24CounterCollection() {
@@ -107,16 +124,10 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
 CVARDOIO24Counter* CVARDOIO24CounterCollection::GetVE24CounterWitIndex(CString index) const {
     return vardo::Guarded("CVARDOIO24CounterCollection::GetVE24CounterWitIndex",
                           static_cast<CVARDOIO24Counter*>(nullptr), [&] {
-                              // One id for the walk: each key is copied into the room of the last.
-                              CString id;
-                              for (POSITION at = m_counters.GetStartPosition(); at != nullptr;) {
-                                  CVARDOIO24Counter* counter = nullptr;
-                                  m_counters.GetNextAssoc(at, id, counter);
-                                  const CString own = counter->GetIndex();
-                                  if (own.GetLength() == index.GetLength() && own.CompareNoCase(index) == 0)
-                                      return counter;
-                              }
-                              return static_cast<CVARDOIO24Counter*>(nullptr);
+                              return FirstCounter(m_counters, [&](const CVARDOIO24Counter& counter) {
+                                  const CString own = counter.GetIndex();
+                                  return own.GetLength() == index.GetLength() && own.CompareNoCase(index) == 0;
+                              });
                           });
 }
 
@@ -174,14 +185,12 @@ bool CVARDOIO24CounterCollection::streamElement(std::ostream& stream, std::strin
         // walk. Every position, also when records were removed: the count says how many there
         // are, not up to which position they reach.
         const CVARDOIO24Counter* byPosition[kCount] = {};
-        CString id;
-        for (POSITION at = m_counters.GetStartPosition(); at != nullptr;) {
-            CVARDOIO24Counter* counter = nullptr;
-            m_counters.GetNextAssoc(at, id, counter);
-            const int position = PositionOf(counter->GetIndex());
+        FirstCounter(m_counters, [&](const CVARDOIO24Counter& counter) {
+            const int position = PositionOf(counter.GetIndex());
             if (position >= 0 && byPosition[position] == nullptr)
-                byPosition[position] = counter;
-        }
+                byPosition[position] = &counter;
+            return false;
+        });
         for (const CVARDOIO24Counter* counter : byPosition)
             if (counter != nullptr && !counter->streamElement(stream, kRecordTag, depth + 1))
                 return false;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 template <class T> class CVARDOOwnedMap {
@@ -62,16 +61,13 @@ public:
     // alike with or without regard to case. One walk of the map, for writers that would search
     // the whole map for every index.
     template <class IndexOf> std::vector<T*> InIndexOrder(int count, IndexOf&& indexOf) const {
-        std::unordered_map<std::string, T*> byIndex;
+        std::vector<T*> ordered(static_cast<std::size_t>(std::max(count, 0)), nullptr);
         FindIf([&](const CString&, T* object) {
-            byIndex.emplace(indexOf(*object).GetString(), object);
+            const int index = IndexNumber(indexOf(*object).GetString(), count);
+            if (index > 0 && ordered[static_cast<std::size_t>(index - 1)] == nullptr)
+                ordered[static_cast<std::size_t>(index - 1)] = object;
             return false;
         });
-        std::vector<T*> ordered;
-        for (int index = 1; index <= count; ++index) {
-            const auto found = byIndex.find(vardo::DecimalText(index).GetString());
-            ordered.push_back(found != byIndex.end() ? found->second : nullptr);
-        }
         return ordered;
     }
     // Deletes every object for which match(key, object) holds; whether one was.
@@ -104,16 +100,34 @@ public:
     }
 
 private:
+    // The number from 1 to `count` whose DecimalText `text` is; 0 when it is none.
+    static int IndexNumber(const char* text, int count) {
+        if (text[0] < '1' || text[0] > '9')
+            return 0;
+        long long number = 0;
+        for (const char* digit = text; *digit != '\0'; ++digit) {
+            if (*digit < '0' || *digit > '9')
+                return 0;
+            number = number * 10 + (*digit - '0');
+            if (number > count)
+                return 0;
+        }
+        return static_cast<int>(number);
+    }
+
     void Forget(const CString& key) {
         m_map.RemoveKey(key);
         m_added.erase(std::remove(m_added.begin(), m_added.end(), key), m_added.end());
     }
 
     template <class Match> T* FindEntry(Match& match, CString& foundKey) const {
+        // One key for the walk, each copied into the room of the last: the typed map's walk
+        // makes a new one for every entry, and ids are longer than a string holds in place.
+        CString key;
         for (POSITION position = m_map.GetStartPosition(); position != nullptr;) {
-            CString key;
-            T* object = nullptr;
-            m_map.GetNextAssoc(position, key, object);
+            void* entry = nullptr;
+            m_map.CMapStringToPtr::GetNextAssoc(position, key, entry);
+            T* const object = static_cast<T*>(entry);
             if (object != nullptr && match(key, object)) {
                 foundKey = key;
                 return object;

@@ -1,18 +1,19 @@
 #include "zukcommon/CXmlTreeBuilder.h"
 
-#include "zukcommon/CFileUtility.h"
 #include "zukcommon/Log.h"
 #include "zukcommon/XmlEventTape.h"
 #include "win/CodePage.h"
+#include "win/FileReplacement.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <new>
+#include <functional>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zuk {
@@ -23,29 +24,22 @@ void Log(CMonitor::Level level, const char* method, const std::string& text) {
     LogLine(level, (std::string("CXmlTreeBuilder::") + method + " - " + text).c_str());
 }
 
-// The stream the handlers write their Windows-1252 text to. Its room is the document's own
-// bytes, so the text is written once, where it stays; a stretch that holds bytes above ASCII is
-// converted to UTF-8 in place when the room runs out or the document ends. Each byte converts
-// on its own, so where a stretch ends does not matter. The room grows uncleared, by a
-// reallocation that can move a large block's pages instead of its bytes: a document of hundreds
-// of megabytes is touched once.
+// The stream the handlers write their Windows-1252 text to, handed on as UTF-8 a room at a
+// time: the room stays in the cache while it fills, and a large document never stands whole in
+// memory on its way to a file. A room that holds bytes above ASCII is converted when it is
+// handed on; each byte converts on its own, so where a room ends does not matter.
 class Utf8DocumentBuffer : public std::streambuf {
 public:
-    Utf8DocumentBuffer() { makeRoom(0, 0); }
-    ~Utf8DocumentBuffer() override { std::free(m_bytes); }
-    Utf8DocumentBuffer(const Utf8DocumentBuffer&) = delete;
-    Utf8DocumentBuffer& operator=(const Utf8DocumentBuffer&) = delete;
+    using Sink = std::function<void(std::string_view)>;
 
-    // Converts what is left: the whole document, valid while the buffer lives and is not
-    // written to.
-    std::string_view finish() {
-        const std::size_t length = settle(); // may move the bytes
-        return {m_bytes, length};
-    }
+    explicit Utf8DocumentBuffer(Sink sink) : m_room(kRoom), m_sink(std::move(sink)) { empty(); }
+
+    // Hands on what the room holds.
+    void finish() { drain(); }
 
 protected:
     int_type overflow(int_type c) override {
-        makeRoom(settle(), 1);
+        drain();
         if (!traits_type::eq_int_type(c, traits_type::eof()))
             sputc(traits_type::to_char_type(c));
         return traits_type::not_eof(c);
@@ -56,68 +50,57 @@ protected:
         if (count <= 0)
             return 0;
         const auto length = static_cast<std::size_t>(count);
-        if (length > static_cast<std::size_t>(epptr() - pptr()))
-            makeRoom(settle(), length);
+        if (length > static_cast<std::size_t>(epptr() - pptr())) {
+            drain();
+            if (length >= m_room.size()) {
+                hand({text, length});
+                return count;
+            }
+        }
         std::memcpy(pptr(), text, length);
-        setp(pptr() + length, epptr());
+        pbump(static_cast<int>(length));
         return count;
     }
 
 private:
-    // Converts the bytes written since the last call; the document's length after them.
-    std::size_t settle() {
-        const auto written = static_cast<std::size_t>(pptr() - m_bytes);
-        const std::string_view fresh(m_bytes + m_settled, written - m_settled);
-        if (win::IsAscii(fresh)) {
-            m_settled = written;
-        } else {
-            const std::string converted = win::Cp1252ToUtf8(fresh);
-            reserve(m_settled + converted.size());
-            std::memcpy(m_bytes + m_settled, converted.data(), converted.size());
-            m_settled += converted.size();
-        }
-        return m_settled;
+    void drain() {
+        hand({pbase(), static_cast<std::size_t>(pptr() - pbase())});
+        empty();
     }
 
-    // Room for `wanted` more bytes after the first `length`, twice the length at least, so that
-    // a long document grows a few times only.
-    void makeRoom(std::size_t length, std::size_t wanted) {
-        reserve(std::max({kFirstRoom, 2 * length, length + wanted}));
-        setp(m_bytes + length, m_bytes + m_capacity);
-    }
-
-    void reserve(std::size_t capacity) {
-        if (capacity <= m_capacity)
+    void hand(std::string_view text) {
+        if (text.empty())
             return;
-        void* grown = std::realloc(m_bytes, capacity);
-        if (grown == nullptr)
-            throw std::bad_alloc();
-        m_bytes = static_cast<char*>(grown);
-        m_capacity = capacity;
+        if (win::IsAscii(text))
+            m_sink(text);
+        else
+            m_sink(win::Cp1252ToUtf8(text));
     }
 
-    static constexpr std::size_t kFirstRoom = 64 * 1024;
-    char* m_bytes = nullptr;
-    std::size_t m_capacity = 0;
-    std::size_t m_settled = 0;
+    void empty() { setp(m_room.data(), m_room.data() + m_room.size()); }
+
+    static constexpr std::size_t kRoom = 256 * 1024;
+    std::vector<char> m_room;
+    Sink m_sink;
 };
 
-// The document as the root handler writes it, handed to `take`; false when the handler failed.
-template <class Take>
+// Writes the document as the root handler writes it to `sink`, UTF-8; false when the handler
+// failed.
 bool BuildDocument(CXmlHandler* root, const std::string& version, const char* method, const char* rootTag,
-                   Take take) {
+                   Utf8DocumentBuffer::Sink sink) {
     if (root == nullptr || rootTag == nullptr) {
         Log(CMonitor::Error, method, "no root handler or root tag");
         return false;
     }
-    Utf8DocumentBuffer buffer;
+    Utf8DocumentBuffer buffer(std::move(sink));
     std::ostream stream(&buffer);
     stream << "<?xml version=\"" << version << "\" encoding=\"UTF-8\"?>" << std::endl;
     if (!root->streamElement(stream, rootTag, 0)) {
         Log(CMonitor::Error, method, std::string("writing the element ") + rootTag + " failed");
         return false;
     }
-    return take(buffer.finish());
+    buffer.finish();
+    return true;
 }
 
 // The bytes the system tells the open file to hold from where it stands; -1 when it cannot.
@@ -149,10 +132,6 @@ std::string ReadWhole(std::ifstream& file) {
     }
 }
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 // Hands the parser's events to the handlers: each element's handler is the one its parent's
 // startElement returned, the root element's the root handler.
 class HandlerStack : public XmlEventSink {
@@ -167,16 +146,16 @@ public:
         if (m_open > 0) {
             Frame& parent = m_frames[m_open - 1];
             parent.hasChildren = true;
-            closePiece(parent);
             CXmlHandler* child = parent.handler->startElement(event);
             handler = child != nullptr ? child : gSwallowTagSet;
         }
         open(handler);
     }
 
+    // The recorder hands on only the text that counts.
     void text(std::string_view text) override {
         if (m_open > 0)
-            m_frames[m_open - 1].piece += text;
+            m_frames[m_open - 1].text += text;
     }
 
     void end() override {
@@ -185,7 +164,6 @@ public:
             return;
         }
         Frame& frame = m_frames[m_open - 1];
-        closePiece(frame);
         if (!frame.hasChildren || !frame.text.empty()) {
             m_data.text.swap(frame.text);
             frame.handler->data(m_data);
@@ -198,8 +176,7 @@ public:
 private:
     struct Frame {
         CXmlHandler* handler = nullptr;
-        std::string text;  // the element's character data so far
-        std::string piece; // text since the last child element; comments and entities do not cut it
+        std::string text; // the element's character data so far
         bool hasChildren = false;
     };
 
@@ -210,19 +187,7 @@ private:
         Frame& frame = m_frames[m_open++];
         frame.handler = handler;
         frame.text.clear();
-        frame.piece.clear();
         frame.hasChildren = false;
-    }
-
-    // Text that stands between child elements counts only when it is more than white space.
-    static void closePiece(Frame& frame) {
-        if (!frame.hasChildren || !IsBlank(frame.piece)) {
-            if (frame.text.empty())
-                frame.text.swap(frame.piece);
-            else
-                frame.text += frame.piece;
-        }
-        frame.piece.clear();
     }
 
     CXmlHandler* m_root;
@@ -233,24 +198,29 @@ private:
     bool m_ok = true;
 };
 
-} // namespace
-
-CXmlTreeBuilder::CXmlTreeBuilder(CXmlHandler* root, const std::string& version) : m_root(root), m_version(version) {}
-
-bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source, const std::string& document) {
-    if (m_root == nullptr) {
+// Reads through the handlers the document that `parse` puts on a tape, read as its declared
+// encoding has it (nothing when `parse` could not read it, and has said so); one whose bytes are
+// not valid in it is read again as Windows-1252 from the bytes `whole` gives. `size` is about
+// the document's length.
+template <class Parse, class Whole>
+bool ReadDocument(CXmlHandler* root, const char* method, const std::string& source, std::size_t size, Parse parse,
+                  Whole whole) {
+    if (root == nullptr) {
         Log(CMonitor::Error, method, "no root handler");
         return false;
     }
     // The handlers see nothing of a document that is not well-formed: the parse keeps its events
     // on a tape, and they reach the handlers once the whole document has parsed.
-    XmlEventTape tape(document.size());
-    const XmlParseResult result = ParseXml(document, false, &tape);
+    XmlEventTape tape(size);
+    const std::optional<XmlParseResult> parsed = parse(tape);
+    if (!parsed)
+        return false;
+    const XmlParseResult& result = *parsed;
     if (!result.ok) {
         bool asCp1252 = false;
         if (result.encodingFault) {
-            tape = XmlEventTape(document.size());
-            asCp1252 = ParseXml(win::Cp1252ToUtf8(document), true, &tape).ok;
+            tape = XmlEventTape(size);
+            asCp1252 = ParseXml(win::Cp1252ToUtf8(whole()), true, &tape).ok;
         }
         if (!asCp1252) {
             Log(CMonitor::Error, method, source + " line " + std::to_string(result.line) + ": " + result.message);
@@ -258,7 +228,7 @@ bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source
         }
         Log(CMonitor::Warning, method, source + " is not valid in its declared encoding; read as Windows-1252");
     }
-    HandlerStack handlers(m_root);
+    HandlerStack handlers(root);
     tape.replay(handlers);
     if (!handlers.ok()) {
         Log(CMonitor::Error, method, source + ": an element's handler reported a failure");
@@ -267,28 +237,36 @@ bool CXmlTreeBuilder::ReadDocument(const char* method, const std::string& source
     return true;
 }
 
+} // namespace
+
+CXmlTreeBuilder::CXmlTreeBuilder(CXmlHandler* root, const std::string& version) : m_root(root), m_version(version) {}
+
 bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool, bool, win::ReplaceMode mode) {
     return GuardedAt("CXmlTreeBuilder::WriteDataFile", false, [&] {
         if (path == nullptr)
             return false;
-        return BuildDocument(m_root, m_version, "WriteDataFile", rootTag, [&](std::string_view document) {
-            if (CFileUtility::replaceFile(path, document, mode))
-                return true;
-            Log(CMonitor::Error, "WriteDataFile", std::string("cannot write ") + path);
+        // The document goes to the file as it is made; a write that fails on the way shows at
+        // the commit, and a handler that fails leaves the file that was there.
+        win::FileReplacement file(win::Cp1252ToUtf8(path), mode);
+        if (!BuildDocument(m_root, m_version, "WriteDataFile", rootTag,
+                           [&](std::string_view piece) { file.Write(piece); }))
             return false;
-        });
+        if (file.Commit())
+            return true;
+        Log(CMonitor::Error, "WriteDataFile", std::string("cannot write ") + path);
+        return false;
     });
 }
 
 bool CXmlTreeBuilder::WriteDataString(std::string& document, const char* rootTag, bool, bool) {
-    return GuardedAt("CXmlTreeBuilder::WriteDataString", false,
-                     [&] {
-                         return BuildDocument(m_root, m_version, "WriteDataString", rootTag,
-                                              [&](std::string_view built) {
-                                                  document.assign(built);
-                                                  return true;
-                                              });
-                     });
+    return GuardedAt("CXmlTreeBuilder::WriteDataString", false, [&] {
+        std::string built;
+        if (!BuildDocument(m_root, m_version, "WriteDataString", rootTag,
+                           [&](std::string_view piece) { built.append(piece); }))
+            return false;
+        document.swap(built);
+        return true;
+    });
 }
 
 bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
@@ -298,18 +276,33 @@ bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
             Log(CMonitor::Error, "ReadDataFile", std::string("cannot open ") + (path != nullptr ? path : ""));
             return false;
         }
-        const std::string document = ReadWhole(file);
-        if (file.bad()) {
-            Log(CMonitor::Error, "ReadDataFile", std::string("cannot read ") + path);
-            return false;
-        }
-        return ReadDocument("ReadDataFile", path, document);
+        // The parser reads the file as it goes: the document is never held whole, but for a
+        // second reading as Windows-1252.
+        const std::streamsize size = SizeLeft(file);
+        return ReadDocument(
+            m_root, "ReadDataFile", path, static_cast<std::size_t>(std::max<std::streamsize>(size, 0)),
+            [&](XmlEventTape& tape) -> std::optional<XmlParseResult> {
+                const XmlParseResult result = ParseXml(*file.rdbuf(), size, false, &tape);
+                if (!file.bad())
+                    return result;
+                Log(CMonitor::Error, "ReadDataFile", std::string("cannot read ") + path);
+                return std::nullopt;
+            },
+            [&] {
+                file.clear();
+                file.seekg(0);
+                return ReadWhole(file);
+            });
     });
 }
 
 bool CXmlTreeBuilder::ReadDataString(const std::string& document, bool) {
-    return GuardedAt("CXmlTreeBuilder::ReadDataString", false,
-                     [&] { return ReadDocument("ReadDataString", "document", document); });
+    return GuardedAt("CXmlTreeBuilder::ReadDataString", false, [&] {
+        return ReadDocument(
+            m_root, "ReadDataString", "document", document.size(),
+            [&](XmlEventTape& tape) { return std::optional(ParseXml(document, false, &tape)); },
+            [&] { return document; });
+    });
 }
 
 } // namespace zuk

@@ -2,9 +2,9 @@
 //
 // Writing: the XML declaration (the version text, encoding UTF-8), then the root handler's
 // streamElement with the root tag at depth 0. The handlers write Windows-1252 text; the
-// document is UTF-8. Nothing is written when the root handler reports a failure. A file is
-// written beside the target and renamed over it once it is complete and synced, so a write
-// that fails leaves the previous file as it was.
+// document is UTF-8. Nothing is written when the root handler reports a failure: a file is
+// written beside the target as the handlers go and renamed over it once it is complete and
+// synced, so a write that fails, or a handler, leaves the previous file as it was.
 //
 // Reading: a document is read in its declared encoding (UTF-8 when it declares none); one
 // whose bytes are not valid in it is read again as Windows-1252, with a warning in the log.
@@ -36,8 +36,6 @@ public:
     bool ReadDataString(const std::string& document, bool);
 
 private:
-    bool ReadDocument(const char* method, const std::string& source, const std::string& document);
-
     CXmlHandler* m_root;
     std::string m_version;
 };

@@ -19,12 +19,13 @@ public:
     }
     operator T() const { return m_value; }
 
-    // A text is written from where it is held, without a copy.
+    // A text is written from where it is held, without a copy; the forms of the other types
+    // hold nothing to escape.
     bool streamElementNamed(std::ostream& stream, std::string_view tag, int depth) const override {
         if constexpr (std::is_same_v<T, std::string>)
             return XmlText::PutValueLine(stream, depth, tag, m_value);
         else
-            return CXmlValue::streamElementNamed(stream, tag, depth);
+            return XmlText::PutFormLine(stream, depth, tag, XmlText::Format(m_value));
     }
 
 protected:

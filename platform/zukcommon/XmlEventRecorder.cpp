@@ -13,6 +13,7 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <streambuf>
 
 namespace zuk {
 
@@ -51,9 +52,7 @@ public:
     }
 
     static void OnEnd(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
-        auto* recorder = static_cast<Recorder*>(self);
-        --recorder->m_depth;
-        recorder->toTape([](XmlEventTape& tape) { tape.end(); });
+        static_cast<Recorder*>(self)->end();
     }
 
     static void OnText(void* self, const xmlChar* text, int length) {
@@ -91,6 +90,11 @@ private:
             xmlStopParser(context);
             return;
         }
+        // The text before a child element counts only when it is more than white space.
+        if (m_depth > 1)
+            m_hasChildren[static_cast<std::size_t>(m_depth - 2)] = true;
+        closePiece(m_depth - 1);
+        m_hasChildren[static_cast<std::size_t>(m_depth - 1)] = false;
         toTape([&](XmlEventTape& tape) {
             tape.start(Cp1252Name(m_name, prefix, localName), static_cast<std::size_t>(attributeCount));
             // Five pointers per attribute: local name, prefix, URI, value start, value end.
@@ -103,8 +107,35 @@ private:
         });
     }
 
+    void end() {
+        closePiece(m_depth);
+        --m_depth;
+        toTape([](XmlEventTape& tape) { tape.end(); });
+    }
+
+    // Comments and processing instructions do not cut a piece of text.
     void text(std::string_view utf8) {
-        toTape([&](XmlEventTape& tape) { tape.text(Cp1252(m_text, utf8)); });
+        if (m_depth > 0)
+            toTape([&](XmlEventTape&) { m_piece += Cp1252(m_text, utf8); });
+    }
+
+    // The text since the last start or end of an element goes on the tape when it counts: in an
+    // element that has child elements, white space between them does not. `depth` is the
+    // element's, 1 for the root.
+    void closePiece(int depth) {
+        const bool counts = depth > 0 && depth <= kMaxXmlDepth && !m_piece.empty() &&
+                            (!m_hasChildren[static_cast<std::size_t>(depth - 1)] || !IsBlank(m_piece));
+        if (counts)
+            toTape([&](XmlEventTape& tape) { tape.text(m_piece); });
+        m_piece.clear();
+    }
+
+    static bool IsBlank(std::string_view text) {
+        for (const char character : text) {
+            if (character != ' ' && character != '\t' && character != '\r' && character != '\n')
+                return false;
+        }
+        return true;
     }
 
     // The texts in cp1252: ASCII, nearly all of a document, as the parser holds it; the rest
@@ -157,6 +188,10 @@ private:
     std::string m_name;
     std::string m_value;
     std::string m_text;
+    // The character data since the last start or end of an element.
+    std::string m_piece;
+    // For each open element, whether a child element has begun in it.
+    bool m_hasChildren[kMaxXmlDepth] = {};
     int m_depth = 0;
     bool m_tooDeep = false;
     std::exception_ptr m_tapeFailure;
@@ -188,6 +223,11 @@ int ReadPiece(void* context, char* buffer, int length) {
     return static_cast<int>(size);
 }
 
+// Hands the parser the next piece that the stream buffer `context` reads.
+int ReadStreamPiece(void* context, char* buffer, int length) {
+    return static_cast<int>(static_cast<std::streambuf*>(context)->sgetn(buffer, std::max(length, 0)));
+}
+
 xmlSAXHandler MakeHandler() {
     // Everything not set stays null: no entity declarations are kept, no DTD is read, so a
     // reference to anything but the predefined entities is an error.
@@ -202,14 +242,13 @@ xmlSAXHandler MakeHandler() {
     return handler;
 }
 
-} // namespace
-
-XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* tape) {
+// The parse of the document that `read` hands over from `source`, `size` bytes long.
+XmlParseResult Parse(xmlInputReadCallback read, void* source, std::size_t size, bool asUtf8, XmlEventTape* tape) {
     static std::once_flag initialized;
     std::call_once(initialized, xmlInitParser);
 
     Recorder recorder(tape);
-    if (document.size() > static_cast<std::size_t>(INT_MAX)) {
+    if (size > static_cast<std::size_t>(INT_MAX)) {
         recorder.result.message = "document too large";
         return recorder.result;
     }
@@ -218,8 +257,7 @@ XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* ta
     // The parser pulls the document in pieces, as it reads a file: it drops what it has read,
     // where a whole document in one piece counts against its lookup limit and fails above
     // 10 MB ("Huge input lookup").
-    std::string_view rest = document;
-    recorder.context = xmlCreateIOParserCtxt(&handler, &recorder, ReadPiece, nullptr, &rest, XML_CHAR_ENCODING_NONE);
+    recorder.context = xmlCreateIOParserCtxt(&handler, &recorder, read, nullptr, source, XML_CHAR_ENCODING_NONE);
     if (recorder.context == nullptr) {
         recorder.result.message = "parser not available";
         return recorder.result;
@@ -238,6 +276,18 @@ XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* ta
     if (!recorder.result.ok && recorder.result.message.empty())
         recorder.result.message = "not a well-formed document";
     return recorder.result;
+}
+
+} // namespace
+
+XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* tape) {
+    std::string_view rest = document;
+    return Parse(ReadPiece, &rest, document.size(), asUtf8, tape);
+}
+
+XmlParseResult ParseXml(std::streambuf& source, std::streamsize size, bool asUtf8, XmlEventTape* tape) {
+    return Parse(ReadStreamPiece, &source, static_cast<std::size_t>(std::max<std::streamsize>(size, 0)), asUtf8,
+                 tape);
 }
 
 } // namespace zuk

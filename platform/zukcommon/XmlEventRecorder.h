@@ -6,6 +6,8 @@
 
 #include "zukcommon/XmlEvents.h"
 
+#include <ios>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -19,7 +21,9 @@ class XmlEventSink {
 public:
     virtual ~XmlEventSink() = default;
     virtual void start(const StartElementEvent& event) = 0;
-    // One piece of character data.
+    // The character data between two starts or ends of elements, comments and processing
+    // instructions included in it; none that is only white space in an element with child
+    // elements.
     virtual void text(std::string_view text) = 0;
     virtual void end() = 0;
 };
@@ -39,5 +43,8 @@ class XmlEventTape;
 // those read before a fault when the document is not well-formed; without a tape the parse only
 // checks. An exception of the tape ends the parse and leaves ParseXml once the parser is freed.
 XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* tape);
+// The same for a document that the parser reads from `source` as it goes, `size` bytes long as
+// far as the source can tell (below 0 when it cannot).
+XmlParseResult ParseXml(std::streambuf& source, std::streamsize size, bool asUtf8, XmlEventTape* tape);
 
 } // namespace zuk

@@ -1,5 +1,6 @@
 #include "zukcommon/XmlText.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -73,60 +74,67 @@ void AppendEscapedWith(std::string& out, std::string_view text, std::size_t repl
     EscapeInto(text, replacements, [&](std::string_view piece) { out.append(piece); });
 }
 
-// A line's pieces gathered on the stack and handed to the stream's buffer a few hundred bytes
-// at a time: each hand-over is a virtual call, and most pieces are a few bytes long.
-class LineGather {
+// The longest text a character can become.
+constexpr std::size_t kLongestReplacement = 6;
+
+// A value line on the stack, written through a cursor of its own: most lines are a few tabs, a
+// short tag twice and a short value.
+class LineOnStack {
 public:
-    explicit LineGather(std::streambuf& out) : m_out(out) {}
+    static constexpr std::size_t kRoom = 512;
 
-    void put(char character) {
-        if (m_used == sizeof m_bytes)
-            flush();
-        m_bytes[m_used++] = character;
-    }
+    std::string_view text() const { return {m_bytes, static_cast<std::size_t>(m_at - m_bytes)}; }
 
-    void put(std::string_view piece) {
-        if (piece.size() > sizeof m_bytes - m_used) {
-            flush();
-            if (piece.size() > sizeof m_bytes) {
-                hand(piece);
-                return;
-            }
-        }
-        std::memcpy(m_bytes + m_used, piece.data(), piece.size());
-        m_used += piece.size();
-    }
-
-    // `depth` tabs, none for a negative depth; the usual few in one fixed-size copy.
+    // The usual few tabs in one fixed-size copy: the line starts with them, so the room holds
+    // the copy whole.
     void putTabs(int depth) {
         static constexpr char kTabs[16] = {'\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t',
                                            '\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t'};
-        if (depth > 0 && depth <= static_cast<int>(sizeof kTabs) && sizeof m_bytes - m_used >= sizeof kTabs) {
-            std::memcpy(m_bytes + m_used, kTabs, sizeof kTabs);
-            m_used += static_cast<std::size_t>(depth);
+        if (depth <= 0)
             return;
-        }
-        for (int tab = 0; tab < depth; ++tab)
-            put('\t');
+        if (m_at == m_bytes && depth <= static_cast<int>(sizeof kTabs))
+            std::memcpy(m_at, kTabs, sizeof kTabs);
+        else
+            std::memset(m_at, '\t', static_cast<std::size_t>(depth));
+        m_at += depth;
     }
-
-    // Hands over what is gathered; false when anything so far was not taken whole.
-    bool flush() {
-        hand(std::string_view(m_bytes, m_used));
-        m_used = 0;
-        return m_whole;
+    void put(char character) { *m_at++ = character; }
+    // Up to 16 bytes go in two overlapping fixed-size copies, without a call.
+    void put(std::string_view piece) {
+        const char* from = piece.data();
+        const std::size_t size = piece.size();
+        if (size >= 8 && size <= 16) {
+            std::memcpy(m_at, from, 8);
+            std::memcpy(m_at + size - 8, from + size - 8, 8);
+        } else if (size >= 4 && size < 8) {
+            std::memcpy(m_at, from, 4);
+            std::memcpy(m_at + size - 4, from + size - 4, 4);
+        } else if (size < 4) {
+            for (std::size_t i = 0; i < size; ++i)
+                m_at[i] = from[i];
+        } else {
+            std::memcpy(m_at, from, size);
+        }
+        m_at += size;
+    }
+    void putEscaped(std::string_view text) {
+        char* to = m_at;
+        for (const char character : text) {
+            const unsigned kind = kKinds[static_cast<unsigned char>(character)];
+            if (kind == 0) {
+                *to++ = character;
+                continue;
+            }
+            const std::string_view replacement = kind == kForbidden ? "?" : kReplacements[kind - 1].text;
+            std::memcpy(to, replacement.data(), replacement.size());
+            to += replacement.size();
+        }
+        m_at = to;
     }
 
 private:
-    void hand(std::string_view piece) {
-        const auto count = static_cast<std::streamsize>(piece.size());
-        m_whole = (count == 0 || m_out.sputn(piece.data(), count) == count) && m_whole;
-    }
-
-    std::streambuf& m_out;
-    char m_bytes[256];
-    std::size_t m_used = 0;
-    bool m_whole = true;
+    char m_bytes[kRoom];
+    char* m_at = m_bytes;
 };
 
 // The last `width` decimal digits of `number` (not negative) at `at`, leading zeros included.
@@ -156,25 +164,47 @@ std::string EscapeMarkup(std::string_view text) {
     return EscapeWith(text, kMarkupReplacements);
 }
 
-bool PutValueLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text) {
-    std::streambuf* const out = stream.good() ? stream.rdbuf() : nullptr;
-    if (out == nullptr)
-        return false;
-    LineGather line(*out);
+namespace {
+
+// "<tag>", the text (escaped when `escape` is set), "</tag>" and the line end, `depth` tabs in.
+bool PutLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text, bool escape) {
+    const std::size_t longest = static_cast<std::size_t>(std::max(depth, 0)) + 2 * tag.size() + 6 +
+                                text.size() * (escape ? kLongestReplacement : 1);
+    if (longest > LineOnStack::kRoom) {
+        std::string line(static_cast<std::size_t>(std::max(depth, 0)), '\t');
+        line.append(1, '<').append(tag).append(1, '>');
+        if (escape)
+            AppendEscaped(line, text);
+        else
+            line.append(text);
+        line.append("</").append(tag).append(">\n");
+        return Put(stream, line);
+    }
+    LineOnStack line;
     line.putTabs(depth);
     line.put('<');
     line.put(tag);
     line.put('>');
-    EscapeInto(text, std::size(kReplacements), [&](std::string_view piece) { line.put(piece); });
+    if (escape)
+        line.putEscaped(text);
+    else
+        line.put(text);
     line.put('<');
     line.put('/');
     line.put(tag);
     line.put('>');
     line.put('\n');
-    if (line.flush())
-        return true;
-    stream.setstate(std::ios::badbit);
-    return false;
+    return Put(stream, line.text());
+}
+
+} // namespace
+
+bool PutValueLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text) {
+    return PutLine(stream, depth, tag, text, true);
+}
+
+bool PutFormLine(std::ostream& stream, int depth, std::string_view tag, std::string_view form) {
+    return PutLine(stream, depth, tag, form, false);
 }
 
 bool Put(std::ostream& stream, std::string_view text) {
@@ -206,8 +236,14 @@ std::string Format(bool value) {
 std::string Format(const CDateTime& value) {
     if (value.GetStatus() != CDateTime::valid)
         return {};
-    // "YYYY-MM-DDTHH:MM:SS" by hand: a workspace writes a date for every counter, and a
-    // formatted print of each cost more than the rest of its line.
+    // A workspace writes a date for every counter and timer, most of them the same one (the
+    // unset 30 December 1899): the text of the last date is kept for the next.
+    thread_local DATE lastDate = 0;
+    thread_local std::string lastText;
+    if (!lastText.empty() && value.GetDATE() == lastDate)
+        return lastText;
+    // "YYYY-MM-DDTHH:MM:SS" by hand: a formatted print of each cost more than the rest of its
+    // line.
     std::string text = "0000-00-00T00:00:00";
     PutDigits(text, 0, 4, value.GetYear());
     PutDigits(text, 5, 2, value.GetMonth());
@@ -215,6 +251,8 @@ std::string Format(const CDateTime& value) {
     PutDigits(text, 11, 2, value.GetHour());
     PutDigits(text, 14, 2, value.GetMinute());
     PutDigits(text, 17, 2, value.GetSecond());
+    lastDate = value.GetDATE();
+    lastText = text;
     return text;
 }
 

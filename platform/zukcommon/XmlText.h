@@ -31,6 +31,9 @@ bool Put(std::ostream& stream, std::string_view text);
 // "<tag>", `text` escaped, "</tag>" and the line end, indented `depth` tabs (none for a
 // negative depth), written straight to the stream's buffer as Put writes.
 bool PutValueLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text);
+// PutValueLine for a text that Format gave for a number, a flag or a date: those forms hold no
+// character to escape, and the line is written without looking.
+bool PutFormLine(std::ostream& stream, int depth, std::string_view tag, std::string_view form);
 
 std::string Format(const std::string& value);
 std::string Format(std::int32_t value);

@@ -1,5 +1,7 @@
 #include "win/ReplaceFileContent.h"
 
+#include "win/FileReplacement.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,6 +98,38 @@ TEST_F(ReplaceFileContentTest, AFailedReplaceLeavesTheTargetAndNoTemporaryFile) 
     EXPECT_EQ(Others("target"), 0u);
 
     EXPECT_FALSE(win::ReplaceFileContent(m_folder + "/missing/file", "new", win::ReplaceMode::Usual));
+}
+
+// A content written piece by piece, across several of the stretches the disk is set to work on,
+// arrives whole; a replacement dropped before its commit leaves the target and no temporary
+// file; one that cannot make its file takes nothing and fails at the commit.
+TEST_F(ReplaceFileContentTest, PiecesArriveWholeAndOnlyACommitReplacesTheTarget) {
+    const std::string path = m_folder + "/pieces";
+    std::ofstream(path) << "old";
+    std::string expected;
+    {
+        win::FileReplacement dropped(path, win::ReplaceMode::Usual);
+        dropped.Write("never committed");
+    }
+    EXPECT_EQ(Content(path), "old");
+    EXPECT_EQ(Others("pieces"), 0u);
+
+    win::FileReplacement replacement(path, win::ReplaceMode::Usual);
+    for (int piece = 0; piece < 700; ++piece) {
+        const std::string bytes(static_cast<std::size_t>(1000 + piece * 7), static_cast<char>('a' + piece % 26));
+        replacement.Write(bytes);
+        expected += bytes;
+    }
+    ASSERT_GT(expected.size(), 2u * 1024 * 1024);
+    EXPECT_EQ(Content(path), "old") << "the target changes only at the commit";
+    ASSERT_TRUE(replacement.Commit());
+    EXPECT_EQ(Content(path), expected);
+    EXPECT_EQ(Others("pieces"), 0u);
+
+    win::FileReplacement nowhere(m_folder + "/missing/file", win::ReplaceMode::Usual);
+    nowhere.Write("lost");
+    EXPECT_FALSE(nowhere.Commit());
+    EXPECT_FALSE(fs::exists(m_folder + "/missing"));
 }
 
 } // namespace

@@ -507,6 +507,28 @@ TEST(XmlReader, WhitespaceBetweenChildrenNeverReachesData) {
     EXPECT_EQ(calls, expected);
 }
 
+// Between child elements, a piece of text counts whole when any part of it is more than white
+// space, and not at all when it is only white space, whatever comments cut it.
+TEST(XmlReader, TextBetweenChildrenCountsAsAWholePiece) {
+    struct Case {
+        const char* document;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"<R><P> x <!--c--> <A/> <!--c--> \n</P></R>",
+         {"start P", "start A", "data []", "end", "data [ x  ]", "end", "end"}},
+        {"<R><P> <!--c--> <A/>\t<?pi?>y </P></R>",
+         {"start P", "start A", "data []", "end", "data [\ty ]", "end", "end"}},
+        {"<R><P> <A/> <!--c--> <B/>\n</P></R>",
+         {"start P", "start A", "data []", "end", "start B", "data []", "end", "end", "end"}},
+    };
+    for (const Case& c : cases) {
+        bool ok = false;
+        EXPECT_EQ(RecordCalls(c.document, ok), c.calls) << c.document;
+        EXPECT_TRUE(ok) << c.document;
+    }
+}
+
 TEST(XmlReader, TextSplitByCommentsEntitiesAndCdataArrivesOnce) {
     bool ok = false;
     const auto calls =
