@@ -8,10 +8,9 @@ namespace afxwin {
 
 namespace {
 
-// Rows (of a horizontal bar: columns) a band clips the drawing to. The engine draws a fill row by
-// row and a line along the bar pixel by pixel: in a band, a fill, a line, and the two edges of an
-// outline stay below the span count at which the raster engine takes its pool.
-constexpr int kBand = 32;
+// Rows a band clips the drawing to: a fill of a band, and the two edges of an outline in it,
+// stay below the span count at which the raster engine takes its pool.
+constexpr int kBandRows = 32;
 
 } // namespace
 
@@ -27,9 +26,7 @@ ScrollBarStyle* ScrollBarStyle::Shared() {
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                         const QWidget* widget) const {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-    const bool across = bar != nullptr && bar->orientation == Qt::Horizontal;
-    const QRect area = bar != nullptr ? bar->rect : QRect();
-    if (control != CC_ScrollBar || painter == nullptr || (across ? area.width() : area.height()) <= kBand) {
+    if (control != CC_ScrollBar || bar == nullptr || painter == nullptr || bar->rect.height() <= kBandRows) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
@@ -38,12 +35,10 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     if (part.subControls != SC_None)
         QProxyStyle::drawComplexControl(control, &part, painter, widget);
     part.subControls = bar->subControls & ~SC_ScrollBarGroove;
-    const int end = across ? area.right() : area.bottom();
-    for (int start = across ? area.left() : area.top(); start <= end; start += kBand) {
+    const QRect area = bar->rect;
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
         painter->save();
-        painter->setClipRect(across ? QRect(start, area.top(), kBand, area.height())
-                                    : QRect(area.left(), start, area.width(), kBand),
-                             Qt::IntersectClip);
+        painter->setClipRect(QRect(area.left(), top, area.width(), kBandRows), Qt::IntersectClip);
         QProxyStyle::drawComplexControl(control, &part, painter, widget);
         painter->restore();
     }

@@ -1,8 +1,8 @@
-// The window scroll bars' faces drawn in bands across their length. The toolkit's raster engine
-// splits each fill or line of more than about a hundred spans over its thread pool and waits for
-// the pool's threads: a bar's paint woke them some hundreds of times and stalled on a busy
-// machine. Each band is the same drawing clipped to its part, so the bar's pixels stay the same;
-// the groove is drawn whole, as the style clips its edge to the groove itself.
+// The window scroll bars' faces drawn in bands of rows. The toolkit's raster engine splits each
+// fill of more than about a hundred rows over its thread pool and waits for the pool's threads:
+// a tall bar's paint woke them some hundreds of times and stalled on a busy machine. Each band is
+// the same drawing clipped to its rows, so the bar's pixels stay the same; the groove is drawn
+// whole, as the style clips its edge to the groove itself.
 #pragma once
 
 #include <QProxyStyle>
