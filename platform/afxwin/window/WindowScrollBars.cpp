@@ -3,7 +3,6 @@
 #include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/ScrollBarDriver.h"
-#include "afxwin/window/ScrollBarStyle.h"
 #include "afxwin/window/WindowHost.h"
 #include "afxwin/window/WindowNonClient.h"
 #include "afxwin/window/WindowTable.h"
@@ -39,7 +38,6 @@ WindowScrollBars::WindowScrollBars(WindowRecord& record)
     : QObject(record.widget), m_handle(record.handle), m_widget(record.widget), m_corner(new QWidget(record.widget)) {
     for (int bar : {SB_HORZ, SB_VERT}) {
         m_bars[bar] = new QScrollBar(bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, m_widget);
-        m_bars[bar]->setStyle(ScrollBarStyle::Shared());
         m_bars[bar]->hide();
         m_drivers[bar] =
             new ScrollBarDriver(m_bars[bar], [this, bar](int code, int position) { Report(bar, code, position); });

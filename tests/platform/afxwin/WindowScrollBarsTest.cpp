@@ -7,13 +7,9 @@
 #include "afxwin/gdi/SystemParameters.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
-#include "afxwin/window/ScrollBarStyle.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -328,45 +324,6 @@ TEST_F(WindowScrollBars, WheelLinesAreASettingAndAnUnhandledTurnGoesToTheParent)
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &turn);
     EXPECT_EQ(window.wheel, std::vector<short>{-WHEEL_DELTA});
-}
-
-// The bars are drawn in bands of rows, so that no fill of a tall bar goes to the raster engine's
-// thread pool: every band drawn, the bar has the very pixels the toolkit's style gives it, tall
-// or short, its thumb anywhere, a part held down or not.
-class StyledBar : public QScrollBar {
-public:
-    using QScrollBar::QScrollBar;
-    QImage Drawn(const QStyle& style, QStyle::SubControls held) {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        option.subControls = QStyle::SC_All;
-        option.activeSubControls = held;
-        if (held != QStyle::SC_None)
-            option.state |= QStyle::State_Sunken;
-        QImage image(size(), QImage::Format_RGB32);
-        image.fill(palette().window().color());
-        QPainter painter(&image);
-        style.drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
-        return image;
-    }
-};
-
-TEST(ScrollBarStyle, BandsDrawTheStylesVeryPixels) {
-    const QStyle& banded = *afxwin::ScrollBarStyle::Shared();
-    for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal})
-        for (const int length : {30, 200, 881})
-            for (const int value : {0, 450, 1000})
-                for (const QStyle::SubControls held :
-                     {QStyle::SubControls(QStyle::SC_None), QStyle::SubControls(QStyle::SC_ScrollBarSlider),
-                      QStyle::SubControls(QStyle::SC_ScrollBarAddLine)}) {
-                    SCOPED_TRACE(testing::Message() << orientation << " " << length << " " << value << " " << held);
-                    StyledBar bar(orientation);
-                    bar.resize(orientation == Qt::Vertical ? QSize(17, length) : QSize(length, 17));
-                    bar.setRange(0, 1000);
-                    bar.setPageStep(300);
-                    bar.setValue(value);
-                    EXPECT_EQ(bar.Drawn(banded, held), bar.Drawn(*QApplication::style(), held));
-                }
 }
 
 } // namespace
