@@ -149,7 +149,10 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT*
     QRect area = ToQRect(prcScroll != nullptr ? *prcScroll : client);
     const QRect clip = prcClip != nullptr ? ToQRect(*prcClip) : ToQRect(client);
     area &= clip;
-    ShiftBacking(*record, dx, dy, area);
+    // With its redraw off the window is painted whole once it is on again (the toolkit updates
+    // all of it then, and scrolls no pixels of it before): its pixels need no move.
+    if (record->widget->updatesEnabled())
+        ShiftBacking(*record, dx, dy, area);
     // What the move uncovers: the area less where its pixels went.
     const QRegion uncovered = QRegion(area).subtracted(QRegion(area.translated(dx, dy)) & clip);
     if (flags & SW_SCROLLCHILDREN)

@@ -2,6 +2,7 @@
 // messages the user's actions send, scrolling the window's pixels and children, and the wheel.
 #include "afxwin/controls/CScrollBar.h"
 #include "afxwin/gdi/CClientDC.h"
+#include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/gdi/CRgn.h"
 #include "afxwin/gdi/SystemParameters.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -35,11 +36,17 @@ public:
     std::vector<CSize> sizes;
     std::vector<short> wheel;
     std::function<void(const Scrolled&)> onScroll;
+    std::function<void(CDC&)> onPaint;
 
 protected:
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) { Note(WM_HSCROLL, nSBCode, nPos, pScrollBar); }
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) { Note(WM_VSCROLL, nSBCode, nPos, pScrollBar); }
     void OnSize(UINT, int cx, int cy) { sizes.emplace_back(cx, cy); }
+    void OnPaint() {
+        CPaintDC dc(this);
+        if (onPaint)
+            onPaint(dc);
+    }
     BOOL OnMouseWheel(UINT, short zDelta, CPoint) {
         wheel.push_back(zDelta);
         return TRUE;
@@ -60,6 +67,7 @@ ON_WM_HSCROLL()
 ON_WM_VSCROLL()
 ON_WM_SIZE()
 ON_WM_MOUSEWHEEL()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 class WindowScrollBars : public ::testing::Test {
@@ -262,6 +270,22 @@ TEST_F(ScrollWindowFixture, PixelsAndChildrenMoveAndTheUncoveredStripIsTheUpdate
     EXPECT_EQ(Pixel(100, 45), RGB(255, 255, 255));
     EXPECT_EQ(Origin(inside), CPoint(10, 40));
     EXPECT_EQ(Origin(outside), CPoint(150, -10));
+}
+
+// A window scrolled with its redraw off moves its children and names what it uncovered, and is
+// painted whole once its redraw is on again: nothing of its old picture stays, moved or not.
+TEST_F(ScrollWindowFixture, WithItsRedrawOffTheWindowIsPaintedWholeOnceItIsOn) {
+    window.onPaint = [](CDC& dc) { dc.FillSolidRect(0, 0, 200, 150, RGB(0, 0, 255)); };
+    window.SetRedraw(FALSE);
+    CRect updateRect;
+    window.ScrollWindowEx(0, -20, nullptr, nullptr, nullptr, &updateRect, SW_SCROLLCHILDREN | SW_INVALIDATE);
+    EXPECT_EQ(updateRect, CRect(0, 130, 200, 150));
+    EXPECT_EQ(Origin(inside), CPoint(10, 40));
+    afxwin::testing::PaintCounter paints(window.m_hWnd);
+    window.SetRedraw(TRUE);
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return paints.Count() > 0; }, 5000));
+    for (const CPoint point : {CPoint(100, 5), CPoint(100, 25), CPoint(100, 45), CPoint(100, 140)})
+        EXPECT_EQ(Pixel(point.x, point.y), RGB(0, 0, 255)) << point.y;
 }
 
 TEST_F(ScrollWindowFixture, ARectangleScrollsOnlyItsPartAndMovesNoChild) {
