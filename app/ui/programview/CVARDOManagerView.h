@@ -17,11 +17,13 @@
 #include "app/ui/frame/CVARDODropTargetContainer.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/SheetGeometry.h"
+#include "app/ui/programview/CVARDOProgramTransfer.h"
 #include "app/ui/programview/CVARDOZoomView.h"
 #include "app/ui/programview/IVARDOBoxValueHost.h"
 #include "app/ui/programview/IVARDOEntryClipboardHost.h"
 #include "app/ui/programview/IVARDOEntryRemovalHost.h"
 #include "app/ui/programview/IVARDOProgramFilesHost.h"
+#include "app/ui/programview/IVARDOProgramTransferHost.h"
 #include "app/ui/programview/IVARDOSheetCommandHost.h"
 #include "app/ui/readout/CVARDOClipRect.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
@@ -75,7 +77,8 @@ class CVARDOManagerView : public CVARDOZoomView,
                           public IVARDOBoxValueHost,
                           public IVARDOProgramFilesHost,
                           public IVARDOSheetCommandHost,
-                          public IVARDOEntryClipboardHost {
+                          public IVARDOEntryClipboardHost,
+                          public IVARDOProgramTransferHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();
@@ -109,8 +112,8 @@ public:
     BOOL ResumeCheckDisconnectionTimer() override;
     virtual void StartCurrentValueTimer();
     void StopCurrentValueTimer() override;
-    virtual void StopCurrentNetworkValueTimer();
-    virtual void StopCurrentGlobalVariableValueTimer();
+    void StopCurrentNetworkValueTimer() override;
+    void StopCurrentGlobalVariableValueTimer() override;
 
     // The backup timer (33604), from the settings "SaveCopyTimer", "SaveWorkspaceBackupCopy" and
     // "SaveProgramsBackupCopy".
@@ -153,7 +156,7 @@ public:
     BOOL RemoveAllProgramsFromView() override;
     // Programs edited in the view and not sent to a unit would be replaced: the user is asked
     // first. FALSE: keep them, the replacing step does not run.
-    virtual BOOL AskBeforeReplacingPrograms();
+    BOOL AskBeforeReplacingPrograms() override;
     // The sheets of programs read from another unit than `device` go before it is taken as the
     // connected one, edited ones only when the user says so. FALSE: the user keeps them.
     virtual BOOL TakeAwayProgramsOfOtherUnit(const Device& device);
@@ -370,7 +373,7 @@ public:
 
     // ---- Sheet form and entry placement (CVARDOManagerViewSheetForm.cpp).
     // Adds the 22 head cells to the document and repaints.
-    BOOL CreateTableForm();
+    BOOL CreateTableForm() override;
     // The box of the program at `position` ("1" to "16") in the cell, or null.
     CVARDODrawObject* GetObjectWithPosFromProgramWithPosition(const CString& position, int x, int y);
     // The box moves to its entry's cell; FALSE when the entry's cell is off the grid.
@@ -457,8 +460,8 @@ public:
 
     // Instruction placement.
     // Replace all programs by one first program, empty or with the 32 standard inputs.
-    virtual BOOL CreateEmptyProgram();
-    virtual BOOL CreateStandardProgram();
+    BOOL CreateEmptyProgram() override;
+    BOOL CreateStandardProgram() override;
     // A new entry of `strType` and its box in cell `nCellIndex` of the current program; with
     // `bNameByColumn` named and addressed after its column. The box, or null.
     virtual CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex, BOOL bNameByColumn);
@@ -520,8 +523,9 @@ public:
     BOOL CreateWorkingTableSetFromFolderTabs(CComPtr<IWorkingTableSet>& set) override;
     // The same set with the connected device's MAC address in every box and entry, left in the
     // document.
-    virtual BOOL CreateChannelsFromFolderTabs();
-    // The transfer of the sheets to the connected device (CVARDOManagerViewDeviceTransfer.cpp).
+    BOOL CreateChannelsFromFolderTabs() override;
+    // The transfer of the sheets to the connected device (CVARDOProgramTransfer, called in
+    // CVARDOManagerViewTransfer.cpp).
     // The set sent as the device's working table; FALSE after the device's refusal was shown.
     BOOL SetProgramCollectionInConnectedDevice(IVardoConnection* connection, IWorkingTableSet* set) override;
     // "Programme testen": every entry of every sheet and the 16 program names (with priorities
@@ -555,7 +559,7 @@ public:
     // every box given the value of the document's working table; command 32879 switches their
     // display and chooses the reading.
     virtual void UpdateForSelectedProgramCommandsValueFromDevice();
-    virtual void UpdateSelectedProgramValuesFromWorkingTable();
+    void UpdateSelectedProgramValuesFromWorkingTable() override;
     void OnCurrentValue();
     void OnUpdateCurrentValue(CCmdUI* pCmdUI);
     // Command 32784: the current value of the one selected box's entry in the device.
@@ -958,12 +962,12 @@ protected:
     using ReadoutBefore = CVARDOReadoutSession::Before;
     // `programs` (owned from now on) in place of the view's programs, with their sheets.
     void ShowProgramsInstead(CVARDOWorkTableCollection* programs) override;
-    ReadoutBefore KeepBeforeReadout();
+    ReadoutBefore KeepBeforeReadout() override;
     // The programs now shown are what the unit holds: read from it or taken by it.
-    void NoteProgramsAsOnUnit();
-    void RestoreAfterCancelledReadout(const ReadoutBefore& before);
-    void ShowReadoutArea(UINT area);
-    bool ReadoutCancelled();
+    void NoteProgramsAsOnUnit() override;
+    void RestoreAfterCancelledReadout(const ReadoutBefore& before) override;
+    void ShowReadoutArea(UINT area) override;
+    bool ReadoutCancelled() override;
 
     // What the record read-outs write into: the connected device and its numbers as the view
     // keeps them.
@@ -972,6 +976,8 @@ protected:
     CVARDOReadoutSession ReadoutSession();
     // The view's main frame, else the running application's; null without one.
     CMainFrame* ReadoutFrame();
+    // What the program transfer keeps of the view: its programs, device, numbers and frame.
+    CVARDOProgramTransfer::ViewState TransferState();
 
     // Program sheets and tabs: command 32811 adds a program, command 33676 prints the current one.
     void OnInsertNewProgram();
