@@ -17,9 +17,11 @@
 #include "app/ui/frame/CVARDODropTargetContainer.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/SheetGeometry.h"
+#include "app/ui/programview/CVARDOCommandTemplates.h"
 #include "app/ui/programview/CVARDOProgramTransfer.h"
 #include "app/ui/programview/CVARDOZoomView.h"
 #include "app/ui/programview/IVARDOBoxValueHost.h"
+#include "app/ui/programview/IVARDOCommandTemplateHost.h"
 #include "app/ui/programview/IVARDOEntryClipboardHost.h"
 #include "app/ui/programview/IVARDOEntryRemovalHost.h"
 #include "app/ui/programview/IVARDOProgramFilesHost.h"
@@ -78,7 +80,8 @@ class CVARDOManagerView : public CVARDOZoomView,
                           public IVARDOProgramFilesHost,
                           public IVARDOSheetCommandHost,
                           public IVARDOEntryClipboardHost,
-                          public IVARDOProgramTransferHost {
+                          public IVARDOProgramTransferHost,
+                          public IVARDOCommandTemplateHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();
@@ -403,7 +406,7 @@ public:
     void SelectAllCommandsWithXPos(int* x);
     void SelectAllCommandsWithYPos(int* y);
     // The entry boxes whose identifier is a key of the map and whose table ID is its value.
-    BOOL SelectAllCommands(CMapStringToString& map);
+    BOOL SelectAllCommands(CMapStringToString& map) override;
     // The one selected object, null unless exactly one is selected.
     CVARDODrawObject* GetSelectedObject() override;
     CVARDODrawObject* GetSelectedCell() const override { return m_pSelectedCell; }
@@ -565,10 +568,10 @@ public:
     // Command 32784: the current value of the one selected box's entry in the device.
     void OnEditInputReadValue();
     void OnUpdateEditInputReadValue(CCmdUI* pCmdUI);
-    // Command templates (CVARDOManagerViewTemplates.cpp): placement of a template at the first
-    // place of the current program where it fits (a message when none), insertion of copies of
-    // its entries, the selection as a template for export (command 33567), the template files
-    // (command 32788 imports one).
+    // Command templates (CVARDOCommandTemplates, called in CVARDOManagerViewEditing.cpp):
+    // placement of a template at the first place of the current program where it fits (a message
+    // when none), insertion of copies of its entries, the selection as a template for export
+    // (command 33567), the template files (command 32788 imports one).
     virtual BOOL IsTemplatePosibleToAddInCurrentProgram(CVARDOWorkTable* pProgram, CVARDOTemplate* pTemplate);
     BOOL IsPossibleToAddTemplateToCurrentProgram(CVARDOTemplate* pTemplate, CVARDOWorkTable*& pProgram) override;
     BOOL AddTemplateToCurrentProgram(CVARDOTemplate* pTemplate) override;
@@ -582,10 +585,6 @@ public:
     // Asks for the file and writes the template; the template goes once written. A cancelled
     // file choice is no failure: it returns TRUE with `pbCancelled` set, where given.
     BOOL ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancelled = nullptr) override;
-    // References to commands or network values outside the template become external.
-    void MarkExternalReferences(CVARDOTemplate& made);
-    // The one template window, made anew for `shown` in `mode`.
-    void OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mode);
     // The template made from the selection, until it is exported or the next one is made.
     std::unique_ptr<CVARDOTemplate> m_pExportTemplate;
     // The program files (CVARDOProgramFiles, called in CVARDOManagerViewProgramCopy.cpp):
@@ -978,6 +977,8 @@ protected:
     CMainFrame* ReadoutFrame();
     // What the program transfer keeps of the view: its programs, device, numbers and frame.
     CVARDOProgramTransfer::ViewState TransferState();
+    // What the command templates keep of the view: its programs, templates and template windows.
+    CVARDOCommandTemplates::ViewState TemplateState();
 
     // Program sheets and tabs: command 32811 adds a program, command 33676 prints the current one.
     void OnInsertNewProgram();

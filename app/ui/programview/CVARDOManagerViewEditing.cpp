@@ -1,6 +1,6 @@
 // The program view's editing: the mouse to the drawing tools, the drop of an entry type dragged
-// from an entry tool bar, the context menus, selecting all and deleting the selection, and the
-// entry clipboard's commands (CVARDOEntryClipboard).
+// from an entry tool bar, the context menus, selecting all and deleting the selection, the entry
+// clipboard's commands (CVARDOEntryClipboard) and the command templates' (CVARDOCommandTemplates).
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
@@ -15,6 +15,7 @@
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDODrawTool.h"
+#include "app/ui/programview/CVARDOCommandTemplates.h"
 #include "app/ui/programview/CVARDOEntryClipboard.h"
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/window/CCmdUI.h"
@@ -379,4 +380,55 @@ void CVARDOManagerView::OnEditInputCut() {
         OnEditInputRemove();
     else
         OnEditClear();
+}
+
+CVARDOCommandTemplates::ViewState CVARDOManagerView::TemplateState() {
+    return {m_pPrograms, m_pTemplates, m_pCommandsTemplateDlg, *this, m_pExportTemplate};
+}
+
+BOOL CVARDOManagerView::IsTemplatePosibleToAddInCurrentProgram(CVARDOWorkTable* pProgram, CVARDOTemplate* pTemplate) {
+    return CVARDOCommandTemplates(*this, TemplateState()).IsTemplatePosibleToAddInCurrentProgram(pProgram, pTemplate);
+}
+
+BOOL CVARDOManagerView::IsPossibleToAddTemplateToCurrentProgram(CVARDOTemplate* pTemplate, CVARDOWorkTable*& pProgram) {
+    return CVARDOCommandTemplates(*this, TemplateState()).IsPossibleToAddTemplateToCurrentProgram(pTemplate, pProgram);
+}
+
+BOOL CVARDOManagerView::AddTemplateToCurrentProgram(CVARDOTemplate* pTemplate) {
+    return CVARDOCommandTemplates(*this, TemplateState()).AddTemplateToCurrentProgram(pTemplate);
+}
+
+CVARDODrawInputTableItem* CVARDOManagerView::GetObjectWithXYZPositionFromSelection(int x, int y, int z) {
+    return CVARDOCommandTemplates(*this, TemplateState()).GetObjectWithXYZPositionFromSelection(x, y, z);
+}
+
+CVARDODrawInputTableItem* CVARDOManagerView::GetSelectedCommandObjectAt(int nIndex) {
+    return CVARDOCommandTemplates(*this, TemplateState()).GetSelectedCommandObjectAt(nIndex);
+}
+
+BOOL CVARDOManagerView::SelectedCommandsAsTeplateExport() {
+    return CVARDOCommandTemplates(*this, TemplateState()).SelectedCommandsAsTeplateExport();
+}
+
+void CVARDOManagerView::OnSelectedCommandsAsTeplateExport() {
+    vardo::Guarded("CVARDOManagerView::OnSelectedCommandsAsTeplateExport", [&] {
+        if (!SelectedCommandsAsTeplateExport())
+            vardo::LogFailure("CVARDOManagerView::OnSelectedCommandsAsTeplateExport - Failed to export selected inputs");
+    });
+}
+
+void CVARDOManagerView::OnImportCommandsFromTemplate() {
+    CVARDOCommandTemplates(*this, TemplateState()).ImportCommandsFromTemplate();
+}
+
+BOOL CVARDOManagerView::OpenTemplateFromFile(const CString& strPath) {
+    return CVARDOCommandTemplates(*this, TemplateState()).OpenTemplateFromFile(strPath);
+}
+
+BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancelled) {
+    return CVARDOCommandTemplates(*this, TemplateState()).ExportTemplate(pTemplate, pbCancelled);
+}
+
+BOOL CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage() {
+    return CVARDOCommandTemplates(*this, TemplateState()).UpdateCommandsTemplateDlgWithLanguage();
 }

@@ -2,7 +2,7 @@
 // tab and whether there is a tab, and removing programs together with their tabs and drawing,
 // also as an action list's entries describe them (CVARDOEntryRemovals); the programs sent to the
 // connected device, made permanent there and read back from it (CVARDOProgramTransfer), with
-// their commands.
+// their commands; and a device dropped on the view.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/window/CCmdUI.h"
@@ -10,9 +10,11 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
+#include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComVariant.h"
 #include "app/ui/programview/CVARDODrawObject.h"
@@ -354,4 +356,45 @@ void CVARDOManagerView::OnAllProgramsRemove() {
 void CVARDOManagerView::OnUpdateProgramRemove(CCmdUI* pCmdUI) {
     CVARDOManagerDoc* document = GetManagerDocument();
     pCmdUI->Enable(IsFolderTabCtrlHaveItems() && (document == nullptr || document->GetRightOfAccess() != 1));
+}
+
+// ---- A device dropped on the view.
+
+void CVARDOManagerView::AddDevice(const CString& deviceId) {
+    vardo::Guarded("CVARDOManagerView::AddDevice", [&] {
+        const CString prefix = "CVARDOManagerView::AddDevice - ";
+        CMainFrame* frame = m_pMainFrame;
+        if (frame != nullptr)
+            frame->SetActiveMainTabViewWithIndex(0);
+        CVARDOManagerDoc* document = GetManagerDocument();
+        if (document == nullptr || !document->ReadWorkingTableSet()) {
+            vardo::LogFailure(prefix + "Failed to read working table set");
+            return;
+        }
+        CVARDOWorkSpace* workspace = document->GetWorkSpace();
+        if (workspace == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get workspace");
+            return;
+        }
+        Device dropped = workspace->GetDeviceWithId(deviceId);
+        if (!dropped) {
+            vardo::LogFailure(prefix + "Failed to get device wit Id: " + deviceId);
+            return;
+        }
+        if (!!m_connectedDevice && dropped->GetType().CompareNoCase("DEVICE_ROUTER") == 0 &&
+            deviceId.CompareNoCase(m_connectedDevice->GetId()) == 0) {
+            if (!RemoveAllProgramsFromView()) {
+                vardo::LogFailure(prefix + "Failed to remove all programs from view");
+                return;
+            }
+            if (!InitialiseConnectedDevice()) {
+                vardo::LogFailure(prefix + "Failed to initialize device");
+                return;
+            }
+        }
+        if (frame != nullptr)
+            frame->SetActiveMainTabViewWithIndex(0);
+        if (m_hWnd != nullptr)
+            Invalidate(TRUE);
+    });
 }
