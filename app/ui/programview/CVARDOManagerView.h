@@ -25,6 +25,7 @@
 #include "app/ui/programview/IVARDOEntryClipboardHost.h"
 #include "app/ui/programview/IVARDOEntryRemovalHost.h"
 #include "app/ui/programview/IVARDOProgramFilesHost.h"
+#include "app/ui/programview/IVARDOProgramPropertiesHost.h"
 #include "app/ui/programview/IVARDOProgramTransferHost.h"
 #include "app/ui/programview/IVARDOSheetCommandHost.h"
 #include "app/ui/readout/CVARDOClipRect.h"
@@ -81,7 +82,8 @@ class CVARDOManagerView : public CVARDOZoomView,
                           public IVARDOSheetCommandHost,
                           public IVARDOEntryClipboardHost,
                           public IVARDOProgramTransferHost,
-                          public IVARDOCommandTemplateHost {
+                          public IVARDOCommandTemplateHost,
+                          public IVARDOProgramPropertiesHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();
@@ -755,7 +757,8 @@ public:
     static CString GetModBusValueTypeName(int valueType);
     static CString GetModBusValueTypeText(int valueType) { return GetModBusValueTypeName(valueType); }
 
-    // ---- Entry and program properties, tool bars and find (CVARDOManagerViewProperties.cpp).
+    // ---- Entry and program properties, tool bars and find (CVARDOManagerViewEditing.cpp; the
+    // programs' property dialogs are CVARDOProgramProperties' work).
     // The program frame shows or hides the entry tool bars after the flags; FALSE without a
     // program frame.
     virtual BOOL ViewEntryToolBar();
@@ -902,8 +905,6 @@ protected:
     void BeginImageDrag(CImageList& images, const IMAGEINFO& info, int image);
     // FALSE when the entry in the drop's cell stays.
     BOOL ReplaceStandingEntry(const char* operation, CVARDOManagerDoc& document, CVARDODrawObject* standing);
-    // The programs replaced by `replacement` and the sheet rebuilt; FALSE without one.
-    BOOL ReplacePrograms(const char* operation, CVARDOWorkTableCollection* replacement);
 
     void OnDraw(CDC* pDC) override;
     void OnDestroy();

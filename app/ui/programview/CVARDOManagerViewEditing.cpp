@@ -1,6 +1,8 @@
-// The program view's editing: the mouse to the drawing tools, the drop of an entry type dragged
-// from an entry tool bar, the context menus, selecting all and deleting the selection, the entry
-// clipboard's commands (CVARDOEntryClipboard) and the command templates' (CVARDOCommandTemplates).
+// The program view's editing: the mouse, the wheel and the keys, the mouse to the drawing tools,
+// the drop of an entry type dragged from an entry tool bar, the entry tool bars of its frame, the
+// context menus, selecting all and deleting the selection, the property commands (the programs'
+// dialogs are CVARDOProgramProperties' work), the find, the entry clipboard's commands
+// (CVARDOEntryClipboard) and the command templates' (CVARDOCommandTemplates).
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
@@ -11,15 +13,19 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/programs/CVARDOCommandFindDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
+#include "app/ui/programview/CVARDOCommandTemplates.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDODrawTool.h"
-#include "app/ui/programview/CVARDOCommandTemplates.h"
 #include "app/ui/programview/CVARDOEntryClipboard.h"
+#include "app/ui/programview/CVARDOProgramProperties.h"
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CMenu.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -37,6 +43,14 @@ bool IsEntryBoxOf(const CVARDODrawObject* object) {
 
 CVARDODrawTool* CurrentTool() {
     return CVARDODrawTool::FindTool(CVARDODrawTool::s_nCurrentShape);
+}
+
+// The program frame of the main frame; null after "<operation> - Failed to get programs frame".
+CVARDOProgramFrameWnd* ProgramsFrameOf(CMainFrame* mainFrame, const char* operation) {
+    CVARDOProgramFrameWnd* frame = mainFrame != nullptr ? mainFrame->GetProgramsFrame() : nullptr;
+    if (frame == nullptr)
+        vardo::LogFailure(CString("CVARDOManagerView::") + operation + " - Failed to get programs frame");
+    return frame;
 }
 
 } // namespace
@@ -431,4 +445,122 @@ BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancel
 
 BOOL CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage() {
     return CVARDOCommandTemplates(*this, TemplateState()).UpdateCommandsTemplateDlgWithLanguage();
+}
+
+BOOL CVARDOManagerView::ViewEntryToolBar() {
+    return vardo::Guarded("CVARDOManagerView::ViewEntryToolBar", FALSE, [&]() -> BOOL {
+        FetchMainObjects("ViewEntryToolBar");
+        CVARDOProgramFrameWnd* frame = ProgramsFrameOf(m_pMainFrame, "ViewEntryToolBar");
+        if (frame == nullptr)
+            return FALSE;
+        frame->ViewEntryToolBar(m_bShowEntryToolBar);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::ViewEntryVE24ToolBar() {
+    return vardo::Guarded("CVARDOManagerView::ViewEntryVE24ToolBar", FALSE, [&]() -> BOOL {
+        FetchMainObjects("ViewEntryVE24ToolBar");
+        CVARDOProgramFrameWnd* frame = ProgramsFrameOf(m_pMainFrame, "ViewEntryVE24ToolBar");
+        if (frame == nullptr)
+            return FALSE;
+        frame->ViewVE24EntryToolBar(m_bShowVE24EntryToolBar);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::DockEntryControlBarsToTop() {
+    return vardo::Guarded("CVARDOManagerView::DockEntryControlBarsToTop", FALSE, [&]() -> BOOL {
+        FetchMainObjects("DockEntryControlBarsToTop");
+        CVARDOProgramFrameWnd* frame = ProgramsFrameOf(m_pMainFrame, "DockEntryControlBarsToTop");
+        if (frame == nullptr)
+            return FALSE;
+        frame->DockEntryControlBars();
+        return TRUE;
+    });
+}
+
+void CVARDOManagerView::OnViewEntryToolBar() {
+    vardo::Guarded("CVARDOManagerView::OnViewEntryToolBar", [&] {
+        m_bShowEntryToolBar = !m_bShowEntryToolBar;
+        ViewEntryToolBar();
+    });
+}
+
+void CVARDOManagerView::OnUpdateViewEntryToolBar(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_bShowEntryToolBar ? 1 : 0);
+}
+
+void CVARDOManagerView::OnViewEntryVE24ToolBar() {
+    vardo::Guarded("CVARDOManagerView::OnViewEntryVE24ToolBar", [&] {
+        m_bShowVE24EntryToolBar = !m_bShowVE24EntryToolBar;
+        ViewEntryVE24ToolBar();
+    });
+}
+
+// Without the application object the command is disabled and the flag kept off.
+void CVARDOManagerView::OnUpdateViewEntryVE24ToolBar(CCmdUI* pCmdUI) {
+    const BOOL enabled = CVARDOManagerApp::Running() != nullptr;
+    if (!enabled)
+        m_bShowVE24EntryToolBar = FALSE;
+    pCmdUI->Enable(enabled);
+    pCmdUI->SetCheck(m_bShowVE24EntryToolBar ? 1 : 0);
+}
+
+void CVARDOManagerView::OnEditSelectionProperty() {
+    vardo::Guarded("CVARDOManagerView::OnEditSelectionProperty", [&] {
+        const INT_PTR selected = m_selection.GetCount();
+        if (selected == 0)
+            EditSelectedProgramProperty();
+        else if (selected == 1)
+            OnEditSelectedInputProperty();
+        else
+            OnEditSelectedInputsProperty();
+    });
+}
+
+BOOL CVARDOManagerView::EditSelectionProperty() {
+    return vardo::Guarded("CVARDOManagerView::EditSelectionProperty", FALSE, [&]() -> BOOL {
+        OnEditSelectionProperty();
+        return TRUE;
+    });
+}
+
+void CVARDOManagerView::OnEditSheetProperty() {
+    EditSheetProperty();
+}
+
+void CVARDOManagerView::OnUpdateWithProgramTabs(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsFolderTabCtrlHaveItems());
+}
+
+void CVARDOManagerView::CommandFind() {
+    vardo::Guarded("CVARDOManagerView::CommandFind", [&] {
+        CVARDOCommandFindDlg dialog;
+        dialog.DoModal();
+    });
+}
+
+// Escape ends a cyclic current-value reading.
+BOOL CVARDOManagerView::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE)
+        vardo::Guarded("CVARDOManagerView::PreTranslateMessage", [&] { StopCurrentValueTimer(); });
+    return CVARDOZoomView::PreTranslateMessage(pMsg);
+}
+
+// One line scrolled a wheel notch, besides the scroll view's own wheel scrolling.
+BOOL CVARDOManagerView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    const int notches = zDelta / WHEEL_DELTA;
+    for (int line = 0; line < std::abs(notches); ++line)
+        PostMessage(WM_VSCROLL, notches > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+    return CVARDOZoomView::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+void CVARDOManagerView::EditSelectedProgramProperty() {
+    CVARDOProgramProperties(*this, m_pPrograms, this).EditSelectedProgramProperty();
+}
+
+void CVARDOManagerView::EditSheetProperty() {
+    CVARDOProgramProperties(*this, m_pPrograms, this).EditSheetProperty();
 }
