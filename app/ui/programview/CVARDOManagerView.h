@@ -29,9 +29,10 @@
 #include "app/ui/programview/IVARDOProgramTransferHost.h"
 #include "app/ui/programview/IVARDOSheetCommandHost.h"
 #include "app/ui/readout/CVARDOClipRect.h"
+#include "app/ui/readout/CVARDOReadoutDriver.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/readout/CVARDOReadoutUnit.h"
-#include "app/ui/readout/IVARDOReadoutHost.h"
+#include "app/ui/readout/IVARDOReadoutDriverHost.h"
 #include "com/CComPtr.h"
 #include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -75,7 +76,7 @@ class CVARDOWorkTableEntry;
 
 class CVARDOManagerView : public CVARDOZoomView,
                           public CVARDOTableIdRenumbering,
-                          public IVARDOReadoutHost,
+                          public IVARDOReadoutDriverHost,
                           public IVARDOEntryRemovalHost,
                           public IVARDOBoxValueHost,
                           public IVARDOProgramFilesHost,
@@ -255,17 +256,15 @@ public:
     // connection, null (logged) without a connected device or a document.
     CComPtr<IVardoConnection> checkConnection() override;
 
-    // ---- The read-out driver (CVARDOManagerViewReadoutDriver.cpp). After a failure the view
-    // shows the device model's programs again and the user is told what could not be read.
+    // ---- The read-out driver (CVARDOReadoutDriver, called in CVARDOManagerViewReadoutAccess.cpp).
+    // After a failure the view shows the device model's programs again and the user is told what
+    // could not be read.
     virtual BOOL ReadAllFromConnectedDevice();
     virtual BOOL ReadConfigurationFromConnectedDevice();
     // `tabWindow` is the main frame's right-hand CVARDOTabWnd.
     virtual BOOL UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow);
     virtual BOOL InitialiseConnectedDevice();
     void CheckTroviBoxId(const CString& text, int* pAccepted) override;
-    // One settings step of a sequence, and where a sequence stands (the driver's source).
-    struct SettingsStep;
-    struct ReadoutProgress;
 
     // ---- Program read-out (CVARDODeviceProgramsReadout): the programs of a working
     // table set, read from the device (`fileMode` false) or built from a program file, laid out
@@ -304,7 +303,7 @@ public:
     // ---- Counter, sensor and analog calibration (CVARDOCalibrationReadout).
     BOOL GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() override;
     BOOL GetFromConnectedDeviceAllCLBusObisKz() override;
-    BOOL GetFromConnectedDeviceAllCounterValuesUnits();
+    BOOL GetFromConnectedDeviceAllCounterValuesUnits() override;
     BOOL GetFromConnectedDeviceAllTempSensorOffsets() override;
     BOOL GetFromConnectedDeviceADSettings() override;
     BOOL GetFromConnectedDeviceADConversions() override;
@@ -660,11 +659,11 @@ public:
     BOOL GetRelaysStateFromConnectedDevice() override;
     BOOL GetInputsStateFromConnectedDevice() override;
     // The device's global values into its constants collection (20, or 60 from 2514 on).
-    virtual BOOL GetFromConnectedDeviceConstantsSettings();
+    BOOL GetFromConnectedDeviceConstantsSettings() override;
     // Week and day tables; the week table stays when the day table fails after it.
     BOOL GetFromConnectedDeviceGlobalTimerSettings() override;
     // Only checks that the device's error-state record exists; no device traffic.
-    virtual BOOL GetFromConnectedDeviceHardwareErrorMessageBehaviour();
+    BOOL GetFromConnectedDeviceHardwareErrorMessageBehaviour() override;
 
     // ---- Program names and name look-ups of ids (CVARDOIdNames).
     // Names, and from firmware 1412 on priorities, of the device's programs; both lists emptied
@@ -945,16 +944,7 @@ protected:
     BOOL FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, CComPtr<IWorkingTableSet>& set, const CString& mac);
 
     // ==== Device read-out helpers (app/ui/readout).
-    // The steps in order, those below their firmware number passed over; FALSE at the first
-    // that fails, after its line under `prefix`.
-    BOOL RunSettingsSteps(const char* prefix, const SettingsStep* steps, int count, ReadoutProgress& progress);
-    BOOL ReadAllSteps(ReadoutProgress& progress);
-    BOOL RefreshProgramPage(ReadoutProgress& progress);
-    // The programs of the document's working table set, or the empty-device question.
-    BOOL SetUpProgramSheets(const char* prefix, INT_PTR nameCount, const char* standardFailed, const char* emptyFailed);
-    // The device model's programs shown again, and the area that could not be read named to
-    // the user while the device is still connected.
-    void AfterFailedReadout(UINT area);
+    // The device model's programs shown again, as the unit holds them.
     void ShowDeviceProgramsAgain();
     // A read-out under the device session (CVARDOReadoutSession): what it found before, given
     // back after a cancel; the area under way as the progress shows it; whether the user stopped
@@ -975,7 +965,9 @@ protected:
     // The read-out session over the view's connected device and programs.
     CVARDOReadoutSession ReadoutSession();
     // The view's main frame, else the running application's; null without one.
-    CMainFrame* ReadoutFrame();
+    CMainFrame* ReadoutFrame() override;
+    // The read-out driver over the view's programs, connected device and numbers.
+    CVARDOReadoutDriver ReadoutDriver();
     // What the program transfer keeps of the view: its programs, device, numbers and frame.
     CVARDOProgramTransfer::ViewState TransferState();
     // What the command templates keep of the view: its programs, templates and template windows.
