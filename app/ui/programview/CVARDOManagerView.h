@@ -32,7 +32,6 @@
 #include "app/ui/readout/CVARDOReadoutDriver.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/readout/CVARDOReadoutUnit.h"
-#include "app/ui/readout/IVARDOReadoutDriverHost.h"
 #include "com/CComPtr.h"
 #include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -76,13 +75,12 @@ class CVARDOWorkTableEntry;
 
 class CVARDOManagerView : public CVARDOZoomView,
                           public CVARDOTableIdRenumbering,
-                          public IVARDOReadoutDriverHost,
+                          public IVARDOProgramTransferHost,
                           public IVARDOEntryRemovalHost,
                           public IVARDOBoxValueHost,
                           public IVARDOProgramFilesHost,
                           public IVARDOSheetCommandHost,
                           public IVARDOEntryClipboardHost,
-                          public IVARDOProgramTransferHost,
                           public IVARDOCommandTemplateHost,
                           public IVARDOProgramPropertiesHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
