@@ -18,10 +18,12 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/SheetGeometry.h"
 #include "app/ui/programview/CVARDOCommandTemplates.h"
+#include "app/ui/programview/CVARDODroppedEntries.h"
 #include "app/ui/programview/CVARDOProgramTransfer.h"
 #include "app/ui/programview/CVARDOZoomView.h"
 #include "app/ui/programview/IVARDOBoxValueHost.h"
 #include "app/ui/programview/IVARDOCommandTemplateHost.h"
+#include "app/ui/programview/IVARDODroppedEntryHost.h"
 #include "app/ui/programview/IVARDOEntryClipboardHost.h"
 #include "app/ui/programview/IVARDOEntryRemovalHost.h"
 #include "app/ui/programview/IVARDOProgramFilesHost.h"
@@ -82,7 +84,8 @@ class CVARDOManagerView : public CVARDOZoomView,
                           public IVARDOSheetCommandHost,
                           public IVARDOEntryClipboardHost,
                           public IVARDOCommandTemplateHost,
-                          public IVARDOProgramPropertiesHost {
+                          public IVARDOProgramPropertiesHost,
+                          public IVARDODroppedEntryHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();
@@ -184,14 +187,14 @@ public:
     // The first program of the view's list selected, and the selection cleared (the program
     // sheets' and editing work).
     void SelectFirstProgramItem() override;
-    virtual void DeselectAll();
+    void DeselectAll() override;
     // Reading all programs of the connected device (the program transfer's work).
     virtual BOOL ReadAllProgramsFromConnectedDevice();
     // The entry tool bars' gesture: a press makes the program view the frame's active view, and
     // a release ends the entry drag of its family (the mouse and drawing tools' work).
     virtual void ActiveProgramming();
-    virtual void EndDragEntry();
-    virtual void EndDragVE24Entry();
+    void EndDragEntry() override;
+    void EndDragVE24Entry() override;
     // What the project tree asks of the view; they do nothing and answer FALSE until the
     // keep-alive exchange (the connection timers') and the program transfer's reads of one
     // device come with the view's second half.
@@ -466,7 +469,8 @@ public:
     BOOL CreateStandardProgram() override;
     // A new entry of `strType` and its box in cell `nCellIndex` of the current program; with
     // `bNameByColumn` named and addressed after its column. The box, or null.
-    virtual CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex, BOOL bNameByColumn);
+    CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex,
+                                                   BOOL bNameByColumn) override;
     // "Neue Anweisung...": an entry of a type still to be chosen in the cell last clicked, its
     // property sheet open at once; kept only when a type was chosen.
     void OnCreateNewInput();
@@ -595,7 +599,7 @@ public:
 
     // The box of `entry` in cell `nCell` of the sheet `nZ`, added to the document; null when the
     // document refuses it.
-    CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ);
+    CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ) override;
 
     // ---- Firmware versions and the router walk (CVARDOFirmwareReadout).
     // Removes from the zero-terminated `text`, in place, every character not in `set`; null
@@ -815,7 +819,8 @@ public:
     void OnEditInputRemove();
     void OnEditInputCut();
 
-    // ---- New entries by drag and drop (CVARDOManagerViewDragDrop.cpp).
+    // ---- New entries by drag and drop (CVARDODroppedEntries; the drag and the calls in
+    // CVARDOManagerViewEditing.cpp).
     // The command type of an entry tool bar's button; "DEF_UNDEFINED" for another command.
     static CString GetEntryTypeOfToolBarCommand(int id);
     void OnEntryToolBarCommand(UINT nID);
@@ -897,11 +902,7 @@ protected:
     // The entry added to its program, its box on the cell it ends on; null after the line.
     CVARDODrawObject* AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry,
                                       int z) override;
-    BOOL UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWorkTableEntry& entry,
-                                  const CVARDOMbusInstruction& meter, int* created, int active, int flash);
     void BeginImageDrag(CImageList& images, const IMAGEINFO& info, int image);
-    // FALSE when the entry in the drop's cell stays.
-    BOOL ReplaceStandingEntry(const char* operation, CVARDOManagerDoc& document, CVARDODrawObject* standing);
 
     void OnDraw(CDC* pDC) override;
     void OnDestroy();
@@ -964,6 +965,8 @@ protected:
     CVARDOReadoutSession ReadoutSession();
     // The view's main frame, else the running application's; null without one.
     CMainFrame* ReadoutFrame() override;
+    // The entries a drop makes, over the view's programs, dragged buttons and drop point.
+    CVARDODroppedEntries DroppedEntries();
     // The read-out driver over the view's programs, connected device and numbers.
     CVARDOReadoutDriver ReadoutDriver();
     // What the program transfer keeps of the view: its programs, device, numbers and frame.

@@ -1,5 +1,6 @@
 // The program view's editing: the mouse, the wheel and the keys, the mouse to the drawing tools,
-// the drop of an entry type dragged from an entry tool bar, the entry tool bars of its frame, the
+// the drag of an entry type from an entry tool bar and its drop (the entries it makes are
+// CVARDODroppedEntries' work), the entry tool bars of its frame, the
 // context menus, selecting all and deleting the selection, the property commands (the programs'
 // dialogs are CVARDOProgramProperties' work), the find, the entry clipboard's commands
 // (CVARDOEntryClipboard) and the command templates' (CVARDOCommandTemplates).
@@ -19,16 +20,19 @@
 #include "app/ui/programview/CVARDOCommandTemplates.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDODrawTool.h"
+#include "app/ui/programview/CVARDODroppedEntries.h"
 #include "app/ui/programview/CVARDOEntryClipboard.h"
 #include "app/ui/programview/CVARDOProgramProperties.h"
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CMenu.h"
+#include "afxwin/window/Cursors.h"
 
 #include <cstdlib>
 
 namespace {
 
+constexpr UINT kBACnetCommand = 32889;
 constexpr UINT kDeleteSelectionQuestion = 33061;
 constexpr UINT kSeveralOverCellMenu = 236;
 constexpr UINT kSheetMenu = 181;
@@ -563,4 +567,106 @@ void CVARDOManagerView::EditSelectedProgramProperty() {
 
 void CVARDOManagerView::EditSheetProperty() {
     CVARDOProgramProperties(*this, m_pPrograms, this).EditSheetProperty();
+}
+
+CVARDODroppedEntries CVARDOManagerView::DroppedEntries() {
+    return CVARDODroppedEntries(*this, {m_pPrograms, m_nEntryToolId, m_nVE24EntryToolId, m_ptDrop});
+}
+
+CString CVARDOManagerView::GetEntryTypeOfToolBarCommand(int id) {
+    return CVARDODroppedEntries::GetEntryTypeOfToolBarCommand(id);
+}
+
+void CVARDOManagerView::OnEntryToolBarCommand(UINT nID) {
+    vardo::Guarded("CVARDOManagerView::OnEntryToolBarCommand", [&] {
+        m_nEntryToolId = static_cast<int>(nID);
+        m_nVE24EntryToolId = -1;
+        StartDragEntry();
+    });
+}
+
+void CVARDOManagerView::OnVE24EntryToolBarCommand(UINT nID) {
+    vardo::Guarded("CVARDOManagerView::OnVE24EntryToolBarCommand", [&] {
+        m_nVE24EntryToolId = static_cast<int>(nID);
+        m_nEntryToolId = -1;
+        StartDragVE24Entry();
+    });
+}
+
+// Without a program the tool bars start nothing.
+void CVARDOManagerView::OnUpdateEntryToolBarCommand(CCmdUI* pCmdUI) {
+    const bool tabs = IsFolderTabCtrlHaveItems() != FALSE;
+    CVARDOManagerDoc* document = ShownDocument();
+    const bool writable = document == nullptr || !IsDeviceConnected() || document->GetRightOfAccess() != 1;
+    pCmdUI->Enable(pCmdUI->m_nID != kBACnetCommand && tabs && writable);
+}
+
+void CVARDOManagerView::OnUpdateVE24EntryToolBarCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsFolderTabCtrlHaveItems());
+}
+
+void CVARDOManagerView::StartDragEntry() {
+    vardo::Guarded("CVARDOManagerView::StartDragEntry", [&] {
+        if (IsFolderTabCtrlHaveItems())
+            BeginDragEntry();
+        else
+            EndDragEntry();
+    });
+}
+
+void CVARDOManagerView::StartDragVE24Entry() {
+    vardo::Guarded("CVARDOManagerView::StartDragVE24Entry", [&] {
+        if (IsFolderTabCtrlHaveItems())
+            BeginDragVE24Entry();
+        else
+            EndDragVE24Entry();
+    });
+}
+
+void CVARDOManagerView::BeginDragEntry() {
+    vardo::Guarded("CVARDOManagerView::BeginDragEntry", [&] {
+        if (m_bDragEntry || m_bDragVE24Entry || m_nEntryToolId == -1)
+            return;
+        BeginImageDrag(m_imageEntries, m_infoEntries,
+                       m_nEntryToolId - static_cast<int>(CVARDODroppedEntries::kFirstEntryCommand));
+        m_bDragEntry = TRUE;
+        SetCapture();
+    });
+}
+
+void CVARDOManagerView::BeginDragVE24Entry() {
+    vardo::Guarded("CVARDOManagerView::BeginDragVE24Entry", [&] {
+        if (m_bDragEntry || m_bDragVE24Entry || m_nVE24EntryToolId == -1)
+            return;
+        BeginImageDrag(m_imageVE24Entries, m_infoVE24Entries,
+                       m_nVE24EntryToolId - static_cast<int>(CVARDODroppedEntries::kFirstVE24EntryCommand));
+        m_bDragVE24Entry = TRUE;
+        SetCapture();
+    });
+}
+
+// The button's picture under the cursor, on the desktop, from the cursor's position on.
+void CVARDOManagerView::BeginImageDrag(CImageList& images, const IMAGEINFO& info, int image) {
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    const CPoint hotSpot((info.rcImage.right - info.rcImage.left) / 2, (info.rcImage.bottom - info.rcImage.top) / 2);
+    CImageList::DragShowNolock(TRUE);
+    images.BeginDrag(image, hotSpot);
+    images.SetDragCursorImage(image, CPoint(0, 0));
+    CImageList::DragMove(cursor);
+    CImageList::DragEnter(CWnd::GetDesktopWindow(), cursor);
+}
+
+void CVARDOManagerView::CreateDragDropEntry(int nCell) {
+    DroppedEntries().CreateDragDropEntry(nCell);
+}
+
+BOOL CVARDOManagerView::CreateMBusChannelFromList(int nCell, CVARDOMbusInstruction* meter, int* created, int active,
+                                                  int flash) {
+    return DroppedEntries().CreateMBusChannelFromList(nCell, meter, created, active, flash);
+}
+
+CVARDODrawObject* CVARDOManagerView::AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry,
+                                                   int z) {
+    return DroppedEntries().AddEntryWithBox(operation, std::move(entry), z);
 }
