@@ -67,9 +67,9 @@ void CVARDOBoxValueReading::UpdateForSelectedProgramCommandsValueFromDevice() {
             if (IsEntryBox(*object) && object->GetProgramIndex() == sheet)
                 tableIds.push_back(object->GetTableId());
         }
-        const CVARDOTroviBox* shown = m_host.GetConnectedTroviBox().get();
+        const CVARDOTroviBox* shown = m_connectedDevice.get();
         for (const CString& tableId : tableIds) {
-            if (document->GetConnection() != connection || m_host.GetConnectedTroviBox().get() != shown ||
+            if (document->GetConnection() != connection || m_connectedDevice.get() != shown ||
                 !IVARDOProgramView::IsConnectionUp(connection))
                 return;
             CVARDODrawObject* box = FindEntryBox(*objects, tableId, sheet);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "app/core/NYXAutoRelease.h"
+#include "app/model/CVARDOTroviBox.h"
 #include "win/WinTypes.h"
 
 class CVARDODrawObject;
@@ -10,7 +12,10 @@ class IVARDOBoxValueHost;
 
 class CVARDOBoxValueReading {
 public:
-    explicit CVARDOBoxValueReading(IVARDOBoxValueHost& host) : m_host(host) {}
+    // `connected` is the view's connected device, read at each use: a reading stops when it
+    // changes.
+    CVARDOBoxValueReading(IVARDOBoxValueHost& host, const NYXAutoRelease<CVARDOTroviBox>& connected)
+        : m_host(host), m_connectedDevice(connected) {}
 
     void UpdateForSelectedProgramCommandsValueFromDevice();
     void UpdateSelectedProgramValuesFromWorkingTable();
@@ -20,4 +25,5 @@ private:
     void ShowBoxValue(CVARDODrawObject* box, const CString& text, BOOL valid);
 
     IVARDOBoxValueHost& m_host;
+    const NYXAutoRelease<CVARDOTroviBox>& m_connectedDevice;
 };

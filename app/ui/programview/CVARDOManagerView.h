@@ -17,16 +17,23 @@
 #include "app/ui/frame/CVARDODropTargetContainer.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/SheetGeometry.h"
+#include "app/ui/programview/CVARDOCommandTemplates.h"
+#include "app/ui/programview/CVARDODroppedEntries.h"
+#include "app/ui/programview/CVARDOProgramTransfer.h"
 #include "app/ui/programview/CVARDOZoomView.h"
 #include "app/ui/programview/IVARDOBoxValueHost.h"
+#include "app/ui/programview/IVARDOCommandTemplateHost.h"
+#include "app/ui/programview/IVARDODroppedEntryHost.h"
 #include "app/ui/programview/IVARDOEntryClipboardHost.h"
 #include "app/ui/programview/IVARDOEntryRemovalHost.h"
 #include "app/ui/programview/IVARDOProgramFilesHost.h"
+#include "app/ui/programview/IVARDOProgramPropertiesHost.h"
+#include "app/ui/programview/IVARDOProgramTransferHost.h"
 #include "app/ui/programview/IVARDOSheetCommandHost.h"
 #include "app/ui/readout/CVARDOClipRect.h"
+#include "app/ui/readout/CVARDOReadoutDriver.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/readout/CVARDOReadoutUnit.h"
-#include "app/ui/readout/IVARDOReadoutHost.h"
 #include "com/CComPtr.h"
 #include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -70,12 +77,15 @@ class CVARDOWorkTableEntry;
 
 class CVARDOManagerView : public CVARDOZoomView,
                           public CVARDOTableIdRenumbering,
-                          public IVARDOReadoutHost,
+                          public IVARDOProgramTransferHost,
                           public IVARDOEntryRemovalHost,
                           public IVARDOBoxValueHost,
                           public IVARDOProgramFilesHost,
                           public IVARDOSheetCommandHost,
-                          public IVARDOEntryClipboardHost {
+                          public IVARDOEntryClipboardHost,
+                          public IVARDOCommandTemplateHost,
+                          public IVARDOProgramPropertiesHost,
+                          public IVARDODroppedEntryHost {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();
@@ -153,7 +163,7 @@ public:
     BOOL RemoveAllProgramsFromView() override;
     // Programs edited in the view and not sent to a unit would be replaced: the user is asked
     // first. FALSE: keep them, the replacing step does not run.
-    virtual BOOL AskBeforeReplacingPrograms();
+    BOOL AskBeforeReplacingPrograms() override;
     // The sheets of programs read from another unit than `device` go before it is taken as the
     // connected one, edited ones only when the user says so. FALSE: the user keeps them.
     virtual BOOL TakeAwayProgramsOfOtherUnit(const Device& device);
@@ -247,17 +257,15 @@ public:
     // connection, null (logged) without a connected device or a document.
     CComPtr<IVardoConnection> checkConnection() override;
 
-    // ---- The read-out driver (CVARDOManagerViewReadoutDriver.cpp). After a failure the view
-    // shows the device model's programs again and the user is told what could not be read.
+    // ---- The read-out driver (CVARDOReadoutDriver, called in CVARDOManagerViewReadoutAccess.cpp).
+    // After a failure the view shows the device model's programs again and the user is told what
+    // could not be read.
     BOOL ReadAllFromConnectedDevice() override;
     virtual BOOL ReadConfigurationFromConnectedDevice();
     // `tabWindow` is the main frame's right-hand CVARDOTabWnd.
     virtual BOOL UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow);
     virtual BOOL InitialiseConnectedDevice();
     void CheckTroviBoxId(const CString& text, int* pAccepted) override;
-    // One settings step of a sequence, and where a sequence stands (the driver's source).
-    struct SettingsStep;
-    struct ReadoutProgress;
 
     // ---- Program read-out (CVARDODeviceProgramsReadout): the programs of a working
     // table set, read from the device (`fileMode` false) or built from a program file, laid out
@@ -296,7 +304,7 @@ public:
     // ---- Counter, sensor and analog calibration (CVARDOCalibrationReadout).
     BOOL GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() override;
     BOOL GetFromConnectedDeviceAllCLBusObisKz() override;
-    BOOL GetFromConnectedDeviceAllCounterValuesUnits();
+    BOOL GetFromConnectedDeviceAllCounterValuesUnits() override;
     BOOL GetFromConnectedDeviceAllTempSensorOffsets() override;
     BOOL GetFromConnectedDeviceADSettings() override;
     BOOL GetFromConnectedDeviceADConversions() override;
@@ -370,7 +378,7 @@ public:
 
     // ---- Sheet form and entry placement (CVARDOManagerViewSheetForm.cpp).
     // Adds the 22 head cells to the document and repaints.
-    BOOL CreateTableForm();
+    BOOL CreateTableForm() override;
     // The box of the program at `position` ("1" to "16") in the cell, or null.
     CVARDODrawObject* GetObjectWithPosFromProgramWithPosition(const CString& position, int x, int y);
     // The box moves to its entry's cell; FALSE when the entry's cell is off the grid.
@@ -400,7 +408,7 @@ public:
     void SelectAllCommandsWithXPos(int* x);
     void SelectAllCommandsWithYPos(int* y);
     // The entry boxes whose identifier is a key of the map and whose table ID is its value.
-    BOOL SelectAllCommands(CMapStringToString& map);
+    BOOL SelectAllCommands(CMapStringToString& map) override;
     // The one selected object, null unless exactly one is selected.
     CVARDODrawObject* GetSelectedObject() override;
     CVARDODrawObject* GetSelectedCell() const override { return m_pSelectedCell; }
@@ -457,11 +465,12 @@ public:
 
     // Instruction placement.
     // Replace all programs by one first program, empty or with the 32 standard inputs.
-    virtual BOOL CreateEmptyProgram();
-    virtual BOOL CreateStandardProgram();
+    BOOL CreateEmptyProgram() override;
+    BOOL CreateStandardProgram() override;
     // A new entry of `strType` and its box in cell `nCellIndex` of the current program; with
     // `bNameByColumn` named and addressed after its column. The box, or null.
-    virtual CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex, BOOL bNameByColumn);
+    CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex,
+                                                   BOOL bNameByColumn) override;
     // "Neue Anweisung...": an entry of a type still to be chosen in the cell last clicked, its
     // property sheet open at once; kept only when a type was chosen.
     void OnCreateNewInput();
@@ -520,8 +529,9 @@ public:
     BOOL CreateWorkingTableSetFromFolderTabs(CComPtr<IWorkingTableSet>& set) override;
     // The same set with the connected device's MAC address in every box and entry, left in the
     // document.
-    virtual BOOL CreateChannelsFromFolderTabs();
-    // The transfer of the sheets to the connected device (CVARDOManagerViewDeviceTransfer.cpp).
+    BOOL CreateChannelsFromFolderTabs() override;
+    // The transfer of the sheets to the connected device (CVARDOProgramTransfer, called in
+    // CVARDOManagerViewTransfer.cpp).
     // The set sent as the device's working table; FALSE after the device's refusal was shown.
     BOOL SetProgramCollectionInConnectedDevice(IVardoConnection* connection, IWorkingTableSet* set) override;
     // "Programme testen": every entry of every sheet and the 16 program names (with priorities
@@ -555,16 +565,16 @@ public:
     // every box given the value of the document's working table; command 32879 switches their
     // display and chooses the reading.
     virtual void UpdateForSelectedProgramCommandsValueFromDevice();
-    virtual void UpdateSelectedProgramValuesFromWorkingTable();
+    void UpdateSelectedProgramValuesFromWorkingTable() override;
     void OnCurrentValue();
     void OnUpdateCurrentValue(CCmdUI* pCmdUI);
     // Command 32784: the current value of the one selected box's entry in the device.
     void OnEditInputReadValue();
     void OnUpdateEditInputReadValue(CCmdUI* pCmdUI);
-    // Command templates (CVARDOManagerViewTemplates.cpp): placement of a template at the first
-    // place of the current program where it fits (a message when none), insertion of copies of
-    // its entries, the selection as a template for export (command 33567), the template files
-    // (command 32788 imports one).
+    // Command templates (CVARDOCommandTemplates, called in CVARDOManagerViewEditing.cpp):
+    // placement of a template at the first place of the current program where it fits (a message
+    // when none), insertion of copies of its entries, the selection as a template for export
+    // (command 33567), the template files (command 32788 imports one).
     virtual BOOL IsTemplatePosibleToAddInCurrentProgram(CVARDOWorkTable* pProgram, CVARDOTemplate* pTemplate);
     BOOL IsPossibleToAddTemplateToCurrentProgram(CVARDOTemplate* pTemplate, CVARDOWorkTable*& pProgram) override;
     BOOL AddTemplateToCurrentProgram(CVARDOTemplate* pTemplate) override;
@@ -578,10 +588,6 @@ public:
     // Asks for the file and writes the template; the template goes once written. A cancelled
     // file choice is no failure: it returns TRUE with `pbCancelled` set, where given.
     BOOL ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancelled = nullptr) override;
-    // References to commands or network values outside the template become external.
-    void MarkExternalReferences(CVARDOTemplate& made);
-    // The one template window, made anew for `shown` in `mode`.
-    void OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mode);
     // The template made from the selection, until it is exported or the next one is made.
     std::unique_ptr<CVARDOTemplate> m_pExportTemplate;
     // The program files (CVARDOProgramFiles, called in CVARDOManagerViewProgramCopy.cpp):
@@ -593,7 +599,7 @@ public:
 
     // The box of `entry` in cell `nCell` of the sheet `nZ`, added to the document; null when the
     // document refuses it.
-    CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ);
+    CVARDODrawObject* CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ) override;
 
     // ---- Firmware versions and the router walk (CVARDOFirmwareReadout).
     // Removes from the zero-terminated `text`, in place, every character not in `set`; null
@@ -655,11 +661,11 @@ public:
     BOOL GetRelaysStateFromConnectedDevice() override;
     BOOL GetInputsStateFromConnectedDevice() override;
     // The device's global values into its constants collection (20, or 60 from 2514 on).
-    virtual BOOL GetFromConnectedDeviceConstantsSettings();
+    BOOL GetFromConnectedDeviceConstantsSettings() override;
     // Week and day tables; the week table stays when the day table fails after it.
     BOOL GetFromConnectedDeviceGlobalTimerSettings() override;
     // Only checks that the device's error-state record exists; no device traffic.
-    virtual BOOL GetFromConnectedDeviceHardwareErrorMessageBehaviour();
+    BOOL GetFromConnectedDeviceHardwareErrorMessageBehaviour() override;
 
     // ---- Program names and name look-ups of ids (CVARDOIdNames).
     // Names, and from firmware 1412 on priorities, of the device's programs; both lists emptied
@@ -752,7 +758,8 @@ public:
     static CString GetModBusValueTypeName(int valueType);
     static CString GetModBusValueTypeText(int valueType) { return GetModBusValueTypeName(valueType); }
 
-    // ---- Entry and program properties, tool bars and find (CVARDOManagerViewProperties.cpp).
+    // ---- Entry and program properties, tool bars and find (CVARDOManagerViewEditing.cpp; the
+    // programs' property dialogs are CVARDOProgramProperties' work).
     // The program frame shows or hides the entry tool bars after the flags; FALSE without a
     // program frame.
     virtual BOOL ViewEntryToolBar();
@@ -812,7 +819,8 @@ public:
     void OnEditInputRemove();
     void OnEditInputCut();
 
-    // ---- New entries by drag and drop (CVARDOManagerViewDragDrop.cpp).
+    // ---- New entries by drag and drop (CVARDODroppedEntries; the drag and the calls in
+    // CVARDOManagerViewEditing.cpp).
     // The command type of an entry tool bar's button; "DEF_UNDEFINED" for another command.
     static CString GetEntryTypeOfToolBarCommand(int id);
     void OnEntryToolBarCommand(UINT nID);
@@ -894,13 +902,7 @@ protected:
     // The entry added to its program, its box on the cell it ends on; null after the line.
     CVARDODrawObject* AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry,
                                       int z) override;
-    BOOL UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWorkTableEntry& entry,
-                                  const CVARDOMbusInstruction& meter, int* created, int active, int flash);
     void BeginImageDrag(CImageList& images, const IMAGEINFO& info, int image);
-    // FALSE when the entry in the drop's cell stays.
-    BOOL ReplaceStandingEntry(const char* operation, CVARDOManagerDoc& document, CVARDODrawObject* standing);
-    // The programs replaced by `replacement` and the sheet rebuilt; FALSE without one.
-    BOOL ReplacePrograms(const char* operation, CVARDOWorkTableCollection* replacement);
 
     void OnDraw(CDC* pDC) override;
     void OnDestroy();
@@ -941,16 +943,7 @@ protected:
     BOOL FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, CComPtr<IWorkingTableSet>& set, const CString& mac);
 
     // ==== Device read-out helpers (app/ui/readout).
-    // The steps in order, those below their firmware number passed over; FALSE at the first
-    // that fails, after its line under `prefix`.
-    BOOL RunSettingsSteps(const char* prefix, const SettingsStep* steps, int count, ReadoutProgress& progress);
-    BOOL ReadAllSteps(ReadoutProgress& progress);
-    BOOL RefreshProgramPage(ReadoutProgress& progress);
-    // The programs of the document's working table set, or the empty-device question.
-    BOOL SetUpProgramSheets(const char* prefix, INT_PTR nameCount, const char* standardFailed, const char* emptyFailed);
-    // The device model's programs shown again, and the area that could not be read named to
-    // the user while the device is still connected.
-    void AfterFailedReadout(UINT area);
+    // The device model's programs shown again, as the unit holds them.
     void ShowDeviceProgramsAgain();
     // A read-out under the device session (CVARDOReadoutSession): what it found before, given
     // back after a cancel; the area under way as the progress shows it; whether the user stopped
@@ -958,12 +951,12 @@ protected:
     using ReadoutBefore = CVARDOReadoutSession::Before;
     // `programs` (owned from now on) in place of the view's programs, with their sheets.
     void ShowProgramsInstead(CVARDOWorkTableCollection* programs) override;
-    ReadoutBefore KeepBeforeReadout();
+    ReadoutBefore KeepBeforeReadout() override;
     // The programs now shown are what the unit holds: read from it or taken by it.
-    void NoteProgramsAsOnUnit();
-    void RestoreAfterCancelledReadout(const ReadoutBefore& before);
-    void ShowReadoutArea(UINT area);
-    bool ReadoutCancelled();
+    void NoteProgramsAsOnUnit() override;
+    void RestoreAfterCancelledReadout(const ReadoutBefore& before) override;
+    void ShowReadoutArea(UINT area) override;
+    bool ReadoutCancelled() override;
 
     // What the record read-outs write into: the connected device and its numbers as the view
     // keeps them.
@@ -971,7 +964,15 @@ protected:
     // The read-out session over the view's connected device and programs.
     CVARDOReadoutSession ReadoutSession();
     // The view's main frame, else the running application's; null without one.
-    CMainFrame* ReadoutFrame();
+    CMainFrame* ReadoutFrame() override;
+    // The entries a drop makes, over the view's programs, dragged buttons and drop point.
+    CVARDODroppedEntries DroppedEntries();
+    // The read-out driver over the view's programs, connected device and numbers.
+    CVARDOReadoutDriver ReadoutDriver();
+    // What the program transfer keeps of the view: its programs, device, numbers and frame.
+    CVARDOProgramTransfer::ViewState TransferState();
+    // What the command templates keep of the view: its programs, templates and template windows.
+    CVARDOCommandTemplates::ViewState TemplateState();
 
     // Program sheets and tabs: command 32811 adds a program, command 33676 prints the current one.
     void OnInsertNewProgram();

@@ -1,6 +1,9 @@
-// The program view's editing: the mouse to the drawing tools, the drop of an entry type dragged
-// from an entry tool bar, the context menus, selecting all and deleting the selection, and the
-// entry clipboard's commands (CVARDOEntryClipboard).
+// The program view's editing: the mouse, the wheel and the keys, the mouse to the drawing tools,
+// the drag of an entry type from an entry tool bar and its drop (the entries it makes are
+// CVARDODroppedEntries' work), the entry tool bars of its frame, the
+// context menus, selecting all and deleting the selection, the property commands (the programs'
+// dialogs are CVARDOProgramProperties' work), the find, the entry clipboard's commands
+// (CVARDOEntryClipboard) and the command templates' (CVARDOCommandTemplates).
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
@@ -11,17 +14,25 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/programs/CVARDOCommandFindDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
+#include "app/ui/programview/CVARDOCommandTemplates.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDODrawTool.h"
+#include "app/ui/programview/CVARDODroppedEntries.h"
 #include "app/ui/programview/CVARDOEntryClipboard.h"
+#include "app/ui/programview/CVARDOProgramProperties.h"
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CMenu.h"
+#include "afxwin/window/Cursors.h"
+
+#include <cstdlib>
 
 namespace {
 
+constexpr UINT kBACnetCommand = 32889;
 constexpr UINT kDeleteSelectionQuestion = 33061;
 constexpr UINT kSeveralOverCellMenu = 236;
 constexpr UINT kSheetMenu = 181;
@@ -36,6 +47,14 @@ bool IsEntryBoxOf(const CVARDODrawObject* object) {
 
 CVARDODrawTool* CurrentTool() {
     return CVARDODrawTool::FindTool(CVARDODrawTool::s_nCurrentShape);
+}
+
+// The program frame of the main frame; null after "<operation> - Failed to get programs frame".
+CVARDOProgramFrameWnd* ProgramsFrameOf(CMainFrame* mainFrame, const char* operation) {
+    CVARDOProgramFrameWnd* frame = mainFrame != nullptr ? mainFrame->GetProgramsFrame() : nullptr;
+    if (frame == nullptr)
+        vardo::LogFailure(CString("CVARDOManagerView::") + operation + " - Failed to get programs frame");
+    return frame;
 }
 
 } // namespace
@@ -379,4 +398,275 @@ void CVARDOManagerView::OnEditInputCut() {
         OnEditInputRemove();
     else
         OnEditClear();
+}
+
+CVARDOCommandTemplates::ViewState CVARDOManagerView::TemplateState() {
+    return {m_pPrograms, m_pTemplates, m_pCommandsTemplateDlg, *this, m_pExportTemplate};
+}
+
+BOOL CVARDOManagerView::IsTemplatePosibleToAddInCurrentProgram(CVARDOWorkTable* pProgram, CVARDOTemplate* pTemplate) {
+    return CVARDOCommandTemplates(*this, TemplateState()).IsTemplatePosibleToAddInCurrentProgram(pProgram, pTemplate);
+}
+
+BOOL CVARDOManagerView::IsPossibleToAddTemplateToCurrentProgram(CVARDOTemplate* pTemplate, CVARDOWorkTable*& pProgram) {
+    return CVARDOCommandTemplates(*this, TemplateState()).IsPossibleToAddTemplateToCurrentProgram(pTemplate, pProgram);
+}
+
+BOOL CVARDOManagerView::AddTemplateToCurrentProgram(CVARDOTemplate* pTemplate) {
+    return CVARDOCommandTemplates(*this, TemplateState()).AddTemplateToCurrentProgram(pTemplate);
+}
+
+CVARDODrawInputTableItem* CVARDOManagerView::GetObjectWithXYZPositionFromSelection(int x, int y, int z) {
+    return CVARDOCommandTemplates(*this, TemplateState()).GetObjectWithXYZPositionFromSelection(x, y, z);
+}
+
+CVARDODrawInputTableItem* CVARDOManagerView::GetSelectedCommandObjectAt(int nIndex) {
+    return CVARDOCommandTemplates(*this, TemplateState()).GetSelectedCommandObjectAt(nIndex);
+}
+
+BOOL CVARDOManagerView::SelectedCommandsAsTeplateExport() {
+    return CVARDOCommandTemplates(*this, TemplateState()).SelectedCommandsAsTeplateExport();
+}
+
+void CVARDOManagerView::OnSelectedCommandsAsTeplateExport() {
+    vardo::Guarded("CVARDOManagerView::OnSelectedCommandsAsTeplateExport", [&] {
+        if (!SelectedCommandsAsTeplateExport())
+            vardo::LogFailure("CVARDOManagerView::OnSelectedCommandsAsTeplateExport - Failed to export selected inputs");
+    });
+}
+
+void CVARDOManagerView::OnImportCommandsFromTemplate() {
+    CVARDOCommandTemplates(*this, TemplateState()).ImportCommandsFromTemplate();
+}
+
+BOOL CVARDOManagerView::OpenTemplateFromFile(const CString& strPath) {
+    return CVARDOCommandTemplates(*this, TemplateState()).OpenTemplateFromFile(strPath);
+}
+
+BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancelled) {
+    return CVARDOCommandTemplates(*this, TemplateState()).ExportTemplate(pTemplate, pbCancelled);
+}
+
+BOOL CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage() {
+    return CVARDOCommandTemplates(*this, TemplateState()).UpdateCommandsTemplateDlgWithLanguage();
+}
+
+BOOL CVARDOManagerView::ViewEntryToolBar() {
+    return vardo::Guarded("CVARDOManagerView::ViewEntryToolBar", FALSE, [&]() -> BOOL {
+        FetchMainObjects("ViewEntryToolBar");
+        CVARDOProgramFrameWnd* frame = ProgramsFrameOf(m_pMainFrame, "ViewEntryToolBar");
+        if (frame == nullptr)
+            return FALSE;
+        frame->ViewEntryToolBar(m_bShowEntryToolBar);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::ViewEntryVE24ToolBar() {
+    return vardo::Guarded("CVARDOManagerView::ViewEntryVE24ToolBar", FALSE, [&]() -> BOOL {
+        FetchMainObjects("ViewEntryVE24ToolBar");
+        CVARDOProgramFrameWnd* frame = ProgramsFrameOf(m_pMainFrame, "ViewEntryVE24ToolBar");
+        if (frame == nullptr)
+            return FALSE;
+        frame->ViewVE24EntryToolBar(m_bShowVE24EntryToolBar);
+        return TRUE;
+    });
+}
+
+BOOL CVARDOManagerView::DockEntryControlBarsToTop() {
+    return vardo::Guarded("CVARDOManagerView::DockEntryControlBarsToTop", FALSE, [&]() -> BOOL {
+        FetchMainObjects("DockEntryControlBarsToTop");
+        CVARDOProgramFrameWnd* frame = ProgramsFrameOf(m_pMainFrame, "DockEntryControlBarsToTop");
+        if (frame == nullptr)
+            return FALSE;
+        frame->DockEntryControlBars();
+        return TRUE;
+    });
+}
+
+void CVARDOManagerView::OnViewEntryToolBar() {
+    vardo::Guarded("CVARDOManagerView::OnViewEntryToolBar", [&] {
+        m_bShowEntryToolBar = !m_bShowEntryToolBar;
+        ViewEntryToolBar();
+    });
+}
+
+void CVARDOManagerView::OnUpdateViewEntryToolBar(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_bShowEntryToolBar ? 1 : 0);
+}
+
+void CVARDOManagerView::OnViewEntryVE24ToolBar() {
+    vardo::Guarded("CVARDOManagerView::OnViewEntryVE24ToolBar", [&] {
+        m_bShowVE24EntryToolBar = !m_bShowVE24EntryToolBar;
+        ViewEntryVE24ToolBar();
+    });
+}
+
+// Without the application object the command is disabled and the flag kept off.
+void CVARDOManagerView::OnUpdateViewEntryVE24ToolBar(CCmdUI* pCmdUI) {
+    const BOOL enabled = CVARDOManagerApp::Running() != nullptr;
+    if (!enabled)
+        m_bShowVE24EntryToolBar = FALSE;
+    pCmdUI->Enable(enabled);
+    pCmdUI->SetCheck(m_bShowVE24EntryToolBar ? 1 : 0);
+}
+
+void CVARDOManagerView::OnEditSelectionProperty() {
+    vardo::Guarded("CVARDOManagerView::OnEditSelectionProperty", [&] {
+        const INT_PTR selected = m_selection.GetCount();
+        if (selected == 0)
+            EditSelectedProgramProperty();
+        else if (selected == 1)
+            OnEditSelectedInputProperty();
+        else
+            OnEditSelectedInputsProperty();
+    });
+}
+
+BOOL CVARDOManagerView::EditSelectionProperty() {
+    return vardo::Guarded("CVARDOManagerView::EditSelectionProperty", FALSE, [&]() -> BOOL {
+        OnEditSelectionProperty();
+        return TRUE;
+    });
+}
+
+void CVARDOManagerView::OnEditSheetProperty() {
+    EditSheetProperty();
+}
+
+void CVARDOManagerView::OnUpdateWithProgramTabs(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsFolderTabCtrlHaveItems());
+}
+
+void CVARDOManagerView::CommandFind() {
+    vardo::Guarded("CVARDOManagerView::CommandFind", [&] {
+        CVARDOCommandFindDlg dialog;
+        dialog.DoModal();
+    });
+}
+
+// Escape ends a cyclic current-value reading.
+BOOL CVARDOManagerView::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE)
+        vardo::Guarded("CVARDOManagerView::PreTranslateMessage", [&] { StopCurrentValueTimer(); });
+    return CVARDOZoomView::PreTranslateMessage(pMsg);
+}
+
+// One line scrolled a wheel notch, besides the scroll view's own wheel scrolling.
+BOOL CVARDOManagerView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
+    const int notches = zDelta / WHEEL_DELTA;
+    for (int line = 0; line < std::abs(notches); ++line)
+        PostMessage(WM_VSCROLL, notches > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+    return CVARDOZoomView::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+void CVARDOManagerView::EditSelectedProgramProperty() {
+    CVARDOProgramProperties(*this, m_pPrograms, this).EditSelectedProgramProperty();
+}
+
+void CVARDOManagerView::EditSheetProperty() {
+    CVARDOProgramProperties(*this, m_pPrograms, this).EditSheetProperty();
+}
+
+CVARDODroppedEntries CVARDOManagerView::DroppedEntries() {
+    return CVARDODroppedEntries(*this, {m_pPrograms, m_nEntryToolId, m_nVE24EntryToolId, m_ptDrop});
+}
+
+CString CVARDOManagerView::GetEntryTypeOfToolBarCommand(int id) {
+    return CVARDODroppedEntries::GetEntryTypeOfToolBarCommand(id);
+}
+
+void CVARDOManagerView::OnEntryToolBarCommand(UINT nID) {
+    vardo::Guarded("CVARDOManagerView::OnEntryToolBarCommand", [&] {
+        m_nEntryToolId = static_cast<int>(nID);
+        m_nVE24EntryToolId = -1;
+        StartDragEntry();
+    });
+}
+
+void CVARDOManagerView::OnVE24EntryToolBarCommand(UINT nID) {
+    vardo::Guarded("CVARDOManagerView::OnVE24EntryToolBarCommand", [&] {
+        m_nVE24EntryToolId = static_cast<int>(nID);
+        m_nEntryToolId = -1;
+        StartDragVE24Entry();
+    });
+}
+
+// Without a program the tool bars start nothing.
+void CVARDOManagerView::OnUpdateEntryToolBarCommand(CCmdUI* pCmdUI) {
+    const bool tabs = IsFolderTabCtrlHaveItems() != FALSE;
+    CVARDOManagerDoc* document = ShownDocument();
+    const bool writable = document == nullptr || !IsDeviceConnected() || document->GetRightOfAccess() != 1;
+    pCmdUI->Enable(pCmdUI->m_nID != kBACnetCommand && tabs && writable);
+}
+
+void CVARDOManagerView::OnUpdateVE24EntryToolBarCommand(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsFolderTabCtrlHaveItems());
+}
+
+void CVARDOManagerView::StartDragEntry() {
+    vardo::Guarded("CVARDOManagerView::StartDragEntry", [&] {
+        if (IsFolderTabCtrlHaveItems())
+            BeginDragEntry();
+        else
+            EndDragEntry();
+    });
+}
+
+void CVARDOManagerView::StartDragVE24Entry() {
+    vardo::Guarded("CVARDOManagerView::StartDragVE24Entry", [&] {
+        if (IsFolderTabCtrlHaveItems())
+            BeginDragVE24Entry();
+        else
+            EndDragVE24Entry();
+    });
+}
+
+void CVARDOManagerView::BeginDragEntry() {
+    vardo::Guarded("CVARDOManagerView::BeginDragEntry", [&] {
+        if (m_bDragEntry || m_bDragVE24Entry || m_nEntryToolId == -1)
+            return;
+        BeginImageDrag(m_imageEntries, m_infoEntries,
+                       m_nEntryToolId - static_cast<int>(CVARDODroppedEntries::kFirstEntryCommand));
+        m_bDragEntry = TRUE;
+        SetCapture();
+    });
+}
+
+void CVARDOManagerView::BeginDragVE24Entry() {
+    vardo::Guarded("CVARDOManagerView::BeginDragVE24Entry", [&] {
+        if (m_bDragEntry || m_bDragVE24Entry || m_nVE24EntryToolId == -1)
+            return;
+        BeginImageDrag(m_imageVE24Entries, m_infoVE24Entries,
+                       m_nVE24EntryToolId - static_cast<int>(CVARDODroppedEntries::kFirstVE24EntryCommand));
+        m_bDragVE24Entry = TRUE;
+        SetCapture();
+    });
+}
+
+// The button's picture under the cursor, on the desktop, from the cursor's position on.
+void CVARDOManagerView::BeginImageDrag(CImageList& images, const IMAGEINFO& info, int image) {
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    const CPoint hotSpot((info.rcImage.right - info.rcImage.left) / 2, (info.rcImage.bottom - info.rcImage.top) / 2);
+    CImageList::DragShowNolock(TRUE);
+    images.BeginDrag(image, hotSpot);
+    images.SetDragCursorImage(image, CPoint(0, 0));
+    CImageList::DragMove(cursor);
+    CImageList::DragEnter(CWnd::GetDesktopWindow(), cursor);
+}
+
+void CVARDOManagerView::CreateDragDropEntry(int nCell) {
+    DroppedEntries().CreateDragDropEntry(nCell);
+}
+
+BOOL CVARDOManagerView::CreateMBusChannelFromList(int nCell, CVARDOMbusInstruction* meter, int* created, int active,
+                                                  int flash) {
+    return DroppedEntries().CreateMBusChannelFromList(nCell, meter, created, active, flash);
+}
+
+CVARDODrawObject* CVARDOManagerView::AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry,
+                                                   int z) {
+    return DroppedEntries().AddEntryWithBox(operation, std::move(entry), z);
 }

@@ -393,11 +393,11 @@ void CVARDOManagerView::OnEchoResult(BOOL answered, CMainFrame* frame) {
 }
 
 void CVARDOManagerView::UpdateForSelectedProgramCommandsValueFromDevice() {
-    CVARDOBoxValueReading(*this).UpdateForSelectedProgramCommandsValueFromDevice();
+    CVARDOBoxValueReading(*this, m_connectedDevice).UpdateForSelectedProgramCommandsValueFromDevice();
 }
 
 void CVARDOManagerView::UpdateSelectedProgramValuesFromWorkingTable() {
-    CVARDOBoxValueReading(*this).UpdateSelectedProgramValuesFromWorkingTable();
+    CVARDOBoxValueReading(*this, m_connectedDevice).UpdateSelectedProgramValuesFromWorkingTable();
 }
 
 void CVARDOManagerView::OnCurrentValue() {

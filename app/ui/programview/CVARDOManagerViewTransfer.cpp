@@ -1,19 +1,29 @@
 // The programs of the view as the transfer to the device sees them: the program of the current
 // tab and whether there is a tab, and removing programs together with their tabs and drawing,
-// also as an action list's entries describe them (CVARDOEntryRemovals).
+// also as an action list's entries describe them (CVARDOEntryRemovals); the programs sent to the
+// connected device, made permanent there and read back from it (CVARDOProgramTransfer), with
+// their commands; and a device dropped on the view.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComVariant.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOEntryRemovals.h"
+#include "app/ui/programview/CVARDOProgramTransfer.h"
 
 namespace {
 
+constexpr UINT kAskSaveInDevice = 33085;
 constexpr UINT IDS_REMOVE_SELECTED_PROGRAM = 33062;
 constexpr UINT IDS_REMOVE_ALL_PROGRAMS = 33046;
 
@@ -236,4 +246,155 @@ BOOL CVARDOManagerView::RemoveProgramFromUndoRedoAction(CVARDOWorkTable* program
 
 BOOL CVARDOManagerView::RemoveProgramCollectionFromUndoRedoAction(CVARDOWorkTableCollection* programs) {
     return CVARDOEntryRemovals(*this).RemoveProgramCollectionFromUndoRedoAction(programs);
+}
+
+CVARDOProgramTransfer::ViewState CVARDOManagerView::TransferState() {
+    return {m_pPrograms, m_connectedDevice, m_nFirmwareVersion, m_nUpload, m_pMainFrame};
+}
+
+BOOL CVARDOManagerView::SetProgramCollectionInConnectedDevice(IVardoConnection* connection, IWorkingTableSet* set) {
+    return CVARDOProgramTransfer(*this, TransferState()).SetProgramCollectionInConnectedDevice(connection, set);
+}
+
+BOOL CVARDOManagerView::TestAllProgramsInDevice() {
+    return CVARDOProgramTransfer(*this, TransferState()).TestAllProgramsInDevice();
+}
+
+int CVARDOManagerView::SaveAllProgramsInDevice() {
+    return CVARDOProgramTransfer(*this, TransferState()).SaveAllProgramsInDevice();
+}
+
+BOOL CVARDOManagerView::ViewAllProgramsFromConnectedDevice() {
+    return CVARDOProgramTransfer(*this, TransferState()).ViewAllProgramsFromConnectedDevice();
+}
+
+BOOL CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {
+    return CVARDOProgramTransfer(*this, TransferState()).ReadAllProgramsFromConnectedDevice();
+}
+
+BOOL CVARDOManagerView::ReadSelectedDevicePrograms(CString strDeviceId) {
+    return CVARDOProgramTransfer(*this, TransferState()).ReadSelectedDevicePrograms(strDeviceId);
+}
+
+BOOL CVARDOManagerView::ReadSelectedSubDevicePrograms(CString strDeviceId) {
+    return CVARDOProgramTransfer(*this, TransferState()).ReadSelectedSubDevicePrograms(strDeviceId);
+}
+
+void CVARDOManagerView::OnTestAllProgramsInDevice() {
+    TestAllProgramsInDevice();
+}
+
+void CVARDOManagerView::OnUpdateTestAllProgramsInDevice(CCmdUI* pCmdUI) {
+    CVARDOManagerDoc* document = GetManagerDocument();
+    pCmdUI->Enable(document != nullptr && document->GetConnection() && m_pPrograms->GetProgramCount() > 0 &&
+                   document->GetRightOfAccess() != 1);
+}
+
+void CVARDOManagerView::OnSaveAllProgramsInDevice() {
+    if (AskYesNo(kAskSaveInDevice))
+        m_nUpload = SaveAllProgramsInDevice();
+}
+
+void CVARDOManagerView::OnUpdateSaveAllProgramsInDevice(CCmdUI* pCmdUI) {
+    CVARDOManagerDoc* document = GetManagerDocument();
+    pCmdUI->Enable(document != nullptr && document->GetConnection() && m_nUpload != 0 &&
+                   document->GetRightOfAccess() != 1);
+}
+
+void CVARDOManagerView::OnCloseTroviBoxPrograms() {
+    vardo::Guarded("CVARDOManagerView::OnCloseTroviBoxPrograms", [&] {
+        CVARDOMessageDlg question;
+        question.m_strText = vardo::LoadText(kAskSaveInDevice);
+        if (question.DoModal() == IDOK) {
+            CWaitCursor wait;
+            // Programs that could not reach the device stay in the view, so that no edit is lost.
+            if (!TestAllProgramsInDevice())
+                return;
+            m_nUpload = SaveAllProgramsInDevice();
+            if (m_nUpload)
+                return;
+        }
+        CWaitCursor wait;
+        if (!RemoveAllProgramsFromView())
+            vardo::LogFailure("CVARDOManagerView::OnCloseTroviBoxPrograms - Failed to remove all programs from view");
+    });
+}
+
+void CVARDOManagerView::OnCommandAllProgramsRefresh() {
+    vardo::Guarded("CVARDOManagerView::OnAllProgramsRefresh", [&] {
+        const bool tabs = IsFolderTabCtrlHaveItems() && m_pFolderTab != nullptr;
+        const int current = tabs ? m_pFolderTab->GetCurSel() : -1;
+        if (!UpdateAllPrograms()) {
+            vardo::LogFailure("CVARDOManagerView::OnAllProgramsRefresh - Failed to update all programs");
+            return;
+        }
+        if (tabs && IsFolderTabCtrlHaveItems())
+            m_pFolderTab->SetCurSel(current);
+    });
+}
+
+void CVARDOManagerView::OnUpdateCloseTroviBoxPrograms(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(IsFolderTabCtrlHaveItems());
+}
+
+void CVARDOManagerView::OnUpdateAllProgramsRefresh(CCmdUI* pCmdUI) {
+    OnUpdateWithProgramTabs(pCmdUI);
+}
+
+void CVARDOManagerView::OnProgramRemove() {
+    vardo::Guarded("CVARDOManagerView::OnProgramRemove", [&] {
+        CWaitCursor wait;
+        if (!RemoveSelectedProgram())
+            vardo::LogFailure("CVARDOManagerView::OnProgramRemove - Failed to remove selected program");
+    });
+}
+
+void CVARDOManagerView::OnAllProgramsRemove() {
+    AllProgramsRemove();
+}
+
+void CVARDOManagerView::OnUpdateProgramRemove(CCmdUI* pCmdUI) {
+    CVARDOManagerDoc* document = GetManagerDocument();
+    pCmdUI->Enable(IsFolderTabCtrlHaveItems() && (document == nullptr || document->GetRightOfAccess() != 1));
+}
+
+// ---- A device dropped on the view.
+
+void CVARDOManagerView::AddDevice(const CString& deviceId) {
+    vardo::Guarded("CVARDOManagerView::AddDevice", [&] {
+        const CString prefix = "CVARDOManagerView::AddDevice - ";
+        CMainFrame* frame = m_pMainFrame;
+        if (frame != nullptr)
+            frame->SetActiveMainTabViewWithIndex(0);
+        CVARDOManagerDoc* document = GetManagerDocument();
+        if (document == nullptr || !document->ReadWorkingTableSet()) {
+            vardo::LogFailure(prefix + "Failed to read working table set");
+            return;
+        }
+        CVARDOWorkSpace* workspace = document->GetWorkSpace();
+        if (workspace == nullptr) {
+            vardo::LogFailure(prefix + "Failed to get workspace");
+            return;
+        }
+        Device dropped = workspace->GetDeviceWithId(deviceId);
+        if (!dropped) {
+            vardo::LogFailure(prefix + "Failed to get device wit Id: " + deviceId);
+            return;
+        }
+        if (!!m_connectedDevice && dropped->GetType().CompareNoCase("DEVICE_ROUTER") == 0 &&
+            deviceId.CompareNoCase(m_connectedDevice->GetId()) == 0) {
+            if (!RemoveAllProgramsFromView()) {
+                vardo::LogFailure(prefix + "Failed to remove all programs from view");
+                return;
+            }
+            if (!InitialiseConnectedDevice()) {
+                vardo::LogFailure(prefix + "Failed to initialize device");
+                return;
+            }
+        }
+        if (frame != nullptr)
+            frame->SetActiveMainTabViewWithIndex(0);
+        if (m_hWnd != nullptr)
+            Invalidate(TRUE);
+    });
 }

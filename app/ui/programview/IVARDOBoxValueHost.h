@@ -1,11 +1,8 @@
 // What the reading of the current values into the entry boxes asks of the view that shows them:
-// the document with the boxes and the connection, the shown sheet, the connected device, the
-// message pump between two readings and the repaint of a box's value. The program view
-// implements it.
+// the document with the boxes and the connection, the shown sheet, the message pump between two
+// readings and the repaint of a box's value. The program view implements it.
 #pragma once
 
-#include "app/core/NYXAutoRelease.h"
-#include "app/model/CVARDOTroviBox.h"
 #include "win/WinTypes.h"
 
 class CVARDODrawObject;
@@ -17,7 +14,6 @@ public:
     virtual CVARDOManagerDoc* GetManagerDocument() = 0;
     // The current tab, -1 when there is none.
     virtual int GetActiveFolderTabItem() = 0;
-    virtual NYXAutoRelease<CVARDOTroviBox> GetConnectedTroviBox() = 0;
     // Lets waiting window messages through; FALSE when the application is to quit.
     virtual BOOL PeekAndPump() = 0;
     // Null before the view's window exists.

@@ -1,5 +1,5 @@
-// How the program view's read-outs reach the connected device: the connection check, the record
-// read-outs, the questions about the connected device and the files it keeps, the read-out
+// How the program view's read-outs reach the connected device: the connection check, the read-out
+// driver, the record read-outs, the questions about the connected device and the files it keeps, the read-out
 // session and the message pump of long readings, each the work of a class of its own that the
 // view lends its connected device; and the conversions between device values and the texts of
 // the view and its editors, with the vocabularies that turn the server's codes into the names the
@@ -36,6 +36,7 @@
 #include "app/ui/readout/CVARDOMBusReaders.h"
 #include "app/ui/readout/CVARDOModBusReaders.h"
 #include "app/ui/readout/CVARDONetworkErrorReadout.h"
+#include "app/ui/readout/CVARDOReadoutDriver.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/readout/CVARDOReadoutStep.h"
 #include "app/ui/readout/CVARDOTimeModemReadout.h"
@@ -57,6 +58,49 @@ CComPtr<IVardoConnection> CVARDOManagerView::checkConnection() {
 
 CMainFrame* CVARDOManagerView::ReadoutFrame() {
     return m_pMainFrame != nullptr ? m_pMainFrame : dynamic_cast<CMainFrame*>(::AfxGetMainWnd());
+}
+
+CVARDOReadoutDriver CVARDOManagerView::ReadoutDriver() {
+    return CVARDOReadoutDriver(*this, {m_pPrograms, m_connectedDevice, m_nFirmwareVersion, m_nCommandsLeftOut});
+}
+
+BOOL CVARDOManagerView::ReadAllFromConnectedDevice() {
+    return ReadoutDriver().ReadAllFromConnectedDevice();
+}
+
+BOOL CVARDOManagerView::ReadConfigurationFromConnectedDevice() {
+    return ReadoutDriver().ReadConfigurationFromConnectedDevice();
+}
+
+BOOL CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow) {
+    return ReadoutDriver().UpdateFromConnectedDeviceCurrentPage(tabWindow);
+}
+
+BOOL CVARDOManagerView::InitialiseConnectedDevice() {
+    return ReadoutDriver().InitialiseConnectedDevice();
+}
+
+void CVARDOManagerView::ShowDeviceProgramsAgain() {
+    ReadoutDriver().ShowDeviceProgramsAgain();
+}
+
+void CVARDOManagerView::ShowProgramsInstead(CVARDOWorkTableCollection* programs) {
+    RemoveAllProgramsFromView();
+    delete m_pPrograms;
+    m_pPrograms = programs;
+    if (m_pPrograms->GetProgramCount() > 0 && UpdateAllPrograms())
+        CreateTableForm();
+}
+
+void CVARDOManagerView::CheckTroviBoxId(const CString& text, int* pAccepted) {
+    if (pAccepted == nullptr)
+        return;
+    *pAccepted = FALSE;
+    vardo::Guarded("CVARDOManagerView::CheckTroviBoxId", [&] {
+        if (!m_connectedDevice)
+            return;
+        *pAccepted = text.CompareNoCase(m_connectedDevice->GetId()) == 0 || IsSubDeviceConnected(text) ? TRUE : FALSE;
+    });
 }
 
 CVARDOReadoutUnit CVARDOManagerView::ReadoutUnit() {

@@ -1,10 +1,6 @@
-// The programs of the sheets sent to the connected device ("Programme testen"), made permanent
-// there ("Programme speichern"), and the device's programs read back into sheets.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/programview/CVARDOProgramTransfer.h"
 
-#include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -12,8 +8,9 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/programview/IVARDOProgramTransferHost.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -22,7 +19,6 @@
 
 namespace {
 
-constexpr UINT kAskSaveInDevice = 33085;
 constexpr UINT kSaveInDeviceFailed = 33108;
 constexpr UINT kAskSendEmpty = 33293;
 constexpr UINT kAskLargeVolume = 33552;
@@ -58,7 +54,7 @@ constexpr TableRefusal kTableRefusals[] = {
 
 } // namespace
 
-BOOL CVARDOManagerView::SetProgramCollectionInConnectedDevice(IVardoConnection* connection, IWorkingTableSet* set) {
+BOOL CVARDOProgramTransfer::SetProgramCollectionInConnectedDevice(IVardoConnection* connection, IWorkingTableSet* set) {
     return vardo::Guarded("CVARDOManagerView::SetProgramCollectionInConnectedDevice", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::SetProgramCollectionInConnectedDevice - ";
         if (connection == nullptr) {
@@ -71,7 +67,7 @@ BOOL CVARDOManagerView::SetProgramCollectionInConnectedDevice(IVardoConnection* 
         }
         CComVariant answer;
         if (FAILED(connection->SetWorkingTable(set, &answer))) {
-            ShowNotice(vardo::LoadText(kTransferLinkLost));
+            IVARDOProgramView::ShowNotice(vardo::LoadText(kTransferLinkLost));
             vardo::LogFailure(prefix + "the link failed during the transfer");
             return FALSE;
         }
@@ -79,8 +75,8 @@ BOOL CVARDOManagerView::SetProgramCollectionInConnectedDevice(IVardoConnection* 
         const long result = SUCCEEDED(number.ChangeType(VT_I4, &answer)) ? number.lVal : 0;
         // A link that is gone after the table went out has not delivered all of it, whatever the
         // answer says.
-        if (result > 0 && !IsConnectionUp(connection)) {
-            ShowNotice(vardo::LoadText(kTransferLinkLost));
+        if (result > 0 && !IVARDOProgramView::IsConnectionUp(connection)) {
+            IVARDOProgramView::ShowNotice(vardo::LoadText(kTransferLinkLost));
             vardo::LogFailure(prefix + "the link failed during the transfer");
             return FALSE;
         }
@@ -88,14 +84,14 @@ BOOL CVARDOManagerView::SetProgramCollectionInConnectedDevice(IVardoConnection* 
             return TRUE;
         for (const TableRefusal& refusal : kTableRefusals)
             if (refusal.result == result) {
-                ShowNotice(vardo::LoadText(refusal.message));
+                IVARDOProgramView::ShowNotice(vardo::LoadText(refusal.message));
                 vardo::LogFailure(prefix + refusal.log);
                 return FALSE;
             }
         // A refusal the table above does not name is still a refusal: the user hears of it.
         CString text;
         text.Format(vardo::LoadText(kTransferRefused), static_cast<int>(result));
-        ShowNotice(text);
+        IVARDOProgramView::ShowNotice(text);
         text.Format("unknown error occurred: %d", static_cast<int>(result));
         vardo::LogFailure(prefix + text);
         return FALSE;
@@ -103,35 +99,35 @@ BOOL CVARDOManagerView::SetProgramCollectionInConnectedDevice(IVardoConnection* 
 }
 
 // The transfer has no stop: a table cut off half-way would leave the unit without a program.
-BOOL CVARDOManagerView::TestAllProgramsInDevice() {
-    m_nUpload = FALSE;
+BOOL CVARDOProgramTransfer::TestAllProgramsInDevice() {
+    m_state.upload = FALSE;
     return vardo::Guarded("CVARDOManagerView::TestAllProgramsInDevice", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
-        CVARDOManagerDoc* document = GetManagerDocument();
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
         if (document == nullptr) {
             vardo::LogFailure("CVARDOManagerView::TestAllProgramsInDevice - Invalid connection");
             return FALSE;
         }
         CVARDODeviceSession::Operation operation(document->GetSession(), vardo::LoadText(kTextTransferring), false);
         const CString prefix = "CVARDOManagerView::TestAllProgramsInDevice - ";
-        const int entries = m_pPrograms->CountEntries();
+        const int entries = m_state.programs->CountEntries();
         CStringArray sameCommands;
-        if (entries > 1 && m_pPrograms->IsExistFiledCommandsWithSameFirstFiveBits(&sameCommands) &&
+        if (entries > 1 && m_state.programs->IsExistFiledCommandsWithSameFirstFiveBits(&sameCommands) &&
             sameCommands.GetSize() > 0) {
             CString ids;
             for (INT_PTR i = 0; i < sameCommands.GetSize(); ++i)
                 ids += sameCommands[i] + "; ";
             CString text;
             text.Format(vardo::LoadText(kSameFieldCommands), static_cast<LPCSTR>(ids));
-            ShowNotice(text);
+            IVARDOProgramView::ShowNotice(text);
             return FALSE;
         }
-        if (entries == 0 && !AskYesNo(kAskSendEmpty))
+        if (entries == 0 && !IVARDOProgramView::AskYesNo(kAskSendEmpty))
             return FALSE;
-        const CString deviceMac = !!m_connectedDevice ? m_connectedDevice->GetMacAddress() : CString();
-        const CString& readMac = m_pPrograms->GetDeviceMacAddress();
+        const CString deviceMac = !!m_state.connectedDevice ? m_state.connectedDevice->GetMacAddress() : CString();
+        const CString& readMac = m_state.programs->GetDeviceMacAddress();
         if (!deviceMac.IsEmpty() && !readMac.IsEmpty() && deviceMac.CompareNoCase(readMac) != 0 &&
-            !AskYesNo(kAskOtherDevice))
+            !IVARDOProgramView::AskYesNo(kAskOtherDevice))
             return FALSE;
         CComPtr<IVardoConnection> connection = document->GetConnection();
         if (!connection) {
@@ -141,20 +137,20 @@ BOOL CVARDOManagerView::TestAllProgramsInDevice() {
         float memory = kFlashKilobytes;
         double days = 0;
         CComPtr<IWorkingTableSet> estimated;
-        if (!CalculateEstimatedFlashMemoryInDays(&memory, &days, estimated)) {
+        if (!m_host.CalculateEstimatedFlashMemoryInDays(&memory, &days, estimated)) {
             vardo::LogFailure(prefix + "Failed to calculate estimated flash memory");
             return FALSE;
         }
         CString daysText;
         daysText.Format("%.1f", days);
-        if (days < 2.0 && entries > 0 && daysText != "0.0" && !AskYesNo(kAskLargeVolume))
+        if (days < 2.0 && entries > 0 && daysText != "0.0" && !IVARDOProgramView::AskYesNo(kAskLargeVolume))
             return FALSE;
         CStringArray names;
         zuk::CIntArray priorities;
-        ProgramNamesOf(*m_pPrograms, names, priorities);
+        IVARDOProgramView::ProgramNamesOf(*m_state.programs, names, priorities);
         if (estimated)
             document->SetWorkingTableSet(estimated);
-        else if (!CreateChannelsFromFolderTabs()) {
+        else if (!m_host.CreateChannelsFromFolderTabs()) {
             vardo::LogFailure(prefix + "Failed to  create all channels from programs");
             return FALSE;
         }
@@ -163,55 +159,55 @@ BOOL CVARDOManagerView::TestAllProgramsInDevice() {
             vardo::LogFailure(prefix + "Invalid working table set");
             return FALSE;
         }
-        if (!SendProgramNames(*connection, names, priorities, m_nFirmwareVersion)) {
-            ShowNotice(vardo::LoadText(kTransferFailed));
-            vardo::LogFailure(prefix + (m_nFirmwareVersion < kFirstFirmwareWithPriorities
+        if (!IVARDOProgramView::SendProgramNames(*connection, names, priorities, m_state.firmware)) {
+            IVARDOProgramView::ShowNotice(vardo::LoadText(kTransferFailed));
+            vardo::LogFailure(prefix + (m_state.firmware < IVARDOProgramView::kFirstFirmwareWithPriorities
                                             ? "Failed to set programs names"
                                             : "Failed to set program names with priorities"));
             return FALSE;
         }
-        m_nUpload = SetProgramCollectionInConnectedDevice(connection, set);
-        if (m_nUpload)
-            NoteProgramsAsOnUnit();
-        return m_nUpload;
+        m_state.upload = SetProgramCollectionInConnectedDevice(connection, set);
+        if (m_state.upload)
+            m_host.NoteProgramsAsOnUnit();
+        return m_state.upload;
     });
 }
 
 // A save that did not happen, for whatever reason, leaves the programs tested and unsaved and
 // tells the user: the answer FALSE would read as saved, and closing would then drop them.
-int CVARDOManagerView::SaveAllProgramsInDevice() {
+int CVARDOProgramTransfer::SaveAllProgramsInDevice() {
     const BOOL unsaved = vardo::Guarded("CVARDOManagerView::SaveAllProgramsInDevice", TRUE, [&]() -> BOOL {
         CWaitCursor wait;
-        CVARDOManagerDoc* document = GetManagerDocument();
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
         if (document == nullptr) {
             vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Invalid connection");
             return TRUE;
         }
         CVARDODeviceSession::Operation operation(document->GetSession(), vardo::LoadText(kTextTransferring), false);
         CComPtr<IVardoConnection> connection = document->GetConnection();
-        if (!IsConnectionUp(connection)) {
+        if (!IVARDOProgramView::IsConnectionUp(connection)) {
             vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Invalid connection");
             return TRUE;
         }
         CComVariant saved;
         com::ThrowIfFailed(connection->SaveWorkingTable(&saved));
-        if (IsTrueResult(saved))
+        if (IVARDOProgramView::IsTrueResult(saved))
             return FALSE;
         vardo::LogFailure(
             "CVARDOManagerView::SaveAllProgramsInDevice - Failed to save all programs in connected device");
         return TRUE;
     });
     if (unsaved)
-        ShowNotice(vardo::LoadText(kSaveInDeviceFailed));
+        IVARDOProgramView::ShowNotice(vardo::LoadText(kSaveInDeviceFailed));
     return unsaved;
 }
 
-BOOL CVARDOManagerView::ViewAllProgramsFromConnectedDevice() {
+BOOL CVARDOProgramTransfer::ViewAllProgramsFromConnectedDevice() {
     return vardo::Guarded("CVARDOManagerView::ViewAllProgramsFromConnectedDevice", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         const CString prefix = "CVARDOManagerView::ViewAllProgramsFromConnectedDevice - ";
-        CVARDOManagerDoc* document = GetManagerDocument();
-        if (document == nullptr || !IsDeviceConnected())
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
+        if (document == nullptr || !m_host.IsDeviceConnected())
             return TRUE;
         CComPtr<IVardoConnection> connection = document->GetConnection();
         if (!connection) {
@@ -220,15 +216,15 @@ BOOL CVARDOManagerView::ViewAllProgramsFromConnectedDevice() {
         }
         CStringArray names;
         zuk::CIntArray priorities;
-        const ReadoutBefore before = KeepBeforeReadout();
-        ShowReadoutArea(kAreaPrograms);
-        GetFromConnectedDeviceProgramNamesWithPriorities(&m_nFirmwareVersion, connection, names, priorities);
-        if (!ReadoutCancelled() && !document->ReadWorkingTableSet()) {
+        const CVARDOReadoutSession::Before before = m_host.KeepBeforeReadout();
+        m_host.ShowReadoutArea(kAreaPrograms);
+        m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_state.firmware, connection, names, priorities);
+        if (!m_host.ReadoutCancelled() && !document->ReadWorkingTableSet()) {
             vardo::LogFailure(prefix + "Failed to read working table set");
             return FALSE;
         }
-        if (ReadoutCancelled()) {
-            RestoreAfterCancelledReadout(before);
+        if (m_host.ReadoutCancelled()) {
+            m_host.RestoreAfterCancelledReadout(before);
             return FALSE;
         }
         CComPtr<IWorkingTableSet> set = document->GetWorkingTableSet();
@@ -241,96 +237,94 @@ BOOL CVARDOManagerView::ViewAllProgramsFromConnectedDevice() {
         CComVariant count;
         count.ChangeType(VT_I4, &countVariant);
         if (count.lVal != 0 || names.GetSize() != 0) {
-            if (!ReadProgramsFromDevice(set, false)) {
+            if (!m_host.ReadProgramsFromDevice(set, false)) {
                 vardo::LogFailure(prefix + "Failed to create entry pages from working table set");
                 return FALSE;
             }
-        } else if (AskYesNo(kAskStandardProgram)) {
-            if (!CreateStandardProgram()) {
+        } else if (IVARDOProgramView::AskYesNo(kAskStandardProgram)) {
+            if (!m_host.CreateStandardProgram()) {
                 vardo::LogFailure("CVARDOManagerView::ViewAllProgramsFromConnectedDevice  - Failed to create first "
                                   "entry page");
                 return FALSE;
             }
-        } else if (!CreateEmptyProgram()) {
+        } else if (!m_host.CreateEmptyProgram()) {
             vardo::LogFailure(prefix + "Failed to create empty first entry page");
             return FALSE;
         }
-        if (m_pPrograms->GetProgramCount() > 0 && !CreateTableForm()) {
+        if (m_state.programs->GetProgramCount() > 0 && !m_host.CreateTableForm()) {
             vardo::LogFailure(prefix + "Failed to create table form");
             return FALSE;
         }
-        NoteProgramsAsOnUnit();
+        m_host.NoteProgramsAsOnUnit();
         return TRUE;
     });
 }
 
-BOOL CVARDOManagerView::ReadAllProgramsFromConnectedDevice() {
+BOOL CVARDOProgramTransfer::ReadAllProgramsFromConnectedDevice() {
     return vardo::Guarded("CVARDOManagerView::ReadAllProgramsFromConnectedDevice", FALSE, [&]() -> BOOL {
-        if (!IsDeviceConnected() || !m_connectedDevice) {
+        if (!m_host.IsDeviceConnected() || !m_state.connectedDevice) {
             vardo::LogFailure("CVARDOManagerView::ReadAllProgramsFromConnectedDevice - Invalid connection");
             return FALSE;
         }
-        StopCurrentValueTimer();
-        StopCurrentNetworkValueTimer();
-        StopCurrentGlobalVariableValueTimer();
-        CVARDOManagerDoc* document = GetManagerDocument();
-        if (document == nullptr || !AskBeforeReplacingPrograms())
+        m_host.StopCurrentValueTimer();
+        m_host.StopCurrentNetworkValueTimer();
+        m_host.StopCurrentGlobalVariableValueTimer();
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
+        if (document == nullptr || !m_host.AskBeforeReplacingPrograms())
             return FALSE;
         CVARDODeviceSession::Operation operation(document->GetSession(), CString(), true);
         if (!ViewAllProgramsFromConnectedDevice()) {
             vardo::LogFailure("CVARDOManagerView::ReadAllProgramsFromConnectedDevice - Failed to view device programs");
             return FALSE;
         }
-        SelectFirstProgramItem();
-        const CString mac = m_connectedDevice->GetMacAddress();
+        m_host.SelectFirstProgramItem();
+        const CString mac = m_state.connectedDevice->GetMacAddress();
         if (!mac.IsEmpty())
-            m_pPrograms->SetDeviceMacAddress(mac);
+            m_state.programs->SetDeviceMacAddress(mac);
         document->SetModifiedFlag(FALSE);
-        UpdateSelectedProgramValuesFromWorkingTable();
+        m_host.UpdateSelectedProgramValuesFromWorkingTable();
         return TRUE;
     });
 }
 
-BOOL CVARDOManagerView::ReadSelectedDevicePrograms(CString strDeviceId) {
+BOOL CVARDOProgramTransfer::ReadSelectedDevicePrograms(CString strDeviceId) {
     return vardo::Guarded("CVARDOManagerView::ReadSelectedDevicePrograms", FALSE, [&]() -> BOOL {
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
-        CMainFrame* frame = m_pMainFrame != nullptr ? m_pMainFrame : app != nullptr ? app->GetMainFrame() : nullptr;
-        CVARDOManagerDoc* document = GetManagerDocument();
+        CMainFrame* frame = MainFrame();
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
         if (frame == nullptr || document == nullptr)
             return TRUE;
         frame->SetActiveMainTabViewWithIndex(0);
         CVARDOWorkSpace* workspace = document->GetWorkSpace();
         if (workspace == nullptr)
             return TRUE;
-        Device device = workspace->GetDeviceWithId(strDeviceId);
+        NYXAutoRelease<CVARDOTroviBox> device = workspace->GetDeviceWithId(strDeviceId);
         if (!device) {
             vardo::LogFailure("CVARDOManagerView::ReadSelectedDevicePrograms - Failed to get device wit Id: " +
                               strDeviceId);
             return FALSE;
         }
-        m_connectedDevice = device;
+        m_state.connectedDevice = device;
         if (!ViewAllProgramsFromConnectedDevice()) {
             vardo::LogFailure(
                 "CVARDOManagerView::ReadSelectedDevicePrograms - Failed to view all programs from connected device");
             return FALSE;
         }
         frame->SetActiveMainTabViewWithIndex(0);
-        if (m_hWnd != nullptr)
-            Invalidate(TRUE);
+        if (m_host.GetSafeHwnd() != nullptr)
+            m_host.Invalidate(TRUE);
         return TRUE;
     });
 }
 
-BOOL CVARDOManagerView::ReadSelectedSubDevicePrograms(CString strDeviceId) {
+BOOL CVARDOProgramTransfer::ReadSelectedSubDevicePrograms(CString strDeviceId) {
     return vardo::Guarded("CVARDOManagerView::ReadSelectedSubDevicePrograms", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::ReadSelectedSubDevicePrograms - ";
-        CVARDOManagerDoc* document = GetManagerDocument();
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
         if (document == nullptr) {
             vardo::LogFailure(prefix + "Failed to get document");
             return FALSE;
         }
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
-        if (CMainFrame* frame = m_pMainFrame != nullptr ? m_pMainFrame : app != nullptr ? app->GetMainFrame() : nullptr)
+        if (CMainFrame* frame = MainFrame())
             frame->SetActiveMainTabViewWithIndex(0);
         CVARDOWorkSpace* workspace = document->GetWorkSpace();
         if (workspace == nullptr) {
@@ -345,82 +339,9 @@ BOOL CVARDOManagerView::ReadSelectedSubDevicePrograms(CString strDeviceId) {
     });
 }
 
-// ---- The commands.
-
-void CVARDOManagerView::OnTestAllProgramsInDevice() {
-    TestAllProgramsInDevice();
-}
-
-void CVARDOManagerView::OnUpdateTestAllProgramsInDevice(CCmdUI* pCmdUI) {
-    CVARDOManagerDoc* document = GetManagerDocument();
-    pCmdUI->Enable(document != nullptr && document->GetConnection() && m_pPrograms->GetProgramCount() > 0 &&
-                   document->GetRightOfAccess() != 1);
-}
-
-void CVARDOManagerView::OnSaveAllProgramsInDevice() {
-    if (AskYesNo(kAskSaveInDevice))
-        m_nUpload = SaveAllProgramsInDevice();
-}
-
-void CVARDOManagerView::OnUpdateSaveAllProgramsInDevice(CCmdUI* pCmdUI) {
-    CVARDOManagerDoc* document = GetManagerDocument();
-    pCmdUI->Enable(document != nullptr && document->GetConnection() && m_nUpload != 0 &&
-                   document->GetRightOfAccess() != 1);
-}
-
-void CVARDOManagerView::OnCloseTroviBoxPrograms() {
-    vardo::Guarded("CVARDOManagerView::OnCloseTroviBoxPrograms", [&] {
-        CVARDOMessageDlg question;
-        question.m_strText = vardo::LoadText(kAskSaveInDevice);
-        if (question.DoModal() == IDOK) {
-            CWaitCursor wait;
-            // Programs that could not reach the device stay in the view, so that no edit is lost.
-            if (!TestAllProgramsInDevice())
-                return;
-            m_nUpload = SaveAllProgramsInDevice();
-            if (m_nUpload)
-                return;
-        }
-        CWaitCursor wait;
-        if (!RemoveAllProgramsFromView())
-            vardo::LogFailure("CVARDOManagerView::OnCloseTroviBoxPrograms - Failed to remove all programs from view");
-    });
-}
-
-void CVARDOManagerView::OnCommandAllProgramsRefresh() {
-    vardo::Guarded("CVARDOManagerView::OnAllProgramsRefresh", [&] {
-        const bool tabs = IsFolderTabCtrlHaveItems() && m_pFolderTab != nullptr;
-        const int current = tabs ? m_pFolderTab->GetCurSel() : -1;
-        if (!UpdateAllPrograms()) {
-            vardo::LogFailure("CVARDOManagerView::OnAllProgramsRefresh - Failed to update all programs");
-            return;
-        }
-        if (tabs && IsFolderTabCtrlHaveItems())
-            m_pFolderTab->SetCurSel(current);
-    });
-}
-
-void CVARDOManagerView::OnUpdateCloseTroviBoxPrograms(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(IsFolderTabCtrlHaveItems());
-}
-
-void CVARDOManagerView::OnUpdateAllProgramsRefresh(CCmdUI* pCmdUI) {
-    OnUpdateWithProgramTabs(pCmdUI);
-}
-
-void CVARDOManagerView::OnProgramRemove() {
-    vardo::Guarded("CVARDOManagerView::OnProgramRemove", [&] {
-        CWaitCursor wait;
-        if (!RemoveSelectedProgram())
-            vardo::LogFailure("CVARDOManagerView::OnProgramRemove - Failed to remove selected program");
-    });
-}
-
-void CVARDOManagerView::OnAllProgramsRemove() {
-    AllProgramsRemove();
-}
-
-void CVARDOManagerView::OnUpdateProgramRemove(CCmdUI* pCmdUI) {
-    CVARDOManagerDoc* document = GetManagerDocument();
-    pCmdUI->Enable(IsFolderTabCtrlHaveItems() && (document == nullptr || document->GetRightOfAccess() != 1));
+CMainFrame* CVARDOProgramTransfer::MainFrame() const {
+    if (m_state.mainFrame != nullptr)
+        return m_state.mainFrame;
+    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    return app != nullptr ? app->GetMainFrame() : nullptr;
 }

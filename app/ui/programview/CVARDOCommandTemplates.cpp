@@ -1,8 +1,4 @@
-// Command templates in the program view: a template file read and placed at the first free place
-// of the current program, its entries inserted there, and the selected boxes made into a template
-// for export, with their references between each other kept internal, and the open template
-// window made again in another language.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/programview/CVARDOCommandTemplates.h"
 
 #include "afxwin/dialogs/CFileDialog.h"
 #include "afxwin/window/WaitCursor.h"
@@ -10,8 +6,6 @@
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
-#include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOReference.h"
 #include "app/programs/CVARDOReferenceCollection.h"
 #include "app/programs/CVARDOTemplate.h"
@@ -22,9 +16,10 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "app/ui/programview/CVARDOProgramFiles.h"
+#include "app/ui/programview/IVARDOCommandTemplateHost.h"
 
 #include <cstdlib>
 #include <memory>
@@ -54,7 +49,8 @@ CString TemplateFilter(const char* ending) {
 
 // ---- Placement.
 
-BOOL CVARDOManagerView::IsTemplatePosibleToAddInCurrentProgram(CVARDOWorkTable* pProgram, CVARDOTemplate* pTemplate) {
+BOOL CVARDOCommandTemplates::IsTemplatePosibleToAddInCurrentProgram(CVARDOWorkTable* pProgram,
+                                                                    CVARDOTemplate* pTemplate) {
     return vardo::Guarded("CVARDOManagerView::IsTemplatePosibleToAddInCurrentProgram", FALSE, [&]() -> BOOL {
         if (pProgram == nullptr || pTemplate == nullptr) {
             vardo::LogFailure("CVARDOManagerView::IsTemplatePosibleToAddInCurrentProgram - Invalid program");
@@ -70,15 +66,16 @@ BOOL CVARDOManagerView::IsTemplatePosibleToAddInCurrentProgram(CVARDOWorkTable* 
     });
 }
 
-BOOL CVARDOManagerView::IsPossibleToAddTemplateToCurrentProgram(CVARDOTemplate* pTemplate, CVARDOWorkTable*& pProgram) {
+BOOL CVARDOCommandTemplates::IsPossibleToAddTemplateToCurrentProgram(CVARDOTemplate* pTemplate,
+                                                                     CVARDOWorkTable*& pProgram) {
     return vardo::Guarded("CVARDOManagerView::IsPossibleToAddTemplateToCurrentProgram", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::IsPossibleToAddTemplateToCurrentProgram - ";
-        const CString programId = GetActiveFolderTabItemProgramId();
+        const CString programId = m_host.GetActiveFolderTabItemProgramId();
         if (programId.IsEmpty()) {
             vardo::LogFailure(prefix + "Empty program ID");
             return FALSE;
         }
-        pProgram = m_pPrograms->GetProgramWithId(programId);
+        pProgram = m_state.programs->GetProgramWithId(programId);
         if (pProgram == nullptr) {
             vardo::LogFailure(prefix + "Failed to get current program with ID: " + programId);
             return FALSE;
@@ -94,20 +91,20 @@ BOOL CVARDOManagerView::IsPossibleToAddTemplateToCurrentProgram(CVARDOTemplate* 
             }
         CString text;
         text.Format(vardo::LoadText(kTemplateDoesNotFit), pTemplate->GetFilePath().GetString());
-        ShowNotice(text);
+        IVARDOProgramView::ShowNotice(text);
         return FALSE;
     });
 }
 
-BOOL CVARDOManagerView::AddTemplateToCurrentProgram(CVARDOTemplate* pTemplate) {
+BOOL CVARDOCommandTemplates::AddTemplateToCurrentProgram(CVARDOTemplate* pTemplate) {
     return vardo::Guarded("CVARDOManagerView::AddTemplateToCurrentProgram", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::AddTemplateToCurrentProgram - ";
-        const int tab = IsFolderTabCtrlHaveItems() ? m_pFolderTab->GetCurSel() : -1;
+        const int tab = m_host.IsFolderTabCtrlHaveItems() ? m_host.GetFolderTabCtrl()->GetCurSel() : -1;
         CVARDOWorkTable* program = nullptr;
         CMapStringToString inserted;
         if (pTemplate != nullptr && IsPossibleToAddTemplateToCurrentProgram(pTemplate, program)) {
             for (int i = 0; i < pTemplate->GetEntryCount(); ++i) {
-                std::unique_ptr<CVARDOWorkTableEntry> copy(GetEntryClone(pTemplate->GetEntryAt(i)));
+                std::unique_ptr<CVARDOWorkTableEntry> copy(m_host.GetEntryClone(pTemplate->GetEntryAt(i)));
                 if (copy == nullptr || !program->AddEntry(copy.get())) {
                     vardo::LogFailure(prefix + "Failed to add entry in program with name: " + program->GetName());
                     return FALSE;
@@ -115,32 +112,32 @@ BOOL CVARDOManagerView::AddTemplateToCurrentProgram(CVARDOTemplate* pTemplate) {
                 CVARDOWorkTableEntry* added = copy.release();
                 inserted.SetAt(added->GetUniqueId(), added->GetId());
             }
-            if (m_pPrograms->GetProgramCount() > 0 && !inserted.IsEmpty()) {
-                if (!UpdateAllPrograms()) {
+            if (m_state.programs->GetProgramCount() > 0 && !inserted.IsEmpty()) {
+                if (!m_host.UpdateAllPrograms()) {
                     vardo::LogFailure(prefix + "Failed to update all imported programs");
                     return FALSE;
                 }
-                if (tab >= 0 && IsFolderTabCtrlHaveItems())
-                    m_pFolderTab->SetCurSel(tab);
-                if (!SelectAllCommands(inserted)) {
+                if (tab >= 0 && m_host.IsFolderTabCtrlHaveItems())
+                    m_host.GetFolderTabCtrl()->SetCurSel(tab);
+                if (!m_host.SelectAllCommands(inserted)) {
                     vardo::LogFailure(prefix + "FAiled to select all imported commands");
                     return FALSE;
                 }
             }
         }
-        m_pPrograms->SetKeepTableIdCounter(false);
+        m_state.programs->SetKeepTableIdCounter(false);
         return TRUE;
     });
 }
 
 // ---- The selection as a template.
 
-CVARDODrawInputTableItem* CVARDOManagerView::GetObjectWithXYZPositionFromSelection(int x, int y, int z) {
+CVARDODrawInputTableItem* CVARDOCommandTemplates::GetObjectWithXYZPositionFromSelection(int x, int y, int z) {
     return vardo::Guarded(
         "CVARDOManagerView::GetObjectWithXYZPositionFromSelection", static_cast<CVARDODrawInputTableItem*>(nullptr),
         [&]() -> CVARDODrawInputTableItem* {
-            for (POSITION at = m_selection.GetHeadPosition(); at != nullptr;) {
-                CVARDODrawObject* object = m_selection.GetNext(at);
+            for (POSITION at = m_host.GetSelection().GetHeadPosition(); at != nullptr;) {
+                CVARDODrawObject* object = m_host.GetSelection().GetNext(at);
                 if (object == nullptr) {
                     vardo::LogFailure("CVARDOManagerView::GetObjectWithXYZPositionFromSelection - Failed to get object "
                                       "from collection");
@@ -154,28 +151,29 @@ CVARDODrawInputTableItem* CVARDOManagerView::GetObjectWithXYZPositionFromSelecti
         });
 }
 
-CVARDODrawInputTableItem* CVARDOManagerView::GetSelectedCommandObjectAt(int nIndex) {
+CVARDODrawInputTableItem* CVARDOCommandTemplates::GetSelectedCommandObjectAt(int nIndex) {
     return vardo::Guarded("CVARDOManagerView::GetSelectedCommandObjectAt",
                           static_cast<CVARDODrawInputTableItem*>(nullptr), [&]() -> CVARDODrawInputTableItem* {
-                              const int z = std::atoi(GetActiveFolderTabItemPosition()) - 1;
+                              const int z = std::atoi(m_host.GetActiveFolderTabItemPosition()) - 1;
                               int count = 0;
                               for (int y = 0; y < kTemplateRows; ++y)
                                   for (int x = 0; x < kTemplateColumns; ++x)
-                                      if (CVARDODrawInputTableItem* box = GetObjectWithXYZPositionFromSelection(x, y, z))
+                                      if (CVARDODrawInputTableItem* box =
+                                              GetObjectWithXYZPositionFromSelection(x, y, z))
                                           if (count++ == nIndex)
                                               return box;
                               return nullptr;
                           });
 }
 
-void CVARDOManagerView::MarkExternalReferences(CVARDOTemplate& made) {
+void CVARDOCommandTemplates::MarkExternalReferences(CVARDOTemplate& made) {
     for (int i = 0; i < made.GetEntryCount(); ++i) {
         CVARDOReferenceCollection* references = made.GetEntryAt(i)->GetReferences();
         for (int r = 0; references != nullptr && r < references->GetCount(); ++r) {
             CVARDOReference* reference = references->GetReferenceAt(r);
             const int id = std::atoi(reference->GetTableId());
             if (id >= 1 && id <= kLastCommandTableId) {
-                const CVARDOWorkTableEntry* command = m_pPrograms->getEntryWithTableId(reference->GetTableId());
+                const CVARDOWorkTableEntry* command = m_state.programs->getEntryWithTableId(reference->GetTableId());
                 if (command == nullptr || made.GetEntryWithId(command->GetUniqueId()) == nullptr)
                     reference->SetExternal(true);
             } else if (id >= kFirstVariableTableId && id <= kLastVariableTableId) {
@@ -187,18 +185,18 @@ void CVARDOManagerView::MarkExternalReferences(CVARDOTemplate& made) {
     }
 }
 
-BOOL CVARDOManagerView::SelectedCommandsAsTeplateExport() {
+BOOL CVARDOCommandTemplates::SelectedCommandsAsTeplateExport() {
     return vardo::Guarded("CVARDOManagerView::SelectedCommandsAsTeplateExport", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         const CString prefix = "CVARDOManagerView::SelectedCommandsAsTeplateExport - ";
-        const CString position = GetActiveFolderTabItemPosition();
-        CVARDOWorkTable* program = m_pPrograms->GetProgramWithPosition(position);
+        const CString position = m_host.GetActiveFolderTabItemPosition();
+        CVARDOWorkTable* program = m_state.programs->GetProgramWithPosition(position);
         if (program == nullptr) {
             vardo::LogFailure(prefix + "Failed to get program with position: " + position);
             return FALSE;
         }
         auto made = std::make_unique<CVARDOTemplate>();
-        for (int i = 0; i < static_cast<int>(m_selection.GetCount()); ++i) {
+        for (int i = 0; i < static_cast<int>(m_host.GetSelection().GetCount()); ++i) {
             CVARDODrawInputTableItem* box = GetSelectedCommandObjectAt(i);
             if (box == nullptr) {
                 vardo::LogFailure(prefix + "Failed to get object from selection");
@@ -212,11 +210,11 @@ BOOL CVARDOManagerView::SelectedCommandsAsTeplateExport() {
                 return FALSE;
             }
             CMapStringToString references;
-            if (!m_pPrograms->GetAllReferencesForEntryWithId(entry->GetUniqueId(), &references)) {
+            if (!m_state.programs->GetAllReferencesForEntryWithId(entry->GetUniqueId(), &references)) {
                 vardo::LogFailure(prefix + "Failed to get all references for entry with ID: " + entry->GetUniqueId());
                 return FALSE;
             }
-            std::unique_ptr<CVARDOWorkTableEntry> copy(GetEntryClone(entry));
+            std::unique_ptr<CVARDOWorkTableEntry> copy(m_host.GetEntryClone(entry));
             entry->RemoveReferences();
             if (copy == nullptr || !made->AddEntry(copy.get())) {
                 vardo::LogFailure(prefix + "Failed to add entry in template");
@@ -237,49 +235,42 @@ BOOL CVARDOManagerView::SelectedCommandsAsTeplateExport() {
             vardo::LogFailure(prefix + "Failed to update all entries with min position");
             return FALSE;
         }
-        m_pExportTemplate = std::move(made);
-        OpenCommandsTemplateWindow(m_pExportTemplate.get(), CVARDOCommandsTemplateDlg::kExport);
+        m_state.exportTemplate = std::move(made);
+        OpenCommandsTemplateWindow(m_state.exportTemplate.get(), CVARDOCommandsTemplateDlg::kExport);
         return TRUE;
     });
 }
 
-void CVARDOManagerView::OnSelectedCommandsAsTeplateExport() {
-    vardo::Guarded("CVARDOManagerView::OnSelectedCommandsAsTeplateExport", [&] {
-        if (!SelectedCommandsAsTeplateExport())
-            vardo::LogFailure("CVARDOManagerView::OnSelectedCommandsAsTeplateExport - Failed to export selected inputs");
-    });
+void CVARDOCommandTemplates::OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mode) {
+    if (m_state.window != nullptr && m_state.window->m_hWnd != nullptr)
+        m_state.window->DestroyWindow();
+    m_state.window = std::make_unique<CVARDOCommandsTemplateDlg>(&m_state.windowView, shown, mode);
+    if (m_state.window->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr))
+        m_state.window->ShowWindow(SW_SHOW);
 }
 
-void CVARDOManagerView::OpenCommandsTemplateWindow(CVARDOTemplate* shown, int mode) {
-    if (m_pCommandsTemplateDlg != nullptr && m_pCommandsTemplateDlg->m_hWnd != nullptr)
-        m_pCommandsTemplateDlg->DestroyWindow();
-    m_pCommandsTemplateDlg = std::make_unique<CVARDOCommandsTemplateDlg>(this, shown, mode);
-    if (m_pCommandsTemplateDlg->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr))
-        m_pCommandsTemplateDlg->ShowWindow(SW_SHOW);
-}
-
-BOOL CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage() {
+BOOL CVARDOCommandTemplates::UpdateCommandsTemplateDlgWithLanguage() {
     return vardo::Guarded("CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage", FALSE, [&]() -> BOOL {
         // A closed window has gone with its window: only an open one comes back.
-        if (m_pCommandsTemplateDlg == nullptr || m_pCommandsTemplateDlg->m_hWnd == nullptr ||
-            m_pCommandsTemplateDlg->GetTemplate() == nullptr)
+        if (m_state.window == nullptr || m_state.window->m_hWnd == nullptr || m_state.window->GetTemplate() == nullptr)
             return TRUE;
-        CVARDOTemplate* commandsTemplate = m_pCommandsTemplateDlg->GetTemplate();
-        const int exportMode = m_pCommandsTemplateDlg->GetExportMode();
-        m_pCommandsTemplateDlg->DestroyWindow();
-        m_pCommandsTemplateDlg = std::make_unique<CVARDOCommandsTemplateDlg>(this, commandsTemplate, exportMode);
-        if (m_pCommandsTemplateDlg->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr))
-            m_pCommandsTemplateDlg->ShowWindow(SW_SHOW);
+        CVARDOTemplate* commandsTemplate = m_state.window->GetTemplate();
+        const int exportMode = m_state.window->GetExportMode();
+        m_state.window->DestroyWindow();
+        m_state.window = std::make_unique<CVARDOCommandsTemplateDlg>(&m_state.windowView, commandsTemplate, exportMode);
+        if (m_state.window->Create(IDD_VARDO_COMMANDS_TEMPLATE_DLG, nullptr))
+            m_state.window->ShowWindow(SW_SHOW);
         return TRUE;
     });
 }
 
 // ---- Template files.
 
-void CVARDOManagerView::OnImportCommandsFromTemplate() {
+void CVARDOCommandTemplates::ImportCommandsFromTemplate() {
     vardo::Guarded("CVARDOManagerView::OnImportCommandsFromTemplate", [&] {
         const CString folder = CVARDOProgramFiles::GetRememberedFolder("LastOpenTemplatesFromFileDir");
-        CFileDialog dialog(TRUE, "qwt", "*.qwt", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON,
+        CFileDialog dialog(TRUE, "qwt", "*.qwt",
+                           OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON,
                            TemplateFilter("|"), AfxGetMainWnd());
         if (!folder.IsEmpty())
             dialog.m_ofn.lpstrInitialDir = folder.GetString();
@@ -294,36 +285,36 @@ void CVARDOManagerView::OnImportCommandsFromTemplate() {
     });
 }
 
-BOOL CVARDOManagerView::OpenTemplateFromFile(const CString& strPath) {
+BOOL CVARDOCommandTemplates::OpenTemplateFromFile(const CString& strPath) {
     return vardo::Guarded("CVARDOManagerView::OpenTemplateFromFile", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::OpenTemplateFromFile - ";
-        m_pTemplates->RemoveAllPrograms();
-        if (!m_pTemplates->OpenFromFile(strPath)) {
+        m_state.templates->RemoveAllPrograms();
+        if (!m_state.templates->OpenFromFile(strPath)) {
             vardo::LogFailure(prefix + "Failed to open template from file: " + strPath);
             return FALSE;
         }
-        if (m_pTemplates->GetCount() == 0) {
+        if (m_state.templates->GetCount() == 0) {
             CString text;
             text.Format(vardo::LoadText(kEmptyTemplateFile), strPath.GetString());
-            ShowNotice(text);
+            IVARDOProgramView::ShowNotice(text);
             return TRUE;
         }
-        CVARDOTemplate* read = m_pTemplates->GetTemplateAt(0);
+        CVARDOTemplate* read = m_state.templates->GetTemplateAt(0);
         if (read == nullptr) {
             vardo::LogFailure(prefix + "Failed to get template from collection");
             return FALSE;
         }
-        const int offset = m_pPrograms->UpdateLastTableId();
+        const int offset = m_state.programs->UpdateLastTableId();
         if (offset > 0 && !read->UpdateAllEntriesTableIdWithOffset(offset)) {
             vardo::LogFailure(prefix + "Failed to update all template entries with offset");
             return FALSE;
         }
-        m_pPrograms->SetTableIdCounter(read->GetMaxId());
-        m_pPrograms->SetKeepTableIdCounter(true);
+        m_state.programs->SetTableIdCounter(read->GetMaxId());
+        m_state.programs->SetKeepTableIdCounter(true);
         read->SetFilePath(strPath);
-        if (m_pCommandsTemplateDlg != nullptr && m_pCommandsTemplateDlg->m_hWnd != nullptr)
-            m_pCommandsTemplateDlg->DestroyWindow();
-        m_pCommandsTemplateDlg.reset();
+        if (m_state.window != nullptr && m_state.window->m_hWnd != nullptr)
+            m_state.window->DestroyWindow();
+        m_state.window.reset();
         CVARDOWorkTable* program = nullptr;
         if (IsPossibleToAddTemplateToCurrentProgram(read, program))
             OpenCommandsTemplateWindow(read, CVARDOCommandsTemplateDlg::kImport);
@@ -331,15 +322,16 @@ BOOL CVARDOManagerView::OpenTemplateFromFile(const CString& strPath) {
     });
 }
 
-BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancelled) {
+BOOL CVARDOCommandTemplates::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancelled) {
     return vardo::Guarded("CVARDOManagerView::ExportTemplate", FALSE, [&]() -> BOOL {
         if (pbCancelled != nullptr)
             *pbCancelled = FALSE;
         if (pTemplate == nullptr)
             return FALSE;
         CString suggested;
-        suggested.Format("%s.qwt", static_cast<LPCSTR>(pTemplate->GetName().IsEmpty() ? vardo::LoadText(kUnnamedTemplate)
-                                                                                       : pTemplate->GetName()));
+        suggested.Format("%s.qwt",
+                         static_cast<LPCSTR>(pTemplate->GetName().IsEmpty() ? vardo::LoadText(kUnnamedTemplate)
+                                                                            : pTemplate->GetName()));
         CVARDOFileDlg dialog(FALSE, "qwt", suggested,
                              OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_ENABLETEMPLATE,
                              TemplateFilter(""), AfxGetMainWnd());
@@ -356,61 +348,20 @@ BOOL CVARDOManagerView::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancel
         name.Replace(".qwt", "");
         pTemplate->SetName(name);
         CWaitCursor wait;
-        pTemplate->SetAppInfo(GetApplicationInfo());
+        pTemplate->SetAppInfo(m_host.GetApplicationInfo());
         if (!pTemplate->SaveToFile(path)) {
             vardo::LogFailure("CVARDOManagerView::ExportTemplate - Failed to save selected program in file: " + path);
             return FALSE;
         }
         pTemplate->RemoveAllEntries();
-        if (m_pCommandsTemplateDlg != nullptr && m_pCommandsTemplateDlg->GetTemplate() == pTemplate &&
-            m_pCommandsTemplateDlg->m_hWnd != nullptr)
-            m_pCommandsTemplateDlg->DestroyWindow();
-        if (m_pExportTemplate.get() == pTemplate)
-            m_pExportTemplate.reset();
+        if (m_state.window != nullptr && m_state.window->GetTemplate() == pTemplate &&
+            m_state.window->m_hWnd != nullptr)
+            m_state.window->DestroyWindow();
+        if (m_state.exportTemplate.get() == pTemplate)
+            m_state.exportTemplate.reset();
         else
             delete pTemplate;
         CVARDOProgramFiles::RememberFolderOf("LastSaveCommandsTemplateDir", path);
         return TRUE;
-    });
-}
-
-// ---- A device dropped on the view.
-
-void CVARDOManagerView::AddDevice(const CString& deviceId) {
-    vardo::Guarded("CVARDOManagerView::AddDevice", [&] {
-        const CString prefix = "CVARDOManagerView::AddDevice - ";
-        CMainFrame* frame = m_pMainFrame;
-        if (frame != nullptr)
-            frame->SetActiveMainTabViewWithIndex(0);
-        CVARDOManagerDoc* document = GetManagerDocument();
-        if (document == nullptr || !document->ReadWorkingTableSet()) {
-            vardo::LogFailure(prefix + "Failed to read working table set");
-            return;
-        }
-        CVARDOWorkSpace* workspace = document->GetWorkSpace();
-        if (workspace == nullptr) {
-            vardo::LogFailure(prefix + "Failed to get workspace");
-            return;
-        }
-        Device dropped = workspace->GetDeviceWithId(deviceId);
-        if (!dropped) {
-            vardo::LogFailure(prefix + "Failed to get device wit Id: " + deviceId);
-            return;
-        }
-        if (!!m_connectedDevice && dropped->GetType().CompareNoCase("DEVICE_ROUTER") == 0 &&
-            deviceId.CompareNoCase(m_connectedDevice->GetId()) == 0) {
-            if (!RemoveAllProgramsFromView()) {
-                vardo::LogFailure(prefix + "Failed to remove all programs from view");
-                return;
-            }
-            if (!InitialiseConnectedDevice()) {
-                vardo::LogFailure(prefix + "Failed to initialize device");
-                return;
-            }
-        }
-        if (frame != nullptr)
-            frame->SetActiveMainTabViewWithIndex(0);
-        if (m_hWnd != nullptr)
-            Invalidate(TRUE);
     });
 }

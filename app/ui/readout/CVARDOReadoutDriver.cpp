@@ -1,8 +1,4 @@
-// The read-out driver: the order in which the connected device's areas are read into the model,
-// the firmware gates, what ends a read-out and what the user is asked and told. A whole read-out
-// or page refresh that fails shows the device model's programs again, so that a program
-// transfer never starts from an emptied view, and names the area that could not be read.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/readout/CVARDOReadoutDriver.h"
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
@@ -20,14 +16,15 @@
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/ui/readout/IVARDOReadoutDriverHost.h"
 
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
 // One settings step of a sequence: what it reads, its log text, the area the user is told of,
 // and the firmware number from which it is read (below, it counts as done).
-struct CVARDOManagerView::SettingsStep {
-    BOOL (CVARDOManagerView::*read)();
+struct CVARDOReadoutDriver::SettingsStep {
+    BOOL (IVARDOReadoutDriverHost::*read)();
     const char* failure;
     UINT area;
     int firmware;
@@ -75,44 +72,45 @@ constexpr UINT kAreaPrograms = 35729;
 constexpr UINT kAreaNetworkVariables = 35730;
 constexpr UINT kAreaConstants = 35731;
 
-using SettingsStep = CVARDOManagerView::SettingsStep;
+using SettingsStep = CVARDOReadoutDriver::SettingsStep;
 
 // Steps 9 to 27 of the whole read-out.
 const SettingsStep kWholeSettings[] = {
-    {&CVARDOManagerView::GetFromConnectedDeviceIPSettings, "Failed to get from connected device IP settings",
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceIPSettings, "Failed to get from connected device IP settings",
      kAreaIpSettings, 0},
-    {&CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings, "Failed to get from connected device router settings",
-     kAreaRouter, 0},
-    {&CVARDOManagerView::GetFromConnectedDeviceEmailTargets, "Failed to get from connected device email targets",
+    {&IVARDOReadoutDriverHost::GetFromConnectedTroviBoxRouterSettings,
+     "Failed to get from connected device router settings", kAreaRouter, 0},
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceEmailTargets, "Failed to get from connected device email targets",
      kAreaEmailTargets, 0},
-    {&CVARDOManagerView::GetFromConnectedTroviBoxTcpIpTargets, "Failed to get from connected device TCP/IP targets",
-     kAreaTcpIpTargets, 0},
-    {&CVARDOManagerView::GetFromConnectedTroviBoxTelephoneTargets,
+    {&IVARDOReadoutDriverHost::GetFromConnectedTroviBoxTcpIpTargets,
+     "Failed to get from connected device TCP/IP targets", kAreaTcpIpTargets, 0},
+    {&IVARDOReadoutDriverHost::GetFromConnectedTroviBoxTelephoneTargets,
      "Failed to get from connected device telephone targets", kAreaTelephoneTargets, 0},
-    {&CVARDOManagerView::GetFromConnectedTroviBoxTime, "Failed to get from connected device time", kAreaTime, 0},
-    {&CVARDOManagerView::GetFromConnectedDeviceServerTime, "Failed to get from connected device server time",
+    {&IVARDOReadoutDriverHost::GetFromConnectedTroviBoxTime, "Failed to get from connected device time", kAreaTime, 0},
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceServerTime, "Failed to get from connected device server time",
      kAreaServerTime, 0},
-    {&CVARDOManagerView::GetFromConnectedDeviceGlobalTimerSettings,
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceGlobalTimerSettings,
      "Failed to get from connected device global timer settings", kAreaGlobalTimers, kFirmwareGlobalTimers},
-    {&CVARDOManagerView::GetFromConnectedTroviBoxModemSettings, "Failed to get from connected device modem settings",
-     kAreaModem, 0},
-    {&CVARDOManagerView::GetFromConnectedDeviceInfoSettings, "Failed to get from connected device info", kAreaInfo, 0},
-    {&CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs,
+    {&IVARDOReadoutDriverHost::GetFromConnectedTroviBoxModemSettings,
+     "Failed to get from connected device modem settings", kAreaModem, 0},
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceInfoSettings, "Failed to get from connected device info",
+     kAreaInfo, 0},
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs,
      "Failed to get from connected device all counter factors", kAreaCounterFactors, 0},
-    {&CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz,
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceAllCLBusObisKz,
      "Failed to get from connected device all CLBusObisKz factors", kAreaObisCodes, 0},
-    {&CVARDOManagerView::GetFromConnectedDeviceAllCounterValuesUnits,
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceAllCounterValuesUnits,
      "Failed to get from connected device all counter values", kAreaCounterValues, 0},
-    {&CVARDOManagerView::GetFromConnectedDeviceAllTempSensorOffsets,
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceAllTempSensorOffsets,
      "Failed to get from connected device all temp. sensor offsets", kAreaTempOffsets, 0},
-    {&CVARDOManagerView::GetFromConnectedDeviceADSettings, "Failed to get from connected device AD settings",
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceADSettings, "Failed to get from connected device AD settings",
      kAreaAnalogSettings, 0},
-    {&CVARDOManagerView::GetFromConnectedDeviceADConversions, "Failed to get from connected device AD conversions",
-     kAreaAnalogConversions, 0},
-    {&CVARDOManagerView::GetInputsStateFromConnectedDevice, "Failed to get from connected device states", kAreaStates,
-     0},
-    {&CVARDOManagerView::GetFromConnectedDeviceErrorState, "Failed to get error state", kAreaErrorState, 0},
-    {&CVARDOManagerView::GetFromConnectedDeviceHardwareErrorMessageBehaviour,
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceADConversions,
+     "Failed to get from connected device AD conversions", kAreaAnalogConversions, 0},
+    {&IVARDOReadoutDriverHost::GetInputsStateFromConnectedDevice, "Failed to get from connected device states",
+     kAreaStates, 0},
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceErrorState, "Failed to get error state", kAreaErrorState, 0},
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceHardwareErrorMessageBehaviour,
      "Failed to get hardware error message behaviour", kAreaErrorBehaviour, kFirmwareGlobalTimers},
 };
 
@@ -123,11 +121,11 @@ const SettingsStep kConfigurationSettings[] = {
     kWholeSettings[2],
     kWholeSettings[3],
     kWholeSettings[4],
-    {&CVARDOManagerView::GetFromConnectedDeviceErrorState, "Failed to get from connected device error state",
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceErrorState, "Failed to get from connected device error state",
      kAreaErrorState, 0},
     kWholeSettings[6],
     kWholeSettings[7],
-    {&CVARDOManagerView::GetFromConnectedDeviceConstantsSettings,
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceConstantsSettings,
      "Failed to get from connected device constants settings", kAreaConstants, 0},
     kWholeSettings[8],
     kWholeSettings[10],
@@ -163,57 +161,57 @@ CString FailedAreaCause(CVARDOManagerDoc* document) {
 } // namespace
 
 // Where a sequence stands: whether it emptied the view, and the area it was reading.
-struct CVARDOManagerView::ReadoutProgress {
+struct CVARDOReadoutDriver::ReadoutProgress {
     bool emptied = false;
     UINT area = 0;
 };
 
-BOOL CVARDOManagerView::RunSettingsSteps(const char* prefix, const SettingsStep* steps, int count,
-                                         ReadoutProgress& progress) {
+BOOL CVARDOReadoutDriver::RunSettingsSteps(const char* prefix, const SettingsStep* steps, int count,
+                                           ReadoutProgress& progress) {
     for (int index = 0; index < count; ++index) {
         const SettingsStep& step = steps[index];
-        if (m_nFirmwareVersion < step.firmware)
+        if (m_state.firmware < step.firmware)
             continue;
-        if (ReadoutCancelled())
+        if (m_host.ReadoutCancelled())
             return FALSE;
         progress.area = step.area;
-        ShowReadoutArea(step.area);
-        if (!(this->*step.read)())
+        m_host.ShowReadoutArea(step.area);
+        if (!(m_host.*step.read)())
             return CVARDOReadoutStep::ReadoutFailure(prefix, step.failure);
     }
     return TRUE;
 }
 
-BOOL CVARDOManagerView::ReadAllFromConnectedDevice() {
+BOOL CVARDOReadoutDriver::ReadAllFromConnectedDevice() {
     CWaitCursor wait;
-    CVARDOManagerDoc* document = GetManagerDocument();
-    if (document == nullptr || !AskBeforeReplacingPrograms())
+    CVARDOManagerDoc* document = m_host.GetManagerDocument();
+    if (document == nullptr || !m_host.AskBeforeReplacingPrograms())
         return FALSE;
-    const ReadoutBefore before = KeepBeforeReadout();
+    const CVARDOReadoutSession::Before before = m_host.KeepBeforeReadout();
     CVARDODeviceSession::Operation operation(document->GetSession(), CString(), true);
     ReadoutProgress progress;
     const BOOL read = vardo::Guarded("CVARDOManagerView::ReadAllFromConnectedDevice", FALSE,
                                      [&]() -> BOOL { return ReadAllSteps(progress); });
     if (read)
-        NoteProgramsAsOnUnit();
-    else if (ReadoutCancelled())
-        RestoreAfterCancelledReadout(before);
+        m_host.NoteProgramsAsOnUnit();
+    else if (m_host.ReadoutCancelled())
+        m_host.RestoreAfterCancelledReadout(before);
     else if (progress.emptied)
         AfterFailedReadout(progress.area);
     return read;
 }
 
-BOOL CVARDOManagerView::ReadAllSteps(ReadoutProgress& progress) {
+BOOL CVARDOReadoutDriver::ReadAllSteps(ReadoutProgress& progress) {
     constexpr const char* kRead = "ReadAllFromConnectedDevice";
-    if (!IsDeviceConnected())
+    if (!m_host.IsDeviceConnected())
         return CVARDOReadoutStep::ReadoutFailure(kRead, "Invalid connection");
     progress.emptied = true;
-    if (!RemoveAllProgramsFromView())
+    if (!m_host.RemoveAllProgramsFromView())
         return CVARDOReadoutStep::ReadoutFailure(kRead, "Failed to remove all programs from view");
-    if (!m_connectedDevice)
+    if (!m_state.connectedDevice)
         return CVARDOReadoutStep::ReadoutFailure(kRead, "Invalid device");
-    m_connectedDevice->SetReadFromDevice(false);
-    CVARDOManagerDoc* document = GetManagerDocument();
+    m_state.connectedDevice->SetReadFromDevice(false);
+    CVARDOManagerDoc* document = m_host.GetManagerDocument();
     if (document == nullptr)
         return CVARDOReadoutStep::ReadoutFailure(kRead, "Failed to get document");
     CComPtr<IVardoConnection> connection = document->GetConnection();
@@ -222,38 +220,38 @@ BOOL CVARDOManagerView::ReadAllSteps(ReadoutProgress& progress) {
     CStringArray names;
     CArray<int, int> priorities;
     progress.area = kAreaPrograms;
-    ShowReadoutArea(kAreaPrograms);
-    GetFromConnectedDeviceProgramNamesWithPriorities(&m_nFirmwareVersion, connection, names, priorities);
-    if (ReadoutCancelled())
+    m_host.ShowReadoutArea(kAreaPrograms);
+    m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_state.firmware, connection, names, priorities);
+    if (m_host.ReadoutCancelled())
         return FALSE;
     if (!document->ReadWorkingTableSet())
         return CVARDOReadoutStep::ReadoutFailure(kRead, "Failed to read working table set");
     if (!RunSettingsSteps(kRead, kWholeSettings, static_cast<int>(std::size(kWholeSettings)), progress))
         return FALSE;
-    if (ReadoutCancelled())
+    if (m_host.ReadoutCancelled())
         return FALSE;
     progress.area = kAreaPrograms;
-    ShowReadoutArea(kAreaPrograms);
-    m_nCommandsLeftOut = 0;
+    m_host.ShowReadoutArea(kAreaPrograms);
+    m_state.commandsLeftOut = 0;
     if (!SetUpProgramSheets(kRead, names.GetSize(), "Failed to create first entry page",
                             "Failed to create empty first entry page"))
         return FALSE;
     progress.area = kAreaNetworkVariables;
-    ShowReadoutArea(kAreaNetworkVariables);
-    if (!GetFromConnectedDeviceNetworkVariables())
+    m_host.ShowReadoutArea(kAreaNetworkVariables);
+    if (!m_host.GetFromConnectedDeviceNetworkVariables())
         return CVARDOReadoutStep::ReadoutFailure(kRead, "Failed to get network variables");
     // Commands the program read left out would be lost by the next transfer: the model is then
     // not what the device holds.
-    m_connectedDevice->SetReadFromDevice(m_nCommandsLeftOut == 0);
-    if (m_pPrograms->GetProgramCount() > 0 && !CreateTableForm())
+    m_state.connectedDevice->SetReadFromDevice(m_state.commandsLeftOut == 0);
+    if (m_state.programs->GetProgramCount() > 0 && !m_host.CreateTableForm())
         return CVARDOReadoutStep::ReadoutFailure(kRead, "Failed to create table form");
-    GetFromConnectedDeviceRssFeedCollection();
+    m_host.GetFromConnectedDeviceRssFeedCollection();
     return TRUE;
 }
 
-BOOL CVARDOManagerView::SetUpProgramSheets(const char* prefix, INT_PTR nameCount, const char* standardFailed,
-                                           const char* emptyFailed) {
-    CVARDOManagerDoc* document = GetManagerDocument();
+BOOL CVARDOReadoutDriver::SetUpProgramSheets(const char* prefix, INT_PTR nameCount, const char* standardFailed,
+                                             const char* emptyFailed) {
+    CVARDOManagerDoc* document = m_host.GetManagerDocument();
     CComPtr<IWorkingTableSet> set = document != nullptr ? document->GetWorkingTableSet() : CComPtr<IWorkingTableSet>();
     if (!set)
         return CVARDOReadoutStep::ReadoutFailure(prefix, "Failed to get working table set");
@@ -261,7 +259,7 @@ BOOL CVARDOManagerView::SetUpProgramSheets(const char* prefix, INT_PTR nameCount
     com::ThrowIfFailed(set->get_Count(&count));
     com::ThrowIfFailed(count.ChangeType(VT_I4));
     if (count.lVal != 0 || nameCount > 0) {
-        if (!ReadProgramsFromDevice(set, false))
+        if (!m_host.ReadProgramsFromDevice(set, false))
             return CVARDOReadoutStep::ReadoutFailure(prefix, "Failed to create entry pages from working table set");
         return TRUE;
     }
@@ -270,23 +268,23 @@ BOOL CVARDOManagerView::SetUpProgramSheets(const char* prefix, INT_PTR nameCount
     question.m_strOkText = vardo::LoadText(kDriverTextYes);
     question.m_strCancelText = vardo::LoadText(kDriverTextNo);
     if (question.DoModal() == IDOK) {
-        if (!CreateStandardProgram())
+        if (!m_host.CreateStandardProgram())
             return CVARDOReadoutStep::ReadoutFailure(prefix, standardFailed);
-    } else if (!CreateEmptyProgram()) {
+    } else if (!m_host.CreateEmptyProgram()) {
         return CVARDOReadoutStep::ReadoutFailure(prefix, emptyFailed);
     }
     return TRUE;
 }
 
-void CVARDOManagerView::AfterFailedReadout(UINT area) {
+void CVARDOReadoutDriver::AfterFailedReadout(UINT area) {
     vardo::Guarded("CVARDOManagerView::AfterFailedReadout", [&] {
         ShowDeviceProgramsAgain();
         // A link that is gone has been reported by the connection check with its own notice.
-        if (area == 0 || !IsDeviceConnected())
+        if (area == 0 || !m_host.IsDeviceConnected())
             return;
         CString text;
         text.Format(vardo::LoadText(kDriverTextAreaNotRead), static_cast<LPCSTR>(vardo::LoadText(area)));
-        text += "\r\n" + FailedAreaCause(GetManagerDocument());
+        text += "\r\n" + FailedAreaCause(m_host.GetManagerDocument());
         CVARDOMessageDlg message;
         message.m_strText = text;
         message.m_strCancelText = vardo::LoadText(kDriverTextQuit);
@@ -295,40 +293,33 @@ void CVARDOManagerView::AfterFailedReadout(UINT area) {
     });
 }
 
-void CVARDOManagerView::ShowDeviceProgramsAgain() {
-    if (!m_connectedDevice || m_connectedDevice->GetWorkTableCollection() == nullptr)
+void CVARDOReadoutDriver::ShowDeviceProgramsAgain() {
+    if (!m_state.connectedDevice || m_state.connectedDevice->GetWorkTableCollection() == nullptr)
         return;
-    CVARDOWorkTableCollection* copy = GetProgramCollectionClone(m_connectedDevice->GetWorkTableCollection());
+    CVARDOWorkTableCollection* copy =
+        m_host.GetProgramCollectionClone(m_state.connectedDevice->GetWorkTableCollection());
     if (copy == nullptr)
         return;
-    ShowProgramsInstead(copy);
-    NoteProgramsAsOnUnit();
+    m_host.ShowProgramsInstead(copy);
+    m_host.NoteProgramsAsOnUnit();
 }
 
-void CVARDOManagerView::ShowProgramsInstead(CVARDOWorkTableCollection* programs) {
-    RemoveAllProgramsFromView();
-    delete m_pPrograms;
-    m_pPrograms = programs;
-    if (m_pPrograms->GetProgramCount() > 0 && UpdateAllPrograms())
-        CreateTableForm();
-}
-
-BOOL CVARDOManagerView::ReadConfigurationFromConnectedDevice() {
+BOOL CVARDOReadoutDriver::ReadConfigurationFromConnectedDevice() {
     constexpr const char* kRead = "ReadConfigurationFromConnectedDevice";
     CWaitCursor wait;
     return vardo::Guarded("CVARDOManagerView::ReadConfigurationFromConnectedDevice", FALSE, [&]() -> BOOL {
-        if (!checkConnection())
+        if (!m_host.checkConnection())
             return CVARDOReadoutStep::ReadoutFailure(kRead, "Invalid connection");
         ReadoutProgress progress;
         if (!RunSettingsSteps(kRead, kConfigurationSettings, static_cast<int>(std::size(kConfigurationSettings)),
                               progress))
             return FALSE;
-        GetFromConnectedDeviceRssFeedCollection();
+        m_host.GetFromConnectedDeviceRssFeedCollection();
         return TRUE;
     });
 }
 
-BOOL CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow) {
+BOOL CVARDOReadoutDriver::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow) {
     constexpr const char* kUpdate = "UpdateFromConnectedDeviceCurrentPage";
     ReadoutProgress progress;
     const BOOL updated =
@@ -339,8 +330,8 @@ BOOL CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow)
             const CString label = tabs->GetActiveTabLabel();
             const auto is = [&](UINT text) { return label.CompareNoCase(vardo::LoadText(text)) == 0; };
             if (is(kTabPrograms))
-                return AskBeforeReplacingPrograms() ? RefreshProgramPage(progress) : TRUE;
-            CMainFrame* frame = ReadoutFrame();
+                return m_host.AskBeforeReplacingPrograms() ? RefreshProgramPage(progress) : TRUE;
+            CMainFrame* frame = m_host.ReadoutFrame();
             const auto needs = [&](CView* view, const char* missing) {
                 return view != nullptr ? TRUE : CVARDOReadoutStep::ReadoutFailure(kUpdate, missing);
             };
@@ -382,61 +373,50 @@ BOOL CVARDOManagerView::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindow)
     return updated;
 }
 
-BOOL CVARDOManagerView::RefreshProgramPage(ReadoutProgress& progress) {
+BOOL CVARDOReadoutDriver::RefreshProgramPage(ReadoutProgress& progress) {
     constexpr const char* kUpdate = "UpdateFromConnectedDeviceCurrentPage";
     CWaitCursor wait;
     progress.emptied = true;
     progress.area = kAreaPrograms;
-    if (!RemoveAllProgramsFromView())
+    if (!m_host.RemoveAllProgramsFromView())
         return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Faile to remove all programs from view");
-    CComPtr<IVardoConnection> connection = checkConnection();
+    CComPtr<IVardoConnection> connection = m_host.checkConnection();
     if (!connection)
         return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Invalid vardo connection");
-    m_connectedDevice->SetReadFromDevice(false);
+    m_state.connectedDevice->SetReadFromDevice(false);
     CStringArray names;
     CArray<int, int> priorities;
-    GetFromConnectedDeviceProgramNamesWithPriorities(&m_nFirmwareVersion, connection, names, priorities);
-    CVARDOManagerDoc* document = GetManagerDocument();
+    m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_state.firmware, connection, names, priorities);
+    CVARDOManagerDoc* document = m_host.GetManagerDocument();
     if (document == nullptr || !document->ReadWorkingTableSet())
         return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Failed to read working table set");
     if (!SetUpProgramSheets(kUpdate, names.GetSize(), "Failed to create first entry page",
                             "Failed to create empty first entry page"))
         return FALSE;
-    if (m_pPrograms->GetProgramCount() > 0 && !CreateTableForm())
+    if (m_state.programs->GetProgramCount() > 0 && !m_host.CreateTableForm())
         return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Failed to create table form");
-    NoteProgramsAsOnUnit();
+    m_host.NoteProgramsAsOnUnit();
     return TRUE;
 }
 
-BOOL CVARDOManagerView::InitialiseConnectedDevice() {
+BOOL CVARDOReadoutDriver::InitialiseConnectedDevice() {
     constexpr const char* kInitialise = "InitialiseConnectedDevice";
     CWaitCursor wait;
     return vardo::Guarded("CVARDOManagerView::InitialiseConnectedDevice", FALSE, [&]() -> BOOL {
-        CComPtr<IVardoConnection> connection = checkConnection();
+        CComPtr<IVardoConnection> connection = m_host.checkConnection();
         if (!connection)
             return CVARDOReadoutStep::ReadoutFailure(kInitialise, "Invalid vardo connection");
-        if (!RemoveAllProgramsFromView())
+        if (!m_host.RemoveAllProgramsFromView())
             return CVARDOReadoutStep::ReadoutFailure(kInitialise, "Failed to remove all programs from view");
-        CalculateTableItem();
+        m_host.CalculateTableItem();
         CStringArray names;
         CArray<int, int> priorities;
-        GetFromConnectedDeviceProgramNamesWithPriorities(&m_nFirmwareVersion, connection, names, priorities);
+        m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_state.firmware, connection, names, priorities);
         if (!SetUpProgramSheets(kInitialise, names.GetSize(), "Failed to create standard program",
                                 "Failed to create empty program"))
             return FALSE;
-        if (m_pPrograms->GetProgramCount() > 0 && !CreateTableForm())
+        if (m_state.programs->GetProgramCount() > 0 && !m_host.CreateTableForm())
             return CVARDOReadoutStep::ReadoutFailure(kInitialise, "Failed to create table form");
         return TRUE;
-    });
-}
-
-void CVARDOManagerView::CheckTroviBoxId(const CString& text, int* pAccepted) {
-    if (pAccepted == nullptr)
-        return;
-    *pAccepted = FALSE;
-    vardo::Guarded("CVARDOManagerView::CheckTroviBoxId", [&] {
-        if (!m_connectedDevice)
-            return;
-        *pAccepted = text.CompareNoCase(m_connectedDevice->GetId()) == 0 || IsSubDeviceConnected(text) ? TRUE : FALSE;
     });
 }

@@ -1,5 +1,4 @@
-// New entries dragged from the entry tool bars of the program frame onto a cell of the sheet.
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/programview/CVARDODroppedEntries.h"
 
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -7,33 +6,48 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/controls/CVARDOFolderTabCtrl.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/SheetGeometry.h"
 #include "zukcommon/CDateTime.h"
 #include "app/ui/programview/CVARDODrawObject.h"
-#include "afxwin/controls/CImageList.h"
-#include "afxwin/window/CCmdUI.h"
-#include "afxwin/window/Cursors.h"
+#include "app/ui/programview/IVARDODroppedEntryHost.h"
 
 #include <memory>
 
 namespace {
 
-constexpr UINT kFirstEntryCommand = 32881;
-constexpr UINT kFirstVE24EntryCommand = 33520;
-constexpr UINT kBACnetCommand = 32889;
 constexpr UINT kReplaceByDropQuestion = 33191;
 constexpr int kMBusTypeCode = 10;
 
 // The command types of the entry tool bar's buttons, from 32881 on, and of the VE24 one's, from
 // 33520 on.
-constexpr const char* kEntryTypes[] = {
-    "DEF_READ_TEMP",       "DEF_READ_AD",           "DEF_READ_COUNTER",       "DEF_READ_STATE",
-    "DEF_READ_MBUS",       "DEF_MBUS_SYNC",         "DEF_READ_MODBUS",        "DEF_READ_FIELD",
-    "DEF_WRITE_FIELD",     "DEF_LONBUS",            "DEF_CALCULATOR",         "DEF_CALCULATOR_EXT",
-    "DEF_TIMER",           "DEF_SWITCH",            "DEF_HEATCOLDMETER",      "DEF_HEATCOLDMETER_X",
-    "DEF_STATEINTEGRATOR", "DEF_PEAKLOADOPTIMIZER", "DEF_MULTIFUNCTIONTIMER", "DEF_MESSAGEONWORKING",
-    "DEF_MESSAGEONDATA",   "DEF_MESSAGEONCOND",     "DEF_SBUS",               "DEF_PID_CONTROL",
-    "DEF_CLBUS",           "DEF_HX_CALC",           "DEF_MODBUSTCP"};
+constexpr const char* kEntryTypes[] = {"DEF_READ_TEMP",
+                                       "DEF_READ_AD",
+                                       "DEF_READ_COUNTER",
+                                       "DEF_READ_STATE",
+                                       "DEF_READ_MBUS",
+                                       "DEF_MBUS_SYNC",
+                                       "DEF_READ_MODBUS",
+                                       "DEF_READ_FIELD",
+                                       "DEF_WRITE_FIELD",
+                                       "DEF_LONBUS",
+                                       "DEF_CALCULATOR",
+                                       "DEF_CALCULATOR_EXT",
+                                       "DEF_TIMER",
+                                       "DEF_SWITCH",
+                                       "DEF_HEATCOLDMETER",
+                                       "DEF_HEATCOLDMETER_X",
+                                       "DEF_STATEINTEGRATOR",
+                                       "DEF_PEAKLOADOPTIMIZER",
+                                       "DEF_MULTIFUNCTIONTIMER",
+                                       "DEF_MESSAGEONWORKING",
+                                       "DEF_MESSAGEONDATA",
+                                       "DEF_MESSAGEONCOND",
+                                       "DEF_SBUS",
+                                       "DEF_PID_CONTROL",
+                                       "DEF_CLBUS",
+                                       "DEF_HX_CALC",
+                                       "DEF_MODBUSTCP"};
 constexpr const char* kVE24EntryTypes[] = {"DEF_VE24ANALOG", "DEF_VE24COUNTER", "DEF_VE24SWITCH", "DEF_VE24STATE"};
 
 template <std::size_t N> CString TypeOfCommand(const char* const (&types)[N], int id, UINT first) {
@@ -43,151 +57,74 @@ template <std::size_t N> CString TypeOfCommand(const char* const (&types)[N], in
 
 } // namespace
 
-CString CVARDOManagerView::GetEntryTypeOfToolBarCommand(int id) {
-    const CString type = TypeOfCommand(kEntryTypes, id, kFirstEntryCommand);
-    return type.CompareNoCase("DEF_UNDEFINED") != 0 ? type : TypeOfCommand(kVE24EntryTypes, id, kFirstVE24EntryCommand);
+CString CVARDODroppedEntries::GetEntryTypeOfToolBarCommand(int id) {
+    const CString type = TypeOfCommand(kEntryTypes, id, CVARDODroppedEntries::kFirstEntryCommand);
+    return type.CompareNoCase("DEF_UNDEFINED") != 0
+               ? type
+               : TypeOfCommand(kVE24EntryTypes, id, CVARDODroppedEntries::kFirstVE24EntryCommand);
 }
 
-void CVARDOManagerView::OnEntryToolBarCommand(UINT nID) {
-    vardo::Guarded("CVARDOManagerView::OnEntryToolBarCommand", [&] {
-        m_nEntryToolId = static_cast<int>(nID);
-        m_nVE24EntryToolId = -1;
-        StartDragEntry();
-    });
-}
-
-void CVARDOManagerView::OnVE24EntryToolBarCommand(UINT nID) {
-    vardo::Guarded("CVARDOManagerView::OnVE24EntryToolBarCommand", [&] {
-        m_nVE24EntryToolId = static_cast<int>(nID);
-        m_nEntryToolId = -1;
-        StartDragVE24Entry();
-    });
-}
-
-// Without a program the tool bars start nothing.
-void CVARDOManagerView::OnUpdateEntryToolBarCommand(CCmdUI* pCmdUI) {
-    const bool tabs = IsFolderTabCtrlHaveItems() != FALSE;
-    CVARDOManagerDoc* document = ShownDocument();
-    const bool writable = document == nullptr || !IsDeviceConnected() || document->GetRightOfAccess() != 1;
-    pCmdUI->Enable(pCmdUI->m_nID != kBACnetCommand && tabs && writable);
-}
-
-void CVARDOManagerView::OnUpdateVE24EntryToolBarCommand(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(IsFolderTabCtrlHaveItems());
-}
-
-void CVARDOManagerView::StartDragEntry() {
-    vardo::Guarded("CVARDOManagerView::StartDragEntry", [&] {
-        if (IsFolderTabCtrlHaveItems())
-            BeginDragEntry();
-        else
-            EndDragEntry();
-    });
-}
-
-void CVARDOManagerView::StartDragVE24Entry() {
-    vardo::Guarded("CVARDOManagerView::StartDragVE24Entry", [&] {
-        if (IsFolderTabCtrlHaveItems())
-            BeginDragVE24Entry();
-        else
-            EndDragVE24Entry();
-    });
-}
-
-void CVARDOManagerView::BeginDragEntry() {
-    vardo::Guarded("CVARDOManagerView::BeginDragEntry", [&] {
-        if (m_bDragEntry || m_bDragVE24Entry || m_nEntryToolId == -1)
-            return;
-        BeginImageDrag(m_imageEntries, m_infoEntries, m_nEntryToolId - static_cast<int>(kFirstEntryCommand));
-        m_bDragEntry = TRUE;
-        SetCapture();
-    });
-}
-
-void CVARDOManagerView::BeginDragVE24Entry() {
-    vardo::Guarded("CVARDOManagerView::BeginDragVE24Entry", [&] {
-        if (m_bDragEntry || m_bDragVE24Entry || m_nVE24EntryToolId == -1)
-            return;
-        BeginImageDrag(m_imageVE24Entries, m_infoVE24Entries,
-                       m_nVE24EntryToolId - static_cast<int>(kFirstVE24EntryCommand));
-        m_bDragVE24Entry = TRUE;
-        SetCapture();
-    });
-}
-
-// The button's picture under the cursor, on the desktop, from the cursor's position on.
-void CVARDOManagerView::BeginImageDrag(CImageList& images, const IMAGEINFO& info, int image) {
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
-    const CPoint hotSpot((info.rcImage.right - info.rcImage.left) / 2, (info.rcImage.bottom - info.rcImage.top) / 2);
-    CImageList::DragShowNolock(TRUE);
-    images.BeginDrag(image, hotSpot);
-    images.SetDragCursorImage(image, CPoint(0, 0));
-    CImageList::DragMove(cursor);
-    CImageList::DragEnter(CWnd::GetDesktopWindow(), cursor);
-}
-
-void CVARDOManagerView::CreateDragDropEntry(int nCell) {
+void CVARDODroppedEntries::CreateDragDropEntry(int nCell) {
     static constexpr char kOperation[] = "CVARDOManagerView::CreateDragDropEntry";
     vardo::Guarded(kOperation, [&] {
-        CVARDOManagerDoc* document = ShownDocument();
+        CVARDOManagerDoc* document = m_host.ShownDocument();
         if (document == nullptr) {
             vardo::LogFailure(CString(kOperation) + " - Invalid document");
             return;
         }
         CString type = "DEF_UNDEFINED";
-        if (m_nEntryToolId != -1)
-            type = GetEntryTypeOfToolBarCommand(m_nEntryToolId);
-        else if (m_nVE24EntryToolId != -1)
-            type = GetEntryTypeOfToolBarCommand(m_nVE24EntryToolId);
+        if (m_state.entryToolId != -1)
+            type = GetEntryTypeOfToolBarCommand(m_state.entryToolId);
+        else if (m_state.ve24EntryToolId != -1)
+            type = GetEntryTypeOfToolBarCommand(m_state.ve24EntryToolId);
         if (type.CompareNoCase("DEF_UNDEFINED") == 0)
             return;
-        if (CVARDODrawObject* standing = document->ObjectAt(m_ptDrop)) {
+        if (CVARDODrawObject* standing = document->ObjectAt(m_state.drop)) {
             if (!ReplaceStandingEntry(kOperation, *document, standing))
                 return;
         }
-        CVARDODrawObject* box = CreateNewInputWithTypeInRect(type, nCell, FALSE);
+        CVARDODrawObject* box = m_host.CreateNewInputWithTypeInRect(type, nCell, FALSE);
         if (box == nullptr) {
             vardo::LogFailure(CString(kOperation) + " - Failed to create new entry");
             return;
         }
-        if (m_pPrograms->getEntryWithTableId(box->GetTableId()) == nullptr) {
+        if (m_state.programs->getEntryWithTableId(box->GetTableId()) == nullptr) {
             vardo::LogFailure(CString(kOperation) + " - Failed to get entry with table ID: " + box->GetTableId());
             return;
         }
-        DeselectAll();
-        Invalidate();
+        m_host.DeselectAll();
+        m_host.Invalidate();
     });
 }
 
 // The question before an entry in the drop's cell goes; the drag ends first, so that the dialog
 // gets the mouse. FALSE when the entry stays.
-BOOL CVARDOManagerView::ReplaceStandingEntry(const char* operation, CVARDOManagerDoc& document,
-                                             CVARDODrawObject* standing) {
-    const int entryId = m_nEntryToolId;
-    const int ve24Id = m_nVE24EntryToolId;
+BOOL CVARDODroppedEntries::ReplaceStandingEntry(const char* operation, CVARDOManagerDoc& document,
+                                                CVARDODrawObject* standing) {
+    const int entryId = m_state.entryToolId;
+    const int ve24Id = m_state.ve24EntryToolId;
     if (entryId != -1)
-        EndDragEntry();
+        m_host.EndDragEntry();
     if (ve24Id != -1)
-        EndDragVE24Entry();
+        m_host.EndDragVE24Entry();
     // The end forgets the dragged kind; the entry to make is still that kind.
-    m_nEntryToolId = entryId;
-    m_nVE24EntryToolId = ve24Id;
-    if (!AskYesNo(kReplaceByDropQuestion))
+    m_state.entryToolId = entryId;
+    m_state.ve24EntryToolId = ve24Id;
+    if (!IVARDOProgramView::AskYesNo(kReplaceByDropQuestion))
         return FALSE;
     const CString tableId = standing->GetTableId();
     if (tableId.IsEmpty()) {
         vardo::LogFailure(CString(operation) + " - Invalid object Id");
         return FALSE;
     }
-    if (m_pPrograms == nullptr || m_pPrograms->getEntryWithTableId(tableId) == nullptr) {
+    if (m_state.programs == nullptr || m_state.programs->getEntryWithTableId(tableId) == nullptr) {
         vardo::LogFailure(CString(operation) + " - Failed to get entry with ID: " + tableId);
         return FALSE;
     }
-    m_pPrograms->RemoveEntryWithTableId(tableId);
+    m_state.programs->RemoveEntryWithTableId(tableId);
     document.Remove(standing);
     standing->Remove();
-    Invalidate();
+    m_host.Invalidate();
     return TRUE;
 }
 
@@ -217,14 +154,14 @@ CVARDOMbusInstruction* MBusInstructionOf(CVARDOWorkTableEntry& entry) {
 
 // The M-Bus entry that reads the meter takes its values; without one a new entry with its box
 // reads it from cell `nCell` of the active program.
-BOOL CVARDOManagerView::CreateMBusChannelFromList(int nCell, CVARDOMbusInstruction* meter, int* created, int active,
-                                                  int flash) {
+BOOL CVARDODroppedEntries::CreateMBusChannelFromList(int nCell, CVARDOMbusInstruction* meter, int* created, int active,
+                                                     int flash) {
     static constexpr char kOperation[] = "CVARDOManagerView::CreateMBusChannelFromList";
     return vardo::Guarded(kOperation, FALSE, [&]() -> BOOL {
         const CString prefix = CString(kOperation) + " - ";
-        if (meter == nullptr || created == nullptr || m_pPrograms == nullptr)
+        if (meter == nullptr || created == nullptr || m_state.programs == nullptr)
             return FALSE;
-        CVARDOWorkTableEntry* existing = m_pPrograms->getMBusEntryWithInstructions(
+        CVARDOWorkTableEntry* existing = m_state.programs->getMBusEntryWithInstructions(
             TRUE, meter->GetName(), TRUE, meter->GetAddress(), TRUE, meter->IsPrimary() ? TRUE : FALSE);
         if (existing != nullptr && existing->GetTypeName().CompareNoCase("DEF_READ_MBUS") == 0)
             return UpdateMBusEntryFromMeter(prefix, *existing, *meter, created, active, flash);
@@ -235,9 +172,9 @@ BOOL CVARDOManagerView::CreateMBusChannelFromList(int nCell, CVARDOMbusInstructi
             vardo::LogFailure(prefix + "Invalid rect index");
             return FALSE;
         }
-        const int z = GetActiveFolderTabItem();
-        const CString programId = GetActiveFolderTabItemProgramId();
-        CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(programId);
+        const int z = m_host.GetActiveFolderTabItem();
+        const CString programId = m_host.GetActiveFolderTabItemProgramId();
+        CVARDOWorkTable* program = m_state.programs->GetProgramWithId(programId);
         if (program == nullptr) {
             vardo::LogFailure(prefix + "Failed to get program with ID: " + programId);
             return FALSE;
@@ -254,7 +191,7 @@ BOOL CVARDOManagerView::CreateMBusChannelFromList(int nCell, CVARDOMbusInstructi
         entry->SetSram(0);
         entry->SetAverage(0);
         entry->SetName(meter->GetName());
-        entry->SetId(m_pPrograms->GetNextTableId());
+        entry->SetId(m_state.programs->GetNextTableId());
         entry->SetCycle(meter->GetCycle());
         entry->SetMicroCycle("0");
         entry->SetTypeCycle("DEF_MINUTES");
@@ -269,9 +206,9 @@ BOOL CVARDOManagerView::CreateMBusChannelFromList(int nCell, CVARDOMbusInstructi
     });
 }
 
-BOOL CVARDOManagerView::UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWorkTableEntry& entry,
-                                                 const CVARDOMbusInstruction& meter, int* created, int active,
-                                                 int flash) {
+BOOL CVARDODroppedEntries::UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWorkTableEntry& entry,
+                                                    const CVARDOMbusInstruction& meter, int* created, int active,
+                                                    int flash) {
     entry.SetName(meter.GetName());
     entry.SetActive(active == 1 ? 1 : 0);
     entry.SetFlash(flash == 1 ? 1 : 0);
@@ -279,7 +216,7 @@ BOOL CVARDOManagerView::UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWo
     if (CVARDOMbusInstruction* instruction = MBusInstructionOf(entry))
         CopyMeterValues(meter, *instruction);
     *created = 0;
-    CVARDOManagerDoc* document = ShownDocument();
+    CVARDOManagerDoc* document = m_host.ShownDocument();
     if (document == nullptr) {
         vardo::LogFailure(prefix + "Failed to get objects list");
         return FALSE;
@@ -293,7 +230,7 @@ BOOL CVARDOManagerView::UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWo
         }
         if (object->GetTableId().CompareNoCase(entry.GetTableId()) == 0) {
             object->SetLabel(meter.GetName());
-            InvalObj(object);
+            m_host.InvalObj(object);
             object->Invalidate();
             break;
         }
@@ -303,15 +240,15 @@ BOOL CVARDOManagerView::UpdateMBusEntryFromMeter(const CString& prefix, CVARDOWo
 
 // The entry added to its program and its box made on the cell the program left it in; the entry
 // goes when the program refuses it.
-CVARDODrawObject* CVARDOManagerView::AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry,
-                                                   int z) {
-    CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(entry->GetProgramId());
+CVARDODrawObject* CVARDODroppedEntries::AddEntryWithBox(const char* operation,
+                                                        std::unique_ptr<CVARDOWorkTableEntry> entry, int z) {
+    CVARDOWorkTable* program = m_state.programs->GetProgramWithId(entry->GetProgramId());
     const CString tableId = entry->GetId();
     if (program == nullptr || !program->AddEntry(entry.get())) {
         vardo::LogFailure(CString(operation) + " - Failed to add enry with ID: " + tableId);
         return nullptr;
     }
     CVARDOWorkTableEntry* added = entry.release();
-    return CreateEntryBox(added, static_cast<int>(added->GetXPosition() + vardo::sheet::kColumns * added->GetYPosition()),
-                          z);
+    return m_host.CreateEntryBox(
+        added, static_cast<int>(added->GetXPosition() + vardo::sheet::kColumns * added->GetYPosition()), z);
 }
