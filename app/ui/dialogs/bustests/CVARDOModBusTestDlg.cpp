@@ -6,8 +6,8 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
-#include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 
@@ -199,6 +199,6 @@ void CVARDOModBusTestDlg::CopyHexFrame(const char* method) {
             return;
         CComBSTR frame;
         com::ThrowIfFailed(m_pCollection->get_HexFrame(&frame));
-        CopyToClipboard(CString(com::Cp1252FromBstr(frame).c_str()));
+        CopyToClipboard(CVARDOComValues::Text(frame));
     });
 }

@@ -7,7 +7,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOModem.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 

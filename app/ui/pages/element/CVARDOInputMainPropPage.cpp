@@ -4,6 +4,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
@@ -14,8 +15,8 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include <initializer_list>
 
@@ -556,9 +557,7 @@ void CVARDOInputMainPropPage::ApplyTypeControlStates(BOOL valueChange) {
 
 void CVARDOInputMainPropPage::UpdateComboUnit() {
     vardo::Guarded("CVARDOInputMainPropPage::UpdateComboUnit", [&] {
-        m_unit.ResetContent();
-        for (INT_PTR i = 0; i < m_arrUnits.GetSize(); ++i)
-            m_unit.AddString(m_arrUnits.GetAt(i));
+        CVARDOComboTexts::Fill(m_unit, m_arrUnits);
         m_unit.SetCurSel(0);
     });
 }
