@@ -9,9 +9,12 @@
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CVARDOComPortList.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
+
+#include <span>
 
 namespace {
 
@@ -36,9 +39,8 @@ constexpr int kParityNone = 0, kParityEven = 1;
 // The one dialog whose bridge the status timer watches.
 CVirtualCOMDlg* g_pWatchedVirtualCom = nullptr;
 
-template <std::size_t N> void FillVirtualComList(CComboBox& list, const char* const (&entries)[N], int selected) {
-    for (const char* entry : entries)
-        list.AddString(entry);
+void FillVirtualComList(CComboBox& list, std::span<const char* const> entries, int selected) {
+    CVARDOComboTexts::Fill(list, entries);
     list.SetCurSel(selected);
 }
 
