@@ -72,6 +72,6 @@ bool CVARDOFieldBusTestDlg::Initialize() {
         m_resultField.SetWindowText(CVARDOComValues::Text(answer));
         CComVariant code;
         com::ThrowIfFailed(collection->get_ErrorCode(&code));
-        return SUCCEEDED(code.ChangeType(VT_I4)) && code.lVal == kFieldBusTestDecoded;
+        return CVARDOComValues::Number(code) == kFieldBusTestDecoded;
     });
 }

@@ -28,7 +28,7 @@ constexpr std::array<CVARDOBusTestDlg::ListColumn, 2> kModBusTestColumns = {{
 long ModBusTestLong(IModBusDataCollection* collection, HRESULT (IModBusDataCollection::*get)(VARIANT*)) {
     CComVariant value;
     com::ThrowIfFailed((collection->*get)(&value));
-    return SUCCEEDED(value.ChangeType(VT_I4)) ? value.lVal : 0;
+    return CVARDOComValues::Number(value);
 }
 
 CString ModBusTestDecimal(long value) {

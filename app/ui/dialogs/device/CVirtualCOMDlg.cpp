@@ -9,6 +9,7 @@
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CVARDOComPortList.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -164,8 +165,7 @@ void CVirtualCOMDlg::OnButtonConnect() {
         CComVariant(m_devicePorts.GetCurSel()), CComVariant(CVARDONumberReader::ToInt(baudText)),
         CComVariant(m_parities.GetCurSel()), CComVariant(sevenBits ? 1 : 0), CComVariant(m_nNagleTimeOut),
         CComBSTR(portName.GetString()), &result);
-    CComVariant started;
-    if (SUCCEEDED(hr) && SUCCEEDED(started.ChangeType(VT_I4, &result)) && started.lVal == 1) {
+    if (SUCCEEDED(hr) && CVARDOComValues::Number(result) == 1) {
         m_bRunning = true;
         GetDlgItem(IDC_VCOM_CONNECT)->EnableWindow(FALSE);
         g_pWatchedVirtualCom = this;
