@@ -10,6 +10,12 @@ void CVARDOComboTexts::Fill(CComboBox& box, const CStringArray& texts) {
         box.AddString(texts[index]);
 }
 
+void CVARDOComboTexts::Fill(CComboBox& box, std::span<const CString> texts) {
+    box.ResetContent();
+    for (const CString& text : texts)
+        box.AddString(text);
+}
+
 void CVARDOComboTexts::Fill(CComboBox& box, std::span<const char* const> texts) {
     box.ResetContent();
     for (const char* text : texts)

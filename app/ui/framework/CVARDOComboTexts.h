@@ -7,11 +7,13 @@
 #include <span>
 
 class CComboBox;
+class CString;
 class CStringArray;
 
 class CVARDOComboTexts {
 public:
     static void Fill(CComboBox& box, const CStringArray& texts);
+    static void Fill(CComboBox& box, std::span<const CString> texts);
     static void Fill(CComboBox& box, std::span<const char* const> texts);
     static void Fill(CComboBox& box, std::span<const UINT> textIds);
 };

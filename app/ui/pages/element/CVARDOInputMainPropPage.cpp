@@ -288,12 +288,10 @@ BOOL CVARDOInputMainPropPage::Initialize() {
         m_id.SetValueText(m_strTableId);
         for (std::size_t i = 0; i < std::size(kMinuteValues); ++i)
             m_arrMinuteValues.SetAt(static_cast<INT_PTR>(i), kMinuteValues[i]);
-        m_type.ResetContent();
         m_unit.ResetContent();
         m_cycle.ResetContent();
         m_microCycle.ResetContent();
-        for (INT_PTR i = 0; i < m_arrTypeNames.GetSize(); ++i)
-            m_type.AddString(m_arrTypeNames.GetAt(i));
+        CVARDOComboTexts::Fill(m_type, m_arrTypeNames);
         m_strAddressInfo.Empty();
         SetDlgItemText(IDC_VARDO_INPUT_ADDRESS_INFO, m_strAddressInfo);
         if (!vardo::CheckedStep(InitValues(), "CVARDOInputMainPropPage::Initialize",
