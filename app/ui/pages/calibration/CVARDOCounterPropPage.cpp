@@ -200,9 +200,8 @@ BOOL CVARDOCounterPropPage::InitValues() {
         if (!vardo::CalibrationUnitsForType(m_pDoc, RUD_READCOUNTER, m_units, "CVARDOCounterPropPage::InitValues",
                                             {"Invalid vardo", "Invalid vardo connection", "unknown exception caught"}))
             return FALSE;
-        for (int i = 0; i < kInputs; ++i) {
+        for (int i = 0; i < kInputs; ++i)
             CVARDOComboTexts::Fill(m_unit[i], m_units);
-        }
         if (!m_device->IsReadComplete())
             AllCounterFactorRead();
         const CVARDOCounter& record = *m_pCounter;
