@@ -14,7 +14,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/HideSheetButtons.h"
 #include "app/ui/framework/IVARDODocument.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/dialogs/programs/CVARDOProgramsPropertyDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 #include <memory>
 

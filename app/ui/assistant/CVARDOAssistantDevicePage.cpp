@@ -7,6 +7,7 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantPageSequence.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -23,6 +24,13 @@ int DevicePageWeightSum(const std::vector<int>& weights) {
     for (int weight : weights)
         sum += weight;
     return sum;
+}
+
+std::vector<CVARDOColumnShares::Column> DevicePageShares(const std::vector<int>& weights) {
+    std::vector<CVARDOColumnShares::Column> shares;
+    for (int weight : weights)
+        shares.push_back({0, weight});
+    return shares;
 }
 
 } // namespace
@@ -162,24 +170,15 @@ bool CVARDOAssistantDevicePage::SetUpList() {
 std::vector<int> CVARDOAssistantDevicePage::InsertedColumnWidths(int width, const std::vector<int>& weights, int divisor) {
     if (divisor == 0)
         divisor = DevicePageWeightSum(weights);
-    std::vector<int> widths;
-    int given = 0;
-    for (std::size_t index = 0; index + 1 < weights.size(); ++index) {
-        widths.push_back(width * weights[index] / divisor);
-        given += widths.back();
-    }
-    if (!weights.empty())
-        widths.push_back(width - given - 2);
-    return widths;
+    return CVARDOColumnShares::Widths(DevicePageShares(weights), divisor, width, true);
 }
 
 std::vector<int> CVARDOAssistantDevicePage::ResizedColumnWidths(int width, const std::vector<int>& weights, int divisor) {
     if (divisor == 0)
         divisor = DevicePageWeightSum(weights);
-    std::vector<int> widths;
-    for (int weight : weights)
-        widths.push_back(divisor != 0 ? (width - 1) * weight / divisor : 0);
-    return widths;
+    if (divisor == 0)
+        return std::vector<int>(weights.size(), 0);
+    return CVARDOColumnShares::Widths(DevicePageShares(weights), divisor, width - 1, false);
 }
 
 BOOL CVARDOAssistantDevicePage::ResizeListCtrl() {

@@ -6,8 +6,8 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/assistant/CVARDOWorkspacePropPage.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOAssistantPropPage, CPropertyPage)
 

@@ -7,8 +7,8 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDODeviceFindPropPage.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOBuildingPropPage, CPropertyPage)
 

@@ -4,6 +4,7 @@
 #include "app/core/Guard.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 #include "zukcommon/CRegexp.h"
@@ -51,10 +52,8 @@ bool CVARDOConnectionModemPropPage::PrepareFields() {
         name.Format("COM%i", port);
         m_portNames.Add(name);
     }
-    for (int index = 0; index < m_bauds.GetSize(); ++index)
-        m_baud.AddString(m_bauds.GetAt(index));
-    for (int index = 0; index < m_portNames.GetSize(); ++index)
-        m_port.AddString(m_portNames.GetAt(index));
+    CVARDOComboTexts::Fill(m_baud, m_bauds);
+    CVARDOComboTexts::Fill(m_port, m_portNames);
     m_port.SetCurSel(0);
     m_baud.SetCurSel(kPreselectedBaud);
     m_strPortName = m_portNames.GetAt(0);

@@ -16,8 +16,8 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
-#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComBSTR.h"
 
 IMPLEMENT_DYNCREATE(CVARDODeviceFindPropPage, CPropertyPage)

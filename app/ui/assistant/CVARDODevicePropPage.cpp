@@ -14,9 +14,10 @@
 #include "app/ui/assistant/CVARDOConnectionSerialPropPage.h"
 #include "app/ui/assistant/CVARDOConnectionTcpIpPropPage.h"
 #include "afxwin/controls/CEdit.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
-#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -77,9 +78,7 @@ BOOL CVARDODevicePropPage::OnInitDialog() {
         m_kindNames.SetAt(0, "");
         for (int kind = 1; kind < kKindCount; ++kind)
             m_kindNames.SetAt(kind, vardo::LoadText(kKindTexts[kind - 1]));
-        m_kind.ResetContent();
-        for (int kind = 0; kind < kKindCount; ++kind)
-            m_kind.AddString(m_kindNames.GetAt(kind));
+        CVARDOComboTexts::Fill(m_kind, m_kindNames);
         m_bInitialised = true;
         return TRUE;
     });

@@ -9,6 +9,7 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "afxwin/controls/IPAddressCodes.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "com/_com_error.h"
 
 namespace {
@@ -57,9 +58,7 @@ BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
         m_languageNames.RemoveAll();
         m_languageNames.Add(Text(assistant::kGerman));
         m_languageNames.Add(Text(assistant::kEnglish));
-        m_comboLanguage.ResetContent();
-        for (INT_PTR index = 0; index < m_languageNames.GetSize(); ++index)
-            m_comboLanguage.AddString(m_languageNames[index]);
+        CVARDOComboTexts::Fill(m_comboLanguage, m_languageNames);
         if (!InitializeCommon(true))
             return FALSE;
         m_pEmailTargets = m_device->GetConfigurationCollection()->GetEmailTargets();

@@ -8,6 +8,7 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
@@ -41,11 +42,6 @@ constexpr FaultBox kFaultBoxes[] = {
     {IDC_VARDO_ERR_SIGNAL1, &Page::m_bSignalAtRelay1, &State::IsSignalAtRelay1},
     {IDC_VARDO_ERR_SIGNAL2, &Page::m_bSignalAtRelay2, &State::IsSignalAtRelay2},
 };
-
-long FaultNumberOf(const CComVariant& value) {
-    CComVariant number(value);
-    return SUCCEEDED(number.ChangeType(VT_I4)) ? number.lVal : 0;
-}
 
 } // namespace
 
@@ -97,10 +93,10 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get error state");
             return FALSE;
         }
-        m_strDurationRelay1 = RowText(static_cast<int>(FaultNumberOf(outputs.duration1)));
-        m_strDurationRelay2 = RowText(static_cast<int>(FaultNumberOf(outputs.duration2)));
-        TakeMask(0, static_cast<std::uint16_t>(FaultNumberOf(outputs.mask1)));
-        TakeMask(1, static_cast<std::uint16_t>(FaultNumberOf(outputs.mask2)));
+        m_strDurationRelay1 = RowText(static_cast<int>(CVARDOComValues::Number(outputs.duration1)));
+        m_strDurationRelay2 = RowText(static_cast<int>(CVARDOComValues::Number(outputs.duration2)));
+        TakeMask(0, static_cast<std::uint16_t>(CVARDOComValues::Number(outputs.mask1)));
+        TakeMask(1, static_cast<std::uint16_t>(CVARDOComValues::Number(outputs.mask2)));
         StoreInto(*m_pErrorState);
         ShowValues();
         m_bRead = true;

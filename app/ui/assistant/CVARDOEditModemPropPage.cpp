@@ -1,6 +1,7 @@
 #include "app/ui/assistant/CVARDOEditModemPropPage.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/device/CVARDOModemExchange.h"
@@ -41,9 +42,7 @@ BOOL CVARDOEditModemPropPage::Initialize() {
         m_baudNames.RemoveAll();
         for (const char* baud : kAssistantModemBauds)
             m_baudNames.Add(baud);
-        m_comboBaud.ResetContent();
-        for (INT_PTR index = 0; index < m_baudNames.GetSize(); ++index)
-            m_comboBaud.AddString(m_baudNames[index]);
+        CVARDOComboTexts::Fill(m_comboBaud, m_baudNames);
         // A longer text would be cut on the device and kept whole in the record.
         m_editPinMsn.LimitText(kLongestPinMsn);
         if (!InitializeCommon(true))

@@ -6,6 +6,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/pages/config/CVARDOTelephoneTargetsFields.h"
 
 #include <algorithm>
@@ -75,8 +76,7 @@ BOOL CVARDOEditPhoneTargetsPropPage::Initialize() {
         m_strSmsGateway = read.smsGateway;
         m_strProtocol = read.protocol;
         StoreIntoRecord();
-        for (INT_PTR index = 0; index < m_protocolNames.GetSize(); ++index)
-            m_comboProtocol.AddString(m_protocolNames[index]);
+        CVARDOComboTexts::Fill(m_comboProtocol, m_protocolNames);
         ShowRecord();
         return TRUE;
     });

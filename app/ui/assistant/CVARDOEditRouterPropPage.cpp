@@ -7,6 +7,7 @@
 #include "app/model/CVARDORouter.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
 
 #include <cstdlib>
@@ -62,8 +63,8 @@ BOOL CVARDOEditRouterPropPage::Initialize() {
         m_editPort.SetRange(std::int32_t{kLowestRouterPort}, std::int32_t{kHighestRouterPort});
         CVARDORouterChoices::SpeedNames(m_speedNames);
         CVARDORouterChoices::ParityNames(m_parityNames);
-        CVARDORouterChoices::Fill(m_comboSpeed, m_speedNames);
-        CVARDORouterChoices::Fill(m_comboParity, m_parityNames);
+        CVARDOComboTexts::Fill(m_comboSpeed, m_speedNames);
+        CVARDOComboTexts::Fill(m_comboParity, m_parityNames);
         if (!InitializeCommon(true))
             return FALSE;
         m_bRead = false;

@@ -2,6 +2,7 @@
 
 #include "afx/COleDateTime.h"
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
@@ -14,8 +15,8 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/config/CVARDOTimeServerTable.h"
-#include "app/ui/pages/LoggedSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -49,11 +50,6 @@ bool TimeAnswerIsEmpty(std::initializer_list<const CComVariant*> values) {
 bool TimeFlagOf(const CComVariant& value) {
     CComVariant flag(value);
     return SUCCEEDED(flag.ChangeType(VT_BOOL)) && flag.boolVal != VARIANT_FALSE;
-}
-
-long TimeLongOf(const CComVariant& value) {
-    CComVariant number(value);
-    return SUCCEEDED(number.ChangeType(VT_I4)) ? number.lVal : 0;
 }
 
 } // namespace
@@ -183,12 +179,12 @@ bool CVARDOEditTimePropPage::ReadTimeServers() {
     CStringArray addresses, numbers;
     zuk::CStringUtility::CStringArrayFromVariant(addresses, servers);
     zuk::CStringUtility::CStringArrayFromVariant(numbers, protocols);
-    m_deviceZoneByte = static_cast<std::uint8_t>(TimeLongOf(zoneByte));
+    m_deviceZoneByte = static_cast<std::uint8_t>(CVARDOComValues::Number(zoneByte));
     m_bZonePicked = false;
-    const long summer = TimeLongOf(summerType);
-    m_pTime->SetTimeZone(TimeLongOf(minutes));
+    const long summer = CVARDOComValues::Number(summerType);
+    m_pTime->SetTimeZone(CVARDOComValues::Number(minutes));
     m_pTime->SetDisplayTimeZone(
-        IVARDODocument::DisplayTimeZoneIndex(m_deviceZoneByte, TimeLongOf(minutes), *m_pTimeZoneInfoManager));
+        IVARDODocument::DisplayTimeZoneIndex(m_deviceZoneByte, CVARDOComValues::Number(minutes), *m_pTimeZoneInfoManager));
     m_pTime->SetSntpServers(addresses);
     m_pTime->SetSntpProtocols(numbers);
     m_pTime->SetAutoCorrection(TimeFlagOf(autoCorrection));

@@ -14,9 +14,9 @@
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOWorkspacePropPage, CPropertyPage)
 

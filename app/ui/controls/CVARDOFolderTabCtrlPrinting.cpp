@@ -5,6 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTable.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "afx/CTime.h"
 #include "afxwin/dialogs/CPrintDialog.h"
@@ -14,6 +15,9 @@
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/DialogUnits.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Font precisions of the printer font, as the logical font names them.
@@ -21,10 +25,11 @@ constexpr BYTE kOutCharacterPrecis = 2;
 constexpr BYTE kClipCharacterPrecis = 1;
 constexpr BYTE kDefaultQuality = 0;
 
-constexpr int kColumnWeights[12] = {1, 3, 5, 5, 2, 3, 2, 2, 2, 3, 2, 0};
+constexpr CVARDOColumnShares::Column kColumns[12] = {
+    {32966, 1}, {33010, 3}, {32967, 5}, {33067, 5}, {33156, 2}, {33008, 3},
+    {33193, 2}, {33194, 2}, {33195, 2}, {33393, 3}, {33673, 2}, {33674, 0},
+};
 constexpr int kWeightSum = 34;
-constexpr UINT kColumnHeadings[12] = {32966, 33010, 32967, 33067, 33156, 33008,
-                                      33193, 33194, 33195, 33393, 33673, 33674};
 
 constexpr UINT IDS_PROGRAM = 33055;
 constexpr UINT IDS_PRIORITY = 33675;
@@ -45,13 +50,9 @@ CString Bracketed(const CString& value, const char* unit) {
 } // namespace
 
 std::array<int, 12> CVARDOFolderTabCtrl::ColumnWidths(int width) {
+    const std::vector<int> shares = CVARDOColumnShares::Widths(kColumns, kWeightSum, width, true);
     std::array<int, 12> widths{};
-    int used = 0;
-    for (size_t column = 0; column < 11; ++column) {
-        widths[column] = width * kColumnWeights[column] / kWeightSum;
-        used += widths[column];
-    }
-    widths[11] = width - used - 2;
+    std::copy(shares.begin(), shares.end(), widths.begin());
     return widths;
 }
 
@@ -272,9 +273,9 @@ void CVARDOFolderTabCtrl::DrawFixedCell(CDC* pDC, CRect rect) {
                 pDC->MoveTo(cell.right, cell.top);
                 pDC->LineTo(cell.right, cell.bottom);
             }
-            CString text = vardo::LoadText(kColumnHeadings[column]);
+            CString text = vardo::LoadText(kColumns[column].heading);
             if (column == 1)
-                text.Format("%s (X, Y)", vardo::LoadText(kColumnHeadings[column]).GetString());
+                text.Format("%s (X, Y)", vardo::LoadText(kColumns[column].heading).GetString());
             pDC->DrawText(text, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             m_arrColumnRects[column] = cell;
             left = cell.right;

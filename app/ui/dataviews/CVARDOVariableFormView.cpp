@@ -5,6 +5,7 @@
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/WinUserCodes.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
@@ -80,9 +81,7 @@ int CVARDOVariableFormView::Initialize() {
         for (const char* seconds : kIntervalSeconds)
             m_intervals.emplace_back(seconds);
         if (::IsWindow(m_interval.GetSafeHwnd())) {
-            m_interval.ResetContent();
-            for (const CString& interval : m_intervals)
-                m_interval.AddString(interval);
+            CVARDOComboTexts::Fill(m_interval, m_intervals);
             m_interval.SetCurSel(0);
             m_interval.EnableWindow(FALSE);
         }

@@ -1,8 +1,8 @@
 #include "app/ui/frame/CVARDOBaseFrameWnd.h"
 
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
-#include "app/ui/pages/LoggedSteps.h"
 #include "afxwin/docview/CCreateContext.h"
 #include "afxwin/docview/CView.h"
 

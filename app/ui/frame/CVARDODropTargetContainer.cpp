@@ -1,13 +1,13 @@
 #include "app/ui/frame/CVARDODropTargetContainer.h"
 
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/gdi/GlobalMemory.h"
 

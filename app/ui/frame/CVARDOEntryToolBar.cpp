@@ -1,10 +1,10 @@
 #include "app/ui/frame/CVARDOEntryToolBar.h"
 
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 BEGIN_MESSAGE_MAP(CVARDOEntryToolBar, CToolBar)
 ON_WM_LBUTTONDOWN()

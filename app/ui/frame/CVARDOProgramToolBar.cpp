@@ -1,11 +1,11 @@
 #include "app/ui/frame/CVARDOProgramToolBar.h"
 
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/LoggedSteps.h"
 #include "afxwin/window/Cursors.h"
 
 namespace {

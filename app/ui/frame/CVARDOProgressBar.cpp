@@ -7,9 +7,9 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/window/CWinThread.h"
 #include "afxwin/window/PeekMessage.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "app/ui/frame/CVARDOScrollFormView.h"
 
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/window/WinUserCodes.h"

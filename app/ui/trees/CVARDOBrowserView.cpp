@@ -1,5 +1,6 @@
 #include "app/ui/trees/CVARDOBrowserView.h"
 
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -13,7 +14,6 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/controls/CVARDOTreeItem.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/ole/COleDataSource.h"

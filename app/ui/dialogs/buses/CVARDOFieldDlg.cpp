@@ -11,6 +11,7 @@
 #include "app/ui/dialogs/buses/CVARDOFieldPropertyHelpDlg.h"
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOModBusChecks.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 
 #include <cmath>
@@ -88,7 +89,7 @@ bool CVARDOFieldDlg::InitValues() {
     m_pInstruction = EntryInstruction<CVARDOFieldInstruction>("Failed to get field instruction");
     if (m_pInstruction == nullptr || !CheckMainObjects())
         return false;
-    CVARDOMBusChoice::Fill(m_comboBaud, kFieldBauds);
+    CVARDOComboTexts::Fill(m_comboBaud, kFieldBauds);
     m_comboDeviceType.ResetContent();
     for (const char* type : {"A - Analog", "D - Digital (16)", "d - digital (8)"})
         m_comboDeviceType.AddString(type);
@@ -97,10 +98,8 @@ bool CVARDOFieldDlg::InitValues() {
     m_comboDeviceType.AddString(counter);
     m_comboDeviceType.AddString("T - Tiny-CR");
     m_comboDeviceType.AddString("S - Sonar");
-    m_comboPreCommand.ResetContent();
-    for (UINT text : kFieldPreCommandTexts)
-        m_comboPreCommand.AddString(vardo::LoadText(text));
-    CVARDOMBusChoice::Fill(m_comboExpectedResult, kFieldReplies);
+    CVARDOComboTexts::Fill(m_comboPreCommand, kFieldPreCommandTexts);
+    CVARDOComboTexts::Fill(m_comboExpectedResult, kFieldReplies);
     m_comboBaud.SetCurSel(0);
     m_comboDeviceType.SetCurSel(0);
     m_comboPreCommand.SetCurSel(kFieldDefaultPreCommand);

@@ -4,6 +4,7 @@
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOIO24AnalogInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 
 namespace {
@@ -33,9 +34,7 @@ void CVARDOIO24AnalogDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVARDOIO24AnalogDlg::Initialize() {
-    m_comboType.ResetContent();
-    for (const char* type : kAnalogOutputTypes)
-        m_comboType.AddString(type);
+    CVARDOComboTexts::Fill(m_comboType, kAnalogOutputTypes);
     m_signalNameCtrl.SetType(MCT_EDIT, 0, 0);
     m_signalNameCtrl.SetAttributes(kAnalogSignalAttributes);
     return TRUE;

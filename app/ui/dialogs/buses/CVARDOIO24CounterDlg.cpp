@@ -11,6 +11,7 @@
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
 
@@ -158,7 +159,7 @@ BOOL CVARDOIO24CounterDlg::ReadEditField() {
                 LogEditorFailure("ReadEditField", "Failed to get row with index: " + CounterPosition(position));
                 return FALSE;
             }
-            const bool flash = CVARDOValueListGrid::Number(row.GetCell(kCounterFlashColumn)) != 0;
+            const bool flash = CVARDOComValues::Number(row.GetCell(kCounterFlashColumn)) != 0;
             const CString name = CVARDOValueListGrid::Text(row.GetCell(kCounterNameColumn));
             const CString unit = CVARDOValueListGrid::Text(row.GetCell(kCounterUnitColumn));
             CVARDOIO24Counter* counter = GetCounterAt(position);

@@ -10,6 +10,7 @@
 #include "app/ui/dialogs/buses/CVARDOBusEditorRules.h"
 #include "app/ui/dialogs/bustests/CVARDONeuronIdDlg.h"
 #include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
@@ -370,7 +371,7 @@ void CVARDOLONBusDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT* v
         }
         switch (column) {
         case kIndexColumn:
-            config->SetIndex(vardo::DecimalText(static_cast<short>(CVARDOValueListGrid::Number(*value))));
+            config->SetIndex(vardo::DecimalText(static_cast<short>(CVARDOComValues::Number(*value))));
             break;
         case kTypeColumn:
             config->SetSnvtType(CVARDOValueListGrid::Text(*value));

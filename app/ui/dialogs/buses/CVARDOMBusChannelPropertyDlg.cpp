@@ -7,6 +7,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
 namespace {
@@ -58,10 +59,10 @@ bool CVARDOMBusChannelPropertyDlg::InitValues() {
         vardo::LogFailure("CVARDOMBusChannelPropertyDlg::InitValues - Invalid Mbus instruction");
         return false;
     }
-    CVARDOMBusChoice::Fill(m_comboPage, CVARDOMBusChoice::Pages());
-    CVARDOMBusChoice::Fill(m_comboMedium, CVARDOMBusChoice::MediumNames());
-    CVARDOMBusChoice::Fill(m_comboBaud, CVARDOMBusChoice::BaudRates());
-    CVARDOMBusChoice::Fill(m_comboPort, CVARDOMBusTemplateLine::PortTexts());
+    CVARDOComboTexts::Fill(m_comboPage, CVARDOMBusChoice::Pages());
+    CVARDOComboTexts::Fill(m_comboMedium, CVARDOMBusChoice::MediumNames());
+    CVARDOComboTexts::Fill(m_comboBaud, CVARDOMBusChoice::BaudRates());
+    CVARDOComboTexts::Fill(m_comboPort, CVARDOMBusTemplateLine::PortTexts());
     m_comboPage.SetCurSel(kChannelFirstPage);
     m_comboMedium.SetCurSel(0);
     m_comboBaud.SetCurSel(kChannelFirstBaud);

@@ -42,12 +42,6 @@ std::span<const char* const> CVARDOMBusChoice::BaudRates() {
     return kMBusBaudRates;
 }
 
-void CVARDOMBusChoice::Fill(CComboBox& combo, std::span<const char* const> texts) {
-    combo.ResetContent();
-    for (const char* text : texts)
-        combo.AddString(text);
-}
-
 int CVARDOMBusChoice::Select(CComboBox& combo, std::span<const char* const> texts, const CString& value) {
     int position = -1;
     for (std::size_t index = 0; index < texts.size() && position < 0; ++index)

@@ -44,8 +44,6 @@ public:
     // The M-Bus dialogs' notices: the message dialog with `text` and only its "Beenden" button.
     static void ShowNotice(CWnd& parent, const CString& text);
 
-    // Empties the list and adds `texts` in their order.
-    static void Fill(CComboBox& combo, std::span<const char* const> texts);
     // Selects the first of `texts` equal to `value` (case ignored), or nothing; the position or -1.
     static int Select(CComboBox& combo, std::span<const char* const> texts, const CString& value);
     // The entry of `texts` at the list's selection; FALSE with no selection or one beyond them.

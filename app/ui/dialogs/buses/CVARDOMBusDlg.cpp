@@ -6,6 +6,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ bool CVARDOMBusDlg::InitValues() {
     m_pMbusInstruction = EntryInstruction<CVARDOMbusInstruction>("Invalid Mbus instruction");
     if (m_pMbusInstruction == nullptr)
         return false;
-    CVARDOMBusChoice::Fill(m_comboMedium, CVARDOMBusChoice::MediumNames());
-    CVARDOMBusChoice::Fill(m_comboBaud, CVARDOMBusChoice::BaudRates());
-    CVARDOMBusChoice::Fill(m_comboPort, CVARDOMBusTemplateLine::PortTexts());
-    CVARDOMBusChoice::Fill(m_comboPage, CVARDOMBusChoice::Pages());
+    CVARDOComboTexts::Fill(m_comboMedium, CVARDOMBusChoice::MediumNames());
+    CVARDOComboTexts::Fill(m_comboBaud, CVARDOMBusChoice::BaudRates());
+    CVARDOComboTexts::Fill(m_comboPort, CVARDOMBusTemplateLine::PortTexts());
+    CVARDOComboTexts::Fill(m_comboPage, CVARDOMBusChoice::Pages());
     m_comboPage.SetCurSel(kMBusFirstPage);
     m_comboPort.SetCurSel(0);
     m_comboMedium.SetCurSel(0);

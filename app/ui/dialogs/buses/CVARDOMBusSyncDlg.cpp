@@ -7,6 +7,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 
 #include <cstdlib>
 
@@ -85,9 +86,9 @@ BOOL CVARDOMBusSyncDlg::InitValues() {
     if (m_pSyncInstruction == nullptr)
         return FALSE;
     m_comboA.ResetContent();
-    CVARDOMBusChoice::Fill(m_comboC, kSyncCFields);
-    CVARDOMBusChoice::Fill(m_comboBaud, CVARDOMBusChoice::BaudRates());
-    CVARDOMBusChoice::Fill(m_comboPort, CVARDOMBusTemplateLine::PortTexts());
+    CVARDOComboTexts::Fill(m_comboC, kSyncCFields);
+    CVARDOComboTexts::Fill(m_comboBaud, CVARDOMBusChoice::BaudRates());
+    CVARDOComboTexts::Fill(m_comboPort, CVARDOMBusTemplateLine::PortTexts());
     m_comboCI.ResetContent();
     for (INT_PTR row = 0; row < m_applicationLayers.GetSize(); ++row)
         m_comboCI.AddString(m_applicationLayers[row].text);

@@ -5,6 +5,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOModBusConfigDlg.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 
@@ -31,13 +32,11 @@ CVARDOModBusValueConfig* CVARDOModBusChecks::ValueCloner::operator()(const CVARD
 }
 
 void CVARDOModBusChecks::FillFunctions(CComboBox& combo) {
-    combo.ResetContent();
-    for (UINT id : kModBusFunctionStrings)
-        combo.AddString(vardo::LoadText(id));
+    CVARDOComboTexts::Fill(combo, kModBusFunctionStrings);
 }
 
 void CVARDOModBusChecks::FillPreCommands(CComboBox& combo, int preCommand) {
-    CVARDOMBusChoice::Fill(combo, kModBusPreCommands);
+    CVARDOComboTexts::Fill(combo, kModBusPreCommands);
     combo.SetCurSel(preCommand >= 0 && preCommand < static_cast<int>(std::size(kModBusPreCommands)) ? preCommand : -1);
 }
 

@@ -10,6 +10,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/dialogs/buses/CVARDOModBusChecks.h"
 #include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
 
@@ -340,7 +341,7 @@ void CVARDOModBusConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
         config->SetName(row.GetValue(kNameColumn));
         config->SetType(row.GetValue(kTypeColumn));
         config->SetUnit(row.GetValue(kUnitColumn));
-        config->SetFactor(vardo::DecimalText(CVARDOValueListGrid::Number(row.GetCell(kFactorColumn))));
+        config->SetFactor(vardo::DecimalText(CVARDOComValues::Number(row.GetCell(kFactorColumn))));
         row.SetRowId(config->GetId());
         if (!AddValuesConfig(config->GetId(), config)) {
             delete config;
@@ -398,7 +399,7 @@ void CVARDOModBusConfigDlg::OnItemEditEnd(LONG position, LONG column, const VARI
             config->SetUnit(text);
             break;
         case kFactorColumn:
-            config->SetFactor(vardo::DecimalText(CVARDOValueListGrid::Number(*value)));
+            config->SetFactor(vardo::DecimalText(CVARDOComValues::Number(*value)));
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOModBusChecks.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 
 #include <cstdlib>
 #include <span>
@@ -95,9 +96,9 @@ bool CVARDOModBusDlg::InitValues() {
     m_pInstruction = EntryInstruction<CVARDOModBusInstruction>("Invalid ModBus instruction");
     if (m_pInstruction == nullptr)
         return false;
-    CVARDOMBusChoice::Fill(m_comboBaud, kRtuBauds);
-    CVARDOMBusChoice::Fill(m_comboParity, kRtuParities);
-    CVARDOMBusChoice::Fill(m_comboPort, kRtuPortTexts);
+    CVARDOComboTexts::Fill(m_comboBaud, kRtuBauds);
+    CVARDOComboTexts::Fill(m_comboParity, kRtuParities);
+    CVARDOComboTexts::Fill(m_comboPort, kRtuPortTexts);
     CVARDOModBusChecks::FillFunctions(m_comboFunction);
     CVARDOModBusChecks::FillPreCommands(m_comboPreCommand, m_pInstruction->GetPreCommand());
     m_comboBaud.SetCurSel(kRtuDefaultBaud);

@@ -132,11 +132,6 @@ CString CVARDOValueListGrid::Text(const VARIANT& value) {
     return CString(com::Cp1252FromBstr(text.bstrVal).c_str());
 }
 
-long CVARDOValueListGrid::Number(const VARIANT& value) {
-    CComVariant number;
-    return SUCCEEDED(VariantChangeType(&number, &value, 0, VT_I4)) ? number.lVal : 0;
-}
-
 double CVARDOValueListGrid::Real(const VARIANT& value) {
     CComVariant number;
     return SUCCEEDED(VariantChangeType(&number, &value, 0, VT_R8)) ? number.dblVal : 0.0;

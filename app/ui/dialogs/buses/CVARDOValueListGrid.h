@@ -48,9 +48,8 @@ public:
     // The id of a grid row; empty, logged as "`where` - Failed to get row" or "`where` - Empty
     // row ID", for a row that is not there or has none.
     static CString RowId(const CTroviListXRow& row, const CString& where);
-    // A cell value as text and as a whole number (0 for one that does not convert).
+    // A cell value as text and as a real number (0 for one that does not convert).
     static CString Text(const VARIANT& value);
-    static long Number(const VARIANT& value);
     static double Real(const VARIANT& value);
     // A grid event's handler under the failure convention: an exception is logged under `where`
     // and reports the event as not handled, so that the grid falls back to its own action.

@@ -2,6 +2,7 @@
 
 #include "afx/CTimeSpan.h"
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -11,7 +12,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "com/Bstr.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 #include "controls/grid/TroviListX_i.h"
@@ -68,7 +68,7 @@ constexpr CLBusMeterError kCLBusMeterErrors[] = {
 
 CString CLBusTestText(const VARIANT& value) {
     CComVariant text;
-    return SUCCEEDED(text.ChangeType(VT_BSTR, &value)) ? CString(com::Cp1252FromBstr(text.bstrVal).c_str()) : CString();
+    return SUCCEEDED(text.ChangeType(VT_BSTR, &value)) ? CVARDOComValues::Text(text.bstrVal) : CString();
 }
 
 } // namespace
@@ -260,8 +260,7 @@ void CVARDOCLBusTestDlg::FillListCtrlWithValues(ICLBusInstruction* server, IVard
         EmptyGrid();
         CComVariant count;
         com::ThrowIfFailed(server->get_LogDataCnt(&count));
-        CComVariant countNumber;
-        const long values = SUCCEEDED(countNumber.ChangeType(VT_I4, &count)) ? countNumber.lVal : 0;
+        const long values = CVARDOComValues::Number(count);
         const bool withTime = m_grid.GetColumnCount() == static_cast<long>(kCLBusTestColumns.size());
         const CString language = GetDescriptionLanguage();
         for (long i = 0; i < values; ++i) {
@@ -280,8 +279,7 @@ void CVARDOCLBusTestDlg::FillListCtrlWithValues(ICLBusInstruction* server, IVard
             } else if (value.vt == VT_BSTR) {
                 valueText = CLBusTestText(value);
             }
-            CComVariant date;
-            const double stamp = SUCCEEDED(date.ChangeType(VT_DATE, &time)) ? date.date : 0.0;
+            const double stamp = CVARDOComValues::Date(time);
             const CString regText = CLBusTestText(reg);
             CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
             if (!row.IsValid())

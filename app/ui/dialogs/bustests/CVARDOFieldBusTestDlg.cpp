@@ -4,7 +4,7 @@
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "com/Bstr.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -69,9 +69,9 @@ bool CVARDOFieldBusTestDlg::Initialize() {
         }
         CComBSTR answer;
         com::ThrowIfFailed(collection->get_HexData(&answer));
-        m_resultField.SetWindowText(CString(com::Cp1252FromBstr(answer).c_str()));
+        m_resultField.SetWindowText(CVARDOComValues::Text(answer));
         CComVariant code;
         com::ThrowIfFailed(collection->get_ErrorCode(&code));
-        return SUCCEEDED(code.ChangeType(VT_I4)) && code.lVal == kFieldBusTestDecoded;
+        return CVARDOComValues::Number(code) == kFieldBusTestDecoded;
     });
 }

@@ -4,6 +4,7 @@
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/Bstr.h"
@@ -87,8 +88,7 @@ bool CVARDOLonBusTestDlg::Initialize() {
             CComVariant snvt;
             if (vardo)
                 com::ThrowIfFailed(vardo->get_GetSNVTcode(CComBSTR(value->GetSnvtType()), &snvt));
-            CComVariant code;
-            const BYTE snvtCode = SUCCEEDED(code.ChangeType(VT_UI1, &snvt)) ? code.bVal : 0;
+            const BYTE snvtCode = static_cast<BYTE>(CVARDOComValues::Number(snvt, VT_UI1));
             CComVariant put;
             server->PutValue(CComVariant(static_cast<INT>(position)), CComVariant(index), CComVariant(snvtCode),
                              CComVariant(static_cast<BYTE>(0)), CComBSTR(value->GetName()), &put);
@@ -117,8 +117,7 @@ bool CVARDOLonBusTestDlg::FillListCtrlWithValues(ILONDataCollection* collection)
             return true;
         CComVariant count;
         com::ThrowIfFailed(collection->get_DataCount(&count));
-        CComVariant countNumber;
-        const long values = SUCCEEDED(countNumber.ChangeType(VT_I4, &count)) ? countNumber.lVal : 0;
+        const long values = CVARDOComValues::Number(count);
         CComPtr<IVardo> vardo = m_pDoc != nullptr ? m_pDoc->getVardo() : nullptr;
         for (long i = 0; i < values; ++i) {
             CVARDOLONBusValueConfig* config = ValueAt(*instruction, i, kWhere);

@@ -3,7 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOMbusSyncInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "com/Bstr.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 
@@ -29,7 +29,7 @@ bool CVARDOMBusApplicationTestDlg::Initialize() {
         FillTelegram(*server);
         CComBSTR reply;
         com::ThrowIfFailed(m_pConnection->TestMBusSpecial(server, &reply));
-        m_resultField.SetWindowText(CString(com::Cp1252FromBstr(reply).c_str()));
+        m_resultField.SetWindowText(CVARDOComValues::Text(reply));
         return reply.Length() != 0;
     });
 }

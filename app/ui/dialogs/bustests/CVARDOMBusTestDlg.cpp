@@ -6,10 +6,10 @@
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -48,15 +48,6 @@ constexpr MBusTestFailure kMBusTestFailures[] = {
     {-4, kMBusTestInvalidSet, " invalid instruction set"},
     {-2, kMBusTestLineBusy, " serial MBus line is occupied by another task"},
 };
-
-long MBusTestLong(const VARIANT& value) {
-    CComVariant number;
-    return SUCCEEDED(number.ChangeType(VT_I4, &value)) ? number.lVal : 0;
-}
-
-CString MBusTestText(const CComBSTR& text) {
-    return CString(com::Cp1252FromBstr(text).c_str());
-}
 
 CString MBusTestDecimal(long value) {
     CString text;
@@ -198,10 +189,10 @@ bool CVARDOMBusTestDlg::Initialize() {
         }
         CComBSTR status;
         com::ThrowIfFailed(m_pCollection->get_ApplicationStatus(&status));
-        m_statusField.SetWindowText(MBusTestText(status));
+        m_statusField.SetWindowText(CVARDOComValues::Text(status));
         CComVariant code;
         com::ThrowIfFailed(m_pCollection->get_ErrorCode(&code));
-        if (!ShowAnswer(MBusTestLong(code)))
+        if (!ShowAnswer(CVARDOComValues::Number(code)))
             return false;
         return status.Length() != 0;
     });
@@ -259,23 +250,23 @@ void CVARDOMBusTestDlg::FillHeader() {
     CComBSTR shortName;
     CComBSTR longName;
     com::ThrowIfFailed(m_pCollection->GetVendor(&shortName, &longName));
-    m_strVendorShort = MBusTestText(shortName);
-    m_strVendorLong = MBusTestText(longName);
+    m_strVendorShort = CVARDOComValues::Text(shortName);
+    m_strVendorLong = CVARDOComValues::Text(longName);
     m_manufacturerField.SetWindowText(m_strVendorShort + ": " + m_strVendorLong);
     CComVariant access, frameSize, primary, secondary;
     com::ThrowIfFailed(m_pCollection->get_Access(&access));
-    SetDlgItemText(IDC_VARDO_MBUS_TEST_ACCESS, MBusTestDecimal(MBusTestLong(access)));
+    SetDlgItemText(IDC_VARDO_MBUS_TEST_ACCESS, MBusTestDecimal(CVARDOComValues::Number(access)));
     CComBSTR version, medium;
     com::ThrowIfFailed(m_pCollection->get_Version(&version));
     com::ThrowIfFailed(m_pCollection->get_Medium(&medium));
-    m_versionField.SetWindowText(MBusTestText(version));
-    m_mediumField.SetWindowText(MBusTestText(medium));
+    m_versionField.SetWindowText(CVARDOComValues::Text(version));
+    m_mediumField.SetWindowText(CVARDOComValues::Text(medium));
     com::ThrowIfFailed(m_pCollection->get_FrameSize(&frameSize));
     com::ThrowIfFailed(m_pCollection->get_PrimaryAddress(&primary));
     com::ThrowIfFailed(m_pCollection->get_SecondaryAddress(&secondary));
-    m_sizeField.SetWindowText(MBusTestDecimal(MBusTestLong(frameSize)));
-    m_primaryField.SetWindowText(MBusTestDecimal(MBusTestLong(primary)));
-    m_idField.SetWindowText(MBusTestDecimal(MBusTestLong(secondary)));
+    m_sizeField.SetWindowText(MBusTestDecimal(CVARDOComValues::Number(frameSize)));
+    m_primaryField.SetWindowText(MBusTestDecimal(CVARDOComValues::Number(primary)));
+    m_idField.SetWindowText(MBusTestDecimal(CVARDOComValues::Number(secondary)));
 }
 
 bool CVARDOMBusTestDlg::FillListCtrlWithValues(IMBusDataCollection* collection) {
@@ -286,7 +277,7 @@ bool CVARDOMBusTestDlg::FillListCtrlWithValues(IMBusDataCollection* collection) 
         m_nHasData = 1;
         CComVariant count;
         com::ThrowIfFailed(collection->get_DataCount(&count));
-        const long records = MBusTestLong(count);
+        const long records = CVARDOComValues::Number(count);
         for (long i = 0; i < records; ++i) {
             CComVariant value, result;
             CComBSTR unit, type;
@@ -299,13 +290,13 @@ bool CVARDOMBusTestDlg::FillListCtrlWithValues(IMBusDataCollection* collection) 
                 vardo::LogFailure(line);
                 return false;
             }
-            const CString unitText = MBusTestText(unit);
+            const CString unitText = CVARDOComValues::Text(unit);
             CString number;
             number.Format("%i", static_cast<int>(i + 1));
             const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);
             m_list.SetItemText(row, 1, MBusTestValueText(value, unitText));
             m_list.SetItemText(row, 2, unitText);
-            m_list.SetItemText(row, 3, MBusTestText(type));
+            m_list.SetItemText(row, 3, CVARDOComValues::Text(type));
         }
         return true;
     });
@@ -331,6 +322,6 @@ void CVARDOMBusTestDlg::OnButtonHexFrame() {
             return;
         CComBSTR frame;
         com::ThrowIfFailed(m_pCollection->get_HexFrame(&frame));
-        CopyToClipboard(MBusTestText(frame));
+        CopyToClipboard(CVARDOComValues::Text(frame));
     });
 }

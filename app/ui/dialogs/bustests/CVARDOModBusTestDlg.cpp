@@ -6,8 +6,8 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
-#include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 
@@ -28,7 +28,7 @@ constexpr std::array<CVARDOBusTestDlg::ListColumn, 2> kModBusTestColumns = {{
 long ModBusTestLong(IModBusDataCollection* collection, HRESULT (IModBusDataCollection::*get)(VARIANT*)) {
     CComVariant value;
     com::ThrowIfFailed((collection->*get)(&value));
-    return SUCCEEDED(value.ChangeType(VT_I4)) ? value.lVal : 0;
+    return CVARDOComValues::Number(value);
 }
 
 CString ModBusTestDecimal(long value) {
@@ -199,6 +199,6 @@ void CVARDOModBusTestDlg::CopyHexFrame(const char* method) {
             return;
         CComBSTR frame;
         com::ThrowIfFailed(m_pCollection->get_HexFrame(&frame));
-        CopyToClipboard(CString(com::Cp1252FromBstr(frame).c_str()));
+        CopyToClipboard(CVARDOComValues::Text(frame));
     });
 }

@@ -6,7 +6,7 @@
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "com/Bstr.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -28,10 +28,6 @@ constexpr std::array<CVARDOBusTestDlg::ListColumn, 4> kSBusTestColumns = {{
     {33063, LVCFMT_RIGHT, 3}, // "Wert"
     {33008, LVCFMT_LEFT, 4},  // "Einheit"
 }};
-
-CString SBusTestText(const CComBSTR& text) {
-    return CString(com::Cp1252FromBstr(text).c_str());
-}
 
 // A signed 16-bit number of thousandths as the server holds offsets and factors.
 double SBusTestThousandths(const CComVariant& value) {
@@ -125,7 +121,7 @@ void CVARDOSBusTestDlg::FillListCtrlWithValues(ISBusInstruction& server, ISBusDa
             return;
         CComVariant count;
         com::ThrowIfFailed(collection->get_DataCount(&count));
-        const long values = SUCCEEDED(count.ChangeType(VT_I4)) ? count.lVal : 0;
+        const long values = CVARDOComValues::Number(count);
         for (long i = 0; i < values; ++i) {
             const CComVariant at(static_cast<INT>(i));
             CComVariant raw, unitCode, offset, factor;
@@ -136,15 +132,14 @@ void CVARDOSBusTestDlg::FillListCtrlWithValues(ISBusInstruction& server, ISBusDa
             com::ThrowIfFailed(server.get_m_OffsetAt(at, &offset));
             com::ThrowIfFailed(server.get_m_FactorAt(at, &factor));
             com::ThrowIfFailed(server.get_m_NameAt(at, &name));
-            CComVariant rawNumber;
-            const double v = SUCCEEDED(rawNumber.ChangeType(VT_I4, &raw)) ? static_cast<double>(rawNumber.lVal) : 0.0;
+            const double v = static_cast<double>(CVARDOComValues::Number(raw));
             CString number, value;
             number.Format("%i", static_cast<int>(i + 1));
             value.Format("%.6f", (v + SBusTestThousandths(offset)) * SBusTestThousandths(factor));
             const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);
-            m_list.SetItemText(row, 1, SBusTestText(name));
+            m_list.SetItemText(row, 1, CVARDOComValues::Text(name));
             m_list.SetItemText(row, 2, value);
-            m_list.SetItemText(row, 3, SBusTestText(unit));
+            m_list.SetItemText(row, 3, CVARDOComValues::Text(unit));
         }
     });
 }

@@ -3,17 +3,12 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 
 namespace {
 
 constexpr int kComPortCount = 16;
 constexpr int kDefaultBaudIndex = 2;
-
-void FillModemBox(CComboBox& box, const std::vector<CString>& entries) {
-    box.ResetContent();
-    for (const CString& entry : entries)
-        box.AddString(entry);
-}
 
 // Selects the first entry equal to `text` without regard to letter case; otherwise the
 // selection stays.
@@ -81,8 +76,8 @@ BOOL CVARDOModemConnectionDlg::OnInitDialog() {
             vardo::LogFailure("CVARDOModemConnectionDlg::OnInitDialog - Failed to initialise dialog");
             return FALSE;
         }
-        FillModemBox(m_comPortBox, m_comPorts);
-        FillModemBox(m_baudBox, m_bauds);
+        CVARDOComboTexts::Fill(m_comPortBox, m_comPorts);
+        CVARDOComboTexts::Fill(m_baudBox, m_bauds);
         m_comPortBox.SetCurSel(0);
         m_baudBox.SetCurSel(kDefaultBaudIndex);
         return TRUE;

@@ -5,6 +5,7 @@
 #include "afxwin/dialogs/CFileDialog.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -114,8 +115,7 @@ bool CNYXFilesOnSDCardDlg::ReadTheFat() {
             nameList.vt = VT_ARRAY | VT_BSTR;
             nameList.parray = names;
         }
-        CComVariant free;
-        const long space = SUCCEEDED(free.ChangeType(VT_I4, &freeSpace)) ? free.lVal : 0;
+        const long space = CVARDOComValues::Number(freeSpace);
         CComVariant code;
         const bool numeric = result.vt != VT_BOOL && SUCCEEDED(code.ChangeType(VT_I4, &result));
         if ((numeric && code.lVal == kCardNotPrepared) || space < 1) {

@@ -21,6 +21,7 @@
 #include "app/model/CVARDOMBusData.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/dialogs/device/FlashHumidityValues.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -82,7 +83,7 @@ double ReadFlashDouble(CComVariant value) {
 template <class Collection> long ReadFlashCount(Collection& data) {
     CComVariant count;
     com::ThrowIfFailed(data.get_DataCount(&count));
-    return SUCCEEDED(count.ChangeType(VT_I4)) ? count.lVal : 0;
+    return CVARDOComValues::Number(count);
 }
 
 CString ReadFlashUnit(IVardoConnection& connection, const CComVariant& code) {
@@ -290,7 +291,7 @@ BOOL ReadFlashCLBus(ReadFlashRecord& in) {
         return TRUE;
     CComVariant count;
     com::ThrowIfFailed(data->get_LogDataCnt(&count));
-    const long total = SUCCEEDED(count.ChangeType(VT_I4)) ? count.lVal : 0;
+    const long total = CVARDOComValues::Number(count);
     std::vector<std::pair<double, CString>> values;
     for (long index = 0; index < total; ++index) {
         CComVariant reg, value, unit, time;

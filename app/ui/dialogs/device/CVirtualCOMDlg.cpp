@@ -9,9 +9,13 @@
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CVARDOComPortList.h"
+#include "app/ui/framework/CVARDOComValues.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
+
+#include <span>
 
 namespace {
 
@@ -36,9 +40,8 @@ constexpr int kParityNone = 0, kParityEven = 1;
 // The one dialog whose bridge the status timer watches.
 CVirtualCOMDlg* g_pWatchedVirtualCom = nullptr;
 
-template <std::size_t N> void FillVirtualComList(CComboBox& list, const char* const (&entries)[N], int selected) {
-    for (const char* entry : entries)
-        list.AddString(entry);
+void FillVirtualComList(CComboBox& list, std::span<const char* const> entries, int selected) {
+    CVARDOComboTexts::Fill(list, entries);
     list.SetCurSel(selected);
 }
 
@@ -162,8 +165,7 @@ void CVirtualCOMDlg::OnButtonConnect() {
         CComVariant(m_devicePorts.GetCurSel()), CComVariant(CVARDONumberReader::ToInt(baudText)),
         CComVariant(m_parities.GetCurSel()), CComVariant(sevenBits ? 1 : 0), CComVariant(m_nNagleTimeOut),
         CComBSTR(portName.GetString()), &result);
-    CComVariant started;
-    if (SUCCEEDED(hr) && SUCCEEDED(started.ChangeType(VT_I4, &result)) && started.lVal == 1) {
+    if (SUCCEEDED(hr) && CVARDOComValues::Number(result) == 1) {
         m_bRunning = true;
         GetDlgItem(IDC_VCOM_CONNECT)->EnableWindow(FALSE);
         g_pWatchedVirtualCom = this;

@@ -5,6 +5,7 @@
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -48,8 +49,7 @@ double ConstantValue(const CTroviListXRow& row) {
 }
 
 int ConstantId(const CTroviListXRow& row) {
-    CComVariant cell = row.GetCell(kConstantIdColumn);
-    return SUCCEEDED(cell.ChangeType(VT_I4)) ? static_cast<int>(cell.lVal) : 0;
+    return static_cast<int>(CVARDOComValues::Number(row.GetCell(kConstantIdColumn)));
 }
 
 CString FolderOf(const CString& path) {
@@ -153,7 +153,7 @@ void NYXConstantsFormView::FillEmptyRowsUpTo(long count) {
 long NYXConstantsFormView::Firmware() {
     CComVariant firmware;
     com::ThrowIfFailed(m_pConnection->get_FirmVer(&firmware));
-    return SUCCEEDED(firmware.ChangeType(VT_I4)) ? firmware.lVal : 0;
+    return CVARDOComValues::Number(firmware);
 }
 
 void NYXConstantsFormView::FillListCtrlWithValues() {

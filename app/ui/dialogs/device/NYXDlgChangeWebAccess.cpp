@@ -4,6 +4,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/Bstr.h"
 #include "com/CComBSTR.h"
@@ -65,8 +66,7 @@ BOOL NYXDlgChangeWebAccess::OnInitDialog() {
     m_userNameEdit.LimitText(kUserNameLength);
     m_passwordEdit.LimitText(kWebPasswordLength);
     m_confirmationEdit.LimitText(kWebPasswordLength);
-    for (const UINT name : kAccessNames)
-        m_accessList.AddString(vardo::LoadText(name));
+    CVARDOComboTexts::Fill(m_accessList, kAccessNames);
     // An access of 3 has no entry: nothing is selected, and the device's value goes back unchanged.
     m_accessList.SetCurSel(m_nDeviceAccess);
     m_bShown = true;

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -329,8 +330,7 @@ void NYXDlgWebLogDataPoints::OnItemEditEnd(LONG row, LONG column, const VARIANT*
         CComVariant typed;
         if (value != nullptr)
             typed.Copy(value);
-        CComVariant number;
-        const long id = SUCCEEDED(number.ChangeType(VT_I4, &typed)) ? number.lVal : 0;
+        const long id = CVARDOComValues::Number(typed);
         CString idText, name, unit;
         idText.Format("%ld", id);
         BYTE type = 0;

@@ -65,12 +65,6 @@ CString CVARDOInstructionEditorDlg::TextOf(int id) const {
     return text;
 }
 
-void CVARDOInstructionEditorDlg::FillList(CComboBox& combo, const CStringArray& texts) {
-    combo.ResetContent();
-    for (int index = 0; index < texts.GetSize(); ++index)
-        combo.AddString(texts[index]);
-}
-
 void CVARDOInstructionEditorDlg::LogEditorFailure(const char* where, const CString& text) const {
     vardo::LogFailure(CString(m_className) + "::" + where + " - " + text);
 }

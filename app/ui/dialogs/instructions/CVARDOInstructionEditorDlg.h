@@ -35,8 +35,6 @@ protected:
 
     // The text control `id` shows.
     CString TextOf(int id) const;
-    // Empties `combo` and adds `texts` in their order.
-    static void FillList(CComboBox& combo, const CStringArray& texts);
     // Logs "<class>::<where> - <text>" at level 3.
     void LogEditorFailure(const char* where, const CString& text) const;
     // The document, the view and its program collection (kept in m_pProgramCollection), each

@@ -5,6 +5,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOBaseInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 
 const CVARDOMessageLineDlg::Line CVARDOMessageLineDlg::kLines[5] = {
@@ -43,7 +44,7 @@ bool CVARDOMessageLineDlg::InitValues() {
     auto* lines = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
     if (lines == nullptr)
         return false;
-    FillList(*lines, m_labels);
+    CVARDOComboTexts::Fill(*lines, m_labels);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOMessageLineDlg.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 #include "zukcommon/ExtendedDString.h"
@@ -95,9 +96,9 @@ bool CVARDOMessageOnCondDlg::InitValues() {
         LogEditorFailure("InitValues", "Failed to get combo boxes");
         return false;
     }
-    FillList(*operators, m_operatorLabels);
-    FillList(*protocols, m_protocolLabels);
-    FillList(*severities, m_severityLabels);
+    CVARDOComboTexts::Fill(*operators, m_operatorLabels);
+    CVARDOComboTexts::Fill(*protocols, m_protocolLabels);
+    CVARDOComboTexts::Fill(*severities, m_severityLabels);
     for (CComboBox* combo : {operators, protocols, severities})
         combo->SetCurSel(0);
     return true;

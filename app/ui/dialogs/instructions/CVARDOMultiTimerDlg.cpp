@@ -6,6 +6,7 @@
 #include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 
@@ -94,8 +95,8 @@ BOOL CVARDOMultiTimerDlg::Initialize() {
     FillMultiTimerChoices(kMultiTimerTypes, m_typeTexts, m_typeCodes);
     FillMultiTimerChoices(kMultiTimerResolutions, m_resolutionTexts, m_resolutionCodes);
     FillMultiTimerChoices(kMultiTimerStartStates, m_startStatusTexts, m_startStatusCodes);
-    FillList(m_comboType, m_typeTexts);
-    FillList(m_comboResolution, m_resolutionTexts);
+    CVARDOComboTexts::Fill(m_comboType, m_typeTexts);
+    CVARDOComboTexts::Fill(m_comboResolution, m_resolutionTexts);
     m_signalName.SetType(MCT_EDIT);
     m_signalName.SetAttributes(kSignalAttributes);
     return TRUE;

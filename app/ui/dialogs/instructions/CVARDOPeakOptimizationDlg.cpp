@@ -5,6 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOPeakOptInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ BOOL CVARDOPeakOptimizationDlg::Initialize() {
 
 void CVARDOPeakOptimizationDlg::FillCombo(int id, const CStringArray& list) {
     if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id)))
-        FillList(*combo, list);
+        CVARDOComboTexts::Fill(*combo, list);
 }
 
 bool CVARDOPeakOptimizationDlg::SelectText(int id, const CStringArray& list, const CString& text) {

@@ -2,8 +2,8 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
-#include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ BOOL CVARDOAutoDocExportDlg::OnInitDialog() {
 
 BOOL CVARDOAutoDocExportDlg::Inialize() {
     return vardo::Guarded("CVARDOAutoDocExportDlg::Inialize", FALSE, [&]() -> BOOL {
-        for (UINT separator : kAutoDocSeparators)
-            m_separator.AddString(vardo::LoadText(separator));
+        CVARDOComboTexts::Fill(m_separator, kAutoDocSeparators);
         m_separator.SetCurSel(0);
         OnSelchangeSeparator();
         // Every opening starts with all parts chosen, whatever the last one left.

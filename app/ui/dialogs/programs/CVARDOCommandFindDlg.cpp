@@ -587,7 +587,6 @@ void CVARDOCommandFindDlg::OnClose() {
 
 void CVARDOCommandFindDlg::OnDestroy() {
     vardo::Guarded("CVARDOCommandFindDlg::OnDestroy", [&] {
-        RemoveAllAnchors();
         m_typeBitmap.DeleteObject();
         m_arrTypeNames.RemoveAll();
         m_arrDefTypeNames.RemoveAll();

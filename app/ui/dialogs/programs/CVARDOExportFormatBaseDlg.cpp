@@ -5,6 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 
 namespace {
 
@@ -31,12 +32,8 @@ void CVARDOExportFormatBaseDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CVARDOExportFormatBaseDlg::InitFormat(const char* where) {
     return vardo::Guarded(where, FALSE, [&]() -> BOOL {
-        m_separator.ResetContent();
-        for (UINT separator : kExportSeparators)
-            m_separator.AddString(vardo::LoadText(separator));
-        m_precision.ResetContent();
-        for (const char* precision : kExportPrecisions)
-            m_precision.AddString(precision);
+        CVARDOComboTexts::Fill(m_separator, kExportSeparators);
+        CVARDOComboTexts::Fill(m_precision, kExportPrecisions);
         m_separator.SetCurSel(0);
         m_precision.SetCurSel(kDefaultPrecision);
         m_strSeparator = vardo::LoadText(kExportSeparators[0]);

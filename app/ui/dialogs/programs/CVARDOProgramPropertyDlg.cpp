@@ -500,7 +500,6 @@ void CVARDOProgramPropertyDlg::ShowRefusal(const CString& text) {
 }
 
 void CVARDOProgramPropertyDlg::OnDestroy() {
-    RemoveAllAnchors();
     m_list.DeleteAllItems();
     m_list.DeleteAllInstances();
     m_typeNames.RemoveAll();

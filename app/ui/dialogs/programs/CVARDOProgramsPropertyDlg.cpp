@@ -203,7 +203,6 @@ void CVARDOProgramsPropertyDlg::OnButtonIdCalculate() {
 }
 
 void CVARDOProgramsPropertyDlg::OnDestroy() {
-    RemoveAllAnchors();
     m_typeNames.RemoveAll();
     m_typeKeys.RemoveAll();
     m_tree.RemoveAllItems();

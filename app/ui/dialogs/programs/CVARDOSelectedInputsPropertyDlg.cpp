@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
@@ -36,12 +37,6 @@ constexpr UINT kNotAppliedString = 36980;
 constexpr UINT kNotOpenedString = 36981;
 
 const char* const kTimeFormat = "dd'.'MM'.'yyyy' 'HH':'mm':'ss";
-
-template <std::size_t N> void FillCombo(CComboBox& combo, const char* const (&values)[N]) {
-    combo.ResetContent();
-    for (const char* value : values)
-        combo.AddString(value);
-}
 
 bool IsBusEntry(const CVARDOWorkTableEntry* entry) {
     const CVARDOInstruction* instruction = entry != nullptr ? entry->GetInstruction() : nullptr;
@@ -195,7 +190,7 @@ void CVARDOSelectedInputsPropertyDlg::ScanForBusEntries() {
 }
 
 void CVARDOSelectedInputsPropertyDlg::SetUpStorageCycle() {
-    FillCombo(m_comboCycle, kStorageCycles);
+    CVARDOComboTexts::Fill(m_comboCycle, kStorageCycles);
     m_comboCycle.SetCurSel(0);
     m_comboCycle.GetWindowText(m_strCycle);
     SelectStorageUnit(IDC_VARDO_SELECTED_INPUTS_MINUTES, "DEF_MINUTES");
@@ -287,9 +282,9 @@ void CVARDOSelectedInputsPropertyDlg::FillMicroCycleList(BOOL seconds) {
     CString typed;
     m_comboMicroCycle.GetWindowText(typed);
     if (seconds)
-        FillCombo(m_comboMicroCycle, kSecondCycles);
+        CVARDOComboTexts::Fill(m_comboMicroCycle, kSecondCycles);
     else
-        FillCombo(m_comboMicroCycle, kMilliSecondCycles);
+        CVARDOComboTexts::Fill(m_comboMicroCycle, kMilliSecondCycles);
     m_comboMicroCycle.SetWindowText(typed);
     CheckDlgButton(IDC_VARDO_SELECTED_INPUTS_MICRO_SECONDS, seconds ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_VARDO_SELECTED_INPUTS_MILLISECONDS, seconds ? BST_UNCHECKED : BST_CHECKED);

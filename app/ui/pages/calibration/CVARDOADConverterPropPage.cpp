@@ -8,10 +8,11 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOADFactorCalcDlg.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
@@ -185,9 +186,7 @@ BOOL CVARDOADConverterPropPage::Initialize() {
 
 void CVARDOADConverterPropPage::FillRanges(int input, bool current) {
     const CStringArray& ranges = current ? m_currentRanges : m_voltageRanges;
-    m_range[input].ResetContent();
-    for (INT_PTR i = 0; i < ranges.GetSize(); ++i)
-        m_range[input].AddString(ranges[i]);
+    CVARDOComboTexts::Fill(m_range[input], ranges);
 }
 
 void CVARDOADConverterPropPage::AllAdConversionRead() {

@@ -9,7 +9,7 @@
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 #include <string>
 

@@ -8,11 +8,12 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOCurrentCalcDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOWaterGasCalcDlg.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
@@ -199,11 +200,8 @@ BOOL CVARDOCounterPropPage::InitValues() {
         if (!vardo::CalibrationUnitsForType(m_pDoc, RUD_READCOUNTER, m_units, "CVARDOCounterPropPage::InitValues",
                                             {"Invalid vardo", "Invalid vardo connection", "unknown exception caught"}))
             return FALSE;
-        for (int i = 0; i < kInputs; ++i) {
-            m_unit[i].ResetContent();
-            for (INT_PTR unit = 0; unit < m_units.GetSize(); ++unit)
-                m_unit[i].AddString(m_units[unit]);
-        }
+        for (int i = 0; i < kInputs; ++i)
+            CVARDOComboTexts::Fill(m_unit[i], m_units);
         if (!m_device->IsReadComplete())
             AllCounterFactorRead();
         const CVARDOCounter& record = *m_pCounter;

@@ -1,5 +1,6 @@
 #include "app/ui/pages/calibration/CVARDOIO24CounterPropPage.h"
 
+#include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -11,8 +12,8 @@
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/ole/EventSinkMap.h"
@@ -46,7 +47,6 @@ namespace {
 
 enum IO24Column : long { kIO24InputColumn, kIO24FactorColumn, kIO24UnitColumn, kIO24ReadingColumn };
 constexpr int kIO24CounterType = 199;
-constexpr int kIO24GermanLanguage = 1;
 constexpr double kIO24SmallestFactor = 0.000001;
 constexpr long kIO24Margin = 5;
 constexpr long kIO24ButtonHeight = 25;
@@ -81,7 +81,7 @@ BOOL CVARDOIO24CounterPropPage::OnInitDialog() {
         // The module has its 24 counters: no rows to add, remove or move.
         m_list.SetButtonBar(FALSE);
         if (m_pApp != nullptr)
-            m_list.SetLocaleID(m_pApp->GetLanguageFromProfile() == kIO24GermanLanguage ? 7 : 9);
+            m_list.SetLocaleID(CVARDOGridColumns::Locale(m_pApp));
     });
     return TRUE;
 }

@@ -8,7 +8,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOStatePropPage, CVARDOResizablePage)
 

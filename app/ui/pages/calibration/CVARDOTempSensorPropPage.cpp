@@ -6,6 +6,7 @@
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDOTempSensorFields.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -195,9 +196,7 @@ BOOL CVARDOTempSensorPropPage::InitValues() {
         }
         for (int i = 0; i < kInputs; ++i) {
             FillLengthPresets(i);
-            m_diameter[i].ResetContent();
-            for (const CString& preset : m_diameterPresets)
-                m_diameter[i].AddString(preset);
+            CVARDOComboTexts::Fill(m_diameter[i], m_diameterPresets);
         }
         if (!m_device->IsSettingsRead())
             TempOffsetRead();

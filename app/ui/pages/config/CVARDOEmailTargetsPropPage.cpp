@@ -3,10 +3,11 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/config/PageTextFields.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -55,9 +56,7 @@ void CVARDOEmailTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CVARDOEmailTargetsPropPage::FillLanguages() {
-    m_languageList.ResetContent();
-    for (int i = 0; i < m_languages.GetSize(); ++i)
-        m_languageList.AddString(m_languages[i]);
+    CVARDOComboTexts::Fill(m_languageList, m_languages);
 }
 
 BOOL CVARDOEmailTargetsPropPage::Initialize() {

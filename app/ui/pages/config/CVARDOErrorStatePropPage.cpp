@@ -11,7 +11,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"

@@ -1,6 +1,8 @@
 #include "app/ui/pages/config/CVARDOGlobalTimerPropPage.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/ui/framework/CVARDOComValues.h"
+#include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -11,7 +13,7 @@
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -31,7 +33,6 @@ constexpr int kGtpWeekWeights[CVARDOGlobalTimerPropPage::kWeekColumns] = {3, 4, 
 constexpr int kGtpDayWeights[CVARDOGlobalTimerPropPage::kDayColumns] = {1, 5, 5, 3, 3, 3};
 constexpr int kGtpButtonWidth = 80, kGtpButtonHeight = 25, kGtpGap = 5;
 constexpr int kGtpNameLength = 19;
-constexpr int kGtpGermanProfile = 1;
 // Week grid columns: number, timer id, name, value, time, then the 13 day flags.
 enum GtpWeekColumn : long { kGtpWeekIndex, kGtpWeekTimer, kGtpWeekName, kGtpWeekValue, kGtpWeekTime, kGtpFirstFlag };
 enum GtpDayColumn : long { kGtpDayIndex, kGtpDayDate, kGtpDayType, kGtpDayYearly, kGtpDayStart, kGtpDayEnd };
@@ -224,7 +225,7 @@ void CVARDOGlobalTimerPropPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOGlobalTimerPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOConfigBasePropPage::OnInitDialog();
-        const long locale = m_pApp != nullptr && m_pApp->GetLanguageFromProfile() == kGtpGermanProfile ? 7 : 9;
+        const long locale = CVARDOGridColumns::Locale(m_pApp);
         try {
             m_weekList.SetLocaleID(locale);
             m_dayList.SetLocaleID(locale);
@@ -947,8 +948,7 @@ void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const V
             return;
         switch (column) {
             case kGtpWeekTimer: {
-                CComVariant number;
-                const long timerId = SUCCEEDED(number.ChangeType(VT_I4, value)) ? number.lVal : 0;
+                const long timerId = CVARDOComValues::Number(*value);
                 if (timerId < CVARDOGlobalTimer::kFirstTimerId || timerId > CVARDOGlobalTimer::kLastTimerId) {
                     CString text;
                     text.Format(vardo::LoadText(kGtpInvalidInput), vardo::LoadText(kGtpId).GetString(),

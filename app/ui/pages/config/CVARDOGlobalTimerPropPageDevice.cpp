@@ -14,7 +14,7 @@
 #include "app/programs/CVARDOGlobalTimer.h"
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 #include <algorithm>
 

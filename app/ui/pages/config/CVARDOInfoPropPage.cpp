@@ -6,7 +6,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 #include "afxwin/dialogs/DialogCodes.h"
 #include "afxwin/window/Cursors.h"

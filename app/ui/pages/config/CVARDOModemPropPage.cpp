@@ -1,5 +1,6 @@
 #include "app/ui/pages/config/CVARDOModemPropPage.h"
 
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -7,7 +8,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOModem.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -129,9 +130,7 @@ BOOL CVARDOModemPropPage::Initialize() {
     return vardo::Guarded("CVARDOModemPropPage::Initialize", FALSE, [&]() -> BOOL {
         m_bInitialized = FALSE;
         m_bModified = FALSE;
-        m_baudList.ResetContent();
-        for (const char* rate : kModemBaudRates)
-            m_baudList.AddString(rate);
+        CVARDOComboTexts::Fill(m_baudList, kModemBaudRates);
         EnableControls({IDC_VARDO_MODEM_PIN, IDC_VARDO_MODEM_BAUD, IDC_VARDO_MODEM_APPLY, IDC_VARDO_MODEM_READ}, TRUE);
         SetDlgItemText(IDC_VARDO_MODEM_PIN_CLEAR, "");
         m_strPin.Empty();
@@ -171,9 +170,7 @@ BOOL CVARDOModemPropPage::InitValues() {
             m_strList = modem.GetWhiteAndBlackList();
         }
         UpdateData(FALSE);
-        m_baudList.ResetContent();
-        for (const char* rate : kModemBaudRates)
-            m_baudList.AddString(rate);
+        CVARDOComboTexts::Fill(m_baudList, kModemBaudRates);
         m_baudList.SetCurSel(-1);
         for (int i = 0; i < static_cast<int>(std::size(kModemBaudRates)); ++i)
             if (modem.GetBaud().CompareNoCase(kModemBaudRates[i]) == 0)

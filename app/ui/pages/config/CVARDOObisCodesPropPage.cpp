@@ -3,6 +3,7 @@
 #include "afx/CStringArray.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -18,7 +19,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -128,8 +129,7 @@ BOOL CVARDOObisCodesPropPage::Initialize() {
         AddAnchor(IDC_VARDO_OBIS_READ, AnchorBottomRight);
         AddAnchor(IDC_VARDO_OBIS_IMPORT, AnchorBottomLeft);
         AddAnchor(IDC_VARDO_OBIS_EXPORT, AnchorBottomLeft);
-        const bool german = m_pApp != nullptr && m_pApp->GetLanguageFromProfile() == kObisGermanProfile;
-        m_grid.SetLocaleID(german ? 7 : 9);
+        m_grid.SetLocaleID(CVARDOGridColumns::Locale(m_pApp));
         CRect client;
         m_grid.GetClientRect(&client);
         const std::array<int, 3> widths = ColumnWidths(client.Width());

@@ -21,12 +21,6 @@ void CVARDORouterChoices::ParityNames(CStringArray& names) {
         names.Add(parity);
 }
 
-void CVARDORouterChoices::Fill(CComboBox& list, const CStringArray& names) {
-    list.ResetContent();
-    for (INT_PTR index = 0; index < names.GetSize(); ++index)
-        list.AddString(names[index]);
-}
-
 int CVARDORouterChoices::EntryBeginningWith(const CComboBox& list, const CString& text) {
     for (int i = 0; i < list.GetCount(); ++i) {
         CString entry;

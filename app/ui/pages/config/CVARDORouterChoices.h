@@ -14,8 +14,6 @@ public:
     static void SpeedNames(CStringArray& names);
     // "None[N]", "Even[E]", "Odd[O]", "Stop[2]".
     static void ParityNames(CStringArray& names);
-    // Empties the list and adds the names in their order.
-    static void Fill(CComboBox& list, const CStringArray& names);
     // The first entry of the list that begins with `text`, ignoring case; -1 when none does.
     static int EntryBeginningWith(const CComboBox& list, const CString& text);
 };

@@ -5,11 +5,12 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDORouter.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -108,9 +109,9 @@ BOOL CVARDORouterPropPage::ResetActive() {
 void CVARDORouterPropPage::FillLists() {
     CStringArray names;
     CVARDORouterChoices::SpeedNames(names);
-    CVARDORouterChoices::Fill(m_baudList, names);
+    CVARDOComboTexts::Fill(m_baudList, names);
     CVARDORouterChoices::ParityNames(names);
-    CVARDORouterChoices::Fill(m_parityList, names);
+    CVARDOComboTexts::Fill(m_parityList, names);
 }
 
 BOOL CVARDORouterPropPage::Initialize() {

@@ -7,8 +7,8 @@
 #include "app/ui/dialogs/connection/CVARDOTcpIpHelpDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/config/SplitIPAddress.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 

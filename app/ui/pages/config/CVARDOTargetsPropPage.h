@@ -8,7 +8,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 #include <string>
 

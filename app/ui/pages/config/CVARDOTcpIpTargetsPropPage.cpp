@@ -4,8 +4,8 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/config/CVARDOTcpIpTargetsFields.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOTcpIpTargetsPropPage, CVARDOResizablePage)
 

@@ -5,8 +5,8 @@
 #include "app/ui/dialogs/connection/CVARDOTelephonTargetsHelpDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/config/CVARDOTelephoneTargetsFields.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include "afxwin/controls/ControlCodes.h"
 

@@ -11,7 +11,7 @@
 #include "app/model/CVARDOTime.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"

@@ -7,8 +7,8 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include <initializer_list>
 

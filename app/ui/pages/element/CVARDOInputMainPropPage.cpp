@@ -4,6 +4,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
@@ -14,8 +15,8 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include <initializer_list>
 
@@ -287,12 +288,10 @@ BOOL CVARDOInputMainPropPage::Initialize() {
         m_id.SetValueText(m_strTableId);
         for (std::size_t i = 0; i < std::size(kMinuteValues); ++i)
             m_arrMinuteValues.SetAt(static_cast<INT_PTR>(i), kMinuteValues[i]);
-        m_type.ResetContent();
         m_unit.ResetContent();
         m_cycle.ResetContent();
         m_microCycle.ResetContent();
-        for (INT_PTR i = 0; i < m_arrTypeNames.GetSize(); ++i)
-            m_type.AddString(m_arrTypeNames.GetAt(i));
+        CVARDOComboTexts::Fill(m_type, m_arrTypeNames);
         m_strAddressInfo.Empty();
         SetDlgItemText(IDC_VARDO_INPUT_ADDRESS_INFO, m_strAddressInfo);
         if (!vardo::CheckedStep(InitValues(), "CVARDOInputMainPropPage::Initialize",
@@ -556,9 +555,7 @@ void CVARDOInputMainPropPage::ApplyTypeControlStates(BOOL valueChange) {
 
 void CVARDOInputMainPropPage::UpdateComboUnit() {
     vardo::Guarded("CVARDOInputMainPropPage::UpdateComboUnit", [&] {
-        m_unit.ResetContent();
-        for (INT_PTR i = 0; i < m_arrUnits.GetSize(); ++i)
-            m_unit.AddString(m_arrUnits.GetAt(i));
+        CVARDOComboTexts::Fill(m_unit, m_arrUnits);
         m_unit.SetCurSel(0);
     });
 }

@@ -27,7 +27,7 @@
 #include "app/ui/dialogs/bustests/CVARDOSBusTestDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 #include <memory>
 

@@ -32,7 +32,7 @@
 #include "app/ui/dialogs/instructions/CVARDOTimerDlg.h"
 #include "app/ui/dialogs/instructions/NYXCalcEXDlg.h"
 #include "app/ui/dialogs/instructions/NYXPIDControllerDlg.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDONewProjectPropPage, CPropertyPage)
 

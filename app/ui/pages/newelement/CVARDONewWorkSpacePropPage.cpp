@@ -14,11 +14,11 @@
 #include "app/ui/assistant/CVARDODeviceFindPropPage.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDONewWorkSpacePropPage, CPropertyPage)
 

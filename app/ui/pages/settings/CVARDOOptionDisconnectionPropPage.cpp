@@ -4,8 +4,8 @@
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/settings/OptionPageParts.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 IMPLEMENT_DYNCREATE(CVARDOOptionDisconnectionPropPage, CPropertyPage)
 

@@ -11,9 +11,9 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/settings/OptionPageParts.h"
-#include "app/ui/pages/LoggedSteps.h"
 #include "zukcommon/CFileUtility.h"
 
 IMPLEMENT_DYNCREATE(CVARDOSaveOptionPropPage, CPropertyPage)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/core/Guard.h"
-#include "app/ui/pages/LoggedSteps.h"
 
 #include "afx/CString.h"
 
