@@ -25,15 +25,28 @@ std::string HivePath(const std::string& folder, Hive hive) {
     return folder + '/' + kHiveNames[static_cast<int>(hive)] + ".reg";
 }
 
+std::string FolderBelow(const std::string& configFolder) {
+    return configFolder + "/ostrel/registry";
+}
+
 // Readers take the folder as it is: a missing one holds empty hives, and only a change makes it.
 std::string FolderPath() {
-    return KnownFolderPath(KnownFolder::Config) + "/ostrel/registry";
+    return FolderBelow(KnownFolderPath(KnownFolder::Config));
 }
 
 // The file of a hive as a read finds it: the folder follows XDG_CONFIG_HOME, else HOME, which a
-// test may move while the process runs, so each read asks.
-std::string HiveFile(Hive hive) {
-    return HivePath(FolderPath(), hive);
+// test may move while the process runs, so each read asks. A program reads thousands of values
+// at its start: the paths are made again only when the folder moved.
+const std::string& HiveFile(Hive hive) {
+    thread_local std::string configFolder;
+    thread_local std::string files[std::size(kHiveNames)];
+    if (std::string now = KnownFolderPath(KnownFolder::Config); now != configFolder || files[0].empty()) {
+        configFolder = std::move(now);
+        const std::string folder = FolderBelow(configFolder);
+        for (std::size_t i = 0; i < std::size(files); ++i)
+            files[i] = HivePath(folder, static_cast<Hive>(i));
+    }
+    return files[static_cast<int>(hive)];
 }
 
 bool MakeFolder(const std::string& path) {

@@ -7,13 +7,15 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -127,13 +129,34 @@ private:
     std::size_t m_position = 0;
 };
 
-// The POSIX rule at the end of a zone's file (the footer of its second and later versions).
-std::optional<ZoneRule> RuleOfZone(const std::string& zone) {
-    // Read in one piece: the list reads every zone of the table, some four hundred files.
-    std::ifstream file(DatabaseFolder() + "/" + zone, std::ios::binary | std::ios::ate);
-    std::string bytes(std::max<std::streamoff>(0, file.tellg()), '\0');
-    if (!file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+// The bytes of a file of the database as it holds them when opened; nothing when it cannot be
+// read whole. The list reads every zone of the table, some four hundred files: a stream for each
+// would cost more than the reading.
+std::optional<std::string> DatabaseFile(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         return std::nullopt;
+    std::optional<std::string> bytes;
+    if (struct stat st {}; ::fstat(file, &st) == 0 && st.st_size >= 0) {
+        bytes.emplace(static_cast<std::size_t>(st.st_size), '\0');
+        for (std::size_t done = 0; bytes && done < bytes->size();) {
+            const ssize_t got = ::read(file, bytes->data() + done, bytes->size() - done);
+            if (got > 0)
+                done += static_cast<std::size_t>(got);
+            else if (got == 0 || errno != EINTR)
+                bytes.reset();
+        }
+    }
+    ::close(file);
+    return bytes;
+}
+
+// The POSIX rule at the end of a zone's file (the footer of its second and later versions).
+std::optional<ZoneRule> RuleOfZone(const std::string& folder, const std::string& zone) {
+    const std::optional<std::string> file = DatabaseFile(folder + "/" + zone);
+    if (!file)
+        return std::nullopt;
+    const std::string& bytes = *file;
     if (bytes.size() < 6 || bytes.compare(0, 4, "TZif") != 0 || bytes[4] < '2' || bytes.back() != '\n')
         return std::nullopt;
     const std::size_t start = bytes.rfind('\n', bytes.size() - 2);
@@ -199,17 +222,21 @@ std::string Dword(DWORD value) {
 const RegistryNode& DatabaseZones() {
     static const RegistryNode zones = [] {
         RegistryNode list;
-        std::ifstream table(DatabaseFolder() + "/zone.tab");
+        const std::string folder = DatabaseFolder();
+        std::ifstream table(folder + "/zone.tab");
         DWORD index = 0;
         for (std::string line; std::getline(table, line);) {
             if (line.empty() || line[0] == '#')
                 continue;
-            std::istringstream fields(line);
-            std::string country, coordinates, zone;
-            if (!std::getline(fields, country, '\t') || !std::getline(fields, coordinates, '\t') ||
-                !std::getline(fields, zone, '\t'))
+            // Country, coordinates, zone, then perhaps a comment, separated by tabs.
+            const std::size_t afterCountry = line.find('\t');
+            const std::size_t afterCoordinates =
+                afterCountry == std::string::npos ? std::string::npos : line.find('\t', afterCountry + 1);
+            if (afterCoordinates == std::string::npos)
                 continue;
-            const std::optional<ZoneRule> rule = RuleOfZone(zone);
+            const std::string zone = line.substr(afterCoordinates + 1, line.find('\t', afterCoordinates + 1) -
+                                                                          afterCoordinates - 1);
+            const std::optional<ZoneRule> rule = RuleOfZone(folder, zone);
             if (!rule)
                 continue;
             bool created = false;
@@ -299,7 +326,7 @@ DWORD GetTimeZoneInformation(LPTIME_ZONE_INFORMATION information) {
     *information = TIME_ZONE_INFORMATION{};
     const std::string zone = win::LocalZoneName();
     // A zone of the database, else a rule written out in TZ ("CET-1CEST,M3.5.0,M10.5.0/3").
-    std::optional<win::ZoneRule> rule = win::RuleOfZone(zone);
+    std::optional<win::ZoneRule> rule = win::RuleOfZone(win::DatabaseFolder(), zone);
     const bool inDatabase = rule.has_value();
     if (!rule)
         rule = win::RuleReader(zone).Read();
