@@ -151,15 +151,9 @@ void CMainFrame::OnTroviboxPortsDefinition() {
 
 void CMainFrame::OnExtrasGsmstatus() {
     vardo::Guarded("CMainFrame::OnExtrasGsmstatus", [&] {
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure("CMainFrame::OnExtrasGsmstatus - Invalid document");
+        CComPtr<IVardoConnection> connection = DocumentConnection("OnExtrasGsmstatus");
+        if (!connection)
             return;
-        }
-        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-        if (!connection) {
-            vardo::LogFailure("CMainFrame::OnExtrasGsmstatus - Invalid connection");
-            return;
-        }
         EN_GSMSTATE state{};
         com::ThrowIfFailed(connection->GetGSMNetworkState(&state));
         const unsigned text = vardo::frame::GsmStateString(static_cast<int>(state));

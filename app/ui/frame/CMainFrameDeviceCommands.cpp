@@ -26,6 +26,16 @@ void ShowNotice(CWnd* owner, const CString& text) {
     notice.DoModal();
 }
 
+// A scan the device runs on its own once started: the user only learns that it began.
+void StartDeviceScan(CWnd* owner, CVARDOManagerView* view, BOOL (CVARDOManagerView::*start)(), UINT startedText,
+                     const char* failure) {
+    if (view == nullptr || !(view->*start)()) {
+        vardo::LogFailure(failure);
+        return;
+    }
+    ShowNotice(owner, vardo::LoadText(startedText));
+}
+
 // One step of the full reset: what it does, its text for the user and its log line.
 struct ResetStep {
     BOOL (CVARDOManagerView::*run)();
@@ -48,11 +58,8 @@ constexpr ResetStep kResetSteps[] = {
 
 void CMainFrame::OnMBusDeviceScan() {
     vardo::Guarded("CMainFrame::OnMBusDeviceScan", [&] {
-        if (m_pView == nullptr || !m_pView->StartMBusDeviceScan()) {
-            vardo::LogFailure("CMainFrame::OnMBusDeviceScan - Failed to start scan for mbus devices");
-            return;
-        }
-        ShowNotice(this, vardo::LoadText(kMBusScanStartedText));
+        StartDeviceScan(this, m_pView, &CVARDOManagerView::StartMBusDeviceScan, kMBusScanStartedText,
+                        "CMainFrame::OnMBusDeviceScan - Failed to start scan for mbus devices");
     });
 }
 
@@ -65,11 +72,8 @@ void CMainFrame::OnMBusReadChannel() {
 
 void CMainFrame::OnExtrasZuzScan() {
     vardo::Guarded("CMainFrame::OnExtrasZuzScan", [&] {
-        if (m_pView == nullptr || !m_pView->StartZUZDeviceScan()) {
-            vardo::LogFailure("CMainFrame::OnExtrasZuzScan - can't start R ERU scan");
-            return;
-        }
-        ShowNotice(this, vardo::LoadText(kZuzScanStartedText));
+        StartDeviceScan(this, m_pView, &CVARDOManagerView::StartZUZDeviceScan, kZuzScanStartedText,
+                        "CMainFrame::OnExtrasZuzScan - can't start R ERU scan");
     });
 }
 

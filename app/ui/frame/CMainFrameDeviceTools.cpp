@@ -17,17 +17,22 @@
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "zukcommon/Log.h"
 
+CComPtr<IVardoConnection> CMainFrame::DocumentConnection(const char* operation) {
+    if (m_pDoc == nullptr) {
+        zuk::LogLine(zuk::CMonitor::Error, CString("CMainFrame::") + operation + " - Invalid document");
+        return nullptr;
+    }
+    CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+    if (connection == nullptr)
+        zuk::LogLine(zuk::CMonitor::Error, CString("CMainFrame::") + operation + " - Invalid connection");
+    return connection;
+}
+
 void CMainFrame::OnGSMStrength() {
     try {
-        if (m_pDoc == nullptr) {
-            zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnGSMStrength - Invalid document");
+        const CComPtr<IVardoConnection> connection = DocumentConnection("OnGSMStrength");
+        if (connection == nullptr)
             return;
-        }
-        const CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-        if (connection == nullptr) {
-            zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnGSMStrength - Invalid connection");
-            return;
-        }
         CVARDOGSMStrenghtDlg dialog(connection, this);
         dialog.DoModal();
     } catch (...) {

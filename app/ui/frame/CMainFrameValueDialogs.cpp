@@ -50,25 +50,16 @@ void CMainFrame::OnDataBlockSize() {
 }
 
 void CMainFrame::OnEstimatedFlashReach() {
-    vardo::Guarded("CMainFrame::OnEstimatedFlashReach", [&] {
-        CVARDOEstimatedFlashReachDlg dialog(this);
-        dialog.DoModal();
-    });
+    ShowModal<CVARDOEstimatedFlashReachDlg>("CMainFrame::OnEstimatedFlashReach", this);
 }
 
 void CMainFrame::OnReadCompactFlash() {
-    vardo::Guarded("CMainFrame::OnReadCompactFlash", [&] {
-        CVARDOReadFlashDlg dialog;
-        dialog.DoModal();
-    });
+    ShowModal<CVARDOReadFlashDlg>("CMainFrame::OnReadCompactFlash");
 }
 
 // The card preparation needs no device: it works on a drive of the PC.
 void CMainFrame::OnFormattingDeviceFlash() {
-    vardo::Guarded("CMainFrame::OnFormattingDeviceFlash", [&] {
-        CVARDOPrepareFlashDlg dialog;
-        dialog.DoModal();
-    });
+    ShowModal<CVARDOPrepareFlashDlg>("CMainFrame::OnFormattingDeviceFlash");
 }
 
 void CMainFrame::OnReadConfigurationFromFileForConnectedDevice() {
@@ -95,10 +86,7 @@ void CMainFrame::OnReadConfigurationFromFileForConnectedDevice() {
 }
 
 void CMainFrame::OnPCTimeSynchronise() {
-    vardo::Guarded("CMainFrame::OnPCTimeSynchronise", [&] {
-        CVARDOPCTimeSynchroniseDlg dialog(this);
-        dialog.DoModal();
-    });
+    ShowModal<CVARDOPCTimeSynchroniseDlg>("CMainFrame::OnPCTimeSynchronise", this);
 }
 
 // The device flashes its new firmware and restarts: the connection ends, and the notice waits out
