@@ -328,6 +328,8 @@ protected:
     CString ChooseFile(BOOL open, const CString& extension, const CString& filter, DWORD flags, const char* folderKey,
                        UINT title);
     void RememberFolder(const char* folderKey, const CString& path);
+    // The workspace saved in `path`; FALSE, with the operation's line, when it cannot be written.
+    BOOL SaveWorkspaceIn(const char* operation, const CString& path);
     void AfterWorkspaceOpened();
     BOOL CloseAskedWorkSpace();
     BOOL OpenProgramFile(const char* operation, const CString& path);
@@ -431,6 +433,19 @@ protected:
             Dialog dialog(args...);
             dialog.DoModal();
         });
+    }
+    // A `Dialog` made from the document's connection and the frame, shown modally; without a
+    // connection, or on an exception, only the operation's line.
+    template <class Dialog> void ShowConnectionDialog(const char* operation) {
+        try {
+            const CComPtr<IVardoConnection> connection = DocumentConnection(operation);
+            if (connection == nullptr)
+                return;
+            Dialog dialog(connection, this);
+            dialog.DoModal();
+        } catch (...) {
+            vardo::LogFailure(CString("CMainFrame::") + operation + " - exception");
+        }
     }
     // The document's current connection; null, with the operation's line, without one.
     CComPtr<IVardoConnection> DocumentConnection(const char* operation);

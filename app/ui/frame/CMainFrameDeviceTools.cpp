@@ -29,15 +29,7 @@ CComPtr<IVardoConnection> CMainFrame::DocumentConnection(const char* operation) 
 }
 
 void CMainFrame::OnGSMStrength() {
-    try {
-        const CComPtr<IVardoConnection> connection = DocumentConnection("OnGSMStrength");
-        if (connection == nullptr)
-            return;
-        CVARDOGSMStrenghtDlg dialog(connection, this);
-        dialog.DoModal();
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnGSMStrength - exception");
-    }
+    ShowConnectionDialog<CVARDOGSMStrenghtDlg>("OnGSMStrength");
 }
 
 namespace {

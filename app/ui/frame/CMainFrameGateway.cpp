@@ -32,15 +32,7 @@ int GatewayNumber(VARIANT& value) {
 } // namespace
 
 void CMainFrame::OnExtrasHkvdevManage() {
-    try {
-        const CComPtr<IVardoConnection> connection = DocumentConnection("OnExtrasHkvdevManage");
-        if (connection == nullptr)
-            return;
-        CHKVManageDlg dialog(connection, this);
-        dialog.DoModal();
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnExtrasHkvdevManage - exception");
-    }
+    ShowConnectionDialog<CHKVManageDlg>("OnExtrasHkvdevManage");
 }
 
 void CMainFrame::OnWirelessReceiver() {

@@ -4,7 +4,6 @@
 #include "app/ui/frame/CMainFrame.h"
 
 #include "afxwin/window/WaitCursor.h"
-#include "app/core/CVARDOFilePathParts.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -17,7 +16,6 @@
 #include "app/ui/dialogs/device/CVARDOFirmwareUploadDlg.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/dialogs/device/CVARDOReadConfigDlg.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
@@ -66,17 +64,12 @@ void CMainFrame::OnReadConfigurationFromFileForConnectedDevice() {
     vardo::Guarded("CMainFrame::OnReadConfigurationFromFileForConnectedDevice", [&] {
         if (m_pApp == nullptr || m_pDoc == nullptr)
             return;
-        const bool first = m_pApp->IsTBQEdition();
-        const CString remembered = m_pApp->GetProfileString("Settings", "LastOpenDeviceConfigDir", "");
-        CVARDOFileDlg file(TRUE, first ? "qxc" : "qvc", first ? "*.qxc" : "*.qvc",
-                           OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_FILEMUSTEXIST, ConfigurationFileFilter(), this);
-        file.SetTitle(vardo::LoadText(IDS_VARDO_OPEN_CONFIGURATION_TITLE));
-        if (!remembered.IsEmpty())
-            file.m_ofn.lpstrInitialDir = remembered.GetString();
-        if (file.DoModal() != IDOK)
+        const CString path = ChooseFile(TRUE, m_pApp->IsTBQEdition() ? "qxc" : "qvc", ConfigurationFileFilter(),
+                                        OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_FILEMUSTEXIST,
+                                        "LastOpenDeviceConfigDir", IDS_VARDO_OPEN_CONFIGURATION_TITLE);
+        if (path.IsEmpty())
             return;
-        const CString path = file.GetPathName();
-        m_pApp->WriteProfileString("Settings", "LastOpenDeviceConfigDir", CVARDOFileSpec(path).Directory());
+        RememberFolder("LastOpenDeviceConfigDir", path);
         CVARDOReadConfigDlg choice(this);
         if (choice.DoModal() != IDOK)
             return;

@@ -376,17 +376,24 @@ BOOL CMainFrame::SaveWorkSpace() {
             if (path.IsEmpty())
                 return TRUE;
         }
-        CWaitCursor wait;
-        m_pApp->SetWorkspaceFileName(path);
-        if (!m_pDoc->SaveAll()) {
-            Log("SaveWorkSpace", "Failed to save workspace in file: " + path);
+        if (!SaveWorkspaceIn("SaveWorkSpace", path))
             return FALSE;
-        }
-        RememberFolder("LastSaveProjectDir", path);
-        RememberRecentWorkspace(path);
         m_pDoc->GetWorkSpace()->SetModified(FALSE);
         return TRUE;
     });
+}
+
+// The file's folder and the file itself are remembered only once the workspace is in it.
+BOOL CMainFrame::SaveWorkspaceIn(const char* operation, const CString& path) {
+    CWaitCursor wait;
+    m_pApp->SetWorkspaceFileName(path);
+    if (!m_pDoc->SaveAll()) {
+        Log(operation, "Failed to save workspace in file: " + path);
+        return FALSE;
+    }
+    RememberFolder("LastSaveProjectDir", path);
+    RememberRecentWorkspace(path);
+    return TRUE;
 }
 
 void CMainFrame::OnWorkSpaceSave() {
@@ -402,16 +409,8 @@ void CMainFrame::OnSaveAs() {
             return;
         const CString path =
             ChooseFile(FALSE, WorkspaceExtension(), WorkspaceFilter(false), kSaveFlags, "LastSaveProjectDir", 0);
-        if (path.IsEmpty())
-            return;
-        CWaitCursor wait;
-        m_pApp->SetWorkspaceFileName(path);
-        if (!m_pDoc->SaveAll()) {
-            Log("OnSaveAs", "Failed to save workspace in file: " + path);
-            return;
-        }
-        RememberFolder("LastSaveProjectDir", path);
-        RememberRecentWorkspace(path);
+        if (!path.IsEmpty())
+            SaveWorkspaceIn("OnSaveAs", path);
     });
 }
 
