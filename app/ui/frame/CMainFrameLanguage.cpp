@@ -43,6 +43,16 @@ void LogLanguage(const char* text) {
     vardo::LogFailure(CString("CMainFrame::UpdateAllWithLanguage - ") + text);
 }
 
+// The tool bar of the tree pane `find` gives shown as `shown` says; without the pane nothing to do.
+template <class Find, class Pane>
+BOOL ShowPaneToolBar(const char* where, Find find, void (Pane::*show)(BOOL), BOOL shown) {
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
+        if (Pane* pane = find())
+            (pane->*show)(shown);
+        return TRUE;
+    });
+}
+
 } // namespace
 
 void CMainFrame::OnLanguage(UINT nID) {
@@ -158,27 +168,18 @@ BOOL CMainFrame::UpdateAllCustomViews() {
 // ---- The pane tool bars ----
 
 BOOL CMainFrame::ViewNetworkToolBar() {
-    return vardo::Guarded("CMainFrame::ViewNetworkToolBar", FALSE, [&]() -> BOOL {
-        if (CVARDONetworkFrameWnd* pane = GetNetworkFrameWnd())
-            pane->ViewNetworkToolBar(m_bViewNetworkToolbar);
-        return TRUE;
-    });
+    return ShowPaneToolBar("CMainFrame::ViewNetworkToolBar", [this] { return GetNetworkFrameWnd(); },
+                           &CVARDONetworkFrameWnd::ViewNetworkToolBar, m_bViewNetworkToolbar);
 }
 
 BOOL CMainFrame::ViewDataToolBar() {
-    return vardo::Guarded("CMainFrame::ViewDataToolBar", FALSE, [&]() -> BOOL {
-        if (CVARDODataFrameWnd* pane = GetDataFrameWnd())
-            pane->ViewDataToolBar(m_bViewDataToolbar);
-        return TRUE;
-    });
+    return ShowPaneToolBar("CMainFrame::ViewDataToolBar", [this] { return GetDataFrameWnd(); },
+                           &CVARDODataFrameWnd::ViewDataToolBar, m_bViewDataToolbar);
 }
 
 BOOL CMainFrame::ViewOpcServerToolBar() {
-    return vardo::Guarded("CMainFrame::ViewOpcServerToolBar", FALSE, [&]() -> BOOL {
-        if (CVARDOOpcServerFrameWnd* pane = GetOpcServerFrameWnd())
-            pane->ViewOpcServerToolBar(m_bViewOpcServerToolbar);
-        return TRUE;
-    });
+    return ShowPaneToolBar("CMainFrame::ViewOpcServerToolBar", [this] { return GetOpcServerFrameWnd(); },
+                           &CVARDOOpcServerFrameWnd::ViewOpcServerToolBar, m_bViewOpcServerToolbar);
 }
 
 void CMainFrame::OnViewNetworkToolbar() {
