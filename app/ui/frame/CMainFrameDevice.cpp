@@ -13,6 +13,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/DeviceCommandValues.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -116,10 +117,8 @@ void CMainFrame::OnSaveConfigurationFromConnectedDevice() {
 }
 
 void CMainFrame::OnReadAllFromConnectedDevice() {
-    vardo::Guarded("CMainFrame::OnReadAllFromConnectedDevice", [&] {
-        if (m_pView != nullptr && !m_pView->ReadAllFromConnectedDevice())
-            vardo::LogFailure("CMainFrame::OnReadAllFromConnectedDevice - Failed to read all from connected device");
-    });
+    vardo::GuardedStep("CMainFrame::OnReadAllFromConnectedDevice", "Failed to read all from connected device",
+                       [&] { return m_pView == nullptr || m_pView->ReadAllFromConnectedDevice(); });
 }
 
 void CMainFrame::OnReftreshFromConnectedDeviceCurrentPage() {

@@ -5,6 +5,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
@@ -64,10 +65,8 @@ void CMainFrame::OnMBusDeviceScan() {
 }
 
 void CMainFrame::OnMBusReadChannel() {
-    vardo::Guarded("CMainFrame::OnMBusReadChannel", [&] {
-        if (m_pView == nullptr || !m_pView->CreateReadMBusChannelFromFileDialog())
-            vardo::LogFailure("CMainFrame::OnMBusReadChannel - Failed to create dialog to read MBus channel from file");
-    });
+    vardo::GuardedStep("CMainFrame::OnMBusReadChannel", "Failed to create dialog to read MBus channel from file",
+                       [&] { return m_pView != nullptr && m_pView->CreateReadMBusChannelFromFileDialog(); });
 }
 
 void CMainFrame::OnExtrasZuzScan() {

@@ -13,6 +13,7 @@
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
@@ -128,33 +129,25 @@ BOOL CMainFrame::UpdateAllWithLanguage() {
 // The six form views take their texts anew from the language library that is now current.
 BOOL CMainFrame::UpdateAllCustomViews() {
     return vardo::Guarded("CMainFrame::UpdateAllCustomViews", FALSE, [&]() -> BOOL {
-        const auto fail = [](const char* what) {
-            vardo::LogFailure(CString("CMainFrame::UpdateAllCustomViews - ") + what);
+        const char* const where = "CMainFrame::UpdateAllCustomViews";
+        HINSTANCE resources = nullptr;
+        CVARDOConfigFormView* config = nullptr;
+        CVARDOCalibrationFormView* calibration = nullptr;
+        CVARDOTableFormView* table = nullptr;
+        CVARDOGraphicFormView* graphic = nullptr;
+        CVARDONetworkVariableFormView* network = nullptr;
+        CVARDOGlobalVariableFormView* global = nullptr;
+        const bool found =
+            vardo::CheckedStep(m_pApp != nullptr, where, "Failed to get config form view") &&
+            vardo::Kept(resources, AfxGetResourceHandle(), where, "Failed to get application instance") &&
+            vardo::Kept(config, GetConfigFormView(), where, "Failed to get config form view") &&
+            vardo::Kept(calibration, GetCalibrationFormView(), where, "Failed to get calibration form view") &&
+            vardo::Kept(table, GetTableFormView(), where, "Failed to get table form view") &&
+            vardo::Kept(graphic, GetGraphicFormView(), where, "Failed to get graphic form view") &&
+            vardo::Kept(network, GetNetworkVariableFormView(), where, "Failed to get network form view") &&
+            vardo::Kept(global, GetGlobalVariableFormView(), where, "Failed to get global variable form view");
+        if (!found)
             return FALSE;
-        };
-        if (m_pApp == nullptr)
-            return fail("Failed to get config form view");
-        const HINSTANCE resources = AfxGetResourceHandle();
-        if (resources == nullptr)
-            return fail("Failed to get application instance");
-        CVARDOConfigFormView* config = GetConfigFormView();
-        if (config == nullptr)
-            return fail("Failed to get config form view");
-        CVARDOCalibrationFormView* calibration = GetCalibrationFormView();
-        if (calibration == nullptr)
-            return fail("Failed to get calibration form view");
-        CVARDOTableFormView* table = GetTableFormView();
-        if (table == nullptr)
-            return fail("Failed to get table form view");
-        CVARDOGraphicFormView* graphic = GetGraphicFormView();
-        if (graphic == nullptr)
-            return fail("Failed to get graphic form view");
-        CVARDONetworkVariableFormView* network = GetNetworkVariableFormView();
-        if (network == nullptr)
-            return fail("Failed to get network form view");
-        CVARDOGlobalVariableFormView* global = GetGlobalVariableFormView();
-        if (global == nullptr)
-            return fail("Failed to get global variable form view");
         table->UpdateAllPages(resources);
         config->UpdateAllPages(resources);
         graphic->UpdateAllPages(resources);

@@ -16,6 +16,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetworkCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
@@ -397,10 +398,7 @@ BOOL CMainFrame::SaveWorkspaceIn(const char* operation, const CString& path) {
 }
 
 void CMainFrame::OnWorkSpaceSave() {
-    vardo::Guarded("CMainFrame::OnWorkSpaceSave", [&] {
-        if (!SaveWorkSpace())
-            vardo::LogFailure("CMainFrame::OnWorkSpaceSave - Failed to save workspace");
-    });
+    vardo::GuardedStep("CMainFrame::OnWorkSpaceSave", "Failed to save workspace", [&] { return SaveWorkSpace(); });
 }
 
 void CMainFrame::OnSaveAs() {
@@ -440,10 +438,7 @@ BOOL CMainFrame::CloseAskedWorkSpace() {
 }
 
 void CMainFrame::OnCloseWorkspace() {
-    vardo::Guarded("CMainFrame::OnCloseWorkspace", [&] {
-        if (!CloseWorkSpace())
-            vardo::LogFailure("CMainFrame::OnCloseWorkspace - Failed to close workspace");
-    });
+    vardo::GuardedStep("CMainFrame::OnCloseWorkspace", "Failed to close workspace", [&] { return CloseWorkSpace(); });
 }
 
 void CMainFrame::OnWorkSpaceClose() {
