@@ -7,6 +7,7 @@
 
 #include "afx/CMapStringToString.h"
 #include "afx/CTime.h"
+#include "app/core/Guard.h"
 #include "app/core/NYXAutoRelease.h"
 #include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -327,6 +328,8 @@ protected:
     CString ChooseFile(BOOL open, const CString& extension, const CString& filter, DWORD flags, const char* folderKey,
                        UINT title);
     void RememberFolder(const char* folderKey, const CString& path);
+    // The workspace saved in `path`; FALSE, with the operation's line, when it cannot be written.
+    BOOL SaveWorkspaceIn(const char* operation, const CString& path);
     void AfterWorkspaceOpened();
     BOOL CloseAskedWorkSpace();
     BOOL OpenProgramFile(const char* operation, const CString& path);
@@ -360,7 +363,8 @@ protected:
     BOOL ConnectNetwork(CVARDONetwork* network);
     static void WriteBackNetworkAttribute(const CVARDOConnection& record, CVARDONetworkAttribute& attribute);
     void AskToSaveUploadedPrograms();
-    void PlaceAnimation(CAnimateCtrl& animation, int index);
+    // `animation` over tool bar button `index`, running and shown.
+    void PlayAnimation(CAnimateCtrl& animation, int index);
 
     // Device commands.
     void OnReadDevicePrograms();
@@ -383,6 +387,9 @@ protected:
     HMENU AddPopup(const char* operation, CWnd* frame, int topLevel, UINT position, const CString& text,
                    CMapStringToString& map);
     BOOL ShowRecentMenu(HMENU& popup, UINT text, CMapStringToString& map, const char* operation, const char* kind);
+    // Item `command` with resource text `text` at `position` of pop-up `topLevel`, its pop-up kept
+    // in `entry`; `failure` begins the log line of a failed insertion.
+    BOOL AddCommandEntry(int topLevel, UINT position, UINT command, UINT text, HMENU& entry, const char* failure);
 
     // The filter of the configuration files of the program's edition.
     CString ConfigurationFileFilter() const;
@@ -420,6 +427,28 @@ protected:
     // module configuration: the outside control's host.
     void OnStandardWorkspace();
     void OnConfigurationTroviModule();
+    // A `Dialog` made from `args`, shown modally under the guard of `where`.
+    template <class Dialog, class... Args> static void ShowModal(const char* where, Args... args) {
+        vardo::Guarded(where, [&] {
+            Dialog dialog(args...);
+            dialog.DoModal();
+        });
+    }
+    // A `Dialog` made from the document's connection and the frame, shown modally; without a
+    // connection, or on an exception, only the operation's line.
+    template <class Dialog> void ShowConnectionDialog(const char* operation) {
+        try {
+            const CComPtr<IVardoConnection> connection = DocumentConnection(operation);
+            if (connection == nullptr)
+                return;
+            Dialog dialog(connection, this);
+            dialog.DoModal();
+        } catch (...) {
+            vardo::LogFailure(CString("CMainFrame::") + operation + " - exception");
+        }
+    }
+    // The document's current connection; null, with the operation's line, without one.
+    CComPtr<IVardoConnection> DocumentConnection(const char* operation);
     CComPtr<IWTXgateway> ConnectedGateway(const char* operation);
     void RunGatewayCommand(const char* operation, UINT question, HRESULT (IWTXgateway::*call)(VARIANT*),
                            unsigned (*resultText)(int));

@@ -58,6 +58,13 @@ struct DeviceImages {
 constexpr DeviceImages kConnectedImages{8, 8};
 constexpr DeviceImages kDisconnectedImages{3, 7};
 constexpr DeviceImages kActiveNetworkConnected{3, 3};
+
+void HideAnimation(CAnimateCtrl& animation) {
+    if (!::IsWindow(animation.m_hWnd))
+        return;
+    animation.ShowWindow(SW_HIDE);
+    animation.Stop();
+}
 constexpr DeviceImages kActiveNetworkDisconnected{1, 2};
 constexpr DeviceImages kNetworkConnected{12, 12};
 constexpr DeviceImages kNetworkDisconnected{10, 11};
@@ -539,12 +546,14 @@ void CMainFrame::OnRestartConnectedDevice() {
 
 // ---- Animations over the tool bar's buttons ----
 
-// The animation placed over button `index`, its rectangle shrunk by a pixel each way.
-void CMainFrame::PlaceAnimation(CAnimateCtrl& animation, int index) {
+// The animation placed over button `index`, its rectangle shrunk by a pixel each way, then run.
+void CMainFrame::PlayAnimation(CAnimateCtrl& animation, int index) {
     CRect button;
     m_wndToolBar.GetItemRect(index, &button);
     button.DeflateRect(1, 1);
     animation.MoveWindow(&button, FALSE);
+    animation.Play(0, static_cast<UINT>(-1), static_cast<UINT>(-1));
+    animation.ShowWindow(SW_SHOW);
 }
 
 // A failure to open its picture is logged; the callers go on without the animation.
@@ -558,20 +567,13 @@ BOOL CMainFrame::PlayConnectionAVI(BOOL bConnection) {
                                           : "CMainFrame::PlayConnectionAVI - Failed to open warning avi file");
             return FALSE;
         }
-        PlaceAnimation(m_connectionAnimation, kConnectButton);
-        m_connectionAnimation.Play(0, static_cast<UINT>(-1), static_cast<UINT>(-1));
-        m_connectionAnimation.ShowWindow(SW_SHOW);
+        PlayAnimation(m_connectionAnimation, kConnectButton);
         return TRUE;
     });
 }
 
 void CMainFrame::StopConnectionAVI() {
-    vardo::Guarded("CMainFrame::StopConnectionAVI", [&] {
-        if (!::IsWindow(m_connectionAnimation.m_hWnd))
-            return;
-        m_connectionAnimation.ShowWindow(SW_HIDE);
-        m_connectionAnimation.Stop();
-    });
+    vardo::Guarded("CMainFrame::StopConnectionAVI", [&] { HideAnimation(m_connectionAnimation); });
 }
 
 BOOL CMainFrame::PlayValueReadAVI() {
@@ -579,18 +581,11 @@ BOOL CMainFrame::PlayValueReadAVI() {
         if (!::IsWindow(m_valueReadAnimation.m_hWnd))
             return TRUE;
         m_valueReadAnimation.Stop();
-        PlaceAnimation(m_valueReadAnimation, kValueButton);
-        m_valueReadAnimation.Play(0, static_cast<UINT>(-1), static_cast<UINT>(-1));
-        m_valueReadAnimation.ShowWindow(SW_SHOW);
+        PlayAnimation(m_valueReadAnimation, kValueButton);
         return TRUE;
     });
 }
 
 void CMainFrame::StopValueReadAVI() {
-    vardo::Guarded("CMainFrame::StopValueReadAVI", [&] {
-        if (!::IsWindow(m_valueReadAnimation.m_hWnd))
-            return;
-        m_valueReadAnimation.ShowWindow(SW_HIDE);
-        m_valueReadAnimation.Stop();
-    });
+    vardo::Guarded("CMainFrame::StopValueReadAVI", [&] { HideAnimation(m_valueReadAnimation); });
 }

@@ -18,23 +18,14 @@ constexpr UINT kAutoScanUnknownText = 33799;
 } // namespace
 
 void CMainFrame::OnQuickConnect() {
-    vardo::Guarded("CMainFrame::OnQuickConnect", [&] {
-        CVARDOQuickConnectDlg dialog(this);
-        dialog.DoModal();
-    });
+    ShowModal<CVARDOQuickConnectDlg>("CMainFrame::OnQuickConnect", this);
 }
 
 void CMainFrame::OnExtrasTcp() {
     vardo::Guarded("CMainFrame::OnExtrasTcp", [&] {
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure("CMainFrame::OnExtrasTcp - Invalid document");
+        CComPtr<IVardoConnection> connection = DocumentConnection("OnExtrasTcp");
+        if (!connection)
             return;
-        }
-        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-        if (!connection) {
-            vardo::LogFailure("CMainFrame::OnExtrasTcp - Invalid connection");
-            return;
-        }
         CNYX_TCPIPportDlg dialog(this);
         dialog.m_pConnection = connection;
         dialog.DoModal();

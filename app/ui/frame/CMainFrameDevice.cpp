@@ -5,7 +5,6 @@
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/core/CVARDOFilePathParts.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -14,9 +13,9 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/DeviceCommandValues.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "com/_com_error.h"
@@ -95,17 +94,11 @@ void CMainFrame::OnSaveConfigurationFromConnectedDevice() {
     vardo::Guarded("CMainFrame::OnSaveConfigurationFromConnectedDevice", [&] {
         if (m_pApp == nullptr || m_pDoc == nullptr || m_pView == nullptr)
             return;
-        const bool first = m_pApp->IsTBQEdition();
-        const CString remembered = m_pApp->GetProfileString("Settings", "LastSaveDeviceConfigDir", "");
-        CVARDOFileDlg dialog(FALSE, first ? "qxc" : "qvc", first ? "*.qxc" : "*.qvc",
-                             OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST,
-                             ConfigurationFileFilter(), this);
-        dialog.SetTitle(vardo::LoadText(IDS_SAVE_CONFIGURATION_TITLE));
-        if (!remembered.IsEmpty())
-            dialog.m_ofn.lpstrInitialDir = remembered.GetString();
-        if (dialog.DoModal() != IDOK)
+        const CString path = ChooseFile(FALSE, m_pApp->IsTBQEdition() ? "qxc" : "qvc", ConfigurationFileFilter(),
+                                        OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST,
+                                        "LastSaveDeviceConfigDir", IDS_SAVE_CONFIGURATION_TITLE);
+        if (path.IsEmpty())
             return;
-        const CString path = dialog.GetPathName();
         CWaitCursor wait;
         UINT failure = 0;
         if (!m_pView->ReadConfigurationFromConnectedDevice())
@@ -119,15 +112,13 @@ void CMainFrame::OnSaveConfigurationFromConnectedDevice() {
             message.DoModal();
             return;
         }
-        m_pApp->WriteProfileString("Settings", "LastSaveDeviceConfigDir", CVARDOFileSpec(path).Directory());
+        RememberFolder("LastSaveDeviceConfigDir", path);
     });
 }
 
 void CMainFrame::OnReadAllFromConnectedDevice() {
-    vardo::Guarded("CMainFrame::OnReadAllFromConnectedDevice", [&] {
-        if (m_pView != nullptr && !m_pView->ReadAllFromConnectedDevice())
-            vardo::LogFailure("CMainFrame::OnReadAllFromConnectedDevice - Failed to read all from connected device");
-    });
+    vardo::GuardedStep("CMainFrame::OnReadAllFromConnectedDevice", "Failed to read all from connected device",
+                       [&] { return m_pView == nullptr || m_pView->ReadAllFromConnectedDevice(); });
 }
 
 void CMainFrame::OnReftreshFromConnectedDeviceCurrentPage() {
@@ -151,15 +142,9 @@ void CMainFrame::OnTroviboxPortsDefinition() {
 
 void CMainFrame::OnExtrasGsmstatus() {
     vardo::Guarded("CMainFrame::OnExtrasGsmstatus", [&] {
-        if (m_pDoc == nullptr) {
-            vardo::LogFailure("CMainFrame::OnExtrasGsmstatus - Invalid document");
+        CComPtr<IVardoConnection> connection = DocumentConnection("OnExtrasGsmstatus");
+        if (!connection)
             return;
-        }
-        CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-        if (!connection) {
-            vardo::LogFailure("CMainFrame::OnExtrasGsmstatus - Invalid connection");
-            return;
-        }
         EN_GSMSTATE state{};
         com::ThrowIfFailed(connection->GetGSMNetworkState(&state));
         const unsigned text = vardo::frame::GsmStateString(static_cast<int>(state));

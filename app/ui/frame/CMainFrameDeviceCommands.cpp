@@ -5,6 +5,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
@@ -24,6 +25,16 @@ void ShowNotice(CWnd* owner, const CString& text) {
     notice.m_strOkText = vardo::LoadText(kOkText);
     notice.m_bShowCancel = FALSE;
     notice.DoModal();
+}
+
+// A scan the device runs on its own once started: the user only learns that it began.
+void StartDeviceScan(CWnd* owner, CVARDOManagerView* view, BOOL (CVARDOManagerView::*start)(), UINT startedText,
+                     const char* failure) {
+    if (view == nullptr || !(view->*start)()) {
+        vardo::LogFailure(failure);
+        return;
+    }
+    ShowNotice(owner, vardo::LoadText(startedText));
 }
 
 // One step of the full reset: what it does, its text for the user and its log line.
@@ -48,28 +59,20 @@ constexpr ResetStep kResetSteps[] = {
 
 void CMainFrame::OnMBusDeviceScan() {
     vardo::Guarded("CMainFrame::OnMBusDeviceScan", [&] {
-        if (m_pView == nullptr || !m_pView->StartMBusDeviceScan()) {
-            vardo::LogFailure("CMainFrame::OnMBusDeviceScan - Failed to start scan for mbus devices");
-            return;
-        }
-        ShowNotice(this, vardo::LoadText(kMBusScanStartedText));
+        StartDeviceScan(this, m_pView, &CVARDOManagerView::StartMBusDeviceScan, kMBusScanStartedText,
+                        "CMainFrame::OnMBusDeviceScan - Failed to start scan for mbus devices");
     });
 }
 
 void CMainFrame::OnMBusReadChannel() {
-    vardo::Guarded("CMainFrame::OnMBusReadChannel", [&] {
-        if (m_pView == nullptr || !m_pView->CreateReadMBusChannelFromFileDialog())
-            vardo::LogFailure("CMainFrame::OnMBusReadChannel - Failed to create dialog to read MBus channel from file");
-    });
+    vardo::GuardedStep("CMainFrame::OnMBusReadChannel", "Failed to create dialog to read MBus channel from file",
+                       [&] { return m_pView != nullptr && m_pView->CreateReadMBusChannelFromFileDialog(); });
 }
 
 void CMainFrame::OnExtrasZuzScan() {
     vardo::Guarded("CMainFrame::OnExtrasZuzScan", [&] {
-        if (m_pView == nullptr || !m_pView->StartZUZDeviceScan()) {
-            vardo::LogFailure("CMainFrame::OnExtrasZuzScan - can't start R ERU scan");
-            return;
-        }
-        ShowNotice(this, vardo::LoadText(kZuzScanStartedText));
+        StartDeviceScan(this, m_pView, &CVARDOManagerView::StartZUZDeviceScan, kZuzScanStartedText,
+                        "CMainFrame::OnExtrasZuzScan - can't start R ERU scan");
     });
 }
 

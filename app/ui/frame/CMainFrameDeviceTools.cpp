@@ -17,22 +17,19 @@
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "zukcommon/Log.h"
 
-void CMainFrame::OnGSMStrength() {
-    try {
-        if (m_pDoc == nullptr) {
-            zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnGSMStrength - Invalid document");
-            return;
-        }
-        const CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-        if (connection == nullptr) {
-            zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnGSMStrength - Invalid connection");
-            return;
-        }
-        CVARDOGSMStrenghtDlg dialog(connection, this);
-        dialog.DoModal();
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnGSMStrength - exception");
+CComPtr<IVardoConnection> CMainFrame::DocumentConnection(const char* operation) {
+    if (m_pDoc == nullptr) {
+        zuk::LogLine(zuk::CMonitor::Error, CString("CMainFrame::") + operation + " - Invalid document");
+        return nullptr;
     }
+    CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
+    if (connection == nullptr)
+        zuk::LogLine(zuk::CMonitor::Error, CString("CMainFrame::") + operation + " - Invalid connection");
+    return connection;
+}
+
+void CMainFrame::OnGSMStrength() {
+    ShowConnectionDialog<CVARDOGSMStrenghtDlg>("OnGSMStrength");
 }
 
 namespace {

@@ -32,21 +32,7 @@ int GatewayNumber(VARIANT& value) {
 } // namespace
 
 void CMainFrame::OnExtrasHkvdevManage() {
-    try {
-        if (m_pDoc == nullptr) {
-            zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnExtrasHkvdevManage - Invalid document");
-            return;
-        }
-        const CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-        if (connection == nullptr) {
-            zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnExtrasHkvdevManage - Invalid connection");
-            return;
-        }
-        CHKVManageDlg dialog(connection, this);
-        dialog.DoModal();
-    } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnExtrasHkvdevManage - exception");
-    }
+    ShowConnectionDialog<CHKVManageDlg>("OnExtrasHkvdevManage");
 }
 
 void CMainFrame::OnWirelessReceiver() {
@@ -96,15 +82,9 @@ void CMainFrame::OnExtrasHkvscanAuto() {
 // The gateway of the document's connection; null, with the operation's line, without one.
 CComPtr<IWTXgateway> CMainFrame::ConnectedGateway(const char* operation) {
     CComPtr<IWTXgateway> gateway;
-    if (m_pDoc == nullptr) {
-        zuk::LogLine(zuk::CMonitor::Error, CString("CMainFrame::") + operation + " - Invalid document");
+    const CComPtr<IVardoConnection> connection = DocumentConnection(operation);
+    if (connection == nullptr)
         return gateway;
-    }
-    const CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
-    if (connection == nullptr) {
-        zuk::LogLine(zuk::CMonitor::Error, CString("CMainFrame::") + operation + " - Invalid connection");
-        return gateway;
-    }
     connection->QueryInterface(uuidof<IWTXgateway>(), reinterpret_cast<void**>(&gateway));
     if (gateway == nullptr)
         zuk::LogLine(zuk::CMonitor::Error,

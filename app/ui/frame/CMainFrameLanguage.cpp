@@ -13,6 +13,7 @@
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
@@ -41,6 +42,16 @@ constexpr LanguageCommand kLanguageCommands[] = {{33363, 1, "DE"}, {33364, 0, "E
 
 void LogLanguage(const char* text) {
     vardo::LogFailure(CString("CMainFrame::UpdateAllWithLanguage - ") + text);
+}
+
+// The tool bar of the tree pane `find` gives shown as `shown` says; without the pane nothing to do.
+template <class Find, class Pane>
+BOOL ShowPaneToolBar(const char* where, Find find, void (Pane::*show)(BOOL), BOOL shown) {
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
+        if (Pane* pane = find())
+            (pane->*show)(shown);
+        return TRUE;
+    });
 }
 
 } // namespace
@@ -118,33 +129,25 @@ BOOL CMainFrame::UpdateAllWithLanguage() {
 // The six form views take their texts anew from the language library that is now current.
 BOOL CMainFrame::UpdateAllCustomViews() {
     return vardo::Guarded("CMainFrame::UpdateAllCustomViews", FALSE, [&]() -> BOOL {
-        const auto fail = [](const char* what) {
-            vardo::LogFailure(CString("CMainFrame::UpdateAllCustomViews - ") + what);
+        const char* const where = "CMainFrame::UpdateAllCustomViews";
+        HINSTANCE resources = nullptr;
+        CVARDOConfigFormView* config = nullptr;
+        CVARDOCalibrationFormView* calibration = nullptr;
+        CVARDOTableFormView* table = nullptr;
+        CVARDOGraphicFormView* graphic = nullptr;
+        CVARDONetworkVariableFormView* network = nullptr;
+        CVARDOGlobalVariableFormView* global = nullptr;
+        const bool found =
+            vardo::CheckedStep(m_pApp != nullptr, where, "Failed to get config form view") &&
+            vardo::Kept(resources, AfxGetResourceHandle(), where, "Failed to get application instance") &&
+            vardo::Kept(config, GetConfigFormView(), where, "Failed to get config form view") &&
+            vardo::Kept(calibration, GetCalibrationFormView(), where, "Failed to get calibration form view") &&
+            vardo::Kept(table, GetTableFormView(), where, "Failed to get table form view") &&
+            vardo::Kept(graphic, GetGraphicFormView(), where, "Failed to get graphic form view") &&
+            vardo::Kept(network, GetNetworkVariableFormView(), where, "Failed to get network form view") &&
+            vardo::Kept(global, GetGlobalVariableFormView(), where, "Failed to get global variable form view");
+        if (!found)
             return FALSE;
-        };
-        if (m_pApp == nullptr)
-            return fail("Failed to get config form view");
-        const HINSTANCE resources = AfxGetResourceHandle();
-        if (resources == nullptr)
-            return fail("Failed to get application instance");
-        CVARDOConfigFormView* config = GetConfigFormView();
-        if (config == nullptr)
-            return fail("Failed to get config form view");
-        CVARDOCalibrationFormView* calibration = GetCalibrationFormView();
-        if (calibration == nullptr)
-            return fail("Failed to get calibration form view");
-        CVARDOTableFormView* table = GetTableFormView();
-        if (table == nullptr)
-            return fail("Failed to get table form view");
-        CVARDOGraphicFormView* graphic = GetGraphicFormView();
-        if (graphic == nullptr)
-            return fail("Failed to get graphic form view");
-        CVARDONetworkVariableFormView* network = GetNetworkVariableFormView();
-        if (network == nullptr)
-            return fail("Failed to get network form view");
-        CVARDOGlobalVariableFormView* global = GetGlobalVariableFormView();
-        if (global == nullptr)
-            return fail("Failed to get global variable form view");
         table->UpdateAllPages(resources);
         config->UpdateAllPages(resources);
         graphic->UpdateAllPages(resources);
@@ -158,27 +161,18 @@ BOOL CMainFrame::UpdateAllCustomViews() {
 // ---- The pane tool bars ----
 
 BOOL CMainFrame::ViewNetworkToolBar() {
-    return vardo::Guarded("CMainFrame::ViewNetworkToolBar", FALSE, [&]() -> BOOL {
-        if (CVARDONetworkFrameWnd* pane = GetNetworkFrameWnd())
-            pane->ViewNetworkToolBar(m_bViewNetworkToolbar);
-        return TRUE;
-    });
+    return ShowPaneToolBar("CMainFrame::ViewNetworkToolBar", [this] { return GetNetworkFrameWnd(); },
+                           &CVARDONetworkFrameWnd::ViewNetworkToolBar, m_bViewNetworkToolbar);
 }
 
 BOOL CMainFrame::ViewDataToolBar() {
-    return vardo::Guarded("CMainFrame::ViewDataToolBar", FALSE, [&]() -> BOOL {
-        if (CVARDODataFrameWnd* pane = GetDataFrameWnd())
-            pane->ViewDataToolBar(m_bViewDataToolbar);
-        return TRUE;
-    });
+    return ShowPaneToolBar("CMainFrame::ViewDataToolBar", [this] { return GetDataFrameWnd(); },
+                           &CVARDODataFrameWnd::ViewDataToolBar, m_bViewDataToolbar);
 }
 
 BOOL CMainFrame::ViewOpcServerToolBar() {
-    return vardo::Guarded("CMainFrame::ViewOpcServerToolBar", FALSE, [&]() -> BOOL {
-        if (CVARDOOpcServerFrameWnd* pane = GetOpcServerFrameWnd())
-            pane->ViewOpcServerToolBar(m_bViewOpcServerToolbar);
-        return TRUE;
-    });
+    return ShowPaneToolBar("CMainFrame::ViewOpcServerToolBar", [this] { return GetOpcServerFrameWnd(); },
+                           &CVARDOOpcServerFrameWnd::ViewOpcServerToolBar, m_bViewOpcServerToolbar);
 }
 
 void CMainFrame::OnViewNetworkToolbar() {

@@ -48,6 +48,13 @@ void FillFromMap(HMENU popup, CMapStringToString& map) {
     }
 }
 
+// The key of a menu map is its item's command id.
+void SetItem(CMapStringToString& map, UINT command, const CString& text) {
+    CString id;
+    id.Format("%u", command);
+    map.SetAt(id, text);
+}
+
 void EmptyPopup(HMENU popup) {
     while (::RemoveMenu(popup, 0, MF_BYPOSITION)) {
     }
@@ -214,11 +221,8 @@ BOOL CMainFrame::CreateLastOpenProgramMenuItem() {
             CString key;
             key.Format("LastOpenProgram%d", slot);
             const CString path = m_pApp->GetProfileString("Settings", key, "");
-            if (!path.IsEmpty() && zuk::CFileUtility::existFile(path.GetString())) {
-                CString id;
-                id.Format("%u", ID_VARDO_RECENT_PROGRAM_FIRST + slot - 1);
-                m_recentPrograms.SetAt(id, path);
-            }
+            if (!path.IsEmpty() && zuk::CFileUtility::existFile(path.GetString()))
+                SetItem(m_recentPrograms, ID_VARDO_RECENT_PROGRAM_FIRST + slot - 1, path);
         }
         return ShowRecentMenu(m_hRecentProgramMenu, kRecentProgramsText, m_recentPrograms,
                               "CreateLastOpenProgramMenuItem", "program");
@@ -233,11 +237,8 @@ BOOL CMainFrame::CreateLastOpenWorkspaceMenuItem() {
             return TRUE;
         for (int position = 0; position < recent->GetSize(); ++position) {
             const CString path = (*recent)[position];
-            if (!path.IsEmpty() && zuk::CFileUtility::existFile(path.GetString())) {
-                CString id;
-                id.Format("%u", ID_VARDO_RECENT_WORKSPACE_FIRST + static_cast<UINT>(position));
-                m_recentWorkspaces.SetAt(id, path);
-            }
+            if (!path.IsEmpty() && zuk::CFileUtility::existFile(path.GetString()))
+                SetItem(m_recentWorkspaces, ID_VARDO_RECENT_WORKSPACE_FIRST + static_cast<UINT>(position), path);
         }
         return ShowRecentMenu(m_hRecentWorkspaceMenu, kRecentWorkspacesText, m_recentWorkspaces,
                               "CreateLastOpenWorkspaceMenuItem", "workspace");
@@ -246,29 +247,33 @@ BOOL CMainFrame::CreateLastOpenWorkspaceMenuItem() {
 
 BOOL CMainFrame::CreateViewVE24MenuItem() {
     return vardo::Guarded("CMainFrame::CreateViewVE24MenuItem", FALSE, [&]() -> BOOL {
-        if (m_pApp == nullptr || !m_pApp->IsTBQEdition() || m_hVE24ViewEntry != nullptr)
+        if (m_pApp == nullptr || !m_pApp->IsTBQEdition())
             return TRUE;
-        const CString text = vardo::LoadText(kVE24ToolBarText);
-        if (!AddSubMenuWithId(this, kViewMenu, kVE24EntryPosition, kVE24ToolBarCommand, text, &m_hVE24ViewEntry)) {
-            vardo::LogFailure("CMainFrame::CreateViewVE24MenuItem - Failed to add ve24 view toolbar submenu: " + text);
-            return FALSE;
-        }
-        return TRUE;
+        return AddCommandEntry(kViewMenu, kVE24EntryPosition, kVE24ToolBarCommand, kVE24ToolBarText, m_hVE24ViewEntry,
+                               "CMainFrame::CreateViewVE24MenuItem - Failed to add ve24 view toolbar submenu: ");
     });
 }
 
 BOOL CMainFrame::CreateViewHelpHandBookMenuItem() {
     return vardo::Guarded("CMainFrame::CreateViewHelpHandBookMenuItem", FALSE, [&]() -> BOOL {
         m_bHelpHandBookExist = CheckHelpInstalation() ? 1 : 0;
-        const CString text = vardo::LoadText(kHandBookText);
-        if (!m_bHelpHandBookExist || m_hHandBookEntry != nullptr || text.IsEmpty())
+        if (!m_bHelpHandBookExist || vardo::LoadText(kHandBookText).IsEmpty())
             return TRUE;
-        if (!AddSubMenuWithId(this, kHelpMenu, kHandBookPosition, ID_VARDO_HELP_HANDBOOK, text, &m_hHandBookEntry)) {
-            vardo::LogFailure("CMainFrame::CreateViewHelpHandBookMenuItem - Failed to add help submenu: " + text);
-            return FALSE;
-        }
-        return TRUE;
+        return AddCommandEntry(kHelpMenu, kHandBookPosition, ID_VARDO_HELP_HANDBOOK, kHandBookText, m_hHandBookEntry,
+                               "CMainFrame::CreateViewHelpHandBookMenuItem - Failed to add help submenu: ");
     });
+}
+
+// A single item is made once; its failure line ends with the item's text.
+BOOL CMainFrame::AddCommandEntry(int topLevel, UINT position, UINT command, UINT text, HMENU& entry,
+                                 const char* failure) {
+    if (entry != nullptr)
+        return TRUE;
+    const CString name = vardo::LoadText(text);
+    if (AddSubMenuWithId(this, topLevel, position, command, name, &entry))
+        return TRUE;
+    vardo::LogFailure(failure + name);
+    return FALSE;
 }
 
 BOOL CMainFrame::CreateViewExternalDevicesMenuItem() {
@@ -276,11 +281,8 @@ BOOL CMainFrame::CreateViewExternalDevicesMenuItem() {
         if (m_hExternalDevicesMenu != nullptr)
             return TRUE;
         CMapStringToString devices;
-        CString id;
-        id.Format("%u", kTroviModuleCommand);
-        devices.SetAt(id, vardo::LoadText(kTroviModuleText));
-        id.Format("%u", kWirelessReceiverCommand);
-        devices.SetAt(id, vardo::LoadText(kWirelessReceiversText));
+        SetItem(devices, kTroviModuleCommand, vardo::LoadText(kTroviModuleText));
+        SetItem(devices, kWirelessReceiverCommand, vardo::LoadText(kWirelessReceiversText));
         m_hExternalDevicesMenu =
             AddSubMenu(this, kExtrasMenu, kExternalDevicesPosition, vardo::LoadText(kExternalDevicesText), devices);
         if (m_hExternalDevicesMenu == nullptr) {

@@ -19,8 +19,5 @@ void CMainFrame::OnStandardWorkspace() {
 }
 
 void CMainFrame::OnConfigurationTroviModule() {
-    vardo::Guarded("CMainFrame::OnConfigurationTroviModule", [&] {
-        CVARDOTrovimoduleConfigDlg dialog(this);
-        dialog.DoModal();
-    });
+    ShowModal<CVARDOTrovimoduleConfigDlg>("CMainFrame::OnConfigurationTroviModule", this);
 }

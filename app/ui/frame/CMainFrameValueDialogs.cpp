@@ -4,7 +4,6 @@
 #include "app/ui/frame/CMainFrame.h"
 
 #include "afxwin/window/WaitCursor.h"
-#include "app/core/CVARDOFilePathParts.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -17,7 +16,6 @@
 #include "app/ui/dialogs/device/CVARDOFirmwareUploadDlg.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/dialogs/device/CVARDOReadConfigDlg.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
@@ -50,42 +48,28 @@ void CMainFrame::OnDataBlockSize() {
 }
 
 void CMainFrame::OnEstimatedFlashReach() {
-    vardo::Guarded("CMainFrame::OnEstimatedFlashReach", [&] {
-        CVARDOEstimatedFlashReachDlg dialog(this);
-        dialog.DoModal();
-    });
+    ShowModal<CVARDOEstimatedFlashReachDlg>("CMainFrame::OnEstimatedFlashReach", this);
 }
 
 void CMainFrame::OnReadCompactFlash() {
-    vardo::Guarded("CMainFrame::OnReadCompactFlash", [&] {
-        CVARDOReadFlashDlg dialog;
-        dialog.DoModal();
-    });
+    ShowModal<CVARDOReadFlashDlg>("CMainFrame::OnReadCompactFlash");
 }
 
 // The card preparation needs no device: it works on a drive of the PC.
 void CMainFrame::OnFormattingDeviceFlash() {
-    vardo::Guarded("CMainFrame::OnFormattingDeviceFlash", [&] {
-        CVARDOPrepareFlashDlg dialog;
-        dialog.DoModal();
-    });
+    ShowModal<CVARDOPrepareFlashDlg>("CMainFrame::OnFormattingDeviceFlash");
 }
 
 void CMainFrame::OnReadConfigurationFromFileForConnectedDevice() {
     vardo::Guarded("CMainFrame::OnReadConfigurationFromFileForConnectedDevice", [&] {
         if (m_pApp == nullptr || m_pDoc == nullptr)
             return;
-        const bool first = m_pApp->IsTBQEdition();
-        const CString remembered = m_pApp->GetProfileString("Settings", "LastOpenDeviceConfigDir", "");
-        CVARDOFileDlg file(TRUE, first ? "qxc" : "qvc", first ? "*.qxc" : "*.qvc",
-                           OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_FILEMUSTEXIST, ConfigurationFileFilter(), this);
-        file.SetTitle(vardo::LoadText(IDS_VARDO_OPEN_CONFIGURATION_TITLE));
-        if (!remembered.IsEmpty())
-            file.m_ofn.lpstrInitialDir = remembered.GetString();
-        if (file.DoModal() != IDOK)
+        const CString path = ChooseFile(TRUE, m_pApp->IsTBQEdition() ? "qxc" : "qvc", ConfigurationFileFilter(),
+                                        OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_FILEMUSTEXIST,
+                                        "LastOpenDeviceConfigDir", IDS_VARDO_OPEN_CONFIGURATION_TITLE);
+        if (path.IsEmpty())
             return;
-        const CString path = file.GetPathName();
-        m_pApp->WriteProfileString("Settings", "LastOpenDeviceConfigDir", CVARDOFileSpec(path).Directory());
+        RememberFolder("LastOpenDeviceConfigDir", path);
         CVARDOReadConfigDlg choice(this);
         if (choice.DoModal() != IDOK)
             return;
@@ -95,10 +79,7 @@ void CMainFrame::OnReadConfigurationFromFileForConnectedDevice() {
 }
 
 void CMainFrame::OnPCTimeSynchronise() {
-    vardo::Guarded("CMainFrame::OnPCTimeSynchronise", [&] {
-        CVARDOPCTimeSynchroniseDlg dialog(this);
-        dialog.DoModal();
-    });
+    ShowModal<CVARDOPCTimeSynchroniseDlg>("CMainFrame::OnPCTimeSynchronise", this);
 }
 
 // The device flashes its new firmware and restarts: the connection ends, and the notice waits out

@@ -16,6 +16,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetworkCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/pages/LoggedSteps.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
@@ -376,24 +377,28 @@ BOOL CMainFrame::SaveWorkSpace() {
             if (path.IsEmpty())
                 return TRUE;
         }
-        CWaitCursor wait;
-        m_pApp->SetWorkspaceFileName(path);
-        if (!m_pDoc->SaveAll()) {
-            Log("SaveWorkSpace", "Failed to save workspace in file: " + path);
+        if (!SaveWorkspaceIn("SaveWorkSpace", path))
             return FALSE;
-        }
-        RememberFolder("LastSaveProjectDir", path);
-        RememberRecentWorkspace(path);
         m_pDoc->GetWorkSpace()->SetModified(FALSE);
         return TRUE;
     });
 }
 
+// The file's folder and the file itself are remembered only once the workspace is in it.
+BOOL CMainFrame::SaveWorkspaceIn(const char* operation, const CString& path) {
+    CWaitCursor wait;
+    m_pApp->SetWorkspaceFileName(path);
+    if (!m_pDoc->SaveAll()) {
+        Log(operation, "Failed to save workspace in file: " + path);
+        return FALSE;
+    }
+    RememberFolder("LastSaveProjectDir", path);
+    RememberRecentWorkspace(path);
+    return TRUE;
+}
+
 void CMainFrame::OnWorkSpaceSave() {
-    vardo::Guarded("CMainFrame::OnWorkSpaceSave", [&] {
-        if (!SaveWorkSpace())
-            vardo::LogFailure("CMainFrame::OnWorkSpaceSave - Failed to save workspace");
-    });
+    vardo::GuardedStep("CMainFrame::OnWorkSpaceSave", "Failed to save workspace", [&] { return SaveWorkSpace(); });
 }
 
 void CMainFrame::OnSaveAs() {
@@ -402,16 +407,8 @@ void CMainFrame::OnSaveAs() {
             return;
         const CString path =
             ChooseFile(FALSE, WorkspaceExtension(), WorkspaceFilter(false), kSaveFlags, "LastSaveProjectDir", 0);
-        if (path.IsEmpty())
-            return;
-        CWaitCursor wait;
-        m_pApp->SetWorkspaceFileName(path);
-        if (!m_pDoc->SaveAll()) {
-            Log("OnSaveAs", "Failed to save workspace in file: " + path);
-            return;
-        }
-        RememberFolder("LastSaveProjectDir", path);
-        RememberRecentWorkspace(path);
+        if (!path.IsEmpty())
+            SaveWorkspaceIn("OnSaveAs", path);
     });
 }
 
@@ -441,10 +438,7 @@ BOOL CMainFrame::CloseAskedWorkSpace() {
 }
 
 void CMainFrame::OnCloseWorkspace() {
-    vardo::Guarded("CMainFrame::OnCloseWorkspace", [&] {
-        if (!CloseWorkSpace())
-            vardo::LogFailure("CMainFrame::OnCloseWorkspace - Failed to close workspace");
-    });
+    vardo::GuardedStep("CMainFrame::OnCloseWorkspace", "Failed to close workspace", [&] { return CloseWorkSpace(); });
 }
 
 void CMainFrame::OnWorkSpaceClose() {

@@ -16,8 +16,6 @@ CVARDOEntryToolBar::CVARDOEntryToolBar() {
     Initialize();
 }
 
-CVARDOEntryToolBar::~CVARDOEntryToolBar() = default;
-
 BOOL CVARDOEntryToolBar::Initialize() {
     return vardo::Guarded("CVARDOEntryToolBar::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDOEntryToolBar::Initialize",

@@ -17,7 +17,6 @@ public:
     static constexpr UINT kBeginDragCommand = 33531;
 
     CVARDOEntryToolBar();
-    ~CVARDOEntryToolBar() override;
 
     // The application and its document; FALSE, with its line, when one is missing.
     BOOL Initialize();

@@ -2,10 +2,6 @@
 
 #include "app/core/Guard.h"
 
-CVARDOMainToolBar::CVARDOMainToolBar() = default;
-
-CVARDOMainToolBar::~CVARDOMainToolBar() = default;
-
 BOOL CVARDOMainToolBar::CreateComboBox(CVARDOZoomComboBox& zoomBox, int nIndex, UINT nID, int nWidth,
                                        int nDropHeight) {
     return vardo::Guarded("CVARDOMainToolBar::CreateComboBox", FALSE, [&]() -> BOOL {

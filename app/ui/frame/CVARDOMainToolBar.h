@@ -7,9 +7,6 @@
 
 class CVARDOMainToolBar : public CToolBar {
 public:
-    CVARDOMainToolBar();
-    ~CVARDOMainToolBar() override;
-
     // Turns button `nIndex` into a separator `nWidth` wide carrying `nID` and creates `zoomBox`
     // over it, its list `nDropHeight` high.
     BOOL CreateComboBox(CVARDOZoomComboBox& zoomBox, int nIndex, UINT nID, int nWidth, int nDropHeight);

@@ -19,8 +19,6 @@ CVARDOProgramToolBar::CVARDOProgramToolBar() {
     Initialize();
 }
 
-CVARDOProgramToolBar::~CVARDOProgramToolBar() = default;
-
 BOOL CVARDOProgramToolBar::Initialize() {
     return vardo::Guarded("CVARDOProgramToolBar::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDOProgramToolBar::Initialize",

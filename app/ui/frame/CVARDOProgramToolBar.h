@@ -16,7 +16,6 @@ public:
     static constexpr int kWidthMargin = 60;
 
     CVARDOProgramToolBar();
-    ~CVARDOProgramToolBar() override;
 
     BOOL Initialize();
     // Button `nIndex` becomes a separator carrying `nID` with the tab strip over it, handed to

@@ -91,10 +91,6 @@ bool IsWebPage(const CString& address) {
 
 } // namespace
 
-CVARDOStatusBarCtrl::CVARDOStatusBarCtrl() = default;
-
-CVARDOStatusBarCtrl::~CVARDOStatusBarCtrl() = default;
-
 BOOL CVARDOStatusBarCtrl::PreCreateWindow(CREATESTRUCT& cs) {
     return vardo::Guarded("CVARDOStatusBarCtrl::PreCreateWindow", FALSE, [&] {
         cs.style &= ~static_cast<DWORD>(SBARS_SIZEGRIP);

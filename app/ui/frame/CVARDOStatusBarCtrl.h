@@ -25,9 +25,6 @@ public:
         ID_CLOCK_TIMER = 32845,
     };
 
-    CVARDOStatusBarCtrl();
-    ~CVARDOStatusBarCtrl() override;
-
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

@@ -20,8 +20,6 @@ CVARDOTabDisplay::CVARDOTabDisplay() {
     m_bAutoDelete = TRUE;
 }
 
-CVARDOTabDisplay::~CVARDOTabDisplay() = default;
-
 void CVARDOTabDisplay::OnLButtonUp(UINT nFlags, CPoint point) {
     vardo::Guarded("CVARDOTabDisplay::OnLButtonUp", [&] {
         CVARDOTabWnd::OnLButtonUp(nFlags, point);

@@ -11,7 +11,6 @@ class CVARDOTabDisplay : public CVARDOTabWnd {
     DECLARE_DYNCREATE(CVARDOTabDisplay)
 public:
     CVARDOTabDisplay();
-    ~CVARDOTabDisplay() override;
 
     // Starts or stops the monitor for the active tab: the message list stops it, each further
     // release on the monitor's tab switches it on and off in turn.

@@ -19,10 +19,6 @@ ON_WM_CREATE()
 ON_CONTROL_REFLECT(CBN_SELCHANGE, OnSelchange)
 END_MESSAGE_MAP()
 
-CVARDOZoomComboBox::CVARDOZoomComboBox() = default;
-
-CVARDOZoomComboBox::~CVARDOZoomComboBox() = default;
-
 BOOL CVARDOZoomComboBox::Initialize() {
     return vardo::Guarded("CVARDOZoomComboBox::Initialize", FALSE, [&]() -> BOOL {
         return vardo::FindMainObjects("CVARDOZoomComboBox", m_pApp, m_pDoc, m_pView);

@@ -14,9 +14,6 @@ class IVARDOProgramView;
 
 class CVARDOZoomComboBox : public CComboBox {
 public:
-    CVARDOZoomComboBox();
-    ~CVARDOZoomComboBox() override;
-
     // Finds the application, its document and the document's program view; FALSE at the first
     // that is missing, after its log line.
     BOOL Initialize();

@@ -40,6 +40,15 @@ UINT CounterType(const CVARDOCounter& counters, int input) {
     }
 }
 
+// One record per input (or relay) below `count` on tab `tab`, tagged "<label> <index>", with the
+// value `value` gives for the index.
+template <class Value> void WriteNumbered(CVARDOAutoDocOutput& output, UINT tab, UINT label, int count, Value value) {
+    const CString area = vardo::LoadText(autodoc::kCalibration);
+    const CString tabText = vardo::LoadText(tab);
+    for (int k = 0; k < count; ++k)
+        output.WriteRecord({area, tabText, CalibrationTag(label, k), value(k)});
+}
+
 } // namespace
 
 bool CVARDOAutoDocCalibrationSection::Write(CVARDOAutoDocOutput& output, const CVARDOTroviBox& device) {
@@ -63,54 +72,41 @@ bool CVARDOAutoDocCalibrationSection::Write(CVARDOAutoDocOutput& output, const C
 }
 
 void CVARDOAutoDocCalibrationSection::WriteTemperatures(CVARDOAutoDocOutput& output, const CVARDOTempSensor& sensors) {
-    const CString area = vardo::LoadText(autodoc::kCalibration);
-    const CString tab = vardo::LoadText(autodoc::kTemperatureSensor);
-    for (int k = 0; k < kCalibrationInputs; ++k)
-        output.WriteRecord(
-            {area, tab, CalibrationTag(autodoc::kInput, k),
-             CalibrationFields::Field(autodoc::kOffset, CalibrationFields::Fixed(sensors.GetInputOffset(k), 6))});
+    WriteNumbered(output, autodoc::kTemperatureSensor, autodoc::kInput, kCalibrationInputs, [&](int k) {
+        return CalibrationFields::Field(autodoc::kOffset, CalibrationFields::Fixed(sensors.GetInputOffset(k), 6));
+    });
 }
 
 void CVARDOAutoDocCalibrationSection::WriteAnalogInputs(CVARDOAutoDocOutput& output,
                                                         const CVARDOADConverter& converter) {
-    const CString area = vardo::LoadText(autodoc::kCalibration);
-    const CString tab = vardo::LoadText(autodoc::kAnalogConverter);
-    for (int k = 0; k < kCalibrationInputs; ++k)
-        output.WriteRecord({area, tab, CalibrationTag(autodoc::kInput, k),
-                            CalibrationFields()
-                                .Add(autodoc::kType, m_app.GetAnalogTypeText(converter.GetInputType(k)))
-                                .Add(autodoc::kRange, converter.GetInputRange(k))
-                                .Add(autodoc::kUnit, converter.GetInputUnit(k))
-                                .Add(autodoc::kOffset, CalibrationFields::Fixed(converter.GetInputOffset(k), 6))
-                                .Add(autodoc::kSlope, CalibrationFields::Fixed(converter.GetInputFactor(k), 6))
-                                .Text()});
+    WriteNumbered(output, autodoc::kAnalogConverter, autodoc::kInput, kCalibrationInputs, [&](int k) {
+        return CalibrationFields()
+            .Add(autodoc::kType, m_app.GetAnalogTypeText(converter.GetInputType(k)))
+            .Add(autodoc::kRange, converter.GetInputRange(k))
+            .Add(autodoc::kUnit, converter.GetInputUnit(k))
+            .Add(autodoc::kOffset, CalibrationFields::Fixed(converter.GetInputOffset(k), 6))
+            .Add(autodoc::kSlope, CalibrationFields::Fixed(converter.GetInputFactor(k), 6))
+            .Text();
+    });
 }
 
 void CVARDOAutoDocCalibrationSection::WriteCounters(CVARDOAutoDocOutput& output, const CVARDOCounter& counters) {
-    const CString area = vardo::LoadText(autodoc::kCalibration);
-    const CString tab = vardo::LoadText(autodoc::kCounter);
-    for (int k = 0; k < kCalibrationInputs; ++k)
-        output.WriteRecord({area, tab, CalibrationTag(autodoc::kInput, k),
-                            CalibrationFields()
-                                .Add(autodoc::kType, vardo::LoadText(CounterType(counters, k)))
-                                .Add(autodoc::kUnit, counters.GetInputUnit(k))
-                                .Add(autodoc::kFactor, CalibrationFields::Fixed(counters.GetInputFactor(k), 6))
-                                .Text()});
+    WriteNumbered(output, autodoc::kCounter, autodoc::kInput, kCalibrationInputs, [&](int k) {
+        return CalibrationFields()
+            .Add(autodoc::kType, vardo::LoadText(CounterType(counters, k)))
+            .Add(autodoc::kUnit, counters.GetInputUnit(k))
+            .Add(autodoc::kFactor, CalibrationFields::Fixed(counters.GetInputFactor(k), 6))
+            .Text();
+    });
 }
 
 // A state input has nothing to calibrate: its value column stays empty.
 void CVARDOAutoDocCalibrationSection::WriteStates(CVARDOAutoDocOutput& output) {
-    const CString area = vardo::LoadText(autodoc::kCalibration);
-    const CString tab = vardo::LoadText(autodoc::kStatus);
-    for (int k = 0; k < kCalibrationInputs; ++k)
-        output.WriteRecord({area, tab, CalibrationTag(autodoc::kInput, k), CString()});
+    WriteNumbered(output, autodoc::kStatus, autodoc::kInput, kCalibrationInputs, [](int) { return CString(); });
 }
 
 void CVARDOAutoDocCalibrationSection::WriteRelays(CVARDOAutoDocOutput& output, const CVARDORelay& relays) {
-    const CString area = vardo::LoadText(autodoc::kCalibration);
-    const CString tab = vardo::LoadText(autodoc::kRelay);
-    for (int r = 0; r < kCalibrationRelays; ++r)
-        output.WriteRecord(
-            {area, tab, CalibrationTag(autodoc::kRelay, r),
-             CalibrationFields::Field(autodoc::kStartState, CalibrationFields::OnOff(relays.GetStartState(r)))});
+    WriteNumbered(output, autodoc::kRelay, autodoc::kRelay, kCalibrationRelays, [&](int r) {
+        return CalibrationFields::Field(autodoc::kStartState, CalibrationFields::OnOff(relays.GetStartState(r)));
+    });
 }
