@@ -13,7 +13,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/pages/LoggedSteps.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/DeviceCommandValues.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
