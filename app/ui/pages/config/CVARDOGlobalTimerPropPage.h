@@ -184,6 +184,15 @@ private:
         std::vector<std::unique_ptr<CVARDODayTimerValueConfig>> day;
     };
     RecordCopy CopyOfRecord() const;
+    // The record's lines of one kind (week or day) cloned in INDEX order; a line missing or not
+    // cloned is left out.
+    template <class Kind>
+    std::vector<std::unique_ptr<typename Kind::Line>> CloneRecordLines() const;
+    // Empties the record's lines of one kind and hands it clones of the page's `lines`.
+    template <class Kind, class Lines>
+    void HandOverLines(const Lines& lines);
+    // A cancelled dialog leaves `path` empty.
+    CString ChooseTimerFile(BOOL open, const char* folderKey, DWORD flags);
     void RestoreRecord(RecordCopy& copy);
     void StopRedraw();
     void Redraw();

@@ -30,7 +30,52 @@ CString GtdFolderOf(const CString& path) {
     return slash >= 0 ? path.Left(slash) : CString();
 }
 
+// The record's and the view's calls for one kind of line.
+struct WeekLines {
+    using Line = CVARDOWeekTimerValueConfig;
+    static int Count(const CVARDOGlobalTimer& timer) { return timer.GetWeekTimerCount(); }
+    static Line* Find(const CVARDOGlobalTimer& timer, const CString& index) {
+        return timer.GetWeekValueConfigWithIndex(index);
+    }
+    static Line* Clone(IVARDOProgramView& view, Line* line) { return view.GetCloneWeekTimerValueConfig(line); }
+    static void RemoveAll(CVARDOGlobalTimer& timer) { timer.RemoveAllWeekTimers(); }
+    static bool Add(CVARDOGlobalTimer& timer, Line* line) { return timer.AddWeekValueConfig(line); }
+};
+
+struct DayLines {
+    using Line = CVARDODayTimerValueConfig;
+    static int Count(const CVARDOGlobalTimer& timer) { return timer.GetDayTimerCount(); }
+    static Line* Find(const CVARDOGlobalTimer& timer, const CString& index) {
+        return timer.GetDayValueConfigWithIndex(index);
+    }
+    static Line* Clone(IVARDOProgramView& view, Line* line) { return view.GetCloneDayTimerValueConfig(line); }
+    static void RemoveAll(CVARDOGlobalTimer& timer) { timer.RemoveAllDayTimers(); }
+    static bool Add(CVARDOGlobalTimer& timer, Line* line) { return timer.AddDayValueConfig(line); }
+};
+
 } // namespace
+
+template <class Kind>
+std::vector<std::unique_ptr<typename Kind::Line>> CVARDOGlobalTimerPropPage::CloneRecordLines() const {
+    std::vector<std::unique_ptr<typename Kind::Line>> clones;
+    if (m_pGlobalTimer == nullptr || m_pView == nullptr)
+        return clones;
+    for (int index = 1; index <= Kind::Count(*m_pGlobalTimer); ++index)
+        if (typename Kind::Line* line = Kind::Find(*m_pGlobalTimer, IndexText(index)))
+            if (std::unique_ptr<typename Kind::Line> copy(Kind::Clone(*m_pView, line)); copy)
+                clones.push_back(std::move(copy));
+    return clones;
+}
+
+template <class Kind, class Lines>
+void CVARDOGlobalTimerPropPage::HandOverLines(const Lines& lines) {
+    Kind::RemoveAll(*m_pGlobalTimer);
+    for (const auto& [id, line] : lines) {
+        std::unique_ptr<typename Kind::Line> copy(Kind::Clone(*m_pView, line.get()));
+        if (copy && Kind::Add(*m_pGlobalTimer, copy.get()))
+            copy.release();
+    }
+}
 
 BOOL CVARDOGlobalTimerPropPage::OnSetActive() {
     CVARDOConfigBasePropPage::OnSetActive();
@@ -133,15 +178,7 @@ BOOL CVARDOGlobalTimerPropPage::UpdateValues() {
 
 BOOL CVARDOGlobalTimerPropPage::UpdateWeekValues() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateWeekValues", FALSE, [&]() -> BOOL {
-        if (m_pGlobalTimer == nullptr)
-            return TRUE;
-        for (int index = 1; index <= m_pGlobalTimer->GetWeekTimerCount(); ++index) {
-            CVARDOWeekTimerValueConfig* line = m_pGlobalTimer->GetWeekValueConfigWithIndex(IndexText(index));
-            if (line == nullptr)
-                continue;
-            std::unique_ptr<CVARDOWeekTimerValueConfig> copy(m_pView->GetCloneWeekTimerValueConfig(line));
-            if (!copy)
-                continue;
+        for (auto& copy : CloneRecordLines<WeekLines>()) {
             CVARDOWeekTimerValueConfig* shown = copy.get();
             m_weekMap[copy->GetId()] = std::move(copy);
             AddWeekEntry(shown);
@@ -152,15 +189,7 @@ BOOL CVARDOGlobalTimerPropPage::UpdateWeekValues() {
 
 BOOL CVARDOGlobalTimerPropPage::UpdateDayValues() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateDayValues", FALSE, [&]() -> BOOL {
-        if (m_pGlobalTimer == nullptr)
-            return TRUE;
-        for (int index = 1; index <= m_pGlobalTimer->GetDayTimerCount(); ++index) {
-            CVARDODayTimerValueConfig* line = m_pGlobalTimer->GetDayValueConfigWithIndex(IndexText(index));
-            if (line == nullptr)
-                continue;
-            std::unique_ptr<CVARDODayTimerValueConfig> copy(m_pView->GetCloneDayTimerValueConfig(line));
-            if (!copy)
-                continue;
+        for (auto& copy : CloneRecordLines<DayLines>()) {
             CVARDODayTimerValueConfig* shown = copy.get();
             m_dayMap[copy->GetId()] = std::move(copy);
             AddDayEntry(shown);
@@ -187,16 +216,7 @@ BOOL CVARDOGlobalTimerPropPage::EmptyPage() {
 }
 
 CVARDOGlobalTimerPropPage::RecordCopy CVARDOGlobalTimerPropPage::CopyOfRecord() const {
-    RecordCopy copy;
-    if (m_pGlobalTimer == nullptr || m_pView == nullptr)
-        return copy;
-    for (int index = 1; index <= m_pGlobalTimer->GetWeekTimerCount(); ++index)
-        if (CVARDOWeekTimerValueConfig* line = m_pGlobalTimer->GetWeekValueConfigWithIndex(IndexText(index)))
-            copy.week.emplace_back(m_pView->GetCloneWeekTimerValueConfig(line));
-    for (int index = 1; index <= m_pGlobalTimer->GetDayTimerCount(); ++index)
-        if (CVARDODayTimerValueConfig* line = m_pGlobalTimer->GetDayValueConfigWithIndex(IndexText(index)))
-            copy.day.emplace_back(m_pView->GetCloneDayTimerValueConfig(line));
-    return copy;
+    return RecordCopy{CloneRecordLines<WeekLines>(), CloneRecordLines<DayLines>()};
 }
 
 void CVARDOGlobalTimerPropPage::RestoreRecord(RecordCopy& copy) {
@@ -258,12 +278,7 @@ BOOL CVARDOGlobalTimerPropPage::SetWeekValuesConfig() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::SetWeekValuesConfig", FALSE, [&]() -> BOOL {
         if (m_pGlobalTimer == nullptr || m_pView == nullptr)
             return FALSE;
-        m_pGlobalTimer->RemoveAllWeekTimers();
-        for (const auto& [id, line] : m_weekMap) {
-            std::unique_ptr<CVARDOWeekTimerValueConfig> copy(m_pView->GetCloneWeekTimerValueConfig(line.get()));
-            if (copy && m_pGlobalTimer->AddWeekValueConfig(copy.get()))
-                copy.release();
-        }
+        HandOverLines<WeekLines>(m_weekMap);
         return TRUE;
     });
 }
@@ -272,12 +287,7 @@ BOOL CVARDOGlobalTimerPropPage::SetDayValuesConfig() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::SetDayValuesConfig", FALSE, [&]() -> BOOL {
         if (m_pGlobalTimer == nullptr || m_pView == nullptr)
             return FALSE;
-        m_pGlobalTimer->RemoveAllDayTimers();
-        for (const auto& [id, line] : m_dayMap) {
-            std::unique_ptr<CVARDODayTimerValueConfig> copy(m_pView->GetCloneDayTimerValueConfig(line.get()));
-            if (copy && m_pGlobalTimer->AddDayValueConfig(copy.get()))
-                copy.release();
-        }
+        HandOverLines<DayLines>(m_dayMap);
         return TRUE;
     });
 }
@@ -362,6 +372,14 @@ CString CVARDOGlobalTimerPropPage::TimerFilter() const {
     return filter;
 }
 
+CString CVARDOGlobalTimerPropPage::ChooseTimerFile(BOOL open, const char* folderKey, DWORD flags) {
+    const CString folder = m_pApp != nullptr ? m_pApp->GetProfileString(kGtdSection, folderKey, "") : CString();
+    CVARDOFileDlg chooser(open, "gtt", "*.gtt", flags, TimerFilter(), AfxGetMainWnd());
+    if (!folder.IsEmpty())
+        chooser.m_ofn.lpstrInitialDir = folder.GetString();
+    return chooser.DoModal() == IDOK ? chooser.GetPathName() : CString();
+}
+
 void CVARDOGlobalTimerPropPage::RememberFolder(const char* key, const CString& path) {
     if (m_pApp != nullptr)
         m_pApp->WriteProfileString(kGtdSection, key, GtdFolderOf(path));
@@ -399,15 +417,10 @@ void CVARDOGlobalTimerPropPage::OnButtonExport() {
 
 BOOL CVARDOGlobalTimerPropPage::ExportGlobalTimerInFile() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::ExportGlobalTimerInFile", FALSE, [&]() -> BOOL {
-        const CString folder = m_pApp != nullptr ? m_pApp->GetProfileString(kGtdSection, kGtdExportKey, "") : CString();
-        CVARDOFileDlg chooser(FALSE, "gtt", "*.gtt",
-                              OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST,
-                              TimerFilter(), AfxGetMainWnd());
-        if (!folder.IsEmpty())
-            chooser.m_ofn.lpstrInitialDir = folder.GetString();
-        if (chooser.DoModal() != IDOK)
+        const CString path = ChooseTimerFile(
+            FALSE, kGtdExportKey, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST);
+        if (path.IsEmpty())
             return TRUE;
-        const CString path = chooser.GetPathName();
         if (m_pGlobalTimer != nullptr)
             m_pGlobalTimer->SetApplicationInfo(m_pView != nullptr ? m_pView->GetApplicationInfo() : nullptr);
         if (m_pGlobalTimer == nullptr || !m_pGlobalTimer->SaveToFile(path)) {
@@ -438,16 +451,11 @@ void CVARDOGlobalTimerPropPage::OnButtonImport() {
 BOOL CVARDOGlobalTimerPropPage::OpenGlobalTimerFromFile(bool& opened) {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::OpenGlobalTimerFromFile", FALSE, [&]() -> BOOL {
         opened = false;
-        const CString folder = m_pApp != nullptr ? m_pApp->GetProfileString(kGtdSection, kGtdImportKey, "") : CString();
-        CVARDOFileDlg chooser(TRUE, "gtt", "*.gtt",
-                              OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST |
-                                  OFN_NONETWORKBUTTON,
-                              TimerFilter(), AfxGetMainWnd());
-        if (!folder.IsEmpty())
-            chooser.m_ofn.lpstrInitialDir = folder.GetString();
-        if (chooser.DoModal() != IDOK)
+        const CString path = ChooseTimerFile(TRUE, kGtdImportKey,
+                                             OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST |
+                                                 OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON);
+        if (path.IsEmpty())
             return TRUE;
-        const CString path = chooser.GetPathName();
         if (m_pGlobalTimer == nullptr || !m_pGlobalTimer->OpenFromFile(path)) {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::OpenGlobalTimerFromFile - Failed to open global timer table "
                               "from file: " +
