@@ -17,7 +17,6 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CVARDOADConverterPropPage, CVARDOResizablePage)
@@ -74,11 +73,6 @@ constexpr ADRowIds kADValueIds = {IDC_VARDO_AD_VALUE1, IDC_VARDO_AD_VALUE2, IDC_
 constexpr std::initializer_list<int> kADCommandIds = {IDC_VARDO_AD_APPLY, IDC_VARDO_AD_RESET};
 
 using ADFields = CVARDOADConverterFields;
-
-int ADRowOf(const ADRowIds& ids, UINT id) {
-    const auto found = std::find(ids.begin(), ids.end(), static_cast<int>(id));
-    return found != ids.end() ? static_cast<int>(found - ids.begin()) : -1;
-}
 
 CString ADFormatted(double value) {
     CString text;
@@ -270,8 +264,8 @@ BOOL CVARDOADConverterPropPage::EmptyPage() {
 
 void CVARDOADConverterPropPage::OnSignalKindClicked(UINT nID) {
     vardo::Guarded("CVARDOADConverterPropPage::OnSignalKindClicked", [&] {
-        const int voltage = ADRowOf(kADVoltageIds, nID);
-        const int input = voltage >= 0 ? voltage : ADRowOf(kADCurrentIds, nID);
+        const int voltage = vardo::CalibrationInputOf(kADVoltageIds, nID);
+        const int input = voltage >= 0 ? voltage : vardo::CalibrationInputOf(kADCurrentIds, nID);
         if (input < 0)
             return;
         FillRanges(input, voltage < 0);

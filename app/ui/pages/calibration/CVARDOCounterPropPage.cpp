@@ -18,7 +18,6 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -91,11 +90,6 @@ constexpr const char* kSynchronUnit = "1";
 constexpr const char* kCounterElectricityUnit = "kWh";
 constexpr const char* kCounterLitreUnit = "l";
 constexpr const char* kCounterCubicMetreUnit = "m^3";
-
-int CounterRowOf(const CounterRowIds& ids, UINT id) {
-    const auto found = std::find(ids.begin(), ids.end(), static_cast<int>(id));
-    return found != ids.end() ? static_cast<int>(found - ids.begin()) : -1;
-}
 
 // The option box of `row` (1, 3, 5 or 7), in the order of the record's typed inputs.
 int CounterOptionOf(int row) {
@@ -329,7 +323,7 @@ void CVARDOCounterPropPage::OnCheckInput7Synchron() {
 void CVARDOCounterPropPage::OnUpperFactorChanged(UINT nID) {
     vardo::Guarded("CVARDOCounterPropPage::OnUpperFactorChanged", [&] {
         // Rows 0, 2 and 4 carry their factor into the tariff row below while its box is checked.
-        const int row = CounterRowOf(kCounterFactorIds, nID);
+        const int row = vardo::CalibrationInputOf(kCounterFactorIds, nID);
         if (row < 0 || row % 2 != 0 || row >= kSynchronRow || m_hWnd == nullptr)
             return;
         if (IsDlgButtonChecked(CounterOptionOf(row + 1)) == BST_CHECKED)
@@ -501,7 +495,7 @@ void CVARDOCounterPropPage::EnableCalculator(int row) {
 
 void CVARDOCounterPropPage::OnUnitChanged(UINT nID) {
     vardo::Guarded("CVARDOCounterPropPage::OnUnitChanged", [&] {
-        if (const int row = CounterRowOf(kCounterUnitIds, nID); row >= 0)
+        if (const int row = vardo::CalibrationInputOf(kCounterUnitIds, nID); row >= 0)
             EnableCalculator(row);
     });
 }

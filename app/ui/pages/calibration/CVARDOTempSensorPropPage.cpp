@@ -2,6 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/ui/pages/calibration/CalibrationPageHelpers.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDOTempSensorFields.h"
@@ -13,7 +14,6 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -67,12 +67,6 @@ constexpr TempRowIds kTempValueIds = {IDC_VARDO_TEMP_VALUE1, IDC_VARDO_TEMP_VALU
 constexpr std::initializer_list<int> kTempCommandIds = {IDC_VARDO_TEMP_APPLY, IDC_VARDO_TEMP_RESET};
 
 constexpr const char* kTempDiameterPresets[] = {"0.00", "0.60", "0.80"};
-
-// The input of the row whose control has `id`, -1 for none.
-int TempRowOf(const TempRowIds& ids, UINT id) {
-    const auto found = std::find(ids.begin(), ids.end(), static_cast<int>(id));
-    return found != ids.end() ? static_cast<int>(found - ids.begin()) : -1;
-}
 
 // A reading below this is the device's mark of a failed measurement, shown as "Fehler".
 constexpr double kTempLowestReading = CVARDOTempSensorFields::kFailedReading;
@@ -256,7 +250,7 @@ void CVARDOTempSensorPropPage::SetCalculatedOffset(int input, BOOL fromList) {
 
 void CVARDOTempSensorPropPage::OnLengthEdited(UINT nID) {
     vardo::Guarded("CVARDOTempSensorPropPage::OnLengthEdited", [&] {
-        const int input = TempRowOf(kTempLengthIds, nID);
+        const int input = vardo::CalibrationInputOf(kTempLengthIds, nID);
         if (input < 0 || !m_bInitialized)
             return;
         CString corrected;
@@ -271,9 +265,9 @@ void CVARDOTempSensorPropPage::OnSelectionChanged(UINT nID) {
     vardo::Guarded("CVARDOTempSensorPropPage::OnSelectionChanged", [&] {
         if (!m_bInitialized)
             return;
-        if (const int input = TempRowOf(kTempLengthIds, nID); input >= 0)
+        if (const int input = vardo::CalibrationInputOf(kTempLengthIds, nID); input >= 0)
             SetCalculatedOffset(input, TRUE);
-        else if (const int row = TempRowOf(kTempDiameterIds, nID); row >= 0)
+        else if (const int row = vardo::CalibrationInputOf(kTempDiameterIds, nID); row >= 0)
             SetCalculatedOffset(row, FALSE);
     });
 }

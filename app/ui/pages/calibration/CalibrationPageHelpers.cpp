@@ -9,6 +9,8 @@
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "zukcommon/CStringUtility.h"
 
+#include <algorithm>
+
 namespace vardo {
 
 bool CalibrationConfirmed(const CString& text) {
@@ -46,6 +48,11 @@ bool CalibrationUnitsForType(IVARDODocument* document, int type, CStringArray& u
         return false;
     }
     return true;
+}
+
+int CalibrationInputOf(std::span<const int> ids, UINT id) {
+    const auto found = std::find(ids.begin(), ids.end(), static_cast<int>(id));
+    return found != ids.end() ? static_cast<int>(found - ids.begin()) : -1;
 }
 
 } // namespace vardo

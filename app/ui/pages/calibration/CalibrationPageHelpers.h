@@ -1,9 +1,11 @@
-// What the A/D converter and counter pages of the calibration sheet share: the question before a
-// change reaches the device, and the device library's unit names for a kind of input.
+// What the input pages of the calibration sheet share: the question before a change reaches the
+// device, the device library's unit names for a kind of input, and which input a control is for.
 #pragma once
 
 #include "afx/CString.h"
 #include "afx/CStringArray.h"
+
+#include <span>
 
 class IVARDODocument;
 
@@ -24,5 +26,8 @@ struct CalibrationUnitTexts {
 // refuses.
 bool CalibrationUnitsForType(IVARDODocument* document, int type, CStringArray& units, const char* operation,
                              const CalibrationUnitTexts& texts);
+
+// The input whose control in `ids` (one id an input, in input order) has `id`; -1 for none.
+int CalibrationInputOf(std::span<const int> ids, UINT id);
 
 } // namespace vardo
