@@ -47,12 +47,12 @@ void FieldListRealColumn(CTroviListXColumn& column) {
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CVARDOFieldConfigDlg, CVARDOResizableDlg)
+BEGIN_MESSAGE_MAP(CVARDOFieldConfigDlg, CVARDOValueListDlg)
 ON_WM_SIZE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-BEGIN_EVENTSINK_MAP(CVARDOFieldConfigDlg, CVARDOResizableDlg)
+BEGIN_EVENTSINK_MAP(CVARDOFieldConfigDlg, CVARDOValueListDlg)
 ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_ENTRYNEW, OnNewEntry, VTS_I4 VTS_PBOOL)
 ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_ENTRYDELETE, OnEntryDelete,
          VTS_I4 VTS_PBOOL)
@@ -71,18 +71,19 @@ ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_
 END_EVENTSINK_MAP()
 
 CVARDOFieldConfigDlg::CVARDOFieldConfigDlg(CWnd* pParent)
-    : CVARDOResizableDlg(IDD, pParent), m_pFieldDlg(dynamic_cast<CVARDOFieldDlg*>(pParent)) {}
+    : CVARDOValueListDlg(IDD, pParent, "CVARDOFieldConfigDlg", kFieldListColumnShares, kFieldListShares),
+      m_pFieldDlg(dynamic_cast<CVARDOFieldDlg*>(pParent)) {}
 
 CVARDOFieldConfigDlg::~CVARDOFieldConfigDlg() = default;
 
 void CVARDOFieldConfigDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOResizableDlg::DoDataExchange(pDX);
+    CVARDOValueListDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_FIELD_CONFIG_LIST, m_troviList);
 }
 
 BOOL CVARDOFieldConfigDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOFieldConfigDlg::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOResizableDlg::OnInitDialog();
+        CVARDOValueListDlg::OnInitDialog();
         if (m_pFieldDlg == nullptr) {
             vardo::LogFailure("CVARDOFieldConfigDlg::OnInitDialog - Failed to get parent dialog");
             return FALSE;
@@ -282,18 +283,6 @@ void CVARDOFieldConfigDlg::OnEntryDelete(LONG position, BOOL* result) {
     });
 }
 
-void CVARDOFieldConfigDlg::OnRowInserted(LONG, BOOL* result) {
-    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnRowInserted", result, [&] { ReNum(); });
-}
-
-void CVARDOFieldConfigDlg::OnEntryUpEnd(LONG, BOOL* result) {
-    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryUpEnd", result, [&] { ReNum(); });
-}
-
-void CVARDOFieldConfigDlg::OnEntryDownEnd(LONG, BOOL* result) {
-    CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryDownEnd", result, [&] { ReNum(); });
-}
-
 void CVARDOFieldConfigDlg::OnItemEditBegin(LONG position, LONG column, const VARIANT*, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnItemEditBegin", result, [&] {
         if (!CTroviListXRow(m_troviList.GetRow(position)).IsValid()) {
@@ -370,17 +359,8 @@ void CVARDOFieldConfigDlg::OnOK() {
     });
 }
 
-void CVARDOFieldConfigDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOResizableDlg::OnSize(nType, cx, cy);
-    vardo::Guarded("CVARDOFieldConfigDlg::OnSize", [&] {
-        if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_troviList.GetSafeHwnd() == nullptr)
-            return;
-        CVARDOValueListGrid::ResizeColumns(m_troviList, kFieldListColumnShares, kFieldListShares);
-    });
-}
-
 void CVARDOFieldConfigDlg::OnDestroy() {
     m_arrUnits.RemoveAll();
     RemoveAllValuesConfig();
-    CVARDOResizableDlg::OnDestroy();
+    CVARDOValueListDlg::OnDestroy();
 }

@@ -4,17 +4,15 @@
 // copies of the field bus editor's records and hands it copies only on OK.
 #pragma once
 
-#include "afx/CStringArray.h"
 #include "afxwin/ole/EventSinkMap.h"
-#include "app/ui/controls/CTroviListX.h"
 #include "app/ui/dialogs/buses/CVARDOValueConfigSet.h"
-#include "app/ui/framework/CVARDOResizableDlg.h"
+#include "app/ui/dialogs/buses/CVARDOValueListDlg.h"
 
 class CTroviListXRow;
 class CVARDOFieldDlg;
 class CVARDOFieldValueConfig;
 
-class CVARDOFieldConfigDlg : public CVARDOResizableDlg {
+class CVARDOFieldConfigDlg : public CVARDOValueListDlg {
 public:
     enum { IDD = 447 };
     enum Column : long { kNumberColumn, kNameColumn, kUnitColumn, kOffsetColumn, kFactorColumn };
@@ -25,7 +23,6 @@ public:
     explicit CVARDOFieldConfigDlg(CWnd* pParent);
     ~CVARDOFieldConfigDlg() override;
 
-    CTroviListX& GetGrid() { return m_troviList; }
     // The base length + 10 + for each value its name's length + 6.
     int GetCurrentConfigSize() const;
     static int GetEntrySize(const CVARDOFieldValueConfig& config);
@@ -37,14 +34,10 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
 
     void OnNewEntry(LONG row, BOOL* result);
     void OnEntryDelete(LONG row, BOOL* result);
-    void OnRowInserted(LONG row, BOOL* result);
-    void OnEntryUpEnd(LONG row, BOOL* result);
-    void OnEntryDownEnd(LONG row, BOOL* result);
     void OnEntryCopyEnd(LONG row, BOOL* result);
     void OnItemEditBegin(LONG row, LONG column, const VARIANT* value, BOOL* result);
     void OnItemEditEnd(LONG row, LONG column, const VARIANT* value, BOOL* result);
@@ -57,7 +50,7 @@ private:
     bool InitListCtrl();
     bool InitValues();
     bool AddEntry(const CVARDOFieldValueConfig& config);
-    bool ReNum();
+    bool ReNum() override;
     // The record a row shows; null, logged under `where` with the cause, for a row that cannot
     // be read, has no id or an id without a record.
     CVARDOFieldValueConfig* RowConfig(const CTroviListXRow& row, const char* where) const;
@@ -67,8 +60,6 @@ private:
     // Message 33565: no room for another value.
     void ShowNoRoom();
 
-    CTroviListX m_troviList;
-    CStringArray m_arrUnits;
     CVARDOFieldDlg* m_pFieldDlg = nullptr;
     CVARDOValueConfigSet<CVARDOFieldValueConfig> m_values;
 };

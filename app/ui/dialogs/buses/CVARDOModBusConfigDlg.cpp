@@ -44,12 +44,12 @@ CVARDOModBusBase* ModBusListHost(CWnd* parent) {
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CVARDOModBusConfigDlg, CVARDOResizableDlg)
+BEGIN_MESSAGE_MAP(CVARDOModBusConfigDlg, CVARDOValueListDlg)
 ON_WM_SIZE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-BEGIN_EVENTSINK_MAP(CVARDOModBusConfigDlg, CVARDOResizableDlg)
+BEGIN_EVENTSINK_MAP(CVARDOModBusConfigDlg, CVARDOValueListDlg)
 ON_EVENT(CVARDOModBusConfigDlg, IDC_VARDO_MODBUS_CONFIG_LIST, DISPID_TROVILISTXEV_ENTRYNEW, OnNewEntry,
          VTS_I4 VTS_PBOOL)
 ON_EVENT(CVARDOModBusConfigDlg, IDC_VARDO_MODBUS_CONFIG_LIST, DISPID_TROVILISTXEV_ENTRYDELETE, OnEntryDelete,
@@ -76,10 +76,11 @@ constexpr long kModBusListColumnShares[] = {3, 10, 10, 5, 3};
 } // namespace
 
 CVARDOModBusConfigDlg::CVARDOModBusConfigDlg(CWnd* pParent)
-    : CVARDOResizableDlg(IDD, pParent), m_pHost(ModBusListHost(pParent)) {}
+    : CVARDOValueListDlg(IDD, pParent, "CVARDOModBusConfigDlg", kModBusListColumnShares, kModBusListShares),
+      m_pHost(ModBusListHost(pParent)) {}
 
 void CVARDOModBusConfigDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOResizableDlg::DoDataExchange(pDX);
+    CVARDOValueListDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_MODBUS_CONFIG_LIST, m_troviList);
     DDX_Control(pDX, IDOK, m_ok);
     DDX_Control(pDX, IDC_VARDO_MODBUS_CONFIG_STATUS, m_status);
@@ -87,7 +88,7 @@ void CVARDOModBusConfigDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CVARDOModBusConfigDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOModBusConfigDlg::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOResizableDlg::OnInitDialog();
+        CVARDOValueListDlg::OnInitDialog();
         if (m_pHost == nullptr) {
             vardo::LogFailure("CVARDOModBusConfigDlg::OnInitDialog - Failed to get parent dialog");
             return FALSE;
@@ -310,18 +311,6 @@ void CVARDOModBusConfigDlg::OnEntryDelete(LONG position, BOOL* result) {
     });
 }
 
-void CVARDOModBusConfigDlg::OnRowInserted(LONG, BOOL* result) {
-    CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnRowInserted", result, [&] { ReNum(); });
-}
-
-void CVARDOModBusConfigDlg::OnEntryUpEnd(LONG, BOOL* result) {
-    CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnEntryUpEnd", result, [&] { ReNum(); });
-}
-
-void CVARDOModBusConfigDlg::OnEntryDownEnd(LONG, BOOL* result) {
-    CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnEntryDownEnd", result, [&] { ReNum(); });
-}
-
 void CVARDOModBusConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnEntryCopyEnd", result, [&] {
         if (!CheckStreamLong()) {
@@ -421,23 +410,10 @@ void CVARDOModBusConfigDlg::OnOK() {
     });
 }
 
-void CVARDOModBusConfigDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOResizableDlg::OnSize(nType, cx, cy);
-    vardo::Guarded("CVARDOModBusConfigDlg::OnSize", [&] {
-        if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_troviList.GetSafeHwnd() == nullptr)
-            return;
-        ResizeListCtrl();
-    });
-}
-
-void CVARDOModBusConfigDlg::ResizeListCtrl() {
-    CVARDOValueListGrid::ResizeColumns(m_troviList, kModBusListColumnShares, kModBusListShares);
-}
-
 void CVARDOModBusConfigDlg::OnDestroy() {
     m_arrUnits.RemoveAll();
     m_arrTypes.RemoveAll();
     if (!RemoveAllValuesConfig())
         vardo::LogFailure("CVARDOModBusConfigDlg::InitValuesConfig - Failed to remove all values config");
-    CVARDOResizableDlg::OnDestroy();
+    CVARDOValueListDlg::OnDestroy();
 }

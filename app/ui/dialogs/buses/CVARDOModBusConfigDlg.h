@@ -7,12 +7,11 @@
 #include "afx/CStringArray.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/ole/EventSinkMap.h"
-#include "app/ui/controls/CTroviListX.h"
 #include "app/ui/controls/CVARDOEditColorCtrl.h"
 #include "app/ui/dialogs/buses/CVARDOModBusBase.h"
-#include "app/ui/framework/CVARDOResizableDlg.h"
+#include "app/ui/dialogs/buses/CVARDOValueListDlg.h"
 
-class CVARDOModBusConfigDlg : public CVARDOResizableDlg, public CVARDOModBusBase {
+class CVARDOModBusConfigDlg : public CVARDOValueListDlg, public CVARDOModBusBase {
 public:
     enum { IDD = 437 };
     enum Column : long { kNumberColumn, kNameColumn, kTypeColumn, kUnitColumn, kFactorColumn };
@@ -20,8 +19,6 @@ public:
     // `pParent` must be a Modbus editor, whose working set the dialog edits; otherwise this
     // throws "invalid base class".
     explicit CVARDOModBusConfigDlg(CWnd* pParent);
-
-    CTroviListX& GetGrid() { return m_troviList; }
 
     // Set by the caller before DoModal: the request's word count and function code.
     int m_nWordSize = 1;
@@ -31,14 +28,10 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
 
     void OnNewEntry(LONG row, BOOL* result);
     void OnEntryDelete(LONG row, BOOL* result);
-    void OnRowInserted(LONG row, BOOL* result);
-    void OnEntryUpEnd(LONG row, BOOL* result);
-    void OnEntryDownEnd(LONG row, BOOL* result);
     void OnEntryCopyEnd(LONG row, BOOL* result);
     void OnItemEditBegin(LONG row, LONG column, const VARIANT* value, BOOL* result);
     void OnItemEditEnd(LONG row, LONG column, const VARIANT* value, BOOL* result);
@@ -48,21 +41,18 @@ protected:
 private:
     bool Initialize();
     bool InitListCtrl();
-    void ResizeListCtrl();
     bool InitValues();
     bool AddEntry(CVARDOModBusValueConfig* config);
     bool UpdateConfigurationState();
     // 3 × rows + the names' length below 244; otherwise message 33420 and false.
     bool CheckStreamLong();
-    bool ReNum();
+    bool ReNum() override;
     // The value behind a row's id, logged under `where` when the row, its id or the value is missing.
     CVARDOModBusValueConfig* RowValue(long row, const char* where);
     void ShowStatus(UINT text, COLORREF background, COLORREF foreground);
 
-    CTroviListX m_troviList;
     CButton m_ok;
     CVARDOEditColorCtrl m_status;
-    CStringArray m_arrUnits;
     CStringArray m_arrTypes;
     CVARDOModBusBase* m_pHost = nullptr;
 };

@@ -48,12 +48,12 @@ void SBusListFromRow(const CTroviListXRow& row, CVARDOSBusInstructionValue& valu
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CVARDOSBusValueDlg, CVARDOResizableDlg)
+BEGIN_MESSAGE_MAP(CVARDOSBusValueDlg, CVARDOValueListDlg)
 ON_WM_SIZE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-BEGIN_EVENTSINK_MAP(CVARDOSBusValueDlg, CVARDOResizableDlg)
+BEGIN_EVENTSINK_MAP(CVARDOSBusValueDlg, CVARDOValueListDlg)
 ON_EVENT(CVARDOSBusValueDlg, IDC_VARDO_SBUS_VALUE_LIST, DISPID_TROVILISTXEV_ENTRYNEW, OnNewEntry, VTS_I4 VTS_PBOOL)
 ON_EVENT(CVARDOSBusValueDlg, IDC_VARDO_SBUS_VALUE_LIST, DISPID_TROVILISTXEV_ENTRYDELETE, OnEntryDelete,
          VTS_I4 VTS_PBOOL)
@@ -70,16 +70,17 @@ ON_EVENT(CVARDOSBusValueDlg, IDC_VARDO_SBUS_VALUE_LIST, DISPID_TROVILISTXEV_ITEM
          VTS_I4 VTS_I4 VTS_VARIANT VTS_PBOOL)
 END_EVENTSINK_MAP()
 
-CVARDOSBusValueDlg::CVARDOSBusValueDlg(CWnd* pParent) : CVARDOResizableDlg(IDD, pParent) {}
+CVARDOSBusValueDlg::CVARDOSBusValueDlg(CWnd* pParent)
+    : CVARDOValueListDlg(IDD, pParent, "CVARDOSBusValueDlg", kSBusListColumnShares, kSBusListShares) {}
 
 void CVARDOSBusValueDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOResizableDlg::DoDataExchange(pDX);
+    CVARDOValueListDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_SBUS_VALUE_LIST, m_troviList);
 }
 
 BOOL CVARDOSBusValueDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOSBusValueDlg::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOResizableDlg::OnInitDialog();
+        CVARDOValueListDlg::OnInitDialog();
         if (!Initialize()) {
             vardo::LogFailure("CVARDOSBusValueDlg::OnInitDialog - Failed to initialize dialog");
             return FALSE;
@@ -288,14 +289,6 @@ void CVARDOSBusValueDlg::OnRowInserted(LONG, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::ReNum", result, [&] { ReNum(); });
 }
 
-void CVARDOSBusValueDlg::OnEntryUpEnd(LONG, BOOL* result) {
-    CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnEntryUpEnd", result, [&] { ReNum(); });
-}
-
-void CVARDOSBusValueDlg::OnEntryDownEnd(LONG, BOOL* result) {
-    CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnEntryDownEnd", result, [&] { ReNum(); });
-}
-
 void CVARDOSBusValueDlg::OnItemEditBegin(LONG position, LONG column, const VARIANT*, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnItemEditBegin", result, [&] {
         if (!CTroviListXRow(m_troviList.GetRow(position)).IsValid()) {
@@ -360,20 +353,7 @@ void CVARDOSBusValueDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT
     });
 }
 
-void CVARDOSBusValueDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOResizableDlg::OnSize(nType, cx, cy);
-    vardo::Guarded("CVARDOSBusValueDlg::OnSize", [&] {
-        if (nType == SIZE_MINIMIZED || cx == 0 || cy == 0 || m_troviList.GetSafeHwnd() == nullptr)
-            return;
-        ResizeListCtrl();
-    });
-}
-
-void CVARDOSBusValueDlg::ResizeListCtrl() {
-    CVARDOValueListGrid::ResizeColumns(m_troviList, kSBusListColumnShares, kSBusListShares);
-}
-
 void CVARDOSBusValueDlg::OnDestroy() {
     m_arrUnits.RemoveAll();
-    CVARDOResizableDlg::OnDestroy();
+    CVARDOValueListDlg::OnDestroy();
 }

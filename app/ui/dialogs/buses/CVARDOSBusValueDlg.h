@@ -5,13 +5,11 @@
 // must leave it room. The dialog edits its own configuration, which the caller takes on IDOK.
 #pragma once
 
-#include "afx/CStringArray.h"
 #include "afxwin/ole/EventSinkMap.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
-#include "app/ui/controls/CTroviListX.h"
-#include "app/ui/framework/CVARDOResizableDlg.h"
+#include "app/ui/dialogs/buses/CVARDOValueListDlg.h"
 
-class CVARDOSBusValueDlg : public CVARDOResizableDlg {
+class CVARDOSBusValueDlg : public CVARDOValueListDlg {
 public:
     enum { IDD = 590 };
     enum Column : long { kNumberColumn, kNameColumn, kOffsetColumn, kFactorColumn, kUnitColumn };
@@ -20,22 +18,17 @@ public:
 
     explicit CVARDOSBusValueDlg(CWnd* pParent);
 
-    CTroviListX& GetGrid() { return m_troviList; }
-
     // Set by the caller before DoModal, read by it after IDOK.
     CVARDOSBusInstructionConfig m_config;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
 
     void OnNewEntry(LONG row, BOOL* result);
     void OnEntryDelete(LONG row, BOOL* result);
     void OnRowInserted(LONG row, BOOL* result);
-    void OnEntryUpEnd(LONG row, BOOL* result);
-    void OnEntryDownEnd(LONG row, BOOL* result);
     void OnEntryCopyEnd(LONG row, BOOL* result);
     void OnItemEditBegin(LONG row, LONG column, const VARIANT* value, BOOL* result);
     void OnItemEditEnd(LONG row, LONG column, const VARIANT* value, BOOL* result);
@@ -48,8 +41,7 @@ private:
     bool InitListCtrl();
     void FillListCtrl();
     bool AddEntry(const CVARDOSBusInstructionValue* value);
-    bool ReNum();
-    void ResizeListCtrl();
+    bool ReNum() override;
     // The dialog keeps no state beside its configuration; the call stays where one would follow
     // a change of it.
     BOOL UpdateConfigurationState();
@@ -58,6 +50,4 @@ private:
     // Removes the value with index `index` and moves every higher one down by one.
     bool RemoveAndClose(int index);
 
-    CTroviListX m_troviList;
-    CStringArray m_arrUnits;
 };
