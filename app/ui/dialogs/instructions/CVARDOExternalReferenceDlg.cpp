@@ -42,7 +42,7 @@ constexpr ExternalIdRange kExternalIdRanges[] = {
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CVARDOExternalReferenceDlg, CVARDOResizableDlg)
+BEGIN_MESSAGE_MAP(CVARDOExternalReferenceDlg, CVARDOEntryListDlg)
 ON_WM_CREATE()
 ON_WM_SIZE()
 ON_WM_DESTROY()
@@ -52,18 +52,18 @@ ON_MESSAGE(WMU_ASSISTANT_ENDEDIT, OnEndLabelEdit)
 END_MESSAGE_MAP()
 
 CVARDOExternalReferenceDlg::CVARDOExternalReferenceDlg(CWnd* pParent, CVARDOWorkTableEntry* pEntry, int nMode)
-    : CVARDOResizableDlg(IDD, pParent), m_nMode(nMode) {
+    : CVARDOEntryListDlg(IDD, pParent), m_nMode(nMode) {
     m_pEntry = pEntry;
 }
 
 void CVARDOExternalReferenceDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOResizableDlg::DoDataExchange(pDX);
+    CVARDOEntryListDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_EXTERNAL_REFERENCE_PLACE, m_listPlace);
 }
 
 int CVARDOExternalReferenceDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CVARDOExternalReferenceDlg::OnCreate", -1, [&]() -> int {
-        if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
+        if (CVARDOEntryListDlg::OnCreate(lpCreateStruct) == -1)
             return -1;
         m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 0, 0), this, IDC_VARDO_EXTERNAL_REFERENCE_LIST);
         m_list.GetImageList().Create(IDB_VARDO_HEADER_CHECKS, 16, 4, RGB(255, 0, 255));
@@ -94,7 +94,7 @@ bool CVARDOExternalReferenceDlg::Initialize() {
 
 BOOL CVARDOExternalReferenceDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOExternalReferenceDlg::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOResizableDlg::OnInitDialog();
+        CVARDOEntryListDlg::OnInitDialog();
         if (!Initialize()) {
             vardo::LogFailure("CVARDOExternalReferenceDlg::OnInitDialog - Failed to initialise dialog");
             return FALSE;
@@ -161,12 +161,6 @@ bool CVARDOExternalReferenceDlg::ResizeListCtrl() {
         CVARDOEntryListLayout::ResizeColumns(m_list, columns.data(), kExternalColumnCount, kExternalShares, 1);
         return true;
     });
-}
-
-void CVARDOExternalReferenceDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOResizableDlg::OnSize(nType, cx, cy);
-    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0 && m_bColumnsBuilt)
-        ResizeListCtrl();
 }
 
 bool CVARDOExternalReferenceDlg::FillListCtrl() {
@@ -413,5 +407,5 @@ void CVARDOExternalReferenceDlg::OnDestroy() {
         m_arrTypeNames.RemoveAll();
         m_arrDefTypeNames.RemoveAll();
     });
-    CVARDOResizableDlg::OnDestroy();
+    CVARDOEntryListDlg::OnDestroy();
 }

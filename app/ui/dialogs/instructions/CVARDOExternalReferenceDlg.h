@@ -7,15 +7,13 @@
 
 #include "afx/CString.h"
 #include "afx/CStringArray.h"
-#include "afxwin/controls/CStatic.h"
-#include "app/ui/controls/CVARDOAssistantCtrl.h"
-#include "app/ui/framework/CVARDOResizableDlg.h"
+#include "app/ui/dialogs/programs/CVARDOEntryListDlg.h"
 
 class CVARDOReference;
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
-class CVARDOExternalReferenceDlg : public CVARDOResizableDlg {
+class CVARDOExternalReferenceDlg : public CVARDOEntryListDlg {
 public:
     enum { IDD = 584 };
     static constexpr int kReferencing = 0;
@@ -24,13 +22,11 @@ public:
     CVARDOExternalReferenceDlg(CWnd* pParent, CVARDOWorkTableEntry* pEntry, int nMode);
 
     CVARDOWorkTableEntry* GetEntry() const { return m_pEntry; }
-    CVARDOAssistantCtrl& GetListCtrl() { return m_list; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnInitDialog() override;
-    void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
     void OnItemRead(NMHDR* pNotifyStruct, LRESULT* pResult);
     LRESULT PopulateComboList(WPARAM wParam, LPARAM lParam);
@@ -40,7 +36,7 @@ protected:
 private:
     bool Initialize();
     bool InitListCtrl();
-    bool ResizeListCtrl();
+    bool ResizeListCtrl() override;
     bool FillListCtrl();
     bool AddEntry(const CVARDOReference* reference);
     void AddTypeChoices(int row, CStringList& choices);
@@ -62,7 +58,4 @@ private:
     CVARDOWorkTableCollection* m_pPrograms = nullptr;
     CStringArray m_arrTypeNames;
     CStringArray m_arrDefTypeNames;
-    CStatic m_listPlace;
-    CVARDOAssistantCtrl m_list;
-    bool m_bColumnsBuilt = false;
 };

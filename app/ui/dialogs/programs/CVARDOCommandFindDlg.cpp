@@ -65,7 +65,7 @@ private:
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CVARDOCommandFindDlg, CVARDOResizableDlg)
+BEGIN_MESSAGE_MAP(CVARDOCommandFindDlg, CVARDOEntryListDlg)
 ON_WM_CREATE()
 ON_WM_SIZE()
 ON_WM_CLOSE()
@@ -88,10 +88,10 @@ ON_NOTIFY(ACN_BUTTONCLICKED, IDC_VARDO_FIND_LIST, OnItemRead)
 END_MESSAGE_MAP()
 
 CVARDOCommandFindDlg::CVARDOCommandFindDlg(CWnd* pParent)
-    : CVARDOResizableDlg(IDD, pParent), m_strTypeName(kFindAnyType) {}
+    : CVARDOEntryListDlg(IDD, pParent), m_strTypeName(kFindAnyType) {}
 
 void CVARDOCommandFindDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOResizableDlg::DoDataExchange(pDX);
+    CVARDOEntryListDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_FIND_LIST_PLACE, m_listPlace);
     DDX_Control(pDX, IDC_VARDO_FIND_TYPE_PICTURE, m_typePicture);
     DDX_Control(pDX, IDC_VARDO_FIND_TYPE, m_typeList);
@@ -110,7 +110,7 @@ void CVARDOCommandFindDlg::DoDataExchange(CDataExchange* pDX) {
 
 int CVARDOCommandFindDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CVARDOCommandFindDlg::OnCreate", -1, [&]() -> int {
-        if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
+        if (CVARDOEntryListDlg::OnCreate(lpCreateStruct) == -1)
             return -1;
         m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this, IDC_VARDO_FIND_LIST);
         return 0;
@@ -119,7 +119,7 @@ int CVARDOCommandFindDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 BOOL CVARDOCommandFindDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOCommandFindDlg::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOResizableDlg::OnInitDialog();
+        CVARDOEntryListDlg::OnInitDialog();
         if (!Initialize()) {
             vardo::LogFailure("CVARDOCommandFindDlg::OnInitDialog - Failed to initialise dialog");
             return FALSE;
@@ -190,12 +190,6 @@ bool CVARDOCommandFindDlg::ResizeListCtrl() {
         CVARDOEntryListLayout::ResizeColumns(m_list, kFindColumns, kFindColumnCount, kFindShares, 1);
         return true;
     });
-}
-
-void CVARDOCommandFindDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOResizableDlg::OnSize(nType, cx, cy);
-    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0 && m_bColumnsBuilt)
-        ResizeListCtrl();
 }
 
 bool CVARDOCommandFindDlg::GetProfileFindEntries() {
@@ -577,12 +571,12 @@ bool CVARDOCommandFindDlg::SaveBeforeClosing(const CString& handler) {
 
 void CVARDOCommandFindDlg::OnOK() {
     if (SaveBeforeClosing("CVARDOCommandFindDlg::OnOK"))
-        CVARDOResizableDlg::OnOK();
+        CVARDOEntryListDlg::OnOK();
 }
 
 void CVARDOCommandFindDlg::OnClose() {
     if (SaveBeforeClosing("CVARDOCommandFindDlg::OnClose"))
-        CVARDOResizableDlg::OnClose();
+        CVARDOEntryListDlg::OnClose();
 }
 
 void CVARDOCommandFindDlg::OnDestroy() {
@@ -594,5 +588,5 @@ void CVARDOCommandFindDlg::OnDestroy() {
         m_sheetOrder.clear();
         ClearList();
     });
-    CVARDOResizableDlg::OnDestroy();
+    CVARDOEntryListDlg::OnDestroy();
 }

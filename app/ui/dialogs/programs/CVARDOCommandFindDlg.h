@@ -14,16 +14,15 @@
 #include "afxwin/controls/CStatic.h"
 #include "afxwin/gdi/CBitmap.h"
 #include "app/programs/CVARDOWorkTable.h"
-#include "app/ui/controls/CVARDOAssistantCtrl.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
-#include "app/ui/framework/CVARDOResizableDlg.h"
+#include "app/ui/dialogs/programs/CVARDOEntryListDlg.h"
 
 #include <vector>
 
 class CVARDOWorkTableCollection;
 class CVARDOWorkTableEntry;
 
-class CVARDOCommandFindDlg : public CVARDOResizableDlg {
+class CVARDOCommandFindDlg : public CVARDOEntryListDlg {
 public:
     enum { IDD = 400 };
     // The recent names kept in the profile.
@@ -33,7 +32,6 @@ public:
 
     explicit CVARDOCommandFindDlg(CWnd* pParent = nullptr);
 
-    CVARDOAssistantCtrl& GetListCtrl() { return m_list; }
     const CStringArray& GetFindEntries() const { return m_arrFindEntries; }
 
     bool GetProfileFindEntries();
@@ -43,7 +41,6 @@ public:
     CVARDOWorkTableEntry* GetEntryAt(int index) const;
     bool GetEntryPropertyAt(int row);
 
-    CStatic m_listPlace;
     CString m_strId;
     CString m_strName;
     CString m_strAddress;
@@ -70,7 +67,6 @@ public:
     CStringArray m_arrTypeNames;
     CStringArray m_arrDefTypeNames;
     CVARDOMultiCtrl m_name;
-    CVARDOAssistantCtrl m_list;
     CStringArray m_arrFindEntries;
     CVARDOWorkTableCollection* m_pPrograms = nullptr;
     CMapStringToString m_mapReferencedCommands;
@@ -81,7 +77,6 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    void OnSize(UINT nType, int cx, int cy);
     void OnClose();
     void OnDestroy();
     void OnEditchangeComboInputType();
@@ -104,7 +99,7 @@ protected:
 private:
     bool Initialize();
     bool InitListCtrl();
-    bool ResizeListCtrl();
+    bool ResizeListCtrl() override;
     bool UpdateFindEntries();
     bool UpdateBitmapType();
     bool FillListCtrl();
@@ -121,5 +116,4 @@ private:
     void SortFoundEntries();
 
     std::vector<CVARDOWorkTableEntry*> m_sheetOrder;
-    bool m_bColumnsBuilt = false;
 };

@@ -23,23 +23,23 @@ constexpr int kReferenceWidthMargin = 3;
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CVARDOCommandReferencesDlg, CVARDOResizableDlg)
+BEGIN_MESSAGE_MAP(CVARDOCommandReferencesDlg, CVARDOEntryListDlg)
 ON_WM_CREATE()
 ON_WM_SIZE()
 ON_WM_DESTROY()
 ON_NOTIFY(ACN_BUTTONCLICKED, IDC_VARDO_REFERENCES_LIST, OnItemRead)
 END_MESSAGE_MAP()
 
-CVARDOCommandReferencesDlg::CVARDOCommandReferencesDlg(CWnd* pParent) : CVARDOResizableDlg(IDD, pParent) {}
+CVARDOCommandReferencesDlg::CVARDOCommandReferencesDlg(CWnd* pParent) : CVARDOEntryListDlg(IDD, pParent) {}
 
 void CVARDOCommandReferencesDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOResizableDlg::DoDataExchange(pDX);
+    CVARDOEntryListDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_REFERENCES_PLACE, m_listPlace);
 }
 
 int CVARDOCommandReferencesDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CVARDOCommandReferencesDlg::OnCreate", -1, [&]() -> int {
-        if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
+        if (CVARDOEntryListDlg::OnCreate(lpCreateStruct) == -1)
             return -1;
         m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this,
                       IDC_VARDO_REFERENCES_LIST);
@@ -58,7 +58,7 @@ bool CVARDOCommandReferencesDlg::Initialize() {
 
 BOOL CVARDOCommandReferencesDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOCommandReferencesDlg::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOResizableDlg::OnInitDialog();
+        CVARDOEntryListDlg::OnInitDialog();
         if (!Initialize()) {
             vardo::LogFailure("CVARDOCommandReferencesDlg::OnInitDialog - Failed to initialise dialog");
             return FALSE;
@@ -97,12 +97,6 @@ bool CVARDOCommandReferencesDlg::ResizeListCtrl() {
                                              kReferenceWidthMargin);
         return true;
     });
-}
-
-void CVARDOCommandReferencesDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOResizableDlg::OnSize(nType, cx, cy);
-    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0 && m_bColumnsBuilt)
-        ResizeListCtrl();
 }
 
 // The rows follow the map's own order; an entry that is no longer in the programs is left out,
@@ -156,5 +150,5 @@ void CVARDOCommandReferencesDlg::OnDestroy() {
         m_list.DeleteAllItems();
         m_mapReferencedCommands.RemoveAll();
     });
-    CVARDOResizableDlg::OnDestroy();
+    CVARDOEntryListDlg::OnDestroy();
 }

@@ -4,13 +4,11 @@
 #pragma once
 
 #include "afx/CMapStringToString.h"
-#include "afxwin/controls/CStatic.h"
-#include "app/ui/controls/CVARDOAssistantCtrl.h"
-#include "app/ui/framework/CVARDOResizableDlg.h"
+#include "app/ui/dialogs/programs/CVARDOEntryListDlg.h"
 
 class CVARDOWorkTableCollection;
 
-class CVARDOCommandReferencesDlg : public CVARDOResizableDlg {
+class CVARDOCommandReferencesDlg : public CVARDOEntryListDlg {
 public:
     enum { IDD = 603 };
 
@@ -19,13 +17,10 @@ public:
     // Filled by the caller before DoModal: unique ID of a referring entry -> its name.
     CMapStringToString m_mapReferencedCommands;
 
-    CVARDOAssistantCtrl& GetListCtrl() { return m_list; }
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnInitDialog() override;
-    void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
     void OnItemRead(NMHDR* pNotifyStruct, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
@@ -33,11 +28,8 @@ protected:
 private:
     bool Initialize();
     bool InitListCtrl();
-    bool ResizeListCtrl();
+    bool ResizeListCtrl() override;
     bool FillListCtrl();
 
-    CStatic m_listPlace;
-    CVARDOAssistantCtrl m_list;
     CVARDOWorkTableCollection* m_pPrograms = nullptr;
-    bool m_bColumnsBuilt = false;
 };

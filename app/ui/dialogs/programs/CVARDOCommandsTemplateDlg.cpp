@@ -39,7 +39,7 @@ const char* CompletenessMark(bool complete) {
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CVARDOCommandsTemplateDlg, CVARDOResizableDlg)
+BEGIN_MESSAGE_MAP(CVARDOCommandsTemplateDlg, CVARDOEntryListDlg)
 ON_WM_CREATE()
 ON_WM_SIZE()
 ON_WM_DESTROY()
@@ -49,12 +49,12 @@ END_MESSAGE_MAP()
 
 CVARDOCommandsTemplateDlg::CVARDOCommandsTemplateDlg(IVARDOProgramView* view, CVARDOTemplate* commandsTemplate,
                                                      int exportMode)
-    : CVARDOResizableDlg(IDD, nullptr), m_pOwnerView(view), m_pTemplate(commandsTemplate), m_nExportMode(exportMode) {
+    : CVARDOEntryListDlg(IDD, nullptr), m_pOwnerView(view), m_pTemplate(commandsTemplate), m_nExportMode(exportMode) {
     m_pView = view;
 }
 
 void CVARDOCommandsTemplateDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOResizableDlg::DoDataExchange(pDX);
+    CVARDOEntryListDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_COMMANDS_TEMPLATE_PLACE, m_listPlace);
     DDX_Control(pDX, IDC_VARDO_COMMANDS_TEMPLATE_HINT, m_hint);
     DDX_Control(pDX, IDOK, m_okButton);
@@ -64,7 +64,7 @@ void CVARDOCommandsTemplateDlg::DoDataExchange(CDataExchange* pDX) {
 
 int CVARDOCommandsTemplateDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CVARDOCommandsTemplateDlg::OnCreate", -1, [&]() -> int {
-        if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
+        if (CVARDOEntryListDlg::OnCreate(lpCreateStruct) == -1)
             return -1;
         m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 0, 0), this, IDC_VARDO_COMMANDS_TEMPLATE_LIST);
         m_list.GetImageList().Create(IDB_VARDO_HEADER_CHECKS, 16, 4, RGB(255, 0, 255));
@@ -74,7 +74,7 @@ int CVARDOCommandsTemplateDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 BOOL CVARDOCommandsTemplateDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOCommandsTemplateDlg::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOResizableDlg::OnInitDialog();
+        CVARDOEntryListDlg::OnInitDialog();
         // The window belongs to the view that made it, whichever view the application names.
         m_pView = m_pOwnerView;
         if (m_list.GetSafeHwnd() != nullptr) {
@@ -130,12 +130,6 @@ bool CVARDOCommandsTemplateDlg::ResizeListCtrl() {
         m_list.DeleteAllInstances();
         return true;
     });
-}
-
-void CVARDOCommandsTemplateDlg::OnSize(UINT nType, int cx, int cy) {
-    CVARDOResizableDlg::OnSize(nType, cx, cy);
-    if (nType != SIZE_MINIMIZED && cx > 0 && cy > 0 && m_bColumnsBuilt)
-        ResizeListCtrl();
 }
 
 bool CVARDOCommandsTemplateDlg::FillListCtrl() {
@@ -368,5 +362,5 @@ void CVARDOCommandsTemplateDlg::OnDestroy() {
         m_list.DeleteAllInstances();
         m_list.DeleteAllItems();
     });
-    CVARDOResizableDlg::OnDestroy();
+    CVARDOEntryListDlg::OnDestroy();
 }

@@ -11,14 +11,13 @@
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CEdit.h"
 #include "afxwin/controls/CStatic.h"
-#include "app/ui/controls/CVARDOAssistantCtrl.h"
-#include "app/ui/framework/CVARDOResizableDlg.h"
+#include "app/ui/dialogs/programs/CVARDOEntryListDlg.h"
 
 class CVARDOTemplate;
 class CVARDOWorkTableEntry;
 class IVARDOProgramView;
 
-class CVARDOCommandsTemplateDlg : public CVARDOResizableDlg {
+class CVARDOCommandsTemplateDlg : public CVARDOEntryListDlg {
 public:
     enum { IDD = 580 };
     static constexpr int kImport = 0;
@@ -28,7 +27,6 @@ public:
 
     CVARDOTemplate* GetTemplate() const { return m_pTemplate; }
     int GetExportMode() const { return m_nExportMode; }
-    CVARDOAssistantCtrl& GetListCtrl() { return m_list; }
 
     // When not empty at initialisation, the window's caption.
     CString m_strCaption;
@@ -38,7 +36,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnInitDialog() override;
-    void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
     void OnChangeEditName();
     void OnItemRead(NMHDR* pNotifyStruct, LRESULT* pResult);
@@ -48,7 +45,7 @@ protected:
 
 private:
     bool InitListCtrl();
-    bool ResizeListCtrl();
+    bool ResizeListCtrl() override;
     bool FillListCtrl();
     bool AddEntry(CVARDOWorkTableEntry* entry);
     bool CheckExternalIDForEntryWithId(const CString& uniqueId);
@@ -66,11 +63,8 @@ private:
     IVARDOProgramView* m_pOwnerView;
     CVARDOTemplate* m_pTemplate;
     int m_nExportMode;
-    CStatic m_listPlace;
     CStatic m_hint;
     CButton m_okButton;
     CButton m_cancelButton;
     CEdit m_nameEdit;
-    CVARDOAssistantCtrl m_list;
-    bool m_bColumnsBuilt = false;
 };
