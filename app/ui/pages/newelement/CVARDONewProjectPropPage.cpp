@@ -9,12 +9,11 @@
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
-#include "app/ui/pages/newelement/NewWorkspaceFile.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
 
 IMPLEMENT_DYNCREATE(CVARDONewProjectPropPage, CPropertyPage)
 
-BEGIN_MESSAGE_MAP(CVARDONewProjectPropPage, CVARDOBasePropPage)
+BEGIN_MESSAGE_MAP(CVARDONewProjectPropPage, CVARDONewElementPage)
 ON_WM_DESTROY()
 ON_NOTIFY(NM_CLICK, IDC_VARDO_PROJECT_TYPE_LIST, OnClickListProjectType)
 ON_EN_CHANGE(IDC_VARDO_PROJECT_NAME, OnEditChangeName)
@@ -26,30 +25,21 @@ ON_BN_CLICKED(IDC_VARDO_NEW_WORKSPACE_PATH, OnButtonProjectPath)
 END_MESSAGE_MAP()
 
 CVARDONewProjectPropPage::CVARDONewProjectPropPage()
-    : CVARDOBasePropPage(IDD_VARDO_NEW_PROJECT_PAGE), m_strTypeText(vardo::LoadText(newelement::kSimpleProject)) {
-    if (newelement::SetTabIcon(*this, IDI_VARDO_ASSISTANT_PROJECT))
-        m_hIcon = m_psp.hIcon;
+    : CVARDONewElementPage(IDD_VARDO_NEW_PROJECT_PAGE, IDI_VARDO_ASSISTANT_PROJECT, "CVARDONewProjectPropPage") {
+    m_strTypeText = vardo::LoadText(newelement::kSimpleProject);
 }
 
 void CVARDONewProjectPropPage::DoDataExchange(CDataExchange* pDX) {
-    CVARDOBasePropPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_VARDO_PROJECT_TYPE_LIST, m_typeList);
-    DDX_Control(pDX, IDC_VARDO_PROJECT_TYPE_TEXT, m_typeText);
-    DDX_Control(pDX, IDC_VARDO_PROJECT_NAME, m_name);
-    DDX_Control(pDX, IDC_VARDO_PROJECT_DESCRIPTION, m_description);
+    CVARDONewElementPage::DoDataExchange(pDX);
+    ExchangeFields(pDX, {IDC_VARDO_PROJECT_TYPE_LIST, IDC_VARDO_PROJECT_TYPE_TEXT, IDC_VARDO_PROJECT_NAME,
+                         IDC_VARDO_PROJECT_DESCRIPTION, IDC_VARDO_NEW_WORKSPACE_PATH});
     DDX_Control(pDX, IDC_VARDO_NEW_WORKSPACE, m_newWorkSpace);
     DDX_Control(pDX, IDC_VARDO_ADD_TO_ACTIVE, m_activeWorkSpace);
-    DDX_Control(pDX, IDC_VARDO_NEW_WORKSPACE_PATH, m_path);
-    DDX_Text(pDX, IDC_VARDO_PROJECT_TYPE_TEXT, m_strTypeText);
-    DDX_Text(pDX, IDC_VARDO_PROJECT_NAME, m_strName);
-    DDV_MaxChars(pDX, m_strName, kMaxName);
-    DDX_Text(pDX, IDC_VARDO_PROJECT_DESCRIPTION, m_strDescription);
-    DDV_MaxChars(pDX, m_strDescription, kMaxDescription);
 }
 
 BOOL CVARDONewProjectPropPage::OnInitDialog() {
     return vardo::Guarded("CVARDONewProjectPropPage::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOBasePropPage::OnInitDialog();
+        CVARDONewElementPage::OnInitDialog();
         if (m_pApp != nullptr)
             m_strSavedWorkspaceFileName = m_pApp->GetWorkspaceFileName();
         m_typeList.InsertColumn(0, "", LVCFMT_LEFT, newelement::kTypeColumnWidth);
@@ -135,7 +125,7 @@ void CVARDONewProjectPropPage::OnClickListProjectType(NMHDR* pNMHDR, LRESULT* pR
 BOOL CVARDONewProjectPropPage::OnSetActive() {
     return vardo::Guarded("CVARDONewProjectPropPage::OnSetActive", FALSE, [&]() -> BOOL {
         OnUpdateEditField();
-        return CVARDOBasePropPage::OnSetActive();
+        return CVARDONewElementPage::OnSetActive();
     });
 }
 
@@ -154,10 +144,6 @@ void CVARDONewProjectPropPage::OnEditChangeDescription() {
 void CVARDONewProjectPropPage::OnEditChangePath() {
     if (m_bInitialised)
         OnUpdateEditField();
-}
-
-CString CVARDONewProjectPropPage::WorkspaceFileName() const {
-    return vardo::NewWorkspaceFileName(m_pApp, m_strPath, m_strName);
 }
 
 void CVARDONewProjectPropPage::OnUpdateEditField() {
@@ -238,7 +224,7 @@ void CVARDONewProjectPropPage::OnOK() {
         return true;
     });
     if (done)
-        CVARDOBasePropPage::OnOK();
+        CVARDONewElementPage::OnOK();
 }
 
 void CVARDONewProjectPropPage::OnCancel() {
@@ -246,14 +232,6 @@ void CVARDONewProjectPropPage::OnCancel() {
         if (m_pSheet != nullptr && m_pSheet->GetActiveIndex() == 0 && m_pApp != nullptr)
             m_pApp->SetWorkspaceFileName(m_strSavedWorkspaceFileName);
     });
-    CVARDOBasePropPage::OnCancel();
+    CVARDONewElementPage::OnCancel();
 }
 
-void CVARDONewProjectPropPage::OnDestroy() {
-    vardo::Guarded("CVARDONewProjectPropPage::OnDestroy", [&] {
-        RemoveAllAnchors();
-        if (newelement::DestroyTabIcon(*this))
-            m_hIcon = nullptr;
-    });
-    CVARDOBasePropPage::OnDestroy();
-}

@@ -22,7 +22,7 @@
 
 IMPLEMENT_DYNCREATE(CVARDONewWorkSpacePropPage, CPropertyPage)
 
-BEGIN_MESSAGE_MAP(CVARDONewWorkSpacePropPage, CVARDOBasePropPage)
+BEGIN_MESSAGE_MAP(CVARDONewWorkSpacePropPage, CVARDONewElementPage)
 ON_WM_DESTROY()
 ON_NOTIFY(NM_CLICK, IDC_VARDO_WORKSPACE_TYPE_LIST, OnClickListWorkSpaceType)
 ON_EN_CHANGE(IDC_VARDO_WORKSPACE_NAME, OnEditChange)
@@ -31,28 +31,18 @@ ON_EN_CHANGE(IDC_VARDO_NEW_WORKSPACE_FOLDER, OnEditChange)
 ON_BN_CLICKED(IDC_VARDO_NEW_WORKSPACE_FOLDER, OnButtonWorkSpacePath)
 END_MESSAGE_MAP()
 
-CVARDONewWorkSpacePropPage::CVARDONewWorkSpacePropPage() : CVARDOBasePropPage(IDD_VARDO_NEW_WORKSPACE_PAGE) {
-    if (newelement::SetTabIcon(*this, IDI_VARDO_ASSISTANT_WORKSPACE))
-        m_hIcon = m_psp.hIcon;
-}
+CVARDONewWorkSpacePropPage::CVARDONewWorkSpacePropPage()
+    : CVARDONewElementPage(IDD_VARDO_NEW_WORKSPACE_PAGE, IDI_VARDO_ASSISTANT_WORKSPACE, "CVARDONewWorkSpacePropPage") {}
 
 void CVARDONewWorkSpacePropPage::DoDataExchange(CDataExchange* pDX) {
-    CVARDOBasePropPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_VARDO_WORKSPACE_TYPE_LIST, m_typeList);
-    DDX_Control(pDX, IDC_VARDO_WORKSPACE_TYPE_TEXT, m_typeText);
-    DDX_Control(pDX, IDC_VARDO_WORKSPACE_NAME, m_name);
-    DDX_Control(pDX, IDC_VARDO_WORKSPACE_DESCRIPTION, m_description);
-    DDX_Control(pDX, IDC_VARDO_NEW_WORKSPACE_FOLDER, m_path);
-    DDX_Text(pDX, IDC_VARDO_WORKSPACE_TYPE_TEXT, m_strTypeText);
-    DDX_Text(pDX, IDC_VARDO_WORKSPACE_NAME, m_strName);
-    DDV_MaxChars(pDX, m_strName, kMaxName);
-    DDX_Text(pDX, IDC_VARDO_WORKSPACE_DESCRIPTION, m_strDescription);
-    DDV_MaxChars(pDX, m_strDescription, kMaxDescription);
+    CVARDONewElementPage::DoDataExchange(pDX);
+    ExchangeFields(pDX, {IDC_VARDO_WORKSPACE_TYPE_LIST, IDC_VARDO_WORKSPACE_TYPE_TEXT, IDC_VARDO_WORKSPACE_NAME,
+                         IDC_VARDO_WORKSPACE_DESCRIPTION, IDC_VARDO_NEW_WORKSPACE_FOLDER});
 }
 
 BOOL CVARDONewWorkSpacePropPage::OnInitDialog() {
     return vardo::Guarded("CVARDONewWorkSpacePropPage::OnInitDialog", FALSE, [&]() -> BOOL {
-        CVARDOBasePropPage::OnInitDialog();
+        CVARDONewElementPage::OnInitDialog();
         if (m_pApp != nullptr)
             m_strSavedWorkspaceFileName = m_pApp->GetWorkspaceFileName();
         if (!vardo::CheckedStep(Initialize(), "CVARDONewWorkSpacePropPage::OnInitDialog", "Failed to initialize"))
@@ -119,7 +109,7 @@ BOOL CVARDONewWorkSpacePropPage::FillList() {
 
 BOOL CVARDONewWorkSpacePropPage::OnSetActive() {
     return vardo::Guarded("CVARDONewWorkSpacePropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOBasePropPage::OnSetActive();
+        CVARDONewElementPage::OnSetActive();
         if (m_pAssistantDlg != nullptr)
             m_pAssistantDlg->SetWindowText(CVARDOAssistantSteps::Caption(2, CVARDOAssistantSteps::kQuickSteps));
         else
@@ -133,10 +123,6 @@ void CVARDONewWorkSpacePropPage::ReadFields() {
     if (m_path.GetSafeHwnd() != nullptr)
         m_strPath = m_path.GetValueText();
     m_strDescription = newelement::WindowText(m_description);
-}
-
-CString CVARDONewWorkSpacePropPage::WorkspaceFileName() const {
-    return vardo::NewWorkspaceFileName(m_pApp, m_strPath, m_strName);
 }
 
 void CVARDONewWorkSpacePropPage::OnUpdateEditField() {
@@ -281,7 +267,7 @@ void CVARDONewWorkSpacePropPage::OnOK() {
         return true;
     });
     if (done)
-        CVARDOBasePropPage::OnOK();
+        CVARDONewElementPage::OnOK();
 }
 
 void CVARDONewWorkSpacePropPage::OnCancel() {
@@ -289,14 +275,6 @@ void CVARDONewWorkSpacePropPage::OnCancel() {
         if (m_pNewElementSheet != nullptr && m_pNewElementSheet->GetActiveIndex() == 1 && m_pApp != nullptr)
             m_pApp->SetWorkspaceFileName(m_strSavedWorkspaceFileName);
     });
-    CVARDOBasePropPage::OnCancel();
+    CVARDONewElementPage::OnCancel();
 }
 
-void CVARDONewWorkSpacePropPage::OnDestroy() {
-    vardo::Guarded("CVARDONewWorkSpacePropPage::OnDestroy", [&] {
-        RemoveAllAnchors();
-        if (newelement::DestroyTabIcon(*this))
-            m_hIcon = nullptr;
-    });
-    CVARDOBasePropPage::OnDestroy();
-}

@@ -5,38 +5,17 @@
 // assistant calls its protocol members by the page's class.
 #pragma once
 
-#include "afx/CString.h"
-#include "afxwin/controls/CEdit.h"
-#include "afxwin/controls/CImageList.h"
-#include "afxwin/controls/CListCtrl.h"
-#include "app/ui/controls/CVARDOMultiCtrl.h"
-#include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/pages/newelement/CVARDONewElementPage.h"
 
 class CVARDOAppAssistantDlg;
 class CVARDONewElementPropertySheet;
 class CVARDOTreePropSheetEx;
 
-class CVARDONewWorkSpacePropPage : public CVARDOBasePropPage {
+class CVARDONewWorkSpacePropPage : public CVARDONewElementPage {
     DECLARE_DYNCREATE(CVARDONewWorkSpacePropPage)
 public:
-    static constexpr int kMaxName = 51;
-    static constexpr int kMaxDescription = 255;
-
     CVARDONewWorkSpacePropPage();
 
-    CImageList m_imageList;
-    CListCtrl m_typeList;
-    CString m_strTypeText;
-    // The folder of the new workspace.
-    CString m_strPath;
-    CString m_strName;
-    // The application's workspace file name when the page opened; Cancel puts it back.
-    CString m_strSavedWorkspaceFileName;
-    CString m_strDescription;
-    CEdit m_typeText;
-    CEdit m_name;
-    CEdit m_description;
-    CVARDOMultiCtrl m_path;
     // 1 once name and folder were both filled on the new-element sheet; never reset.
     int m_nValid = 0;
     CVARDONewElementPropertySheet* m_pNewElementSheet = nullptr;
@@ -64,11 +43,8 @@ protected:
     void OnEditChange();
     void OnButtonWorkSpacePath();
     void OnClickListWorkSpaceType(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
     void ReadFields();
-    CString WorkspaceFileName() const;
-    bool m_bInitialised = false;
 };
