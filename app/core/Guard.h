@@ -21,6 +21,12 @@ template <typename Result, typename Body> Result Guarded(const char* where, Resu
     return zuk::GuardedAt(where, failure, std::forward<Body>(body));
 }
 
+// The same with the class and the member given apart, joined only for the line.
+template <typename Result, typename Body>
+Result Guarded(const char* owner, const char* member, Result failure, Body&& body) {
+    return zuk::GuardedAt(owner, member, failure, std::forward<Body>(body));
+}
+
 // The same for a member without a value.
 template <typename Body> void Guarded(const char* where, Body&& body) {
     zuk::GuardedAt(where, 0, [&] {

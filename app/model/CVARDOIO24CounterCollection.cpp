@@ -125,8 +125,7 @@ CVARDOIO24Counter* CVARDOIO24CounterCollection::GetVE24CounterWitIndex(CString i
     return vardo::Guarded("CVARDOIO24CounterCollection::GetVE24CounterWitIndex",
                           static_cast<CVARDOIO24Counter*>(nullptr), [&] {
                               return FirstCounter(m_counters, [&](const CVARDOIO24Counter& counter) {
-                                  const CString own = counter.GetIndex();
-                                  return own.GetLength() == index.GetLength() && own.CompareNoCase(index) == 0;
+                                  return counter.HasIndexNoCase(index);
                               });
                           });
 }

@@ -43,9 +43,19 @@ CUniqueId::CUniqueId(double) {}
 std::string CUniqueId::CreateId() {
     // One counter for every generator of the process.
     static std::atomic<std::uint64_t> counter{0};
-    char serial[17];
-    std::snprintf(serial, sizeof serial, "%016llx", static_cast<unsigned long long>(++counter));
-    return ThisProcess() + "-" + serial;
+    // Every record a file opens makes one, so the text is put together in its final room, its
+    // serial written by hand: a formatted print costs more than the rest of the id.
+    constexpr int kSerialDigits = 16;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    const std::string& process = ThisProcess();
+    std::string id(process.size() + 1 + kSerialDigits, '-');
+    process.copy(id.data(), process.size());
+    std::uint64_t serial = ++counter;
+    for (int digit = static_cast<int>(id.size()) - 1; digit > static_cast<int>(process.size()); --digit) {
+        id[static_cast<std::size_t>(digit)] = kDigits[serial & 0xf];
+        serial >>= 4;
+    }
+    return id;
 }
 
 } // namespace zuk

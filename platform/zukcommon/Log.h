@@ -7,6 +7,7 @@
 #include "zukcommon/CMonitor.h"
 
 #include <string>
+#include <utility>
 
 namespace zuk {
 
@@ -45,16 +46,26 @@ template <typename Body> void Guarded(const char* failureText, Body&& body) {
     }
 }
 
-// As Guarded, for members whose failure text is "<where> - unknown exception caught"; the text
-// is put together only when it is logged.
-template <typename Result, typename Body> Result GuardedAt(const char* where, Result failure, Body&& body) {
+// As Guarded, for members whose failure text is "<owner>::<member> - unknown exception caught"
+// ("<owner> - ..." without a member); the text is put together only when it is logged, so a
+// member run for every record of a file need not join its name first.
+template <typename Result, typename Body>
+Result GuardedAt(const char* owner, const char* member, Result failure, Body&& body) {
     try {
         return body();
     } catch (...) {
         DropCaughtException();
-        LogLine(CMonitor::Error, (std::string(where) + " - unknown exception caught").c_str());
+        std::string where(owner);
+        if (member != nullptr)
+            where.append("::").append(member);
+        LogLine(CMonitor::Error, (where + " - unknown exception caught").c_str());
         return failure;
     }
+}
+
+// The same with the whole name in `where`.
+template <typename Result, typename Body> Result GuardedAt(const char* where, Result failure, Body&& body) {
+    return GuardedAt(where, nullptr, failure, std::forward<Body>(body));
 }
 
 } // namespace zuk

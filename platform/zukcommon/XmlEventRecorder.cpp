@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <mutex>
@@ -130,9 +131,12 @@ private:
         m_piece.clear();
     }
 
+    // The indentation between elements passes here piece by piece: one test a character.
     static bool IsBlank(std::string_view text) {
+        constexpr std::uint64_t kBlanks = (1ULL << ' ') | (1ULL << '\t') | (1ULL << '\r') | (1ULL << '\n');
         for (const char character : text) {
-            if (character != ' ' && character != '\t' && character != '\r' && character != '\n')
+            const auto code = static_cast<unsigned char>(character);
+            if (code > ' ' || ((kBlanks >> code) & 1U) == 0)
                 return false;
         }
         return true;

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
-#include <strings.h>
 
 namespace zuk::XmlText {
 
@@ -33,6 +32,18 @@ std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.remove_suffix(1);
     return text;
+}
+
+// Whether `text` up to its first NUL is `word`, of letters only, in either case, as a C string
+// compare without regard to case finds it: every flag of a file is read this way, without a copy.
+bool IsWordNoCase(std::string_view text, std::string_view word) {
+    constexpr char kCaseBit = 0x20;
+    if (text.size() < word.size() || (text.size() > word.size() && text[word.size()] != '\0'))
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if ((text[i] | kCaseBit) != (word[i] | kCaseBit))
+            return false;
+    return true;
 }
 
 template <typename Number> bool ParseNumber(std::string_view text, Number& value) {
@@ -270,9 +281,9 @@ bool Parse(std::string_view text, double& value) {
 }
 
 bool Parse(std::string_view text, bool& value) {
-    const std::string word(TrimBlanks(text));
-    const bool isTrue = strcasecmp(word.c_str(), "TRUE") == 0 || word == "1";
-    const bool isFalse = strcasecmp(word.c_str(), "FALSE") == 0 || word == "0";
+    const std::string_view word = TrimBlanks(text);
+    const bool isTrue = IsWordNoCase(word, "TRUE") || word == "1";
+    const bool isFalse = IsWordNoCase(word, "FALSE") || word == "0";
     if (!isTrue && !isFalse)
         return false;
     value = isTrue;

@@ -12,6 +12,7 @@
 #include "zukcommon/CXmlBool.h"
 #include "zukcommon/CXmlString.h"
 
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -20,6 +21,12 @@ public:
     CString GetId() const { return m_id.string(); }
     void SetId(CString id) { m_id = id.GetString(); }
     CString GetIndex() const { return m_index.string(); }
+    // Whether GetIndex() is `index` without regard to case, told without a copy of the INDEX:
+    // a collection asks it of each record for every record a file adds.
+    bool HasIndexNoCase(const CString& index) const {
+        const char* const own = m_index.string();
+        return std::strlen(own) == static_cast<std::size_t>(index.GetLength()) && index.CompareNoCase(own) == 0;
+    }
     void SetIndex(CString index) { m_index = index.GetString(); }
     CString GetName() const { return m_name.string(); }
     void SetName(CString name) { m_name = name.GetString(); }
