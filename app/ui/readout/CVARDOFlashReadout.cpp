@@ -243,18 +243,9 @@ int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
             FlashLog(4, "Read flash is stoped with ESC");
             return 0;
         }
-        VARIANT start;
-        VariantInit(&start);
-        start.vt = VT_DATE;
-        start.date = startTime;
-        VARIANT type;
-        VariantInit(&type);
-        type.vt = VT_UI1;
-        type.bVal = 0;
         CComVariant next(static_cast<int>(continuation));
         CComVariant result;
-        IDataSet* data = read.data.p;
-        com::ThrowIfFailed(read.connection->ReadFlash(start, type, &next, &data, &result));
+        flashreadout::RequestFlash(*read.connection, startTime, 0, read.data.p, next, result);
         continuation = next.lVal;
         if (result.lVal == 0) {
             FlashLog(6, "invalid acknowledge");

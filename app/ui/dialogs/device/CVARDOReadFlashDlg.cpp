@@ -966,18 +966,9 @@ BOOL CVARDOReadFlashDlg::FetchLoggedData(ReadOut& read) {
     double previousLast = 0;
     int attempts = kReadFlashAttempts;
     for (;;) {
-        VARIANT start;
-        VariantInit(&start);
-        start.vt = VT_DATE;
-        start.date = startTime;
-        VARIANT type;
-        VariantInit(&type);
-        type.vt = VT_UI1;
-        type.bVal = 1;
         CComVariant next(static_cast<int>(continuation));
         CComVariant code;
-        IDataSet* data = read.data.p;
-        com::ThrowIfFailed(read.connection->ReadFlash(start, type, &next, &data, &code));
+        flashreadout::RequestFlash(*read.connection, startTime, 1, read.data.p, next, code);
         if (SUCCEEDED(next.ChangeType(VT_I4)))
             continuation = next.lVal;
         com::ThrowIfFailed(code.ChangeType(VT_I4));

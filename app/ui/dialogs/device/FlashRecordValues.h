@@ -23,6 +23,21 @@ struct EntryFields {
     CComVariant y;
 };
 
+// One flash request from `startTime` for the records `type` selects, going on where `next`
+// says; the device leaves where to go on in `next` and its acknowledge in `code`.
+inline void RequestFlash(IVardoConnection& connection, double startTime, BYTE type, IDataSet* data, CComVariant& next,
+                         CComVariant& code) {
+    VARIANT start;
+    VariantInit(&start);
+    start.vt = VT_DATE;
+    start.date = startTime;
+    VARIANT selection;
+    VariantInit(&selection);
+    selection.vt = VT_UI1;
+    selection.bVal = type;
+    com::ThrowIfFailed(connection.ReadFlash(start, selection, &next, &data, &code));
+}
+
 inline EntryFields ReadEntryFields(IWorkingTableEntry& entry) {
     EntryFields fields;
     CComVariant id;
