@@ -367,24 +367,22 @@ BOOL CVARDOMultiCtrl::MakeStaticValue() {
                       [&](CStatic& value, DWORD style) { return value.Create("", style, CRect(), this, kStaticId); });
 }
 
-BOOL CVARDOMultiCtrl::MakeEdit() {
-    const DWORD style = Computed(kEditStyle) | (m_attributes & MCA_READONLY ? ES_READONLY : 0);
-    return MakeStyled(m_edit, style, *this, true, ValueChildEnabled(), [&](CVARDOTroviEdit& edit, DWORD made) {
-        if (!edit.Create(made, CRect(), this, kEditId))
+template <class Edit> BOOL CVARDOMultiCtrl::MakeEditOf(Edit*& child, DWORD defaultStyle, UINT id) {
+    const DWORD style = Computed(defaultStyle) | (m_attributes & MCA_READONLY ? ES_READONLY : 0);
+    return MakeStyled(child, style, *this, true, ValueChildEnabled(), [&](Edit& edit, DWORD made) {
+        if (!edit.Create(made, CRect(), this, id))
             return FALSE;
         edit.ModifyStyleEx(0, kEditExStyle);
         return TRUE;
     });
 }
 
+BOOL CVARDOMultiCtrl::MakeEdit() {
+    return MakeEditOf(m_edit, kEditStyle, kEditId);
+}
+
 BOOL CVARDOMultiCtrl::MakeBrowseEdit() {
-    const DWORD style = Computed(kEditStyle) | (m_attributes & MCA_READONLY ? ES_READONLY : 0);
-    return MakeStyled(m_browseEdit, style, *this, true, ValueChildEnabled(), [&](CVARDOBrowseEdit& edit, DWORD made) {
-        if (!edit.Create(made, CRect(), this, kEditId))
-            return FALSE;
-        edit.ModifyStyleEx(0, kEditExStyle);
-        return TRUE;
-    });
+    return MakeEditOf(m_browseEdit, kEditStyle, kEditId);
 }
 
 BOOL CVARDOMultiCtrl::MakeCombo(bool dropList) {
@@ -450,13 +448,7 @@ BOOL CVARDOMultiCtrl::MakeSpin() {
 }
 
 BOOL CVARDOMultiCtrl::MakeRichEdit() {
-    const DWORD style = Computed(kRichEditStyle) | (m_attributes & MCA_READONLY ? ES_READONLY : 0);
-    return MakeStyled(m_richEdit, style, *this, true, ValueChildEnabled(), [&](CRichEditCtrl& edit, DWORD made) {
-        if (!edit.Create(made, CRect(), this, kRichEditId))
-            return FALSE;
-        edit.ModifyStyleEx(0, kEditExStyle);
-        return TRUE;
-    });
+    return MakeEditOf(m_richEdit, kRichEditStyle, kRichEditId);
 }
 
 // Step 4 of a rebuild: the children the kind uses, in the order they are made; the others go.
