@@ -84,19 +84,34 @@ template <typename T> bool Keeps(T*& child, DWORD style) {
     return false;
 }
 
-// The child kept by Keeps, or made anew by `create` (given the new child and the style; FALSE
-// when it fails); then the parent's font when `font` is set, and the enable state.
+// The child while it has a window, whatever its style; otherwise it goes, to be made anew.
+template <typename T> bool KeepsWindow(T*& child) {
+    if (Exists(child))
+        return true;
+    Remove(child);
+    return false;
+}
+
+// The child when `kept`, or made anew by `create` (given the new child; FALSE when it fails);
+// then the parent's font when `font` is set, and the enable state.
 template <typename T, typename Create>
-BOOL MakeStyled(T*& child, DWORD style, CWnd& parent, bool font, BOOL enabled, Create&& create) {
-    if (!Keeps(child, style)) {
+BOOL MakeChild(T*& child, bool kept, CWnd& parent, bool font, BOOL enabled, Create&& create) {
+    if (!kept) {
         child = new T;
-        if (!create(*child, style))
+        if (!create(*child))
             return FALSE;
     }
     if (font)
         child->SetFont(parent.GetFont());
     child->EnableWindow(enabled);
     return TRUE;
+}
+
+// The child kept by Keeps, or made anew by `create` (given the new child and the style), as
+// MakeChild makes it.
+template <typename T, typename Create>
+BOOL MakeStyled(T*& child, DWORD style, CWnd& parent, bool font, BOOL enabled, Create&& create) {
+    return MakeChild(child, Keeps(child, style), parent, font, enabled, [&](T& made) { return create(made, style); });
 }
 
 bool FindIn(const CStringList& list, const CString& text, bool exact) {
@@ -336,27 +351,15 @@ void CVARDOMultiCtrl::DestroyChildren() {
 }
 
 BOOL CVARDOMultiCtrl::MakeLabel() {
-    if (!Exists(m_label)) {
-        Remove(m_label);
-        m_label = new CStatic;
-        if (!m_label->Create(DisplayedLabel() + ":", kLabelStyle, CRect(), this, kLabelId))
-            return FALSE;
-    }
-    m_label->SetFont(GetFont());
-    m_label->EnableWindow(ValueChildEnabled());
-    return TRUE;
+    return MakeChild(m_label, KeepsWindow(m_label), *this, true, ValueChildEnabled(), [&](CStatic& label) {
+        return label.Create(DisplayedLabel() + ":", kLabelStyle, CRect(), this, kLabelId);
+    });
 }
 
 BOOL CVARDOMultiCtrl::MakeLabelButton() {
-    if (!Exists(m_labelButton)) {
-        Remove(m_labelButton);
-        m_labelButton = new CButton;
-        if (!m_labelButton->Create(DisplayedLabel() + "...", kLabelButtonStyle, CRect(), this, kLabelButtonId))
-            return FALSE;
-    }
-    m_labelButton->SetFont(GetFont());
-    m_labelButton->EnableWindow(ValueChildEnabled());
-    return TRUE;
+    return MakeChild(m_labelButton, KeepsWindow(m_labelButton), *this, true, ValueChildEnabled(), [&](CButton& button) {
+        return button.Create(DisplayedLabel() + "...", kLabelButtonStyle, CRect(), this, kLabelButtonId);
+    });
 }
 
 BOOL CVARDOMultiCtrl::MakeStaticValue() {
@@ -364,24 +367,22 @@ BOOL CVARDOMultiCtrl::MakeStaticValue() {
                       [&](CStatic& value, DWORD style) { return value.Create("", style, CRect(), this, kStaticId); });
 }
 
-BOOL CVARDOMultiCtrl::MakeEdit() {
-    const DWORD style = Computed(kEditStyle) | (m_attributes & MCA_READONLY ? ES_READONLY : 0);
-    return MakeStyled(m_edit, style, *this, true, ValueChildEnabled(), [&](CVARDOTroviEdit& edit, DWORD made) {
-        if (!edit.Create(made, CRect(), this, kEditId))
+template <class Edit> BOOL CVARDOMultiCtrl::MakeEditOf(Edit*& child, DWORD defaultStyle, UINT id) {
+    const DWORD style = Computed(defaultStyle) | (m_attributes & MCA_READONLY ? ES_READONLY : 0);
+    return MakeStyled(child, style, *this, true, ValueChildEnabled(), [&](Edit& edit, DWORD made) {
+        if (!edit.Create(made, CRect(), this, id))
             return FALSE;
         edit.ModifyStyleEx(0, kEditExStyle);
         return TRUE;
     });
 }
 
+BOOL CVARDOMultiCtrl::MakeEdit() {
+    return MakeEditOf(m_edit, kEditStyle, kEditId);
+}
+
 BOOL CVARDOMultiCtrl::MakeBrowseEdit() {
-    const DWORD style = Computed(kEditStyle) | (m_attributes & MCA_READONLY ? ES_READONLY : 0);
-    return MakeStyled(m_browseEdit, style, *this, true, ValueChildEnabled(), [&](CVARDOBrowseEdit& edit, DWORD made) {
-        if (!edit.Create(made, CRect(), this, kEditId))
-            return FALSE;
-        edit.ModifyStyleEx(0, kEditExStyle);
-        return TRUE;
-    });
+    return MakeEditOf(m_browseEdit, kEditStyle, kEditId);
 }
 
 BOOL CVARDOMultiCtrl::MakeCombo(bool dropList) {
@@ -447,13 +448,7 @@ BOOL CVARDOMultiCtrl::MakeSpin() {
 }
 
 BOOL CVARDOMultiCtrl::MakeRichEdit() {
-    const DWORD style = Computed(kRichEditStyle) | (m_attributes & MCA_READONLY ? ES_READONLY : 0);
-    return MakeStyled(m_richEdit, style, *this, true, ValueChildEnabled(), [&](CRichEditCtrl& edit, DWORD made) {
-        if (!edit.Create(made, CRect(), this, kRichEditId))
-            return FALSE;
-        edit.ModifyStyleEx(0, kEditExStyle);
-        return TRUE;
-    });
+    return MakeEditOf(m_richEdit, kRichEditStyle, kRichEditId);
 }
 
 // Step 4 of a rebuild: the children the kind uses, in the order they are made; the others go.

@@ -174,6 +174,8 @@ private:
     BOOL MakeSpin();
     BOOL MakeRichEdit();
     BOOL MakeChildrenOfType();
+    // An edit of the kind with the read-only attribute and the edits' extended style.
+    template <class Edit> BOOL MakeEditOf(Edit*& child, DWORD defaultStyle, UINT id);
 
     DWORD m_attributes = 0;
     int m_labelWidth = -1;

@@ -5,6 +5,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "zukcommon/CUniqueId.h"
 
 #include <cstdlib>
@@ -97,8 +98,10 @@ CString CVARDOAction::GetActionId(CString type) {
 }
 
 template <class Payload>
-BOOL CVARDOAction::Record(const char* operation, CString type, Payload* payload, Store<Payload>& store,
-                          bool (*belongs)(int)) {
+BOOL CVARDOAction::Record(const char* operation, bool valid, const char* invalid, CString type, Payload* payload,
+                          Store<Payload>& store, bool (*belongs)(int)) {
+    if (!vardo::CheckedStep(valid, operation, invalid))
+        return FALSE;
     return vardo::Guarded(operation, FALSE, [&]() -> BOOL {
         const CString id = GetActionId(type);
         if (id.IsEmpty())
@@ -125,46 +128,28 @@ BOOL CVARDOAction::AddMoveAction(CString type, CString move) {
 }
 
 BOOL CVARDOAction::AddEntryAction(CString type, CVARDOWorkTableEntry* entry) {
-    if (entry == nullptr) {
-        vardo::LogFailure("CVARDOAction::AddEntryAction - Invalid action entry");
-        return FALSE;
-    }
-    return Record("CVARDOAction::AddEntryAction", type, entry, m_entries, IsEntryType);
+    return Record("CVARDOAction::AddEntryAction", entry != nullptr, "Invalid action entry", type, entry, m_entries,
+                  IsEntryType);
 }
 
 BOOL CVARDOAction::AddEntryCollectionAction(CString type, CVARDOWorkTable* entries) {
-    if (entries == nullptr) {
-        vardo::LogFailure("CVARDOAction::AddEntryCollectionAction - Invalid action entry collection");
-        return FALSE;
-    }
-    return Record("CVARDOAction::AddEntryCollectionAction", type, entries, m_entryCollections,
-                  IsEntryCollectionType);
+    return Record("CVARDOAction::AddEntryCollectionAction", entries != nullptr, "Invalid action entry collection", type,
+                  entries, m_entryCollections, IsEntryCollectionType);
 }
 
 BOOL CVARDOAction::AddTemplateEntryCollectionAction(CString type, CVARDOTemplate* entries) {
-    if (entries == nullptr) {
-        vardo::LogFailure("CVARDOAction::AddTemplateEntryCollectionAction - Invalid template entry collection");
-        return FALSE;
-    }
-    return Record("CVARDOAction::AddTemplateEntryCollectionAction", type, entries, m_templateEntryCollections,
-                  IsTemplateType);
+    return Record("CVARDOAction::AddTemplateEntryCollectionAction", entries != nullptr,
+                  "Invalid template entry collection", type, entries, m_templateEntryCollections, IsTemplateType);
 }
 
 BOOL CVARDOAction::AddProgramAction(CString type, CVARDOWorkTable* program) {
-    if (program == nullptr) {
-        vardo::LogFailure("CVARDOAction::AddProgramAction - Invalid action program");
-        return FALSE;
-    }
-    return Record("CVARDOAction::AddProgramAction", type, program, m_programs, IsProgramType);
+    return Record("CVARDOAction::AddProgramAction", program != nullptr, "Invalid action program", type, program,
+                  m_programs, IsProgramType);
 }
 
 BOOL CVARDOAction::AddProgramCollectionAction(CString type, CVARDOWorkTableCollection* programs) {
-    if (programs == nullptr || programs->GetProgramCount() == 0) {
-        vardo::LogFailure("CVARDOAction::AddProgramCollectionAction - Invalid action program collection");
-        return FALSE;
-    }
-    return Record("CVARDOAction::AddProgramCollectionAction", type, programs, m_programCollections,
-                  IsProgramCollectionType);
+    return Record("CVARDOAction::AddProgramCollectionAction", programs != nullptr && programs->GetProgramCount() != 0,
+                  "Invalid action program collection", type, programs, m_programCollections, IsProgramCollectionType);
 }
 
 CString CVARDOAction::GetActionType(CString id) {

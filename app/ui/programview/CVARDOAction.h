@@ -65,8 +65,10 @@ protected:
 
 private:
     template <class Payload> using Store = std::map<CString, std::unique_ptr<Payload>>;
+    // Logs `invalid` under `operation` and records nothing unless `valid`.
     template <class Payload>
-    BOOL Record(const char* operation, CString type, Payload* payload, Store<Payload>& store, bool (*belongs)(int));
+    BOOL Record(const char* operation, bool valid, const char* invalid, CString type, Payload* payload,
+                Store<Payload>& store, bool (*belongs)(int));
     template <class Payload>
     Payload* Read(const char* operation, const char* emptyId, CString id, const Store<Payload>& store,
                   bool (*belongs)(int));

@@ -15,6 +15,7 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CVARDODrawObject, CObject)
@@ -239,38 +240,26 @@ BOOL CVARDODrawObject::IntersectsRect(const CRect& rect) {
 
 void CVARDODrawObject::MoveHandle(int handle, CPoint point, CVARDOManagerView* view) {
     vardo::Guarded("CVARDODrawObject::MoveHandle", [&] {
+        // Which edges each handle drags, clockwise from the top left corner.
+        struct Edges {
+            bool left, top, right, bottom;
+        };
+        static constexpr Edges kHandleEdges[] = {
+            {true, true, false, false},  {false, true, false, false}, {false, true, true, false},
+            {false, false, true, false}, {false, false, true, true},  {false, false, false, true},
+            {true, false, false, true},  {true, false, false, false},
+        };
         CRect rect = GetZoomRect();
-        switch (handle) {
-        case 1:
-            rect.left = point.x;
-            rect.top = point.y;
-            break;
-        case 2:
-            rect.top = point.y;
-            break;
-        case 3:
-            rect.right = point.x;
-            rect.top = point.y;
-            break;
-        case 4:
-            rect.right = point.x;
-            break;
-        case 5:
-            rect.right = point.x;
-            rect.bottom = point.y;
-            break;
-        case 6:
-            rect.bottom = point.y;
-            break;
-        case 7:
-            rect.left = point.x;
-            rect.bottom = point.y;
-            break;
-        case 8:
-            rect.left = point.x;
-            break;
-        default:
-            break;
+        if (handle >= 1 && handle <= static_cast<int>(std::size(kHandleEdges))) {
+            const Edges& edges = kHandleEdges[handle - 1];
+            if (edges.left)
+                rect.left = point.x;
+            if (edges.top)
+                rect.top = point.y;
+            if (edges.right)
+                rect.right = point.x;
+            if (edges.bottom)
+                rect.bottom = point.y;
         }
         MoveTo(rect, view);
     });

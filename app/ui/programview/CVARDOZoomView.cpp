@@ -401,27 +401,25 @@ void CVARDOZoomView::MoveOffset(UINT nSBCode, bool horizontal) {
 }
 
 void CVARDOZoomView::OnHScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
-    vardo::Guarded("CVARDOZoomView::OnHScroll", [&] {
-        if (m_bOverflowX && nSBCode != SB_ENDSCROLL)
-            MoveOffset(nSBCode, true);
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        GetScrollInfo(SB_HORZ, &info, SIF_ALL);
-        const UINT position = static_cast<UINT>(nSBCode == SB_THUMBTRACK ? info.nTrackPos : info.nPos);
-        CScrollView::OnHScroll(nSBCode, position, pScrollBar);
-        RememberCenter();
-    });
+    Scroll("CVARDOZoomView::OnHScroll", true, nSBCode, pScrollBar);
 }
 
 void CVARDOZoomView::OnVScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
-    vardo::Guarded("CVARDOZoomView::OnVScroll", [&] {
-        if (m_bOverflowY && nSBCode != SB_ENDSCROLL)
-            MoveOffset(nSBCode, false);
+    Scroll("CVARDOZoomView::OnVScroll", false, nSBCode, pScrollBar);
+}
+
+void CVARDOZoomView::Scroll(const char* where, bool horizontal, UINT nSBCode, CScrollBar* pScrollBar) {
+    vardo::Guarded(where, [&] {
+        if ((horizontal ? m_bOverflowX : m_bOverflowY) && nSBCode != SB_ENDSCROLL)
+            MoveOffset(nSBCode, horizontal);
         SCROLLINFO info{};
         info.cbSize = sizeof info;
-        GetScrollInfo(SB_VERT, &info, SIF_ALL);
+        GetScrollInfo(horizontal ? SB_HORZ : SB_VERT, &info, SIF_ALL);
         const UINT position = static_cast<UINT>(nSBCode == SB_THUMBTRACK ? info.nTrackPos : info.nPos);
-        CScrollView::OnVScroll(nSBCode, position, pScrollBar);
+        if (horizontal)
+            CScrollView::OnHScroll(nSBCode, position, pScrollBar);
+        else
+            CScrollView::OnVScroll(nSBCode, position, pScrollBar);
         RememberCenter();
     });
 }

@@ -76,4 +76,6 @@ protected:
 private:
     // The offset step of one scroll command on an overflowing axis.
     void MoveOffset(UINT nSBCode, bool horizontal);
+    // The scroll bars' shared steps: the offset past the bar's range, the base scroll, the new centre.
+    void Scroll(const char* where, bool horizontal, UINT nSBCode, CScrollBar* pScrollBar);
 };

@@ -55,142 +55,136 @@ constexpr CalibrationSetter<CVARDOADConverter, double> kAnalogFactor[kCalibratio
 
 } // namespace
 
+template <class Record, class Read>
+BOOL CVARDOCalibrationReadout::ReadCalibration(const char* step, const char* noConnection,
+                                               Record* (CVARDOCalibrationCollection::*part)() const,
+                                               const char* missing, Read&& read) {
+    return RunReadoutStep({step, true, noConnection}, [&](IVardoConnection& connection) {
+        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
+        return WithRecord(step, calibration != nullptr ? (calibration->*part)() : nullptr, missing,
+                          [&](Record& record) { return read(connection, record); });
+    });
+}
+
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCounterFactorsUnitsTarifs";
-    return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
-        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        return WithRecord(kStep, calibration != nullptr ? calibration->GetCounter() : nullptr, "Failed to get counter",
-                          [&](CVARDOCounter& counter) -> BOOL {
-                              CVARDOCounterExchange exchange(connection);
-                              CVARDOCounterExchange::Settings read;
-                              exchange.ReadSettings(read);
-                              const zuk::CDoubleArray& factors = read.factors;
-                              const zuk::DString& units = read.unitCodes;
-                              const zuk::DString& tariffs = read.typeFlags;
-                              if (!read.accepted || !read.factorsRead || !read.unitsRead || !read.flagsRead)
-                                  return ReadoutFailure(kStep, "Failed to get counter factors");
-                              if (factors.GetSize() != kCalibrationInputs)
-                                  return ReadoutFailure(kStep, "Invalid count factors");
-                              for (int input = 0; input < kCalibrationInputs; ++input)
-                                  (counter.*kCounterFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(factors[input]));
-                              if (units.laenge() != kCalibrationInputs)
-                                  return ReadoutFailure(kStep, "Invalid count units");
-                              for (int input = 0; input < kCalibrationInputs; ++input)
-                                  (counter.*kCounterUnit[input])(exchange.UnitText(static_cast<BYTE>(units[input])));
-                              if (tariffs.laenge() != kCalibrationTariffFlags)
-                                  return ReadoutFailure(kStep, "Invalid count tarifs");
-                              CVARDOCounterFields::StoreTypeFlags(counter, tariffs);
-                              return TRUE;
-                          });
-    });
+    return ReadCalibration(kStep, nullptr, &CVARDOCalibrationCollection::GetCounter, "Failed to get counter",
+                           [&](IVardoConnection& connection, CVARDOCounter& counter) -> BOOL {
+                               CVARDOCounterExchange exchange(connection);
+                               CVARDOCounterExchange::Settings read;
+                               exchange.ReadSettings(read);
+                               const zuk::CDoubleArray& factors = read.factors;
+                               const zuk::DString& units = read.unitCodes;
+                               const zuk::DString& tariffs = read.typeFlags;
+                               if (!read.accepted || !read.factorsRead || !read.unitsRead || !read.flagsRead)
+                                   return ReadoutFailure(kStep, "Failed to get counter factors");
+                               if (factors.GetSize() != kCalibrationInputs)
+                                   return ReadoutFailure(kStep, "Invalid count factors");
+                               for (int input = 0; input < kCalibrationInputs; ++input)
+                                   (counter.*kCounterFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(factors[input]));
+                               if (units.laenge() != kCalibrationInputs)
+                                   return ReadoutFailure(kStep, "Invalid count units");
+                               for (int input = 0; input < kCalibrationInputs; ++input)
+                                   (counter.*kCounterUnit[input])(exchange.UnitText(static_cast<BYTE>(units[input])));
+                               if (tariffs.laenge() != kCalibrationTariffFlags)
+                                   return ReadoutFailure(kStep, "Invalid count tarifs");
+                               CVARDOCounterFields::StoreTypeFlags(counter, tariffs);
+                               return TRUE;
+                           });
 }
 
 // An answer that does not convert into 32 texts changes nothing: neither the record nor the
 // program-wide list gets empty codes.
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCLBusObisKz() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCLBusObisKz";
-    return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
-        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        return WithRecord(kStep, calibration != nullptr ? calibration->GetCLBusObisKz() : nullptr,
-                          "Failed to get CLBusObisKz", [&](CVARDOCLBusObisKz& registers) -> BOOL {
-                              CComVariant list = CVARDOObisCodesExchange(connection).ReadList();
-                              CStringArray codes;
-                              zuk::CVariantUtilities::CStringArrayFromVariant(codes, list);
-                              if (codes.GetSize() < kCalibrationObisCodes)
-                                  return ReadoutFailure(kStep, "Size of CLBusObisKz to small");
-                              codes.SetSize(kCalibrationObisCodes);
-                              for (WORD index = 0; index < kCalibrationObisCodes; ++index)
-                                  registers.SetObisKzAt(index, codes[index]);
-                              NYXVardoGlobalData::GetInstance()->SetCLBusObisKzList(codes);
-                              return TRUE;
-                          });
-    });
+    return ReadCalibration(kStep, nullptr, &CVARDOCalibrationCollection::GetCLBusObisKz, "Failed to get CLBusObisKz",
+                           [&](IVardoConnection& connection, CVARDOCLBusObisKz& registers) -> BOOL {
+                               CComVariant list = CVARDOObisCodesExchange(connection).ReadList();
+                               CStringArray codes;
+                               zuk::CVariantUtilities::CStringArrayFromVariant(codes, list);
+                               if (codes.GetSize() < kCalibrationObisCodes)
+                                   return ReadoutFailure(kStep, "Size of CLBusObisKz to small");
+                               codes.SetSize(kCalibrationObisCodes);
+                               for (WORD index = 0; index < kCalibrationObisCodes; ++index)
+                                   registers.SetObisKzAt(index, codes[index]);
+                               NYXVardoGlobalData::GetInstance()->SetCLBusObisKzList(codes);
+                               return TRUE;
+                           });
 }
 
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterValuesUnits() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCounterValuesUnits";
-    return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
-        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        return WithRecord(kStep, calibration != nullptr ? calibration->GetCounter() : nullptr, "Failed to get counter",
-                          [&](CVARDOCounter& counter) -> BOOL {
-                              zuk::CDoubleArray values;
-                              if (!CVARDOCounterExchange(connection).ReadAllValues(values))
-                                  return ReadoutFailure(kStep, "Failed to read all counters");
-                              if (values.GetSize() != kCalibrationInputs)
-                                  return ReadoutFailure(kStep, "Failed to read all counters value");
-                              for (int input = 0; input < kCalibrationInputs; ++input)
-                                  (counter.*kCounterValue[input])(values[input]);
-                              return TRUE;
-                          });
-    });
+    return ReadCalibration(kStep, nullptr, &CVARDOCalibrationCollection::GetCounter, "Failed to get counter",
+                           [&](IVardoConnection& connection, CVARDOCounter& counter) -> BOOL {
+                               zuk::CDoubleArray values;
+                               if (!CVARDOCounterExchange(connection).ReadAllValues(values))
+                                   return ReadoutFailure(kStep, "Failed to read all counters");
+                               if (values.GetSize() != kCalibrationInputs)
+                                   return ReadoutFailure(kStep, "Failed to read all counters value");
+                               for (int input = 0; input < kCalibrationInputs; ++input)
+                                   (counter.*kCounterValue[input])(values[input]);
+                               return TRUE;
+                           });
 }
 
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllTempSensorOffsets() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllTempSensorOffsets";
-    return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) {
-        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        return WithRecord(kStep, calibration != nullptr ? calibration->GetTempSensor() : nullptr,
-                          "Failed to get temperatur sensor", [&](CVARDOTempSensor& sensor) -> BOOL {
-                              zuk::CDoubleArray offsets;
-                              if (!CVARDOTempSensorExchange(connection).ReadOffsets(offsets) ||
-                                  offsets.GetSize() != kCalibrationInputs)
-                                  return ReadoutFailure(kStep, "Invalid temperature offsets");
-                              for (int input = 0; input < kCalibrationInputs; ++input)
-                                  (sensor.*kCableOffset[input])(offsets[input]);
-                              return TRUE;
-                          });
-    });
+    return ReadCalibration(
+        kStep, nullptr, &CVARDOCalibrationCollection::GetTempSensor, "Failed to get temperatur sensor",
+        [&](IVardoConnection& connection, CVARDOTempSensor& sensor) -> BOOL {
+            zuk::CDoubleArray offsets;
+            if (!CVARDOTempSensorExchange(connection).ReadOffsets(offsets) || offsets.GetSize() != kCalibrationInputs)
+                return ReadoutFailure(kStep, "Invalid temperature offsets");
+            for (int input = 0; input < kCalibrationInputs; ++input)
+                (sensor.*kCableOffset[input])(offsets[input]);
+            return TRUE;
+        });
 }
 
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADSettings() {
     constexpr const char* kStep = "GetFromConnectedDeviceADSettings";
-    return RunReadoutStep({kStep, true, "Invalid connection"}, [&](IVardoConnection& connection) {
-        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        return WithRecord(
-            kStep, calibration != nullptr ? calibration->GetADConverter() : nullptr, "Failed to get AD converter",
-            [&](CVARDOADConverter& converter) -> BOOL {
-                CVARDOADConverterExchange exchange(connection);
-                CVARDOADConverterExchange::Settings read;
-                exchange.ReadSettings(read);
-                const zuk::DString& units = read.unitCodes;
-                if (!read.unitsRead)
-                    return ReadoutFailure(kStep, "ADUnits failed");
-                if (units.laenge() != kCalibrationInputs)
-                    return ReadoutFailure(kStep, "Invalid count AD units");
-                for (int input = 0; input < kCalibrationInputs; ++input)
-                    (converter.*kAnalogUnit[input])(exchange.UnitText(static_cast<BYTE>(units[input])));
-                const zuk::CIntArray& types = read.settingCodes;
-                if (!read.codesRead)
-                    return TRUE;
-                for (int input = 0; input < types.GetSize() && input < kCalibrationInputs; ++input) {
-                    const CVARDOADConverterFields::Kind* kind = CVARDOADConverterFields::KindOfCode(types[input]);
-                    (converter.*kAnalogRange[input])(kind != nullptr ? kind->range : "");
-                    (converter.*kAnalogType[input])(kind != nullptr ? CVARDOADConverterFields::TypeOf(*kind) : "");
-                }
+    return ReadCalibration(
+        kStep, "Invalid connection", &CVARDOCalibrationCollection::GetADConverter, "Failed to get AD converter",
+        [&](IVardoConnection& connection, CVARDOADConverter& converter) -> BOOL {
+            CVARDOADConverterExchange exchange(connection);
+            CVARDOADConverterExchange::Settings read;
+            exchange.ReadSettings(read);
+            const zuk::DString& units = read.unitCodes;
+            if (!read.unitsRead)
+                return ReadoutFailure(kStep, "ADUnits failed");
+            if (units.laenge() != kCalibrationInputs)
+                return ReadoutFailure(kStep, "Invalid count AD units");
+            for (int input = 0; input < kCalibrationInputs; ++input)
+                (converter.*kAnalogUnit[input])(exchange.UnitText(static_cast<BYTE>(units[input])));
+            const zuk::CIntArray& types = read.settingCodes;
+            if (!read.codesRead)
                 return TRUE;
-            });
-    });
+            for (int input = 0; input < types.GetSize() && input < kCalibrationInputs; ++input) {
+                const CVARDOADConverterFields::Kind* kind = CVARDOADConverterFields::KindOfCode(types[input]);
+                (converter.*kAnalogRange[input])(kind != nullptr ? kind->range : "");
+                (converter.*kAnalogType[input])(kind != nullptr ? CVARDOADConverterFields::TypeOf(*kind) : "");
+            }
+            return TRUE;
+        });
 }
 
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADConversions() {
     constexpr const char* kStep = "GetFromConnectedDeviceADConversions";
-    return RunReadoutStep({kStep, true, "Invalid connection"}, [&](IVardoConnection& connection) {
-        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        return WithRecord(kStep, calibration != nullptr ? calibration->GetADConverter() : nullptr,
-                          "Failed to get AD converter", [&](CVARDOADConverter& converter) -> BOOL {
-                              CVARDOADConverterExchange::Conversions read;
-                              CVARDOADConverterExchange(connection).ReadConversions(read);
-                              const zuk::CDoubleArray& offsets = read.offsets;
-                              if (!read.offsetsRead || offsets.GetSize() != kCalibrationInputs)
-                                  return ReadoutFailure(kStep, "Invalid AD offsets");
-                              for (int input = 0; input < kCalibrationInputs; ++input)
-                                  (converter.*kAnalogOffset[input])(CVARDOManagerDoc::RoundToSixPlaces(offsets[input]));
-                              const zuk::CDoubleArray& slopes = read.slopes;
-                              if (!read.slopesRead || slopes.GetSize() != kCalibrationInputs)
-                                  return ReadoutFailure(kStep, "Invalid AD factors");
-                              for (int input = 0; input < kCalibrationInputs; ++input)
-                                  (converter.*kAnalogFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(slopes[input]));
-                              return TRUE;
-                          });
-    });
+    return ReadCalibration(
+        kStep, "Invalid connection", &CVARDOCalibrationCollection::GetADConverter, "Failed to get AD converter",
+        [&](IVardoConnection& connection, CVARDOADConverter& converter) -> BOOL {
+            CVARDOADConverterExchange::Conversions read;
+            CVARDOADConverterExchange(connection).ReadConversions(read);
+            const zuk::CDoubleArray& offsets = read.offsets;
+            if (!read.offsetsRead || offsets.GetSize() != kCalibrationInputs)
+                return ReadoutFailure(kStep, "Invalid AD offsets");
+            for (int input = 0; input < kCalibrationInputs; ++input)
+                (converter.*kAnalogOffset[input])(CVARDOManagerDoc::RoundToSixPlaces(offsets[input]));
+            const zuk::CDoubleArray& slopes = read.slopes;
+            if (!read.slopesRead || slopes.GetSize() != kCalibrationInputs)
+                return ReadoutFailure(kStep, "Invalid AD factors");
+            for (int input = 0; input < kCalibrationInputs; ++input)
+                (converter.*kAnalogFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(slopes[input]));
+            return TRUE;
+        });
 }

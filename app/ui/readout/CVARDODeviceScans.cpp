@@ -6,6 +6,7 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/dialogs/connection/CNYXMBusSearchOptsDlg.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
@@ -24,11 +25,6 @@ bool ScanFlag(const VARIANT& value) {
 }
 
 constexpr long kScanStarted = 1;
-
-long ScanNumber(const VARIANT& value) {
-    CComVariant number;
-    return SUCCEEDED(number.ChangeType(VT_I4, &value)) ? number.lVal : 0;
-}
 
 } // namespace
 
@@ -51,7 +47,7 @@ BOOL CVARDODeviceScans::StartMBusDeviceScan() {
         com::ThrowIfFailed(connection->StartMBusScan(&started));
         // The unit's reply code: 1 is its yes; a refusal, another code and a failed exchange
         // (-1) are all no.
-        if (ScanNumber(started) != kScanStarted) {
+        if (CVARDOComValues::Number(started) != kScanStarted) {
             vardo::LogFailure("CVARDOManagerView::StartMBusDeviceScan - Failed to start scan for mbus device");
             return FALSE;
         }
@@ -116,8 +112,8 @@ void CVARDODeviceScans::OnExtrasMbusscanoptionen() {
             return;
         }
         CNYXMBusSearchOptsDlg dialog;
-        dialog.m_nRetries = static_cast<int>(ScanNumber(retries));
-        dialog.m_nWaitTime = static_cast<int>(ScanNumber(waitTime));
+        dialog.m_nRetries = static_cast<int>(CVARDOComValues::Number(retries));
+        dialog.m_nWaitTime = static_cast<int>(CVARDOComValues::Number(waitTime));
         if (dialog.m_nRetries < CNYXMBusSearchOptsDlg::kMinRetries ||
             dialog.m_nRetries > CNYXMBusSearchOptsDlg::kMaxRetries)
             dialog.m_nRetries = kDefaultRetries;

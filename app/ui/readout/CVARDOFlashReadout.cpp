@@ -16,6 +16,7 @@
 #include "app/records/CVARDOData.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
+#include "app/ui/dialogs/device/FlashRecordValues.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOCommandTypeColours.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -196,32 +197,23 @@ BOOL CVARDOFlashReadout::BuildFlashChannels(FlashRead& read) {
 
 BOOL CVARDOFlashReadout::AddFlashChannel(FlashRead& read, IWorkingTableEntry& entry, CVARDOProgram& program, int z,
                                          NYXVardoGlobalData& globals) {
-    CComVariant idVariant;
-    com::ThrowIfFailed(entry.get_ID(&idVariant));
-    com::ThrowIfFailed(idVariant.ChangeType(VT_I4));
-    const long id = idVariant.lVal;
-    CComBSTR name, unit;
-    com::ThrowIfFailed(entry.get_Name(&name));
-    com::ThrowIfFailed(entry.get_Unit(&unit));
-    WorkingTableType type{};
-    com::ThrowIfFailed(entry.get_Type(&type));
-    CComVariant x, y, position, lcd;
-    com::ThrowIfFailed(entry.GetGraphicsPos(&x, &y, &position, &lcd));
-    com::ThrowIfFailed(x.ChangeType(VT_I4));
-    com::ThrowIfFailed(y.ChangeType(VT_I4));
+    flashreadout::EntryFields fields = flashreadout::ReadEntryFields(entry);
+    com::ThrowIfFailed(fields.x.ChangeType(VT_I4));
+    com::ThrowIfFailed(fields.y.ChangeType(VT_I4));
+    const long id = fields.id;
     read.flashIds.push_back(id);
     CString key;
     key.Format("%s::%i", static_cast<LPCSTR>(read.deviceId), static_cast<int>(id));
-    const CString typeName = globals.GetTypeNameFromId(static_cast<int>(type));
+    const CString typeName = globals.GetTypeNameFromId(static_cast<int>(fields.type));
     auto channel = std::make_unique<CVARDOChannel>();
     channel->SetEntryId(static_cast<int>(id));
     channel->SetId(key);
     channel->SetType(typeName);
-    channel->SetName(CString(name.m_str));
-    channel->SetUnit(CString(unit.m_str));
+    channel->SetName(fields.name);
+    channel->SetUnit(fields.unit);
     channel->SetColor(CVARDOCommandTypeColours::GetColorOfCommandType(typeName));
-    channel->SetXPosition(x.lVal);
-    channel->SetYPosition(y.lVal);
+    channel->SetXPosition(fields.x.lVal);
+    channel->SetYPosition(fields.y.lVal);
     channel->SetZPosition(z);
     if (!PumpFlashRead(read) || !BuildFlashSubChannels(read, entry, *channel, typeName, id))
         return FALSE;
@@ -251,18 +243,9 @@ int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
             FlashLog(4, "Read flash is stoped with ESC");
             return 0;
         }
-        VARIANT start;
-        VariantInit(&start);
-        start.vt = VT_DATE;
-        start.date = startTime;
-        VARIANT type;
-        VariantInit(&type);
-        type.vt = VT_UI1;
-        type.bVal = 0;
         CComVariant next(static_cast<int>(continuation));
         CComVariant result;
-        IDataSet* data = read.data.p;
-        com::ThrowIfFailed(read.connection->ReadFlash(start, type, &next, &data, &result));
+        flashreadout::RequestFlash(*read.connection, startTime, 0, read.data.p, next, result);
         continuation = next.lVal;
         if (result.lVal == 0) {
             FlashLog(6, "invalid acknowledge");

@@ -14,6 +14,7 @@
 #include "app/model/CVARDOIO24StateData.h"
 #include "app/model/CVARDOMBusData.h"
 #include "app/ui/dialogs/device/FlashHumidityValues.h"
+#include "app/ui/dialogs/device/FlashRecordValues.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr int kSeriesVE24Counters = 24;
-constexpr long kSeriesLocaleGerman = 1031;
 
 void SeriesLog(const CString& text) {
     zuk::LogLine(zuk::CMonitor::Error, CString("CVARDOManagerView::ReadFlashDataFromConnectedDevice - ") + text);
@@ -364,14 +364,7 @@ BOOL CVARDOFlashReadout::AppendMBusRecord(FlashRead& read, IData& record, std::u
             if (!CVARDOVariant().ToBool(result))
                 SeriesLog("Failed to get MBus data at position: " + SeriesDecimal(index));
             const CString unitText(unit.m_str);
-            CString text;
-            if (unitText.Find("date") >= 0) {
-                if (SUCCEEDED(value.ChangeType(VT_DATE)))
-                    text = zuk::CDateTime(value.date).Format(kSeriesLocaleGerman, 0);
-            } else if (SUCCEEDED(value.ChangeType(VT_R8))) {
-                text.Format("%.6f", value.dblVal);
-            }
-            values.emplace_back(text, unitText);
+            values.emplace_back(flashreadout::MBusValueText(value, unitText), unitText);
             if (!PumpFlashRead(read))
                 return FALSE;
         }
@@ -399,9 +392,7 @@ BOOL CVARDOFlashReadout::AppendSBusRecord(FlashRead& read, IWorkingTableEntry& e
             com::ThrowIfFailed(device->get_m_OffsetAt(SeriesAt(index), &offset));
             com::ThrowIfFailed(device->get_m_FactorAt(SeriesAt(index), &factor));
             com::ThrowIfFailed(device->get_m_UnitAt(SeriesAt(index), &unitCode));
-            const double value =
-                (raw.lVal + static_cast<SHORT>(offset.iVal) / 1000.0) * (static_cast<SHORT>(factor.iVal) / 1000.0);
-            values.emplace_back(value, SeriesUnitOf(*read.connection, unitCode));
+            values.emplace_back(flashreadout::SBusScaledValue(raw, offset, factor), SeriesUnitOf(*read.connection, unitCode));
         }
     }
     SeriesOf<CVARDODataMultipleValuesUnits>(series).AddData(date, values);

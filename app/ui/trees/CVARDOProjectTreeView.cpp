@@ -655,32 +655,25 @@ void CVARDOProjectTreeView::OnDeviceViaRS485ReadProgram() {
 }
 
 void CVARDOProjectTreeView::RouterReadProgram() {
-    vardo::Guarded("CVARDOProjectTreeView::RouterReadProgram", [&] {
-        HTREEITEM caret = GetSelectedItem();
-        IVARDOProgramView* view = caret != nullptr ? GetProgramView() : nullptr;
-        if (view == nullptr)
-            return;
-        const CString id = GetIDFromItem(caret);
-        if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOProjectTreeView::RouterReadProgram - Invalid Device Id");
-            return;
-        }
-        view->ReadSelectedDevicePrograms(id);
-    });
+    ReadCaretPrograms("CVARDOProjectTreeView::RouterReadProgram", &IVARDOProgramView::ReadSelectedDevicePrograms);
 }
 
 void CVARDOProjectTreeView::DeviceRead() {
-    vardo::Guarded("CVARDOProjectTreeView::DeviceRead", [&] {
+    ReadCaretPrograms("CVARDOProjectTreeView::DeviceRead", &IVARDOProgramView::ReadSelectedSubDevicePrograms);
+}
+
+void CVARDOProjectTreeView::ReadCaretPrograms(const char* where, BOOL (IVARDOProgramView::*read)(CString)) {
+    vardo::Guarded(where, [&] {
         HTREEITEM caret = GetSelectedItem();
         IVARDOProgramView* view = caret != nullptr ? GetProgramView() : nullptr;
         if (view == nullptr)
             return;
         const CString id = GetIDFromItem(caret);
         if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOProjectTreeView::DeviceRead - Invalid Device Id");
+            vardo::LogFailure(CString(where) + " - Invalid Device Id");
             return;
         }
-        view->ReadSelectedSubDevicePrograms(id);
+        (view->*read)(id);
     });
 }
 

@@ -117,6 +117,8 @@ private:
     void SwitchToSelectedRouter(const CString& id);
     void SwitchToSelectedSubDevice(HTREEITEM hItem, const CString& id, const CString& label);
     void RefreshFormViews();
+    // Reads the programs of the caret item's device through `read`; `where` names the caller in logs.
+    void ReadCaretPrograms(const char* where, BOOL (IVARDOProgramView::*read)(CString));
     // Removes each child of the selection that `remove` accepts, after `remove` has run.
     template <class Remove> BOOL DeleteChildren(const char* type, Remove&& remove);
 };

@@ -24,6 +24,7 @@
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/dialogs/device/FlashHumidityValues.h"
+#include "app/ui/dialogs/device/FlashRecordValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/dialogs/device/CVARDOFlashDataFile.h"
@@ -47,7 +48,6 @@ constexpr const char* kReadFlashDirKey = "LastReadFlashDir";
 constexpr const char* kReadFlashDevicePart = "1234";
 constexpr const char* kReadFlashDateFormat = "dd'.'MM'.'yyyy' 'HH':'mm':'ss";
 constexpr DWORD kReadFlashSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST;
-constexpr LCID kReadFlashGermanLocale = 1031;
 constexpr int kReadFlashAttempts = 3;
 constexpr long kReadFlashContinueFromStart = 82;
 constexpr double kReadFlashOldestStart = 36500.0; // 6 December 1999
@@ -154,14 +154,7 @@ BOOL ReadFlashMBus(ReadFlashRecord& in) {
         if (!CVARDOVariant().ToBool(result))
             ReadFlashLog(zuk::CMonitor::Info, "Failed to get MBus data at position: " + ReadFlashDecimal(index));
         const CString unitText(unit.m_str);
-        CString text;
-        if (unitText.Find("date") >= 0) {
-            if (SUCCEEDED(value.ChangeType(VT_DATE)))
-                text = zuk::CDateTime(value.date).Format(kReadFlashGermanLocale, 0);
-        } else if (SUCCEEDED(value.ChangeType(VT_R8))) {
-            text.Format("%.6f", value.dblVal);
-        }
-        values.emplace_back(text, unitText);
+        values.emplace_back(flashreadout::MBusValueText(value, unitText), unitText);
     }
     ReadFlashAdd<CVARDOMBusData>(in.holder, in.date, values);
     return TRUE;
@@ -236,9 +229,7 @@ BOOL ReadFlashSBus(ReadFlashRecord& in) {
         com::ThrowIfFailed(instruction->get_m_OffsetAt(ReadFlashIndex(index), &offset));
         com::ThrowIfFailed(instruction->get_m_FactorAt(ReadFlashIndex(index), &factor));
         com::ThrowIfFailed(instruction->get_m_UnitAt(ReadFlashIndex(index), &unitCode));
-        const double value =
-            (raw.lVal + static_cast<SHORT>(offset.iVal) / 1000.0) * (static_cast<SHORT>(factor.iVal) / 1000.0);
-        values.emplace_back(value, ReadFlashUnit(in.connection, unitCode));
+        values.emplace_back(flashreadout::SBusScaledValue(raw, offset, factor), ReadFlashUnit(in.connection, unitCode));
     }
     ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
     return TRUE;
@@ -943,29 +934,19 @@ BOOL CVARDOReadFlashDlg::RebuildPrograms(ReadOut& read) {
 }
 
 void CVARDOReadFlashDlg::AddFlashChannel(ReadOut& read, IWorkingTableEntry& entry, CVARDOProgram& program) {
-    CComVariant idVariant;
-    com::ThrowIfFailed(entry.get_ID(&idVariant));
-    com::ThrowIfFailed(idVariant.ChangeType(VT_I4));
-    const long id = idVariant.lVal;
-    CComBSTR name, unit;
-    com::ThrowIfFailed(entry.get_Name(&name));
-    com::ThrowIfFailed(entry.get_Unit(&unit));
-    WorkingTableType type{};
-    com::ThrowIfFailed(entry.get_Type(&type));
-    CComVariant x, y, page, lcd;
-    com::ThrowIfFailed(entry.GetGraphicsPos(&x, &y, &page, &lcd));
-    com::ThrowIfFailed(x.ChangeType(VT_UI1));
-    com::ThrowIfFailed(y.ChangeType(VT_UI1));
-    read.flashIds.Add(id);
+    flashreadout::EntryFields fields = flashreadout::ReadEntryFields(entry);
+    com::ThrowIfFailed(fields.x.ChangeType(VT_UI1));
+    com::ThrowIfFailed(fields.y.ChangeType(VT_UI1));
+    read.flashIds.Add(fields.id);
     NYXAutoRelease<NYXVardoGlobalData> globals = NYXVardoGlobalData::GetInstance();
     auto* channel = new CVARDOChannel;
-    channel->SetEntryId(static_cast<int>(id));
-    channel->SetId(ReadFlashChannelId(id));
-    channel->SetName(CString(name.m_str));
-    channel->SetUnit(CString(unit.m_str));
-    channel->SetType(globals->GetTypeNameFromId(static_cast<int>(type)));
-    channel->SetXPosition(x.bVal);
-    channel->SetYPosition(y.bVal);
+    channel->SetEntryId(static_cast<int>(fields.id));
+    channel->SetId(ReadFlashChannelId(fields.id));
+    channel->SetName(fields.name);
+    channel->SetUnit(fields.unit);
+    channel->SetType(globals->GetTypeNameFromId(static_cast<int>(fields.type)));
+    channel->SetXPosition(fields.x.bVal);
+    channel->SetYPosition(fields.y.bVal);
     channel->SetZPosition(program.GetProgramNumber());
     program.AddChannel(channel);
 }
@@ -985,18 +966,9 @@ BOOL CVARDOReadFlashDlg::FetchLoggedData(ReadOut& read) {
     double previousLast = 0;
     int attempts = kReadFlashAttempts;
     for (;;) {
-        VARIANT start;
-        VariantInit(&start);
-        start.vt = VT_DATE;
-        start.date = startTime;
-        VARIANT type;
-        VariantInit(&type);
-        type.vt = VT_UI1;
-        type.bVal = 1;
         CComVariant next(static_cast<int>(continuation));
         CComVariant code;
-        IDataSet* data = read.data.p;
-        com::ThrowIfFailed(read.connection->ReadFlash(start, type, &next, &data, &code));
+        flashreadout::RequestFlash(*read.connection, startTime, 1, read.data.p, next, code);
         if (SUCCEEDED(next.ChangeType(VT_I4)))
             continuation = next.lVal;
         com::ThrowIfFailed(code.ChangeType(VT_I4));
