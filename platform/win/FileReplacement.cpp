@@ -77,6 +77,12 @@ void FileReplacement::Write(std::string_view bytes) {
 }
 
 bool FileReplacement::Commit(ReplaceSync sync) {
+    // Without a temporary file (it could not be made, or this was committed already) there is
+    // nothing to put in place.
+    if (m_descriptor < 0) {
+        Discard();
+        return false;
+    }
     m_ok = m_ok && ::fsync(m_descriptor) == 0;
     m_ok = ::close(m_descriptor) == 0 && m_ok;
     m_descriptor = -1;

@@ -110,8 +110,9 @@ std::streamsize SizeLeft(std::ifstream& file) {
     if (at < 0)
         return -1;
     const std::streamoff end = buffer.pubseekoff(0, std::ios::end, std::ios::in);
+    // A file that cannot go back tells no size; it is then read on in pieces.
     if (buffer.pubseekpos(at, std::ios::in) != at)
-        throw std::ios_base::failure("cannot return to the file's start");
+        return -1;
     return end < at ? -1 : static_cast<std::streamsize>(end - at);
 }
 

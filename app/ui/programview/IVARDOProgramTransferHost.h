@@ -8,12 +8,9 @@
 
 class IVARDOProgramTransferHost : public IVARDOReadoutDriverHost {
 public:
-    virtual void StopCurrentNetworkValueTimer() = 0;
-    virtual void StopCurrentGlobalVariableValueTimer() = 0;
     // The working table set of the sheets, with the connected device's MAC address, left in the
     // document.
     virtual BOOL CreateChannelsFromFolderTabs() = 0;
-    virtual void SelectFirstProgramItem() = 0;
     virtual void UpdateSelectedProgramValuesFromWorkingTable() = 0;
 
 protected:

@@ -19,7 +19,6 @@ class CVARDOWorkTableEntry;
 
 class IVARDOReadoutHost : public IVARDOProgramView {
 public:
-    virtual void SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox> device) = 0;
     // A new reference to the document's connection; null (logged) without a connected device
     // or a document.
     virtual CComPtr<IVardoConnection> checkConnection() = 0;
@@ -27,8 +26,6 @@ public:
     virtual CVARDOManagerDoc* GetManagerDocument() = 0;
     // Lets waiting window messages through; FALSE when the application is to quit.
     virtual BOOL PeekAndPump() = 0;
-    // Removes every program, its tab and its drawing; FALSE when something could not go.
-    virtual BOOL RemoveAllProgramsFromView() = 0;
     // `programs` (owned from now on) in place of the view's programs, with their sheets.
     virtual void ShowProgramsInstead(CVARDOWorkTableCollection* programs) = 0;
     // The tab strip's window exists and holds a tab; the current tab, -1 when there is none.
@@ -40,8 +37,6 @@ public:
     virtual BOOL CreateDeviceTitleInProgramView() = 0;
     // The connected device's channel programs rebuilt from its programs.
     virtual BOOL CreateActiveAndFlashProgramChannelsFromConnectedDevice() = 0;
-    // The network identity `info` reports into `device`'s TCP/IP record.
-    virtual BOOL SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> device, IDeviceInfo* info) = 0;
     // The readers of the bus and timer commands, one per kind: the server's instruction object of
     // `deviceEntry` copied into the model instruction of the new program entry.
     virtual BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,

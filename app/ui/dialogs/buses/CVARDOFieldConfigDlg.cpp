@@ -48,7 +48,6 @@ void FieldListRealColumn(CTroviListXColumn& column) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOFieldConfigDlg, CVARDOValueListDlg)
-ON_WM_SIZE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 

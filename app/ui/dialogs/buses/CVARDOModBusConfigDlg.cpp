@@ -45,7 +45,6 @@ CVARDOModBusBase* ModBusListHost(CWnd* parent) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOModBusConfigDlg, CVARDOValueListDlg)
-ON_WM_SIZE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 

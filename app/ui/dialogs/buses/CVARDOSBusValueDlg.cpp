@@ -49,7 +49,6 @@ void SBusListFromRow(const CTroviListXRow& row, CVARDOSBusInstructionValue& valu
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOSBusValueDlg, CVARDOValueListDlg)
-ON_WM_SIZE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 

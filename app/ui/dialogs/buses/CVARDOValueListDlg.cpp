@@ -3,6 +3,11 @@
 #include "app/core/Guard.h"
 #include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
 
+// Every value list keeps its columns at their shares while it is sized.
+BEGIN_MESSAGE_MAP(CVARDOValueListDlg, CVARDOResizableDlg)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
 CVARDOValueListDlg::CVARDOValueListDlg(UINT nIDTemplate, CWnd* pParent, const char* className,
                                        std::span<const long> columnShares, long shares)
     : CVARDOResizableDlg(nIDTemplate, pParent), m_className(className), m_columnShares(columnShares),

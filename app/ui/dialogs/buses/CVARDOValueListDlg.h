@@ -30,6 +30,8 @@ protected:
     CTroviListX m_troviList;
     CStringArray m_arrUnits;
 
+    DECLARE_MESSAGE_MAP()
+
 private:
     std::string Where(const char* operation) const;
 

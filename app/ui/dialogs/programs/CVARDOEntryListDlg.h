@@ -22,4 +22,6 @@ protected:
     CVARDOAssistantCtrl m_list;
     // Set once the columns are inserted: a resize before has none to share the width.
     bool m_bColumnsBuilt = false;
+
+    DECLARE_MESSAGE_MAP()
 };

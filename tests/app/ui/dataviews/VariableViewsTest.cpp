@@ -144,7 +144,7 @@ TEST_F(GlobalVariables, TheRefreshTicksOnTheFastClockRewritesTheRowsAndKeepsTheI
     ASSERT_FALSE(askedAt.empty());
     const DWORD ticked = askedAt.front() - chosen;
     EXPECT_GE(ticked, 5000u) << "the first read comes when the timer first fires";
-    EXPECT_LT(ticked, 10000u) << "and not only at its second";
+    EXPECT_LT(ticked, 9000u);
     EXPECT_GE(ValueRequests() - before, 4u);
     EXPECT_EQ(List().GetItemCount(), 4) << "rows are rewritten in place";
     // The text stands before each value is asked for: 25 % at the first, 50 % after two of four.
