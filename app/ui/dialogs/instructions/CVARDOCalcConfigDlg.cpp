@@ -18,16 +18,7 @@
 
 namespace {
 
-constexpr UINT kCalcNumberTitle = 32966;   // "Nr."
-constexpr UINT kCalcFunctionTitle = 33376; // "Funktion"
-constexpr UINT kCalcTypeTitle = 33067;     // "Typ"
-constexpr UINT kCalcOperatorTitle = 33377; // "Operator"
-constexpr UINT kCalcGridFull = 33555;
-constexpr UINT kCalcDeleteQuestion = 33374;
 constexpr UINT kCalcInvalidField = 33574;
-constexpr UINT kCalcYes = 33196;
-constexpr UINT kCalcNo = 33197;
-constexpr UINT kCalcQuit = 33561;
 constexpr long kCalcValuePlaces = 6;
 constexpr int kCalcGermanLanguage = 1;
 
@@ -155,12 +146,12 @@ bool CVARDOCalcConfigDlg::InitListCtrl() {
     };
     const long share = width * 3 / 15;
     const ColumnInfo columns[] = {
-        {vardo::LoadText(kCalcNumberTitle), width * 2 / 15, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth,
+        {vardo::LoadText(IDS_VARDO_NUMBER), width * 2 / 15, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth,
          nullptr},
-        {vardo::LoadText(kCalcFunctionTitle), share, DataType_StrictOption, ColumnType_Required, &m_functionTexts},
-        {vardo::LoadText(kCalcTypeTitle), share, DataType_StrictOption, ColumnType_Required, &m_typeTexts},
+        {vardo::LoadText(IDS_VARDO_FUNCTION), share, DataType_StrictOption, ColumnType_Required, &m_functionTexts},
+        {vardo::LoadText(IDS_VARDO_TYPE), share, DataType_StrictOption, ColumnType_Required, &m_typeTexts},
         {valueTitle, share, DataType_R8, ColumnType_Button | ColumnType_Required, nullptr},
-        {vardo::LoadText(kCalcOperatorTitle), width - width * 2 / 15 - 3 * share - 2, DataType_StrictOption,
+        {vardo::LoadText(IDS_VARDO_OPERATOR), width - width * 2 / 15 - 3 * share - 2, DataType_StrictOption,
          ColumnType_Required, &m_operatorTexts},
     };
     for (long position = 0; position < static_cast<long>(std::size(columns)); ++position) {
@@ -322,7 +313,7 @@ void CVARDOCalcConfigDlg::OnEntryDelete(LONG rowPosition, BOOL* result) {
             LogEditorFailure("OnEntryDelete", "Failed to get row");
             return;
         }
-        if (!ShowMessage(vardo::LoadText(kCalcDeleteQuestion), kCalcYes, kCalcNo)) {
+        if (!ShowMessage(vardo::LoadText(IDS_VARDO_DELETE_SELECTED_QUESTION), IDS_VARDO_YES, IDS_VARDO_NO)) {
             *result = TRUE;
             return;
         }
@@ -591,15 +582,15 @@ BOOL CVARDOCalcConfigDlg::TestProperty() {
         if (count == 0 || last == nullptr || last->GetOperator() == "DEF_EMPTY")
             return TRUE;
         CString prompt;
-        prompt.Format(vardo::LoadText(kCalcInvalidField), vardo::LoadText(kCalcOperatorTitle).GetString(),
+        prompt.Format(vardo::LoadText(kCalcInvalidField), vardo::LoadText(IDS_VARDO_OPERATOR).GetString(),
                       CalcDecimal(count).GetString());
-        ShowMessage(prompt, 0, kCalcQuit);
+        ShowMessage(prompt, 0, IDS_VARDO_QUIT);
         return FALSE;
     });
 }
 
 void CVARDOCalcConfigDlg::ShowGridFull() {
-    ShowMessage(vardo::LoadText(kCalcGridFull), 0, kCalcQuit);
+    ShowMessage(vardo::LoadText(IDS_VARDO_NO_ROOM), 0, IDS_VARDO_QUIT);
 }
 
 BOOL CVARDOCalcConfigDlg::ShowMessage(const CString& text, UINT okText, UINT cancelText) {

@@ -32,7 +32,6 @@ constexpr int kLastFirmwareWithoutDirect = 2404;
 constexpr unsigned long kLongestTime = 65536;
 constexpr UINT kFirstPicture = 394;
 constexpr UINT kInvalidTimeString = 33281; // "Die %s ist ungültig. Bitte erneut eingeben (0 - 65536)."
-constexpr UINT kEndString = 33561;         // "Beenden"
 constexpr DWORD kSignalAttributes = 0x19;
 
 template <std::size_t N>
@@ -251,7 +250,7 @@ void CVARDOMultiTimerDlg::StoreTime(const Time& time) {
         prompt.Format(vardo::LoadText(kInvalidTimeString), (CString(time.label) + text).GetString());
         CVARDOMessageDlg message(this);
         message.m_strText = prompt;
-        message.m_strCancelText = vardo::LoadText(kEndString);
+        message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
         message.m_bShowOk = FALSE;
         message.DoModal();
         SetDlgItemText(time.edit, text.Left(text.GetLength() - 1));

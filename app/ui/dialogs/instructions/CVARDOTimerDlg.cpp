@@ -13,12 +13,8 @@
 
 namespace {
 
-constexpr UINT kUnlimitedString = 33150;    // "unbegrenzt"
 constexpr UINT kInvalidEndString = 33152;   // "Die Endzeit in Zeile ..."
 constexpr UINT kInvalidStartString = 33153; // "Die Startzeit in Zeile ..."
-constexpr UINT kNumberTitle = 32966;        // "Nr."
-constexpr UINT kFromTitle = 33147;          // "Von"
-constexpr UINT kToTitle = 33148;            // "Bis"
 constexpr const char* kTimerRowKind = "TIMER";
 constexpr const char* kWeekStart = "00:00:00";
 constexpr LCID kGermanLocale = 1031;
@@ -83,7 +79,7 @@ BOOL CVARDOTimerDlg::RemoveAllTimers() {
 }
 
 bool CVARDOTimerDlg::IsUnlimited(const CString& end) {
-    return end.CompareNoCase(vardo::LoadText(kUnlimitedString)) == 0;
+    return end.CompareNoCase(vardo::LoadText(IDS_VARDO_UNLIMITED)) == 0;
 }
 
 BOOL CVARDOTimerDlg::CheckIntervals(const CStringArray& starts, const CStringArray& ends, int& nRow, UINT& nMessageId) {
@@ -159,9 +155,9 @@ void CVARDOTimerDlg::InitTimerListCtrl() {
     const int width = list.Width() - 3;
     const int number = width * 1 / 21;
     const int from = width * 10 / 21;
-    m_listTimer.InsertColumn(0, vardo::LoadText(kNumberTitle), LVCFMT_CENTER, number);
-    m_listTimer.InsertColumn(1, vardo::LoadText(kFromTitle), LVCFMT_CENTER, from);
-    m_listTimer.InsertColumn(2, vardo::LoadText(kToTitle), LVCFMT_CENTER, width - number - from - 2);
+    m_listTimer.InsertColumn(0, vardo::LoadText(IDS_VARDO_NUMBER), LVCFMT_CENTER, number);
+    m_listTimer.InsertColumn(1, vardo::LoadText(IDS_VARDO_FROM), LVCFMT_CENTER, from);
+    m_listTimer.InsertColumn(2, vardo::LoadText(IDS_VARDO_TO), LVCFMT_CENTER, width - number - from - 2);
     // A list view takes the first column's format only after insertion.
     LVCOLUMN format{};
     format.mask = LVCF_FMT;
@@ -226,7 +222,7 @@ bool CVARDOTimerDlg::InitValues() {
         CString end = timer->GetDateTimeTo();
         COleDateTime parsed;
         if (parsed.ParseDateTime(timer->GetDateTimeFrom()) && !parsed.ParseDateTime(end))
-            end = vardo::LoadText(kUnlimitedString);
+            end = vardo::LoadText(IDS_VARDO_UNLIMITED);
         m_timers.SetAt(timer->GetId(), NewTimer(timer->GetId(), timer->GetDateTimeFrom(), end));
     }
     if (!m_timers.IsEmpty())
@@ -354,7 +350,7 @@ void CVARDOTimerDlg::OnButtonNewTimer() {
         m_listTimer.AddItem(row, id, kTimerRowKind, id);
         const CString start =
             m_listTimer.m_dayTimer ? zuk::CDateTime(m_today.m_dt).Format(kGermanLocale, 0) : CString(kWeekStart);
-        const CString end = vardo::LoadText(kUnlimitedString);
+        const CString end = vardo::LoadText(IDS_VARDO_UNLIMITED);
         m_listTimer.SetItemText(row, 1, start);
         m_listTimer.SetItemText(row, 2, end);
         CVARDOTimer* previous = nullptr;

@@ -28,9 +28,7 @@
 namespace {
 
 constexpr COLORREF kFaultColour = RGB(255, 0, 0);
-constexpr UINT kErrorCaptionString = 33065; // "Fehler"
 constexpr UINT kHintString = 120;
-constexpr UINT kHintOkString = 33302; // "OK"
 constexpr const char* kFaultMark = "...";
 constexpr long kFaultMarkLength = 3;
 constexpr double kFormulaHeightFactor = 1.2;
@@ -91,7 +89,7 @@ void NYXCalcEXDlg::ShowHint() {
     CVARDOMessageBoxDlg hint(this);
     hint.m_strText = vardo::LoadText(kHintString);
     hint.ShowYesButton(false);
-    hint.SetNoButtonText(vardo::LoadText(kHintOkString));
+    hint.SetNoButtonText(vardo::LoadText(IDS_VARDO_OK));
     hint.DoModal();
     if (hint.IsDontShowAgain())
         m_pApp->WriteProfileInt("Settings", "FormulaCalcShowHint", 0);
@@ -186,7 +184,7 @@ BOOL NYXCalcEXDlg::CheckFormula(ICalculatorExInstruction* target, bool withMessa
         MarkFault(fault);
     if (withMessage)
         ::MessageBox(m_hWnd, vardo::LoadText(kCalcExFirstMessageId + static_cast<UINT>(faults.front().status)),
-                     vardo::LoadText(kErrorCaptionString), MB_OK | MB_ICONERROR);
+                     vardo::LoadText(IDS_VARDO_ERROR), MB_OK | MB_ICONERROR);
     m_formula.SetFocus();
     return FALSE;
 }

@@ -37,7 +37,6 @@ namespace {
 
 constexpr const char* kAnyType = "DEF_UNDEFINED";
 constexpr const char* kRowType = "CHANNEL";
-constexpr UINT kHeaderImages = 177;
 constexpr int kHeaderImageSize = 16;
 constexpr int kEmptyCheckImage = 1;
 constexpr int kRelayFirmware = 2021;
@@ -46,7 +45,6 @@ constexpr CVARDOColumnShares::Column kListColumns[] = {{32966, 7},  {33234, 10},
                                                        {33156, 11}, {33008, 10}, {33067, 25}, {33235, 10},
                                                        {33236, 20}, {33063, 10}, {33409, 20}};
 constexpr int kListShares = 150;
-constexpr UINT kActiveText = 33193;
 
 // The name cell's colours of the kinds that are not standard channels: network variables,
 // relays; program channels keep the list's own.
@@ -91,7 +89,7 @@ int CVARDOOpcChannelChoiceDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         m_list.SetFont(GetFont());
         m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES);
         // Blank, empty, ticked and greyed check box; the list shows no header images without them.
-        if (m_list.m_imageList.Create(kHeaderImages, kHeaderImageSize, 4, RGB(255, 0, 255)))
+        if (m_list.m_imageList.Create(IDB_VARDO_HEADER_CHECKS, kHeaderImageSize, 4, RGB(255, 0, 255)))
             m_list.GetHeaderCtrl()->SetImageList(&m_list.m_imageList);
         return 0;
     });
@@ -255,7 +253,7 @@ BOOL CVARDOOpcChannelChoiceDlg::FillChannel(CVARDOChannel* channel) {
         m_list.SetItemText(row, 4, channel->GetAddress());
         m_list.SetItemText(row, 5, channel->GetUnit());
         m_list.SetItemText(row, 6, m_pApp != nullptr ? m_pApp->GetTypeFromDefinedCommandType(channel->GetType()) : "");
-        m_list.SetItemText(row, 7, vardo::LoadText(kActiveText));
+        m_list.SetItemText(row, 7, vardo::LoadText(IDS_VARDO_ACTIVE));
         m_list.SetItemText(row, 8, channel->GetProgramName());
         switch (channel->GetChannelKind()) {
         case CVARDOChannel::STANDARD:

@@ -26,11 +26,7 @@
 namespace {
 
 constexpr int kDevicePrograms = 16;
-constexpr UINT kNoProgramText = 33238;
-constexpr UINT kUnnamedProgramText = 33203;
 constexpr UINT kNoActiveEntriesText = 33237;
-constexpr UINT kUnnamedVariableText = 33119;
-constexpr UINT kRelayWord = 33221;
 constexpr long kReadOnly = 1;
 constexpr long kReadWrite = 3;
 constexpr double kNoTemperature = -998;
@@ -61,7 +57,7 @@ CVARDOChannel* CVARDOOpcChannelChoiceDlg::NewChannel(const CString& id, const CS
     channel->SetAddress(address);
     channel->SetUnit(unit);
     channel->SetType(type);
-    channel->SetProgramName(vardo::LoadText(kNoProgramText));
+    channel->SetProgramName(vardo::LoadText(IDS_VARDO_NONE));
     channel->SetXPosition(x);
     channel->SetYPosition(0);
     channel->SetZPosition(0);
@@ -132,7 +128,7 @@ void CVARDOOpcChannelChoiceDlg::ReadProgram(IWorkingTableSet& set, int number, c
     key.Format("%d", static_cast<int>(m_programs.size()) + 1);
     CString name = number < names.GetSize() ? names[number] : CString();
     if (name.IsEmpty())
-        name = vardo::LoadText(kUnnamedProgramText);
+        name = vardo::LoadText(IDS_VARDO_READFLASH_PROGRAM_NAME);
     auto program = std::make_unique<CVARDOProgram>();
     program->SetId(key);
     program->SetName(name);
@@ -258,7 +254,7 @@ void CVARDOOpcChannelChoiceDlg::OnButtonNetworkValuesRead() {
                 return;
             }
             CString name = variable->GetParentName().IsEmpty() ? CString() : variable->GetParentName() + "-";
-            name += variable->GetName().IsEmpty() ? vardo::LoadText(kUnnamedVariableText) : variable->GetName();
+            name += variable->GetName().IsEmpty() ? vardo::LoadText(IDS_VARDO_UNNAMED) : variable->GetName();
             CString position;
             position.Format("%d", i);
             name += "_" + position;
@@ -275,7 +271,7 @@ void CVARDOOpcChannelChoiceDlg::OnButtonRelaysRead() {
         for (int i = 0; i < 2; ++i) {
             CString id, name, address;
             id.Format("R%d", i + 1);
-            name.Format("%s_%d", vardo::LoadText(kRelayWord).GetString(), i + 1);
+            name.Format("%s_%d", vardo::LoadText(IDS_VARDO_RELAY).GetString(), i + 1);
             address.Format("%d", i);
             m_relayChannels[id.GetString()].reset(
                 NewChannel(id, name, address, "I/O", "DEF_RELAY", i, kReadWrite, CVARDOChannel::RELAY));
