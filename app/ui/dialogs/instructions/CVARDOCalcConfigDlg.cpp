@@ -11,6 +11,7 @@
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
+#include "app/ui/framework/CVARDOVocabularyLists.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
 
@@ -21,15 +22,6 @@ namespace {
 constexpr UINT kCalcInvalidField = 33574;
 constexpr long kCalcValuePlaces = 6;
 constexpr int kCalcGermanLanguage = 1;
-
-void FillCalcTable(std::span<const vardo::VocabularyRow> rows, CStringArray& texts, CStringArray& codes) {
-    texts.RemoveAll();
-    codes.RemoveAll();
-    for (const vardo::VocabularyRow& row : rows) {
-        texts.Add(vardo::DisplayText(row));
-        codes.Add(row.key);
-    }
-}
 
 CString CalcDecimal(long number) {
     CString text;
@@ -123,10 +115,10 @@ BOOL CVARDOCalcConfigDlg::OnInitDialog() {
 
 BOOL CVARDOCalcConfigDlg::Initialize() {
     return vardo::Guarded("CVARDOCalcConfigDlg::Initialize", FALSE, [&] {
-        FillCalcTable(vardo::CalcFunctions(), m_functionTexts, m_functionCodes);
+        CVARDOVocabularyLists::Fill(vardo::CalcFunctions(), m_functionTexts, m_functionCodes);
         CStringArray typeCodes;
-        FillCalcTable(vardo::CalcOperandKinds(), m_typeTexts, typeCodes);
-        FillCalcTable(vardo::CalcOperators(), m_operatorTexts, m_operatorCodes);
+        CVARDOVocabularyLists::Fill(vardo::CalcOperandKinds(), m_typeTexts, typeCodes);
+        CVARDOVocabularyLists::Fill(vardo::CalcOperators(), m_operatorTexts, m_operatorCodes);
         return TRUE;
     });
 }

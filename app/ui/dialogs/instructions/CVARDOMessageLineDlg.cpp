@@ -6,22 +6,11 @@
 #include "app/model/instructions/CVARDOBaseInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
+#include "app/ui/framework/CVARDOVocabularyLists.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
-
-const CVARDOMessageLineDlg::Line CVARDOMessageLineDlg::kLines[5] = {
-    {33207, "DEF_NOLINE"}, {33208, "DEF_EMAIL"}, {33209, "DEF_TCPIP"}, {33210, "DEF_PHONE"}, {33211, "DEF_SMS"}};
 
 // The send-data and system-monitoring instructions do not send over SMS.
 constexpr int kMessageLineCount = 4;
-
-void CVARDOMessageLineDlg::FillLines(int count, CStringArray& labels, CStringArray& codes) {
-    labels.RemoveAll();
-    codes.RemoveAll();
-    for (int index = 0; index < count; ++index) {
-        labels.Add(vardo::LoadText(kLines[index].label));
-        codes.Add(kLines[index].code);
-    }
-}
 
 CVARDOMessageLineDlg::CVARDOMessageLineDlg(UINT nIDTemplate, CWnd* pParent, const char* className)
     : CVARDOInstructionEditorDlg(nIDTemplate, pParent, className) {}
@@ -32,7 +21,7 @@ ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 BOOL CVARDOMessageLineDlg::Initialize() {
-    FillLines(kMessageLineCount, m_labels, m_codes);
+    CVARDOVocabularyLists::Fill(vardo::MessageLines().first(kMessageLineCount), m_labels, m_codes);
     return TRUE;
 }
 

@@ -12,16 +12,6 @@ class CVARDOBaseInstruction;
 
 class CVARDOMessageLineDlg : public CVARDOInstructionEditorDlg {
 public:
-    // A message line's label and the protocol code stored for it.
-    struct Line {
-        UINT label;
-        const char* code;
-    };
-    // Every line an instruction can send over, in the order the lists show them.
-    static const Line kLines[5];
-    // The lines of a list that offers the first `count` of them, as labels and codes.
-    static void FillLines(int count, CStringArray& labels, CStringArray& codes);
-
     bool UpdateEditField();
     bool ReadEditField();
 

@@ -7,8 +7,8 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/instructions/CVARDOMessageLineDlg.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
+#include "app/ui/framework/CVARDOVocabularyLists.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 #include "zukcommon/ExtendedDString.h"
@@ -18,7 +18,6 @@ namespace {
 constexpr int kThresholdType = 4; // a signed decimal number
 constexpr int kThresholdPlaces = 3;
 constexpr int kMessageTextLimit = 250;
-constexpr int kMessageLines = 5; // with SMS
 constexpr UINT kSeverityLabelFirst = 33212;
 constexpr int kSeverityCount = 8;
 
@@ -71,7 +70,7 @@ BOOL CVARDOMessageOnCondDlg::Initialize() {
     m_operatorLabels.RemoveAll();
     for (const ConditionOperator& compare : kConditionOperators)
         m_operatorLabels.Add(CString(compare.sign) + " (" + vardo::LoadText(compare.word) + ")");
-    CVARDOMessageLineDlg::FillLines(kMessageLines, m_protocolLabels, m_protocolCodes);
+    CVARDOVocabularyLists::Fill(vardo::MessageLines(), m_protocolLabels, m_protocolCodes);
     return TRUE;
 }
 

@@ -8,23 +8,15 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/CVARDOVocabularyLists.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 
 #include <cstdlib>
 
 namespace {
 
-struct MultiTimerChoice {
-    UINT text;
-    const char* code;
-};
-
-constexpr MultiTimerChoice kMultiTimerTypes[] = {
-    {33275, "DEF_START_DELAYED"}, {33276, "DEF_STOP_DELAYED"}, {33277, "DEF_STARTSTOP_DELAYED"},
-    {33278, "DEF_CYCLE_PULSE"},   {33279, "DEF_START_PULSE"},  {33280, "DEF_STOP_PULSE"},
-};
-constexpr MultiTimerChoice kMultiTimerResolutions[] = {{33041, "DEF_SECONDS"}, {33273, "DEF_MILLISECONDS"}};
-constexpr MultiTimerChoice kMultiTimerStartStates[] = {{33480, "DEF_ON"}, {33481, "DEF_OFF"}, {33554, "DEF_DIRECT"}};
+constexpr vardo::VocabularyRow kMultiTimerStartStates[] = {
+    {"DEF_ON", 33480}, {"DEF_OFF", 33481}, {"DEF_DIRECT", 33554}};
 constexpr int kDirectStartIndex = 2;
 constexpr int kOffStartIndex = 1;
 constexpr const char* kStartStopDelayed = "DEF_STARTSTOP_DELAYED";
@@ -33,16 +25,6 @@ constexpr unsigned long kLongestTime = 65536;
 constexpr UINT kFirstPicture = 394;
 constexpr UINT kInvalidTimeString = 33281; // "Die %s ist ungültig. Bitte erneut eingeben (0 - 65536)."
 constexpr DWORD kSignalAttributes = 0x19;
-
-template <std::size_t N>
-void FillMultiTimerChoices(const MultiTimerChoice (&choices)[N], CStringArray& texts, CStringArray& codes) {
-    texts.RemoveAll();
-    codes.RemoveAll();
-    for (const MultiTimerChoice& choice : choices) {
-        texts.Add(vardo::LoadText(choice.text));
-        codes.Add(choice.code);
-    }
-}
 
 } // namespace
 
@@ -91,9 +73,9 @@ ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 BOOL CVARDOMultiTimerDlg::Initialize() {
-    FillMultiTimerChoices(kMultiTimerTypes, m_typeTexts, m_typeCodes);
-    FillMultiTimerChoices(kMultiTimerResolutions, m_resolutionTexts, m_resolutionCodes);
-    FillMultiTimerChoices(kMultiTimerStartStates, m_startStatusTexts, m_startStatusCodes);
+    CVARDOVocabularyLists::Fill(vardo::MultiTimerModes(), m_typeTexts, m_typeCodes);
+    CVARDOVocabularyLists::Fill(vardo::MicroCycleUnits(), m_resolutionTexts, m_resolutionCodes);
+    CVARDOVocabularyLists::Fill(kMultiTimerStartStates, m_startStatusTexts, m_startStatusCodes);
     CVARDOComboTexts::Fill(m_comboType, m_typeTexts);
     CVARDOComboTexts::Fill(m_comboResolution, m_resolutionTexts);
     m_signalName.SetType(MCT_EDIT);
