@@ -108,6 +108,13 @@ constexpr int kKnownIndexes = 250;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDaysTo1980 = 29221.0;
 
+// A table's entries end at the first whose ID is 0.
+template <class Entry> bool HoldsDevice(Entry& entry) {
+    CComVariant id;
+    com::ThrowIfFailed(entry.get_ID(&id));
+    return CVARDOComValues::Number(id, VT_UI2) != 0;
+}
+
 bool IsActiveState(long status) {
     const long state = status & kStateBits;
     return state == kStateActive || state == kStateInFlash;
@@ -298,9 +305,7 @@ bool NYXWirelessTableDlg::ReadData() {
                 com::ThrowIfFailed(m_pReceiver->GetUnknownTableEntry(CComVariant(position), &m_pUnknownEntry));
                 if (m_pUnknownEntry == nullptr)
                     continue;
-                CComVariant id;
-                com::ThrowIfFailed(m_pUnknownEntry->get_ID(&id));
-                if (CVARDOComValues::Number(id, VT_UI2) == 0)
+                if (!HoldsDevice(*m_pUnknownEntry))
                     break;
                 AddValueToList(m_pUnknownEntry);
             }
@@ -311,11 +316,7 @@ bool NYXWirelessTableDlg::ReadData() {
             for (int index = 0; m_pKnownSet != nullptr && index < kKnownIndexes; ++index) {
                 CComPtr<INYXWirelessKnownDeviceEntry> entry;
                 com::ThrowIfFailed(m_pKnownSet->GetEntry(CComVariant(index), &entry));
-                if (entry == nullptr)
-                    break;
-                CComVariant id;
-                com::ThrowIfFailed(entry->get_ID(&id));
-                if (CVARDOComValues::Number(id, VT_UI2) == 0)
+                if (entry == nullptr || !HoldsDevice(*entry))
                     break;
                 AddValueToList(entry);
             }
