@@ -44,6 +44,11 @@ protected:
     bool CheckMainObjectsAndEntry();
     // The entry is set; "Invalid entry" is logged when it is not.
     bool CheckEntry() const;
+    // The entry's instruction as `Instruction`; null, unlogged, without an entry or for another
+    // kind.
+    template <class Instruction> Instruction* InstructionAs() const {
+        return m_pEntry != nullptr ? dynamic_cast<Instruction*>(m_pEntry->GetInstruction()) : nullptr;
+    }
     // The entry, checked and logged; its instruction as `Instruction`, or null, logging
     // `wrongKindText`.
     template <class Instruction> Instruction* EntryInstruction(const char* wrongKindText) {

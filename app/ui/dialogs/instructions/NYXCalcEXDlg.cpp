@@ -131,8 +131,7 @@ CString NYXCalcEXDlg::FormulaText() const {
 
 // The entry's term stream; empty when the entry holds no formula instruction.
 CComPtr<ICalculatorExInstruction> NYXCalcEXDlg::EntryStream() const {
-    auto* instruction =
-        m_pEntry != nullptr ? dynamic_cast<NYXVARDOCalcExInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+    auto* instruction = InstructionAs<NYXVARDOCalcExInstruction>();
     return instruction != nullptr ? instruction->GetCalcExInterface() : CComPtr<ICalculatorExInstruction>();
 }
 

@@ -64,17 +64,13 @@ void NYXDlgHxCalc::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_NYX_HX_CRITICAL_HUMIDITY, m_fCriticalHumidity);
 }
 
-CVARDOHxCalcInstruction* NYXDlgHxCalc::Instruction() const {
-    return m_pEntry != nullptr ? dynamic_cast<CVARDOHxCalcInstruction*>(m_pEntry->GetInstruction()) : nullptr;
-}
-
 void NYXDlgHxCalc::EnablePressureChooser() {
     GetDlgItem(IDC_NYX_HX_PRESSURE_CHOOSE)->EnableWindow(m_nPressureIsId > 0 ? TRUE : FALSE);
 }
 
 BOOL NYXDlgHxCalc::UpdateEditField() {
     return vardo::Guarded("NYXDlgHxCalc::UpdateEditField", FALSE, [&] {
-        const CVARDOHxCalcInstruction* hx = Instruction();
+        const CVARDOHxCalcInstruction* hx = InstructionAs<CVARDOHxCalcInstruction>();
         if (hx == nullptr)
             return TRUE;
         m_nTempInside = std::atoi(hx->GetTempInside());
@@ -93,7 +89,7 @@ BOOL NYXDlgHxCalc::UpdateEditField() {
 BOOL NYXDlgHxCalc::ReadEditField() {
     return vardo::Guarded("NYXDlgHxCalc::ReadEditField", FALSE, [&] {
         UpdateData(TRUE);
-        CVARDOHxCalcInstruction* hx = Instruction();
+        CVARDOHxCalcInstruction* hx = InstructionAs<CVARDOHxCalcInstruction>();
         if (hx == nullptr)
             return TRUE;
         hx->SetTempInside(HxIdText(m_nTempInside));

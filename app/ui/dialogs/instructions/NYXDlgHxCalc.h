@@ -6,8 +6,6 @@
 
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
 
-class CVARDOHxCalcInstruction;
-
 class NYXDlgHxCalc : public CVARDOInstructionEditorDlg {
 public:
     enum { IDD = 633 };
@@ -41,7 +39,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CVARDOHxCalcInstruction* Instruction() const;
     void EnablePressureChooser();
     void Choose(int& id);
 };

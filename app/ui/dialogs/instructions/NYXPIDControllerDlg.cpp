@@ -135,7 +135,7 @@ BOOL NYXPIDControllerDlg::UpdateEditField() {
 BOOL NYXPIDControllerDlg::ReadEditField() {
     return vardo::Guarded("NYXPIDControllerDlg::ReadEditField", FALSE, [&] {
         UpdateData(TRUE);
-        auto* pid = m_pEntry != nullptr ? dynamic_cast<NYXPIDInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+        auto* pid = InstructionAs<NYXPIDInstruction>();
         if (pid == nullptr)
             return FALSE;
         pid->SetSetPointId(m_nSetPointId);
@@ -210,7 +210,7 @@ void NYXPIDControllerDlg::OnChooseAncillary() {
 // them all into the new instruction.
 void NYXPIDControllerDlg::OnExtendedSettings() {
     vardo::Guarded("NYXPIDControllerDlg::OnExtendedSettings", [&] {
-        const auto* pid = m_pEntry != nullptr ? dynamic_cast<NYXPIDInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+        const auto* pid = InstructionAs<NYXPIDInstruction>();
         if (pid == nullptr)
             return;
         NYXPIDExtendedSettingsDlg settings(*pid);
