@@ -313,28 +313,22 @@ void CVARDOTimerDlg::OnOK() {
     PressSheetOK();
 }
 
+void CVARDOTimerDlg::SelectType(bool week) {
+    ShowType(week, true);
+    m_nTypeDay = week ? 0 : 1;
+    m_nTypeWeek = week ? 1 : 0;
+    if (m_pTimerInstruction != nullptr) {
+        m_pTimerInstruction->SetTypeDay(!week);
+        m_pTimerInstruction->SetTypeWeek(week);
+    }
+}
+
 void CVARDOTimerDlg::OnRadioDay() {
-    vardo::Guarded("CVARDOTimerDlg::OnRadioDay", [&] {
-        ShowType(false, true);
-        m_nTypeDay = 1;
-        m_nTypeWeek = 0;
-        if (m_pTimerInstruction != nullptr) {
-            m_pTimerInstruction->SetTypeDay(true);
-            m_pTimerInstruction->SetTypeWeek(false);
-        }
-    });
+    vardo::Guarded("CVARDOTimerDlg::OnRadioDay", [&] { SelectType(false); });
 }
 
 void CVARDOTimerDlg::OnRadioWeek() {
-    vardo::Guarded("CVARDOTimerDlg::OnRadioWeek", [&] {
-        ShowType(true, true);
-        m_nTypeDay = 0;
-        m_nTypeWeek = 1;
-        if (m_pTimerInstruction != nullptr) {
-            m_pTimerInstruction->SetTypeDay(false);
-            m_pTimerInstruction->SetTypeWeek(true);
-        }
-    });
+    vardo::Guarded("CVARDOTimerDlg::OnRadioWeek", [&] { SelectType(true); });
 }
 
 void CVARDOTimerDlg::OnCheckWeekday(UINT nID) {

@@ -63,6 +63,8 @@ private:
     void EmptyUpdate();
     // The type chosen: both radio buttons locked, "Neu" open, the weekdays as `week` says.
     void ShowType(bool week, bool clearDays);
+    // The type the user chose: shown with cleared weekdays, kept and written at once.
+    void SelectType(bool week);
     void ShowOpenType();
     void EnableWeekdays(bool enable);
     void Enable(int id, bool enable);
