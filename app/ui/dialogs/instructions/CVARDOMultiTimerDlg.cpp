@@ -4,7 +4,6 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOMultiTimerInstruction.h"
-#include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -163,10 +162,7 @@ void CVARDOMultiTimerDlg::OnChangeEditSignalId() {
             return;
         const CString id = TextOf(IDC_VARDO_MULTITIMER_SIGNAL_ID);
         if (m_pProgramCollection != nullptr) {
-            CVARDOWorkTableEntry* entry = m_pProgramCollection->getEntryWithTableId(id);
-            const CString name = entry != nullptr          ? entry->GetName()
-                                 : id == m_strKeptSignalId ? m_strKeptSignalName
-                                                           : CString();
+            const CString name = ProgramEntryName(id, m_strKeptSignalId, m_strKeptSignalName);
             m_signalName.SetValueText(name);
             m_pMultiTimerInstruction->SetSignalName(name);
         }
