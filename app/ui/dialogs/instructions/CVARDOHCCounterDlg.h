@@ -64,7 +64,6 @@ private:
     void UpdateControls();
     void StoreTemperature(Temperature& temperature);
     void ChooseTemperature(Temperature& temperature);
-    bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
     bool Writes() const { return m_pCounterInstruction != nullptr && !m_bLoading; }
 
     int m_nVariant;

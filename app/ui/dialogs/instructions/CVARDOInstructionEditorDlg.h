@@ -35,6 +35,8 @@ protected:
 
     // The text control `id` shows.
     CString TextOf(int id) const;
+    // Whether button `id` is checked.
+    bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
     // Logs "<class>::<where> - <text>" at level 3.
     void LogEditorFailure(const char* where, const CString& text) const;
     // The document, the view and its program collection (kept in m_pProgramCollection), each

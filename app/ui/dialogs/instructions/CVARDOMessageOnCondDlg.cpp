@@ -199,8 +199,7 @@ void CVARDOMessageOnCondDlg::OnEditchangeComboProtocol() {
 
 void CVARDOMessageOnCondDlg::OnCheckWorkingOrder() {
     if (Writes())
-        m_pMessageInstruction->SetWorkingOrder(IsDlgButtonChecked(IDC_VARDO_MSGCOND_WORKING_ORDER) == BST_CHECKED ? "W"
-                                                                                                                 : "-");
+        m_pMessageInstruction->SetWorkingOrder(IsChecked(IDC_VARDO_MSGCOND_WORKING_ORDER) ? "W" : "-");
 }
 
 void CVARDOMessageOnCondDlg::OnButtonChannelView() {

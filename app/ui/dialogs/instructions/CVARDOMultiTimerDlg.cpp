@@ -222,7 +222,7 @@ void CVARDOMultiTimerDlg::StoreTime(const Time& time) {
     if (!Writes())
         return;
     CString text = TextOf(time.edit);
-    const bool isId = IsDlgButtonChecked(time.referenceButton) == BST_CHECKED;
+    const bool isId = IsChecked(time.referenceButton);
     if (!isId && std::strtoul(text.GetString(), nullptr, 10) > kLongestTime) {
         CString prompt;
         prompt.Format(vardo::LoadText(kInvalidTimeString), (CString(time.label) + text).GetString());

@@ -75,10 +75,6 @@ BOOL CVARDOSwitchDlg::Initialize() {
     return TRUE;
 }
 
-bool CVARDOSwitchDlg::IsChecked(int id) const {
-    return IsDlgButtonChecked(id) == BST_CHECKED;
-}
-
 bool CVARDOSwitchDlg::InitValues() {
     if (!CheckMainObjects())
         return false;

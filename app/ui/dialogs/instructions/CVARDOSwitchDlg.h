@@ -86,7 +86,6 @@ private:
     void StoreName(const Reference& reference);
     void Choose(Reference& reference);
     void SelectMode(const Limit& limit, bool clickedValue);
-    bool IsChecked(int id) const;
     bool Writes() const { return m_pSwitchInstruction != nullptr && !m_bLoading; }
     // "<class>::<operation>", where a handler's failure is logged.
     std::string Where(const char* operation) const { return std::string(m_className) + "::" + operation; }

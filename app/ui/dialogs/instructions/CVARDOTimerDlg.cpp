@@ -334,7 +334,7 @@ void CVARDOTimerDlg::OnRadioWeek() {
 void CVARDOTimerDlg::OnCheckWeekday(UINT nID) {
     for (int i = 0; i < 7; ++i)
         if (kTimerWeekdays[i].box == static_cast<int>(nID))
-            m_days[i] = IsDlgButtonChecked(nID) == BST_CHECKED ? 1 : 0;
+            m_days[i] = IsChecked(nID) ? 1 : 0;
 }
 
 void CVARDOTimerDlg::OnButtonNewTimer() {
