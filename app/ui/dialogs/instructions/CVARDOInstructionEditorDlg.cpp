@@ -65,6 +65,20 @@ CString CVARDOInstructionEditorDlg::TextOf(int id) const {
     return text;
 }
 
+int CVARDOInstructionEditorDlg::SelectedIn(int id, const CStringArray& list) const {
+    const int index = static_cast<int>(SendDlgItemMessage(id, CB_GETCURSEL));
+    return index >= 0 && index < list.GetSize() ? index : -1;
+}
+
+bool CVARDOInstructionEditorDlg::SelectMatching(int id, const CStringArray& list, const CString& text) {
+    for (int index = 0; index < list.GetSize(); ++index)
+        if (list[index].CompareNoCase(text) == 0) {
+            SendDlgItemMessage(id, CB_SETCURSEL, static_cast<WPARAM>(index));
+            return true;
+        }
+    return false;
+}
+
 void CVARDOInstructionEditorDlg::LogEditorFailure(const char* where, const CString& text) const {
     vardo::LogFailure(CString(m_className) + "::" + where + " - " + text);
 }

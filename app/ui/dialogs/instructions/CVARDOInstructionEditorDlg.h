@@ -37,6 +37,11 @@ protected:
     CString TextOf(int id) const;
     // Whether button `id` is checked.
     bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
+    // The selected index of combo `id` when it lies inside `list`, else -1.
+    int SelectedIn(int id, const CStringArray& list) const;
+    // Selects in combo `id` the first item of `list` equal to `text`, letter case ignored; false,
+    // the selection left as it is, when there is none.
+    bool SelectMatching(int id, const CStringArray& list, const CString& text);
     // Logs "<class>::<where> - <text>" at level 3.
     void LogEditorFailure(const char* where, const CString& text) const;
     // The document, the view and its program collection (kept in m_pProgramCollection), each

@@ -49,21 +49,15 @@ bool CVARDOMessageLineDlg::UpdateEditField() {
         if (lines == nullptr)
             return false;
         lines->SetCurSel(-1);
-        for (int index = 0; index < m_codes.GetSize(); ++index) {
-            if (m_codes[index].CompareNoCase(m_strProtocol) == 0) {
-                lines->SetCurSel(index);
-                break;
-            }
-        }
+        SelectMatching(IDC_VARDO_MESSAGE_PROTOCOL, m_codes, m_strProtocol);
         return true;
     });
 }
 
 void CVARDOMessageLineDlg::OnEditchangeComboProtocol() {
     vardo::Guarded((CString(m_className) + "::OnEditchangeComboProtocol").GetString(), [&] {
-        auto* lines = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_MESSAGE_PROTOCOL));
-        const int index = lines != nullptr ? lines->GetCurSel() : CB_ERR;
-        if (index >= 0 && index < m_codes.GetSize()) {
+        const int index = SelectedIn(IDC_VARDO_MESSAGE_PROTOCOL, m_codes);
+        if (index >= 0) {
             m_strProtocol = m_codes[index];
             if (m_pLineInstruction != nullptr)
                 m_pLineInstruction->SetProtocol(m_strProtocol);

@@ -74,11 +74,6 @@ BOOL CVARDOMessageOnCondDlg::Initialize() {
     return TRUE;
 }
 
-int CVARDOMessageOnCondDlg::SelectedIn(int id, const CStringArray& list) const {
-    const int index = static_cast<int>(SendDlgItemMessage(id, CB_GETCURSEL));
-    return index >= 0 && index < list.GetSize() ? index : -1;
-}
-
 bool CVARDOMessageOnCondDlg::InitValues() {
     m_pProgramCollection = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
     if (m_pProgramCollection == nullptr) {
@@ -129,9 +124,7 @@ bool CVARDOMessageOnCondDlg::UpdateEditField() {
                            static_cast<WPARAM>(CondItemBeginningWith(m_operatorLabels, m_strOperator)));
         SendDlgItemMessage(IDC_VARDO_MSGCOND_SEVERITY, CB_SETCURSEL,
                            static_cast<WPARAM>(CondItemBeginningWith(m_severityLabels, m_strType)));
-        for (int index = 0; index < m_protocolCodes.GetSize(); ++index)
-            if (m_protocolCodes[index].CompareNoCase(m_strProtocol) == 0)
-                SendDlgItemMessage(IDC_VARDO_MESSAGE_PROTOCOL, CB_SETCURSEL, static_cast<WPARAM>(index));
+        SelectMatching(IDC_VARDO_MESSAGE_PROTOCOL, m_protocolCodes, m_strProtocol);
         m_bLoading = false;
         return true;
     });

@@ -40,8 +40,6 @@ protected:
 
 private:
     bool InitValues();
-    // The selected index of combo `id` when it lies inside `list`, else -1.
-    int SelectedIn(int id, const CStringArray& list) const;
     bool Writes() const { return m_pMessageInstruction != nullptr && !m_bLoading; }
 
     CString m_strId;

@@ -67,15 +67,6 @@ void CVARDOPeakOptimizationDlg::FillCombo(int id, const CStringArray& list) {
         CVARDOComboTexts::Fill(*combo, list);
 }
 
-bool CVARDOPeakOptimizationDlg::SelectText(int id, const CStringArray& list, const CString& text) {
-    for (int index = 0; index < list.GetSize(); ++index)
-        if (list[index].CompareNoCase(text) == 0) {
-            SendDlgItemMessage(id, CB_SETCURSEL, static_cast<WPARAM>(index));
-            return true;
-        }
-    return false;
-}
-
 bool CVARDOPeakOptimizationDlg::InitValues() {
     if (!CheckMainObjects())
         return false;
@@ -121,8 +112,8 @@ bool CVARDOPeakOptimizationDlg::UpdateEditField() {
             ShowMode(Mode::Synchronize);
         else if (peak.IsOnOff())
             ShowMode(Mode::OnOff);
-        SelectText(IDC_VARDO_PEAK_INPUT, m_inputs, peak.GetInput());
-        SelectText(IDC_VARDO_PEAK_PRIORITY, m_priorities, m_strPriority);
+        SelectMatching(IDC_VARDO_PEAK_INPUT, m_inputs, peak.GetInput());
+        SelectMatching(IDC_VARDO_PEAK_PRIORITY, m_priorities, m_strPriority);
         m_bLoading = false;
         return true;
     });
@@ -153,8 +144,8 @@ void CVARDOPeakOptimizationDlg::OnRadioOnOff() {
 
 void CVARDOPeakOptimizationDlg::StoreComboText(int id, const CStringArray& list,
                                                void (CVARDOPeakOptInstruction::*set)(CString)) {
-    const int index = static_cast<int>(SendDlgItemMessage(id, CB_GETCURSEL));
-    if (index >= 0 && index < list.GetSize() && Writes())
+    const int index = SelectedIn(id, list);
+    if (index >= 0 && Writes())
         (m_pPeakInstruction->*set)(list[index]);
 }
 
@@ -163,8 +154,8 @@ void CVARDOPeakOptimizationDlg::OnEditchangeComboInput() {
 }
 
 void CVARDOPeakOptimizationDlg::OnEditchangeComboPriority() {
-    const int index = static_cast<int>(SendDlgItemMessage(IDC_VARDO_PEAK_PRIORITY, CB_GETCURSEL));
-    if (index >= 0 && index < m_priorities.GetSize())
+    const int index = SelectedIn(IDC_VARDO_PEAK_PRIORITY, m_priorities);
+    if (index >= 0)
         m_strPriority = m_priorities[index];
     StoreComboText(IDC_VARDO_PEAK_PRIORITY, m_priorities, &CVARDOPeakOptInstruction::SetPriority);
 }
@@ -241,7 +232,7 @@ bool CVARDOPeakOptimizationDlg::SetPriorityCount(int count) {
     return vardo::Guarded("CVARDOPeakOptimizationDlg::SetPriorityCount", false, [&] {
         FillNumbers(m_priorities, 1, count);
         FillCombo(IDC_VARDO_PEAK_PRIORITY, m_priorities);
-        if (!SelectText(IDC_VARDO_PEAK_PRIORITY, m_priorities, m_strPriority))
+        if (!SelectMatching(IDC_VARDO_PEAK_PRIORITY, m_priorities, m_strPriority))
             SendDlgItemMessage(IDC_VARDO_PEAK_PRIORITY, CB_SETCURSEL, static_cast<WPARAM>(-1));
         return true;
     });

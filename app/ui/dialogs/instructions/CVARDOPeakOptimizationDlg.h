@@ -55,8 +55,6 @@ private:
     void SelectMode(Mode mode);
     static void FillNumbers(CStringArray& list, int first, int last);
     void FillCombo(int id, const CStringArray& list);
-    // Selects the item equal to `text` (ignoring case); FALSE when there is none.
-    bool SelectText(int id, const CStringArray& list, const CString& text);
     void StoreComboText(int id, const CStringArray& list, void (CVARDOPeakOptInstruction::*set)(CString));
     void StoreEditText(int id, void (CVARDOPeakOptInstruction::*set)(CString));
     bool Writes() const { return m_pPeakInstruction != nullptr && !m_bLoading; }
