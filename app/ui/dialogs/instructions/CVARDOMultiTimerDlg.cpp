@@ -191,8 +191,8 @@ void CVARDOMultiTimerDlg::OnSelChangeEditSignalName() {
 // "Aus".
 void CVARDOMultiTimerDlg::OnEditChangeComboType() {
     vardo::Guarded("CVARDOMultiTimerDlg::OnEditChangeComboType", [&] {
-        const int index = m_comboType.GetCurSel();
-        if (!Writes() || index < 0 || index >= m_typeCodes.GetSize())
+        const int index = SelectedIn(IDC_VARDO_MULTITIMER_TYPE, m_typeCodes);
+        if (!Writes() || index < 0)
             return;
         m_pMultiTimerInstruction->SetType(m_typeCodes[index]);
         FillStartStatus(m_typeCodes[index]);
@@ -206,14 +206,14 @@ void CVARDOMultiTimerDlg::OnEditChangeComboType() {
 }
 
 void CVARDOMultiTimerDlg::OnEditchangeComboResolution() {
-    const int index = m_comboResolution.GetCurSel();
-    if (Writes() && index >= 0 && index < m_resolutionCodes.GetSize())
+    const int index = SelectedIn(IDC_VARDO_MULTITIMER_RESOLUTION, m_resolutionCodes);
+    if (Writes() && index >= 0)
         m_pMultiTimerInstruction->SetResolution(m_resolutionCodes[index]);
 }
 
 void CVARDOMultiTimerDlg::OnEditChangeComboStartStatus() {
-    const int index = m_comboStartStatus.GetCurSel();
-    if (Writes() && index >= 0 && index < m_startStatusCodes.GetSize())
+    const int index = SelectedIn(IDC_VARDO_MULTITIMER_START_STATUS, m_startStatusCodes);
+    if (Writes() && index >= 0)
         m_pMultiTimerInstruction->SetStartStatus(m_startStatusCodes[index]);
 }
 
