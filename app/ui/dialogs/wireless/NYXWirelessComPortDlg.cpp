@@ -61,8 +61,7 @@ END_MESSAGE_MAP()
 
 NYXWirelessComPortDlg::NYXWirelessComPortDlg(IVardoConnection* connection, CWnd* pParent)
     : CDialog(IDD_NYX_WIRELESS_COMPORT_DLG, pParent), m_pConnection(connection) {
-    if (m_pConnection != nullptr)
-        m_pConnection->QueryInterface(uuidof<INYXWirelessReceiver>(), reinterpret_cast<void**>(&m_pReceiver));
+    m_pConnection.QueryInterface(&m_pReceiver);
 }
 
 BOOL NYXWirelessComPortDlg::OnInitDialog() {

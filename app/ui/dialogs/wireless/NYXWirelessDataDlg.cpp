@@ -56,8 +56,7 @@ void NYXWirelessDataDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL NYXWirelessDataDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     vardo::Guarded("NYXWirelessDataDlg::OnInitDialog", [&] {
-        if (m_pConnection != nullptr)
-            m_pConnection->QueryInterface(uuidof<INYXWirelessReceiver>(), reinterpret_cast<void**>(&m_pReceiver));
+        m_pConnection.QueryInterface(&m_pReceiver);
         m_troviList.SetLocaleID(kDataGermanGrid);
         m_from.SetFormat(kDataPickerFormat);
         const COleDateTime now = COleDateTime::GetCurrentTime();

@@ -112,7 +112,7 @@ bool NYXWirelessNVDlg::ReadVariables() {
         return false;
     return vardo::Guarded("NYXWirelessNVDlg::ReadVariables", false, [&]() -> bool {
         CComPtr<INYXWirelessReceiver> receiver;
-        m_pConnection->QueryInterface(uuidof<INYXWirelessReceiver>(), reinterpret_cast<void**>(&receiver));
+        m_pConnection.QueryInterface(&receiver);
         m_pVariables.Release();
         com::ThrowIfFailed(m_pConnection->ReadNetworkVariables(&m_pVariables));
         CComPtr<INYXWirelessKnownDeviceSet> devices;

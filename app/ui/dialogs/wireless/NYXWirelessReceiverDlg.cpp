@@ -35,8 +35,7 @@ END_MESSAGE_MAP()
 
 NYXWirelessReceiverDlg::NYXWirelessReceiverDlg(IVardoConnection* connection, CWnd* pParent)
     : CDialog(IDD_NYX_WIRELESS_RECEIVER_DLG, pParent), m_pConnection(connection) {
-    if (m_pConnection != nullptr)
-        m_pConnection->QueryInterface(uuidof<INYXWirelessReceiver>(), reinterpret_cast<void**>(&m_pReceiver));
+    m_pConnection.QueryInterface(&m_pReceiver);
 }
 
 NYXWirelessReceiverDlg::~NYXWirelessReceiverDlg() {

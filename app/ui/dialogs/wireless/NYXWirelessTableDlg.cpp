@@ -186,8 +186,7 @@ END_EVENTSINK_MAP()
 
 NYXWirelessTableDlg::NYXWirelessTableDlg(IVardoConnection* connection, CWnd* pParent)
     : CDialog(IDD_NYX_WIRELESS_TABLE_DLG, pParent), m_pConnection(connection) {
-    if (m_pConnection != nullptr)
-        m_pConnection->QueryInterface(uuidof<INYXWirelessReceiver>(), reinterpret_cast<void**>(&m_pReceiver));
+    m_pConnection.QueryInterface(&m_pReceiver);
 }
 
 struct NYXWirelessTableDlg::DeviceRow {
