@@ -21,7 +21,6 @@ namespace {
 
 constexpr UINT kCalcInvalidField = 33574;
 constexpr long kCalcValuePlaces = 6;
-constexpr int kCalcGermanLanguage = 1;
 
 CString CalcDecimal(long number) {
     CString text;
@@ -102,12 +101,7 @@ BOOL CVARDOCalcConfigDlg::OnInitDialog() {
     const BOOL result = CVARDOInstructionEditorDlg::OnInitDialog();
     if (!result)
         return FALSE;
-    try {
-        const bool german = m_pApp != nullptr && m_pApp->GetLanguageFromProfile() == kCalcGermanLanguage;
-        m_troviList.SetLocaleID(german ? 7 : 9);
-    } catch (...) {
-        LogEditorFailure("OnInitDialog", "unknown exception caught by TroviListX SetLocaleID");
-    }
+    CVARDOValueListGrid::SetLanguage(m_troviList, m_pApp, "CVARDOCalcConfigDlg::OnInitDialog");
     if (!vardo::Guarded("CVARDOCalcConfigDlg::InitListCtrl", false, [&] { return InitListCtrl(); }))
         LogEditorFailure("OnInitDialog", "Failed to initialize list control");
     return TRUE;
@@ -298,14 +292,26 @@ void CVARDOCalcConfigDlg::OnNewEntry(LONG, BOOL* result) {
     });
 }
 
+CTroviListXRow CVARDOCalcConfigDlg::RowAt(LONG position, const char* where) {
+    CTroviListXRow row(m_troviList.GetRow(position));
+    if (!row.IsValid())
+        LogEditorFailure(where, "Failed to get row");
+    return row;
+}
+
+CTroviListXColumn CVARDOCalcConfigDlg::ColumnAt(LONG position, const char* where) {
+    CTroviListXColumn column(m_troviList.GetColumn(position));
+    if (!column.IsValid())
+        LogEditorFailure(where, "Failed to get column");
+    return column;
+}
+
 void CVARDOCalcConfigDlg::OnEntryDelete(LONG rowPosition, BOOL* result) {
     vardo::Guarded("CVARDOCalcConfigDlg::OnEntryDelete", [&] {
-        CTroviListXRow row(m_troviList.GetRow(rowPosition));
-        if (!row.IsValid()) {
-            LogEditorFailure("OnEntryDelete", "Failed to get row");
+        CTroviListXRow row = RowAt(rowPosition, "OnEntryDelete");
+        if (!row.IsValid())
             return;
-        }
-        if (!ShowMessage(vardo::LoadText(IDS_VARDO_DELETE_SELECTED_QUESTION), IDS_VARDO_YES, IDS_VARDO_NO)) {
+        if (!CVARDOValueListGrid::Ask(this, IDS_VARDO_DELETE_SELECTED_QUESTION, IDS_VARDO_YES, IDS_VARDO_NO)) {
             *result = TRUE;
             return;
         }
@@ -365,11 +371,9 @@ void CVARDOCalcConfigDlg::OnEntryCopyEnd(LONG rowPosition, BOOL* result) {
             *result = TRUE;
             return;
         }
-        CTroviListXRow row(m_troviList.GetRow(rowPosition));
-        if (!row.IsValid()) {
-            LogEditorFailure("OnEntryCopyEnd", "Failed to get row");
+        CTroviListXRow row = RowAt(rowPosition, "OnEntryCopyEnd");
+        if (!row.IsValid())
             return;
-        }
         const CString typeText = row.GetValue(kTypeColumn);
         auto* config = new CVARDOCalcValueConfig;
         config->SetIndex(row.GetValue(kNumberColumn));
@@ -385,16 +389,12 @@ void CVARDOCalcConfigDlg::OnEntryCopyEnd(LONG rowPosition, BOOL* result) {
 
 void CVARDOCalcConfigDlg::OnItemEditBegin(LONG rowPosition, LONG columnPosition, const VARIANT*, BOOL*) {
     vardo::Guarded("CVARDOCalcConfigDlg::OnItemEditBegin", [&] {
-        CTroviListXRow row(m_troviList.GetRow(rowPosition));
-        if (!row.IsValid()) {
-            LogEditorFailure("OnItemEditBegin", "Failed to get row");
+        CTroviListXRow row = RowAt(rowPosition, "OnItemEditBegin");
+        if (!row.IsValid())
             return;
-        }
-        CTroviListXColumn column(m_troviList.GetColumn(columnPosition));
-        if (!column.IsValid()) {
-            LogEditorFailure("OnItemEditBegin", "Failed to get column");
+        CTroviListXColumn column = ColumnAt(columnPosition, "OnItemEditBegin");
+        if (!column.IsValid())
             return;
-        }
         if (columnPosition == kValueColumn)
             SetValueColumnType(column, row.GetValue(kTypeColumn), true);
     });
@@ -422,11 +422,9 @@ void CVARDOCalcConfigDlg::OnItemEditEnd(LONG rowPosition, LONG columnPosition, c
             break;
         case kTypeColumn: {
             config->SetType(m_pApp->GetCalcDefTypeFromStringType(chosen));
-            CTroviListXColumn column(m_troviList.GetColumn(kValueColumn));
-            if (!column.IsValid()) {
-                LogEditorFailure("OnItemEditEnd", "Failed to get column");
+            CTroviListXColumn column = ColumnAt(kValueColumn, "OnItemEditEnd");
+            if (!column.IsValid())
                 return;
-            }
             SetValueColumnType(column, chosen, false);
             row.SetValue(kValueColumn, row.GetCell(kValueColumn));
             break;
@@ -449,22 +447,18 @@ void CVARDOCalcConfigDlg::OnItemEditEnd(LONG rowPosition, LONG columnPosition, c
 
 void CVARDOCalcConfigDlg::OnPreventButton(LONG rowPosition, LONG, BOOL* result) {
     vardo::Guarded("CVARDOCalcConfigDlg::OnPreventButton", [&] {
-        CTroviListXRow row(m_troviList.GetRow(rowPosition));
-        if (!row.IsValid()) {
-            LogEditorFailure("OnPreventButton", "Failed to get row");
+        CTroviListXRow row = RowAt(rowPosition, "OnPreventButton");
+        if (!row.IsValid())
             return;
-        }
         *result = IsReference(row.GetValue(kTypeColumn)) ? FALSE : TRUE;
     });
 }
 
 void CVARDOCalcConfigDlg::OnButtonPressed(LONG rowPosition, LONG, BOOL* result) {
     vardo::Guarded("CVARDOCalcConfigDlg::OnButtonPressed", [&] {
-        CTroviListXRow row(m_troviList.GetRow(rowPosition));
-        if (!row.IsValid()) {
-            LogEditorFailure("OnButtonPressed", "Failed to get row");
+        CTroviListXRow row = RowAt(rowPosition, "OnButtonPressed");
+        if (!row.IsValid())
             return;
-        }
         *result = TRUE;
         if (!IsReference(row.GetValue(kTypeColumn)))
             return;
@@ -472,11 +466,9 @@ void CVARDOCalcConfigDlg::OnButtonPressed(LONG rowPosition, LONG, BOOL* result) 
         CString name;
         if (!ChooseDataPoint(id, name))
             return;
-        CTroviListXColumn column(m_troviList.GetColumn(kValueColumn));
-        if (!column.IsValid()) {
-            LogEditorFailure("OnButtonPressed", "Failed to get column");
+        CTroviListXColumn column = ColumnAt(kValueColumn, "OnButtonPressed");
+        if (!column.IsValid())
             return;
-        }
         column.SetDataType(DataType_I4);
         row.SetValue(kValueColumn, CComVariant(static_cast<int>(std::strtol(id, nullptr, 10))));
         SetValueForItem(id, row.GetRowId());
@@ -576,17 +568,13 @@ BOOL CVARDOCalcConfigDlg::TestProperty() {
         CString prompt;
         prompt.Format(vardo::LoadText(kCalcInvalidField), vardo::LoadText(IDS_VARDO_OPERATOR).GetString(),
                       CalcDecimal(count).GetString());
-        ShowMessage(prompt, 0, IDS_VARDO_QUIT);
+        CVARDOValueListGrid::Ask(this, prompt, 0, IDS_VARDO_QUIT);
         return FALSE;
     });
 }
 
 void CVARDOCalcConfigDlg::ShowGridFull() {
-    ShowMessage(vardo::LoadText(IDS_VARDO_NO_ROOM), 0, IDS_VARDO_QUIT);
-}
-
-BOOL CVARDOCalcConfigDlg::ShowMessage(const CString& text, UINT okText, UINT cancelText) {
-    return CVARDOValueListGrid::Ask(this, text, okText, cancelText);
+    CVARDOValueListGrid::Ask(this, IDS_VARDO_NO_ROOM, 0, IDS_VARDO_QUIT);
 }
 
 void CVARDOCalcConfigDlg::OnOK() {

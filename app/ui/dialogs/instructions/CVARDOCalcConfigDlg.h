@@ -77,10 +77,12 @@ private:
     void SetValueColumnType(CTroviListXColumn& column, const CString& typeText, bool editing);
     bool IsReference(const CString& typeText) const;
     bool IsValue(const CString& typeText) const;
+    // The grid's row or column at `position`; one that is not there is logged under `where` as
+    // "Failed to get row" or "Failed to get column".
+    CTroviListXRow RowAt(LONG position, const char* where);
+    CTroviListXColumn ColumnAt(LONG position, const char* where);
     // Message 33555, nothing more fits.
     void ShowGridFull();
-    // The program's message dialog with `text`; TRUE when answered with OK.
-    BOOL ShowMessage(const CString& text, UINT okText, UINT cancelText);
 
     CVARDOCalculatorInstruction* m_pCalcInstruction = nullptr;
     CTroviListX m_troviList;
