@@ -171,12 +171,8 @@ BOOL CVARDOCalcConfigDlg::UpdateEditField() {
 }
 
 bool CVARDOCalcConfigDlg::InitValues() {
-    if (!CheckEntry())
+    if (!CheckEntry() || !TakeProgramCollection())
         return false;
-    if (m_pView == nullptr || m_pView->GetWorkTableCollection() == nullptr) {
-        LogEditorFailure("InitValues", "Failed to get program collection");
-        return false;
-    }
     m_pCalcInstruction = EntryInstruction<CVARDOCalculatorInstruction>("Invalid calculator instruction");
     if (m_pCalcInstruction == nullptr)
         return false;

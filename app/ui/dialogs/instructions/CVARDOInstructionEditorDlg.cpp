@@ -111,7 +111,7 @@ bool CVARDOInstructionEditorDlg::CheckEntry() const {
 }
 
 bool CVARDOInstructionEditorDlg::TakeProgramCollection() {
-    m_pProgramCollection = m_pView->GetWorkTableCollection();
+    m_pProgramCollection = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
     if (m_pProgramCollection == nullptr) {
         LogEditorFailure("InitValues", "Failed to get program collection");
         return false;

@@ -51,6 +51,9 @@ protected:
     bool CheckMainObjectsAndEntry();
     // The entry is set; "Invalid entry" is logged when it is not.
     bool CheckEntry() const;
+    // The view's program collection into m_pProgramCollection; "Failed to get program collection"
+    // is logged when there is none.
+    bool TakeProgramCollection();
     // The entry's instruction as `Instruction`; null, unlogged, without an entry or for another
     // kind.
     template <class Instruction> Instruction* InstructionAs() const {
@@ -130,7 +133,6 @@ protected:
 
 private:
     bool CheckDocumentAndView() const;
-    bool TakeProgramCollection();
 
     CBitmap m_picture;
     UINT m_nPictureId = 0;

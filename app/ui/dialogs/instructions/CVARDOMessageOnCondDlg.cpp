@@ -75,11 +75,8 @@ BOOL CVARDOMessageOnCondDlg::Initialize() {
 }
 
 bool CVARDOMessageOnCondDlg::InitValues() {
-    m_pProgramCollection = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
-    if (m_pProgramCollection == nullptr) {
-        LogEditorFailure("InitValues", "Failed to get program collection");
+    if (!TakeProgramCollection())
         return false;
-    }
     m_pMessageInstruction = EntryInstruction<CVARDOMessageOnCondInstruction>("Invalid message on cond instruction");
     if (m_pMessageInstruction == nullptr)
         return false;

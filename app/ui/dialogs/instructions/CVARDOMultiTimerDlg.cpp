@@ -83,11 +83,8 @@ BOOL CVARDOMultiTimerDlg::Initialize() {
 }
 
 bool CVARDOMultiTimerDlg::InitValues() {
-    m_pProgramCollection = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
-    if (m_pProgramCollection == nullptr) {
-        LogEditorFailure("InitValues", "Failed to get program collection");
+    if (!TakeProgramCollection())
         return false;
-    }
     m_pMultiTimerInstruction = EntryInstruction<CVARDOMultiTimerInstruction>("Invalid multi timer instruction");
     return m_pMultiTimerInstruction != nullptr;
 }
