@@ -66,6 +66,8 @@ CString CVARDOInstructionEditorDlg::TextOf(int id) const {
 }
 
 int CVARDOInstructionEditorDlg::SelectedIn(int id, const CStringArray& list) const {
+    if (GetDlgItem(id) == nullptr)
+        return -1;
     const int index = static_cast<int>(SendDlgItemMessage(id, CB_GETCURSEL));
     return index >= 0 && index < list.GetSize() ? index : -1;
 }

@@ -37,7 +37,7 @@ protected:
     CString TextOf(int id) const;
     // Whether button `id` is checked.
     bool IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED; }
-    // The selected index of combo `id` when it lies inside `list`, else -1.
+    // The selected index of combo `id` when it lies inside `list`, else -1 (also without the combo).
     int SelectedIn(int id, const CStringArray& list) const;
     // Selects in combo `id` the first item of `list` equal to `text`, letter case ignored; false,
     // the selection left as it is, when there is none.
