@@ -4,6 +4,7 @@
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOCalcValueConfig.h"
 #include "app/model/instructions/CVARDOCalculatorInstruction.h"
@@ -21,12 +22,6 @@ namespace {
 
 constexpr UINT kCalcInvalidField = 33574;
 constexpr long kCalcValuePlaces = 6;
-
-CString CalcDecimal(long number) {
-    CString text;
-    text.Format("%ld", number);
-    return text;
-}
 
 // The operand as the line stores it: six decimals for a value, a whole number for a reference.
 CString CalcOperandText(const VARIANT& cell, bool reference) {
@@ -189,7 +184,7 @@ bool CVARDOCalcConfigDlg::InitValuesConfig() {
     if (count == 0)
         return AddNewLine();
     for (long index = 1; index <= count; ++index) {
-        CVARDOCalcValueConfig* line = m_pCalcInstruction->getValueConfigWithIndex(CalcDecimal(index));
+        CVARDOCalcValueConfig* line = m_pCalcInstruction->getValueConfigWithIndex(vardo::DecimalText(index));
         if (line == nullptr)
             continue;
         CVARDOCalcValueConfig* copy = m_pView->GetCloneCalcValueConfig(line);
@@ -261,7 +256,7 @@ bool CVARDOCalcConfigDlg::ReNum() {
             LogEditorFailure("ReNum", "Failed to get config wit ID: " + id);
             return false;
         }
-        config->SetIndex(CalcDecimal(position + 1));
+        config->SetIndex(vardo::DecimalText(position + 1));
     }
     return true;
 }
@@ -272,7 +267,7 @@ bool CVARDOCalcConfigDlg::AddNewLine() {
         return false;
     }
     auto* config = new CVARDOCalcValueConfig;
-    config->SetIndex(CalcDecimal(m_troviList.GetRowCount() + 1));
+    config->SetIndex(vardo::DecimalText(m_troviList.GetRowCount() + 1));
     config->SetType("DEF_VALUE");
     config->SetValue("0.000000");
     config->SetFunction("DEF_EMPTY");
@@ -563,7 +558,7 @@ BOOL CVARDOCalcConfigDlg::TestProperty() {
             return TRUE;
         CString prompt;
         prompt.Format(vardo::LoadText(kCalcInvalidField), vardo::LoadText(IDS_VARDO_OPERATOR).GetString(),
-                      CalcDecimal(count).GetString());
+                      vardo::DecimalText(count).GetString());
         CVARDOValueListGrid::Ask(this, prompt, 0, IDS_VARDO_QUIT);
         return FALSE;
     });

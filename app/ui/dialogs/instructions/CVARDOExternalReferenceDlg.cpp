@@ -6,6 +6,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOReference.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -187,9 +188,7 @@ bool CVARDOExternalReferenceDlg::AddEntry(const CVARDOReference* reference) {
         return false;
     }
     const int row = m_list.GetItemCount();
-    CString number;
-    number.Format("%i", row + 1);
-    m_list.AddItem(row, number, "COMMAND", reference->GetId());
+    m_list.AddItem(row, vardo::DecimalText(row + 1), "COMMAND", reference->GetId());
     m_list.SetItemText(row, kExternalIdColumn, m_nMode == kDescribing ? reference->GetTableId() : reference->GetToId());
     m_list.SetItemText(row, kExternalNameColumn, reference->GetName());
     m_list.SetItemText(row, kExternalTypeColumn, m_pApp->GetTypeFromDefinedCommandType(reference->GetType()));

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOHCCounterInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOWaterCapacityCalDlg.h"
@@ -207,15 +208,12 @@ void CVARDOHCCounterDlg::OnButtonReturnChannelView() {
 
 void CVARDOHCCounterDlg::OnButtonPowerChannelView() {
     vardo::Guarded("CVARDOHCCounterDlg::OnButtonPowerChannelView", [&] {
-        CString id;
-        id.Format("%d", std::atoi(TextOf(IDC_VARDO_HC_POWER_ID)));
+        CString id = vardo::DecimalText(std::atoi(TextOf(IDC_VARDO_HC_POWER_ID)));
         CString name;
         if (!ChooseDataPoint(id, name))
             return;
         m_nPowerId = std::atoi(id);
-        CString shown;
-        shown.Format("%d", m_nPowerId);
-        SetDlgItemText(IDC_VARDO_HC_POWER_ID, shown);
+        SetDlgItemText(IDC_VARDO_HC_POWER_ID, vardo::DecimalText(m_nPowerId));
         if (Writes())
             m_pCounterInstruction->SetIdPower(m_nPowerId);
     });

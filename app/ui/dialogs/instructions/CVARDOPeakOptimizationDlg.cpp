@@ -3,6 +3,7 @@
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOPeakOptInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
@@ -47,11 +48,8 @@ void CVARDOPeakOptimizationDlg::DoDataExchange(CDataExchange* pDX) {
 
 void CVARDOPeakOptimizationDlg::FillNumbers(CStringArray& list, int first, int last) {
     list.RemoveAll();
-    for (int number = first; number <= last; ++number) {
-        CString text;
-        text.Format("%d", number);
-        list.Add(text);
-    }
+    for (int number = first; number <= last; ++number)
+        list.Add(vardo::DecimalText(number));
 }
 
 BOOL CVARDOPeakOptimizationDlg::Initialize() {

@@ -3,6 +3,7 @@
 #include "afx/COleDateTime.h"
 #include "afxwin/window/MessageBox.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOTimer.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
@@ -34,12 +35,6 @@ constexpr TimerWeekday kTimerWeekdays[7] = {
     {IDC_VARDO_TIMER_SATURDAY, &CVARDOTimerInstruction::IsSaturday, &CVARDOTimerInstruction::SetSaturday},
     {IDC_VARDO_TIMER_SUNDAY, &CVARDOTimerInstruction::IsSunday, &CVARDOTimerInstruction::SetSunday},
 };
-
-CString TimerKey(int number) {
-    CString key;
-    key.Format("%i", number);
-    return key;
-}
 
 CVARDOTimer* NewTimer(const CString& id, const CString& start, const CString& end) {
     auto* timer = new CVARDOTimer;
@@ -216,7 +211,7 @@ bool CVARDOTimerDlg::InitValues() {
         return false;
     RemoveAllTimers();
     for (int number = 1; number <= m_pTimerInstruction->GetTimerCount(); ++number) {
-        const CVARDOTimer* timer = m_pTimerInstruction->getTimerWithId(TimerKey(number));
+        const CVARDOTimer* timer = m_pTimerInstruction->getTimerWithId(vardo::DecimalText(number));
         if (timer == nullptr)
             continue;
         CString end = timer->GetDateTimeTo();
@@ -251,7 +246,7 @@ BOOL CVARDOTimerDlg::UpdateEditField() {
 void CVARDOTimerDlg::FillListCtrlWithTimers() {
     m_listTimer.DeleteAllItems();
     for (int row = 0; row < m_timers.GetCount(); ++row) {
-        const CString key = TimerKey(row + 1);
+        const CString key = vardo::DecimalText(row + 1);
         CVARDOTimer* timer = nullptr;
         if (!m_timers.Lookup(key, timer) || timer == nullptr) {
             LogEditorFailure("FillListCtrlWithTimers", "FAiled to get timer with ID: " + key);
@@ -271,8 +266,8 @@ BOOL CVARDOTimerDlg::ReadEditField() {
             return FALSE;
         m_pTimerInstruction->RemoveAllTimers();
         for (int row = 0; row < m_listTimer.GetItemCount(); ++row)
-            m_pTimerInstruction->AddTimer(
-                NewTimer(TimerKey(row + 1), m_listTimer.GetItemText(row, 1), m_listTimer.GetItemText(row, 2)));
+            m_pTimerInstruction->AddTimer(NewTimer(vardo::DecimalText(row + 1), m_listTimer.GetItemText(row, 1),
+                                                   m_listTimer.GetItemText(row, 2)));
         for (int i = 0; i < 7; ++i)
             (m_pTimerInstruction->*kTimerWeekdays[i].set)(m_days[i] != 0);
         m_pTimerInstruction->SetTypeDay(m_nTypeDay != 0);
@@ -288,9 +283,9 @@ BOOL CVARDOTimerDlg::TestProperty() {
         CStringArray starts;
         CStringArray ends;
         for (int number = 1; number <= m_pTimerInstruction->GetTimerCount(); ++number) {
-            const CVARDOTimer* timer = m_pTimerInstruction->getTimerWithId(TimerKey(number));
+            const CVARDOTimer* timer = m_pTimerInstruction->getTimerWithId(vardo::DecimalText(number));
             if (timer == nullptr) {
-                LogEditorFailure("TestProperty", "Failed to get timer with ID: " + TimerKey(number));
+                LogEditorFailure("TestProperty", "Failed to get timer with ID: " + vardo::DecimalText(number));
                 return FALSE;
             }
             starts.Add(timer->GetDateTimeFrom());
@@ -301,7 +296,7 @@ BOOL CVARDOTimerDlg::TestProperty() {
         if (CheckIntervals(starts, ends, row, messageId))
             return TRUE;
         CString message;
-        message.Format(vardo::LoadText(messageId), TimerKey(row + 1).GetString(),
+        message.Format(vardo::LoadText(messageId), vardo::DecimalText(row + 1).GetString(),
                        (messageId == kInvalidStartString ? starts[row] : ends[row]).GetString());
         AfxMessageBox(message, MB_OK);
         return FALSE;
@@ -340,7 +335,7 @@ void CVARDOTimerDlg::OnCheckWeekday(UINT nID) {
 void CVARDOTimerDlg::OnButtonNewTimer() {
     vardo::Guarded("CVARDOTimerDlg::OnButtonNewTimer", [&] {
         const int row = m_listTimer.GetItemCount();
-        const CString id = TimerKey(row + 1);
+        const CString id = vardo::DecimalText(row + 1);
         m_listTimer.AddItem(row, id, kTimerRowKind, id);
         const CString start =
             m_listTimer.m_dayTimer ? zuk::CDateTime(m_today.m_dt).Format(kGermanLocale, 0) : CString(kWeekStart);
@@ -348,7 +343,7 @@ void CVARDOTimerDlg::OnButtonNewTimer() {
         m_listTimer.SetItemText(row, 1, start);
         m_listTimer.SetItemText(row, 2, end);
         CVARDOTimer* previous = nullptr;
-        if (row > 0 && m_timers.Lookup(TimerKey(row), previous) && previous != nullptr &&
+        if (row > 0 && m_timers.Lookup(vardo::DecimalText(row), previous) && previous != nullptr &&
             IsUnlimited(m_listTimer.GetItemText(row - 1, 2))) {
             previous->SetDateTimeTo(start);
             m_listTimer.SetItemText(row - 1, 2, start);
@@ -403,7 +398,7 @@ void CVARDOTimerDlg::OnButtonTimerRemove() {
 void CVARDOTimerDlg::ReNumber() {
     TimerMap renumbered;
     for (int row = 0; row < m_listTimer.GetItemCount(); ++row) {
-        const CString key = TimerKey(row + 1);
+        const CString key = vardo::DecimalText(row + 1);
         CVARDOTimer* timer = nullptr;
         if (m_timers.Lookup(m_listTimer.GetItemID(row), timer) && timer != nullptr) {
             timer->SetId(key);

@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/instructions/CVARDOWaterCapacityCalDlg.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 
@@ -117,8 +118,7 @@ void CVARDOWaterCapacityCalDlg::FillList() {
     m_list.DeleteAllItems();
     for (int index = 0; index < m_factors.GetSize(); ++index) {
         const CapacityRow& row = kCapacityRows[index];
-        CString number;
-        number.Format("%d", index + 1);
+        const CString number = vardo::DecimalText(index + 1);
         m_list.AddItem(index, number, row.text, row.back, "CAPACITY", number);
         m_list.SetItemText(index, 1, m_flowUnits[index], row.text, row.back);
         m_list.SetItemText(index, 2, m_units[index], row.text, row.back);

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOHxCalcInstruction.h"
 #include "app/ui/Resource.h"
 
@@ -28,12 +29,6 @@ CString HxHumidityText(float value) {
     const int power = std::atoi(exponent + 1);
     CString text;
     text.Format("%se%c%03d", mantissa.GetString(), power < 0 ? '-' : '+', std::abs(power));
-    return text;
-}
-
-CString HxIdText(int value) {
-    CString text;
-    text.Format("%d", value);
     return text;
 }
 
@@ -92,11 +87,11 @@ BOOL NYXDlgHxCalc::ReadEditField() {
         CVARDOHxCalcInstruction* hx = InstructionAs<CVARDOHxCalcInstruction>();
         if (hx == nullptr)
             return TRUE;
-        hx->SetTempInside(HxIdText(m_nTempInside));
-        hx->SetTempOutside(HxIdText(m_nTempOutside));
-        hx->SetHumidityInside(HxIdText(m_nHumidityInside));
-        hx->SetHumidityOutside(HxIdText(m_nHumidityOutside));
-        hx->SetSystemPress(HxIdText(m_nPressure));
+        hx->SetTempInside(vardo::DecimalText(m_nTempInside));
+        hx->SetTempOutside(vardo::DecimalText(m_nTempOutside));
+        hx->SetHumidityInside(vardo::DecimalText(m_nHumidityInside));
+        hx->SetHumidityOutside(vardo::DecimalText(m_nHumidityOutside));
+        hx->SetSystemPress(vardo::DecimalText(m_nPressure));
         hx->SetSystemPressId(m_nPressureIsId == 1 ? 1 : 0);
         hx->SetCriticalHumidity(HxHumidityText(m_fCriticalHumidity));
         return TRUE;
@@ -125,7 +120,7 @@ void NYXDlgHxCalc::OnPressureKind() {
 // read in every field.
 void NYXDlgHxCalc::Choose(int& id) {
     vardo::Guarded("NYXDlgHxCalc::Choose", [&] {
-        CString chosen = HxIdText(id);
+        CString chosen = vardo::DecimalText(id);
         CString name;
         if (ChooseDataPoint(chosen, name))
             id = std::atoi(chosen);

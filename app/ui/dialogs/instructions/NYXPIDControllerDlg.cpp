@@ -3,6 +3,7 @@
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/ui/Resource.h"
@@ -171,8 +172,7 @@ void NYXPIDControllerDlg::OnSelectType() {
 void NYXPIDControllerDlg::Choose(int& id) {
     vardo::Guarded("NYXPIDControllerDlg::Choose", [&] {
         UpdateData(TRUE);
-        CString chosen;
-        chosen.Format("%d", id);
+        CString chosen = vardo::DecimalText(id);
         CString name;
         if (!ChooseDataPoint(chosen, name))
             return;

@@ -5,6 +5,7 @@
 #include "afxwin/window/MessageBox.h"
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/ui/Resource.h"
@@ -217,9 +218,7 @@ void NYXPIDExtendedSettingsDlg::LoadValues(const NYXPIDInstruction& from) {
         if (code == from.GetAntiRustType())
             types->SetCurSel(index);
     }
-    CString lookahead;
-    lookahead.Format("%d", from.GetLookahead());
-    SetDlgItemText(IDC_NYX_PIDX_LOOKAHEAD, lookahead);
+    SetDlgItemText(IDC_NYX_PIDX_LOOKAHEAD, vardo::DecimalText(from.GetLookahead()));
     const int lookback = std::clamp(from.GetLookback(), kPidLookbackFirst, kPidLookbackLast);
     lookbacks->SetCurSel(lookback - kPidLookbackFirst);
     ApplyEnabling();
@@ -283,7 +282,7 @@ void NYXPIDExtendedSettingsDlg::Choose(int& id) {
         if (!UpdateData(TRUE))
             return;
         CVARDOChoiceChannelDlg chooser;
-        chooser.m_strID.Format("%d", id);
+        chooser.m_strID = vardo::DecimalText(id);
         if (chooser.DoModal() != IDOK)
             return;
         id = std::atoi(chooser.m_strID);

@@ -8,6 +8,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -241,9 +242,7 @@ BOOL CVARDOOpcChannelChoiceDlg::FillChannel(CVARDOChannel* channel) {
     return vardo::Guarded("CVARDOOpcChannelChoiceDlg::FillChannel", FALSE, [&]() -> BOOL {
         if (channel == nullptr || m_list.IsAddItemWithId(channel->GetId()))
             return FALSE;
-        CString number;
-        number.Format("%d", m_nRowCount + 1);
-        const int row = m_list.AddItem(m_nRowCount, number, kRowType, channel->GetId());
+        const int row = m_list.AddItem(m_nRowCount, vardo::DecimalText(m_nRowCount + 1), kRowType, channel->GetId());
         if (row < 0)
             return FALSE;
         CString unused;
@@ -305,9 +304,7 @@ BOOL CVARDOOpcChannelChoiceDlg::FillListCtrlWithStandardChannels(const CString& 
 BOOL CVARDOOpcChannelChoiceDlg::FillListCtrlWithPrograms(const CString& filter) {
     return vardo::Guarded("CVARDOOpcChannelChoiceDlg::FillListCtrlWithPrograms", FALSE, [&]() -> BOOL {
         for (int n = 1; n <= static_cast<int>(m_programs.size()); ++n) {
-            CString key;
-            key.Format("%d", n);
-            CVARDOProgram* program = GetProgramWithKey(key);
+            CVARDOProgram* program = GetProgramWithKey(vardo::DecimalText(n));
             if (program == nullptr)
                 continue;
             for (long y = 0; y < CVARDOProgram::kRows; ++y)

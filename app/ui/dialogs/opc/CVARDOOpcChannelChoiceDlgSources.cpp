@@ -10,6 +10,7 @@
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/records/CVARDOChannel.h"
 #include "app/programs/CVARDONetworkVariable.h"
@@ -124,8 +125,7 @@ void CVARDOOpcChannelChoiceDlg::ReadProgram(IWorkingTableSet& set, int number, c
     CComPtr<IWorkingTableEntry> entry;
     if (FAILED(set.GetStartWithZ(m_variant.FromLong(number), &entry)) || !entry)
         return;
-    CString key;
-    key.Format("%d", static_cast<int>(m_programs.size()) + 1);
+    const CString key = vardo::DecimalText(static_cast<int>(m_programs.size()) + 1);
     CString name = number < names.GetSize() ? names[number] : CString();
     if (name.IsEmpty())
         name = vardo::LoadText(IDS_VARDO_READFLASH_PROGRAM_NAME);
@@ -244,8 +244,7 @@ void CVARDOOpcChannelChoiceDlg::OnButtonNetworkValuesRead() {
         }
         RemoveAllNetworkVariables();
         for (int i = 0; i < variables->GetCount(); ++i) {
-            CString index;
-            index.Format("%d", i + 1);
+            const CString index = vardo::DecimalText(i + 1);
             CVARDONetworkVariable* variable = variables->GetVariableWitIndex(index);
             if (variable == nullptr) {
                 vardo::LogFailure("CVARDOOpcChannelChoiceDlg::OnButtonNetworkValuesRead - Failed to get network "
@@ -255,8 +254,7 @@ void CVARDOOpcChannelChoiceDlg::OnButtonNetworkValuesRead() {
             }
             CString name = variable->GetParentName().IsEmpty() ? CString() : variable->GetParentName() + "-";
             name += variable->GetName().IsEmpty() ? vardo::LoadText(IDS_VARDO_UNNAMED) : variable->GetName();
-            CString position;
-            position.Format("%d", i);
+            const CString position = vardo::DecimalText(i);
             name += "_" + position;
             CVARDOChannel* channel = NewChannel(variable->GetId(), name, position, variable->GetUnit(),
                                                 "DEF_NETWORK_VARIABLE", i, kReadWrite, CVARDOChannel::NETWORK);

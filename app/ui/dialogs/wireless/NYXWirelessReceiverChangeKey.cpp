@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/wireless/NYXWirelessReceiverChangeKey.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
@@ -126,7 +127,7 @@ void NYXWirelessReceiverChangeKey::OnCbnDropdownEventId() {
     CVARDOChoiceChannelDlg chooser;
     CString eventId("0");
     if (chooser.DoModal() == IDOK)
-        eventId.Format("%i", std::atoi(chooser.m_strID));
+        eventId = vardo::DecimalText(std::atoi(chooser.m_strID));
     SetDlgItemText(IDC_NYX_WIRELESS_CK_EVENT_ID, eventId);
 }
 
