@@ -137,14 +137,14 @@ CString PidProgramTemplatesPath() {
 } // namespace
 
 BEGIN_MESSAGE_MAP(NYXPIDExtendedSettingsDlg, CDialog)
-ON_BN_CLICKED(IDC_NYX_PIDX_MAX_CHECK, OnMaxGroupClicked)
-ON_BN_CLICKED(IDC_NYX_PIDX_MAX_MIN_POS, OnMaxGroupClicked)
-ON_BN_CLICKED(IDC_NYX_PIDX_MAX_MAX_POS, OnMaxGroupClicked)
-ON_BN_CLICKED(IDC_NYX_PIDX_MIN_CHECK, OnMinGroupClicked)
-ON_BN_CLICKED(IDC_NYX_PIDX_MIN_MIN_POS, OnMinGroupClicked)
-ON_BN_CLICKED(IDC_NYX_PIDX_MIN_MAX_POS, OnMinGroupClicked)
-ON_BN_CLICKED(IDC_NYX_PIDX_DRIVE_TO_OFF, OnDriveToOffClicked)
-ON_CBN_SELENDOK(IDC_NYX_PIDX_ANTI_RUST_TYPE, OnAntiRustTypeChosen)
+ON_BN_CLICKED(IDC_NYX_PIDX_MAX_CHECK, ApplyEnabling)
+ON_BN_CLICKED(IDC_NYX_PIDX_MAX_MIN_POS, ApplyEnabling)
+ON_BN_CLICKED(IDC_NYX_PIDX_MAX_MAX_POS, ApplyEnabling)
+ON_BN_CLICKED(IDC_NYX_PIDX_MIN_CHECK, ApplyEnabling)
+ON_BN_CLICKED(IDC_NYX_PIDX_MIN_MIN_POS, ApplyEnabling)
+ON_BN_CLICKED(IDC_NYX_PIDX_MIN_MAX_POS, ApplyEnabling)
+ON_BN_CLICKED(IDC_NYX_PIDX_DRIVE_TO_OFF, ApplyEnabling)
+ON_CBN_SELENDOK(IDC_NYX_PIDX_ANTI_RUST_TYPE, ApplyEnabling)
 ON_BN_CLICKED(IDC_NYX_PIDX_POSITION_FEEDBACK_CHOOSE, OnChoosePositionFeedback)
 ON_BN_CLICKED(IDC_NYX_PIDX_OPEN_SWITCH_CHOOSE, OnChooseOpenSwitch)
 ON_BN_CLICKED(IDC_NYX_PIDX_CLOSE_SWITCH_CHOOSE, OnChooseCloseSwitch)
@@ -231,16 +231,25 @@ void NYXPIDExtendedSettingsDlg::WriteValues(NYXPIDInstruction& to) const {
         (to.*field.set)(this->*field.member);
     for (const PidCheck& check : kPidChecks)
         (to.*check.set)(IsDlgButtonChecked(check.control) == BST_CHECKED);
-    auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_TYPE));
-    const int type = types != nullptr ? types->GetCurSel() : CB_ERR;
-    if (type != CB_ERR)
-        to.SetAntiRustType(static_cast<int>(types->GetItemData(type)));
+    if (const int type = ChosenAntiRustType(); type >= 0)
+        to.SetAntiRustType(type);
     CString lookahead;
     GetDlgItemText(IDC_NYX_PIDX_LOOKAHEAD, lookahead);
     to.SetLookahead(std::atoi(lookahead));
     auto* lookbacks = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_LOOKBACK));
     const int lookback = lookbacks != nullptr ? lookbacks->GetCurSel() : CB_ERR;
     to.SetLookback(lookback == CB_ERR ? kPidLookbackFirst : lookback + kPidLookbackFirst);
+}
+
+int NYXPIDExtendedSettingsDlg::ChosenAntiRustType() const {
+    auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_TYPE));
+    const int index = types != nullptr ? types->GetCurSel() : CB_ERR;
+    return index == CB_ERR ? -1 : static_cast<int>(types->GetItemData(index));
+}
+
+const NYXPIDInstruction* NYXPIDExtendedSettingsDlg::ChosenTemplate() const {
+    auto* names = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_TEMPLATES));
+    return names != nullptr ? m_templates.GetAt(names->GetCurSel()) : nullptr;
 }
 
 void NYXPIDExtendedSettingsDlg::ApplyEnabling() {
@@ -254,27 +263,9 @@ void NYXPIDExtendedSettingsDlg::ApplyEnabling() {
     }
     GetDlgItem(IDC_NYX_PIDX_OFF_AND_IDLE_POS)
         ->EnableWindow(IsDlgButtonChecked(IDC_NYX_PIDX_DRIVE_TO_OFF) == BST_CHECKED ? TRUE : FALSE);
-    auto* types = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_TYPE));
-    const int type = types != nullptr ? types->GetCurSel() : CB_ERR;
-    const BOOL moves = type != CB_ERR && types->GetItemData(type) != 0 ? TRUE : FALSE;
+    const BOOL moves = ChosenAntiRustType() > 0 ? TRUE : FALSE;
     GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_PROTECTION)->EnableWindow(moves);
     GetDlgItem(IDC_NYX_PIDX_ANTI_RUST_RUN_TIME)->EnableWindow(moves);
-}
-
-void NYXPIDExtendedSettingsDlg::OnMaxGroupClicked() {
-    ApplyEnabling();
-}
-
-void NYXPIDExtendedSettingsDlg::OnMinGroupClicked() {
-    ApplyEnabling();
-}
-
-void NYXPIDExtendedSettingsDlg::OnDriveToOffClicked() {
-    ApplyEnabling();
-}
-
-void NYXPIDExtendedSettingsDlg::OnAntiRustTypeChosen() {
-    ApplyEnabling();
 }
 
 void NYXPIDExtendedSettingsDlg::Choose(int& id) {
@@ -307,17 +298,15 @@ void NYXPIDExtendedSettingsDlg::OnChooseTransferFunction() {
 }
 
 void NYXPIDExtendedSettingsDlg::OnTemplateChanged() {
-    auto* names = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_TEMPLATES));
-    const NYXPIDInstruction* chosen = names != nullptr ? m_templates.GetAt(names->GetCurSel()) : nullptr;
-    if (chosen == nullptr && names != nullptr)
-        names->SetCurSel(-1);
+    const NYXPIDInstruction* chosen = ChosenTemplate();
+    if (chosen == nullptr)
+        SendDlgItemMessage(IDC_NYX_PIDX_TEMPLATES, CB_SETCURSEL, static_cast<WPARAM>(-1));
     SetDlgItemText(IDC_NYX_PIDX_TEMPLATE_DESCRIPTION, chosen != nullptr ? chosen->GetDescription() : CString());
 }
 
 void NYXPIDExtendedSettingsDlg::OnApplyTemplate() {
     vardo::Guarded("NYXPIDExtendedSettingsDlg::OnApplyTemplate", [&] {
-        auto* names = dynamic_cast<CComboBox*>(GetDlgItem(IDC_NYX_PIDX_TEMPLATES));
-        const NYXPIDInstruction* chosen = names != nullptr ? m_templates.GetAt(names->GetCurSel()) : nullptr;
+        const NYXPIDInstruction* chosen = ChosenTemplate();
         if (chosen == nullptr || !m_pCopy) {
             AfxMessageBox(vardo::LoadText(kPidChooseTemplateFirst), MB_OK);
             return;

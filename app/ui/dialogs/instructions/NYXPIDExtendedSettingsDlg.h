@@ -55,10 +55,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnMaxGroupClicked();
-    void OnMinGroupClicked();
-    void OnDriveToOffClicked();
-    void OnAntiRustTypeChosen();
     void OnChoosePositionFeedback();
     void OnChooseOpenSwitch();
     void OnChooseCloseSwitch();
@@ -73,7 +69,13 @@ private:
     void LoadValues(const NYXPIDInstruction& from);
     // The members and the controls' states into `to`.
     void WriteValues(NYXPIDInstruction& to) const;
+    // The monitoring groups', the drive-to-off position's and the anti-seize times' enabling;
+    // also what a click in those groups and a chosen anti-seize type do.
     void ApplyEnabling();
+    // The code of the chosen anti-seize type, -1 for none.
+    int ChosenAntiRustType() const;
+    // The template chosen in the list, null for none.
+    const NYXPIDInstruction* ChosenTemplate() const;
     void Choose(int& id);
     // A templates file that cannot be written is named in a message box.
     void SaveTemplates() const;
