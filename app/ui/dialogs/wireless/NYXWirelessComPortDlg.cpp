@@ -3,6 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CComboBox.h"
@@ -13,6 +14,7 @@
 #include "zukcommon/Log.h"
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -74,13 +76,11 @@ BOOL NYXWirelessComPortDlg::OnInitDialog() {
 
 BOOL NYXWirelessComPortDlg::InitDialogFields() {
     return vardo::Guarded("NYXWirelessComPortDlg::InitDialogFields", FALSE, [&]() -> BOOL {
-        const auto fill = [this](UINT id, const auto& texts) {
-            auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id));
-            if (combo == nullptr)
-                return;
-            for (const char* text : texts)
-                combo->AddString(text);
-            combo->SetCurSel(0);
+        const auto fill = [this](UINT id, std::span<const char* const> texts) {
+            if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(id))) {
+                CVARDOComboTexts::Fill(*combo, texts);
+                combo->SetCurSel(0);
+            }
         };
         for (const PortRow& row : kPortRows) {
             fill(row.protocol, kProtocols);
