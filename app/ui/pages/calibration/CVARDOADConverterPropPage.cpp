@@ -110,8 +110,8 @@ void ADFillList(CStringArray& list, bool current) {
 } // namespace
 
 CVARDOADConverterPropPage::CVARDOADConverterPropPage()
-    : Base(IDD_VARDO_AD_CONVERTER_PAGE, "CVARDOADConverterPropPage", "Failed to get AD converter",
-           &CVARDOADConverterPropPage::m_pADConverter) {}
+    : CVARDOCalibrationRecordPropPage(IDD_VARDO_AD_CONVERTER_PAGE, "CVARDOADConverterPropPage",
+                                      "Failed to get AD converter", &CVARDOADConverterPropPage::m_pADConverter) {}
 
 void CVARDOADConverterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);

@@ -113,8 +113,8 @@ bool CounterNumber(const CString& text, double& value) {
 } // namespace
 
 CVARDOCounterPropPage::CVARDOCounterPropPage()
-    : Base(IDD_VARDO_COUNTER_PAGE, "CVARDOCounterPropPage", "Failed to get counter",
-           &CVARDOCounterPropPage::m_pCounter) {}
+    : CVARDOCalibrationRecordPropPage(IDD_VARDO_COUNTER_PAGE, "CVARDOCounterPropPage", "Failed to get counter",
+                                      &CVARDOCounterPropPage::m_pCounter) {}
 
 void CVARDOCounterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);

@@ -94,8 +94,8 @@ int TempEntryStarting(const CComboBox& combo, const CString& prefix) {
 } // namespace
 
 CVARDOTempSensorPropPage::CVARDOTempSensorPropPage()
-    : Base(IDD_VARDO_TEMP_SENSOR_PAGE, "CVARDOTempSensorPropPage", "Failed to get temperature sensor",
-           &CVARDOTempSensorPropPage::m_pTempSensor) {
+    : CVARDOCalibrationRecordPropPage(IDD_VARDO_TEMP_SENSOR_PAGE, "CVARDOTempSensorPropPage",
+                                      "Failed to get temperature sensor", &CVARDOTempSensorPropPage::m_pTempSensor) {
     m_strDiameter.fill("0");
 }
 

@@ -44,7 +44,8 @@ constexpr int kEmailPasswordLimit = 14;
 } // namespace
 
 CVARDOEmailTargetsPropPage::CVARDOEmailTargetsPropPage()
-    : Base(IDD_VARDO_EMAIL_TARGETS_PAGE, "CVARDOEmailTargetsPropPage", "Failed to get email targets", false) {}
+    : CVARDOTargetsPropPage(IDD_VARDO_EMAIL_TARGETS_PAGE, "CVARDOEmailTargetsPropPage", "Failed to get email targets",
+                            false) {}
 
 void CVARDOEmailTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);

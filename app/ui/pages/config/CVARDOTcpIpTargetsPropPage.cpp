@@ -16,7 +16,8 @@ ON_BN_CLICKED(IDC_VARDO_TCPTARGET_APPLY, OnButtonFill)
 END_MESSAGE_MAP()
 
 CVARDOTcpIpTargetsPropPage::CVARDOTcpIpTargetsPropPage()
-    : Base(IDD_VARDO_TCPIP_TARGETS_PAGE, "CVARDOTcpIpTargetsPropPage", "Failed to get targets", true) {}
+    : CVARDOTargetsPropPage(IDD_VARDO_TCPIP_TARGETS_PAGE, "CVARDOTcpIpTargetsPropPage", "Failed to get targets", true) {
+}
 
 void CVARDOTcpIpTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);

@@ -30,7 +30,8 @@ const char* const kSmsProtocols[] = {"UCP", "GSM"};
 } // namespace
 
 CVARDOTelephoneTargetsPropPage::CVARDOTelephoneTargetsPropPage()
-    : Base(IDD_VARDO_PHONE_TARGETS_PAGE, "CVARDOTelephoneTargetsPropPage", "Failed to get targets", true) {}
+    : CVARDOTargetsPropPage(IDD_VARDO_PHONE_TARGETS_PAGE, "CVARDOTelephoneTargetsPropPage", "Failed to get targets",
+                            true) {}
 
 void CVARDOTelephoneTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
