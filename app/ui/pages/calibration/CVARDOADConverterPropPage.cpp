@@ -12,6 +12,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -143,11 +144,7 @@ BOOL CVARDOADConverterPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOADConverterPropPage::OnSetActive() {
-    vardo::Guarded("CVARDOADConverterPropPage::OnSetActive", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        UpdateActive();
-    });
-    return TRUE;
+    return vardo::ShownPage(*this, "CVARDOADConverterPropPage::OnSetActive");
 }
 
 void CVARDOADConverterPropPage::EnableFields(BOOL enable) {

@@ -13,6 +13,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -140,10 +141,7 @@ BOOL CVARDOCounterPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOCounterPropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOCounterPropPage::OnSetActive", "Failed to update property page", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
+    return vardo::ActivatedPage(*this, "CVARDOCounterPropPage::OnSetActive", "Failed to update property page");
 }
 
 void CVARDOCounterPropPage::EnableAll(BOOL enable) {

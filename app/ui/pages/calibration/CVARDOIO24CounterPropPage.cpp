@@ -13,6 +13,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -87,17 +88,11 @@ BOOL CVARDOIO24CounterPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOIO24CounterPropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOIO24CounterPropPage::OnSetActive", "Failed to update property page", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
+    return vardo::ActivatedPage(*this, "CVARDOIO24CounterPropPage::OnSetActive", "Failed to update property page");
 }
 
 BOOL CVARDOIO24CounterPropPage::ResetActive() {
-    return vardo::GuardedStep("CVARDOIO24CounterPropPage::ResetActive", "Failed to update property page", [&] {
-        m_bInitialized = FALSE;
-        return UpdateActive();
-    });
+    return vardo::ReloadedPage(*this, "CVARDOIO24CounterPropPage::ResetActive", "Failed to update property page");
 }
 
 BOOL CVARDOIO24CounterPropPage::UpdateActive() {

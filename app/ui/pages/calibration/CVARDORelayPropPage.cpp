@@ -9,6 +9,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 
 IMPLEMENT_DYNCREATE(CVARDORelayPropPage, CVARDOResizablePage)
 
@@ -32,11 +33,7 @@ BOOL CVARDORelayPropPage::OnInitDialog() {
 }
 
 BOOL CVARDORelayPropPage::OnSetActive() {
-    vardo::Guarded("CVARDORelayPropPage::OnSetActive", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        UpdateActive();
-    });
-    return TRUE;
+    return vardo::ShownPage(*this, "CVARDORelayPropPage::OnSetActive");
 }
 
 BOOL CVARDORelayPropPage::ResetActive() {

@@ -9,6 +9,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 
 IMPLEMENT_DYNCREATE(CVARDOStatePropPage, CVARDOResizablePage)
 
@@ -45,11 +46,7 @@ BOOL CVARDOStatePropPage::OnInitDialog() {
 }
 
 BOOL CVARDOStatePropPage::OnSetActive() {
-    vardo::Guarded("CVARDOStatePropPage::OnSetActive", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        UpdateActive();
-    });
-    return TRUE;
+    return vardo::ShownPage(*this, "CVARDOStatePropPage::OnSetActive");
 }
 
 BOOL CVARDOStatePropPage::ResetActive() {

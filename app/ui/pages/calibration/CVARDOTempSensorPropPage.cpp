@@ -13,6 +13,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -131,11 +132,7 @@ BOOL CVARDOTempSensorPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOTempSensorPropPage::OnSetActive() {
-    vardo::Guarded("CVARDOTempSensorPropPage::OnSetActive", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        UpdateActive();
-    });
-    return TRUE;
+    return vardo::ShownPage(*this, "CVARDOTempSensorPropPage::OnSetActive");
 }
 
 void CVARDOTempSensorPropPage::EnableInputs(BOOL enable) {

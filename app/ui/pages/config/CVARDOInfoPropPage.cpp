@@ -7,6 +7,7 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include "afxwin/dialogs/DialogCodes.h"
 #include "afxwin/window/Cursors.h"
@@ -84,17 +85,11 @@ BOOL CVARDOInfoPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOInfoPropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOInfoPropPage::OnSetActive", "Failed to update page", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
+    return vardo::ActivatedPage(*this, "CVARDOInfoPropPage::OnSetActive", "Failed to update page");
 }
 
 BOOL CVARDOInfoPropPage::ResetActive() {
-    return vardo::GuardedStep("CVARDOInfoPropPage::ResetActive", "Failed to reset page", [&] {
-        m_bInitialized = FALSE;
-        return UpdateActive();
-    });
+    return vardo::ReloadedPage(*this, "CVARDOInfoPropPage::ResetActive", "Failed to reset page");
 }
 
 BOOL CVARDOInfoPropPage::UpdateActive() {

@@ -9,6 +9,7 @@
 #include "app/model/CVARDOModem.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -96,10 +97,7 @@ BOOL CVARDOModemPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOModemPropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOModemPropPage::OnSetActive", "Failed to update property page", [&] {
-        CVARDOConfigBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
+    return vardo::ActivatedPage(*this, "CVARDOModemPropPage::OnSetActive", "Failed to update property page");
 }
 
 BOOL CVARDOModemPropPage::UpdateActive() {
@@ -120,10 +118,7 @@ BOOL CVARDOModemPropPage::UpdateActive() {
 }
 
 BOOL CVARDOModemPropPage::ResetActive() {
-    return vardo::GuardedStep("CVARDOModemPropPage::ResetActive", "Failed to update property page", [&] {
-        m_bInitialized = FALSE;
-        return UpdateActive();
-    });
+    return vardo::ReloadedPage(*this, "CVARDOModemPropPage::ResetActive", "Failed to update property page");
 }
 
 BOOL CVARDOModemPropPage::Initialize() {

@@ -10,6 +10,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -78,10 +79,7 @@ BOOL CVARDORouterPropPage::OnInitDialog() {
 }
 
 BOOL CVARDORouterPropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDORouterPropPage::OnSetActive", "Failed to update property page", [&] {
-        CVARDOConfigBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
+    return vardo::ActivatedPage(*this, "CVARDORouterPropPage::OnSetActive", "Failed to update property page");
 }
 
 BOOL CVARDORouterPropPage::UpdateActive() {
@@ -100,10 +98,7 @@ BOOL CVARDORouterPropPage::UpdateActive() {
 }
 
 BOOL CVARDORouterPropPage::ResetActive() {
-    return vardo::GuardedStep("CVARDORouterPropPage::ResetActive", "Failed to update property page", [&] {
-        m_bInitialized = FALSE;
-        return UpdateActive();
-    });
+    return vardo::ReloadedPage(*this, "CVARDORouterPropPage::ResetActive", "Failed to update property page");
 }
 
 void CVARDORouterPropPage::FillLists() {

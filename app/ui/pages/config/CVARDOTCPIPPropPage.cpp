@@ -8,6 +8,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/config/SplitIPAddress.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -58,17 +59,11 @@ BOOL CVARDOTCPIPPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOTCPIPPropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOTCPIPPropPage::OnSetActive", "Failed to update property page", [&] {
-        CVARDOConfigBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
+    return vardo::ActivatedPage(*this, "CVARDOTCPIPPropPage::OnSetActive", "Failed to update property page");
 }
 
 BOOL CVARDOTCPIPPropPage::ResetActive() {
-    return vardo::GuardedStep("CVARDOTCPIPPropPage::ResetActive", "Failed to update property page", [&] {
-        m_bInitialized = FALSE;
-        return UpdateActive();
-    });
+    return vardo::ReloadedPage(*this, "CVARDOTCPIPPropPage::ResetActive", "Failed to update property page");
 }
 
 BOOL CVARDOTCPIPPropPage::UpdateActive() {

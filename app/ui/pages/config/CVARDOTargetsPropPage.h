@@ -9,6 +9,7 @@
 #include "app/ui/framework/CVARDOBasePropPage.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include <string>
 
@@ -23,10 +24,7 @@ public:
     }
 
     BOOL OnSetActive() override {
-        return vardo::GuardedStep(Where("OnSetActive").c_str(), "Failed to update property page", [&] {
-            CVARDOConfigBasePropPage::OnSetActive();
-            return UpdateActive();
-        });
+        return vardo::ActivatedPage(*this, Where("OnSetActive").c_str(), "Failed to update property page");
     }
 
     // The page protocol of the configuration form view.
@@ -53,10 +51,7 @@ public:
     }
 
     BOOL ResetActive() {
-        return vardo::GuardedStep(Where("ResetActive").c_str(), "Failed to update property page", [&] {
-            m_bInitialized = FALSE;
-            return UpdateActive();
-        });
+        return vardo::ReloadedPage(*this, Where("ResetActive").c_str(), "Failed to update property page");
     }
 
     BOOL m_bInitialized = FALSE;

@@ -12,6 +12,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
@@ -67,10 +68,7 @@ BOOL CVARDOTimePropPage::OnInitDialog() {
 }
 
 BOOL CVARDOTimePropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOTimePropPage::OnSetActive", "Failed to update active", [&] {
-        CVARDOConfigBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
+    return vardo::ActivatedPage(*this, "CVARDOTimePropPage::OnSetActive", "Failed to update active");
 }
 
 BOOL CVARDOTimePropPage::UpdateActive() {
@@ -102,10 +100,7 @@ BOOL CVARDOTimePropPage::UpdateActive() {
 }
 
 BOOL CVARDOTimePropPage::ResetActive() {
-    return vardo::GuardedStep("CVARDOTimePropPage::ResetActive", "Failed to update time property page", [&] {
-        m_bInitialized = FALSE;
-        return UpdateActive();
-    });
+    return vardo::ReloadedPage(*this, "CVARDOTimePropPage::ResetActive", "Failed to update time property page");
 }
 
 BOOL CVARDOTimePropPage::EmptyPage() {
