@@ -53,13 +53,6 @@ constexpr long kIO24Margin = 5;
 constexpr long kIO24ButtonHeight = 25;
 constexpr long kIO24ReadingButtons = ColumnType_Required | ColumnType_Button;
 
-CComVariant IO24Omitted() {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    return omitted;
-}
-
 CString IO24Index(int index) {
     CString text;
     text.Format("%i", index);
@@ -303,7 +296,7 @@ BOOL CVARDOIO24CounterPropPage::FillListCtrl() {
             const CVARDOIO24Counter* counter = GetCounterAt(i);
             if (counter == nullptr)
                 continue;
-            CTroviListXRow row(m_list.AddRow(IO24Omitted(), IO24Omitted()));
+            CTroviListXRow row = CTroviListXRow::AppendTo(m_list);
             if (!vardo::CheckedStep(row.IsValid(), "CVARDOIO24CounterPropPage::FillListCtrl", "Failed to create item"))
                 return FALSE;
             CString name;

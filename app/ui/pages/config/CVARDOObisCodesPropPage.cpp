@@ -37,13 +37,6 @@ constexpr int kObisMaximum[3] = {80, 160, 2147483647};
 constexpr int kObisGermanProfile = 1;
 constexpr const char* kObisFolderKey = "LastSaveObisCodesFileDir";
 
-CComVariant ObisOmitted() {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    return omitted;
-}
-
 int ObisClamped(int width, int column) {
     if (width < kObisMinimum[column])
         return kObisMinimum[column];
@@ -254,7 +247,7 @@ void CVARDOObisCodesPropPage::FillListCtrlWithValues() {
 }
 
 void CVARDOObisCodesPropPage::AddCodeRow(int number, const CString& code) {
-    CTroviListXRow row(m_grid.AddRow(ObisOmitted(), ObisOmitted()));
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
     if (!row.IsValid())
         return;
     row.SetValue(kObisNumberColumn, CComVariant(number));
