@@ -13,6 +13,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/PageActivation.h"
+#include "app/ui/framework/ViewRead.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -181,13 +182,13 @@ void CVARDOADConverterPropPage::FillRanges(int input, bool current) {
 }
 
 void CVARDOADConverterPropPage::AllAdConversionRead() {
-    vardo::GuardedStep("CVARDOADConverterPropPage::AllAdConversionRead", "Failed to get AD settings",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceADConversions(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceADConversions,
+                    "CVARDOADConverterPropPage::AllAdConversionRead", "Failed to get AD settings");
 }
 
 void CVARDOADConverterPropPage::AllAdSettingsRead() {
-    vardo::GuardedStep("CVARDOADConverterPropPage::AllAdSettingsRead", "Failed to get AD settings",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceADSettings(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceADSettings,
+                    "CVARDOADConverterPropPage::AllAdSettingsRead", "Failed to get AD settings");
 }
 
 BOOL CVARDOADConverterPropPage::InitValues() {

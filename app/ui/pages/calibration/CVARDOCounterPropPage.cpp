@@ -14,6 +14,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/PageActivation.h"
+#include "app/ui/framework/ViewRead.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -173,12 +174,8 @@ BOOL CVARDOCounterPropPage::Initialize() {
 }
 
 BOOL CVARDOCounterPropPage::AllCounterFactorRead() {
-    return vardo::Guarded("CVARDOCounterPropPage::AllCounterFactorRead", FALSE, [&]() -> BOOL {
-        if (m_pView != nullptr && m_pView->GetFromConnectedDeviceAllCounterFactorsUnitsTarifs())
-            return TRUE;
-        vardo::LogFailure("CVARDOCounterPropPage::AllCounterFactorRead - Failed to get all counter factors");
-        return FALSE;
-    });
+    return vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs,
+                           "CVARDOCounterPropPage::AllCounterFactorRead", "Failed to get all counter factors");
 }
 
 BOOL CVARDOCounterPropPage::InitValues() {

@@ -14,6 +14,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/PageActivation.h"
+#include "app/ui/framework/ViewRead.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -169,12 +170,8 @@ void CVARDOTempSensorPropPage::FillLengthPresets(int input) {
 }
 
 BOOL CVARDOTempSensorPropPage::TempOffsetRead() {
-    return vardo::Guarded("CVARDOTempSensorPropPage::TempOffsetRead", FALSE, [&]() -> BOOL {
-        if (m_pView != nullptr && m_pView->GetFromConnectedDeviceAllTempSensorOffsets())
-            return TRUE;
-        vardo::LogFailure("CVARDOTempSensorPropPage::TempOffsetRead - Failed to get temperature offsets");
-        return FALSE;
-    });
+    return vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceAllTempSensorOffsets,
+                           "CVARDOTempSensorPropPage::TempOffsetRead", "Failed to get temperature offsets");
 }
 
 BOOL CVARDOTempSensorPropPage::InitValues() {

@@ -8,6 +8,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/PageActivation.h"
+#include "app/ui/framework/ViewRead.h"
 
 #include "afxwin/dialogs/DialogCodes.h"
 #include "afxwin/window/Cursors.h"
@@ -121,12 +122,8 @@ BOOL CVARDOInfoPropPage::Initialize() {
 }
 
 BOOL CVARDOInfoPropPage::InfoRead() {
-    return vardo::Guarded("CVARDOInfoPropPage::InfoRead", FALSE, [&]() -> BOOL {
-        if (m_pView != nullptr && m_pView->GetFromConnectedDeviceInfoSettings())
-            return TRUE;
-        vardo::LogFailure("CVARDOInfoPropPage::InfoRead - Failed to read from connected device info settings");
-        return FALSE;
-    });
+    return vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceInfoSettings,
+                           "CVARDOInfoPropPage::InfoRead", "Failed to read from connected device info settings");
 }
 
 BOOL CVARDOInfoPropPage::InitValues() {

@@ -10,6 +10,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/PageActivation.h"
+#include "app/ui/framework/ViewRead.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -134,8 +135,8 @@ BOOL CVARDOModemPropPage::Initialize() {
 }
 
 void CVARDOModemPropPage::ModemRead() {
-    vardo::GuardedStep("CVARDOModemPropPage::ModemRead", "Failed to get modem settings",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxModemSettings(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedTroviBoxModemSettings,
+                    "CVARDOModemPropPage::ModemRead", "Failed to get modem settings");
 }
 
 BOOL CVARDOModemPropPage::InitValues() {

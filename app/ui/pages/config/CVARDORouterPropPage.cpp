@@ -11,6 +11,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/PageActivation.h"
+#include "app/ui/framework/ViewRead.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -124,8 +125,8 @@ BOOL CVARDORouterPropPage::Initialize() {
 }
 
 void CVARDORouterPropPage::RouterRead() {
-    vardo::GuardedStep("CVARDORouterPropPage::RouterRead", "Failed to get router settings",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxRouterSettings(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedTroviBoxRouterSettings,
+                    "CVARDORouterPropPage::RouterRead", "Failed to get router settings");
 }
 
 BOOL CVARDORouterPropPage::InitValues() {

@@ -9,6 +9,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/PageActivation.h"
+#include "app/ui/framework/ViewRead.h"
 #include "app/ui/pages/config/SplitIPAddress.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -100,8 +101,8 @@ BOOL CVARDOTCPIPPropPage::Initialize() {
 }
 
 void CVARDOTCPIPPropPage::TcpIpRead() {
-    vardo::GuardedStep("CVARDOTCPIPPropPage::TcpIpRead", "Failed to get IP settings",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceIPSettings(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceIPSettings, "CVARDOTCPIPPropPage::TcpIpRead",
+                    "Failed to get IP settings");
 }
 
 BOOL CVARDOTCPIPPropPage::InitValues() {

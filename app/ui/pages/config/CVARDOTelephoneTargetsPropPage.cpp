@@ -6,6 +6,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/ViewRead.h"
 #include "app/ui/pages/config/CVARDOTelephoneTargetsFields.h"
 
 #include "afxwin/controls/ControlCodes.h"
@@ -53,8 +54,8 @@ BOOL CVARDOTelephoneTargetsPropPage::Initialize() {
 }
 
 void CVARDOTelephoneTargetsPropPage::TargetsRead() {
-    vardo::GuardedStep("CVARDOTelephoneTargetsPropPage::TargetsRead", "Failed to get telephone targets",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxTelephoneTargets(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedTroviBoxTelephoneTargets,
+                    "CVARDOTelephoneTargetsPropPage::TargetsRead", "Failed to get telephone targets");
 }
 
 BOOL CVARDOTelephoneTargetsPropPage::InitValues() {
