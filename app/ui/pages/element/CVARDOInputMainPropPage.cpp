@@ -651,18 +651,18 @@ void CVARDOInputMainPropPage::OnEditChangeComboInputUnit() {
         m_pEntry->SetUnit(m_strUnit);
 }
 
-void CVARDOInputMainPropPage::OnCheckInputActive() {
+void CVARDOInputMainPropPage::TakeBox(int id, BOOL& member, void (CVARDOWorkTableEntry::*store)(int)) {
     if (!m_bInitialized)
         return;
-    m_bActive = IsDlgButtonChecked(IDC_VARDO_INPUT_ACTIVE);
+    member = IsDlgButtonChecked(id);
     if (m_pEntry != nullptr)
-        m_pEntry->SetActive(m_bActive == 1);
+        (m_pEntry->*store)(member == 1);
+}
+
+void CVARDOInputMainPropPage::OnCheckInputActive() {
+    TakeBox(IDC_VARDO_INPUT_ACTIVE, m_bActive, &CVARDOWorkTableEntry::SetActive);
 }
 
 void CVARDOInputMainPropPage::OnCheckInputFlash() {
-    if (!m_bInitialized)
-        return;
-    m_bFlash = IsDlgButtonChecked(IDC_VARDO_INPUT_FLASH);
-    if (m_pEntry != nullptr)
-        m_pEntry->SetFlash(m_bFlash == 1);
+    TakeBox(IDC_VARDO_INPUT_FLASH, m_bFlash, &CVARDOWorkTableEntry::SetFlash);
 }

@@ -232,6 +232,9 @@ private:
     void MoveEditorOntoFrame();
     void SelectStorageCycleUnit(int radio, const char* typeCycle, const char* where);
     void SelectMicroCycleUnit(int radio, const char* typeMicroCycle);
+    // Once the page has loaded: the state of the box `id` into `member` and, through `store`, into
+    // the edited entry.
+    void TakeBox(int id, BOOL& member, void (CVARDOWorkTableEntry::*store)(int));
     void StoreTypedCycle(CVARDOMultiCtrl& control, int maximum, CString& value,
                          void (CVARDOWorkTableEntry::*store)(CString));
     BOOL RefuseField(UINT fieldName);
