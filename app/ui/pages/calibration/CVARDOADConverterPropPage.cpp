@@ -7,6 +7,7 @@
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOADFactorCalcDlg.h"
+#include "app/ui/framework/CVARDOComboEntries.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -80,17 +81,6 @@ CString ADFormatted(double value) {
     CString text;
     text.Format("%f", value);
     return text;
-}
-
-// The first entry of `list` that begins with `prefix`, ignoring case; -1 for none.
-int ADEntryStarting(const CComboBox& list, const CString& prefix) {
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString entry;
-        list.GetLBText(i, entry);
-        if (entry.Left(prefix.GetLength()).CompareNoCase(prefix) == 0)
-            return i;
-    }
-    return -1;
 }
 
 // The position of `unit` in `units`, whole text ignoring case; -1 for none.
@@ -231,7 +221,7 @@ void CVARDOADConverterPropPage::ShowRecord() {
             m_voltage[i].SetCheck(voltage ? BST_CHECKED : BST_UNCHECKED);
             m_current[i].SetCheck(voltage ? BST_UNCHECKED : BST_CHECKED);
             FillRanges(i, !voltage);
-            m_range[i].SetCurSel(ADEntryStarting(m_range[i], record.GetInputRange(i)));
+            m_range[i].SetCurSel(CVARDOComboEntries::BeginningWith(m_range[i], record.GetInputRange(i)));
         }
         m_offset[i].SetWindowText(ADFormatted(record.GetInputOffset(i)));
         m_slope[i].SetWindowText(ADFormatted(record.GetInputFactor(i)));

@@ -7,6 +7,7 @@
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDOTempSensorFields.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboEntries.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
@@ -80,17 +81,6 @@ CString TempFormatted(const char* format, double value) {
     CString text;
     text.Format(format, value);
     return text;
-}
-
-// The first entry of `combo` that begins with `prefix`, -1 for none.
-int TempEntryStarting(const CComboBox& combo, const CString& prefix) {
-    for (int i = 0; i < combo.GetCount(); ++i) {
-        CString entry;
-        combo.GetLBText(i, entry);
-        if (entry.Left(prefix.GetLength()) == prefix)
-            return i;
-    }
-    return -1;
 }
 
 } // namespace
@@ -193,7 +183,8 @@ BOOL CVARDOTempSensorPropPage::InitValues() {
             CString length;
             length.Format("%i", static_cast<int>(sensor.GetCableLongAt(i)));
             m_length[i].SetValueText(length);
-            m_diameter[i].SetCurSel(TempEntryStarting(m_diameter[i], TempFormatted("%.2f", sensor.GetCableWidthAt(i))));
+            m_diameter[i].SetCurSel(
+                CVARDOComboEntries::BeginningWith(m_diameter[i], TempFormatted("%.2f", sensor.GetCableWidthAt(i))));
             SetSelectedInputOffset(i, TempFormatted("%.6f", sensor.GetInputCableOffset(i)));
             if (sensor.GetMeasuredValueAt(i) != CVARDOTempSensor::kNoReading)
                 m_value[i].SetWindowText(TempFormatted("%.2f", sensor.GetMeasuredValueAt(i)));
