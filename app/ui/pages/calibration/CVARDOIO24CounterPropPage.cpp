@@ -13,7 +13,6 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -61,7 +60,8 @@ CString IO24Index(int index) {
 
 } // namespace
 
-CVARDOIO24CounterPropPage::CVARDOIO24CounterPropPage() : CVARDOBasePropPage(IDD_VARDO_IO24_COUNTER_PAGE) {}
+CVARDOIO24CounterPropPage::CVARDOIO24CounterPropPage()
+    : CVARDODevicePropPage(IDD_VARDO_IO24_COUNTER_PAGE, "CVARDOIO24CounterPropPage") {}
 
 void CVARDOIO24CounterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
@@ -78,14 +78,6 @@ BOOL CVARDOIO24CounterPropPage::OnInitDialog() {
             m_list.SetLocaleID(CVARDOGridColumns::Locale(m_pApp));
     });
     return TRUE;
-}
-
-BOOL CVARDOIO24CounterPropPage::OnSetActive() {
-    return vardo::ActivatedPage(*this, "CVARDOIO24CounterPropPage::OnSetActive", "Failed to update property page");
-}
-
-BOOL CVARDOIO24CounterPropPage::ResetActive() {
-    return vardo::ReloadedPage(*this, "CVARDOIO24CounterPropPage::ResetActive", "Failed to update property page");
 }
 
 BOOL CVARDOIO24CounterPropPage::UpdateActive() {

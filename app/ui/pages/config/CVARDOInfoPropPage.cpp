@@ -7,7 +7,6 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/framework/PageActivation.h"
 #include "app/ui/framework/ViewRead.h"
 
 #include "afxwin/dialogs/DialogCodes.h"
@@ -33,7 +32,8 @@ constexpr std::initializer_list<int> kInfoFields = {
 
 } // namespace
 
-CVARDOInfoPropPage::CVARDOInfoPropPage() : CVARDOBasePropPage(IDD_VARDO_INFO_PAGE) {
+CVARDOInfoPropPage::CVARDOInfoPropPage()
+    : CVARDODevicePropPage(IDD_VARDO_INFO_PAGE, "CVARDOInfoPropPage", "Failed to update page", "Failed to reset page") {
     m_hTabIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_VARDO_INFO_PAGE));
     if (m_hTabIcon != nullptr) {
         m_psp.dwFlags |= PSP_USEHICON;
@@ -83,14 +83,6 @@ BOOL CVARDOInfoPropPage::OnInitDialog() {
         return true;
     });
     return guarded ? result : CVARDOBasePropPage::OnInitDialog();
-}
-
-BOOL CVARDOInfoPropPage::OnSetActive() {
-    return vardo::ActivatedPage(*this, "CVARDOInfoPropPage::OnSetActive", "Failed to update page");
-}
-
-BOOL CVARDOInfoPropPage::ResetActive() {
-    return vardo::ReloadedPage(*this, "CVARDOInfoPropPage::ResetActive", "Failed to reset page");
 }
 
 BOOL CVARDOInfoPropPage::UpdateActive() {

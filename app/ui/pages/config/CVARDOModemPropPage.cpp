@@ -9,7 +9,6 @@
 #include "app/model/CVARDOModem.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/framework/PageActivation.h"
 #include "app/ui/framework/ViewRead.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -60,7 +59,7 @@ constexpr std::initializer_list<int> kGprsFields = {IDC_VARDO_MODEM_APN,    IDC_
 
 } // namespace
 
-CVARDOModemPropPage::CVARDOModemPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_MODEM_PAGE) {}
+CVARDOModemPropPage::CVARDOModemPropPage() : CVARDODevicePropPage(IDD_VARDO_MODEM_PAGE, "CVARDOModemPropPage") {}
 
 int CVARDOModemPropPage::ProviderOfAccessPoint(const CString& accessPoint) {
     if (accessPoint.IsEmpty())
@@ -97,10 +96,6 @@ BOOL CVARDOModemPropPage::OnInitDialog() {
     });
 }
 
-BOOL CVARDOModemPropPage::OnSetActive() {
-    return vardo::ActivatedPage(*this, "CVARDOModemPropPage::OnSetActive", "Failed to update property page");
-}
-
 BOOL CVARDOModemPropPage::UpdateActive() {
     return vardo::Guarded("CVARDOModemPropPage::UpdateActive", FALSE, [&]() -> BOOL {
         if (m_pView == nullptr || m_bInitialized)
@@ -116,10 +111,6 @@ BOOL CVARDOModemPropPage::UpdateActive() {
                                   "Failed to initialise property page") &&
                vardo::CheckedStep(InitValues(), "CVARDOModemPropPage::UpdateActive", "Failed to init values");
     });
-}
-
-BOOL CVARDOModemPropPage::ResetActive() {
-    return vardo::ReloadedPage(*this, "CVARDOModemPropPage::ResetActive", "Failed to update property page");
 }
 
 BOOL CVARDOModemPropPage::Initialize() {

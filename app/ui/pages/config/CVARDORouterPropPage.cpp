@@ -10,7 +10,6 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/framework/PageActivation.h"
 #include "app/ui/framework/ViewRead.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
 
@@ -63,7 +62,7 @@ int DataTypeEntry(int index) {
 
 } // namespace
 
-CVARDORouterPropPage::CVARDORouterPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_ROUTER_PAGE) {}
+CVARDORouterPropPage::CVARDORouterPropPage() : CVARDODevicePropPage(IDD_VARDO_ROUTER_PAGE, "CVARDORouterPropPage") {}
 
 void CVARDORouterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
@@ -79,10 +78,6 @@ BOOL CVARDORouterPropPage::OnInitDialog() {
     });
 }
 
-BOOL CVARDORouterPropPage::OnSetActive() {
-    return vardo::ActivatedPage(*this, "CVARDORouterPropPage::OnSetActive", "Failed to update property page");
-}
-
 BOOL CVARDORouterPropPage::UpdateActive() {
     return vardo::Guarded("CVARDORouterPropPage::UpdateActive", FALSE, [&]() -> BOOL {
         if (m_pView == nullptr || m_bInitialized)
@@ -96,10 +91,6 @@ BOOL CVARDORouterPropPage::UpdateActive() {
                                   "Failed to initialise property page") &&
                vardo::CheckedStep(InitValues(), "CVARDORouterPropPage::UpdateActive", "Failed to init values");
     });
-}
-
-BOOL CVARDORouterPropPage::ResetActive() {
-    return vardo::ReloadedPage(*this, "CVARDORouterPropPage::ResetActive", "Failed to update property page");
 }
 
 void CVARDORouterPropPage::FillLists() {

@@ -5,26 +5,24 @@
 
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/framework/CVARDODevicePropPage.h"
 
 #include "afxwin/controls/CComboBox.h"
 
 class CVARDORouter;
 
-class CVARDORouterPropPage : public CVARDOConfigBasePropPage {
+class CVARDORouterPropPage : public CVARDODevicePropPage<CVARDORouterPropPage, CVARDOConfigBasePropPage> {
     DECLARE_DYNCREATE(CVARDORouterPropPage)
 public:
     CVARDORouterPropPage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     // The page protocol of the configuration form view.
     BOOL UpdateActive();
-    BOOL ResetActive();
     BOOL EmptyPage();
     BOOL UpdateEditField();
 
-    BOOL m_bInitialized = FALSE;
     BOOL m_bUdpSlave = FALSE;
     BOOL m_bRS485Slave = FALSE;
     CString m_strPort;

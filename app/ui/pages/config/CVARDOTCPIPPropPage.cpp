@@ -8,7 +8,6 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/framework/PageActivation.h"
 #include "app/ui/framework/ViewRead.h"
 #include "app/ui/pages/config/SplitIPAddress.h"
 
@@ -45,7 +44,7 @@ constexpr std::initializer_list<int> kActiveFields = {IDC_VARDO_TCPIP_ACTIVEIP, 
 
 } // namespace
 
-CVARDOTCPIPPropPage::CVARDOTCPIPPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_TCPIP_PAGE) {}
+CVARDOTCPIPPropPage::CVARDOTCPIPPropPage() : CVARDODevicePropPage(IDD_VARDO_TCPIP_PAGE, "CVARDOTCPIPPropPage") {}
 
 void CVARDOTCPIPPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
@@ -57,14 +56,6 @@ BOOL CVARDOTCPIPPropPage::OnInitDialog() {
         CVARDOConfigBasePropPage::OnInitDialog();
         return Initialize();
     });
-}
-
-BOOL CVARDOTCPIPPropPage::OnSetActive() {
-    return vardo::ActivatedPage(*this, "CVARDOTCPIPPropPage::OnSetActive", "Failed to update property page");
-}
-
-BOOL CVARDOTCPIPPropPage::ResetActive() {
-    return vardo::ReloadedPage(*this, "CVARDOTCPIPPropPage::ResetActive", "Failed to update property page");
 }
 
 BOOL CVARDOTCPIPPropPage::UpdateActive() {

@@ -12,7 +12,6 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/framework/PageActivation.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
@@ -50,7 +49,9 @@ constexpr double kMinutesPerDay = 1440.0;
 
 } // namespace
 
-CVARDOTimePropPage::CVARDOTimePropPage() : CVARDOConfigBasePropPage(IDD_VARDO_TIME_PAGE) {
+CVARDOTimePropPage::CVARDOTimePropPage()
+    : CVARDODevicePropPage(IDD_VARDO_TIME_PAGE, "CVARDOTimePropPage", "Failed to update active",
+                           "Failed to update time property page") {
     m_pcTime.SetCurrentTime(false, false);
 }
 
@@ -65,10 +66,6 @@ BOOL CVARDOTimePropPage::OnInitDialog() {
         PlaceServerList();
         return TRUE;
     });
-}
-
-BOOL CVARDOTimePropPage::OnSetActive() {
-    return vardo::ActivatedPage(*this, "CVARDOTimePropPage::OnSetActive", "Failed to update active");
 }
 
 BOOL CVARDOTimePropPage::UpdateActive() {
@@ -97,10 +94,6 @@ BOOL CVARDOTimePropPage::UpdateActive() {
         EnableControls({IDC_VARDO_TIME_ZONE}, TRUE);
         return TRUE;
     });
-}
-
-BOOL CVARDOTimePropPage::ResetActive() {
-    return vardo::ReloadedPage(*this, "CVARDOTimePropPage::ResetActive", "Failed to update time property page");
 }
 
 BOOL CVARDOTimePropPage::EmptyPage() {
