@@ -225,24 +225,22 @@ void CVARDORouterPropPage::OnCheckSbRs485Slave() {
     });
 }
 
-void CVARDORouterPropPage::OnEditchangeComboRs485slave() {
-    vardo::Guarded("CVARDORouterPropPage::OnEditchangeComboRs485slave", [&] {
-        const int selected = m_baudList.GetCurSel();
+void CVARDORouterPropPage::TakeSelectionAs(const CComboBox& list, CString& text, const char* handler) {
+    vardo::Guarded(handler, [&] {
+        const int selected = list.GetCurSel();
         if (!m_bInitialized || selected < 0)
             return;
-        m_baudList.GetLBText(selected, m_strSpeed);
+        list.GetLBText(selected, text);
         m_bModified = TRUE;
     });
 }
 
+void CVARDORouterPropPage::OnEditchangeComboRs485slave() {
+    TakeSelectionAs(m_baudList, m_strSpeed, "CVARDORouterPropPage::OnEditchangeComboRs485slave");
+}
+
 void CVARDORouterPropPage::OnEditchangeComboParity() {
-    vardo::Guarded("CVARDORouterPropPage::OnEditchangeComboParity", [&] {
-        const int selected = m_parityList.GetCurSel();
-        if (!m_bInitialized || selected < 0)
-            return;
-        m_parityList.GetLBText(selected, m_strParity);
-        m_bModified = TRUE;
-    });
+    TakeSelectionAs(m_parityList, m_strParity, "CVARDORouterPropPage::OnEditchangeComboParity");
 }
 
 void CVARDORouterPropPage::OnChangeEditUdpSlavePort() {

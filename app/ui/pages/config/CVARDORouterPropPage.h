@@ -50,4 +50,9 @@ protected:
     CComboBox m_parityList;
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Once the page has loaded: the entry chosen in `list`, if any, into `text`, under the guard
+    // of `handler`.
+    void TakeSelectionAs(const CComboBox& list, CString& text, const char* handler);
 };
