@@ -73,7 +73,6 @@ constexpr const char* kTempDiameterPresets[] = {"0.00", "0.60", "0.80"};
 
 // A reading below this is the device's mark of a failed measurement, shown as "Fehler".
 constexpr double kTempLowestReading = CVARDOTempSensorFields::kFailedReading;
-constexpr UINT kTempReadingErrorText = 33065;
 // Copper: 0.039 ohm mm²/m.
 constexpr double kCableResistivity = 0.039;
 
@@ -306,7 +305,7 @@ double CVARDOTempSensorPropPage::ReadInput(int input) {
     // A read that fails has no temperature to show: the page shows the device's error mark.
     if (m_pDoc == nullptr || !m_pDoc->GetSelectedTroviBoxTempSensorValue(channel, reading))
         reading = CVARDOTempSensor::kNoReading;
-    m_value[input].SetWindowText(reading < kTempLowestReading ? vardo::LoadText(kTempReadingErrorText)
+    m_value[input].SetWindowText(reading < kTempLowestReading ? vardo::LoadText(IDS_VARDO_ERROR)
                                                               : TempFormatted("%.2f", reading));
     return reading;
 }

@@ -21,9 +21,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kOkString = 33397;     // "OK"
-constexpr UINT kEndString = 33561;    // "Beenden"
-constexpr UINT kCancelString = 33398; // "Abbrechen"
 constexpr int kRestrictedAccess = 1;
 constexpr UINT kTestString = 33140; // "Test"
 constexpr UINT kHelpString = 133;   // "Hilfe"
@@ -102,12 +99,12 @@ BOOL CVARDODrawObjectPropertySheet::Initialize() {
             vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main view");
             return FALSE;
         }
-        const CString okText = vardo::LoadText(kOkString);
+        const CString okText = vardo::LoadText(IDS_VARDO_BUTTON_OK);
         if (okText.IsEmpty()) {
             vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get string for ok button");
             return FALSE;
         }
-        const CString cancelText = vardo::LoadText(m_bEditable ? kCancelString : kEndString);
+        const CString cancelText = vardo::LoadText(m_bEditable ? IDS_VARDO_BUTTON_CANCEL : IDS_VARDO_QUIT);
         if (cancelText.IsEmpty()) {
             vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get string for cancel button");
             return FALSE;

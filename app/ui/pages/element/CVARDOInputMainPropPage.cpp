@@ -23,9 +23,6 @@
 namespace {
 
 constexpr const char* kMinuteValues[] = {"1", "5", "10", "15", "30", "60", "120", "180", "360", "720", "1440"};
-constexpr UINT kAddressString = 33156;    // "Adresse"
-constexpr UINT kDataPointsString = 33516; // "Datenpunkte"
-constexpr UINT kChannelString = 33094;    // "Kanal"
 constexpr UINT kSramExceededString = 33934;
 constexpr DWORD kNameAttributes = 24;
 constexpr DWORD kIdAttributes = 25;
@@ -64,11 +61,11 @@ void CheckItem(CVARDOInputMainPropPage& page, int id, BOOL checked) {
 }
 
 void LabelDataPoints(CVARDOInputMainPropPage& page, BOOL) {
-    LabelAddress(page, kDataPointsString);
+    LabelAddress(page, IDS_VARDO_DATA_POINTS);
 }
 
 void LabelChannel(CVARDOInputMainPropPage& page, BOOL) {
-    LabelAddress(page, kChannelString);
+    LabelAddress(page, IDS_VARDO_CHANNEL);
 }
 
 void DisableOK(CVARDOInputMainPropPage& page, BOOL) {
@@ -478,7 +475,7 @@ BOOL CVARDOInputMainPropPage::ChangeComboInputType(BOOL fromCombo) {
     return vardo::Guarded("CVARDOInputMainPropPage::ChangeComboInputType", FALSE, [&]() -> BOOL {
         if (fromCombo)
             TakeChosenType();
-        LabelAddress(*this, kAddressString);
+        LabelAddress(*this, IDS_VARDO_ADDRESS);
         if (!vardo::CheckedStep(CreateInstruction(), "CVARDOInputMainPropPage::ChangeComboInputType",
                                 "Failed to create entry instruction"))
             return FALSE;

@@ -33,13 +33,7 @@
 
 namespace {
 
-constexpr UINT kQuitString = 33561;        // "Beenden"
-constexpr UINT kEmptyFieldString = 33693;  // "Ihre Eingabe im Feld "%s" ist leer. ..."
-constexpr UINT kNameString = 32967;        // "Name"
-constexpr UINT kMicroCycleString = 33695;  // "Messzyklus"
-constexpr UINT kValueChangeString = 33341; // "Wertänderung"
-constexpr UINT kCycleString = 33694;       // "Speicherzyklus"
-constexpr UINT kCycleShorterString = 33712;
+constexpr UINT kNameString = 32967; // "Name"
 constexpr const char* kVoltageOutput = "0...10V";
 
 // The test dialog of a type, and the data it gets (A to E).
@@ -143,14 +137,14 @@ BOOL CVARDOInputMainPropPage::OnUpdateEditField() {
 void CVARDOInputMainPropPage::ShowPageMessage(const CString& text) {
     CVARDOMessageDlg message;
     message.m_strText = text;
-    message.m_strOkText = vardo::LoadText(kQuitString);
+    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowCancel = FALSE;
     message.DoModal();
 }
 
 BOOL CVARDOInputMainPropPage::RefuseField(UINT fieldName) {
     CString text;
-    text.Format(vardo::LoadText(kEmptyFieldString), static_cast<LPCSTR>(vardo::LoadText(fieldName)));
+    text.Format(vardo::LoadText(IDS_VARDO_FIELD_EMPTY), static_cast<LPCSTR>(vardo::LoadText(fieldName)));
     ShowPageMessage(text);
     return FALSE;
 }
@@ -170,14 +164,14 @@ BOOL CVARDOInputMainPropPage::TestInstructionProperty() {
         if (name.IsEmpty())
             return RefuseField(kNameString);
         if (microCycle.IsEmpty() && (microSeconds || microMilliSeconds))
-            return RefuseField(kMicroCycleString);
+            return RefuseField(IDS_VARDO_MEASURE_CYCLE);
         if (valueChange && threshold.IsEmpty())
-            return RefuseField(kValueChangeString);
+            return RefuseField(IDS_VARDO_VALUE_CHANGE);
         if (!valueChange && cycle.IsEmpty())
-            return RefuseField(kCycleString);
+            return RefuseField(IDS_VARDO_STORAGE_CYCLE);
         const BOOL minutes = IsDlgButtonChecked(IDC_VARDO_INPUT_CYCLE_MINUTES) == BST_CHECKED;
         if (!valueChange && !CVARDOSelectedInputsPropertyDlg::IsCycleAllowed(cycle, minutes, microCycle, microSeconds)) {
-            ShowPageMessage(vardo::LoadText(kCycleShorterString));
+            ShowPageMessage(vardo::LoadText(IDS_VARDO_MEASURE_CYCLE_TOO_SHORT));
             return FALSE;
         }
         if (!CanCommit())

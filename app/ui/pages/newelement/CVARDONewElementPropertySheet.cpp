@@ -6,14 +6,12 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/Resource.h"
 
 IMPLEMENT_DYNAMIC(CVARDONewElementPropertySheet, CPropertySheet)
 
 namespace {
 
-constexpr UINT kNewElementOkString = 33397;      // "OK"
-constexpr UINT kNewElementCancelString = 33398;  // "Abbrechen"
-constexpr UINT kNewElementQuitString = 33561;    // "Beenden"
 constexpr UINT kWorkSpaceExistsString = 33017;
 
 } // namespace
@@ -62,12 +60,12 @@ BOOL CVARDONewElementPropertySheet::Initialize() {
             vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main view");
             return FALSE;
         }
-        const CString okText = vardo::LoadText(kNewElementOkString);
+        const CString okText = vardo::LoadText(IDS_VARDO_BUTTON_OK);
         if (okText.IsEmpty()) {
             vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get string for OK button");
             return FALSE;
         }
-        const CString cancelText = vardo::LoadText(kNewElementCancelString);
+        const CString cancelText = vardo::LoadText(IDS_VARDO_BUTTON_CANCEL);
         if (cancelText.IsEmpty()) {
             vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get string for Cancel button");
             return FALSE;
@@ -100,7 +98,7 @@ BOOL CVARDONewElementPropertySheet::CanCreateWorkSpace() {
         return TRUE;
     CVARDOMessageDlg message;
     message.m_strText = vardo::LoadText(kWorkSpaceExistsString);
-    message.m_strOkText = vardo::LoadText(kNewElementQuitString);
+    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowCancel = FALSE;
     message.DoModal();
     return FALSE;
