@@ -8,6 +8,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/SheetChecks.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 
 #include <initializer_list>
@@ -57,14 +58,8 @@ void CVARDODrawObjectPropertySheet::ForgetOpenSheet() {
 BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
     const BOOL base = CPropertySheet::OnInitDialog();
     return vardo::Guarded("CVARDODrawObjectPropertySheet::OnInitDialog", FALSE, [&]() -> BOOL {
-        if (GetDlgItem(IDOK) == nullptr) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::OnInitDialog - Failed to get OK button window");
+        if (!vardo::HasOkAndCancel(*this, "CVARDODrawObjectPropertySheet::OnInitDialog"))
             return FALSE;
-        }
-        if (GetDlgItem(IDCANCEL) == nullptr) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::OnInitDialog - Failed to get Cancel button window");
-            return FALSE;
-        }
         if (!m_bHideTestButton)
             CreateTestButton();
         if (CWnd* help = GetDlgItem(IDHELP)) {
@@ -82,15 +77,9 @@ BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
 
 BOOL CVARDODrawObjectPropertySheet::Initialize() {
     return vardo::Guarded("CVARDODrawObjectPropertySheet::Initialize", FALSE, [&]() -> BOOL {
-        IVARDOApplication* app = IVARDOApplication::Running();
-        if (app == nullptr) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main application");
+        IVARDOApplication* app = vardo::ApplicationWithTexts("CVARDODrawObjectPropertySheet::Initialize");
+        if (app == nullptr)
             return FALSE;
-        }
-        if (app->GetLanguageResourceHandle() == nullptr) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main application instance");
-            return FALSE;
-        }
         if (app->GetDocument() == nullptr) {
             vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main document");
             return FALSE;

@@ -6,6 +6,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/SheetChecks.h"
 #include "app/ui/Resource.h"
 
 IMPLEMENT_DYNAMIC(CVARDONewElementPropertySheet, CPropertySheet)
@@ -25,16 +26,9 @@ CVARDONewElementPropertySheet::CVARDONewElementPropertySheet(LPCSTR pszCaption, 
 BOOL CVARDONewElementPropertySheet::OnInitDialog() {
     const BOOL base = CPropertySheet::OnInitDialog();
     return vardo::Guarded("CVARDONewElementPropertySheet::OnInitDialog", FALSE, [&]() -> BOOL {
-        CWnd* ok = GetDlgItem(IDOK);
-        if (ok == nullptr) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::OnInitDialog - Failed to get OK button window");
+        if (!vardo::HasOkAndCancel(*this, "CVARDONewElementPropertySheet::OnInitDialog"))
             return FALSE;
-        }
-        if (GetDlgItem(IDCANCEL) == nullptr) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::OnInitDialog - Failed to get Cancel button window");
-            return FALSE;
-        }
-        ok->EnableWindow(FALSE);
+        GetDlgItem(IDOK)->EnableWindow(FALSE);
         Initialize();
         return base;
     });
@@ -42,15 +36,9 @@ BOOL CVARDONewElementPropertySheet::OnInitDialog() {
 
 BOOL CVARDONewElementPropertySheet::Initialize() {
     return vardo::Guarded("CVARDONewElementPropertySheet::Initialize", FALSE, [&]() -> BOOL {
-        IVARDOApplication* app = IVARDOApplication::Running();
-        if (app == nullptr) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main application");
+        IVARDOApplication* app = vardo::ApplicationWithTexts("CVARDONewElementPropertySheet::Initialize");
+        if (app == nullptr)
             return FALSE;
-        }
-        if (app->GetLanguageResourceHandle() == nullptr) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main application instance");
-            return FALSE;
-        }
         IVARDODocument* doc = app->Document();
         if (doc == nullptr) {
             vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main document");
