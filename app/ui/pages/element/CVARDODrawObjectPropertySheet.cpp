@@ -76,28 +76,15 @@ BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
 }
 
 BOOL CVARDODrawObjectPropertySheet::Initialize() {
-    return vardo::Guarded("CVARDODrawObjectPropertySheet::Initialize", FALSE, [&]() -> BOOL {
-        IVARDOApplication* app = vardo::ApplicationWithTexts("CVARDODrawObjectPropertySheet::Initialize");
+    const char* where = "CVARDODrawObjectPropertySheet::Initialize";
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
+        IVARDOApplication* app = vardo::ApplicationWithTexts(where);
         if (app == nullptr)
             return FALSE;
-        if (app->GetDocument() == nullptr) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main document");
+        CString okText, cancelText;
+        if (!vardo::HasMainView(*app, where) || !vardo::ButtonText(IDS_VARDO_BUTTON_OK, "ok", where, okText) ||
+            !vardo::ButtonText(m_bEditable ? IDS_VARDO_BUTTON_CANCEL : IDS_VARDO_QUIT, "cancel", where, cancelText))
             return FALSE;
-        }
-        if (View() == nullptr) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main view");
-            return FALSE;
-        }
-        const CString okText = vardo::LoadText(IDS_VARDO_BUTTON_OK);
-        if (okText.IsEmpty()) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get string for ok button");
-            return FALSE;
-        }
-        const CString cancelText = vardo::LoadText(m_bEditable ? IDS_VARDO_BUTTON_CANCEL : IDS_VARDO_QUIT);
-        if (cancelText.IsEmpty()) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get string for cancel button");
-            return FALSE;
-        }
         CWnd* ok = GetDlgItem(IDOK);
         ok->SetWindowText(okText);
         GetDlgItem(IDCANCEL)->SetWindowText(cancelText);

@@ -35,29 +35,15 @@ BOOL CVARDONewElementPropertySheet::OnInitDialog() {
 }
 
 BOOL CVARDONewElementPropertySheet::Initialize() {
-    return vardo::Guarded("CVARDONewElementPropertySheet::Initialize", FALSE, [&]() -> BOOL {
-        IVARDOApplication* app = vardo::ApplicationWithTexts("CVARDONewElementPropertySheet::Initialize");
+    const char* where = "CVARDONewElementPropertySheet::Initialize";
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
+        IVARDOApplication* app = vardo::ApplicationWithTexts(where);
         if (app == nullptr)
             return FALSE;
-        IVARDODocument* doc = app->Document();
-        if (doc == nullptr) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main document");
+        CString okText, cancelText;
+        if (!vardo::HasMainView(*app, where) || !vardo::ButtonText(IDS_VARDO_BUTTON_OK, "OK", where, okText) ||
+            !vardo::ButtonText(IDS_VARDO_BUTTON_CANCEL, "Cancel", where, cancelText))
             return FALSE;
-        }
-        if (doc->GetView() == nullptr) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main view");
-            return FALSE;
-        }
-        const CString okText = vardo::LoadText(IDS_VARDO_BUTTON_OK);
-        if (okText.IsEmpty()) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get string for OK button");
-            return FALSE;
-        }
-        const CString cancelText = vardo::LoadText(IDS_VARDO_BUTTON_CANCEL);
-        if (cancelText.IsEmpty()) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get string for Cancel button");
-            return FALSE;
-        }
         GetDlgItem(IDOK)->SetWindowText(okText);
         GetDlgItem(IDCANCEL)->SetWindowText(cancelText);
         return TRUE;
