@@ -13,6 +13,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -82,9 +83,8 @@ BOOL CVARDOIO24CounterPropPage::OnInitDialog() {
 
 BOOL CVARDOIO24CounterPropPage::UpdateActive() {
     return vardo::Guarded("CVARDOIO24CounterPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr || m_pView->GetFirmwareNumber() < kVE24Firmware ||
             m_pView->GetVE24FirmwareNumber() <= 0) {
             EmptyPage();

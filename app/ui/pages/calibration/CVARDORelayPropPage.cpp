@@ -46,9 +46,8 @@ BOOL CVARDORelayPropPage::ResetActive() {
 
 BOOL CVARDORelayPropPage::UpdateActive() {
     return vardo::Guarded("CVARDORelayPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr || ConnectedFirmware() < kStartStateFirmware) {
             EmptyPage();
             return TRUE;

@@ -59,9 +59,8 @@ BOOL CVARDOStatePropPage::ResetActive() {
 
 BOOL CVARDOStatePropPage::UpdateActive() {
     return vardo::Guarded("CVARDOStatePropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
             return vardo::CheckedStep(EmptyPage(), "CVARDOStatePropPage::UpdateActive",
                                       "Failed to reset property page");

@@ -178,9 +178,8 @@ BOOL CVARDOErrorStatePropPage::OnSetActive() {
 
 BOOL CVARDOErrorStatePropPage::UpdateActive() {
     return vardo::Guarded("CVARDOErrorStatePropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr || ConnectedFirmware() < kErrorStateFirmware) {
             return vardo::CheckedStep(EmptyPage(), "CVARDOErrorStatePropPage::UpdateActive",
                                       "Failed to reset property page");

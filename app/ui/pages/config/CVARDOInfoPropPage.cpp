@@ -8,6 +8,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/ViewRead.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include "afxwin/dialogs/DialogCodes.h"
 #include "afxwin/window/Cursors.h"
@@ -87,9 +88,8 @@ BOOL CVARDOInfoPropPage::OnInitDialog() {
 
 BOOL CVARDOInfoPropPage::UpdateActive() {
     return vardo::Guarded("CVARDOInfoPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
             EmptyPage();
             return TRUE;

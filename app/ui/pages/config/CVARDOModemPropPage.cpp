@@ -10,6 +10,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/ViewRead.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -98,9 +99,8 @@ BOOL CVARDOModemPropPage::OnInitDialog() {
 
 BOOL CVARDOModemPropPage::UpdateActive() {
     return vardo::Guarded("CVARDOModemPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr)
             return EmptyPage();
         CVARDOConfigurationCollection* configuration = HeldConfiguration();

@@ -11,6 +11,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/ViewRead.h"
+#include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -80,9 +81,8 @@ BOOL CVARDORouterPropPage::OnInitDialog() {
 
 BOOL CVARDORouterPropPage::UpdateActive() {
     return vardo::Guarded("CVARDORouterPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
             return vardo::CheckedStep(EmptyPage(), "CVARDORouterPropPage::UpdateActive",
                                       "Failed to reset property page");

@@ -9,6 +9,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/ViewRead.h"
+#include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/config/SplitIPAddress.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -60,9 +61,8 @@ BOOL CVARDOTCPIPPropPage::OnInitDialog() {
 
 BOOL CVARDOTCPIPPropPage::UpdateActive() {
     return vardo::Guarded("CVARDOTCPIPPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
             return vardo::CheckedStep(EmptyPage(), "CVARDOTCPIPPropPage::UpdateActive",
                                       "Failed to reset property page");

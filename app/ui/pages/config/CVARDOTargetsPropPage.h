@@ -31,9 +31,8 @@ public:
     BOOL UpdateActive() {
         const std::string where = Where("UpdateActive");
         return vardo::Guarded(where.c_str(), FALSE, [&]() -> BOOL {
-            if (m_pView == nullptr || m_bInitialized)
+            if (!vardo::DeviceToLoad(*this))
                 return TRUE;
-            m_device = m_pView->GetConnectedTroviBox();
             const auto empty = [&] {
                 return vardo::CheckedStep(Self().EmptyPage(), where.c_str(), "Failed to reset property page");
             };

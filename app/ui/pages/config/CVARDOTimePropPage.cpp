@@ -12,6 +12,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
@@ -70,9 +71,8 @@ BOOL CVARDOTimePropPage::OnInitDialog() {
 
 BOOL CVARDOTimePropPage::UpdateActive() {
     return vardo::Guarded("CVARDOTimePropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
             return vardo::CheckedStep(EmptyPage(), "CVARDOTimePropPage::UpdateActive", "Failed to reset property page");
         }
