@@ -166,11 +166,17 @@ BOOL CVARDOTimePropPage::InitValues() {
     });
 }
 
+bool CVARDOTimePropPage::TimeRecordRead(BOOL (IVARDOProgramView::*read)()) {
+    if (m_pView == nullptr || m_pTime == nullptr)
+        return false;
+    (m_pView->*read)();
+    return true;
+}
+
 BOOL CVARDOTimePropPage::DeviceTimeRead() {
     return vardo::Guarded("CVARDOTimePropPage::DeviceTimeRead", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_pTime == nullptr)
+        if (!TimeRecordRead(&IVARDOProgramView::GetFromConnectedTroviBoxTime))
             return FALSE;
-        m_pView->GetFromConnectedTroviBoxTime();
         m_deviceTime = m_pTime->GetDeviceTime();
         SetDlgItemText(IDC_VARDO_TIME_DEVICE, vardo::ClockText(m_deviceTime, kClockFormat));
         if (m_nTimer == 0)
@@ -191,9 +197,8 @@ void CVARDOTimePropPage::OnTimer(UINT_PTR) {
 
 BOOL CVARDOTimePropPage::ServerTimeRead() {
     return vardo::Guarded("CVARDOTimePropPage::ServerTimeRead", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_pTime == nullptr)
+        if (!TimeRecordRead(&IVARDOProgramView::GetFromConnectedDeviceServerTime))
             return FALSE;
-        m_pView->GetFromConnectedDeviceServerTime();
         m_nTimeZone = m_pTime->GetTimeZone();
         m_bUseSntp = m_pTime->IsUseSntp();
         m_bSummerTime = m_pTime->IsSummerTime();

@@ -58,6 +58,9 @@ protected:
     BOOL InitValues();
     BOOL DeviceTimeRead();
     BOOL ServerTimeRead();
+    // The view's `read` of the device's time settings into the time record, whatever it gives;
+    // false, reading nothing, without a view or a record.
+    bool TimeRecordRead(BOOL (IVARDOProgramView::*read)());
     BOOL PopulateTimeZones();
     void ShowPcTime();
 
