@@ -302,25 +302,22 @@ BOOL CVARDOInputMainPropPage::Initialize() {
     });
 }
 
-// A host without an entry object gives the program and the table ID; the entry is the program's.
-BOOL CVARDOInputMainPropPage::FindEntry() {
-    if (m_strProgramId.IsEmpty()) {
-        vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Empty program ID");
-        return FALSE;
-    }
-    if (m_pPrograms == nullptr) {
-        vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Invalid program collection");
-        return FALSE;
-    }
+bool CVARDOInputMainPropPage::FindProgram(const char* where) {
+    if (!vardo::CheckedStep(!m_strProgramId.IsEmpty(), where, "Empty program ID") ||
+        !vardo::CheckedStep(m_pPrograms != nullptr, where, "Invalid program collection"))
+        return false;
     m_pProgram = m_pPrograms->GetProgramWithId(m_strProgramId);
     if (m_pProgram == nullptr) {
-        vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Failed to get program with ID: " + m_strProgramId);
-        return FALSE;
+        vardo::LogFailure(CString(where) + " - Failed to get program with ID: " + m_strProgramId);
+        return false;
     }
-    if (m_strTableId.IsEmpty()) {
-        vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Invalid entry table ID");
+    return vardo::CheckedStep(!m_strTableId.IsEmpty(), where, "Invalid entry table ID");
+}
+
+// A host without an entry object gives the program and the table ID; the entry is the program's.
+BOOL CVARDOInputMainPropPage::FindEntry() {
+    if (!FindProgram("CVARDOInputMainPropPage::Initialize"))
         return FALSE;
-    }
     if (!vardo::Kept(m_pEntry, m_pProgram->GetEntryWithTableId(m_strTableId), "CVARDOInputMainPropPage::Initialize",
                      "Failed to get selected program entry"))
         return FALSE;

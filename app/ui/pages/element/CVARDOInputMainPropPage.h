@@ -219,6 +219,9 @@ protected:
 
 private:
     BOOL FindEntry();
+    // The program of m_strProgramId into m_pProgram, with a table ID to look for in it; false,
+    // logged under `where`, without an ID, the program collection, the program or the table ID.
+    bool FindProgram(const char* where);
     void CopyFromEntry();
     void ShowNameWithLimit(BOOL grouped);
     void ApplySramRule();

@@ -208,19 +208,8 @@ BOOL CVARDOInputMainPropPage::SetNewEntry() {
     return vardo::Guarded("CVARDOInputMainPropPage::SetNewEntry", FALSE, [&]() -> BOOL {
         if (m_pEntry == nullptr || m_pPrograms == nullptr || m_bEntryCommitted)
             return TRUE;
-        if (m_strProgramId.IsEmpty()) {
-            vardo::LogFailure("CVARDOInputMainPropPage::SetNewEntry - Empty program ID");
+        if (!FindProgram("CVARDOInputMainPropPage::SetNewEntry"))
             return FALSE;
-        }
-        m_pProgram = m_pPrograms->GetProgramWithId(m_strProgramId);
-        if (m_pProgram == nullptr) {
-            vardo::LogFailure("CVARDOInputMainPropPage::SetNewEntry - Failed to get program with ID: " + m_strProgramId);
-            return FALSE;
-        }
-        if (m_strTableId.IsEmpty()) {
-            vardo::LogFailure("CVARDOInputMainPropPage::SetNewEntry - Invalid entry table ID");
-            return FALSE;
-        }
         // The stored entry as it was, to put back should the program refuse the copy.
         CVARDOWorkTableEntry* stored = m_pProgram->GetEntryWithTableId(m_strTableId);
         std::unique_ptr<CVARDOWorkTableEntry> kept(stored != nullptr ? stored->Clone() : nullptr);
