@@ -119,6 +119,16 @@ const EntryProtocolRow* FindProtocolRow(const CString& typeName) {
     return nullptr;
 }
 
+// The base handler under the guard of `where`, run again after a failure so that the sheet still
+// closes.
+template <class Handler> void ClosingHandler(const char* where, Handler handler) {
+    if (!vardo::Guarded(where, false, [&] {
+            handler();
+            return true;
+        }))
+        handler();
+}
+
 } // namespace
 
 BOOL CVARDOInputMainPropPage::OnUpdateEditField() {
@@ -374,21 +384,12 @@ void CVARDOInputMainPropPage::OnDestroy() {
     CVARDOBasePropPage::OnDestroy();
 }
 
-// The base handler runs again after a failure, so that the sheet still closes.
 void CVARDOInputMainPropPage::OnOK() {
-    if (!vardo::Guarded("CVARDOInputMainPropPage::OnOK", false, [&] {
-            CVARDOBasePropPage::OnOK();
-            return true;
-        }))
-        CVARDOBasePropPage::OnOK();
+    ClosingHandler("CVARDOInputMainPropPage::OnOK", [this] { CVARDOBasePropPage::OnOK(); });
 }
 
 void CVARDOInputMainPropPage::OnCancel() {
-    if (!vardo::Guarded("CVARDOInputMainPropPage::OnCancel", false, [&] {
-            CVARDOBasePropPage::OnCancel();
-            return true;
-        }))
-        CVARDOBasePropPage::OnCancel();
+    ClosingHandler("CVARDOInputMainPropPage::OnCancel", [this] { CVARDOBasePropPage::OnCancel(); });
 }
 
 void CVARDOInputMainPropPage::OnClose() {
