@@ -7,11 +7,14 @@
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOADFactorCalcDlg.h"
+#include "app/ui/framework/CVARDOComboEntries.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
+#include "app/ui/framework/ViewRead.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -80,17 +83,6 @@ CString ADFormatted(double value) {
     return text;
 }
 
-// The first entry of `list` that begins with `prefix`, ignoring case; -1 for none.
-int ADEntryStarting(const CComboBox& list, const CString& prefix) {
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString entry;
-        list.GetLBText(i, entry);
-        if (entry.Left(prefix.GetLength()).CompareNoCase(prefix) == 0)
-            return i;
-    }
-    return -1;
-}
-
 // The position of `unit` in `units`, whole text ignoring case; -1 for none.
 int ADUnitPosition(const CStringArray& units, const CString& unit) {
     for (INT_PTR i = 0; i < units.GetSize(); ++i) {
@@ -110,8 +102,8 @@ void ADFillList(CStringArray& list, bool current) {
 } // namespace
 
 CVARDOADConverterPropPage::CVARDOADConverterPropPage()
-    : Base(IDD_VARDO_AD_CONVERTER_PAGE, "CVARDOADConverterPropPage", "Failed to get AD converter",
-           &CVARDOADConverterPropPage::m_pADConverter) {}
+    : CVARDOCalibrationRecordPropPage(IDD_VARDO_AD_CONVERTER_PAGE, "CVARDOADConverterPropPage",
+                                      "Failed to get AD converter", &CVARDOADConverterPropPage::m_pADConverter) {}
 
 void CVARDOADConverterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
@@ -143,11 +135,7 @@ BOOL CVARDOADConverterPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOADConverterPropPage::OnSetActive() {
-    vardo::Guarded("CVARDOADConverterPropPage::OnSetActive", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        UpdateActive();
-    });
-    return TRUE;
+    return vardo::ShownPage(*this, "CVARDOADConverterPropPage::OnSetActive");
 }
 
 void CVARDOADConverterPropPage::EnableFields(BOOL enable) {
@@ -184,13 +172,13 @@ void CVARDOADConverterPropPage::FillRanges(int input, bool current) {
 }
 
 void CVARDOADConverterPropPage::AllAdConversionRead() {
-    vardo::GuardedStep("CVARDOADConverterPropPage::AllAdConversionRead", "Failed to get AD settings",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceADConversions(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceADConversions,
+                    "CVARDOADConverterPropPage::AllAdConversionRead", "Failed to get AD settings");
 }
 
 void CVARDOADConverterPropPage::AllAdSettingsRead() {
-    vardo::GuardedStep("CVARDOADConverterPropPage::AllAdSettingsRead", "Failed to get AD settings",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceADSettings(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceADSettings,
+                    "CVARDOADConverterPropPage::AllAdSettingsRead", "Failed to get AD settings");
 }
 
 BOOL CVARDOADConverterPropPage::InitValues() {
@@ -233,7 +221,7 @@ void CVARDOADConverterPropPage::ShowRecord() {
             m_voltage[i].SetCheck(voltage ? BST_CHECKED : BST_UNCHECKED);
             m_current[i].SetCheck(voltage ? BST_UNCHECKED : BST_CHECKED);
             FillRanges(i, !voltage);
-            m_range[i].SetCurSel(ADEntryStarting(m_range[i], record.GetInputRange(i)));
+            m_range[i].SetCurSel(CVARDOComboEntries::BeginningWith(m_range[i], record.GetInputRange(i)));
         }
         m_offset[i].SetWindowText(ADFormatted(record.GetInputOffset(i)));
         m_slope[i].SetWindowText(ADFormatted(record.GetInputFactor(i)));

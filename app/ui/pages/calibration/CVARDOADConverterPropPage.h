@@ -18,9 +18,7 @@ class CVARDOADConverter;
 
 class CVARDOADConverterPropPage : public CVARDOCalibrationRecordPropPage<CVARDOADConverterPropPage, CVARDOADConverter,
                                                                          &CVARDOCalibrationCollection::GetADConverter> {
-    using Base = CVARDOCalibrationRecordPropPage<CVARDOADConverterPropPage, CVARDOADConverter,
-                                                 &CVARDOCalibrationCollection::GetADConverter>;
-    friend Base;
+    friend CVARDOCalibrationRecordPropPage;
     DECLARE_DYNCREATE(CVARDOADConverterPropPage)
 public:
     static constexpr int kInputs = 8;

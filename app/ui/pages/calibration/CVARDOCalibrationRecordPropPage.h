@@ -10,6 +10,7 @@
 #include "app/ui/framework/CVARDOBasePropPage.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include <string>
 
@@ -20,9 +21,8 @@ public:
     BOOL UpdateActive() {
         const std::string where = Where("UpdateActive");
         return vardo::Guarded(where.c_str(), FALSE, [&]() -> BOOL {
-            if (m_pView == nullptr || m_bInitialized)
+            if (!vardo::DeviceToLoad(*this))
                 return TRUE;
-            m_device = m_pView->GetConnectedTroviBox();
             if (m_device.get() == nullptr) {
                 Self().EmptyPage();
                 return TRUE;

@@ -13,6 +13,8 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
+#include "app/ui/framework/ViewRead.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -113,8 +115,8 @@ bool CounterNumber(const CString& text, double& value) {
 } // namespace
 
 CVARDOCounterPropPage::CVARDOCounterPropPage()
-    : Base(IDD_VARDO_COUNTER_PAGE, "CVARDOCounterPropPage", "Failed to get counter",
-           &CVARDOCounterPropPage::m_pCounter) {}
+    : CVARDOCalibrationRecordPropPage(IDD_VARDO_COUNTER_PAGE, "CVARDOCounterPropPage", "Failed to get counter",
+                                      &CVARDOCounterPropPage::m_pCounter) {}
 
 void CVARDOCounterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
@@ -140,10 +142,7 @@ BOOL CVARDOCounterPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOCounterPropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOCounterPropPage::OnSetActive", "Failed to update property page", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
+    return vardo::ActivatedPage(*this, "CVARDOCounterPropPage::OnSetActive", "Failed to update property page");
 }
 
 void CVARDOCounterPropPage::EnableAll(BOOL enable) {
@@ -175,12 +174,8 @@ BOOL CVARDOCounterPropPage::Initialize() {
 }
 
 BOOL CVARDOCounterPropPage::AllCounterFactorRead() {
-    return vardo::Guarded("CVARDOCounterPropPage::AllCounterFactorRead", FALSE, [&]() -> BOOL {
-        if (m_pView != nullptr && m_pView->GetFromConnectedDeviceAllCounterFactorsUnitsTarifs())
-            return TRUE;
-        vardo::LogFailure("CVARDOCounterPropPage::AllCounterFactorRead - Failed to get all counter factors");
-        return FALSE;
-    });
+    return vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs,
+                           "CVARDOCounterPropPage::AllCounterFactorRead", "Failed to get all counter factors");
 }
 
 BOOL CVARDOCounterPropPage::InitValues() {

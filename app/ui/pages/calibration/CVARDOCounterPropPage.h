@@ -18,9 +18,7 @@ class CVARDOCounter;
 
 class CVARDOCounterPropPage : public CVARDOCalibrationRecordPropPage<CVARDOCounterPropPage, CVARDOCounter,
                                                                      &CVARDOCalibrationCollection::GetCounter> {
-    using Base =
-        CVARDOCalibrationRecordPropPage<CVARDOCounterPropPage, CVARDOCounter, &CVARDOCalibrationCollection::GetCounter>;
-    friend Base;
+    friend CVARDOCalibrationRecordPropPage;
     DECLARE_DYNCREATE(CVARDOCounterPropPage)
 public:
     static constexpr int kInputs = 8;

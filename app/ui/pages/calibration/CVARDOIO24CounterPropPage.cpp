@@ -13,6 +13,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/calibration/CalibrationPageHelpers.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -52,13 +53,6 @@ constexpr long kIO24Margin = 5;
 constexpr long kIO24ButtonHeight = 25;
 constexpr long kIO24ReadingButtons = ColumnType_Required | ColumnType_Button;
 
-CComVariant IO24Omitted() {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    return omitted;
-}
-
 CString IO24Index(int index) {
     CString text;
     text.Format("%i", index);
@@ -67,7 +61,8 @@ CString IO24Index(int index) {
 
 } // namespace
 
-CVARDOIO24CounterPropPage::CVARDOIO24CounterPropPage() : CVARDOBasePropPage(IDD_VARDO_IO24_COUNTER_PAGE) {}
+CVARDOIO24CounterPropPage::CVARDOIO24CounterPropPage()
+    : CVARDODevicePropPage(IDD_VARDO_IO24_COUNTER_PAGE, "CVARDOIO24CounterPropPage") {}
 
 void CVARDOIO24CounterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
@@ -86,25 +81,10 @@ BOOL CVARDOIO24CounterPropPage::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CVARDOIO24CounterPropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOIO24CounterPropPage::OnSetActive", "Failed to update property page", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
-}
-
-BOOL CVARDOIO24CounterPropPage::ResetActive() {
-    return vardo::GuardedStep("CVARDOIO24CounterPropPage::ResetActive", "Failed to update property page", [&] {
-        m_bInitialized = FALSE;
-        return UpdateActive();
-    });
-}
-
 BOOL CVARDOIO24CounterPropPage::UpdateActive() {
     return vardo::Guarded("CVARDOIO24CounterPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr || m_pView->GetFirmwareNumber() < kVE24Firmware ||
             m_pView->GetVE24FirmwareNumber() <= 0) {
             EmptyPage();
@@ -308,7 +288,7 @@ BOOL CVARDOIO24CounterPropPage::FillListCtrl() {
             const CVARDOIO24Counter* counter = GetCounterAt(i);
             if (counter == nullptr)
                 continue;
-            CTroviListXRow row(m_list.AddRow(IO24Omitted(), IO24Omitted()));
+            CTroviListXRow row = CTroviListXRow::AppendTo(m_list);
             if (!vardo::CheckedStep(row.IsValid(), "CVARDOIO24CounterPropPage::FillListCtrl", "Failed to create item"))
                 return FALSE;
             CString name;

@@ -8,6 +8,7 @@
 
 #include "app/ui/controls/CTroviListX.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/framework/CVARDODevicePropPage.h"
 
 #include "afx/CStringArray.h"
 #include "afxwin/ole/EventSinkMap.h"
@@ -16,7 +17,7 @@
 class CVARDOIO24Counter;
 class CVARDOIO24CounterCollection;
 
-class CVARDOIO24CounterPropPage : public CVARDOBasePropPage {
+class CVARDOIO24CounterPropPage : public CVARDODevicePropPage<CVARDOIO24CounterPropPage, CVARDOBasePropPage> {
     DECLARE_DYNCREATE(CVARDOIO24CounterPropPage)
 public:
     // The first device firmware that serves a VE24 module.
@@ -25,15 +26,10 @@ public:
     CVARDOIO24CounterPropPage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     // The page protocol of the calibration form view.
     BOOL UpdateActive();
-    BOOL ResetActive();
     BOOL EmptyPage();
-
-    // Set at the end of a successful load.
-    BOOL m_bInitialized = FALSE;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -9,6 +9,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 
 IMPLEMENT_DYNCREATE(CVARDORelayPropPage, CVARDOResizablePage)
 
@@ -32,11 +33,7 @@ BOOL CVARDORelayPropPage::OnInitDialog() {
 }
 
 BOOL CVARDORelayPropPage::OnSetActive() {
-    vardo::Guarded("CVARDORelayPropPage::OnSetActive", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        UpdateActive();
-    });
-    return TRUE;
+    return vardo::ShownPage(*this, "CVARDORelayPropPage::OnSetActive");
 }
 
 BOOL CVARDORelayPropPage::ResetActive() {
@@ -49,9 +46,8 @@ BOOL CVARDORelayPropPage::ResetActive() {
 
 BOOL CVARDORelayPropPage::UpdateActive() {
     return vardo::Guarded("CVARDORelayPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr || ConnectedFirmware() < kStartStateFirmware) {
             EmptyPage();
             return TRUE;

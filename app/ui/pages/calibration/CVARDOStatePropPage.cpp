@@ -9,6 +9,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 
 IMPLEMENT_DYNCREATE(CVARDOStatePropPage, CVARDOResizablePage)
 
@@ -45,11 +46,7 @@ BOOL CVARDOStatePropPage::OnInitDialog() {
 }
 
 BOOL CVARDOStatePropPage::OnSetActive() {
-    vardo::Guarded("CVARDOStatePropPage::OnSetActive", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        UpdateActive();
-    });
-    return TRUE;
+    return vardo::ShownPage(*this, "CVARDOStatePropPage::OnSetActive");
 }
 
 BOOL CVARDOStatePropPage::ResetActive() {
@@ -62,9 +59,8 @@ BOOL CVARDOStatePropPage::ResetActive() {
 
 BOOL CVARDOStatePropPage::UpdateActive() {
     return vardo::Guarded("CVARDOStatePropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
             return vardo::CheckedStep(EmptyPage(), "CVARDOStatePropPage::UpdateActive",
                                       "Failed to reset property page");

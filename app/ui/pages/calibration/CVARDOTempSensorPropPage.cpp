@@ -7,12 +7,15 @@
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDOTempSensorFields.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboEntries.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/PageActivation.h"
+#include "app/ui/framework/ViewRead.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -70,7 +73,6 @@ constexpr const char* kTempDiameterPresets[] = {"0.00", "0.60", "0.80"};
 
 // A reading below this is the device's mark of a failed measurement, shown as "Fehler".
 constexpr double kTempLowestReading = CVARDOTempSensorFields::kFailedReading;
-constexpr UINT kTempReadingErrorText = 33065;
 // Copper: 0.039 ohm mm²/m.
 constexpr double kCableResistivity = 0.039;
 
@@ -80,22 +82,11 @@ CString TempFormatted(const char* format, double value) {
     return text;
 }
 
-// The first entry of `combo` that begins with `prefix`, -1 for none.
-int TempEntryStarting(const CComboBox& combo, const CString& prefix) {
-    for (int i = 0; i < combo.GetCount(); ++i) {
-        CString entry;
-        combo.GetLBText(i, entry);
-        if (entry.Left(prefix.GetLength()) == prefix)
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 CVARDOTempSensorPropPage::CVARDOTempSensorPropPage()
-    : Base(IDD_VARDO_TEMP_SENSOR_PAGE, "CVARDOTempSensorPropPage", "Failed to get temperature sensor",
-           &CVARDOTempSensorPropPage::m_pTempSensor) {
+    : CVARDOCalibrationRecordPropPage(IDD_VARDO_TEMP_SENSOR_PAGE, "CVARDOTempSensorPropPage",
+                                      "Failed to get temperature sensor", &CVARDOTempSensorPropPage::m_pTempSensor) {
     m_strDiameter.fill("0");
 }
 
@@ -131,11 +122,7 @@ BOOL CVARDOTempSensorPropPage::OnInitDialog() {
 }
 
 BOOL CVARDOTempSensorPropPage::OnSetActive() {
-    vardo::Guarded("CVARDOTempSensorPropPage::OnSetActive", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        UpdateActive();
-    });
-    return TRUE;
+    return vardo::ShownPage(*this, "CVARDOTempSensorPropPage::OnSetActive");
 }
 
 void CVARDOTempSensorPropPage::EnableInputs(BOOL enable) {
@@ -172,12 +159,8 @@ void CVARDOTempSensorPropPage::FillLengthPresets(int input) {
 }
 
 BOOL CVARDOTempSensorPropPage::TempOffsetRead() {
-    return vardo::Guarded("CVARDOTempSensorPropPage::TempOffsetRead", FALSE, [&]() -> BOOL {
-        if (m_pView != nullptr && m_pView->GetFromConnectedDeviceAllTempSensorOffsets())
-            return TRUE;
-        vardo::LogFailure("CVARDOTempSensorPropPage::TempOffsetRead - Failed to get temperature offsets");
-        return FALSE;
-    });
+    return vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceAllTempSensorOffsets,
+                           "CVARDOTempSensorPropPage::TempOffsetRead", "Failed to get temperature offsets");
 }
 
 BOOL CVARDOTempSensorPropPage::InitValues() {
@@ -199,7 +182,8 @@ BOOL CVARDOTempSensorPropPage::InitValues() {
             CString length;
             length.Format("%i", static_cast<int>(sensor.GetCableLongAt(i)));
             m_length[i].SetValueText(length);
-            m_diameter[i].SetCurSel(TempEntryStarting(m_diameter[i], TempFormatted("%.2f", sensor.GetCableWidthAt(i))));
+            m_diameter[i].SetCurSel(
+                CVARDOComboEntries::BeginningWith(m_diameter[i], TempFormatted("%.2f", sensor.GetCableWidthAt(i))));
             SetSelectedInputOffset(i, TempFormatted("%.6f", sensor.GetInputCableOffset(i)));
             if (sensor.GetMeasuredValueAt(i) != CVARDOTempSensor::kNoReading)
                 m_value[i].SetWindowText(TempFormatted("%.2f", sensor.GetMeasuredValueAt(i)));
@@ -321,7 +305,7 @@ double CVARDOTempSensorPropPage::ReadInput(int input) {
     // A read that fails has no temperature to show: the page shows the device's error mark.
     if (m_pDoc == nullptr || !m_pDoc->GetSelectedTroviBoxTempSensorValue(channel, reading))
         reading = CVARDOTempSensor::kNoReading;
-    m_value[input].SetWindowText(reading < kTempLowestReading ? vardo::LoadText(kTempReadingErrorText)
+    m_value[input].SetWindowText(reading < kTempLowestReading ? vardo::LoadText(IDS_VARDO_ERROR)
                                                               : TempFormatted("%.2f", reading));
     return reading;
 }

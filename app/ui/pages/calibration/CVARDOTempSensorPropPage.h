@@ -18,9 +18,7 @@ class CVARDOTempSensor;
 
 class CVARDOTempSensorPropPage : public CVARDOCalibrationRecordPropPage<CVARDOTempSensorPropPage, CVARDOTempSensor,
                                                                         &CVARDOCalibrationCollection::GetTempSensor> {
-    using Base = CVARDOCalibrationRecordPropPage<CVARDOTempSensorPropPage, CVARDOTempSensor,
-                                                 &CVARDOCalibrationCollection::GetTempSensor>;
-    friend Base;
+    friend CVARDOCalibrationRecordPropPage;
     DECLARE_DYNCREATE(CVARDOTempSensorPropPage)
 public:
     static constexpr int kInputs = 8;

@@ -7,6 +7,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/ViewRead.h"
 #include "app/ui/pages/config/PageTextFields.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -44,7 +45,8 @@ constexpr int kEmailPasswordLimit = 14;
 } // namespace
 
 CVARDOEmailTargetsPropPage::CVARDOEmailTargetsPropPage()
-    : Base(IDD_VARDO_EMAIL_TARGETS_PAGE, "CVARDOEmailTargetsPropPage", "Failed to get email targets", false) {}
+    : CVARDOTargetsPropPage(IDD_VARDO_EMAIL_TARGETS_PAGE, "CVARDOEmailTargetsPropPage", "Failed to get email targets",
+                            false) {}
 
 void CVARDOEmailTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
@@ -75,8 +77,8 @@ BOOL CVARDOEmailTargetsPropPage::Initialize() {
 }
 
 void CVARDOEmailTargetsPropPage::TargetsRead() {
-    vardo::GuardedStep("CVARDOEmailTargetsPropPage::TargetsRead", "Failed to get email targets",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceEmailTargets(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceEmailTargets,
+                    "CVARDOEmailTargetsPropPage::TargetsRead", "Failed to get email targets");
 }
 
 BOOL CVARDOEmailTargetsPropPage::InitValues() {

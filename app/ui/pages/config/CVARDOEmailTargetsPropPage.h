@@ -10,9 +10,7 @@
 
 class CVARDOEmailTargetsPropPage : public CVARDOTargetsPropPage<CVARDOEmailTargetsPropPage, CVARDOEmailTargets,
                                                                 &CVARDOConfigurationCollection::GetEmailTargets> {
-    using Base = CVARDOTargetsPropPage<CVARDOEmailTargetsPropPage, CVARDOEmailTargets,
-                                       &CVARDOConfigurationCollection::GetEmailTargets>;
-    friend Base;
+    friend CVARDOTargetsPropPage;
     DECLARE_DYNCREATE(CVARDOEmailTargetsPropPage)
 public:
     CVARDOEmailTargetsPropPage();

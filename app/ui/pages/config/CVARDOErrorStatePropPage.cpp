@@ -12,6 +12,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"
@@ -172,17 +173,13 @@ BOOL CVARDOErrorStatePropPage::OnInitDialog() {
 }
 
 BOOL CVARDOErrorStatePropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOErrorStatePropPage::OnSetActive", "Failed to update property page", [&] {
-        CVARDOConfigBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
+    return vardo::ActivatedPage(*this, "CVARDOErrorStatePropPage::OnSetActive", "Failed to update property page");
 }
 
 BOOL CVARDOErrorStatePropPage::UpdateActive() {
     return vardo::Guarded("CVARDOErrorStatePropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr || ConnectedFirmware() < kErrorStateFirmware) {
             return vardo::CheckedStep(EmptyPage(), "CVARDOErrorStatePropPage::UpdateActive",
                                       "Failed to reset property page");

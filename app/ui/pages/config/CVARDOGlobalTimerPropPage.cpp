@@ -37,13 +37,6 @@ constexpr int kGtpNameLength = 19;
 enum GtpWeekColumn : long { kGtpWeekIndex, kGtpWeekTimer, kGtpWeekName, kGtpWeekValue, kGtpWeekTime, kGtpFirstFlag };
 enum GtpDayColumn : long { kGtpDayIndex, kGtpDayDate, kGtpDayType, kGtpDayYearly, kGtpDayStart, kGtpDayEnd };
 
-CComVariant GtpOmitted() {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    return omitted;
-}
-
 CComVariant GtpBool(bool set) {
     CComVariant value;
     value.vt = VT_BOOL;
@@ -614,7 +607,7 @@ BOOL CVARDOGlobalTimerPropPage::AddWeekEntry(CVARDOWeekTimerValueConfig* line) {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::AddWeekEntry - Invalid config data");
             return FALSE;
         }
-        CTroviListXRow row(m_weekList.AddRow(GtpOmitted(), GtpOmitted()));
+        CTroviListXRow row = CTroviListXRow::AppendTo(m_weekList);
         return vardo::CheckedStep(row.IsValid(), "CVARDOGlobalTimerPropPage::AddWeekEntry", "Failed to create item") &&
                vardo::CheckedStep(UpdateWeekRowEntryWithValueConfig(row.Get(), line),
                                   "CVARDOGlobalTimerPropPage::AddWeekEntry", "Failed to update row with value config");
@@ -627,7 +620,7 @@ BOOL CVARDOGlobalTimerPropPage::AddDayEntry(CVARDODayTimerValueConfig* line) {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::AddDayEntry - Invalid config data");
             return FALSE;
         }
-        CTroviListXRow row(m_dayList.AddRow(GtpOmitted(), GtpOmitted()));
+        CTroviListXRow row = CTroviListXRow::AppendTo(m_dayList);
         return vardo::CheckedStep(row.IsValid(), "CVARDOGlobalTimerPropPage::AddDayEntry", "Failed to create item") &&
                vardo::CheckedStep(UpdateDayRowEntryWithValueConfig(row.Get(), line),
                                   "CVARDOGlobalTimerPropPage::AddDayEntry", "Failed to update row with value config");

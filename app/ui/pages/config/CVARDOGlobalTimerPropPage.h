@@ -201,6 +201,10 @@ private:
     CString TimerFilter() const;
     void RememberFolder(const char* key, const CString& path);
     bool NumberWeekLines();
-    bool RewriteWeekRows();
-    bool RewriteDayRows();
+    // The rows of `grid` rewritten in order from the lines of INDEX 1, 2, ...; false, logged under
+    // `where`, at the first row or line missing or row not rewritten.
+    template <class Line>
+    bool RewriteRows(CTroviListX& grid, const char* where,
+                     Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const,
+                     BOOL (CVARDOGlobalTimerPropPage::*rewrite)(IDispatch*, const Line*));
 };

@@ -81,25 +81,25 @@ bool CVARDOGlobalTimerPropPage::NumberWeekLines() {
     return true;
 }
 
-bool CVARDOGlobalTimerPropPage::RewriteWeekRows() {
-    const long count = m_weekList.GetRowCount();
+template <class Line>
+bool CVARDOGlobalTimerPropPage::RewriteRows(CTroviListX& grid, const char* where,
+                                            Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const,
+                                            BOOL (CVARDOGlobalTimerPropPage::*rewrite)(IDispatch*, const Line*)) {
+    const long count = grid.GetRowCount();
     for (long position = 0; position < count; ++position) {
-        CTroviListXRow row(m_weekList.GetRow(position));
+        CTroviListXRow row(grid.GetRow(position));
         if (!row.IsValid()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::SortingAllWeekValueConfigPerIdAndTime - Failed to get row");
+            vardo::LogFailure(CString(where) + " - Failed to get row");
             return false;
         }
         const CString index = IndexText(static_cast<int>(position + 1));
-        const CVARDOWeekTimerValueConfig* line = GetWeekValueConfigWithIndex(index);
+        const Line* line = (this->*find)(index);
         if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::SortingAllWeekValueConfigPerIdAndTime - Failed to get week "
-                              "config value with index: " +
-                              index);
+            vardo::LogFailure(CString(where) + " - Failed to get week config value with index: " + index);
             return false;
         }
-        if (!UpdateWeekRowEntryWithValueConfig(row.Get(), line)) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::SortingAllWeekValueConfigPerIdAndTime - Failed to update row "
-                              "with value config");
+        if (!(this->*rewrite)(row.Get(), line)) {
+            vardo::LogFailure(CString(where) + " - Failed to update row with value config");
             return false;
         }
     }
@@ -107,33 +107,12 @@ bool CVARDOGlobalTimerPropPage::RewriteWeekRows() {
 }
 
 BOOL CVARDOGlobalTimerPropPage::SortingAllWeekValueConfigPerIdAndTime() {
-    return vardo::Guarded("CVARDOGlobalTimerPropPage::SortingAllWeekValueConfigPerIdAndTime", FALSE,
-                          [&]() -> BOOL { return NumberWeekLines() && RewriteWeekRows(); });
-}
-
-bool CVARDOGlobalTimerPropPage::RewriteDayRows() {
-    const long count = m_dayList.GetRowCount();
-    for (long position = 0; position < count; ++position) {
-        CTroviListXRow row(m_dayList.GetRow(position));
-        if (!row.IsValid()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::SortingAllDayValueConfigPerTime - Failed to get row");
-            return false;
-        }
-        const CString index = IndexText(static_cast<int>(position + 1));
-        const CVARDODayTimerValueConfig* line = GetDayValueConfigWithIndex(index);
-        if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::SortingAllDayValueConfigPerTime - Failed to get week config "
-                              "value with index: " +
-                              index);
-            return false;
-        }
-        if (!UpdateDayRowEntryWithValueConfig(row.Get(), line)) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::SortingAllDayValueConfigPerTime - Failed to update row with "
-                              "value config");
-            return false;
-        }
-    }
-    return true;
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::SortingAllWeekValueConfigPerIdAndTime", FALSE, [&]() -> BOOL {
+        return NumberWeekLines() &&
+               RewriteRows(m_weekList, "CVARDOGlobalTimerPropPage::SortingAllWeekValueConfigPerIdAndTime",
+                           &CVARDOGlobalTimerPropPage::GetWeekValueConfigWithIndex,
+                           &CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig);
+    });
 }
 
 BOOL CVARDOGlobalTimerPropPage::SortingAllDayValueConfigPerTime() {
@@ -149,7 +128,9 @@ BOOL CVARDOGlobalTimerPropPage::SortingAllDayValueConfigPerTime() {
         int number = 0;
         for (CVARDODayTimerValueConfig* line : lines)
             line->SetIndex(IndexText(++number));
-        return RewriteDayRows();
+        return RewriteRows(m_dayList, "CVARDOGlobalTimerPropPage::SortingAllDayValueConfigPerTime",
+                           &CVARDOGlobalTimerPropPage::GetDayValueConfigWithIndex,
+                           &CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig);
     });
 }
 

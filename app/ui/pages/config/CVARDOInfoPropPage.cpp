@@ -7,6 +7,8 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/ViewRead.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include "afxwin/dialogs/DialogCodes.h"
 #include "afxwin/window/Cursors.h"
@@ -31,7 +33,8 @@ constexpr std::initializer_list<int> kInfoFields = {
 
 } // namespace
 
-CVARDOInfoPropPage::CVARDOInfoPropPage() : CVARDOBasePropPage(IDD_VARDO_INFO_PAGE) {
+CVARDOInfoPropPage::CVARDOInfoPropPage()
+    : CVARDODevicePropPage(IDD_VARDO_INFO_PAGE, "CVARDOInfoPropPage", "Failed to update page", "Failed to reset page") {
     m_hTabIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_VARDO_INFO_PAGE));
     if (m_hTabIcon != nullptr) {
         m_psp.dwFlags |= PSP_USEHICON;
@@ -83,25 +86,10 @@ BOOL CVARDOInfoPropPage::OnInitDialog() {
     return guarded ? result : CVARDOBasePropPage::OnInitDialog();
 }
 
-BOOL CVARDOInfoPropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOInfoPropPage::OnSetActive", "Failed to update page", [&] {
-        CVARDOBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
-}
-
-BOOL CVARDOInfoPropPage::ResetActive() {
-    return vardo::GuardedStep("CVARDOInfoPropPage::ResetActive", "Failed to reset page", [&] {
-        m_bInitialized = FALSE;
-        return UpdateActive();
-    });
-}
-
 BOOL CVARDOInfoPropPage::UpdateActive() {
     return vardo::Guarded("CVARDOInfoPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
             EmptyPage();
             return TRUE;
@@ -126,12 +114,8 @@ BOOL CVARDOInfoPropPage::Initialize() {
 }
 
 BOOL CVARDOInfoPropPage::InfoRead() {
-    return vardo::Guarded("CVARDOInfoPropPage::InfoRead", FALSE, [&]() -> BOOL {
-        if (m_pView != nullptr && m_pView->GetFromConnectedDeviceInfoSettings())
-            return TRUE;
-        vardo::LogFailure("CVARDOInfoPropPage::InfoRead - Failed to read from connected device info settings");
-        return FALSE;
-    });
+    return vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceInfoSettings,
+                           "CVARDOInfoPropPage::InfoRead", "Failed to read from connected device info settings");
 }
 
 BOOL CVARDOInfoPropPage::InitValues() {

@@ -4,20 +4,19 @@
 #pragma once
 
 #include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/framework/CVARDODevicePropPage.h"
 
 class CVARDOInfo;
 
-class CVARDOInfoPropPage : public CVARDOBasePropPage {
+class CVARDOInfoPropPage : public CVARDODevicePropPage<CVARDOInfoPropPage, CVARDOBasePropPage> {
     DECLARE_DYNCREATE(CVARDOInfoPropPage)
 public:
     CVARDOInfoPropPage();
     ~CVARDOInfoPropPage() override;
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     // The page protocol of the configuration form view.
-    BOOL ResetActive();
     BOOL EmptyPage();
     BOOL UpdateActive();
 
@@ -25,8 +24,6 @@ public:
     static CString OptionsText(const CString& options);
     // The firmware with the VE24 module's revision and the LON module's version when there are.
     static CString FirmwareText(const CString& firmware, const CString& ve24, const CString& lon);
-
-    BOOL m_bInitialized = FALSE;
 
 protected:
     BOOL Initialize();

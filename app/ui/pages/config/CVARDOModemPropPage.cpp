@@ -9,6 +9,8 @@
 #include "app/model/CVARDOModem.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/ViewRead.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -58,7 +60,7 @@ constexpr std::initializer_list<int> kGprsFields = {IDC_VARDO_MODEM_APN,    IDC_
 
 } // namespace
 
-CVARDOModemPropPage::CVARDOModemPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_MODEM_PAGE) {}
+CVARDOModemPropPage::CVARDOModemPropPage() : CVARDODevicePropPage(IDD_VARDO_MODEM_PAGE, "CVARDOModemPropPage") {}
 
 int CVARDOModemPropPage::ProviderOfAccessPoint(const CString& accessPoint) {
     if (accessPoint.IsEmpty())
@@ -95,18 +97,10 @@ BOOL CVARDOModemPropPage::OnInitDialog() {
     });
 }
 
-BOOL CVARDOModemPropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOModemPropPage::OnSetActive", "Failed to update property page", [&] {
-        CVARDOConfigBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
-}
-
 BOOL CVARDOModemPropPage::UpdateActive() {
     return vardo::Guarded("CVARDOModemPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr)
             return EmptyPage();
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
@@ -116,13 +110,6 @@ BOOL CVARDOModemPropPage::UpdateActive() {
         return vardo::CheckedStep(Initialize(), "CVARDOModemPropPage::UpdateActive",
                                   "Failed to initialise property page") &&
                vardo::CheckedStep(InitValues(), "CVARDOModemPropPage::UpdateActive", "Failed to init values");
-    });
-}
-
-BOOL CVARDOModemPropPage::ResetActive() {
-    return vardo::GuardedStep("CVARDOModemPropPage::ResetActive", "Failed to update property page", [&] {
-        m_bInitialized = FALSE;
-        return UpdateActive();
     });
 }
 
@@ -139,8 +126,8 @@ BOOL CVARDOModemPropPage::Initialize() {
 }
 
 void CVARDOModemPropPage::ModemRead() {
-    vardo::GuardedStep("CVARDOModemPropPage::ModemRead", "Failed to get modem settings",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxModemSettings(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedTroviBoxModemSettings,
+                    "CVARDOModemPropPage::ModemRead", "Failed to get modem settings");
 }
 
 BOOL CVARDOModemPropPage::InitValues() {

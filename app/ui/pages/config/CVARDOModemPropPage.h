@@ -4,12 +4,13 @@
 #pragma once
 
 #include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/framework/CVARDODevicePropPage.h"
 
 #include "afxwin/controls/CComboBox.h"
 
 class CVARDOModem;
 
-class CVARDOModemPropPage : public CVARDOConfigBasePropPage {
+class CVARDOModemPropPage : public CVARDODevicePropPage<CVARDOModemPropPage, CVARDOConfigBasePropPage> {
     DECLARE_DYNCREATE(CVARDOModemPropPage)
 public:
     // The entries of the provider list, in their order.
@@ -18,18 +19,15 @@ public:
     CVARDOModemPropPage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     // The page protocol of the configuration form view.
     BOOL UpdateActive();
-    BOOL ResetActive();
     BOOL EmptyPage();
     BOOL UpdateEditField();
 
     // The provider entry that a stored access point stands for.
     static int ProviderOfAccessPoint(const CString& accessPoint);
 
-    BOOL m_bInitialized = FALSE;
     CString m_strType, m_strPin, m_strBaud;
     CString m_strAccessPoint, m_strUser, m_strPassword, m_strProxy1, m_strProxy2, m_strProjectKey, m_strList;
     UINT m_nProxy1Port = 0;

@@ -37,13 +37,6 @@ constexpr int kObisMaximum[3] = {80, 160, 2147483647};
 constexpr int kObisGermanProfile = 1;
 constexpr const char* kObisFolderKey = "LastSaveObisCodesFileDir";
 
-CComVariant ObisOmitted() {
-    CComVariant omitted;
-    omitted.vt = VT_ERROR;
-    omitted.scode = DISP_E_PARAMNOTFOUND;
-    return omitted;
-}
-
 int ObisClamped(int width, int column) {
     if (width < kObisMinimum[column])
         return kObisMinimum[column];
@@ -254,7 +247,7 @@ void CVARDOObisCodesPropPage::FillListCtrlWithValues() {
 }
 
 void CVARDOObisCodesPropPage::AddCodeRow(int number, const CString& code) {
-    CTroviListXRow row(m_grid.AddRow(ObisOmitted(), ObisOmitted()));
+    CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
     if (!row.IsValid())
         return;
     row.SetValue(kObisNumberColumn, CComVariant(number));
@@ -325,8 +318,12 @@ CString CVARDOObisCodesPropPage::ObisFilter() const {
     return filter;
 }
 
-CString CVARDOObisCodesPropPage::RememberedFolder() {
-    return m_pApp != nullptr ? m_pApp->GetProfileString("Settings", kObisFolderKey, "") : CString();
+CString CVARDOObisCodesPropPage::ChooseObisFile(BOOL open, DWORD flags) {
+    const CString folder = m_pApp != nullptr ? m_pApp->GetProfileString("Settings", kObisFolderKey, "") : CString();
+    CVARDOFileDlg chooser(open, "obc", "*.obc", flags, ObisFilter(), AfxGetMainWnd());
+    if (!folder.IsEmpty())
+        chooser.m_ofn.lpstrInitialDir = folder.GetString();
+    return chooser.DoModal() == IDOK ? chooser.GetPathName() : CString();
 }
 
 void CVARDOObisCodesPropPage::RememberFolder(const CString& path) {
@@ -337,16 +334,10 @@ void CVARDOObisCodesPropPage::RememberFolder(const CString& path) {
 
 void CVARDOObisCodesPropPage::OnBnClickedButtonImportObisCodes() {
     vardo::Guarded("CVARDOObisCodesPropPage::OnBnClickedButtonImportObisCodes", [&] {
-        const CString folder = RememberedFolder();
-        CVARDOFileDlg chooser(TRUE, "obc", "*.obc",
-                              OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST |
-                                  OFN_NONETWORKBUTTON,
-                              ObisFilter(), AfxGetMainWnd());
-        if (!folder.IsEmpty())
-            chooser.m_ofn.lpstrInitialDir = folder.GetString();
-        if (chooser.DoModal() != IDOK)
+        const CString path = ChooseObisFile(TRUE, OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST |
+                                                      OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON);
+        if (path.IsEmpty())
             return;
-        const CString path = chooser.GetPathName();
         CWaitCursor wait;
         m_grid.SetRedraw(FALSE);
         std::unique_ptr<NYXObisCodesConfigCollection> list(NYXObisCodesConfigCollection::OpenFromFile(path));
@@ -382,15 +373,10 @@ void CVARDOObisCodesPropPage::OnBnClickedButtonExportObisCodes() {
             entry->SetCode(row.GetValue(kObisCodeColumn));
             list->AddConfig(entry->GetID(), entry);
         }
-        const CString folder = RememberedFolder();
-        CVARDOFileDlg chooser(FALSE, "obc", "*.obc",
-                              OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST,
-                              ObisFilter(), AfxGetMainWnd());
-        if (!folder.IsEmpty())
-            chooser.m_ofn.lpstrInitialDir = folder.GetString();
-        if (chooser.DoModal() != IDOK)
+        const CString path =
+            ChooseObisFile(FALSE, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST);
+        if (path.IsEmpty())
             return;
-        const CString path = chooser.GetPathName();
         CWaitCursor wait;
         if (list->SaveToFile(path))
             RememberFolder(path);

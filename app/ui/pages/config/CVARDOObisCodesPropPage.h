@@ -78,7 +78,8 @@ private:
     void ShowFailure(const CString& text);
     void SetColumnWidths(int lastLess);
     CString ObisFilter() const;
-    CString RememberedFolder();
+    // The path chosen in the file dialog that opens in the folder last used; empty when cancelled.
+    CString ChooseObisFile(BOOL open, DWORD flags);
     void RememberFolder(const CString& path);
     bool IsGridRow(LONG row);
 };

@@ -1,6 +1,6 @@
 #include "app/ui/pages/config/CVARDORouterChoices.h"
 
-#include "afxwin/controls/CComboBox.h"
+#include "app/ui/framework/CVARDOComboEntries.h"
 
 namespace {
 
@@ -22,11 +22,5 @@ void CVARDORouterChoices::ParityNames(CStringArray& names) {
 }
 
 int CVARDORouterChoices::EntryBeginningWith(const CComboBox& list, const CString& text) {
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString entry;
-        list.GetLBText(i, entry);
-        if (entry.Left(text.GetLength()).CompareNoCase(text) == 0)
-            return i;
-    }
-    return -1;
+    return CVARDOComboEntries::BeginningWith(list, text);
 }

@@ -10,6 +10,8 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/ViewRead.h"
+#include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -61,7 +63,7 @@ int DataTypeEntry(int index) {
 
 } // namespace
 
-CVARDORouterPropPage::CVARDORouterPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_ROUTER_PAGE) {}
+CVARDORouterPropPage::CVARDORouterPropPage() : CVARDODevicePropPage(IDD_VARDO_ROUTER_PAGE, "CVARDORouterPropPage") {}
 
 void CVARDORouterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
@@ -77,18 +79,10 @@ BOOL CVARDORouterPropPage::OnInitDialog() {
     });
 }
 
-BOOL CVARDORouterPropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDORouterPropPage::OnSetActive", "Failed to update property page", [&] {
-        CVARDOConfigBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
-}
-
 BOOL CVARDORouterPropPage::UpdateActive() {
     return vardo::Guarded("CVARDORouterPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
             return vardo::CheckedStep(EmptyPage(), "CVARDORouterPropPage::UpdateActive",
                                       "Failed to reset property page");
@@ -96,13 +90,6 @@ BOOL CVARDORouterPropPage::UpdateActive() {
         return vardo::CheckedStep(Initialize(), "CVARDORouterPropPage::UpdateActive",
                                   "Failed to initialise property page") &&
                vardo::CheckedStep(InitValues(), "CVARDORouterPropPage::UpdateActive", "Failed to init values");
-    });
-}
-
-BOOL CVARDORouterPropPage::ResetActive() {
-    return vardo::GuardedStep("CVARDORouterPropPage::ResetActive", "Failed to update property page", [&] {
-        m_bInitialized = FALSE;
-        return UpdateActive();
     });
 }
 
@@ -129,8 +116,8 @@ BOOL CVARDORouterPropPage::Initialize() {
 }
 
 void CVARDORouterPropPage::RouterRead() {
-    vardo::GuardedStep("CVARDORouterPropPage::RouterRead", "Failed to get router settings",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxRouterSettings(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedTroviBoxRouterSettings,
+                    "CVARDORouterPropPage::RouterRead", "Failed to get router settings");
 }
 
 BOOL CVARDORouterPropPage::InitValues() {
@@ -238,24 +225,22 @@ void CVARDORouterPropPage::OnCheckSbRs485Slave() {
     });
 }
 
-void CVARDORouterPropPage::OnEditchangeComboRs485slave() {
-    vardo::Guarded("CVARDORouterPropPage::OnEditchangeComboRs485slave", [&] {
-        const int selected = m_baudList.GetCurSel();
+void CVARDORouterPropPage::TakeSelectionAs(const CComboBox& list, CString& text, const char* handler) {
+    vardo::Guarded(handler, [&] {
+        const int selected = list.GetCurSel();
         if (!m_bInitialized || selected < 0)
             return;
-        m_baudList.GetLBText(selected, m_strSpeed);
+        list.GetLBText(selected, text);
         m_bModified = TRUE;
     });
 }
 
+void CVARDORouterPropPage::OnEditchangeComboRs485slave() {
+    TakeSelectionAs(m_baudList, m_strSpeed, "CVARDORouterPropPage::OnEditchangeComboRs485slave");
+}
+
 void CVARDORouterPropPage::OnEditchangeComboParity() {
-    vardo::Guarded("CVARDORouterPropPage::OnEditchangeComboParity", [&] {
-        const int selected = m_parityList.GetCurSel();
-        if (!m_bInitialized || selected < 0)
-            return;
-        m_parityList.GetLBText(selected, m_strParity);
-        m_bModified = TRUE;
-    });
+    TakeSelectionAs(m_parityList, m_strParity, "CVARDORouterPropPage::OnEditchangeComboParity");
 }
 
 void CVARDORouterPropPage::OnChangeEditUdpSlavePort() {

@@ -5,26 +5,24 @@
 
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/framework/CVARDODevicePropPage.h"
 
 #include "afxwin/controls/CComboBox.h"
 
 class CVARDORouter;
 
-class CVARDORouterPropPage : public CVARDOConfigBasePropPage {
+class CVARDORouterPropPage : public CVARDODevicePropPage<CVARDORouterPropPage, CVARDOConfigBasePropPage> {
     DECLARE_DYNCREATE(CVARDORouterPropPage)
 public:
     CVARDORouterPropPage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     // The page protocol of the configuration form view.
     BOOL UpdateActive();
-    BOOL ResetActive();
     BOOL EmptyPage();
     BOOL UpdateEditField();
 
-    BOOL m_bInitialized = FALSE;
     BOOL m_bUdpSlave = FALSE;
     BOOL m_bRS485Slave = FALSE;
     CString m_strPort;
@@ -52,4 +50,9 @@ protected:
     CComboBox m_parityList;
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Once the page has loaded: the entry chosen in `list`, if any, into `text`, under the guard
+    // of `handler`.
+    void TakeSelectionAs(const CComboBox& list, CString& text, const char* handler);
 };

@@ -8,6 +8,8 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/ViewRead.h"
+#include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/config/SplitIPAddress.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -43,7 +45,7 @@ constexpr std::initializer_list<int> kActiveFields = {IDC_VARDO_TCPIP_ACTIVEIP, 
 
 } // namespace
 
-CVARDOTCPIPPropPage::CVARDOTCPIPPropPage() : CVARDOConfigBasePropPage(IDD_VARDO_TCPIP_PAGE) {}
+CVARDOTCPIPPropPage::CVARDOTCPIPPropPage() : CVARDODevicePropPage(IDD_VARDO_TCPIP_PAGE, "CVARDOTCPIPPropPage") {}
 
 void CVARDOTCPIPPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
@@ -57,25 +59,10 @@ BOOL CVARDOTCPIPPropPage::OnInitDialog() {
     });
 }
 
-BOOL CVARDOTCPIPPropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOTCPIPPropPage::OnSetActive", "Failed to update property page", [&] {
-        CVARDOConfigBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
-}
-
-BOOL CVARDOTCPIPPropPage::ResetActive() {
-    return vardo::GuardedStep("CVARDOTCPIPPropPage::ResetActive", "Failed to update property page", [&] {
-        m_bInitialized = FALSE;
-        return UpdateActive();
-    });
-}
-
 BOOL CVARDOTCPIPPropPage::UpdateActive() {
     return vardo::Guarded("CVARDOTCPIPPropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
             return vardo::CheckedStep(EmptyPage(), "CVARDOTCPIPPropPage::UpdateActive",
                                       "Failed to reset property page");
@@ -105,8 +92,8 @@ BOOL CVARDOTCPIPPropPage::Initialize() {
 }
 
 void CVARDOTCPIPPropPage::TcpIpRead() {
-    vardo::GuardedStep("CVARDOTCPIPPropPage::TcpIpRead", "Failed to get IP settings",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedDeviceIPSettings(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedDeviceIPSettings, "CVARDOTCPIPPropPage::TcpIpRead",
+                    "Failed to get IP settings");
 }
 
 BOOL CVARDOTCPIPPropPage::InitValues() {

@@ -7,17 +7,16 @@
 #include "app/model/CVARDOTcpIp.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/framework/CVARDODevicePropPage.h"
 
-class CVARDOTCPIPPropPage : public CVARDOConfigBasePropPage {
+class CVARDOTCPIPPropPage : public CVARDODevicePropPage<CVARDOTCPIPPropPage, CVARDOConfigBasePropPage> {
     DECLARE_DYNCREATE(CVARDOTCPIPPropPage)
 public:
     CVARDOTCPIPPropPage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     // The page protocol of the configuration form view.
-    BOOL ResetActive();
     BOOL EmptyPage();
     BOOL UpdateEditField();
     BOOL UpdateActive();
@@ -25,7 +24,6 @@ public:
     CString m_strHostName, m_strDomain, m_strNameServer, m_strDefaultIP, m_strNetmask, m_strGateway;
     CString m_strActiveIP, m_strActiveNetmask, m_strActiveGateway, m_strMacAddress;
     int m_nDHCP = 0;
-    BOOL m_bInitialized = FALSE;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -9,6 +9,7 @@
 #include "app/ui/framework/CVARDOBasePropPage.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include <string>
 
@@ -23,19 +24,15 @@ public:
     }
 
     BOOL OnSetActive() override {
-        return vardo::GuardedStep(Where("OnSetActive").c_str(), "Failed to update property page", [&] {
-            CVARDOConfigBasePropPage::OnSetActive();
-            return UpdateActive();
-        });
+        return vardo::ActivatedPage(*this, Where("OnSetActive").c_str(), "Failed to update property page");
     }
 
     // The page protocol of the configuration form view.
     BOOL UpdateActive() {
         const std::string where = Where("UpdateActive");
         return vardo::Guarded(where.c_str(), FALSE, [&]() -> BOOL {
-            if (m_pView == nullptr || m_bInitialized)
+            if (!vardo::DeviceToLoad(*this))
                 return TRUE;
-            m_device = m_pView->GetConnectedTroviBox();
             const auto empty = [&] {
                 return vardo::CheckedStep(Self().EmptyPage(), where.c_str(), "Failed to reset property page");
             };
@@ -53,10 +50,7 @@ public:
     }
 
     BOOL ResetActive() {
-        return vardo::GuardedStep(Where("ResetActive").c_str(), "Failed to update property page", [&] {
-            m_bInitialized = FALSE;
-            return UpdateActive();
-        });
+        return vardo::ReloadedPage(*this, Where("ResetActive").c_str(), "Failed to update property page");
     }
 
     BOOL m_bInitialized = FALSE;

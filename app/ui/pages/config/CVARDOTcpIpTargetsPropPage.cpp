@@ -5,6 +5,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/ViewRead.h"
 #include "app/ui/pages/config/CVARDOTcpIpTargetsFields.h"
 
 IMPLEMENT_DYNCREATE(CVARDOTcpIpTargetsPropPage, CVARDOResizablePage)
@@ -16,7 +17,8 @@ ON_BN_CLICKED(IDC_VARDO_TCPTARGET_APPLY, OnButtonFill)
 END_MESSAGE_MAP()
 
 CVARDOTcpIpTargetsPropPage::CVARDOTcpIpTargetsPropPage()
-    : Base(IDD_VARDO_TCPIP_TARGETS_PAGE, "CVARDOTcpIpTargetsPropPage", "Failed to get targets", true) {}
+    : CVARDOTargetsPropPage(IDD_VARDO_TCPIP_TARGETS_PAGE, "CVARDOTcpIpTargetsPropPage", "Failed to get targets", true) {
+}
 
 void CVARDOTcpIpTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
@@ -34,8 +36,8 @@ BOOL CVARDOTcpIpTargetsPropPage::Initialize() {
 }
 
 void CVARDOTcpIpTargetsPropPage::TargetsRead() {
-    vardo::GuardedStep("CVARDOTcpIpTargetsPropPage::TargetsRead", "Failed to get TCP/IP targets",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxTcpIpTargets(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedTroviBoxTcpIpTargets,
+                    "CVARDOTcpIpTargetsPropPage::TargetsRead", "Failed to get TCP/IP targets");
 }
 
 BOOL CVARDOTcpIpTargetsPropPage::InitValues() {

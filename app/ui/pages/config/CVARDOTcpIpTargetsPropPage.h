@@ -8,9 +8,7 @@
 
 class CVARDOTcpIpTargetsPropPage : public CVARDOTargetsPropPage<CVARDOTcpIpTargetsPropPage, CVARDOTcpIpTargets,
                                                                 &CVARDOConfigurationCollection::GetTcpIpTargets> {
-    using Base = CVARDOTargetsPropPage<CVARDOTcpIpTargetsPropPage, CVARDOTcpIpTargets,
-                                       &CVARDOConfigurationCollection::GetTcpIpTargets>;
-    friend Base;
+    friend CVARDOTargetsPropPage;
     DECLARE_DYNCREATE(CVARDOTcpIpTargetsPropPage)
 public:
     CVARDOTcpIpTargetsPropPage();

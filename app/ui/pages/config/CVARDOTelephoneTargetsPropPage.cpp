@@ -6,6 +6,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/ViewRead.h"
 #include "app/ui/pages/config/CVARDOTelephoneTargetsFields.h"
 
 #include "afxwin/controls/ControlCodes.h"
@@ -30,7 +31,8 @@ const char* const kSmsProtocols[] = {"UCP", "GSM"};
 } // namespace
 
 CVARDOTelephoneTargetsPropPage::CVARDOTelephoneTargetsPropPage()
-    : Base(IDD_VARDO_PHONE_TARGETS_PAGE, "CVARDOTelephoneTargetsPropPage", "Failed to get targets", true) {}
+    : CVARDOTargetsPropPage(IDD_VARDO_PHONE_TARGETS_PAGE, "CVARDOTelephoneTargetsPropPage", "Failed to get targets",
+                            true) {}
 
 void CVARDOTelephoneTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
@@ -52,8 +54,8 @@ BOOL CVARDOTelephoneTargetsPropPage::Initialize() {
 }
 
 void CVARDOTelephoneTargetsPropPage::TargetsRead() {
-    vardo::GuardedStep("CVARDOTelephoneTargetsPropPage::TargetsRead", "Failed to get telephone targets",
-                       [&] { return m_pView != nullptr && m_pView->GetFromConnectedTroviBoxTelephoneTargets(); });
+    vardo::ViewRead(m_pView, &IVARDOProgramView::GetFromConnectedTroviBoxTelephoneTargets,
+                    "CVARDOTelephoneTargetsPropPage::TargetsRead", "Failed to get telephone targets");
 }
 
 BOOL CVARDOTelephoneTargetsPropPage::InitValues() {

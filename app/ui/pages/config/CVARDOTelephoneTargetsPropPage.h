@@ -9,9 +9,7 @@
 class CVARDOTelephoneTargetsPropPage
     : public CVARDOTargetsPropPage<CVARDOTelephoneTargetsPropPage, CVARDOTelephoneTargets,
                                    &CVARDOConfigurationCollection::GetTelephoneTargets> {
-    using Base = CVARDOTargetsPropPage<CVARDOTelephoneTargetsPropPage, CVARDOTelephoneTargets,
-                                       &CVARDOConfigurationCollection::GetTelephoneTargets>;
-    friend Base;
+    friend CVARDOTargetsPropPage;
     DECLARE_DYNCREATE(CVARDOTelephoneTargetsPropPage)
 public:
     CVARDOTelephoneTargetsPropPage();

@@ -12,6 +12,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/PageActivation.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
@@ -49,7 +50,9 @@ constexpr double kMinutesPerDay = 1440.0;
 
 } // namespace
 
-CVARDOTimePropPage::CVARDOTimePropPage() : CVARDOConfigBasePropPage(IDD_VARDO_TIME_PAGE) {
+CVARDOTimePropPage::CVARDOTimePropPage()
+    : CVARDODevicePropPage(IDD_VARDO_TIME_PAGE, "CVARDOTimePropPage", "Failed to update active",
+                           "Failed to update time property page") {
     m_pcTime.SetCurrentTime(false, false);
 }
 
@@ -66,18 +69,10 @@ BOOL CVARDOTimePropPage::OnInitDialog() {
     });
 }
 
-BOOL CVARDOTimePropPage::OnSetActive() {
-    return vardo::GuardedStep("CVARDOTimePropPage::OnSetActive", "Failed to update active", [&] {
-        CVARDOConfigBasePropPage::OnSetActive();
-        return UpdateActive();
-    });
-}
-
 BOOL CVARDOTimePropPage::UpdateActive() {
     return vardo::Guarded("CVARDOTimePropPage::UpdateActive", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_bInitialized)
+        if (!vardo::DeviceToLoad(*this))
             return TRUE;
-        m_device = m_pView->GetConnectedTroviBox();
         if (m_device.get() == nullptr) {
             return vardo::CheckedStep(EmptyPage(), "CVARDOTimePropPage::UpdateActive", "Failed to reset property page");
         }
@@ -98,13 +93,6 @@ BOOL CVARDOTimePropPage::UpdateActive() {
             }
         EnableControls({IDC_VARDO_TIME_ZONE}, TRUE);
         return TRUE;
-    });
-}
-
-BOOL CVARDOTimePropPage::ResetActive() {
-    return vardo::GuardedStep("CVARDOTimePropPage::ResetActive", "Failed to update time property page", [&] {
-        m_bInitialized = FALSE;
-        return UpdateActive();
     });
 }
 
@@ -178,11 +166,17 @@ BOOL CVARDOTimePropPage::InitValues() {
     });
 }
 
+bool CVARDOTimePropPage::TimeRecordRead(BOOL (IVARDOProgramView::*read)()) {
+    if (m_pView == nullptr || m_pTime == nullptr)
+        return false;
+    (m_pView->*read)();
+    return true;
+}
+
 BOOL CVARDOTimePropPage::DeviceTimeRead() {
     return vardo::Guarded("CVARDOTimePropPage::DeviceTimeRead", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_pTime == nullptr)
+        if (!TimeRecordRead(&IVARDOProgramView::GetFromConnectedTroviBoxTime))
             return FALSE;
-        m_pView->GetFromConnectedTroviBoxTime();
         m_deviceTime = m_pTime->GetDeviceTime();
         SetDlgItemText(IDC_VARDO_TIME_DEVICE, vardo::ClockText(m_deviceTime, kClockFormat));
         if (m_nTimer == 0)
@@ -203,9 +197,8 @@ void CVARDOTimePropPage::OnTimer(UINT_PTR) {
 
 BOOL CVARDOTimePropPage::ServerTimeRead() {
     return vardo::Guarded("CVARDOTimePropPage::ServerTimeRead", FALSE, [&]() -> BOOL {
-        if (m_pView == nullptr || m_pTime == nullptr)
+        if (!TimeRecordRead(&IVARDOProgramView::GetFromConnectedDeviceServerTime))
             return FALSE;
-        m_pView->GetFromConnectedDeviceServerTime();
         m_nTimeZone = m_pTime->GetTimeZone();
         m_bUseSntp = m_pTime->IsUseSntp();
         m_bSummerTime = m_pTime->IsSummerTime();

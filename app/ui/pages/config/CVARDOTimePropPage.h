@@ -6,6 +6,7 @@
 
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/framework/CVARDODevicePropPage.h"
 
 #include "afx/COleDateTime.h"
 #include "afxwin/controls/CComboBox.h"
@@ -17,7 +18,7 @@
 class CVARDOTime;
 class CVARDOTimeZoneInfoManager;
 
-class CVARDOTimePropPage : public CVARDOConfigBasePropPage {
+class CVARDOTimePropPage : public CVARDODevicePropPage<CVARDOTimePropPage, CVARDOConfigBasePropPage> {
     DECLARE_DYNCREATE(CVARDOTimePropPage)
 public:
     // The PC clock's refresh while the page lives.
@@ -30,11 +31,9 @@ public:
     CVARDOTimePropPage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     // The page protocol of the configuration form view.
     BOOL UpdateActive();
-    BOOL ResetActive();
     BOOL EmptyPage();
     BOOL UpdateEditField();
 
@@ -46,7 +45,6 @@ public:
     CStringArray* CollectServers(CStringArray& servers);
 
     CVARDOAssistantCtrl& GetServerList() { return m_serverList; }
-    BOOL m_bInitialized = FALSE;
     long m_nTimeZone = 60;
     long m_nDisplayTimeZone = -1;
     int m_nDeviceZoneIndex = -1;
@@ -60,6 +58,9 @@ protected:
     BOOL InitValues();
     BOOL DeviceTimeRead();
     BOOL ServerTimeRead();
+    // The view's `read` of the device's time settings into the time record, whatever it gives;
+    // false, reading nothing, without a view or a record.
+    bool TimeRecordRead(BOOL (IVARDOProgramView::*read)());
     BOOL PopulateTimeZones();
     void ShowPcTime();
 

@@ -8,6 +8,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/SheetChecks.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 
 #include <initializer_list>
@@ -21,9 +22,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kOkString = 33397;     // "OK"
-constexpr UINT kEndString = 33561;    // "Beenden"
-constexpr UINT kCancelString = 33398; // "Abbrechen"
 constexpr int kRestrictedAccess = 1;
 constexpr UINT kTestString = 33140; // "Test"
 constexpr UINT kHelpString = 133;   // "Hilfe"
@@ -60,14 +58,8 @@ void CVARDODrawObjectPropertySheet::ForgetOpenSheet() {
 BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
     const BOOL base = CPropertySheet::OnInitDialog();
     return vardo::Guarded("CVARDODrawObjectPropertySheet::OnInitDialog", FALSE, [&]() -> BOOL {
-        if (GetDlgItem(IDOK) == nullptr) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::OnInitDialog - Failed to get OK button window");
+        if (!vardo::HasOkAndCancel(*this, "CVARDODrawObjectPropertySheet::OnInitDialog"))
             return FALSE;
-        }
-        if (GetDlgItem(IDCANCEL) == nullptr) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::OnInitDialog - Failed to get Cancel button window");
-            return FALSE;
-        }
         if (!m_bHideTestButton)
             CreateTestButton();
         if (CWnd* help = GetDlgItem(IDHELP)) {
@@ -84,34 +76,15 @@ BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
 }
 
 BOOL CVARDODrawObjectPropertySheet::Initialize() {
-    return vardo::Guarded("CVARDODrawObjectPropertySheet::Initialize", FALSE, [&]() -> BOOL {
-        IVARDOApplication* app = IVARDOApplication::Running();
-        if (app == nullptr) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main application");
+    const char* where = "CVARDODrawObjectPropertySheet::Initialize";
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
+        IVARDOApplication* app = vardo::ApplicationWithTexts(where);
+        if (app == nullptr)
             return FALSE;
-        }
-        if (app->GetLanguageResourceHandle() == nullptr) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main application instance");
+        CString okText, cancelText;
+        if (!vardo::HasMainView(*app, where) || !vardo::ButtonText(IDS_VARDO_BUTTON_OK, "ok", where, okText) ||
+            !vardo::ButtonText(m_bEditable ? IDS_VARDO_BUTTON_CANCEL : IDS_VARDO_QUIT, "cancel", where, cancelText))
             return FALSE;
-        }
-        if (app->GetDocument() == nullptr) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main document");
-            return FALSE;
-        }
-        if (View() == nullptr) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get main view");
-            return FALSE;
-        }
-        const CString okText = vardo::LoadText(kOkString);
-        if (okText.IsEmpty()) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get string for ok button");
-            return FALSE;
-        }
-        const CString cancelText = vardo::LoadText(m_bEditable ? kCancelString : kEndString);
-        if (cancelText.IsEmpty()) {
-            vardo::LogFailure("CVARDODrawObjectPropertySheet::Initialize - Failed to get string for cancel button");
-            return FALSE;
-        }
         CWnd* ok = GetDlgItem(IDOK);
         ok->SetWindowText(okText);
         GetDlgItem(IDCANCEL)->SetWindowText(cancelText);

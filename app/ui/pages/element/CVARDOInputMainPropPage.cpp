@@ -23,9 +23,6 @@
 namespace {
 
 constexpr const char* kMinuteValues[] = {"1", "5", "10", "15", "30", "60", "120", "180", "360", "720", "1440"};
-constexpr UINT kAddressString = 33156;    // "Adresse"
-constexpr UINT kDataPointsString = 33516; // "Datenpunkte"
-constexpr UINT kChannelString = 33094;    // "Kanal"
 constexpr UINT kSramExceededString = 33934;
 constexpr DWORD kNameAttributes = 24;
 constexpr DWORD kIdAttributes = 25;
@@ -64,11 +61,11 @@ void CheckItem(CVARDOInputMainPropPage& page, int id, BOOL checked) {
 }
 
 void LabelDataPoints(CVARDOInputMainPropPage& page, BOOL) {
-    LabelAddress(page, kDataPointsString);
+    LabelAddress(page, IDS_VARDO_DATA_POINTS);
 }
 
 void LabelChannel(CVARDOInputMainPropPage& page, BOOL) {
-    LabelAddress(page, kChannelString);
+    LabelAddress(page, IDS_VARDO_CHANNEL);
 }
 
 void DisableOK(CVARDOInputMainPropPage& page, BOOL) {
@@ -305,25 +302,22 @@ BOOL CVARDOInputMainPropPage::Initialize() {
     });
 }
 
-// A host without an entry object gives the program and the table ID; the entry is the program's.
-BOOL CVARDOInputMainPropPage::FindEntry() {
-    if (m_strProgramId.IsEmpty()) {
-        vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Empty program ID");
-        return FALSE;
-    }
-    if (m_pPrograms == nullptr) {
-        vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Invalid program collection");
-        return FALSE;
-    }
+bool CVARDOInputMainPropPage::FindProgram(const char* where) {
+    if (!vardo::CheckedStep(!m_strProgramId.IsEmpty(), where, "Empty program ID") ||
+        !vardo::CheckedStep(m_pPrograms != nullptr, where, "Invalid program collection"))
+        return false;
     m_pProgram = m_pPrograms->GetProgramWithId(m_strProgramId);
     if (m_pProgram == nullptr) {
-        vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Failed to get program with ID: " + m_strProgramId);
-        return FALSE;
+        vardo::LogFailure(CString(where) + " - Failed to get program with ID: " + m_strProgramId);
+        return false;
     }
-    if (m_strTableId.IsEmpty()) {
-        vardo::LogFailure("CVARDOInputMainPropPage::Initialize - Invalid entry table ID");
+    return vardo::CheckedStep(!m_strTableId.IsEmpty(), where, "Invalid entry table ID");
+}
+
+// A host without an entry object gives the program and the table ID; the entry is the program's.
+BOOL CVARDOInputMainPropPage::FindEntry() {
+    if (!FindProgram("CVARDOInputMainPropPage::Initialize"))
         return FALSE;
-    }
     if (!vardo::Kept(m_pEntry, m_pProgram->GetEntryWithTableId(m_strTableId), "CVARDOInputMainPropPage::Initialize",
                      "Failed to get selected program entry"))
         return FALSE;
@@ -478,7 +472,7 @@ BOOL CVARDOInputMainPropPage::ChangeComboInputType(BOOL fromCombo) {
     return vardo::Guarded("CVARDOInputMainPropPage::ChangeComboInputType", FALSE, [&]() -> BOOL {
         if (fromCombo)
             TakeChosenType();
-        LabelAddress(*this, kAddressString);
+        LabelAddress(*this, IDS_VARDO_ADDRESS);
         if (!vardo::CheckedStep(CreateInstruction(), "CVARDOInputMainPropPage::ChangeComboInputType",
                                 "Failed to create entry instruction"))
             return FALSE;
@@ -651,18 +645,18 @@ void CVARDOInputMainPropPage::OnEditChangeComboInputUnit() {
         m_pEntry->SetUnit(m_strUnit);
 }
 
-void CVARDOInputMainPropPage::OnCheckInputActive() {
+void CVARDOInputMainPropPage::TakeBox(int id, BOOL& member, void (CVARDOWorkTableEntry::*store)(int)) {
     if (!m_bInitialized)
         return;
-    m_bActive = IsDlgButtonChecked(IDC_VARDO_INPUT_ACTIVE);
+    member = IsDlgButtonChecked(id);
     if (m_pEntry != nullptr)
-        m_pEntry->SetActive(m_bActive == 1);
+        (m_pEntry->*store)(member == 1);
+}
+
+void CVARDOInputMainPropPage::OnCheckInputActive() {
+    TakeBox(IDC_VARDO_INPUT_ACTIVE, m_bActive, &CVARDOWorkTableEntry::SetActive);
 }
 
 void CVARDOInputMainPropPage::OnCheckInputFlash() {
-    if (!m_bInitialized)
-        return;
-    m_bFlash = IsDlgButtonChecked(IDC_VARDO_INPUT_FLASH);
-    if (m_pEntry != nullptr)
-        m_pEntry->SetFlash(m_bFlash == 1);
+    TakeBox(IDC_VARDO_INPUT_FLASH, m_bFlash, &CVARDOWorkTableEntry::SetFlash);
 }

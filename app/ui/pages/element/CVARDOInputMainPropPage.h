@@ -219,6 +219,9 @@ protected:
 
 private:
     BOOL FindEntry();
+    // The program of m_strProgramId into m_pProgram, with a table ID to look for in it; false,
+    // logged under `where`, without an ID, the program collection, the program or the table ID.
+    bool FindProgram(const char* where);
     void CopyFromEntry();
     void ShowNameWithLimit(BOOL grouped);
     void ApplySramRule();
@@ -232,6 +235,9 @@ private:
     void MoveEditorOntoFrame();
     void SelectStorageCycleUnit(int radio, const char* typeCycle, const char* where);
     void SelectMicroCycleUnit(int radio, const char* typeMicroCycle);
+    // Once the page has loaded: the state of the box `id` into `member` and, through `store`, into
+    // the edited entry.
+    void TakeBox(int id, BOOL& member, void (CVARDOWorkTableEntry::*store)(int));
     void StoreTypedCycle(CVARDOMultiCtrl& control, int maximum, CString& value,
                          void (CVARDOWorkTableEntry::*store)(CString));
     BOOL RefuseField(UINT fieldName);

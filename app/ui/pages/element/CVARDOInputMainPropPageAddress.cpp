@@ -24,7 +24,6 @@
 namespace {
 
 constexpr UINT kChannelWord = 33220;     // "Kanal"
-constexpr UINT kRelayWord = 33221;       // "Relais"
 constexpr UINT kPulseWord = 33222;       // "Impulseingang"
 constexpr UINT kInvalidString = 33225;   // "Ungültige Adresse"
 constexpr UINT kNoAddressString = 33226; // "Keine Adresse"
@@ -136,12 +135,12 @@ CString CVARDOInputMainPropPage::AddressInfoText(BOOL& stop) {
     if (IsType("DEF_SWITCH")) {
         if (m_strAddress.IsEmpty())
             return invalid;
-        return n <= 1 ? Worded(kRelayWord, m_strAddress) : reference();
+        return n <= 1 ? Worded(IDS_VARDO_RELAY, m_strAddress) : reference();
     }
     if (IsAnyType({"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_COUNTER", "DEF_READ_STATE", "DEF_STATEINTEGRATOR"}))
         return number(kChannelWord);
     if (IsType("DEF_PEAKLOADOPTIMIZER"))
-        return number(kRelayWord);
+        return number(IDS_VARDO_RELAY);
     if (IsAnyType({"DEF_HEATCOLDMETER", "DEF_HEATCOLDMETER_X"}))
         return number(kPulseWord);
     if (IsAnyType({"DEF_MESSAGEONWORKING", "DEF_MESSAGEONCOND", "DEF_MESSAGEONDATA"}))

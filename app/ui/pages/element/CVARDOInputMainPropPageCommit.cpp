@@ -33,13 +33,7 @@
 
 namespace {
 
-constexpr UINT kQuitString = 33561;        // "Beenden"
-constexpr UINT kEmptyFieldString = 33693;  // "Ihre Eingabe im Feld "%s" ist leer. ..."
-constexpr UINT kNameString = 32967;        // "Name"
-constexpr UINT kMicroCycleString = 33695;  // "Messzyklus"
-constexpr UINT kValueChangeString = 33341; // "Wertänderung"
-constexpr UINT kCycleString = 33694;       // "Speicherzyklus"
-constexpr UINT kCycleShorterString = 33712;
+constexpr UINT kNameString = 32967; // "Name"
 constexpr const char* kVoltageOutput = "0...10V";
 
 // The test dialog of a type, and the data it gets (A to E).
@@ -125,6 +119,16 @@ const EntryProtocolRow* FindProtocolRow(const CString& typeName) {
     return nullptr;
 }
 
+// The base handler under the guard of `where`, run again after a failure so that the sheet still
+// closes.
+template <class Handler> void ClosingHandler(const char* where, Handler handler) {
+    if (!vardo::Guarded(where, false, [&] {
+            handler();
+            return true;
+        }))
+        handler();
+}
+
 } // namespace
 
 BOOL CVARDOInputMainPropPage::OnUpdateEditField() {
@@ -143,14 +147,14 @@ BOOL CVARDOInputMainPropPage::OnUpdateEditField() {
 void CVARDOInputMainPropPage::ShowPageMessage(const CString& text) {
     CVARDOMessageDlg message;
     message.m_strText = text;
-    message.m_strOkText = vardo::LoadText(kQuitString);
+    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowCancel = FALSE;
     message.DoModal();
 }
 
 BOOL CVARDOInputMainPropPage::RefuseField(UINT fieldName) {
     CString text;
-    text.Format(vardo::LoadText(kEmptyFieldString), static_cast<LPCSTR>(vardo::LoadText(fieldName)));
+    text.Format(vardo::LoadText(IDS_VARDO_FIELD_EMPTY), static_cast<LPCSTR>(vardo::LoadText(fieldName)));
     ShowPageMessage(text);
     return FALSE;
 }
@@ -170,14 +174,14 @@ BOOL CVARDOInputMainPropPage::TestInstructionProperty() {
         if (name.IsEmpty())
             return RefuseField(kNameString);
         if (microCycle.IsEmpty() && (microSeconds || microMilliSeconds))
-            return RefuseField(kMicroCycleString);
+            return RefuseField(IDS_VARDO_MEASURE_CYCLE);
         if (valueChange && threshold.IsEmpty())
-            return RefuseField(kValueChangeString);
+            return RefuseField(IDS_VARDO_VALUE_CHANGE);
         if (!valueChange && cycle.IsEmpty())
-            return RefuseField(kCycleString);
+            return RefuseField(IDS_VARDO_STORAGE_CYCLE);
         const BOOL minutes = IsDlgButtonChecked(IDC_VARDO_INPUT_CYCLE_MINUTES) == BST_CHECKED;
         if (!valueChange && !CVARDOSelectedInputsPropertyDlg::IsCycleAllowed(cycle, minutes, microCycle, microSeconds)) {
-            ShowPageMessage(vardo::LoadText(kCycleShorterString));
+            ShowPageMessage(vardo::LoadText(IDS_VARDO_MEASURE_CYCLE_TOO_SHORT));
             return FALSE;
         }
         if (!CanCommit())
@@ -214,19 +218,8 @@ BOOL CVARDOInputMainPropPage::SetNewEntry() {
     return vardo::Guarded("CVARDOInputMainPropPage::SetNewEntry", FALSE, [&]() -> BOOL {
         if (m_pEntry == nullptr || m_pPrograms == nullptr || m_bEntryCommitted)
             return TRUE;
-        if (m_strProgramId.IsEmpty()) {
-            vardo::LogFailure("CVARDOInputMainPropPage::SetNewEntry - Empty program ID");
+        if (!FindProgram("CVARDOInputMainPropPage::SetNewEntry"))
             return FALSE;
-        }
-        m_pProgram = m_pPrograms->GetProgramWithId(m_strProgramId);
-        if (m_pProgram == nullptr) {
-            vardo::LogFailure("CVARDOInputMainPropPage::SetNewEntry - Failed to get program with ID: " + m_strProgramId);
-            return FALSE;
-        }
-        if (m_strTableId.IsEmpty()) {
-            vardo::LogFailure("CVARDOInputMainPropPage::SetNewEntry - Invalid entry table ID");
-            return FALSE;
-        }
         // The stored entry as it was, to put back should the program refuse the copy.
         CVARDOWorkTableEntry* stored = m_pProgram->GetEntryWithTableId(m_strTableId);
         std::unique_ptr<CVARDOWorkTableEntry> kept(stored != nullptr ? stored->Clone() : nullptr);
@@ -391,21 +384,12 @@ void CVARDOInputMainPropPage::OnDestroy() {
     CVARDOBasePropPage::OnDestroy();
 }
 
-// The base handler runs again after a failure, so that the sheet still closes.
 void CVARDOInputMainPropPage::OnOK() {
-    if (!vardo::Guarded("CVARDOInputMainPropPage::OnOK", false, [&] {
-            CVARDOBasePropPage::OnOK();
-            return true;
-        }))
-        CVARDOBasePropPage::OnOK();
+    ClosingHandler("CVARDOInputMainPropPage::OnOK", [this] { CVARDOBasePropPage::OnOK(); });
 }
 
 void CVARDOInputMainPropPage::OnCancel() {
-    if (!vardo::Guarded("CVARDOInputMainPropPage::OnCancel", false, [&] {
-            CVARDOBasePropPage::OnCancel();
-            return true;
-        }))
-        CVARDOBasePropPage::OnCancel();
+    ClosingHandler("CVARDOInputMainPropPage::OnCancel", [this] { CVARDOBasePropPage::OnCancel(); });
 }
 
 void CVARDOInputMainPropPage::OnClose() {

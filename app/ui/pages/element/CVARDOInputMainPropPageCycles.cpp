@@ -303,20 +303,14 @@ void CVARDOInputMainPropPage::OnRadioInputMicroCycleMilliSeconds() {
 }
 
 void CVARDOInputMainPropPage::OnCheckInputAverage() {
-    if (!m_bInitialized)
-        return;
-    m_bAverage = IsDlgButtonChecked(IDC_VARDO_INPUT_AVERAGE);
-    if (m_pEntry != nullptr)
-        m_pEntry->SetAverage(m_bAverage == 1);
+    TakeBox(IDC_VARDO_INPUT_AVERAGE, m_bAverage, &CVARDOWorkTableEntry::SetAverage);
 }
 
 // The count covers the programs as stored: the edited entry counts when its stored one is flagged.
 void CVARDOInputMainPropPage::OnCheckInputSram() {
     if (!m_bInitialized)
         return;
-    m_bSram = IsDlgButtonChecked(IDC_VARDO_INPUT_SRAM);
-    if (m_pEntry != nullptr)
-        m_pEntry->SetSram(m_bSram == 1);
+    TakeBox(IDC_VARDO_INPUT_SRAM, m_bSram, &CVARDOWorkTableEntry::SetSram);
     if (m_bSram && m_pView != nullptr && m_pView->GetNextOverSramID() > kSramEntries) {
         AfxMessageBox(vardo::LoadText(kSramFullString), MB_OK);
         m_bSram = FALSE;

@@ -6,14 +6,13 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/SheetChecks.h"
+#include "app/ui/Resource.h"
 
 IMPLEMENT_DYNAMIC(CVARDONewElementPropertySheet, CPropertySheet)
 
 namespace {
 
-constexpr UINT kNewElementOkString = 33397;      // "OK"
-constexpr UINT kNewElementCancelString = 33398;  // "Abbrechen"
-constexpr UINT kNewElementQuitString = 33561;    // "Beenden"
 constexpr UINT kWorkSpaceExistsString = 33017;
 
 } // namespace
@@ -27,51 +26,24 @@ CVARDONewElementPropertySheet::CVARDONewElementPropertySheet(LPCSTR pszCaption, 
 BOOL CVARDONewElementPropertySheet::OnInitDialog() {
     const BOOL base = CPropertySheet::OnInitDialog();
     return vardo::Guarded("CVARDONewElementPropertySheet::OnInitDialog", FALSE, [&]() -> BOOL {
-        CWnd* ok = GetDlgItem(IDOK);
-        if (ok == nullptr) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::OnInitDialog - Failed to get OK button window");
+        if (!vardo::HasOkAndCancel(*this, "CVARDONewElementPropertySheet::OnInitDialog"))
             return FALSE;
-        }
-        if (GetDlgItem(IDCANCEL) == nullptr) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::OnInitDialog - Failed to get Cancel button window");
-            return FALSE;
-        }
-        ok->EnableWindow(FALSE);
+        GetDlgItem(IDOK)->EnableWindow(FALSE);
         Initialize();
         return base;
     });
 }
 
 BOOL CVARDONewElementPropertySheet::Initialize() {
-    return vardo::Guarded("CVARDONewElementPropertySheet::Initialize", FALSE, [&]() -> BOOL {
-        IVARDOApplication* app = IVARDOApplication::Running();
-        if (app == nullptr) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main application");
+    const char* where = "CVARDONewElementPropertySheet::Initialize";
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
+        IVARDOApplication* app = vardo::ApplicationWithTexts(where);
+        if (app == nullptr)
             return FALSE;
-        }
-        if (app->GetLanguageResourceHandle() == nullptr) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main application instance");
+        CString okText, cancelText;
+        if (!vardo::HasMainView(*app, where) || !vardo::ButtonText(IDS_VARDO_BUTTON_OK, "OK", where, okText) ||
+            !vardo::ButtonText(IDS_VARDO_BUTTON_CANCEL, "Cancel", where, cancelText))
             return FALSE;
-        }
-        IVARDODocument* doc = app->Document();
-        if (doc == nullptr) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main document");
-            return FALSE;
-        }
-        if (doc->GetView() == nullptr) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get main view");
-            return FALSE;
-        }
-        const CString okText = vardo::LoadText(kNewElementOkString);
-        if (okText.IsEmpty()) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get string for OK button");
-            return FALSE;
-        }
-        const CString cancelText = vardo::LoadText(kNewElementCancelString);
-        if (cancelText.IsEmpty()) {
-            vardo::LogFailure("CVARDONewElementPropertySheet::Initialize - Failed to get string for Cancel button");
-            return FALSE;
-        }
         GetDlgItem(IDOK)->SetWindowText(okText);
         GetDlgItem(IDCANCEL)->SetWindowText(cancelText);
         return TRUE;
@@ -100,7 +72,7 @@ BOOL CVARDONewElementPropertySheet::CanCreateWorkSpace() {
         return TRUE;
     CVARDOMessageDlg message;
     message.m_strText = vardo::LoadText(kWorkSpaceExistsString);
-    message.m_strOkText = vardo::LoadText(kNewElementQuitString);
+    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowCancel = FALSE;
     message.DoModal();
     return FALSE;
