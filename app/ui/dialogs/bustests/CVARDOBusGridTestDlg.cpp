@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr UINT kGridTestNoErrors = 33064;
-constexpr UINT kGridTestNoAnswer = 33387;
-constexpr UINT kGridTestInput = 33470;
 // Where the grid sits in the client area: the right margin is twice the left one.
 constexpr int kGridTestLeft = 5;
 constexpr int kGridTestTop = 60;
@@ -115,7 +112,7 @@ void CVARDOBusGridTestDlg::OnButtonStart() {
     vardo::Guarded(Where("OnButtonStart"), [&] {
         TakeReadTime();
         if (!Initialize())
-            m_statusField.SetWindowText(vardo::LoadText(kGridTestNoAnswer));
+            m_statusField.SetWindowText(vardo::LoadText(IDS_VARDO_NO_ANSWER));
         m_readTimeField.SetWindowText(m_strReadTime);
     });
 }
@@ -128,12 +125,12 @@ CTroviListXRow CVARDOBusGridTestDlg::AddInputRow(long index) {
     }
     CString id, label;
     id.Format("%i", static_cast<int>(index));
-    label.Format("%s %s", vardo::LoadText(kGridTestInput).GetString(), id.GetString());
+    label.Format("%s %s", vardo::LoadText(IDS_VARDO_IO24_COLUMN_INPUT).GetString(), id.GetString());
     row.SetRowId(id);
     row.SetValue(0, CComVariant(label.GetString()));
     return row;
 }
 
 void CVARDOBusGridTestDlg::ShowNoErrors() {
-    m_statusField.SetWindowText(vardo::LoadText(kGridTestNoErrors));
+    m_statusField.SetWindowText(vardo::LoadText(IDS_VARDO_NO_ERRORS));
 }

@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/bustests/CVARDOIO24CounterTestDlg.h"
 
+#include "app/ui/Resource.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOIO24CounterInstruction.h"
@@ -23,9 +24,9 @@ constexpr int kCounterTestWidthMargin = 0;
 constexpr int kCounterTestActive = 1;
 
 constexpr std::array<CVARDOBusGridTestDlg::GridColumn, 3> kCounterTestColumns = {{
-    {33470, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth}, // "Eingang"
-    {33063, DataType_R8, ColumnType_Readonly | ColumnType_Required},     // "Wert"
-    {33008, DataType_BStr, ColumnType_Readonly | ColumnType_Required},   // "Einheit"
+    {IDS_VARDO_IO24_COLUMN_INPUT, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth},
+    {IDS_VARDO_COLUMN_VALUE, DataType_R8, ColumnType_Readonly | ColumnType_Required},
+    {IDS_VARDO_COLUMN_UNIT, DataType_BStr, ColumnType_Readonly | ColumnType_Required},
 }};
 
 // A VARIANT that owns `array` of `type` and destroys it with itself.

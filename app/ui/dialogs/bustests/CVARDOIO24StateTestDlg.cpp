@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/bustests/CVARDOIO24StateTestDlg.h"
 
+#include "app/ui/Resource.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOIO24StateInstruction.h"
@@ -18,9 +19,9 @@ constexpr int kStateTestInputs = 24;
 constexpr int kStateTestWidthMargin = 0;
 
 constexpr std::array<CVARDOBusGridTestDlg::GridColumn, 3> kStateTestColumns = {{
-    {33470, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth}, // "Eingang"
-    {33063, DataType_I2, ColumnType_Readonly | ColumnType_Required},     // "Wert"
-    {33008, DataType_BStr, ColumnType_Readonly | ColumnType_Required},   // "Einheit"
+    {IDS_VARDO_IO24_COLUMN_INPUT, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth},
+    {IDS_VARDO_COLUMN_VALUE, DataType_I2, ColumnType_Readonly | ColumnType_Required},
+    {IDS_VARDO_COLUMN_UNIT, DataType_BStr, ColumnType_Readonly | ColumnType_Required},
 }};
 
 } // namespace

@@ -24,10 +24,10 @@ constexpr long kLonTestValueColumn = 2;
 constexpr int kLonTestWidthMargin = 1;
 
 constexpr std::array<CVARDOBusGridTestDlg::GridColumn, 4> kLonTestColumns = {{
-    {33470, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth}, // "Eingang"
-    {32967, DataType_BStr, ColumnType_Readonly | ColumnType_Required},   // "Name"
-    {33063, DataType_BStr, ColumnType_Readonly | ColumnType_Required},   // "Wert"
-    {33008, DataType_BStr, ColumnType_Readonly | ColumnType_Required},   // "Einheit"
+    {IDS_VARDO_IO24_COLUMN_INPUT, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth},
+    {IDS_VARDO_COLUMN_NAME, DataType_BStr, ColumnType_Readonly | ColumnType_Required},
+    {IDS_VARDO_COLUMN_VALUE, DataType_BStr, ColumnType_Readonly | ColumnType_Required},
+    {IDS_VARDO_COLUMN_UNIT, DataType_BStr, ColumnType_Readonly | ColumnType_Required},
 }};
 
 CString LonTestPosition(long position) {

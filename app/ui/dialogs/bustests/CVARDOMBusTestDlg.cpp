@@ -19,21 +19,19 @@
 
 namespace {
 
-constexpr UINT kMBusTestNoAnswer = 33387;
 constexpr UINT kMBusTestNotAnswering = 33768;
 constexpr UINT kMBusTestInvalidSet = 33766;
 constexpr UINT kMBusTestLineBusy = 33767;
-constexpr UINT kMBusTestQuit = 33561;
 constexpr LCID kMBusTestLocale = 1031;
 constexpr long kMBusTestSyncFirmware = 2024;
 constexpr long kMBusTestAnswered = 1;
 constexpr int kMBusTestShares = 16;
 
 constexpr std::array<CVARDOBusTestDlg::ListColumn, 4> kMBusTestColumns = {{
-    {32966, LVCFMT_LEFT, 1}, // "Nr."
-    {33063, LVCFMT_LEFT, 5}, // "Wert"
-    {33008, LVCFMT_LEFT, 5}, // "Einheit"
-    {33067, LVCFMT_LEFT, 5}, // "Typ"
+    {IDS_VARDO_COLUMN_NUMBER, LVCFMT_LEFT, 1},
+    {IDS_VARDO_COLUMN_VALUE, LVCFMT_LEFT, 5},
+    {IDS_VARDO_COLUMN_UNIT, LVCFMT_LEFT, 5},
+    {IDS_VARDO_COLUMN_TYPE, LVCFMT_LEFT, 5},
 }};
 
 // A known failure code of the read: its message and its log text.
@@ -141,7 +139,7 @@ void CVARDOMBusTestDlg::OnButtonStart() {
         TakeReadTime();
         const bool answered = Initialize();
         if (!answered)
-            m_statusField.SetWindowText(vardo::LoadText(kMBusTestNoAnswer));
+            m_statusField.SetWindowText(vardo::LoadText(IDS_VARDO_NO_ANSWER));
         m_copyButton.EnableWindow(answered);
         hexFrame->EnableWindow(answered);
         m_readTimeField.SetWindowText(m_strReadTime);
@@ -238,7 +236,7 @@ bool CVARDOMBusTestDlg::ShowAnswer(long errorCode) {
 void CVARDOMBusTestDlg::ShowFailure(UINT text, const char* logText) {
     CVARDOMessageDlg message(this);
     message.m_strText = vardo::LoadText(text);
-    message.m_strOkText = vardo::LoadText(kMBusTestQuit);
+    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowCancel = FALSE;
     message.DoModal();
     CString line;

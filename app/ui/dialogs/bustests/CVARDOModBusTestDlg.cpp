@@ -16,13 +16,11 @@
 
 namespace {
 
-constexpr UINT kModBusTestNoErrors = 33064;
-constexpr UINT kModBusTestError = 33065;
 // Column 0 takes two twelfths of the list, column 1 the rest.
 constexpr int kModBusTestShares = 12;
 constexpr std::array<CVARDOBusTestDlg::ListColumn, 2> kModBusTestColumns = {{
-    {32966, LVCFMT_CENTER, 2}, // "Nr."
-    {33063, LVCFMT_LEFT, 10},  // "Wert"
+    {IDS_VARDO_COLUMN_NUMBER, LVCFMT_CENTER, 2},
+    {IDS_VARDO_COLUMN_VALUE, LVCFMT_LEFT, 10},
 }};
 
 long ModBusTestLong(IModBusDataCollection* collection, HRESULT (IModBusDataCollection::*get)(VARIANT*)) {
@@ -94,7 +92,7 @@ void CVARDOModBusTestDlg::OnButtonStart() {
         }
         TakeReadTime();
         const bool read = Initialize();
-        SetDlgItemText(IDC_VARDO_MODBUS_TEST_STATUS, vardo::LoadText(read ? kModBusTestNoErrors : kModBusTestError));
+        SetDlgItemText(IDC_VARDO_MODBUS_TEST_STATUS, vardo::LoadText(read ? IDS_VARDO_NO_ERRORS : IDS_VARDO_ERROR));
         SetDlgItemText(IDC_VARDO_MODBUS_TEST_TIME, m_strReadTime);
         start->EnableWindow(TRUE);
     });

@@ -16,17 +16,15 @@
 
 namespace {
 
-constexpr UINT kSBusTestNoErrors = 33064;
-constexpr UINT kSBusTestError = 33065;
 constexpr double kSBusTestThousandths = 1000.0;
 // At creation the last column takes the rest; a resize gives it 4/12 too, so that the list
 // scrolls by a twelfth.
 constexpr int kSBusTestShares = 12;
 constexpr std::array<CVARDOBusTestDlg::ListColumn, 4> kSBusTestColumns = {{
-    {32966, LVCFMT_RIGHT, 2}, // "Nr."
-    {32967, LVCFMT_LEFT, 4},  // "Name"
-    {33063, LVCFMT_RIGHT, 3}, // "Wert"
-    {33008, LVCFMT_LEFT, 4},  // "Einheit"
+    {IDS_VARDO_COLUMN_NUMBER, LVCFMT_RIGHT, 2},
+    {IDS_VARDO_COLUMN_NAME, LVCFMT_LEFT, 4},
+    {IDS_VARDO_COLUMN_VALUE, LVCFMT_RIGHT, 3},
+    {IDS_VARDO_COLUMN_UNIT, LVCFMT_LEFT, 4},
 }};
 
 // A signed 16-bit number of thousandths as the server holds offsets and factors.
@@ -75,7 +73,8 @@ void CVARDOSBusTestDlg::OnButtonStart() {
     vardo::Guarded("CVARDOSBusTestDlg::OnButtonStart", [&] {
         TakeReadTime();
         SetDlgItemText(IDC_VARDO_SBUS_TEST_TIME, m_strReadTime);
-        SetDlgItemText(IDC_VARDO_SBUS_TEST_STATUS, vardo::LoadText(Initialize() ? kSBusTestNoErrors : kSBusTestError));
+        SetDlgItemText(IDC_VARDO_SBUS_TEST_STATUS,
+                       vardo::LoadText(Initialize() ? IDS_VARDO_NO_ERRORS : IDS_VARDO_ERROR));
     });
 }
 

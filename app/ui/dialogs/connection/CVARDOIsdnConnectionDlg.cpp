@@ -7,7 +7,6 @@
 
 namespace {
 constexpr UINT kNoTelephoneText = 33020;
-constexpr UINT kIsdnEndText = 33561;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOIsdnConnectionDlg, CVARDOConnectionPage)
@@ -44,7 +43,7 @@ int CVARDOIsdnConnectionDlg::CheckProperty() {
             return 1;
         CVARDOMessageDlg message(this);
         message.m_strText = vardo::LoadText(kNoTelephoneText);
-        message.m_strCancelText = vardo::LoadText(kIsdnEndText);
+        message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
         message.m_bShowOk = FALSE;
         message.DoModal();
         return 0;

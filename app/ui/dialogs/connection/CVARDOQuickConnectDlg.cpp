@@ -23,8 +23,10 @@ struct QuickConnectionKind {
     const char* type;
 };
 // In the order of the list and of the dialog's Kind.
-constexpr QuickConnectionKind kQuickConnectionKinds[] = {
-    {33076, "TCP_IP"}, {33077, "ISDN"}, {33078, "MODEM"}, {33333, "SERIAL"}};
+constexpr QuickConnectionKind kQuickConnectionKinds[] = {{IDS_VARDO_CONNECTION_TCP_IP, "TCP_IP"},
+                                                         {IDS_VARDO_CONNECTION_ISDN, "ISDN"},
+                                                         {IDS_VARDO_CONNECTION_MODEM, "MODEM"},
+                                                         {IDS_VARDO_CONNECTION_SERIAL_GATEWAY, "SERIAL"}};
 
 } // namespace
 

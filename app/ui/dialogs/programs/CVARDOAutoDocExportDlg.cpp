@@ -8,7 +8,8 @@
 namespace {
 
 // The separators the list offers, in its order.
-constexpr UINT kAutoDocSeparators[] = {33122, 33123, 33124};
+constexpr UINT kAutoDocSeparators[] = {IDS_VARDO_READFLASH_SEPARATOR_TAB, IDS_VARDO_READFLASH_SEPARATOR_SEMICOLON,
+                                       IDS_VARDO_READFLASH_SEPARATOR_SPACE};
 
 // The check boxes of the parts, in the order of the switches.
 constexpr int kAutoDocParts[] = {IDC_VARDO_AUTO_DOC_PROGRAMS, IDC_VARDO_AUTO_DOC_CONFIGURATION,

@@ -21,14 +21,13 @@
 namespace {
 
 // Shares of 26.
-constexpr CVARDOEntryListLayout::Column kFindColumns[] = {{32966, 2}, {33010, 2}, {32967, 5}, {32997, 4},
-                                                          {33067, 5}, {36500, 5}, {33008, 3}};
+constexpr CVARDOEntryListLayout::Column kFindColumns[] = {
+    {IDS_VARDO_COLUMN_NUMBER, 2}, {IDS_VARDO_COLUMN_ID, 2},     {IDS_VARDO_COLUMN_NAME, 5}, {IDS_VARDO_PROPERTIES, 4},
+    {IDS_VARDO_COLUMN_TYPE, 5},   {IDS_VARDO_PROGRAM_SHEET, 5}, {IDS_VARDO_COLUMN_UNIT, 3}};
 constexpr int kFindShares = 26;
 constexpr int kFindColumnCount = 7;
 constexpr int kFindPropertiesColumn = 3;
 constexpr UINT kFindRemoveAllText = 36501;
-constexpr UINT kFindYesText = 33196;
-constexpr UINT kFindNoText = 33197;
 constexpr char kFindSettings[] = "Settings";
 constexpr char kFindAnyType[] = "DEF_UNDEFINED";
 constexpr char kFindRemoveCaption[] = "X";
@@ -255,8 +254,8 @@ void CVARDOCommandFindDlg::OnButtonRemove() {
     vardo::Guarded("CVARDOCommandFindDlg::OnButtonRemove", [&] {
         CVARDOMessageDlg message(this);
         message.m_strText = vardo::LoadText(kFindRemoveAllText);
-        message.m_strOkText = vardo::LoadText(kFindYesText);
-        message.m_strCancelText = vardo::LoadText(kFindNoText);
+        message.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+        message.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
         if (message.DoModal() != IDOK)
             return;
         m_name.ResetContent();

@@ -14,8 +14,9 @@
 namespace {
 
 // "Nr.", "ID", "Name", "Eigenschaften", "Typ", "Adresse", "Einheit".
-constexpr CVARDOEntryListLayout::Column kReferenceColumns[] = {{32966, 3}, {33010, 3}, {32967, 8}, {32997, 3},
-                                                               {33067, 5}, {33156, 4}, {33008, 4}};
+constexpr CVARDOEntryListLayout::Column kReferenceColumns[] = {
+    {IDS_VARDO_COLUMN_NUMBER, 3}, {IDS_VARDO_COLUMN_ID, 3},      {IDS_VARDO_COLUMN_NAME, 8}, {IDS_VARDO_PROPERTIES, 3},
+    {IDS_VARDO_COLUMN_TYPE, 5},   {IDS_VARDO_COLUMN_ADDRESS, 4}, {IDS_VARDO_COLUMN_UNIT, 4}};
 constexpr int kReferenceShares = 30;
 constexpr int kReferencePropertiesColumn = 3;
 constexpr int kReferenceColumnCount = 7;

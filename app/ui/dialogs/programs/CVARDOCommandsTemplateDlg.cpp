@@ -19,8 +19,9 @@
 namespace {
 
 // "Nr.", "ID", "Name", "Typ", "Adresse", "Einheit", "Eigenschaften", "Externe ID's".
-constexpr CVARDOEntryListLayout::Column kTemplateListColumns[] = {{32966, 2}, {33010, 3}, {32967, 7}, {33067, 4},
-                                                                  {33156, 2}, {33008, 2}, {32997, 4}, {36392, 3}};
+constexpr CVARDOEntryListLayout::Column kTemplateListColumns[] = {
+    {IDS_VARDO_COLUMN_NUMBER, 2},  {IDS_VARDO_COLUMN_ID, 3},   {IDS_VARDO_COLUMN_NAME, 7}, {IDS_VARDO_COLUMN_TYPE, 4},
+    {IDS_VARDO_COLUMN_ADDRESS, 2}, {IDS_VARDO_COLUMN_UNIT, 2}, {IDS_VARDO_PROPERTIES, 4},  {36392, 3}};
 constexpr int kTemplateListColumnCount = 8;
 constexpr int kTemplateListShares = 27;
 constexpr int kTemplateNameColumn = 2;
