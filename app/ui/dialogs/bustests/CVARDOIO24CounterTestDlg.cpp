@@ -4,7 +4,6 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOIO24CounterInstruction.h"
-#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
@@ -70,11 +69,9 @@ bool CVARDOIO24CounterTestDlg::Initialize() {
         if (!server)
             return false;
         auto* instruction =
-            m_pEntry != nullptr ? dynamic_cast<CVARDOIO24CounterInstruction*>(m_pEntry->GetInstruction()) : nullptr;
-        if (instruction == nullptr) {
-            LogStep(kWhere, "Failed to get ve24 counter instruction");
+            TakeInstructionAs<CVARDOIO24CounterInstruction>(kWhere, "Failed to get ve24 counter instruction");
+        if (instruction == nullptr)
             return false;
-        }
         const CString names = instruction->getCountersNameAsCString();
         zuk::CIntArray active;
         instruction->getCountersActive(active);

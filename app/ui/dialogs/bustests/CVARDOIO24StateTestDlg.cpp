@@ -4,7 +4,6 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOIO24StateInstruction.h"
-#include "app/programs/CVARDOWorkTableEntry.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -40,11 +39,9 @@ bool CVARDOIO24StateTestDlg::Initialize() {
         if (!module)
             return false;
         m_pStateInstruction =
-            m_pEntry != nullptr ? dynamic_cast<CVARDOIO24StateInstruction*>(m_pEntry->GetInstruction()) : nullptr;
-        if (m_pStateInstruction == nullptr) {
-            LogStep(kWhere, "Failed to get ve24 state instruction");
+            TakeInstructionAs<CVARDOIO24StateInstruction>(kWhere, "Failed to get ve24 state instruction");
+        if (m_pStateInstruction == nullptr)
             return false;
-        }
         CComVariant states, read;
         com::ThrowIfFailed(module->ReadVE24States(&states, &read));
         CComVariant readFlag;

@@ -4,7 +4,6 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
-#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -172,12 +171,9 @@ bool CVARDOMBusTestDlg::Initialize() {
             CLSID_MBusInstruction, kWhere, "Failed to create MBus instruction interface");
         if (!server)
             return false;
-        auto* instruction =
-            m_pEntry != nullptr ? dynamic_cast<CVARDOMbusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
-        if (instruction == nullptr) {
-            LogStep(kWhere, "Invalid MBus instruction");
+        auto* instruction = TakeInstructionAs<CVARDOMbusInstruction>(kWhere, "Invalid MBus instruction");
+        if (instruction == nullptr)
             return false;
-        }
         FillInstruction(*instruction, *server);
         m_pCollection.Release();
         com::ThrowIfFailed(connection->ReadMBusEN1434_3(server, &m_pCollection));

@@ -127,12 +127,9 @@ CComPtr<IModBusDataCollection> CVARDOModBusTestDlg::ReadCollection(IVardoConnect
         CLSID_ModBusInstruction, where, "Failed to create ModBus instruction interface");
     if (!server)
         return nullptr;
-    auto* instruction =
-        m_pEntry != nullptr ? dynamic_cast<CVARDOModBusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
-    if (instruction == nullptr) {
-        LogStep(where, "Invalid ModBus instruction");
+    auto* instruction = TakeInstructionAs<CVARDOModBusInstruction>(where, "Invalid ModBus instruction");
+    if (instruction == nullptr)
         return nullptr;
-    }
     for (const int field : {IDC_VARDO_MODBUS_TEST_ADDRESS, IDC_VARDO_MODBUS_TEST_FUNCTION, IDC_VARDO_MODBUS_TEST_WORDS})
         SetDlgItemText(field, "");
     for (int index = 1; index <= instruction->GetValueConfigCount(); ++index)
