@@ -20,12 +20,12 @@
 
 namespace {
 
-// Shares of 26.
 constexpr CVARDOEntryListLayout::Column kFindColumns[] = {
     {IDS_VARDO_COLUMN_NUMBER, 2}, {IDS_VARDO_COLUMN_ID, 2},     {IDS_VARDO_COLUMN_NAME, 5}, {IDS_VARDO_PROPERTIES, 4},
     {IDS_VARDO_COLUMN_TYPE, 5},   {IDS_VARDO_PROGRAM_SHEET, 5}, {IDS_VARDO_COLUMN_UNIT, 3}};
-constexpr int kFindShares = 26;
 constexpr int kFindColumnCount = 7;
+// Of 26 shares; the width loses nothing when they are inserted and one pixel when sized again.
+constexpr CVARDOEntryListDlg::ListColumns kFindListColumns = {kFindColumns, kFindColumnCount, 26, 0, 1};
 constexpr int kFindPropertiesColumn = 3;
 constexpr UINT kFindRemoveAllText = 36501;
 constexpr char kFindSettings[] = "Settings";
@@ -176,18 +176,11 @@ bool CVARDOCommandFindDlg::Initialize() {
 }
 
 bool CVARDOCommandFindDlg::InitListCtrl() {
-    return vardo::Guarded("CVARDOCommandFindDlg::InitListCtrl", false, [&] {
-        CVARDOEntryListLayout::InsertColumns(m_list, kFindColumns, kFindColumnCount, kFindShares, 0);
-        m_bColumnsBuilt = true;
-        return true;
-    });
+    return InsertListColumns("CVARDOCommandFindDlg::InitListCtrl", kFindListColumns);
 }
 
 bool CVARDOCommandFindDlg::ResizeListCtrl() {
-    return vardo::Guarded("CVARDOCommandFindDlg::ResizeListCtrl", false, [&] {
-        CVARDOEntryListLayout::ResizeColumns(m_list, kFindColumns, kFindColumnCount, kFindShares, 1);
-        return true;
-    });
+    return ResizeListColumns("CVARDOCommandFindDlg::ResizeListCtrl", kFindListColumns);
 }
 
 bool CVARDOCommandFindDlg::GetProfileFindEntries() {

@@ -13,14 +13,12 @@
 
 namespace {
 
-// "Nr.", "ID", "Name", "Eigenschaften", "Typ", "Adresse", "Einheit".
 constexpr CVARDOEntryListLayout::Column kReferenceColumns[] = {
     {IDS_VARDO_COLUMN_NUMBER, 3}, {IDS_VARDO_COLUMN_ID, 3},      {IDS_VARDO_COLUMN_NAME, 8}, {IDS_VARDO_PROPERTIES, 3},
     {IDS_VARDO_COLUMN_TYPE, 5},   {IDS_VARDO_COLUMN_ADDRESS, 4}, {IDS_VARDO_COLUMN_UNIT, 4}};
-constexpr int kReferenceShares = 30;
+// Of 30 shares; the width loses 3 pixels whenever they are sized.
+constexpr CVARDOEntryListDlg::ListColumns kReferenceListColumns = {kReferenceColumns, 7, 30, 3, 3};
 constexpr int kReferencePropertiesColumn = 3;
-constexpr int kReferenceColumnCount = 7;
-constexpr int kReferenceWidthMargin = 3;
 
 } // namespace
 
@@ -83,20 +81,11 @@ BOOL CVARDOCommandReferencesDlg::OnInitDialog() {
 }
 
 bool CVARDOCommandReferencesDlg::InitListCtrl() {
-    return vardo::Guarded("CVARDOCommandReferencesDlg::InitListCtrl", false, [&] {
-        CVARDOEntryListLayout::InsertColumns(m_list, kReferenceColumns, kReferenceColumnCount, kReferenceShares,
-                                             kReferenceWidthMargin);
-        m_bColumnsBuilt = true;
-        return true;
-    });
+    return InsertListColumns("CVARDOCommandReferencesDlg::InitListCtrl", kReferenceListColumns);
 }
 
 bool CVARDOCommandReferencesDlg::ResizeListCtrl() {
-    return vardo::Guarded("CVARDOCommandReferencesDlg::ResizeListCtrl", false, [&] {
-        CVARDOEntryListLayout::ResizeColumns(m_list, kReferenceColumns, kReferenceColumnCount, kReferenceShares,
-                                             kReferenceWidthMargin);
-        return true;
-    });
+    return ResizeListColumns("CVARDOCommandReferencesDlg::ResizeListCtrl", kReferenceListColumns);
 }
 
 // The rows follow the map's own order; an entry that is no longer in the programs is left out,

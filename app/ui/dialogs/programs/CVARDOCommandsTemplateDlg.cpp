@@ -18,12 +18,11 @@
 
 namespace {
 
-// "Nr.", "ID", "Name", "Typ", "Adresse", "Einheit", "Eigenschaften", "Externe ID's".
 constexpr CVARDOEntryListLayout::Column kTemplateListColumns[] = {
     {IDS_VARDO_COLUMN_NUMBER, 2},  {IDS_VARDO_COLUMN_ID, 3},   {IDS_VARDO_COLUMN_NAME, 7}, {IDS_VARDO_COLUMN_TYPE, 4},
     {IDS_VARDO_COLUMN_ADDRESS, 2}, {IDS_VARDO_COLUMN_UNIT, 2}, {IDS_VARDO_PROPERTIES, 4},  {36392, 3}};
-constexpr int kTemplateListColumnCount = 8;
-constexpr int kTemplateListShares = 27;
+// Of 27 shares; the width loses nothing when they are inserted and one pixel when sized again.
+constexpr CVARDOEntryListDlg::ListColumns kTemplateListLayout = {kTemplateListColumns, 8, 27, 0, 1};
 constexpr int kTemplateNameColumn = 2;
 constexpr int kTemplateAddressColumn = 4;
 constexpr int kTemplateUnitColumn = 5;
@@ -114,22 +113,16 @@ BOOL CVARDOCommandsTemplateDlg::OnInitDialog() {
 }
 
 bool CVARDOCommandsTemplateDlg::InitListCtrl() {
-    return vardo::Guarded("CVARDOCommandsTemplateDlg::InitListCtrl", false, [&] {
-        CVARDOEntryListLayout::InsertColumns(m_list, kTemplateListColumns, kTemplateListColumnCount,
-                                             kTemplateListShares, 0);
-        m_bColumnsBuilt = true;
-        return true;
-    });
+    return InsertListColumns("CVARDOCommandsTemplateDlg::InitListCtrl", kTemplateListLayout);
 }
 
+// An open cell editor would stay where its column was.
 bool CVARDOCommandsTemplateDlg::ResizeListCtrl() {
-    return vardo::Guarded("CVARDOCommandsTemplateDlg::ResizeListCtrl", false, [&] {
-        CVARDOEntryListLayout::ResizeColumns(m_list, kTemplateListColumns, kTemplateListColumnCount,
-                                             kTemplateListShares, 1);
-        // An open cell editor would stay where its column was.
-        m_list.DeleteAllInstances();
-        return true;
-    });
+    const char* where = "CVARDOCommandsTemplateDlg::ResizeListCtrl";
+    return ResizeListColumns(where, kTemplateListLayout) && vardo::Guarded(where, false, [&] {
+               m_list.DeleteAllInstances();
+               return true;
+           });
 }
 
 bool CVARDOCommandsTemplateDlg::FillListCtrl() {
