@@ -131,6 +131,15 @@ CTroviListXRow CVARDOBusGridTestDlg::AddInputRow(long index) {
     return row;
 }
 
+bool CVARDOBusGridTestDlg::AddInputValueRow(long index, const CComVariant& value, const CString& unit) {
+    CTroviListXRow row = AddInputRow(index);
+    if (!row.IsValid())
+        return false;
+    row.SetValue(1, value);
+    row.SetValue(2, CComVariant(unit.GetString()));
+    return true;
+}
+
 void CVARDOBusGridTestDlg::ShowNoErrors() {
     m_statusField.SetWindowText(vardo::LoadText(IDS_VARDO_NO_ERRORS));
 }

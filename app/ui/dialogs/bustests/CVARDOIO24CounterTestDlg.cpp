@@ -136,11 +136,8 @@ bool CVARDOIO24CounterTestDlg::FillListCtrlWithValues(IIO24CounterDataCollection
             CComVariant number;
             const double reading = SUCCEEDED(number.ChangeType(VT_R8, &value)) ? number.dblVal : 0.0;
             const CString unit = input < m_counterUnits.GetSize() ? m_counterUnits[input] : CString();
-            CTroviListXRow row = AddInputRow(static_cast<long>(input));
-            if (!row.IsValid())
+            if (!AddInputValueRow(static_cast<long>(input), CComVariant(reading), unit))
                 return false;
-            row.SetValue(1, CComVariant(reading));
-            row.SetValue(2, CComVariant(unit.GetString()));
         }
         return true;
     });

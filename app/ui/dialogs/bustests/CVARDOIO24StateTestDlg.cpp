@@ -71,11 +71,8 @@ bool CVARDOIO24StateTestDlg::FillListCtrlWithValues() {
             const CVARDOIO24State* state = m_pStateInstruction->GetStateAt(input);
             if (state == nullptr)
                 continue;
-            CTroviListXRow row = AddInputRow(input);
-            if (!row.IsValid())
+            if (!AddInputValueRow(input, CComVariant(static_cast<SHORT>(state->GetValue())), state->GetUnit()))
                 return false;
-            row.SetValue(1, CComVariant(static_cast<SHORT>(state->GetValue())));
-            row.SetValue(2, CComVariant(state->GetUnit().GetString()));
         }
         return true;
     });
