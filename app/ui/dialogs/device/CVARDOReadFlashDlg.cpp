@@ -54,7 +54,6 @@ constexpr double kReadFlashOldestStart = 36500.0; // 6 December 1999
 constexpr double kReadFlashUsableTime = 29300.0;  // 20 March 1980
 constexpr double kReadFlashSameTime = 1.1e-6;
 constexpr double kReadFlashHour = 1.0 / 24.0;
-constexpr long kReadFlashVE24States = 24;
 
 void ReadFlashLog(int level, const CString& text) {
     vardo::LogLine(level, CString("CVARDOReadFlashDlg::Download - ") + text);
@@ -238,34 +237,14 @@ BOOL ReadFlashSBus(ReadFlashRecord& in) {
 BOOL ReadFlashVE24States(ReadFlashRecord& in) {
     if (in.date < in.start)
         return TRUE;
-    std::vector<std::pair<int, CString>> states;
-    CComPtr<IIO24StateDataCollection> data;
-    com::ThrowIfFailed(in.record.GetVE24StateDataCollection(&data));
-    for (long input = 0; data && input < kReadFlashVE24States; ++input) {
-        CComVariant state;
-        com::ThrowIfFailed(data->get_Value(ReadFlashIndex(input), &state));
-        com::ThrowIfFailed(state.ChangeType(VT_I4));
-        states.emplace_back(static_cast<int>(state.lVal), CString("I/O"));
-    }
-    ReadFlashAdd<CVARDOIO24StateData>(in.holder, in.date, states);
+    ReadFlashAdd<CVARDOIO24StateData>(in.holder, in.date, flashreadout::VE24States(in.record));
     return TRUE;
 }
 
 BOOL ReadFlashHumidity(ReadFlashRecord& in) {
     if (in.date < in.start)
         return TRUE;
-    std::vector<std::pair<double, CString>> values;
-    CComPtr<IHxDataCollection> data;
-    com::ThrowIfFailed(in.record.GetHxData(&data));
-    for (const auto& hx : flashreadout::kHumidityValues) {
-        if (!data)
-            break;
-        CComVariant value;
-        com::ThrowIfFailed(((*data).*hx.get)(&value));
-        com::ThrowIfFailed(value.ChangeType(VT_R4));
-        values.emplace_back(static_cast<double>(value.fltVal), CString(hx.unit));
-    }
-    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
+    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, flashreadout::HumidityValues(in.record));
     return TRUE;
 }
 

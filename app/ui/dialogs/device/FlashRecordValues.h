@@ -9,6 +9,9 @@
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "zukcommon/CDateTime.h"
 
+#include <utility>
+#include <vector>
+
 namespace flashreadout {
 
 inline constexpr LCID kGermanLocale = 1031;
@@ -71,6 +74,22 @@ inline CString MBusValueText(CComVariant value, const CString& unit) {
 // An S-Bus reading with the instruction's offset added and its factor applied, both in thousandths.
 inline double SBusScaledValue(const CComVariant& raw, const CComVariant& offset, const CComVariant& factor) {
     return (raw.lVal + static_cast<SHORT>(offset.iVal) / 1000.0) * (static_cast<SHORT>(factor.iVal) / 1000.0);
+}
+
+// The states of a VE24 state record's 24 inputs, each with the unit "I/O"; none when the record
+// holds no state data.
+inline std::vector<std::pair<int, CString>> VE24States(IData& record) {
+    constexpr long kInputs = 24;
+    std::vector<std::pair<int, CString>> states;
+    CComPtr<IIO24StateDataCollection> data;
+    com::ThrowIfFailed(record.GetVE24StateDataCollection(&data));
+    for (long input = 0; data && input < kInputs; ++input) {
+        CComVariant state;
+        com::ThrowIfFailed(data->get_Value(CComVariant(static_cast<int>(input)), &state));
+        com::ThrowIfFailed(state.ChangeType(VT_I4));
+        states.emplace_back(static_cast<int>(state.lVal), CString("I/O"));
+    }
+    return states;
 }
 
 } // namespace flashreadout
