@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/bustests/CVARDOBusGridTestDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -123,8 +124,8 @@ CTroviListXRow CVARDOBusGridTestDlg::AddInputRow(long index) {
         LogStep(Where("FillListCtrlWithValues"), "Failed to create item");
         return row;
     }
-    CString id, label;
-    id.Format("%i", static_cast<int>(index));
+    const CString id = vardo::DecimalText(static_cast<int>(index));
+    CString label;
     label.Format("%s %s", vardo::LoadText(IDS_VARDO_IO24_COLUMN_INPUT).GetString(), id.GetString());
     row.SetRowId(id);
     row.SetValue(0, CComVariant(label.GetString()));

@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/bustests/CVARDOFieldBusTestDlg.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
@@ -51,8 +52,7 @@ bool CVARDOFieldBusTestDlg::Initialize() {
         if (!server)
             return false;
         for (int index = 1; index <= m_pInstruction->GetValueConfigCount(); ++index) {
-            CString text;
-            text.Format("%i", index);
+            const CString text = vardo::DecimalText(index);
             if (m_pInstruction->getValueConfigWithIndex(text) == nullptr) {
                 LogStep(kWhere, "Failed to get field value config entry");
                 return false;

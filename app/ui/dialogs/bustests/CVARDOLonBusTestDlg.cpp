@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/bustests/CVARDOLonBusTestDlg.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
@@ -30,12 +31,6 @@ constexpr std::array<CVARDOBusGridTestDlg::GridColumn, 4> kLonTestColumns = {{
     {IDS_VARDO_COLUMN_UNIT, DataType_BStr, ColumnType_Readonly | ColumnType_Required},
 }};
 
-CString LonTestPosition(long position) {
-    CString text;
-    text.Format("%i", static_cast<int>(position));
-    return text;
-}
-
 } // namespace
 
 CVARDOLonBusTestDlg::CVARDOLonBusTestDlg(CWnd* pParent)
@@ -54,9 +49,9 @@ CVARDOLONBusInstruction* CVARDOLonBusTestDlg::LonInstruction() const {
 
 CVARDOLONBusValueConfig* CVARDOLonBusTestDlg::ValueAt(const CVARDOLONBusInstruction& instruction, long position,
                                                       const char* where) {
-    CVARDOLONBusValueConfig* value = instruction.GetValueConfigFromPosition(LonTestPosition(position));
+    CVARDOLONBusValueConfig* value = instruction.GetValueConfigFromPosition(vardo::DecimalText(position));
     if (value == nullptr)
-        LogStep(where, "Failed to get LON-Bus value config entry from position: " + LonTestPosition(position));
+        LogStep(where, "Failed to get LON-Bus value config entry from position: " + vardo::DecimalText(position));
     return value;
 }
 

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/ui/Resource.h"
@@ -285,8 +286,7 @@ bool CVARDOMBusTestDlg::FillListCtrlWithValues(IMBusDataCollection* collection) 
                 return false;
             }
             const CString unitText = CVARDOComValues::Text(unit);
-            CString number;
-            number.Format("%i", static_cast<int>(i + 1));
+            const CString number = vardo::DecimalText(static_cast<int>(i + 1));
             const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);
             m_list.SetItemText(row, 1, MBusTestValueText(value, unitText));
             m_list.SetItemText(row, 2, unitText);

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -27,12 +28,6 @@ long ModBusTestLong(IModBusDataCollection* collection, HRESULT (IModBusDataColle
     CComVariant value;
     com::ThrowIfFailed((collection->*get)(&value));
     return CVARDOComValues::Number(value);
-}
-
-CString ModBusTestDecimal(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
 }
 
 } // namespace
@@ -133,8 +128,8 @@ CComPtr<IModBusDataCollection> CVARDOModBusTestDlg::ReadCollection(IVardoConnect
     for (const int field : {IDC_VARDO_MODBUS_TEST_ADDRESS, IDC_VARDO_MODBUS_TEST_FUNCTION, IDC_VARDO_MODBUS_TEST_WORDS})
         SetDlgItemText(field, "");
     for (int index = 1; index <= instruction->GetValueConfigCount(); ++index)
-        if (instruction->getValueConfigWithIndex(ModBusTestDecimal(index)) == nullptr) {
-            LogStep(where, "Failed to get ModBus value config entry with Index: " + ModBusTestDecimal(index));
+        if (instruction->getValueConfigWithIndex(vardo::DecimalText(index)) == nullptr) {
+            LogStep(where, "Failed to get ModBus value config entry with Index: " + vardo::DecimalText(index));
             return nullptr;
         }
     if (!instruction->FillTestInstruction(*server))
@@ -152,10 +147,10 @@ CComVariant CVARDOModBusTestDlg::EntryAddress() const {
 }
 
 void CVARDOModBusTestDlg::ShowAnswerFields() {
-    m_strAddress = ModBusTestDecimal(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_DeviceAddress));
+    m_strAddress = vardo::DecimalText(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_DeviceAddress));
     m_strFunction = CVARDOModBusInstruction::GetFunctionText(
         static_cast<int>(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_DeviceFunction)));
-    m_strWordCount = ModBusTestDecimal(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_WordCount));
+    m_strWordCount = vardo::DecimalText(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_WordCount));
     SetDlgItemText(IDC_VARDO_MODBUS_TEST_ADDRESS, m_strAddress);
     SetDlgItemText(IDC_VARDO_MODBUS_TEST_FUNCTION, m_strFunction);
     SetDlgItemText(IDC_VARDO_MODBUS_TEST_WORDS, m_strWordCount);
@@ -174,7 +169,7 @@ bool CVARDOModBusTestDlg::FillListCtrlWithValues(IModBusDataCollection* collecti
             com::ThrowIfFailed(collection->GetModBusDataAt(CComVariant(static_cast<INT>(i)), &value, &valid));
             if (FAILED(value.ChangeType(VT_R8)))
                 value = 0.0;
-            const CString number = ModBusTestDecimal(i + 1);
+            const CString number = vardo::DecimalText(i + 1);
             CString text;
             text.Format("%.6f", value.dblVal);
             const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -132,8 +133,8 @@ void CVARDOSBusTestDlg::FillListCtrlWithValues(ISBusInstruction& server, ISBusDa
             com::ThrowIfFailed(server.get_m_FactorAt(at, &factor));
             com::ThrowIfFailed(server.get_m_NameAt(at, &name));
             const double v = static_cast<double>(CVARDOComValues::Number(raw));
-            CString number, value;
-            number.Format("%i", static_cast<int>(i + 1));
+            const CString number = vardo::DecimalText(static_cast<int>(i + 1));
+            CString value;
             value.Format("%.6f", (v + SBusTestThousandths(offset)) * SBusTestThousandths(factor));
             const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);
             m_list.SetItemText(row, 1, CVARDOComValues::Text(name));

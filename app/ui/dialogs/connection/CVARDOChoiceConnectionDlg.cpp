@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
@@ -25,12 +26,6 @@ constexpr ConnectionKind kConnectionKinds[] = {
     {IDC_VARDO_CHOICE_TCPIP, "TCP_IP"}, {IDC_VARDO_CHOICE_ISDN, "ISDN"},   {IDC_VARDO_CHOICE_MODEM, "MODEM"},
     {IDC_VARDO_CHOICE_SERIAL, "SERIAL"}, {IDC_VARDO_CHOICE_PROXY, "PROXY"},
 };
-
-CString DecimalText(int value) {
-    CString text;
-    text.Format("%i", value);
-    return text;
-}
 
 } // namespace
 
@@ -244,7 +239,7 @@ void CVARDOChoiceConnectionDlg::WritePage(Kind kind) {
         break;
     case kProxy:
         record.SetIp(m_pProxyDlg->m_strIp);
-        record.SetPort(DecimalText(m_pProxyDlg->m_nPort));
+        record.SetPort(vardo::DecimalText(m_pProxyDlg->m_nPort));
         record.SetPassword(m_pProxyDlg->m_strPassword);
         record.SetUser(m_pProxyDlg->m_strUser);
         record.SetDeviceNum(m_pProxyDlg->m_nDeviceNumber);

@@ -2,6 +2,7 @@
 
 #include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
@@ -322,8 +323,7 @@ bool CVARDOSearchTroviBoxDlg::AddDevice(Device device) {
             return false;
         }
         const int row = m_list.GetItemCount();
-        CString number;
-        number.Format("%i", row + 1);
+        const CString number = vardo::DecimalText(row + 1);
         m_list.AddItem(row, number, kRouterType, device->GetId());
         const CVARDODevicePropertyDlg::Settings settings = CVARDODevicePropertyDlg::Settings::Of(*tcpIp);
         m_list.SetCheckbox(row, kDhcpColumn, settings.dhcp ? 1 : 0);

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
@@ -481,8 +482,7 @@ CVARDOWorkTableEntry* CVARDOCommandFindDlg::GetEntryAt(int index) const {
 // The cells go in through the plain list: the assistant's own SetItemText repaints each cell at
 // once, which over a whole device costs more than the search; the fill repaints the list once.
 void CVARDOCommandFindDlg::AddRow(int row, const CVARDOWorkTableEntry& entry) {
-    CString number;
-    number.Format("%i", row + 1);
+    const CString number = vardo::DecimalText(row + 1);
     m_list.AddItem(row, number, "COMMAND", entry.GetUniqueId());
     const CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(entry.GetProgramId());
     const CString cells[] = {entry.GetId(),

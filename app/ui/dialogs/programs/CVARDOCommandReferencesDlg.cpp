@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
@@ -104,8 +105,7 @@ bool CVARDOCommandReferencesDlg::FillListCtrl() {
             const CVARDOWorkTableEntry* entry = m_pPrograms->getEntryWithId(uniqueId);
             if (entry == nullptr)
                 continue;
-            CString number;
-            number.Format("%i", row + 1);
+            const CString number = vardo::DecimalText(row + 1);
             m_list.AddItem(row, number, "COMMAND", uniqueId);
             m_list.SetItemText(row, 1, entry->GetId());
             m_list.SetItemText(row, 2, entry->GetName());

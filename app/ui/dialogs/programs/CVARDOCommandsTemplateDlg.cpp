@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
@@ -160,8 +161,7 @@ bool CVARDOCommandsTemplateDlg::AddEntry(CVARDOWorkTableEntry* entry) {
     const int row = m_list.GetItemCount();
     const CString uniqueId = entry->GetUniqueId();
     IVARDOApplication* app = IVARDOApplication::Running();
-    CString number;
-    number.Format("%i", row + 1);
+    const CString number = vardo::DecimalText(row + 1);
     m_list.AddItem(row, number, "COMMAND", uniqueId);
     m_list.SetItemText(row, 1, entry->GetId());
     m_list.SetItemText(row, kTemplateNameColumn, entry->GetName());
