@@ -6,6 +6,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/device/FlashRecordValues.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr UINT kMBusTestNotAnswering = 33768;
 constexpr UINT kMBusTestInvalidSet = 33766;
 constexpr UINT kMBusTestLineBusy = 33767;
-constexpr LCID kMBusTestLocale = 1031;
 constexpr long kMBusTestSyncFirmware = 2024;
 constexpr long kMBusTestAnswered = 1;
 constexpr int kMBusTestShares = 16;
@@ -46,26 +46,6 @@ constexpr MBusTestFailure kMBusTestFailures[] = {
     {-4, kMBusTestInvalidSet, " invalid instruction set"},
     {-2, kMBusTestLineBusy, " serial MBus line is occupied by another task"},
 };
-
-CString MBusTestDecimal(long value) {
-    CString text;
-    text.Format("%d", static_cast<int>(value));
-    return text;
-}
-
-// A date unit's value as a German date and time, any other as a number with six decimals;
-// empty when the value does not convert.
-CString MBusTestValueText(const VARIANT& value, const CString& unit) {
-    CComVariant converted;
-    CString text;
-    if (unit.Find("date") >= 0) {
-        if (SUCCEEDED(converted.ChangeType(VT_DATE, &value)))
-            text = zuk::CDateTime(converted.date).Format(kMBusTestLocale, 0);
-    } else if (SUCCEEDED(converted.ChangeType(VT_R8, &value))) {
-        text.Format("%.6f", converted.dblVal);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -250,7 +230,7 @@ void CVARDOMBusTestDlg::FillHeader() {
     m_manufacturerField.SetWindowText(m_strVendorShort + ": " + m_strVendorLong);
     CComVariant access, frameSize, primary, secondary;
     com::ThrowIfFailed(m_pCollection->get_Access(&access));
-    SetDlgItemText(IDC_VARDO_MBUS_TEST_ACCESS, MBusTestDecimal(CVARDOComValues::Number(access)));
+    SetDlgItemText(IDC_VARDO_MBUS_TEST_ACCESS, vardo::DecimalText(CVARDOComValues::Number(access)));
     CComBSTR version, medium;
     com::ThrowIfFailed(m_pCollection->get_Version(&version));
     com::ThrowIfFailed(m_pCollection->get_Medium(&medium));
@@ -259,9 +239,9 @@ void CVARDOMBusTestDlg::FillHeader() {
     com::ThrowIfFailed(m_pCollection->get_FrameSize(&frameSize));
     com::ThrowIfFailed(m_pCollection->get_PrimaryAddress(&primary));
     com::ThrowIfFailed(m_pCollection->get_SecondaryAddress(&secondary));
-    m_sizeField.SetWindowText(MBusTestDecimal(CVARDOComValues::Number(frameSize)));
-    m_primaryField.SetWindowText(MBusTestDecimal(CVARDOComValues::Number(primary)));
-    m_idField.SetWindowText(MBusTestDecimal(CVARDOComValues::Number(secondary)));
+    m_sizeField.SetWindowText(vardo::DecimalText(CVARDOComValues::Number(frameSize)));
+    m_primaryField.SetWindowText(vardo::DecimalText(CVARDOComValues::Number(primary)));
+    m_idField.SetWindowText(vardo::DecimalText(CVARDOComValues::Number(secondary)));
 }
 
 bool CVARDOMBusTestDlg::FillListCtrlWithValues(IMBusDataCollection* collection) {
@@ -288,7 +268,7 @@ bool CVARDOMBusTestDlg::FillListCtrlWithValues(IMBusDataCollection* collection) 
             const CString unitText = CVARDOComValues::Text(unit);
             const CString number = vardo::DecimalText(static_cast<int>(i + 1));
             const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);
-            m_list.SetItemText(row, 1, MBusTestValueText(value, unitText));
+            m_list.SetItemText(row, 1, flashreadout::MBusValueText(value, unitText));
             m_list.SetItemText(row, 2, unitText);
             m_list.SetItemText(row, 3, CVARDOComValues::Text(type));
         }

@@ -1,5 +1,6 @@
 // What both flash read-outs take alike from the unit: an entry's channel fields and the values
-// of the M-Bus and S-Bus records, so that a saved read and the program view's read agree.
+// of the M-Bus and S-Bus records, so that a saved read and the program view's read agree. The
+// M-Bus read-out test shows a meter's values as they do.
 #pragma once
 
 #include "afx/CString.h"
