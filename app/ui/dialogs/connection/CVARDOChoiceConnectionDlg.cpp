@@ -2,7 +2,6 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
-#include "app/core/NumberText.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
@@ -12,8 +11,6 @@
 #include "app/ui/dialogs/connection/CVARDOSerialConnectionDlg.h"
 #include "app/ui/dialogs/connection/CVARDOTcpIpConnectionDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -108,38 +105,7 @@ void CVARDOChoiceConnectionDlg::CreatePages() {
 
 // Only the page of the record's kind shows the record; the others keep their defaults.
 void CVARDOChoiceConnectionDlg::LoadPage(Kind kind) {
-    const CVARDOConnection& record = *m_pRecord;
-    switch (kind) {
-    case kIsdn:
-        m_pIsdnDlg->m_strTelephone = record.GetTelephone();
-        m_pIsdnDlg->m_strPassword = record.GetPassword();
-        break;
-    case kModem:
-        m_pModemDlg->m_strComPort = record.GetCom();
-        m_pModemDlg->m_strBaud = record.GetBaud();
-        m_pModemDlg->m_strModemInit = record.GetModemInit();
-        m_pModemDlg->m_strTelephone = record.GetTelephone();
-        m_pModemDlg->m_strPassword = record.GetPassword();
-        break;
-    case kSerial:
-        m_pSerialDlg->m_strIp = record.GetIp();
-        m_pSerialDlg->m_strPort = record.GetPort();
-        m_pSerialDlg->m_strPassword = record.GetPassword();
-        m_pSerialDlg->m_strTelephone = record.GetTelephone();
-        break;
-    case kProxy:
-        m_pProxyDlg->m_strIp = record.GetIp();
-        m_pProxyDlg->m_nPort = static_cast<int>(std::strtol(record.GetPort(), nullptr, 10));
-        m_pProxyDlg->m_strPassword = record.GetPassword();
-        m_pProxyDlg->m_strUser = record.GetUser();
-        m_pProxyDlg->m_nDeviceNumber = record.GetDeviceNum();
-        break;
-    default:
-        m_pTcpIpDlg->m_strIpAddress = record.GetIp();
-        m_pTcpIpDlg->m_strPort = record.GetPort();
-        m_pTcpIpDlg->m_strPassword = record.GetPassword();
-        break;
-    }
+    Pages()[kind]->LoadRecord(*m_pRecord);
     Pages()[kind]->UpdateEditField();
     Choose(kind);
 }
@@ -204,49 +170,12 @@ CVARDOChoiceConnectionDlg::Outcome CVARDOChoiceConnectionDlg::WriteRecord() {
             page->UpdateEditField();
         if (page->CheckProperty() == 0)
             return Outcome::Refused;
-        WritePage(kind);
+        page->StoreRecord(*m_pRecord);
         if (m_snapshot != nullptr && m_pWorkSpace != nullptr && HasRecordChanged(*m_snapshot, *m_pRecord))
             m_pWorkSpace->SetModified(1);
     }
     m_snapshot.reset();
     return Outcome::Written;
-}
-
-void CVARDOChoiceConnectionDlg::WritePage(Kind kind) {
-    CVARDOConnection& record = *m_pRecord;
-    switch (kind) {
-    case kTcpIp:
-        record.SetIp(m_pTcpIpDlg->m_strIpAddress);
-        record.SetPort(m_pTcpIpDlg->m_strPort);
-        record.SetPassword(m_pTcpIpDlg->m_strPassword);
-        break;
-    case kIsdn:
-        record.SetTelephone(m_pIsdnDlg->m_strTelephone);
-        record.SetPassword(m_pIsdnDlg->m_strPassword);
-        break;
-    case kModem:
-        record.SetCom(m_pModemDlg->m_strComPort);
-        record.SetBaud(m_pModemDlg->m_strBaud);
-        record.SetModemInit(m_pModemDlg->m_strModemInit);
-        record.SetTelephone(m_pModemDlg->m_strTelephone);
-        record.SetPassword(m_pModemDlg->m_strPassword);
-        break;
-    case kSerial:
-        record.SetIp(m_pSerialDlg->m_strIp);
-        record.SetPort(m_pSerialDlg->m_strPort);
-        record.SetPassword(m_pSerialDlg->m_strPassword);
-        record.SetTelephone(m_pSerialDlg->m_strTelephone);
-        break;
-    case kProxy:
-        record.SetIp(m_pProxyDlg->m_strIp);
-        record.SetPort(vardo::DecimalText(m_pProxyDlg->m_nPort));
-        record.SetPassword(m_pProxyDlg->m_strPassword);
-        record.SetUser(m_pProxyDlg->m_strUser);
-        record.SetDeviceNum(m_pProxyDlg->m_nDeviceNumber);
-        break;
-    default:
-        break;
-    }
 }
 
 // Exact, so that a change of letter case (a password's above all) or of the kind alone still

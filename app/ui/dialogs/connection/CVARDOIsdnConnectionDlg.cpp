@@ -2,6 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/model/CVARDOConnection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
@@ -56,4 +57,14 @@ void CVARDOIsdnConnectionDlg::OnChangeTelephone() {
 
 void CVARDOIsdnConnectionDlg::OnChangePassword() {
     TakeText("OnChangePassword", IDC_VARDO_CONNECTION_PASSWORD, m_strPassword);
+}
+
+void CVARDOIsdnConnectionDlg::LoadRecord(const CVARDOConnection& record) {
+    m_strTelephone = record.GetTelephone();
+    m_strPassword = record.GetPassword();
+}
+
+void CVARDOIsdnConnectionDlg::StoreRecord(CVARDOConnection& record) const {
+    record.SetTelephone(m_strTelephone);
+    record.SetPassword(m_strPassword);
 }

@@ -11,6 +11,8 @@ public:
 
     void UpdateEditField() override;
     int CheckProperty() override;
+    void LoadRecord(const CVARDOConnection& record) override;
+    void StoreRecord(CVARDOConnection& record) const override;
 
     CString m_strTelephone;
     CString m_strPassword;

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/model/CVARDOConnection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 
@@ -135,4 +136,20 @@ void CVARDOModemConnectionDlg::OnDestroy() {
         m_bauds.clear();
     });
     CVARDOConnectionPage::OnDestroy();
+}
+
+void CVARDOModemConnectionDlg::LoadRecord(const CVARDOConnection& record) {
+    m_strComPort = record.GetCom();
+    m_strBaud = record.GetBaud();
+    m_strModemInit = record.GetModemInit();
+    m_strTelephone = record.GetTelephone();
+    m_strPassword = record.GetPassword();
+}
+
+void CVARDOModemConnectionDlg::StoreRecord(CVARDOConnection& record) const {
+    record.SetCom(m_strComPort);
+    record.SetBaud(m_strBaud);
+    record.SetModemInit(m_strModemInit);
+    record.SetTelephone(m_strTelephone);
+    record.SetPassword(m_strPassword);
 }

@@ -17,6 +17,8 @@ public:
     int Initialize();
     void UpdateEditField() override;
     int CheckProperty() override;
+    void LoadRecord(const CVARDOConnection& record) override;
+    void StoreRecord(CVARDOConnection& record) const override;
 
     CString m_strTelephone;
     CString m_strPassword;

@@ -1,9 +1,13 @@
 #include "app/ui/dialogs/connection/CVARDOProxyConnectionDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/NumberText.h"
+#include "app/model/CVARDOConnection.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
+
+#include <cstdlib>
 
 namespace {
 constexpr const char* kProxySection = "Settings";
@@ -63,4 +67,20 @@ void CVARDOProxyConnectionDlg::StoreLastProxy() {
 void CVARDOProxyConnectionDlg::OnOK() {
     CVARDOConnectionPage::OnOK();
     vardo::Guarded("CVARDOProxyConnectionDlg::OnOK", [&] { StoreLastProxy(); });
+}
+
+void CVARDOProxyConnectionDlg::LoadRecord(const CVARDOConnection& record) {
+    m_strIp = record.GetIp();
+    m_nPort = static_cast<int>(std::strtol(record.GetPort(), nullptr, 10));
+    m_strPassword = record.GetPassword();
+    m_strUser = record.GetUser();
+    m_nDeviceNumber = record.GetDeviceNum();
+}
+
+void CVARDOProxyConnectionDlg::StoreRecord(CVARDOConnection& record) const {
+    record.SetIp(m_strIp);
+    record.SetPort(vardo::DecimalText(m_nPort));
+    record.SetPassword(m_strPassword);
+    record.SetUser(m_strUser);
+    record.SetDeviceNum(m_nDeviceNumber);
 }

@@ -140,39 +140,26 @@ int CVARDOQuickConnectDlg::Connect(Kind kind) {
     case kIsdn: {
         CVARDOIsdnConnectionDlg& page = *m_pIsdnDlg;
         result = m_pDoc->IsdnConnectToVardo(page.m_strTelephone, page.m_strPassword);
-        record.SetTelephone(page.m_strTelephone);
-        record.SetPassword(page.m_strPassword);
         break;
     }
     case kModem: {
         CVARDOModemConnectionDlg& page = *m_pModemDlg;
-        result = m_pDoc->ModemConnectToVardo(page.m_strTelephone, page.m_strPassword, page.m_strComPort,
-                                             page.m_strBaud, page.m_strModemInit);
-        record.SetTelephone(page.m_strTelephone);
-        record.SetPassword(page.m_strPassword);
-        record.SetCom(page.m_strComPort);
-        record.SetBaud(page.m_strBaud);
-        record.SetModemInit(page.m_strModemInit);
+        result = m_pDoc->ModemConnectToVardo(page.m_strTelephone, page.m_strPassword, page.m_strComPort, page.m_strBaud,
+                                             page.m_strModemInit);
         break;
     }
     case kSerial: {
         CVARDOSerialConnectionDlg& page = *m_pSerialDlg;
         result = m_pDoc->SerialConnectToVardo(page.m_strIp, page.m_strPort, page.m_strPassword, page.m_strTelephone);
-        record.SetIp(page.m_strIp);
-        record.SetPort(page.m_strPort);
-        record.SetPassword(page.m_strPassword);
-        record.SetTelephone(page.m_strTelephone);
         break;
     }
     default: {
         CVARDOTcpIpConnectionDlg& page = *m_pTcpIpDlg;
         result = m_pDoc->TcpIpConnectToVardo(page.m_strIpAddress, page.m_strPort, page.m_strPassword);
-        record.SetIp(page.m_strIpAddress);
-        record.SetPort(page.m_strPort);
-        record.SetPassword(page.m_strPassword);
         break;
     }
     }
+    Pages()[kind]->StoreRecord(record);
     return result ? 1 : 0;
 }
 
