@@ -12,6 +12,8 @@
 #include "app/ui/dialogs/connection/CVARDOTcpIpConnectionDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 
+#include <cstdlib>
+
 namespace {
 
 struct ConnectionKind {
@@ -105,7 +107,38 @@ void CVARDOChoiceConnectionDlg::CreatePages() {
 
 // Only the page of the record's kind shows the record; the others keep their defaults.
 void CVARDOChoiceConnectionDlg::LoadPage(Kind kind) {
-    Pages()[kind]->LoadRecord(*m_pRecord);
+    const CVARDOConnection& record = *m_pRecord;
+    switch (kind) {
+    case kIsdn:
+        m_pIsdnDlg->m_strTelephone = record.GetTelephone();
+        m_pIsdnDlg->m_strPassword = record.GetPassword();
+        break;
+    case kModem:
+        m_pModemDlg->m_strComPort = record.GetCom();
+        m_pModemDlg->m_strBaud = record.GetBaud();
+        m_pModemDlg->m_strModemInit = record.GetModemInit();
+        m_pModemDlg->m_strTelephone = record.GetTelephone();
+        m_pModemDlg->m_strPassword = record.GetPassword();
+        break;
+    case kSerial:
+        m_pSerialDlg->m_strIp = record.GetIp();
+        m_pSerialDlg->m_strPort = record.GetPort();
+        m_pSerialDlg->m_strPassword = record.GetPassword();
+        m_pSerialDlg->m_strTelephone = record.GetTelephone();
+        break;
+    case kProxy:
+        m_pProxyDlg->m_strIp = record.GetIp();
+        m_pProxyDlg->m_nPort = static_cast<int>(std::strtol(record.GetPort(), nullptr, 10));
+        m_pProxyDlg->m_strPassword = record.GetPassword();
+        m_pProxyDlg->m_strUser = record.GetUser();
+        m_pProxyDlg->m_nDeviceNumber = record.GetDeviceNum();
+        break;
+    default:
+        m_pTcpIpDlg->m_strIpAddress = record.GetIp();
+        m_pTcpIpDlg->m_strPort = record.GetPort();
+        m_pTcpIpDlg->m_strPassword = record.GetPassword();
+        break;
+    }
     Pages()[kind]->UpdateEditField();
     Choose(kind);
 }

@@ -27,9 +27,7 @@ public:
     virtual void UpdateEditField() = 0;
     // Controls to fields: 1 when the page takes them, 0 when it refused or failed.
     virtual int CheckProperty() = 0;
-    // The values of the page's kind from a connection record into the fields, and the fields
-    // into the record.
-    virtual void LoadRecord(const CVARDOConnection& record) = 0;
+    // The fields into a connection record, as the values of the page's kind.
     virtual void StoreRecord(CVARDOConnection& record) const = 0;
 
     // `shown` gets the host's page area, every other page of `pages` the empty rectangle: a page

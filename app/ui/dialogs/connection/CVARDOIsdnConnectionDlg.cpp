@@ -59,11 +59,6 @@ void CVARDOIsdnConnectionDlg::OnChangePassword() {
     TakeText("OnChangePassword", IDC_VARDO_CONNECTION_PASSWORD, m_strPassword);
 }
 
-void CVARDOIsdnConnectionDlg::LoadRecord(const CVARDOConnection& record) {
-    m_strTelephone = record.GetTelephone();
-    m_strPassword = record.GetPassword();
-}
-
 void CVARDOIsdnConnectionDlg::StoreRecord(CVARDOConnection& record) const {
     record.SetTelephone(m_strTelephone);
     record.SetPassword(m_strPassword);

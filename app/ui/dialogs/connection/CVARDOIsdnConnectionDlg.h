@@ -11,7 +11,6 @@ public:
 
     void UpdateEditField() override;
     int CheckProperty() override;
-    void LoadRecord(const CVARDOConnection& record) override;
     void StoreRecord(CVARDOConnection& record) const override;
 
     CString m_strTelephone;

@@ -138,14 +138,6 @@ void CVARDOModemConnectionDlg::OnDestroy() {
     CVARDOConnectionPage::OnDestroy();
 }
 
-void CVARDOModemConnectionDlg::LoadRecord(const CVARDOConnection& record) {
-    m_strComPort = record.GetCom();
-    m_strBaud = record.GetBaud();
-    m_strModemInit = record.GetModemInit();
-    m_strTelephone = record.GetTelephone();
-    m_strPassword = record.GetPassword();
-}
-
 void CVARDOModemConnectionDlg::StoreRecord(CVARDOConnection& record) const {
     record.SetCom(m_strComPort);
     record.SetBaud(m_strBaud);

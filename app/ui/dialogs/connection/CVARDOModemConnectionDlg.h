@@ -17,7 +17,6 @@ public:
     int Initialize();
     void UpdateEditField() override;
     int CheckProperty() override;
-    void LoadRecord(const CVARDOConnection& record) override;
     void StoreRecord(CVARDOConnection& record) const override;
 
     CString m_strTelephone;

@@ -7,8 +7,6 @@
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
 
-#include <cstdlib>
-
 namespace {
 constexpr const char* kProxySection = "Settings";
 constexpr const char* kLastProxyIp = "LastProxyIP";
@@ -67,14 +65,6 @@ void CVARDOProxyConnectionDlg::StoreLastProxy() {
 void CVARDOProxyConnectionDlg::OnOK() {
     CVARDOConnectionPage::OnOK();
     vardo::Guarded("CVARDOProxyConnectionDlg::OnOK", [&] { StoreLastProxy(); });
-}
-
-void CVARDOProxyConnectionDlg::LoadRecord(const CVARDOConnection& record) {
-    m_strIp = record.GetIp();
-    m_nPort = static_cast<int>(std::strtol(record.GetPort(), nullptr, 10));
-    m_strPassword = record.GetPassword();
-    m_strUser = record.GetUser();
-    m_nDeviceNumber = record.GetDeviceNum();
 }
 
 void CVARDOProxyConnectionDlg::StoreRecord(CVARDOConnection& record) const {

@@ -99,13 +99,6 @@ void CVARDOSerialConnectionDlg::OnChangeTelephone() {
     TakeText("OnChangeTelephone", IDC_VARDO_CONNECTION_TELEPHONE, m_strTelephone);
 }
 
-void CVARDOSerialConnectionDlg::LoadRecord(const CVARDOConnection& record) {
-    m_strIp = record.GetIp();
-    m_strPort = record.GetPort();
-    m_strPassword = record.GetPassword();
-    m_strTelephone = record.GetTelephone();
-}
-
 void CVARDOSerialConnectionDlg::StoreRecord(CVARDOConnection& record) const {
     record.SetIp(m_strIp);
     record.SetPort(m_strPort);

@@ -12,7 +12,6 @@ public:
 
     void UpdateEditField() override;
     int CheckProperty() override;
-    void LoadRecord(const CVARDOConnection& record) override;
     void StoreRecord(CVARDOConnection& record) const override;
     // An empty IP edit gets the last gateway IP confirmed on this computer.
     void LoadLastGatewayIP();

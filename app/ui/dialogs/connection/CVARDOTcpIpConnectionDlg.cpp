@@ -81,12 +81,6 @@ void CVARDOTcpIpConnectionDlg::OnButtonIpAddress() {
     });
 }
 
-void CVARDOTcpIpConnectionDlg::LoadRecord(const CVARDOConnection& record) {
-    m_strIpAddress = record.GetIp();
-    m_strPort = record.GetPort();
-    m_strPassword = record.GetPassword();
-}
-
 void CVARDOTcpIpConnectionDlg::StoreRecord(CVARDOConnection& record) const {
     record.SetIp(m_strIpAddress);
     record.SetPort(m_strPort);
