@@ -84,10 +84,14 @@ protected:
         }
         return instruction;
     }
-    // The entry's instruction as `Instruction`; null, after logging `where` with `failure`, when
-    // there is no entry or its instruction is of another kind.
+    // The entry's instruction as `Instruction`; null when there is no entry or its instruction is
+    // of another kind.
+    template <class Instruction> Instruction* InstructionAs() const {
+        return m_pEntry != nullptr ? dynamic_cast<Instruction*>(m_pEntry->GetInstruction()) : nullptr;
+    }
+    // That instruction; null, after logging `where` with `failure`, when there is none.
     template <class Instruction> Instruction* TakeInstructionAs(const char* where, const char* failure) {
-        auto* instruction = m_pEntry != nullptr ? dynamic_cast<Instruction*>(m_pEntry->GetInstruction()) : nullptr;
+        auto* instruction = InstructionAs<Instruction>();
         if (instruction == nullptr)
             LogStep(where, failure);
         return instruction;

@@ -130,8 +130,7 @@ BOOL CVARDOCLBusTestDlg::OnInitDialog() {
 }
 
 bool CVARDOCLBusTestDlg::IsTimeColumnNeeded() const {
-    auto* instruction =
-        m_pEntry != nullptr ? dynamic_cast<CVARDOCLBusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+    const auto* instruction = InstructionAs<CVARDOCLBusInstruction>();
     return instruction != nullptr && (std::atoi(instruction->GetFlags()) & kCLBusTestTimeFlags) != 0;
 }
 
@@ -222,8 +221,7 @@ bool CVARDOCLBusTestDlg::Initialize(short& code) {
             CLSID_CLBusInstruction, kWhere, "Failed to create CLBus instruction interface");
         if (!server)
             return false;
-        auto* instruction =
-            m_pEntry != nullptr ? dynamic_cast<CVARDOCLBusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+        auto* instruction = InstructionAs<CVARDOCLBusInstruction>();
         if (instruction != nullptr)
             instruction->SetClLastDate(ReadStartDate(CTime::GetCurrentTime()));
         if (instruction == nullptr || !instruction->UpdateInterface(server, TRUE)) {

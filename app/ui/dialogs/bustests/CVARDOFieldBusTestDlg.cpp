@@ -42,11 +42,9 @@ bool CVARDOFieldBusTestDlg::Initialize() {
     return vardo::Guarded(kWhere, false, [&] {
         if (!TakeEntryAndConnection(kWhere))
             return false;
-        m_pInstruction = dynamic_cast<CVARDOFieldInstruction*>(m_pEntry->GetInstruction());
-        if (m_pInstruction == nullptr) {
-            LogStep(kWhere, "Invalid field instruction");
+        m_pInstruction = TakeInstructionAs<CVARDOFieldInstruction>(kWhere, "Invalid field instruction");
+        if (m_pInstruction == nullptr)
             return false;
-        }
         CComPtr<IFieldInstruction> server = CreateInstruction<IFieldInstruction>(
             CLSID_FieldInstruction, kWhere, "Failed to create field instruction interface");
         if (!server)

@@ -43,10 +43,6 @@ bool CVARDOLonBusTestDlg::StopReading(const char* where, const char* text) {
     return false;
 }
 
-CVARDOLONBusInstruction* CVARDOLonBusTestDlg::LonInstruction() const {
-    return m_pEntry != nullptr ? dynamic_cast<CVARDOLONBusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
-}
-
 CVARDOLONBusValueConfig* CVARDOLonBusTestDlg::ValueAt(const CVARDOLONBusInstruction& instruction, long position,
                                                       const char* where) {
     CVARDOLONBusValueConfig* value = instruction.GetValueConfigFromPosition(vardo::DecimalText(position));
@@ -67,7 +63,7 @@ bool CVARDOLonBusTestDlg::Initialize() {
         CComPtr<ILONInstruction> server;
         if (FAILED(server.CoCreateInstance(CLSID_LONInstruction, nullptr, CLSCTX_SERVER)) || !server)
             return StopReading(kWhere, "Failed to create LON-Bus instruction interface");
-        CVARDOLONBusInstruction* instruction = LonInstruction();
+        auto* instruction = InstructionAs<CVARDOLONBusInstruction>();
         if (instruction == nullptr)
             return StopReading(kWhere, "Failed to get LON-Bus instruction");
         if (!instruction->GetNeuronId().IsEmpty())
@@ -103,7 +99,7 @@ bool CVARDOLonBusTestDlg::FillListCtrlWithValues(ILONDataCollection* collection)
     static constexpr const char* kWhere = "CVARDOLonBusTestDlg::FillListCtrlWithValues";
     return vardo::Guarded(kWhere, false, [&] {
         m_grid.DeleteAll();
-        CVARDOLONBusInstruction* instruction = LonInstruction();
+        auto* instruction = InstructionAs<CVARDOLONBusInstruction>();
         if (instruction == nullptr) {
             LogStep(kWhere, "Failed to get LON-Bus instruction");
             return false;

@@ -90,8 +90,7 @@ bool CVARDOSBusTestDlg::Initialize() {
             CLSID_SBusInstruction, kWhere, "Failed to create SBus instruction interface");
         if (!server)
             return false;
-        auto* instruction =
-            m_pEntry != nullptr ? dynamic_cast<CVARDOSBusInstructionConfig*>(m_pEntry->GetInstruction()) : nullptr;
+        auto* instruction = InstructionAs<CVARDOSBusInstructionConfig>();
         for (const int field : {IDC_VARDO_SBUS_TEST_ADDRESS, IDC_VARDO_SBUS_TEST_COMMAND, IDC_VARDO_SBUS_TEST_COUNT})
             SetDlgItemText(field, "");
         if (instruction == nullptr || !instruction->UpdateInterface(server, true)) {
