@@ -27,13 +27,9 @@ constexpr CVARDOColumnShares::Column kProgramColumns[] = {{IDS_VARDO_COLUMN_NUMB
                                                           {IDS_VARDO_COLUMN_NAME, 8},
                                                           {IDS_VARDO_COLUMN_TYPE, 8},
                                                           {IDS_VARDO_COLUMN_UNIT, 5}};
-constexpr int kProgramColumnCount = 5;
+// The list's columns in the order of the table above.
+enum ProgramColumn { kNumberColumn, kIdColumn, kNameColumn, kTypeColumn, kUnitColumn, kProgramColumnCount };
 constexpr int kProgramWeights = 29;
-constexpr int kNumberColumn = 0;
-constexpr int kIdColumn = 1;
-constexpr int kNameColumn = 2;
-constexpr int kTypeColumn = 3;
-constexpr int kUnitColumn = 4;
 constexpr int kNameLength = 18;
 constexpr int kLowestId = 1;
 constexpr int kHighestId = 10000;
