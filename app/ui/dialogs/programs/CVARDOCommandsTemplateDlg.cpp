@@ -22,13 +22,20 @@ namespace {
 constexpr CVARDOEntryListLayout::Column kTemplateListColumns[] = {
     {IDS_VARDO_COLUMN_NUMBER, 2},  {IDS_VARDO_COLUMN_ID, 3},   {IDS_VARDO_COLUMN_NAME, 7}, {IDS_VARDO_COLUMN_TYPE, 4},
     {IDS_VARDO_COLUMN_ADDRESS, 2}, {IDS_VARDO_COLUMN_UNIT, 2}, {IDS_VARDO_PROPERTIES, 4},  {36392, 3}};
+// The list's columns in the order of the table above.
+enum TemplateColumn {
+    kTemplateNumberColumn,
+    kTemplateIdColumn,
+    kTemplateNameColumn,
+    kTemplateTypeColumn,
+    kTemplateAddressColumn,
+    kTemplateUnitColumn,
+    kTemplatePropertiesColumn,
+    kTemplateExternalColumn,
+    kTemplateColumnCount
+};
 // Of 27 shares; the width loses nothing when they are inserted and one pixel when sized again.
-constexpr CVARDOEntryListDlg::ListColumns kTemplateListLayout = {kTemplateListColumns, 8, 27, 0, 1};
-constexpr int kTemplateNameColumn = 2;
-constexpr int kTemplateAddressColumn = 4;
-constexpr int kTemplateUnitColumn = 5;
-constexpr int kTemplatePropertiesColumn = 6;
-constexpr int kTemplateExternalColumn = 7;
+constexpr CVARDOEntryListDlg::ListColumns kTemplateListLayout = {kTemplateListColumns, kTemplateColumnCount, 27, 0, 1};
 
 // The readings of the device's own inputs: their address is what an import must complete.
 constexpr const char* kTemplateInputTypes[] = {"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_COUNTER", "DEF_READ_STATE",
@@ -163,10 +170,11 @@ bool CVARDOCommandsTemplateDlg::AddEntry(CVARDOWorkTableEntry* entry) {
     IVARDOApplication* app = IVARDOApplication::Running();
     const CString number = vardo::DecimalText(row + 1);
     m_list.AddItem(row, number, "COMMAND", uniqueId);
-    m_list.SetItemText(row, 1, entry->GetId());
+    m_list.SetItemText(row, kTemplateIdColumn, entry->GetId());
     m_list.SetItemText(row, kTemplateNameColumn, entry->GetName());
-    m_list.SetItemText(
-        row, 3, app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName()) : entry->GetTypeName());
+    m_list.SetItemText(row, kTemplateTypeColumn,
+                       app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName())
+                                      : entry->GetTypeName());
     m_list.SetItemText(row, kTemplateAddressColumn, IsImportedInput(*entry) ? CString() : entry->GetAddress());
     m_list.SetItemText(row, kTemplateUnitColumn, entry->GetUnit());
     m_list.SetItemText(row, kTemplateExternalColumn, CompletenessMark(CheckExternalIDForEntryWithId(uniqueId)));
