@@ -12,10 +12,6 @@ BEGIN_MESSAGE_MAP(CVARDOTrovimoduleConfigDlg, CVARDOBaseDlg)
 ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-namespace {
-constexpr int kTextMargin = 8;
-} // namespace
-
 CVARDOTrovimoduleConfigDlg::CVARDOTrovimoduleConfigDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_TROVIMODULE_CONFIG_DLG, pParent) {}
 
@@ -30,6 +26,7 @@ BOOL CVARDOTrovimoduleConfigDlg::OnInitDialog() {
         if (m_control.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this, IDC_VARDO_TROVIMODULE_CONTROL)) {
             place->ShowWindow(SW_HIDE);
         } else {
+            constexpr int kTextMargin = 8;
             rect.DeflateRect(kTextMargin, kTextMargin);
             m_missing.Create(vardo::LoadText(IDS_VARDO_TROVIMODULE_CONTROL_MISSING), WS_CHILD | WS_VISIBLE | SS_LEFT,
                              rect, this);
