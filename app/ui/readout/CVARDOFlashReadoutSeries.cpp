@@ -313,34 +313,12 @@ BOOL CVARDOFlashReadout::AppendFlashRecord(FlashRead& read, IWorkingTableEntry& 
         SeriesOf<CVARDODataMultipleValuesUnits>(series).AddData(date, values);
         return TRUE;
     }
-    case 196: {
-        std::vector<std::pair<int, CString>> states;
-        CComPtr<IIO24StateDataCollection> data;
-        com::ThrowIfFailed(record.GetVE24StateDataCollection(&data));
-        for (long channel = 0; data && channel < kSeriesVE24Counters; ++channel) {
-            CComVariant state;
-            com::ThrowIfFailed(data->get_Value(SeriesAt(channel), &state));
-            com::ThrowIfFailed(state.ChangeType(VT_I4));
-            states.emplace_back(static_cast<int>(state.lVal), CString("I/O"));
-        }
-        SeriesOf<CVARDOIO24StateData>(series).AddData(date, states);
+    case 196:
+        SeriesOf<CVARDOIO24StateData>(series).AddData(date, flashreadout::VE24States(record));
         return TRUE;
-    }
-    case 57: {
-        std::vector<std::pair<double, CString>> values;
-        CComPtr<IHxDataCollection> data;
-        com::ThrowIfFailed(record.GetHxData(&data));
-        for (const auto& hx : flashreadout::kHumidityValues) {
-            if (!data)
-                break;
-            CComVariant value;
-            com::ThrowIfFailed(((*data).*hx.get)(&value));
-            com::ThrowIfFailed(value.ChangeType(VT_R4));
-            values.emplace_back(static_cast<double>(value.fltVal), CString(hx.unit));
-        }
-        SeriesOf<CVARDODataMultipleValuesUnits>(series).AddData(date, values);
+    case 57:
+        SeriesOf<CVARDODataMultipleValuesUnits>(series).AddData(date, flashreadout::HumidityValues(record));
         return TRUE;
-    }
     default: {
         CComVariant value;
         com::ThrowIfFailed(record.get_Value(&value));

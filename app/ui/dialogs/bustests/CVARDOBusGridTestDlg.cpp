@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/bustests/CVARDOBusGridTestDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr UINT kGridTestNoErrors = 33064;
-constexpr UINT kGridTestNoAnswer = 33387;
-constexpr UINT kGridTestInput = 33470;
 // Where the grid sits in the client area: the right margin is twice the left one.
 constexpr int kGridTestLeft = 5;
 constexpr int kGridTestTop = 60;
@@ -115,7 +113,7 @@ void CVARDOBusGridTestDlg::OnButtonStart() {
     vardo::Guarded(Where("OnButtonStart"), [&] {
         TakeReadTime();
         if (!Initialize())
-            m_statusField.SetWindowText(vardo::LoadText(kGridTestNoAnswer));
+            m_statusField.SetWindowText(vardo::LoadText(IDS_VARDO_NO_ANSWER));
         m_readTimeField.SetWindowText(m_strReadTime);
     });
 }
@@ -126,14 +124,23 @@ CTroviListXRow CVARDOBusGridTestDlg::AddInputRow(long index) {
         LogStep(Where("FillListCtrlWithValues"), "Failed to create item");
         return row;
     }
-    CString id, label;
-    id.Format("%i", static_cast<int>(index));
-    label.Format("%s %s", vardo::LoadText(kGridTestInput).GetString(), id.GetString());
+    const CString id = vardo::DecimalText(static_cast<int>(index));
+    CString label;
+    label.Format("%s %s", vardo::LoadText(IDS_VARDO_IO24_COLUMN_INPUT).GetString(), id.GetString());
     row.SetRowId(id);
     row.SetValue(0, CComVariant(label.GetString()));
     return row;
 }
 
+bool CVARDOBusGridTestDlg::AddInputValueRow(long index, const CComVariant& value, const CString& unit) {
+    CTroviListXRow row = AddInputRow(index);
+    if (!row.IsValid())
+        return false;
+    row.SetValue(1, value);
+    row.SetValue(2, CComVariant(unit.GetString()));
+    return true;
+}
+
 void CVARDOBusGridTestDlg::ShowNoErrors() {
-    m_statusField.SetWindowText(vardo::LoadText(kGridTestNoErrors));
+    m_statusField.SetWindowText(vardo::LoadText(IDS_VARDO_NO_ERRORS));
 }

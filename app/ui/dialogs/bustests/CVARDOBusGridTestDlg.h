@@ -9,6 +9,7 @@
 #include "app/ui/controls/CTroviListX.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/dialogs/bustests/CVARDOBusTestDlg.h"
+#include "com/CComVariant.h"
 
 #include <span>
 
@@ -39,6 +40,8 @@ protected:
     // A new row of input `index` with its row id and "Eingang `index`"; an invalid row, logged
     // under FillListCtrlWithValues, when the grid gives none.
     CTroviListXRow AddInputRow(long index);
+    // That row with `value` and `unit` in the next two columns; false when the grid gives none.
+    bool AddInputValueRow(long index, const CComVariant& value, const CString& unit);
     void ShowNoErrors();
 
     CEdit m_readTimeField;

@@ -4,13 +4,6 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 
-namespace {
-
-constexpr UINT kBusResultNoErrors = 33064;
-constexpr UINT kBusResultError = 33065;
-
-} // namespace
-
 BEGIN_MESSAGE_MAP(CVARDOBusResultTestDlg, CVARDOBusTestDlg)
 ON_BN_CLICKED(IDC_VARDO_BUS_RESULT_TEST_START, OnButtonStart)
 END_MESSAGE_MAP()
@@ -44,7 +37,7 @@ BOOL CVARDOBusResultTestDlg::OnInitDialog() {
 // No connection check and no disabled button: the test itself reports a missing connection.
 void CVARDOBusResultTestDlg::OnButtonStart() {
     TakeReadTime();
-    m_statusField.SetWindowText(vardo::LoadText(Initialize() ? kBusResultNoErrors : kBusResultError));
+    m_statusField.SetWindowText(vardo::LoadText(Initialize() ? IDS_VARDO_NO_ERRORS : IDS_VARDO_ERROR));
     m_readTimeField.SetWindowText(m_strReadTime);
 }
 

@@ -6,6 +6,7 @@
 
 #include "afxwin/controls/CStatic.h"
 #include "app/core/Guard.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
 #include "com/CComPtr.h"
@@ -81,6 +82,18 @@ protected:
             LogStep(where, failure);
             return nullptr;
         }
+        return instruction;
+    }
+    // The entry's instruction as `Instruction`; null when there is no entry or its instruction is
+    // of another kind.
+    template <class Instruction> Instruction* InstructionAs() const {
+        return m_pEntry != nullptr ? dynamic_cast<Instruction*>(m_pEntry->GetInstruction()) : nullptr;
+    }
+    // That instruction; null, after logging `where` with `failure`, when there is none.
+    template <class Instruction> Instruction* TakeInstructionAs(const char* where, const char* failure) {
+        auto* instruction = InstructionAs<Instruction>();
+        if (instruction == nullptr)
+            LogStep(where, failure);
         return instruction;
     }
     // The connected device's firmware number as the main view keeps it; 0 without a view.

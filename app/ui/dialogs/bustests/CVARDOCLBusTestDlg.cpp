@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr UINT kCLBusTestNoErrors = 33064;
-constexpr UINT kCLBusTestError = 33065;
 constexpr UINT kCLBusTestUnknownMeterError = 47;
 constexpr short kCLBusTestSuccess = 1;
 constexpr int kCLBusTestGerman = 1;
@@ -44,13 +42,13 @@ struct CLBusTestColumn {
     long maximum;
 };
 constexpr std::array<CLBusTestColumn, 7> kCLBusTestColumns = {{
-    {32966, DataType_I4, 40, 40, 60},           // "Nr."
-    {32967, DataType_BStr, 100, 100, 133},      // "Name"
-    {61, DataType_BStr, 120, 120, 173},         // "Rohwert"
-    {33063, DataType_BStr, 120, 120, 173},      // "Wert"
-    {33008, DataType_BStr, 50, 50, 80},         // "Einheit"
-    {33549, DataType_BStr, 200, 200, LONG_MAX}, // "Zeit"
-    {32968, DataType_BStr, 400, 400, LONG_MAX}, // "Beschreibung"
+    {IDS_VARDO_COLUMN_NUMBER, DataType_I4, 40, 40, 60},
+    {IDS_VARDO_COLUMN_NAME, DataType_BStr, 100, 100, 133},
+    {61, DataType_BStr, 120, 120, 173}, // "Rohwert"
+    {IDS_VARDO_COLUMN_VALUE, DataType_BStr, 120, 120, 173},
+    {IDS_VARDO_COLUMN_UNIT, DataType_BStr, 50, 50, 80},
+    {IDS_VARDO_COLUMN_TIME, DataType_BStr, 200, 200, LONG_MAX},
+    {IDS_VARDO_COLUMN_DESCRIPTION, DataType_BStr, 400, 400, LONG_MAX},
 }};
 
 // The meter's result codes with their texts; 78 and 80 share a wording, and text 47 is the
@@ -132,8 +130,7 @@ BOOL CVARDOCLBusTestDlg::OnInitDialog() {
 }
 
 bool CVARDOCLBusTestDlg::IsTimeColumnNeeded() const {
-    auto* instruction =
-        m_pEntry != nullptr ? dynamic_cast<CVARDOCLBusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+    const auto* instruction = InstructionAs<CVARDOCLBusInstruction>();
     return instruction != nullptr && (std::atoi(instruction->GetFlags()) & kCLBusTestTimeFlags) != 0;
 }
 
@@ -199,11 +196,11 @@ void CVARDOCLBusTestDlg::OnButtonStart() {
         m_readTimeField.SetWindowText(m_strReadTime);
         EmptyGrid();
         short code = 0;
-        CString status = vardo::LoadText(kCLBusTestNoErrors);
+        CString status = vardo::LoadText(IDS_VARDO_NO_ERRORS);
         if (!Initialize(code)) {
-            status = vardo::LoadText(kCLBusTestError);
+            status = vardo::LoadText(IDS_VARDO_ERROR);
             if (code != 0)
-                status.Format("%s(%hd) : %s", vardo::LoadText(kCLBusTestError).GetString(), code,
+                status.Format("%s(%hd) : %s", vardo::LoadText(IDS_VARDO_ERROR).GetString(), code,
                               GetErrorText(code).GetString());
         }
         m_statusField.SetWindowText(status);
@@ -224,8 +221,7 @@ bool CVARDOCLBusTestDlg::Initialize(short& code) {
             CLSID_CLBusInstruction, kWhere, "Failed to create CLBus instruction interface");
         if (!server)
             return false;
-        auto* instruction =
-            m_pEntry != nullptr ? dynamic_cast<CVARDOCLBusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
+        auto* instruction = InstructionAs<CVARDOCLBusInstruction>();
         if (instruction != nullptr)
             instruction->SetClLastDate(ReadStartDate(CTime::GetCurrentTime()));
         if (instruction == nullptr || !instruction->UpdateInterface(server, TRUE)) {

@@ -13,13 +13,6 @@
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
-namespace {
-
-constexpr UINT kCalculatorNoErrors = 33064;
-constexpr UINT kCalculatorError = 33065;
-
-} // namespace
-
 BEGIN_MESSAGE_MAP(CVARDOCalculatorTestDlg, CVARDOEntryTestDlg)
 ON_BN_CLICKED(IDC_VARDO_CALC_TEST_START, OnCalculatorTest)
 END_MESSAGE_MAP()
@@ -110,10 +103,10 @@ CComPtr<ICalculatorInstruction> CVARDOCalculatorTestDlg::BuildCalculator() {
 void CVARDOCalculatorTestDlg::ShowResult(const VARIANT& result) {
     CComVariant value;
     if (result.vt == VT_EMPTY || FAILED(value.ChangeType(VT_R4, &result))) {
-        ShowOutcome(vardo::LoadText(kCalculatorError), CString());
+        ShowOutcome(vardo::LoadText(IDS_VARDO_ERROR), CString());
         return;
     }
     CString shown;
     shown.Format("%.6f", static_cast<double>(value.fltVal));
-    ShowOutcome(vardo::LoadText(kCalculatorNoErrors), shown);
+    ShowOutcome(vardo::LoadText(IDS_VARDO_NO_ERRORS), shown);
 }

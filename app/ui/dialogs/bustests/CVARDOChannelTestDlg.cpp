@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr UINT kChannelTestNoErrors = 33064;
-constexpr UINT kChannelTestError = 33065;
 constexpr UINT kTextNoSource = 33805;
 constexpr UINT kTextInvalidSource = 33806;
 constexpr LCID kChannelTestLocale = 1031;
@@ -88,7 +86,7 @@ void CVARDOChannelTestDlg::OnButtonStartChannelTest() {
         else if (m_nMode == kReadMode)
             succeeded = ReadChannel();
         if (m_strStatus.IsEmpty())
-            SetStatus(succeeded ? kChannelTestNoErrors : kChannelTestError);
+            SetStatus(succeeded ? IDS_VARDO_NO_ERRORS : IDS_VARDO_ERROR);
         m_readTime.SetCurrentTime(true, false);
         SetDlgItemText(IDC_VARDO_CHANNEL_TEST_READ_TIME, m_readTime.Format(kChannelTestLocale, 0));
     });
@@ -165,7 +163,7 @@ bool CVARDOChannelTestDlg::TestVE24(double value) {
         }
         if (!set)
             vardo::LogFailure(CString(failure) + m_strTableId);
-        SetStatus(set ? kChannelTestNoErrors : kChannelTestError);
+        SetStatus(set ? IDS_VARDO_NO_ERRORS : IDS_VARDO_ERROR);
         return set;
     });
 }

@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/bustests/CVARDOFieldBusTestDlg.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
@@ -41,18 +42,15 @@ bool CVARDOFieldBusTestDlg::Initialize() {
     return vardo::Guarded(kWhere, false, [&] {
         if (!TakeEntryAndConnection(kWhere))
             return false;
-        m_pInstruction = dynamic_cast<CVARDOFieldInstruction*>(m_pEntry->GetInstruction());
-        if (m_pInstruction == nullptr) {
-            LogStep(kWhere, "Invalid field instruction");
+        m_pInstruction = TakeInstructionAs<CVARDOFieldInstruction>(kWhere, "Invalid field instruction");
+        if (m_pInstruction == nullptr)
             return false;
-        }
         CComPtr<IFieldInstruction> server = CreateInstruction<IFieldInstruction>(
             CLSID_FieldInstruction, kWhere, "Failed to create field instruction interface");
         if (!server)
             return false;
         for (int index = 1; index <= m_pInstruction->GetValueConfigCount(); ++index) {
-            CString text;
-            text.Format("%i", index);
+            const CString text = vardo::DecimalText(index);
             if (m_pInstruction->getValueConfigWithIndex(text) == nullptr) {
                 LogStep(kWhere, "Failed to get field value config entry");
                 return false;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr UINT kHeatColdError = 33065;
-
 // The server's codes of a failed power request that have a text of their own.
 struct HeatColdReason {
     HRESULT code;
@@ -73,7 +71,7 @@ CString CVARDOHeatColdTestDlg::PowerText(HRESULT code, double power) const {
     for (const HeatColdReason& reason : kHeatColdReasons)
         if (reason.code == code)
             return vardo::LoadText(reason.text);
-    return vardo::LoadText(kHeatColdError);
+    return vardo::LoadText(IDS_VARDO_ERROR);
 }
 
 void CVARDOHeatColdTestDlg::OnOK() {

@@ -1,9 +1,9 @@
 #include "app/ui/dialogs/bustests/CVARDOIO24CounterTestDlg.h"
 
+#include "app/ui/Resource.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOIO24CounterInstruction.h"
-#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
@@ -23,9 +23,9 @@ constexpr int kCounterTestWidthMargin = 0;
 constexpr int kCounterTestActive = 1;
 
 constexpr std::array<CVARDOBusGridTestDlg::GridColumn, 3> kCounterTestColumns = {{
-    {33470, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth}, // "Eingang"
-    {33063, DataType_R8, ColumnType_Readonly | ColumnType_Required},     // "Wert"
-    {33008, DataType_BStr, ColumnType_Readonly | ColumnType_Required},   // "Einheit"
+    {IDS_VARDO_IO24_COLUMN_INPUT, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth},
+    {IDS_VARDO_COLUMN_VALUE, DataType_R8, ColumnType_Readonly | ColumnType_Required},
+    {IDS_VARDO_COLUMN_UNIT, DataType_BStr, ColumnType_Readonly | ColumnType_Required},
 }};
 
 // A VARIANT that owns `array` of `type` and destroys it with itself.
@@ -69,11 +69,9 @@ bool CVARDOIO24CounterTestDlg::Initialize() {
         if (!server)
             return false;
         auto* instruction =
-            m_pEntry != nullptr ? dynamic_cast<CVARDOIO24CounterInstruction*>(m_pEntry->GetInstruction()) : nullptr;
-        if (instruction == nullptr) {
-            LogStep(kWhere, "Failed to get ve24 counter instruction");
+            TakeInstructionAs<CVARDOIO24CounterInstruction>(kWhere, "Failed to get ve24 counter instruction");
+        if (instruction == nullptr)
             return false;
-        }
         const CString names = instruction->getCountersNameAsCString();
         zuk::CIntArray active;
         instruction->getCountersActive(active);
@@ -138,11 +136,8 @@ bool CVARDOIO24CounterTestDlg::FillListCtrlWithValues(IIO24CounterDataCollection
             CComVariant number;
             const double reading = SUCCEEDED(number.ChangeType(VT_R8, &value)) ? number.dblVal : 0.0;
             const CString unit = input < m_counterUnits.GetSize() ? m_counterUnits[input] : CString();
-            CTroviListXRow row = AddInputRow(static_cast<long>(input));
-            if (!row.IsValid())
+            if (!AddInputValueRow(static_cast<long>(input), CComVariant(reading), unit))
                 return false;
-            row.SetValue(1, CComVariant(reading));
-            row.SetValue(2, CComVariant(unit.GetString()));
         }
         return true;
     });

@@ -1,9 +1,9 @@
 #include "app/ui/dialogs/bustests/CVARDOIO24StateTestDlg.h"
 
+#include "app/ui/Resource.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOIO24StateInstruction.h"
-#include "app/programs/CVARDOWorkTableEntry.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -18,9 +18,9 @@ constexpr int kStateTestInputs = 24;
 constexpr int kStateTestWidthMargin = 0;
 
 constexpr std::array<CVARDOBusGridTestDlg::GridColumn, 3> kStateTestColumns = {{
-    {33470, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth}, // "Eingang"
-    {33063, DataType_I2, ColumnType_Readonly | ColumnType_Required},     // "Wert"
-    {33008, DataType_BStr, ColumnType_Readonly | ColumnType_Required},   // "Einheit"
+    {IDS_VARDO_IO24_COLUMN_INPUT, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth},
+    {IDS_VARDO_COLUMN_VALUE, DataType_I2, ColumnType_Readonly | ColumnType_Required},
+    {IDS_VARDO_COLUMN_UNIT, DataType_BStr, ColumnType_Readonly | ColumnType_Required},
 }};
 
 } // namespace
@@ -39,11 +39,9 @@ bool CVARDOIO24StateTestDlg::Initialize() {
         if (!module)
             return false;
         m_pStateInstruction =
-            m_pEntry != nullptr ? dynamic_cast<CVARDOIO24StateInstruction*>(m_pEntry->GetInstruction()) : nullptr;
-        if (m_pStateInstruction == nullptr) {
-            LogStep(kWhere, "Failed to get ve24 state instruction");
+            TakeInstructionAs<CVARDOIO24StateInstruction>(kWhere, "Failed to get ve24 state instruction");
+        if (m_pStateInstruction == nullptr)
             return false;
-        }
         CComVariant states, read;
         com::ThrowIfFailed(module->ReadVE24States(&states, &read));
         CComVariant readFlag;
@@ -73,11 +71,8 @@ bool CVARDOIO24StateTestDlg::FillListCtrlWithValues() {
             const CVARDOIO24State* state = m_pStateInstruction->GetStateAt(input);
             if (state == nullptr)
                 continue;
-            CTroviListXRow row = AddInputRow(input);
-            if (!row.IsValid())
+            if (!AddInputValueRow(input, CComVariant(static_cast<SHORT>(state->GetValue())), state->GetUnit()))
                 return false;
-            row.SetValue(1, CComVariant(static_cast<SHORT>(state->GetValue())));
-            row.SetValue(2, CComVariant(state->GetUnit().GetString()));
         }
         return true;
     });

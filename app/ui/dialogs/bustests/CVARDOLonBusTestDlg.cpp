@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/bustests/CVARDOLonBusTestDlg.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
@@ -24,17 +25,11 @@ constexpr long kLonTestValueColumn = 2;
 constexpr int kLonTestWidthMargin = 1;
 
 constexpr std::array<CVARDOBusGridTestDlg::GridColumn, 4> kLonTestColumns = {{
-    {33470, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth}, // "Eingang"
-    {32967, DataType_BStr, ColumnType_Readonly | ColumnType_Required},   // "Name"
-    {33063, DataType_BStr, ColumnType_Readonly | ColumnType_Required},   // "Wert"
-    {33008, DataType_BStr, ColumnType_Readonly | ColumnType_Required},   // "Einheit"
+    {IDS_VARDO_IO24_COLUMN_INPUT, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth},
+    {IDS_VARDO_COLUMN_NAME, DataType_BStr, ColumnType_Readonly | ColumnType_Required},
+    {IDS_VARDO_COLUMN_VALUE, DataType_BStr, ColumnType_Readonly | ColumnType_Required},
+    {IDS_VARDO_COLUMN_UNIT, DataType_BStr, ColumnType_Readonly | ColumnType_Required},
 }};
-
-CString LonTestPosition(long position) {
-    CString text;
-    text.Format("%i", static_cast<int>(position));
-    return text;
-}
 
 } // namespace
 
@@ -48,15 +43,11 @@ bool CVARDOLonBusTestDlg::StopReading(const char* where, const char* text) {
     return false;
 }
 
-CVARDOLONBusInstruction* CVARDOLonBusTestDlg::LonInstruction() const {
-    return m_pEntry != nullptr ? dynamic_cast<CVARDOLONBusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
-}
-
 CVARDOLONBusValueConfig* CVARDOLonBusTestDlg::ValueAt(const CVARDOLONBusInstruction& instruction, long position,
                                                       const char* where) {
-    CVARDOLONBusValueConfig* value = instruction.GetValueConfigFromPosition(LonTestPosition(position));
+    CVARDOLONBusValueConfig* value = instruction.GetValueConfigFromPosition(vardo::DecimalText(position));
     if (value == nullptr)
-        LogStep(where, "Failed to get LON-Bus value config entry from position: " + LonTestPosition(position));
+        LogStep(where, "Failed to get LON-Bus value config entry from position: " + vardo::DecimalText(position));
     return value;
 }
 
@@ -72,7 +63,7 @@ bool CVARDOLonBusTestDlg::Initialize() {
         CComPtr<ILONInstruction> server;
         if (FAILED(server.CoCreateInstance(CLSID_LONInstruction, nullptr, CLSCTX_SERVER)) || !server)
             return StopReading(kWhere, "Failed to create LON-Bus instruction interface");
-        CVARDOLONBusInstruction* instruction = LonInstruction();
+        auto* instruction = InstructionAs<CVARDOLONBusInstruction>();
         if (instruction == nullptr)
             return StopReading(kWhere, "Failed to get LON-Bus instruction");
         if (!instruction->GetNeuronId().IsEmpty())
@@ -108,7 +99,7 @@ bool CVARDOLonBusTestDlg::FillListCtrlWithValues(ILONDataCollection* collection)
     static constexpr const char* kWhere = "CVARDOLonBusTestDlg::FillListCtrlWithValues";
     return vardo::Guarded(kWhere, false, [&] {
         m_grid.DeleteAll();
-        CVARDOLONBusInstruction* instruction = LonInstruction();
+        auto* instruction = InstructionAs<CVARDOLONBusInstruction>();
         if (instruction == nullptr) {
             LogStep(kWhere, "Failed to get LON-Bus instruction");
             return false;

@@ -20,7 +20,6 @@ protected:
 
 private:
     bool FillListCtrlWithValues(ILONDataCollection* collection);
-    CVARDOLONBusInstruction* LonInstruction() const;
     // The value configured at `position`; logs `where` and gives null when there is none.
     static CVARDOLONBusValueConfig* ValueAt(const CVARDOLONBusInstruction& instruction, long position,
                                             const char* where);

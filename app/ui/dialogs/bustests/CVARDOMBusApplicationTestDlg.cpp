@@ -17,11 +17,9 @@ bool CVARDOMBusApplicationTestDlg::Initialize() {
     return vardo::Guarded(kWhere, false, [&] {
         if (!TakeEntryAndConnection(kWhere))
             return false;
-        m_pInstruction = dynamic_cast<CVARDOMbusSyncInstruction*>(m_pEntry->GetInstruction());
-        if (m_pInstruction == nullptr) {
-            LogStep(kWhere, "Invalid mbus application instruction");
+        m_pInstruction = TakeInstructionAs<CVARDOMbusSyncInstruction>(kWhere, "Invalid mbus application instruction");
+        if (m_pInstruction == nullptr)
             return false;
-        }
         CComPtr<IMBusSpecialInstruction> server = CreateInstruction<IMBusSpecialInstruction>(
             CLSID_MBusSpecialInstruction, kWhere, "Failed to create MBus special instruction interface");
         if (!server)

@@ -2,10 +2,11 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
-#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/device/FlashRecordValues.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -19,21 +20,18 @@
 
 namespace {
 
-constexpr UINT kMBusTestNoAnswer = 33387;
 constexpr UINT kMBusTestNotAnswering = 33768;
 constexpr UINT kMBusTestInvalidSet = 33766;
 constexpr UINT kMBusTestLineBusy = 33767;
-constexpr UINT kMBusTestQuit = 33561;
-constexpr LCID kMBusTestLocale = 1031;
 constexpr long kMBusTestSyncFirmware = 2024;
 constexpr long kMBusTestAnswered = 1;
 constexpr int kMBusTestShares = 16;
 
 constexpr std::array<CVARDOBusTestDlg::ListColumn, 4> kMBusTestColumns = {{
-    {32966, LVCFMT_LEFT, 1}, // "Nr."
-    {33063, LVCFMT_LEFT, 5}, // "Wert"
-    {33008, LVCFMT_LEFT, 5}, // "Einheit"
-    {33067, LVCFMT_LEFT, 5}, // "Typ"
+    {IDS_VARDO_COLUMN_NUMBER, LVCFMT_LEFT, 1},
+    {IDS_VARDO_COLUMN_VALUE, LVCFMT_LEFT, 5},
+    {IDS_VARDO_COLUMN_UNIT, LVCFMT_LEFT, 5},
+    {IDS_VARDO_COLUMN_TYPE, LVCFMT_LEFT, 5},
 }};
 
 // A known failure code of the read: its message and its log text.
@@ -48,26 +46,6 @@ constexpr MBusTestFailure kMBusTestFailures[] = {
     {-4, kMBusTestInvalidSet, " invalid instruction set"},
     {-2, kMBusTestLineBusy, " serial MBus line is occupied by another task"},
 };
-
-CString MBusTestDecimal(long value) {
-    CString text;
-    text.Format("%d", static_cast<int>(value));
-    return text;
-}
-
-// A date unit's value as a German date and time, any other as a number with six decimals;
-// empty when the value does not convert.
-CString MBusTestValueText(const VARIANT& value, const CString& unit) {
-    CComVariant converted;
-    CString text;
-    if (unit.Find("date") >= 0) {
-        if (SUCCEEDED(converted.ChangeType(VT_DATE, &value)))
-            text = zuk::CDateTime(converted.date).Format(kMBusTestLocale, 0);
-    } else if (SUCCEEDED(converted.ChangeType(VT_R8, &value))) {
-        text.Format("%.6f", converted.dblVal);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -141,7 +119,7 @@ void CVARDOMBusTestDlg::OnButtonStart() {
         TakeReadTime();
         const bool answered = Initialize();
         if (!answered)
-            m_statusField.SetWindowText(vardo::LoadText(kMBusTestNoAnswer));
+            m_statusField.SetWindowText(vardo::LoadText(IDS_VARDO_NO_ANSWER));
         m_copyButton.EnableWindow(answered);
         hexFrame->EnableWindow(answered);
         m_readTimeField.SetWindowText(m_strReadTime);
@@ -174,12 +152,9 @@ bool CVARDOMBusTestDlg::Initialize() {
             CLSID_MBusInstruction, kWhere, "Failed to create MBus instruction interface");
         if (!server)
             return false;
-        auto* instruction =
-            m_pEntry != nullptr ? dynamic_cast<CVARDOMbusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
-        if (instruction == nullptr) {
-            LogStep(kWhere, "Invalid MBus instruction");
+        auto* instruction = TakeInstructionAs<CVARDOMbusInstruction>(kWhere, "Invalid MBus instruction");
+        if (instruction == nullptr)
             return false;
-        }
         FillInstruction(*instruction, *server);
         m_pCollection.Release();
         com::ThrowIfFailed(connection->ReadMBusEN1434_3(server, &m_pCollection));
@@ -238,7 +213,7 @@ bool CVARDOMBusTestDlg::ShowAnswer(long errorCode) {
 void CVARDOMBusTestDlg::ShowFailure(UINT text, const char* logText) {
     CVARDOMessageDlg message(this);
     message.m_strText = vardo::LoadText(text);
-    message.m_strOkText = vardo::LoadText(kMBusTestQuit);
+    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowCancel = FALSE;
     message.DoModal();
     CString line;
@@ -255,7 +230,7 @@ void CVARDOMBusTestDlg::FillHeader() {
     m_manufacturerField.SetWindowText(m_strVendorShort + ": " + m_strVendorLong);
     CComVariant access, frameSize, primary, secondary;
     com::ThrowIfFailed(m_pCollection->get_Access(&access));
-    SetDlgItemText(IDC_VARDO_MBUS_TEST_ACCESS, MBusTestDecimal(CVARDOComValues::Number(access)));
+    SetDlgItemText(IDC_VARDO_MBUS_TEST_ACCESS, vardo::DecimalText(CVARDOComValues::Number(access)));
     CComBSTR version, medium;
     com::ThrowIfFailed(m_pCollection->get_Version(&version));
     com::ThrowIfFailed(m_pCollection->get_Medium(&medium));
@@ -264,9 +239,9 @@ void CVARDOMBusTestDlg::FillHeader() {
     com::ThrowIfFailed(m_pCollection->get_FrameSize(&frameSize));
     com::ThrowIfFailed(m_pCollection->get_PrimaryAddress(&primary));
     com::ThrowIfFailed(m_pCollection->get_SecondaryAddress(&secondary));
-    m_sizeField.SetWindowText(MBusTestDecimal(CVARDOComValues::Number(frameSize)));
-    m_primaryField.SetWindowText(MBusTestDecimal(CVARDOComValues::Number(primary)));
-    m_idField.SetWindowText(MBusTestDecimal(CVARDOComValues::Number(secondary)));
+    m_sizeField.SetWindowText(vardo::DecimalText(CVARDOComValues::Number(frameSize)));
+    m_primaryField.SetWindowText(vardo::DecimalText(CVARDOComValues::Number(primary)));
+    m_idField.SetWindowText(vardo::DecimalText(CVARDOComValues::Number(secondary)));
 }
 
 bool CVARDOMBusTestDlg::FillListCtrlWithValues(IMBusDataCollection* collection) {
@@ -291,10 +266,9 @@ bool CVARDOMBusTestDlg::FillListCtrlWithValues(IMBusDataCollection* collection) 
                 return false;
             }
             const CString unitText = CVARDOComValues::Text(unit);
-            CString number;
-            number.Format("%i", static_cast<int>(i + 1));
+            const CString number = vardo::DecimalText(static_cast<int>(i + 1));
             const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);
-            m_list.SetItemText(row, 1, MBusTestValueText(value, unitText));
+            m_list.SetItemText(row, 1, flashreadout::MBusValueText(value, unitText));
             m_list.SetItemText(row, 2, unitText);
             m_list.SetItemText(row, 3, CVARDOComValues::Text(type));
         }

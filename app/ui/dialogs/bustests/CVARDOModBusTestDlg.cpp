@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -16,25 +17,17 @@
 
 namespace {
 
-constexpr UINT kModBusTestNoErrors = 33064;
-constexpr UINT kModBusTestError = 33065;
 // Column 0 takes two twelfths of the list, column 1 the rest.
 constexpr int kModBusTestShares = 12;
 constexpr std::array<CVARDOBusTestDlg::ListColumn, 2> kModBusTestColumns = {{
-    {32966, LVCFMT_CENTER, 2}, // "Nr."
-    {33063, LVCFMT_LEFT, 10},  // "Wert"
+    {IDS_VARDO_COLUMN_NUMBER, LVCFMT_CENTER, 2},
+    {IDS_VARDO_COLUMN_VALUE, LVCFMT_LEFT, 10},
 }};
 
 long ModBusTestLong(IModBusDataCollection* collection, HRESULT (IModBusDataCollection::*get)(VARIANT*)) {
     CComVariant value;
     com::ThrowIfFailed((collection->*get)(&value));
     return CVARDOComValues::Number(value);
-}
-
-CString ModBusTestDecimal(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
 }
 
 } // namespace
@@ -94,7 +87,7 @@ void CVARDOModBusTestDlg::OnButtonStart() {
         }
         TakeReadTime();
         const bool read = Initialize();
-        SetDlgItemText(IDC_VARDO_MODBUS_TEST_STATUS, vardo::LoadText(read ? kModBusTestNoErrors : kModBusTestError));
+        SetDlgItemText(IDC_VARDO_MODBUS_TEST_STATUS, vardo::LoadText(read ? IDS_VARDO_NO_ERRORS : IDS_VARDO_ERROR));
         SetDlgItemText(IDC_VARDO_MODBUS_TEST_TIME, m_strReadTime);
         start->EnableWindow(TRUE);
     });
@@ -129,17 +122,14 @@ CComPtr<IModBusDataCollection> CVARDOModBusTestDlg::ReadCollection(IVardoConnect
         CLSID_ModBusInstruction, where, "Failed to create ModBus instruction interface");
     if (!server)
         return nullptr;
-    auto* instruction =
-        m_pEntry != nullptr ? dynamic_cast<CVARDOModBusInstruction*>(m_pEntry->GetInstruction()) : nullptr;
-    if (instruction == nullptr) {
-        LogStep(where, "Invalid ModBus instruction");
+    auto* instruction = TakeInstructionAs<CVARDOModBusInstruction>(where, "Invalid ModBus instruction");
+    if (instruction == nullptr)
         return nullptr;
-    }
     for (const int field : {IDC_VARDO_MODBUS_TEST_ADDRESS, IDC_VARDO_MODBUS_TEST_FUNCTION, IDC_VARDO_MODBUS_TEST_WORDS})
         SetDlgItemText(field, "");
     for (int index = 1; index <= instruction->GetValueConfigCount(); ++index)
-        if (instruction->getValueConfigWithIndex(ModBusTestDecimal(index)) == nullptr) {
-            LogStep(where, "Failed to get ModBus value config entry with Index: " + ModBusTestDecimal(index));
+        if (instruction->getValueConfigWithIndex(vardo::DecimalText(index)) == nullptr) {
+            LogStep(where, "Failed to get ModBus value config entry with Index: " + vardo::DecimalText(index));
             return nullptr;
         }
     if (!instruction->FillTestInstruction(*server))
@@ -157,10 +147,10 @@ CComVariant CVARDOModBusTestDlg::EntryAddress() const {
 }
 
 void CVARDOModBusTestDlg::ShowAnswerFields() {
-    m_strAddress = ModBusTestDecimal(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_DeviceAddress));
+    m_strAddress = vardo::DecimalText(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_DeviceAddress));
     m_strFunction = CVARDOModBusInstruction::GetFunctionText(
         static_cast<int>(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_DeviceFunction)));
-    m_strWordCount = ModBusTestDecimal(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_WordCount));
+    m_strWordCount = vardo::DecimalText(ModBusTestLong(m_pCollection, &IModBusDataCollection::get_WordCount));
     SetDlgItemText(IDC_VARDO_MODBUS_TEST_ADDRESS, m_strAddress);
     SetDlgItemText(IDC_VARDO_MODBUS_TEST_FUNCTION, m_strFunction);
     SetDlgItemText(IDC_VARDO_MODBUS_TEST_WORDS, m_strWordCount);
@@ -179,7 +169,7 @@ bool CVARDOModBusTestDlg::FillListCtrlWithValues(IModBusDataCollection* collecti
             com::ThrowIfFailed(collection->GetModBusDataAt(CComVariant(static_cast<INT>(i)), &value, &valid));
             if (FAILED(value.ChangeType(VT_R8)))
                 value = 0.0;
-            const CString number = ModBusTestDecimal(i + 1);
+            const CString number = vardo::DecimalText(i + 1);
             CString text;
             text.Format("%.6f", value.dblVal);
             const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);

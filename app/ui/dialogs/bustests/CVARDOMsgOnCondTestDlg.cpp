@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr UINT kMessageTestNoErrors = 33064;
-constexpr UINT kMessageTestError = 33065;
 constexpr int kFirmwareAddressBits = 1400;
 
 // The server's answers and the lines they show: the device's own code and its text.
@@ -118,6 +116,6 @@ void CVARDOMsgOnCondTestDlg::RunTest() {
         CComVariant(static_cast<USHORT>(CVARDONumberReader::ToInt(m_strTableId))), &answer));
     bool queued = false;
     const CString verdict = VerdictLine(answer, queued);
-    ShowOutcome(vardo::LoadText(queued ? kMessageTestNoErrors : kMessageTestError), verdict);
+    ShowOutcome(vardo::LoadText(queued ? IDS_VARDO_NO_ERRORS : IDS_VARDO_ERROR), verdict);
     GetDlgItem(IDC_VARDO_MSG_TEST_START)->EnableWindow(TRUE);
 }

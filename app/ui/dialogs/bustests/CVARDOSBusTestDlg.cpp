@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -16,17 +17,15 @@
 
 namespace {
 
-constexpr UINT kSBusTestNoErrors = 33064;
-constexpr UINT kSBusTestError = 33065;
 constexpr double kSBusTestThousandths = 1000.0;
 // At creation the last column takes the rest; a resize gives it 4/12 too, so that the list
 // scrolls by a twelfth.
 constexpr int kSBusTestShares = 12;
 constexpr std::array<CVARDOBusTestDlg::ListColumn, 4> kSBusTestColumns = {{
-    {32966, LVCFMT_RIGHT, 2}, // "Nr."
-    {32967, LVCFMT_LEFT, 4},  // "Name"
-    {33063, LVCFMT_RIGHT, 3}, // "Wert"
-    {33008, LVCFMT_LEFT, 4},  // "Einheit"
+    {IDS_VARDO_COLUMN_NUMBER, LVCFMT_RIGHT, 2},
+    {IDS_VARDO_COLUMN_NAME, LVCFMT_LEFT, 4},
+    {IDS_VARDO_COLUMN_VALUE, LVCFMT_RIGHT, 3},
+    {IDS_VARDO_COLUMN_UNIT, LVCFMT_LEFT, 4},
 }};
 
 // A signed 16-bit number of thousandths as the server holds offsets and factors.
@@ -75,7 +74,8 @@ void CVARDOSBusTestDlg::OnButtonStart() {
     vardo::Guarded("CVARDOSBusTestDlg::OnButtonStart", [&] {
         TakeReadTime();
         SetDlgItemText(IDC_VARDO_SBUS_TEST_TIME, m_strReadTime);
-        SetDlgItemText(IDC_VARDO_SBUS_TEST_STATUS, vardo::LoadText(Initialize() ? kSBusTestNoErrors : kSBusTestError));
+        SetDlgItemText(IDC_VARDO_SBUS_TEST_STATUS,
+                       vardo::LoadText(Initialize() ? IDS_VARDO_NO_ERRORS : IDS_VARDO_ERROR));
     });
 }
 
@@ -90,8 +90,7 @@ bool CVARDOSBusTestDlg::Initialize() {
             CLSID_SBusInstruction, kWhere, "Failed to create SBus instruction interface");
         if (!server)
             return false;
-        auto* instruction =
-            m_pEntry != nullptr ? dynamic_cast<CVARDOSBusInstructionConfig*>(m_pEntry->GetInstruction()) : nullptr;
+        auto* instruction = InstructionAs<CVARDOSBusInstructionConfig>();
         for (const int field : {IDC_VARDO_SBUS_TEST_ADDRESS, IDC_VARDO_SBUS_TEST_COMMAND, IDC_VARDO_SBUS_TEST_COUNT})
             SetDlgItemText(field, "");
         if (instruction == nullptr || !instruction->UpdateInterface(server, true)) {
@@ -133,8 +132,8 @@ void CVARDOSBusTestDlg::FillListCtrlWithValues(ISBusInstruction& server, ISBusDa
             com::ThrowIfFailed(server.get_m_FactorAt(at, &factor));
             com::ThrowIfFailed(server.get_m_NameAt(at, &name));
             const double v = static_cast<double>(CVARDOComValues::Number(raw));
-            CString number, value;
-            number.Format("%i", static_cast<int>(i + 1));
+            const CString number = vardo::DecimalText(static_cast<int>(i + 1));
+            CString value;
             value.Format("%.6f", (v + SBusTestThousandths(offset)) * SBusTestThousandths(factor));
             const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);
             m_list.SetItemText(row, 1, CVARDOComValues::Text(name));

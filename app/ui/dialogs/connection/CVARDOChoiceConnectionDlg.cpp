@@ -26,12 +26,6 @@ constexpr ConnectionKind kConnectionKinds[] = {
     {IDC_VARDO_CHOICE_SERIAL, "SERIAL"}, {IDC_VARDO_CHOICE_PROXY, "PROXY"},
 };
 
-CString DecimalText(int value) {
-    CString text;
-    text.Format("%i", value);
-    return text;
-}
-
 } // namespace
 
 // The base dialogs carry no class information of their own: the chain goes to CDialog.
@@ -209,49 +203,12 @@ CVARDOChoiceConnectionDlg::Outcome CVARDOChoiceConnectionDlg::WriteRecord() {
             page->UpdateEditField();
         if (page->CheckProperty() == 0)
             return Outcome::Refused;
-        WritePage(kind);
+        page->StoreRecord(*m_pRecord);
         if (m_snapshot != nullptr && m_pWorkSpace != nullptr && HasRecordChanged(*m_snapshot, *m_pRecord))
             m_pWorkSpace->SetModified(1);
     }
     m_snapshot.reset();
     return Outcome::Written;
-}
-
-void CVARDOChoiceConnectionDlg::WritePage(Kind kind) {
-    CVARDOConnection& record = *m_pRecord;
-    switch (kind) {
-    case kTcpIp:
-        record.SetIp(m_pTcpIpDlg->m_strIpAddress);
-        record.SetPort(m_pTcpIpDlg->m_strPort);
-        record.SetPassword(m_pTcpIpDlg->m_strPassword);
-        break;
-    case kIsdn:
-        record.SetTelephone(m_pIsdnDlg->m_strTelephone);
-        record.SetPassword(m_pIsdnDlg->m_strPassword);
-        break;
-    case kModem:
-        record.SetCom(m_pModemDlg->m_strComPort);
-        record.SetBaud(m_pModemDlg->m_strBaud);
-        record.SetModemInit(m_pModemDlg->m_strModemInit);
-        record.SetTelephone(m_pModemDlg->m_strTelephone);
-        record.SetPassword(m_pModemDlg->m_strPassword);
-        break;
-    case kSerial:
-        record.SetIp(m_pSerialDlg->m_strIp);
-        record.SetPort(m_pSerialDlg->m_strPort);
-        record.SetPassword(m_pSerialDlg->m_strPassword);
-        record.SetTelephone(m_pSerialDlg->m_strTelephone);
-        break;
-    case kProxy:
-        record.SetIp(m_pProxyDlg->m_strIp);
-        record.SetPort(DecimalText(m_pProxyDlg->m_nPort));
-        record.SetPassword(m_pProxyDlg->m_strPassword);
-        record.SetUser(m_pProxyDlg->m_strUser);
-        record.SetDeviceNum(m_pProxyDlg->m_nDeviceNumber);
-        break;
-    default:
-        break;
-    }
 }
 
 // Exact, so that a change of letter case (a password's above all) or of the kind alone still

@@ -63,7 +63,6 @@ private:
     void CreatePages();
     void LoadPage(Kind kind);
     Outcome WriteRecord();
-    void WritePage(Kind kind);
     void Choose(Kind kind);
     void HandSnapshotBack();
     void RemoveAllConnectionDlgs();

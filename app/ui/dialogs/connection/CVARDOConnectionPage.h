@@ -13,6 +13,7 @@
 #include <span>
 
 class CVARDOChoiceConnectionDlg;
+class CVARDOConnection;
 class CVARDOQuickConnectDlg;
 
 class CVARDOConnectionPage : public CVARDOBaseDlg {
@@ -26,6 +27,8 @@ public:
     virtual void UpdateEditField() = 0;
     // Controls to fields: 1 when the page takes them, 0 when it refused or failed.
     virtual int CheckProperty() = 0;
+    // The fields into a connection record, as the values of the page's kind.
+    virtual void StoreRecord(CVARDOConnection& record) const = 0;
 
     // `shown` gets the host's page area, every other page of `pages` the empty rectangle: a page
     // out of sight has no size rather than being hidden.

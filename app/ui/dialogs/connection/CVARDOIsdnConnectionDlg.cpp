@@ -2,12 +2,12 @@
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/model/CVARDOConnection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
 namespace {
 constexpr UINT kNoTelephoneText = 33020;
-constexpr UINT kIsdnEndText = 33561;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVARDOIsdnConnectionDlg, CVARDOConnectionPage)
@@ -44,7 +44,7 @@ int CVARDOIsdnConnectionDlg::CheckProperty() {
             return 1;
         CVARDOMessageDlg message(this);
         message.m_strText = vardo::LoadText(kNoTelephoneText);
-        message.m_strCancelText = vardo::LoadText(kIsdnEndText);
+        message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
         message.m_bShowOk = FALSE;
         message.DoModal();
         return 0;
@@ -57,4 +57,9 @@ void CVARDOIsdnConnectionDlg::OnChangeTelephone() {
 
 void CVARDOIsdnConnectionDlg::OnChangePassword() {
     TakeText("OnChangePassword", IDC_VARDO_CONNECTION_PASSWORD, m_strPassword);
+}
+
+void CVARDOIsdnConnectionDlg::StoreRecord(CVARDOConnection& record) const {
+    record.SetTelephone(m_strTelephone);
+    record.SetPassword(m_strPassword);
 }

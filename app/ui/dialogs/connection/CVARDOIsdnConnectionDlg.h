@@ -11,6 +11,7 @@ public:
 
     void UpdateEditField() override;
     int CheckProperty() override;
+    void StoreRecord(CVARDOConnection& record) const override;
 
     CString m_strTelephone;
     CString m_strPassword;

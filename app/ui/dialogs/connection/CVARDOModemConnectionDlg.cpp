@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/model/CVARDOConnection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 
@@ -135,4 +136,12 @@ void CVARDOModemConnectionDlg::OnDestroy() {
         m_bauds.clear();
     });
     CVARDOConnectionPage::OnDestroy();
+}
+
+void CVARDOModemConnectionDlg::StoreRecord(CVARDOConnection& record) const {
+    record.SetCom(m_strComPort);
+    record.SetBaud(m_strBaud);
+    record.SetModemInit(m_strModemInit);
+    record.SetTelephone(m_strTelephone);
+    record.SetPassword(m_strPassword);
 }

@@ -17,6 +17,7 @@ public:
     int Initialize();
     void UpdateEditField() override;
     int CheckProperty() override;
+    void StoreRecord(CVARDOConnection& record) const override;
 
     CString m_strTelephone;
     CString m_strPassword;

@@ -1,6 +1,8 @@
 #include "app/ui/dialogs/connection/CVARDOProxyConnectionDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/core/NumberText.h"
+#include "app/model/CVARDOConnection.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
@@ -63,4 +65,12 @@ void CVARDOProxyConnectionDlg::StoreLastProxy() {
 void CVARDOProxyConnectionDlg::OnOK() {
     CVARDOConnectionPage::OnOK();
     vardo::Guarded("CVARDOProxyConnectionDlg::OnOK", [&] { StoreLastProxy(); });
+}
+
+void CVARDOProxyConnectionDlg::StoreRecord(CVARDOConnection& record) const {
+    record.SetIp(m_strIp);
+    record.SetPort(vardo::DecimalText(m_nPort));
+    record.SetPassword(m_strPassword);
+    record.SetUser(m_strUser);
+    record.SetDeviceNum(m_nDeviceNumber);
 }

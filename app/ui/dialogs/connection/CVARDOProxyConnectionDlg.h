@@ -12,6 +12,7 @@ public:
 
     void UpdateEditField() override;
     int CheckProperty() override;
+    void StoreRecord(CVARDOConnection& record) const override;
     // On an empty proxy IP: port, IP and user as last confirmed on this computer.
     void LoadLastProxy();
 

@@ -23,8 +23,10 @@ struct QuickConnectionKind {
     const char* type;
 };
 // In the order of the list and of the dialog's Kind.
-constexpr QuickConnectionKind kQuickConnectionKinds[] = {
-    {33076, "TCP_IP"}, {33077, "ISDN"}, {33078, "MODEM"}, {33333, "SERIAL"}};
+constexpr QuickConnectionKind kQuickConnectionKinds[] = {{IDS_VARDO_CONNECTION_TCP_IP, "TCP_IP"},
+                                                         {IDS_VARDO_CONNECTION_ISDN, "ISDN"},
+                                                         {IDS_VARDO_CONNECTION_MODEM, "MODEM"},
+                                                         {IDS_VARDO_CONNECTION_SERIAL_GATEWAY, "SERIAL"}};
 
 } // namespace
 
@@ -138,39 +140,26 @@ int CVARDOQuickConnectDlg::Connect(Kind kind) {
     case kIsdn: {
         CVARDOIsdnConnectionDlg& page = *m_pIsdnDlg;
         result = m_pDoc->IsdnConnectToVardo(page.m_strTelephone, page.m_strPassword);
-        record.SetTelephone(page.m_strTelephone);
-        record.SetPassword(page.m_strPassword);
         break;
     }
     case kModem: {
         CVARDOModemConnectionDlg& page = *m_pModemDlg;
-        result = m_pDoc->ModemConnectToVardo(page.m_strTelephone, page.m_strPassword, page.m_strComPort,
-                                             page.m_strBaud, page.m_strModemInit);
-        record.SetTelephone(page.m_strTelephone);
-        record.SetPassword(page.m_strPassword);
-        record.SetCom(page.m_strComPort);
-        record.SetBaud(page.m_strBaud);
-        record.SetModemInit(page.m_strModemInit);
+        result = m_pDoc->ModemConnectToVardo(page.m_strTelephone, page.m_strPassword, page.m_strComPort, page.m_strBaud,
+                                             page.m_strModemInit);
         break;
     }
     case kSerial: {
         CVARDOSerialConnectionDlg& page = *m_pSerialDlg;
         result = m_pDoc->SerialConnectToVardo(page.m_strIp, page.m_strPort, page.m_strPassword, page.m_strTelephone);
-        record.SetIp(page.m_strIp);
-        record.SetPort(page.m_strPort);
-        record.SetPassword(page.m_strPassword);
-        record.SetTelephone(page.m_strTelephone);
         break;
     }
     default: {
         CVARDOTcpIpConnectionDlg& page = *m_pTcpIpDlg;
         result = m_pDoc->TcpIpConnectToVardo(page.m_strIpAddress, page.m_strPort, page.m_strPassword);
-        record.SetIp(page.m_strIpAddress);
-        record.SetPort(page.m_strPort);
-        record.SetPassword(page.m_strPassword);
         break;
     }
     }
+    Pages()[kind]->StoreRecord(record);
     return result ? 1 : 0;
 }
 

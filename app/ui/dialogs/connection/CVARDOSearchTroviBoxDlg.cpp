@@ -2,6 +2,7 @@
 
 #include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
@@ -27,20 +28,24 @@
 namespace {
 
 constexpr char kRouterType[] = "DEVICE_ROUTER";
-constexpr UINT kTcpIpKindText = 33171;
-constexpr UINT kRs485KindText = 33172;
-constexpr UINT kYesText = 33196;
-constexpr UINT kNoText = 33197;
 constexpr UINT kKnownDevicesQuestion = 36341;
-constexpr UINT kNoDeviceAnsweredText = 34952;
-constexpr UINT kSearchFailedText = 34953;
 constexpr UINT kHeaderImages = 177;
 constexpr int kHeaderImageSize = 16;
 constexpr int kWeightSum = 115;
 
 constexpr CVARDOColumnShares::Column kSearchColumns[CVARDOSearchTroviBoxDlg::kColumnCount] = {
-    {32966, 5},  {32967, 10}, {32970, 10}, {32976, 10}, {32974, 10}, {32971, 10},
-    {32972, 10}, {32973, 10}, {32977, 10}, {32978, 10}, {32979, 10}, {32969, 10},
+    {IDS_VARDO_COLUMN_NUMBER, 5},
+    {IDS_VARDO_COLUMN_NAME, 10},
+    {IDS_VARDO_COLUMN_DHCP, 10},
+    {IDS_VARDO_COLUMN_DOMAIN, 10},
+    {IDS_VARDO_COLUMN_DNS_SERVER, 10},
+    {IDS_VARDO_COLUMN_ALTERNATIVE_IP, 10},
+    {IDS_VARDO_COLUMN_DEFAULT_GATEWAY, 10},
+    {IDS_VARDO_COLUMN_SUBNET_MASK, 10},
+    {IDS_VARDO_COLUMN_CURRENT_IP, 10},
+    {IDS_VARDO_COLUMN_CURRENT_GATEWAY, 10},
+    {IDS_VARDO_COLUMN_CURRENT_SUBNET_MASK, 10},
+    {IDS_VARDO_COLUMN_MAC, 10},
 };
 constexpr int kDhcpColumn = 2;
 
@@ -149,8 +154,9 @@ BOOL CVARDOSearchTroviBoxDlg::OnInitDialog() {
 }
 
 bool CVARDOSearchTroviBoxDlg::IsRouterSetting() const {
-    return !m_strConnectionType.IsEmpty() && (m_strConnectionType.CompareNoCase(vardo::LoadText(kTcpIpKindText)) == 0 ||
-                                              m_strConnectionType.CompareNoCase(vardo::LoadText(kRs485KindText)) == 0);
+    return !m_strConnectionType.IsEmpty() &&
+           (m_strConnectionType.CompareNoCase(vardo::LoadText(IDS_VARDO_DEVICE_KIND_TCP_IP)) == 0 ||
+            m_strConnectionType.CompareNoCase(vardo::LoadText(IDS_VARDO_DEVICE_KIND_RS485)) == 0);
 }
 
 bool CVARDOSearchTroviBoxDlg::Initialize() {
@@ -237,9 +243,9 @@ void CVARDOSearchTroviBoxDlg::OnButtonSearch() {
         m_list.DeleteAllItems();
         if (!Search()) {
             vardo::LogFailure("CVARDOSearchTroviBoxDlg::OnButtonSearch - Failed to search trovibox");
-            CVARDOMessageDlg::Tell(vardo::LoadText(kSearchFailedText), this);
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_SEARCH_FAILED), this);
         } else if (m_devices.empty()) {
-            CVARDOMessageDlg::Tell(vardo::LoadText(kNoDeviceAnsweredText), this);
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_SEARCH_NO_DEVICE_ANSWERED), this);
         }
     });
 }
@@ -317,8 +323,7 @@ bool CVARDOSearchTroviBoxDlg::AddDevice(Device device) {
             return false;
         }
         const int row = m_list.GetItemCount();
-        CString number;
-        number.Format("%i", row + 1);
+        const CString number = vardo::DecimalText(row + 1);
         m_list.AddItem(row, number, kRouterType, device->GetId());
         const CVARDODevicePropertyDlg::Settings settings = CVARDODevicePropertyDlg::Settings::Of(*tcpIp);
         m_list.SetCheckbox(row, kDhcpColumn, settings.dhcp ? 1 : 0);
@@ -456,8 +461,8 @@ bool CVARDOSearchTroviBoxDlg::AskToTakeFoundValues(const std::vector<KnownAnswer
     }
     CVARDOMessageDlg question(this);
     question.m_strText = vardo::LoadText(kKnownDevicesQuestion) + lines;
-    question.m_strOkText = vardo::LoadText(kYesText);
-    question.m_strCancelText = vardo::LoadText(kNoText);
+    question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+    question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
     question.SetLeftAligned(true);
     return question.DoModal() == IDOK;
 }

@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/connection/CVARDOSerialConnectionDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
+#include "app/model/CVARDOConnection.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
@@ -96,4 +97,11 @@ void CVARDOSerialConnectionDlg::OnChangePassword() {
 
 void CVARDOSerialConnectionDlg::OnChangeTelephone() {
     TakeText("OnChangeTelephone", IDC_VARDO_CONNECTION_TELEPHONE, m_strTelephone);
+}
+
+void CVARDOSerialConnectionDlg::StoreRecord(CVARDOConnection& record) const {
+    record.SetIp(m_strIp);
+    record.SetPort(m_strPort);
+    record.SetPassword(m_strPassword);
+    record.SetTelephone(m_strTelephone);
 }

@@ -12,6 +12,7 @@ public:
 
     void UpdateEditField() override;
     int CheckProperty() override;
+    void StoreRecord(CVARDOConnection& record) const override;
     // An empty IP edit gets the last gateway IP confirmed on this computer.
     void LoadLastGatewayIP();
 

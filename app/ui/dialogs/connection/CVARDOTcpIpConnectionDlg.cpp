@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/model/CVARDOConnection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CVARDOSearchTroviBoxDlg.h"
 
@@ -78,4 +79,10 @@ void CVARDOTcpIpConnectionDlg::OnButtonIpAddress() {
         CVARDOSearchTroviBoxDlg search(this);
         search.DoModal();
     });
+}
+
+void CVARDOTcpIpConnectionDlg::StoreRecord(CVARDOConnection& record) const {
+    record.SetIp(m_strIpAddress);
+    record.SetPort(m_strPort);
+    record.SetPassword(m_strPassword);
 }

@@ -14,6 +14,7 @@ public:
 
     void UpdateEditField() override;
     int CheckProperty() override;
+    void StoreRecord(CVARDOConnection& record) const override;
 
     CString m_strIpAddress;
     UINT m_nPort = 2083;

@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/device/CVARDOFlashDataFile.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/records/CVARDOChannel.h"
 #include "app/records/CVARDOData.h"
@@ -61,8 +62,7 @@ CString Row(const std::vector<CVARDOChannel*>& channels, int index, const CStrin
 } // namespace
 
 CVARDOProgram* CVARDOFlashDataFile::ProgramAtPosition(const ProgramMap& programs, int position) {
-    CString wanted;
-    wanted.Format("%i", position);
+    const CString wanted = vardo::DecimalText(position);
     POSITION at = programs.GetStartPosition();
     while (at != nullptr) {
         CString key;

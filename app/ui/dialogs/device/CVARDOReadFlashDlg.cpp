@@ -10,6 +10,7 @@
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/records/CVARDOChannel.h"
 #include "app/model/CVARDODataMultipleValues.h"
@@ -54,16 +55,9 @@ constexpr double kReadFlashOldestStart = 36500.0; // 6 December 1999
 constexpr double kReadFlashUsableTime = 29300.0;  // 20 March 1980
 constexpr double kReadFlashSameTime = 1.1e-6;
 constexpr double kReadFlashHour = 1.0 / 24.0;
-constexpr long kReadFlashVE24States = 24;
 
 void ReadFlashLog(int level, const CString& text) {
     vardo::LogLine(level, CString("CVARDOReadFlashDlg::Download - ") + text);
-}
-
-CString ReadFlashDecimal(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
 }
 
 CString ReadFlashChannelId(long id) {
@@ -152,7 +146,7 @@ BOOL ReadFlashMBus(ReadFlashRecord& in) {
         CComBSTR unit, kind;
         com::ThrowIfFailed(data->GetMBusDataAt(ReadFlashIndex(index), &value, &unit, &kind, &result));
         if (!CVARDOVariant().ToBool(result))
-            ReadFlashLog(zuk::CMonitor::Info, "Failed to get MBus data at position: " + ReadFlashDecimal(index));
+            ReadFlashLog(zuk::CMonitor::Info, "Failed to get MBus data at position: " + vardo::DecimalText(index));
         const CString unitText(unit.m_str);
         values.emplace_back(flashreadout::MBusValueText(value, unitText), unitText);
     }
@@ -196,7 +190,7 @@ template <class Instruction> BOOL ReadFlashModbus(ReadFlashRecord& in, const cha
         if (CVARDOVariant().ToBool(valid))
             number = ReadFlashDouble(value);
         else
-            ReadFlashLog(zuk::CMonitor::Error, "Failed to get ModBus data from position: " + ReadFlashDecimal(index));
+            ReadFlashLog(zuk::CMonitor::Error, "Failed to get ModBus data from position: " + vardo::DecimalText(index));
         CComVariant unitCode;
         com::ThrowIfFailed(instruction->get_ValueUnitAt(ReadFlashIndex(index), &unitCode));
         values.emplace_back(number, ReadFlashUnit(in.connection, unitCode));
@@ -238,34 +232,14 @@ BOOL ReadFlashSBus(ReadFlashRecord& in) {
 BOOL ReadFlashVE24States(ReadFlashRecord& in) {
     if (in.date < in.start)
         return TRUE;
-    std::vector<std::pair<int, CString>> states;
-    CComPtr<IIO24StateDataCollection> data;
-    com::ThrowIfFailed(in.record.GetVE24StateDataCollection(&data));
-    for (long input = 0; data && input < kReadFlashVE24States; ++input) {
-        CComVariant state;
-        com::ThrowIfFailed(data->get_Value(ReadFlashIndex(input), &state));
-        com::ThrowIfFailed(state.ChangeType(VT_I4));
-        states.emplace_back(static_cast<int>(state.lVal), CString("I/O"));
-    }
-    ReadFlashAdd<CVARDOIO24StateData>(in.holder, in.date, states);
+    ReadFlashAdd<CVARDOIO24StateData>(in.holder, in.date, flashreadout::VE24States(in.record));
     return TRUE;
 }
 
 BOOL ReadFlashHumidity(ReadFlashRecord& in) {
     if (in.date < in.start)
         return TRUE;
-    std::vector<std::pair<double, CString>> values;
-    CComPtr<IHxDataCollection> data;
-    com::ThrowIfFailed(in.record.GetHxData(&data));
-    for (const auto& hx : flashreadout::kHumidityValues) {
-        if (!data)
-            break;
-        CComVariant value;
-        com::ThrowIfFailed(((*data).*hx.get)(&value));
-        com::ThrowIfFailed(value.ChangeType(VT_R4));
-        values.emplace_back(static_cast<double>(value.fltVal), CString(hx.unit));
-    }
-    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
+    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, flashreadout::HumidityValues(in.record));
     return TRUE;
 }
 
@@ -309,7 +283,7 @@ BOOL ReadFlashField(ReadFlashRecord& in) {
         if (CVARDOVariant().ToBool(valid)) {
             values.push_back(ReadFlashDouble(value));
         } else {
-            ReadFlashLog(zuk::CMonitor::Error, "Failed to get field data from position: " + ReadFlashDecimal(index));
+            ReadFlashLog(zuk::CMonitor::Error, "Failed to get field data from position: " + vardo::DecimalText(index));
             values.push_back(0.0);
         }
     }
@@ -339,7 +313,7 @@ CString ReadFlashCounterUnit(const CVARDOTroviBox* device, long index) {
     const CVARDOIO24CounterCollection* counters =
         calibration != nullptr ? calibration->GetVE24CounterCollection() : nullptr;
     const CVARDOIO24Counter* counter =
-        counters != nullptr ? counters->GetVE24CounterWitIndex(ReadFlashDecimal(index)) : nullptr;
+        counters != nullptr ? counters->GetVE24CounterWitIndex(vardo::DecimalText(index)) : nullptr;
     return counter != nullptr ? counter->GetUnit() : CString();
 }
 
@@ -455,7 +429,7 @@ BOOL CVARDOReadFlashDlg::OnInitDialog() {
         m_separators[2] = vardo::LoadText(IDS_VARDO_READFLASH_SEPARATOR_SPACE);
         m_precisions.SetSize(7);
         for (int digits = 0; digits < 7; ++digits)
-            m_precisions[digits] = ReadFlashDecimal(digits);
+            m_precisions[digits] = vardo::DecimalText(digits);
         auto* separators = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_SEPARATOR));
         auto* precisions = dynamic_cast<CComboBox*>(GetDlgItem(IDC_VARDO_READFLASH_PRECISION));
         if (separators != nullptr && precisions != nullptr) {
@@ -876,11 +850,11 @@ int CVARDOReadFlashDlg::ChooseWorkTable(bool fromDirectory, ReadOut& read) {
 
 CVARDOProgram* CVARDOReadFlashDlg::NewProgram(int number, bool positioned) {
     auto* program = new CVARDOProgram;
-    program->SetId(ReadFlashDecimal(number + 1));
+    program->SetId(vardo::DecimalText(number + 1));
     program->SetName(vardo::LoadText(IDS_VARDO_READFLASH_PROGRAM_NAME));
     program->SetProgramNumber(number);
     if (positioned)
-        program->SetPosition(ReadFlashDecimal(number + 1));
+        program->SetPosition(vardo::DecimalText(number + 1));
     return program;
 }
 
@@ -895,7 +869,7 @@ CVARDOProgram* CVARDOReadFlashDlg::OverflowProgram(CVARDOProgram* current) {
         ReadFlashLog(zuk::CMonitor::Warning, "Number of programs is 16(max.), one new program will not generated");
         return current;
     }
-    current->SetPosition(ReadFlashDecimal(static_cast<long>(m_programs.GetCount()) + 1));
+    current->SetPosition(vardo::DecimalText(static_cast<long>(m_programs.GetCount()) + 1));
     m_programs.SetAt(current->GetId(), current);
     return NewProgram(static_cast<int>(m_programs.GetCount()), true);
 }
@@ -925,8 +899,8 @@ BOOL CVARDOReadFlashDlg::RebuildPrograms(ReadOut& read) {
         }
         if (program->GetCountChannels() < 1)
             continue;
-        program->SetPosition(ReadFlashDecimal(static_cast<long>(m_programs.GetCount()) + 1));
-        program->SetId(ReadFlashDecimal(static_cast<long>(m_programs.GetCount()) + 1));
+        program->SetPosition(vardo::DecimalText(static_cast<long>(m_programs.GetCount()) + 1));
+        program->SetId(vardo::DecimalText(static_cast<long>(m_programs.GetCount()) + 1));
         CVARDOProgram* stored = program.release();
         m_programs.SetAt(stored->GetId(), stored);
     }
@@ -1045,7 +1019,7 @@ BOOL CVARDOReadFlashDlg::DecodeEntry(ReadOut& read, long id) {
     CComPtr<IWorkingTableEntry> entry;
     com::ThrowIfFailed(read.table->GetWithID(CVARDOVariant().FromLong(id), &entry));
     if (!entry) {
-        ReadFlashLog(zuk::CMonitor::Error, "Failed to get device flash entry with Id: " + ReadFlashDecimal(id));
+        ReadFlashLog(zuk::CMonitor::Error, "Failed to get device flash entry with Id: " + vardo::DecimalText(id));
         return FALSE;
     }
     const CString channelId = ReadFlashChannelId(id);
@@ -1059,7 +1033,7 @@ BOOL CVARDOReadFlashDlg::DecodeEntry(ReadOut& read, long id) {
     CComPtr<IData> record;
     com::ThrowIfFailed(read.data->GetNext(recordId, &record));
     if (!record) {
-        ReadFlashLog(zuk::CMonitor::Info, "Not any data for flash channel with ID: " + ReadFlashDecimal(id));
+        ReadFlashLog(zuk::CMonitor::Info, "Not any data for flash channel with ID: " + vardo::DecimalText(id));
         return TRUE;
     }
     std::unique_ptr<CVARDOData> holder;

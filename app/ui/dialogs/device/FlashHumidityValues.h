@@ -2,7 +2,14 @@
 // them, each with the unit it is shown with.
 #pragma once
 
+#include "afx/CString.h"
+#include "com/CComPtr.h"
+#include "com/CComVariant.h"
+#include "com/_com_error.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
+
+#include <utility>
+#include <vector>
 
 namespace flashreadout {
 
@@ -30,5 +37,21 @@ inline constexpr HumidityValue kHumidityValues[] = {
                                             "C"},
     {&IHxDataCollection::get_CriticalHumidityTemp, "\xB0"
                                                    "C"}};
+
+// A humidity record's values with their units; none when the record holds no h-x data.
+inline std::vector<std::pair<double, CString>> HumidityValues(IData& record) {
+    std::vector<std::pair<double, CString>> values;
+    CComPtr<IHxDataCollection> data;
+    com::ThrowIfFailed(record.GetHxData(&data));
+    for (const auto& hx : kHumidityValues) {
+        if (!data)
+            break;
+        CComVariant value;
+        com::ThrowIfFailed(((*data).*hx.get)(&value));
+        com::ThrowIfFailed(value.ChangeType(VT_R4));
+        values.emplace_back(static_cast<double>(value.fltVal), CString(hx.unit));
+    }
+    return values;
+}
 
 } // namespace flashreadout

@@ -1,5 +1,6 @@
 // What both flash read-outs take alike from the unit: an entry's channel fields and the values
-// of the M-Bus and S-Bus records, so that a saved read and the program view's read agree.
+// of the M-Bus and S-Bus records, so that a saved read and the program view's read agree. The
+// M-Bus read-out test shows a meter's values as they do.
 #pragma once
 
 #include "afx/CString.h"
@@ -8,6 +9,9 @@
 #include "com/_com_error.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "zukcommon/CDateTime.h"
+
+#include <utility>
+#include <vector>
 
 namespace flashreadout {
 
@@ -71,6 +75,22 @@ inline CString MBusValueText(CComVariant value, const CString& unit) {
 // An S-Bus reading with the instruction's offset added and its factor applied, both in thousandths.
 inline double SBusScaledValue(const CComVariant& raw, const CComVariant& offset, const CComVariant& factor) {
     return (raw.lVal + static_cast<SHORT>(offset.iVal) / 1000.0) * (static_cast<SHORT>(factor.iVal) / 1000.0);
+}
+
+// The states of a VE24 state record's 24 inputs, each with the unit "I/O"; none when the record
+// holds no state data.
+inline std::vector<std::pair<int, CString>> VE24States(IData& record) {
+    constexpr long kInputs = 24;
+    std::vector<std::pair<int, CString>> states;
+    CComPtr<IIO24StateDataCollection> data;
+    com::ThrowIfFailed(record.GetVE24StateDataCollection(&data));
+    for (long input = 0; data && input < kInputs; ++input) {
+        CComVariant state;
+        com::ThrowIfFailed(data->get_Value(CComVariant(static_cast<int>(input)), &state));
+        com::ThrowIfFailed(state.ChangeType(VT_I4));
+        states.emplace_back(static_cast<int>(state.lVal), CString("I/O"));
+    }
+    return states;
 }
 
 } // namespace flashreadout

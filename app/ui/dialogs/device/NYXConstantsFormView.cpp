@@ -194,16 +194,24 @@ void NYXConstantsFormView::FillListCtrlWithValues() {
 void NYXConstantsFormView::OnButtonRead() {
     vardo::Guarded("NYXConstantsFormView::OnButtonRead", [&] {
         CWaitCursor wait;
-        m_grid.SetRedraw(FALSE);
-        if (!m_bGridInitialized)
-            InitListCtrl();
-        if (m_bHasContent)
-            ClearRows();
+        StartFill();
         FillListCtrlWithValues();
-        m_grid.SetRedraw(TRUE);
-        m_grid.Invalidate();
-        m_grid.UpdateWindow();
+        EndFill();
     });
+}
+
+void NYXConstantsFormView::StartFill() {
+    m_grid.SetRedraw(FALSE);
+    if (!m_bGridInitialized)
+        InitListCtrl();
+    if (m_bHasContent)
+        ClearRows();
+}
+
+void NYXConstantsFormView::EndFill() {
+    m_grid.SetRedraw(TRUE);
+    m_grid.Invalidate();
+    m_grid.UpdateWindow();
 }
 
 // The device takes the constants by position, which is the ID less 65100; a row goes to the place
@@ -350,24 +358,17 @@ void NYXConstantsFormView::OnButtonImport() {
         if (path.IsEmpty())
             return;
         CWaitCursor wait;
-        m_grid.SetRedraw(FALSE);
-        if (!m_bGridInitialized)
-            InitListCtrl();
-        if (m_bHasContent)
-            ClearRows();
+        StartFill();
         std::unique_ptr<NYXConstantsConfigCollection> constants(NYXConstantsConfigCollection::OpenFromFile(path));
         if (!constants) {
             vardo::LogFailure("NYXConstantsFormView::OnButtonImport - failed to open " + path);
-            m_grid.SetRedraw(TRUE);
-            m_grid.Invalidate();
+            EndFill();
             return;
         }
         ImportConstants(*constants);
         EnableButtons(m_grid.GetRowCount() > 0);
         m_bHasContent = true;
-        m_grid.SetRedraw(TRUE);
-        m_grid.Invalidate();
-        m_grid.UpdateWindow();
+        EndFill();
         RememberFolderOf(path);
     });
 }

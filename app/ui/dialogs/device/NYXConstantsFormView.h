@@ -60,6 +60,9 @@ private:
     void FillListCtrlWithValues();
     void EnableButtons(bool hasRows);
     void ClearRows();
+    // A fill's frame: the grid built once and emptied without drawing, then drawn whole again.
+    void StartFill();
+    void EndFill();
     void AddConstantRow(int id, const CString& name, double value);
     // Rows up to `count`, each with the ID of its place.
     void FillEmptyRowsUpTo(long count);

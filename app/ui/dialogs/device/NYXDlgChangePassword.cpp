@@ -10,8 +10,6 @@ namespace {
 constexpr int kPasswordLength = 14;
 constexpr UINT kTextProtectionOff = 36220;
 constexpr UINT kTextGuestAccessOff = 36221;
-constexpr UINT kTextYes = 33196;
-constexpr UINT kTextNo = 33197;
 
 } // namespace
 
@@ -70,8 +68,8 @@ void NYXDlgChangePassword::OnOK() {
     if (m_strNewPassword.IsEmpty()) {
         CVARDOMessageDlg question(this);
         question.m_strText = vardo::LoadText(m_bAdministrator ? kTextProtectionOff : kTextGuestAccessOff);
-        question.m_strOkText = vardo::LoadText(kTextYes);
-        question.m_strCancelText = vardo::LoadText(kTextNo);
+        question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+        question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
         if (question.DoModal() != IDOK)
             return;
     }

@@ -8,13 +8,6 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 
-namespace {
-
-constexpr UINT kValueNoErrors = 33064; // "Keine Fehler"
-constexpr UINT kValueError = 33065;    // "Fehler"
-
-} // namespace
-
 BEGIN_MESSAGE_MAP(NYXDlgChannelCurrValue, CDialog)
 ON_BN_CLICKED(IDC_NYX_CHANNEL_REFRESH, OnButtonRefresh)
 ON_BN_CLICKED(IDC_NYX_CHANNEL_TRANSFER, OnButtonTransfer)
@@ -41,7 +34,7 @@ BOOL NYXDlgChannelCurrValue::OnInitDialog() {
 
 // The read time is the PC's time of the request, not a stamp of the device.
 void NYXDlgChannelCurrValue::OnButtonRefresh() {
-    m_strStatus = vardo::LoadText(kValueError);
+    m_strStatus = vardo::LoadText(IDS_VARDO_ERROR);
     m_strReadTime = CTime::GetCurrentTime().Format("%d.%m.%Y %H:%M:%S");
     m_strValue.Empty();
     CComVariant value;
@@ -50,7 +43,7 @@ void NYXDlgChannelCurrValue::OnButtonRefresh() {
         CComVariant number;
         number.ChangeType(VT_R8, &value);
         m_strValue.Format("%f", number.dblVal);
-        m_strStatus = vardo::LoadText(kValueNoErrors);
+        m_strStatus = vardo::LoadText(IDS_VARDO_NO_ERRORS);
     }
     UpdateData(FALSE);
 }
@@ -59,7 +52,8 @@ void NYXDlgChannelCurrValue::OnButtonRefresh() {
 // status tells whether the device took the value, which nothing showed before.
 void NYXDlgChannelCurrValue::OnButtonTransfer() {
     UpdateData(TRUE);
-    m_strStatus = vardo::LoadText(WriteValue(CVARDONumberReader::ToDouble(m_strValue)) ? kValueNoErrors : kValueError);
+    m_strStatus =
+        vardo::LoadText(WriteValue(CVARDONumberReader::ToDouble(m_strValue)) ? IDS_VARDO_NO_ERRORS : IDS_VARDO_ERROR);
     SetDlgItemText(IDC_NYX_CHANNEL_STATUS, m_strStatus);
 }
 

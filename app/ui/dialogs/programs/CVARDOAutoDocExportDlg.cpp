@@ -8,7 +8,8 @@
 namespace {
 
 // The separators the list offers, in its order.
-constexpr UINT kAutoDocSeparators[] = {33122, 33123, 33124};
+constexpr UINT kAutoDocSeparators[] = {IDS_VARDO_READFLASH_SEPARATOR_TAB, IDS_VARDO_READFLASH_SEPARATOR_SEMICOLON,
+                                       IDS_VARDO_READFLASH_SEPARATOR_SPACE};
 
 // The check boxes of the parts, in the order of the switches.
 constexpr int kAutoDocParts[] = {IDC_VARDO_AUTO_DOC_PROGRAMS, IDC_VARDO_AUTO_DOC_CONFIGURATION,
@@ -19,11 +20,7 @@ constexpr int kAutoDocParts[] = {IDC_VARDO_AUTO_DOC_PROGRAMS, IDC_VARDO_AUTO_DOC
 
 BEGIN_MESSAGE_MAP(CVARDOAutoDocExportDlg, CVARDOBaseDlg)
 ON_CBN_SELCHANGE(IDC_VARDO_AUTO_DOC_SEPARATOR, OnSelchangeSeparator)
-ON_BN_CLICKED(IDC_VARDO_AUTO_DOC_PROGRAMS, OnClickPart)
-ON_BN_CLICKED(IDC_VARDO_AUTO_DOC_CONFIGURATION, OnClickPart)
-ON_BN_CLICKED(IDC_VARDO_AUTO_DOC_CALIBRATION, OnClickPart)
-ON_BN_CLICKED(IDC_VARDO_AUTO_DOC_NETWORK_VARIABLES, OnClickPart)
-ON_BN_CLICKED(IDC_VARDO_AUTO_DOC_GLOBAL_VARIABLES, OnClickPart)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_AUTO_DOC_PROGRAMS, IDC_VARDO_AUTO_DOC_GLOBAL_VARIABLES, OnClickPart)
 END_MESSAGE_MAP()
 
 CVARDOAutoDocExportDlg::CVARDOAutoDocExportDlg(CWnd* pParent) : CVARDOBaseDlg(IDD_VARDO_AUTO_DOC_EXPORT_DLG, pParent) {}
@@ -92,6 +89,7 @@ void CVARDOAutoDocExportDlg::OnSelchangeSeparator() {
     });
 }
 
-void CVARDOAutoDocExportDlg::OnClickPart() {
+// Any part's box: all five are read again.
+void CVARDOAutoDocExportDlg::OnClickPart(UINT /*part*/) {
     vardo::Guarded("CVARDOAutoDocExportDlg::OnClickPart", [&] { CheckButtonState(); });
 }

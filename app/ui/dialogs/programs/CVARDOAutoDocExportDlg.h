@@ -30,7 +30,7 @@ protected:
     // The switches from the check boxes; OK is enabled while one is set.
     BOOL CheckButtonState();
     void OnSelchangeSeparator();
-    void OnClickPart();
+    void OnClickPart(UINT part);
 
     DECLARE_MESSAGE_MAP()
 

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
@@ -20,15 +21,14 @@
 
 namespace {
 
-// Shares of 26.
-constexpr CVARDOEntryListLayout::Column kFindColumns[] = {{32966, 2}, {33010, 2}, {32967, 5}, {32997, 4},
-                                                          {33067, 5}, {36500, 5}, {33008, 3}};
-constexpr int kFindShares = 26;
+constexpr CVARDOEntryListLayout::Column kFindColumns[] = {
+    {IDS_VARDO_COLUMN_NUMBER, 2}, {IDS_VARDO_COLUMN_ID, 2},     {IDS_VARDO_COLUMN_NAME, 5}, {IDS_VARDO_PROPERTIES, 4},
+    {IDS_VARDO_COLUMN_TYPE, 5},   {IDS_VARDO_PROGRAM_SHEET, 5}, {IDS_VARDO_COLUMN_UNIT, 3}};
 constexpr int kFindColumnCount = 7;
+// Of 26 shares; the width loses nothing when they are inserted and one pixel when sized again.
+constexpr CVARDOEntryListDlg::ListColumns kFindListColumns = {kFindColumns, kFindColumnCount, 26, 0, 1};
 constexpr int kFindPropertiesColumn = 3;
 constexpr UINT kFindRemoveAllText = 36501;
-constexpr UINT kFindYesText = 33196;
-constexpr UINT kFindNoText = 33197;
 constexpr char kFindSettings[] = "Settings";
 constexpr char kFindAnyType[] = "DEF_UNDEFINED";
 constexpr char kFindRemoveCaption[] = "X";
@@ -177,18 +177,11 @@ bool CVARDOCommandFindDlg::Initialize() {
 }
 
 bool CVARDOCommandFindDlg::InitListCtrl() {
-    return vardo::Guarded("CVARDOCommandFindDlg::InitListCtrl", false, [&] {
-        CVARDOEntryListLayout::InsertColumns(m_list, kFindColumns, kFindColumnCount, kFindShares, 0);
-        m_bColumnsBuilt = true;
-        return true;
-    });
+    return InsertListColumns("CVARDOCommandFindDlg::InitListCtrl", kFindListColumns);
 }
 
 bool CVARDOCommandFindDlg::ResizeListCtrl() {
-    return vardo::Guarded("CVARDOCommandFindDlg::ResizeListCtrl", false, [&] {
-        CVARDOEntryListLayout::ResizeColumns(m_list, kFindColumns, kFindColumnCount, kFindShares, 1);
-        return true;
-    });
+    return ResizeListColumns("CVARDOCommandFindDlg::ResizeListCtrl", kFindListColumns);
 }
 
 bool CVARDOCommandFindDlg::GetProfileFindEntries() {
@@ -255,8 +248,8 @@ void CVARDOCommandFindDlg::OnButtonRemove() {
     vardo::Guarded("CVARDOCommandFindDlg::OnButtonRemove", [&] {
         CVARDOMessageDlg message(this);
         message.m_strText = vardo::LoadText(kFindRemoveAllText);
-        message.m_strOkText = vardo::LoadText(kFindYesText);
-        message.m_strCancelText = vardo::LoadText(kFindNoText);
+        message.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+        message.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
         if (message.DoModal() != IDOK)
             return;
         m_name.ResetContent();
@@ -489,8 +482,7 @@ CVARDOWorkTableEntry* CVARDOCommandFindDlg::GetEntryAt(int index) const {
 // The cells go in through the plain list: the assistant's own SetItemText repaints each cell at
 // once, which over a whole device costs more than the search; the fill repaints the list once.
 void CVARDOCommandFindDlg::AddRow(int row, const CVARDOWorkTableEntry& entry) {
-    CString number;
-    number.Format("%i", row + 1);
+    const CString number = vardo::DecimalText(row + 1);
     m_list.AddItem(row, number, "COMMAND", entry.GetUniqueId());
     const CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(entry.GetProgramId());
     const CString cells[] = {entry.GetId(),

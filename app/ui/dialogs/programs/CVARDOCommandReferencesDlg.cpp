@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
@@ -13,13 +14,12 @@
 
 namespace {
 
-// "Nr.", "ID", "Name", "Eigenschaften", "Typ", "Adresse", "Einheit".
-constexpr CVARDOEntryListLayout::Column kReferenceColumns[] = {{32966, 3}, {33010, 3}, {32967, 8}, {32997, 3},
-                                                               {33067, 5}, {33156, 4}, {33008, 4}};
-constexpr int kReferenceShares = 30;
+constexpr CVARDOEntryListLayout::Column kReferenceColumns[] = {
+    {IDS_VARDO_COLUMN_NUMBER, 3}, {IDS_VARDO_COLUMN_ID, 3},      {IDS_VARDO_COLUMN_NAME, 8}, {IDS_VARDO_PROPERTIES, 3},
+    {IDS_VARDO_COLUMN_TYPE, 5},   {IDS_VARDO_COLUMN_ADDRESS, 4}, {IDS_VARDO_COLUMN_UNIT, 4}};
+// Of 30 shares; the width loses 3 pixels whenever they are sized.
+constexpr CVARDOEntryListDlg::ListColumns kReferenceListColumns = {kReferenceColumns, 7, 30, 3, 3};
 constexpr int kReferencePropertiesColumn = 3;
-constexpr int kReferenceColumnCount = 7;
-constexpr int kReferenceWidthMargin = 3;
 
 } // namespace
 
@@ -82,20 +82,11 @@ BOOL CVARDOCommandReferencesDlg::OnInitDialog() {
 }
 
 bool CVARDOCommandReferencesDlg::InitListCtrl() {
-    return vardo::Guarded("CVARDOCommandReferencesDlg::InitListCtrl", false, [&] {
-        CVARDOEntryListLayout::InsertColumns(m_list, kReferenceColumns, kReferenceColumnCount, kReferenceShares,
-                                             kReferenceWidthMargin);
-        m_bColumnsBuilt = true;
-        return true;
-    });
+    return InsertListColumns("CVARDOCommandReferencesDlg::InitListCtrl", kReferenceListColumns);
 }
 
 bool CVARDOCommandReferencesDlg::ResizeListCtrl() {
-    return vardo::Guarded("CVARDOCommandReferencesDlg::ResizeListCtrl", false, [&] {
-        CVARDOEntryListLayout::ResizeColumns(m_list, kReferenceColumns, kReferenceColumnCount, kReferenceShares,
-                                             kReferenceWidthMargin);
-        return true;
-    });
+    return ResizeListColumns("CVARDOCommandReferencesDlg::ResizeListCtrl", kReferenceListColumns);
 }
 
 // The rows follow the map's own order; an entry that is no longer in the programs is left out,
@@ -114,8 +105,7 @@ bool CVARDOCommandReferencesDlg::FillListCtrl() {
             const CVARDOWorkTableEntry* entry = m_pPrograms->getEntryWithId(uniqueId);
             if (entry == nullptr)
                 continue;
-            CString number;
-            number.Format("%i", row + 1);
+            const CString number = vardo::DecimalText(row + 1);
             m_list.AddItem(row, number, "COMMAND", uniqueId);
             m_list.SetItemText(row, 1, entry->GetId());
             m_list.SetItemText(row, 2, entry->GetName());

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
@@ -18,16 +19,23 @@
 
 namespace {
 
-// "Nr.", "ID", "Name", "Typ", "Adresse", "Einheit", "Eigenschaften", "Externe ID's".
-constexpr CVARDOEntryListLayout::Column kTemplateListColumns[] = {{32966, 2}, {33010, 3}, {32967, 7}, {33067, 4},
-                                                                  {33156, 2}, {33008, 2}, {32997, 4}, {36392, 3}};
-constexpr int kTemplateListColumnCount = 8;
-constexpr int kTemplateListShares = 27;
-constexpr int kTemplateNameColumn = 2;
-constexpr int kTemplateAddressColumn = 4;
-constexpr int kTemplateUnitColumn = 5;
-constexpr int kTemplatePropertiesColumn = 6;
-constexpr int kTemplateExternalColumn = 7;
+constexpr CVARDOEntryListLayout::Column kTemplateListColumns[] = {
+    {IDS_VARDO_COLUMN_NUMBER, 2},  {IDS_VARDO_COLUMN_ID, 3},   {IDS_VARDO_COLUMN_NAME, 7}, {IDS_VARDO_COLUMN_TYPE, 4},
+    {IDS_VARDO_COLUMN_ADDRESS, 2}, {IDS_VARDO_COLUMN_UNIT, 2}, {IDS_VARDO_PROPERTIES, 4},  {36392, 3}};
+// The list's columns in the order of the table above.
+enum TemplateColumn {
+    kTemplateNumberColumn,
+    kTemplateIdColumn,
+    kTemplateNameColumn,
+    kTemplateTypeColumn,
+    kTemplateAddressColumn,
+    kTemplateUnitColumn,
+    kTemplatePropertiesColumn,
+    kTemplateExternalColumn,
+    kTemplateColumnCount
+};
+// Of 27 shares; the width loses nothing when they are inserted and one pixel when sized again.
+constexpr CVARDOEntryListDlg::ListColumns kTemplateListLayout = {kTemplateListColumns, kTemplateColumnCount, 27, 0, 1};
 
 // The readings of the device's own inputs: their address is what an import must complete.
 constexpr const char* kTemplateInputTypes[] = {"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_COUNTER", "DEF_READ_STATE",
@@ -113,22 +121,16 @@ BOOL CVARDOCommandsTemplateDlg::OnInitDialog() {
 }
 
 bool CVARDOCommandsTemplateDlg::InitListCtrl() {
-    return vardo::Guarded("CVARDOCommandsTemplateDlg::InitListCtrl", false, [&] {
-        CVARDOEntryListLayout::InsertColumns(m_list, kTemplateListColumns, kTemplateListColumnCount,
-                                             kTemplateListShares, 0);
-        m_bColumnsBuilt = true;
-        return true;
-    });
+    return InsertListColumns("CVARDOCommandsTemplateDlg::InitListCtrl", kTemplateListLayout);
 }
 
+// An open cell editor would stay where its column was.
 bool CVARDOCommandsTemplateDlg::ResizeListCtrl() {
-    return vardo::Guarded("CVARDOCommandsTemplateDlg::ResizeListCtrl", false, [&] {
-        CVARDOEntryListLayout::ResizeColumns(m_list, kTemplateListColumns, kTemplateListColumnCount,
-                                             kTemplateListShares, 1);
-        // An open cell editor would stay where its column was.
-        m_list.DeleteAllInstances();
-        return true;
-    });
+    const char* where = "CVARDOCommandsTemplateDlg::ResizeListCtrl";
+    return ResizeListColumns(where, kTemplateListLayout) && vardo::Guarded(where, false, [&] {
+               m_list.DeleteAllInstances();
+               return true;
+           });
 }
 
 bool CVARDOCommandsTemplateDlg::FillListCtrl() {
@@ -166,13 +168,13 @@ bool CVARDOCommandsTemplateDlg::AddEntry(CVARDOWorkTableEntry* entry) {
     const int row = m_list.GetItemCount();
     const CString uniqueId = entry->GetUniqueId();
     IVARDOApplication* app = IVARDOApplication::Running();
-    CString number;
-    number.Format("%i", row + 1);
+    const CString number = vardo::DecimalText(row + 1);
     m_list.AddItem(row, number, "COMMAND", uniqueId);
-    m_list.SetItemText(row, 1, entry->GetId());
+    m_list.SetItemText(row, kTemplateIdColumn, entry->GetId());
     m_list.SetItemText(row, kTemplateNameColumn, entry->GetName());
-    m_list.SetItemText(
-        row, 3, app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName()) : entry->GetTypeName());
+    m_list.SetItemText(row, kTemplateTypeColumn,
+                       app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName())
+                                      : entry->GetTypeName());
     m_list.SetItemText(row, kTemplateAddressColumn, IsImportedInput(*entry) ? CString() : entry->GetAddress());
     m_list.SetItemText(row, kTemplateUnitColumn, entry->GetUnit());
     m_list.SetItemText(row, kTemplateExternalColumn, CompletenessMark(CheckExternalIDForEntryWithId(uniqueId)));

@@ -5,10 +5,21 @@
 
 #include "afxwin/controls/CStatic.h"
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
+#include "app/ui/dialogs/programs/CVARDOEntryListLayout.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
 
 class CVARDOEntryListDlg : public CVARDOResizableDlg {
 public:
+    // A list's columns, the shares they divide its width into, and the margin its width loses
+    // when they are inserted and when they are sized again.
+    struct ListColumns {
+        const CVARDOEntryListLayout::Column* columns;
+        int count;
+        int shares;
+        int insertMargin;
+        int resizeMargin;
+    };
+
     CVARDOAssistantCtrl& GetListCtrl() { return m_list; }
 
 protected:
@@ -17,6 +28,10 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     // Every column its share of the list's width again.
     virtual bool ResizeListCtrl() = 0;
+    // The columns inserted, after which a resize shares the width among them; false when that
+    // throws, logged under `where`.
+    bool InsertListColumns(const char* where, const ListColumns& table);
+    bool ResizeListColumns(const char* where, const ListColumns& table);
 
     CStatic m_listPlace;
     CVARDOAssistantCtrl m_list;

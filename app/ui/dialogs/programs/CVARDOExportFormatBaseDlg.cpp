@@ -10,7 +10,8 @@
 namespace {
 
 // The separators and precisions the lists offer, in their order.
-constexpr UINT kExportSeparators[] = {33122, 33123, 33124};
+constexpr UINT kExportSeparators[] = {IDS_VARDO_READFLASH_SEPARATOR_TAB, IDS_VARDO_READFLASH_SEPARATOR_SEMICOLON,
+                                      IDS_VARDO_READFLASH_SEPARATOR_SPACE};
 constexpr const char* kExportPrecisions[] = {"0", "1", "2", "3", "4", "5", "6"};
 constexpr int kDefaultPrecision = 6;
 

@@ -22,21 +22,19 @@
 
 namespace {
 
-constexpr CVARDOColumnShares::Column kProgramColumns[] = {{32966, 3}, {33010, 3}, {32967, 8}, {33067, 8}, {33008, 5}};
-constexpr int kProgramColumnCount = 5;
+constexpr CVARDOColumnShares::Column kProgramColumns[] = {{IDS_VARDO_COLUMN_NUMBER, 3},
+                                                          {IDS_VARDO_COLUMN_ID, 3},
+                                                          {IDS_VARDO_COLUMN_NAME, 8},
+                                                          {IDS_VARDO_COLUMN_TYPE, 8},
+                                                          {IDS_VARDO_COLUMN_UNIT, 5}};
+// The list's columns in the order of the table above.
+enum ProgramColumn { kNumberColumn, kIdColumn, kNameColumn, kTypeColumn, kUnitColumn, kProgramColumnCount };
 constexpr int kProgramWeights = 29;
-constexpr int kNumberColumn = 0;
-constexpr int kIdColumn = 1;
-constexpr int kNameColumn = 2;
-constexpr int kTypeColumn = 3;
-constexpr int kUnitColumn = 4;
 constexpr int kNameLength = 18;
 constexpr int kLowestId = 1;
 constexpr int kHighestId = 10000;
 constexpr int kHighestPriority = 10;
 constexpr UINT kIdInUse = 33570;
-constexpr UINT kInvalidInput = 33286;
-constexpr UINT kQuit = 33561;
 constexpr const char* kEntryKind = "COMMAND";
 
 } // namespace
@@ -436,7 +434,8 @@ bool CVARDOProgramPropertyDlg::SetTableIdForItem(int row, const CString& text) {
     const int number = std::atoi(text.GetString());
     if (number < kLowestId || number > kHighestId) {
         CString refusal;
-        refusal.Format(vardo::LoadText(kInvalidInput), vardo::LoadText(kProgramColumns[kIdColumn].heading).GetString(),
+        refusal.Format(vardo::LoadText(IDS_VARDO_INVALID_INPUT),
+                       vardo::LoadText(kProgramColumns[kIdColumn].heading).GetString(),
                        vardo::DecimalText(kLowestId).GetString(), vardo::DecimalText(kHighestId).GetString());
         ShowRefusal(refusal);
         m_list.SetItemText(row, kIdColumn, oldId);
@@ -495,7 +494,7 @@ void CVARDOProgramPropertyDlg::ShowRefusal(const CString& text) {
     CVARDOMessageDlg message(this);
     message.m_strText = text;
     message.m_bShowOk = FALSE;
-    message.m_strCancelText = vardo::LoadText(kQuit);
+    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
     message.DoModal();
 }
 

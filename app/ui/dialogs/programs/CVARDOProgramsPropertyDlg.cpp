@@ -16,7 +16,6 @@ namespace {
 
 constexpr UINT kRenumberAllNotice = 33571;
 constexpr UINT kRenumberRangeNotice = 33572;
-constexpr UINT kRenumberCancel = 33398;
 
 // A range field's text as the number it names.
 int RangeNumber(const CString& text) {
@@ -180,7 +179,7 @@ bool CVARDOProgramsPropertyDlg::ConfirmRenumbering() {
     }
     CVARDOMessageDlg message(this);
     message.m_strText = text;
-    message.m_strCancelText = vardo::LoadText(kRenumberCancel);
+    message.m_strCancelText = vardo::LoadText(IDS_VARDO_CANCEL);
     return message.DoModal() == IDOK;
 }
 

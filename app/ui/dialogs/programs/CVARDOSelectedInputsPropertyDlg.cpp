@@ -27,12 +27,6 @@ constexpr int kRestrictedAccess = 1;
 // The room between the settings and the port panel.
 constexpr int kPortChooserGap = 5;
 
-constexpr UINT kQuitString = 33561;         // "Beenden"
-constexpr UINT kEmptyFieldString = 33693;   // "Ihre Eingabe im Feld "%s" ist leer. ..."
-constexpr UINT kStorageCycleString = 33694; // "Speicherzyklus"
-constexpr UINT kMicroCycleString = 33695;   // "Messzyklus"
-constexpr UINT kValueChangeString = 33341;  // "Wertänderung"
-constexpr UINT kCycleShorterString = 33712;
 constexpr UINT kNotAppliedString = 36980;
 constexpr UINT kNotOpenedString = 36981;
 
@@ -52,7 +46,7 @@ void ShowMessage(CWnd* parent, const CString& text) {
     CVARDOMessageDlg message(parent);
     message.m_strText = text;
     message.m_bShowOk = FALSE;
-    message.m_strCancelText = vardo::LoadText(kQuitString);
+    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
     message.DoModal();
 }
 
@@ -333,7 +327,7 @@ BOOL CVARDOSelectedInputsPropertyDlg::Refuse(const CString& text) {
 
 BOOL CVARDOSelectedInputsPropertyDlg::RefuseEmpty(UINT fieldName) {
     CString text;
-    text.Format(vardo::LoadText(kEmptyFieldString), static_cast<LPCSTR>(vardo::LoadText(fieldName)));
+    text.Format(vardo::LoadText(IDS_VARDO_EMPTY_FIELD), static_cast<LPCSTR>(vardo::LoadText(fieldName)));
     return Refuse(text);
 }
 
@@ -345,16 +339,16 @@ BOOL CVARDOSelectedInputsPropertyDlg::TestProperties() {
     const BOOL milliSeconds = IsDlgButtonChecked(IDC_VARDO_SELECTED_INPUTS_MILLISECONDS) == BST_CHECKED;
     const BOOL valueChange = IsDlgButtonChecked(IDC_VARDO_SELECTED_INPUTS_VALUE_CHANGE) == BST_CHECKED;
     if (m_strMicroCycle.IsEmpty() && (microSeconds || milliSeconds))
-        return RefuseEmpty(kMicroCycleString);
+        return RefuseEmpty(IDS_VARDO_MEASURING_CYCLE);
     if (valueChange && m_strValueChange.IsEmpty())
-        return RefuseEmpty(kValueChangeString);
+        return RefuseEmpty(IDS_VARDO_VALUE_CHANGE);
     if (valueChange)
         return TRUE;
     if (m_strCycle.IsEmpty())
-        return RefuseEmpty(kStorageCycleString);
+        return RefuseEmpty(IDS_VARDO_STORAGE_CYCLE);
     const BOOL minutes = IsDlgButtonChecked(IDC_VARDO_SELECTED_INPUTS_MINUTES) == BST_CHECKED;
     if (!IsCycleAllowed(m_strCycle, minutes, m_strMicroCycle, microSeconds))
-        return Refuse(vardo::LoadText(kCycleShorterString));
+        return Refuse(vardo::LoadText(IDS_VARDO_MEASURING_CYCLE_TOO_SHORT));
     return TRUE;
 }
 

@@ -16,7 +16,6 @@ END_MESSAGE_MAP()
 
 namespace {
 constexpr const char* kStandardWorkspaceSettings = "Settings";
-constexpr UINT kWorkspaceWord = 32959;
 } // namespace
 
 CVARDOStandardWorkspaceDlg::CVARDOStandardWorkspaceDlg(CWnd* pParent)
@@ -88,7 +87,7 @@ void CVARDOStandardWorkspaceDlg::OnButtonPathView() {
         const CString extension = m_pApp->IsTBQEdition() ? "tbq" : "vtm";
         CString filter;
         filter.Format("%s %s (*.%s)|*.%s|", m_pApp->GetProductName().GetString(),
-                      vardo::LoadText(kWorkspaceWord).GetString(), extension.GetString(), extension.GetString());
+                      vardo::LoadText(IDS_VARDO_WORKSPACE).GetString(), extension.GetString(), extension.GetString());
         CVARDOFileDlg dialog(TRUE, extension, "*." + extension,
                              OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON, filter,
                              this);

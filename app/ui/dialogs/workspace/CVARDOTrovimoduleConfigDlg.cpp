@@ -5,19 +5,12 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOGridColumns.h"
 #include "com/ComApi.h"
 
 BEGIN_MESSAGE_MAP(CVARDOTrovimoduleConfigDlg, CVARDOBaseDlg)
 ON_WM_CLOSE()
 END_MESSAGE_MAP()
-
-namespace {
-constexpr int kGermanIndex = 1;
-constexpr LONG kLangGerman = 7;
-constexpr LONG kLangEnglish = 9;
-constexpr UINT IDS_TROVIMODULE_CONTROL_MISSING = 34951;
-constexpr int kTextMargin = 8;
-} // namespace
 
 CVARDOTrovimoduleConfigDlg::CVARDOTrovimoduleConfigDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_TROVIMODULE_CONFIG_DLG, pParent) {}
@@ -33,9 +26,10 @@ BOOL CVARDOTrovimoduleConfigDlg::OnInitDialog() {
         if (m_control.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this, IDC_VARDO_TROVIMODULE_CONTROL)) {
             place->ShowWindow(SW_HIDE);
         } else {
+            constexpr int kTextMargin = 8;
             rect.DeflateRect(kTextMargin, kTextMargin);
-            m_missing.Create(vardo::LoadText(IDS_TROVIMODULE_CONTROL_MISSING), WS_CHILD | WS_VISIBLE | SS_LEFT, rect,
-                             this);
+            m_missing.Create(vardo::LoadText(IDS_VARDO_TROVIMODULE_CONTROL_MISSING), WS_CHILD | WS_VISIBLE | SS_LEFT,
+                             rect, this);
             m_missing.SetFont(GetFont());
         }
     }
@@ -45,7 +39,7 @@ BOOL CVARDOTrovimoduleConfigDlg::OnInitDialog() {
     }
     vardo::Guarded("CVARDOTrovimoduleConfigDlg::OnInitDialog", [&] {
         if (::IsWindow(m_control.m_hWnd) && m_pApp != nullptr)
-            m_control.SetLanguage(m_pApp->GetLanguageFromProfile() == kGermanIndex ? kLangGerman : kLangEnglish);
+            m_control.SetLanguage(CVARDOGridColumns::Locale(m_pApp));
     });
     return TRUE;
 }
