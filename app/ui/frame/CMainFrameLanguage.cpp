@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr UINT kMainMenu = 128;
 constexpr UINT kIdlePrompt = 57345;
 
 struct LanguageCommand {
@@ -89,7 +88,7 @@ BOOL CMainFrame::UpdateAllWithLanguage() {
             LogLanguage("Failed to remove all created menus");
             return FALSE;
         }
-        const HMENU fresh = ::LoadMenu(AfxGetResourceHandle(), kMainMenu);
+        const HMENU fresh = ::LoadMenu(AfxGetResourceHandle(), IDR_MAINFRAME);
         SetMenu(fresh);
         // The default menu stays for the frame's end; a menu of an earlier switch goes.
         if (current != m_hDefaultMenu)
@@ -97,7 +96,7 @@ BOOL CMainFrame::UpdateAllWithLanguage() {
         m_hDynamicMenu = fresh;
         DrawMenuBar();
         SetMessageText(kIdlePrompt);
-        m_hAccelTable = LoadAccelerators(AfxGetResourceHandle(), kMainMenu);
+        m_hAccelTable = LoadAccelerators(AfxGetResourceHandle(), IDR_MAINFRAME);
         if (m_hAccelTable == nullptr) {
             vardo::LogFailure("CVARDOManagerApp::UpdateAllWithLanguage - Failed to load acceleration table");
             return FALSE;
