@@ -596,6 +596,24 @@ void CVARDOBrowserView::RebuildWorkspaceTree(const char* className, const std::f
     });
 }
 
+BOOL CVARDOBrowserView::EmptyWorkspaceTree(const char* className) {
+    const CString where = CString(className) + "::DeleteAllItems";
+    return vardo::Guarded(where.GetString(), FALSE, [&] { return EmptyTree(); });
+}
+
+void CVARDOBrowserView::DestroyWorkspaceTree(const char* className, const std::function<BOOL()>& deleteAll) {
+    const CString where = CString(className) + "::OnDestroy";
+    vardo::Guarded(where.GetString(), [&] {
+        if (m_pApp != nullptr)
+            m_pApp->ForgetTreeView(this);
+        if (!deleteAll()) {
+            vardo::LogFailure(where + " - Failed to delete all items");
+            return;
+        }
+        CVARDOBrowserView::OnDestroy();
+    });
+}
+
 BOOL CVARDOBrowserView::ShowAllDevicesDisconnected(const char* className, int image, int selectedImage) {
     const CString where = CString(className) + "::SetAllDevicesWithDisconectedImage";
     return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {

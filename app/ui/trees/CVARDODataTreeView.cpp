@@ -163,7 +163,7 @@ BOOL CVARDODataTreeView::UpdateTreeView() {
 }
 
 BOOL CVARDODataTreeView::DeleteAllItems() {
-    return vardo::Guarded("CVARDODataTreeView::DeleteAllItems", FALSE, [&] { return EmptyTree(); });
+    return EmptyWorkspaceTree("CVARDODataTreeView");
 }
 
 BOOL CVARDODataTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
@@ -599,15 +599,7 @@ void CVARDODataTreeView::OnSelchanging(NMHDR*, LRESULT* pResult) {
 }
 
 void CVARDODataTreeView::OnDestroy() {
-    vardo::Guarded("CVARDODataTreeView::OnDestroy", [&] {
-        if (m_pApp != nullptr)
-            m_pApp->ForgetTreeView(this);
-        if (!DeleteAllItems()) {
-            vardo::LogFailure("CVARDODataTreeView::OnDestroy - Failed to delete all items");
-            return;
-        }
-        CVARDOBrowserView::OnDestroy();
-    });
+    DestroyWorkspaceTree("CVARDODataTreeView", [&] { return DeleteAllItems(); });
 }
 
 // ---- commands -------------------------------------------------------------------------------

@@ -177,7 +177,7 @@ BOOL CVARDOProjectTreeView::UpdateTreeView() {
 }
 
 BOOL CVARDOProjectTreeView::DeleteAllItems() {
-    return vardo::Guarded("CVARDOProjectTreeView::DeleteAllItems", FALSE, [&] { return EmptyTree(); });
+    return EmptyWorkspaceTree("CVARDOProjectTreeView");
 }
 
 BOOL CVARDOProjectTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
@@ -772,15 +772,7 @@ void CVARDOProjectTreeView::OnLButtonDblClk(UINT, CPoint) {
 }
 
 void CVARDOProjectTreeView::OnDestroy() {
-    vardo::Guarded("CVARDOProjectTreeView::OnDestroy", [&] {
-        if (m_pApp != nullptr)
-            m_pApp->ForgetTreeView(this);
-        if (!DeleteAllItems()) {
-            vardo::LogFailure("CVARDOProjectTreeView::OnDestroy - Failed to delete all items");
-            return;
-        }
-        CVARDOBrowserView::OnDestroy();
-    });
+    DestroyWorkspaceTree("CVARDOProjectTreeView", [&] { return DeleteAllItems(); });
 }
 
 // ---- update handlers ------------------------------------------------------------------------
