@@ -38,7 +38,7 @@ struct VariableText {
 constexpr VariableText kVariableTexts[] = {{33396, "Failed to read string for reload static text"},
                                            {33391, "Failed to read string for read button"},
                                            {33392, "Failed to read string for copy button"},
-                                           {33393, "Failed to read string for save button"},
+                                           {IDS_VARDO_SAVE, "Failed to read string for save button"},
                                            {33394, "Failed to read string for remove button"}};
 
 } // namespace

@@ -37,7 +37,10 @@ struct LanguageCommand {
     int index;
     const char* code;
 };
-constexpr LanguageCommand kLanguageCommands[] = {{33363, 1, "DE"}, {33364, 0, "EN"}, {33365, 2, "FR"}, {33366, 3, "IT"}};
+constexpr LanguageCommand kLanguageCommands[] = {{ID_VARDO_LANGUAGE_DE, 1, "DE"},
+                                                 {ID_VARDO_LANGUAGE_EN, 0, "EN"},
+                                                 {ID_VARDO_LANGUAGE_FR, 2, "FR"},
+                                                 {ID_VARDO_LANGUAGE_IT, 3, "IT"}};
 
 void LogLanguage(const char* text) {
     vardo::LogFailure(CString("CMainFrame::UpdateAllWithLanguage - ") + text);

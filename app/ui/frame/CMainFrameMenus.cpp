@@ -245,7 +245,8 @@ BOOL CMainFrame::CreateViewVE24MenuItem() {
     return vardo::Guarded("CMainFrame::CreateViewVE24MenuItem", FALSE, [&]() -> BOOL {
         if (m_pApp == nullptr || !m_pApp->IsTBQEdition())
             return TRUE;
-        return AddCommandEntry(kViewMenu, kVE24EntryPosition, ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR, IDS_VARDO_VE24_ENTRY_TOOLBAR, m_hVE24ViewEntry,
+        return AddCommandEntry(kViewMenu, kVE24EntryPosition, ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR,
+                               IDS_VARDO_VE24_ENTRY_TOOLBAR, m_hVE24ViewEntry,
                                "CMainFrame::CreateViewVE24MenuItem - Failed to add ve24 view toolbar submenu: ");
     });
 }

@@ -27,13 +27,8 @@ namespace {
 // The sheet's style: child, visible, context help, set-font.
 constexpr DWORD kCalibrationSheetStyle = 0x50002040;
 
-// The pages' places in the sheet.
-constexpr int kTempSensorPage = 0;
-constexpr int kADConverterPage = 1;
-constexpr int kStatePage = 2;
-constexpr int kCounterPage = 3;
-constexpr int kRelayPage = 4;
-constexpr int kVE24Page = 5;
+// The pages' places in the sheet, in the order Initialize adds them.
+enum CalibrationPage : int { kTempSensorPage, kADConverterPage, kStatePage, kCounterPage, kRelayPage, kVE24Page };
 
 } // namespace
 

@@ -52,7 +52,8 @@ constexpr UINT kTextIds[kPaneCount] = {0, 33343, 33344, 33345, 33414, 0};
 
 constexpr UINT kDisconnectedText = 33079;
 // By language index: English, German, French, Italian.
-constexpr UINT kLanguageIconIds[4] = {475, 474, 476, 477};
+constexpr UINT kLanguageIconIds[4] = {IDI_VARDO_LANGUAGE_EN, IDI_VARDO_LANGUAGE_DE, IDI_VARDO_LANGUAGE_FR,
+                                      IDI_VARDO_LANGUAGE_IT};
 
 HICON LoadSmallIcon(HINSTANCE module, UINT id) {
     return static_cast<HICON>(::LoadImage(module, MAKEINTRESOURCE(id), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
@@ -333,7 +334,8 @@ void CVARDOStatusBarCtrl::ShowLanguageMenu(CPoint point, CVARDOManagerApp& app) 
         popup->EnableMenuItem(ID_VARDO_LANGUAGE_FR, MF_BYCOMMAND | MF_GRAYED);
     if (!frame->m_bItalianLanguage)
         popup->EnableMenuItem(ID_VARDO_LANGUAGE_IT, MF_BYCOMMAND | MF_GRAYED);
-    static constexpr UINT kCommandByIndex[4] = {ID_VARDO_LANGUAGE_EN, ID_VARDO_LANGUAGE_DE, ID_VARDO_LANGUAGE_FR, ID_VARDO_LANGUAGE_IT};
+    static constexpr UINT kCommandByIndex[4] = {ID_VARDO_LANGUAGE_EN, ID_VARDO_LANGUAGE_DE, ID_VARDO_LANGUAGE_FR,
+                                                ID_VARDO_LANGUAGE_IT};
     const int language = app.GetLanguageFromProfile();
     if (language >= 0 && language < 4)
         popup->CheckMenuItem(kCommandByIndex[language], MF_BYCOMMAND | MF_CHECKED);

@@ -37,7 +37,8 @@ INT_PTR Tell(UINT id, const char* path, bool ask) {
 // Shows what a failed check means, and gives its code back.
 int TellFailure(int result, const char* path) {
     if (result != CVARDOPathDlg::PATH_EXISTS)
-        Tell(result == CVARDOPathDlg::PATH_INVALID ? IDS_VARDO_READFLASH_DIRECTORY_INVALID : kFolderNotCreated, path, false);
+        Tell(result == CVARDOPathDlg::PATH_INVALID ? IDS_VARDO_READFLASH_DIRECTORY_INVALID : kFolderNotCreated, path,
+             false);
     return result;
 }
 

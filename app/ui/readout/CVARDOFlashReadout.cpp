@@ -173,8 +173,8 @@ BOOL CVARDOFlashReadout::BuildFlashChannels(FlashRead& read) {
             continue;
         auto program = std::make_unique<CVARDOProgram>();
         program->SetId(FlashDecimal(z + 1));
-        program->SetName(names.GetSize() > z && !names[z].IsEmpty() ? names[z]
-                                                                    : vardo::LoadText(IDS_VARDO_READFLASH_PROGRAM_NAME));
+        program->SetName(
+            names.GetSize() > z && !names[z].IsEmpty() ? names[z] : vardo::LoadText(IDS_VARDO_READFLASH_PROGRAM_NAME));
         program->SetProgramNumber(z);
         if (!PumpFlashRead(read))
             return FALSE;

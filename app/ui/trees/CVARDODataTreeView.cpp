@@ -185,8 +185,8 @@ BOOL CVARDODataTreeView::AddEntryProject(HTREEITEM hParent, CVARDOProject* proje
             return FALSE;
         }
         const int buildings = project->GetCountBuildings();
-        HTREEITEM item = AddItem(hParent, CountLabel(project->GetName(), buildings, IDS_VARDO_BUILDINGS), kDataProjectImage,
-                                 kDataProjectImage, kProject, project->GetId());
+        HTREEITEM item = AddItem(hParent, CountLabel(project->GetName(), buildings, IDS_VARDO_BUILDINGS),
+                                 kDataProjectImage, kDataProjectImage, kProject, project->GetId());
         for (int position = 0; position < buildings; ++position)
             if (CVARDOBuilding* building = project->GetBuildingWithPos(position))
                 AddEntryBuilding(item, building);
@@ -207,8 +207,8 @@ BOOL CVARDODataTreeView::AddEntryBuilding(HTREEITEM hParent, CVARDOBuilding* bui
             return FALSE;
         }
         const int devices = building->GetCountDeviceRouter();
-        HTREEITEM item = AddItem(hParent, CountLabel(building->GetName(), devices, IDS_VARDO_DEVICE), kDataBuildingImage,
-                                 kDataBuildingImage, kBuilding, building->GetId());
+        HTREEITEM item = AddItem(hParent, CountLabel(building->GetName(), devices, IDS_VARDO_DEVICE),
+                                 kDataBuildingImage, kDataBuildingImage, kBuilding, building->GetId());
         for (int position = 0; position < devices; ++position)
             if (const Device device = building->GetDeviceWithPos(position); device.get() != nullptr)
                 AddEntryDevice(item, device);
@@ -442,8 +442,8 @@ BOOL CVARDODataTreeView::AddEntryGlobalVariableCollection(HTREEITEM hDevice, Dev
             *this, "AddEntryGlobalVariableCollection", hDevice, device->GetId(), collection,
             +[](CVARDOBrowserView& tree, HTREEITEM parent, CVARDOGlobalVariableCollection& each) {
                 return static_cast<CVARDODataTreeView&>(tree).AddItem(
-                    parent, vardo::LoadText(IDS_VARDO_GLOBAL_VARIABLE_TAB), kDataGlobalCollectionImage, kDataGlobalCollectionImage,
-                    kGlobalVariables, each.GetId());
+                    parent, vardo::LoadText(IDS_VARDO_GLOBAL_VARIABLE_TAB), kDataGlobalCollectionImage,
+                    kDataGlobalCollectionImage, kGlobalVariables, each.GetId());
             },
             [&](HTREEITEM item, CVARDOGlobalVariable* variable) { AddEntryGlobalVariable(item, variable); });
     });
