@@ -174,17 +174,12 @@ void CVARDOCalibrationFormView::ResetAllPages() {
 }
 
 void CVARDOCalibrationFormView::SetFirstActivePage() {
-    vardo::Guarded("CVARDOCalibrationFormView::SetFirstActivePage", [&] {
-        if (m_pSheet != nullptr && m_pSheet->GetPageCount() > 0)
-            m_pSheet->SetActivePage(0);
-    });
+    vardo::Guarded("CVARDOCalibrationFormView::SetFirstActivePage", [&] { CVARDOFormSheet::ActivateFirst(m_pSheet); });
 }
 
 BOOL CVARDOCalibrationFormView::RemoveAllPages() {
     return vardo::Guarded("CVARDOCalibrationFormView::RemoveAllPages", FALSE, [&]() -> BOOL {
-        for (const std::unique_ptr<CPropertyPage>& page : m_pages)
-            CVARDOFormSheet::RemovePage(m_pSheet, *page);
-        m_pages.clear();
+        CVARDOFormSheet::RemovePages(m_pSheet, m_pages);
         RemoveVE24Page();
         return TRUE;
     });
@@ -222,13 +217,7 @@ BOOL CVARDOCalibrationFormView::OnEraseBkgnd(CDC* pDC) {
 }
 
 void CVARDOCalibrationFormView::OnDestroy() {
-    vardo::Guarded("CVARDOCalibrationFormView::OnDestroy", [&] {
-        if (!RemoveSheet()) {
-            vardo::LogFailure("CVARDOCalibrationFormView::OnDestroy - Failed to remove sheet");
-            return;
-        }
-        if (!RemoveAllPages())
-            vardo::LogFailure("CVARDOCalibrationFormView::OnDestroy - Failed to remove all pages");
-    });
+    CVARDOFormSheet::TearDown(
+        "CVARDOCalibrationFormView", [&] { return RemoveSheet(); }, [&] { return RemoveAllPages(); });
     CVARDOFormView::OnDestroy();
 }
