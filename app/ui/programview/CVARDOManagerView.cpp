@@ -54,8 +54,6 @@ constexpr COLORREF kDragImageMask = 0xC0C0C0;
 BEGIN_MESSAGE_MAP(CVARDOManagerView, CVARDOZoomView)
 ON_WM_DESTROY()
 ON_WM_SIZE()
-ON_WM_HSCROLL()
-ON_WM_VSCROLL()
 ON_COMMAND(ID_VARDO_GRID, OnViewGrid)
 ON_UPDATE_COMMAND_UI(ID_VARDO_GRID, OnUpdateViewGrid)
 ON_COMMAND(kGridColorCommand, OnChangeGridColor)
@@ -687,14 +685,6 @@ void CVARDOManagerView::OnSize(UINT nType, int cx, int cy) {
         if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0)
             SetDropRect();
     });
-}
-
-void CVARDOManagerView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    CVARDOZoomView::OnHScroll(nSBCode, nPos, pScrollBar);
-}
-
-void CVARDOManagerView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    CVARDOZoomView::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
 void CVARDOManagerView::OnDestroy() {
