@@ -1,6 +1,7 @@
 #include "app/ui/controls/CVARDOClock.h"
 
 #include "app/core/Guard.h"
+#include "app/ui/Resource.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/CPaintDC.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr UINT_PTR kClockTimer = 32942;
 constexpr UINT kClockPeriod = 1000;
-constexpr UINT kFaceNameString = 33000;
 constexpr double kRadiansPerDegree = 0.017453292;
 
 constexpr int kHourLength = 250;
@@ -44,7 +44,7 @@ CVARDOClock::CVARDOClock() : m_startTime(CTime::GetCurrentTime()) {
     m_second = m_startTime.GetSecond();
     m_minute = m_startTime.GetMinute();
     m_hour = m_startTime.GetHour() % 12;
-    m_faceName.LoadString(kFaceNameString);
+    m_faceName.LoadString(IDS_VARDO_DIALOG_FONT);
     m_textFont.lfHeight = -12;
     m_textFont.lfWeight = 100;
     m_textFont.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;

@@ -7,6 +7,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/Resource.h"
 #include "afx/CTime.h"
 #include "afxwin/dialogs/CPrintDialog.h"
 #include "afxwin/docview/CPrintInfo.h"
@@ -31,14 +32,11 @@ constexpr CVARDOColumnShares::Column kColumns[12] = {
 };
 constexpr int kWeightSum = 34;
 
-constexpr UINT IDS_PROGRAM = 33055;
 constexpr UINT IDS_PRIORITY = 33675;
 constexpr UINT IDS_PAGE = 33158;
-constexpr UINT IDS_YES = 33196;
-constexpr UINT IDS_NO = 33197;
 
 CString YesNo(bool on) {
-    return vardo::LoadText(on ? IDS_YES : IDS_NO);
+    return vardo::LoadText(on ? IDS_VARDO_YES : IDS_VARDO_NO);
 }
 
 CString Bracketed(const CString& value, const char* unit) {
@@ -221,7 +219,7 @@ void CVARDOFolderTabCtrl::PrintHeader(CDC* pDC, CPrintInfo* pInfo) {
     vardo::Guarded("CVARDOFolderTabCtrl::PrintHeader", [&] {
         CRect rect = pInfo->m_rectDraw;
         CString title;
-        title.Format("%s: \"%s\" %s:\"%s\"", vardo::LoadText(IDS_PROGRAM).GetString(),
+        title.Format("%s: \"%s\" %s:\"%s\"", vardo::LoadText(IDS_VARDO_PROGRAM).GetString(),
                      m_pPrintProgram != nullptr ? m_pPrintProgram->GetName().GetString() : "",
                      vardo::LoadText(IDS_PRIORITY).GetString(),
                      m_pPrintProgram != nullptr ? m_pPrintProgram->GetPriority().GetString() : "");

@@ -92,10 +92,6 @@ BOOL CVARDOGifThread::Kill() {
     });
 }
 
-int CVARDOGifThread::ExitInstance() {
-    return CWinThread::ExitInstance();
-}
-
 BOOL CVARDOGifThread::PreTranslateMessage(MSG* pMsg) {
     return vardo::Guarded("CVARDOGifThread::PreTranslateMessage", FALSE, [&]() -> BOOL {
         if (pMsg == nullptr) {

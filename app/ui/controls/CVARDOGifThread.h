@@ -18,7 +18,6 @@ public:
     ~CVARDOGifThread() override;
 
     BOOL InitInstance() override;
-    int ExitInstance() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     virtual BOOL Start();

@@ -1,6 +1,7 @@
 #include "app/ui/controls/CVARDOListCtrl.h"
 
 #include "app/core/Guard.h"
+#include "app/ui/Resource.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/gdi/CFont.h"
 #include "afxwin/gdi/CPen.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr UINT kEmptyListString = 33149; // "Keine Einträge"
 constexpr int kHeaderUnchecked = 1;
 constexpr int kHeaderChecked = 2;
 
@@ -697,7 +697,7 @@ void CVARDOListCtrl::OnPaint() {
     area.top += 10;
     pDC->FillSolidRect(area, m_colours[kWindow]);
     CString text;
-    text.LoadString(kEmptyListString);
+    text.LoadString(IDS_VARDO_NO_ENTRIES);
     pDC->SetTextColor(m_colours[kWindowText]);
     pDC->SetBkColor(m_colours[kWindow]);
     pDC->SelectStockObject(ANSI_VAR_FONT);

@@ -33,17 +33,13 @@ namespace {
 constexpr UINT IDS_CHOOSER_PROGRAMS = 33096;
 constexpr UINT IDS_CHOOSER_ENTRY = 33537;
 constexpr UINT IDS_CHOOSER_ENTRIES = 33198;
-constexpr UINT IDS_CHOOSER_NETWORK_VARIABLES = 32787;
 constexpr UINT IDS_CHOOSER_VARIABLE = 33390;
 constexpr UINT IDS_CHOOSER_STATE = 33030;
 constexpr UINT IDS_CHOOSER_ACQUISITION_TIME = 33332;
-constexpr UINT IDS_CHOOSER_GLOBAL_VARIABLES = 33662;
 constexpr UINT IDS_CHOOSER_CONSTANTS = 640;
 constexpr UINT IDS_CHOOSER_NAME = 32967;
 constexpr UINT IDS_CHOOSER_VALUE = 33063;
 constexpr UINT IDS_CHOOSER_RSS = 33932;
-constexpr UINT IDS_CHOOSER_YES = 33196;
-constexpr UINT IDS_CHOOSER_NO = 33197;
 // "ID", "Adresse", "Einheit", "Aktiv", "Flash", "S-Ram", in the order of an entry's details.
 constexpr UINT kDetailLabels[] = {33010, 33156, 33008, 33193, 33194, 33195};
 enum Detail { DetailId, DetailAddress, DetailUnit, DetailActive, DetailFlash, DetailSram };
@@ -306,7 +302,7 @@ BOOL CVARDOProgramTreeCtrl::AddEntryChannel(HTREEITEM hGroup, CVARDOWorkTableEnt
             vardo::LogFailure("CVARDOProgramTreeCtrl::AddEntryChannel - Failed to get entry image");
             return FALSE;
         }
-        auto yesNo = [](bool on) { return vardo::LoadText(on ? IDS_CHOOSER_YES : IDS_CHOOSER_NO); };
+        auto yesNo = [](bool on) { return vardo::LoadText(on ? IDS_VARDO_YES : IDS_VARDO_NO); };
         const CString id = entry->GetTableId();
         HTREEITEM item = AddItem(hGroup, entry->GetName(), image, image, "CHANNEL", id);
         AddDetail(item, m_arrDetailLabels[DetailId], id, "ID");
@@ -333,7 +329,7 @@ BOOL CVARDOProgramTreeCtrl::AddEntryNetworkVariableCollection(INetworkVariables*
             return FALSE;
         }
         SetTreeStyles();
-        HTREEITEM root = AddItem(TVI_ROOT, vardo::LoadText(IDS_CHOOSER_NETWORK_VARIABLES), kNetworkVariableImage,
+        HTREEITEM root = AddItem(TVI_ROOT, vardo::LoadText(IDS_VARDO_NETWORK_VARIABLE_TAB), kNetworkVariableImage,
                                  kNetworkVariableImage, "NETWORK_VARIABLES", "");
         CComVariant count;
         com::ThrowIfFailed(variables->get_VarCount(&count));
@@ -379,7 +375,7 @@ BOOL CVARDOProgramTreeCtrl::AddEntryGlobalVariableCollection(CVARDOGlobalVariabl
             return FALSE;
         }
         SetTreeStyles();
-        HTREEITEM root = AddItem(TVI_ROOT, vardo::LoadText(IDS_CHOOSER_GLOBAL_VARIABLES), kGlobalVariableImage,
+        HTREEITEM root = AddItem(TVI_ROOT, vardo::LoadText(IDS_VARDO_GLOBAL_VARIABLE_TAB), kGlobalVariableImage,
                                  kGlobalVariableImage, "GLOBAL_VARIABLES", "");
         for (int index = 1; index <= collection->GetCount(); ++index) {
             CVARDOGlobalVariable* variable = collection->GetVariableWitIndex(Decimal(index));

@@ -46,7 +46,6 @@ BEGIN_MESSAGE_MAP(CVARDOTimeIntervalCtrl, CWnd)
 ON_WM_PAINT()
 ON_WM_SIZE()
 ON_WM_DESTROY()
-ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
@@ -944,10 +943,6 @@ void CVARDOTimeIntervalCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         }
         CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
     });
-}
-
-void CVARDOTimeIntervalCtrl::OnSetFocus(CWnd* pOldWnd) {
-    CWnd::OnSetFocus(pOldWnd);
 }
 
 void CVARDOTimeIntervalCtrl::OnKillFocus(CWnd* pNewWnd) {

@@ -70,7 +70,6 @@ protected:
     void OnPaint();
     void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
-    void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);

@@ -47,7 +47,7 @@ constexpr int kBitmapFileHeaderSize = 14;
 constexpr CVARDOFormView::LanguageText kGraphicTexts[] = {
     {33395, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for view button"},
     {33392, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for copy button"},
-    {33393, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for save button"},
+    {IDS_VARDO_SAVE, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for save button"},
     {33394, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for remove button"},
     {33094, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for channel column"},
     {33095, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for color column"},

@@ -53,10 +53,6 @@ CVARDOMonitorFormView::CVARDOMonitorFormView() : CVARDOFormView(IDD_VARDO_MONITO
 
 CVARDOMonitorFormView::~CVARDOMonitorFormView() = default;
 
-void CVARDOMonitorFormView::DoDataExchange(CDataExchange* pDX) {
-    CVARDOFormView::DoDataExchange(pDX);
-}
-
 BOOL CVARDOMonitorFormView::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                                    CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
     return vardo::Guarded("CVARDOMonitorFormView::Create", FALSE, [&]() -> BOOL {

@@ -53,7 +53,6 @@ public:
 
 protected:
     void OnDraw(CDC*) override {}
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialUpdate() override;
     void OnSize(UINT nType, int cx, int cy);
     void OnTimer(UINT_PTR nIDEvent);

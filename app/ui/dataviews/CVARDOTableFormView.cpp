@@ -55,7 +55,7 @@ constexpr CVARDOFormView::LanguageText kTableTexts[] = {
     {IDS_VARDO_TIME, "CVARDOTableFormView::UpdateAllPages - Failed to read string for time"},
     {33391, "CVARDOTableFormView::UpdateAllPages - Failed to read string for read button"},
     {33392, "CVARDOTableFormView::UpdateAllPages - Failed to read string for copy button"},
-    {33393, "CVARDOTableFormView::UpdateAllPages - Failed to read string for save button"},
+    {IDS_VARDO_SAVE, "CVARDOTableFormView::UpdateAllPages - Failed to read string for save button"},
     {33394, "CVARDOTableFormView::UpdateAllPages - Failed to read string for remove button"},
 };
 constexpr UINT kTableButtons[] = {IDC_VARDO_TABLE_READ, IDC_VARDO_TABLE_COPY, IDC_VARDO_TABLE_SAVE,

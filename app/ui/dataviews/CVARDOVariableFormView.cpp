@@ -26,7 +26,6 @@ namespace {
 
 constexpr DWORD kVariableListStyle =
     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS;
-constexpr UINT kNoInterval = 33238;
 constexpr const char* kIntervalSeconds[] = {"5", "10", "15", "20", "30", "60", "120", "300"};
 constexpr int kProgressSize = 80;
 
@@ -39,7 +38,7 @@ struct VariableText {
 constexpr VariableText kVariableTexts[] = {{33396, "Failed to read string for reload static text"},
                                            {33391, "Failed to read string for read button"},
                                            {33392, "Failed to read string for copy button"},
-                                           {33393, "Failed to read string for save button"},
+                                           {IDS_VARDO_SAVE, "Failed to read string for save button"},
                                            {33394, "Failed to read string for remove button"}};
 
 } // namespace
@@ -77,7 +76,7 @@ int CVARDOVariableFormView::Initialize() {
         if (m_pApplication == nullptr && !CVARDOFormView::Initialize())
             return FALSE;
         m_intervals.clear();
-        m_intervals.push_back(vardo::LoadText(kNoInterval));
+        m_intervals.push_back(vardo::LoadText(IDS_VARDO_NONE));
         for (const char* seconds : kIntervalSeconds)
             m_intervals.emplace_back(seconds);
         if (::IsWindow(m_interval.GetSafeHwnd())) {

@@ -241,12 +241,7 @@ constexpr UINT kValueReadAnimationId = 2116;
 
 // The texts of the frame.
 constexpr UINT IDS_MAIN_TOOLBAR = 33189;
-constexpr UINT IDS_SAVE_WORKSPACE_QUESTION = 32982;
-constexpr UINT IDS_SAVE_PROGRAMS_QUESTION = 33321;
 constexpr UINT IDS_CLOSE_DURING_EXCHANGE = 35751;
-constexpr UINT IDS_YES = 33196;
-constexpr UINT IDS_NO = 33197;
-constexpr UINT IDS_CANCEL = 33398;
 constexpr UINT IDS_WORKSPACE_NOT_SAVED = 34991;
 
 // The profile: the pane tool-bar switches and the standard workspace, the window placement, and
@@ -637,8 +632,8 @@ void CMainFrame::KeepMessageRowHeight(int messageRow) {
 bool CMainFrame::AskYesNo(UINT nTextId) {
     CVARDOMessageDlg question(this);
     question.m_strText = vardo::LoadText(nTextId);
-    question.m_strOkText = vardo::LoadText(IDS_YES);
-    question.m_strCancelText = vardo::LoadText(IDS_NO);
+    question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+    question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
     return question.DoModal() == IDOK;
 }
 
@@ -646,9 +641,9 @@ INT_PTR CMainFrame::AskBeforeClosing(UINT nTextId) {
     CVARDOMessageDlg question(this);
     question.m_strText = vardo::LoadText(nTextId);
     question.m_strTitle = vardo::LoadText(IDS_VARDO_QUIT);
-    question.m_strOkText = vardo::LoadText(IDS_YES);
-    question.m_strAbortText = vardo::LoadText(IDS_NO);
-    question.m_strCancelText = vardo::LoadText(IDS_CANCEL);
+    question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+    question.m_strAbortText = vardo::LoadText(IDS_VARDO_NO);
+    question.m_strCancelText = vardo::LoadText(IDS_VARDO_CANCEL);
     question.m_bShowAbort = TRUE;
     return question.DoModal();
 }
@@ -668,7 +663,7 @@ void CMainFrame::OnClose() {
         const BOOL documentModified = doc != nullptr && doc->IsModified();
         CVARDOWorkSpace* workSpace = doc != nullptr ? doc->GetWorkSpace() : nullptr;
         if (workSpace != nullptr && workSpace->IsModified()) {
-            const INT_PTR answer = AskBeforeClosing(IDS_SAVE_WORKSPACE_QUESTION);
+            const INT_PTR answer = AskBeforeClosing(IDS_VARDO_SAVE_WORKSPACE_QUESTION);
             if (answer == IDCANCEL)
                 return;
             if (answer == IDOK) {
@@ -692,7 +687,7 @@ void CMainFrame::OnClose() {
         }
         CVARDOWorkTableCollection* programs = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
         if (programs != nullptr && documentModified && programs->GetProgramCount() >= 1) {
-            const INT_PTR answer = AskBeforeClosing(IDS_SAVE_PROGRAMS_QUESTION);
+            const INT_PTR answer = AskBeforeClosing(IDS_VARDO_SAVE_PROGRAMS_QUESTION);
             if (answer == IDCANCEL)
                 return;
             if (answer == IDOK) {

@@ -13,16 +13,13 @@
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/Resource.h"
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
 
 namespace {
 
-constexpr UINT IDS_AUTODOC_SAVE_PROGRAMS_QUESTION = 33321;
-constexpr UINT IDS_AUTODOC_YES = 33196;
-constexpr UINT IDS_AUTODOC_NO = 33197;
-constexpr UINT IDS_AUTODOC_ALL_FILES = 33367;
 constexpr UINT IDS_AUTODOC_NOT_WRITTEN = 34993;
 // The save dialog's flags, as the program's other save dialogs pass them: overwrite prompt,
 // read-only box hidden, the program's template, the folder must exist.
@@ -48,9 +45,9 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         CVARDOWorkTableCollection* programs = view->GetWorkTableCollection();
         if (programs != nullptr && m_pDoc->IsModified() && programs->GetProgramCount() > 0) {
             CVARDOMessageDlg question(this);
-            question.m_strText = vardo::LoadText(IDS_AUTODOC_SAVE_PROGRAMS_QUESTION);
-            question.m_strOkText = vardo::LoadText(IDS_AUTODOC_YES);
-            question.m_strCancelText = vardo::LoadText(IDS_AUTODOC_NO);
+            question.m_strText = vardo::LoadText(IDS_VARDO_SAVE_PROGRAMS_QUESTION);
+            question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+            question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
             if (question.DoModal() == IDOK)
                 view->SaveAllProgramsInFile();
             view->RemoveAllProgramsFromView();
@@ -75,7 +72,7 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         CWinApp* app = AfxGetApp();
         const CString lastFolder =
             app != nullptr ? app->GetProfileString(kAutoDocSettings, kAutoDocFolderKey, "") : CString();
-        const CString filter = vardo::LoadText(IDS_AUTODOC_ALL_FILES) + " (*.*)|*.*||";
+        const CString filter = vardo::LoadText(IDS_VARDO_ALL_FILES) + " (*.*)|*.*||";
         CVARDOFileDlg fileDialog(FALSE, "*", "*.*", kAutoDocSaveFlags, filter, this);
         if (!lastFolder.IsEmpty())
             fileDialog.m_ofn.lpstrInitialDir = lastFolder.GetString();

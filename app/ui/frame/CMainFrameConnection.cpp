@@ -37,7 +37,6 @@
 namespace {
 
 constexpr UINT kNoConnectionText = 33042;
-constexpr UINT kEndText = 33561;
 constexpr UINT kGuestTitle = 57646;
 constexpr UINT kIncompatibleText = 769;
 // "Das verbundene Gerät meldet die Firmware %s."
@@ -316,7 +315,7 @@ bool CMainFrame::ShowConnectFailure(CWnd* parent) {
         text = ServerLastError(*vardo);
     CVARDOMessageDlg message(parent != nullptr ? parent : this);
     message.m_strText = text.IsEmpty() ? vardo::LoadText(kNoConnectionText) : text;
-    message.m_strCancelText = vardo::LoadText(kEndText);
+    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowOk = FALSE;
     message.DoModal();
     return true;

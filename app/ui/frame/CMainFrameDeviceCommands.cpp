@@ -8,12 +8,12 @@
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/Resource.h"
 
 namespace {
 
 constexpr UINT kMBusScanStartedText = 33727;
 constexpr UINT kZuzScanStartedText = 33830;
-constexpr UINT kOkText = 33302;
 constexpr UINT kFullResetQuestion = 33802;
 constexpr UINT kRemoveMeasuredDataQuestion = 33097;
 constexpr UINT kResetIncompleteText = 35103;
@@ -22,7 +22,7 @@ constexpr UINT kNothingResetText = 35108;
 void ShowNotice(CWnd* owner, const CString& text) {
     CVARDOMessageDlg notice(owner);
     notice.m_strText = text;
-    notice.m_strOkText = vardo::LoadText(kOkText);
+    notice.m_strOkText = vardo::LoadText(IDS_VARDO_OK);
     notice.m_bShowCancel = FALSE;
     notice.DoModal();
 }

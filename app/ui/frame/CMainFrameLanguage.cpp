@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr UINT kMainMenu = 128;
 constexpr UINT kIdlePrompt = 57345;
 
 struct LanguageCommand {
@@ -38,7 +37,10 @@ struct LanguageCommand {
     int index;
     const char* code;
 };
-constexpr LanguageCommand kLanguageCommands[] = {{33363, 1, "DE"}, {33364, 0, "EN"}, {33365, 2, "FR"}, {33366, 3, "IT"}};
+constexpr LanguageCommand kLanguageCommands[] = {{ID_VARDO_LANGUAGE_DE, 1, "DE"},
+                                                 {ID_VARDO_LANGUAGE_EN, 0, "EN"},
+                                                 {ID_VARDO_LANGUAGE_FR, 2, "FR"},
+                                                 {ID_VARDO_LANGUAGE_IT, 3, "IT"}};
 
 void LogLanguage(const char* text) {
     vardo::LogFailure(CString("CMainFrame::UpdateAllWithLanguage - ") + text);
@@ -89,7 +91,7 @@ BOOL CMainFrame::UpdateAllWithLanguage() {
             LogLanguage("Failed to remove all created menus");
             return FALSE;
         }
-        const HMENU fresh = ::LoadMenu(AfxGetResourceHandle(), kMainMenu);
+        const HMENU fresh = ::LoadMenu(AfxGetResourceHandle(), IDR_MAINFRAME);
         SetMenu(fresh);
         // The default menu stays for the frame's end; a menu of an earlier switch goes.
         if (current != m_hDefaultMenu)
@@ -97,7 +99,7 @@ BOOL CMainFrame::UpdateAllWithLanguage() {
         m_hDynamicMenu = fresh;
         DrawMenuBar();
         SetMessageText(kIdlePrompt);
-        m_hAccelTable = LoadAccelerators(AfxGetResourceHandle(), kMainMenu);
+        m_hAccelTable = LoadAccelerators(AfxGetResourceHandle(), IDR_MAINFRAME);
         if (m_hAccelTable == nullptr) {
             vardo::LogFailure("CVARDOManagerApp::UpdateAllWithLanguage - Failed to load acceleration table");
             return FALSE;

@@ -18,14 +18,10 @@ namespace {
 
 constexpr UINT kRecentProgramsText = 33579;
 constexpr UINT kRecentWorkspacesText = 33580;
-constexpr UINT kVE24ToolBarText = 33526;
-constexpr UINT kVE24ToolBarCommand = 33527;
 constexpr UINT kHandBookText = 33714;
 constexpr UINT kExternalDevicesText = 33709;
 constexpr UINT kTroviModuleText = 33711;
 constexpr UINT kWirelessReceiversText = 755;
-constexpr UINT kTroviModuleCommand = 33710;
-constexpr UINT kWirelessReceiverCommand = 33833;
 constexpr int kRecentProgramMenuSlots = 4;
 // The VE24 entry stands before "Statusleiste", the external devices after "Datenblockgrösse...",
 // the handbook before "Info ...".
@@ -249,7 +245,8 @@ BOOL CMainFrame::CreateViewVE24MenuItem() {
     return vardo::Guarded("CMainFrame::CreateViewVE24MenuItem", FALSE, [&]() -> BOOL {
         if (m_pApp == nullptr || !m_pApp->IsTBQEdition())
             return TRUE;
-        return AddCommandEntry(kViewMenu, kVE24EntryPosition, kVE24ToolBarCommand, kVE24ToolBarText, m_hVE24ViewEntry,
+        return AddCommandEntry(kViewMenu, kVE24EntryPosition, ID_VARDO_VIEW_VE24_ENTRY_TOOLBAR,
+                               IDS_VARDO_VE24_ENTRY_TOOLBAR, m_hVE24ViewEntry,
                                "CMainFrame::CreateViewVE24MenuItem - Failed to add ve24 view toolbar submenu: ");
     });
 }
@@ -281,8 +278,8 @@ BOOL CMainFrame::CreateViewExternalDevicesMenuItem() {
         if (m_hExternalDevicesMenu != nullptr)
             return TRUE;
         CMapStringToString devices;
-        SetItem(devices, kTroviModuleCommand, vardo::LoadText(kTroviModuleText));
-        SetItem(devices, kWirelessReceiverCommand, vardo::LoadText(kWirelessReceiversText));
+        SetItem(devices, ID_VARDO_TROVIMODULE_CONFIG, vardo::LoadText(kTroviModuleText));
+        SetItem(devices, ID_NYX_WIRELESS_RECEIVER, vardo::LoadText(kWirelessReceiversText));
         m_hExternalDevicesMenu =
             AddSubMenu(this, kExtrasMenu, kExternalDevicesPosition, vardo::LoadText(kExternalDevicesText), devices);
         if (m_hExternalDevicesMenu == nullptr) {

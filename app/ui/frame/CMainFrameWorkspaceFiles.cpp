@@ -28,8 +28,6 @@
 namespace {
 
 constexpr char kFileCommandSettings[] = "Settings";
-constexpr UINT kWorkspaceText = 32959;
-constexpr UINT kProgramFileText = 33562;
 constexpr UINT kFirstEditionProgramFileText = 33563;
 constexpr UINT kImportTitle = 33827;
 constexpr UINT kQuickConnectionQuestion = 33696;
@@ -70,10 +68,10 @@ CString CMainFrame::ProductFileFilter(UINT label, const CString& extension) cons
 }
 
 CString CMainFrame::WorkspaceFilter(bool withPrograms) const {
-    CString filter = ProductFileFilter(kWorkspaceText, WorkspaceExtension());
+    CString filter = ProductFileFilter(IDS_VARDO_WORKSPACE, WorkspaceExtension());
     if (withPrograms) {
         const bool first = m_pApp != nullptr && m_pApp->IsTBQEdition();
-        filter += vardo::LoadText(first ? kFirstEditionProgramFileText : kProgramFileText) + " (*.qvt)|*.qvt||";
+        filter += vardo::LoadText(first ? kFirstEditionProgramFileText : IDS_VARDO_PROGRAM_FILE) + " (*.qvt)|*.qvt||";
     }
     return filter;
 }
@@ -474,7 +472,7 @@ BOOL CMainFrame::SaveLastOpenProgram(const CString& path) {
 
 void CMainFrame::OnOpenProgramsFromFile() {
     vardo::Guarded("CMainFrame::OnOpenProgramsFromFile", [&] {
-        const CString filter = vardo::LoadText(kProgramFileText) + "(*.qvt)|*.qvt| Binary(*.bin)|*.bin||";
+        const CString filter = vardo::LoadText(IDS_VARDO_PROGRAM_FILE) + "(*.qvt)|*.qvt| Binary(*.bin)|*.bin||";
         const CString path = ChooseFile(TRUE, "qvt", filter, kOpenFlags, "LastOpenProgramsFromFileDir", kImportTitle);
         if (path.IsEmpty())
             return;

@@ -59,3 +59,19 @@ void CVARDOBaseFrameWnd::ShowPaneToolBar(CToolBar& toolBar, BOOL bShow) {
     if (::IsWindow(toolBar.GetSafeHwnd()))
         ShowControlBar(&toolBar, bShow, FALSE);
 }
+
+int CVARDOBaseFrameWnd::CreateWithPaneToolBar(const char* where, LPCREATESTRUCT lpCreateStruct, CToolBar& toolBar,
+                                              UINT resource, const char* failure) {
+    return vardo::Guarded(where, -1, [&]() -> int {
+        if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        return CreatePaneToolBar(toolBar, resource, failure) ? 0 : -1;
+    });
+}
+
+BOOL CVARDOBaseFrameWnd::CreateClientWithPaneView(const char* where, LPCREATESTRUCT lpcs, CCreateContext* pContext,
+                                                  CRuntimeClass* viewClass, const char* failure) {
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
+        return CVARDOBaseFrameWnd::OnCreateClient(lpcs, pContext) && CreatePaneView(viewClass, failure);
+    });
+}

@@ -28,6 +28,14 @@ protected:
     BOOL CreatePaneView(CRuntimeClass* viewClass, const char* failure);
     // Shows or hides the tool bar once its window exists.
     void ShowPaneToolBar(CToolBar& toolBar, BOOL bShow);
+    // OnCreate of a frame that adds only its tool bar, guarded under `where`: the frame's window,
+    // then CreatePaneToolBar; -1 after a failure.
+    int CreateWithPaneToolBar(const char* where, LPCREATESTRUCT lpCreateStruct, CToolBar& toolBar, UINT resource,
+                              const char* failure);
+    // OnCreateClient of a frame that adds only its view, guarded under `where`: this base's
+    // look-ups, then CreatePaneView.
+    BOOL CreateClientWithPaneView(const char* where, LPCREATESTRUCT lpcs, CCreateContext* pContext,
+                                  CRuntimeClass* viewClass, const char* failure);
 
     CVARDOManagerApp* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;

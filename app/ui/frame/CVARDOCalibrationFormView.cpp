@@ -27,13 +27,8 @@ namespace {
 // The sheet's style: child, visible, context help, set-font.
 constexpr DWORD kCalibrationSheetStyle = 0x50002040;
 
-// The pages' places in the sheet.
-constexpr int kTempSensorPage = 0;
-constexpr int kADConverterPage = 1;
-constexpr int kStatePage = 2;
-constexpr int kCounterPage = 3;
-constexpr int kRelayPage = 4;
-constexpr int kVE24Page = 5;
+// The pages' places in the sheet, in the order Initialize adds them.
+enum CalibrationPage : int { kTempSensorPage, kADConverterPage, kStatePage, kCounterPage, kRelayPage, kVE24Page };
 
 } // namespace
 
@@ -179,17 +174,12 @@ void CVARDOCalibrationFormView::ResetAllPages() {
 }
 
 void CVARDOCalibrationFormView::SetFirstActivePage() {
-    vardo::Guarded("CVARDOCalibrationFormView::SetFirstActivePage", [&] {
-        if (m_pSheet != nullptr && m_pSheet->GetPageCount() > 0)
-            m_pSheet->SetActivePage(0);
-    });
+    vardo::Guarded("CVARDOCalibrationFormView::SetFirstActivePage", [&] { CVARDOFormSheet::ActivateFirst(m_pSheet); });
 }
 
 BOOL CVARDOCalibrationFormView::RemoveAllPages() {
     return vardo::Guarded("CVARDOCalibrationFormView::RemoveAllPages", FALSE, [&]() -> BOOL {
-        for (const std::unique_ptr<CPropertyPage>& page : m_pages)
-            CVARDOFormSheet::RemovePage(m_pSheet, *page);
-        m_pages.clear();
+        CVARDOFormSheet::RemovePages(m_pSheet, m_pages);
         RemoveVE24Page();
         return TRUE;
     });
@@ -227,13 +217,7 @@ BOOL CVARDOCalibrationFormView::OnEraseBkgnd(CDC* pDC) {
 }
 
 void CVARDOCalibrationFormView::OnDestroy() {
-    vardo::Guarded("CVARDOCalibrationFormView::OnDestroy", [&] {
-        if (!RemoveSheet()) {
-            vardo::LogFailure("CVARDOCalibrationFormView::OnDestroy - Failed to remove sheet");
-            return;
-        }
-        if (!RemoveAllPages())
-            vardo::LogFailure("CVARDOCalibrationFormView::OnDestroy - Failed to remove all pages");
-    });
+    CVARDOFormSheet::TearDown(
+        "CVARDOCalibrationFormView", [&] { return RemoveSheet(); }, [&] { return RemoveAllPages(); });
     CVARDOFormView::OnDestroy();
 }

@@ -241,17 +241,12 @@ BOOL CVARDOConfigFormView::CheckIsModified(std::array<BOOL, kCheckedPages>& modi
 }
 
 void CVARDOConfigFormView::SetFirstActivePage() {
-    vardo::Guarded("CVARDOConfigFormView::SetFirstActivePage", [&] {
-        if (m_pSheet != nullptr && m_pSheet->GetPageCount() > 0)
-            m_pSheet->SetActivePage(0);
-    });
+    vardo::Guarded("CVARDOConfigFormView::SetFirstActivePage", [&] { CVARDOFormSheet::ActivateFirst(m_pSheet); });
 }
 
 BOOL CVARDOConfigFormView::RemoveAllPages() {
     return vardo::Guarded("CVARDOConfigFormView::RemoveAllPages", FALSE, [&]() -> BOOL {
-        for (const std::unique_ptr<CPropertyPage>& page : m_pages)
-            CVARDOFormSheet::RemovePage(m_pSheet, *page);
-        m_pages.clear();
+        CVARDOFormSheet::RemovePages(m_pSheet, m_pages);
         return TRUE;
     });
 }
@@ -287,13 +282,7 @@ BOOL CVARDOConfigFormView::OnEraseBkgnd(CDC* pDC) {
 }
 
 void CVARDOConfigFormView::OnDestroy() {
-    vardo::Guarded("CVARDOConfigFormView::OnDestroy", [&] {
-        if (!RemoveSheet()) {
-            vardo::LogFailure("CVARDOConfigFormView::OnDestroy - Failed to remove sheet");
-            return;
-        }
-        if (!RemoveAllPages())
-            vardo::LogFailure("CVARDOConfigFormView::OnDestroy - Failed to remove all pages");
-    });
+    CVARDOFormSheet::TearDown(
+        "CVARDOConfigFormView", [&] { return RemoveSheet(); }, [&] { return RemoveAllPages(); });
     CVARDOFormView::OnDestroy();
 }

@@ -1,6 +1,5 @@
 #include "app/ui/frame/CVARDODataFrameWnd.h"
 
-#include "app/core/Guard.h"
 #include "app/ui/Resource.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 
@@ -11,20 +10,14 @@ ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 int CVARDODataFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDODataFrameWnd::OnCreate", -1, [&]() -> int {
-        if (CVARDOBaseFrameWnd::OnCreate(lpCreateStruct) == -1)
-            return -1;
-        return CreatePaneToolBar(m_wndToolBar, IDR_VARDO_DATA_TOOLBAR, "CVARDODataFrameWnd::OnCreate - Failed to create data toolbar")
-                   ? 0
-                   : -1;
-    });
+    return CreateWithPaneToolBar("CVARDODataFrameWnd::OnCreate", lpCreateStruct, m_wndToolBar, IDR_VARDO_DATA_TOOLBAR,
+                                 "CVARDODataFrameWnd::OnCreate - Failed to create data toolbar");
 }
 
 BOOL CVARDODataFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
-    return vardo::Guarded("CVARDODataFrameWnd::OnCreateClient", FALSE, [&]() -> BOOL {
-        return CVARDOBaseFrameWnd::OnCreateClient(lpcs, pContext) &&
-               CreatePaneView(RUNTIME_CLASS(CVARDODataTreeView), "CVARDODataFrameWnd::OnCreateClient - Failed to create data tree view");
-    });
+    return CreateClientWithPaneView("CVARDODataFrameWnd::OnCreateClient", lpcs, pContext,
+                                    RUNTIME_CLASS(CVARDODataTreeView),
+                                    "CVARDODataFrameWnd::OnCreateClient - Failed to create data tree view");
 }
 
 void CVARDODataFrameWnd::ViewDataToolBar(BOOL bShow) {

@@ -50,3 +50,27 @@ void CVARDOFormSheet::Destroy(CPropertySheet* sheet) {
         sheet->DestroyWindow();
     delete sheet;
 }
+
+void CVARDOFormSheet::RemovePages(CPropertySheet* sheet, std::vector<std::unique_ptr<CPropertyPage>>& pages) {
+    for (const std::unique_ptr<CPropertyPage>& page : pages)
+        RemovePage(sheet, *page);
+    pages.clear();
+}
+
+void CVARDOFormSheet::ActivateFirst(CPropertySheet* sheet) {
+    if (sheet != nullptr && sheet->GetPageCount() > 0)
+        sheet->SetActivePage(0);
+}
+
+void CVARDOFormSheet::TearDown(const char* className, const std::function<BOOL()>& removeSheet,
+                               const std::function<BOOL()>& removeAllPages) {
+    const CString where = CString(className) + "::OnDestroy";
+    vardo::Guarded(where.GetString(), [&] {
+        if (!removeSheet()) {
+            vardo::LogFailure(where + " - Failed to remove sheet");
+            return;
+        }
+        if (!removeAllPages())
+            vardo::LogFailure(where + " - Failed to remove all pages");
+    });
+}

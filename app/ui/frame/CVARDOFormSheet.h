@@ -4,6 +4,10 @@
 
 #include "afxwin/dialogs/CPropertySheet.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class CDC;
 class CPropertyPage;
 class CWnd;
@@ -35,4 +39,13 @@ public:
     static void RemovePage(CPropertySheet* sheet, CPropertyPage& page);
     // The sheet's window destroyed and the sheet deleted.
     static void Destroy(CPropertySheet* sheet);
+    // Each of the view's pages out of the sheet, and the pages deleted.
+    static void RemovePages(CPropertySheet* sheet, std::vector<std::unique_ptr<CPropertyPage>>& pages);
+    // The first page active, when the sheet has pages.
+    static void ActivateFirst(CPropertySheet* sheet);
+    // The view's OnDestroy steps, guarded under "<className>::OnDestroy": the sheet, then the pages;
+    // a failed step is logged as "<className>::OnDestroy - Failed to remove sheet" (or "... all
+    // pages") and ends them.
+    static void TearDown(const char* className, const std::function<BOOL()>& removeSheet,
+                         const std::function<BOOL()>& removeAllPages);
 };

@@ -34,11 +34,9 @@ int CVARDOOpcServerFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 BOOL CVARDOOpcServerFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
-    return vardo::Guarded("CVARDOOpcServerFrameWnd::OnCreateClient", FALSE, [&]() -> BOOL {
-        return CVARDOBaseFrameWnd::OnCreateClient(lpcs, pContext) &&
-               CreatePaneView(RUNTIME_CLASS(CVARDOOpcServerTreeView),
-                              "CVARDOOpcServerFrameWnd::OnCreateClient - Failed to create tree view");
-    });
+    return CreateClientWithPaneView("CVARDOOpcServerFrameWnd::OnCreateClient", lpcs, pContext,
+                                    RUNTIME_CLASS(CVARDOOpcServerTreeView),
+                                    "CVARDOOpcServerFrameWnd::OnCreateClient - Failed to create tree view");
 }
 
 CRect CVARDOOpcServerFrameWnd::StartStopButtonRect() {

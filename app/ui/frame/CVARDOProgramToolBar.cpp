@@ -8,13 +8,6 @@
 #include "app/ui/Resource.h"
 #include "afxwin/window/Cursors.h"
 
-namespace {
-
-constexpr UINT kMoveCursor = 363;
-constexpr UINT kCopyCursor = 362;
-
-} // namespace
-
 CVARDOProgramToolBar::CVARDOProgramToolBar() {
     Initialize();
 }
@@ -37,8 +30,8 @@ BOOL CVARDOProgramToolBar::CreateFolderTabCtrl(int nIndex, UINT nID) {
         m_folderTab.ShowWindow(SW_SHOW);
         m_bCreated = TRUE;
         m_folderTab.SetFonts(GetFont(), GetFont());
-        m_folderTab.SetDragCursors(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kMoveCursor)),
-                                   LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(kCopyCursor)));
+        m_folderTab.SetDragCursors(LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(IDC_VARDO_TAB_DRAG_MOVE)),
+                                   LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(IDC_VARDO_TAB_DRAG_COPY)));
         if (m_pView == nullptr) {
             if (m_pDocument == nullptr)
                 Initialize();

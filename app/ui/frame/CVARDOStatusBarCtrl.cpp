@@ -17,6 +17,7 @@
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/dialogs/connection/CVARDOConnectionPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/Resource.h"
 #include "win/Resource.h"
 #include "win/WinBase.h"
 
@@ -50,19 +51,9 @@ constexpr UINT kToolIds[kPaneCount] = {0,
 constexpr UINT kTextIds[kPaneCount] = {0, 33343, 33344, 33345, 33414, 0};
 
 constexpr UINT kDisconnectedText = 33079;
-constexpr UINT kConnectedIconId = 255;
-constexpr UINT kDisconnectedIconId = 256;
-constexpr UINT kWebIconId = 260;
-constexpr UINT kTimeSyncIconId = 281;
-constexpr UINT kConnectedBlinkIconId = 309;
 // By language index: English, German, French, Italian.
-constexpr UINT kLanguageIconIds[4] = {475, 474, 476, 477};
-
-constexpr UINT kLanguageMenu = 478;
-constexpr UINT kGermanCommand = 33363;
-constexpr UINT kEnglishCommand = 33364;
-constexpr UINT kFrenchCommand = 33365;
-constexpr UINT kItalianCommand = 33366;
+constexpr UINT kLanguageIconIds[4] = {IDI_VARDO_LANGUAGE_EN, IDI_VARDO_LANGUAGE_DE, IDI_VARDO_LANGUAGE_FR,
+                                      IDI_VARDO_LANGUAGE_IT};
 
 HICON LoadSmallIcon(HINSTANCE module, UINT id) {
     return static_cast<HICON>(::LoadImage(module, MAKEINTRESOURCE(id), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR));
@@ -77,7 +68,7 @@ void DestroyIconOnce(HICON& icon) {
 // The module that holds the status icons: the current resource module, else the program.
 HINSTANCE FindIconModule() {
     for (HINSTANCE module : {AfxGetResourceHandle(), AfxGetInstanceHandle()})
-        if (module != nullptr && ::FindResource(module, MAKEINTRESOURCE(kConnectedIconId), RT_ICON) != nullptr)
+        if (module != nullptr && ::FindResource(module, MAKEINTRESOURCE(IDI_VARDO_CONNECTED), RT_ICON) != nullptr)
             return module;
     return nullptr;
 }
@@ -153,11 +144,11 @@ int CVARDOStatusBarCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
             vardo::LogFailure("CVARDOStatusBarCtrl::OnCreate - Failed to find resource hadle");
             return -1;
         }
-        m_hConnectedIcon = LoadSmallIcon(m_hIconModule, kConnectedIconId);
-        m_hConnectedBlinkIcon = LoadSmallIcon(m_hIconModule, kConnectedBlinkIconId);
-        m_hDisconnectedIcon = LoadSmallIcon(m_hIconModule, kDisconnectedIconId);
-        m_hWebIcon = LoadSmallIcon(m_hIconModule, kWebIconId);
-        m_hTimeSyncIcon = LoadSmallIcon(m_hIconModule, kTimeSyncIconId);
+        m_hConnectedIcon = LoadSmallIcon(m_hIconModule, IDI_VARDO_CONNECTED);
+        m_hConnectedBlinkIcon = LoadSmallIcon(m_hIconModule, IDI_VARDO_CONNECTED_BLINK);
+        m_hDisconnectedIcon = LoadSmallIcon(m_hIconModule, IDI_VARDO_DISCONNECTED);
+        m_hWebIcon = LoadSmallIcon(m_hIconModule, IDI_VARDO_WEB);
+        m_hTimeSyncIcon = LoadSmallIcon(m_hIconModule, IDI_VARDO_TIME_SYNC);
         m_pStatusBarCtrl->SetIcon(3, m_hTimeSyncIcon);
         m_pStatusBarCtrl->SetIcon(kWebPane, m_hWebIcon);
 
@@ -330,7 +321,7 @@ void CVARDOStatusBarCtrl::ShowConnectionDetails(CVARDOManagerApp& app) {
 
 void CVARDOStatusBarCtrl::ShowLanguageMenu(CPoint point, CVARDOManagerApp& app) {
     CMenu menu;
-    if (!menu.LoadMenu(kLanguageMenu))
+    if (!menu.LoadMenu(IDR_VARDO_LANGUAGE_POPUP))
         return;
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr)
@@ -338,12 +329,13 @@ void CVARDOStatusBarCtrl::ShowLanguageMenu(CPoint point, CVARDOManagerApp& app) 
     ClientToScreen(&point);
     const CMainFrame* frame = app.GetMainFrame();
     if (!frame->m_bEnglishLanguage)
-        popup->EnableMenuItem(kEnglishCommand, MF_BYCOMMAND | MF_GRAYED);
+        popup->EnableMenuItem(ID_VARDO_LANGUAGE_EN, MF_BYCOMMAND | MF_GRAYED);
     if (!frame->m_bFrenchLanguage)
-        popup->EnableMenuItem(kFrenchCommand, MF_BYCOMMAND | MF_GRAYED);
+        popup->EnableMenuItem(ID_VARDO_LANGUAGE_FR, MF_BYCOMMAND | MF_GRAYED);
     if (!frame->m_bItalianLanguage)
-        popup->EnableMenuItem(kItalianCommand, MF_BYCOMMAND | MF_GRAYED);
-    static constexpr UINT kCommandByIndex[4] = {kEnglishCommand, kGermanCommand, kFrenchCommand, kItalianCommand};
+        popup->EnableMenuItem(ID_VARDO_LANGUAGE_IT, MF_BYCOMMAND | MF_GRAYED);
+    static constexpr UINT kCommandByIndex[4] = {ID_VARDO_LANGUAGE_EN, ID_VARDO_LANGUAGE_DE, ID_VARDO_LANGUAGE_FR,
+                                                ID_VARDO_LANGUAGE_IT};
     const int language = app.GetLanguageFromProfile();
     if (language >= 0 && language < 4)
         popup->CheckMenuItem(kCommandByIndex[language], MF_BYCOMMAND | MF_CHECKED);

@@ -6,6 +6,7 @@
 #include "app/ui/frame/CVARDOTabItem.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewObject.h"
+#include "app/ui/Resource.h"
 
 #include "afxwin/docview/CCreateContext.h"
 #include "afxwin/docview/CFrameWnd.h"
@@ -27,7 +28,7 @@ constexpr int kHighestId = 15;
 
 // The left pane's three tree pages are not nodes: they are keyed after node 3.
 constexpr int kWorkSpaceNode = 3;
-constexpr UINT kTreePageCaptions[] = {33091, 33092, 33229};
+constexpr UINT kTreePageCaptions[] = {IDS_VARDO_NETWORK_TAB, IDS_VARDO_DATA_TAB, IDS_VARDO_OPC_TAB};
 
 bool KeyDown(int virtualKey) {
     return ::GetAsyncKeyState(virtualKey) != 0;

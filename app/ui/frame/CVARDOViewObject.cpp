@@ -5,6 +5,7 @@
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewFrame.h"
+#include "app/ui/Resource.h"
 
 #include "afx/AfxResource.h"
 #include "afxwin/docview/CFrameWnd.h"
@@ -21,8 +22,10 @@ struct CaptionString {
     int node;
     UINT string;
 };
-constexpr CaptionString kCaptions[] = {{5, 33050},  {6, 33051},  {7, 33052},  {8, 33082},
-                                       {9, 33083},  {10, 32787}, {11, 33662}, {14, 33090}};
+constexpr CaptionString kCaptions[] = {{5, IDS_VARDO_PROGRAMS_TAB},         {6, IDS_VARDO_CONFIGURATION},
+                                       {7, IDS_VARDO_CALIBRATION_TAB},      {8, IDS_VARDO_TABLE_TAB},
+                                       {9, IDS_VARDO_GRAPHIC_TAB},          {10, IDS_VARDO_NETWORK_VARIABLE_TAB},
+                                       {11, IDS_VARDO_GLOBAL_VARIABLE_TAB}, {14, IDS_VARDO_MESSAGES}};
 constexpr int kDeviceFamilyNode = 15;
 constexpr int kIconSize = 16;
 

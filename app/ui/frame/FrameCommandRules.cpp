@@ -1,5 +1,7 @@
 #include "app/ui/frame/FrameCommandRules.h"
 
+#include "app/ui/Resource.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -13,45 +15,45 @@ constexpr unsigned kFirmwareNotRestricted = kFirmware | kNotRestricted;
 
 // Sorted by id.
 constexpr CommandRule kRules[] = {
-    {32779, kWorkspaceOpen, 0},                              // save as
-    {32819, kWorkspaceOpen, 0},                              // close (tool bar)
-    {32825, kAccess, 0},                                     // restart the device
-    {32837, kConnectionObject, 0},                           // read the device's programs
-    {32838, kConnected, 0},                                  // refresh the page in front
-    {32847, kConnected | kFirmwareFlag | kNotRestricted, 0}, // delete the measured data
+    {ID_VARDO_SAVE_AS, kWorkspaceOpen, 0},
+    {ID_VARDO_CLOSE_ACTIVE_WORKSPACE, kWorkspaceOpen, 0},
+    {ID_VARDO_RESTART_DEVICE, kAccess, 0},
+    {ID_VARDO_READ_PROGRAMS, kConnectionObject, 0},
+    {ID_VARDO_REFRESH_CURRENT_PAGE, kConnected, 0},
+    {ID_VARDO_REMOVE_MEASURED_DATA, kConnected | kFirmwareFlag | kNotRestricted, 0},
     // Formatting the flash: the administrator mode, entered only while connected, is its gate.
-    {32852, kConnected | kAdminMode, 0},
-    {32864, kFirmwareNotRestricted, 2302},           // generate M-Bus instructions
-    {32926, kWorkspaceOpen, 0},                      // close the workspace
-    {32937, kFirmware, 1210},                        // ports definition
-    {32938, kFirmware, 1300},                        // data block size
-    {32940, kFirmwareNotRestricted, 1300},           // firmware upload
-    {32946, kProgramEntries, 0},                     // flash reach
-    {32947, kConnected, 0},                          // save configuration and calibration
-    {32948, kAccess, 0},                             // load configuration and calibration
-    {33412, kConnected, 0},                          // GSM reception strength
-    {33538, kQuickConnect, 0},                       // quick connection
-    {33550, kConnected, 0},                          // read all properties
-    {33605, kWorkspaceOpen | kWorkspaceModified, 0}, // save the workspace
-    {33701, kFirmware, 2200},                        // VE24 firmware upload
-    {33725, kFirmwareNotRestricted, 2302},           // M-Bus scan
-    {33726, kFirmwareNotRestricted, 2302},           // M-Bus automatic scan
-    {33730, kAccess, 0},                             // delete and reset the device
-    {33819, kAccess, 0},                             // administrator password
-    {33820, kAccess, 0},                             // guest password
-    {33821, kAccess | kFirmware, 2308},              // web access
-    {33832, kFirmwareNotRestricted, 2402},           // Modbus and field-bus delay
-    {33854, kAccess | kFirmware, 2502},              // R ERU scan options
-    {33855, kWireless, 0},
-    {33856, kWireless, 0},
-    {33858, kWireless, 0},
-    {33868, kAccess, 0}, // GSM status
-    {33887, kWireless, 0},
-    {33889, kWireless, 0},
-    {33891, kAccess | kFirmware | kVirtualComLink, 2505}, // virtual COM port
-    {33893, kAccess, 0},                                  // TCP/IP port
+    {ID_VARDO_FLASH_INITIALIZE, kConnected | kAdminMode, 0},
+    {ID_VARDO_MBUS_GENERATE, kFirmwareNotRestricted, 2302},
+    {ID_VARDO_CLOSE_WORKSPACE, kWorkspaceOpen, 0},
+    {ID_VARDO_PORTS_DEFINITION, kFirmware, 1210},
+    {ID_VARDO_DATA_BLOCK_SIZE, kFirmware, 1300},
+    {ID_VARDO_FIRMWARE_UPLOAD, kFirmwareNotRestricted, 1300},
+    {ID_VARDO_FLASH_REACH, kProgramEntries, 0},
+    {ID_VARDO_SAVE_CONFIGURATION, kConnected, 0},
+    {ID_VARDO_LOAD_CONFIGURATION, kAccess, 0},
+    {ID_VARDO_GSM_STRENGTH, kConnected, 0},
+    {ID_VARDO_QUICK_CONNECT, kQuickConnect, 0},
+    {ID_VARDO_READ_ALL_FROM_DEVICE, kConnected, 0},
+    {ID_VARDO_SAVE_WORKSPACE, kWorkspaceOpen | kWorkspaceModified, 0},
+    {ID_VARDO_VE24_FIRMWARE_UPLOAD, kFirmware, 2200},
+    {ID_VARDO_MBUS_SCAN, kFirmwareNotRestricted, 2302},
+    {ID_VARDO_MBUS_AUTO_SCAN, kFirmwareNotRestricted, 2302},
+    {ID_VARDO_DEVICE_ALL_REMOVE, kAccess, 0},
+    {ID_VARDO_CHANGE_ADMIN_PASSWORD, kAccess, 0},
+    {ID_VARDO_CHANGE_GUEST_PASSWORD, kAccess, 0},
+    {ID_VARDO_CHANGE_WEB_ACCESS, kAccess | kFirmware, 2308},
+    {ID_VARDO_MODBUS_DELAY, kFirmwareNotRestricted, 2402},
+    {ID_VARDO_RERU_SCAN_OPTIONS, kAccess | kFirmware, 2502},
+    {ID_VARDO_RERU_SCAN, kWireless, 0},
+    {ID_VARDO_RERU_SETTINGS, kWireless, 0},
+    {ID_VARDO_RERU_MANAGE, kWireless, 0},
+    {ID_VARDO_GSM_STATUS, kAccess, 0},
+    {ID_VARDO_RERU_CONVERT, kWireless, 0},
+    {ID_VARDO_RERU_UPDATE, kWireless, 0},
+    {ID_VARDO_VIRTUAL_COM, kAccess | kFirmware | kVirtualComLink, 2505},
+    {ID_VARDO_TCPIP_PORT, kAccess, 0},
     // The SRAM reset asks before it runs and tells its result; the unit decides what a log-in may reset.
-    {33936, kConnected | kFirmware, 2511},
+    {ID_VARDO_SRAM_RESET, kConnected | kFirmware, 2511},
 };
 
 bool IsVirtualComLink(const CString& kind) {

@@ -16,10 +16,7 @@
 namespace {
 
 constexpr UINT kMissingFolder = 33013;
-constexpr UINT kInvalidFolder = 33014;
 constexpr UINT kFolderNotCreated = 33015;
-constexpr UINT kYes = 33196;
-constexpr UINT kNo = 33197;
 constexpr int kEditHeight = 23;
 constexpr int kEditGap = 4;
 
@@ -29,8 +26,8 @@ INT_PTR Tell(UINT id, const char* path, bool ask) {
     CVARDOMessageDlg message;
     message.m_strText.Format(vardo::LoadText(id), path);
     if (ask) {
-        message.m_strOkText = vardo::LoadText(kYes);
-        message.m_strCancelText = vardo::LoadText(kNo);
+        message.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+        message.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
     } else {
         message.m_bShowCancel = FALSE;
     }
@@ -40,7 +37,8 @@ INT_PTR Tell(UINT id, const char* path, bool ask) {
 // Shows what a failed check means, and gives its code back.
 int TellFailure(int result, const char* path) {
     if (result != CVARDOPathDlg::PATH_EXISTS)
-        Tell(result == CVARDOPathDlg::PATH_INVALID ? kInvalidFolder : kFolderNotCreated, path, false);
+        Tell(result == CVARDOPathDlg::PATH_INVALID ? IDS_VARDO_READFLASH_DIRECTORY_INVALID : kFolderNotCreated, path,
+             false);
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -27,10 +28,8 @@ constexpr int kReadoutColumns = 8;
 constexpr int kReadoutRows = 13;
 constexpr int kReadoutGroupedNameLength = 17;
 constexpr int kReadoutMaxPriority = 10;
-constexpr UINT kReadoutTextUnnamedProgram = 33203;
 // "%i commands of the device could not be read ..."
 constexpr UINT kReadoutTextCommandsLeftOut = 35701;
-constexpr UINT kReadoutTextQuit = 33561;
 
 long ReadoutEntryLong(IWorkingTableEntry& entry, HRESULT (IWorkingTableEntry::*getter)(VARIANT*)) {
     CComVariant value;
@@ -185,7 +184,7 @@ BOOL CVARDOProgramReadout::ReadPage(int z) {
     if (commands.Current() == nullptr && name.IsEmpty())
         return TRUE;
     if (name.IsEmpty())
-        name = vardo::LoadText(kReadoutTextUnnamedProgram);
+        name = vardo::LoadText(IDS_VARDO_READFLASH_PROGRAM_NAME);
     const CString priority = PagePriority(z);
     // Overflow programs may have taken every position: the page's commands then go on into the
     // current program, as an overflow does at 16 programs.
@@ -373,7 +372,7 @@ void CVARDOProgramReadout::TellLeftOut(int count) {
     text.Format(vardo::LoadText(kReadoutTextCommandsLeftOut), count);
     CVARDOMessageDlg message;
     message.m_strText = text;
-    message.m_strCancelText = vardo::LoadText(kReadoutTextQuit);
+    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowOk = FALSE;
     message.DoModal();
 }

@@ -9,7 +9,6 @@
 
 BEGIN_MESSAGE_MAP(CVARDOPropPageFrameDefault, CWnd)
 ON_WM_PAINT()
-ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 namespace {
@@ -116,8 +115,4 @@ void CVARDOPropPageFrameDefault::PaintCaption(CDC* pDc, CRect rect, LPCSTR lpszC
 void CVARDOPropPageFrameDefault::OnPaint() {
     CPaintDC dc(this);
     PaintFrame(&dc);
-}
-
-BOOL CVARDOPropPageFrameDefault::OnEraseBkgnd(CDC* pDC) {
-    return CWnd::OnEraseBkgnd(pDC);
 }

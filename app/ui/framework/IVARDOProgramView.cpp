@@ -8,6 +8,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/Resource.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"
 #include "com/_com_error.h"
@@ -18,7 +19,6 @@
 namespace {
 
 // "Beenden", the one button of a notice.
-constexpr UINT kQuitText = 33561;
 constexpr int kProgramPositions = 16;
 
 struct DefaultUnit {
@@ -60,7 +60,7 @@ bool IVARDOProgramView::IsConnectionUp(IVardoConnection* connection) {
 void IVARDOProgramView::ShowNotice(const CString& text, CWnd* parent) {
     CVARDOMessageDlg message(parent);
     message.m_strText = text;
-    message.m_strCancelText = vardo::LoadText(kQuitText);
+    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowOk = FALSE;
     message.DoModal();
 }

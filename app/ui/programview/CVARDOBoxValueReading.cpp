@@ -6,6 +6,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/IVARDOBoxValueHost.h"
+#include "app/ui/Resource.h"
 #include "com/CComVariant.h"
 
 #include <cstdlib>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr UINT kValueErrorText = 33065;
 constexpr UINT kValueUnknownText = 33558;
 
 bool IsEntryBox(const CVARDODrawObject& object) {
@@ -80,7 +80,7 @@ void CVARDOBoxValueReading::UpdateForSelectedProgramCommandsValueFromDevice() {
             if (document->GetFromConnectedDeviceCurrentValueForEntryWithId(id, value) == 1)
                 ShowBoxValue(box, document->GetValueFormatFromType(box->GetCommandType(), value), TRUE);
             else
-                ShowBoxValue(box, vardo::LoadText(kValueErrorText), FALSE);
+                ShowBoxValue(box, vardo::LoadText(IDS_VARDO_ERROR), FALSE);
             m_host.PeekAndPump();
         }
     });
@@ -116,7 +116,7 @@ void CVARDOBoxValueReading::UpdateSelectedProgramValuesFromWorkingTable() {
             com::ThrowIfFailed(entry->get_Value(&value));
             if (value.vt == VT_BOOL) {
                 const BOOL known = value.boolVal != VARIANT_FALSE;
-                ShowBoxValue(box, vardo::LoadText(known ? kValueUnknownText : kValueErrorText), known);
+                ShowBoxValue(box, vardo::LoadText(known ? kValueUnknownText : IDS_VARDO_ERROR), known);
             } else {
                 CComVariant number;
                 double reading = SUCCEEDED(number.ChangeType(VT_R4, &value)) ? number.fltVal : 0.0;

@@ -30,7 +30,6 @@ constexpr UINT kTemplateDoesNotFit = 33591;
 constexpr UINT kEmptyTemplateFile = 33590;
 constexpr UINT kFirstEditionTemplateLabel = 33568;
 constexpr UINT kOtherEditionTemplateLabel = 33566;
-constexpr UINT kUnnamedTemplate = 33119;
 constexpr int kTemplateColumns = 8;
 constexpr int kTemplateRows = 13;
 constexpr int kLastCommandTableId = 9999;
@@ -330,7 +329,7 @@ BOOL CVARDOCommandTemplates::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbC
             return FALSE;
         CString suggested;
         suggested.Format("%s.qwt",
-                         static_cast<LPCSTR>(pTemplate->GetName().IsEmpty() ? vardo::LoadText(kUnnamedTemplate)
+                         static_cast<LPCSTR>(pTemplate->GetName().IsEmpty() ? vardo::LoadText(IDS_VARDO_UNNAMED)
                                                                             : pTemplate->GetName()));
         CVARDOFileDlg dialog(FALSE, "qwt", suggested,
                              OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_ENABLETEMPLATE,

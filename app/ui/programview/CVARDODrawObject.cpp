@@ -13,6 +13,7 @@
 #include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 #include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/Resource.h"
 
 #include <cstring>
 #include <iterator>
@@ -22,7 +23,6 @@ IMPLEMENT_DYNAMIC(CVARDODrawObject, CObject)
 
 namespace {
 
-constexpr UINT kFontNameString = 33000;
 constexpr UINT kPropertiesString = 32997; // "Eigenschaften"
 
 CVARDODrawObject::Pen InsideFramePen(COLORREF color) {
@@ -61,7 +61,7 @@ void CVARDODrawObject::SetDefaults() {
     m_strValue = "0.0";
     m_strAddress = "0";
     m_strCommandType = "DEF_UNDEFINED";
-    m_strFontName.LoadString(kFontNameString);
+    m_strFontName.LoadString(IDS_VARDO_DIALOG_FONT);
     if (m_strFontName.IsEmpty())
         m_strFontName = "MS Sans Serif";
     std::memset(&m_logfont, 0, sizeof m_logfont);

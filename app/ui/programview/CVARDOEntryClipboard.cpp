@@ -9,12 +9,12 @@
 #include "app/ui/framework/SheetGeometry.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/IVARDOEntryClipboardHost.h"
+#include "app/ui/Resource.h"
 
 #include <memory>
 
 namespace {
 
-constexpr UINT kCopyOfText = 33143;
 constexpr UINT kRemoveEntryQuestion = 33048;
 
 } // namespace
@@ -112,7 +112,7 @@ BOOL CVARDOEntryClipboard::Paste() {
     clone->SetZPosition(z);
     clone->SetId(m_pPrograms->GetNextTableId());
     CString label;
-    label.Format("%s %s", vardo::LoadText(kCopyOfText).GetString(), source->GetName().GetString());
+    label.Format("%s %s", vardo::LoadText(IDS_VARDO_COPY_OF).GetString(), source->GetName().GetString());
     clone->SetName(label);
     return m_host.AddEntryWithBox(kOperation, std::move(clone), z) != nullptr ? TRUE : FALSE;
 }

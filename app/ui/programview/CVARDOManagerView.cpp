@@ -54,8 +54,6 @@ constexpr COLORREF kDragImageMask = 0xC0C0C0;
 BEGIN_MESSAGE_MAP(CVARDOManagerView, CVARDOZoomView)
 ON_WM_DESTROY()
 ON_WM_SIZE()
-ON_WM_HSCROLL()
-ON_WM_VSCROLL()
 ON_COMMAND(ID_VARDO_GRID, OnViewGrid)
 ON_UPDATE_COMMAND_UI(ID_VARDO_GRID, OnUpdateViewGrid)
 ON_COMMAND(kGridColorCommand, OnChangeGridColor)
@@ -85,13 +83,13 @@ ON_COMMAND(ID_VARDO_REMOVE_PROGRAM, OnProgramRemove)
 ON_UPDATE_COMMAND_UI(ID_VARDO_REMOVE_PROGRAM, OnUpdateProgramRemove)
 ON_COMMAND(ID_VARDO_REMOVE_ALL_PROGRAMS, OnAllProgramsRemove)
 ON_UPDATE_COMMAND_UI(ID_VARDO_REMOVE_ALL_PROGRAMS, OnUpdateProgramRemove)
-ON_COMMAND(32788, OnImportCommandsFromTemplate)
+ON_COMMAND(ID_VARDO_IMPORT_TEMPLATE, OnImportCommandsFromTemplate)
 ON_COMMAND(ID_VARDO_EXPORT_TEMPLATE, OnSelectedCommandsAsTeplateExport)
 ON_COMMAND(ID_VARDO_NEW_INSTRUCTION, OnCreateNewInput)
 ON_COMMAND(ID_VARDO_CURRENT_VALUE, OnCurrentValue)
 ON_UPDATE_COMMAND_UI(ID_VARDO_CURRENT_VALUE, OnUpdateCurrentValue)
-ON_COMMAND(32784, OnEditInputReadValue)
-ON_UPDATE_COMMAND_UI(32784, OnUpdateEditInputReadValue)
+ON_COMMAND(ID_VARDO_ENTRY_CURRENT_VALUE, OnEditInputReadValue)
+ON_UPDATE_COMMAND_UI(ID_VARDO_ENTRY_CURRENT_VALUE, OnUpdateEditInputReadValue)
 ON_COMMAND(ID_VARDO_EXPORT_PROGRAM, OnSaveCurrentProgramInFile)
 ON_UPDATE_COMMAND_UI(ID_VARDO_EXPORT_PROGRAM, OnUpdateSaveCurrentProgramInFile)
 ON_COMMAND(ID_VARDO_EXPORT_ALL_PROGRAMS, OnSaveAllProgramsInFile)
@@ -687,14 +685,6 @@ void CVARDOManagerView::OnSize(UINT nType, int cx, int cy) {
         if (nType != SIZE_MINIMIZED && cx != 0 && cy != 0)
             SetDropRect();
     });
-}
-
-void CVARDOManagerView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    CVARDOZoomView::OnHScroll(nSBCode, nPos, pScrollBar);
-}
-
-void CVARDOManagerView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    CVARDOZoomView::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
 void CVARDOManagerView::OnDestroy() {

@@ -912,8 +912,6 @@ protected:
     void OnIdleCheck(CVARDOManagerApp* app);
     void OnEchoResult(BOOL answered, CMainFrame* frame);
     void OnSize(UINT nType, int cx, int cy);
-    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
-    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     // The colour dialog preset with `color`; on OK the colour is stored under `key`.
     bool ChooseColor(COLORREF& color, const char* key);
     // The transform the last OnPrepareDC set up.

@@ -32,13 +32,6 @@
 
 namespace {
 
-constexpr UINT kBACnetCommand = 32889;
-constexpr UINT kDeleteSelectionQuestion = 33061;
-constexpr UINT kSeveralOverCellMenu = 236;
-constexpr UINT kSheetMenu = 181;
-constexpr UINT kEntryMenu = 210;
-constexpr UINT kEmptyCellMenu = 235;
-constexpr UINT kNoProgramMenu = 310;
 constexpr int kTextToolShape = 2;
 
 bool IsEntryBoxOf(const CVARDODrawObject* object) {
@@ -182,7 +175,7 @@ void CVARDOManagerView::OnContextMenu(CWnd*, CPoint point) {
 // The menu for the logical point, after the selection or the paste point it prepares; 0 for none.
 UINT CVARDOManagerView::ContextMenuAt(CPoint local, const CString& position, bool overCell) {
     if (m_selection.GetCount() > 1)
-        return overCell ? kSeveralOverCellMenu : kSheetMenu;
+        return overCell ? IDR_VARDO_MENU_SELECTION : IDR_VARDO_MENU_SHEET;
     CVARDOManagerDoc* document = ShownDocument();
     CVARDODrawObject* object = document != nullptr ? document->ObjectAt(local) : nullptr;
     if (object != nullptr) {
@@ -193,17 +186,17 @@ UINT CVARDOManagerView::ContextMenuAt(CPoint local, const CString& position, boo
         if (!IsSelected(object))
             Select(object);
         UpdateWindow();
-        return kEntryMenu;
+        return IDR_VARDO_MENU_ENTRY;
     }
     if (m_pFolderTab == nullptr || !::IsWindow(m_pFolderTab->GetSafeHwnd()))
         return 0;
     if (m_pFolderTab->GetItemCount() == 0)
-        return kNoProgramMenu;
+        return IDR_VARDO_MENU_NO_PROGRAM;
     if (!overCell)
-        return kSheetMenu;
+        return IDR_VARDO_MENU_SHEET;
     m_ptDrop = local;
     m_bPasteAtPoint = TRUE;
-    return kEmptyCellMenu;
+    return IDR_VARDO_MENU_EMPTY_CELL;
 }
 
 void CVARDOManagerView::TrackContextMenu(UINT menu, CPoint screen) {
@@ -240,7 +233,7 @@ void CVARDOManagerView::OnUpdateEditSelectAll(CCmdUI* pCmdUI) {
 void CVARDOManagerView::OnEditClear() {
     static constexpr char kOperation[] = "CVARDOManagerView::OnEditClear";
     vardo::Guarded(kOperation, [&] {
-        if (!AskYesNo(kDeleteSelectionQuestion))
+        if (!AskYesNo(IDS_VARDO_DELETE_SELECTED_ENTRIES_QUESTION))
             return;
         CVARDOManagerDoc* document = ShownDocument();
         if (document == nullptr)
@@ -598,7 +591,7 @@ void CVARDOManagerView::OnUpdateEntryToolBarCommand(CCmdUI* pCmdUI) {
     const bool tabs = IsFolderTabCtrlHaveItems() != FALSE;
     CVARDOManagerDoc* document = ShownDocument();
     const bool writable = document == nullptr || !IsDeviceConnected() || document->GetRightOfAccess() != 1;
-    pCmdUI->Enable(pCmdUI->m_nID != kBACnetCommand && tabs && writable);
+    pCmdUI->Enable(pCmdUI->m_nID != ID_VARDO_ENTRY_BACNET && tabs && writable);
 }
 
 void CVARDOManagerView::OnUpdateVE24EntryToolBarCommand(CCmdUI* pCmdUI) {

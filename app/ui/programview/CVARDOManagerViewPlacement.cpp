@@ -11,15 +11,13 @@
 #include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDODrawTableItem.h"
+#include "app/ui/Resource.h"
 #include "zukcommon/CDateTime.h"
 
 #include <vector>
 
 namespace {
 
-constexpr UINT IDS_ENTRY = 33043;   // "Anweisung"
-constexpr UINT IDS_NO_NAME = 33119; // "NN"
-constexpr UINT IDS_DEVICE = 32962;  // "Ger\xe4t"
 constexpr int kEntryCells = 104;
 constexpr int kTitleCell = 104;
 // The standard first program: a row of eight inputs of each kind, rows A to D.
@@ -114,10 +112,10 @@ CVARDODrawObject* CVARDOManagerView::CreateNewInputWithTypeInRect(const CString&
             }
             auto entry =
                 std::make_unique<CVARDOWorkTableEntry>(NYXVardoGlobalData::GetInstance()->GetTypeIdFromName(strType));
-            CString name = vardo::LoadText(IDS_NO_NAME);
+            CString name = vardo::LoadText(IDS_VARDO_UNNAMED);
             CString address = "0";
             if (bNameByColumn) {
-                name.Format("%s_%i", vardo::LoadText(IDS_ENTRY).GetString(), x + 1);
+                name.Format("%s_%i", vardo::LoadText(IDS_VARDO_ENTRY).GetString(), x + 1);
                 address.Format("%i", x);
             }
             entry->SetId(m_pPrograms->GetNextTableId());
@@ -238,7 +236,7 @@ BOOL CVARDOManagerView::CreateDeviceTitleInProgramView() {
             return FALSE;
         }
         CString text;
-        text.Format("%s: \"%s\"", vardo::LoadText(IDS_DEVICE).GetString(), m_strDeviceTitle.GetString());
+        text.Format("%s: \"%s\"", vardo::LoadText(IDS_VARDO_DEVICE).GetString(), m_strDeviceTitle.GetString());
         CalculateTableItem();
         const CRect strip = GetCellRect(kTitleCell);
         auto* title = new CVARDODrawTableItem(CRect(strip.left + 5, strip.top - 5, strip.right - 10, strip.bottom + 10),

@@ -19,6 +19,7 @@
 #include "app/ui/programview/CVARDOProgramClones.h"
 #include "app/ui/programview/CVARDOProgramFiles.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/Resource.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -27,16 +28,14 @@
 
 namespace {
 
-constexpr UINT kCopyOfProgramText = 33143;
 constexpr UINT kProgramsFullText = 35800;
 constexpr int kMostPrograms = 16;
-constexpr UINT kQuitText = 33561;
 
 // The program's message dialog with the text and its one "Beenden" button.
 void TellFailure(UINT text) {
     CVARDOMessageDlg message;
     message.m_strText = vardo::LoadText(text);
-    message.m_strCancelText = vardo::LoadText(kQuitText);
+    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowOk = FALSE;
     message.DoModal();
 }
@@ -195,7 +194,7 @@ CVARDOWorkTable* CVARDOManagerView::AddProgramCopy(CVARDOWorkTableCollection& pr
     clone->SetId(position);
     clone->UpdateAllEntriesWithZPosition();
     CString name;
-    name.Format("%s %s", vardo::LoadText(kCopyOfProgramText).GetString(), source->GetName().GetString());
+    name.Format("%s %s", vardo::LoadText(IDS_VARDO_COPY_OF).GetString(), source->GetName().GetString());
     clone->SetName(name);
     clone->UpdateAllEntriesWithProgramId();
     if (!programs.AddProgram(clone.get())) {

@@ -11,11 +11,11 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "app/ui/Resource.h"
 #include "afxwin/window/CCmdUI.h"
 
 namespace {
 
-constexpr UINT kSheetProgramText = 33055;                // "Programm"
 constexpr UINT IDS_STANDARD_FIRST_PROGRAM = 33080; // the question before the first program
 constexpr int kMaxProgramTabs = 16;
 
@@ -47,7 +47,7 @@ BOOL CVARDOManagerView::CreateProgram(CString& strPosition, BOOL bShow) {
                     continue;
                 program = new CVARDOWorkTable(text, m_pPrograms);
                 CString name;
-                name.Format("%s %i", vardo::LoadText(kSheetProgramText).GetString(), position);
+                name.Format("%s %i", vardo::LoadText(IDS_VARDO_PROGRAM).GetString(), position);
                 program->SetName(name);
                 if (!m_pPrograms->AddProgram(program))
                     return FALSE;
@@ -61,7 +61,7 @@ BOOL CVARDOManagerView::CreateProgram(CString& strPosition, BOOL bShow) {
             if (program == nullptr) {
                 program = new CVARDOWorkTable(strPosition, m_pPrograms);
                 CString name;
-                name.Format("%s %s", vardo::LoadText(kSheetProgramText).GetString(), strPosition.GetString());
+                name.Format("%s %s", vardo::LoadText(IDS_VARDO_PROGRAM).GetString(), strPosition.GetString());
                 program->SetName(name);
                 if (!m_pPrograms->AddProgram(program))
                     return FALSE;

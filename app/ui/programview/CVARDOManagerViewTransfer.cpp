@@ -20,14 +20,7 @@
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOEntryRemovals.h"
 #include "app/ui/programview/CVARDOProgramTransfer.h"
-
-namespace {
-
-constexpr UINT kAskSaveInDevice = 33085;
-constexpr UINT IDS_REMOVE_SELECTED_PROGRAM = 33062;
-constexpr UINT IDS_REMOVE_ALL_PROGRAMS = 33046;
-
-} // namespace
+#include "app/ui/Resource.h"
 
 CVARDOWorkTableCollection* CVARDOManagerView::GetWorkTableCollection() {
     return m_pPrograms;
@@ -99,7 +92,7 @@ BOOL CVARDOManagerView::RemoveProgramWithId(CString uniqueId) {
 
 BOOL CVARDOManagerView::RemoveSelectedProgram() {
     return vardo::Guarded("CVARDOManagerView::RemoveSelectedProgram", FALSE, [&]() -> BOOL {
-        if (!AskYesNo(IDS_REMOVE_SELECTED_PROGRAM))
+        if (!AskYesNo(IDS_VARDO_REMOVE_SELECTED_PROGRAM_QUESTION))
             return TRUE;
         const CVARDOWorkTable* program = GetSelectedProgram();
         if (program == nullptr) {
@@ -120,7 +113,7 @@ BOOL CVARDOManagerView::RemoveSelectedProgram() {
 
 BOOL CVARDOManagerView::AllProgramsRemove() {
     return vardo::Guarded("CVARDOManagerView::AllProgramsRemove", FALSE, [&]() -> BOOL {
-        if (!AskYesNo(IDS_REMOVE_ALL_PROGRAMS))
+        if (!AskYesNo(IDS_VARDO_REMOVE_ALL_PROGRAMS_QUESTION))
             return TRUE;
         if (!RemoveAllProgramsFromView()) {
             vardo::LogFailure("CVARDOManagerView::AllProgramsRemove - Failed to remove all programs from view");
@@ -291,7 +284,7 @@ void CVARDOManagerView::OnUpdateTestAllProgramsInDevice(CCmdUI* pCmdUI) {
 }
 
 void CVARDOManagerView::OnSaveAllProgramsInDevice() {
-    if (AskYesNo(kAskSaveInDevice))
+    if (AskYesNo(IDS_VARDO_SAVE_PROGRAMS_IN_DEVICE_QUESTION))
         m_nUpload = SaveAllProgramsInDevice();
 }
 
@@ -304,7 +297,7 @@ void CVARDOManagerView::OnUpdateSaveAllProgramsInDevice(CCmdUI* pCmdUI) {
 void CVARDOManagerView::OnCloseTroviBoxPrograms() {
     vardo::Guarded("CVARDOManagerView::OnCloseTroviBoxPrograms", [&] {
         CVARDOMessageDlg question;
-        question.m_strText = vardo::LoadText(kAskSaveInDevice);
+        question.m_strText = vardo::LoadText(IDS_VARDO_SAVE_PROGRAMS_IN_DEVICE_QUESTION);
         if (question.DoModal() == IDOK) {
             CWaitCursor wait;
             // Programs that could not reach the device stay in the view, so that no edit is lost.

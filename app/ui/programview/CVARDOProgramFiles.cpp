@@ -17,6 +17,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/programview/CVARDOProgramClones.h"
 #include "app/ui/programview/IVARDOProgramFilesHost.h"
+#include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CDateTime.h"
@@ -25,14 +26,11 @@
 
 namespace {
 
-constexpr UINT kProgramFilterLabel = 33562;
 constexpr UINT kOnlyCurrentProgramNotice = 33517;
 constexpr UINT kExportTitle = 33828;
 constexpr UINT kFileNotWritten = 33918;
 constexpr UINT kEmptyProgramFile = 33589;
 constexpr UINT kProgramLimitReached = 33227;
-constexpr UINT kFirstEditionNotice = 33334;
-constexpr UINT kOtherEditionNotice = 33335;
 constexpr int kMaxProgramCount = 16;
 constexpr const char* kProgramFileSettings = "Settings";
 constexpr const char* kIdMapFolderKey = "LastSaveAllProgramsDir";
@@ -60,7 +58,7 @@ CString ChooseFileToSave(const char* folderKey, const char* extension, const CSt
 }
 
 CString ChooseProgramFile(const char* folderKey, UINT title) {
-    return ChooseFileToSave(folderKey, "qvt", SaveFilter(vardo::LoadText(kProgramFilterLabel), "qvt"), title);
+    return ChooseFileToSave(folderKey, "qvt", SaveFilter(vardo::LoadText(IDS_VARDO_PROGRAM_FILE), "qvt"), title);
 }
 
 void ShowFileNotWritten() {
@@ -95,7 +93,7 @@ CVARDOAppInfo* CVARDOProgramFiles::GetApplicationInfo() {
             const char* program = first ? "TBQ" : second ? "LBQ" : "VTM";
             const CVARDOComponentVersion version(program);
             const CVARDOFileSpec file(version.GetFilePath());
-            m_pAppInfo->SetCopyright(vardo::LoadText(first ? kFirstEditionNotice : kOtherEditionNotice));
+            m_pAppInfo->SetCopyright(vardo::LoadText(first ? IDS_VARDO_LEGAL_LINE : IDS_VARDO_LEGAL_LINE_MAKER));
             m_pAppInfo->SetVersion(version.GetFileVersion());
             m_pAppInfo->SetName(app != nullptr ? app->GetProductName() : CString());
             m_pAppInfo->SetFileSize(file.GetFileSize());

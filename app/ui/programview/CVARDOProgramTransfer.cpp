@@ -11,6 +11,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/IVARDOProgramTransferHost.h"
+#include "app/ui/Resource.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -19,23 +20,17 @@
 
 namespace {
 
-constexpr UINT kSaveInDeviceFailed = 33108;
-constexpr UINT kAskSendEmpty = 33293;
 constexpr UINT kAskLargeVolume = 33552;
-constexpr UINT kTransferFailed = 33600;
 constexpr UINT kRunningProgramStuck = 33602;
 constexpr UINT kTransmissionError = 33603;
 constexpr UINT kAskOtherDevice = 33654;
-constexpr UINT kSameFieldCommands = 33668;
 constexpr UINT kTableTooBig = 33808;
-constexpr UINT kAskStandardProgram = 33049;
 // The unit did not take the table: a refusal without a text of its own, and a link that failed.
 constexpr UINT kTransferRefused = 35748;
 constexpr UINT kTransferLinkLost = 35749;
 // "Die Programme werden zum Gerät übertragen ..."
 constexpr UINT kTextTransferring = 35742;
 // "Programme", the area a program read names.
-constexpr UINT kAreaPrograms = 35729;
 constexpr float kFlashKilobytes = 2000.0f;
 
 // The refusal of a working table: the message the user sees (0 for none) and the log text.
@@ -46,7 +41,7 @@ struct TableRefusal {
 };
 
 constexpr TableRefusal kTableRefusals[] = {
-    {0, kTransferFailed, "uplaoding new commands list failed"},
+    {0, IDS_VARDO_ENTRY_LIST_NOT_TRANSFERRED, "uplaoding new commands list failed"},
     {-99, kTransmissionError, "error on transmission line"},
     {-98, kTableTooBig, "working order table too big"},
     {-6, kRunningProgramStuck, "running program doesn stopp!"},
@@ -118,11 +113,11 @@ BOOL CVARDOProgramTransfer::TestAllProgramsInDevice() {
             for (INT_PTR i = 0; i < sameCommands.GetSize(); ++i)
                 ids += sameCommands[i] + "; ";
             CString text;
-            text.Format(vardo::LoadText(kSameFieldCommands), static_cast<LPCSTR>(ids));
+            text.Format(vardo::LoadText(IDS_VARDO_SAME_FIELD_COMMANDS), static_cast<LPCSTR>(ids));
             IVARDOProgramView::ShowNotice(text);
             return FALSE;
         }
-        if (entries == 0 && !IVARDOProgramView::AskYesNo(kAskSendEmpty))
+        if (entries == 0 && !IVARDOProgramView::AskYesNo(IDS_VARDO_SEND_EMPTY_PROGRAM_QUESTION))
             return FALSE;
         const CString deviceMac = !!m_state.connectedDevice ? m_state.connectedDevice->GetMacAddress() : CString();
         const CString& readMac = m_state.programs->GetDeviceMacAddress();
@@ -160,7 +155,7 @@ BOOL CVARDOProgramTransfer::TestAllProgramsInDevice() {
             return FALSE;
         }
         if (!IVARDOProgramView::SendProgramNames(*connection, names, priorities, m_state.firmware)) {
-            IVARDOProgramView::ShowNotice(vardo::LoadText(kTransferFailed));
+            IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_ENTRY_LIST_NOT_TRANSFERRED));
             vardo::LogFailure(prefix + (m_state.firmware < IVARDOProgramView::kFirstFirmwareWithPriorities
                                             ? "Failed to set programs names"
                                             : "Failed to set program names with priorities"));
@@ -198,7 +193,7 @@ int CVARDOProgramTransfer::SaveAllProgramsInDevice() {
         return TRUE;
     });
     if (unsaved)
-        IVARDOProgramView::ShowNotice(vardo::LoadText(kSaveInDeviceFailed));
+        IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_PROGRAMS_NOT_TRANSFERRED));
     return unsaved;
 }
 
@@ -217,7 +212,7 @@ BOOL CVARDOProgramTransfer::ViewAllProgramsFromConnectedDevice() {
         CStringArray names;
         zuk::CIntArray priorities;
         const CVARDOReadoutSession::Before before = m_host.KeepBeforeReadout();
-        m_host.ShowReadoutArea(kAreaPrograms);
+        m_host.ShowReadoutArea(IDS_VARDO_AREA_PROGRAMS);
         m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_state.firmware, connection, names, priorities);
         if (!m_host.ReadoutCancelled() && !document->ReadWorkingTableSet()) {
             vardo::LogFailure(prefix + "Failed to read working table set");
@@ -241,7 +236,7 @@ BOOL CVARDOProgramTransfer::ViewAllProgramsFromConnectedDevice() {
                 vardo::LogFailure(prefix + "Failed to create entry pages from working table set");
                 return FALSE;
             }
-        } else if (IVARDOProgramView::AskYesNo(kAskStandardProgram)) {
+        } else if (IVARDOProgramView::AskYesNo(IDS_VARDO_EMPTY_PROGRAM_QUESTION)) {
             if (!m_host.CreateStandardProgram()) {
                 vardo::LogFailure("CVARDOManagerView::ViewAllProgramsFromConnectedDevice  - Failed to create first "
                                   "entry page");

@@ -20,13 +20,12 @@
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
+#include "app/ui/Resource.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
 namespace {
 
-constexpr UINT kTextEnglish = 32999;
-constexpr UINT kTextGerman = 32998;
 constexpr int kRssFeedPositions = 3;
 
 // The router's value types travel as one byte only when the device sends them; anything else
@@ -115,9 +114,9 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceEmailTargets() {
         if (!CVARDOEmailTargetsExchange(connection).Read(read))
             return ReadoutFailure(kStep, "Failed to get email settings");
         if (read.language.uiVal == 0)
-            targets->SetLanguage(vardo::LoadText(kTextEnglish));
+            targets->SetLanguage(vardo::LoadText(IDS_VARDO_LANGUAGE_ENGLISH));
         else if (read.language.uiVal == 1)
-            targets->SetLanguage(vardo::LoadText(kTextGerman));
+            targets->SetLanguage(vardo::LoadText(IDS_VARDO_LANGUAGE_GERMAN));
         CVARDOEmailTargetsExchange::StoreTexts(read.texts, *targets);
         targets->SetFormats(read.formats.bVal);
         return TRUE;

@@ -7,6 +7,7 @@
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOTempSensor.h"
+#include "app/ui/Resource.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kProgramSlots = 16;
 constexpr int kResetPriorityFirmware = 1412;
-constexpr UINT kProgramNameText = 33055;
 
 bool ResetSucceeded(const VARIANT& result) {
     CComVariant flag;
@@ -97,7 +97,7 @@ BOOL CVARDODeviceReset::SaveEmptyProgramListInConnectedDevice() {
 
 BOOL CVARDODeviceReset::CreateAndSaveEmptyFirstProgramInConnectedDevice() {
     CString first;
-    first.Format("%s %i", static_cast<LPCSTR>(vardo::LoadText(kProgramNameText)), 1);
+    first.Format("%s %i", static_cast<LPCSTR>(vardo::LoadText(IDS_VARDO_PROGRAM)), 1);
     return WriteProgramListInConnectedDevice("CreateAndSaveEmptyFirstProgramInConnectedDevice",
                                              "Failed to set program list names",
                                              "Failed to set program list names with priorites", first);

@@ -15,6 +15,7 @@
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/ui/readout/ServerInstruction.h"
+#include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 
@@ -25,8 +26,6 @@ namespace {
 
 constexpr const char* kDigits = "0123456789";
 constexpr UINT kNoValidClockText = 33917;
-constexpr UINT kTcpIpLineText = 33171;
-constexpr UINT kRs485LineText = 33172;
 constexpr long kValidClock = 2;
 constexpr const char* kRouterWhere = "CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty";
 
@@ -54,9 +53,9 @@ CVARDOInfo* InfoRecord(NYXAutoRelease<CVARDOTroviBox>& device, const CString& pr
 } // namespace
 
 EN_ROUTE_LINE CVARDOFirmwareReadout::GetSubDeviceRouteLine(const CString& type) {
-    if (type.CompareNoCase(vardo::LoadText(kTcpIpLineText)) == 0)
+    if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_TCPIP)) == 0)
         return EN_ROUTE_UDP;
-    if (type.CompareNoCase(vardo::LoadText(kRs485LineText)) == 0)
+    if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_RS485)) == 0)
         return EN_ROUTE_RS485;
     return NO_ROUTE_LINE;
 }

@@ -20,6 +20,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOCommandTypeColours.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -43,9 +44,6 @@ constexpr double kUsableTime = 29300.0;      // 20 March 1980
 constexpr double kHalfHour = 1.0 / 48.0;
 constexpr double kHour = 1.0 / 24.0;
 constexpr double kTimeMoved = 1.1e-6;
-constexpr UINT kTextFlashNoData = 33086;
-constexpr UINT kTextFlashQuit = 33561;
-constexpr UINT kTextFlashUnnamedProgram = 33203;
 constexpr const char* kFlashRead = "ReadFlashDataFromConnectedDevice";
 
 void FlashLog(int level, const CString& text) {
@@ -70,8 +68,8 @@ BOOL CVARDOFlashReadout::ReadFlashDataFromConnectedDevice() {
             return FALSE;
         if (read.flashIds.empty()) {
             CVARDOMessageDlg message;
-            message.m_strText = vardo::LoadText(kTextFlashNoData);
-            message.m_strCancelText = vardo::LoadText(kTextFlashQuit);
+            message.m_strText = vardo::LoadText(IDS_VARDO_READFLASH_NO_DATA);
+            message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
             message.m_bShowOk = FALSE;
             message.DoModal();
             FlashLog(4, "Count flash channel: 0");
@@ -175,8 +173,8 @@ BOOL CVARDOFlashReadout::BuildFlashChannels(FlashRead& read) {
             continue;
         auto program = std::make_unique<CVARDOProgram>();
         program->SetId(FlashDecimal(z + 1));
-        program->SetName(names.GetSize() > z && !names[z].IsEmpty() ? names[z]
-                                                                    : vardo::LoadText(kTextFlashUnnamedProgram));
+        program->SetName(
+            names.GetSize() > z && !names[z].IsEmpty() ? names[z] : vardo::LoadText(IDS_VARDO_READFLASH_PROGRAM_NAME));
         program->SetProgramNumber(z);
         if (!PumpFlashRead(read))
             return FALSE;

@@ -16,6 +16,7 @@
 #include "app/model/instructions/CVARDOSwitchInstruction.h"
 #include "app/model/instructions/CVARDOTimer.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
+#include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr UINT kTextUnlimited = 33150;
 constexpr int kVE24Counters = 24;
 constexpr long kLocaleGerman = 1031;
 
@@ -184,7 +184,7 @@ bool CVARDOInstructionReadout::CopyTimerInstruction(const InstructionSource& sou
         CString startText, endText;
         FormatTimerTimes(dateTimer ? TRUE : FALSE, start, end, startText, endText);
         if (open)
-            endText = vardo::LoadText(kTextUnlimited);
+            endText = vardo::LoadText(IDS_VARDO_UNLIMITED);
         auto timer = std::make_unique<CVARDOTimer>();
         timer->SetId(SwitchDecimal(interval + 1));
         timer->SetDateTimeFrom(startText);

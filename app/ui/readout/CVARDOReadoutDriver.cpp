@@ -17,6 +17,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/readout/CVARDOReadoutStep.h"
 #include "app/ui/readout/IVARDOReadoutDriverHost.h"
+#include "app/ui/Resource.h"
 
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -34,10 +35,6 @@ namespace {
 
 constexpr int kFirmwareGlobalTimers = 2032;
 
-constexpr UINT kDriverTextEmptyProgramQuestion = 33049;
-constexpr UINT kDriverTextYes = 33196;
-constexpr UINT kDriverTextNo = 33197;
-constexpr UINT kDriverTextQuit = 33561;
 // "The area "%s" could not be read from the device."
 constexpr UINT kDriverTextAreaNotRead = 35700;
 // Why, when the link is still there: a unit that does not answer ends the connection instead.
@@ -68,7 +65,6 @@ constexpr UINT kAreaAnalogConversions = 35725;
 constexpr UINT kAreaStates = 35726;
 constexpr UINT kAreaErrorState = 35727;
 constexpr UINT kAreaErrorBehaviour = 35728;
-constexpr UINT kAreaPrograms = 35729;
 constexpr UINT kAreaNetworkVariables = 35730;
 constexpr UINT kAreaConstants = 35731;
 
@@ -137,12 +133,6 @@ const SettingsStep kConfigurationSettings[] = {
 };
 
 // The labels of the right-hand tabs, in the order they are compared.
-constexpr UINT kTabPrograms = 33050;
-constexpr UINT kTabConfiguration = 33051;
-constexpr UINT kTabCalibration = 33052;
-constexpr UINT kTabTable = 33082;
-constexpr UINT kTabGraphic = 33083;
-constexpr UINT kTabNetworkVariables = 32787;
 constexpr UINT kTabGlobalVariables = 33773;
 
 // The last exchange of the failed area tells the refusal from an answer that could not be read.
@@ -219,8 +209,8 @@ BOOL CVARDOReadoutDriver::ReadAllSteps(ReadoutProgress& progress) {
         return CVARDOReadoutStep::ReadoutFailure(kRead, "Invalid vardo connection");
     CStringArray names;
     CArray<int, int> priorities;
-    progress.area = kAreaPrograms;
-    m_host.ShowReadoutArea(kAreaPrograms);
+    progress.area = IDS_VARDO_AREA_PROGRAMS;
+    m_host.ShowReadoutArea(IDS_VARDO_AREA_PROGRAMS);
     m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_state.firmware, connection, names, priorities);
     if (m_host.ReadoutCancelled())
         return FALSE;
@@ -230,8 +220,8 @@ BOOL CVARDOReadoutDriver::ReadAllSteps(ReadoutProgress& progress) {
         return FALSE;
     if (m_host.ReadoutCancelled())
         return FALSE;
-    progress.area = kAreaPrograms;
-    m_host.ShowReadoutArea(kAreaPrograms);
+    progress.area = IDS_VARDO_AREA_PROGRAMS;
+    m_host.ShowReadoutArea(IDS_VARDO_AREA_PROGRAMS);
     m_state.commandsLeftOut = 0;
     if (!SetUpProgramSheets(kRead, names.GetSize(), "Failed to create first entry page",
                             "Failed to create empty first entry page"))
@@ -264,9 +254,9 @@ BOOL CVARDOReadoutDriver::SetUpProgramSheets(const char* prefix, INT_PTR nameCou
         return TRUE;
     }
     CVARDOMessageDlg question;
-    question.m_strText = vardo::LoadText(kDriverTextEmptyProgramQuestion);
-    question.m_strOkText = vardo::LoadText(kDriverTextYes);
-    question.m_strCancelText = vardo::LoadText(kDriverTextNo);
+    question.m_strText = vardo::LoadText(IDS_VARDO_EMPTY_PROGRAM_QUESTION);
+    question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+    question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
     if (question.DoModal() == IDOK) {
         if (!m_host.CreateStandardProgram())
             return CVARDOReadoutStep::ReadoutFailure(prefix, standardFailed);
@@ -287,7 +277,7 @@ void CVARDOReadoutDriver::AfterFailedReadout(UINT area) {
         text += "\r\n" + FailedAreaCause(m_host.GetManagerDocument());
         CVARDOMessageDlg message;
         message.m_strText = text;
-        message.m_strCancelText = vardo::LoadText(kDriverTextQuit);
+        message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
         message.m_bShowOk = FALSE;
         message.DoModal();
     });
@@ -329,7 +319,7 @@ BOOL CVARDOReadoutDriver::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindo
                 return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Invalid tab view");
             const CString label = tabs->GetActiveTabLabel();
             const auto is = [&](UINT text) { return label.CompareNoCase(vardo::LoadText(text)) == 0; };
-            if (is(kTabPrograms))
+            if (is(IDS_VARDO_PROGRAMS_TAB))
                 return m_host.AskBeforeReplacingPrograms() ? RefreshProgramPage(progress) : TRUE;
             CMainFrame* frame = m_host.ReadoutFrame();
             const auto needs = [&](CView* view, const char* missing) {
@@ -342,23 +332,23 @@ BOOL CVARDOReadoutDriver::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindo
                     update(*view);
                 return needs(view, missing);
             };
-            if (is(kTabConfiguration))
+            if (is(IDS_VARDO_CONFIGURATION))
                 return refresh(
                     &CMainFrame::GetConfigFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
                     "Failed to get config form view");
-            if (is(kTabCalibration))
+            if (is(IDS_VARDO_CALIBRATION_TAB))
                 return refresh(
                     &CMainFrame::GetCalibrationFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
                     "Failed to get calibration form view");
-            if (is(kTabTable))
+            if (is(IDS_VARDO_TABLE_TAB))
                 return refresh(
                     &CMainFrame::GetTableFormView, [](auto& view) { view.ReadData(); },
                     "Failed to get table form view");
-            if (is(kTabGraphic))
+            if (is(IDS_VARDO_GRAPHIC_TAB))
                 return refresh(
                     &CMainFrame::GetGraphicFormView, [](auto& view) { view.ViewGraphic(); },
                     "Failed to get graphic form view");
-            if (is(kTabNetworkVariables))
+            if (is(IDS_VARDO_NETWORK_VARIABLE_TAB))
                 return refresh(
                     &CMainFrame::GetNetworkVariableFormView, [](auto& view) { view.ReadData(); },
                     "Failed to get network form view");
@@ -377,7 +367,7 @@ BOOL CVARDOReadoutDriver::RefreshProgramPage(ReadoutProgress& progress) {
     constexpr const char* kUpdate = "UpdateFromConnectedDeviceCurrentPage";
     CWaitCursor wait;
     progress.emptied = true;
-    progress.area = kAreaPrograms;
+    progress.area = IDS_VARDO_AREA_PROGRAMS;
     if (!m_host.RemoveAllProgramsFromView())
         return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Faile to remove all programs from view");
     CComPtr<IVardoConnection> connection = m_host.checkConnection();

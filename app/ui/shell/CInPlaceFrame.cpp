@@ -39,7 +39,3 @@ BOOL CInPlaceFrame::OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd*) {
     pWndFrame->DockControlBar(&m_wndToolBar);
     return TRUE;
 }
-
-BOOL CInPlaceFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    return COleDocIPFrameWnd::PreCreateWindow(cs);
-}

@@ -19,7 +19,6 @@ public:
     ~CInPlaceFrame() override;
 
     BOOL OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd* pWndDoc) override;
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -21,13 +21,13 @@
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "app/ui/Resource.h"
 #include "win/WinBase.h"
 #include "zukcommon/CMonitor.h"
 #include "zukcommon/Win32ExceptionHandling.h"
 
 namespace {
 
-constexpr UINT kDocumentResource = 128;
 constexpr UINT kContainerResource = 6;
 constexpr UINT kEmbeddingResource = 5;
 constexpr UINT kInPlaceResource = 4;
@@ -162,7 +162,7 @@ BOOL CVARDOManagerApp::InitialiseOle() {
 }
 
 CSingleDocTemplate* CVARDOManagerApp::CreateDocTemplate() {
-    return new CSingleDocTemplate(kDocumentResource, RUNTIME_CLASS(CVARDOManagerDoc), RUNTIME_CLASS(CMainFrame),
+    return new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CVARDOManagerDoc), RUNTIME_CLASS(CMainFrame),
                                   RUNTIME_CLASS(CVARDOManagerView));
 }
 

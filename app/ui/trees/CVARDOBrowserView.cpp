@@ -33,11 +33,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT IDS_TREE_YES = 33196;
-constexpr UINT IDS_TREE_WORKSPACE = 32959;
 constexpr UINT IDS_TREE_PROJECT = 32960;
 constexpr UINT IDS_TREE_PROJECTS = 32963;
-constexpr UINT IDS_TREE_NO = 33197;
 // The project and data trees' strips: 16-pixel images on pure green.
 constexpr int kStripImageWidth = 16;
 constexpr COLORREF kStripMask = RGB(0, 255, 0);
@@ -519,8 +516,8 @@ void CVARDOBrowserView::TrackContextMenu(UINT menuId, CPoint point) {
 BOOL CVARDOBrowserView::Confirm(UINT questionId) {
     CVARDOMessageDlg question(this);
     question.m_strText = vardo::LoadText(questionId);
-    question.m_strOkText = vardo::LoadText(IDS_TREE_YES);
-    question.m_strCancelText = vardo::LoadText(IDS_TREE_NO);
+    question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+    question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
     return question.DoModal() == IDOK;
 }
 
@@ -599,6 +596,24 @@ void CVARDOBrowserView::RebuildWorkspaceTree(const char* className, const std::f
     });
 }
 
+BOOL CVARDOBrowserView::EmptyWorkspaceTree(const char* className) {
+    const CString where = CString(className) + "::DeleteAllItems";
+    return vardo::Guarded(where.GetString(), FALSE, [&] { return EmptyTree(); });
+}
+
+void CVARDOBrowserView::DestroyWorkspaceTree(const char* className, const std::function<BOOL()>& deleteAll) {
+    const CString where = CString(className) + "::OnDestroy";
+    vardo::Guarded(where.GetString(), [&] {
+        if (m_pApp != nullptr)
+            m_pApp->ForgetTreeView(this);
+        if (!deleteAll()) {
+            vardo::LogFailure(where + " - Failed to delete all items");
+            return;
+        }
+        CVARDOBrowserView::OnDestroy();
+    });
+}
+
 BOOL CVARDOBrowserView::ShowAllDevicesDisconnected(const char* className, int image, int selectedImage) {
     const CString where = CString(className) + "::SetAllDevicesWithDisconectedImage";
     return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
@@ -618,7 +633,7 @@ BOOL CVARDOBrowserView::ShowAllDevicesDisconnected(const char* className, int im
 
 CString CVARDOBrowserView::WorkspaceLabel(const CString& name, int projects) {
     CString label;
-    label.Format("%s \"%s\": %i %s", vardo::LoadText(IDS_TREE_WORKSPACE).GetString(), name.GetString(), projects,
+    label.Format("%s \"%s\": %i %s", vardo::LoadText(IDS_VARDO_WORKSPACE).GetString(), name.GetString(), projects,
                  vardo::LoadText(projects < 2 ? IDS_TREE_PROJECT : IDS_TREE_PROJECTS).GetString());
     return label;
 }

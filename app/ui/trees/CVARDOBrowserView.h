@@ -158,6 +158,12 @@ protected:
     int CreateWorkspaceTree(const char* className, LPCREATESTRUCT lpCreateStruct);
     BOOL EnableWorkspaceTree(const char* className);
     void RebuildWorkspaceTree(const char* className, const std::function<void()>& rebuild);
+    // DeleteAllItems of the project and data trees: EmptyTree, guarded under "<className>::DeleteAllItems".
+    BOOL EmptyWorkspaceTree(const char* className);
+    // OnDestroy of the project and data trees, guarded under "<className>::OnDestroy": the application
+    // forgets the tree, `deleteAll` empties it and the base's OnDestroy follows; a failed emptying is
+    // logged as "<className>::OnDestroy - Failed to delete all items" and ends it there.
+    void DestroyWorkspaceTree(const char* className, const std::function<BOOL()>& deleteAll);
     // SetAllDevicesWithDisconectedImage of the project and data trees: each device item of the
     // workspace with the images of a device without connection, after the check of the root
     // logged as "<className>::SetAllDevicesWithDisconectedImage - Invalid workspace item".

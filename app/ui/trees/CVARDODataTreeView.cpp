@@ -56,11 +56,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT IDS_DATA_BUILDINGS = 32961;
-constexpr UINT IDS_DATA_DEVICES = 32962;
 constexpr UINT IDS_DATA_PROGRAM = 33093;
-constexpr UINT IDS_DATA_NETWORK_VARIABLES = 32787;
-constexpr UINT IDS_DATA_GLOBAL_VARIABLES = 33662;
 constexpr UINT IDS_DATA_REMOVE_QUESTION = 33683;
 
 constexpr int kDataProjectImage = 1;
@@ -167,7 +163,7 @@ BOOL CVARDODataTreeView::UpdateTreeView() {
 }
 
 BOOL CVARDODataTreeView::DeleteAllItems() {
-    return vardo::Guarded("CVARDODataTreeView::DeleteAllItems", FALSE, [&] { return EmptyTree(); });
+    return EmptyWorkspaceTree("CVARDODataTreeView");
 }
 
 BOOL CVARDODataTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
@@ -189,8 +185,8 @@ BOOL CVARDODataTreeView::AddEntryProject(HTREEITEM hParent, CVARDOProject* proje
             return FALSE;
         }
         const int buildings = project->GetCountBuildings();
-        HTREEITEM item = AddItem(hParent, CountLabel(project->GetName(), buildings, IDS_DATA_BUILDINGS), kDataProjectImage,
-                                 kDataProjectImage, kProject, project->GetId());
+        HTREEITEM item = AddItem(hParent, CountLabel(project->GetName(), buildings, IDS_VARDO_BUILDINGS),
+                                 kDataProjectImage, kDataProjectImage, kProject, project->GetId());
         for (int position = 0; position < buildings; ++position)
             if (CVARDOBuilding* building = project->GetBuildingWithPos(position))
                 AddEntryBuilding(item, building);
@@ -211,8 +207,8 @@ BOOL CVARDODataTreeView::AddEntryBuilding(HTREEITEM hParent, CVARDOBuilding* bui
             return FALSE;
         }
         const int devices = building->GetCountDeviceRouter();
-        HTREEITEM item = AddItem(hParent, CountLabel(building->GetName(), devices, IDS_DATA_DEVICES), kDataBuildingImage,
-                                 kDataBuildingImage, kBuilding, building->GetId());
+        HTREEITEM item = AddItem(hParent, CountLabel(building->GetName(), devices, IDS_VARDO_DEVICE),
+                                 kDataBuildingImage, kDataBuildingImage, kBuilding, building->GetId());
         for (int position = 0; position < devices; ++position)
             if (const Device device = building->GetDeviceWithPos(position); device.get() != nullptr)
                 AddEntryDevice(item, device);
@@ -428,7 +424,7 @@ BOOL CVARDODataTreeView::AddEntryNetworkVariableCollection(HTREEITEM hDevice, De
             *this, "AddEntryNetworkVariableCollection", hDevice, device->GetId(), collection,
             +[](CVARDOBrowserView& tree, HTREEITEM parent, CVARDONetworkVariableCollection& each) {
                 return static_cast<CVARDODataTreeView&>(tree).AddItem(
-                    parent, vardo::LoadText(IDS_DATA_NETWORK_VARIABLES), kDataNetworkCollectionImage,
+                    parent, vardo::LoadText(IDS_VARDO_NETWORK_VARIABLE_TAB), kDataNetworkCollectionImage,
                     kDataNetworkCollectionImage, kNetworkVariables, each.GetId());
             },
             [&](HTREEITEM item, CVARDONetworkVariable* variable) { AddEntryNetworkVariable(item, variable); });
@@ -446,8 +442,8 @@ BOOL CVARDODataTreeView::AddEntryGlobalVariableCollection(HTREEITEM hDevice, Dev
             *this, "AddEntryGlobalVariableCollection", hDevice, device->GetId(), collection,
             +[](CVARDOBrowserView& tree, HTREEITEM parent, CVARDOGlobalVariableCollection& each) {
                 return static_cast<CVARDODataTreeView&>(tree).AddItem(
-                    parent, vardo::LoadText(IDS_DATA_GLOBAL_VARIABLES), kDataGlobalCollectionImage, kDataGlobalCollectionImage,
-                    kGlobalVariables, each.GetId());
+                    parent, vardo::LoadText(IDS_VARDO_GLOBAL_VARIABLE_TAB), kDataGlobalCollectionImage,
+                    kDataGlobalCollectionImage, kGlobalVariables, each.GetId());
             },
             [&](HTREEITEM item, CVARDOGlobalVariable* variable) { AddEntryGlobalVariable(item, variable); });
     });
@@ -603,15 +599,7 @@ void CVARDODataTreeView::OnSelchanging(NMHDR*, LRESULT* pResult) {
 }
 
 void CVARDODataTreeView::OnDestroy() {
-    vardo::Guarded("CVARDODataTreeView::OnDestroy", [&] {
-        if (m_pApp != nullptr)
-            m_pApp->ForgetTreeView(this);
-        if (!DeleteAllItems()) {
-            vardo::LogFailure("CVARDODataTreeView::OnDestroy - Failed to delete all items");
-            return;
-        }
-        CVARDOBrowserView::OnDestroy();
-    });
+    DestroyWorkspaceTree("CVARDODataTreeView", [&] { return DeleteAllItems(); });
 }
 
 // ---- commands -------------------------------------------------------------------------------

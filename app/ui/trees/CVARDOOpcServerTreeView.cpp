@@ -95,7 +95,6 @@ namespace {
 
 constexpr UINT IDS_OPC_CHANNEL_TYPE = 33239;
 constexpr UINT IDS_OPC_NETWORKS = 33230;
-constexpr UINT IDS_OPC_COLLECTION_NAME = 33119;
 constexpr UINT IDS_OPC_ALL_NETWORKS_QUESTION = 33231;
 constexpr UINT IDS_OPC_NETWORK_QUESTION = 33232;
 constexpr UINT IDS_OPC_SUBNETWORKS_QUESTION = 33233;
@@ -720,7 +719,7 @@ void CVARDOOpcServerTreeView::AddNetworkFromSearch(CVARDONetwork* network) {
                 vardo::LogFailure(prefix + "Failed to add network");
             return;
         }
-        collection->SetName(vardo::LoadText(IDS_OPC_COLLECTION_NAME));
+        collection->SetName(vardo::LoadText(IDS_VARDO_UNNAMED));
         if (!AddEntryNetworkCollection(collection))
             vardo::LogFailure(prefix + "Failed to add network collection to tree");
     });
@@ -970,7 +969,7 @@ void CVARDOOpcServerTreeView::OnNewNetwork() {
                 vardo::LogFailure(prefix + "Failed to add network");
             return;
         }
-        collection->SetName(vardo::LoadText(IDS_OPC_COLLECTION_NAME));
+        collection->SetName(vardo::LoadText(IDS_VARDO_UNNAMED));
         if (!AddEntryNetworkCollection(collection))
             vardo::LogFailure(prefix + "Failed to add network collection to tree");
     });

@@ -75,12 +75,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT IDS_TREE_BUILDINGS = 32961;
-constexpr UINT IDS_TREE_DEVICES = 32962;
-constexpr UINT IDS_TREE_TCPIP = 33171;
-constexpr UINT IDS_TREE_RS485 = 33172;
-constexpr UINT IDS_TREE_SAVE_QUESTION = 32982;
-
 // The images of the project tree's strip.
 constexpr int kProjectProjectImage = 1;
 constexpr int kProjectBuildingImage = 2;
@@ -183,7 +177,7 @@ BOOL CVARDOProjectTreeView::UpdateTreeView() {
 }
 
 BOOL CVARDOProjectTreeView::DeleteAllItems() {
-    return vardo::Guarded("CVARDOProjectTreeView::DeleteAllItems", FALSE, [&] { return EmptyTree(); });
+    return EmptyWorkspaceTree("CVARDOProjectTreeView");
 }
 
 BOOL CVARDOProjectTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
@@ -209,7 +203,7 @@ BOOL CVARDOProjectTreeView::AddEntryProject(HTREEITEM hParent, CVARDOProject* pr
             return FALSE;
         }
         const int buildings = project->GetCountBuildings();
-        HTREEITEM item = AddItem(hParent, CountLabel(project->GetName(), buildings, IDS_TREE_BUILDINGS),
+        HTREEITEM item = AddItem(hParent, CountLabel(project->GetName(), buildings, IDS_VARDO_BUILDINGS),
                                  kProjectProjectImage, kProjectProjectImage, kProject, project->GetId());
         m_pTreeCtrl->EnsureVisible(item);
         for (int position = 0; position < buildings; ++position) {
@@ -246,7 +240,7 @@ BOOL CVARDOProjectTreeView::AddEntryBuilding(HTREEITEM hParent, CVARDOBuilding* 
             return FALSE;
         }
         const int devices = building->GetCountDeviceRouter();
-        HTREEITEM item = AddItem(hParent, CountLabel(building->GetName(), m_nDeviceCount, IDS_TREE_DEVICES),
+        HTREEITEM item = AddItem(hParent, CountLabel(building->GetName(), m_nDeviceCount, IDS_VARDO_DEVICE),
                                  kProjectBuildingImage, kProjectBuildingImage, kBuilding, building->GetId());
         m_pTreeCtrl->EnsureVisible(item);
         for (int position = 0; position < devices; ++position) {
@@ -258,7 +252,7 @@ BOOL CVARDOProjectTreeView::AddEntryBuilding(HTREEITEM hParent, CVARDOBuilding* 
             AddEntryDevice(item, device);
         }
         m_pTreeCtrl->SortChildren(item);
-        SetItemText(item, CountLabel(building->GetName(), m_nDeviceCount, IDS_TREE_DEVICES));
+        SetItemText(item, CountLabel(building->GetName(), m_nDeviceCount, IDS_VARDO_DEVICE));
         m_pTreeCtrl->Expand(item, building->IsExpanded() ? TVE_EXPAND : TVE_COLLAPSE);
         return TRUE;
     });
@@ -405,9 +399,9 @@ void CVARDOProjectTreeView::SwitchToSelectedSubDevice(HTREEITEM hItem, const CSt
     const CString type = attribute != nullptr ? attribute->GetType() : CString();
     // A type that is neither gives no route line; the tree shows only these two kinds.
     int routeLine = NO_ROUTE_LINE;
-    if (type.CompareNoCase(vardo::LoadText(IDS_TREE_TCPIP)) == 0)
+    if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_TCPIP)) == 0)
         routeLine = EN_ROUTE_UDP;
-    else if (type.CompareNoCase(vardo::LoadText(IDS_TREE_RS485)) == 0)
+    else if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_RS485)) == 0)
         routeLine = EN_ROUTE_RS485;
     if (!SetSubAddress(LeadingNumber(networkId), routeLine)) {
         vardo::LogFailure("CVARDOProjectTreeView::OnSelchanged - Failed to set subaddress");
@@ -688,7 +682,7 @@ void CVARDOProjectTreeView::OnCloseWorkspace() {
 BOOL CVARDOProjectTreeView::CloseWorkspace() {
     return vardo::Guarded("CVARDOProjectTreeView::CloseWorkspace", FALSE, [&]() -> BOOL {
         CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
-        if (workspace != nullptr && workspace->IsModified() && Confirm(IDS_TREE_SAVE_QUESTION))
+        if (workspace != nullptr && workspace->IsModified() && Confirm(IDS_VARDO_SAVE_WORKSPACE_QUESTION))
             m_pDoc->SaveAll();
         if (!DeleteAllItems()) {
             vardo::LogFailure("CVARDOProjectTreeView::CloseWorkspace - Failed to delete all items");
@@ -778,15 +772,7 @@ void CVARDOProjectTreeView::OnLButtonDblClk(UINT, CPoint) {
 }
 
 void CVARDOProjectTreeView::OnDestroy() {
-    vardo::Guarded("CVARDOProjectTreeView::OnDestroy", [&] {
-        if (m_pApp != nullptr)
-            m_pApp->ForgetTreeView(this);
-        if (!DeleteAllItems()) {
-            vardo::LogFailure("CVARDOProjectTreeView::OnDestroy - Failed to delete all items");
-            return;
-        }
-        CVARDOBrowserView::OnDestroy();
-    });
+    DestroyWorkspaceTree("CVARDOProjectTreeView", [&] { return DeleteAllItems(); });
 }
 
 // ---- update handlers ------------------------------------------------------------------------
