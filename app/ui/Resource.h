@@ -2235,3 +2235,9 @@
 // The progress of a long exchange with the connected unit.
 #define IDD_VARDO_SESSION_PROGRESS_DLG 699
 #define IDC_VARDO_SESSION_STEP 50490
+// dups-bus
+#define IDS_VARDO_UNNAMED 33119
+#define IDS_VARDO_DELETE_SELECTED_QUESTION 33374
+#define IDS_VARDO_YES 33196
+#define IDS_VARDO_NO 33197
+#define IDS_VARDO_INSTRUCTION_TOO_LARGE 33420

@@ -24,7 +24,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    void OnDestroy();
 
     void OnNewEntry(LONG row, BOOL* result);
     void OnEntryDelete(LONG row, BOOL* result);
@@ -32,12 +31,9 @@ protected:
     void OnEntryCopyEnd(LONG row, BOOL* result);
     void OnItemEditBegin(LONG row, LONG column, const VARIANT* value, BOOL* result);
     void OnItemEditEnd(LONG row, LONG column, const VARIANT* value, BOOL* result);
-    DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
 private:
-    // The unit names the unit column offers.
-    bool Initialize();
     bool InitListCtrl();
     void FillListCtrl();
     bool AddEntry(const CVARDOSBusInstructionValue* value);

@@ -4,6 +4,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/Bstr.h"
@@ -114,6 +115,20 @@ BOOL CVARDOValueListGrid::Ask(CWnd* owner, UINT text, UINT okText, UINT cancelTe
     return Ask(owner, vardo::LoadText(text), okText, cancelText);
 }
 
+void CVARDOValueListGrid::Tell(CWnd* owner, UINT text) {
+    Ask(owner, text, 0, IDS_VARDO_QUIT);
+}
+
+BOOL CVARDOValueListGrid::AskDelete(CWnd* owner) {
+    return Ask(owner, IDS_VARDO_DELETE_SELECTED_QUESTION, IDS_VARDO_YES, IDS_VARDO_NO);
+}
+
+CString CVARDOValueListGrid::NewName(int number) {
+    CString name;
+    name.Format("%s_%i", vardo::LoadText(IDS_VARDO_UNNAMED).GetString(), number);
+    return name;
+}
+
 CString CVARDOValueListGrid::RowId(const CTroviListXRow& row, const CString& where) {
     if (!row.IsValid()) {
         vardo::LogFailure(where + " - Failed to get row");
@@ -130,6 +145,11 @@ CString CVARDOValueListGrid::Text(const VARIANT& value) {
     if (FAILED(VariantChangeType(&text, &value, 0, VT_BSTR)))
         return CString();
     return CString(com::Cp1252FromBstr(text.bstrVal).c_str());
+}
+
+void CVARDOValueListGrid::Refuse(BOOL* result, const CString& failure) {
+    vardo::LogFailure(failure);
+    *result = FALSE;
 }
 
 double CVARDOValueListGrid::Real(const VARIANT& value) {
