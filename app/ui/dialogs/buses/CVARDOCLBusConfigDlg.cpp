@@ -7,7 +7,7 @@
 #include "app/ui/dialogs/buses/CVARDOBusEditorRules.h"
 #include "app/ui/dialogs/buses/CVARDOCLBusExtendedSettingsDlg.h"
 #include "app/ui/dialogs/buses/CVARDOCLBusObisSelectionDlg.h"
-#include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <cstdlib>
 #include <span>
@@ -207,7 +207,7 @@ bool CVARDOCLBusConfigDlg::CheckData(bool show) {
             CString joined;
             for (INT_PTR at = 0; at < messages.GetSize(); ++at)
                 joined += (at > 0 ? "\n\n" : "") + messages[at];
-            CVARDOMBusChoice::ShowNotice(*this, joined);
+            IVARDOProgramView::ShowNotice(joined, this);
         }
         return valid;
     });

@@ -222,7 +222,7 @@ void CVARDOFieldDlg::OnChangeCommand() {
             m_pInstruction->SetCommand(m_strCommand);
             return;
         }
-        CVARDOMBusChoice::ShowNotice(*this, vardo::LoadText(kFieldCommandTooLong));
+        IVARDOProgramView::ShowNotice(vardo::LoadText(kFieldCommandTooLong), this);
         m_strCommand = m_pInstruction->GetCommand();
         SetDlgItemText(IDC_VARDO_FIELD_COMMAND, m_strCommand);
     });
@@ -277,7 +277,7 @@ BOOL CVARDOFieldDlg::TestProperty() {
         command.Trim();
         const CString prefix = command.GetLength() > 4 ? command.Left(5) : CString(kFieldNoPrefix);
         if (GetCommandLineSize() >= kFieldRecordLimit) {
-            CVARDOMBusChoice::ShowNotice(*this, vardo::LoadText(kFieldCommandTooLong));
+            IVARDOProgramView::ShowNotice(vardo::LoadText(kFieldCommandTooLong), this);
             return FALSE;
         }
         if (m_pEntry->IsActive() && m_bWrite && !m_bSameCommandWarned && prefix.CompareNoCase(kFieldNoPrefix) != 0) {
@@ -295,7 +295,7 @@ BOOL CVARDOFieldDlg::TestProperty() {
                 named += ids.GetAt(i) + "; ";
             CString text;
             text.Format(vardo::LoadText(kFieldSameCommand), named.GetString());
-            CVARDOMBusChoice::ShowNotice(*this, text);
+            IVARDOProgramView::ShowNotice(text, this);
             m_bSameCommandWarned = true;
             return FALSE;
         }

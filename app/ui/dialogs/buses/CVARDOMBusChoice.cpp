@@ -1,9 +1,7 @@
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 
 #include "app/model/instructions/CVARDOMbusInstruction.h"
-#include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -33,7 +31,6 @@ constexpr const char* kMBusMediumNames[] = {"",
                                             "Pressure",
                                             "A/D Converter"};
 constexpr const char* kMBusPages[] = {"7B", "5B"};
-constexpr UINT kMBusEndString = 33561;
 constexpr unsigned long kMBusNoMediumCode = 0xff;
 
 } // namespace
@@ -120,12 +117,4 @@ void CVARDOMBusChoice::StoreMedium(CWnd& dialog, const CComboBox& combo, CVARDOM
     dialog.SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, code);
     if (instruction != nullptr)
         instruction->SetMedium(code);
-}
-
-void CVARDOMBusChoice::ShowNotice(CWnd& parent, const CString& text) {
-    CVARDOMessageDlg message(&parent);
-    message.m_strText = text;
-    message.m_strCancelText = vardo::LoadText(kMBusEndString);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
 }

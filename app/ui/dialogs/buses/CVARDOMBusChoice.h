@@ -41,9 +41,6 @@ public:
                             CVARDOMbusInstruction* instruction, Setter set);
     static void StoreMedium(CWnd& dialog, const CComboBox& combo, CVARDOMbusInstruction* instruction);
 
-    // The M-Bus dialogs' notices: the message dialog with `text` and only its "Beenden" button.
-    static void ShowNotice(CWnd& parent, const CString& text);
-
     // Selects the first of `texts` equal to `value` (case ignored), or nothing; the position or -1.
     static int Select(CComboBox& combo, std::span<const char* const> texts, const CString& value);
     // The entry of `texts` at the list's selection; FALSE with no selection or one beyond them.

@@ -21,8 +21,6 @@ namespace {
 
 constexpr UINT kCommandsNewNameString = 33043;
 constexpr UINT kCommandsRemoveQuestionString = 33061;
-constexpr UINT kCommandsYesString = 33196;
-constexpr UINT kCommandsNoString = 33197;
 constexpr UINT kCommandsRefusedFieldString = 36100;
 constexpr UINT kCommandsUnwrittenString = 36101;
 constexpr int kCommandsUncheckedImage = 1;
@@ -69,8 +67,8 @@ void CVARDOMBusReadChannelDlg::OnButtonRemoveMbusChannel() {
     vardo::Guarded("CVARDOMBusReadChannelDlg::OnButtonRemoveMbusChannel", [&] {
         CVARDOMessageDlg question(this);
         question.m_strText = vardo::LoadText(kCommandsRemoveQuestionString);
-        question.m_strOkText = vardo::LoadText(kCommandsYesString);
-        question.m_strCancelText = vardo::LoadText(kCommandsNoString);
+        question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+        question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
         if (question.DoModal() != IDOK)
             return;
         std::vector<bool> removed(m_entries.size(), false);

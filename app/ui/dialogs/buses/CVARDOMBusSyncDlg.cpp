@@ -8,6 +8,7 @@
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <cstdlib>
 
@@ -153,7 +154,7 @@ BOOL CVARDOMBusSyncDlg::ReadEditField() {
 void CVARDOMBusSyncDlg::RefuseField(const char* field, const char* lowest, const char* highest) {
     CString text;
     text.Format(vardo::LoadText(kSyncInvalidFieldString), field, lowest, highest);
-    CVARDOMBusChoice::ShowNotice(*this, text);
+    IVARDOProgramView::ShowNotice(text, this);
 }
 
 BOOL CVARDOMBusSyncDlg::TestProperty() {

@@ -3,7 +3,6 @@
 #include "afxwin/window/MessageBox.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOModBusConfigDlg.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -51,7 +50,7 @@ bool CVARDOModBusChecks::InRange(CWnd& editor, double value, const Range& range)
     CString text;
     text.Format(vardo::LoadText(kModBusInvalidField), static_cast<LPCSTR>(vardo::LoadText(range.fieldString)),
                 range.lowestText, range.highestText);
-    CVARDOMBusChoice::ShowNotice(editor, text);
+    IVARDOProgramView::ShowNotice(text, &editor);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/Bstr.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
@@ -116,7 +117,7 @@ BOOL CVARDOValueListGrid::Ask(CWnd* owner, UINT text, UINT okText, UINT cancelTe
 }
 
 void CVARDOValueListGrid::Tell(CWnd* owner, UINT text) {
-    Ask(owner, text, 0, IDS_VARDO_QUIT);
+    IVARDOProgramView::ShowNotice(vardo::LoadText(text), owner);
 }
 
 BOOL CVARDOValueListGrid::AskDelete(CWnd* owner) {
