@@ -2,6 +2,8 @@
 
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -32,6 +34,8 @@ constexpr const char* kMBusMediumNames[] = {"",
                                             "A/D Converter"};
 constexpr const char* kMBusPages[] = {"7B", "5B"};
 constexpr unsigned long kMBusNoMediumCode = 0xff;
+constexpr int kMBusFirstPage = 1;
+constexpr int kMBusFirstBaud = 1;
 
 } // namespace
 
@@ -92,6 +96,31 @@ void CVARDOMBusChoice::ShowAddressing(CDialog& dialog, bool secondary) {
         dialog.GetDlgItem(id)->EnableWindow(secondary);
     for (int id : {IDC_VARDO_MBUS_PAGE, IDC_VARDO_MBUS_BAUD})
         dialog.GetDlgItem(id)->EnableWindow(TRUE);
+}
+
+void CVARDOMBusChoice::FillLists(CWnd& dialog, const Lists& lists) {
+    CVARDOComboTexts::Fill(lists.page, Pages());
+    CVARDOComboTexts::Fill(lists.medium, MediumNames());
+    CVARDOComboTexts::Fill(lists.baud, BaudRates());
+    CVARDOComboTexts::Fill(lists.port, CVARDOMBusTemplateLine::PortTexts());
+    lists.page.SetCurSel(kMBusFirstPage);
+    lists.medium.SetCurSel(0);
+    lists.baud.SetCurSel(kMBusFirstBaud);
+    lists.port.SetCurSel(0);
+    dialog.SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, MediumCodeText(0));
+}
+
+void CVARDOMBusChoice::ShowInstruction(CDialog& dialog, const CVARDOMbusInstruction& instruction,
+                                       const Lists& lists) {
+    dialog.SetDlgItemText(IDC_VARDO_MBUS_ADDRESS, instruction.GetAddress());
+    dialog.SetDlgItemText(IDC_VARDO_MBUS_VERSION, instruction.GetVersion());
+    dialog.SetDlgItemText(IDC_VARDO_MBUS_MANUFACTURER, instruction.GetManufacturer());
+    ShowAddressing(dialog, instruction.IsSecondary());
+    Select(lists.page, Pages(), instruction.GetPage());
+    lists.medium.SetCurSel(MediumPosition(instruction.GetMedium()));
+    Select(lists.baud, BaudRates(), instruction.GetBaud());
+    Select(lists.port, CVARDOMBusTemplateLine::PortKeys(), instruction.GetPort());
+    dialog.SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, instruction.GetMedium());
 }
 
 void CVARDOMBusChoice::StoreText(const CWnd& dialog, int id, CVARDOMbusInstruction* instruction, Setter set) {
