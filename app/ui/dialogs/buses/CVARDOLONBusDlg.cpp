@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr UINT kLonNoRoom = 33555;
 constexpr UINT kLonInvalidId = 33535;
 constexpr long kLonShares = 17;
 constexpr long kLonNameLimit = 10;
@@ -272,7 +271,7 @@ void CVARDOLONBusDlg::OnNewEntry(LONG, BOOL* result) {
         *result = FALSE;
         const long rows = m_troviList.GetRowCount();
         if (rows >= kMostRows) {
-            CVARDOValueListGrid::Tell(this, kLonNoRoom);
+            CVARDOValueListGrid::Tell(this, IDS_VARDO_NO_ROOM);
             *result = TRUE;
             return;
         }

@@ -33,7 +33,6 @@ constexpr SyncCIRow kSyncCIRows[] = {
 constexpr int kSyncFirstC = 1;
 constexpr int kSyncFirstBaud = 1;
 
-constexpr UINT kSyncInvalidFieldString = 33286;
 // The device keeps A in one byte.
 constexpr long kSyncHighestA = 255;
 constexpr long kSyncHighestC = 0xFF;
@@ -153,7 +152,7 @@ BOOL CVARDOMBusSyncDlg::ReadEditField() {
 
 void CVARDOMBusSyncDlg::RefuseField(const char* field, const char* lowest, const char* highest) {
     CString text;
-    text.Format(vardo::LoadText(kSyncInvalidFieldString), field, lowest, highest);
+    text.Format(vardo::LoadText(IDS_VARDO_INVALID_INPUT), field, lowest, highest);
     IVARDOProgramView::ShowNotice(text, this);
 }
 
