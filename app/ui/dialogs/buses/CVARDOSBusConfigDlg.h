@@ -10,9 +10,16 @@
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
 
+#include <span>
+
 class CVARDOSBusConfigDlg : public CVARDOInstructionEditorDlg {
 public:
     enum { IDD = 589 };
+    // A list item: its text and the number the device takes.
+    struct Item {
+        const char* text;
+        int number;
+    };
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOSBusConfigDlg(CWnd* pParent);
@@ -37,6 +44,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A list of the request, its items and the field of the copy that keeps the chosen number.
+    struct ListField {
+        CComboBox CVARDOSBusConfigDlg::*combo;
+        std::span<const Item> items;
+        CString (CVARDOSBusInstructionConfig::*get)() const;
+        void (CVARDOSBusInstructionConfig::*set)(CString);
+    };
+    static const ListField kListFields[];
+
     bool InitValues();
     // The value list has nothing to prepare before the value list dialog opens.
     BOOL InitValuesConfig();
