@@ -8,9 +8,17 @@
 #include "app/model/instructions/CVARDOCLBusInstruction.h"
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
 
+#include <span>
+
 class CVARDOCLBusConfigDlg : public CVARDOInstructionEditorDlg {
 public:
     enum { IDD = 597 };
+    // A list item: its text (null: the text of `textId`) and the number the instruction stores.
+    struct Item {
+        const char* text;
+        UINT textId;
+        unsigned data;
+    };
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOCLBusConfigDlg(CWnd* pParent);
@@ -35,6 +43,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A serial port setting's list, its items and the field of the copy that keeps the number.
+    struct ListField {
+        CComboBox CVARDOCLBusConfigDlg::*combo;
+        std::span<const Item> items;
+        CString (CVARDOCLBusInstruction::*get)() const;
+        void (CVARDOCLBusInstruction::*set)(CString);
+    };
+    static const ListField kListFields[];
+
     void LoadControls();
     void StoreControls();
 
