@@ -29,7 +29,6 @@ constexpr UINT kFieldPreCommandTexts[] = {33361, 103, 104, 105, 106};
 constexpr const char* kFieldReplies[] = {"", ">", "!"};
 constexpr UINT kFieldCounterText = 33530;
 constexpr UINT kFieldCommandTooLong = 33557;
-constexpr UINT kFieldSameCommand = 33668;
 constexpr int kFieldDefaultPreCommand = 4;
 constexpr int kFieldHysteresisPlaces = 3;
 // The device keeps the command and the value names in one record below this size.
@@ -294,7 +293,7 @@ BOOL CVARDOFieldDlg::TestProperty() {
             for (int i = 0; i < ids.GetSize(); ++i)
                 named += ids.GetAt(i) + "; ";
             CString text;
-            text.Format(vardo::LoadText(kFieldSameCommand), named.GetString());
+            text.Format(vardo::LoadText(IDS_VARDO_SAME_FIELD_COMMANDS), named.GetString());
             IVARDOProgramView::ShowNotice(text, this);
             m_bSameCommandWarned = true;
             return FALSE;

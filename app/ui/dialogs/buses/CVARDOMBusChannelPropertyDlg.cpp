@@ -83,10 +83,7 @@ void CVARDOMBusChannelPropertyDlg::ReadAllFields() {
 }
 
 void CVARDOMBusChannelPropertyDlg::Prompt(UINT stringId) {
-    CVARDOMessageDlg message(this);
-    message.m_strText = vardo::LoadText(stringId);
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
+    CVARDOMessageDlg::Tell(vardo::LoadText(stringId), this);
 }
 
 void CVARDOMBusChannelPropertyDlg::OnOK() {
