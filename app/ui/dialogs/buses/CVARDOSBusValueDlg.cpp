@@ -170,6 +170,13 @@ bool CVARDOSBusValueDlg::TakeIfFits(const CVARDOSBusInstructionConfig& changed) 
     return true;
 }
 
+bool CVARDOSBusValueDlg::AddIfFits(const CVARDOSBusInstructionValue& value) {
+    CVARDOSBusInstructionConfig changed;
+    changed = m_config;
+    changed.ValueAdd(value);
+    return TakeIfFits(changed);
+}
+
 void CVARDOSBusValueDlg::OnNewEntry(LONG, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnNewEntry", result, [&] {
         *result = FALSE;
@@ -180,10 +187,7 @@ void CVARDOSBusValueDlg::OnNewEntry(LONG, BOOL* result) {
         value.SetOffset("0");
         value.SetFactor("1");
         value.SetUnit(FirstUnit());
-        CVARDOSBusInstructionConfig changed;
-        changed = m_config;
-        changed.ValueAdd(value);
-        if (!TakeIfFits(changed)) {
+        if (!AddIfFits(value)) {
             *result = TRUE;
             return;
         }
@@ -199,10 +203,7 @@ void CVARDOSBusValueDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
         CVARDOSBusInstructionValue value;
         value.SetIndex(vardo::DecimalText(static_cast<int>(m_troviList.GetRowCount())));
         SBusListFromRow(row, value);
-        CVARDOSBusInstructionConfig changed;
-        changed = m_config;
-        changed.ValueAdd(value);
-        if (!TakeIfFits(changed)) {
+        if (!AddIfFits(value)) {
             m_troviList.DeleteRow(position);
             *result = TRUE;
             return;

@@ -43,6 +43,8 @@ private:
     BOOL UpdateConfigurationState();
     // Takes `changed` when its record fits the device; otherwise tells the user (message 33420).
     bool TakeIfFits(const CVARDOSBusInstructionConfig& changed);
+    // A copy of the configuration with `value` added, taken when it fits.
+    bool AddIfFits(const CVARDOSBusInstructionValue& value);
     // Removes the value with index `index` and moves every higher one down by one.
     bool RemoveAndClose(int index);
 
