@@ -6,9 +6,8 @@
 
 #include "afxwin/controls/CComboBox.h"
 #include "app/model/instructions/CVARDOCLBusInstruction.h"
+#include "app/ui/dialogs/buses/CVARDOListField.h"
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
-
-#include <span>
 
 class CVARDOCLBusConfigDlg : public CVARDOInstructionEditorDlg {
 public:
@@ -43,13 +42,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // A serial port setting's list, its items and the field of the copy that keeps the number.
-    struct ListField {
-        CComboBox CVARDOCLBusConfigDlg::*combo;
-        std::span<const Item> items;
-        CString (CVARDOCLBusInstruction::*get)() const;
-        void (CVARDOCLBusInstruction::*set)(CString);
-    };
+    // The serial port settings: port, baud rate, data bits and parity.
+    using ListField = CVARDOListField<CVARDOCLBusConfigDlg, Item, CVARDOCLBusInstruction>;
     static const ListField kListFields[];
 
     void LoadControls();

@@ -73,7 +73,6 @@ CString SelectedSBusNumber(const CComboBox& combo) {
 
 } // namespace
 
-// Baud rate, telegram mode, command, station and data count.
 const CVARDOSBusConfigDlg::ListField CVARDOSBusConfigDlg::kListFields[] = {
     {&CVARDOSBusConfigDlg::m_comboBaud, kSBusBaudRates, &CVARDOSBusInstructionConfig::GetBaud,
      &CVARDOSBusInstructionConfig::SetBaud},

@@ -8,9 +8,8 @@
 #include "afxwin/controls/CComboBox.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/dialogs/buses/CVARDOListField.h"
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
-
-#include <span>
 
 class CVARDOSBusConfigDlg : public CVARDOInstructionEditorDlg {
 public:
@@ -44,13 +43,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // A list of the request, its items and the field of the copy that keeps the chosen number.
-    struct ListField {
-        CComboBox CVARDOSBusConfigDlg::*combo;
-        std::span<const Item> items;
-        CString (CVARDOSBusInstructionConfig::*get)() const;
-        void (CVARDOSBusInstructionConfig::*set)(CString);
-    };
+    // The request's lists: baud rate, telegram mode, command, station and data count.
+    using ListField = CVARDOListField<CVARDOSBusConfigDlg, Item, CVARDOSBusInstructionConfig>;
     static const ListField kListFields[];
 
     bool InitValues();

@@ -57,10 +57,10 @@ public:
     // A cell value as text and as a real number (0 for one that does not convert).
     static CString Text(const VARIANT& value);
     static double Real(const VARIANT& value);
-    // A grid event's handler under the failure convention: an exception is logged under `where`
-    // and reports the event as not handled, so that the grid falls back to its own action.
     // `failure` logged and the event reported as not handled.
     static void Refuse(BOOL* result, const CString& failure);
+    // A grid event's handler under the failure convention: an exception is logged under `where`
+    // and reports the event as not handled, so that the grid falls back to its own action.
     template <typename Body> static void GuardedEvent(const char* where, BOOL* result, Body&& body) {
         if (!vardo::Guarded(where, false,
                             [&] {
