@@ -9,6 +9,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusChannelPropertyDlg.h"
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
+#include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
 #include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
