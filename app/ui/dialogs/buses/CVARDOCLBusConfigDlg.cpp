@@ -7,18 +7,14 @@
 #include "app/ui/dialogs/buses/CVARDOBusEditorRules.h"
 #include "app/ui/dialogs/buses/CVARDOCLBusExtendedSettingsDlg.h"
 #include "app/ui/dialogs/buses/CVARDOCLBusObisSelectionDlg.h"
-#include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <cstdlib>
 #include <span>
 
 namespace {
 
-struct CLBusItem {
-    const char* text;  // null: the text of `textId`
-    UINT textId;
-    unsigned data;
-};
+using CLBusItem = CVARDOCLBusConfigDlg::Item;
 
 constexpr CLBusItem kCLBusPorts[] = {{"MBus", 0, 0}, {"Field 1/RS485", 0, 1}, {"Field 2", 0, 2}};
 constexpr CLBusItem kCLBusBaudRates[] = {{"300", 0, 300},       {"600", 0, 600},       {"1200", 0, 1200},
@@ -31,16 +27,20 @@ constexpr CLBusItem kCLBusParities[] = {{nullptr, 10, 1}, {nullptr, 11, 2}, {nul
 constexpr int kCLBusAddressLimit = 32;
 constexpr int kCLBusPasswordLimit = 8;
 
+// A transformer ratio: its edit, its name in the log, its message and its field.
 struct CLBusRatio {
     int control;
     const char* name;
     UINT message;
+    CString (CVARDOCLBusInstruction::*get)() const;
+    void (CVARDOCLBusInstruction::*set)(CString);
 };
 
-constexpr CLBusRatio kCLBusRatios[] = {{IDC_VARDO_CLBUS_U1, "U1", 55},
-                                       {IDC_VARDO_CLBUS_U2, "U2", 56},
-                                       {IDC_VARDO_CLBUS_I1, "I1", 57},
-                                       {IDC_VARDO_CLBUS_I2, "I2", 58}};
+constexpr CLBusRatio kCLBusRatios[] = {
+    {IDC_VARDO_CLBUS_U1, "U1", 55, &CVARDOCLBusInstruction::GetU1, &CVARDOCLBusInstruction::SetU1},
+    {IDC_VARDO_CLBUS_U2, "U2", 56, &CVARDOCLBusInstruction::GetU2, &CVARDOCLBusInstruction::SetU2},
+    {IDC_VARDO_CLBUS_I1, "I1", 57, &CVARDOCLBusInstruction::GetI1, &CVARDOCLBusInstruction::SetI1},
+    {IDC_VARDO_CLBUS_I2, "I2", 58, &CVARDOCLBusInstruction::GetI2, &CVARDOCLBusInstruction::SetI2}};
 
 void FillCLBusCombo(CComboBox& combo, std::span<const CLBusItem> items) {
     combo.ResetContent();
@@ -64,13 +64,13 @@ void SelectCLBusData(CComboBox& combo, const CString& stored) {
 }
 
 // A stored value that no item showed stays as it was.
-void StoreCLBusData(const CComboBox& combo, const char* format, CVARDOCLBusInstruction& instruction,
+void StoreCLBusData(const CComboBox& combo, CVARDOCLBusInstruction& instruction,
                     void (CVARDOCLBusInstruction::*set)(CString)) {
     const int at = combo.GetCurSel();
     if (at < 0)
         return;
     CString text;
-    text.Format(format, static_cast<unsigned>(combo.GetItemData(at)));
+    text.Format("%u", static_cast<unsigned>(combo.GetItemData(at)));
     (instruction.*set)(text);
 }
 
@@ -81,6 +81,17 @@ CString TrimmedText(const CWnd& dialog, int id) {
 }
 
 } // namespace
+
+const CVARDOCLBusConfigDlg::ListField CVARDOCLBusConfigDlg::kListFields[] = {
+    {&CVARDOCLBusConfigDlg::m_comboPort, kCLBusPorts, &CVARDOCLBusInstruction::GetPort,
+     &CVARDOCLBusInstruction::SetPort},
+    {&CVARDOCLBusConfigDlg::m_comboBaud, kCLBusBaudRates, &CVARDOCLBusInstruction::GetBaudRate,
+     &CVARDOCLBusInstruction::SetBaudRate},
+    {&CVARDOCLBusConfigDlg::m_comboDataBits, kCLBusDataBits, &CVARDOCLBusInstruction::GetDataBits,
+     &CVARDOCLBusInstruction::SetDataBits},
+    {&CVARDOCLBusConfigDlg::m_comboParity, kCLBusParities, &CVARDOCLBusInstruction::GetParity,
+     &CVARDOCLBusInstruction::SetParity},
+};
 
 BEGIN_MESSAGE_MAP(CVARDOCLBusConfigDlg, CVARDOInstructionEditorDlg)
 ON_BN_CLICKED(IDC_VARDO_CLBUS_OBIS, OnBnClickedButtonClbusObis)
@@ -101,10 +112,8 @@ void CVARDOCLBusConfigDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVARDOCLBusConfigDlg::Initialize() {
-    FillCLBusCombo(m_comboPort, kCLBusPorts);
-    FillCLBusCombo(m_comboBaud, kCLBusBaudRates);
-    FillCLBusCombo(m_comboDataBits, kCLBusDataBits);
-    FillCLBusCombo(m_comboParity, kCLBusParities);
+    for (const ListField& list : kListFields)
+        FillCLBusCombo(this->*list.combo, list.items);
     m_bReady = true;
     return TRUE;
 }
@@ -125,14 +134,10 @@ void CVARDOCLBusConfigDlg::LoadControls() {
         return;
     SetDlgItemText(IDC_VARDO_CLBUS_ADDRESS, m_copy.GetClAdr());
     SetDlgItemText(IDC_VARDO_CLBUS_PASSWORD, m_copy.GetClPw());
-    SelectCLBusData(m_comboPort, m_copy.GetPort());
-    SelectCLBusData(m_comboBaud, m_copy.GetBaudRate());
-    SelectCLBusData(m_comboParity, m_copy.GetParity());
-    SelectCLBusData(m_comboDataBits, m_copy.GetDataBits());
-    SetDlgItemText(IDC_VARDO_CLBUS_U1, m_copy.GetU1());
-    SetDlgItemText(IDC_VARDO_CLBUS_U2, m_copy.GetU2());
-    SetDlgItemText(IDC_VARDO_CLBUS_I1, m_copy.GetI1());
-    SetDlgItemText(IDC_VARDO_CLBUS_I2, m_copy.GetI2());
+    for (const ListField& list : kListFields)
+        SelectCLBusData(this->*list.combo, (m_copy.*list.get)());
+    for (const CLBusRatio& ratio : kCLBusRatios)
+        SetDlgItemText(ratio.control, (m_copy.*ratio.get)());
 }
 
 void CVARDOCLBusConfigDlg::StoreControls() {
@@ -143,15 +148,11 @@ void CVARDOCLBusConfigDlg::StoreControls() {
     m_copy.SetClAdr(text);
     GetDlgItemText(IDC_VARDO_CLBUS_PASSWORD, text);
     m_copy.SetClPw(text);
-    StoreCLBusData(m_comboPort, "%u", m_copy, &CVARDOCLBusInstruction::SetPort);
-    StoreCLBusData(m_comboParity, "%u", m_copy, &CVARDOCLBusInstruction::SetParity);
-    StoreCLBusData(m_comboDataBits, "%u", m_copy, &CVARDOCLBusInstruction::SetDataBits);
-    StoreCLBusData(m_comboBaud, "%d", m_copy, &CVARDOCLBusInstruction::SetBaudRate);
+    for (const ListField& list : kListFields)
+        StoreCLBusData(this->*list.combo, m_copy, list.set);
     m_copy.SetClLastGang("0");
-    m_copy.SetU1(TrimmedText(*this, IDC_VARDO_CLBUS_U1));
-    m_copy.SetU2(TrimmedText(*this, IDC_VARDO_CLBUS_U2));
-    m_copy.SetI1(TrimmedText(*this, IDC_VARDO_CLBUS_I1));
-    m_copy.SetI2(TrimmedText(*this, IDC_VARDO_CLBUS_I2));
+    for (const CLBusRatio& ratio : kCLBusRatios)
+        (m_copy.*ratio.set)(TrimmedText(*this, ratio.control));
 }
 
 // The password never reaches the log, and the message shows it masked: it is a secret of the
@@ -207,7 +208,7 @@ bool CVARDOCLBusConfigDlg::CheckData(bool show) {
             CString joined;
             for (INT_PTR at = 0; at < messages.GetSize(); ++at)
                 joined += (at > 0 ? "\n\n" : "") + messages[at];
-            CVARDOMBusChoice::ShowNotice(*this, joined);
+            IVARDOProgramView::ShowNotice(joined, this);
         }
         return valid;
     });

@@ -6,11 +6,18 @@
 
 #include "afxwin/controls/CComboBox.h"
 #include "app/model/instructions/CVARDOCLBusInstruction.h"
+#include "app/ui/dialogs/buses/CVARDOListField.h"
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
 
 class CVARDOCLBusConfigDlg : public CVARDOInstructionEditorDlg {
 public:
     enum { IDD = 597 };
+    // A list item: its text (null: the text of `textId`) and the number the instruction stores.
+    struct Item {
+        const char* text;
+        UINT textId;
+        unsigned data;
+    };
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOCLBusConfigDlg(CWnd* pParent);
@@ -35,6 +42,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The serial port settings: port, baud rate, data bits and parity.
+    using ListField = CVARDOListField<CVARDOCLBusConfigDlg, Item, CVARDOCLBusInstruction>;
+    static const ListField kListFields[];
+
     void LoadControls();
     void StoreControls();
 

@@ -2,7 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
-#include "app/core/Vocabulary.h"
+#include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOFieldValueConfig.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -19,13 +19,8 @@
 
 namespace {
 
-constexpr UINT kFieldListNewName = 33119;
 constexpr UINT kFieldListNoRoom = 33565;
 constexpr UINT kFieldListNameTooLong = 33556;
-constexpr UINT kFieldListDeleteQuestion = 33374;
-constexpr UINT kFieldListYes = 33196;
-constexpr UINT kFieldListNo = 33197;
-constexpr UINT kFieldListQuit = 33561;
 constexpr long kFieldListShares = 17;
 constexpr long kFieldListColumnShares[] = {2, 5, 3, 3, 3};
 constexpr long kFieldListPlaces = 3;
@@ -96,17 +91,9 @@ BOOL CVARDOFieldConfigDlg::OnInitDialog() {
             vardo::LogFailure("CVARDOFieldConfigDlg::OnInitDialog - Failed to initialize dialog values");
             return FALSE;
         }
-        AddAnchor(IDOK, AnchorBottomRight);
-        AddAnchor(IDCANCEL, AnchorBottomRight);
-        AddAnchor(IDC_VARDO_FIELD_CONFIG_LIST, AnchorTopLeft, AnchorBottomRight);
-        GrowInHeightOnly();
-        EnableSaveRestore("VARDOFieldConfigDlg");
+        AnchorControls(IDC_VARDO_FIELD_CONFIG_LIST, {}, "VARDOFieldConfigDlg");
         return TRUE;
     });
-}
-
-bool CVARDOFieldConfigDlg::Initialize() {
-    return CVARDOValueListGrid::ReadUnitNames(m_pDoc, m_arrUnits, "CVARDOFieldConfigDlg::Initialize");
 }
 
 bool CVARDOFieldConfigDlg::InitListCtrl() {
@@ -210,19 +197,17 @@ CVARDOFieldValueConfig* CVARDOFieldConfigDlg::RowConfig(const CTroviListXRow& ro
 }
 
 void CVARDOFieldConfigDlg::ShowNoRoom() {
-    CVARDOValueListGrid::Ask(this, kFieldListNoRoom, 0, kFieldListQuit);
+    CVARDOValueListGrid::Tell(this, kFieldListNoRoom);
 }
 
 void CVARDOFieldConfigDlg::OnNewEntry(LONG, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnNewEntry", result, [&] {
         *result = FALSE;
         const int number = static_cast<int>(m_troviList.GetRowCount()) + 1;
-        CString name;
-        name.Format("%s_%i", vardo::LoadText(kFieldListNewName).GetString(), number);
         auto config = std::make_unique<CVARDOFieldValueConfig>();
         config->SetIndex(vardo::DecimalText(number));
-        config->SetName(name);
-        config->SetUnit(m_arrUnits.GetSize() > 0 ? m_arrUnits.GetAt(0) : CString());
+        config->SetName(CVARDOValueListGrid::NewName(number));
+        config->SetUnit(FirstUnit());
         config->SetOffset(FieldListNumber(0.0));
         config->SetFactor(FieldListNumber(1.0));
         if (GetCurrentConfigSize() + GetEntrySize(*config) > kMaxConfigSize) {
@@ -237,12 +222,9 @@ void CVARDOFieldConfigDlg::OnNewEntry(LONG, BOOL* result) {
 // The grid has appended the copy already; one that leaves no room goes again.
 void CVARDOFieldConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryCopyEnd", result, [&] {
-        CTroviListXRow row(m_troviList.GetRow(position));
-        if (!row.IsValid()) {
-            vardo::LogFailure("CVARDOFieldConfigDlg::OnEntryCopyEnd - Failed to get row");
-            *result = FALSE;
+        CTroviListXRow row = EventRow(position, "OnEntryCopyEnd", result);
+        if (!row.IsValid())
             return;
-        }
         auto config = std::make_unique<CVARDOFieldValueConfig>();
         config->SetIndex(row.GetValue(kNumberColumn));
         config->SetName(row.GetValue(kNameColumn));
@@ -268,7 +250,7 @@ void CVARDOFieldConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
 void CVARDOFieldConfigDlg::OnEntryDelete(LONG position, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryDelete", result, [&] {
         *result = FALSE;
-        if (!CVARDOValueListGrid::Ask(this, kFieldListDeleteQuestion, kFieldListYes, kFieldListNo)) {
+        if (!CVARDOValueListGrid::AskDelete(this)) {
             *result = TRUE;
             return;
         }
@@ -284,18 +266,8 @@ void CVARDOFieldConfigDlg::OnEntryDelete(LONG position, BOOL* result) {
 
 void CVARDOFieldConfigDlg::OnItemEditBegin(LONG position, LONG column, const VARIANT*, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnItemEditBegin", result, [&] {
-        if (!CTroviListXRow(m_troviList.GetRow(position)).IsValid()) {
-            vardo::LogFailure("CVARDOFieldConfigDlg::OnItemEditBegin - Failed to get row");
-            *result = FALSE;
-            return;
-        }
-        CTroviListXColumn shown(m_troviList.GetColumn(column));
-        if (!shown.IsValid()) {
-            vardo::LogFailure("CVARDOFieldConfigDlg::OnItemEditBegin - Failed to get column");
-            *result = FALSE;
-            return;
-        }
-        if (column == kOffsetColumn || column == kFactorColumn)
+        CTroviListXColumn shown = EditedColumn(position, column, result);
+        if (shown.IsValid() && (column == kOffsetColumn || column == kFactorColumn))
             FieldListRealColumn(shown);
     });
 }
@@ -303,11 +275,8 @@ void CVARDOFieldConfigDlg::OnItemEditBegin(LONG position, LONG column, const VAR
 void CVARDOFieldConfigDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT* value, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnItemEditEnd", result, [&] {
         CTroviListXRow row(m_troviList.GetRow(position));
-        if (!row.IsValid() || value == nullptr) {
-            vardo::LogFailure("CVARDOFieldConfigDlg::OnItemEditEnd - Failed to get row");
-            *result = FALSE;
-            return;
-        }
+        if (!row.IsValid() || value == nullptr)
+            return CVARDOValueListGrid::Refuse(result, "CVARDOFieldConfigDlg::OnItemEditEnd - Failed to get row");
         CVARDOFieldValueConfig* config = RowConfig(row, "CVARDOFieldConfigDlg::OnItemEditEnd");
         if (config == nullptr)
             return;
@@ -315,7 +284,7 @@ void CVARDOFieldConfigDlg::OnItemEditEnd(LONG position, LONG column, const VARIA
         switch (column) {
         case kNameColumn:
             if (GetCurrentConfigSize() + text.GetLength() - config->GetName().GetLength() > kMaxConfigSize) {
-                CVARDOValueListGrid::Ask(this, kFieldListNameTooLong, 0, kFieldListQuit);
+                CVARDOValueListGrid::Tell(this, kFieldListNameTooLong);
                 *result = TRUE;
                 return;
             }
@@ -359,7 +328,6 @@ void CVARDOFieldConfigDlg::OnOK() {
 }
 
 void CVARDOFieldConfigDlg::OnDestroy() {
-    m_arrUnits.RemoveAll();
     RemoveAllValuesConfig();
     CVARDOValueListDlg::OnDestroy();
 }

@@ -45,8 +45,6 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
-    // The unit names the unit column offers.
-    bool Initialize();
     bool InitListCtrl();
     bool InitValues();
     bool AddEntry(const CVARDOFieldValueConfig& config);

@@ -29,7 +29,6 @@ constexpr UINT kFieldPreCommandTexts[] = {33361, 103, 104, 105, 106};
 constexpr const char* kFieldReplies[] = {"", ">", "!"};
 constexpr UINT kFieldCounterText = 33530;
 constexpr UINT kFieldCommandTooLong = 33557;
-constexpr UINT kFieldSameCommand = 33668;
 constexpr int kFieldDefaultPreCommand = 4;
 constexpr int kFieldHysteresisPlaces = 3;
 // The device keeps the command and the value names in one record below this size.
@@ -222,7 +221,7 @@ void CVARDOFieldDlg::OnChangeCommand() {
             m_pInstruction->SetCommand(m_strCommand);
             return;
         }
-        CVARDOMBusChoice::ShowNotice(*this, vardo::LoadText(kFieldCommandTooLong));
+        IVARDOProgramView::ShowNotice(vardo::LoadText(kFieldCommandTooLong), this);
         m_strCommand = m_pInstruction->GetCommand();
         SetDlgItemText(IDC_VARDO_FIELD_COMMAND, m_strCommand);
     });
@@ -277,7 +276,7 @@ BOOL CVARDOFieldDlg::TestProperty() {
         command.Trim();
         const CString prefix = command.GetLength() > 4 ? command.Left(5) : CString(kFieldNoPrefix);
         if (GetCommandLineSize() >= kFieldRecordLimit) {
-            CVARDOMBusChoice::ShowNotice(*this, vardo::LoadText(kFieldCommandTooLong));
+            IVARDOProgramView::ShowNotice(vardo::LoadText(kFieldCommandTooLong), this);
             return FALSE;
         }
         if (m_pEntry->IsActive() && m_bWrite && !m_bSameCommandWarned && prefix.CompareNoCase(kFieldNoPrefix) != 0) {
@@ -294,8 +293,8 @@ BOOL CVARDOFieldDlg::TestProperty() {
             for (int i = 0; i < ids.GetSize(); ++i)
                 named += ids.GetAt(i) + "; ";
             CString text;
-            text.Format(vardo::LoadText(kFieldSameCommand), named.GetString());
-            CVARDOMBusChoice::ShowNotice(*this, text);
+            text.Format(vardo::LoadText(IDS_VARDO_SAME_FIELD_COMMANDS), named.GetString());
+            IVARDOProgramView::ShowNotice(text, this);
             m_bSameCommandWarned = true;
             return FALSE;
         }

@@ -3,6 +3,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOIO24CounterCollection.h"
 #include "app/model/CVARDOTroviBox.h"
@@ -28,21 +29,12 @@ constexpr CVARDOValueListGrid::Column kCounterColumns[] = {
     {IDS_VARDO_IO24_COLUMN_UNIT, 5, DataType_BStr, ColumnType_Readonly | ColumnType_Required, nullptr},
 };
 
-CString CounterPosition(int position) {
-    CString text;
-    text.Format("%i", position);
-    return text;
-}
-
 CString Trimmed(CString text) {
     text.Trim();
     return text;
 }
 
 } // namespace
-
-BEGIN_MESSAGE_MAP(CVARDOIO24CounterDlg, CVARDOInstructionEditorDlg)
-END_MESSAGE_MAP()
 
 CVARDOIO24CounterDlg::CVARDOIO24CounterDlg(CWnd* pParent)
     : CVARDOInstructionEditorDlg(IDD, pParent, "CVARDOIO24CounterDlg") {
@@ -97,7 +89,7 @@ bool CVARDOIO24CounterDlg::InitValues() {
         return true;
     for (int position = 0; position < CVARDOIO24CounterCollection::kCount; ++position) {
         CVARDOIO24Counter* counter = m_pInstruction->GetCounterAt(position);
-        const CVARDOIO24Counter* deviceCounter = deviceCounters->GetVE24CounterWitIndex(CounterPosition(position));
+        const CVARDOIO24Counter* deviceCounter = deviceCounters->GetVE24CounterWitIndex(vardo::DecimalText(position));
         if (counter != nullptr && deviceCounter != nullptr)
             counter->SetUnit(deviceCounter->GetUnit());
     }
@@ -116,7 +108,7 @@ bool CVARDOIO24CounterDlg::FillListCtrl() {
     CWaitCursor wait;
     m_list.DeleteAll();
     for (int position = 0; position < CVARDOIO24CounterCollection::kCount; ++position) {
-        CString index = CounterPosition(position);
+        CString index = vardo::DecimalText(position);
         CString id, name, unit;
         bool flash = false;
         if (const CVARDOIO24Counter* counter = GetCounterAt(position)) {
@@ -156,7 +148,7 @@ BOOL CVARDOIO24CounterDlg::ReadEditField() {
         for (long position = 0; position < rows; ++position) {
             CTroviListXRow row(m_list.GetRow(position));
             if (!row.IsValid()) {
-                LogEditorFailure("ReadEditField", "Failed to get row with index: " + CounterPosition(position));
+                LogEditorFailure("ReadEditField", "Failed to get row with index: " + vardo::DecimalText(position));
                 return FALSE;
             }
             const bool flash = CVARDOComValues::Number(row.GetCell(kCounterFlashColumn)) != 0;
@@ -175,7 +167,7 @@ BOOL CVARDOIO24CounterDlg::ReadEditField() {
 }
 
 void CVARDOIO24CounterDlg::SetIndexForItem(CVARDOIO24Counter& counter, int position) {
-    counter.SetIndex(CounterPosition(position));
+    counter.SetIndex(vardo::DecimalText(position));
 }
 
 void CVARDOIO24CounterDlg::SetNameForItem(CVARDOIO24Counter& counter, const CString& name) {

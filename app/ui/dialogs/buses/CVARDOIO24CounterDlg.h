@@ -25,7 +25,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    DECLARE_MESSAGE_MAP()
 
 private:
     bool InitValues();

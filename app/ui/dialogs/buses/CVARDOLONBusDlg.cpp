@@ -20,13 +20,7 @@
 
 namespace {
 
-constexpr UINT kLonNewName = 33119;
-constexpr UINT kLonNoRoom = 33555;
 constexpr UINT kLonInvalidId = 33535;
-constexpr UINT kLonDeleteQuestion = 33374;
-constexpr UINT kLonYes = 33196;
-constexpr UINT kLonNo = 33197;
-constexpr UINT kLonQuit = 33561;
 constexpr long kLonShares = 17;
 constexpr long kLonNameLimit = 10;
 constexpr int kLonRecordLimit = 255;
@@ -205,7 +199,7 @@ BOOL CVARDOLONBusDlg::TestProperty() {
         m_strNeuronId.Trim();
         if (CVARDOBusEditorRules::IsValidNeuronId(m_strNeuronId))
             return TRUE;
-        CVARDOValueListGrid::Ask(this, kLonInvalidId, 0, kLonQuit);
+        CVARDOValueListGrid::Tell(this, kLonInvalidId);
         return FALSE;
     });
 }
@@ -277,7 +271,7 @@ void CVARDOLONBusDlg::OnNewEntry(LONG, BOOL* result) {
         *result = FALSE;
         const long rows = m_troviList.GetRowCount();
         if (rows >= kMostRows) {
-            CVARDOValueListGrid::Ask(this, kLonNoRoom, 0, kLonQuit);
+            CVARDOValueListGrid::Tell(this, IDS_VARDO_NO_ROOM);
             *result = TRUE;
             return;
         }
@@ -290,7 +284,7 @@ void CVARDOLONBusDlg::OnNewEntry(LONG, BOOL* result) {
         config->SetPosition(position);
         config->SetIndex("0");
         config->SetSnvtType(m_arrSnvtNames.GetAt(0));
-        config->SetName(vardo::LoadText(kLonNewName) + position);
+        config->SetName(vardo::LoadText(IDS_VARDO_UNNAMED) + position);
         const CString id = config->GetId();
         *result = AddEntry(m_values.Keep(std::move(config))) ? TRUE : FALSE;
         if (!IsPossibleLength()) {
@@ -304,7 +298,7 @@ void CVARDOLONBusDlg::OnNewEntry(LONG, BOOL* result) {
 void CVARDOLONBusDlg::OnEntryDelete(LONG position, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOLONBusDlg::OnEntryDelete", result, [&] {
         *result = FALSE;
-        if (!CVARDOValueListGrid::Ask(this, kLonDeleteQuestion, kLonYes, kLonNo)) {
+        if (!CVARDOValueListGrid::AskDelete(this)) {
             *result = TRUE;
             return;
         }

@@ -7,16 +7,12 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
-#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
 namespace {
 
 constexpr UINT kChannelNoAddressString = 33358;
 constexpr UINT kChannelNoCycleString = 33359;
-constexpr int kChannelManufacturerLength = 3;
-constexpr int kChannelFirstPage = 1;
-constexpr int kChannelFirstBaud = 1;
 
 } // namespace
 
@@ -48,7 +44,7 @@ END_MESSAGE_MAP()
 BOOL CVARDOMBusChannelPropertyDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOMBusChannelPropertyDlg::OnInitDialog", TRUE, [&] {
         CVARDOBaseDlg::OnInitDialog();
-        m_editManufacturer.LimitText(kChannelManufacturerLength);
+        m_editManufacturer.LimitText(CVARDOMBusChoice::kManufacturerLength);
         ShowValues();
         return TRUE;
     });
@@ -59,15 +55,7 @@ bool CVARDOMBusChannelPropertyDlg::InitValues() {
         vardo::LogFailure("CVARDOMBusChannelPropertyDlg::InitValues - Invalid Mbus instruction");
         return false;
     }
-    CVARDOComboTexts::Fill(m_comboPage, CVARDOMBusChoice::Pages());
-    CVARDOComboTexts::Fill(m_comboMedium, CVARDOMBusChoice::MediumNames());
-    CVARDOComboTexts::Fill(m_comboBaud, CVARDOMBusChoice::BaudRates());
-    CVARDOComboTexts::Fill(m_comboPort, CVARDOMBusTemplateLine::PortTexts());
-    m_comboPage.SetCurSel(kChannelFirstPage);
-    m_comboMedium.SetCurSel(0);
-    m_comboBaud.SetCurSel(kChannelFirstBaud);
-    m_comboPort.SetCurSel(0);
-    SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, CVARDOMBusChoice::MediumCodeText(0));
+    CVARDOMBusChoice::FillLists(*this, {m_comboPage, m_comboMedium, m_comboBaud, m_comboPort});
     return true;
 }
 
@@ -78,16 +66,8 @@ void CVARDOMBusChannelPropertyDlg::ShowValues() {
     const CVARDOMbusInstruction& instruction = *m_pMbusInstruction;
     SetDlgItemText(IDC_VARDO_MBUS_CHANNEL_NAME, instruction.GetName());
     SetDlgItemText(IDC_VARDO_MBUS_CHANNEL_CYCLE, instruction.GetCycle());
-    SetDlgItemText(IDC_VARDO_MBUS_ADDRESS, instruction.GetAddress());
-    SetDlgItemText(IDC_VARDO_MBUS_VERSION, instruction.GetVersion());
-    SetDlgItemText(IDC_VARDO_MBUS_MANUFACTURER, instruction.GetManufacturer());
     SetDlgItemText(IDC_VARDO_MBUS_CHANNEL_VALUE, instruction.GetValue());
-    CVARDOMBusChoice::ShowAddressing(*this, instruction.IsSecondary());
-    CVARDOMBusChoice::Select(m_comboPage, CVARDOMBusChoice::Pages(), instruction.GetPage());
-    CVARDOMBusChoice::Select(m_comboBaud, CVARDOMBusChoice::BaudRates(), instruction.GetBaud());
-    m_comboMedium.SetCurSel(CVARDOMBusChoice::MediumPosition(instruction.GetMedium()));
-    CVARDOMBusChoice::Select(m_comboPort, CVARDOMBusTemplateLine::PortKeys(), instruction.GetPort());
-    SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, instruction.GetMedium());
+    CVARDOMBusChoice::ShowInstruction(*this, instruction, {m_comboPage, m_comboMedium, m_comboBaud, m_comboPort});
 }
 
 void CVARDOMBusChannelPropertyDlg::ReadAllFields() {
@@ -103,10 +83,7 @@ void CVARDOMBusChannelPropertyDlg::ReadAllFields() {
 }
 
 void CVARDOMBusChannelPropertyDlg::Prompt(UINT stringId) {
-    CVARDOMessageDlg message(this);
-    message.m_strText = vardo::LoadText(stringId);
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
+    CVARDOMessageDlg::Tell(vardo::LoadText(stringId), this);
 }
 
 void CVARDOMBusChannelPropertyDlg::OnOK() {

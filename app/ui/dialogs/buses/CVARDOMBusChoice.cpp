@@ -1,9 +1,9 @@
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 
 #include "app/model/instructions/CVARDOMbusInstruction.h"
-#include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -33,8 +33,9 @@ constexpr const char* kMBusMediumNames[] = {"",
                                             "Pressure",
                                             "A/D Converter"};
 constexpr const char* kMBusPages[] = {"7B", "5B"};
-constexpr UINT kMBusEndString = 33561;
 constexpr unsigned long kMBusNoMediumCode = 0xff;
+constexpr int kMBusFirstPage = 1;
+constexpr int kMBusFirstBaud = 1;
 
 } // namespace
 
@@ -97,6 +98,31 @@ void CVARDOMBusChoice::ShowAddressing(CDialog& dialog, bool secondary) {
         dialog.GetDlgItem(id)->EnableWindow(TRUE);
 }
 
+void CVARDOMBusChoice::FillLists(CWnd& dialog, const Lists& lists) {
+    CVARDOComboTexts::Fill(lists.page, Pages());
+    CVARDOComboTexts::Fill(lists.medium, MediumNames());
+    CVARDOComboTexts::Fill(lists.baud, BaudRates());
+    CVARDOComboTexts::Fill(lists.port, CVARDOMBusTemplateLine::PortTexts());
+    lists.page.SetCurSel(kMBusFirstPage);
+    lists.medium.SetCurSel(0);
+    lists.baud.SetCurSel(kMBusFirstBaud);
+    lists.port.SetCurSel(0);
+    dialog.SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, MediumCodeText(0));
+}
+
+void CVARDOMBusChoice::ShowInstruction(CDialog& dialog, const CVARDOMbusInstruction& instruction,
+                                       const Lists& lists) {
+    dialog.SetDlgItemText(IDC_VARDO_MBUS_ADDRESS, instruction.GetAddress());
+    dialog.SetDlgItemText(IDC_VARDO_MBUS_VERSION, instruction.GetVersion());
+    dialog.SetDlgItemText(IDC_VARDO_MBUS_MANUFACTURER, instruction.GetManufacturer());
+    ShowAddressing(dialog, instruction.IsSecondary());
+    Select(lists.page, Pages(), instruction.GetPage());
+    lists.medium.SetCurSel(MediumPosition(instruction.GetMedium()));
+    Select(lists.baud, BaudRates(), instruction.GetBaud());
+    Select(lists.port, CVARDOMBusTemplateLine::PortKeys(), instruction.GetPort());
+    dialog.SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, instruction.GetMedium());
+}
+
 void CVARDOMBusChoice::StoreText(const CWnd& dialog, int id, CVARDOMbusInstruction* instruction, Setter set) {
     CString text;
     dialog.GetDlgItemText(id, text);
@@ -120,12 +146,4 @@ void CVARDOMBusChoice::StoreMedium(CWnd& dialog, const CComboBox& combo, CVARDOM
     dialog.SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, code);
     if (instruction != nullptr)
         instruction->SetMedium(code);
-}
-
-void CVARDOMBusChoice::ShowNotice(CWnd& parent, const CString& text) {
-    CVARDOMessageDlg message(&parent);
-    message.m_strText = text;
-    message.m_strCancelText = vardo::LoadText(kMBusEndString);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
 }

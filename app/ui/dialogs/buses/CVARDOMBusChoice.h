@@ -32,6 +32,22 @@ public:
     // without one).
     static void ChooseAddressing(CDialog& dialog, CVARDOMbusInstruction* instruction, bool secondary);
 
+    // The four lists of an M-Bus dialog.
+    struct Lists {
+        CComboBox& page;
+        CComboBox& medium;
+        CComboBox& baud;
+        CComboBox& port;
+    };
+    // The lists filled and showing what a fresh editor shows: "5B", the empty medium (its code
+    // in the code field), "2400" and the first port.
+    static void FillLists(CWnd& dialog, const Lists& lists);
+    // The instruction's address, version, manufacturer, addressing, page, medium (and its code),
+    // baud and port; a choice that no entry shows leaves its list without a selection.
+    static void ShowInstruction(CDialog& dialog, const CVARDOMbusInstruction& instruction, const Lists& lists);
+    // The manufacturer's length: three letters.
+    static constexpr int kManufacturerLength = 3;
+
     // What the M-Bus dialogs' handlers write into their instruction (nothing without one): a
     // control's text; the entry of `texts` at a list's selection (nothing without a selection);
     // the chosen medium's code text, also into the code field.
@@ -40,9 +56,6 @@ public:
     static void StoreChoice(const CComboBox& combo, std::span<const char* const> texts,
                             CVARDOMbusInstruction* instruction, Setter set);
     static void StoreMedium(CWnd& dialog, const CComboBox& combo, CVARDOMbusInstruction* instruction);
-
-    // The M-Bus dialogs' notices: the message dialog with `text` and only its "Beenden" button.
-    static void ShowNotice(CWnd& parent, const CString& text);
 
     // Selects the first of `texts` equal to `value` (case ignored), or nothing; the position or -1.
     static int Select(CComboBox& combo, std::span<const char* const> texts, const CString& value);

@@ -6,16 +6,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
-#include "app/ui/framework/CVARDOComboTexts.h"
-
-namespace {
-
-constexpr int kMBusManufacturerLength = 3;
-// What a fresh editor shows before the instruction's values: "5B", "2400", "Default", no medium.
-constexpr int kMBusFirstPage = 1;
-constexpr int kMBusFirstBaud = 1;
-
-} // namespace
 
 CVARDOMBusDlg::CVARDOMBusDlg(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD, pParent, "CVARDOMBusDlg") {
     Create(IDD, pParent);
@@ -46,7 +36,7 @@ END_MESSAGE_MAP()
 
 BOOL CVARDOMBusDlg::Initialize() {
     return vardo::Guarded("CVARDOMBusDlg::Initialize", FALSE, [&] {
-        m_editManufacturer.LimitText(kMBusManufacturerLength);
+        m_editManufacturer.LimitText(CVARDOMBusChoice::kManufacturerLength);
         return TRUE;
     });
 }
@@ -57,15 +47,7 @@ bool CVARDOMBusDlg::InitValues() {
     m_pMbusInstruction = EntryInstruction<CVARDOMbusInstruction>("Invalid Mbus instruction");
     if (m_pMbusInstruction == nullptr)
         return false;
-    CVARDOComboTexts::Fill(m_comboMedium, CVARDOMBusChoice::MediumNames());
-    CVARDOComboTexts::Fill(m_comboBaud, CVARDOMBusChoice::BaudRates());
-    CVARDOComboTexts::Fill(m_comboPort, CVARDOMBusTemplateLine::PortTexts());
-    CVARDOComboTexts::Fill(m_comboPage, CVARDOMBusChoice::Pages());
-    m_comboPage.SetCurSel(kMBusFirstPage);
-    m_comboPort.SetCurSel(0);
-    m_comboMedium.SetCurSel(0);
-    m_comboBaud.SetCurSel(kMBusFirstBaud);
-    SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, CVARDOMBusChoice::MediumCodeText(0));
+    CVARDOMBusChoice::FillLists(*this, {m_comboPage, m_comboMedium, m_comboBaud, m_comboPort});
     m_bInitialised = true;
     return true;
 }
@@ -79,16 +61,8 @@ bool CVARDOMBusDlg::UpdateEditField() {
         }
         const CVARDOMbusInstruction& instruction = *m_pMbusInstruction;
         // The edits' change handlers write each text back unchanged.
-        SetDlgItemText(IDC_VARDO_MBUS_ADDRESS, instruction.GetAddress());
-        SetDlgItemText(IDC_VARDO_MBUS_VERSION, instruction.GetVersion());
-        SetDlgItemText(IDC_VARDO_MBUS_MANUFACTURER, instruction.GetManufacturer());
-        CVARDOMBusChoice::ShowAddressing(*this, instruction.IsSecondary());
+        CVARDOMBusChoice::ShowInstruction(*this, instruction, {m_comboPage, m_comboMedium, m_comboBaud, m_comboPort});
         CheckDlgButton(IDC_VARDO_MBUS_SYNCHRONISE, instruction.IsSynchronise() ? BST_CHECKED : BST_UNCHECKED);
-        CVARDOMBusChoice::Select(m_comboPage, CVARDOMBusChoice::Pages(), instruction.GetPage());
-        m_comboMedium.SetCurSel(CVARDOMBusChoice::MediumPosition(instruction.GetMedium()));
-        CVARDOMBusChoice::Select(m_comboBaud, CVARDOMBusChoice::BaudRates(), instruction.GetBaud());
-        CVARDOMBusChoice::Select(m_comboPort, CVARDOMBusTemplateLine::PortKeys(), instruction.GetPort());
-        SetDlgItemText(IDC_VARDO_MBUS_MEDIUM_CODE, instruction.GetMedium());
         return true;
     });
 }

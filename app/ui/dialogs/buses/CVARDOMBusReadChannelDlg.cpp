@@ -8,7 +8,7 @@
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
-#include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <iterator>
 
@@ -264,7 +264,7 @@ void CVARDOMBusReadChannelDlg::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
 void CVARDOMBusReadChannelDlg::ShowNotice(UINT stringId, const CString& argument) {
     CString text;
     text.Format(vardo::LoadText(stringId), argument.GetString());
-    CVARDOMBusChoice::ShowNotice(*this, text);
+    IVARDOProgramView::ShowNotice(text, this);
 }
 
 void CVARDOMBusReadChannelDlg::OnCancel() {

@@ -9,6 +9,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusChannelPropertyDlg.h"
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
+#include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
 #include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -19,10 +20,6 @@
 
 namespace {
 
-constexpr UINT kCommandsNewNameString = 33043;
-constexpr UINT kCommandsRemoveQuestionString = 33061;
-constexpr UINT kCommandsYesString = 33196;
-constexpr UINT kCommandsNoString = 33197;
 constexpr UINT kCommandsRefusedFieldString = 36100;
 constexpr UINT kCommandsUnwrittenString = 36101;
 constexpr int kCommandsUncheckedImage = 1;
@@ -41,7 +38,7 @@ void CVARDOMBusReadChannelDlg::OnButtonNewMbusChannel() {
         CVARDOMbusInstruction* meter = MeterOf(entry.get());
         if (meter == nullptr)
             return;
-        meter->SetName(vardo::LoadText(kCommandsNewNameString));
+        meter->SetName(vardo::LoadText(IDS_VARDO_ENTRY));
         for (void (CVARDOMbusInstruction::*clear)(CString) :
              {&CVARDOMbusInstruction::SetAddress, &CVARDOMbusInstruction::SetManufacturer,
               &CVARDOMbusInstruction::SetCycle, &CVARDOMbusInstruction::SetVersion, &CVARDOMbusInstruction::SetMedium})
@@ -67,11 +64,7 @@ void CVARDOMBusReadChannelDlg::OnButtonNewMbusChannel() {
 // the list does not show included, and take the keys 0 to n-1 in row order.
 void CVARDOMBusReadChannelDlg::OnButtonRemoveMbusChannel() {
     vardo::Guarded("CVARDOMBusReadChannelDlg::OnButtonRemoveMbusChannel", [&] {
-        CVARDOMessageDlg question(this);
-        question.m_strText = vardo::LoadText(kCommandsRemoveQuestionString);
-        question.m_strOkText = vardo::LoadText(kCommandsYesString);
-        question.m_strCancelText = vardo::LoadText(kCommandsNoString);
-        if (question.DoModal() != IDOK)
+        if (!CVARDOValueListGrid::Ask(this, IDS_VARDO_ASK_DELETE_ENTRIES, IDS_VARDO_YES, IDS_VARDO_NO))
             return;
         std::vector<bool> removed(m_entries.size(), false);
         for (POSITION position = m_list.GetFirstSelectedItemPosition(); position != nullptr;) {
@@ -131,10 +124,7 @@ BOOL CVARDOMBusReadChannelDlg::FormatTemplate(CString& bytes) {
             CString text;
             text.Format(vardo::LoadText(kCommandsRefusedFieldString), key + 1,
                         vardo::LoadText(kCommandsFieldTitles[refused]).GetString());
-            CVARDOMessageDlg message(this);
-            message.m_strText = text;
-            message.m_bShowCancel = FALSE;
-            message.DoModal();
+            CVARDOMessageDlg::Tell(text, this);
             return FALSE;
         }
         bytes += line + "\r\n";

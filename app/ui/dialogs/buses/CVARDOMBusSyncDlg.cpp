@@ -8,6 +8,7 @@
 #include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <cstdlib>
 
@@ -32,7 +33,6 @@ constexpr SyncCIRow kSyncCIRows[] = {
 constexpr int kSyncFirstC = 1;
 constexpr int kSyncFirstBaud = 1;
 
-constexpr UINT kSyncInvalidFieldString = 33286;
 // The device keeps A in one byte.
 constexpr long kSyncHighestA = 255;
 constexpr long kSyncHighestC = 0xFF;
@@ -152,8 +152,8 @@ BOOL CVARDOMBusSyncDlg::ReadEditField() {
 
 void CVARDOMBusSyncDlg::RefuseField(const char* field, const char* lowest, const char* highest) {
     CString text;
-    text.Format(vardo::LoadText(kSyncInvalidFieldString), field, lowest, highest);
-    CVARDOMBusChoice::ShowNotice(*this, text);
+    text.Format(vardo::LoadText(IDS_VARDO_INVALID_INPUT), field, lowest, highest);
+    IVARDOProgramView::ShowNotice(text, this);
 }
 
 BOOL CVARDOMBusSyncDlg::TestProperty() {

@@ -3,7 +3,6 @@
 #include "afxwin/window/MessageBox.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/buses/CVARDOMBusChoice.h"
 #include "app/ui/dialogs/buses/CVARDOModBusConfigDlg.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -17,7 +16,6 @@ constexpr UINT kModBusFunctionStrings[] = {33288, 33289, 33290, 33291, 33354, 33
 constexpr const char* kModBusPreCommands[] = {"x 1", "x 10", "x 100", "x 1000"};
 constexpr UINT kModBusBytesLabel = 745;
 constexpr UINT kModBusWordsLabel = 746;
-constexpr UINT kModBusInvalidField = 33286;
 constexpr UINT kModBusReferenceWarning = 33939;
 
 } // namespace
@@ -49,9 +47,9 @@ bool CVARDOModBusChecks::InRange(CWnd& editor, double value, const Range& range)
     if (value >= range.lowest && value <= range.highest)
         return true;
     CString text;
-    text.Format(vardo::LoadText(kModBusInvalidField), static_cast<LPCSTR>(vardo::LoadText(range.fieldString)),
+    text.Format(vardo::LoadText(IDS_VARDO_INVALID_INPUT), static_cast<LPCSTR>(vardo::LoadText(range.fieldString)),
                 range.lowestText, range.highestText);
-    CVARDOMBusChoice::ShowNotice(editor, text);
+    IVARDOProgramView::ShowNotice(text, &editor);
     return false;
 }
 

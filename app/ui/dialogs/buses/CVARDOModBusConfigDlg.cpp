@@ -22,12 +22,6 @@ namespace {
 constexpr UINT kModBusListNoValues = 33298;
 constexpr UINT kModBusListTooLong = 33300;
 constexpr UINT kModBusListFits = 33301;
-constexpr UINT kModBusListOk = 33302;
-constexpr UINT kModBusListNewName = 33119;
-constexpr UINT kModBusListDeleteQuestion = 33374;
-constexpr UINT kModBusListYes = 33196;
-constexpr UINT kModBusListNo = 33197;
-constexpr UINT kModBusListTooBig = 33420;
 // The device takes the instruction while 3 × values + the names' length stays below this.
 constexpr long kModBusListStreamLimit = 244;
 constexpr long kModBusListShares = 31;
@@ -106,13 +100,8 @@ BOOL CVARDOModBusConfigDlg::OnInitDialog() {
             return FALSE;
         }
         UpdateConfigurationState();
-        AddAnchor(IDOK, AnchorBottomRight);
-        AddAnchor(IDCANCEL, AnchorBottomRight);
-        AddAnchor(IDC_VARDO_MODBUS_CONFIG_STATUS_LABEL, AnchorBottomLeft);
-        AddAnchor(IDC_VARDO_MODBUS_CONFIG_STATUS, AnchorBottomLeft);
-        AddAnchor(IDC_VARDO_MODBUS_CONFIG_LIST, AnchorTopLeft, AnchorBottomRight);
-        GrowInHeightOnly();
-        EnableSaveRestore("VARDOModBusConfigDlg");
+        AnchorControls(IDC_VARDO_MODBUS_CONFIG_LIST,
+                       {IDC_VARDO_MODBUS_CONFIG_STATUS_LABEL, IDC_VARDO_MODBUS_CONFIG_STATUS}, "VARDOModBusConfigDlg");
         return TRUE;
     });
 }
@@ -125,7 +114,7 @@ bool CVARDOModBusConfigDlg::Initialize() {
         if (coils)
             break;
     }
-    return CVARDOValueListGrid::ReadUnitNames(m_pDoc, m_arrUnits, "CVARDOModBusConfigDlg::Initialize");
+    return CVARDOValueListDlg::Initialize();
 }
 
 bool CVARDOModBusConfigDlg::InitListCtrl() {
@@ -229,7 +218,7 @@ bool CVARDOModBusConfigDlg::CheckStreamLong() {
     }
     if (3 * rows + names < kModBusListStreamLimit)
         return true;
-    CVARDOValueListGrid::Ask(this, kModBusListTooBig, 0, kModBusListOk);
+    CVARDOValueListGrid::Ask(this, IDS_VARDO_INSTRUCTION_TOO_LARGE, 0, IDS_VARDO_OK);
     return false;
 }
 
@@ -265,13 +254,11 @@ void CVARDOModBusConfigDlg::OnNewEntry(LONG, BOOL* result) {
             return;
         }
         const int number = static_cast<int>(m_troviList.GetRowCount()) + 1;
-        CString name;
-        name.Format("%s_%i", vardo::LoadText(kModBusListNewName).GetString(), number);
         auto* config = new CVARDOModBusValueConfig;
         config->SetIndex(vardo::DecimalText(number));
-        config->SetName(name);
+        config->SetName(CVARDOValueListGrid::NewName(number));
         config->SetType(m_arrTypes.GetSize() > 0 ? m_arrTypes.GetAt(0) : CString());
-        config->SetUnit(m_arrUnits.GetSize() > 0 ? m_arrUnits.GetAt(0) : CString());
+        config->SetUnit(FirstUnit());
         config->SetFactor("0");
         const CString id = config->GetId();
         if (!AddValuesConfig(id, config)) {
@@ -285,12 +272,10 @@ void CVARDOModBusConfigDlg::OnNewEntry(LONG, BOOL* result) {
 void CVARDOModBusConfigDlg::OnEntryDelete(LONG position, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOModBusConfigDlg::OnEntryDelete", result, [&] {
         *result = FALSE;
-        CTroviListXRow row(m_troviList.GetRow(position));
-        if (!row.IsValid()) {
-            vardo::LogFailure("CVARDOModBusConfigDlg::OnEntryDelete - Failed to get row");
+        CTroviListXRow row = EventRow(position, "OnEntryDelete", result);
+        if (!row.IsValid())
             return;
-        }
-        if (!CVARDOValueListGrid::Ask(this, kModBusListDeleteQuestion, kModBusListYes, kModBusListNo)) {
+        if (!CVARDOValueListGrid::AskDelete(this)) {
             *result = TRUE;
             return;
         }
@@ -318,12 +303,9 @@ void CVARDOModBusConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
             *result = TRUE;
             return;
         }
-        CTroviListXRow row(m_troviList.GetRow(position));
-        if (!row.IsValid()) {
-            vardo::LogFailure("CVARDOModBusConfigDlg::OnEntryCopyEnd - Failed to get row");
-            *result = FALSE;
+        CTroviListXRow row = EventRow(position, "OnEntryCopyEnd", result);
+        if (!row.IsValid())
             return;
-        }
         auto* config = new CVARDOModBusValueConfig;
         config->SetIndex(row.GetValue(kNumberColumn));
         config->SetName(row.GetValue(kNameColumn));
@@ -410,7 +392,6 @@ void CVARDOModBusConfigDlg::OnOK() {
 }
 
 void CVARDOModBusConfigDlg::OnDestroy() {
-    m_arrUnits.RemoveAll();
     m_arrTypes.RemoveAll();
     if (!RemoveAllValuesConfig())
         vardo::LogFailure("CVARDOModBusConfigDlg::InitValuesConfig - Failed to remove all values config");

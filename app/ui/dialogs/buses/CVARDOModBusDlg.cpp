@@ -52,7 +52,7 @@ void StoreRtuChoice(const CComboBox& combo, std::span<const char* const> texts, 
 
 } // namespace
 
-CVARDOModBusDlg::CVARDOModBusDlg(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD, pParent, "CVARDOModBusDlg") {
+CVARDOModBusDlg::CVARDOModBusDlg(CWnd* pParent) : CVARDOModBusEditorDlg(IDD, pParent, "CVARDOModBusDlg") {
     Create(IDD, pParent);
 }
 
@@ -65,7 +65,7 @@ void CVARDOModBusDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_VARDO_MODBUS_PRECOMMAND, m_comboPreCommand);
 }
 
-BEGIN_MESSAGE_MAP(CVARDOModBusDlg, CVARDOInstructionEditorDlg)
+BEGIN_MESSAGE_MAP(CVARDOModBusDlg, CVARDOModBusEditorDlg)
 ON_CBN_SELCHANGE(IDC_VARDO_MODBUS_FUNCTION, OnSelChangeFunction)
 ON_CBN_SELCHANGE(IDC_VARDO_MODBUS_BAUD, OnSelChangeBaud)
 ON_CBN_SELCHANGE(IDC_VARDO_MODBUS_PARITY, OnSelChangeParity)
@@ -86,8 +86,7 @@ BOOL CVARDOModBusDlg::Initialize() {
 }
 
 bool CVARDOModBusDlg::InitValuesConfig() {
-    return TakeValuesConfig(m_pInstruction->GetValueConfigs(), CVARDOModBusChecks::ValueCloner{m_pView}, m_className) !=
-           FALSE;
+    return TakeValueList(m_pInstruction->GetValueConfigs());
 }
 
 bool CVARDOModBusDlg::InitValues() {
@@ -191,13 +190,7 @@ bool CVARDOModBusDlg::ReadEditField() {
         OnSelChangePort();
         OnChangeHysteresis();
         const float hysteresis = static_cast<float>(CVARDONumberReader::ToDouble(TextOf(IDC_VARDO_MODBUS_HYSTERESIS)));
-        if ((hysteresis > 0.001f || FunctionCode() > 4) && !CVARDOModBusChecks::ConfirmReference(*this))
-            return false;
-        if (!PutValuesConfig(*m_pInstruction, CVARDOModBusChecks::ValueCloner{m_pView})) {
-            LogEditorFailure("ReadEditField", "Failed to set values config");
-            return false;
-        }
-        return true;
+        return WriteValueList(*m_pInstruction, hysteresis > 0.001f || FunctionCode() > 4);
     });
 }
 
@@ -296,10 +289,6 @@ void CVARDOModBusDlg::OnRadioDecimal() {
         RewriteNumbers(DecimalToHex);
         ShowNotation(true);
     });
-}
-
-void CVARDOModBusDlg::OnButtonSignalChannelView() {
-    vardo::Guarded("CVARDOModBusDlg::OnButtonSignalChannelView", [&] { ChooseEntryReference(); });
 }
 
 void CVARDOModBusDlg::OnButtonConfigData() {

@@ -7,12 +7,11 @@
 #include "afx/CString.h"
 #include "afxwin/controls/CComboBox.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
-#include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
-#include "app/ui/dialogs/buses/CVARDOModBusBase.h"
+#include "app/ui/dialogs/buses/CVARDOModBusEditorDlg.h"
 
 class CVARDOModBusInstruction;
 
-class CVARDOModBusDlg : public CVARDOInstructionEditorDlg, public CVARDOModBusBase {
+class CVARDOModBusDlg : public CVARDOModBusEditorDlg {
 public:
     enum { IDD = 229 };
 
@@ -33,13 +32,11 @@ public:
     void OnCheckInverted();
     void OnRadioDecimal();
     void OnRadioHex();
-    void OnButtonSignalChannelView();
     void OnButtonConfigData();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize() override;
-    const char* BaseFailureText() const override { return "Failed to initialize base dialog"; }
     const char* InitializeFailureText() const override { return "Failed to initialize ModBus dialog"; }
     void OnOK() override;
     void OnDestroy();

@@ -20,7 +20,7 @@ constexpr int kTcpHysteresisDigits = 5;
 
 } // namespace
 
-CVARDOModBusTCPDlg::CVARDOModBusTCPDlg(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD, pParent, "CVARDOModBusTCPDlg") {
+CVARDOModBusTCPDlg::CVARDOModBusTCPDlg(CWnd* pParent) : CVARDOModBusEditorDlg(IDD, pParent, "CVARDOModBusTCPDlg") {
     Create(IDD, pParent);
 }
 
@@ -39,7 +39,7 @@ void CVARDOModBusTCPDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_VARDO_MODBUS_HYSTERESIS, m_dHysteresis);
 }
 
-BEGIN_MESSAGE_MAP(CVARDOModBusTCPDlg, CVARDOInstructionEditorDlg)
+BEGIN_MESSAGE_MAP(CVARDOModBusTCPDlg, CVARDOModBusEditorDlg)
 ON_CBN_SELCHANGE(IDC_VARDO_MODBUS_FUNCTION, OnSelChangeFunction)
 ON_EN_CHANGE(IDC_VARDO_MODBUS_HYSTERESIS, OnChangeHysteresis)
 ON_EN_CHANGE(IDC_VARDO_MODBUS_PARAMINDEX, OnChangeParamIndex)
@@ -75,8 +75,7 @@ bool CVARDOModBusTCPDlg::InitValues() {
 }
 
 bool CVARDOModBusTCPDlg::InitValuesConfig() {
-    return TakeValuesConfig(m_pInstruction->GetValueConfigs(), CVARDOModBusChecks::ValueCloner{m_pView}, m_className) !=
-           FALSE;
+    return TakeValueList(m_pInstruction->GetValueConfigs());
 }
 
 bool CVARDOModBusTCPDlg::UpdateEditField() {
@@ -160,13 +159,7 @@ bool CVARDOModBusTCPDlg::ReadEditField() {
             return false;
         // The hysteresis and the function are the handlers' own; reading every control here
         // would bring a field's prompt twice when TestProperty follows.
-        if ((m_dHysteresis > 0.001 || m_nFunction > 4) && !CVARDOModBusChecks::ConfirmReference(*this))
-            return false;
-        if (!PutValuesConfig(*m_pInstruction, CVARDOModBusChecks::ValueCloner{m_pView})) {
-            LogEditorFailure("ReadEditField", "Failed to set values config");
-            return false;
-        }
-        return true;
+        return WriteValueList(*m_pInstruction, m_dHysteresis > 0.001 || m_nFunction > 4);
     });
 }
 
@@ -262,10 +255,6 @@ void CVARDOModBusTCPDlg::OnSelChangeDataFormat() {
         if (m_comboDataFormat.GetCurSel() >= 0)
             m_pInstruction->SetDataFormat(m_comboDataFormat.GetCurSel());
     });
-}
-
-void CVARDOModBusTCPDlg::OnButtonSignalChannelView() {
-    vardo::Guarded("CVARDOModBusTCPDlg::OnButtonSignalChannelView", [&] { ChooseEntryReference(); });
 }
 
 void CVARDOModBusTCPDlg::OnButtonConfigData() {

@@ -7,12 +7,11 @@
 #include "afx/CString.h"
 #include "afxwin/controls/CComboBox.h"
 #include "app/ui/controls/CVARDOIPAddressCtrl.h"
-#include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
-#include "app/ui/dialogs/buses/CVARDOModBusBase.h"
+#include "app/ui/dialogs/buses/CVARDOModBusEditorDlg.h"
 
 class CVARDOModBusTCPInstruction;
 
-class CVARDOModBusTCPDlg : public CVARDOInstructionEditorDlg, public CVARDOModBusBase {
+class CVARDOModBusTCPDlg : public CVARDOModBusEditorDlg {
 public:
     enum { IDD = 692 };
 
@@ -34,13 +33,11 @@ public:
     void OnCheckInverted();
     void OnSelChangeByteOrder();
     void OnSelChangeDataFormat();
-    void OnButtonSignalChannelView();
     void OnButtonConfigData();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize() override;
-    const char* BaseFailureText() const override { return "Failed to initialize base dialog"; }
     void OnOK() override;
     void OnDestroy();
     DECLARE_MESSAGE_MAP()

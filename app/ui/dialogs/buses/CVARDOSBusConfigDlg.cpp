@@ -11,10 +11,7 @@
 
 namespace {
 
-struct SBusItem {
-    const char* text;
-    int number;
-};
+using SBusItem = CVARDOSBusConfigDlg::Item;
 
 // One bit per rate: the device's baud code.
 constexpr SBusItem kSBusBaudRates[] = {{"300", 1},   {"600", 2},   {"1200", 4},   {"2400", 8},
@@ -76,6 +73,19 @@ CString SelectedSBusNumber(const CComboBox& combo) {
 
 } // namespace
 
+const CVARDOSBusConfigDlg::ListField CVARDOSBusConfigDlg::kListFields[] = {
+    {&CVARDOSBusConfigDlg::m_comboBaud, kSBusBaudRates, &CVARDOSBusInstructionConfig::GetBaud,
+     &CVARDOSBusInstructionConfig::SetBaud},
+    {&CVARDOSBusConfigDlg::m_comboMode, kSBusModes, &CVARDOSBusInstructionConfig::GetMode,
+     &CVARDOSBusInstructionConfig::SetMode},
+    {&CVARDOSBusConfigDlg::m_comboCommand, kSBusCommands, &CVARDOSBusInstructionConfig::GetPcdCmd,
+     &CVARDOSBusInstructionConfig::SetPcdCmd},
+    {&CVARDOSBusConfigDlg::m_comboAddress, kSBusAddresses, &CVARDOSBusInstructionConfig::GetPcdAdr,
+     &CVARDOSBusInstructionConfig::SetPcdAdr},
+    {&CVARDOSBusConfigDlg::m_comboDataCount, kSBusDataCounts, &CVARDOSBusInstructionConfig::GetDataCnt,
+     &CVARDOSBusInstructionConfig::SetDataCnt},
+};
+
 BEGIN_MESSAGE_MAP(CVARDOSBusConfigDlg, CVARDOInstructionEditorDlg)
 ON_BN_CLICKED(IDC_VARDO_SBUS_VALUES, OnButtonValues)
 END_MESSAGE_MAP()
@@ -121,11 +131,8 @@ bool CVARDOSBusConfigDlg::InitValues() {
     if (m_pInstruction == nullptr)
         return false;
     m_copy = *m_pInstruction;
-    FillSBusCombo(m_comboBaud, kSBusBaudRates);
-    FillSBusCombo(m_comboMode, kSBusModes);
-    FillSBusCombo(m_comboCommand, kSBusCommands);
-    FillSBusCombo(m_comboAddress, kSBusAddresses);
-    FillSBusCombo(m_comboDataCount, kSBusDataCounts);
+    for (const ListField& list : kListFields)
+        FillSBusCombo(this->*list.combo, list.items);
     m_comboBaud.SetCurSel(m_comboBaud.FindStringExact(-1, kSBusDefaultBaud));
     m_bListsReady = true;
     LoadControls();
@@ -135,11 +142,8 @@ bool CVARDOSBusConfigDlg::InitValues() {
 void CVARDOSBusConfigDlg::LoadControls() {
     if (!m_bListsReady)
         return;
-    SelectSBusNumber(m_comboBaud, m_copy.GetBaud());
-    SelectSBusNumber(m_comboMode, m_copy.GetMode());
-    SelectSBusNumber(m_comboCommand, m_copy.GetPcdCmd());
-    SelectSBusNumber(m_comboAddress, m_copy.GetPcdAdr());
-    SelectSBusNumber(m_comboDataCount, m_copy.GetDataCnt());
+    for (const ListField& list : kListFields)
+        SelectSBusNumber(this->*list.combo, (m_copy.*list.get)());
     SetDlgItemText(IDC_VARDO_SBUS_REGISTER, m_copy.GetPcdReg());
     SetDlgItemText(IDC_VARDO_SBUS_HYSTERESIS, m_copy.GetHysteresis());
 }
@@ -148,14 +152,11 @@ void CVARDOSBusConfigDlg::LoadControls() {
 void CVARDOSBusConfigDlg::StoreControls() {
     if (!m_bListsReady)
         return;
+    for (const ListField& list : kListFields)
+        (m_copy.*list.set)(SelectedSBusNumber(this->*list.combo));
     CString text;
-    m_copy.SetBaud(SelectedSBusNumber(m_comboBaud));
-    m_copy.SetMode(SelectedSBusNumber(m_comboMode));
-    m_copy.SetPcdAdr(SelectedSBusNumber(m_comboAddress));
-    m_copy.SetPcdCmd(SelectedSBusNumber(m_comboCommand));
     GetDlgItemText(IDC_VARDO_SBUS_REGISTER, text);
     m_copy.SetPcdReg(text);
-    m_copy.SetDataCnt(SelectedSBusNumber(m_comboDataCount));
     GetDlgItemText(IDC_VARDO_SBUS_HYSTERESIS, text);
     m_copy.SetHysteresis(text);
 }

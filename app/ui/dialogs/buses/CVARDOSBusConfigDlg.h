@@ -8,11 +8,17 @@
 #include "afxwin/controls/CComboBox.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/dialogs/buses/CVARDOListField.h"
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
 
 class CVARDOSBusConfigDlg : public CVARDOInstructionEditorDlg {
 public:
     enum { IDD = 589 };
+    // A list item: its text and the number the device takes.
+    struct Item {
+        const char* text;
+        int number;
+    };
 
     // Made at once as a child of `pParent`, the element page.
     explicit CVARDOSBusConfigDlg(CWnd* pParent);
@@ -37,6 +43,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The request's lists: baud rate, telegram mode, command, station and data count.
+    using ListField = CVARDOListField<CVARDOSBusConfigDlg, Item, CVARDOSBusInstructionConfig>;
+    static const ListField kListFields[];
+
     bool InitValues();
     // The value list has nothing to prepare before the value list dialog opens.
     BOOL InitValuesConfig();

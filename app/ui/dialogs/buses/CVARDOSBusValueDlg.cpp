@@ -3,7 +3,6 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
@@ -15,12 +14,6 @@
 
 namespace {
 
-constexpr UINT kSBusListNewName = 33119;
-constexpr UINT kSBusListTooLarge = 33420;
-constexpr UINT kSBusListDeleteQuestion = 33374;
-constexpr UINT kSBusListYes = 33196;
-constexpr UINT kSBusListNo = 33197;
-constexpr UINT kSBusListQuit = 33561;
 constexpr long kSBusListShares = 31;
 constexpr long kSBusListColumnShares[] = {3, 10, 10, 5, 3};
 constexpr long kSBusListPlaces = 3;
@@ -47,10 +40,6 @@ void SBusListFromRow(const CTroviListXRow& row, CVARDOSBusInstructionValue& valu
 }
 
 } // namespace
-
-BEGIN_MESSAGE_MAP(CVARDOSBusValueDlg, CVARDOValueListDlg)
-ON_WM_DESTROY()
-END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CVARDOSBusValueDlg, CVARDOValueListDlg)
 ON_EVENT(CVARDOSBusValueDlg, IDC_VARDO_SBUS_VALUE_LIST, DISPID_TROVILISTXEV_ENTRYNEW, OnNewEntry, VTS_I4 VTS_PBOOL)
@@ -92,19 +81,10 @@ BOOL CVARDOSBusValueDlg::OnInitDialog() {
         CVARDOValueListGrid::SetLanguage(m_troviList, m_pApp, "CVARDOSBusValueDlg::OnInitDialog");
         if (!UpdateConfigurationState())
             vardo::LogFailure("CVARDOSBusValueDlg::Initialize - Failed to update configuration state");
-        AddAnchor(IDOK, AnchorBottomRight);
-        AddAnchor(IDCANCEL, AnchorBottomRight);
-        AddAnchor(IDC_VARDO_SBUS_VALUE_STATUS_LABEL, AnchorBottomLeft);
-        AddAnchor(IDC_VARDO_SBUS_VALUE_STATUS, AnchorBottomLeft);
-        AddAnchor(IDC_VARDO_SBUS_VALUE_LIST, AnchorTopLeft, AnchorBottomRight);
-        GrowInHeightOnly();
-        EnableSaveRestore("VARDOSBusValueDlg");
+        AnchorControls(IDC_VARDO_SBUS_VALUE_LIST, {IDC_VARDO_SBUS_VALUE_STATUS_LABEL, IDC_VARDO_SBUS_VALUE_STATUS},
+                       "VARDOSBusValueDlg");
         return TRUE;
     });
-}
-
-bool CVARDOSBusValueDlg::Initialize() {
-    return CVARDOValueListGrid::ReadUnitNames(m_pDoc, m_arrUnits, "CVARDOSBusValueDlg::Initialize");
 }
 
 BOOL CVARDOSBusValueDlg::UpdateConfigurationState() {
@@ -183,29 +163,31 @@ bool CVARDOSBusValueDlg::ReNum() {
 // shows and what the configuration holds never part.
 bool CVARDOSBusValueDlg::TakeIfFits(const CVARDOSBusInstructionConfig& changed) {
     if (changed.GetInstructionSize() >= kRecordLimit) {
-        CVARDOValueListGrid::Ask(this, kSBusListTooLarge, 0, kSBusListQuit);
+        CVARDOValueListGrid::Tell(this, IDS_VARDO_INSTRUCTION_TOO_LARGE);
         return false;
     }
     m_config = changed;
     return true;
 }
 
+bool CVARDOSBusValueDlg::AddIfFits(const CVARDOSBusInstructionValue& value) {
+    CVARDOSBusInstructionConfig changed;
+    changed = m_config;
+    changed.ValueAdd(value);
+    return TakeIfFits(changed);
+}
+
 void CVARDOSBusValueDlg::OnNewEntry(LONG, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnNewEntry", result, [&] {
         *result = FALSE;
         const int number = static_cast<int>(m_troviList.GetRowCount()) + 1;
-        CString name;
-        name.Format("%s_%i", vardo::LoadText(kSBusListNewName).GetString(), number);
         CVARDOSBusInstructionValue value;
         value.SetIndex(vardo::DecimalText(number));
-        value.SetName(name);
+        value.SetName(CVARDOValueListGrid::NewName(number));
         value.SetOffset("0");
         value.SetFactor("1");
-        value.SetUnit(m_arrUnits.GetSize() > 0 ? m_arrUnits.GetAt(0) : CString());
-        CVARDOSBusInstructionConfig changed;
-        changed = m_config;
-        changed.ValueAdd(value);
-        if (!TakeIfFits(changed)) {
+        value.SetUnit(FirstUnit());
+        if (!AddIfFits(value)) {
             *result = TRUE;
             return;
         }
@@ -215,19 +197,13 @@ void CVARDOSBusValueDlg::OnNewEntry(LONG, BOOL* result) {
 
 void CVARDOSBusValueDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnEntryCopyEnd", result, [&] {
-        CTroviListXRow row(m_troviList.GetRow(position));
-        if (!row.IsValid()) {
-            vardo::LogFailure("CVARDOSBusValueDlg::OnEntryCopyEnd - Failed to get row");
-            *result = FALSE;
+        CTroviListXRow row = EventRow(position, "OnEntryCopyEnd", result);
+        if (!row.IsValid())
             return;
-        }
         CVARDOSBusInstructionValue value;
         value.SetIndex(vardo::DecimalText(static_cast<int>(m_troviList.GetRowCount())));
         SBusListFromRow(row, value);
-        CVARDOSBusInstructionConfig changed;
-        changed = m_config;
-        changed.ValueAdd(value);
-        if (!TakeIfFits(changed)) {
+        if (!AddIfFits(value)) {
             m_troviList.DeleteRow(position);
             *result = TRUE;
             return;
@@ -258,12 +234,10 @@ bool CVARDOSBusValueDlg::RemoveAndClose(int index) {
 void CVARDOSBusValueDlg::OnEntryDelete(LONG position, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnEntryDelete", result, [&] {
         *result = FALSE;
-        CTroviListXRow row(m_troviList.GetRow(position));
-        if (!row.IsValid()) {
-            vardo::LogFailure("CVARDOSBusValueDlg::OnEntryDelete - Failed to get row");
+        CTroviListXRow row = EventRow(position, "OnEntryDelete", result);
+        if (!row.IsValid())
             return;
-        }
-        if (!CVARDOValueListGrid::Ask(this, kSBusListDeleteQuestion, kSBusListYes, kSBusListNo)) {
+        if (!CVARDOValueListGrid::AskDelete(this)) {
             *result = TRUE;
             return;
         }
@@ -290,18 +264,8 @@ void CVARDOSBusValueDlg::OnRowInserted(LONG, BOOL* result) {
 
 void CVARDOSBusValueDlg::OnItemEditBegin(LONG position, LONG column, const VARIANT*, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnItemEditBegin", result, [&] {
-        if (!CTroviListXRow(m_troviList.GetRow(position)).IsValid()) {
-            vardo::LogFailure("CVARDOSBusValueDlg::OnItemEditBegin - Failed to get row");
-            *result = FALSE;
-            return;
-        }
-        CTroviListXColumn shown(m_troviList.GetColumn(column));
-        if (!shown.IsValid()) {
-            vardo::LogFailure("CVARDOSBusValueDlg::OnItemEditBegin - Failed to get column");
-            *result = FALSE;
-            return;
-        }
-        if (column == kOffsetColumn || column == kFactorColumn)
+        CTroviListXColumn shown = EditedColumn(position, column, result);
+        if (shown.IsValid() && (column == kOffsetColumn || column == kFactorColumn))
             SBusListRealColumn(shown);
     });
 }
@@ -309,16 +273,10 @@ void CVARDOSBusValueDlg::OnItemEditBegin(LONG position, LONG column, const VARIA
 void CVARDOSBusValueDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT* value, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOSBusValueDlg::OnItemEditEnd", result, [&] {
         CTroviListXRow row(m_troviList.GetRow(position));
-        if (!row.IsValid() || value == nullptr) {
-            vardo::LogFailure("CVARDOSBusValueDlg::OnItemEditEnd - Failed to get row");
-            *result = FALSE;
-            return;
-        }
-        if (!CTroviListXColumn(m_troviList.GetColumn(column)).IsValid()) {
-            vardo::LogFailure("CVARDOSBusValueDlg::OnItemEditEnd - Failed to get column");
-            *result = FALSE;
-            return;
-        }
+        if (!row.IsValid() || value == nullptr)
+            return CVARDOValueListGrid::Refuse(result, "CVARDOSBusValueDlg::OnItemEditEnd - Failed to get row");
+        if (!CTroviListXColumn(m_troviList.GetColumn(column)).IsValid())
+            return CVARDOValueListGrid::Refuse(result, "CVARDOSBusValueDlg::OnItemEditEnd - Failed to get column");
         const CString id = row.GetRowId();
         if (id.IsEmpty()) {
             vardo::LogFailure("CVARDOSBusValueDlg::OnItemEditEnd - Empty row ID");
@@ -350,9 +308,4 @@ void CVARDOSBusValueDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT
         if (!TakeIfFits(changed))
             *result = TRUE;
     });
-}
-
-void CVARDOSBusValueDlg::OnDestroy() {
-    m_arrUnits.RemoveAll();
-    CVARDOValueListDlg::OnDestroy();
 }

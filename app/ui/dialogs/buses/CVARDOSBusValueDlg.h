@@ -24,7 +24,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    void OnDestroy();
 
     void OnNewEntry(LONG row, BOOL* result);
     void OnEntryDelete(LONG row, BOOL* result);
@@ -32,12 +31,9 @@ protected:
     void OnEntryCopyEnd(LONG row, BOOL* result);
     void OnItemEditBegin(LONG row, LONG column, const VARIANT* value, BOOL* result);
     void OnItemEditEnd(LONG row, LONG column, const VARIANT* value, BOOL* result);
-    DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 
 private:
-    // The unit names the unit column offers.
-    bool Initialize();
     bool InitListCtrl();
     void FillListCtrl();
     bool AddEntry(const CVARDOSBusInstructionValue* value);
@@ -47,6 +43,8 @@ private:
     BOOL UpdateConfigurationState();
     // Takes `changed` when its record fits the device; otherwise tells the user (message 33420).
     bool TakeIfFits(const CVARDOSBusInstructionConfig& changed);
+    // A copy of the configuration with `value` added, taken when it fits.
+    bool AddIfFits(const CVARDOSBusInstructionValue& value);
     // Removes the value with index `index` and moves every higher one down by one.
     bool RemoveAndClose(int index);
 

@@ -5,10 +5,12 @@
 
 #include "afx/CStringArray.h"
 #include "app/ui/controls/CTroviListX.h"
+#include "app/ui/controls/CTroviListXColumn.h"
+#include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
 
+#include <initializer_list>
 #include <span>
-#include <string>
 
 class CVARDOValueListDlg : public CVARDOResizableDlg {
 public:
@@ -20,7 +22,23 @@ protected:
     CVARDOValueListDlg(UINT nIDTemplate, CWnd* pParent, const char* className, std::span<const long> columnShares,
                        long shares);
 
+    // The unit names the unit column offers, from the server; logged under "<class>::Initialize".
+    bool Initialize();
+    // OK and Cancel kept at the bottom right, `bottomLeft` at the bottom left and grid `gridId`
+    // stretched; the dialog grows in height only and keeps its placement under `section`.
+    void AnchorControls(UINT gridId, std::initializer_list<UINT> bottomLeft, const char* section);
+    // The first unit name, which a new value takes; empty without unit names.
+    CString FirstUnit() const;
+    // Row `position` of a grid event; invalid, logged as "<class>::<operation> - Failed to get
+    // row" and the event refused, when the grid has none.
+    CTroviListXRow EventRow(LONG position, const char* operation, BOOL* result);
+    // The column an edit begins in, its row there too; invalid, logged under
+    // "<class>::OnItemEditBegin" and the event refused, when either is missing.
+    CTroviListXColumn EditedColumn(LONG position, LONG column, BOOL* result);
+
     void OnSize(UINT nType, int cx, int cy);
+    // Empties the unit names, then the resizable base's own handling.
+    void OnDestroy();
     void OnRowInserted(LONG row, BOOL* result);
     void OnEntryUpEnd(LONG row, BOOL* result);
     void OnEntryDownEnd(LONG row, BOOL* result);
@@ -33,7 +51,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    std::string Where(const char* operation) const;
+    CString Where(const char* operation) const;
 
     const char* m_className;
     std::span<const long> m_columnShares;

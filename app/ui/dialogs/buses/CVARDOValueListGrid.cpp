@@ -4,8 +4,10 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/Bstr.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
@@ -114,6 +116,20 @@ BOOL CVARDOValueListGrid::Ask(CWnd* owner, UINT text, UINT okText, UINT cancelTe
     return Ask(owner, vardo::LoadText(text), okText, cancelText);
 }
 
+void CVARDOValueListGrid::Tell(CWnd* owner, UINT text) {
+    IVARDOProgramView::ShowNotice(vardo::LoadText(text), owner);
+}
+
+BOOL CVARDOValueListGrid::AskDelete(CWnd* owner) {
+    return Ask(owner, IDS_VARDO_DELETE_SELECTED_QUESTION, IDS_VARDO_YES, IDS_VARDO_NO);
+}
+
+CString CVARDOValueListGrid::NewName(int number) {
+    CString name;
+    name.Format("%s_%i", vardo::LoadText(IDS_VARDO_UNNAMED).GetString(), number);
+    return name;
+}
+
 CString CVARDOValueListGrid::RowId(const CTroviListXRow& row, const CString& where) {
     if (!row.IsValid()) {
         vardo::LogFailure(where + " - Failed to get row");
@@ -130,6 +146,11 @@ CString CVARDOValueListGrid::Text(const VARIANT& value) {
     if (FAILED(VariantChangeType(&text, &value, 0, VT_BSTR)))
         return CString();
     return CString(com::Cp1252FromBstr(text.bstrVal).c_str());
+}
+
+void CVARDOValueListGrid::Refuse(BOOL* result, const CString& failure) {
+    vardo::LogFailure(failure);
+    *result = FALSE;
 }
 
 double CVARDOValueListGrid::Real(const VARIANT& value) {

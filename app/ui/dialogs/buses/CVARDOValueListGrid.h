@@ -45,12 +45,20 @@ public:
     // `okText` is 0. TRUE when answered with OK.
     static BOOL Ask(CWnd* owner, const CString& shown, UINT okText, UINT cancelText);
     static BOOL Ask(CWnd* owner, UINT text, UINT okText, UINT cancelText);
+    // String `text` with the one button "Beenden".
+    static void Tell(CWnd* owner, UINT text);
+    // Whether the selected entries go (string 33374, "Ja" / "Nein"); TRUE for "Ja".
+    static BOOL AskDelete(CWnd* owner);
+    // "NN_<number>", the name a new value takes.
+    static CString NewName(int number);
     // The id of a grid row; empty, logged as "`where` - Failed to get row" or "`where` - Empty
     // row ID", for a row that is not there or has none.
     static CString RowId(const CTroviListXRow& row, const CString& where);
     // A cell value as text and as a real number (0 for one that does not convert).
     static CString Text(const VARIANT& value);
     static double Real(const VARIANT& value);
+    // `failure` logged and the event reported as not handled.
+    static void Refuse(BOOL* result, const CString& failure);
     // A grid event's handler under the failure convention: an exception is logged under `where`
     // and reports the event as not handled, so that the grid falls back to its own action.
     template <typename Body> static void GuardedEvent(const char* where, BOOL* result, Body&& body) {
