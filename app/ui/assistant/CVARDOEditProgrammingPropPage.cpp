@@ -554,18 +554,24 @@ void CVARDOEditProgrammingPropPage::OnCellEdited(int row, int column, const CStr
     }
 }
 
-BOOL CVARDOEditProgrammingPropPage::SetNameForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetNameForItem").c_str(), FALSE, [&]() -> BOOL {
+// A cell's trimmed text into the row's entry, then the table and the program's changed state.
+BOOL CVARDOEditProgrammingPropPage::SetEntryText(const char* operation, CString text, int row, int column,
+                                                 void (CVARDOWorkTableEntry::*store)(CString)) {
+    return vardo::Guarded(Where(operation).c_str(), FALSE, [&]() -> BOOL {
         text.Trim();
-        CVARDOWorkTableEntry* entry = EntryOfRow(row, "SetNameForItem");
+        CVARDOWorkTableEntry* entry = EntryOfRow(row, operation);
         if (entry == nullptr)
             return FALSE;
-        entry->SetName(text);
-        m_listCtrl.SetItemText(row, kProgName, text);
+        (entry->*store)(text);
+        m_listCtrl.SetItemText(row, column, text);
         m_listCtrl.Invalidate();
         ProgramsChanged();
         return TRUE;
     });
+}
+
+BOOL CVARDOEditProgrammingPropPage::SetNameForItem(CString text, int row) {
+    return SetEntryText("SetNameForItem", text, row, kProgName, &CVARDOWorkTableEntry::SetName);
 }
 
 BOOL CVARDOEditProgrammingPropPage::SetTypeForItem(CString text, int row) {
@@ -588,31 +594,11 @@ BOOL CVARDOEditProgrammingPropPage::SetTypeForItem(CString text, int row) {
 }
 
 BOOL CVARDOEditProgrammingPropPage::SetAddressForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetAddressForItem").c_str(), FALSE, [&]() -> BOOL {
-        text.Trim();
-        CVARDOWorkTableEntry* entry = EntryOfRow(row, "SetAddressForItem");
-        if (entry == nullptr)
-            return FALSE;
-        entry->SetAddress(text);
-        m_listCtrl.SetItemText(row, kProgAddress, text);
-        m_listCtrl.Invalidate();
-        ProgramsChanged();
-        return TRUE;
-    });
+    return SetEntryText("SetAddressForItem", text, row, kProgAddress, &CVARDOWorkTableEntry::SetAddress);
 }
 
 BOOL CVARDOEditProgrammingPropPage::SetUnitForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetUnitForItem").c_str(), FALSE, [&]() -> BOOL {
-        text.Trim();
-        CVARDOWorkTableEntry* entry = EntryOfRow(row, "SetUnitForItem");
-        if (entry == nullptr)
-            return FALSE;
-        entry->SetUnit(text);
-        m_listCtrl.SetItemText(row, kProgUnit, text);
-        m_listCtrl.Invalidate();
-        ProgramsChanged();
-        return TRUE;
-    });
+    return SetEntryText("SetUnitForItem", text, row, kProgUnit, &CVARDOWorkTableEntry::SetUnit);
 }
 
 // ---- reading one value -----------------------------------------------------------------------

@@ -172,6 +172,8 @@ private:
     // The tab of `program`, made active when `activate`.
     int AddTabFor(CVARDOWorkTable* program, bool activate);
     CVARDOWorkTableEntry* EntryOfRow(int row, const char* operation);
+    BOOL SetEntryText(const char* operation, CString text, int row, int column,
+                      void (CVARDOWorkTableEntry::*store)(CString));
     bool Restricted() const;
     // The user's answer to `text` with the buttons "Ja" and "Nein".
     bool AnsweredYes(UINT text);

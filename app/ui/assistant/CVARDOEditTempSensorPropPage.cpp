@@ -157,37 +157,32 @@ void CVARDOEditTempSensorPropPage::OnCellEdited(int row, int column, const CStri
     }
 }
 
-BOOL CVARDOEditTempSensorPropPage::SetCableLengthForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetCableLengthForItem").c_str(), FALSE, [&]() -> BOOL {
+// A cell's trimmed text shown and, for an input's row, stored through `store`.
+BOOL CVARDOEditTempSensorPropPage::SetCableCell(const char* operation, CString text, int row, int column,
+                                                const std::function<void(const CString&)>& store) {
+    return vardo::Guarded(Where(operation).c_str(), FALSE, [&]() -> BOOL {
         text.Trim();
         if (row >= 0 && row < kTempInputs)
-            m_pTempSensor->SetCableLongAt(row, std::atol(text));
-        m_listCtrl.SetItemText(row, kTempLength, text);
+            store(text);
+        m_listCtrl.SetItemText(row, column, text);
         m_listCtrl.Invalidate();
         return TRUE;
     });
+}
+
+BOOL CVARDOEditTempSensorPropPage::SetCableLengthForItem(CString text, int row) {
+    return SetCableCell("SetCableLengthForItem", text, row, kTempLength,
+                        [&](const CString& value) { m_pTempSensor->SetCableLongAt(row, std::atol(value)); });
 }
 
 BOOL CVARDOEditTempSensorPropPage::SetCrossSectionForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetCrossSectionForItem").c_str(), FALSE, [&]() -> BOOL {
-        text.Trim();
-        if (row >= 0 && row < kTempInputs)
-            m_pTempSensor->SetCableWidthAt(row, std::atof(text));
-        m_listCtrl.SetItemText(row, kTempSection, text);
-        m_listCtrl.Invalidate();
-        return TRUE;
-    });
+    return SetCableCell("SetCrossSectionForItem", text, row, kTempSection,
+                        [&](const CString& value) { m_pTempSensor->SetCableWidthAt(row, std::atof(value)); });
 }
 
 BOOL CVARDOEditTempSensorPropPage::SetOffsetForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetOffsetForItem").c_str(), FALSE, [&]() -> BOOL {
-        text.Trim();
-        if (row >= 0 && row < kTempInputs)
-            m_pTempSensor->SetCableOffsetAt(row, std::atof(text));
-        m_listCtrl.SetItemText(row, kTempOffset, text);
-        m_listCtrl.Invalidate();
-        return TRUE;
-    });
+    return SetCableCell("SetOffsetForItem", text, row, kTempOffset,
+                        [&](const CString& value) { m_pTempSensor->SetCableOffsetAt(row, std::atof(value)); });
 }
 
 void CVARDOEditTempSensorPropPage::SetCalculatedOffset(int row) {
