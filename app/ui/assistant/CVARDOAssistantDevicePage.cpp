@@ -305,12 +305,7 @@ LRESULT CVARDOAssistantDevicePage::OnEndLabelEdit(WPARAM wParam, LPARAM lParam) 
 }
 
 void CVARDOAssistantDevicePage::OnDestroy() {
-    vardo::Guarded(Where("OnDestroy").c_str(), [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-        ClearLists();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage(Where("OnDestroy").c_str(), [&] { ClearLists(); });
 }
 
 CString CVARDOAssistantDevicePage::Cell(int row, int column) const {

@@ -70,3 +70,13 @@ void CVARDOAssistantStepPage::DestroyTabIcon() {
     if (CVARDOTreePropSheetBase::DestroyPageIcon(this))
         m_hIcon = nullptr;
 }
+
+void CVARDOAssistantStepPage::DestroyPage(const char* where, const std::function<void()>& release) {
+    vardo::Guarded(where, [&] {
+        DestroyTabIcon();
+        RemoveAllAnchors();
+        if (release)
+            release();
+    });
+    CVARDOAssistantBasePropPage::OnDestroy();
+}

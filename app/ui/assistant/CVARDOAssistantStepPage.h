@@ -9,6 +9,8 @@
 #include "app/ui/controls/CVARDOAssistantBasePropPage.h"
 #include "app/ui/framework/CVARDOTreePropSheetBase.h"
 
+#include <functional>
+
 class CVARDOAppAssistantDlg;
 class CVARDOTreePropSheetEx;
 
@@ -40,4 +42,7 @@ protected:
     // The step of a page that only the detailed path has.
     void ShowDetailedStep(int step);
     void DestroyTabIcon();
+    // WM_DESTROY under `where`'s guard: the tab icon destroyed, the anchors removed, then
+    // `release`; the base's destroy handling runs in every case.
+    void DestroyPage(const char* where, const std::function<void()>& release = {});
 };

@@ -192,9 +192,5 @@ BOOL CVARDOBuildingPropPage::GetChangedStatus() {
 }
 
 void CVARDOBuildingPropPage::OnDestroy() {
-    vardo::Guarded("CVARDOBuildingPropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDOBuildingPropPage::OnDestroy");
 }

@@ -171,10 +171,5 @@ BOOL CVARDOConnectionBasePropPage::CheckPageData() {
 }
 
 void CVARDOConnectionBasePropPage::OnDestroy() {
-    vardo::Guarded(Where("OnDestroy").c_str(), [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-        OnDestroyFields();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage(Where("OnDestroy").c_str(), [&] { OnDestroyFields(); });
 }

@@ -569,10 +569,5 @@ BOOL CVARDODeviceFindPropPage::CheckPageData() {
 }
 
 void CVARDODeviceFindPropPage::OnDestroy() {
-    vardo::Guarded("CVARDODeviceFindPropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-        RemoveAllDevices();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDODeviceFindPropPage::OnDestroy", [&] { RemoveAllDevices(); });
 }

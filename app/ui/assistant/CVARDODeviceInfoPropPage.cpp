@@ -292,9 +292,5 @@ BOOL CVARDODeviceInfoPropPage::CheckPageData() {
 }
 
 void CVARDODeviceInfoPropPage::OnDestroy() {
-    vardo::Guarded("CVARDODeviceInfoPropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDODeviceInfoPropPage::OnDestroy");
 }

@@ -291,10 +291,5 @@ BOOL CVARDODevicePropPage::ApplyPageProperty() {
 }
 
 void CVARDODevicePropPage::OnDestroy() {
-    vardo::Guarded("CVARDODevicePropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-        m_kindNames.RemoveAll();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDODevicePropPage::OnDestroy", [&] { m_kindNames.RemoveAll(); });
 }

@@ -192,9 +192,5 @@ BOOL CVARDOProjectPropPage::GetChangedStatus() {
 }
 
 void CVARDOProjectPropPage::OnDestroy() {
-    vardo::Guarded("CVARDOProjectPropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDOProjectPropPage::OnDestroy");
 }

@@ -335,10 +335,5 @@ BOOL CVARDOWorkspacePropPage::ApplyPageProperty() {
 }
 
 void CVARDOWorkspacePropPage::OnDestroy() {
-    vardo::Guarded("CVARDOWorkspacePropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-        m_arrRecentFiles.RemoveAll();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDOWorkspacePropPage::OnDestroy", [&] { m_arrRecentFiles.RemoveAll(); });
 }
