@@ -37,9 +37,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr const char* kDeviceElement = "DEVICE_ROUTER";
-constexpr UINT kNoName = 33119; // "NN"
-constexpr UINT kNoDeviceAnsweredText = 34952;
-constexpr UINT kSearchFailedText = 34953;
 constexpr UINT kHeadings[] = {32966, 32967, 32977, 32978, 32979, 32969};
 constexpr DWORD kReadOnly = 1;
 constexpr DWORD kButtonNoLabel = 24;
@@ -283,9 +280,9 @@ void CVARDODeviceFindPropPage::OnButtonDeviceName() {
     vardo::Guarded("CVARDODeviceFindPropPage::OnButtonDeviceName", [&] {
         if (!FindDevices()) {
             vardo::LogFailure("CVARDODeviceFindPropPage::OnButtonDeviceName - Failed to find devices");
-            CVARDOMessageDlg::Tell(vardo::LoadText(kSearchFailedText), this);
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_DEVICE_SEARCH_FAILED), this);
         } else if (m_foundDevices.empty()) {
-            CVARDOMessageDlg::Tell(vardo::LoadText(kNoDeviceAnsweredText), this);
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_NO_DEVICE_ANSWERED), this);
         }
     });
 }
@@ -337,7 +334,7 @@ BOOL CVARDODeviceFindPropPage::DeselectAllDevices() {
         m_address.EnableWindow(TRUE);
         m_address.SetAddress(kNoAddress);
         m_name.SetAttributes(kButtonNoLabel);
-        m_name.SetValueText(vardo::LoadText(kNoName));
+        m_name.SetValueText(vardo::LoadText(IDS_VARDO_NN));
         m_bInitialised = initialised;
         m_pAssistantDlg->SetDevice(NYXAutoRelease<CVARDOTroviBox>());
         return TRUE;

@@ -29,7 +29,6 @@ constexpr int kEntryAddressColumn = 5;
 constexpr int kEntryUnitColumn = 6;
 constexpr int kEntryValueColumns[] = {7, 8, 9};
 constexpr int kEntriesPerSheet = 104;
-constexpr UINT kCopyOfText = 33143; // "Kopie von"
 
 const NMFOLDERTAB* TabRecordOf(NMHDR* header) {
     return reinterpret_cast<const NMFOLDERTAB*>(header);
@@ -94,7 +93,7 @@ void CVARDOEditProgrammingPropPage::OnPasteEntry() {
             if (!copy)
                 continue;
             CString name;
-            name.Format("%s %s", Text(kCopyOfText).GetString(), entry->GetName().GetString());
+            name.Format("%s %s", Text(IDS_VARDO_COPY_OF).GetString(), entry->GetName().GetString());
             copy->SetName(name);
             if (!target->AddEntry(copy.get()))
                 continue;

@@ -9,6 +9,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/SheetGeometry.h"
 #include "zukcommon/CDateTime.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr UINT kProgramText = 33055; // "Programm"
 constexpr int kSheetCells = 104;
 constexpr int kStandardChannels = 8;
 // The four inputs of the standard program, in the order of the application's type names.
@@ -25,7 +25,7 @@ const char* const kStandardTypes[] = {"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_
 
 CString ProgramName(const CString& position) {
     CString name;
-    name.Format("%s %s", vardo::LoadText(kProgramText).GetString(), position.GetString());
+    name.Format("%s %s", vardo::LoadText(IDS_VARDO_PROGRAM).GetString(), position.GetString());
     return name;
 }
 

@@ -13,6 +13,7 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOTime.h"
 #include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
@@ -34,8 +35,6 @@ constexpr const char* kProtocolNames[] = {"RFC-867", "RFC-868", kDefaultProtocol
 // The times of the last corrections exist from this firmware number on.
 constexpr int kFirstFirmwareWithCorrectionTimes = 1511;
 constexpr UINT kPerDay = 33462;
-constexpr UINT kStatusOk = 33302;
-constexpr UINT kStatusFailed = 33065;
 constexpr UINT kHeaderChecks = 177;
 constexpr UINT kTimeCheckBoxes[] = {IDC_VARDO_ASSISTANT_TIME_CORRECT, IDC_VARDO_TIME_SUMMER,
                                     IDC_VARDO_ASSISTANT_TIME_ADAPTIVE};
@@ -405,7 +404,7 @@ void CVARDOEditTimePropPage::ItemTest(int row) {
         if (!address.IsEmpty()) {
             const bool good = address.CompareNoCase(kNoServer) != 0 && protocol != 0 &&
                               TestSNTPServer(address, RowText(protocol));
-            status = Text(good ? kStatusOk : kStatusFailed);
+            status = Text(good ? assistant::kOk : assistant::kFailed);
         }
         m_listCtrl.SetItemText(row, kStatus, status);
         m_listCtrl.Invalidate();
