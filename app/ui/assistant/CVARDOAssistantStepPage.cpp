@@ -66,6 +66,17 @@ void CVARDOAssistantStepPage::ShowDetailedStep(int step) {
         m_pAssistantDlg->SetWindowText(CVARDOAssistantSteps::Caption(step, CVARDOAssistantSteps::kDetailedSteps));
 }
 
+BOOL CVARDOAssistantStepPage::ActivateAtStep(const char* where, int detailedStep, int quickStep) {
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
+        CVARDOAssistantBasePropPage::OnSetActive();
+        if (quickStep == kOnlyDetailed)
+            ShowDetailedStep(detailedStep);
+        else
+            ShowStep(detailedStep, quickStep);
+        return TRUE;
+    });
+}
+
 void CVARDOAssistantStepPage::DestroyTabIcon() {
     if (CVARDOTreePropSheetBase::DestroyPageIcon(this))
         m_hIcon = nullptr;

@@ -41,6 +41,10 @@ protected:
     void ShowStep(int detailedStep, int quickStep);
     // The step of a page that only the detailed path has.
     void ShowDetailedStep(int step);
+    // OnSetActive under `where`'s guard: the base's activation, then the page's step in the
+    // caption; a page that only the detailed path has gives no quick step.
+    static constexpr int kOnlyDetailed = 0;
+    BOOL ActivateAtStep(const char* where, int detailedStep, int quickStep = kOnlyDetailed);
     void DestroyTabIcon();
     // WM_DESTROY under `where`'s guard: the tab icon destroyed, the anchors removed, then
     // `release`; the base's destroy handling runs in every case.

@@ -93,11 +93,7 @@ BOOL CVARDOBuildingPropPage::AddAnchors() {
 }
 
 BOOL CVARDOBuildingPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOBuildingPropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOAssistantStepPage::OnSetActive();
-        ShowDetailedStep(4);
-        return TRUE;
-    });
+    return ActivateAtStep("CVARDOBuildingPropPage::OnSetActive", 4);
 }
 
 void CVARDOBuildingPropPage::ReadFields() {

@@ -78,11 +78,7 @@ BOOL CVARDOConnectionBasePropPage::Initialize() {
 }
 
 BOOL CVARDOConnectionBasePropPage::OnSetActive() {
-    return vardo::Guarded(Where("OnSetActive").c_str(), FALSE, [&]() -> BOOL {
-        CVARDOAssistantStepPage::OnSetActive();
-        ShowStep(7, 5);
-        return TRUE;
-    });
+    return ActivateAtStep(Where("OnSetActive").c_str(), 7, 5);
 }
 
 void CVARDOConnectionBasePropPage::OnChangeField() {

@@ -151,11 +151,7 @@ BOOL CVARDODeviceFindPropPage::AddAnchors() {
 }
 
 BOOL CVARDODeviceFindPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDODeviceFindPropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOAssistantStepPage::OnSetActive();
-        ShowStep(5, 3);
-        return TRUE;
-    });
+    return ActivateAtStep("CVARDODeviceFindPropPage::OnSetActive", 5, 3);
 }
 
 void CVARDODeviceFindPropPage::InitListCtrl() {

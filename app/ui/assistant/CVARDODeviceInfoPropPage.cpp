@@ -267,11 +267,7 @@ BOOL CVARDODeviceInfoPropPage::GetDeviceInfoSettings() {
 }
 
 BOOL CVARDODeviceInfoPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDODeviceInfoPropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOAssistantStepPage::OnSetActive();
-        ShowStep(8, 6);
-        return TRUE;
-    });
+    return ActivateAtStep("CVARDODeviceInfoPropPage::OnSetActive", 8, 6);
 }
 
 BOOL CVARDODeviceInfoPropPage::EnableNextPage(BOOL bEnable) {

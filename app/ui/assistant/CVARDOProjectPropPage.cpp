@@ -93,11 +93,7 @@ BOOL CVARDOProjectPropPage::AddAnchors() {
 }
 
 BOOL CVARDOProjectPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOProjectPropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOAssistantStepPage::OnSetActive();
-        ShowDetailedStep(3);
-        return TRUE;
-    });
+    return ActivateAtStep("CVARDOProjectPropPage::OnSetActive", 3);
 }
 
 void CVARDOProjectPropPage::ReadFields() {

@@ -88,11 +88,7 @@ BOOL CVARDOWorkspacePropPage::AddAnchors() {
 }
 
 BOOL CVARDOWorkspacePropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOWorkspacePropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOAssistantStepPage::OnSetActive();
-        ShowDetailedStep(2);
-        return TRUE;
-    });
+    return ActivateAtStep("CVARDOWorkspacePropPage::OnSetActive", 2);
 }
 
 void CVARDOWorkspacePropPage::ReadFields() {
