@@ -91,3 +91,8 @@ void CVARDOAssistantStepPage::DestroyPage(const char* where, const std::function
     });
     CVARDOAssistantBasePropPage::OnDestroy();
 }
+
+void CVARDOAssistantStepPage::WhenInitialised(const char* where, const std::function<void()>& handler) {
+    if (m_bInitialised)
+        vardo::Guarded(where, handler);
+}

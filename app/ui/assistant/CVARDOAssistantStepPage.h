@@ -49,4 +49,9 @@ protected:
     // WM_DESTROY under `where`'s guard: the tab icon destroyed, the anchors removed, then
     // `release`; the base's destroy handling runs in every case.
     void DestroyPage(const char* where, const std::function<void()>& release = {});
+    // `handler` under `where`'s guard once the page is initialised: the fields' notifications
+    // during the set-up are the page's own writes.
+    void WhenInitialised(const char* where, const std::function<void()>& handler);
+
+    bool m_bInitialised = false;
 };

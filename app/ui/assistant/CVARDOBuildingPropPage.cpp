@@ -120,27 +120,21 @@ void CVARDOBuildingPropPage::UpdateFillButton() {
 }
 
 void CVARDOBuildingPropPage::OnChangeEditBuildingName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOBuildingPropPage::OnChangeEditBuildingName", [&] {
+    WhenInitialised("CVARDOBuildingPropPage::OnChangeEditBuildingName", [&] {
         OnUpdateEditField();
         UpdateFillButton();
     });
 }
 
 void CVARDOBuildingPropPage::OnChangeEditBuildingText() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOBuildingPropPage::OnChangeEditBuildingText", [&] {
+    WhenInitialised("CVARDOBuildingPropPage::OnChangeEditBuildingText", [&] {
         ReadFields();
         UpdateFillButton();
     });
 }
 
 void CVARDOBuildingPropPage::OnSelChangeBuildingName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOBuildingPropPage::OnSelChangeBuildingName", [&] {
+    WhenInitialised("CVARDOBuildingPropPage::OnSelChangeBuildingName", [&] {
         const int selected = m_name.GetCurSel();
         const CVARDOProject* project = m_pAssistantDlg != nullptr ? m_pAssistantDlg->GetProject() : nullptr;
         if (selected < 0 || project == nullptr)

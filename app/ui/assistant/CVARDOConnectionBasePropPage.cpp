@@ -82,9 +82,7 @@ BOOL CVARDOConnectionBasePropPage::OnSetActive() {
 }
 
 void CVARDOConnectionBasePropPage::OnChangeField() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded(Where("OnUpdateEditField").c_str(), [&] {
+    WhenInitialised(Where("OnUpdateEditField").c_str(), [&] {
         ReadFields();
         OnUpdateEditField();
     });

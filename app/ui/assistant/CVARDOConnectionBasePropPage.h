@@ -61,7 +61,6 @@ private:
     bool Connected();
     void ShowConnectFailure();
 
-    bool m_bInitialised = false;
     // The last connect was given up by the user: no failure to tell.
     bool m_bConnectCancelled = false;
 };

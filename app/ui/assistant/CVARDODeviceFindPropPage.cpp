@@ -357,9 +357,7 @@ void CVARDODeviceFindPropPage::OnDblClkDeviceList(NMHDR* pNMHDR, LRESULT* pResul
 }
 
 void CVARDODeviceFindPropPage::OnSelChangeDeviceName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDODeviceFindPropPage::OnSelChangeDeviceName", [&] {
+    WhenInitialised("CVARDODeviceFindPropPage::OnSelChangeDeviceName", [&] {
         const int selected = m_name.GetCurSel();
         const CVARDOBuilding* building = m_pAssistantDlg != nullptr ? m_pAssistantDlg->GetBuilding() : nullptr;
         const CString mac = selected != -1 ? m_name.GetIDFromItem(selected) : CString();
@@ -392,9 +390,7 @@ void CVARDODeviceFindPropPage::UpdateFillButton() {
 }
 
 void CVARDODeviceFindPropPage::OnChangeEditName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDODeviceFindPropPage::OnChangeEditName", [&] {
+    WhenInitialised("CVARDODeviceFindPropPage::OnChangeEditName", [&] {
         const CString typed = Trimmed(m_name.GetValueText());
         bool matched = false;
         for (int row = 0; row < m_deviceList.GetItemCount() && !matched; ++row) {
@@ -418,9 +414,7 @@ void CVARDODeviceFindPropPage::OnChangeEditName() {
 }
 
 void CVARDODeviceFindPropPage::OnChangeEditIPAddress() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDODeviceFindPropPage::OnChangeEditIPAddress", [&] {
+    WhenInitialised("CVARDODeviceFindPropPage::OnChangeEditIPAddress", [&] {
         OnUpdateEditField();
         UpdateFillButton();
     });

@@ -153,9 +153,7 @@ void CVARDODevicePropPage::ReadControls() {
 }
 
 void CVARDODevicePropPage::OnChangeValue() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDODevicePropPage::OnChangeValue", [&] {
+    WhenInitialised("CVARDODevicePropPage::OnChangeValue", [&] {
         if (m_pAssistantDlg == nullptr || m_tcpIp.get() == nullptr)
             return;
         m_pAssistantDlg->EnableFillButton(GetChangedStatus() == TRUE);
@@ -175,9 +173,7 @@ BOOL CVARDODevicePropPage::GetChangedStatus() {
 }
 
 void CVARDODevicePropPage::OnSelChangeKind() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDODevicePropPage::OnSelChangeKind", [&] {
+    WhenInitialised("CVARDODevicePropPage::OnSelChangeKind", [&] {
         const int selected = m_kind.GetCurSel();
         if (selected < 0 || selected >= kKindCount)
             return;

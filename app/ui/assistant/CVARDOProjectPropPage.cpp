@@ -115,9 +115,7 @@ void CVARDOProjectPropPage::UpdateFillButton() {
 }
 
 void CVARDOProjectPropPage::OnChangeEditProjectName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOProjectPropPage::OnChangeEditProjectName", [&] {
+    WhenInitialised("CVARDOProjectPropPage::OnChangeEditProjectName", [&] {
         m_strName = m_name.GetValueText();
         OnUpdateEditField();
         UpdateFillButton();
@@ -125,18 +123,14 @@ void CVARDOProjectPropPage::OnChangeEditProjectName() {
 }
 
 void CVARDOProjectPropPage::OnChangeEditProjectDescription() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOProjectPropPage::OnChangeEditProjectDescription", [&] {
+    WhenInitialised("CVARDOProjectPropPage::OnChangeEditProjectDescription", [&] {
         m_description.GetWindowText(m_strDescription);
         UpdateFillButton();
     });
 }
 
 void CVARDOProjectPropPage::OnSelChangeProjectName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOProjectPropPage::OnSelChangeProjectName", [&] {
+    WhenInitialised("CVARDOProjectPropPage::OnSelChangeProjectName", [&] {
         const int selected = m_name.GetCurSel();
         const CVARDOWorkSpace* workspace = m_pAssistantDlg != nullptr ? m_pAssistantDlg->GetWorkSpace() : nullptr;
         if (selected < 0 || workspace == nullptr)

@@ -125,9 +125,7 @@ void CVARDOWorkspacePropPage::UpdateFillButton() {
 }
 
 void CVARDOWorkspacePropPage::OnChangeEditWorkspaceName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOWorkspacePropPage::OnChangeEditWorkspaceName", [&] {
+    WhenInitialised("CVARDOWorkspacePropPage::OnChangeEditWorkspaceName", [&] {
         m_strName = newelement::WindowText(m_name);
         OnUpdateEditField();
         UpdateFillButton();
@@ -135,18 +133,14 @@ void CVARDOWorkspacePropPage::OnChangeEditWorkspaceName() {
 }
 
 void CVARDOWorkspacePropPage::OnChangeEditWorkspaceDescription() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOWorkspacePropPage::OnChangeEditWorkspaceDescription", [&] {
+    WhenInitialised("CVARDOWorkspacePropPage::OnChangeEditWorkspaceDescription", [&] {
         m_strDescription = newelement::WindowText(m_description);
         UpdateFillButton();
     });
 }
 
 void CVARDOWorkspacePropPage::OnChangeEditWorkspacePath() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOWorkspacePropPage::OnChangeEditWorkspacePath", [&] { OnUpdateEditField(); });
+    WhenInitialised("CVARDOWorkspacePropPage::OnChangeEditWorkspacePath", [&] { OnUpdateEditField(); });
 }
 
 void CVARDOWorkspacePropPage::OnButtonNewWorkspace() {
@@ -235,9 +229,7 @@ void CVARDOWorkspacePropPage::ChooseWorkspaceFile() {
 }
 
 void CVARDOWorkspacePropPage::OnSelChangeWorkspacePathname() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOWorkspacePropPage::OnSelChangeWorkspacePathname", [&] {
+    WhenInitialised("CVARDOWorkspacePropPage::OnSelChangeWorkspacePathname", [&] {
         m_strPathName = m_path.GetValueText();
         RemoveOldPages();
         if (!m_strPathName.IsEmpty())
