@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
@@ -322,15 +323,9 @@ CString CVARDOAssistantDevicePage::Number(const char* format, double value) {
     return text;
 }
 
-CString CVARDOAssistantDevicePage::RowText(int row) {
-    CString text;
-    text.Format("%i", row);
-    return text;
-}
-
 CString CVARDOAssistantDevicePage::InputLabel(int row) {
     CString text;
-    text.Format("%s %s", vardo::LoadText(assistant::kInput).GetString(), RowText(row).GetString());
+    text.Format("%s %s", vardo::LoadText(assistant::kInput).GetString(), vardo::DecimalText(row).GetString());
     return text;
 }
 

@@ -111,7 +111,6 @@ protected:
     CString Cell(int row, int column) const;
     static CString Text(UINT id);
     static CString Number(const char* format, double value);
-    static CString RowText(int row);
     // "Eingang 3".
     static CString InputLabel(int row);
     // The unit names the device server offers for a kind of program entry.

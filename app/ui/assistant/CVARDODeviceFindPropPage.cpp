@@ -4,6 +4,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -203,9 +204,7 @@ BOOL CVARDODeviceFindPropPage::AddDevice(const NYXAutoRelease<CVARDOTroviBox>& d
             vardo::LogFailure("CVARDODeviceFindPropPage::AddDevice - Failed to get device TCP/IP configuration");
             return FALSE;
         }
-        CString number;
-        number.Format("%i", row + 1);
-        m_deviceList.AddItem(row, CellText(number), kDeviceElement, device->GetId());
+        m_deviceList.AddItem(row, CellText(vardo::DecimalText(row + 1)), kDeviceElement, device->GetId());
         m_deviceList.SetItemText(row, 1, CellText(tcpIp->GetHostName()));
         m_deviceList.SetItemText(row, 2, CellText(tcpIp->GetActiveIP()));
         m_deviceList.SetItemText(row, 3, CellText(tcpIp->GetActiveRouter()));

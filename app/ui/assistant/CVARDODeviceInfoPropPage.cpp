@@ -5,6 +5,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
@@ -203,11 +204,8 @@ void CVARDODeviceInfoPropPage::ReadSavedList(IVardoConnection& connection) {
             "CVARDODeviceInfoPropPage::GetDeviceInfoSettings - Failed to get saved program size and version");
         return;
     }
-    CString text;
-    text.Format("%i", static_cast<int>(size.lVal));
-    m_pInfo->SetInfoText11(text);
-    text.Format("%i", static_cast<int>(version.lVal));
-    m_pInfo->SetInfoText12(text);
+    m_pInfo->SetInfoText11(vardo::DecimalText(static_cast<int>(size.lVal)));
+    m_pInfo->SetInfoText12(vardo::DecimalText(static_cast<int>(version.lVal)));
 }
 
 void CVARDODeviceInfoPropPage::ReadVE24Firmware(IVardoConnection& connection) {

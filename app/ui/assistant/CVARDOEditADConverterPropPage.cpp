@@ -2,6 +2,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/device/CVARDOADConverterExchange.h"
 #include "app/model/CVARDOADConverter.h"
@@ -190,8 +191,8 @@ BOOL CVARDOEditADConverterPropPage::FillListCtrl() {
     return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kADInputs; ++row) {
-            m_listCtrl.AddItem(row, InputLabel(row), "ADCONVERTER", RowText(row));
-            m_listCtrl.SetItemText(row, kADAddress, RowText(row));
+            m_listCtrl.AddItem(row, InputLabel(row), "ADCONVERTER", vardo::DecimalText(row));
+            m_listCtrl.SetItemText(row, kADAddress, vardo::DecimalText(row));
             m_listCtrl.SetItemText(row, kADState, Text(assistant::kActive));
             m_listCtrl.SetItemText(row, kADType, TypeTextOf(m_pADConverter->GetInputType(row)));
             m_listCtrl.SetItemText(row, kADHelp, "...");

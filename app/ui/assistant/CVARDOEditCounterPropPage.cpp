@@ -1,6 +1,7 @@
 #include "app/ui/assistant/CVARDOEditCounterPropPage.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOCounterExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOCounter.h"
@@ -153,8 +154,8 @@ BOOL CVARDOEditCounterPropPage::FillListCtrl() {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kCounterInputs; ++row) {
             const CString type = FlagOfRow(row) ? TypeOfRow(row) : CString();
-            m_listCtrl.AddItem(row, InputLabel(row), "COUNTER", RowText(row));
-            m_listCtrl.SetItemText(row, kCounterAddress, RowText(row));
+            m_listCtrl.AddItem(row, InputLabel(row), "COUNTER", vardo::DecimalText(row));
+            m_listCtrl.SetItemText(row, kCounterAddress, vardo::DecimalText(row));
             m_listCtrl.SetItemText(row, kCounterState, Text(assistant::kActive));
             m_listCtrl.SetItemText(row, kCounterType, type);
             m_listCtrl.SetItemText(row, kCounterHelp, "...");

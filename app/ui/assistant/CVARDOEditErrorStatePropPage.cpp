@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOErrorState.h"
@@ -93,8 +94,8 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get error state");
             return FALSE;
         }
-        m_strDurationRelay1 = RowText(static_cast<int>(CVARDOComValues::Number(outputs.duration1)));
-        m_strDurationRelay2 = RowText(static_cast<int>(CVARDOComValues::Number(outputs.duration2)));
+        m_strDurationRelay1 = vardo::DecimalText(static_cast<int>(CVARDOComValues::Number(outputs.duration1)));
+        m_strDurationRelay2 = vardo::DecimalText(static_cast<int>(CVARDOComValues::Number(outputs.duration2)));
         TakeMask(0, static_cast<std::uint16_t>(CVARDOComValues::Number(outputs.mask1)));
         TakeMask(1, static_cast<std::uint16_t>(CVARDOComValues::Number(outputs.mask2)));
         StoreInto(*m_pErrorState);

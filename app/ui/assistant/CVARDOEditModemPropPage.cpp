@@ -4,6 +4,7 @@
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOModemExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOModem.h"
@@ -61,9 +62,7 @@ BOOL CVARDOEditModemPropPage::Initialize() {
         m_bRead = true;
         m_pModem->SetTypeChar(line.type);
         m_pModem->SetPinMsn(line.pinMsn);
-        CString baudText;
-        baudText.Format("%i", static_cast<int>(line.baud));
-        m_pModem->SetBaud(baudText);
+        m_pModem->SetBaud(vardo::DecimalText(static_cast<int>(line.baud)));
         m_strBaud = m_pModem->GetBaud();
         int selection = -1;
         for (INT_PTR index = m_baudNames.GetSize() - 1; index >= 0; --index)

@@ -11,6 +11,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOProgramming.h"
 #include "app/programs/CVARDOWorkTable.h"
@@ -352,9 +353,7 @@ BOOL CVARDOEditProgrammingPropPage::FillListCtrlWithProgramWithId(const CString&
 BOOL CVARDOEditProgrammingPropPage::AddEntry(CVARDOWorkTableEntry* entry) {
     return vardo::Guarded(Where("AddEntry").c_str(), FALSE, [&]() -> BOOL {
         const int row = m_listCtrl.GetItemCount();
-        CString number;
-        number.Format("%i", row + 1);
-        m_listCtrl.AddItem(row, number, "COMMAND", entry->GetUniqueId());
+        m_listCtrl.AddItem(row, vardo::DecimalText(row + 1), "COMMAND", entry->GetUniqueId());
         m_listCtrl.SetCheckbox(row, kProgCheck, 0);
         m_listCtrl.SetItemText(row, kProgName, entry->GetName());
         m_listCtrl.SetItemText(row, kProgHelp, "...");

@@ -4,6 +4,7 @@
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTable.h"
@@ -104,8 +105,7 @@ CVARDOWorkTable* CVARDOEditProgrammingPropPage::CreateProgramFromPosition(const 
 
 BOOL CVARDOEditProgrammingPropPage::CreateEmptyProgram() {
     return vardo::Guarded(Where("CreateEmptyProgram").c_str(), FALSE, [&]() -> BOOL {
-        CString position;
-        position.Format("%i", m_pWorkTableCollection->GetProgramCount() + 1);
+        const CString position = vardo::DecimalText(m_pWorkTableCollection->GetProgramCount() + 1);
         CVARDOWorkTable* program = CreateProgramFromPosition(position);
         if (program == nullptr) {
             LogFailureAt("CreateEmptyProgram", "Failed to create emty program from position: " + position);
@@ -131,8 +131,7 @@ BOOL CVARDOEditProgrammingPropPage::CreateStandardProgram() {
         int cell = 0;
         for (int kind = 0; kind < static_cast<int>(std::size(kStandardTypes)); ++kind)
             for (int channel = 0; channel < kStandardChannels; ++channel, ++cell) {
-                CString address;
-                address.Format("%i", channel);
+                CString address = vardo::DecimalText(channel);
                 CString name;
                 name.Format("%s_%i", kind < m_typeNames.GetSize() ? m_typeNames[kind].GetString() : "", channel);
                 if (CreateNewInputWithTypeInRect(kStandardTypes[kind], cell, 0, programId, address, name) == nullptr) {
@@ -160,8 +159,7 @@ BOOL CVARDOEditProgrammingPropPage::CreateAllReadProgram() {
         CString lastId;
         int lastTab = -1;
         for (int index = 1; index <= m_pWorkTableCollection->GetProgramCount(); ++index) {
-            CString position;
-            position.Format("%i", index);
+            const CString position = vardo::DecimalText(index);
             CVARDOWorkTable* program = m_pWorkTableCollection->GetProgramWithPosition(position);
             if (program == nullptr) {
                 LogFailureAt("CreateAllReadProgram", "Failed to get program from position: " + position);

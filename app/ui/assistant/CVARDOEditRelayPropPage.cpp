@@ -1,6 +1,7 @@
 #include "app/ui/assistant/CVARDOEditRelayPropPage.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDORelayExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -90,8 +91,8 @@ BOOL CVARDOEditRelayPropPage::FillListCtrl() {
             return TRUE;
         CString label;
         for (int row = 0; row < kRelays; ++row) {
-            label.Format("%s %s", Text(assistant::kRelay).GetString(), RowText(row).GetString());
-            m_listCtrl.AddItem(row, label, "RELAY", RowText(row));
+            label.Format("%s %s", Text(assistant::kRelay).GetString(), vardo::DecimalText(row).GetString());
+            m_listCtrl.AddItem(row, label, "RELAY", vardo::DecimalText(row));
             m_listCtrl.SetItemText(row, kRelayStart, OnOffText(m_pRelay->GetRelay(row)));
             m_listCtrl.SetItemText(row, kRelayTime, ReadTimeText());
         }

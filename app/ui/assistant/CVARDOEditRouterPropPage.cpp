@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDORouterExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDORouter.h"
@@ -21,12 +22,6 @@ constexpr const char* kUnusedSpeedText = "19200";
 constexpr const char* kOfferedPort = "502";
 constexpr int kLowestRouterPort = 100;
 constexpr int kHighestRouterPort = 64000;
-
-CString RouterNumberText(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
-}
 
 } // namespace
 
@@ -92,8 +87,8 @@ void CVARDOEditRouterPropPage::TakeDeviceValues(BYTE udpByte, long port, BYTE bu
     m_busByte = busByte;
     m_pRouter->SetUdpSlave((udpByte & 0x01) != 0);
     m_pRouter->SetRS485Slave((busByte & 0x01) != 0);
-    m_pRouter->SetPort(RouterNumberText(port));
-    m_pRouter->SetSpeed(RouterNumberText(speed));
+    m_pRouter->SetPort(vardo::DecimalText(static_cast<int>(port)));
+    m_pRouter->SetSpeed(vardo::DecimalText(static_cast<int>(speed)));
     m_pRouter->SetParity(CVARDOModBusInstruction::GetParityText(parity));
 }
 

@@ -2,6 +2,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOState.h"
 #include "app/ui/Resource.h"
@@ -78,7 +79,7 @@ BOOL CVARDOEditStatusPropPage::Initialize() {
 }
 
 void CVARDOEditStatusPropPage::ShowState(int row) {
-    m_listCtrl.SetItemText(row, kStatusValue, RowText(m_pState->GetStateAt(row)));
+    m_listCtrl.SetItemText(row, kStatusValue, vardo::DecimalText(m_pState->GetStateAt(row)));
     m_listCtrl.SetItemText(row, kStatusTime, ReadTimeText());
     m_listCtrl.SetItemText(row, kStatusQuality, Text(assistant::kGood));
 }
@@ -87,8 +88,8 @@ BOOL CVARDOEditStatusPropPage::FillListCtrl() {
     return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kStatusInputs; ++row) {
-            m_listCtrl.AddItem(row, InputLabel(row), "STATUS", RowText(row));
-            m_listCtrl.SetItemText(row, kStatusAddress, RowText(row));
+            m_listCtrl.AddItem(row, InputLabel(row), "STATUS", vardo::DecimalText(row));
+            m_listCtrl.SetItemText(row, kStatusAddress, vardo::DecimalText(row));
             m_listCtrl.SetItemText(row, kStatusState, Text(assistant::kActive));
             ShowState(row);
         }
@@ -109,7 +110,7 @@ BOOL CVARDOEditStatusPropPage::ItemRead(int row) {
         if (m_pConnection == nullptr || row < 0 || row >= kStatusInputs)
             return TRUE;
         const int state = ReadChannel(row);
-        SetValueForItem(RowText(state), RowText(row));
+        SetValueForItem(vardo::DecimalText(state), vardo::DecimalText(row));
         ShowState(row);
         m_listCtrl.Invalidate();
         return TRUE;

@@ -3,6 +3,7 @@
 #include "afxwin/controls/IPAddressCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIpTargets.h"
@@ -96,7 +97,7 @@ BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
         m_bRead = true;
         for (int target = 0; target < kTargets; ++target) {
             m_strAddress[target] = read[target].address;
-            m_strPort[target] = RowText(read[target].port);
+            m_strPort[target] = vardo::DecimalText(read[target].port);
             m_strName[target] = read[target].name;
         }
         StoreIntoRecord();

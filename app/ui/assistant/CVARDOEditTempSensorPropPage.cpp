@@ -2,6 +2,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOTempSensorExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOTempSensor.h"
@@ -110,7 +111,7 @@ BOOL CVARDOEditTempSensorPropPage::Initialize() {
         }
         TakeReadTime();
         for (int channel = 0; channel < offsets.GetSize(); ++channel)
-            SetValueForItem(Number("%.2f", exchange.ReadValue(channel)), RowText(channel));
+            SetValueForItem(Number("%.2f", exchange.ReadValue(channel)), vardo::DecimalText(channel));
         if (offsets.GetSize() < kTempInputs) {
             LogFailureAt("Initialize", "temperature offsets failed");
             return FALSE;
@@ -127,10 +128,9 @@ BOOL CVARDOEditTempSensorPropPage::FillListCtrl() {
         const CString time = ReadTimeText();
         for (int row = 0; row < kTempInputs; ++row) {
             const double value = m_pTempSensor->GetMeasuredValueAt(row);
-            CString length;
-            length.Format("%i", static_cast<int>(m_pTempSensor->GetCableLongAt(row)));
-            m_listCtrl.AddItem(row, InputLabel(row), "TEMPSENSOR", RowText(row));
-            m_listCtrl.SetItemText(row, kTempAddress, RowText(row));
+            const CString length = vardo::DecimalText(static_cast<int>(m_pTempSensor->GetCableLongAt(row)));
+            m_listCtrl.AddItem(row, InputLabel(row), "TEMPSENSOR", vardo::DecimalText(row));
+            m_listCtrl.SetItemText(row, kTempAddress, vardo::DecimalText(row));
             m_listCtrl.SetItemText(row, kTempState, Text(TempValid(value) ? assistant::kActive : assistant::kInactive));
             m_listCtrl.SetItemText(row, kTempLength, length);
             m_listCtrl.SetItemText(row, kTempSection, Number("%.2f", m_pTempSensor->GetCableWidthAt(row)));
@@ -214,7 +214,7 @@ BOOL CVARDOEditTempSensorPropPage::ItemRead(int row) {
         if (m_pConnection == nullptr)
             return TRUE;
         const double value = CVARDOTempSensorExchange(*m_pConnection).ReadValue(row);
-        SetValueForItem(Number("%.2f", value), RowText(row));
+        SetValueForItem(Number("%.2f", value), vardo::DecimalText(row));
         m_listCtrl.SetItemText(row, kTempValue, Number("%.2f", value));
         m_listCtrl.SetItemText(row, kTempTime, time);
         m_listCtrl.SetItemText(row, kTempQuality, Text(TempValid(value) ? assistant::kGood : assistant::kBad));

@@ -341,7 +341,7 @@ BOOL CVARDOEditTimePropPage::FillListCtrl() {
             m_rowAddresses[row] = addresses[row];
             m_rowProtocols[row] = ProtocolNameOf(numbers[row]);
             m_bRowUsed[row] = addresses[row].IsEmpty() ? 0 : 1;
-            m_listCtrl.AddItem(row, RowText(row + 1), "SNTP", RowText(row));
+            m_listCtrl.AddItem(row, vardo::DecimalText(row + 1), "SNTP", vardo::DecimalText(row));
             m_listCtrl.SetCheckbox(row, kUse, m_bRowUsed[row]);
             m_listCtrl.SetItemText(row, kName, GetServerNameForAddress(addresses[row]));
             m_listCtrl.SetItemText(row, kAddress, addresses[row]);
@@ -403,7 +403,7 @@ void CVARDOEditTimePropPage::ItemTest(int row) {
         CString status;
         if (!address.IsEmpty()) {
             const bool good = address.CompareNoCase(kNoServer) != 0 && protocol != 0 &&
-                              TestSNTPServer(address, RowText(protocol));
+                              TestSNTPServer(address, vardo::DecimalText(protocol));
             status = Text(good ? assistant::kOk : assistant::kFailed);
         }
         m_listCtrl.SetItemText(row, kStatus, status);
@@ -492,7 +492,7 @@ BOOL CVARDOEditTimePropPage::ApplyPageProperty() {
             if (m_bRowUsed[row] == 1 && !m_rowAddresses[row].IsEmpty() && !m_rowProtocols[row].IsEmpty()) {
                 addresses.Add(m_rowAddresses[row]);
                 protocols.Add(m_rowProtocols[row]);
-                numbers.Add(RowText(ProtocolNumberOf(m_rowProtocols[row])));
+                numbers.Add(vardo::DecimalText(ProtocolNumberOf(m_rowProtocols[row])));
             }
         }
         const BOOL useSntp = addresses.GetSize() > 0 ? TRUE : FALSE;
