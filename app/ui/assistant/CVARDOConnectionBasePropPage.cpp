@@ -7,7 +7,7 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
@@ -127,16 +127,13 @@ void CVARDOConnectionBasePropPage::ShowConnectFailure() {
     // The device server's own text, and after it what the document found out about the link.
     CComBSTR error;
     m_pVardo->GetLastError(&error);
-    CVARDOMessageDlg message(this);
-    message.m_strText = zuk::CStringUtility::bstrToCString(error);
+    CString text = zuk::CStringUtility::bstrToCString(error);
     const CString cause = m_pDoc != nullptr ? m_pDoc->GetLastConnectFailure() : CString();
     if (!cause.IsEmpty())
-        message.m_strText += (message.m_strText.IsEmpty() ? "" : "\r\n") + cause;
-    if (message.m_strText.IsEmpty())
-        message.m_strText = vardo::LoadText(assistant::kNoConnection);
-    message.m_strCancelText = vardo::LoadText(assistant::kQuit);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
+        text += (text.IsEmpty() ? "" : "\r\n") + cause;
+    if (text.IsEmpty())
+        text = vardo::LoadText(assistant::kNoConnection);
+    IVARDOProgramView::ShowNotice(text, this);
 }
 
 BOOL CVARDOConnectionBasePropPage::CheckPageData() {

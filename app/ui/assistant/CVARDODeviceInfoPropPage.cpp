@@ -13,7 +13,7 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
@@ -148,11 +148,7 @@ bool CVARDODeviceInfoPropPage::ReadDevice() {
     m_bRead = GetDeviceInfoSettings() != FALSE;
     if (!m_bRead) {
         vardo::LogFailure("CVARDODeviceInfoPropPage::Initialize - Invalid device info");
-        CVARDOMessageDlg message(this);
-        message.m_strText = vardo::LoadText(assistant::kDeviceInfoUnread);
-        message.m_strCancelText = vardo::LoadText(assistant::kQuit);
-        message.m_bShowOk = FALSE;
-        message.DoModal();
+        IVARDOProgramView::ShowNotice(vardo::LoadText(assistant::kDeviceInfoUnread), this);
         return false;
     }
     ShowTexts();

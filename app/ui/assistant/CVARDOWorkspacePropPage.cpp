@@ -13,7 +13,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
@@ -270,11 +270,7 @@ BOOL CVARDOWorkspacePropPage::CheckPageData() {
             if (CVARDOPathDlg::IsPathExists(m_strFolder) != CVARDOPathDlg::PATH_EXISTS)
                 return FALSE;
             if (CVARDOPathDlg::IsFileNameExist(vardo::NewWorkspaceFileName(m_pApp, m_strFolder, m_strName))) {
-                CVARDOMessageDlg message(this);
-                message.m_strText = vardo::LoadText(assistant::kWorkspaceExists);
-                message.m_bShowOk = FALSE;
-                message.m_strCancelText = vardo::LoadText(assistant::kQuit);
-                message.DoModal();
+                IVARDOProgramView::ShowNotice(vardo::LoadText(assistant::kWorkspaceExists), this);
                 return FALSE;
             }
         } else {
