@@ -16,6 +16,8 @@
 #include "com/_com_error.h"
 #include "zukcommon/CStringUtility.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr LCID kGermanLocale = 1031;
@@ -71,6 +73,17 @@ bool CVARDOAssistantDevicePage::HasValueAndRow(const CString& value, const CStri
         return false;
     }
     return true;
+}
+
+BOOL CVARDOAssistantDevicePage::StoreReading(CString value, const CString& rowId, const char* emptyRowText,
+                                             const std::function<void(int input, double reading)>& store) {
+    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
+        value.Trim();
+        if (!HasValueAndRow(value, rowId, emptyRowText))
+            return FALSE;
+        store(std::atoi(rowId), std::atof(value));
+        return TRUE;
+    });
 }
 
 void CVARDOAssistantDevicePage::DoDataExchange(CDataExchange* pDX) {

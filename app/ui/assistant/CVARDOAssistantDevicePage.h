@@ -16,6 +16,7 @@
 #include "zukcommon/CVariantUtilities.h"
 #include "zukcommon/DString.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ protected:
     // The checks a page's SetValueForItem makes before it stores a read value: a value and a row
     // id, each refused with its log line (`emptyRowText` in the page's own words).
     bool HasValueAndRow(const CString& value, const CString& rowId, const char* emptyRowText) const;
+    // SetValueForItem of a reading: the trimmed `value` as a number through `store` for the input
+    // of the row id, after the checks above.
+    BOOL StoreReading(CString value, const CString& rowId, const char* emptyRowText,
+                      const std::function<void(int input, double reading)>& store);
     // "Weiter >" and the page after this one, as the page holds its device.
     void OnUpdateEditField();
     // "Übernehmen" as the page's changed status says.

@@ -274,13 +274,8 @@ void CVARDOEditADConverterPropPage::OnCalcForItem(int row) {
 }
 
 BOOL CVARDOEditADConverterPropPage::SetValueForItem(CString value, const CString& rowId) {
-    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
-        value.Trim();
-        if (!HasValueAndRow(value, rowId, "Empty row id"))
-            return FALSE;
-        m_pADConverter->SetInputMeasuredValue(std::atoi(rowId), std::atof(value));
-        return TRUE;
-    });
+    return StoreReading(value, rowId, "Empty row id",
+                        [&](int input, double reading) { m_pADConverter->SetInputMeasuredValue(input, reading); });
 }
 
 BOOL CVARDOEditADConverterPropPage::GetChangedStatus() {

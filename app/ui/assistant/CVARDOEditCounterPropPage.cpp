@@ -226,13 +226,8 @@ void CVARDOEditCounterPropPage::OnCalcForItem(int row) {
 }
 
 BOOL CVARDOEditCounterPropPage::SetValueForItem(CString value, const CString& rowId) {
-    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
-        value.Trim();
-        if (!HasValueAndRow(value, rowId, "Empty row ID"))
-            return FALSE;
-        m_pCounter->SetInputValue(std::atoi(rowId), std::atof(value));
-        return TRUE;
-    });
+    return StoreReading(value, rowId, "Empty row ID",
+                        [&](int input, double reading) { m_pCounter->SetInputValue(input, reading); });
 }
 
 BOOL CVARDOEditCounterPropPage::GetChangedStatus() {

@@ -99,7 +99,7 @@ UINT CVARDOEditProgrammingPropPage::ListFrameId() const {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditProgrammingPropPage::Columns() const {
-    return {{Text(IDS_VARDO_ROW_NUMBER), 3},           {" ", 2},
+    return {{Text(IDS_VARDO_ROW_NUMBER), 3}, {" ", 2},
             {Text(assistant::kName), 7},     {Text(assistant::kHelp), 3},
             {Text(assistant::kType), 5},     {Text(assistant::kAddress), 4},
             {Text(assistant::kUnit), 4},     {Text(assistant::kValue), 3},

@@ -224,13 +224,8 @@ BOOL CVARDOEditTempSensorPropPage::ItemRead(int row) {
 }
 
 BOOL CVARDOEditTempSensorPropPage::SetValueForItem(CString value, const CString& rowId) {
-    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
-        value.Trim();
-        if (!HasValueAndRow(value, rowId, "Empty row id"))
-            return FALSE;
-        m_pTempSensor->SetMeasuredValueAt(std::atoi(rowId), std::atof(value));
-        return TRUE;
-    });
+    return StoreReading(value, rowId, "Empty row id",
+                        [&](int input, double reading) { m_pTempSensor->SetMeasuredValueAt(input, reading); });
 }
 
 // A table without rows (its set-up failed) holds no offsets of its own: nothing has changed.
