@@ -96,3 +96,9 @@ void CVARDOAssistantStepPage::WhenInitialised(const char* where, const std::func
     if (m_bInitialised)
         vardo::Guarded(where, handler);
 }
+
+void CVARDOAssistantStepPage::Quietly(const std::function<void()>& writes) {
+    m_bInitialised = false;
+    writes();
+    m_bInitialised = true;
+}

@@ -53,5 +53,8 @@ protected:
     // during the set-up are the page's own writes.
     void WhenInitialised(const char* where, const std::function<void()>& handler);
 
+    // The page's own writes into its fields, which the field handlers then ignore.
+    void Quietly(const std::function<void()>& writes);
+
     bool m_bInitialised = false;
 };

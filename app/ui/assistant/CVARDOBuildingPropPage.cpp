@@ -142,15 +142,15 @@ void CVARDOBuildingPropPage::OnSelChangeBuildingName() {
         CVARDOBuilding* building = project->GetBuildingWithPos(selected);
         if (building == nullptr)
             return;
-        m_bInitialised = false;
-        m_strName = building->GetName();
-        m_name.SetValueText(m_strName);
-        for (const Field& field : kFields) {
-            this->*field.text = (building->*field.get)();
-            (this->*field.edit).SetWindowText(this->*field.text);
-        }
-        EnableTexts(TRUE);
-        m_bInitialised = true;
+        Quietly([&] {
+            m_strName = building->GetName();
+            m_name.SetValueText(m_strName);
+            for (const Field& field : kFields) {
+                this->*field.text = (building->*field.get)();
+                (this->*field.edit).SetWindowText(this->*field.text);
+            }
+            EnableTexts(TRUE);
+        });
         m_pAssistantDlg->SetBuilding(building);
         OnUpdateEditField();
         UpdateFillButton();

@@ -291,13 +291,13 @@ bool CVARDODeviceFindPropPage::ShowChosenDevice(const NYXAutoRelease<CVARDOTrovi
         return false;
     }
     m_pAssistantDlg->SetDevice(device);
-    m_bInitialised = false;
-    m_name.SetType(MCT_EDIT, 0, 0);
-    m_name.SetAttributes(m_name.GetAttributes() | kButtonNoLabel | kReadOnly);
-    m_name.SetValueText(device->GetName());
-    m_address.SetAddress(activeIp);
-    m_address.EnableWindow(FALSE);
-    m_bInitialised = true;
+    Quietly([&] {
+        m_name.SetType(MCT_EDIT, 0, 0);
+        m_name.SetAttributes(m_name.GetAttributes() | kButtonNoLabel | kReadOnly);
+        m_name.SetValueText(device->GetName());
+        m_address.SetAddress(activeIp);
+        m_address.EnableWindow(FALSE);
+    });
     return true;
 }
 
@@ -372,10 +372,10 @@ void CVARDODeviceFindPropPage::OnSelChangeDeviceName() {
                     "CVARDODeviceFindPropPage::OnSelChangeDeviceName - Invalid selected device IP address");
                 return;
             }
-            m_bInitialised = false;
-            m_address.SetAddress(activeIp);
-            m_name.SetValueText(device->GetName());
-            m_bInitialised = true;
+            Quietly([&] {
+                m_address.SetAddress(activeIp);
+                m_name.SetValueText(device->GetName());
+            });
             m_device = device;
             m_pAssistantDlg->SetDevice(device);
         }
@@ -396,15 +396,11 @@ void CVARDODeviceFindPropPage::OnChangeEditName() {
             if (typed.CompareNoCase(Trimmed(m_deviceList.GetItemText(row, 1))) != 0)
                 continue;
             matched = true;
-            m_bInitialised = false;
-            m_address.SetAddress(Trimmed(m_deviceList.GetItemText(row, 2)));
-            m_bInitialised = true;
+            Quietly([&] { m_address.SetAddress(Trimmed(m_deviceList.GetItemText(row, 2))); });
             m_deviceList.SelectItem(row);
         }
         if (!matched && m_deviceList.GetItemCount() > 0) {
-            m_bInitialised = false;
-            m_address.SetAddress(kNoAddress);
-            m_bInitialised = true;
+            Quietly([&] { m_address.SetAddress(kNoAddress); });
             m_deviceList.UnselectAllItems();
         }
         OnUpdateEditField();

@@ -138,9 +138,7 @@ BOOL CVARDODevicePropPage::OnSetActive() {
             return TRUE;
         ShowStep(6, 4);
         if (m_device.get() != m_pAssistantDlg->GetDevice().get()) {
-            m_bInitialised = false;
-            Initialize();
-            m_bInitialised = true;
+            Quietly([&] { Initialize(); });
         }
         return TRUE;
     });
@@ -279,9 +277,7 @@ BOOL CVARDODevicePropPage::ApplyPageProperty() {
         if (byMac && !SendEdits(*answer))
             return FALSE;
         CVARDOAssistantNetwork::ReadAnswer(*answer, *m_tcpIp.get());
-        m_bInitialised = false;
-        ShowRecord();
-        m_bInitialised = true;
+        Quietly([&] { ShowRecord(); });
         return TRUE;
     });
 }

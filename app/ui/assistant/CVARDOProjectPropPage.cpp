@@ -138,13 +138,13 @@ void CVARDOProjectPropPage::OnSelChangeProjectName() {
         CVARDOProject* project = workspace->GetProjectWithPos(selected);
         if (project == nullptr)
             return;
-        m_bInitialised = false;
-        m_strName = project->GetName();
-        m_strDescription = project->GetDescription();
-        m_name.SetValueText(m_strName);
-        m_description.SetWindowText(m_strDescription);
-        m_description.EnableWindow(TRUE);
-        m_bInitialised = true;
+        Quietly([&] {
+            m_strName = project->GetName();
+            m_strDescription = project->GetDescription();
+            m_name.SetValueText(m_strName);
+            m_description.SetWindowText(m_strDescription);
+            m_description.EnableWindow(TRUE);
+        });
         // The building and the pages behind belong to the project picked before.
         if (project != m_pAssistantDlg->GetProject()) {
             m_pAssistantDlg->SetBuilding(nullptr);

@@ -152,21 +152,21 @@ void CVARDOWorkspacePropPage::OnButtonOldWorkspace() {
 }
 
 void CVARDOWorkspacePropPage::SwitchMode(int newWorkspace) {
-    m_bInitialised = false;
-    m_bNewWorkspace = newWorkspace;
-    m_path.SetType(newWorkspace == 1 ? MCT_EDIT : MCT_DROPLIST, 0, 0);
-    RemoveOldPages();
-    if (newWorkspace == 0)
-        for (int i = 0; i < m_arrRecentFiles.GetSize(); ++i)
-            m_path.AddListItem(m_arrRecentFiles[i]);
-    m_newWorkspace.SetCheck(newWorkspace == 1 ? BST_CHECKED : BST_UNCHECKED);
-    m_oldWorkspace.SetCheck(newWorkspace == 0 ? BST_CHECKED : BST_UNCHECKED);
-    m_path.SetValueText("");
-    m_name.SetWindowText("");
-    m_description.SetWindowText("");
-    EnableTexts(newWorkspace == 1 ? TRUE : FALSE);
-    m_strReadPathName.Empty();
-    m_bInitialised = true;
+    Quietly([&] {
+        m_bNewWorkspace = newWorkspace;
+        m_path.SetType(newWorkspace == 1 ? MCT_EDIT : MCT_DROPLIST, 0, 0);
+        RemoveOldPages();
+        if (newWorkspace == 0)
+            for (int i = 0; i < m_arrRecentFiles.GetSize(); ++i)
+                m_path.AddListItem(m_arrRecentFiles[i]);
+        m_newWorkspace.SetCheck(newWorkspace == 1 ? BST_CHECKED : BST_UNCHECKED);
+        m_oldWorkspace.SetCheck(newWorkspace == 0 ? BST_CHECKED : BST_UNCHECKED);
+        m_path.SetValueText("");
+        m_name.SetWindowText("");
+        m_description.SetWindowText("");
+        EnableTexts(newWorkspace == 1 ? TRUE : FALSE);
+        m_strReadPathName.Empty();
+    });
 }
 
 void CVARDOWorkspacePropPage::EnableTexts(BOOL enable) {
@@ -219,10 +219,10 @@ void CVARDOWorkspacePropPage::ChooseWorkspaceFile() {
     m_strPathName = dialog.GetPathName();
     RemoveOldPages();
     if (!m_strPathName.IsEmpty() && ReadWorkspaceFile()) {
-        m_bInitialised = false;
-        m_path.SetValueText(m_strPathName);
-        m_path.AddListItem(m_strPathName);
-        m_bInitialised = true;
+        Quietly([&] {
+            m_path.SetValueText(m_strPathName);
+            m_path.AddListItem(m_strPathName);
+        });
         m_arrRecentFiles.Add(m_strPathName);
     }
     OnUpdateEditField();
@@ -242,20 +242,20 @@ bool CVARDOWorkspacePropPage::ReadWorkspaceFile() {
     m_strReadPathName.Empty();
     const bool read = m_pAssistantDlg != nullptr && m_pAssistantDlg->ReadWorkspaceFile(m_strPathName);
     const CVARDOWorkSpace* workspace = m_pAssistantDlg != nullptr ? m_pAssistantDlg->GetWorkSpace() : nullptr;
-    m_bInitialised = false;
-    if (read && workspace != nullptr) {
-        m_strReadPathName = m_strPathName;
-        m_strName = workspace->GetName();
-        m_strDescription = workspace->GetDescription();
-        m_name.SetWindowText(m_strName);
-        m_description.SetWindowText(m_strDescription);
-        EnableTexts(TRUE);
-    } else {
-        m_name.SetWindowText("");
-        m_description.SetWindowText("");
-        EnableTexts(FALSE);
-    }
-    m_bInitialised = true;
+    Quietly([&] {
+        if (read && workspace != nullptr) {
+            m_strReadPathName = m_strPathName;
+            m_strName = workspace->GetName();
+            m_strDescription = workspace->GetDescription();
+            m_name.SetWindowText(m_strName);
+            m_description.SetWindowText(m_strDescription);
+            EnableTexts(TRUE);
+        } else {
+            m_name.SetWindowText("");
+            m_description.SetWindowText("");
+            EnableTexts(FALSE);
+        }
+    });
     if (read)
         UpdateFillButton();
     return read;
