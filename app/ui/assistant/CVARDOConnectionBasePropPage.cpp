@@ -7,9 +7,10 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
-#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "com/CComBSTR.h"
 #include "zukcommon/CStringUtility.h"
@@ -34,16 +35,12 @@ int CVARDOConnectionBasePropPage::NumberOf(const CString& text) {
 }
 
 BOOL CVARDOConnectionBasePropPage::OnInitDialog() {
-    return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
+    const std::string where = Where("OnInitDialog");
+    return vardo::Guarded(where.c_str(), FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure(CString(Where("OnInitDialog").c_str()) + " - Failed to initialize");
+        if (!vardo::CheckedStep(Initialize(), where.c_str(), "Failed to initialize") ||
+            !vardo::CheckedStep(AddAnchors(), where.c_str(), "Failed to add anchors"))
             return FALSE;
-        }
-        if (!AddAnchors()) {
-            vardo::LogFailure(CString(Where("OnInitDialog").c_str()) + " - Failed to add anchors");
-            return FALSE;
-        }
         m_bInitialised = true;
         return TRUE;
     });
