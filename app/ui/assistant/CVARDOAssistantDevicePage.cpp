@@ -106,17 +106,12 @@ bool CVARDOAssistantDevicePage::InitializeCommon(bool withVardo) {
     if (!FindHost(GetRuntimeClass()->m_lpszClassName))
         return false;
     if (withVardo) {
-        m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
-        if (m_pVardo == nullptr) {
-            LogFailureAt("Initialize", "Failed to get vardo interface");
+        if (!Kept(m_pVardo, m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>(),
+                  "Failed to get vardo interface"))
             return false;
-        }
     }
-    m_pConnection = m_pAssistantDlg->GetConnection();
-    if (m_pConnection == nullptr) {
-        LogFailureAt("Initialize", "Failed to get connection");
+    if (!Kept(m_pConnection, m_pAssistantDlg->GetConnection(), "Failed to get connection"))
         return false;
-    }
     m_device = m_pAssistantDlg->GetDevice();
     if (m_device.get() == nullptr) {
         LogFailureAt("Initialize", "Invalid device");

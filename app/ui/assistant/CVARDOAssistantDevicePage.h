@@ -11,6 +11,7 @@
 #include "afxwin/controls/CStatic.h"
 #include "app/ui/assistant/CVARDOAssistantStepPage.h"
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CVARDOAssistantDevicePage : public CVARDOAssistantStepPage {
@@ -96,6 +98,10 @@ protected:
     // "<page class>::<operation>".
     std::string Where(const char* operation) const;
     void LogFailureAt(const char* operation, const char* text) const;
+    // Keeps `found` in `held`; false after "<page class>::Initialize - <failure>" when it is null.
+    template <class Held, class Found> bool Kept(Held& held, Found&& found, const char* failure) const {
+        return vardo::Kept(held, std::forward<Found>(found), Where("Initialize").c_str(), failure);
+    }
     // The checks a page's SetValueForItem makes before it stores a read value: a value and a row
     // id, each refused with its log line (`emptyRowText` in the page's own words).
     bool HasValueAndRow(const CString& value, const CString& rowId, const char* emptyRowText) const;

@@ -138,11 +138,8 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
             (kind.current ? m_currentRanges : m_voltageRanges).Add(kind.range);
         if (!InitializeCommon(true))
             return FALSE;
-        m_pADConverter = m_device->GetCalibrationCollection()->GetADConverter();
-        if (m_pADConverter == nullptr) {
-            LogFailureAt("Initialize", "Failed to get AD converter");
+        if (!Kept(m_pADConverter, m_device->GetCalibrationCollection()->GetADConverter(), "Failed to get AD converter"))
             return FALSE;
-        }
         UnitNamesOf(RUD_READAD, m_unitNames);
         CVARDOADConverterExchange exchange(*m_pConnection);
         CVARDOADConverterExchange::Settings read;

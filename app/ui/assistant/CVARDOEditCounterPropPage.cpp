@@ -109,11 +109,8 @@ BOOL CVARDOEditCounterPropPage::Initialize() {
         m_typeNames.Add(Text(assistant::kSynchron));
         if (!InitializeCommon(true))
             return FALSE;
-        m_pCounter = m_device->GetCalibrationCollection()->GetCounter();
-        if (m_pCounter == nullptr) {
-            LogFailureAt("Initialize", "Failed to get counter");
+        if (!Kept(m_pCounter, m_device->GetCalibrationCollection()->GetCounter(), "Failed to get counter"))
             return FALSE;
-        }
         UnitNamesOf(RUD_READCOUNTER, m_unitNames);
         CVARDOCounterExchange exchange(*m_pConnection);
         CVARDOCounterExchange::Settings read;

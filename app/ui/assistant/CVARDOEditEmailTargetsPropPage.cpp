@@ -61,11 +61,9 @@ BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
         CVARDOComboTexts::Fill(m_comboLanguage, m_languageNames);
         if (!InitializeCommon(true))
             return FALSE;
-        m_pEmailTargets = m_device->GetConfigurationCollection()->GetEmailTargets();
-        if (m_pEmailTargets == nullptr) {
-            LogFailureAt("Initialize", "Failed to get email targets");
+        if (!Kept(m_pEmailTargets, m_device->GetConfigurationCollection()->GetEmailTargets(),
+                  "Failed to get email targets"))
             return FALSE;
-        }
         CVARDOEmailTargetsExchange::Settings read;
         if (!CVARDOEmailTargetsExchange(*m_pConnection).Read(read)) {
             LogFailureAt("Initialize", "Failed to get email settings");

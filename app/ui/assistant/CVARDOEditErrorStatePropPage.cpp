@@ -82,11 +82,8 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
             return FALSE;
         CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
         m_nFirmwareNumber = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
-        m_pErrorState = m_device->GetConfigurationCollection()->GetErrorState();
-        if (m_pErrorState == nullptr) {
-            LogFailureAt("Initialize", "Failed to get error state");
+        if (!Kept(m_pErrorState, m_device->GetConfigurationCollection()->GetErrorState(), "Failed to get error state"))
             return FALSE;
-        }
         if (m_nFirmwareNumber >= kFirstFirmwareWithBehaviour && !ReadBehaviourGroups())
             return FALSE;
         CVARDOErrorStateExchange::Outputs outputs;

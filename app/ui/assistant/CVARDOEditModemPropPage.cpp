@@ -49,11 +49,8 @@ BOOL CVARDOEditModemPropPage::Initialize() {
         if (!InitializeCommon(true))
             return FALSE;
         m_bRead = false;
-        m_pModem = m_device->GetConfigurationCollection()->GetModem();
-        if (m_pModem == nullptr) {
-            LogFailureAt("Initialize", "Failed to get modem");
+        if (!Kept(m_pModem, m_device->GetConfigurationCollection()->GetModem(), "Failed to get modem"))
             return FALSE;
-        }
         CVARDOModemExchange::Line line;
         if (!CVARDOModemExchange(*m_pConnection).ReadLine(line)) {
             LogFailureAt("Initialize", "Failed to get modem settings");

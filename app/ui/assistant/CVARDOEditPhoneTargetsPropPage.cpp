@@ -58,11 +58,9 @@ BOOL CVARDOEditPhoneTargetsPropPage::Initialize() {
         if (!InitializeCommon(true))
             return FALSE;
         m_bRead = false;
-        m_pTelephoneTargets = m_device->GetConfigurationCollection()->GetTelephoneTargets();
-        if (m_pTelephoneTargets == nullptr) {
-            LogFailureAt("Initialize", "Failed to get phone targets");
+        if (!Kept(m_pTelephoneTargets, m_device->GetConfigurationCollection()->GetTelephoneTargets(),
+                  "Failed to get phone targets"))
             return FALSE;
-        }
         CVARDOTelephoneTargetsExchange::Targets read;
         if (!CVARDOTelephoneTargetsExchange(*m_pConnection).Read(read)) {
             LogFailureAt("Initialize", "Failed to get telephone targets");

@@ -156,16 +156,10 @@ BOOL CVARDOEditProgrammingPropPage::Initialize() {
         }
         if (!InitializeCommon(true))
             return FALSE;
-        m_pProgramming = m_device->GetProgramming();
-        if (m_pProgramming == nullptr) {
-            LogFailureAt("Initialize", "Failed to get programming");
+        if (!Kept(m_pProgramming, m_device->GetProgramming(), "Failed to get programming"))
             return FALSE;
-        }
-        m_pWorkTableCollection = m_pProgramming->GetWorkTableCollection();
-        if (m_pWorkTableCollection == nullptr) {
-            LogFailureAt("Initialize", "Failed to get program collection");
+        if (!Kept(m_pWorkTableCollection, m_pProgramming->GetWorkTableCollection(), "Failed to get program collection"))
             return FALSE;
-        }
         if (!ReadAllProgramsFromConnectedDevice()) {
             LogFailureAt("Initialize", "Failed to read all programs from connected device");
             return FALSE;

@@ -46,11 +46,8 @@ BOOL CVARDOEditRelayPropPage::Initialize() {
         m_onOffTexts.RemoveAll();
         if (!InitializeCommon(true))
             return FALSE;
-        m_pRelay = m_device->GetCalibrationCollection()->GetRelay();
-        if (m_pRelay == nullptr) {
-            LogFailureAt("Initialize", "Failed to get relay");
+        if (!Kept(m_pRelay, m_device->GetCalibrationCollection()->GetRelay(), "Failed to get relay"))
             return FALSE;
-        }
         m_onOffTexts.Add(Text(assistant::kOn));
         m_onOffTexts.Add(Text(assistant::kOff));
         CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();

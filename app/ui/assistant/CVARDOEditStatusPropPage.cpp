@@ -62,11 +62,8 @@ BOOL CVARDOEditStatusPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
         if (!InitializeCommon(true))
             return FALSE;
-        m_pState = m_device->GetCalibrationCollection()->GetState();
-        if (m_pState == nullptr) {
-            LogFailureAt("Initialize", "Failed to get status");
+        if (!Kept(m_pState, m_device->GetCalibrationCollection()->GetState(), "Failed to get status"))
             return FALSE;
-        }
         // All eight are read before the record takes any: a failed read leaves the old states.
         int states[kStatusInputs] = {};
         for (int channel = 0; channel < kStatusInputs; ++channel)

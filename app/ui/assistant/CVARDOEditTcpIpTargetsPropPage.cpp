@@ -84,11 +84,9 @@ BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
         if (!InitializeCommon(true))
             return FALSE;
         m_bRead = false;
-        m_pTcpIpTargets = m_device->GetConfigurationCollection()->GetTcpIpTargets();
-        if (m_pTcpIpTargets == nullptr) {
-            LogFailureAt("Initialize", "Failed to get TCP/IP targets record");
+        if (!Kept(m_pTcpIpTargets, m_device->GetConfigurationCollection()->GetTcpIpTargets(),
+                  "Failed to get TCP/IP targets record"))
             return FALSE;
-        }
         CVARDOTcpIpTargetsExchange::Targets read;
         if (!CVARDOTcpIpTargetsExchange(*m_pConnection).Read(read)) {
             LogFailureAt("Initialize", "Failed to get TCP/IP targets");

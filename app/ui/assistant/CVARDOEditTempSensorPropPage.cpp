@@ -98,11 +98,9 @@ BOOL CVARDOEditTempSensorPropPage::Initialize() {
             m_crossSections.Add(section.text);
         if (!InitializeCommon(true))
             return FALSE;
-        m_pTempSensor = m_device->GetCalibrationCollection()->GetTempSensor();
-        if (m_pTempSensor == nullptr) {
-            LogFailureAt("Initialize", "Failed to get temperature sensor");
+        if (!Kept(m_pTempSensor, m_device->GetCalibrationCollection()->GetTempSensor(),
+                  "Failed to get temperature sensor"))
             return FALSE;
-        }
         CVARDOTempSensorExchange exchange(*m_pConnection);
         zuk::CDoubleArray offsets;
         if (!exchange.ReadOffsets(offsets)) {

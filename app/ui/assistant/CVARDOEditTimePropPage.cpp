@@ -147,11 +147,8 @@ BOOL CVARDOEditTimePropPage::Initialize() {
             return FALSE;
         CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
         const int firmware = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
-        m_pTime = m_device->GetConfigurationCollection()->GetTime();
-        if (m_pTime == nullptr) {
-            LogFailureAt("Initialize", "Failed to get time");
+        if (!Kept(m_pTime, m_device->GetConfigurationCollection()->GetTime(), "Failed to get time"))
             return FALSE;
-        }
         m_bRead = false;
         if (!ReadTimeServers())
             return FALSE;
