@@ -169,10 +169,8 @@ bool CVARDOAssistantDevicePage::SetUpList() {
         format.fmt = LVCFMT_CENTER;
         m_listCtrl.SetColumn(static_cast<int>(index), &format);
     }
-    if (!FillListCtrl()) {
-        LogFailureAt("OnInitDialog", "Failed to fill list control with entries");
+    if (!CheckedAt(FillListCtrl(), "OnInitDialog", "Failed to fill list control with entries"))
         return false;
-    }
     return true;
 }
 

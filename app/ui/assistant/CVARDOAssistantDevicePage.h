@@ -98,6 +98,10 @@ protected:
     // "<page class>::<operation>".
     std::string Where(const char* operation) const;
     void LogFailureAt(const char* operation, const char* text) const;
+    // `done`, after "<page class>::<operation> - <failure>" when it is false.
+    bool CheckedAt(bool done, const char* operation, const char* failure) const {
+        return vardo::CheckedStep(done, Where(operation).c_str(), failure) != FALSE;
+    }
     // Keeps `found` in `held`; false after "<page class>::Initialize - <failure>" when it is null.
     template <class Held, class Found> bool Kept(Held& held, Found&& found, const char* failure) const {
         return vardo::Kept(held, std::forward<Found>(found), Where("Initialize").c_str(), failure);

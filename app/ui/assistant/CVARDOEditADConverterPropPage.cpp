@@ -317,20 +317,18 @@ BOOL CVARDOEditADConverterPropPage::ApplyPageProperty() {
             slopes.push_back(std::atof(Cell(row, kADSlope)));
         }
         CVARDOADConverterExchange exchange(*m_pConnection);
-        if (!exchange.WriteSettings(codes, units)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set AD converter settings");
+        if (!CheckedAt(exchange.WriteSettings(codes, units), "ApplyPageProperty",
+                       "Failed to set AD converter settings"))
             return FALSE;
-        }
         for (int row = 0; row < kADInputs; ++row) {
             CString range = Cell(row, kADRange), unit = Cell(row, kADUnit);
             m_pADConverter->SetInputType(row, RecordTypeOf(Cell(row, kADType).Trim()));
             m_pADConverter->SetInputRange(row, range.Trim());
             m_pADConverter->SetInputUnit(row, unit.Trim());
         }
-        if (!exchange.WriteConversions(offsets, slopes)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set AD converter conversions");
+        if (!CheckedAt(exchange.WriteConversions(offsets, slopes), "ApplyPageProperty",
+                       "Failed to set AD converter conversions"))
             return FALSE;
-        }
         for (int row = 0; row < kADInputs; ++row) {
             m_pADConverter->SetInputOffset(row, offsets[row]);
             m_pADConverter->SetInputFactor(row, slopes[row]);

@@ -267,10 +267,9 @@ BOOL CVARDOEditCounterPropPage::ApplyPageProperty() {
             CString shown = Cell(input.row, kCounterType);
             flags << static_cast<unsigned char>(shown.Trim().CompareNoCase(TypeOfRow(input.row)) == 0 ? 1 : 0);
         }
-        if (!CVARDOCounterExchange(*m_pConnection).WriteSettings(factors, units, flags)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set counter factors");
+        if (!CheckedAt(CVARDOCounterExchange(*m_pConnection).WriteSettings(factors, units, flags), "ApplyPageProperty",
+                       "Failed to set counter factors"))
             return FALSE;
-        }
         for (int row = 0; row < kCounterInputs; ++row) {
             CString unit = Cell(row, kCounterUnit);
             m_pCounter->SetInputFactor(row, factors[row]);

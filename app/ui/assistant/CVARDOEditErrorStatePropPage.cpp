@@ -87,10 +87,9 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
         if (m_nFirmwareNumber >= kFirstFirmwareWithBehaviour && !ReadBehaviourGroups())
             return FALSE;
         CVARDOErrorStateExchange::Outputs outputs;
-        if (!CVARDOErrorStateExchange(*m_pConnection).ReadOutputs(outputs)) {
-            LogFailureAt("Initialize", "Failed to get error state");
+        if (!CheckedAt(CVARDOErrorStateExchange(*m_pConnection).ReadOutputs(outputs), "Initialize",
+                       "Failed to get error state"))
             return FALSE;
-        }
         m_strDurationRelay1 = vardo::DecimalText(static_cast<int>(CVARDOComValues::Number(outputs.duration1)));
         m_strDurationRelay2 = vardo::DecimalText(static_cast<int>(CVARDOComValues::Number(outputs.duration2)));
         TakeMask(0, static_cast<std::uint16_t>(CVARDOComValues::Number(outputs.mask1)));
@@ -185,10 +184,9 @@ BOOL CVARDOEditErrorStatePropPage::ApplyPageProperty() {
             return FALSE;
         CVARDOErrorState copy(*m_pErrorState);
         StoreInto(copy);
-        if (!m_pDoc->SetErrorStateThrough(*m_pConnection, m_nFirmwareNumber, &copy)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set error state");
+        if (!CheckedAt(m_pDoc->SetErrorStateThrough(*m_pConnection, m_nFirmwareNumber, &copy), "ApplyPageProperty",
+                       "Failed to set error state"))
             return FALSE;
-        }
         *m_pErrorState = copy;
         return TRUE;
     });

@@ -52,10 +52,9 @@ BOOL CVARDOEditModemPropPage::Initialize() {
         if (!Kept(m_pModem, m_device->GetConfigurationCollection()->GetModem(), "Failed to get modem"))
             return FALSE;
         CVARDOModemExchange::Line line;
-        if (!CVARDOModemExchange(*m_pConnection).ReadLine(line)) {
-            LogFailureAt("Initialize", "Failed to get modem settings");
+        if (!CheckedAt(CVARDOModemExchange(*m_pConnection).ReadLine(line), "Initialize",
+                       "Failed to get modem settings"))
             return FALSE;
-        }
         m_bRead = true;
         m_pModem->SetTypeChar(line.type);
         m_pModem->SetPinMsn(line.pinMsn);
@@ -132,10 +131,9 @@ BOOL CVARDOEditModemPropPage::ApplyPageProperty() {
         m_editPinMsn.GetWindowText(m_strPinMsn);
         const CString selected = SelectedBaud();
         m_strBaud = selected.IsEmpty() ? m_pModem->GetBaud() : selected;
-        if (!CVARDOModemExchange(*m_pConnection).WriteLine(std::atol(m_strBaud), m_strPinMsn)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set modem settings");
+        if (!CheckedAt(CVARDOModemExchange(*m_pConnection).WriteLine(std::atol(m_strBaud), m_strPinMsn),
+                       "ApplyPageProperty", "Failed to set modem settings"))
             return FALSE;
-        }
         m_pModem->SetBaud(m_strBaud);
         m_pModem->SetPinMsn(m_strPinMsn);
         return TRUE;

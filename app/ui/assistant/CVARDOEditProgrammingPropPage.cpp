@@ -150,20 +150,18 @@ BOOL CVARDOEditProgrammingPropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get all types");
             return FALSE;
         }
-        if (!m_pApp->GetAllDefCommmandTypesAsCStringArray(m_defTypeNames)) {
-            LogFailureAt("Initialize", "Failed to get all defined types");
+        if (!CheckedAt(m_pApp->GetAllDefCommmandTypesAsCStringArray(m_defTypeNames), "Initialize",
+                       "Failed to get all defined types"))
             return FALSE;
-        }
         if (!InitializeCommon(true))
             return FALSE;
         if (!Kept(m_pProgramming, m_device->GetProgramming(), "Failed to get programming"))
             return FALSE;
         if (!Kept(m_pWorkTableCollection, m_pProgramming->GetWorkTableCollection(), "Failed to get program collection"))
             return FALSE;
-        if (!ReadAllProgramsFromConnectedDevice()) {
-            LogFailureAt("Initialize", "Failed to read all programs from connected device");
+        if (!CheckedAt(ReadAllProgramsFromConnectedDevice(), "Initialize",
+                       "Failed to read all programs from connected device"))
             return FALSE;
-        }
         if (m_pAssistantDlg != nullptr)
             m_pAssistantDlg->EnableFinishButton(true);
         return TRUE;
@@ -184,10 +182,8 @@ BOOL CVARDOEditProgrammingPropPage::OnInitDialog() {
             return FALSE;
         m_listCtrl.SetHeaderCheckedState(kProgCheck, 1);
         if (m_pWorkTableCollection->GetProgramCount() > 0) {
-            if (!CreateAllReadProgram()) {
-                LogFailureAt("OnInitDialog", "Failed to create all read program");
+            if (!CheckedAt(CreateAllReadProgram(), "OnInitDialog", "Failed to create all read program"))
                 return FALSE;
-            }
         } else if (!CreateStandardProgram()) {
             LogFailureAt("OnInitDialog", "Failed to create standard program");
             return FALSE;
@@ -657,10 +653,8 @@ BOOL CVARDOEditProgrammingPropPage::AddProgram() {
         const int tabs = m_programTabs.GetItemCount();
         if (tabs == 0) {
             if (AnsweredYes(IDS_VARDO_ASK_STANDARD_PROGRAM)) {
-                if (!CreateStandardProgram()) {
-                    LogFailureAt("AddProgram", "Failed to create standard program");
+                if (!CheckedAt(CreateStandardProgram(), "AddProgram", "Failed to create standard program"))
                     return FALSE;
-                }
             } else if (!CreateEmptyProgram()) {
                 vardo::LogFailure("CVARDOEditProgrammingPropPage::AddProgram- Failed to create empty program");
                 return FALSE;

@@ -49,10 +49,9 @@ BOOL CVARDOEditProgrammingPropPage::ReadAllProgramsFromConnectedDevice(bool repl
             LogFailureAt("ReadAllProgramsFromConnectedDevice", "Failed to read all programs from connected device");
             return FALSE;
         }
-        if (!ReadProgramsEntryInstruction(m_spWorkingTableSet, replacePrograms)) {
-            LogFailureAt("ReadAllProgramsFromConnectedDevice", "Failed to read programs entry instruction");
+        if (!CheckedAt(ReadProgramsEntryInstruction(m_spWorkingTableSet, replacePrograms),
+                       "ReadAllProgramsFromConnectedDevice", "Failed to read programs entry instruction"))
             return FALSE;
-        }
         return TRUE;
     });
 }

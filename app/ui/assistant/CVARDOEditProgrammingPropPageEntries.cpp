@@ -245,10 +245,8 @@ BOOL CVARDOEditProgrammingPropPage::EntryProperty() {
         const int checkedRows = m_listCtrl.GetCheckedCount(kEntryCheckColumn);
         if (checkedRows == 1) {
             int row = m_listCtrl.GetFirstCheckedItem(kEntryCheckColumn);
-            if (!GetEntryPropertyAt(row)) {
-                LogFailureAt("EntryProperty", "Failed to get selected entry property");
+            if (!CheckedAt(GetEntryPropertyAt(row), "EntryProperty", "Failed to get selected entry property"))
                 return FALSE;
-            }
         } else if (checkedRows > 1) {
             const CVARDOWorkTable* program = ActiveProgram("EntryProperty");
             if (program == nullptr)
@@ -315,10 +313,9 @@ BOOL CVARDOEditProgrammingPropPage::PasteProgram(const CString& programId) {
         ProgramsChanged();
         if (m_programTabs.GetSafeHwnd() != nullptr) {
             AddTabFor(copy, true);
-            if (!FillListCtrlWithProgramWithId(copy->GetUniqueId())) {
-                LogFailureAt("PasteProgram", "Failed to fill list with standard program");
+            if (!CheckedAt(FillListCtrlWithProgramWithId(copy->GetUniqueId()), "PasteProgram",
+                           "Failed to fill list with standard program"))
                 return FALSE;
-            }
         }
         RefreshCommands();
         return TRUE;
@@ -335,20 +332,15 @@ BOOL CVARDOEditProgrammingPropPage::MoveProgram(int& from, int& to) {
             LogFailureAt("MoveProgram", "Invalid program collection");
             return FALSE;
         }
-        if (!m_pWorkTableCollection->MoveProgramFromPosToPos(from, to)) {
-            LogFailureAt("MoveProgram", "Failed to move program");
+        if (!CheckedAt(m_pWorkTableCollection->MoveProgramFromPosToPos(from, to), "MoveProgram",
+                       "Failed to move program"))
             return FALSE;
-        }
         ProgramsChanged();
-        if (!UpdateAllPrograms()) {
-            LogFailureAt("MoveProgram", "Failed to update all programs");
+        if (!CheckedAt(UpdateAllPrograms(), "MoveProgram", "Failed to update all programs"))
             return FALSE;
-        }
         m_programTabs.SetCurSel(to);
-        if (!ViewSelectedProgram()) {
-            LogFailureAt("MoveProgram", "Failed to view selected program");
+        if (!CheckedAt(ViewSelectedProgram(), "MoveProgram", "Failed to view selected program"))
             return FALSE;
-        }
         return TRUE;
     });
 }
@@ -359,14 +351,11 @@ BOOL CVARDOEditProgrammingPropPage::UpdateAllPrograms() {
             LogFailureAt("UpdateAllPrograms", "Invalid program collection");
             return FALSE;
         }
-        if (!m_pWorkTableCollection->UpdateProgramsPosition()) {
-            LogFailureAt("UpdateAllPrograms", "Failed to update programs position");
+        if (!CheckedAt(m_pWorkTableCollection->UpdateProgramsPosition(), "UpdateAllPrograms",
+                       "Failed to update programs position"))
             return FALSE;
-        }
-        if (!CreateAllReadProgram()) {
-            LogFailureAt("UpdateAllPrograms", "Failed to create all programs in view");
+        if (!CheckedAt(CreateAllReadProgram(), "UpdateAllPrograms", "Failed to create all programs in view"))
             return FALSE;
-        }
         return TRUE;
     });
 }

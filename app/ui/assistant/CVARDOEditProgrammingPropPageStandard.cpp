@@ -140,10 +140,9 @@ BOOL CVARDOEditProgrammingPropPage::CreateStandardProgram() {
                 }
             }
         AddTabFor(program, true);
-        if (!FillListCtrlWithProgramWithId(programId)) {
-            LogFailureAt("CreateStandardProgram", "Failed to fill list with standard program");
+        if (!CheckedAt(FillListCtrlWithProgramWithId(programId), "CreateStandardProgram",
+                       "Failed to fill list with standard program"))
             return FALSE;
-        }
         return TRUE;
     });
 }

@@ -68,10 +68,9 @@ BOOL CVARDOEditProgrammingPropPage::TestAllProgramsInDevice() {
         zuk::CIntArray priorities;
         IVARDOProgramView::ProgramNamesOf(*m_pWorkTableCollection, names, priorities);
         CComPtr<IWorkingTableSet> set;
-        if (!CreateAllProgramEntries(set)) {
-            LogFailureAt("TestAllProgramsInDevice", "Failed to create all entries from programs");
+        if (!CheckedAt(CreateAllProgramEntries(set), "TestAllProgramsInDevice",
+                       "Failed to create all entries from programs"))
             return FALSE;
-        }
         if (!IVARDOProgramView::SendProgramNames(*m_pConnection, names, priorities, m_nFirmwareNumber)) {
             ShowNotice(IDS_VARDO_ENTRY_LIST_REFUSED);
             LogFailureAt("TestAllProgramsInDevice", m_nFirmwareNumber < kFirstFirmwareWithPriorities

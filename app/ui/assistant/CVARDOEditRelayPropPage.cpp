@@ -54,10 +54,8 @@ BOOL CVARDOEditRelayPropPage::Initialize() {
         m_nFirmwareNumber = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
         if (!KeepsStartStates())
             return TRUE;
-        if (!OnUpdateRelayValues()) {
-            LogFailureAt("Initialize", "Failed to update relay values");
+        if (!CheckedAt(OnUpdateRelayValues(), "Initialize", "Failed to update relay values"))
             return FALSE;
-        }
         return TRUE;
     });
 }
@@ -119,15 +117,11 @@ void CVARDOEditRelayPropPage::OnButtonCell(int row, int column) {
 
 BOOL CVARDOEditRelayPropPage::ItemRead(int row) {
     return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
-        if (!OnUpdateRelayValues()) {
-            LogFailureAt("ItemRead", "Failed to update relay values");
+        if (!CheckedAt(OnUpdateRelayValues(), "ItemRead", "Failed to update relay values"))
             return FALSE;
-        }
         const CString text = row >= 0 && row < kRelays ? OnOffText(m_pRelay->GetRelay(row)) : CString();
-        if (!SetValueForItem(text, row)) {
-            LogFailureAt("ItemRead", "Failed to set item value");
+        if (!CheckedAt(SetValueForItem(text, row), "ItemRead", "Failed to set item value"))
             return FALSE;
-        }
         return TRUE;
     });
 }
@@ -167,10 +161,9 @@ BOOL CVARDOEditRelayPropPage::ApplyPageProperty() {
         }
         const bool on1 = ShownOn(0);
         const bool on2 = ShownOn(1);
-        if (!CVARDORelayExchange(*m_pConnection).WriteStartStates(on1, on2)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set ports initial state");
+        if (!CheckedAt(CVARDORelayExchange(*m_pConnection).WriteStartStates(on1, on2), "ApplyPageProperty",
+                       "Failed to set ports initial state"))
             return FALSE;
-        }
         m_pRelay->SetRelay1(on1 ? 1 : 0);
         m_pRelay->SetRelay2(on2 ? 1 : 0);
         return TRUE;

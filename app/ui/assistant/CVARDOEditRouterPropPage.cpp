@@ -67,10 +67,8 @@ BOOL CVARDOEditRouterPropPage::Initialize() {
         if (m_pRouter == nullptr)
             return FALSE;
         CVARDORouterExchange::Settings read;
-        if (!CVARDORouterExchange(*m_pConnection).Read(read)) {
-            LogFailureAt("Initialize", "Failed to get router settings");
+        if (!CheckedAt(CVARDORouterExchange(*m_pConnection).Read(read), "Initialize", "Failed to get router settings"))
             return FALSE;
-        }
         m_bRead = true;
         m_tcpReadWriteVif = read.tcpTypes;
         m_busReadWriteVif = read.busTypes;
@@ -228,10 +226,9 @@ BOOL CVARDOEditRouterPropPage::ApplyPageProperty() {
         sent.parity = static_cast<BYTE>(parityCode);
         sent.tcpTypes = m_tcpReadWriteVif;
         sent.busTypes = m_busReadWriteVif;
-        if (!CVARDORouterExchange(*m_pConnection).Write(sent)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set router settings");
+        if (!CheckedAt(CVARDORouterExchange(*m_pConnection).Write(sent), "ApplyPageProperty",
+                       "Failed to set router settings"))
             return FALSE;
-        }
         m_udpByte = SlaveByte(m_udpByte, m_bUdpSlave);
         m_busByte = SlaveByte(m_busByte, m_bRS485Slave);
         m_pRouter->SetPort(m_strPort);

@@ -88,10 +88,9 @@ BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
                   "Failed to get TCP/IP targets record"))
             return FALSE;
         CVARDOTcpIpTargetsExchange::Targets read;
-        if (!CVARDOTcpIpTargetsExchange(*m_pConnection).Read(read)) {
-            LogFailureAt("Initialize", "Failed to get TCP/IP targets");
+        if (!CheckedAt(CVARDOTcpIpTargetsExchange(*m_pConnection).Read(read), "Initialize",
+                       "Failed to get TCP/IP targets"))
             return FALSE;
-        }
         m_bRead = true;
         for (int target = 0; target < kTargets; ++target) {
             m_strAddress[target] = read[target].address;
@@ -194,10 +193,9 @@ BOOL CVARDOEditTcpIpTargetsPropPage::ApplyPageProperty() {
         CVARDOTcpIpTargetsExchange::Targets sent;
         for (int target = 0; target < kTargets; ++target)
             sent[target] = {m_strAddress[target], std::atol(m_strPort[target]), m_strName[target]};
-        if (!CVARDOTcpIpTargetsExchange(*m_pConnection).Write(sent)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set TCP/IP targets");
+        if (!CheckedAt(CVARDOTcpIpTargetsExchange(*m_pConnection).Write(sent), "ApplyPageProperty",
+                       "Failed to set TCP/IP targets"))
             return FALSE;
-        }
         StoreIntoRecord();
         return TRUE;
     });

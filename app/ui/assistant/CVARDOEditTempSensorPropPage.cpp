@@ -103,10 +103,8 @@ BOOL CVARDOEditTempSensorPropPage::Initialize() {
             return FALSE;
         CVARDOTempSensorExchange exchange(*m_pConnection);
         zuk::CDoubleArray offsets;
-        if (!exchange.ReadOffsets(offsets)) {
-            LogFailureAt("Initialize", "temperature offsets failed");
+        if (!CheckedAt(exchange.ReadOffsets(offsets), "Initialize", "temperature offsets failed"))
             return FALSE;
-        }
         TakeReadTime();
         for (int channel = 0; channel < offsets.GetSize(); ++channel)
             SetValueForItem(Number("%.2f", exchange.ReadValue(channel)), vardo::DecimalText(channel));
@@ -253,10 +251,9 @@ BOOL CVARDOEditTempSensorPropPage::ApplyPageProperty() {
         std::vector<double> offsets;
         for (int row = 0; row < kTempInputs; ++row)
             offsets.push_back(std::atof(Cell(row, kTempOffset)));
-        if (!CVARDOTempSensorExchange(*m_pConnection).WriteOffsets(offsets)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set temp. sensor offsets");
+        if (!CheckedAt(CVARDOTempSensorExchange(*m_pConnection).WriteOffsets(offsets), "ApplyPageProperty",
+                       "Failed to set temp. sensor offsets"))
             return FALSE;
-        }
         for (int row = 0; row < kTempInputs; ++row)
             SetOffsetForItem(Cell(row, kTempOffset), row);
         return TRUE;

@@ -476,10 +476,9 @@ BOOL CVARDOEditTimePropPage::ApplyPageProperty() {
         if (m_strTimeDrift.CompareNoCase(Number("%.1f", m_pTime->GetSecondsPerDay())) != 0) {
             const double drift = std::atof(m_strTimeDrift);
             // S_FALSE: the device did not take the drift.
-            if (!CVARDOTimeExchange(*m_pConnection).WriteDrift(static_cast<float>(drift))) {
-                LogFailureAt("ApplyPageProperty", "Failed to set time drift");
+            if (!CheckedAt(CVARDOTimeExchange(*m_pConnection).WriteDrift(static_cast<float>(drift)),
+                           "ApplyPageProperty", "Failed to set time drift"))
                 return FALSE;
-            }
             m_pTime->SetSecondsPerDay(drift);
         }
         TakeCells();
