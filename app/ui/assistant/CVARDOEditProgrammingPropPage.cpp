@@ -21,18 +21,16 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/SheetGeometry.h"
 
 #include <cstdlib>
 
 namespace {
 
-enum ProgrammingColumn { kProgRow, kProgCheck, kProgName, kProgHelp, kProgType, kProgAddress, kProgUnit, kProgValue,
-                         kProgTime, kProgQuality };
 constexpr int kMaxProgramTabs = 16;
 // The device answers a temperature input without a sensor with -999.
 constexpr double kNoTemperatureAt = -998.0;
 constexpr int kRestrictedAccess = 1;
-constexpr int kSheetEntries = 104;
 
 // The live reads of the device by an entry's DEF_ type; other types have none.
 enum class LiveRead { kNone, kTemperature, kAnalogue, kCounter, kState };
@@ -410,7 +408,7 @@ void CVARDOEditProgrammingPropPage::OnCutEntry() {
 }
 
 void CVARDOEditProgrammingPropPage::OnUpdateNewEntry(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_listCtrl.GetItemCount() < kSheetEntries && m_programTabs.GetItemCount() > 0);
+    pCmdUI->Enable(m_listCtrl.GetItemCount() < vardo::sheet::kEntryCells && m_programTabs.GetItemCount() > 0);
 }
 
 void CVARDOEditProgrammingPropPage::OnUpdateCutEntry(CCmdUI* pCmdUI) {

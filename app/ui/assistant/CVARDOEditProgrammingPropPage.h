@@ -161,6 +161,20 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The entry table's columns.
+    enum ProgrammingColumn {
+        kProgRow,
+        kProgCheck,
+        kProgName,
+        kProgHelp,
+        kProgType,
+        kProgAddress,
+        kProgUnit,
+        kProgValue,
+        kProgTime,
+        kProgQuality
+    };
+
     // A program or entry changed: the last test no longer describes the programs.
     void ProgramsChanged();
     // The tool bar along the top edge, the page's children moved below it and the page grown by

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kSheetCells = 104;
 constexpr int kStandardChannels = 8;
 // The four inputs of the standard program, in the order of the application's type names.
 const char* const kStandardTypes[] = {"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_COUNTER", "DEF_READ_STATE"};
@@ -43,7 +42,7 @@ CVARDOWorkTableEntry* CVARDOEditProgrammingPropPage::CreateNewInputWithTypeInRec
         now.SetCurrentTime(true, false);
         zuk::CDateTime start;
         start.SetDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
-        if (cell < 0 || cell >= kSheetCells) {
+        if (cell < 0 || cell >= vardo::sheet::kEntryCells) {
             LogFailureAt("CreateNewInputWithTypeInRect", "Invalid entry rect index");
             return nullptr;
         }
