@@ -11,6 +11,7 @@
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantNetwork.h"
 #include "app/ui/assistant/CVARDODevicePropPage.h"
@@ -38,7 +39,8 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr const char* kDeviceElement = "DEVICE_ROUTER";
-constexpr UINT kHeadings[] = {32966, 32967, 32977, 32978, 32979, 32969};
+constexpr UINT kHeadings[] = {IDS_VARDO_ROW_NUMBER,     assistant::kName,         IDS_VARDO_ACTIVE_IP,
+                              IDS_VARDO_ACTIVE_GATEWAY, IDS_VARDO_ACTIVE_NETMASK, IDS_VARDO_MAC};
 constexpr DWORD kReadOnly = 1;
 constexpr DWORD kButtonNoLabel = 24;
 constexpr const char* kNoAddress = "0.0.0.0";

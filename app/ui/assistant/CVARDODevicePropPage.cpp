@@ -40,7 +40,7 @@ namespace {
 
 constexpr int kHostNameLimit = 16;
 // "TCP/IP", "ISDN", "Modem", "Serielles Ethernet Gateway" after the empty entry.
-constexpr UINT kKindTexts[] = {33076, 33077, 33078, 33333};
+constexpr UINT kKindTexts[] = {IDS_VARDO_TCPIP, IDS_VARDO_ISDN, IDS_VARDO_MODEM, IDS_VARDO_SERIAL_GATEWAY};
 
 } // namespace
 

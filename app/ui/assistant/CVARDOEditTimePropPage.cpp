@@ -95,8 +95,10 @@ int CVARDOEditTimePropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTimePropPage::Columns() const {
-    return {{Text(32966), 3}, {" ", 3},          {Text(33156), 10}, {Text(33463), 10},
-            {Text(33464), 5}, {Text(33515), 3}, {Text(33235), 5}};
+    return {{Text(IDS_VARDO_ROW_NUMBER), 3}, {" ", 3},
+            {Text(assistant::kAddress), 10}, {Text(IDS_VARDO_IP), 10},
+            {Text(IDS_VARDO_PROTOCOL), 5},   {Text(assistant::kTest), 3},
+            {Text(assistant::kState), 5}};
 }
 
 void CVARDOEditTimePropPage::DeclareColumnKinds() {
