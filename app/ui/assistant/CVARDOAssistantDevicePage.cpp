@@ -329,6 +329,12 @@ CString CVARDOAssistantDevicePage::Number(const char* format, double value) {
     return text;
 }
 
+void CVARDOAssistantDevicePage::AddInputRow(int row, const char* kind, int addressColumn, int stateColumn, UINT state) {
+    m_listCtrl.AddItem(row, InputLabel(row), kind, vardo::DecimalText(row));
+    m_listCtrl.SetItemText(row, addressColumn, vardo::DecimalText(row));
+    m_listCtrl.SetItemText(row, stateColumn, Text(state));
+}
+
 CString CVARDOAssistantDevicePage::InputLabel(int row) {
     CString text;
     text.Format("%s %s", vardo::LoadText(assistant::kInput).GetString(), vardo::DecimalText(row).GetString());

@@ -126,11 +126,13 @@ protected:
     CString Cell(int row, int column) const;
     static CString Text(UINT id);
     static CString Number(const char* format, double value);
-    // "Eingang 3".
-    static CString InputLabel(int row);
+    // The table's row of input `row` of the kind `kind`: its label, its address and its state text.
+    void AddInputRow(int row, const char* kind, int addressColumn, int stateColumn, UINT state);
     // The unit names the device server offers for a kind of program entry.
     void UnitNamesOf(WorkingTableType type, CStringArray& names);
 
 private:
     bool SetUpList();
+    // "Eingang 3".
+    static CString InputLabel(int row);
 };

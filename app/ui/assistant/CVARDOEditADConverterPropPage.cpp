@@ -188,9 +188,7 @@ BOOL CVARDOEditADConverterPropPage::FillListCtrl() {
     return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kADInputs; ++row) {
-            m_listCtrl.AddItem(row, InputLabel(row), "ADCONVERTER", vardo::DecimalText(row));
-            m_listCtrl.SetItemText(row, kADAddress, vardo::DecimalText(row));
-            m_listCtrl.SetItemText(row, kADState, Text(assistant::kActive));
+            AddInputRow(row, "ADCONVERTER", kADAddress, kADState, assistant::kActive);
             m_listCtrl.SetItemText(row, kADType, TypeTextOf(m_pADConverter->GetInputType(row)));
             m_listCtrl.SetItemText(row, kADHelp, "...");
             m_listCtrl.SetItemText(row, kADRange, m_pADConverter->GetInputRange(row));

@@ -151,9 +151,7 @@ BOOL CVARDOEditCounterPropPage::FillListCtrl() {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kCounterInputs; ++row) {
             const CString type = FlagOfRow(row) ? TypeOfRow(row) : CString();
-            m_listCtrl.AddItem(row, InputLabel(row), "COUNTER", vardo::DecimalText(row));
-            m_listCtrl.SetItemText(row, kCounterAddress, vardo::DecimalText(row));
-            m_listCtrl.SetItemText(row, kCounterState, Text(assistant::kActive));
+            AddInputRow(row, "COUNTER", kCounterAddress, kCounterState, assistant::kActive);
             m_listCtrl.SetItemText(row, kCounterType, type);
             m_listCtrl.SetItemText(row, kCounterHelp, "...");
             m_listCtrl.SetItemText(row, kCounterFactor, Number("%.6f", m_pCounter->GetInputFactor(row)));

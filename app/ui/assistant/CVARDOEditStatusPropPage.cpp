@@ -85,9 +85,7 @@ BOOL CVARDOEditStatusPropPage::FillListCtrl() {
     return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kStatusInputs; ++row) {
-            m_listCtrl.AddItem(row, InputLabel(row), "STATUS", vardo::DecimalText(row));
-            m_listCtrl.SetItemText(row, kStatusAddress, vardo::DecimalText(row));
-            m_listCtrl.SetItemText(row, kStatusState, Text(assistant::kActive));
+            AddInputRow(row, "STATUS", kStatusAddress, kStatusState, assistant::kActive);
             ShowState(row);
         }
         m_listCtrl.Invalidate();

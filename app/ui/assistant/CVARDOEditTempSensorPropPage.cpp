@@ -125,9 +125,8 @@ BOOL CVARDOEditTempSensorPropPage::FillListCtrl() {
         for (int row = 0; row < kTempInputs; ++row) {
             const double value = m_pTempSensor->GetMeasuredValueAt(row);
             const CString length = vardo::DecimalText(static_cast<int>(m_pTempSensor->GetCableLongAt(row)));
-            m_listCtrl.AddItem(row, InputLabel(row), "TEMPSENSOR", vardo::DecimalText(row));
-            m_listCtrl.SetItemText(row, kTempAddress, vardo::DecimalText(row));
-            m_listCtrl.SetItemText(row, kTempState, Text(TempValid(value) ? assistant::kActive : assistant::kInactive));
+            AddInputRow(row, "TEMPSENSOR", kTempAddress, kTempState,
+                        TempValid(value) ? assistant::kActive : assistant::kInactive);
             m_listCtrl.SetItemText(row, kTempLength, length);
             m_listCtrl.SetItemText(row, kTempSection, Number("%.2f", m_pTempSensor->GetCableWidthAt(row)));
             m_listCtrl.SetItemText(row, kTempOffset, Number("%.3f", m_pTempSensor->GetInputCableOffset(row)));
