@@ -1,7 +1,8 @@
 // What every page of the assistant's chain does the same way: it finds its sheet (its parent)
 // and the assistant (the sheet's owner) once its window exists, shows its step in the
 // assistant's caption, enables the page after it and "Weiter >", appends its successor and
-// drops the pages behind it through the assistant, which owns every page of the chain. Each
+// drops the pages behind it through the assistant, which owns every page of the chain; its field
+// handlers wait for its set-up, and it drops its tab icon and anchors on WM_DESTROY. Each
 // page keeps its own CheckPageData, GetChangedStatus and ApplyPageProperty: the assistant calls
 // them by the page's class, not through this base.
 #pragma once
@@ -39,13 +40,10 @@ protected:
     void RemovePagesBehindActive();
     // The step of this page on the current path in the assistant's caption.
     void ShowStep(int detailedStep, int quickStep);
-    // The step of a page that only the detailed path has.
-    void ShowDetailedStep(int step);
     // OnSetActive under `where`'s guard: the base's activation, then the page's step in the
     // caption; a page that only the detailed path has gives no quick step.
     static constexpr int kOnlyDetailed = 0;
     BOOL ActivateAtStep(const char* where, int detailedStep, int quickStep = kOnlyDetailed);
-    void DestroyTabIcon();
     // WM_DESTROY under `where`'s guard: the tab icon destroyed, the anchors removed, then
     // `release`; the base's destroy handling runs in every case.
     void DestroyPage(const char* where, const std::function<void()>& release = {});
@@ -57,4 +55,9 @@ protected:
     void Quietly(const std::function<void()>& writes);
 
     bool m_bInitialised = false;
+
+private:
+    // The step of a page that only the detailed path has.
+    void ShowDetailedStep(int step);
+    void DestroyTabIcon();
 };
