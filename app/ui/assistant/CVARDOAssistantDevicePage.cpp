@@ -105,11 +105,8 @@ int CVARDOAssistantDevicePage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 bool CVARDOAssistantDevicePage::InitializeCommon(bool withVardo) {
     if (!FindHost(GetRuntimeClass()->m_lpszClassName))
         return false;
-    if (withVardo) {
-        if (!Kept(m_pVardo, m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>(),
-                  "Failed to get vardo interface"))
-            return false;
-    }
+    if (withVardo && !FindVardo(GetRuntimeClass()->m_lpszClassName))
+        return false;
     if (!Kept(m_pConnection, m_pAssistantDlg->GetConnection(), "Failed to get connection"))
         return false;
     m_device = m_pAssistantDlg->GetDevice();

@@ -4,6 +4,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
+#include "app/ui/framework/IVARDODocument.h"
 
 CVARDOAssistantStepPage::CVARDOAssistantStepPage(UINT nIDTemplate, UINT nIconID)
     : CVARDOAssistantBasePropPage(nIDTemplate) {
@@ -24,6 +25,15 @@ bool CVARDOAssistantStepPage::FindHost(const char* owner) {
         return false;
     }
     m_pOwner = m_pSheet;
+    return true;
+}
+
+bool CVARDOAssistantStepPage::FindVardo(const char* owner) {
+    m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
+    if (m_pVardo == nullptr) {
+        vardo::LogFailure(CString(owner) + "::Initialize - Failed to get vardo interface");
+        return false;
+    }
     return true;
 }
 

@@ -34,6 +34,9 @@ protected:
     // The sheet and the assistant; false after "<owner>::Initialize - Failed to get parent sheet"
     // or "... - Failed to get sheet base dialog".
     bool FindHost(const char* owner);
+    // The document's device server root; false after "<owner>::Initialize - Failed to get vardo
+    // interface" without one.
+    bool FindVardo(const char* owner);
     bool IsLastPage() const;
     // Appends `page` (the assistant owns it from here on) and enables it with "Weiter >".
     bool AppendSuccessor(CPropertyPage* page);

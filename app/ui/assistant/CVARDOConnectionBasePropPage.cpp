@@ -60,11 +60,8 @@ BOOL CVARDOConnectionBasePropPage::Initialize() {
         const CString owner(GetRuntimeClass()->m_lpszClassName);
         if (!FindHost(owner))
             return FALSE;
-        m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
-        if (m_pVardo == nullptr) {
-            vardo::LogFailure(owner + "::Initialize - Failed to get vardo interface");
+        if (!FindVardo(owner))
             return FALSE;
-        }
         m_device = m_pAssistantDlg->GetDevice();
         if (m_device.get() == nullptr) {
             vardo::LogFailure(owner + "::Initialize - Invalid device");

@@ -115,8 +115,7 @@ BOOL CVARDODeviceFindPropPage::Initialize() {
     return vardo::Guarded("CVARDODeviceFindPropPage::Initialize", FALSE, [&]() -> BOOL {
         if (!FindHost("CVARDODeviceFindPropPage"))
             return FALSE;
-        if (!vardo::Kept(m_pVardo, m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>(),
-                         "CVARDODeviceFindPropPage::Initialize", "Failed to get vardo interface"))
+        if (!FindVardo("CVARDODeviceFindPropPage"))
             return FALSE;
         m_address.EnableWindow(FALSE);
         m_name.SetValueText("");

@@ -99,8 +99,7 @@ BOOL CVARDODevicePropPage::Initialize() {
     return vardo::Guarded("CVARDODevicePropPage::Initialize", FALSE, [&]() -> BOOL {
         if (!FindHost("CVARDODevicePropPage"))
             return FALSE;
-        if (!vardo::Kept(m_pVardo, m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>(),
-                         "CVARDODevicePropPage::Initialize", "Failed to get vardo interface"))
+        if (!FindVardo("CVARDODevicePropPage"))
             return FALSE;
         m_device = m_pAssistantDlg->GetDevice();
         if (m_device.get() == nullptr) {
