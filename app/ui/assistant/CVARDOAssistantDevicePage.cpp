@@ -103,18 +103,9 @@ int CVARDOAssistantDevicePage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 bool CVARDOAssistantDevicePage::InitializeCommon(bool withVardo) {
-    if (!FindHost(GetRuntimeClass()->m_lpszClassName))
-        return false;
-    if (withVardo && !FindVardo(GetRuntimeClass()->m_lpszClassName))
-        return false;
-    if (!Kept(m_pConnection, m_pAssistantDlg->GetConnection(), "Failed to get connection"))
-        return false;
-    m_device = m_pAssistantDlg->GetDevice();
-    if (m_device.get() == nullptr) {
-        LogFailureAt("Initialize", "Invalid device");
-        return false;
-    }
-    return true;
+    const char* owner = GetRuntimeClass()->m_lpszClassName;
+    return FindHost(owner) && (!withVardo || FindVardo(owner)) &&
+           Kept(m_pConnection, m_pAssistantDlg->GetConnection(), "Failed to get connection") && FindDevice(owner);
 }
 
 BOOL CVARDOAssistantDevicePage::OnInitDialog() {

@@ -37,6 +37,15 @@ bool CVARDOAssistantStepPage::FindVardo(const char* owner) {
     return true;
 }
 
+bool CVARDOAssistantStepPage::FindDevice(const char* owner) {
+    m_device = m_pAssistantDlg->GetDevice();
+    if (m_device.get() == nullptr) {
+        vardo::LogFailure(CString(owner) + "::Initialize - Invalid device");
+        return false;
+    }
+    return true;
+}
+
 BOOL CVARDOAssistantStepPage::EnableNextPage(BOOL bEnable) {
     if (m_pSheet == nullptr || m_pAssistantDlg == nullptr)
         return TRUE;

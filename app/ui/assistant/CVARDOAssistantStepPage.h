@@ -37,6 +37,9 @@ protected:
     // The document's device server root; false after "<owner>::Initialize - Failed to get vardo
     // interface" without one.
     bool FindVardo(const char* owner);
+    // The assistant's device (after FindHost); false after "<owner>::Initialize - Invalid device"
+    // without one.
+    bool FindDevice(const char* owner);
     bool IsLastPage() const;
     // Appends `page` (the assistant owns it from here on) and enables it with "Weiter >".
     bool AppendSuccessor(CPropertyPage* page);

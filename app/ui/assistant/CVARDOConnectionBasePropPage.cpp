@@ -57,17 +57,8 @@ BOOL CVARDOConnectionBasePropPage::AddAnchors() {
 
 BOOL CVARDOConnectionBasePropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
-        const CString owner(GetRuntimeClass()->m_lpszClassName);
-        if (!FindHost(owner))
-            return FALSE;
-        if (!FindVardo(owner))
-            return FALSE;
-        m_device = m_pAssistantDlg->GetDevice();
-        if (m_device.get() == nullptr) {
-            vardo::LogFailure(owner + "::Initialize - Invalid device");
-            return FALSE;
-        }
-        return PrepareFields() ? TRUE : FALSE;
+        const char* owner = GetRuntimeClass()->m_lpszClassName;
+        return FindHost(owner) && FindVardo(owner) && FindDevice(owner) && PrepareFields() ? TRUE : FALSE;
     });
 }
 

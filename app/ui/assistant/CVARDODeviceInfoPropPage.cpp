@@ -133,14 +133,8 @@ BOOL CVARDODeviceInfoPropPage::AddAnchors() {
 
 BOOL CVARDODeviceInfoPropPage::Initialize() {
     return vardo::Guarded("CVARDODeviceInfoPropPage::Initialize", FALSE, [&]() -> BOOL {
-        if (!FindHost("CVARDODeviceInfoPropPage"))
-            return FALSE;
-        m_device = m_pAssistantDlg->GetDevice();
-        if (m_device.get() == nullptr) {
-            vardo::LogFailure("CVARDODeviceInfoPropPage::Initialize - Invalid device");
-            return FALSE;
-        }
-        return ReadDevice() ? TRUE : FALSE;
+        const char* owner = "CVARDODeviceInfoPropPage";
+        return FindHost(owner) && FindDevice(owner) && ReadDevice() ? TRUE : FALSE;
     });
 }
 

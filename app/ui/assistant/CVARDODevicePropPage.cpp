@@ -101,11 +101,8 @@ BOOL CVARDODevicePropPage::Initialize() {
             return FALSE;
         if (!FindVardo("CVARDODevicePropPage"))
             return FALSE;
-        m_device = m_pAssistantDlg->GetDevice();
-        if (m_device.get() == nullptr) {
-            vardo::LogFailure("CVARDODevicePropPage::Initialize - Invalid device");
+        if (!FindDevice("CVARDODevicePropPage"))
             return FALSE;
-        }
         m_tcpIp = m_device->GetConfigurationCollection()->GetTcpIp();
         if (m_tcpIp.get() == nullptr) {
             vardo::LogFailure("CVARDODevicePropPage::Initialize - Failed to get device TCP/IP configuration");
