@@ -33,8 +33,8 @@
 #include "app/ui/assistant/CVARDOEditTimePropPage.h"
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
 #include "app/ui/assistant/CVARDOWorkspacePropPage.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -263,11 +263,7 @@ void CVARDOAppAssistantDlg::ConnectionTimeOut() {
 }
 
 void CVARDOAppAssistantDlg::ShowNotice(const CString& text) {
-    CVARDOMessageDlg notice(this);
-    notice.m_strText = text;
-    notice.m_bShowOk = FALSE;
-    notice.m_strCancelText = vardo::LoadText(assistant::kQuit);
-    notice.DoModal();
+    IVARDOProgramView::ShowNotice(text, this);
 }
 
 // ---- The workspace file as XML root handler ----

@@ -6,6 +6,7 @@
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOProgramming.h"
@@ -146,8 +147,8 @@ bool CVARDOAppAssistantDlg::ConfirmSummary(const FinishNames& names) {
     summary.m_strProjectName = names.project;
     summary.m_strBuildingName = names.building;
     summary.m_strDeviceName = m_device->GetName();
-    summary.m_strProgramCount.Format("%i", programs->GetProgramCount());
-    summary.m_strEntryCount.Format("%i", programs->CountEntries());
+    summary.m_strProgramCount = vardo::DecimalText(programs->GetProgramCount());
+    summary.m_strEntryCount = vardo::DecimalText(programs->CountEntries());
     summary.m_pProgramCollection = programs;
     summary.SetAssistantDlg(this);
     return summary.DoModal() == IDOK;

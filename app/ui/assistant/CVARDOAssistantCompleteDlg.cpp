@@ -3,6 +3,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
@@ -23,12 +24,6 @@ constexpr int kSummaryStateColumn = 2;
 // The columns' shares of the list's width, in twentieths.
 constexpr int kSummaryColumnWeights[] = {5, 10, 5};
 constexpr int kSummaryWeightTotal = 20;
-
-CString SummaryNumber(int number) {
-    CString text;
-    text.Format("%i", number);
-    return text;
-}
 
 } // namespace
 
@@ -139,7 +134,7 @@ BOOL CVARDOAssistantCompleteDlg::FillListCtrl() {
         const int rows = CVARDOAssistantSteps::StepCount(m_pAssistantDlg->m_bDetailed);
         bool changed = false;
         for (int row = 0; row < rows; ++row) {
-            m_listCtrl.AddItem(row, SummaryNumber(row + 1), "PAGE", SummaryNumber(row));
+            m_listCtrl.AddItem(row, vardo::DecimalText(row + 1), "PAGE", vardo::DecimalText(row));
             m_listCtrl.SetItemText(row, kSummaryNameColumn, m_pAssistantDlg->GetPageName(row));
             const bool rowChanged = m_pAssistantDlg->GetChangedStatusAt(row) != 0;
             m_listCtrl.SetItemText(row, kSummaryStateColumn,

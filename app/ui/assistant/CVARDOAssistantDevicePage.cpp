@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
@@ -14,6 +15,8 @@
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "com/_com_error.h"
 #include "zukcommon/CStringUtility.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -72,6 +75,17 @@ bool CVARDOAssistantDevicePage::HasValueAndRow(const CString& value, const CStri
     return true;
 }
 
+BOOL CVARDOAssistantDevicePage::StoreReading(CString value, const CString& rowId, const char* emptyRowText,
+                                             const std::function<void(int input, double reading)>& store) {
+    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
+        value.Trim();
+        if (!HasValueAndRow(value, rowId, emptyRowText))
+            return FALSE;
+        store(std::atoi(rowId), std::atof(value));
+        return TRUE;
+    });
+}
+
 void CVARDOAssistantDevicePage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     if (ListFrameId() != 0)
@@ -89,26 +103,9 @@ int CVARDOAssistantDevicePage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 bool CVARDOAssistantDevicePage::InitializeCommon(bool withVardo) {
-    if (!FindHost(GetRuntimeClass()->m_lpszClassName))
-        return false;
-    if (withVardo) {
-        m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
-        if (m_pVardo == nullptr) {
-            LogFailureAt("Initialize", "Failed to get vardo interface");
-            return false;
-        }
-    }
-    m_pConnection = m_pAssistantDlg->GetConnection();
-    if (m_pConnection == nullptr) {
-        LogFailureAt("Initialize", "Failed to get connection");
-        return false;
-    }
-    m_device = m_pAssistantDlg->GetDevice();
-    if (m_device.get() == nullptr) {
-        LogFailureAt("Initialize", "Invalid device");
-        return false;
-    }
-    return true;
+    const char* owner = GetRuntimeClass()->m_lpszClassName;
+    return FindHost(owner) && (!withVardo || FindVardo(owner)) &&
+           Kept(m_pConnection, m_pAssistantDlg->GetConnection(), "Failed to get connection") && FindDevice(owner);
 }
 
 BOOL CVARDOAssistantDevicePage::OnInitDialog() {
@@ -160,10 +157,8 @@ bool CVARDOAssistantDevicePage::SetUpList() {
         format.fmt = LVCFMT_CENTER;
         m_listCtrl.SetColumn(static_cast<int>(index), &format);
     }
-    if (!FillListCtrl()) {
-        LogFailureAt("OnInitDialog", "Failed to fill list control with entries");
+    if (!CheckedAt(FillListCtrl(), "OnInitDialog", "Failed to fill list control with entries"))
         return false;
-    }
     return true;
 }
 
@@ -305,12 +300,7 @@ LRESULT CVARDOAssistantDevicePage::OnEndLabelEdit(WPARAM wParam, LPARAM lParam) 
 }
 
 void CVARDOAssistantDevicePage::OnDestroy() {
-    vardo::Guarded(Where("OnDestroy").c_str(), [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-        ClearLists();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage(Where("OnDestroy").c_str(), [&] { ClearLists(); });
 }
 
 CString CVARDOAssistantDevicePage::Cell(int row, int column) const {
@@ -327,15 +317,15 @@ CString CVARDOAssistantDevicePage::Number(const char* format, double value) {
     return text;
 }
 
-CString CVARDOAssistantDevicePage::RowText(int row) {
-    CString text;
-    text.Format("%i", row);
-    return text;
+void CVARDOAssistantDevicePage::AddInputRow(int row, const char* kind, int addressColumn, int stateColumn, UINT state) {
+    m_listCtrl.AddItem(row, InputLabel(row), kind, vardo::DecimalText(row));
+    m_listCtrl.SetItemText(row, addressColumn, vardo::DecimalText(row));
+    m_listCtrl.SetItemText(row, stateColumn, Text(state));
 }
 
 CString CVARDOAssistantDevicePage::InputLabel(int row) {
     CString text;
-    text.Format("%s %s", vardo::LoadText(assistant::kInput).GetString(), RowText(row).GetString());
+    text.Format("%s %s", vardo::LoadText(assistant::kInput).GetString(), vardo::DecimalText(row).GetString());
     return text;
 }
 

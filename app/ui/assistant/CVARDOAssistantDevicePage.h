@@ -11,12 +11,15 @@
 #include "afxwin/controls/CStatic.h"
 #include "app/ui/assistant/CVARDOAssistantStepPage.h"
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/CVariantUtilities.h"
 #include "zukcommon/DString.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CVARDOAssistantDevicePage : public CVARDOAssistantStepPage {
@@ -95,9 +98,21 @@ protected:
     // "<page class>::<operation>".
     std::string Where(const char* operation) const;
     void LogFailureAt(const char* operation, const char* text) const;
+    // `done`, after "<page class>::<operation> - <failure>" when it is false.
+    bool CheckedAt(bool done, const char* operation, const char* failure) const {
+        return vardo::CheckedStep(done, Where(operation).c_str(), failure) != FALSE;
+    }
+    // Keeps `found` in `held`; false after "<page class>::Initialize - <failure>" when it is null.
+    template <class Held, class Found> bool Kept(Held& held, Found&& found, const char* failure) const {
+        return vardo::Kept(held, std::forward<Found>(found), Where("Initialize").c_str(), failure);
+    }
     // The checks a page's SetValueForItem makes before it stores a read value: a value and a row
     // id, each refused with its log line (`emptyRowText` in the page's own words).
     bool HasValueAndRow(const CString& value, const CString& rowId, const char* emptyRowText) const;
+    // SetValueForItem of a reading: the trimmed `value` as a number through `store` for the input
+    // of the row id, after the checks above.
+    BOOL StoreReading(CString value, const CString& rowId, const char* emptyRowText,
+                      const std::function<void(int input, double reading)>& store);
     // "Weiter >" and the page after this one, as the page holds its device.
     void OnUpdateEditField();
     // "Übernehmen" as the page's changed status says.
@@ -111,12 +126,13 @@ protected:
     CString Cell(int row, int column) const;
     static CString Text(UINT id);
     static CString Number(const char* format, double value);
-    static CString RowText(int row);
-    // "Eingang 3".
-    static CString InputLabel(int row);
+    // The table's row of input `row` of the kind `kind`: its label, its address and its state text.
+    void AddInputRow(int row, const char* kind, int addressColumn, int stateColumn, UINT state);
     // The unit names the device server offers for a kind of program entry.
     void UnitNamesOf(WorkingTableType type, CStringArray& names);
 
 private:
     bool SetUpList();
+    // "Eingang 3".
+    static CString InputLabel(int row);
 };

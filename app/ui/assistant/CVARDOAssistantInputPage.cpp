@@ -2,6 +2,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/ui/assistant/AssistantTexts.h"
 
 CVARDOAssistantInputPage::CVARDOAssistantInputPage(const CRuntimeClass* page) : CVARDOAssistantDevicePage(page) {}
@@ -10,7 +11,7 @@ bool CVARDOAssistantInputPage::ReadInput(int channel) {
     double value = 0.0;
     m_readGood[channel] = vardo::Guarded(Where("ReadInput").c_str(), false, [&] { return ReadValue(channel, value); });
     if (m_readGood[channel])
-        SetValueForItem(Number("%.3f", value), RowText(channel));
+        SetValueForItem(Number("%.3f", value), vardo::DecimalText(channel));
     return m_readGood[channel];
 }
 

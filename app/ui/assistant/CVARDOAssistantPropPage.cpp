@@ -100,9 +100,5 @@ BOOL CVARDOAssistantPropPage::EnableNextPage() {
 }
 
 void CVARDOAssistantPropPage::OnDestroy() {
-    vardo::Guarded("CVARDOAssistantPropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDOAssistantPropPage::OnDestroy");
 }

@@ -4,6 +4,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
+#include "app/ui/framework/IVARDODocument.h"
 
 CVARDOAssistantStepPage::CVARDOAssistantStepPage(UINT nIDTemplate, UINT nIconID)
     : CVARDOAssistantBasePropPage(nIDTemplate) {
@@ -24,6 +25,24 @@ bool CVARDOAssistantStepPage::FindHost(const char* owner) {
         return false;
     }
     m_pOwner = m_pSheet;
+    return true;
+}
+
+bool CVARDOAssistantStepPage::FindVardo(const char* owner) {
+    m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
+    if (m_pVardo == nullptr) {
+        vardo::LogFailure(CString(owner) + "::Initialize - Failed to get vardo interface");
+        return false;
+    }
+    return true;
+}
+
+bool CVARDOAssistantStepPage::FindDevice(const char* owner) {
+    m_device = m_pAssistantDlg->GetDevice();
+    if (m_device.get() == nullptr) {
+        vardo::LogFailure(CString(owner) + "::Initialize - Invalid device");
+        return false;
+    }
     return true;
 }
 
@@ -66,7 +85,39 @@ void CVARDOAssistantStepPage::ShowDetailedStep(int step) {
         m_pAssistantDlg->SetWindowText(CVARDOAssistantSteps::Caption(step, CVARDOAssistantSteps::kDetailedSteps));
 }
 
+BOOL CVARDOAssistantStepPage::ActivateAtStep(const char* where, int detailedStep, int quickStep) {
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
+        CVARDOAssistantBasePropPage::OnSetActive();
+        if (quickStep == kOnlyDetailed)
+            ShowDetailedStep(detailedStep);
+        else
+            ShowStep(detailedStep, quickStep);
+        return TRUE;
+    });
+}
+
 void CVARDOAssistantStepPage::DestroyTabIcon() {
     if (CVARDOTreePropSheetBase::DestroyPageIcon(this))
         m_hIcon = nullptr;
+}
+
+void CVARDOAssistantStepPage::DestroyPage(const char* where, const std::function<void()>& release) {
+    vardo::Guarded(where, [&] {
+        DestroyTabIcon();
+        RemoveAllAnchors();
+        if (release)
+            release();
+    });
+    CVARDOAssistantBasePropPage::OnDestroy();
+}
+
+void CVARDOAssistantStepPage::WhenInitialised(const char* where, const std::function<void()>& handler) {
+    if (m_bInitialised)
+        vardo::Guarded(where, handler);
+}
+
+void CVARDOAssistantStepPage::Quietly(const std::function<void()>& writes) {
+    m_bInitialised = false;
+    writes();
+    m_bInitialised = true;
 }

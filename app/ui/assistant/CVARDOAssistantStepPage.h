@@ -1,13 +1,16 @@
 // What every page of the assistant's chain does the same way: it finds its sheet (its parent)
 // and the assistant (the sheet's owner) once its window exists, shows its step in the
 // assistant's caption, enables the page after it and "Weiter >", appends its successor and
-// drops the pages behind it through the assistant, which owns every page of the chain. Each
+// drops the pages behind it through the assistant, which owns every page of the chain; its field
+// handlers wait for its set-up, and it drops its tab icon and anchors on WM_DESTROY. Each
 // page keeps its own CheckPageData, GetChangedStatus and ApplyPageProperty: the assistant calls
 // them by the page's class, not through this base.
 #pragma once
 
 #include "app/ui/controls/CVARDOAssistantBasePropPage.h"
 #include "app/ui/framework/CVARDOTreePropSheetBase.h"
+
+#include <functional>
 
 class CVARDOAppAssistantDlg;
 class CVARDOTreePropSheetEx;
@@ -31,12 +34,35 @@ protected:
     // The sheet and the assistant; false after "<owner>::Initialize - Failed to get parent sheet"
     // or "... - Failed to get sheet base dialog".
     bool FindHost(const char* owner);
+    // The document's device server root; false after "<owner>::Initialize - Failed to get vardo
+    // interface" without one.
+    bool FindVardo(const char* owner);
+    // The assistant's device (after FindHost); false after "<owner>::Initialize - Invalid device"
+    // without one.
+    bool FindDevice(const char* owner);
     bool IsLastPage() const;
     // Appends `page` (the assistant owns it from here on) and enables it with "Weiter >".
     bool AppendSuccessor(CPropertyPage* page);
     void RemovePagesBehindActive();
     // The step of this page on the current path in the assistant's caption.
     void ShowStep(int detailedStep, int quickStep);
+    // OnSetActive under `where`'s guard: the base's activation, then the page's step in the
+    // caption; a page that only the detailed path has gives no quick step.
+    static constexpr int kOnlyDetailed = 0;
+    BOOL ActivateAtStep(const char* where, int detailedStep, int quickStep = kOnlyDetailed);
+    // WM_DESTROY under `where`'s guard: the tab icon destroyed, the anchors removed, then
+    // `release`; the base's destroy handling runs in every case.
+    void DestroyPage(const char* where, const std::function<void()>& release = {});
+    // `handler` under `where`'s guard once the page is initialised: the fields' notifications
+    // during the set-up are the page's own writes.
+    void WhenInitialised(const char* where, const std::function<void()>& handler);
+
+    // The page's own writes into its fields, which the field handlers then ignore.
+    void Quietly(const std::function<void()>& writes);
+
+    bool m_bInitialised = false;
+
+private:
     // The step of a page that only the detailed path has.
     void ShowDetailedStep(int step);
     void DestroyTabIcon();

@@ -93,11 +93,7 @@ BOOL CVARDOBuildingPropPage::AddAnchors() {
 }
 
 BOOL CVARDOBuildingPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOBuildingPropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOAssistantStepPage::OnSetActive();
-        ShowDetailedStep(4);
-        return TRUE;
-    });
+    return ActivateAtStep("CVARDOBuildingPropPage::OnSetActive", 4);
 }
 
 void CVARDOBuildingPropPage::ReadFields() {
@@ -124,27 +120,21 @@ void CVARDOBuildingPropPage::UpdateFillButton() {
 }
 
 void CVARDOBuildingPropPage::OnChangeEditBuildingName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOBuildingPropPage::OnChangeEditBuildingName", [&] {
+    WhenInitialised("CVARDOBuildingPropPage::OnChangeEditBuildingName", [&] {
         OnUpdateEditField();
         UpdateFillButton();
     });
 }
 
 void CVARDOBuildingPropPage::OnChangeEditBuildingText() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOBuildingPropPage::OnChangeEditBuildingText", [&] {
+    WhenInitialised("CVARDOBuildingPropPage::OnChangeEditBuildingText", [&] {
         ReadFields();
         UpdateFillButton();
     });
 }
 
 void CVARDOBuildingPropPage::OnSelChangeBuildingName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOBuildingPropPage::OnSelChangeBuildingName", [&] {
+    WhenInitialised("CVARDOBuildingPropPage::OnSelChangeBuildingName", [&] {
         const int selected = m_name.GetCurSel();
         const CVARDOProject* project = m_pAssistantDlg != nullptr ? m_pAssistantDlg->GetProject() : nullptr;
         if (selected < 0 || project == nullptr)
@@ -152,15 +142,15 @@ void CVARDOBuildingPropPage::OnSelChangeBuildingName() {
         CVARDOBuilding* building = project->GetBuildingWithPos(selected);
         if (building == nullptr)
             return;
-        m_bInitialised = false;
-        m_strName = building->GetName();
-        m_name.SetValueText(m_strName);
-        for (const Field& field : kFields) {
-            this->*field.text = (building->*field.get)();
-            (this->*field.edit).SetWindowText(this->*field.text);
-        }
-        EnableTexts(TRUE);
-        m_bInitialised = true;
+        Quietly([&] {
+            m_strName = building->GetName();
+            m_name.SetValueText(m_strName);
+            for (const Field& field : kFields) {
+                this->*field.text = (building->*field.get)();
+                (this->*field.edit).SetWindowText(this->*field.text);
+            }
+            EnableTexts(TRUE);
+        });
         m_pAssistantDlg->SetBuilding(building);
         OnUpdateEditField();
         UpdateFillButton();
@@ -192,9 +182,5 @@ BOOL CVARDOBuildingPropPage::GetChangedStatus() {
 }
 
 void CVARDOBuildingPropPage::OnDestroy() {
-    vardo::Guarded("CVARDOBuildingPropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDOBuildingPropPage::OnDestroy");
 }

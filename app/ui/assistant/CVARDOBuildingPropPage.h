@@ -56,6 +56,4 @@ private:
     void ReadFields();
     void EnableTexts(BOOL enable);
     void UpdateFillButton();
-
-    bool m_bInitialised = false;
 };

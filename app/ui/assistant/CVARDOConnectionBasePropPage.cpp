@@ -7,9 +7,10 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "com/CComBSTR.h"
 #include "zukcommon/CStringUtility.h"
@@ -34,16 +35,12 @@ int CVARDOConnectionBasePropPage::NumberOf(const CString& text) {
 }
 
 BOOL CVARDOConnectionBasePropPage::OnInitDialog() {
-    return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
+    const std::string where = Where("OnInitDialog");
+    return vardo::Guarded(where.c_str(), FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!Initialize()) {
-            vardo::LogFailure(CString(Where("OnInitDialog").c_str()) + " - Failed to initialize");
+        if (!vardo::CheckedStep(Initialize(), where.c_str(), "Failed to initialize") ||
+            !vardo::CheckedStep(AddAnchors(), where.c_str(), "Failed to add anchors"))
             return FALSE;
-        }
-        if (!AddAnchors()) {
-            vardo::LogFailure(CString(Where("OnInitDialog").c_str()) + " - Failed to add anchors");
-            return FALSE;
-        }
         m_bInitialised = true;
         return TRUE;
     });
@@ -60,35 +57,17 @@ BOOL CVARDOConnectionBasePropPage::AddAnchors() {
 
 BOOL CVARDOConnectionBasePropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
-        const CString owner(GetRuntimeClass()->m_lpszClassName);
-        if (!FindHost(owner))
-            return FALSE;
-        m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
-        if (m_pVardo == nullptr) {
-            vardo::LogFailure(owner + "::Initialize - Failed to get vardo interface");
-            return FALSE;
-        }
-        m_device = m_pAssistantDlg->GetDevice();
-        if (m_device.get() == nullptr) {
-            vardo::LogFailure(owner + "::Initialize - Invalid device");
-            return FALSE;
-        }
-        return PrepareFields() ? TRUE : FALSE;
+        const char* owner = GetRuntimeClass()->m_lpszClassName;
+        return FindHost(owner) && FindVardo(owner) && FindDevice(owner) && PrepareFields() ? TRUE : FALSE;
     });
 }
 
 BOOL CVARDOConnectionBasePropPage::OnSetActive() {
-    return vardo::Guarded(Where("OnSetActive").c_str(), FALSE, [&]() -> BOOL {
-        CVARDOAssistantStepPage::OnSetActive();
-        ShowStep(7, 5);
-        return TRUE;
-    });
+    return ActivateAtStep(Where("OnSetActive").c_str(), 7, 5);
 }
 
 void CVARDOConnectionBasePropPage::OnChangeField() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded(Where("OnUpdateEditField").c_str(), [&] {
+    WhenInitialised(Where("OnUpdateEditField").c_str(), [&] {
         ReadFields();
         OnUpdateEditField();
     });
@@ -133,16 +112,13 @@ void CVARDOConnectionBasePropPage::ShowConnectFailure() {
     // The device server's own text, and after it what the document found out about the link.
     CComBSTR error;
     m_pVardo->GetLastError(&error);
-    CVARDOMessageDlg message(this);
-    message.m_strText = zuk::CStringUtility::bstrToCString(error);
+    CString text = zuk::CStringUtility::bstrToCString(error);
     const CString cause = m_pDoc != nullptr ? m_pDoc->GetLastConnectFailure() : CString();
     if (!cause.IsEmpty())
-        message.m_strText += (message.m_strText.IsEmpty() ? "" : "\r\n") + cause;
-    if (message.m_strText.IsEmpty())
-        message.m_strText = vardo::LoadText(assistant::kNoConnection);
-    message.m_strCancelText = vardo::LoadText(assistant::kQuit);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
+        text += (text.IsEmpty() ? "" : "\r\n") + cause;
+    if (text.IsEmpty())
+        text = vardo::LoadText(assistant::kNoConnection);
+    IVARDOProgramView::ShowNotice(text, this);
 }
 
 BOOL CVARDOConnectionBasePropPage::CheckPageData() {
@@ -171,10 +147,5 @@ BOOL CVARDOConnectionBasePropPage::CheckPageData() {
 }
 
 void CVARDOConnectionBasePropPage::OnDestroy() {
-    vardo::Guarded(Where("OnDestroy").c_str(), [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-        OnDestroyFields();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage(Where("OnDestroy").c_str(), [&] { OnDestroyFields(); });
 }

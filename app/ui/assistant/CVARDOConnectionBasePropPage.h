@@ -35,8 +35,8 @@ protected:
     virtual void ReadFields() = 0;
     // The two members that enable "Weiter >".
     virtual bool HasKeyMembers() const = 0;
-    // What "Weiter >" needs before it connects.
-    virtual bool HasRequiredMembers() const = 0;
+    // What "Weiter >" needs before it connects; most kinds need only their key members.
+    virtual bool HasRequiredMembers() const { return HasKeyMembers(); }
     // The connect call of the page's kind; empty when the link or the log-in failed.
     virtual CComPtr<IVardoConnection> Connect() = 0;
     // The connection kind's TYPE and values into the device's connection record.
@@ -61,7 +61,6 @@ private:
     bool Connected();
     void ShowConnectFailure();
 
-    bool m_bInitialised = false;
     // The last connect was given up by the user: no failure to tell.
     bool m_bConnectCancelled = false;
 };

@@ -24,10 +24,6 @@ bool CVARDOConnectionIsdnPropPage::HasKeyMembers() const {
     return !m_strPhone.IsEmpty() && !m_strPassword.IsEmpty();
 }
 
-bool CVARDOConnectionIsdnPropPage::HasRequiredMembers() const {
-    return HasKeyMembers();
-}
-
 CComPtr<IVardoConnection> CVARDOConnectionIsdnPropPage::Connect() {
     return ConnectOnSession(m_strPhone, CString(), false,
                             [vardo = m_pVardo, phone = CComBSTR(m_strPhone),

@@ -14,7 +14,6 @@ public:
 protected:
     void ReadFields() override;
     bool HasKeyMembers() const override;
-    bool HasRequiredMembers() const override;
     CComPtr<IVardoConnection> Connect() override;
     void WriteRecord(CVARDOConnection& record) const override;
     DECLARE_MESSAGE_MAP()

@@ -90,10 +90,6 @@ bool CVARDOConnectionModemPropPage::HasKeyMembers() const {
     return !m_strPhone.IsEmpty() && !m_strPassword.IsEmpty();
 }
 
-bool CVARDOConnectionModemPropPage::HasRequiredMembers() const {
-    return HasKeyMembers();
-}
-
 CComPtr<IVardoConnection> CVARDOConnectionModemPropPage::Connect() {
     return ConnectOnSession(m_strPhone, CString(), false,
                             [vardo = m_pVardo, phone = CComBSTR(m_strPhone),

@@ -30,7 +30,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void ReadFields() override;
     bool HasKeyMembers() const override;
-    bool HasRequiredMembers() const override;
     CComPtr<IVardoConnection> Connect() override;
     void WriteRecord(CVARDOConnection& record) const override;
     bool PrepareFields() override;

@@ -51,10 +51,6 @@ bool CVARDOConnectionTcpIpPropPage::HasKeyMembers() const {
     return !m_strAddress.IsEmpty() && !m_strPort.IsEmpty();
 }
 
-bool CVARDOConnectionTcpIpPropPage::HasRequiredMembers() const {
-    return HasKeyMembers();
-}
-
 CComPtr<IVardoConnection> CVARDOConnectionTcpIpPropPage::Connect() {
     return ConnectOnSession(m_strAddress, m_strPort, true,
                             [vardo = m_pVardo, address = CComBSTR(m_strAddress),

@@ -4,12 +4,14 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantNetwork.h"
 #include "app/ui/assistant/CVARDODevicePropPage.h"
@@ -37,10 +39,8 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr const char* kDeviceElement = "DEVICE_ROUTER";
-constexpr UINT kNoName = 33119; // "NN"
-constexpr UINT kNoDeviceAnsweredText = 34952;
-constexpr UINT kSearchFailedText = 34953;
-constexpr UINT kHeadings[] = {32966, 32967, 32977, 32978, 32979, 32969};
+constexpr UINT kHeadings[] = {IDS_VARDO_ROW_NUMBER,     assistant::kName,         IDS_VARDO_ACTIVE_IP,
+                              IDS_VARDO_ACTIVE_GATEWAY, IDS_VARDO_ACTIVE_NETMASK, IDS_VARDO_MAC};
 constexpr DWORD kReadOnly = 1;
 constexpr DWORD kButtonNoLabel = 24;
 constexpr const char* kNoAddress = "0.0.0.0";
@@ -115,8 +115,7 @@ BOOL CVARDODeviceFindPropPage::Initialize() {
     return vardo::Guarded("CVARDODeviceFindPropPage::Initialize", FALSE, [&]() -> BOOL {
         if (!FindHost("CVARDODeviceFindPropPage"))
             return FALSE;
-        if (!vardo::Kept(m_pVardo, m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>(),
-                         "CVARDODeviceFindPropPage::Initialize", "Failed to get vardo interface"))
+        if (!FindVardo("CVARDODeviceFindPropPage"))
             return FALSE;
         m_address.EnableWindow(FALSE);
         m_name.SetValueText("");
@@ -154,11 +153,7 @@ BOOL CVARDODeviceFindPropPage::AddAnchors() {
 }
 
 BOOL CVARDODeviceFindPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDODeviceFindPropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOAssistantStepPage::OnSetActive();
-        ShowStep(5, 3);
-        return TRUE;
-    });
+    return ActivateAtStep("CVARDODeviceFindPropPage::OnSetActive", 5, 3);
 }
 
 void CVARDODeviceFindPropPage::InitListCtrl() {
@@ -210,9 +205,7 @@ BOOL CVARDODeviceFindPropPage::AddDevice(const NYXAutoRelease<CVARDOTroviBox>& d
             vardo::LogFailure("CVARDODeviceFindPropPage::AddDevice - Failed to get device TCP/IP configuration");
             return FALSE;
         }
-        CString number;
-        number.Format("%i", row + 1);
-        m_deviceList.AddItem(row, CellText(number), kDeviceElement, device->GetId());
+        m_deviceList.AddItem(row, CellText(vardo::DecimalText(row + 1)), kDeviceElement, device->GetId());
         m_deviceList.SetItemText(row, 1, CellText(tcpIp->GetHostName()));
         m_deviceList.SetItemText(row, 2, CellText(tcpIp->GetActiveIP()));
         m_deviceList.SetItemText(row, 3, CellText(tcpIp->GetActiveRouter()));
@@ -283,9 +276,9 @@ void CVARDODeviceFindPropPage::OnButtonDeviceName() {
     vardo::Guarded("CVARDODeviceFindPropPage::OnButtonDeviceName", [&] {
         if (!FindDevices()) {
             vardo::LogFailure("CVARDODeviceFindPropPage::OnButtonDeviceName - Failed to find devices");
-            CVARDOMessageDlg::Tell(vardo::LoadText(kSearchFailedText), this);
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_DEVICE_SEARCH_FAILED), this);
         } else if (m_foundDevices.empty()) {
-            CVARDOMessageDlg::Tell(vardo::LoadText(kNoDeviceAnsweredText), this);
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_NO_DEVICE_ANSWERED), this);
         }
     });
 }
@@ -299,13 +292,13 @@ bool CVARDODeviceFindPropPage::ShowChosenDevice(const NYXAutoRelease<CVARDOTrovi
         return false;
     }
     m_pAssistantDlg->SetDevice(device);
-    m_bInitialised = false;
-    m_name.SetType(MCT_EDIT, 0, 0);
-    m_name.SetAttributes(m_name.GetAttributes() | kButtonNoLabel | kReadOnly);
-    m_name.SetValueText(device->GetName());
-    m_address.SetAddress(activeIp);
-    m_address.EnableWindow(FALSE);
-    m_bInitialised = true;
+    Quietly([&] {
+        m_name.SetType(MCT_EDIT, 0, 0);
+        m_name.SetAttributes(m_name.GetAttributes() | kButtonNoLabel | kReadOnly);
+        m_name.SetValueText(device->GetName());
+        m_address.SetAddress(activeIp);
+        m_address.EnableWindow(FALSE);
+    });
     return true;
 }
 
@@ -337,7 +330,7 @@ BOOL CVARDODeviceFindPropPage::DeselectAllDevices() {
         m_address.EnableWindow(TRUE);
         m_address.SetAddress(kNoAddress);
         m_name.SetAttributes(kButtonNoLabel);
-        m_name.SetValueText(vardo::LoadText(kNoName));
+        m_name.SetValueText(vardo::LoadText(IDS_VARDO_NN));
         m_bInitialised = initialised;
         m_pAssistantDlg->SetDevice(NYXAutoRelease<CVARDOTroviBox>());
         return TRUE;
@@ -364,9 +357,7 @@ void CVARDODeviceFindPropPage::OnDblClkDeviceList(NMHDR* pNMHDR, LRESULT* pResul
 }
 
 void CVARDODeviceFindPropPage::OnSelChangeDeviceName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDODeviceFindPropPage::OnSelChangeDeviceName", [&] {
+    WhenInitialised("CVARDODeviceFindPropPage::OnSelChangeDeviceName", [&] {
         const int selected = m_name.GetCurSel();
         const CVARDOBuilding* building = m_pAssistantDlg != nullptr ? m_pAssistantDlg->GetBuilding() : nullptr;
         const CString mac = selected != -1 ? m_name.GetIDFromItem(selected) : CString();
@@ -382,10 +373,10 @@ void CVARDODeviceFindPropPage::OnSelChangeDeviceName() {
                     "CVARDODeviceFindPropPage::OnSelChangeDeviceName - Invalid selected device IP address");
                 return;
             }
-            m_bInitialised = false;
-            m_address.SetAddress(activeIp);
-            m_name.SetValueText(device->GetName());
-            m_bInitialised = true;
+            Quietly([&] {
+                m_address.SetAddress(activeIp);
+                m_name.SetValueText(device->GetName());
+            });
             m_device = device;
             m_pAssistantDlg->SetDevice(device);
         }
@@ -399,24 +390,18 @@ void CVARDODeviceFindPropPage::UpdateFillButton() {
 }
 
 void CVARDODeviceFindPropPage::OnChangeEditName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDODeviceFindPropPage::OnChangeEditName", [&] {
+    WhenInitialised("CVARDODeviceFindPropPage::OnChangeEditName", [&] {
         const CString typed = Trimmed(m_name.GetValueText());
         bool matched = false;
         for (int row = 0; row < m_deviceList.GetItemCount() && !matched; ++row) {
             if (typed.CompareNoCase(Trimmed(m_deviceList.GetItemText(row, 1))) != 0)
                 continue;
             matched = true;
-            m_bInitialised = false;
-            m_address.SetAddress(Trimmed(m_deviceList.GetItemText(row, 2)));
-            m_bInitialised = true;
+            Quietly([&] { m_address.SetAddress(Trimmed(m_deviceList.GetItemText(row, 2))); });
             m_deviceList.SelectItem(row);
         }
         if (!matched && m_deviceList.GetItemCount() > 0) {
-            m_bInitialised = false;
-            m_address.SetAddress(kNoAddress);
-            m_bInitialised = true;
+            Quietly([&] { m_address.SetAddress(kNoAddress); });
             m_deviceList.UnselectAllItems();
         }
         OnUpdateEditField();
@@ -425,9 +410,7 @@ void CVARDODeviceFindPropPage::OnChangeEditName() {
 }
 
 void CVARDODeviceFindPropPage::OnChangeEditIPAddress() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDODeviceFindPropPage::OnChangeEditIPAddress", [&] {
+    WhenInitialised("CVARDODeviceFindPropPage::OnChangeEditIPAddress", [&] {
         OnUpdateEditField();
         UpdateFillButton();
     });
@@ -569,10 +552,5 @@ BOOL CVARDODeviceFindPropPage::CheckPageData() {
 }
 
 void CVARDODeviceFindPropPage::OnDestroy() {
-    vardo::Guarded("CVARDODeviceFindPropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-        RemoveAllDevices();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDODeviceFindPropPage::OnDestroy", [&] { RemoveAllDevices(); });
 }

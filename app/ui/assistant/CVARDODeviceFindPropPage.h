@@ -78,6 +78,4 @@ private:
     bool AppendDevicePage();
     // Drops the connection and the pages after this one when the device page shows another device.
     bool CutChainForOtherDevice();
-
-    bool m_bInitialised = false;
 };

@@ -5,6 +5,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
@@ -12,8 +13,8 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "com/CComBSTR.h"
@@ -132,14 +133,8 @@ BOOL CVARDODeviceInfoPropPage::AddAnchors() {
 
 BOOL CVARDODeviceInfoPropPage::Initialize() {
     return vardo::Guarded("CVARDODeviceInfoPropPage::Initialize", FALSE, [&]() -> BOOL {
-        if (!FindHost("CVARDODeviceInfoPropPage"))
-            return FALSE;
-        m_device = m_pAssistantDlg->GetDevice();
-        if (m_device.get() == nullptr) {
-            vardo::LogFailure("CVARDODeviceInfoPropPage::Initialize - Invalid device");
-            return FALSE;
-        }
-        return ReadDevice() ? TRUE : FALSE;
+        const char* owner = "CVARDODeviceInfoPropPage";
+        return FindHost(owner) && FindDevice(owner) && ReadDevice() ? TRUE : FALSE;
     });
 }
 
@@ -147,11 +142,7 @@ bool CVARDODeviceInfoPropPage::ReadDevice() {
     m_bRead = GetDeviceInfoSettings() != FALSE;
     if (!m_bRead) {
         vardo::LogFailure("CVARDODeviceInfoPropPage::Initialize - Invalid device info");
-        CVARDOMessageDlg message(this);
-        message.m_strText = vardo::LoadText(assistant::kDeviceInfoUnread);
-        message.m_strCancelText = vardo::LoadText(assistant::kQuit);
-        message.m_bShowOk = FALSE;
-        message.DoModal();
+        IVARDOProgramView::ShowNotice(vardo::LoadText(assistant::kDeviceInfoUnread), this);
         return false;
     }
     ShowTexts();
@@ -203,11 +194,8 @@ void CVARDODeviceInfoPropPage::ReadSavedList(IVardoConnection& connection) {
             "CVARDODeviceInfoPropPage::GetDeviceInfoSettings - Failed to get saved program size and version");
         return;
     }
-    CString text;
-    text.Format("%i", static_cast<int>(size.lVal));
-    m_pInfo->SetInfoText11(text);
-    text.Format("%i", static_cast<int>(version.lVal));
-    m_pInfo->SetInfoText12(text);
+    m_pInfo->SetInfoText11(vardo::DecimalText(static_cast<int>(size.lVal)));
+    m_pInfo->SetInfoText12(vardo::DecimalText(static_cast<int>(version.lVal)));
 }
 
 void CVARDODeviceInfoPropPage::ReadVE24Firmware(IVardoConnection& connection) {
@@ -267,11 +255,7 @@ BOOL CVARDODeviceInfoPropPage::GetDeviceInfoSettings() {
 }
 
 BOOL CVARDODeviceInfoPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDODeviceInfoPropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOAssistantStepPage::OnSetActive();
-        ShowStep(8, 6);
-        return TRUE;
-    });
+    return ActivateAtStep("CVARDODeviceInfoPropPage::OnSetActive", 8, 6);
 }
 
 BOOL CVARDODeviceInfoPropPage::EnableNextPage(BOOL bEnable) {
@@ -292,9 +276,5 @@ BOOL CVARDODeviceInfoPropPage::CheckPageData() {
 }
 
 void CVARDODeviceInfoPropPage::OnDestroy() {
-    vardo::Guarded("CVARDODeviceInfoPropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDODeviceInfoPropPage::OnDestroy");
 }

@@ -40,7 +40,7 @@ namespace {
 
 constexpr int kHostNameLimit = 16;
 // "TCP/IP", "ISDN", "Modem", "Serielles Ethernet Gateway" after the empty entry.
-constexpr UINT kKindTexts[] = {33076, 33077, 33078, 33333};
+constexpr UINT kKindTexts[] = {IDS_VARDO_TCPIP, IDS_VARDO_ISDN, IDS_VARDO_MODEM, IDS_VARDO_SERIAL_GATEWAY};
 
 } // namespace
 
@@ -99,14 +99,10 @@ BOOL CVARDODevicePropPage::Initialize() {
     return vardo::Guarded("CVARDODevicePropPage::Initialize", FALSE, [&]() -> BOOL {
         if (!FindHost("CVARDODevicePropPage"))
             return FALSE;
-        if (!vardo::Kept(m_pVardo, m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>(),
-                         "CVARDODevicePropPage::Initialize", "Failed to get vardo interface"))
+        if (!FindVardo("CVARDODevicePropPage"))
             return FALSE;
-        m_device = m_pAssistantDlg->GetDevice();
-        if (m_device.get() == nullptr) {
-            vardo::LogFailure("CVARDODevicePropPage::Initialize - Invalid device");
+        if (!FindDevice("CVARDODevicePropPage"))
             return FALSE;
-        }
         m_tcpIp = m_device->GetConfigurationCollection()->GetTcpIp();
         if (m_tcpIp.get() == nullptr) {
             vardo::LogFailure("CVARDODevicePropPage::Initialize - Failed to get device TCP/IP configuration");
@@ -138,9 +134,7 @@ BOOL CVARDODevicePropPage::OnSetActive() {
             return TRUE;
         ShowStep(6, 4);
         if (m_device.get() != m_pAssistantDlg->GetDevice().get()) {
-            m_bInitialised = false;
-            Initialize();
-            m_bInitialised = true;
+            Quietly([&] { Initialize(); });
         }
         return TRUE;
     });
@@ -153,9 +147,7 @@ void CVARDODevicePropPage::ReadControls() {
 }
 
 void CVARDODevicePropPage::OnChangeValue() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDODevicePropPage::OnChangeValue", [&] {
+    WhenInitialised("CVARDODevicePropPage::OnChangeValue", [&] {
         if (m_pAssistantDlg == nullptr || m_tcpIp.get() == nullptr)
             return;
         m_pAssistantDlg->EnableFillButton(GetChangedStatus() == TRUE);
@@ -175,9 +167,7 @@ BOOL CVARDODevicePropPage::GetChangedStatus() {
 }
 
 void CVARDODevicePropPage::OnSelChangeKind() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDODevicePropPage::OnSelChangeKind", [&] {
+    WhenInitialised("CVARDODevicePropPage::OnSelChangeKind", [&] {
         const int selected = m_kind.GetCurSel();
         if (selected < 0 || selected >= kKindCount)
             return;
@@ -283,18 +273,11 @@ BOOL CVARDODevicePropPage::ApplyPageProperty() {
         if (byMac && !SendEdits(*answer))
             return FALSE;
         CVARDOAssistantNetwork::ReadAnswer(*answer, *m_tcpIp.get());
-        m_bInitialised = false;
-        ShowRecord();
-        m_bInitialised = true;
+        Quietly([&] { ShowRecord(); });
         return TRUE;
     });
 }
 
 void CVARDODevicePropPage::OnDestroy() {
-    vardo::Guarded("CVARDODevicePropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-        m_kindNames.RemoveAll();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDODevicePropPage::OnDestroy", [&] { m_kindNames.RemoveAll(); });
 }

@@ -71,6 +71,4 @@ private:
     CComPtr<IDeviceInfo> FindAnswer(bool& byMac);
     bool SendEdits(IDeviceInfo& answer);
     CPropertyPage* NewConnectionPage() const;
-
-    bool m_bInitialised = false;
 };

@@ -2,6 +2,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/device/CVARDOADConverterExchange.h"
 #include "app/model/CVARDOADConverter.h"
@@ -137,11 +138,8 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
             (kind.current ? m_currentRanges : m_voltageRanges).Add(kind.range);
         if (!InitializeCommon(true))
             return FALSE;
-        m_pADConverter = m_device->GetCalibrationCollection()->GetADConverter();
-        if (m_pADConverter == nullptr) {
-            LogFailureAt("Initialize", "Failed to get AD converter");
+        if (!Kept(m_pADConverter, m_device->GetCalibrationCollection()->GetADConverter(), "Failed to get AD converter"))
             return FALSE;
-        }
         UnitNamesOf(RUD_READAD, m_unitNames);
         CVARDOADConverterExchange exchange(*m_pConnection);
         CVARDOADConverterExchange::Settings read;
@@ -190,9 +188,7 @@ BOOL CVARDOEditADConverterPropPage::FillListCtrl() {
     return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kADInputs; ++row) {
-            m_listCtrl.AddItem(row, InputLabel(row), "ADCONVERTER", RowText(row));
-            m_listCtrl.SetItemText(row, kADAddress, RowText(row));
-            m_listCtrl.SetItemText(row, kADState, Text(assistant::kActive));
+            AddInputRow(row, "ADCONVERTER", kADAddress, kADState, assistant::kActive);
             m_listCtrl.SetItemText(row, kADType, TypeTextOf(m_pADConverter->GetInputType(row)));
             m_listCtrl.SetItemText(row, kADHelp, "...");
             m_listCtrl.SetItemText(row, kADRange, m_pADConverter->GetInputRange(row));
@@ -273,13 +269,8 @@ void CVARDOEditADConverterPropPage::OnCalcForItem(int row) {
 }
 
 BOOL CVARDOEditADConverterPropPage::SetValueForItem(CString value, const CString& rowId) {
-    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
-        value.Trim();
-        if (!HasValueAndRow(value, rowId, "Empty row id"))
-            return FALSE;
-        m_pADConverter->SetInputMeasuredValue(std::atoi(rowId), std::atof(value));
-        return TRUE;
-    });
+    return StoreReading(value, rowId, "Empty row id",
+                        [&](int input, double reading) { m_pADConverter->SetInputMeasuredValue(input, reading); });
 }
 
 BOOL CVARDOEditADConverterPropPage::GetChangedStatus() {
@@ -324,20 +315,18 @@ BOOL CVARDOEditADConverterPropPage::ApplyPageProperty() {
             slopes.push_back(std::atof(Cell(row, kADSlope)));
         }
         CVARDOADConverterExchange exchange(*m_pConnection);
-        if (!exchange.WriteSettings(codes, units)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set AD converter settings");
+        if (!CheckedAt(exchange.WriteSettings(codes, units), "ApplyPageProperty",
+                       "Failed to set AD converter settings"))
             return FALSE;
-        }
         for (int row = 0; row < kADInputs; ++row) {
             CString range = Cell(row, kADRange), unit = Cell(row, kADUnit);
             m_pADConverter->SetInputType(row, RecordTypeOf(Cell(row, kADType).Trim()));
             m_pADConverter->SetInputRange(row, range.Trim());
             m_pADConverter->SetInputUnit(row, unit.Trim());
         }
-        if (!exchange.WriteConversions(offsets, slopes)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set AD converter conversions");
+        if (!CheckedAt(exchange.WriteConversions(offsets, slopes), "ApplyPageProperty",
+                       "Failed to set AD converter conversions"))
             return FALSE;
-        }
         for (int row = 0; row < kADInputs; ++row) {
             m_pADConverter->SetInputOffset(row, offsets[row]);
             m_pADConverter->SetInputFactor(row, slopes[row]);

@@ -1,6 +1,7 @@
 #include "app/ui/assistant/CVARDOEditCounterPropPage.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOCounterExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOCounter.h"
@@ -108,11 +109,8 @@ BOOL CVARDOEditCounterPropPage::Initialize() {
         m_typeNames.Add(Text(assistant::kSynchron));
         if (!InitializeCommon(true))
             return FALSE;
-        m_pCounter = m_device->GetCalibrationCollection()->GetCounter();
-        if (m_pCounter == nullptr) {
-            LogFailureAt("Initialize", "Failed to get counter");
+        if (!Kept(m_pCounter, m_device->GetCalibrationCollection()->GetCounter(), "Failed to get counter"))
             return FALSE;
-        }
         UnitNamesOf(RUD_READCOUNTER, m_unitNames);
         CVARDOCounterExchange exchange(*m_pConnection);
         CVARDOCounterExchange::Settings read;
@@ -153,9 +151,7 @@ BOOL CVARDOEditCounterPropPage::FillListCtrl() {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kCounterInputs; ++row) {
             const CString type = FlagOfRow(row) ? TypeOfRow(row) : CString();
-            m_listCtrl.AddItem(row, InputLabel(row), "COUNTER", RowText(row));
-            m_listCtrl.SetItemText(row, kCounterAddress, RowText(row));
-            m_listCtrl.SetItemText(row, kCounterState, Text(assistant::kActive));
+            AddInputRow(row, "COUNTER", kCounterAddress, kCounterState, assistant::kActive);
             m_listCtrl.SetItemText(row, kCounterType, type);
             m_listCtrl.SetItemText(row, kCounterHelp, "...");
             m_listCtrl.SetItemText(row, kCounterFactor, Number("%.6f", m_pCounter->GetInputFactor(row)));
@@ -225,13 +221,8 @@ void CVARDOEditCounterPropPage::OnCalcForItem(int row) {
 }
 
 BOOL CVARDOEditCounterPropPage::SetValueForItem(CString value, const CString& rowId) {
-    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
-        value.Trim();
-        if (!HasValueAndRow(value, rowId, "Empty row ID"))
-            return FALSE;
-        m_pCounter->SetInputValue(std::atoi(rowId), std::atof(value));
-        return TRUE;
-    });
+    return StoreReading(value, rowId, "Empty row ID",
+                        [&](int input, double reading) { m_pCounter->SetInputValue(input, reading); });
 }
 
 BOOL CVARDOEditCounterPropPage::GetChangedStatus() {
@@ -274,10 +265,9 @@ BOOL CVARDOEditCounterPropPage::ApplyPageProperty() {
             CString shown = Cell(input.row, kCounterType);
             flags << static_cast<unsigned char>(shown.Trim().CompareNoCase(TypeOfRow(input.row)) == 0 ? 1 : 0);
         }
-        if (!CVARDOCounterExchange(*m_pConnection).WriteSettings(factors, units, flags)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set counter factors");
+        if (!CheckedAt(CVARDOCounterExchange(*m_pConnection).WriteSettings(factors, units, flags), "ApplyPageProperty",
+                       "Failed to set counter factors"))
             return FALSE;
-        }
         for (int row = 0; row < kCounterInputs; ++row) {
             CString unit = Cell(row, kCounterUnit);
             m_pCounter->SetInputFactor(row, factors[row]);

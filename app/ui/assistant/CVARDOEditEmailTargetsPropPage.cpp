@@ -61,16 +61,13 @@ BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
         CVARDOComboTexts::Fill(m_comboLanguage, m_languageNames);
         if (!InitializeCommon(true))
             return FALSE;
-        m_pEmailTargets = m_device->GetConfigurationCollection()->GetEmailTargets();
-        if (m_pEmailTargets == nullptr) {
-            LogFailureAt("Initialize", "Failed to get email targets");
+        if (!Kept(m_pEmailTargets, m_device->GetConfigurationCollection()->GetEmailTargets(),
+                  "Failed to get email targets"))
             return FALSE;
-        }
         CVARDOEmailTargetsExchange::Settings read;
-        if (!CVARDOEmailTargetsExchange(*m_pConnection).Read(read)) {
-            LogFailureAt("Initialize", "Failed to get email settings");
+        if (!CheckedAt(CVARDOEmailTargetsExchange(*m_pConnection).Read(read), "Initialize",
+                       "Failed to get email settings"))
             return FALSE;
-        }
         CComVariant& language = read.language;
         if (language.vt != VT_EMPTY)
             com::ThrowIfFailed(language.ChangeType(VT_I2));
@@ -198,10 +195,9 @@ BOOL CVARDOEditEmailTargetsPropPage::ApplyPageProperty() {
         const CVARDOEmailTargetsExchange::Texts texts{
             {m_strEmailTo1, m_strEmailTo2, m_strEmailTo3}, m_strLoginServer, m_strLoginName, m_strLoginPassword,
             m_strEmailFrom};
-        if (!CVARDOEmailTargetsExchange(*m_pConnection).Write(language, texts, m_pEmailTargets->GetFormats())) {
-            LogFailureAt("ApplyPageProperty", "Failed to set email targets");
+        if (!CheckedAt(CVARDOEmailTargetsExchange(*m_pConnection).Write(language, texts, m_pEmailTargets->GetFormats()),
+                       "ApplyPageProperty", "Failed to set email targets"))
             return FALSE;
-        }
         StoreIntoRecord();
         return TRUE;
     });

@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOErrorState.h"
@@ -81,20 +82,16 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
             return FALSE;
         CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
         m_nFirmwareNumber = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
-        m_pErrorState = m_device->GetConfigurationCollection()->GetErrorState();
-        if (m_pErrorState == nullptr) {
-            LogFailureAt("Initialize", "Failed to get error state");
+        if (!Kept(m_pErrorState, m_device->GetConfigurationCollection()->GetErrorState(), "Failed to get error state"))
             return FALSE;
-        }
         if (m_nFirmwareNumber >= kFirstFirmwareWithBehaviour && !ReadBehaviourGroups())
             return FALSE;
         CVARDOErrorStateExchange::Outputs outputs;
-        if (!CVARDOErrorStateExchange(*m_pConnection).ReadOutputs(outputs)) {
-            LogFailureAt("Initialize", "Failed to get error state");
+        if (!CheckedAt(CVARDOErrorStateExchange(*m_pConnection).ReadOutputs(outputs), "Initialize",
+                       "Failed to get error state"))
             return FALSE;
-        }
-        m_strDurationRelay1 = RowText(static_cast<int>(CVARDOComValues::Number(outputs.duration1)));
-        m_strDurationRelay2 = RowText(static_cast<int>(CVARDOComValues::Number(outputs.duration2)));
+        m_strDurationRelay1 = vardo::DecimalText(static_cast<int>(CVARDOComValues::Number(outputs.duration1)));
+        m_strDurationRelay2 = vardo::DecimalText(static_cast<int>(CVARDOComValues::Number(outputs.duration2)));
         TakeMask(0, static_cast<std::uint16_t>(CVARDOComValues::Number(outputs.mask1)));
         TakeMask(1, static_cast<std::uint16_t>(CVARDOComValues::Number(outputs.mask2)));
         StoreInto(*m_pErrorState);
@@ -187,10 +184,9 @@ BOOL CVARDOEditErrorStatePropPage::ApplyPageProperty() {
             return FALSE;
         CVARDOErrorState copy(*m_pErrorState);
         StoreInto(copy);
-        if (!m_pDoc->SetErrorStateThrough(*m_pConnection, m_nFirmwareNumber, &copy)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set error state");
+        if (!CheckedAt(m_pDoc->SetErrorStateThrough(*m_pConnection, m_nFirmwareNumber, &copy), "ApplyPageProperty",
+                       "Failed to set error state"))
             return FALSE;
-        }
         *m_pErrorState = copy;
         return TRUE;
     });

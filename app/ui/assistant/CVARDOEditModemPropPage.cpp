@@ -4,6 +4,7 @@
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOModemExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOModem.h"
@@ -48,22 +49,16 @@ BOOL CVARDOEditModemPropPage::Initialize() {
         if (!InitializeCommon(true))
             return FALSE;
         m_bRead = false;
-        m_pModem = m_device->GetConfigurationCollection()->GetModem();
-        if (m_pModem == nullptr) {
-            LogFailureAt("Initialize", "Failed to get modem");
+        if (!Kept(m_pModem, m_device->GetConfigurationCollection()->GetModem(), "Failed to get modem"))
             return FALSE;
-        }
         CVARDOModemExchange::Line line;
-        if (!CVARDOModemExchange(*m_pConnection).ReadLine(line)) {
-            LogFailureAt("Initialize", "Failed to get modem settings");
+        if (!CheckedAt(CVARDOModemExchange(*m_pConnection).ReadLine(line), "Initialize",
+                       "Failed to get modem settings"))
             return FALSE;
-        }
         m_bRead = true;
         m_pModem->SetTypeChar(line.type);
         m_pModem->SetPinMsn(line.pinMsn);
-        CString baudText;
-        baudText.Format("%i", static_cast<int>(line.baud));
-        m_pModem->SetBaud(baudText);
+        m_pModem->SetBaud(vardo::DecimalText(static_cast<int>(line.baud)));
         m_strBaud = m_pModem->GetBaud();
         int selection = -1;
         for (INT_PTR index = m_baudNames.GetSize() - 1; index >= 0; --index)
@@ -136,10 +131,9 @@ BOOL CVARDOEditModemPropPage::ApplyPageProperty() {
         m_editPinMsn.GetWindowText(m_strPinMsn);
         const CString selected = SelectedBaud();
         m_strBaud = selected.IsEmpty() ? m_pModem->GetBaud() : selected;
-        if (!CVARDOModemExchange(*m_pConnection).WriteLine(std::atol(m_strBaud), m_strPinMsn)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set modem settings");
+        if (!CheckedAt(CVARDOModemExchange(*m_pConnection).WriteLine(std::atol(m_strBaud), m_strPinMsn),
+                       "ApplyPageProperty", "Failed to set modem settings"))
             return FALSE;
-        }
         m_pModem->SetBaud(m_strBaud);
         m_pModem->SetPinMsn(m_strPinMsn);
         return TRUE;

@@ -54,16 +54,10 @@ BOOL CVARDOEditPasswordPropPage::Initialize() {
         if (!InitializeCommon(false))
             return FALSE;
         CVARDOConfigurationCollection* configuration = m_device->GetConfigurationCollection();
-        m_pPassword = configuration->GetPassword();
-        if (m_pPassword == nullptr) {
-            LogFailureAt("Initialize", "Failed to get password");
+        if (!Kept(m_pPassword, configuration->GetPassword(), "Failed to get password"))
             return FALSE;
-        }
-        m_pGuestPassword = configuration->GetGuestPassword();
-        if (m_pGuestPassword == nullptr) {
-            LogFailureAt("Initialize", "Failed to get guest password");
+        if (!Kept(m_pGuestPassword, configuration->GetGuestPassword(), "Failed to get guest password"))
             return FALSE;
-        }
         return TRUE;
     });
 }

@@ -58,16 +58,13 @@ BOOL CVARDOEditPhoneTargetsPropPage::Initialize() {
         if (!InitializeCommon(true))
             return FALSE;
         m_bRead = false;
-        m_pTelephoneTargets = m_device->GetConfigurationCollection()->GetTelephoneTargets();
-        if (m_pTelephoneTargets == nullptr) {
-            LogFailureAt("Initialize", "Failed to get phone targets");
+        if (!Kept(m_pTelephoneTargets, m_device->GetConfigurationCollection()->GetTelephoneTargets(),
+                  "Failed to get phone targets"))
             return FALSE;
-        }
         CVARDOTelephoneTargetsExchange::Targets read;
-        if (!CVARDOTelephoneTargetsExchange(*m_pConnection).Read(read)) {
-            LogFailureAt("Initialize", "Failed to get telephone targets");
+        if (!CheckedAt(CVARDOTelephoneTargetsExchange(*m_pConnection).Read(read), "Initialize",
+                       "Failed to get telephone targets"))
             return FALSE;
-        }
         m_bRead = true;
         for (int target = 0; target < kTargets; ++target) {
             m_strNumber[target] = read.numbers[target];
@@ -180,10 +177,9 @@ BOOL CVARDOEditPhoneTargetsPropPage::ApplyPageProperty() {
         std::copy(std::begin(m_strName), std::end(m_strName), sent.names.begin());
         sent.smsGateway = m_strSmsGateway;
         sent.protocol = m_strProtocol;
-        if (!CVARDOTelephoneTargetsExchange(*m_pConnection).Write(sent)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set telephone targets");
+        if (!CheckedAt(CVARDOTelephoneTargetsExchange(*m_pConnection).Write(sent), "ApplyPageProperty",
+                       "Failed to set telephone targets"))
             return FALSE;
-        }
         StoreIntoRecord();
         return TRUE;
     });

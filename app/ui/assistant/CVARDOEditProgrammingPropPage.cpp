@@ -11,6 +11,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOProgramming.h"
 #include "app/programs/CVARDOWorkTable.h"
@@ -20,37 +21,16 @@
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/SheetGeometry.h"
 
 #include <cstdlib>
 
 namespace {
 
-enum ProgrammingColumn { kProgRow, kProgCheck, kProgName, kProgHelp, kProgType, kProgAddress, kProgUnit, kProgValue,
-                         kProgTime, kProgQuality };
 constexpr int kMaxProgramTabs = 16;
 // The device answers a temperature input without a sensor with -999.
 constexpr double kNoTemperatureAt = -998.0;
 constexpr int kRestrictedAccess = 1;
-constexpr UINT kRowHeader = 32966;          // "Nr."
-constexpr UINT kAskRemoveProgram = 33062;   // remove the selected program?
-constexpr UINT kAskRemoveAll = 33046;       // remove all programs?
-constexpr UINT kAskStandardProgram = 33049; // the read program is empty: standard entries?
-constexpr UINT kNewProgramCommand = 32811;
-constexpr UINT kRemoveProgramCommand = 32832;
-constexpr UINT kRemoveAllProgramsCommand = 32842;
-constexpr UINT kTestProgramsCommand = 32822;
-constexpr UINT kSaveProgramsCommand = 32821;
-constexpr UINT kNewEntryCommand = 33368;
-constexpr UINT kReadProgramsCommand = 32837;
-constexpr UINT kCopyEntryCommand = 33372;
-constexpr UINT kPasteEntryCommand = 33373;
-constexpr UINT kEntryUpCommand = 33369;
-constexpr UINT kEntryDownCommand = 33370;
-constexpr UINT kEntryPropertyCommand = 32776;
-constexpr UINT kCutEntryCommand = 33371;
-constexpr UINT kUnnamedEntry = 33119;     // "NN"
-constexpr UINT kAskDeleteEntries = 33061; // delete the checked entries?
-constexpr int kSheetEntries = 104;
 
 // The live reads of the device by an entry's DEF_ type; other types have none.
 enum class LiveRead { kNone, kTemperature, kAnalogue, kCounter, kState };
@@ -77,36 +57,36 @@ ON_NOTIFY(CVARDOFolderTabCtrl::kSelectionChanged, IDC_VARDO_TABLE_FOLDER_TABS, O
 ON_NOTIFY(CVARDOFolderTabCtrl::kNewProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnAddProgram)
 ON_NOTIFY(CVARDOFolderTabCtrl::kDeleteProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnDeleteProgram)
 ON_NOTIFY(ACN_CHECKCHANGED, IDC_VARDO_DEVICE_PAGE_LIST, OnCheckChanged)
-ON_COMMAND(kNewProgramCommand, OnNewProgram)
-ON_COMMAND(kRemoveProgramCommand, OnRemoveProgram)
-ON_COMMAND(kRemoveAllProgramsCommand, OnRemoveAllPrograms)
-ON_COMMAND(kTestProgramsCommand, OnTestPrograms)
-ON_COMMAND(kSaveProgramsCommand, OnSavePrograms)
-ON_UPDATE_COMMAND_UI(kNewProgramCommand, OnUpdateNewProgram)
-ON_UPDATE_COMMAND_UI(kRemoveProgramCommand, OnUpdateRemoveProgram)
-ON_UPDATE_COMMAND_UI(kRemoveAllProgramsCommand, OnUpdateRemoveAllPrograms)
-ON_UPDATE_COMMAND_UI(kTestProgramsCommand, OnUpdateTestPrograms)
-ON_UPDATE_COMMAND_UI(kSaveProgramsCommand, OnUpdateSavePrograms)
-ON_COMMAND(kNewEntryCommand, OnNewEntry)
-ON_COMMAND(kCutEntryCommand, OnCutEntry)
-ON_UPDATE_COMMAND_UI(kNewEntryCommand, OnUpdateNewEntry)
-ON_UPDATE_COMMAND_UI(kCutEntryCommand, OnUpdateCutEntry)
-ON_COMMAND(kReadProgramsCommand, OnReadDevicePrograms)
-ON_COMMAND(kCopyEntryCommand, OnCopyEntry)
-ON_COMMAND(kPasteEntryCommand, OnPasteEntry)
-ON_COMMAND(kEntryUpCommand, OnEntryToTop)
-ON_COMMAND(kEntryDownCommand, OnEntryToDown)
-ON_COMMAND(kEntryPropertyCommand, OnEntryProperty)
-ON_UPDATE_COMMAND_UI(kCopyEntryCommand, OnUpdateCopyEntry)
-ON_UPDATE_COMMAND_UI(kPasteEntryCommand, OnUpdatePasteEntry)
-ON_UPDATE_COMMAND_UI(kEntryUpCommand, OnUpdateEntryToTop)
-ON_UPDATE_COMMAND_UI(kEntryDownCommand, OnUpdateEntryToDown)
-ON_UPDATE_COMMAND_UI(kEntryPropertyCommand, OnUpdateEntryProperty)
+ON_COMMAND(ID_VARDO_INSERT_NEW_PROGRAM, OnNewProgram)
+ON_COMMAND(ID_VARDO_REMOVE_PROGRAM, OnRemoveProgram)
+ON_COMMAND(ID_VARDO_REMOVE_ALL_PROGRAMS, OnRemoveAllPrograms)
+ON_COMMAND(ID_VARDO_TEST_PROGRAMS, OnTestPrograms)
+ON_COMMAND(ID_VARDO_SAVE_PROGRAMS, OnSavePrograms)
+ON_UPDATE_COMMAND_UI(ID_VARDO_INSERT_NEW_PROGRAM, OnUpdateNewProgram)
+ON_UPDATE_COMMAND_UI(ID_VARDO_REMOVE_PROGRAM, OnUpdateRemoveProgram)
+ON_UPDATE_COMMAND_UI(ID_VARDO_REMOVE_ALL_PROGRAMS, OnUpdateRemoveAllPrograms)
+ON_UPDATE_COMMAND_UI(ID_VARDO_TEST_PROGRAMS, OnUpdateTestPrograms)
+ON_UPDATE_COMMAND_UI(ID_VARDO_SAVE_PROGRAMS, OnUpdateSavePrograms)
+ON_COMMAND(ID_VARDO_NEW_ENTRY, OnNewEntry)
+ON_COMMAND(ID_VARDO_CUT_ENTRY, OnCutEntry)
+ON_UPDATE_COMMAND_UI(ID_VARDO_NEW_ENTRY, OnUpdateNewEntry)
+ON_UPDATE_COMMAND_UI(ID_VARDO_CUT_ENTRY, OnUpdateCutEntry)
+ON_COMMAND(ID_VARDO_READ_PROGRAMS, OnReadDevicePrograms)
+ON_COMMAND(ID_VARDO_COPY_ENTRY, OnCopyEntry)
+ON_COMMAND(ID_VARDO_PASTE_ENTRY, OnPasteEntry)
+ON_COMMAND(ID_VARDO_ENTRY_UP, OnEntryToTop)
+ON_COMMAND(ID_VARDO_ENTRY_DOWN, OnEntryToDown)
+ON_COMMAND(ID_VARDO_PROPERTIES, OnEntryProperty)
+ON_UPDATE_COMMAND_UI(ID_VARDO_COPY_ENTRY, OnUpdateCopyEntry)
+ON_UPDATE_COMMAND_UI(ID_VARDO_PASTE_ENTRY, OnUpdatePasteEntry)
+ON_UPDATE_COMMAND_UI(ID_VARDO_ENTRY_UP, OnUpdateEntryToTop)
+ON_UPDATE_COMMAND_UI(ID_VARDO_ENTRY_DOWN, OnUpdateEntryToDown)
+ON_UPDATE_COMMAND_UI(ID_VARDO_PROPERTIES, OnUpdateEntryProperty)
 ON_NOTIFY(CVARDOFolderTabCtrl::kMoveProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnProgramMove)
 ON_NOTIFY(CVARDOFolderTabCtrl::kCopyProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnProgramCopy)
 ON_NOTIFY(CVARDOFolderTabCtrl::kPasteProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnProgramPaste)
 ON_NOTIFY(CVARDOFolderTabCtrl::kExportProgram, IDC_VARDO_TABLE_FOLDER_TABS, OnProgramSave)
-ON_UPDATE_COMMAND_UI(kReadProgramsCommand, OnUpdateReadDevicePrograms)
+ON_UPDATE_COMMAND_UI(ID_VARDO_READ_PROGRAMS, OnUpdateReadDevicePrograms)
 END_MESSAGE_MAP()
 
 CVARDOEditProgrammingPropPage::CVARDOEditProgrammingPropPage()
@@ -117,7 +97,7 @@ UINT CVARDOEditProgrammingPropPage::ListFrameId() const {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditProgrammingPropPage::Columns() const {
-    return {{Text(kRowHeader), 3},           {" ", 2},
+    return {{Text(IDS_VARDO_ROW_NUMBER), 3}, {" ", 2},
             {Text(assistant::kName), 7},     {Text(assistant::kHelp), 3},
             {Text(assistant::kType), 5},     {Text(assistant::kAddress), 4},
             {Text(assistant::kUnit), 4},     {Text(assistant::kValue), 3},
@@ -168,26 +148,18 @@ BOOL CVARDOEditProgrammingPropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get all types");
             return FALSE;
         }
-        if (!m_pApp->GetAllDefCommmandTypesAsCStringArray(m_defTypeNames)) {
-            LogFailureAt("Initialize", "Failed to get all defined types");
+        if (!CheckedAt(m_pApp->GetAllDefCommmandTypesAsCStringArray(m_defTypeNames), "Initialize",
+                       "Failed to get all defined types"))
             return FALSE;
-        }
         if (!InitializeCommon(true))
             return FALSE;
-        m_pProgramming = m_device->GetProgramming();
-        if (m_pProgramming == nullptr) {
-            LogFailureAt("Initialize", "Failed to get programming");
+        if (!Kept(m_pProgramming, m_device->GetProgramming(), "Failed to get programming"))
             return FALSE;
-        }
-        m_pWorkTableCollection = m_pProgramming->GetWorkTableCollection();
-        if (m_pWorkTableCollection == nullptr) {
-            LogFailureAt("Initialize", "Failed to get program collection");
+        if (!Kept(m_pWorkTableCollection, m_pProgramming->GetWorkTableCollection(), "Failed to get program collection"))
             return FALSE;
-        }
-        if (!ReadAllProgramsFromConnectedDevice()) {
-            LogFailureAt("Initialize", "Failed to read all programs from connected device");
+        if (!CheckedAt(ReadAllProgramsFromConnectedDevice(), "Initialize",
+                       "Failed to read all programs from connected device"))
             return FALSE;
-        }
         if (m_pAssistantDlg != nullptr)
             m_pAssistantDlg->EnableFinishButton(true);
         return TRUE;
@@ -208,10 +180,8 @@ BOOL CVARDOEditProgrammingPropPage::OnInitDialog() {
             return FALSE;
         m_listCtrl.SetHeaderCheckedState(kProgCheck, 1);
         if (m_pWorkTableCollection->GetProgramCount() > 0) {
-            if (!CreateAllReadProgram()) {
-                LogFailureAt("OnInitDialog", "Failed to create all read program");
+            if (!CheckedAt(CreateAllReadProgram(), "OnInitDialog", "Failed to create all read program"))
                 return FALSE;
-            }
         } else if (!CreateStandardProgram()) {
             LogFailureAt("OnInitDialog", "Failed to create standard program");
             return FALSE;
@@ -371,9 +341,7 @@ BOOL CVARDOEditProgrammingPropPage::FillListCtrlWithProgramWithId(const CString&
 BOOL CVARDOEditProgrammingPropPage::AddEntry(CVARDOWorkTableEntry* entry) {
     return vardo::Guarded(Where("AddEntry").c_str(), FALSE, [&]() -> BOOL {
         const int row = m_listCtrl.GetItemCount();
-        CString number;
-        number.Format("%i", row + 1);
-        m_listCtrl.AddItem(row, number, "COMMAND", entry->GetUniqueId());
+        m_listCtrl.AddItem(row, vardo::DecimalText(row + 1), "COMMAND", entry->GetUniqueId());
         m_listCtrl.SetCheckbox(row, kProgCheck, 0);
         m_listCtrl.SetItemText(row, kProgName, entry->GetName());
         m_listCtrl.SetItemText(row, kProgHelp, "...");
@@ -391,7 +359,7 @@ void CVARDOEditProgrammingPropPage::OnNewEntry() {
         CString address;
         CVARDOWorkTableEntry* entry =
             CreateNewInputWithTypeInRect("DEF_UNDEFINED", m_listCtrl.GetItemCount(), m_programTabs.GetCurSel(),
-                                         m_programTabs.GetCurSelProgramId(), address, Text(kUnnamedEntry));
+                                         m_programTabs.GetCurSelProgramId(), address, Text(IDS_VARDO_NN));
         if (entry == nullptr) {
             LogFailureAt("OnNewEntry", "Failed to create new entry");
             return;
@@ -409,7 +377,7 @@ void CVARDOEditProgrammingPropPage::OnNewEntry() {
 
 void CVARDOEditProgrammingPropPage::OnCutEntry() {
     vardo::Guarded(Where("OnCutEntry").c_str(), [&] {
-        if (!AnsweredYes(kAskDeleteEntries))
+        if (!AnsweredYes(IDS_VARDO_ASK_DELETE_ENTRIES))
             return;
         const CString position = m_programTabs.GetCurSelPosition();
         if (position.IsEmpty()) {
@@ -440,7 +408,7 @@ void CVARDOEditProgrammingPropPage::OnCutEntry() {
 }
 
 void CVARDOEditProgrammingPropPage::OnUpdateNewEntry(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_listCtrl.GetItemCount() < kSheetEntries && m_programTabs.GetItemCount() > 0);
+    pCmdUI->Enable(m_listCtrl.GetItemCount() < vardo::sheet::kEntryCells && m_programTabs.GetItemCount() > 0);
 }
 
 void CVARDOEditProgrammingPropPage::OnUpdateCutEntry(CCmdUI* pCmdUI) {
@@ -554,18 +522,24 @@ void CVARDOEditProgrammingPropPage::OnCellEdited(int row, int column, const CStr
     }
 }
 
-BOOL CVARDOEditProgrammingPropPage::SetNameForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetNameForItem").c_str(), FALSE, [&]() -> BOOL {
+// A cell's trimmed text into the row's entry, then the table and the program's changed state.
+BOOL CVARDOEditProgrammingPropPage::SetEntryText(const char* operation, CString text, int row, int column,
+                                                 void (CVARDOWorkTableEntry::*store)(CString)) {
+    return vardo::Guarded(Where(operation).c_str(), FALSE, [&]() -> BOOL {
         text.Trim();
-        CVARDOWorkTableEntry* entry = EntryOfRow(row, "SetNameForItem");
+        CVARDOWorkTableEntry* entry = EntryOfRow(row, operation);
         if (entry == nullptr)
             return FALSE;
-        entry->SetName(text);
-        m_listCtrl.SetItemText(row, kProgName, text);
+        (entry->*store)(text);
+        m_listCtrl.SetItemText(row, column, text);
         m_listCtrl.Invalidate();
         ProgramsChanged();
         return TRUE;
     });
+}
+
+BOOL CVARDOEditProgrammingPropPage::SetNameForItem(CString text, int row) {
+    return SetEntryText("SetNameForItem", text, row, kProgName, &CVARDOWorkTableEntry::SetName);
 }
 
 BOOL CVARDOEditProgrammingPropPage::SetTypeForItem(CString text, int row) {
@@ -588,31 +562,11 @@ BOOL CVARDOEditProgrammingPropPage::SetTypeForItem(CString text, int row) {
 }
 
 BOOL CVARDOEditProgrammingPropPage::SetAddressForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetAddressForItem").c_str(), FALSE, [&]() -> BOOL {
-        text.Trim();
-        CVARDOWorkTableEntry* entry = EntryOfRow(row, "SetAddressForItem");
-        if (entry == nullptr)
-            return FALSE;
-        entry->SetAddress(text);
-        m_listCtrl.SetItemText(row, kProgAddress, text);
-        m_listCtrl.Invalidate();
-        ProgramsChanged();
-        return TRUE;
-    });
+    return SetEntryText("SetAddressForItem", text, row, kProgAddress, &CVARDOWorkTableEntry::SetAddress);
 }
 
 BOOL CVARDOEditProgrammingPropPage::SetUnitForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetUnitForItem").c_str(), FALSE, [&]() -> BOOL {
-        text.Trim();
-        CVARDOWorkTableEntry* entry = EntryOfRow(row, "SetUnitForItem");
-        if (entry == nullptr)
-            return FALSE;
-        entry->SetUnit(text);
-        m_listCtrl.SetItemText(row, kProgUnit, text);
-        m_listCtrl.Invalidate();
-        ProgramsChanged();
-        return TRUE;
-    });
+    return SetEntryText("SetUnitForItem", text, row, kProgUnit, &CVARDOWorkTableEntry::SetUnit);
 }
 
 // ---- reading one value -----------------------------------------------------------------------
@@ -696,11 +650,9 @@ BOOL CVARDOEditProgrammingPropPage::AddProgram() {
     return vardo::Guarded(Where("AddProgram").c_str(), FALSE, [&]() -> BOOL {
         const int tabs = m_programTabs.GetItemCount();
         if (tabs == 0) {
-            if (AnsweredYes(kAskStandardProgram)) {
-                if (!CreateStandardProgram()) {
-                    LogFailureAt("AddProgram", "Failed to create standard program");
+            if (AnsweredYes(IDS_VARDO_ASK_STANDARD_PROGRAM)) {
+                if (!CheckedAt(CreateStandardProgram(), "AddProgram", "Failed to create standard program"))
                     return FALSE;
-                }
             } else if (!CreateEmptyProgram()) {
                 vardo::LogFailure("CVARDOEditProgrammingPropPage::AddProgram- Failed to create empty program");
                 return FALSE;
@@ -720,7 +672,7 @@ BOOL CVARDOEditProgrammingPropPage::AddProgram() {
 // takes the position of one that stays.
 BOOL CVARDOEditProgrammingPropPage::RemoveProgram() {
     return vardo::Guarded(Where("RemoveProgram").c_str(), FALSE, [&]() -> BOOL {
-        if (!Confirmed(kAskRemoveProgram))
+        if (!Confirmed(IDS_VARDO_ASK_REMOVE_PROGRAM))
             return TRUE;
         const CString position = m_programTabs.GetCurSelPosition();
         if (position.IsEmpty()) {
@@ -764,7 +716,7 @@ BOOL CVARDOEditProgrammingPropPage::RemoveProgram() {
 
 BOOL CVARDOEditProgrammingPropPage::RemoveAllPrograms() {
     return vardo::Guarded(Where("RemoveAllPrograms").c_str(), FALSE, [&]() -> BOOL {
-        if (!Confirmed(kAskRemoveAll))
+        if (!Confirmed(IDS_VARDO_ASK_REMOVE_ALL_PROGRAMS))
             return FALSE;
         m_programTabs.RemoveAllItems();
         m_listCtrl.DeleteAllItems();

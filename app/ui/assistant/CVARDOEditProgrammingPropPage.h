@@ -161,6 +161,20 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The entry table's columns.
+    enum ProgrammingColumn {
+        kProgRow,
+        kProgCheck,
+        kProgName,
+        kProgHelp,
+        kProgType,
+        kProgAddress,
+        kProgUnit,
+        kProgValue,
+        kProgTime,
+        kProgQuality
+    };
+
     // A program or entry changed: the last test no longer describes the programs.
     void ProgramsChanged();
     // The tool bar along the top edge, the page's children moved below it and the page grown by
@@ -172,6 +186,8 @@ private:
     // The tab of `program`, made active when `activate`.
     int AddTabFor(CVARDOWorkTable* program, bool activate);
     CVARDOWorkTableEntry* EntryOfRow(int row, const char* operation);
+    BOOL SetEntryText(const char* operation, CString text, int row, int column,
+                      void (CVARDOWorkTableEntry::*store)(CString));
     bool Restricted() const;
     // The user's answer to `text` with the buttons "Ja" and "Nein".
     bool AnsweredYes(UINT text);

@@ -11,6 +11,7 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/CVARDOProgramReadout.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr UINT kAskRemoveAllBeforeRead = 33046; // remove all programs?
 constexpr const char* kReadEntriesOperation = "CVARDOEditProgrammingPropPage::ReadProgramsEntryInstruction";
 
 void ReadEntriesLog(int level, const CString& text) {
@@ -49,10 +49,9 @@ BOOL CVARDOEditProgrammingPropPage::ReadAllProgramsFromConnectedDevice(bool repl
             LogFailureAt("ReadAllProgramsFromConnectedDevice", "Failed to read all programs from connected device");
             return FALSE;
         }
-        if (!ReadProgramsEntryInstruction(m_spWorkingTableSet, replacePrograms)) {
-            LogFailureAt("ReadAllProgramsFromConnectedDevice", "Failed to read programs entry instruction");
+        if (!CheckedAt(ReadProgramsEntryInstruction(m_spWorkingTableSet, replacePrograms),
+                       "ReadAllProgramsFromConnectedDevice", "Failed to read programs entry instruction"))
             return FALSE;
-        }
         return TRUE;
     });
 }
@@ -119,7 +118,7 @@ void CVARDOEditProgrammingPropPage::OnReadDevicePrograms() {
     vardo::Guarded(Where("OnReadDevicePrograms").c_str(), [&] {
         if (m_pWorkTableCollection == nullptr)
             return;
-        if (m_pWorkTableCollection->GetProgramCount() > 0 && !Confirmed(kAskRemoveAllBeforeRead))
+        if (m_pWorkTableCollection->GetProgramCount() > 0 && !Confirmed(IDS_VARDO_ASK_REMOVE_ALL_PROGRAMS))
             return;
         if (!ReadAllProgramsFromConnectedDevice(true)) {
             LogFailureAt("OnReadDevicePrograms", "Failed to read all programs from connected device");

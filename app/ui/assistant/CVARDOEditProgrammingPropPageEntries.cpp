@@ -16,20 +16,12 @@
 #include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/SheetGeometry.h"
 
 #include <memory>
 #include <vector>
 
 namespace {
-
-constexpr int kEntryCheckColumn = 1;
-constexpr int kEntryNameColumn = 2;
-constexpr int kEntryTypeColumn = 4;
-constexpr int kEntryAddressColumn = 5;
-constexpr int kEntryUnitColumn = 6;
-constexpr int kEntryValueColumns[] = {7, 8, 9};
-constexpr int kEntriesPerSheet = 104;
-constexpr UINT kCopyOfText = 33143; // "Kopie von"
 
 const NMFOLDERTAB* TabRecordOf(NMHDR* header) {
     return reinterpret_cast<const NMFOLDERTAB*>(header);
@@ -64,10 +56,10 @@ void CVARDOEditProgrammingPropPage::OnCopyEntry() {
         m_entryClipboard.RemoveAll();
         for (int row = 0; row < m_listCtrl.GetItemCount(); ++row) {
             const CString entryId = m_listCtrl.GetItemID(row);
-            if (m_listCtrl.GetCheckbox(row, kEntryCheckColumn) == 1 && !entryId.IsEmpty())
+            if (m_listCtrl.GetCheckbox(row, kProgCheck) == 1 && !entryId.IsEmpty())
                 m_entryClipboard.SetAt(entryId, program->GetUniqueId());
         }
-        m_listCtrl.UpdateHeaderControl(kEntryCheckColumn);
+        m_listCtrl.UpdateHeaderControl(kProgCheck);
         RefreshCommands();
     });
 }
@@ -84,7 +76,7 @@ void CVARDOEditProgrammingPropPage::OnPasteEntry() {
             CString entryId;
             CString programId;
             m_entryClipboard.GetNextAssoc(at, entryId, programId);
-            if (entryId.IsEmpty() || programId.IsEmpty() || m_listCtrl.GetItemCount() >= kEntriesPerSheet)
+            if (entryId.IsEmpty() || programId.IsEmpty() || m_listCtrl.GetItemCount() >= vardo::sheet::kEntryCells)
                 continue;
             const CVARDOWorkTable* source = m_pWorkTableCollection->GetProgramWithId(programId);
             CVARDOWorkTableEntry* entry = source != nullptr ? source->GetEntryWithId(entryId) : nullptr;
@@ -94,14 +86,14 @@ void CVARDOEditProgrammingPropPage::OnPasteEntry() {
             if (!copy)
                 continue;
             CString name;
-            name.Format("%s %s", Text(kCopyOfText).GetString(), entry->GetName().GetString());
+            name.Format("%s %s", Text(IDS_VARDO_COPY_OF).GetString(), entry->GetName().GetString());
             copy->SetName(name);
             if (!target->AddEntry(copy.get()))
                 continue;
             AddEntry(copy.release());
         }
         ScrollList(SB_BOTTOM);
-        m_listCtrl.UpdateHeaderControl(kEntryCheckColumn);
+        m_listCtrl.UpdateHeaderControl(kProgCheck);
         m_listCtrl.Invalidate();
         ProgramsChanged();
         RefreshCommands();
@@ -109,20 +101,20 @@ void CVARDOEditProgrammingPropPage::OnPasteEntry() {
 }
 
 void CVARDOEditProgrammingPropPage::OnUpdateCopyEntry(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_listCtrl.GetCheckedCount(kEntryCheckColumn) > 0);
+    pCmdUI->Enable(m_listCtrl.GetCheckedCount(kProgCheck) > 0);
 }
 
 void CVARDOEditProgrammingPropPage::OnUpdatePasteEntry(CCmdUI* pCmdUI) {
     const int held = static_cast<int>(m_entryClipboard.GetCount());
-    pCmdUI->Enable(held > 0 && m_listCtrl.GetItemCount() < kEntriesPerSheet - held);
+    pCmdUI->Enable(held > 0 && m_listCtrl.GetItemCount() < vardo::sheet::kEntryCells - held);
 }
 
 // ---- moving ----------------------------------------------------------------------------------
 
 BOOL CVARDOEditProgrammingPropPage::IsEntryPosibleToMove(int up) {
-    if (m_listCtrl.GetCheckedCount(kEntryCheckColumn) != 1)
+    if (m_listCtrl.GetCheckedCount(kProgCheck) != 1)
         return FALSE;
-    const int checked = m_listCtrl.GetFirstCheckedItem(kEntryCheckColumn);
+    const int checked = m_listCtrl.GetFirstCheckedItem(kProgCheck);
     if (up == 1)
         return checked > 0;
     if (up == 0)
@@ -133,12 +125,12 @@ BOOL CVARDOEditProgrammingPropPage::IsEntryPosibleToMove(int up) {
 // The row keeps its number; the entry it shows, with its check mark, changes.
 void CVARDOEditProgrammingPropPage::WriteMovedRow(int row, const CVARDOWorkTableEntry& entry) {
     CString from;
-    m_listCtrl.SetCheckbox(row, kEntryCheckColumn, m_checkedEntries.Lookup(entry.GetUniqueId(), from) ? 1 : 0);
-    m_listCtrl.SetItemText(row, kEntryNameColumn, entry.GetName());
-    m_listCtrl.SetItemText(row, kEntryTypeColumn, m_pApp->GetTypeFromDefinedCommandType(entry.GetTypeName()));
-    m_listCtrl.SetItemText(row, kEntryAddressColumn, entry.GetAddress());
-    m_listCtrl.SetItemText(row, kEntryUnitColumn, entry.GetUnit());
-    for (int column : kEntryValueColumns)
+    m_listCtrl.SetCheckbox(row, kProgCheck, m_checkedEntries.Lookup(entry.GetUniqueId(), from) ? 1 : 0);
+    m_listCtrl.SetItemText(row, kProgName, entry.GetName());
+    m_listCtrl.SetItemText(row, kProgType, m_pApp->GetTypeFromDefinedCommandType(entry.GetTypeName()));
+    m_listCtrl.SetItemText(row, kProgAddress, entry.GetAddress());
+    m_listCtrl.SetItemText(row, kProgUnit, entry.GetUnit());
+    for (int column : {kProgValue, kProgTime, kProgQuality})
         m_listCtrl.SetItemText(row, column, "");
     m_listCtrl.SetNewItemID(row, entry.GetUniqueId());
 }
@@ -146,7 +138,7 @@ void CVARDOEditProgrammingPropPage::WriteMovedRow(int row, const CVARDOWorkTable
 void CVARDOEditProgrammingPropPage::MoveCheckedEntry(bool up) {
     const char* operation = up ? "OnEntryToTop" : "OnEntryToDown";
     vardo::Guarded(Where(operation).c_str(), [&] {
-        const int checked = m_listCtrl.GetFirstCheckedItem(kEntryCheckColumn);
+        const int checked = m_listCtrl.GetFirstCheckedItem(kProgCheck);
         const int neighbour = up ? checked - 1 : checked + 1;
         if (checked < 0 || neighbour < 0 || neighbour >= m_listCtrl.GetItemCount())
             return;
@@ -231,10 +223,10 @@ BOOL CVARDOEditProgrammingPropPage::GetEntryPropertyAt(int& row) {
         const CVARDOWorkTableEntry* stored = accepted.ok ? program->GetEntryWithTableId(tableId) : nullptr;
         if (stored != nullptr) {
             m_listCtrl.SetNewItemID(row, stored->GetUniqueId());
-            m_listCtrl.SetItemText(row, kEntryNameColumn, stored->GetName());
-            m_listCtrl.SetItemText(row, kEntryTypeColumn, m_pApp->GetTypeFromDefinedCommandType(stored->GetTypeName()));
-            m_listCtrl.SetItemText(row, kEntryAddressColumn, stored->GetAddress());
-            m_listCtrl.SetItemText(row, kEntryUnitColumn, stored->GetUnit());
+            m_listCtrl.SetItemText(row, kProgName, stored->GetName());
+            m_listCtrl.SetItemText(row, kProgType, m_pApp->GetTypeFromDefinedCommandType(stored->GetTypeName()));
+            m_listCtrl.SetItemText(row, kProgAddress, stored->GetAddress());
+            m_listCtrl.SetItemText(row, kProgUnit, stored->GetUnit());
             ProgramsChanged();
         }
         return TRUE;
@@ -243,13 +235,11 @@ BOOL CVARDOEditProgrammingPropPage::GetEntryPropertyAt(int& row) {
 
 BOOL CVARDOEditProgrammingPropPage::EntryProperty() {
     return vardo::Guarded(Where("EntryProperty").c_str(), FALSE, [&]() -> BOOL {
-        const int checkedRows = m_listCtrl.GetCheckedCount(kEntryCheckColumn);
+        const int checkedRows = m_listCtrl.GetCheckedCount(kProgCheck);
         if (checkedRows == 1) {
-            int row = m_listCtrl.GetFirstCheckedItem(kEntryCheckColumn);
-            if (!GetEntryPropertyAt(row)) {
-                LogFailureAt("EntryProperty", "Failed to get selected entry property");
+            int row = m_listCtrl.GetFirstCheckedItem(kProgCheck);
+            if (!CheckedAt(GetEntryPropertyAt(row), "EntryProperty", "Failed to get selected entry property"))
                 return FALSE;
-            }
         } else if (checkedRows > 1) {
             const CVARDOWorkTable* program = ActiveProgram("EntryProperty");
             if (program == nullptr)
@@ -257,10 +247,9 @@ BOOL CVARDOEditProgrammingPropPage::EntryProperty() {
             std::vector<CVARDOWorkTableEntry*> entries;
             for (int row = 0; row < m_listCtrl.GetItemCount(); ++row) {
                 const CString entryId = m_listCtrl.GetItemID(row);
-                CVARDOWorkTableEntry* entry =
-                    m_listCtrl.GetCheckbox(row, kEntryCheckColumn) == 1 && !entryId.IsEmpty()
-                        ? program->GetEntryWithId(entryId)
-                        : nullptr;
+                CVARDOWorkTableEntry* entry = m_listCtrl.GetCheckbox(row, kProgCheck) == 1 && !entryId.IsEmpty()
+                                                  ? program->GetEntryWithId(entryId)
+                                                  : nullptr;
                 if (entry != nullptr)
                     entries.push_back(entry);
             }
@@ -278,12 +267,11 @@ void CVARDOEditProgrammingPropPage::OnEntryProperty() {
 }
 
 void CVARDOEditProgrammingPropPage::OnUpdateEntryProperty(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_listCtrl.GetCheckedCount(kEntryCheckColumn) > 0);
+    pCmdUI->Enable(m_listCtrl.GetCheckedCount(kProgCheck) > 0);
 }
 
 void CVARDOEditProgrammingPropPage::OnDoubleClick(int row) {
-    if (row < 0 || m_listCtrl.GetCheckedCount(kEntryCheckColumn) != 1 ||
-        m_listCtrl.GetFirstCheckedItem(kEntryCheckColumn) != row)
+    if (row < 0 || m_listCtrl.GetCheckedCount(kProgCheck) != 1 || m_listCtrl.GetFirstCheckedItem(kProgCheck) != row)
         return;
     if (!EntryProperty())
         LogFailureAt("OnDblClick", "Failed to view checked entry property");
@@ -316,10 +304,9 @@ BOOL CVARDOEditProgrammingPropPage::PasteProgram(const CString& programId) {
         ProgramsChanged();
         if (m_programTabs.GetSafeHwnd() != nullptr) {
             AddTabFor(copy, true);
-            if (!FillListCtrlWithProgramWithId(copy->GetUniqueId())) {
-                LogFailureAt("PasteProgram", "Failed to fill list with standard program");
+            if (!CheckedAt(FillListCtrlWithProgramWithId(copy->GetUniqueId()), "PasteProgram",
+                           "Failed to fill list with standard program"))
                 return FALSE;
-            }
         }
         RefreshCommands();
         return TRUE;
@@ -336,20 +323,15 @@ BOOL CVARDOEditProgrammingPropPage::MoveProgram(int& from, int& to) {
             LogFailureAt("MoveProgram", "Invalid program collection");
             return FALSE;
         }
-        if (!m_pWorkTableCollection->MoveProgramFromPosToPos(from, to)) {
-            LogFailureAt("MoveProgram", "Failed to move program");
+        if (!CheckedAt(m_pWorkTableCollection->MoveProgramFromPosToPos(from, to), "MoveProgram",
+                       "Failed to move program"))
             return FALSE;
-        }
         ProgramsChanged();
-        if (!UpdateAllPrograms()) {
-            LogFailureAt("MoveProgram", "Failed to update all programs");
+        if (!CheckedAt(UpdateAllPrograms(), "MoveProgram", "Failed to update all programs"))
             return FALSE;
-        }
         m_programTabs.SetCurSel(to);
-        if (!ViewSelectedProgram()) {
-            LogFailureAt("MoveProgram", "Failed to view selected program");
+        if (!CheckedAt(ViewSelectedProgram(), "MoveProgram", "Failed to view selected program"))
             return FALSE;
-        }
         return TRUE;
     });
 }
@@ -360,14 +342,11 @@ BOOL CVARDOEditProgrammingPropPage::UpdateAllPrograms() {
             LogFailureAt("UpdateAllPrograms", "Invalid program collection");
             return FALSE;
         }
-        if (!m_pWorkTableCollection->UpdateProgramsPosition()) {
-            LogFailureAt("UpdateAllPrograms", "Failed to update programs position");
+        if (!CheckedAt(m_pWorkTableCollection->UpdateProgramsPosition(), "UpdateAllPrograms",
+                       "Failed to update programs position"))
             return FALSE;
-        }
-        if (!CreateAllReadProgram()) {
-            LogFailureAt("UpdateAllPrograms", "Failed to create all programs in view");
+        if (!CheckedAt(CreateAllReadProgram(), "UpdateAllPrograms", "Failed to create all programs in view"))
             return FALSE;
-        }
         return TRUE;
     });
 }

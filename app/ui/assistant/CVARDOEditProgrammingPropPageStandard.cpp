@@ -4,11 +4,13 @@
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/SheetGeometry.h"
 #include "zukcommon/CDateTime.h"
@@ -17,15 +19,13 @@
 
 namespace {
 
-constexpr UINT kProgramText = 33055; // "Programm"
-constexpr int kSheetCells = 104;
 constexpr int kStandardChannels = 8;
 // The four inputs of the standard program, in the order of the application's type names.
 const char* const kStandardTypes[] = {"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_COUNTER", "DEF_READ_STATE"};
 
 CString ProgramName(const CString& position) {
     CString name;
-    name.Format("%s %s", vardo::LoadText(kProgramText).GetString(), position.GetString());
+    name.Format("%s %s", vardo::LoadText(IDS_VARDO_PROGRAM).GetString(), position.GetString());
     return name;
 }
 
@@ -42,7 +42,7 @@ CVARDOWorkTableEntry* CVARDOEditProgrammingPropPage::CreateNewInputWithTypeInRec
         now.SetCurrentTime(true, false);
         zuk::CDateTime start;
         start.SetDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
-        if (cell < 0 || cell >= kSheetCells) {
+        if (cell < 0 || cell >= vardo::sheet::kEntryCells) {
             LogFailureAt("CreateNewInputWithTypeInRect", "Invalid entry rect index");
             return nullptr;
         }
@@ -104,8 +104,7 @@ CVARDOWorkTable* CVARDOEditProgrammingPropPage::CreateProgramFromPosition(const 
 
 BOOL CVARDOEditProgrammingPropPage::CreateEmptyProgram() {
     return vardo::Guarded(Where("CreateEmptyProgram").c_str(), FALSE, [&]() -> BOOL {
-        CString position;
-        position.Format("%i", m_pWorkTableCollection->GetProgramCount() + 1);
+        const CString position = vardo::DecimalText(m_pWorkTableCollection->GetProgramCount() + 1);
         CVARDOWorkTable* program = CreateProgramFromPosition(position);
         if (program == nullptr) {
             LogFailureAt("CreateEmptyProgram", "Failed to create emty program from position: " + position);
@@ -131,8 +130,7 @@ BOOL CVARDOEditProgrammingPropPage::CreateStandardProgram() {
         int cell = 0;
         for (int kind = 0; kind < static_cast<int>(std::size(kStandardTypes)); ++kind)
             for (int channel = 0; channel < kStandardChannels; ++channel, ++cell) {
-                CString address;
-                address.Format("%i", channel);
+                CString address = vardo::DecimalText(channel);
                 CString name;
                 name.Format("%s_%i", kind < m_typeNames.GetSize() ? m_typeNames[kind].GetString() : "", channel);
                 if (CreateNewInputWithTypeInRect(kStandardTypes[kind], cell, 0, programId, address, name) == nullptr) {
@@ -141,10 +139,9 @@ BOOL CVARDOEditProgrammingPropPage::CreateStandardProgram() {
                 }
             }
         AddTabFor(program, true);
-        if (!FillListCtrlWithProgramWithId(programId)) {
-            LogFailureAt("CreateStandardProgram", "Failed to fill list with standard program");
+        if (!CheckedAt(FillListCtrlWithProgramWithId(programId), "CreateStandardProgram",
+                       "Failed to fill list with standard program"))
             return FALSE;
-        }
         return TRUE;
     });
 }
@@ -160,8 +157,7 @@ BOOL CVARDOEditProgrammingPropPage::CreateAllReadProgram() {
         CString lastId;
         int lastTab = -1;
         for (int index = 1; index <= m_pWorkTableCollection->GetProgramCount(); ++index) {
-            CString position;
-            position.Format("%i", index);
+            const CString position = vardo::DecimalText(index);
             CVARDOWorkTable* program = m_pWorkTableCollection->GetProgramWithPosition(position);
             if (program == nullptr) {
                 LogFailureAt("CreateAllReadProgram", "Failed to get program from position: " + position);

@@ -8,6 +8,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
 #include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-constexpr UINT kAskSendEmptyProgram = 33293;
-constexpr UINT kAskSavePrograms = 33085;
-constexpr UINT kSaveProgramsFailed = 33108;
-constexpr UINT kNamesRefused = 33600;
 constexpr int kFirstFirmwareWithPriorities = 1412;
 
 } // namespace
@@ -61,7 +58,7 @@ BOOL CVARDOEditProgrammingPropPage::TestAllProgramsInDevice() {
             LogFailureAt("TestAllProgramsInDevice", "Invalid program collection");
             return FALSE;
         }
-        if (m_pWorkTableCollection->CountEntries() == 0 && !Confirmed(kAskSendEmptyProgram))
+        if (m_pWorkTableCollection->CountEntries() == 0 && !Confirmed(IDS_VARDO_ASK_SEND_EMPTY_PROGRAM))
             return FALSE;
         if (m_pConnection == nullptr) {
             LogFailureAt("TestAllProgramsInDevice", "Invalid connection");
@@ -71,12 +68,11 @@ BOOL CVARDOEditProgrammingPropPage::TestAllProgramsInDevice() {
         zuk::CIntArray priorities;
         IVARDOProgramView::ProgramNamesOf(*m_pWorkTableCollection, names, priorities);
         CComPtr<IWorkingTableSet> set;
-        if (!CreateAllProgramEntries(set)) {
-            LogFailureAt("TestAllProgramsInDevice", "Failed to create all entries from programs");
+        if (!CheckedAt(CreateAllProgramEntries(set), "TestAllProgramsInDevice",
+                       "Failed to create all entries from programs"))
             return FALSE;
-        }
         if (!IVARDOProgramView::SendProgramNames(*m_pConnection, names, priorities, m_nFirmwareNumber)) {
-            ShowNotice(kNamesRefused);
+            ShowNotice(IDS_VARDO_ENTRY_LIST_REFUSED);
             LogFailureAt("TestAllProgramsInDevice", m_nFirmwareNumber < kFirstFirmwareWithPriorities
                                                         ? "Failed to set programs names"
                                                         : "Failed to set program names wit priorities");
@@ -99,7 +95,7 @@ BOOL CVARDOEditProgrammingPropPage::SaveAllProgramsInDevice() {
         if (IVARDOProgramView::IsTrueResult(saved))
             return TRUE;
         LogFailureAt("SaveAllProgramsInDevice", "Failed to save all programs in connected device");
-        ShowNotice(kSaveProgramsFailed);
+        ShowNotice(IDS_VARDO_SAVE_PROGRAMS_FAILED);
         return FALSE;
     });
 }
@@ -120,7 +116,7 @@ BOOL CVARDOEditProgrammingPropPage::ApplyPageProperty() {
 }
 
 BOOL CVARDOEditProgrammingPropPage::SaveProgramsAsked() {
-    const bool confirmed = AnsweredYes(kAskSavePrograms);
+    const bool confirmed = AnsweredYes(IDS_VARDO_ASK_SAVE_PROGRAMS);
     if (confirmed)
         m_bProgramsTested = SaveAllProgramsInDevice();
     RefreshCommands();

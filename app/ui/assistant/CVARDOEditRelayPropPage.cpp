@@ -1,6 +1,7 @@
 #include "app/ui/assistant/CVARDOEditRelayPropPage.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDORelayExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -45,21 +46,16 @@ BOOL CVARDOEditRelayPropPage::Initialize() {
         m_onOffTexts.RemoveAll();
         if (!InitializeCommon(true))
             return FALSE;
-        m_pRelay = m_device->GetCalibrationCollection()->GetRelay();
-        if (m_pRelay == nullptr) {
-            LogFailureAt("Initialize", "Failed to get relay");
+        if (!Kept(m_pRelay, m_device->GetCalibrationCollection()->GetRelay(), "Failed to get relay"))
             return FALSE;
-        }
         m_onOffTexts.Add(Text(assistant::kOn));
         m_onOffTexts.Add(Text(assistant::kOff));
         CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
         m_nFirmwareNumber = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
         if (!KeepsStartStates())
             return TRUE;
-        if (!OnUpdateRelayValues()) {
-            LogFailureAt("Initialize", "Failed to update relay values");
+        if (!CheckedAt(OnUpdateRelayValues(), "Initialize", "Failed to update relay values"))
             return FALSE;
-        }
         return TRUE;
     });
 }
@@ -90,8 +86,8 @@ BOOL CVARDOEditRelayPropPage::FillListCtrl() {
             return TRUE;
         CString label;
         for (int row = 0; row < kRelays; ++row) {
-            label.Format("%s %s", Text(assistant::kRelay).GetString(), RowText(row).GetString());
-            m_listCtrl.AddItem(row, label, "RELAY", RowText(row));
+            label.Format("%s %s", Text(assistant::kRelay).GetString(), vardo::DecimalText(row).GetString());
+            m_listCtrl.AddItem(row, label, "RELAY", vardo::DecimalText(row));
             m_listCtrl.SetItemText(row, kRelayStart, OnOffText(m_pRelay->GetRelay(row)));
             m_listCtrl.SetItemText(row, kRelayTime, ReadTimeText());
         }
@@ -121,15 +117,11 @@ void CVARDOEditRelayPropPage::OnButtonCell(int row, int column) {
 
 BOOL CVARDOEditRelayPropPage::ItemRead(int row) {
     return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
-        if (!OnUpdateRelayValues()) {
-            LogFailureAt("ItemRead", "Failed to update relay values");
+        if (!CheckedAt(OnUpdateRelayValues(), "ItemRead", "Failed to update relay values"))
             return FALSE;
-        }
         const CString text = row >= 0 && row < kRelays ? OnOffText(m_pRelay->GetRelay(row)) : CString();
-        if (!SetValueForItem(text, row)) {
-            LogFailureAt("ItemRead", "Failed to set item value");
+        if (!CheckedAt(SetValueForItem(text, row), "ItemRead", "Failed to set item value"))
             return FALSE;
-        }
         return TRUE;
     });
 }
@@ -169,10 +161,9 @@ BOOL CVARDOEditRelayPropPage::ApplyPageProperty() {
         }
         const bool on1 = ShownOn(0);
         const bool on2 = ShownOn(1);
-        if (!CVARDORelayExchange(*m_pConnection).WriteStartStates(on1, on2)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set ports initial state");
+        if (!CheckedAt(CVARDORelayExchange(*m_pConnection).WriteStartStates(on1, on2), "ApplyPageProperty",
+                       "Failed to set ports initial state"))
             return FALSE;
-        }
         m_pRelay->SetRelay1(on1 ? 1 : 0);
         m_pRelay->SetRelay2(on2 ? 1 : 0);
         return TRUE;

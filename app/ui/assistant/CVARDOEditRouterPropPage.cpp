@@ -2,6 +2,7 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDORouterExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDORouter.h"
@@ -21,12 +22,6 @@ constexpr const char* kUnusedSpeedText = "19200";
 constexpr const char* kOfferedPort = "502";
 constexpr int kLowestRouterPort = 100;
 constexpr int kHighestRouterPort = 64000;
-
-CString RouterNumberText(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
-}
 
 } // namespace
 
@@ -72,10 +67,8 @@ BOOL CVARDOEditRouterPropPage::Initialize() {
         if (m_pRouter == nullptr)
             return FALSE;
         CVARDORouterExchange::Settings read;
-        if (!CVARDORouterExchange(*m_pConnection).Read(read)) {
-            LogFailureAt("Initialize", "Failed to get router settings");
+        if (!CheckedAt(CVARDORouterExchange(*m_pConnection).Read(read), "Initialize", "Failed to get router settings"))
             return FALSE;
-        }
         m_bRead = true;
         m_tcpReadWriteVif = read.tcpTypes;
         m_busReadWriteVif = read.busTypes;
@@ -92,8 +85,8 @@ void CVARDOEditRouterPropPage::TakeDeviceValues(BYTE udpByte, long port, BYTE bu
     m_busByte = busByte;
     m_pRouter->SetUdpSlave((udpByte & 0x01) != 0);
     m_pRouter->SetRS485Slave((busByte & 0x01) != 0);
-    m_pRouter->SetPort(RouterNumberText(port));
-    m_pRouter->SetSpeed(RouterNumberText(speed));
+    m_pRouter->SetPort(vardo::DecimalText(static_cast<int>(port)));
+    m_pRouter->SetSpeed(vardo::DecimalText(static_cast<int>(speed)));
     m_pRouter->SetParity(CVARDOModBusInstruction::GetParityText(parity));
 }
 
@@ -233,10 +226,9 @@ BOOL CVARDOEditRouterPropPage::ApplyPageProperty() {
         sent.parity = static_cast<BYTE>(parityCode);
         sent.tcpTypes = m_tcpReadWriteVif;
         sent.busTypes = m_busReadWriteVif;
-        if (!CVARDORouterExchange(*m_pConnection).Write(sent)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set router settings");
+        if (!CheckedAt(CVARDORouterExchange(*m_pConnection).Write(sent), "ApplyPageProperty",
+                       "Failed to set router settings"))
             return FALSE;
-        }
         m_udpByte = SlaveByte(m_udpByte, m_bUdpSlave);
         m_busByte = SlaveByte(m_busByte, m_bRS485Slave);
         m_pRouter->SetPort(m_strPort);

@@ -2,6 +2,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOState.h"
 #include "app/ui/Resource.h"
@@ -61,11 +62,8 @@ BOOL CVARDOEditStatusPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
         if (!InitializeCommon(true))
             return FALSE;
-        m_pState = m_device->GetCalibrationCollection()->GetState();
-        if (m_pState == nullptr) {
-            LogFailureAt("Initialize", "Failed to get status");
+        if (!Kept(m_pState, m_device->GetCalibrationCollection()->GetState(), "Failed to get status"))
             return FALSE;
-        }
         // All eight are read before the record takes any: a failed read leaves the old states.
         int states[kStatusInputs] = {};
         for (int channel = 0; channel < kStatusInputs; ++channel)
@@ -78,7 +76,7 @@ BOOL CVARDOEditStatusPropPage::Initialize() {
 }
 
 void CVARDOEditStatusPropPage::ShowState(int row) {
-    m_listCtrl.SetItemText(row, kStatusValue, RowText(m_pState->GetStateAt(row)));
+    m_listCtrl.SetItemText(row, kStatusValue, vardo::DecimalText(m_pState->GetStateAt(row)));
     m_listCtrl.SetItemText(row, kStatusTime, ReadTimeText());
     m_listCtrl.SetItemText(row, kStatusQuality, Text(assistant::kGood));
 }
@@ -87,9 +85,7 @@ BOOL CVARDOEditStatusPropPage::FillListCtrl() {
     return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kStatusInputs; ++row) {
-            m_listCtrl.AddItem(row, InputLabel(row), "STATUS", RowText(row));
-            m_listCtrl.SetItemText(row, kStatusAddress, RowText(row));
-            m_listCtrl.SetItemText(row, kStatusState, Text(assistant::kActive));
+            AddInputRow(row, "STATUS", kStatusAddress, kStatusState, assistant::kActive);
             ShowState(row);
         }
         m_listCtrl.Invalidate();
@@ -109,7 +105,7 @@ BOOL CVARDOEditStatusPropPage::ItemRead(int row) {
         if (m_pConnection == nullptr || row < 0 || row >= kStatusInputs)
             return TRUE;
         const int state = ReadChannel(row);
-        SetValueForItem(RowText(state), RowText(row));
+        SetValueForItem(vardo::DecimalText(state), vardo::DecimalText(row));
         ShowState(row);
         m_listCtrl.Invalidate();
         return TRUE;

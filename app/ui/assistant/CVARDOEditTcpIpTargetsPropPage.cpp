@@ -3,6 +3,7 @@
 #include "afxwin/controls/IPAddressCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIpTargets.h"
@@ -83,20 +84,17 @@ BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
         if (!InitializeCommon(true))
             return FALSE;
         m_bRead = false;
-        m_pTcpIpTargets = m_device->GetConfigurationCollection()->GetTcpIpTargets();
-        if (m_pTcpIpTargets == nullptr) {
-            LogFailureAt("Initialize", "Failed to get TCP/IP targets record");
+        if (!Kept(m_pTcpIpTargets, m_device->GetConfigurationCollection()->GetTcpIpTargets(),
+                  "Failed to get TCP/IP targets record"))
             return FALSE;
-        }
         CVARDOTcpIpTargetsExchange::Targets read;
-        if (!CVARDOTcpIpTargetsExchange(*m_pConnection).Read(read)) {
-            LogFailureAt("Initialize", "Failed to get TCP/IP targets");
+        if (!CheckedAt(CVARDOTcpIpTargetsExchange(*m_pConnection).Read(read), "Initialize",
+                       "Failed to get TCP/IP targets"))
             return FALSE;
-        }
         m_bRead = true;
         for (int target = 0; target < kTargets; ++target) {
             m_strAddress[target] = read[target].address;
-            m_strPort[target] = RowText(read[target].port);
+            m_strPort[target] = vardo::DecimalText(read[target].port);
             m_strName[target] = read[target].name;
         }
         StoreIntoRecord();
@@ -195,10 +193,9 @@ BOOL CVARDOEditTcpIpTargetsPropPage::ApplyPageProperty() {
         CVARDOTcpIpTargetsExchange::Targets sent;
         for (int target = 0; target < kTargets; ++target)
             sent[target] = {m_strAddress[target], std::atol(m_strPort[target]), m_strName[target]};
-        if (!CVARDOTcpIpTargetsExchange(*m_pConnection).Write(sent)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set TCP/IP targets");
+        if (!CheckedAt(CVARDOTcpIpTargetsExchange(*m_pConnection).Write(sent), "ApplyPageProperty",
+                       "Failed to set TCP/IP targets"))
             return FALSE;
-        }
         StoreIntoRecord();
         return TRUE;
     });

@@ -2,6 +2,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOTempSensorExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOTempSensor.h"
@@ -97,20 +98,16 @@ BOOL CVARDOEditTempSensorPropPage::Initialize() {
             m_crossSections.Add(section.text);
         if (!InitializeCommon(true))
             return FALSE;
-        m_pTempSensor = m_device->GetCalibrationCollection()->GetTempSensor();
-        if (m_pTempSensor == nullptr) {
-            LogFailureAt("Initialize", "Failed to get temperature sensor");
+        if (!Kept(m_pTempSensor, m_device->GetCalibrationCollection()->GetTempSensor(),
+                  "Failed to get temperature sensor"))
             return FALSE;
-        }
         CVARDOTempSensorExchange exchange(*m_pConnection);
         zuk::CDoubleArray offsets;
-        if (!exchange.ReadOffsets(offsets)) {
-            LogFailureAt("Initialize", "temperature offsets failed");
+        if (!CheckedAt(exchange.ReadOffsets(offsets), "Initialize", "temperature offsets failed"))
             return FALSE;
-        }
         TakeReadTime();
         for (int channel = 0; channel < offsets.GetSize(); ++channel)
-            SetValueForItem(Number("%.2f", exchange.ReadValue(channel)), RowText(channel));
+            SetValueForItem(Number("%.2f", exchange.ReadValue(channel)), vardo::DecimalText(channel));
         if (offsets.GetSize() < kTempInputs) {
             LogFailureAt("Initialize", "temperature offsets failed");
             return FALSE;
@@ -127,11 +124,9 @@ BOOL CVARDOEditTempSensorPropPage::FillListCtrl() {
         const CString time = ReadTimeText();
         for (int row = 0; row < kTempInputs; ++row) {
             const double value = m_pTempSensor->GetMeasuredValueAt(row);
-            CString length;
-            length.Format("%i", static_cast<int>(m_pTempSensor->GetCableLongAt(row)));
-            m_listCtrl.AddItem(row, InputLabel(row), "TEMPSENSOR", RowText(row));
-            m_listCtrl.SetItemText(row, kTempAddress, RowText(row));
-            m_listCtrl.SetItemText(row, kTempState, Text(TempValid(value) ? assistant::kActive : assistant::kInactive));
+            const CString length = vardo::DecimalText(static_cast<int>(m_pTempSensor->GetCableLongAt(row)));
+            AddInputRow(row, "TEMPSENSOR", kTempAddress, kTempState,
+                        TempValid(value) ? assistant::kActive : assistant::kInactive);
             m_listCtrl.SetItemText(row, kTempLength, length);
             m_listCtrl.SetItemText(row, kTempSection, Number("%.2f", m_pTempSensor->GetCableWidthAt(row)));
             m_listCtrl.SetItemText(row, kTempOffset, Number("%.3f", m_pTempSensor->GetInputCableOffset(row)));
@@ -157,37 +152,32 @@ void CVARDOEditTempSensorPropPage::OnCellEdited(int row, int column, const CStri
     }
 }
 
-BOOL CVARDOEditTempSensorPropPage::SetCableLengthForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetCableLengthForItem").c_str(), FALSE, [&]() -> BOOL {
+// A cell's trimmed text shown and, for an input's row, stored through `store`.
+BOOL CVARDOEditTempSensorPropPage::SetCableCell(const char* operation, CString text, int row, int column,
+                                                const std::function<void(const CString&)>& store) {
+    return vardo::Guarded(Where(operation).c_str(), FALSE, [&]() -> BOOL {
         text.Trim();
         if (row >= 0 && row < kTempInputs)
-            m_pTempSensor->SetCableLongAt(row, std::atol(text));
-        m_listCtrl.SetItemText(row, kTempLength, text);
+            store(text);
+        m_listCtrl.SetItemText(row, column, text);
         m_listCtrl.Invalidate();
         return TRUE;
     });
+}
+
+BOOL CVARDOEditTempSensorPropPage::SetCableLengthForItem(CString text, int row) {
+    return SetCableCell("SetCableLengthForItem", text, row, kTempLength,
+                        [&](const CString& value) { m_pTempSensor->SetCableLongAt(row, std::atol(value)); });
 }
 
 BOOL CVARDOEditTempSensorPropPage::SetCrossSectionForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetCrossSectionForItem").c_str(), FALSE, [&]() -> BOOL {
-        text.Trim();
-        if (row >= 0 && row < kTempInputs)
-            m_pTempSensor->SetCableWidthAt(row, std::atof(text));
-        m_listCtrl.SetItemText(row, kTempSection, text);
-        m_listCtrl.Invalidate();
-        return TRUE;
-    });
+    return SetCableCell("SetCrossSectionForItem", text, row, kTempSection,
+                        [&](const CString& value) { m_pTempSensor->SetCableWidthAt(row, std::atof(value)); });
 }
 
 BOOL CVARDOEditTempSensorPropPage::SetOffsetForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetOffsetForItem").c_str(), FALSE, [&]() -> BOOL {
-        text.Trim();
-        if (row >= 0 && row < kTempInputs)
-            m_pTempSensor->SetCableOffsetAt(row, std::atof(text));
-        m_listCtrl.SetItemText(row, kTempOffset, text);
-        m_listCtrl.Invalidate();
-        return TRUE;
-    });
+    return SetCableCell("SetOffsetForItem", text, row, kTempOffset,
+                        [&](const CString& value) { m_pTempSensor->SetCableOffsetAt(row, std::atof(value)); });
 }
 
 void CVARDOEditTempSensorPropPage::SetCalculatedOffset(int row) {
@@ -219,7 +209,7 @@ BOOL CVARDOEditTempSensorPropPage::ItemRead(int row) {
         if (m_pConnection == nullptr)
             return TRUE;
         const double value = CVARDOTempSensorExchange(*m_pConnection).ReadValue(row);
-        SetValueForItem(Number("%.2f", value), RowText(row));
+        SetValueForItem(Number("%.2f", value), vardo::DecimalText(row));
         m_listCtrl.SetItemText(row, kTempValue, Number("%.2f", value));
         m_listCtrl.SetItemText(row, kTempTime, time);
         m_listCtrl.SetItemText(row, kTempQuality, Text(TempValid(value) ? assistant::kGood : assistant::kBad));
@@ -229,13 +219,8 @@ BOOL CVARDOEditTempSensorPropPage::ItemRead(int row) {
 }
 
 BOOL CVARDOEditTempSensorPropPage::SetValueForItem(CString value, const CString& rowId) {
-    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
-        value.Trim();
-        if (!HasValueAndRow(value, rowId, "Empty row id"))
-            return FALSE;
-        m_pTempSensor->SetMeasuredValueAt(std::atoi(rowId), std::atof(value));
-        return TRUE;
-    });
+    return StoreReading(value, rowId, "Empty row id",
+                        [&](int input, double reading) { m_pTempSensor->SetMeasuredValueAt(input, reading); });
 }
 
 // A table without rows (its set-up failed) holds no offsets of its own: nothing has changed.
@@ -265,10 +250,9 @@ BOOL CVARDOEditTempSensorPropPage::ApplyPageProperty() {
         std::vector<double> offsets;
         for (int row = 0; row < kTempInputs; ++row)
             offsets.push_back(std::atof(Cell(row, kTempOffset)));
-        if (!CVARDOTempSensorExchange(*m_pConnection).WriteOffsets(offsets)) {
-            LogFailureAt("ApplyPageProperty", "Failed to set temp. sensor offsets");
+        if (!CheckedAt(CVARDOTempSensorExchange(*m_pConnection).WriteOffsets(offsets), "ApplyPageProperty",
+                       "Failed to set temp. sensor offsets"))
             return FALSE;
-        }
         for (int row = 0; row < kTempInputs; ++row)
             SetOffsetForItem(Cell(row, kTempOffset), row);
         return TRUE;

@@ -8,6 +8,8 @@
 #include "afx/CStringArray.h"
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
 
+#include <functional>
+
 class CVARDOTempSensor;
 
 class CVARDOEditTempSensorPropPage : public CVARDOAssistantDevicePage {
@@ -45,4 +47,8 @@ protected:
     void ClearLists() override;
     void OnClickList(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL SetCableCell(const char* operation, CString text, int row, int column,
+                      const std::function<void(const CString&)>& store);
 };

@@ -13,6 +13,7 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOTime.h"
 #include "app/ui/Resource.h"
+#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
@@ -34,8 +35,6 @@ constexpr const char* kProtocolNames[] = {"RFC-867", "RFC-868", kDefaultProtocol
 // The times of the last corrections exist from this firmware number on.
 constexpr int kFirstFirmwareWithCorrectionTimes = 1511;
 constexpr UINT kPerDay = 33462;
-constexpr UINT kStatusOk = 33302;
-constexpr UINT kStatusFailed = 33065;
 constexpr UINT kHeaderChecks = 177;
 constexpr UINT kTimeCheckBoxes[] = {IDC_VARDO_ASSISTANT_TIME_CORRECT, IDC_VARDO_TIME_SUMMER,
                                     IDC_VARDO_ASSISTANT_TIME_ADAPTIVE};
@@ -96,8 +95,10 @@ int CVARDOEditTimePropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTimePropPage::Columns() const {
-    return {{Text(32966), 3}, {" ", 3},          {Text(33156), 10}, {Text(33463), 10},
-            {Text(33464), 5}, {Text(33515), 3}, {Text(33235), 5}};
+    return {{Text(IDS_VARDO_ROW_NUMBER), 3}, {" ", 3},
+            {Text(assistant::kAddress), 10}, {Text(IDS_VARDO_IP), 10},
+            {Text(IDS_VARDO_PROTOCOL), 5},   {Text(assistant::kTest), 3},
+            {Text(assistant::kState), 5}};
 }
 
 void CVARDOEditTimePropPage::DeclareColumnKinds() {
@@ -148,11 +149,8 @@ BOOL CVARDOEditTimePropPage::Initialize() {
             return FALSE;
         CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
         const int firmware = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
-        m_pTime = m_device->GetConfigurationCollection()->GetTime();
-        if (m_pTime == nullptr) {
-            LogFailureAt("Initialize", "Failed to get time");
+        if (!Kept(m_pTime, m_device->GetConfigurationCollection()->GetTime(), "Failed to get time"))
             return FALSE;
-        }
         m_bRead = false;
         if (!ReadTimeServers())
             return FALSE;
@@ -342,7 +340,7 @@ BOOL CVARDOEditTimePropPage::FillListCtrl() {
             m_rowAddresses[row] = addresses[row];
             m_rowProtocols[row] = ProtocolNameOf(numbers[row]);
             m_bRowUsed[row] = addresses[row].IsEmpty() ? 0 : 1;
-            m_listCtrl.AddItem(row, RowText(row + 1), "SNTP", RowText(row));
+            m_listCtrl.AddItem(row, vardo::DecimalText(row + 1), "SNTP", vardo::DecimalText(row));
             m_listCtrl.SetCheckbox(row, kUse, m_bRowUsed[row]);
             m_listCtrl.SetItemText(row, kName, GetServerNameForAddress(addresses[row]));
             m_listCtrl.SetItemText(row, kAddress, addresses[row]);
@@ -404,8 +402,8 @@ void CVARDOEditTimePropPage::ItemTest(int row) {
         CString status;
         if (!address.IsEmpty()) {
             const bool good = address.CompareNoCase(kNoServer) != 0 && protocol != 0 &&
-                              TestSNTPServer(address, RowText(protocol));
-            status = Text(good ? kStatusOk : kStatusFailed);
+                              TestSNTPServer(address, vardo::DecimalText(protocol));
+            status = Text(good ? assistant::kOk : assistant::kFailed);
         }
         m_listCtrl.SetItemText(row, kStatus, status);
         m_listCtrl.Invalidate();
@@ -480,10 +478,9 @@ BOOL CVARDOEditTimePropPage::ApplyPageProperty() {
         if (m_strTimeDrift.CompareNoCase(Number("%.1f", m_pTime->GetSecondsPerDay())) != 0) {
             const double drift = std::atof(m_strTimeDrift);
             // S_FALSE: the device did not take the drift.
-            if (!CVARDOTimeExchange(*m_pConnection).WriteDrift(static_cast<float>(drift))) {
-                LogFailureAt("ApplyPageProperty", "Failed to set time drift");
+            if (!CheckedAt(CVARDOTimeExchange(*m_pConnection).WriteDrift(static_cast<float>(drift)),
+                           "ApplyPageProperty", "Failed to set time drift"))
                 return FALSE;
-            }
             m_pTime->SetSecondsPerDay(drift);
         }
         TakeCells();
@@ -493,7 +490,7 @@ BOOL CVARDOEditTimePropPage::ApplyPageProperty() {
             if (m_bRowUsed[row] == 1 && !m_rowAddresses[row].IsEmpty() && !m_rowProtocols[row].IsEmpty()) {
                 addresses.Add(m_rowAddresses[row]);
                 protocols.Add(m_rowProtocols[row]);
-                numbers.Add(RowText(ProtocolNumberOf(m_rowProtocols[row])));
+                numbers.Add(vardo::DecimalText(ProtocolNumberOf(m_rowProtocols[row])));
             }
         }
         const BOOL useSntp = addresses.GetSize() > 0 ? TRUE : FALSE;

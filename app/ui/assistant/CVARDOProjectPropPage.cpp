@@ -93,11 +93,7 @@ BOOL CVARDOProjectPropPage::AddAnchors() {
 }
 
 BOOL CVARDOProjectPropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOProjectPropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOAssistantStepPage::OnSetActive();
-        ShowDetailedStep(3);
-        return TRUE;
-    });
+    return ActivateAtStep("CVARDOProjectPropPage::OnSetActive", 3);
 }
 
 void CVARDOProjectPropPage::ReadFields() {
@@ -119,9 +115,7 @@ void CVARDOProjectPropPage::UpdateFillButton() {
 }
 
 void CVARDOProjectPropPage::OnChangeEditProjectName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOProjectPropPage::OnChangeEditProjectName", [&] {
+    WhenInitialised("CVARDOProjectPropPage::OnChangeEditProjectName", [&] {
         m_strName = m_name.GetValueText();
         OnUpdateEditField();
         UpdateFillButton();
@@ -129,18 +123,14 @@ void CVARDOProjectPropPage::OnChangeEditProjectName() {
 }
 
 void CVARDOProjectPropPage::OnChangeEditProjectDescription() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOProjectPropPage::OnChangeEditProjectDescription", [&] {
+    WhenInitialised("CVARDOProjectPropPage::OnChangeEditProjectDescription", [&] {
         m_description.GetWindowText(m_strDescription);
         UpdateFillButton();
     });
 }
 
 void CVARDOProjectPropPage::OnSelChangeProjectName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOProjectPropPage::OnSelChangeProjectName", [&] {
+    WhenInitialised("CVARDOProjectPropPage::OnSelChangeProjectName", [&] {
         const int selected = m_name.GetCurSel();
         const CVARDOWorkSpace* workspace = m_pAssistantDlg != nullptr ? m_pAssistantDlg->GetWorkSpace() : nullptr;
         if (selected < 0 || workspace == nullptr)
@@ -148,13 +138,13 @@ void CVARDOProjectPropPage::OnSelChangeProjectName() {
         CVARDOProject* project = workspace->GetProjectWithPos(selected);
         if (project == nullptr)
             return;
-        m_bInitialised = false;
-        m_strName = project->GetName();
-        m_strDescription = project->GetDescription();
-        m_name.SetValueText(m_strName);
-        m_description.SetWindowText(m_strDescription);
-        m_description.EnableWindow(TRUE);
-        m_bInitialised = true;
+        Quietly([&] {
+            m_strName = project->GetName();
+            m_strDescription = project->GetDescription();
+            m_name.SetValueText(m_strName);
+            m_description.SetWindowText(m_strDescription);
+            m_description.EnableWindow(TRUE);
+        });
         // The building and the pages behind belong to the project picked before.
         if (project != m_pAssistantDlg->GetProject()) {
             m_pAssistantDlg->SetBuilding(nullptr);
@@ -192,9 +182,5 @@ BOOL CVARDOProjectPropPage::GetChangedStatus() {
 }
 
 void CVARDOProjectPropPage::OnDestroy() {
-    vardo::Guarded("CVARDOProjectPropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDOProjectPropPage::OnDestroy");
 }

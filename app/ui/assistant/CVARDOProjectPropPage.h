@@ -42,6 +42,4 @@ protected:
 private:
     void ReadFields();
     void UpdateFillButton();
-
-    bool m_bInitialised = false;
 };

@@ -13,7 +13,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
@@ -88,11 +88,7 @@ BOOL CVARDOWorkspacePropPage::AddAnchors() {
 }
 
 BOOL CVARDOWorkspacePropPage::OnSetActive() {
-    return vardo::Guarded("CVARDOWorkspacePropPage::OnSetActive", FALSE, [&]() -> BOOL {
-        CVARDOAssistantStepPage::OnSetActive();
-        ShowDetailedStep(2);
-        return TRUE;
-    });
+    return ActivateAtStep("CVARDOWorkspacePropPage::OnSetActive", 2);
 }
 
 void CVARDOWorkspacePropPage::ReadFields() {
@@ -129,9 +125,7 @@ void CVARDOWorkspacePropPage::UpdateFillButton() {
 }
 
 void CVARDOWorkspacePropPage::OnChangeEditWorkspaceName() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOWorkspacePropPage::OnChangeEditWorkspaceName", [&] {
+    WhenInitialised("CVARDOWorkspacePropPage::OnChangeEditWorkspaceName", [&] {
         m_strName = newelement::WindowText(m_name);
         OnUpdateEditField();
         UpdateFillButton();
@@ -139,18 +133,14 @@ void CVARDOWorkspacePropPage::OnChangeEditWorkspaceName() {
 }
 
 void CVARDOWorkspacePropPage::OnChangeEditWorkspaceDescription() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOWorkspacePropPage::OnChangeEditWorkspaceDescription", [&] {
+    WhenInitialised("CVARDOWorkspacePropPage::OnChangeEditWorkspaceDescription", [&] {
         m_strDescription = newelement::WindowText(m_description);
         UpdateFillButton();
     });
 }
 
 void CVARDOWorkspacePropPage::OnChangeEditWorkspacePath() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOWorkspacePropPage::OnChangeEditWorkspacePath", [&] { OnUpdateEditField(); });
+    WhenInitialised("CVARDOWorkspacePropPage::OnChangeEditWorkspacePath", [&] { OnUpdateEditField(); });
 }
 
 void CVARDOWorkspacePropPage::OnButtonNewWorkspace() {
@@ -162,21 +152,21 @@ void CVARDOWorkspacePropPage::OnButtonOldWorkspace() {
 }
 
 void CVARDOWorkspacePropPage::SwitchMode(int newWorkspace) {
-    m_bInitialised = false;
-    m_bNewWorkspace = newWorkspace;
-    m_path.SetType(newWorkspace == 1 ? MCT_EDIT : MCT_DROPLIST, 0, 0);
-    RemoveOldPages();
-    if (newWorkspace == 0)
-        for (int i = 0; i < m_arrRecentFiles.GetSize(); ++i)
-            m_path.AddListItem(m_arrRecentFiles[i]);
-    m_newWorkspace.SetCheck(newWorkspace == 1 ? BST_CHECKED : BST_UNCHECKED);
-    m_oldWorkspace.SetCheck(newWorkspace == 0 ? BST_CHECKED : BST_UNCHECKED);
-    m_path.SetValueText("");
-    m_name.SetWindowText("");
-    m_description.SetWindowText("");
-    EnableTexts(newWorkspace == 1 ? TRUE : FALSE);
-    m_strReadPathName.Empty();
-    m_bInitialised = true;
+    Quietly([&] {
+        m_bNewWorkspace = newWorkspace;
+        m_path.SetType(newWorkspace == 1 ? MCT_EDIT : MCT_DROPLIST, 0, 0);
+        RemoveOldPages();
+        if (newWorkspace == 0)
+            for (int i = 0; i < m_arrRecentFiles.GetSize(); ++i)
+                m_path.AddListItem(m_arrRecentFiles[i]);
+        m_newWorkspace.SetCheck(newWorkspace == 1 ? BST_CHECKED : BST_UNCHECKED);
+        m_oldWorkspace.SetCheck(newWorkspace == 0 ? BST_CHECKED : BST_UNCHECKED);
+        m_path.SetValueText("");
+        m_name.SetWindowText("");
+        m_description.SetWindowText("");
+        EnableTexts(newWorkspace == 1 ? TRUE : FALSE);
+        m_strReadPathName.Empty();
+    });
 }
 
 void CVARDOWorkspacePropPage::EnableTexts(BOOL enable) {
@@ -229,19 +219,17 @@ void CVARDOWorkspacePropPage::ChooseWorkspaceFile() {
     m_strPathName = dialog.GetPathName();
     RemoveOldPages();
     if (!m_strPathName.IsEmpty() && ReadWorkspaceFile()) {
-        m_bInitialised = false;
-        m_path.SetValueText(m_strPathName);
-        m_path.AddListItem(m_strPathName);
-        m_bInitialised = true;
+        Quietly([&] {
+            m_path.SetValueText(m_strPathName);
+            m_path.AddListItem(m_strPathName);
+        });
         m_arrRecentFiles.Add(m_strPathName);
     }
     OnUpdateEditField();
 }
 
 void CVARDOWorkspacePropPage::OnSelChangeWorkspacePathname() {
-    if (!m_bInitialised)
-        return;
-    vardo::Guarded("CVARDOWorkspacePropPage::OnSelChangeWorkspacePathname", [&] {
+    WhenInitialised("CVARDOWorkspacePropPage::OnSelChangeWorkspacePathname", [&] {
         m_strPathName = m_path.GetValueText();
         RemoveOldPages();
         if (!m_strPathName.IsEmpty())
@@ -254,20 +242,20 @@ bool CVARDOWorkspacePropPage::ReadWorkspaceFile() {
     m_strReadPathName.Empty();
     const bool read = m_pAssistantDlg != nullptr && m_pAssistantDlg->ReadWorkspaceFile(m_strPathName);
     const CVARDOWorkSpace* workspace = m_pAssistantDlg != nullptr ? m_pAssistantDlg->GetWorkSpace() : nullptr;
-    m_bInitialised = false;
-    if (read && workspace != nullptr) {
-        m_strReadPathName = m_strPathName;
-        m_strName = workspace->GetName();
-        m_strDescription = workspace->GetDescription();
-        m_name.SetWindowText(m_strName);
-        m_description.SetWindowText(m_strDescription);
-        EnableTexts(TRUE);
-    } else {
-        m_name.SetWindowText("");
-        m_description.SetWindowText("");
-        EnableTexts(FALSE);
-    }
-    m_bInitialised = true;
+    Quietly([&] {
+        if (read && workspace != nullptr) {
+            m_strReadPathName = m_strPathName;
+            m_strName = workspace->GetName();
+            m_strDescription = workspace->GetDescription();
+            m_name.SetWindowText(m_strName);
+            m_description.SetWindowText(m_strDescription);
+            EnableTexts(TRUE);
+        } else {
+            m_name.SetWindowText("");
+            m_description.SetWindowText("");
+            EnableTexts(FALSE);
+        }
+    });
     if (read)
         UpdateFillButton();
     return read;
@@ -282,11 +270,7 @@ BOOL CVARDOWorkspacePropPage::CheckPageData() {
             if (CVARDOPathDlg::IsPathExists(m_strFolder) != CVARDOPathDlg::PATH_EXISTS)
                 return FALSE;
             if (CVARDOPathDlg::IsFileNameExist(vardo::NewWorkspaceFileName(m_pApp, m_strFolder, m_strName))) {
-                CVARDOMessageDlg message(this);
-                message.m_strText = vardo::LoadText(assistant::kWorkspaceExists);
-                message.m_bShowOk = FALSE;
-                message.m_strCancelText = vardo::LoadText(assistant::kQuit);
-                message.DoModal();
+                IVARDOProgramView::ShowNotice(vardo::LoadText(assistant::kWorkspaceExists), this);
                 return FALSE;
             }
         } else {
@@ -335,10 +319,5 @@ BOOL CVARDOWorkspacePropPage::ApplyPageProperty() {
 }
 
 void CVARDOWorkspacePropPage::OnDestroy() {
-    vardo::Guarded("CVARDOWorkspacePropPage::OnDestroy", [&] {
-        DestroyTabIcon();
-        RemoveAllAnchors();
-        m_arrRecentFiles.RemoveAll();
-    });
-    CVARDOAssistantStepPage::OnDestroy();
+    DestroyPage("CVARDOWorkspacePropPage::OnDestroy", [&] { m_arrRecentFiles.RemoveAll(); });
 }

@@ -62,5 +62,4 @@ private:
 
     // The file whose read filled the assistant's workspace; empty when none did.
     CString m_strReadPathName;
-    bool m_bInitialised = false;
 };
