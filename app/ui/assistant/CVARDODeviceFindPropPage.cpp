@@ -39,8 +39,8 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr const char* kDeviceElement = "DEVICE_ROUTER";
-constexpr UINT kHeadings[] = {IDS_VARDO_ROW_NUMBER,     assistant::kName,         IDS_VARDO_ACTIVE_IP,
-                              IDS_VARDO_ACTIVE_GATEWAY, IDS_VARDO_ACTIVE_NETMASK, IDS_VARDO_MAC};
+constexpr UINT kHeadings[] = {IDS_VARDO_NUMBER,     assistant::kName,         IDS_VARDO_COLUMN_CURRENT_IP,
+                              IDS_VARDO_COLUMN_CURRENT_GATEWAY, IDS_VARDO_COLUMN_CURRENT_SUBNET_MASK, IDS_VARDO_COLUMN_MAC};
 constexpr DWORD kReadOnly = 1;
 constexpr DWORD kButtonNoLabel = 24;
 constexpr const char* kNoAddress = "0.0.0.0";
@@ -276,9 +276,9 @@ void CVARDODeviceFindPropPage::OnButtonDeviceName() {
     vardo::Guarded("CVARDODeviceFindPropPage::OnButtonDeviceName", [&] {
         if (!FindDevices()) {
             vardo::LogFailure("CVARDODeviceFindPropPage::OnButtonDeviceName - Failed to find devices");
-            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_DEVICE_SEARCH_FAILED), this);
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_SEARCH_FAILED), this);
         } else if (m_foundDevices.empty()) {
-            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_NO_DEVICE_ANSWERED), this);
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_SEARCH_NO_DEVICE_ANSWERED), this);
         }
     });
 }
@@ -330,7 +330,7 @@ BOOL CVARDODeviceFindPropPage::DeselectAllDevices() {
         m_address.EnableWindow(TRUE);
         m_address.SetAddress(kNoAddress);
         m_name.SetAttributes(kButtonNoLabel);
-        m_name.SetValueText(vardo::LoadText(IDS_VARDO_NN));
+        m_name.SetValueText(vardo::LoadText(IDS_VARDO_UNNAMED));
         m_bInitialised = initialised;
         m_pAssistantDlg->SetDevice(NYXAutoRelease<CVARDOTroviBox>());
         return TRUE;

@@ -40,7 +40,7 @@ namespace {
 
 constexpr int kHostNameLimit = 16;
 // "TCP/IP", "ISDN", "Modem", "Serielles Ethernet Gateway" after the empty entry.
-constexpr UINT kKindTexts[] = {IDS_VARDO_TCPIP, IDS_VARDO_ISDN, IDS_VARDO_MODEM, IDS_VARDO_SERIAL_GATEWAY};
+constexpr UINT kKindTexts[] = {IDS_VARDO_CONNECTION_TCP_IP, IDS_VARDO_CONNECTION_ISDN, IDS_VARDO_CONNECTION_MODEM, IDS_VARDO_CONNECTION_SERIAL_GATEWAY};
 
 } // namespace
 

@@ -97,7 +97,7 @@ UINT CVARDOEditProgrammingPropPage::ListFrameId() const {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditProgrammingPropPage::Columns() const {
-    return {{Text(IDS_VARDO_ROW_NUMBER), 3}, {" ", 2},
+    return {{Text(IDS_VARDO_NUMBER), 3}, {" ", 2},
             {Text(assistant::kName), 7},     {Text(assistant::kHelp), 3},
             {Text(assistant::kType), 5},     {Text(assistant::kAddress), 4},
             {Text(assistant::kUnit), 4},     {Text(assistant::kValue), 3},
@@ -359,7 +359,7 @@ void CVARDOEditProgrammingPropPage::OnNewEntry() {
         CString address;
         CVARDOWorkTableEntry* entry =
             CreateNewInputWithTypeInRect("DEF_UNDEFINED", m_listCtrl.GetItemCount(), m_programTabs.GetCurSel(),
-                                         m_programTabs.GetCurSelProgramId(), address, Text(IDS_VARDO_NN));
+                                         m_programTabs.GetCurSelProgramId(), address, Text(IDS_VARDO_UNNAMED));
         if (entry == nullptr) {
             LogFailureAt("OnNewEntry", "Failed to create new entry");
             return;
@@ -377,7 +377,7 @@ void CVARDOEditProgrammingPropPage::OnNewEntry() {
 
 void CVARDOEditProgrammingPropPage::OnCutEntry() {
     vardo::Guarded(Where("OnCutEntry").c_str(), [&] {
-        if (!AnsweredYes(IDS_VARDO_ASK_DELETE_ENTRIES))
+        if (!AnsweredYes(IDS_VARDO_DELETE_SELECTED_ENTRIES_QUESTION))
             return;
         const CString position = m_programTabs.GetCurSelPosition();
         if (position.IsEmpty()) {
@@ -650,7 +650,7 @@ BOOL CVARDOEditProgrammingPropPage::AddProgram() {
     return vardo::Guarded(Where("AddProgram").c_str(), FALSE, [&]() -> BOOL {
         const int tabs = m_programTabs.GetItemCount();
         if (tabs == 0) {
-            if (AnsweredYes(IDS_VARDO_ASK_STANDARD_PROGRAM)) {
+            if (AnsweredYes(IDS_VARDO_EMPTY_PROGRAM_QUESTION)) {
                 if (!CheckedAt(CreateStandardProgram(), "AddProgram", "Failed to create standard program"))
                     return FALSE;
             } else if (!CreateEmptyProgram()) {
@@ -672,7 +672,7 @@ BOOL CVARDOEditProgrammingPropPage::AddProgram() {
 // takes the position of one that stays.
 BOOL CVARDOEditProgrammingPropPage::RemoveProgram() {
     return vardo::Guarded(Where("RemoveProgram").c_str(), FALSE, [&]() -> BOOL {
-        if (!Confirmed(IDS_VARDO_ASK_REMOVE_PROGRAM))
+        if (!Confirmed(IDS_VARDO_REMOVE_SELECTED_PROGRAM_QUESTION))
             return TRUE;
         const CString position = m_programTabs.GetCurSelPosition();
         if (position.IsEmpty()) {
@@ -716,7 +716,7 @@ BOOL CVARDOEditProgrammingPropPage::RemoveProgram() {
 
 BOOL CVARDOEditProgrammingPropPage::RemoveAllPrograms() {
     return vardo::Guarded(Where("RemoveAllPrograms").c_str(), FALSE, [&]() -> BOOL {
-        if (!Confirmed(IDS_VARDO_ASK_REMOVE_ALL_PROGRAMS))
+        if (!Confirmed(IDS_VARDO_REMOVE_ALL_PROGRAMS_QUESTION))
             return FALSE;
         m_programTabs.RemoveAllItems();
         m_listCtrl.DeleteAllItems();

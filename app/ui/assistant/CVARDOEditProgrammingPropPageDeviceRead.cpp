@@ -118,7 +118,7 @@ void CVARDOEditProgrammingPropPage::OnReadDevicePrograms() {
     vardo::Guarded(Where("OnReadDevicePrograms").c_str(), [&] {
         if (m_pWorkTableCollection == nullptr)
             return;
-        if (m_pWorkTableCollection->GetProgramCount() > 0 && !Confirmed(IDS_VARDO_ASK_REMOVE_ALL_PROGRAMS))
+        if (m_pWorkTableCollection->GetProgramCount() > 0 && !Confirmed(IDS_VARDO_REMOVE_ALL_PROGRAMS_QUESTION))
             return;
         if (!ReadAllProgramsFromConnectedDevice(true)) {
             LogFailureAt("OnReadDevicePrograms", "Failed to read all programs from connected device");

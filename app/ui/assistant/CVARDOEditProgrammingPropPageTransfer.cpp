@@ -58,7 +58,7 @@ BOOL CVARDOEditProgrammingPropPage::TestAllProgramsInDevice() {
             LogFailureAt("TestAllProgramsInDevice", "Invalid program collection");
             return FALSE;
         }
-        if (m_pWorkTableCollection->CountEntries() == 0 && !Confirmed(IDS_VARDO_ASK_SEND_EMPTY_PROGRAM))
+        if (m_pWorkTableCollection->CountEntries() == 0 && !Confirmed(IDS_VARDO_SEND_EMPTY_PROGRAM_QUESTION))
             return FALSE;
         if (m_pConnection == nullptr) {
             LogFailureAt("TestAllProgramsInDevice", "Invalid connection");
@@ -72,7 +72,7 @@ BOOL CVARDOEditProgrammingPropPage::TestAllProgramsInDevice() {
                        "Failed to create all entries from programs"))
             return FALSE;
         if (!IVARDOProgramView::SendProgramNames(*m_pConnection, names, priorities, m_nFirmwareNumber)) {
-            ShowNotice(IDS_VARDO_ENTRY_LIST_REFUSED);
+            ShowNotice(IDS_VARDO_ENTRY_LIST_NOT_TRANSFERRED);
             LogFailureAt("TestAllProgramsInDevice", m_nFirmwareNumber < kFirstFirmwareWithPriorities
                                                         ? "Failed to set programs names"
                                                         : "Failed to set program names wit priorities");
@@ -95,7 +95,7 @@ BOOL CVARDOEditProgrammingPropPage::SaveAllProgramsInDevice() {
         if (IVARDOProgramView::IsTrueResult(saved))
             return TRUE;
         LogFailureAt("SaveAllProgramsInDevice", "Failed to save all programs in connected device");
-        ShowNotice(IDS_VARDO_SAVE_PROGRAMS_FAILED);
+        ShowNotice(IDS_VARDO_PROGRAMS_NOT_TRANSFERRED);
         return FALSE;
     });
 }
@@ -116,7 +116,7 @@ BOOL CVARDOEditProgrammingPropPage::ApplyPageProperty() {
 }
 
 BOOL CVARDOEditProgrammingPropPage::SaveProgramsAsked() {
-    const bool confirmed = AnsweredYes(IDS_VARDO_ASK_SAVE_PROGRAMS);
+    const bool confirmed = AnsweredYes(IDS_VARDO_SAVE_PROGRAMS_IN_DEVICE_QUESTION);
     if (confirmed)
         m_bProgramsTested = SaveAllProgramsInDevice();
     RefreshCommands();

@@ -95,7 +95,7 @@ int CVARDOEditTimePropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTimePropPage::Columns() const {
-    return {{Text(IDS_VARDO_ROW_NUMBER), 3}, {" ", 3},
+    return {{Text(IDS_VARDO_NUMBER), 3}, {" ", 3},
             {Text(assistant::kAddress), 10}, {Text(IDS_VARDO_IP), 10},
             {Text(IDS_VARDO_PROTOCOL), 5},   {Text(assistant::kTest), 3},
             {Text(assistant::kState), 5}};

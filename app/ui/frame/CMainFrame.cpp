@@ -643,7 +643,7 @@ INT_PTR CMainFrame::AskBeforeClosing(UINT nTextId) {
     question.m_strTitle = vardo::LoadText(IDS_VARDO_QUIT);
     question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
     question.m_strAbortText = vardo::LoadText(IDS_VARDO_NO);
-    question.m_strCancelText = vardo::LoadText(IDS_VARDO_CANCEL);
+    question.m_strCancelText = vardo::LoadText(IDS_VARDO_BUTTON_CANCEL);
     question.m_bShowAbort = TRUE;
     return question.DoModal();
 }

@@ -53,9 +53,9 @@ CVARDOInfo* InfoRecord(NYXAutoRelease<CVARDOTroviBox>& device, const CString& pr
 } // namespace
 
 EN_ROUTE_LINE CVARDOFirmwareReadout::GetSubDeviceRouteLine(const CString& type) {
-    if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_TCPIP)) == 0)
+    if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_DEVICE_KIND_TCP_IP)) == 0)
         return EN_ROUTE_UDP;
-    if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_RS485)) == 0)
+    if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_DEVICE_KIND_RS485)) == 0)
         return EN_ROUTE_RS485;
     return NO_ROUTE_LINE;
 }

@@ -399,9 +399,9 @@ void CVARDOProjectTreeView::SwitchToSelectedSubDevice(HTREEITEM hItem, const CSt
     const CString type = attribute != nullptr ? attribute->GetType() : CString();
     // A type that is neither gives no route line; the tree shows only these two kinds.
     int routeLine = NO_ROUTE_LINE;
-    if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_TCPIP)) == 0)
+    if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_DEVICE_KIND_TCP_IP)) == 0)
         routeLine = EN_ROUTE_UDP;
-    else if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_RS485)) == 0)
+    else if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_DEVICE_KIND_RS485)) == 0)
         routeLine = EN_ROUTE_RS485;
     if (!SetSubAddress(LeadingNumber(networkId), routeLine)) {
         vardo::LogFailure("CVARDOProjectTreeView::OnSelchanged - Failed to set subaddress");

@@ -64,7 +64,7 @@ void CVARDOMBusReadChannelDlg::OnButtonNewMbusChannel() {
 // the list does not show included, and take the keys 0 to n-1 in row order.
 void CVARDOMBusReadChannelDlg::OnButtonRemoveMbusChannel() {
     vardo::Guarded("CVARDOMBusReadChannelDlg::OnButtonRemoveMbusChannel", [&] {
-        if (!CVARDOValueListGrid::Ask(this, IDS_VARDO_ASK_DELETE_ENTRIES, IDS_VARDO_YES, IDS_VARDO_NO))
+        if (!CVARDOValueListGrid::Ask(this, IDS_VARDO_DELETE_SELECTED_ENTRIES_QUESTION, IDS_VARDO_YES, IDS_VARDO_NO))
             return;
         std::vector<bool> removed(m_entries.size(), false);
         for (POSITION position = m_list.GetFirstSelectedItemPosition(); position != nullptr;) {

@@ -42,7 +42,7 @@ struct CLBusTestColumn {
     long maximum;
 };
 constexpr std::array<CLBusTestColumn, 7> kCLBusTestColumns = {{
-    {IDS_VARDO_COLUMN_NUMBER, DataType_I4, 40, 40, 60},
+    {IDS_VARDO_NUMBER, DataType_I4, 40, 40, 60},
     {IDS_VARDO_COLUMN_NAME, DataType_BStr, 100, 100, 133},
     {61, DataType_BStr, 120, 120, 173}, // "Rohwert"
     {IDS_VARDO_COLUMN_VALUE, DataType_BStr, 120, 120, 173},

@@ -28,10 +28,10 @@ constexpr long kMBusTestAnswered = 1;
 constexpr int kMBusTestShares = 16;
 
 constexpr std::array<CVARDOBusTestDlg::ListColumn, 4> kMBusTestColumns = {{
-    {IDS_VARDO_COLUMN_NUMBER, LVCFMT_LEFT, 1},
+    {IDS_VARDO_NUMBER, LVCFMT_LEFT, 1},
     {IDS_VARDO_COLUMN_VALUE, LVCFMT_LEFT, 5},
     {IDS_VARDO_COLUMN_UNIT, LVCFMT_LEFT, 5},
-    {IDS_VARDO_COLUMN_TYPE, LVCFMT_LEFT, 5},
+    {IDS_VARDO_TYPE, LVCFMT_LEFT, 5},
 }};
 
 // A known failure code of the read: its message and its log text.

@@ -20,7 +20,7 @@ namespace {
 // Column 0 takes two twelfths of the list, column 1 the rest.
 constexpr int kModBusTestShares = 12;
 constexpr std::array<CVARDOBusTestDlg::ListColumn, 2> kModBusTestColumns = {{
-    {IDS_VARDO_COLUMN_NUMBER, LVCFMT_CENTER, 2},
+    {IDS_VARDO_NUMBER, LVCFMT_CENTER, 2},
     {IDS_VARDO_COLUMN_VALUE, LVCFMT_LEFT, 10},
 }};
 

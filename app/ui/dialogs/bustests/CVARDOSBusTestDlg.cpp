@@ -22,7 +22,7 @@ constexpr double kSBusTestThousandths = 1000.0;
 // scrolls by a twelfth.
 constexpr int kSBusTestShares = 12;
 constexpr std::array<CVARDOBusTestDlg::ListColumn, 4> kSBusTestColumns = {{
-    {IDS_VARDO_COLUMN_NUMBER, LVCFMT_RIGHT, 2},
+    {IDS_VARDO_NUMBER, LVCFMT_RIGHT, 2},
     {IDS_VARDO_COLUMN_NAME, LVCFMT_LEFT, 4},
     {IDS_VARDO_COLUMN_VALUE, LVCFMT_RIGHT, 3},
     {IDS_VARDO_COLUMN_UNIT, LVCFMT_LEFT, 4},

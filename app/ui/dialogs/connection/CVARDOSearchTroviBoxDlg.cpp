@@ -34,7 +34,7 @@ constexpr int kHeaderImageSize = 16;
 constexpr int kWeightSum = 115;
 
 constexpr CVARDOColumnShares::Column kSearchColumns[CVARDOSearchTroviBoxDlg::kColumnCount] = {
-    {IDS_VARDO_COLUMN_NUMBER, 5},
+    {IDS_VARDO_NUMBER, 5},
     {IDS_VARDO_COLUMN_NAME, 10},
     {IDS_VARDO_COLUMN_DHCP, 10},
     {IDS_VARDO_COLUMN_DOMAIN, 10},

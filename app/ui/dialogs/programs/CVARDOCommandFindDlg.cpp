@@ -22,8 +22,8 @@
 namespace {
 
 constexpr CVARDOEntryListLayout::Column kFindColumns[] = {
-    {IDS_VARDO_COLUMN_NUMBER, 2}, {IDS_VARDO_COLUMN_ID, 2},     {IDS_VARDO_COLUMN_NAME, 5}, {IDS_VARDO_PROPERTIES, 4},
-    {IDS_VARDO_COLUMN_TYPE, 5},   {IDS_VARDO_PROGRAM_SHEET, 5}, {IDS_VARDO_COLUMN_UNIT, 3}};
+    {IDS_VARDO_NUMBER, 2}, {IDS_VARDO_COLUMN_ID, 2},     {IDS_VARDO_COLUMN_NAME, 5}, {IDS_VARDO_PROPERTIES, 4},
+    {IDS_VARDO_TYPE, 5},   {IDS_VARDO_PROGRAM_SHEET, 5}, {IDS_VARDO_COLUMN_UNIT, 3}};
 constexpr int kFindColumnCount = 7;
 // Of 26 shares; the width loses nothing when they are inserted and one pixel when sized again.
 constexpr CVARDOEntryListDlg::ListColumns kFindListColumns = {kFindColumns, kFindColumnCount, 26, 0, 1};

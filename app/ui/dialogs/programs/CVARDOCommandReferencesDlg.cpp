@@ -15,8 +15,8 @@
 namespace {
 
 constexpr CVARDOEntryListLayout::Column kReferenceColumns[] = {
-    {IDS_VARDO_COLUMN_NUMBER, 3}, {IDS_VARDO_COLUMN_ID, 3},      {IDS_VARDO_COLUMN_NAME, 8}, {IDS_VARDO_PROPERTIES, 3},
-    {IDS_VARDO_COLUMN_TYPE, 5},   {IDS_VARDO_COLUMN_ADDRESS, 4}, {IDS_VARDO_COLUMN_UNIT, 4}};
+    {IDS_VARDO_NUMBER, 3}, {IDS_VARDO_COLUMN_ID, 3},      {IDS_VARDO_COLUMN_NAME, 8}, {IDS_VARDO_PROPERTIES, 3},
+    {IDS_VARDO_TYPE, 5},   {IDS_VARDO_ADDRESS, 4}, {IDS_VARDO_COLUMN_UNIT, 4}};
 // Of 30 shares; the width loses 3 pixels whenever they are sized.
 constexpr CVARDOEntryListDlg::ListColumns kReferenceListColumns = {kReferenceColumns, 7, 30, 3, 3};
 constexpr int kReferencePropertiesColumn = 3;

@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr CVARDOColumnShares::Column kProgramColumns[] = {{IDS_VARDO_COLUMN_NUMBER, 3},
+constexpr CVARDOColumnShares::Column kProgramColumns[] = {{IDS_VARDO_NUMBER, 3},
                                                           {IDS_VARDO_COLUMN_ID, 3},
                                                           {IDS_VARDO_COLUMN_NAME, 8},
-                                                          {IDS_VARDO_COLUMN_TYPE, 8},
+                                                          {IDS_VARDO_TYPE, 8},
                                                           {IDS_VARDO_COLUMN_UNIT, 5}};
 // The list's columns in the order of the table above.
 enum ProgramColumn { kNumberColumn, kIdColumn, kNameColumn, kTypeColumn, kUnitColumn, kProgramColumnCount };

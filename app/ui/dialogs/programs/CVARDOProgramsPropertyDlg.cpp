@@ -179,7 +179,7 @@ bool CVARDOProgramsPropertyDlg::ConfirmRenumbering() {
     }
     CVARDOMessageDlg message(this);
     message.m_strText = text;
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_CANCEL);
+    message.m_strCancelText = vardo::LoadText(IDS_VARDO_BUTTON_CANCEL);
     return message.DoModal() == IDOK;
 }
 

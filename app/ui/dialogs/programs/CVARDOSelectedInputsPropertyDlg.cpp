@@ -327,7 +327,7 @@ BOOL CVARDOSelectedInputsPropertyDlg::Refuse(const CString& text) {
 
 BOOL CVARDOSelectedInputsPropertyDlg::RefuseEmpty(UINT fieldName) {
     CString text;
-    text.Format(vardo::LoadText(IDS_VARDO_EMPTY_FIELD), static_cast<LPCSTR>(vardo::LoadText(fieldName)));
+    text.Format(vardo::LoadText(IDS_VARDO_FIELD_EMPTY), static_cast<LPCSTR>(vardo::LoadText(fieldName)));
     return Refuse(text);
 }
 

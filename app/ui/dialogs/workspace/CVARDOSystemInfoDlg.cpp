@@ -23,7 +23,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr CVARDOColumnShares::Column kInfoColumns[] = {
-    {33223, 5}, {IDS_VARDO_COLUMN_VERSION, 3}, {33246, 3}, {IDS_VARDO_COLUMN_TYPE, 4}, {33247, 4}};
+    {33223, 5}, {IDS_VARDO_COLUMN_VERSION, 3}, {33246, 3}, {IDS_VARDO_TYPE, 4}, {33247, 4}};
 constexpr int kInfoWeights = 19;
 
 constexpr UINT kApplicationType = 33248;

@@ -174,14 +174,14 @@ BOOL CVARDOInputMainPropPage::TestInstructionProperty() {
         if (name.IsEmpty())
             return RefuseField(kNameString);
         if (microCycle.IsEmpty() && (microSeconds || microMilliSeconds))
-            return RefuseField(IDS_VARDO_MEASURE_CYCLE);
+            return RefuseField(IDS_VARDO_MEASURING_CYCLE);
         if (valueChange && threshold.IsEmpty())
             return RefuseField(IDS_VARDO_VALUE_CHANGE);
         if (!valueChange && cycle.IsEmpty())
             return RefuseField(IDS_VARDO_STORAGE_CYCLE);
         const BOOL minutes = IsDlgButtonChecked(IDC_VARDO_INPUT_CYCLE_MINUTES) == BST_CHECKED;
         if (!valueChange && !CVARDOSelectedInputsPropertyDlg::IsCycleAllowed(cycle, minutes, microCycle, microSeconds)) {
-            ShowPageMessage(vardo::LoadText(IDS_VARDO_MEASURE_CYCLE_TOO_SHORT));
+            ShowPageMessage(vardo::LoadText(IDS_VARDO_MEASURING_CYCLE_TOO_SHORT));
             return FALSE;
         }
         if (!CanCommit())
