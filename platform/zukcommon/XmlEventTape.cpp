@@ -38,14 +38,19 @@ private:
 
 } // namespace
 
-void XmlEventTape::start(std::string_view name, std::size_t attributeCount) {
+std::size_t XmlEventTape::name(std::string_view name) {
+    m_names.emplace_back(name);
+    return m_names.size() - 1;
+}
+
+void XmlEventTape::start(std::size_t name, std::size_t attributeCount) {
     m_bytes += kStart;
-    appendText(name);
+    appendLength(name);
     appendLength(attributeCount);
 }
 
-void XmlEventTape::attribute(std::string_view name, std::string_view value) {
-    appendText(name);
+void XmlEventTape::attribute(std::size_t name, std::string_view value) {
+    appendLength(name);
     appendText(value);
 }
 
@@ -65,10 +70,10 @@ void XmlEventTape::replay(XmlEventSink& sink) const {
     while (!reader.atEnd()) {
         switch (reader.kind()) {
         case kStart:
-            event.name = reader.text();
+            event.name = m_names[reader.length()];
             event.attributes.resize(reader.length());
             for (auto& [name, value] : event.attributes) {
-                name = reader.text();
+                name = m_names[reader.length()];
                 value = reader.text();
             }
             sink.start(event);
