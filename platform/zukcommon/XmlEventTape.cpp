@@ -44,19 +44,27 @@ std::size_t XmlEventTape::name(std::string_view name) {
 }
 
 void XmlEventTape::start(std::size_t name, std::size_t attributeCount) {
-    m_bytes += kStart;
-    appendLength(name);
-    appendLength(attributeCount);
+    Piece piece;
+    piece.put(kStart);
+    piece.putLength(name);
+    piece.putLength(attributeCount);
+    append(piece);
 }
 
 void XmlEventTape::attribute(std::size_t name, std::string_view value) {
-    appendLength(name);
-    appendText(value);
+    Piece piece;
+    piece.putLength(name);
+    piece.putLength(value.size());
+    append(piece);
+    m_bytes.append(value);
 }
 
 void XmlEventTape::text(std::string_view text) {
-    m_bytes += kText;
-    appendText(text);
+    Piece piece;
+    piece.put(kText);
+    piece.putLength(text.size());
+    append(piece);
+    m_bytes.append(text);
 }
 
 void XmlEventTape::end() {
@@ -88,17 +96,16 @@ void XmlEventTape::replay(XmlEventSink& sink) const {
     }
 }
 
-void XmlEventTape::appendLength(std::size_t length) {
+void XmlEventTape::Piece::putLength(std::size_t length) {
     while (length >= 0x80) {
-        m_bytes += static_cast<char>((length & 0x7f) | 0x80);
+        put(static_cast<char>((length & 0x7f) | 0x80));
         length >>= 7;
     }
-    m_bytes += static_cast<char>(length);
+    put(static_cast<char>(length));
 }
 
-void XmlEventTape::appendText(std::string_view text) {
-    appendLength(text.size());
-    m_bytes.append(text);
+void XmlEventTape::append(const Piece& piece) {
+    m_bytes.append(piece.bytes, piece.size);
 }
 
 } // namespace zuk

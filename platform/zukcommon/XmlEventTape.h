@@ -30,8 +30,17 @@ public:
     void replay(XmlEventSink& sink) const;
 
 private:
-    void appendLength(std::size_t length);
-    void appendText(std::string_view text);
+    // The kind and lengths of an event, put together before they go on the tape in one append.
+    struct Piece {
+        void put(char byte) { bytes[size++] = byte; }
+        void putLength(std::size_t length);
+
+        // A kind and two lengths of up to ten bytes each.
+        char bytes[21];
+        std::size_t size = 0;
+    };
+
+    void append(const Piece& piece);
 
     std::string m_bytes;
     std::vector<std::string> m_names;
