@@ -91,7 +91,9 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
             vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Invalid ve24 counter");
             return false;
         }
-        if (counter->GetId().IsEmpty()) {
+        // The id is held as a text longer than a string keeps in place: taken once.
+        const CString id = counter->GetId();
+        if (id.IsEmpty()) {
             vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Empty ve24 counter ID");
             return false;
         }
@@ -130,13 +132,14 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
         // The map is keyed by id: a record that took the id of another position's record
         // would push that one out, and its position would be missing from the next save.
         CVARDOIO24Counter* sameId = nullptr;
-        if (m_counters.Lookup(counter->GetId(), sameId) && sameId != counter) {
-            const CString fresh = gIds.CreateId().c_str();
-            vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - ve24 counter ID " + counter->GetId() +
+        CString fresh;
+        if (m_counters.Lookup(id, sameId) && sameId != counter) {
+            fresh = gIds.CreateId().c_str();
+            vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - ve24 counter ID " + id +
                               " held at index " + sameId->GetIndex() + ", new ID: " + fresh);
             counter->SetId(fresh);
         }
-        m_counters.SetAt(counter->GetId(), counter);
+        m_counters.SetAt(fresh.IsEmpty() ? id : fresh, counter);
         return true;
     });
 }
@@ -189,8 +192,8 @@ zuk::CXmlHandler* CVARDOIO24CounterCollection::startElement(const StartElementEv
         if (getString(event) != kRecordTag)
             return zuk::gSwallowTagSet;
         auto* counter = new CVARDOIO24Counter;
-        counter->SetId(getAttribute("ID", event).c_str());
-        counter->SetIndex(getAttribute("INDEX", event).c_str());
+        counter->SetId(CString(getAttribute("ID", event)));
+        counter->SetIndex(CString(getAttribute("INDEX", event)));
         if (AddVE24Counter(counter))
             return counter;
         // The position keeps its earlier record.
