@@ -96,16 +96,4 @@ void XmlEventTape::replay(XmlEventSink& sink) const {
     }
 }
 
-void XmlEventTape::Piece::putLength(std::size_t length) {
-    while (length >= 0x80) {
-        put(static_cast<char>((length & 0x7f) | 0x80));
-        length >>= 7;
-    }
-    put(static_cast<char>(length));
-}
-
-void XmlEventTape::append(const Piece& piece) {
-    m_bytes.append(piece.bytes, piece.size);
-}
-
 } // namespace zuk

@@ -33,14 +33,18 @@ private:
     // The kind and lengths of an event, put together before they go on the tape in one append.
     struct Piece {
         void put(char byte) { bytes[size++] = byte; }
-        void putLength(std::size_t length);
+        void putLength(std::size_t length) {
+            for (; length >= 0x80; length >>= 7)
+                put(static_cast<char>((length & 0x7f) | 0x80));
+            put(static_cast<char>(length));
+        }
 
         // A kind and two lengths of up to ten bytes each.
         char bytes[21];
         std::size_t size = 0;
     };
 
-    void append(const Piece& piece);
+    void append(const Piece& piece) { m_bytes.append(piece.bytes, piece.size); }
 
     std::string m_bytes;
     std::vector<std::string> m_names;
