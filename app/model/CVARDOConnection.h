@@ -65,7 +65,8 @@ private:
     // The fields of the current kind; none when the type text names no kind.
     std::span<const Field> KindFields() const;
 
-    CVARDOCipher m_cipher;
+    // Keyed by Initialize.
+    CVARDOCipher m_cipher{CVARDOCipher::KeyedByOwner{}};
     CString m_type;
     zuk::CXmlString m_ip;
     zuk::CXmlString m_port;

@@ -57,16 +57,32 @@ bool CVARDOIO24CounterCollection::Initialize() {
     return vardo::Guarded("CVARDOIO24CounterCollection::Initialize", false, [&] {
         RemoveAllVE24Counters();
         m_id = gIds.CreateId().c_str();
-        // Each default record has an id never given before and a position of its own, so none
-        // of AddVE24Counter's checks can find anything; every device makes these 24 before its
-        // file's records replace them.
-        for (int position = 0; position < kCount; ++position) {
-            auto* counter = new CVARDOIO24Counter;
-            counter->SetIndex(vardo::DecimalText(position));
-            m_counters.SetAt(counter->GetId(), counter);
-        }
+        // Every device makes its collection before its file's records replace the defaults: a
+        // default is made only for a position that still needs it when it is asked for.
+        m_pendingDefaults = (1U << kCount) - 1;
         return true;
     });
+}
+
+void CVARDOIO24CounterCollection::MakePendingDefaults() const {
+    // Each default record has an id never given before and a position of its own.
+    for (int position = 0; m_pendingDefaults != 0; ++position) {
+        const std::uint32_t bit = 1U << position;
+        if ((m_pendingDefaults & bit) == 0)
+            continue;
+        auto* counter = new CVARDOIO24Counter;
+        counter->SetIndex(vardo::DecimalText(position));
+        m_counters.SetAt(counter->GetId(), counter);
+        m_pendingDefaults &= ~bit;
+    }
+}
+
+bool CVARDOIO24CounterCollection::HoldsPosition(int position) const {
+    return (m_pendingDefaults >> position & 1U) != 0 || MadeWithIndex(vardo::DecimalText(position)) != nullptr;
+}
+
+CVARDOIO24Counter* CVARDOIO24CounterCollection::MadeWithIndex(const CString& index) const {
+    return FirstCounter(m_counters, [&](const CVARDOIO24Counter& counter) { return counter.HasIndexNoCase(index); });
 }
 
 bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
@@ -75,7 +91,9 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
             vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Invalid ve24 counter");
             return false;
         }
-        if (counter->GetId().IsEmpty()) {
+        // The id is held as a text longer than a string keeps in place: taken once.
+        const CString id = counter->GetId();
+        if (id.IsEmpty()) {
             vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Empty ve24 counter ID");
             return false;
         }
@@ -87,7 +105,7 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
         // never written. It takes a position no record holds, or is refused.
         if (PositionOf(counter->GetIndex()) < 0) {
             int free = 0;
-            while (free < kCount && GetVE24CounterWitIndex(vardo::DecimalText(free)) != nullptr)
+            while (free < kCount && HoldsPosition(free))
                 ++free;
             if (free == kCount) {
                 vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Invalid ve24 counter index: " +
@@ -98,7 +116,11 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
                               counter->GetIndex() + ", new index: " + vardo::DecimalText(free));
             counter->SetIndex(vardo::DecimalText(free));
         }
-        if (const CVARDOIO24Counter* old = GetVE24CounterWitIndex(counter->GetIndex())) {
+        // A default not yet made is replaced by not making it.
+        const std::uint32_t bit = 1U << PositionOf(counter->GetIndex());
+        if ((m_pendingDefaults & bit) != 0) {
+            m_pendingDefaults &= ~bit;
+        } else if (const CVARDOIO24Counter* old = MadeWithIndex(counter->GetIndex())) {
             const CString oldId = old->GetId();
             if (!RemoveVE24CounterWithId(oldId)) {
                 vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - Failed to remove ve24 counter with "
@@ -110,13 +132,14 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
         // The map is keyed by id: a record that took the id of another position's record
         // would push that one out, and its position would be missing from the next save.
         CVARDOIO24Counter* sameId = nullptr;
-        if (m_counters.Lookup(counter->GetId(), sameId) && sameId != counter) {
-            const CString fresh = gIds.CreateId().c_str();
-            vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - ve24 counter ID " + counter->GetId() +
+        CString fresh;
+        if (m_counters.Lookup(id, sameId) && sameId != counter) {
+            fresh = gIds.CreateId().c_str();
+            vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - ve24 counter ID " + id +
                               " held at index " + sameId->GetIndex() + ", new ID: " + fresh);
             counter->SetId(fresh);
         }
-        m_counters.SetAt(counter->GetId(), counter);
+        m_counters.SetAt(fresh.IsEmpty() ? id : fresh, counter);
         return true;
     });
 }
@@ -124,9 +147,10 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
 CVARDOIO24Counter* CVARDOIO24CounterCollection::GetVE24CounterWitIndex(CString index) const {
     return vardo::Guarded("CVARDOIO24CounterCollection::GetVE24CounterWitIndex",
                           static_cast<CVARDOIO24Counter*>(nullptr), [&] {
-                              return FirstCounter(m_counters, [&](const CVARDOIO24Counter& counter) {
-                                  return counter.HasIndexNoCase(index);
-                              });
+                              if (const int position = PositionOf(index);
+                                  position >= 0 && (m_pendingDefaults >> position & 1U) != 0)
+                                  MakePendingDefaults();
+                              return MadeWithIndex(index);
                           });
 }
 
@@ -158,6 +182,7 @@ bool CVARDOIO24CounterCollection::RemoveAllVE24Counters() {
             delete counter;
         }
         m_counters.RemoveAll();
+        m_pendingDefaults = 0;
         return true;
     });
 }
@@ -167,8 +192,8 @@ zuk::CXmlHandler* CVARDOIO24CounterCollection::startElement(const StartElementEv
         if (getString(event) != kRecordTag)
             return zuk::gSwallowTagSet;
         auto* counter = new CVARDOIO24Counter;
-        counter->SetId(getAttribute("ID", event).c_str());
-        counter->SetIndex(getAttribute("INDEX", event).c_str());
+        counter->SetId(CString(getAttribute("ID", event)));
+        counter->SetIndex(CString(getAttribute("INDEX", event)));
         if (AddVE24Counter(counter))
             return counter;
         // The position keeps its earlier record.
@@ -179,6 +204,7 @@ zuk::CXmlHandler* CVARDOIO24CounterCollection::startElement(const StartElementEv
 
 bool CVARDOIO24CounterCollection::streamElement(std::ostream& stream, std::string tag, int depth) const {
     return vardo::Guarded("CVARDOIO24CounterCollection::streamElement", false, [&] {
+        MakePendingDefaults();
         CVARDOXml::StartLine(stream, tag, depth);
         // Each position's first record in map order, as GetVE24CounterWitIndex finds it, in one
         // walk. Every position, also when records were removed: the count says how many there

@@ -2,6 +2,9 @@
 // edition only): 24 records keyed by their ids and placed by their INDEX "0" to "23". A file
 // replaces the record of each position it holds; the others keep their defaults. Every record
 // held has a position of its own, so that each is written again.
+//
+// A default record is made when something first asks for the positions: a file that holds
+// all 24 replaces them before any is made.
 #pragma once
 
 #include "app/model/instructions/CVARDOIO24Counter.h"
@@ -10,6 +13,9 @@
 #include "afx/CString.h"
 #include "afx/CTypedPtrMap.h"
 #include "zukcommon/CXmlHandler.h"
+
+#include <bit>
+#include <cstdint>
 
 class CVARDOIO24CounterCollection : public zuk::CXmlHandler {
 public:
@@ -41,11 +47,23 @@ public:
     CVARDOIO24Counter* GetVE24CounterWithId(CString id) const;
     bool RemoveVE24CounterWithId(CString id);
     bool RemoveAllVE24Counters();
-    int GetCount() const { return static_cast<int>(m_counters.GetCount()); }
+    int GetCount() const { return static_cast<int>(m_counters.GetCount()) + std::popcount(m_pendingDefaults); }
 
     CString GetId() const { return m_id; }
 
 private:
+    using Counters = CTypedPtrMap<CMapStringToPtr, CString, CVARDOIO24Counter*>;
+
+    // Whether a record, made or still to be made, holds `position`.
+    bool HoldsPosition(int position) const;
+    // The first record made whose INDEX equals the text without regard to case.
+    CVARDOIO24Counter* MadeWithIndex(const CString& index) const;
+    // Makes the default records of the positions that wait for one, in position order.
+    void MakePendingDefaults() const;
+
     CString m_id;
-    CTypedPtrMap<CMapStringToPtr, CString, CVARDOIO24Counter*> m_counters;
+    // Mutable because the const look-ups make the waiting defaults.
+    mutable Counters m_counters;
+    // One bit a position whose default record is held but not yet made.
+    mutable std::uint32_t m_pendingDefaults = 0;
 };

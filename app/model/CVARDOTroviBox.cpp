@@ -3,6 +3,7 @@
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/Guard.h"
+#include "app/records/CVARDOModelSettings.h"
 
 #include "win/WinBase.h"
 #include "zukcommon/CFileUtility.h"
@@ -82,6 +83,8 @@ bool CVARDOTroviBox::Initialize() {
             vardo::LogFailure("CVARDOTroviBox::Initialize - Failed to get main application");
             return false;
         }
+        // The records below ask the settings again and again: one look at the store serves them.
+        const CVARDOModelSettings::Snapshot settings;
         m_connection = std::make_unique<CVARDOConnection>();
         m_programming = std::make_unique<CVARDOProgramming>();
         m_networkAttribute = std::make_unique<CVARDONetworkAttribute>();

@@ -69,7 +69,8 @@ private:
     // The Property lines of the interface kind, then the update interval.
     bool WriteProperties(std::ostream& stream, int depth) const;
 
-    CVARDOCipher m_cipher;
+    // Keyed by Initialize.
+    CVARDOCipher m_cipher{CVARDOCipher::KeyedByOwner{}};
     bool m_opcForm = false;
     zuk::CXmlString m_id;
     zuk::CXmlString m_com;

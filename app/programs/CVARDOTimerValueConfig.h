@@ -7,6 +7,7 @@
 #include "app/records/CVARDOXmlRecord.h"
 
 #include <string>
+#include <utility>
 
 template <class Line> class CVARDOTimerValueConfig : public CVARDOXmlRecord<Line> {
 public:
@@ -18,7 +19,7 @@ public:
     }
 
     CString GetId() const { return m_id; }
-    void SetId(CString id) { m_id = id; }
+    void SetId(CString id) { m_id = std::move(id); }
     CString GetIndex() const { return CVARDOXml::Text(m_index); }
     void SetIndex(CString index) { CVARDOXml::Store(m_index, index); }
 

@@ -59,7 +59,7 @@ public:
             if (getString(event) != Collection::kLineTag)
                 return zuk::gSwallowTagSet;
             auto line = std::make_unique<Line>();
-            line->SetId(getAttribute("ID", event).c_str());
+            line->SetId(CString(getAttribute("ID", event)));
             if (!AddTimer(line.get()))
                 return zuk::gSwallowTagSet;
             return line.release();

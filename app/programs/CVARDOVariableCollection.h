@@ -86,7 +86,7 @@ private:
     zuk::CXmlHandler* Child(const StartElementEvent& event) {
         if (getString(event) != m_element)
             return zuk::gSwallowTagSet;
-        const CString id = getAttribute("ID", event).c_str();
+        const CString id(getAttribute("ID", event));
         if (id.IsEmpty())
             return zuk::gSwallowTagSet;
         auto variable = std::make_unique<Variable>();

@@ -10,6 +10,10 @@
 class CVARDOCipher : public zuk::CCript_Password {
 public:
     CVARDOCipher();
+    // For a record whose Initialize keys its cipher, also when it constructs: each record of a
+    // file that opens would otherwise ask the settings twice.
+    struct KeyedByOwner {};
+    explicit CVARDOCipher(KeyedByOwner) {}
 
     // Keys the cipher with the password key as the settings hold it now.
     void Key();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +37,31 @@ std::mutex g_unkeptKeyLock;
 CString g_unkeptKey;
 std::map<std::string, ReadValue, std::less<>> g_read;
 
+// The snapshots alive on this thread, and the version they hold once a read has taken one.
+thread_local int t_snapshots = 0;
+thread_local std::optional<std::uint64_t> t_snapshotVersion;
+
 } // namespace
 
+CVARDOModelSettings::Snapshot::Snapshot() {
+    ++t_snapshots;
+}
+
+CVARDOModelSettings::Snapshot::~Snapshot() {
+    if (--t_snapshots == 0)
+        t_snapshotVersion.reset();
+}
+
+std::uint64_t CVARDOModelSettings::StoreVersion() {
+    if (t_snapshots == 0)
+        return win::RegistryStore::Version(win::Hive::CurrentUser);
+    if (!t_snapshotVersion)
+        t_snapshotVersion = win::RegistryStore::Version(win::Hive::CurrentUser);
+    return *t_snapshotVersion;
+}
+
 bool CVARDOModelSettings::Read(const char* name, CString& value) {
-    const std::uint64_t version = win::RegistryStore::Version(win::Hive::CurrentUser);
+    const std::uint64_t version = StoreVersion();
     {
         std::lock_guard<std::mutex> guard(g_readLock);
         if (auto known = g_read.find(std::string_view(name));
@@ -78,6 +100,8 @@ bool CVARDOModelSettings::Write(const char* name, const CString& value) {
     const bool written = RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.GetString()),
                                        static_cast<DWORD>(value.GetLength() + 1)) == ERROR_SUCCESS;
     RegCloseKey(key);
+    // A snapshot reads what its thread wrote.
+    t_snapshotVersion.reset();
     return written;
 }
 

@@ -5,6 +5,8 @@
 
 #include "afx/CString.h"
 
+#include <cstdint>
+
 class CVARDOModelSettings {
 public:
     // The key of every record's password cipher (value "PasswordKey"). Made on first use from
@@ -18,8 +20,21 @@ public:
     // empty when not set.
     static CString SmsGateway();
 
+    // While one lives, the reads of its thread take the store as it stood at the first of them:
+    // the store's file is looked at once, and the records that a device makes together are
+    // keyed alike. What the thread writes meanwhile is read back.
+    class Snapshot {
+    public:
+        Snapshot();
+        ~Snapshot();
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+    };
+
 private:
     static bool Read(const char* name, CString& value);
     static bool Write(const char* name, const CString& value);
     static CString NewPasswordKey();
+    // The store's version as the thread's snapshot, if one lives, has it.
+    static std::uint64_t StoreVersion();
 };

@@ -3,6 +3,8 @@
 #include "zukcommon/XmlText.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 void CVARDOXml::StartLine(std::ostream& stream, const std::string& tag, int depth,
                           std::initializer_list<Attribute> attributes) {
@@ -28,4 +30,19 @@ bool CVARDOXml::EndLine(std::ostream& stream, const std::string& tag, int depth)
 
 std::string& CVARDOXml::Indent(std::string& line, int depth) {
     return line.assign(static_cast<std::size_t>(std::max(depth, 0)), '\t');
+}
+
+CVARDOXml::TableMemo* CVARDOXml::Memo(const void* table, std::size_t size, bool& fresh) {
+    // A place a table: the first table to take a place keeps it, so that no two tables that
+    // share one take it from each other in turn; the other is looked through from the start.
+    constexpr std::size_t kPlaces = 512;
+    thread_local std::array<TableMemo, kPlaces> memos;
+    const auto address = reinterpret_cast<std::uintptr_t>(table);
+    TableMemo& memo = memos[(address >> 3 ^ address >> 12) % kPlaces];
+    if (memo.table == nullptr) {
+        memo.table = table;
+        memo.size = size;
+        fresh = true;
+    }
+    return memo.table == table && memo.size == size ? &memo : nullptr;
 }

@@ -10,8 +10,10 @@
 #include "win/WinTypes.h"
 #include "zukcommon/CXmlString.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <ostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,15 +26,14 @@ public:
     };
 
     // The value whose element name equals `name` exactly (case included), the first in table
-    // order; null when the table holds no such name.
+    // order; null when the table holds no such name. `fields` is one of the records' constant
+    // tables, which live as long as the program.
     template <class Record, class Fields>
     static zuk::CXmlHandler* Find(const Fields& fields, std::string_view name, Record& record) {
-        for (const CVARDOXmlField<Record>& field : fields) {
-            if (IsName(field.name, name))
-                // The record is not const here; the table's accessors serve the writer too.
-                return const_cast<zuk::CXmlHandler*>(&field.value(record));
-        }
-        return nullptr;
+        const std::span<const CVARDOXmlField<Record>> table(fields);
+        const std::size_t at = FieldAt(table, name);
+        // The record is not const here; the table's accessors serve the writer too.
+        return at < table.size() ? const_cast<zuk::CXmlHandler*>(&table[at].value(record)) : nullptr;
     }
 
     // Whether `name` spells `fieldName` whole; stops at the first letter that differs, where a
@@ -113,6 +114,48 @@ public:
     }
 
 private:
+    // What a thread keeps of a table it looks names up in: a record's children come in table
+    // order and records of a kind one after another, so the field after the one found last is
+    // nearly always the next asked for. Taking it is right only when no earlier field has the
+    // same name.
+    struct TableMemo {
+        const void* table = nullptr;
+        std::size_t size = 0;
+        bool uniqueNames = false;
+        std::size_t next = 0;
+    };
+
+    // The thread's memo of the table; null when another table holds its place. `fresh` tells
+    // that it was just taken for this table and knows nothing yet.
+    static TableMemo* Memo(const void* table, std::size_t size, bool& fresh);
+
+    // The position of the first field named `name`, or the table's size.
+    template <class Record>
+    static std::size_t FieldAt(std::span<const CVARDOXmlField<Record>> table, std::string_view name) {
+        if (table.empty())
+            return 0;
+        bool fresh = false;
+        TableMemo* const memo = Memo(table.data(), table.size(), fresh);
+        if (memo != nullptr && fresh)
+            memo->uniqueNames = UniqueNames(table);
+        if (memo != nullptr && memo->uniqueNames && memo->next < table.size() && IsName(table[memo->next].name, name))
+            return memo->next++;
+        std::size_t at = 0;
+        while (at < table.size() && !IsName(table[at].name, name))
+            ++at;
+        if (memo != nullptr)
+            memo->next = at + 1;
+        return at;
+    }
+
+    template <class Record> static bool UniqueNames(std::span<const CVARDOXmlField<Record>> table) {
+        for (std::size_t i = 0; i < table.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (std::strcmp(table[i].name, table[j].name) == 0)
+                    return false;
+        return true;
+    }
+
     // `line` made `depth` tabs (none for a negative depth), as tabs() indents.
     static std::string& Indent(std::string& line, int depth);
 };

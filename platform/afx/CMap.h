@@ -52,12 +52,13 @@ public:
     }
     // The value of key, added value-initialised when the key is new.
     VALUE& operator[](ARG_KEY key) {
-        if (Assoc* assoc = Find(key))
+        const UINT hash = HashKey(key);
+        if (Assoc* assoc = Find(key, hash))
             return assoc->value;
         if (m_table.empty())
             m_table.assign(m_tableSize, nullptr);
-        const UINT bucket = BucketOf(key);
-        m_table[bucket] = new Assoc{m_table[bucket], bucket, KEY(key), VALUE()};
+        const UINT bucket = hash % m_tableSize;
+        m_table[bucket] = new Assoc{m_table[bucket], bucket, hash, KEY(key), VALUE()};
         ++m_count;
         return m_table[bucket]->value;
     }
@@ -66,8 +67,9 @@ public:
     BOOL RemoveKey(ARG_KEY key) {
         if (m_table.empty())
             return FALSE;
-        for (Assoc** link = &m_table[BucketOf(key)]; *link; link = &(*link)->next) {
-            if ((*link)->key == key) {
+        const UINT hash = HashKey(key);
+        for (Assoc** link = &m_table[hash % m_tableSize]; *link; link = &(*link)->next) {
+            if ((*link)->hash == hash && (*link)->key == key) {
                 Assoc* found = *link;
                 *link = found->next;
                 delete found;
@@ -100,7 +102,7 @@ public:
         m_tableSize = hashSize;
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
             Assoc* assoc = *it;
-            assoc->bucket = BucketOf(assoc->key);
+            assoc->bucket = assoc->hash % m_tableSize;
             assoc->next = m_table[assoc->bucket];
             m_table[assoc->bucket] = assoc;
         }
@@ -115,20 +117,22 @@ public:
     }
 
 private:
+    // The key's whole hash is kept beside it: the keys of a bucket are told apart by it
+    // before their texts are compared, and its only cost is room the bucket's padding had.
     struct Assoc {
         Assoc* next;
         UINT bucket;
+        UINT hash;
         KEY key;
         VALUE value;
     };
 
-    UINT BucketOf(ARG_KEY key) const { return HashKey(key) % m_tableSize; }
-
-    Assoc* Find(ARG_KEY key) const {
+    Assoc* Find(ARG_KEY key) const { return Find(key, HashKey(key)); }
+    Assoc* Find(ARG_KEY key, UINT hash) const {
         if (m_table.empty())
             return nullptr;
-        for (Assoc* assoc = m_table[BucketOf(key)]; assoc; assoc = assoc->next)
-            if (assoc->key == key)
+        for (Assoc* assoc = m_table[hash % m_tableSize]; assoc; assoc = assoc->next)
+            if (assoc->hash == hash && assoc->key == key)
                 return assoc;
         return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "win/CodePage.h"
 
 #include <libxml/SAX2.h>
+#include <libxml/dict.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
@@ -97,11 +98,11 @@ private:
         closePiece(m_depth - 1);
         m_hasChildren[static_cast<std::size_t>(m_depth - 1)] = false;
         toTape([&](XmlEventTape& tape) {
-            tape.start(Cp1252Name(m_name, prefix, localName), static_cast<std::size_t>(attributeCount));
+            tape.start(NameOnTape(tape, prefix, localName), static_cast<std::size_t>(attributeCount));
             // Five pointers per attribute: local name, prefix, URI, value start, value end.
             for (int i = 0; i < attributeCount; ++i) {
                 const xmlChar** attribute = attributes + 5 * i;
-                const std::string_view name = Cp1252Name(m_name, attribute[1], attribute[0]);
+                const std::size_t name = NameOnTape(tape, attribute[1], attribute[0]);
                 tape.attribute(name,
                                Cp1252Value(View(attribute[3], static_cast<std::size_t>(attribute[4] - attribute[3]))));
             }
@@ -151,6 +152,20 @@ private:
         return room;
     }
 
+    // The parser keeps each name once in its dictionary, where it stays until the parse ends:
+    // a name seen before by the same pointers is on the tape already. A name outside the
+    // dictionary goes on anew.
+    std::size_t NameOnTape(XmlEventTape& tape, const xmlChar* prefix, const xmlChar* localName) {
+        const auto key = reinterpret_cast<std::uintptr_t>(localName) ^ reinterpret_cast<std::uintptr_t>(prefix) << 1;
+        KnownName& known = m_knownNames[(key >> 3 ^ key >> 12) % kKnownNames];
+        if (known.localName == localName && known.prefix == prefix)
+            return known.number;
+        const std::size_t number = tape.name(Cp1252Name(m_name, prefix, localName));
+        if (xmlDictOwns(context->dict, localName) == 1 && (prefix == nullptr || xmlDictOwns(context->dict, prefix) == 1))
+            known = {localName, prefix, number};
+        return number;
+    }
+
     static std::string_view Cp1252Name(std::string& room, const xmlChar* prefix, const xmlChar* localName) {
         if (prefix == nullptr)
             return Cp1252(room, View(localName));
@@ -188,7 +203,17 @@ private:
         }
     }
 
+    struct KnownName {
+        const xmlChar* localName = nullptr;
+        const xmlChar* prefix = nullptr;
+        std::size_t number = 0;
+    };
+    static constexpr std::size_t kKnownNames = 512;
+
     XmlEventTape* m_tape;
+    // The names put on the tape, by the dictionary's pointers; another name of the same place
+    // takes it over.
+    KnownName m_knownNames[kKnownNames] = {};
     std::string m_name;
     std::string m_value;
     std::string m_text;

@@ -38,20 +38,33 @@ private:
 
 } // namespace
 
-void XmlEventTape::start(std::string_view name, std::size_t attributeCount) {
-    m_bytes += kStart;
-    appendText(name);
-    appendLength(attributeCount);
+std::size_t XmlEventTape::name(std::string_view name) {
+    m_names.emplace_back(name);
+    return m_names.size() - 1;
 }
 
-void XmlEventTape::attribute(std::string_view name, std::string_view value) {
-    appendText(name);
-    appendText(value);
+void XmlEventTape::start(std::size_t name, std::size_t attributeCount) {
+    Piece piece;
+    piece.put(kStart);
+    piece.putLength(name);
+    piece.putLength(attributeCount);
+    append(piece);
+}
+
+void XmlEventTape::attribute(std::size_t name, std::string_view value) {
+    Piece piece;
+    piece.putLength(name);
+    piece.putLength(value.size());
+    append(piece);
+    m_bytes.append(value);
 }
 
 void XmlEventTape::text(std::string_view text) {
-    m_bytes += kText;
-    appendText(text);
+    Piece piece;
+    piece.put(kText);
+    piece.putLength(text.size());
+    append(piece);
+    m_bytes.append(text);
 }
 
 void XmlEventTape::end() {
@@ -65,10 +78,10 @@ void XmlEventTape::replay(XmlEventSink& sink) const {
     while (!reader.atEnd()) {
         switch (reader.kind()) {
         case kStart:
-            event.name = reader.text();
+            event.name = m_names[reader.length()];
             event.attributes.resize(reader.length());
             for (auto& [name, value] : event.attributes) {
-                name = reader.text();
+                name = m_names[reader.length()];
                 value = reader.text();
             }
             sink.start(event);
@@ -81,19 +94,6 @@ void XmlEventTape::replay(XmlEventSink& sink) const {
             break;
         }
     }
-}
-
-void XmlEventTape::appendLength(std::size_t length) {
-    while (length >= 0x80) {
-        m_bytes += static_cast<char>((length & 0x7f) | 0x80);
-        length >>= 7;
-    }
-    m_bytes += static_cast<char>(length);
-}
-
-void XmlEventTape::appendText(std::string_view text) {
-    appendLength(text.size());
-    m_bytes.append(text);
 }
 
 } // namespace zuk

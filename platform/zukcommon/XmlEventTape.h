@@ -1,12 +1,14 @@
-// The events of one parse kept compactly for later: names, attributes and texts go into one
-// byte string, each length as a variable-length number, so the tape is about as long as the
-// document's text. Replaying hands the same events to another sink in the same order.
+// The events of one parse kept compactly for later: attribute values and texts go into one
+// byte string, each length as a variable-length number, and names once into a table that the
+// string refers to by number, so the tape is shorter than the document's text. Replaying hands
+// the same events to another sink in the same order.
 #pragma once
 
 #include "zukcommon/XmlEventRecorder.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zuk {
 
@@ -16,9 +18,11 @@ public:
     // tape then grows without moving.
     explicit XmlEventTape(std::size_t documentBytes = 0) { m_bytes.reserve(documentBytes); }
 
+    // The number by which start() and attribute() refer to `name`: a new one at every call.
+    std::size_t name(std::string_view name);
     // An element begins: its name, then as many attribute() calls as it has attributes.
-    void start(std::string_view name, std::size_t attributeCount);
-    void attribute(std::string_view name, std::string_view value);
+    void start(std::size_t name, std::size_t attributeCount);
+    void attribute(std::size_t name, std::string_view value);
     void text(std::string_view text);
     void end();
 
@@ -26,10 +30,24 @@ public:
     void replay(XmlEventSink& sink) const;
 
 private:
-    void appendLength(std::size_t length);
-    void appendText(std::string_view text);
+    // The kind and lengths of an event, put together before they go on the tape in one append.
+    struct Piece {
+        void put(char byte) { bytes[size++] = byte; }
+        void putLength(std::size_t length) {
+            for (; length >= 0x80; length >>= 7)
+                put(static_cast<char>((length & 0x7f) | 0x80));
+            put(static_cast<char>(length));
+        }
+
+        // A kind and two lengths of up to ten bytes each.
+        char bytes[21];
+        std::size_t size = 0;
+    };
+
+    void append(const Piece& piece) { m_bytes.append(piece.bytes, piece.size); }
 
     std::string m_bytes;
+    std::vector<std::string> m_names;
 };
 
 } // namespace zuk

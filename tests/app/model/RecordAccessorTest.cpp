@@ -27,6 +27,8 @@
 #include "app/records/CVARDOModelSettings.h"
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <functional>
 #include <filesystem>
 #include <fstream>
@@ -314,6 +316,36 @@ TEST_F(Records, AKeyTheStoreCannotTakeServesTheWholeRunAndIsToldAsNotKept) {
     CVARDOPassword copy;
     copy = password;
     EXPECT_EQ(copy.GetPassword(), "admin-secret");
+}
+
+// Under a snapshot the settings stay as they stood at its first read, but for what the thread
+// itself writes; once it ends, a change of the store shows again.
+TEST_F(Records, ASnapshotReadsTheStoreOnceButItsOwnWrites) {
+    const auto setGateway = [](const char* number) {
+        HKEY settings = nullptr;
+        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &settings,
+                                 nullptr),
+                  ERROR_SUCCESS);
+        ASSERT_EQ(RegSetValueEx(settings, "SmsGateway", 0, REG_SZ, reinterpret_cast<const BYTE*>(number),
+                                static_cast<DWORD>(std::strlen(number) + 1)),
+                  ERROR_SUCCESS);
+        RegCloseKey(settings);
+    };
+    setGateway("111");
+    CString key;
+    {
+        const CVARDOModelSettings::Snapshot snapshot;
+        EXPECT_EQ(CVARDOModelSettings::SmsGateway(), "111");
+        setGateway("222");
+        EXPECT_EQ(CVARDOModelSettings::SmsGateway(), "111");
+        // No key stored yet: the one made is written and read back as the store has it.
+        key = CVARDOModelSettings::PasswordKey();
+        EXPECT_EQ(key.GetLength(), 25);
+        EXPECT_EQ(CVARDOModelSettings::PasswordKey(), key);
+    }
+    EXPECT_EQ(CVARDOModelSettings::SmsGateway(), "222");
+    EXPECT_EQ(CVARDOModelSettings::PasswordKey(), key);
+    EXPECT_TRUE(CVARDOModelSettings::PasswordKeyKept());
 }
 
 TEST_F(Records, SmsCentreIsTheSettingOrEmpty) {

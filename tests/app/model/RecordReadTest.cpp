@@ -19,12 +19,14 @@
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDOTime.h"
+#include "app/records/CVARDOXml.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -287,5 +289,37 @@ const ReadCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordRead, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+// Names asked for in table order, out of it and again: each finds the first field of its name,
+// also where the field after the one found last has the same name as an earlier one.
+struct Fields {
+    zuk::CXmlString a, b, c, d;
+};
+const CVARDOXmlField<Fields> kUnique[] = {
+    {"A", kXmlMember<&Fields::a>}, {"B", kXmlMember<&Fields::b>}, {"C", kXmlMember<&Fields::c>}};
+const CVARDOXmlField<Fields> kRepeated[] = {{"A", kXmlMember<&Fields::a>},
+                                            {"B", kXmlMember<&Fields::b>},
+                                            {"A", kXmlMember<&Fields::c>},
+                                            {"D", kXmlMember<&Fields::d>}};
+
+TEST(RecordFieldLookup, FindsTheFirstFieldOfTheNameInAnyOrder) {
+    Fields record;
+    const auto find = [&](const auto& table, const char* name) { return CVARDOXml::Find(table, name, record); };
+    const struct {
+        const char* name;
+        zuk::CXmlHandler* expected;
+    } unique[] = {{"A", &record.a}, {"B", &record.b}, {"C", &record.c}, {"A", &record.a}, {"C", &record.c},
+                  {"B", &record.b}, {"C", &record.c}, {"D", nullptr},   {"", nullptr},    {"AB", nullptr}},
+      repeated[] = {{"A", &record.a}, {"B", &record.b}, {"A", &record.a}, {"D", &record.d},
+                    {"B", &record.b}, {"A", &record.a}, {"C", nullptr}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& c : unique)
+            EXPECT_EQ(find(kUnique, c.name), c.expected) << c.name;
+        for (const auto& c : repeated)
+            EXPECT_EQ(find(kRepeated, c.name), c.expected) << c.name;
+        EXPECT_EQ(find(std::span(kRepeated, 1), "B"), nullptr);
+        EXPECT_EQ(find(std::span(kRepeated, 2), "B"), &record.b);
+    }
+}
 
 } // namespace

@@ -556,6 +556,38 @@ TEST(XmlReader, AttributesAreDecodedAndAbsentOnesEmpty) {
     EXPECT_EQ(read.devices[1]->id, "");
 }
 
+// Each start as its name and its attributes' names, for every element of the document.
+class NameCollector : public zuk::CXmlHandler {
+public:
+    explicit NameCollector(std::vector<std::string>& starts) : m_starts(starts) {}
+
+    zuk::CXmlHandler* startElement(const StartElementEvent& event) override {
+        std::string start = event.name;
+        for (const auto& [name, value] : event.attributes)
+            start += " " + name + "=" + value;
+        m_starts.push_back(start);
+        return this;
+    }
+    bool streamElement(std::ostream&, std::string, int) const override { return true; }
+
+private:
+    std::vector<std::string>& m_starts;
+};
+
+// Names come back as written however often they repeat, with their prefixes, in either role
+// and outside ASCII.
+TEST(XmlReader, RepeatedNamesKeepTheirPrefixesAndLetters) {
+    std::vector<std::string> starts;
+    NameCollector collector(starts);
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&collector, "1.0")
+                    .ReadDataString("<R xmlns:p=\"urn:p\"><p:ID ID=\"1\" p:ID=\"2\"/><ID p:ID=\"3\"/>"
+                                    "<p:ID ID=\"4\"/><\xC3\xA4 \xC3\xA4=\"5\"/><\xC3\xA4/><ID/></R>",
+                                    true));
+    const std::vector<std::string> expected = {"p:ID ID=1 p:ID=2", "ID p:ID=3", "p:ID ID=4",
+                                               "\xE4 \xE4=5",     "\xE4",      "ID"};
+    EXPECT_EQ(starts, expected);
+}
+
 TEST_F(XmlFiles, MalformedDocumentsReachNoHandler) {
     const std::string secretPath = file("secret.txt");
     WriteFileBytes(secretPath, "SECRET-CONTENT");
