@@ -1,0 +1,92 @@
+// The stream buffer a document is written to. The handlers write Windows-1252 text; the sink
+// gets it as UTF-8 a room at a time, so that a large document never stands whole in memory on
+// its way to a file. Each byte converts on its own, so where a room ends does not matter.
+//
+// A document that fills more than one room is handed on by a writer thread of the buffer's own:
+// while the sink takes one room (converted, and written to the disk), the handlers fill the
+// other. A document of one room is handed on by finish(), without a thread.
+//
+// The value and tag writers of XmlText write their lines straight into the room (Room, Took);
+// any other insert into the stream reaches the room through the buffer's own put calls.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <ostream>
+#include <streambuf>
+#include <string_view>
+#include <thread>
+#include <typeinfo>
+#include <vector>
+
+namespace zuk {
+
+class XmlDocumentBuffer final : public std::streambuf {
+public:
+    using Sink = std::function<void(std::string_view)>;
+
+    // The most that Room gives at once.
+    static constexpr std::size_t kRoom = 256 * 1024;
+
+    explicit XmlDocumentBuffer(Sink sink);
+    // Waits for the writer; what was not yet handed on is dropped.
+    ~XmlDocumentBuffer() override;
+    XmlDocumentBuffer(const XmlDocumentBuffer&) = delete;
+    XmlDocumentBuffer& operator=(const XmlDocumentBuffer&) = delete;
+
+    // The document buffer `stream` writes to; null when it writes elsewhere.
+    static XmlDocumentBuffer* Of(std::ostream& stream) {
+        std::streambuf* const buffer = stream.rdbuf();
+        return buffer != nullptr && typeid(*buffer) == typeid(XmlDocumentBuffer) ? static_cast<XmlDocumentBuffer*>(buffer)
+                                                                                 : nullptr;
+    }
+
+    // Where `bytes` can be written at once, after handing on the room when it has less left;
+    // null when `bytes` is more than kRoom. Took says how much was written there.
+    char* Room(std::size_t bytes) {
+        if (static_cast<std::size_t>(epptr() - pptr()) < bytes && !freshRoom(bytes))
+            return nullptr;
+        return pptr();
+    }
+    // The bytes from Room's place up to `end` belong to the document.
+    void Took(const char* end) { pbump(static_cast<int>(end - pptr())); }
+
+    // Hands on what the room holds and waits until the sink has taken all of the document. An
+    // exception the sink threw, here or on the writer thread, comes out of here or of the
+    // writes that hand on a room.
+    void finish();
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* text, std::streamsize count) override;
+
+private:
+    bool freshRoom(std::size_t bytes);
+    // Hands the filled part of the room to the writer and goes on in the other room.
+    void handRoom();
+    // Waits until the writer has handed on its room; rethrows what the sink threw.
+    void waitForWriter(std::unique_lock<std::mutex>& lock);
+    // The text to the sink on this thread, once the writer is done.
+    void handNow(std::string_view text);
+    void deliver(std::string_view text);
+    bool startWriter();
+    void writerLoop();
+    void stopWriter();
+    void useRoom(int room);
+
+    Sink m_sink;
+    std::vector<char> m_rooms[2];
+    int m_room = 0;
+
+    std::thread m_writer;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string_view m_pending;   // guarded by m_mutex: the room the writer hands on
+    bool m_stop = false;          // guarded by m_mutex
+    std::exception_ptr m_failure; // guarded by m_mutex: the first exception of the sink
+};
+
+} // namespace zuk
