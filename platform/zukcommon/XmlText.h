@@ -7,7 +7,9 @@
 
 #include "zukcommon/CDateTime.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -29,11 +31,41 @@ std::string EscapeMarkup(std::string_view text);
 // not good.
 bool Put(std::ostream& stream, std::string_view text);
 // "<tag>", `text` escaped, "</tag>" and the line end, indented `depth` tabs (none for a
-// negative depth), written straight to the stream's buffer as Put writes.
+// negative depth), written as Put writes: into a document's room itself when the stream
+// writes to an XmlDocumentBuffer.
 bool PutValueLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text);
 // PutValueLine for a text that Format gave for a number, a flag or a date: those forms hold no
 // character to escape, and the line is written without looking.
 bool PutFormLine(std::ostream& stream, int depth, std::string_view tag, std::string_view form);
+
+struct Attribute {
+    std::string_view name;
+    std::string_view value;
+};
+// "<tag", each attribute as a blank, its name, `separator` and its value escaped in double
+// quotes, then ">" and the line end, indented `depth` tabs; written as PutValueLine writes.
+bool PutStartLine(std::ostream& stream, int depth, std::string_view tag,
+                  std::initializer_list<Attribute> attributes = {}, std::string_view separator = " = ");
+// "</tag>" and the line end, indented `depth` tabs; written as PutValueLine writes.
+bool PutEndLine(std::ostream& stream, int depth, std::string_view tag);
+
+// Format's text of a number, a flag or a date, held in place rather than in a string.
+class Form {
+public:
+    static constexpr std::size_t kRoom = 32;
+
+    std::string_view text() const { return {m_text, m_size}; }
+    char* data() { return m_text; }
+    void resize(std::size_t size) { m_size = size; }
+
+private:
+    char m_text[kRoom];
+    std::size_t m_size = 0;
+};
+Form FormOf(std::int32_t value);
+Form FormOf(double value);
+Form FormOf(bool value);
+Form FormOf(const CDateTime& value);
 
 std::string Format(const std::string& value);
 std::string Format(std::int32_t value);
