@@ -8,7 +8,8 @@
 namespace zuk {
 
 XmlDocumentBuffer::XmlDocumentBuffer(Sink sink) : m_sink(std::move(sink)) {
-    m_rooms[0].resize(kRoom);
+    // Filled before they are read: the rooms are not cleared first.
+    m_rooms[0] = std::make_unique_for_overwrite<char[]>(kRoom);
     useRoom(0);
 }
 
@@ -108,7 +109,7 @@ void XmlDocumentBuffer::deliver(std::string_view text) {
 
 bool XmlDocumentBuffer::startWriter() {
     try {
-        m_rooms[1].resize(kRoom);
+        m_rooms[1] = std::make_unique_for_overwrite<char[]>(kRoom);
         m_writer = std::thread([this] { writerLoop(); });
         return true;
     } catch (const std::exception&) {
@@ -149,7 +150,7 @@ void XmlDocumentBuffer::stopWriter() {
 
 void XmlDocumentBuffer::useRoom(int room) {
     m_room = room;
-    char* const start = m_rooms[room].data();
+    char* const start = m_rooms[room].get();
     setp(start, start + kRoom);
 }
 

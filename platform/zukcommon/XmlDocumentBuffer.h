@@ -14,13 +14,13 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <streambuf>
 #include <string_view>
 #include <thread>
 #include <typeinfo>
-#include <vector>
 
 namespace zuk {
 
@@ -78,7 +78,7 @@ private:
     void useRoom(int room);
 
     Sink m_sink;
-    std::vector<char> m_rooms[2];
+    std::unique_ptr<char[]> m_rooms[2];
     int m_room = 0;
 
     std::thread m_writer;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -15,7 +16,7 @@ namespace {
 
 struct Replacement {
     char character;
-    const char* text;
+    std::string_view text;
 };
 
 constexpr Replacement kReplacements[] = {
@@ -79,7 +80,7 @@ constexpr std::size_t kLongestReplacement = 6;
 
 std::string_view ReplacementOf(char character) {
     const unsigned kind = kKinds[static_cast<unsigned char>(character)];
-    return kind == kForbidden ? std::string_view("?") : std::string_view(kReplacements[kind - 1].text);
+    return kind == kForbidden ? std::string_view("?") : kReplacements[kind - 1].text;
 }
 
 // Whether any of the eight bytes may be one to replace: a control, '"', '&', '\'', '<' or '>'.
@@ -237,13 +238,6 @@ std::string EscapeWith(std::string_view text, std::size_t replacements) {
     return escaped;
 }
 
-Form FormOfText(std::string_view text) {
-    Form form;
-    std::memcpy(form.data(), text.data(), text.size());
-    form.resize(text.size());
-    return form;
-}
-
 } // namespace
 
 std::string Escape(std::string_view text) {
@@ -317,14 +311,14 @@ Form FormOf(std::int32_t value) {
 }
 
 Form FormOf(double value) {
+    // Whole numbers of up to four digits (most factors and values) have their digits as their
+    // shortest form; the general conversion costs more than the rest of their line.
+    if (!std::signbit(value) && value < 10000.0 && value == static_cast<double>(static_cast<int>(value)))
+        return FormOf(static_cast<std::int32_t>(value));
     Form form;
     const auto [end, error] = std::to_chars(form.data(), form.data() + Form::kRoom, value);
     form.resize(error == std::errc() ? static_cast<std::size_t>(end - form.data()) : 0);
     return form;
-}
-
-Form FormOf(bool value) {
-    return FormOfText(value ? "TRUE" : "FALSE");
 }
 
 Form FormOf(const CDateTime& value) {

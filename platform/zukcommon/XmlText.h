@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -54,6 +55,10 @@ class Form {
 public:
     static constexpr std::size_t kRoom = 32;
 
+    Form() = default;
+    // `text` of at most kRoom bytes.
+    explicit Form(std::string_view text) : m_size(text.size()) { std::memcpy(m_text, text.data(), text.size()); }
+
     std::string_view text() const { return {m_text, m_size}; }
     char* data() { return m_text; }
     void resize(std::size_t size) { m_size = size; }
@@ -64,7 +69,9 @@ private:
 };
 Form FormOf(std::int32_t value);
 Form FormOf(double value);
-Form FormOf(bool value);
+inline Form FormOf(bool value) {
+    return value ? Form("TRUE") : Form("FALSE");
+}
 Form FormOf(const CDateTime& value);
 
 std::string Format(const std::string& value);
