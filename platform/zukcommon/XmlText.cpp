@@ -209,7 +209,7 @@ template <class Compose> [[gnu::always_inline]] inline bool PutLineOf(std::ostre
 // "<tag>", the text (escaped when `escape` is set), "</tag>" and the line end, `depth` tabs in.
 bool PutLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text, bool escape) {
     const std::size_t room = LineRoom(depth, 2 * tag.size() + 6 + text.size() * (escape ? kLongestReplacement : 1));
-    return PutLineOf(stream, room, [&](char* to) {
+    return PutLineOf(stream, room, [&](char* to) __attribute__((always_inline)) {
         to = CopyTabs(to, depth);
         *to++ = '<';
         to = Copy(to, tag);
@@ -265,7 +265,7 @@ bool PutStartLine(std::ostream& stream, int depth, std::string_view tag, std::in
     std::size_t bytes = tag.size() + 3;
     for (const Attribute& attribute : attributes)
         bytes += attribute.name.size() + separator.size() + 3 + attribute.value.size() * kLongestReplacement;
-    return PutLineOf(stream, LineRoom(depth, bytes), [&](char* to) {
+    return PutLineOf(stream, LineRoom(depth, bytes), [&](char* to) __attribute__((always_inline)) {
         to = CopyTabs(to, depth);
         *to++ = '<';
         to = Copy(to, tag);
@@ -285,7 +285,7 @@ bool PutStartLine(std::ostream& stream, int depth, std::string_view tag, std::in
 }
 
 bool PutEndLine(std::ostream& stream, int depth, std::string_view tag) {
-    return PutLineOf(stream, LineRoom(depth, tag.size() + 4), [&](char* to) {
+    return PutLineOf(stream, LineRoom(depth, tag.size() + 4), [&](char* to) __attribute__((always_inline)) {
         to = CopyTabs(to, depth);
         *to++ = '<';
         *to++ = '/';
