@@ -10,7 +10,7 @@ namespace zuk {
 XmlDocumentBuffer::XmlDocumentBuffer(Sink sink) : m_sink(std::move(sink)) {
     // Filled before they are read: the rooms are not cleared first.
     m_rooms[0] = std::make_unique_for_overwrite<char[]>(kRoom);
-    useRoom(0);
+    useRoom();
 }
 
 XmlDocumentBuffer::~XmlDocumentBuffer() {
@@ -19,7 +19,7 @@ XmlDocumentBuffer::~XmlDocumentBuffer() {
 
 void XmlDocumentBuffer::finish() {
     const std::string_view rest(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    useRoom(m_room);
+    useRoom();
     handNow(rest);
     stopWriter();
 }
@@ -62,20 +62,24 @@ void XmlDocumentBuffer::handRoom() {
         return;
     // Without a writer (none could be started) the room is handed on here and filled again.
     if (!m_writer.joinable() && !startWriter()) {
-        useRoom(m_room);
+        useRoom();
         handNow(text);
         return;
     }
     std::unique_lock<std::mutex> lock(m_mutex);
-    waitForWriter(lock);
-    m_pending = text;
+    m_filled[m_handed % kRooms] = text.size();
+    ++m_handed;
     m_changed.notify_all();
-    lock.unlock();
-    useRoom(1 - m_room);
+    waitForWriter(lock, kRooms - 1);
+    useRoom();
+    throwIfFailed();
 }
 
-void XmlDocumentBuffer::waitForWriter(std::unique_lock<std::mutex>& lock) {
-    m_changed.wait(lock, [this] { return m_pending.empty(); });
+void XmlDocumentBuffer::waitForWriter(std::unique_lock<std::mutex>& lock, unsigned rooms) {
+    m_changed.wait(lock, [this, rooms] { return m_handed - m_written <= rooms; });
+}
+
+void XmlDocumentBuffer::throwIfFailed() const {
     // A document the sink failed on stays failed: a writer that goes on after a failed line
     // must not end up with a document that lacks a room.
     if (m_failure != nullptr)
@@ -85,7 +89,8 @@ void XmlDocumentBuffer::waitForWriter(std::unique_lock<std::mutex>& lock) {
 void XmlDocumentBuffer::handNow(std::string_view text) {
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        waitForWriter(lock);
+        waitForWriter(lock, 0);
+        throwIfFailed();
     }
     deliver(text);
 }
@@ -109,7 +114,8 @@ void XmlDocumentBuffer::deliver(std::string_view text) {
 
 bool XmlDocumentBuffer::startWriter() {
     try {
-        m_rooms[1] = std::make_unique_for_overwrite<char[]>(kRoom);
+        for (unsigned room = 1; room < kRooms; ++room)
+            m_rooms[room] = std::make_unique_for_overwrite<char[]>(kRoom);
         m_writer = std::thread([this] { writerLoop(); });
         return true;
     } catch (const std::exception&) {
@@ -120,10 +126,11 @@ bool XmlDocumentBuffer::startWriter() {
 void XmlDocumentBuffer::writerLoop() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_stop || !m_pending.empty(); });
-        if (m_pending.empty())
+        m_changed.wait(lock, [this] { return m_stop || m_written != m_handed; });
+        if (m_written == m_handed)
             return;
-        const std::string_view text = m_pending;
+        const unsigned room = m_written % kRooms;
+        const std::string_view text(m_rooms[room].get(), m_filled[room]);
         lock.unlock();
         try {
             deliver(text);
@@ -131,7 +138,7 @@ void XmlDocumentBuffer::writerLoop() {
             // deliver kept it for the handlers' thread.
         }
         lock.lock();
-        m_pending = {};
+        ++m_written;
         m_changed.notify_all();
     }
 }
@@ -148,9 +155,8 @@ void XmlDocumentBuffer::stopWriter() {
     m_stop = false;
 }
 
-void XmlDocumentBuffer::useRoom(int room) {
-    m_room = room;
-    char* const start = m_rooms[room].get();
+void XmlDocumentBuffer::useRoom() {
+    char* const start = m_rooms[m_handed % kRooms].get();
     setp(start, start + kRoom);
 }
 

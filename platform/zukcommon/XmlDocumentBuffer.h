@@ -3,8 +3,10 @@
 // its way to a file. Each byte converts on its own, so where a room ends does not matter.
 //
 // A document that fills more than one room is handed on by a writer thread of the buffer's own:
-// while the sink takes one room (converted, and written to the disk), the handlers fill the
-// other. A document of one room is handed on by finish(), without a thread.
+// while the sink takes the rooms filled so far (converted, and written to the disk), the
+// handlers fill the next. A few rooms wait for the writer, so that the handlers go on while it
+// waits for the disk or for a processor. A document of one room is handed on by finish(),
+// without a thread.
 //
 // The value and tag writers of XmlText write their lines straight into the room (Room, Took);
 // any other insert into the stream reaches the room through the buffer's own put calls.
@@ -64,29 +66,38 @@ protected:
     std::streamsize xsputn(const char* text, std::streamsize count) override;
 
 private:
+    static constexpr unsigned kRooms = 4;
+
     bool freshRoom(std::size_t bytes);
-    // Hands the filled part of the room to the writer and goes on in the other room.
+    // Hands the filled part of the room to the writer and goes on in the next room, once the
+    // writer is done with it.
     void handRoom();
-    // Waits until the writer has handed on its room; rethrows what the sink threw.
-    void waitForWriter(std::unique_lock<std::mutex>& lock);
+    // Waits until the writer has no more than `rooms` rooms to hand on.
+    void waitForWriter(std::unique_lock<std::mutex>& lock, unsigned rooms);
+    // Rethrows what the sink threw; with m_mutex held.
+    void throwIfFailed() const;
     // The text to the sink on this thread, once the writer is done.
     void handNow(std::string_view text);
     void deliver(std::string_view text);
     bool startWriter();
     void writerLoop();
     void stopWriter();
-    void useRoom(int room);
+    // The room the handlers fill, empty.
+    void useRoom();
 
     Sink m_sink;
-    std::unique_ptr<char[]> m_rooms[2];
-    int m_room = 0;
+    std::unique_ptr<char[]> m_rooms[kRooms];
 
     std::thread m_writer;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::string_view m_pending;   // guarded by m_mutex: the room the writer hands on
-    bool m_stop = false;          // guarded by m_mutex
-    std::exception_ptr m_failure; // guarded by m_mutex: the first exception of the sink
+    // Rooms go to the writer in turn: it hands on room m_written % kRooms, the handlers fill
+    // room m_handed % kRooms. Only the handlers' thread changes m_handed.
+    unsigned m_handed = 0;          // guarded by m_mutex for the writer
+    unsigned m_written = 0;         // guarded by m_mutex
+    std::size_t m_filled[kRooms]{}; // guarded by m_mutex: the bytes of a handed room
+    bool m_stop = false;            // guarded by m_mutex
+    std::exception_ptr m_failure;   // guarded by m_mutex: the first exception of the sink
 };
 
 } // namespace zuk
