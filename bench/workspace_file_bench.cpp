@@ -233,8 +233,6 @@ void BM_BareSaxPass(benchmark::State& state) {
 void BM_SaveWorkspace(benchmark::State& state) {
     Setup& setup = Shared(static_cast<int>(state.range(0)));
     setup.doc->Close();
-    if (const char* source = std::getenv("WS_BENCH_SOURCE"))
-        std::filesystem::copy_file(std::string(source) + "." + std::to_string(setup.projects), setup.path, std::filesystem::copy_options::overwrite_existing);
     if (!setup.doc->Open())
         state.SkipWithError("the workspace did not open");
     const std::string target = setup.folder + "/saved.tbq";
@@ -242,8 +240,6 @@ void BM_SaveWorkspace(benchmark::State& state) {
         if (!setup.doc->SaveAllInFile(target.c_str()))
             state.SkipWithError("the save failed");
     }
-    if (const char* keep = std::getenv("WS_BENCH_KEEP"))
-        std::filesystem::copy_file(target, std::string(keep) + "." + std::to_string(setup.projects), std::filesystem::copy_options::overwrite_existing);
     Report(state, setup);
 }
 
