@@ -154,6 +154,18 @@ template <class Put> [[gnu::always_inline]] inline void EscapeInto(std::string_v
     return to;
 }
 
+// Texts up to this long are given the room of their longest escaped form; a longer one is
+// measured first, so that it needs no more room than it takes.
+constexpr std::size_t kMeasuredText = 4096;
+
+std::size_t EscapedRoom(std::string_view text) {
+    if (text.size() <= kMeasuredText)
+        return text.size() * kLongestReplacement;
+    std::size_t size = 0;
+    EscapeInto(text, std::size(kReplacements), [&size](std::string_view piece) { size += piece.size(); });
+    return size;
+}
+
 // A line may write this much beyond its own end: the usual few tabs go in one fixed-size copy.
 constexpr std::size_t kTabsCopy = 16;
 
@@ -208,7 +220,7 @@ template <class Compose> [[gnu::always_inline]] inline bool PutLineOf(std::ostre
 
 // "<tag>", the text (escaped when `escape` is set), "</tag>" and the line end, `depth` tabs in.
 bool PutLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text, bool escape) {
-    const std::size_t room = LineRoom(depth, 2 * tag.size() + 6 + text.size() * (escape ? kLongestReplacement : 1));
+    const std::size_t room = LineRoom(depth, 2 * tag.size() + 6 + (escape ? EscapedRoom(text) : text.size()));
     return PutLineOf(stream, room, [&](char* to) __attribute__((always_inline)) {
         to = CopyTabs(to, depth);
         *to++ = '<';
@@ -264,7 +276,7 @@ bool PutStartLine(std::ostream& stream, int depth, std::string_view tag, std::in
                   std::string_view separator) {
     std::size_t bytes = tag.size() + 3;
     for (const Attribute& attribute : attributes)
-        bytes += attribute.name.size() + separator.size() + 3 + attribute.value.size() * kLongestReplacement;
+        bytes += attribute.name.size() + separator.size() + 3 + EscapedRoom(attribute.value);
     return PutLineOf(stream, LineRoom(depth, bytes), [&](char* to) __attribute__((always_inline)) {
         to = CopyTabs(to, depth);
         *to++ = '<';
@@ -304,35 +316,35 @@ bool Put(std::ostream& stream, std::string_view text) {
     return false;
 }
 
-Form FormOf(std::int32_t value) {
-    Form form;
-    form.resize(static_cast<std::size_t>(std::to_chars(form.data(), form.data() + Form::kRoom, value).ptr - form.data()));
+XmlForm FormOf(std::int32_t value) {
+    XmlForm form;
+    form.resize(static_cast<std::size_t>(std::to_chars(form.data(), form.data() + XmlForm::kRoom, value).ptr - form.data()));
     return form;
 }
 
-Form FormOf(double value) {
+XmlForm FormOf(double value) {
     // Whole numbers of up to four digits (most factors and values) have their digits as their
     // shortest form; the general conversion costs more than the rest of their line.
     if (!std::signbit(value) && value < 10000.0 && value == static_cast<double>(static_cast<int>(value)))
         return FormOf(static_cast<std::int32_t>(value));
-    Form form;
-    const auto [end, error] = std::to_chars(form.data(), form.data() + Form::kRoom, value);
+    XmlForm form;
+    const auto [end, error] = std::to_chars(form.data(), form.data() + XmlForm::kRoom, value);
     form.resize(error == std::errc() ? static_cast<std::size_t>(end - form.data()) : 0);
     return form;
 }
 
-Form FormOf(const CDateTime& value) {
+XmlForm FormOf(const CDateTime& value) {
     if (value.GetStatus() != CDateTime::valid)
         return {};
     // A workspace writes a date for every counter and timer, most of them the same one (the
     // unset 30 December 1899): the text of the last date is kept for the next.
     thread_local DATE lastDate = 0;
-    thread_local Form lastForm;
+    thread_local XmlForm lastForm;
     if (!lastForm.text().empty() && value.GetDATE() == lastDate)
         return lastForm;
     // "YYYY-MM-DDTHH:MM:SS" by hand: a formatted print of each cost more than the rest of its
     // line.
-    Form form;
+    XmlForm form;
     char* to = PutDigits(form.data(), 4, value.GetYear());
     *to++ = '-';
     to = PutDigits(to, 2, value.GetMonth());

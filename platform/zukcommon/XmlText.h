@@ -6,10 +6,9 @@
 #pragma once
 
 #include "zukcommon/CDateTime.h"
+#include "zukcommon/XmlForm.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -50,29 +49,13 @@ bool PutStartLine(std::ostream& stream, int depth, std::string_view tag,
 // "</tag>" and the line end, indented `depth` tabs; written as PutValueLine writes.
 bool PutEndLine(std::ostream& stream, int depth, std::string_view tag);
 
-// Format's text of a number, a flag or a date, held in place rather than in a string.
-class Form {
-public:
-    static constexpr std::size_t kRoom = 32;
-
-    Form() = default;
-    // `text` of at most kRoom bytes.
-    explicit Form(std::string_view text) : m_size(text.size()) { std::memcpy(m_text, text.data(), text.size()); }
-
-    std::string_view text() const { return {m_text, m_size}; }
-    char* data() { return m_text; }
-    void resize(std::size_t size) { m_size = size; }
-
-private:
-    char m_text[kRoom];
-    std::size_t m_size = 0;
-};
-Form FormOf(std::int32_t value);
-Form FormOf(double value);
-inline Form FormOf(bool value) {
-    return value ? Form("TRUE") : Form("FALSE");
+// Format's text, without a string for it.
+XmlForm FormOf(std::int32_t value);
+XmlForm FormOf(double value);
+inline XmlForm FormOf(bool value) {
+    return value ? XmlForm("TRUE") : XmlForm("FALSE");
 }
-Form FormOf(const CDateTime& value);
+XmlForm FormOf(const CDateTime& value);
 
 std::string Format(const std::string& value);
 std::string Format(std::int32_t value);
