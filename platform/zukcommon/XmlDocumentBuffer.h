@@ -42,8 +42,9 @@ public:
     // The document buffer `stream` writes to; null when it writes elsewhere.
     static XmlDocumentBuffer* Of(std::ostream& stream) {
         std::streambuf* const buffer = stream.rdbuf();
-        return buffer != nullptr && typeid(*buffer) == typeid(XmlDocumentBuffer) ? static_cast<XmlDocumentBuffer*>(buffer)
-                                                                                 : nullptr;
+        return buffer != nullptr && typeid(*buffer) == typeid(XmlDocumentBuffer)
+                   ? static_cast<XmlDocumentBuffer*>(buffer)
+                   : nullptr;
     }
 
     // Where `bytes` can be written at once, after handing on the room when it has less left;

@@ -99,7 +99,8 @@ std::string_view ReplacementOf(char character) {
 
 // The place of the first character from `at` on that is replaced; the text's size when none is.
 // Eight bytes a step where none of them can be one: most texts hold none to replace.
-[[gnu::always_inline]] inline std::size_t NextReplaced(std::string_view text, std::size_t at, std::size_t replacements) {
+[[gnu::always_inline]] inline std::size_t NextReplaced(std::string_view text, std::size_t at,
+                                                       std::size_t replacements) {
     while (at < text.size()) {
         std::uint64_t word = 0;
         if (text.size() - at >= sizeof word) {
@@ -118,7 +119,8 @@ std::string_view ReplacementOf(char character) {
 
 // The one escaping of the writer: runs of characters that stay as they are go to `put` whole,
 // each replaced character as its replacement.
-template <class Put> [[gnu::always_inline]] inline void EscapeInto(std::string_view text, std::size_t replacements, Put put) {
+template <class Put>
+[[gnu::always_inline]] inline void EscapeInto(std::string_view text, std::size_t replacements, Put put) {
     std::size_t run = 0;
     for (std::size_t at = NextReplaced(text, 0, replacements); at < text.size();
          at = NextReplaced(text, run, replacements)) {
@@ -204,7 +206,8 @@ template <class Compose> bool PutMadeLine(std::ostream& stream, std::size_t room
 }
 
 // Every line of the writer: straight into the room when the stream writes to a document.
-template <class Compose> [[gnu::always_inline]] inline bool PutLineOf(std::ostream& stream, std::size_t room, Compose compose) {
+template <class Compose>
+[[gnu::always_inline]] inline bool PutLineOf(std::ostream& stream, std::size_t room, Compose compose) {
     if (!stream.good()) {
         stream.setstate(std::ios::badbit);
         return false;
@@ -221,19 +224,20 @@ template <class Compose> [[gnu::always_inline]] inline bool PutLineOf(std::ostre
 // "<tag>", the text (escaped when `escape` is set), "</tag>" and the line end, `depth` tabs in.
 bool PutLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text, bool escape) {
     const std::size_t room = LineRoom(depth, 2 * tag.size() + 6 + (escape ? EscapedRoom(text) : text.size()));
-    return PutLineOf(stream, room, [&](char* to) __attribute__((always_inline)) {
-        to = CopyTabs(to, depth);
-        *to++ = '<';
-        to = Copy(to, tag);
-        *to++ = '>';
-        to = escape ? CopyEscaped(to, text, std::size(kReplacements)) : Copy(to, text);
-        *to++ = '<';
-        *to++ = '/';
-        to = Copy(to, tag);
-        *to++ = '>';
-        *to++ = '\n';
-        return to;
-    });
+    return PutLineOf(
+        stream, room, [&](char* to) __attribute__((always_inline)) {
+            to = CopyTabs(to, depth);
+            *to++ = '<';
+            to = Copy(to, tag);
+            *to++ = '>';
+            to = escape ? CopyEscaped(to, text, std::size(kReplacements)) : Copy(to, text);
+            *to++ = '<';
+            *to++ = '/';
+            to = Copy(to, tag);
+            *to++ = '>';
+            *to++ = '\n';
+            return to;
+        });
 }
 
 // The last `width` decimal digits of `number` (not negative) at `to`, leading zeros included.
@@ -277,35 +281,37 @@ bool PutStartLine(std::ostream& stream, int depth, std::string_view tag, std::in
     std::size_t bytes = tag.size() + 3;
     for (const Attribute& attribute : attributes)
         bytes += attribute.name.size() + separator.size() + 3 + EscapedRoom(attribute.value);
-    return PutLineOf(stream, LineRoom(depth, bytes), [&](char* to) __attribute__((always_inline)) {
-        to = CopyTabs(to, depth);
-        *to++ = '<';
-        to = Copy(to, tag);
-        // Values may come from a file and hold quotes, '&' or '<': escaped, they read back as given.
-        for (const Attribute& attribute : attributes) {
-            *to++ = ' ';
-            to = Copy(to, attribute.name);
-            to = Copy(to, separator);
-            *to++ = '"';
-            to = CopyEscaped(to, attribute.value, std::size(kReplacements));
-            *to++ = '"';
-        }
-        *to++ = '>';
-        *to++ = '\n';
-        return to;
-    });
+    return PutLineOf(
+        stream, LineRoom(depth, bytes), [&](char* to) __attribute__((always_inline)) {
+            to = CopyTabs(to, depth);
+            *to++ = '<';
+            to = Copy(to, tag);
+            // Values may come from a file and hold quotes, '&' or '<': escaped, they read back as given.
+            for (const Attribute& attribute : attributes) {
+                *to++ = ' ';
+                to = Copy(to, attribute.name);
+                to = Copy(to, separator);
+                *to++ = '"';
+                to = CopyEscaped(to, attribute.value, std::size(kReplacements));
+                *to++ = '"';
+            }
+            *to++ = '>';
+            *to++ = '\n';
+            return to;
+        });
 }
 
 bool PutEndLine(std::ostream& stream, int depth, std::string_view tag) {
-    return PutLineOf(stream, LineRoom(depth, tag.size() + 4), [&](char* to) __attribute__((always_inline)) {
-        to = CopyTabs(to, depth);
-        *to++ = '<';
-        *to++ = '/';
-        to = Copy(to, tag);
-        *to++ = '>';
-        *to++ = '\n';
-        return to;
-    });
+    return PutLineOf(
+        stream, LineRoom(depth, tag.size() + 4), [&](char* to) __attribute__((always_inline)) {
+            to = CopyTabs(to, depth);
+            *to++ = '<';
+            *to++ = '/';
+            to = Copy(to, tag);
+            *to++ = '>';
+            *to++ = '\n';
+            return to;
+        });
 }
 
 bool Put(std::ostream& stream, std::string_view text) {
@@ -318,7 +324,8 @@ bool Put(std::ostream& stream, std::string_view text) {
 
 XmlForm FormOf(std::int32_t value) {
     XmlForm form;
-    form.resize(static_cast<std::size_t>(std::to_chars(form.data(), form.data() + XmlForm::kRoom, value).ptr - form.data()));
+    form.resize(
+        static_cast<std::size_t>(std::to_chars(form.data(), form.data() + XmlForm::kRoom, value).ptr - form.data()));
     return form;
 }
 
