@@ -25,8 +25,7 @@ bool CVARDOGlobalVariable::Initialize() {
 bool CVARDOGlobalVariable::streamElement(std::ostream& stream, std::string tag, int indent) const {
     return vardo::Guarded("CVARDOGlobalVariable::streamElement", false, [&] {
         // One blank before "=" and none after it, as the workspace files hold it.
-        tabs(stream, indent) << '<' << tag << " ID =\"" << zuk::XmlText::Escape(GetId().GetString()) << "\">"
-                             << std::endl;
+        zuk::XmlText::PutStartLine(stream, indent, tag, {{"ID", GetId().GetString()}}, " =");
         return CVARDOXml::WriteChildren(stream, kFields, *this, indent + 1) && CVARDOXml::EndLine(stream, tag, indent);
     });
 }

@@ -9,6 +9,7 @@
 #include "afx/CString.h"
 #include "win/WinTypes.h"
 #include "zukcommon/CXmlString.h"
+#include "zukcommon/XmlText.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -20,10 +21,9 @@
 
 class CVARDOXml {
 public:
-    struct Attribute {
-        const char* name;
-        std::string value;
-    };
+    // The value is read where the caller holds it: a start line's attributes live as long as
+    // the call that writes it.
+    using Attribute = zuk::XmlText::Attribute;
 
     // The value whose element name equals `name` exactly (case included), the first in table
     // order; null when the table holds no such name. `fields` is one of the records' constant
@@ -77,10 +77,14 @@ public:
 
     // "<tag", each attribute as a blank, its name, " = " and its value escaped in double quotes,
     // then ">" and the line end, indented `depth` levels.
-    static void StartLine(std::ostream& stream, const std::string& tag, int depth,
-                          std::initializer_list<Attribute> attributes = {});
+    static void StartLine(std::ostream& stream, std::string_view tag, int depth,
+                          std::initializer_list<Attribute> attributes = {}) {
+        zuk::XmlText::PutStartLine(stream, depth, tag, attributes);
+    }
     // "</tag>" and the line end, indented `depth` levels; false when the stream failed.
-    static bool EndLine(std::ostream& stream, const std::string& tag, int depth);
+    static bool EndLine(std::ostream& stream, std::string_view tag, int depth) {
+        return zuk::XmlText::PutEndLine(stream, depth, tag);
+    }
 
     // Whole texts, zero bytes included: a field read from a file or a unit keeps every byte.
     static CString Text(const zuk::CXmlString& value) { return CString(static_cast<std::string>(value)); }
@@ -155,7 +159,4 @@ private:
                     return false;
         return true;
     }
-
-    // `line` made `depth` tabs (none for a negative depth), as tabs() indents.
-    static std::string& Indent(std::string& line, int depth);
 };

@@ -1,6 +1,7 @@
 #include "zukcommon/CXmlTreeBuilder.h"
 
 #include "zukcommon/Log.h"
+#include "zukcommon/XmlDocumentBuffer.h"
 #include "zukcommon/XmlEventTape.h"
 #include "win/CodePage.h"
 #include "win/FileReplacement.h"
@@ -24,75 +25,15 @@ void Log(CMonitor::Level level, const char* method, const std::string& text) {
     LogLine(level, (std::string("CXmlTreeBuilder::") + method + " - " + text).c_str());
 }
 
-// The stream the handlers write their Windows-1252 text to, handed on as UTF-8 a room at a
-// time: the room stays in the cache while it fills, and a large document never stands whole in
-// memory on its way to a file. A room that holds bytes above ASCII is converted when it is
-// handed on; each byte converts on its own, so where a room ends does not matter.
-class Utf8DocumentBuffer : public std::streambuf {
-public:
-    using Sink = std::function<void(std::string_view)>;
-
-    explicit Utf8DocumentBuffer(Sink sink) : m_room(kRoom), m_sink(std::move(sink)) { empty(); }
-
-    // Hands on what the room holds.
-    void finish() { drain(); }
-
-protected:
-    int_type overflow(int_type c) override {
-        drain();
-        if (!traits_type::eq_int_type(c, traits_type::eof()))
-            sputc(traits_type::to_char_type(c));
-        return traits_type::not_eof(c);
-    }
-
-    // The handlers write whole lines: one copy into the room, which seldom runs out.
-    std::streamsize xsputn(const char* text, std::streamsize count) override {
-        if (count <= 0)
-            return 0;
-        const auto length = static_cast<std::size_t>(count);
-        if (length > static_cast<std::size_t>(epptr() - pptr())) {
-            drain();
-            if (length >= m_room.size()) {
-                hand({text, length});
-                return count;
-            }
-        }
-        std::memcpy(pptr(), text, length);
-        pbump(static_cast<int>(length));
-        return count;
-    }
-
-private:
-    void drain() {
-        hand({pbase(), static_cast<std::size_t>(pptr() - pbase())});
-        empty();
-    }
-
-    void hand(std::string_view text) {
-        if (text.empty())
-            return;
-        if (win::IsAscii(text))
-            m_sink(text);
-        else
-            m_sink(win::Cp1252ToUtf8(text));
-    }
-
-    void empty() { setp(m_room.data(), m_room.data() + m_room.size()); }
-
-    static constexpr std::size_t kRoom = 256 * 1024;
-    std::vector<char> m_room;
-    Sink m_sink;
-};
-
 // Writes the document as the root handler writes it to `sink`, UTF-8; false when the handler
 // failed.
 bool BuildDocument(CXmlHandler* root, const std::string& version, const char* method, const char* rootTag,
-                   Utf8DocumentBuffer::Sink sink) {
+                   XmlDocumentBuffer::Sink sink) {
     if (root == nullptr || rootTag == nullptr) {
         Log(CMonitor::Error, method, "no root handler or root tag");
         return false;
     }
-    Utf8DocumentBuffer buffer(std::move(sink));
+    XmlDocumentBuffer buffer(std::move(sink));
     std::ostream stream(&buffer);
     stream << "<?xml version=\"" << version << "\" encoding=\"UTF-8\"?>" << std::endl;
     if (!root->streamElement(stream, rootTag, 0)) {

@@ -25,7 +25,7 @@ public:
         if constexpr (std::is_same_v<T, std::string>)
             return XmlText::PutValueLine(stream, depth, tag, m_value);
         else
-            return XmlText::PutFormLine(stream, depth, tag, XmlText::Format(m_value));
+            return XmlText::PutFormLine(stream, depth, tag, XmlText::FormOf(m_value).text());
     }
 
 protected:

@@ -1,9 +1,12 @@
 #include "zukcommon/XmlText.h"
 
+#include "zukcommon/XmlDocumentBuffer.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -13,7 +16,7 @@ namespace {
 
 struct Replacement {
     char character;
-    const char* text;
+    std::string_view text;
 };
 
 constexpr Replacement kReplacements[] = {
@@ -67,97 +70,187 @@ constexpr auto kKinds = [] {
     return kinds;
 }();
 
-// Runs of characters that stay as they are go to `put` at once: most texts hold none to replace.
-template <class Put> void EscapeInto(std::string_view text, std::size_t replacements, Put put) {
+// The longest text a character can become.
+constexpr std::size_t kLongestReplacement = 6;
+
+[[gnu::always_inline]] inline bool IsReplaced(char character, std::size_t replacements) {
+    const unsigned kind = kKinds[static_cast<unsigned char>(character)];
+    return kind != 0 && (kind == kForbidden || kind <= replacements);
+}
+
+std::string_view ReplacementOf(char character) {
+    const unsigned kind = kKinds[static_cast<unsigned char>(character)];
+    return kind == kForbidden ? std::string_view("?") : kReplacements[kind - 1].text;
+}
+
+// Whether any of the eight bytes may be one to replace: a control, '"', '&', '\'', '<' or '>'.
+// Each test finds whether a byte of the word is zero, or below 0x20, without looking at the
+// bytes one by one.
+[[gnu::always_inline]] inline bool MayHoldReplaced(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const auto anyZero = [](std::uint64_t bytes) { return (bytes - kOnes) & ~bytes & kHighBits; };
+    const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighBits;
+    const std::uint64_t quote = anyZero(word ^ (kOnes * '"'));
+    const std::uint64_t ampersandOrApostrophe = anyZero((word | kOnes) ^ (kOnes * '\''));
+    const std::uint64_t angle = anyZero((word | (kOnes * 2)) ^ (kOnes * '>'));
+    return (control | quote | ampersandOrApostrophe | angle) != 0;
+}
+
+// The place of the first character from `at` on that is replaced; the text's size when none is.
+// Eight bytes a step where none of them can be one: most texts hold none to replace.
+[[gnu::always_inline]] inline std::size_t NextReplaced(std::string_view text, std::size_t at,
+                                                       std::size_t replacements) {
+    while (at < text.size()) {
+        std::uint64_t word = 0;
+        if (text.size() - at >= sizeof word) {
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if (!MayHoldReplaced(word)) {
+                at += sizeof word;
+                continue;
+            }
+        }
+        for (const std::size_t end = std::min(at + sizeof word, text.size()); at < end; ++at)
+            if (IsReplaced(text[at], replacements))
+                return at;
+    }
+    return text.size();
+}
+
+// The one escaping of the writer: runs of characters that stay as they are go to `put` whole,
+// each replaced character as its replacement.
+template <class Put>
+[[gnu::always_inline]] inline void EscapeInto(std::string_view text, std::size_t replacements, Put put) {
     std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned kind = kKinds[static_cast<unsigned char>(text[i])];
-        if (kind == 0 || (kind != kForbidden && kind > replacements))
-            continue;
-        put(text.substr(run, i - run));
-        put(kind == kForbidden ? std::string_view("?") : std::string_view(kReplacements[kind - 1].text));
-        run = i + 1;
+    for (std::size_t at = NextReplaced(text, 0, replacements); at < text.size();
+         at = NextReplaced(text, run, replacements)) {
+        put(text.substr(run, at - run));
+        put(ReplacementOf(text[at]));
+        run = at + 1;
     }
     put(text.substr(run));
 }
 
-void AppendEscapedWith(std::string& out, std::string_view text, std::size_t replacements) {
-    EscapeInto(text, replacements, [&](std::string_view piece) { out.append(piece); });
+// `piece` at `to`; the end of the copy. Up to 16 bytes go in two overlapping fixed-size copies,
+// without a call: most tags and values are short.
+[[gnu::always_inline]] inline char* Copy(char* to, std::string_view piece) {
+    const char* from = piece.data();
+    const std::size_t size = piece.size();
+    if (size >= 8 && size <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4 && size < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    } else if (size < 4) {
+        for (std::size_t i = 0; i < size; ++i)
+            to[i] = from[i];
+    } else {
+        std::memcpy(to, from, size);
+    }
+    return to + size;
 }
 
-// The longest text a character can become.
-constexpr std::size_t kLongestReplacement = 6;
+[[gnu::always_inline]] inline char* CopyEscaped(char* to, std::string_view text, std::size_t replacements) {
+    EscapeInto(text, replacements, [&to](std::string_view piece) { to = Copy(to, piece); });
+    return to;
+}
 
-// A value line on the stack, written through a cursor of its own: most lines are a few tabs, a
-// short tag twice and a short value.
-class LineOnStack {
-public:
-    static constexpr std::size_t kRoom = 512;
+// Texts up to this long are given the room of their longest escaped form; a longer one is
+// measured first, so that it needs no more room than it takes.
+constexpr std::size_t kMeasuredText = 4096;
 
-    std::string_view text() const { return {m_bytes, static_cast<std::size_t>(m_at - m_bytes)}; }
+std::size_t EscapedRoom(std::string_view text) {
+    if (text.size() <= kMeasuredText)
+        return text.size() * kLongestReplacement;
+    std::size_t size = 0;
+    EscapeInto(text, std::size(kReplacements), [&size](std::string_view piece) { size += piece.size(); });
+    return size;
+}
 
-    // The usual few tabs in one fixed-size copy: the line starts with them, so the room holds
-    // the copy whole.
-    void putTabs(int depth) {
-        static constexpr char kTabs[16] = {'\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t',
-                                           '\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t'};
-        if (depth <= 0)
-            return;
-        if (m_at == m_bytes && depth <= static_cast<int>(sizeof kTabs))
-            std::memcpy(m_at, kTabs, sizeof kTabs);
-        else
-            std::memset(m_at, '\t', static_cast<std::size_t>(depth));
-        m_at += depth;
+// A line may write this much beyond its own end: the usual few tabs go in one fixed-size copy.
+constexpr std::size_t kTabsCopy = 16;
+
+[[gnu::always_inline]] inline char* CopyTabs(char* to, int depth) {
+    static constexpr char kTabs[kTabsCopy] = {'\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t',
+                                              '\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t'};
+    if (depth <= 0)
+        return to;
+    if (depth <= static_cast<int>(kTabsCopy))
+        std::memcpy(to, kTabs, kTabsCopy);
+    else
+        std::memset(to, '\t', static_cast<std::size_t>(depth));
+    return to + depth;
+}
+
+// The room a line needs: its tabs (with the room of their fixed-size copy) and `bytes` more.
+std::size_t LineRoom(int depth, std::size_t bytes) {
+    return std::max(static_cast<std::size_t>(std::max(depth, 0)), kTabsCopy) + bytes;
+}
+
+// The lines below take a composer: it writes the line, of at most `room` bytes, from the
+// pointer it gets and returns the line's end. Lines of up to this much are made on the stack.
+constexpr std::size_t kLineOnStack = 512;
+
+// A line for a stream that is not a document's, or too long for a room: made first, then
+// written in one piece.
+template <class Compose> bool PutMadeLine(std::ostream& stream, std::size_t room, Compose compose) {
+    if (room <= kLineOnStack) {
+        char line[kLineOnStack];
+        const char* end = compose(line);
+        return Put(stream, {line, static_cast<std::size_t>(end - line)});
     }
-    void put(char character) { *m_at++ = character; }
-    // Up to 16 bytes go in two overlapping fixed-size copies, without a call.
-    void put(std::string_view piece) {
-        const char* from = piece.data();
-        const std::size_t size = piece.size();
-        if (size >= 8 && size <= 16) {
-            std::memcpy(m_at, from, 8);
-            std::memcpy(m_at + size - 8, from + size - 8, 8);
-        } else if (size >= 4 && size < 8) {
-            std::memcpy(m_at, from, 4);
-            std::memcpy(m_at + size - 4, from + size - 4, 4);
-        } else if (size < 4) {
-            for (std::size_t i = 0; i < size; ++i)
-                m_at[i] = from[i];
-        } else {
-            std::memcpy(m_at, from, size);
+    std::string line(room, '\0');
+    line.resize(static_cast<std::size_t>(compose(line.data()) - line.data()));
+    return Put(stream, line);
+}
+
+// Every line of the writer: straight into the room when the stream writes to a document.
+template <class Compose>
+[[gnu::always_inline]] inline bool PutLineOf(std::ostream& stream, std::size_t room, Compose compose) {
+    if (!stream.good()) {
+        stream.setstate(std::ios::badbit);
+        return false;
+    }
+    if (XmlDocumentBuffer* document = XmlDocumentBuffer::Of(stream)) {
+        if (char* at = document->Room(room)) {
+            document->Took(compose(at));
+            return true;
         }
-        m_at += size;
     }
-    void putEscaped(std::string_view text) {
-        char* to = m_at;
-        for (const char character : text) {
-            const unsigned kind = kKinds[static_cast<unsigned char>(character)];
-            if (kind == 0) {
-                *to++ = character;
-                continue;
-            }
-            const std::string_view replacement = kind == kForbidden ? "?" : kReplacements[kind - 1].text;
-            std::memcpy(to, replacement.data(), replacement.size());
-            to += replacement.size();
-        }
-        m_at = to;
-    }
+    return PutMadeLine(stream, room, compose);
+}
 
-private:
-    char m_bytes[kRoom];
-    char* m_at = m_bytes;
-};
+// "<tag>", the text (escaped when `escape` is set), "</tag>" and the line end, `depth` tabs in.
+bool PutLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text, bool escape) {
+    const std::size_t room = LineRoom(depth, 2 * tag.size() + 6 + (escape ? EscapedRoom(text) : text.size()));
+    return PutLineOf(
+        stream, room, [&](char* to) __attribute__((always_inline)) {
+            to = CopyTabs(to, depth);
+            *to++ = '<';
+            to = Copy(to, tag);
+            *to++ = '>';
+            to = escape ? CopyEscaped(to, text, std::size(kReplacements)) : Copy(to, text);
+            *to++ = '<';
+            *to++ = '/';
+            to = Copy(to, tag);
+            *to++ = '>';
+            *to++ = '\n';
+            return to;
+        });
+}
 
-// The last `width` decimal digits of `number` (not negative) at `at`, leading zeros included.
-void PutDigits(std::string& text, std::size_t at, std::size_t width, int number) {
+// The last `width` decimal digits of `number` (not negative) at `to`, leading zeros included.
+char* PutDigits(char* to, std::size_t width, int number) {
     for (std::size_t digit = width; digit-- > 0; number /= 10)
-        text[at + digit] = static_cast<char>('0' + number % 10);
+        to[digit] = static_cast<char>('0' + number % 10);
+    return to + width;
 }
 
 std::string EscapeWith(std::string_view text, std::size_t replacements) {
     std::string escaped;
     escaped.reserve(text.size());
-    AppendEscapedWith(escaped, text, replacements);
+    EscapeInto(text, replacements, [&](std::string_view piece) { escaped.append(piece); });
     return escaped;
 }
 
@@ -167,48 +260,9 @@ std::string Escape(std::string_view text) {
     return EscapeWith(text, std::size(kReplacements));
 }
 
-void AppendEscaped(std::string& out, std::string_view text) {
-    AppendEscapedWith(out, text, std::size(kReplacements));
-}
-
 std::string EscapeMarkup(std::string_view text) {
     return EscapeWith(text, kMarkupReplacements);
 }
-
-namespace {
-
-// "<tag>", the text (escaped when `escape` is set), "</tag>" and the line end, `depth` tabs in.
-bool PutLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text, bool escape) {
-    const std::size_t longest = static_cast<std::size_t>(std::max(depth, 0)) + 2 * tag.size() + 6 +
-                                text.size() * (escape ? kLongestReplacement : 1);
-    if (longest > LineOnStack::kRoom) {
-        std::string line(static_cast<std::size_t>(std::max(depth, 0)), '\t');
-        line.append(1, '<').append(tag).append(1, '>');
-        if (escape)
-            AppendEscaped(line, text);
-        else
-            line.append(text);
-        line.append("</").append(tag).append(">\n");
-        return Put(stream, line);
-    }
-    LineOnStack line;
-    line.putTabs(depth);
-    line.put('<');
-    line.put(tag);
-    line.put('>');
-    if (escape)
-        line.putEscaped(text);
-    else
-        line.put(text);
-    line.put('<');
-    line.put('/');
-    line.put(tag);
-    line.put('>');
-    line.put('\n');
-    return Put(stream, line.text());
-}
-
-} // namespace
 
 bool PutValueLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text) {
     return PutLine(stream, depth, tag, text, true);
@@ -216,6 +270,44 @@ bool PutValueLine(std::ostream& stream, int depth, std::string_view tag, std::st
 
 bool PutFormLine(std::ostream& stream, int depth, std::string_view tag, std::string_view form) {
     return PutLine(stream, depth, tag, form, false);
+}
+
+bool PutStartLine(std::ostream& stream, int depth, std::string_view tag, std::initializer_list<Attribute> attributes,
+                  std::string_view separator) {
+    std::size_t bytes = tag.size() + 3;
+    for (const Attribute& attribute : attributes)
+        bytes += attribute.name.size() + separator.size() + 3 + EscapedRoom(attribute.value);
+    return PutLineOf(
+        stream, LineRoom(depth, bytes), [&](char* to) __attribute__((always_inline)) {
+            to = CopyTabs(to, depth);
+            *to++ = '<';
+            to = Copy(to, tag);
+            // Values may come from a file and hold quotes, '&' or '<': escaped, they read back as given.
+            for (const Attribute& attribute : attributes) {
+                *to++ = ' ';
+                to = Copy(to, attribute.name);
+                to = Copy(to, separator);
+                *to++ = '"';
+                to = CopyEscaped(to, attribute.value, std::size(kReplacements));
+                *to++ = '"';
+            }
+            *to++ = '>';
+            *to++ = '\n';
+            return to;
+        });
+}
+
+bool PutEndLine(std::ostream& stream, int depth, std::string_view tag) {
+    return PutLineOf(
+        stream, LineRoom(depth, tag.size() + 4), [&](char* to) __attribute__((always_inline)) {
+            to = CopyTabs(to, depth);
+            *to++ = '<';
+            *to++ = '/';
+            to = Copy(to, tag);
+            *to++ = '>';
+            *to++ = '\n';
+            return to;
+        });
 }
 
 bool Put(std::ostream& stream, std::string_view text) {
@@ -226,45 +318,71 @@ bool Put(std::ostream& stream, std::string_view text) {
     return false;
 }
 
-std::string Format(const std::string& value) {
-    return value;
+XmlForm FormOf(std::int32_t value) {
+    XmlForm form;
+    form.resize(
+        static_cast<std::size_t>(std::to_chars(form.data(), form.data() + XmlForm::kRoom, value).ptr - form.data()));
+    return form;
 }
 
-std::string Format(std::int32_t value) {
-    return std::to_string(value);
+XmlForm FormOf(double value) {
+    // Whole numbers of up to four digits (most factors and values) have their digits as their
+    // shortest form; the general conversion costs more than the rest of their line.
+    if (!std::signbit(value) && value < 10000.0 && value == static_cast<double>(static_cast<int>(value)))
+        return FormOf(static_cast<std::int32_t>(value));
+    XmlForm form;
+    const auto [end, error] = std::to_chars(form.data(), form.data() + XmlForm::kRoom, value);
+    form.resize(error == std::errc() ? static_cast<std::size_t>(end - form.data()) : 0);
+    return form;
 }
 
-std::string Format(double value) {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : std::string();
-}
-
-std::string Format(bool value) {
-    return value ? "TRUE" : "FALSE";
-}
-
-std::string Format(const CDateTime& value) {
+XmlForm FormOf(const CDateTime& value) {
     if (value.GetStatus() != CDateTime::valid)
         return {};
     // A workspace writes a date for every counter and timer, most of them the same one (the
     // unset 30 December 1899): the text of the last date is kept for the next.
     thread_local DATE lastDate = 0;
-    thread_local std::string lastText;
-    if (!lastText.empty() && value.GetDATE() == lastDate)
-        return lastText;
+    thread_local XmlForm lastForm;
+    if (!lastForm.text().empty() && value.GetDATE() == lastDate)
+        return lastForm;
     // "YYYY-MM-DDTHH:MM:SS" by hand: a formatted print of each cost more than the rest of its
     // line.
-    std::string text = "0000-00-00T00:00:00";
-    PutDigits(text, 0, 4, value.GetYear());
-    PutDigits(text, 5, 2, value.GetMonth());
-    PutDigits(text, 8, 2, value.GetDay());
-    PutDigits(text, 11, 2, value.GetHour());
-    PutDigits(text, 14, 2, value.GetMinute());
-    PutDigits(text, 17, 2, value.GetSecond());
+    XmlForm form;
+    char* to = PutDigits(form.data(), 4, value.GetYear());
+    *to++ = '-';
+    to = PutDigits(to, 2, value.GetMonth());
+    *to++ = '-';
+    to = PutDigits(to, 2, value.GetDay());
+    *to++ = 'T';
+    to = PutDigits(to, 2, value.GetHour());
+    *to++ = ':';
+    to = PutDigits(to, 2, value.GetMinute());
+    *to++ = ':';
+    to = PutDigits(to, 2, value.GetSecond());
+    form.resize(static_cast<std::size_t>(to - form.data()));
     lastDate = value.GetDATE();
-    lastText = text;
-    return text;
+    lastForm = form;
+    return form;
+}
+
+std::string Format(const std::string& value) {
+    return value;
+}
+
+std::string Format(std::int32_t value) {
+    return std::string(FormOf(value).text());
+}
+
+std::string Format(double value) {
+    return std::string(FormOf(value).text());
+}
+
+std::string Format(bool value) {
+    return std::string(FormOf(value).text());
+}
+
+std::string Format(const CDateTime& value) {
+    return std::string(FormOf(value).text());
 }
 
 bool Parse(std::string_view text, std::string& value) {

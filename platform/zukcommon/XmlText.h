@@ -6,8 +6,10 @@
 #pragma once
 
 #include "zukcommon/CDateTime.h"
+#include "zukcommon/XmlForm.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -18,8 +20,6 @@ namespace zuk::XmlText {
 // character reference, so that it reads back unchanged. Control characters that XML 1.0 cannot
 // carry become '?'.
 std::string Escape(std::string_view text);
-// Escape's text appended to `out`.
-void AppendEscaped(std::string& out, std::string_view text);
 // The same with only & < > " as entities: the form of files whose readers expect exactly those
 // four (the OPC server configuration). Control characters XML 1.0 cannot carry become '?'.
 std::string EscapeMarkup(std::string_view text);
@@ -29,11 +29,31 @@ std::string EscapeMarkup(std::string_view text);
 // not good.
 bool Put(std::ostream& stream, std::string_view text);
 // "<tag>", `text` escaped, "</tag>" and the line end, indented `depth` tabs (none for a
-// negative depth), written straight to the stream's buffer as Put writes.
+// negative depth), written as Put writes: into a document's room itself when the stream
+// writes to an XmlDocumentBuffer.
 bool PutValueLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text);
 // PutValueLine for a text that Format gave for a number, a flag or a date: those forms hold no
 // character to escape, and the line is written without looking.
 bool PutFormLine(std::ostream& stream, int depth, std::string_view tag, std::string_view form);
+
+struct Attribute {
+    std::string_view name;
+    std::string_view value;
+};
+// "<tag", each attribute as a blank, its name, `separator` and its value escaped in double
+// quotes, then ">" and the line end, indented `depth` tabs; written as PutValueLine writes.
+bool PutStartLine(std::ostream& stream, int depth, std::string_view tag,
+                  std::initializer_list<Attribute> attributes = {}, std::string_view separator = " = ");
+// "</tag>" and the line end, indented `depth` tabs; written as PutValueLine writes.
+bool PutEndLine(std::ostream& stream, int depth, std::string_view tag);
+
+// Format's text, without a string for it.
+XmlForm FormOf(std::int32_t value);
+XmlForm FormOf(double value);
+inline XmlForm FormOf(bool value) {
+    return value ? XmlForm("TRUE") : XmlForm("FALSE");
+}
+XmlForm FormOf(const CDateTime& value);
 
 std::string Format(const std::string& value);
 std::string Format(std::int32_t value);

@@ -299,9 +299,43 @@ TEST(XmlText, EachByteEscapesAsItsFormAndTheRestOfTheTextStays) {
         const std::string text = std::string("ab") + c + "cd" + c;
         EXPECT_EQ(zuk::XmlText::Escape(text), "ab" + full + "cd" + full) << byte;
         EXPECT_EQ(zuk::XmlText::EscapeMarkup(text), "ab" + markup + "cd" + markup) << byte;
-        std::string appended = "x";
-        zuk::XmlText::AppendEscaped(appended, text);
-        EXPECT_EQ(appended, "xab" + full + "cd" + full) << byte;
+    }
+}
+
+// Every byte at every place of texts long enough to be scanned eight bytes a step, alone and
+// beside a second one: the escaping reads as a character-by-character replacement reads.
+TEST(XmlText, EachByteEscapesAtEveryPlaceOfALongText) {
+    const auto escapeOne = [](char c, bool markup) -> std::string {
+        const bool forbidden = static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+        const std::map<char, std::string> entities = {{'&', "&amp;"},  {'<', "&lt;"},    {'>', "&gt;"},
+                                                      {'"', "&quot;"}, {'\'', "&apos;"}, {'\r', "&#13;"}};
+        const auto entity = entities.find(c);
+        if (forbidden)
+            return "?";
+        if (entity == entities.end() || (markup && (c == '\'' || c == '\r')))
+            return std::string(1, c);
+        return entity->second;
+    };
+    const auto escapeAll = [&](const std::string& text, bool markup) {
+        std::string escaped;
+        for (const char c : text)
+            escaped += escapeOne(c, markup);
+        return escaped;
+    };
+    for (int byte = 0; byte < 256; ++byte) {
+        for (std::size_t at = 0; at < 24; ++at) {
+            std::string text(24, 'x');
+            text[at] = static_cast<char>(byte);
+            std::string pair = text;
+            pair[(at + 9) % 24] = '<';
+            for (const std::string& each : {text, pair}) {
+                ASSERT_EQ(zuk::XmlText::Escape(each), escapeAll(each, false)) << byte << " at " << at;
+                ASSERT_EQ(zuk::XmlText::EscapeMarkup(each), escapeAll(each, true)) << byte << " at " << at;
+                std::ostringstream line;
+                ASSERT_TRUE(zuk::XmlText::PutValueLine(line, 0, "V", each));
+                ASSERT_EQ(line.str(), "<V>" + escapeAll(each, false) + "</V>\n") << byte << " at " << at;
+            }
+        }
     }
 }
 
@@ -342,7 +376,16 @@ TEST(XmlValues, DoublesUseTheShortestTextThatReadsBack) {
                  {1e21, "1e+21"},
                  {-2.5, "-2.5"},
                  {5e-324, "5e-324"},
-                 {1.7976931348623157e308, "1.7976931348623157e+308"}};
+                 {1.7976931348623157e308, "1.7976931348623157e+308"},
+                 // Whole numbers: digits alone while they are shorter than the exponent form.
+                 {0.0, "0"},
+                 {-0.0, "-0"},
+                 {42.0, "42"},
+                 {-7.0, "-7"},
+                 {9999.0, "9999"},
+                 {10000.0, "10000"},
+                 {100000.0, "1e+05"},
+                 {123456.0, "123456"}};
     for (const auto& c : cases) {
         zuk::CXmlDouble value(c.value);
         EXPECT_EQ(Stream(value), std::string("<V>") + c.text + "</V>\n");
