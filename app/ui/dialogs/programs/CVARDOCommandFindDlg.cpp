@@ -2,7 +2,6 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
@@ -393,11 +392,6 @@ void CVARDOCommandFindDlg::OnCheckReferenced() {
     });
 }
 
-void CVARDOCommandFindDlg::ClearList() {
-    m_list.DeleteAllInstances();
-    m_list.DeleteAllItems();
-}
-
 void CVARDOCommandFindDlg::OnCommandFind() {
     vardo::Guarded("CVARDOCommandFindDlg::OnCommandFind", [&] {
         m_idEdit.GetWindowText(m_strId);
@@ -479,22 +473,10 @@ CVARDOWorkTableEntry* CVARDOCommandFindDlg::GetEntryAt(int index) const {
     return m_sheetOrder[static_cast<size_t>(index)];
 }
 
-// The cells go in through the plain list: the assistant's own SetItemText repaints each cell at
-// once, which over a whole device costs more than the search; the fill repaints the list once.
+// Column 5 names the entry's program.
 void CVARDOCommandFindDlg::AddRow(int row, const CVARDOWorkTableEntry& entry) {
-    const CString number = vardo::DecimalText(row + 1);
-    m_list.AddItem(row, number, "COMMAND", entry.GetUniqueId());
     const CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(entry.GetProgramId());
-    const CString cells[] = {entry.GetId(),
-                             entry.GetName(),
-                             "...",
-                             m_pApp != nullptr ? m_pApp->GetTypeFromDefinedCommandType(entry.GetTypeName())
-                                               : entry.GetTypeName(),
-                             program != nullptr ? program->GetName() : CString(),
-                             entry.GetUnit()};
-    CListCtrl& list = m_list;
-    for (int column = 1; column < kFindColumnCount; ++column)
-        list.SetItemText(row, column, cells[column - 1]);
+    AddEntryRow(row, entry, program != nullptr ? program->GetName() : CString());
 }
 
 bool CVARDOCommandFindDlg::FillListCtrl() {
@@ -516,15 +498,9 @@ bool CVARDOCommandFindDlg::FillListCtrlWithReferences(const CString& typeName) {
         ClearList();
         const bool anyType = typeName.IsEmpty() || typeName.CompareNoCase(kFindAnyType) == 0;
         int row = 0;
-        for (POSITION position = m_mapReferencedCommands.GetStartPosition(); position != nullptr;) {
-            CString uniqueId;
-            CString name;
-            m_mapReferencedCommands.GetNextAssoc(position, uniqueId, name);
-            const CVARDOWorkTableEntry* entry = m_pPrograms->getEntryWithId(uniqueId);
-            if (entry == nullptr || (!anyType && typeName.CompareNoCase(entry->GetTypeName()) != 0))
-                continue;
-            AddRow(row++, *entry);
-        }
+        for (const CVARDOWorkTableEntry* entry : ReferencedEntries(m_mapReferencedCommands, *m_pPrograms))
+            if (anyType || typeName.CompareNoCase(entry->GetTypeName()) == 0)
+                AddRow(row++, *entry);
         return true;
     });
 }

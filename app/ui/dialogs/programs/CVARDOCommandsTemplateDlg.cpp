@@ -136,8 +136,7 @@ bool CVARDOCommandsTemplateDlg::ResizeListCtrl() {
 bool CVARDOCommandsTemplateDlg::FillListCtrl() {
     return vardo::Guarded("CVARDOCommandsTemplateDlg::FillListCtrl", false, [&] {
         CWaitCursor wait;
-        m_list.DeleteAllInstances();
-        m_list.DeleteAllItems();
+        ClearList();
         for (int index = 0; m_pTemplate != nullptr && index < m_pTemplate->GetEntryCount(); ++index) {
             CVARDOWorkTableEntry* entry = m_pTemplate->GetEntryAt(index);
             if (entry != nullptr && !AddEntry(entry)) {
@@ -360,8 +359,7 @@ void CVARDOCommandsTemplateDlg::Close() {
 
 void CVARDOCommandsTemplateDlg::OnDestroy() {
     vardo::Guarded("CVARDOCommandsTemplateDlg::OnDestroy", [&] {
-        m_list.DeleteAllInstances();
-        m_list.DeleteAllItems();
+        ClearList();
     });
     CVARDOEntryListDlg::OnDestroy();
 }
