@@ -11,9 +11,6 @@ namespace {
 
 // The port the device listens on when its answer has an unexpected form.
 constexpr UINT kDefaultDevicePort = 2083;
-constexpr UINT kNotAvailableText = 134;
-constexpr UINT kSetFailedText = 135;
-constexpr UINT kRestartNeededText = 136;
 
 } // namespace
 
@@ -51,7 +48,7 @@ BOOL CNYX_TCPIPportDlg::OnInitDialog() {
             m_nPort = kDefaultDevicePort;
         } else {
             EnableInput(FALSE);
-            AfxMessageBox(vardo::LoadText(kNotAvailableText), MB_OK);
+            AfxMessageBox(vardo::LoadText(IDS_VARDO_FUNCTION_NOT_ON_DEVICE), MB_OK);
             return FALSE;
         }
         UpdateData(FALSE);
@@ -66,7 +63,7 @@ void CNYX_TCPIPportDlg::OnOK() {
             return;
         const HRESULT status = m_pConnection ? m_pConnection->SetTCPport(CComVariant(static_cast<USHORT>(m_nPort)))
                                              : static_cast<HRESULT>(QVIE_NO_CONNECTION);
-        AfxMessageBox(vardo::LoadText(status == S_OK ? kRestartNeededText : kSetFailedText), MB_OK);
+        AfxMessageBox(vardo::LoadText(status == S_OK ? IDS_VARDO_RESTART_NEEDED : IDS_VARDO_VALUE_SET_FAILED), MB_OK);
     } catch (...) {
     }
     CDialog::OnOK();

@@ -20,7 +20,6 @@ constexpr const char* kConfirmationPlaceholder = "++++++";
 // "Keine Rechte", "Lesen", "Lesen und Schreiben": the access right is the index.
 constexpr UINT kAccessNames[] = {36383, 36384, 36385};
 constexpr int kNoRights = 0;
-constexpr UINT kTextWebAccessNotWritten = 36222;
 
 } // namespace
 
@@ -126,7 +125,7 @@ void NYXDlgChangeWebAccess::OnOK() {
         return;
     if (WriteWebUser(password, access))
         return;
-    IVARDOProgramView::ShowNotice(vardo::LoadText(kTextWebAccessNotWritten));
+    IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_WEB_ACCESS_NOT_CHANGED));
 }
 
 bool NYXDlgChangeWebAccess::WriteWebUser(const CString& password, int access) {

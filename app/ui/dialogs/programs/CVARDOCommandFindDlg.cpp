@@ -27,7 +27,6 @@ constexpr int kFindColumnCount = 7;
 // Of 26 shares; the width loses nothing when they are inserted and one pixel when sized again.
 constexpr CVARDOEntryListDlg::ListColumns kFindListColumns = {kFindColumns, kFindColumnCount, 26, 0, 1};
 constexpr int kFindPropertiesColumn = 3;
-constexpr UINT kFindRemoveAllText = 36501;
 constexpr char kFindSettings[] = "Settings";
 constexpr char kFindAnyType[] = "DEF_UNDEFINED";
 constexpr char kFindRemoveCaption[] = "X";
@@ -246,7 +245,7 @@ void CVARDOCommandFindDlg::UpdateNameOptions(const CString& name) {
 void CVARDOCommandFindDlg::OnButtonRemove() {
     vardo::Guarded("CVARDOCommandFindDlg::OnButtonRemove", [&] {
         CVARDOMessageDlg message(this);
-        message.m_strText = vardo::LoadText(kFindRemoveAllText);
+        message.m_strText = vardo::LoadText(IDS_VARDO_DELETE_ALL_ENTRIES);
         message.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
         message.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
         if (message.DoModal() != IDOK)

@@ -358,8 +358,6 @@ void CVARDOCommandsTemplateDlg::Close() {
 }
 
 void CVARDOCommandsTemplateDlg::OnDestroy() {
-    vardo::Guarded("CVARDOCommandsTemplateDlg::OnDestroy", [&] {
-        ClearList();
-    });
+    vardo::Guarded("CVARDOCommandsTemplateDlg::OnDestroy", [&] { ClearList(); });
     CVARDOEntryListDlg::OnDestroy();
 }

@@ -43,9 +43,12 @@ void CVARDOEntryListDlg::ClearList() {
 void CVARDOEntryListDlg::AddEntryRow(int row, const CVARDOWorkTableEntry& entry, const CString& detail) {
     m_list.AddItem(row, vardo::DecimalText(row + 1), "COMMAND", entry.GetUniqueId());
     const CString cells[] = {
-        entry.GetId(), entry.GetName(), "...",
+        entry.GetId(),
+        entry.GetName(),
+        "...",
         m_pApp != nullptr ? m_pApp->GetTypeFromDefinedCommandType(entry.GetTypeName()) : entry.GetTypeName(),
-        detail,        entry.GetUnit()};
+        detail,
+        entry.GetUnit()};
     CListCtrl& list = m_list;
     for (int column = 1; column <= static_cast<int>(std::size(cells)); ++column)
         list.SetItemText(row, column, cells[column - 1]);
