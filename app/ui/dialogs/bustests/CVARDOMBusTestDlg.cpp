@@ -81,9 +81,7 @@ BOOL CVARDOMBusTestDlg::OnInitDialog() {
         AddAnchor(IDC_VARDO_MBUS_TEST_START, AnchorBottomRight);
         AddAnchor(IDC_VARDO_MBUS_TEST_COPY, AnchorBottomLeft);
         AddAnchor(IDC_VARDO_MBUS_TEST_HEXFRAME, AnchorBottomLeft);
-        AddAnchor(IDC_VARDO_MBUS_TEST_PLACE, AnchorTopLeft, AnchorBottomRight);
-        AddAnchor(m_list.m_hWnd, AnchorTopLeft, AnchorBottomRight);
-        KeepWidthAndPlacement();
+        AnchorReportList(IDC_VARDO_MBUS_TEST_PLACE);
         m_copyButton.EnableWindow(FALSE);
         GetDlgItem(IDC_VARDO_MBUS_TEST_HEXFRAME)->EnableWindow(FALSE);
         m_nHasData = 0;
