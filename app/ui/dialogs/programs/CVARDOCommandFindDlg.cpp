@@ -106,12 +106,7 @@ void CVARDOCommandFindDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 int CVARDOCommandFindDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDOCommandFindDlg::OnCreate", -1, [&]() -> int {
-        if (CVARDOEntryListDlg::OnCreate(lpCreateStruct) == -1)
-            return -1;
-        m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this, IDC_VARDO_FIND_LIST);
-        return 0;
-    });
+    return CreateBorderedList("CVARDOCommandFindDlg", lpCreateStruct, IDC_VARDO_FIND_LIST);
 }
 
 BOOL CVARDOCommandFindDlg::OnInitDialog() {

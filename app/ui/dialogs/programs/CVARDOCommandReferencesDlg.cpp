@@ -35,13 +35,7 @@ void CVARDOCommandReferencesDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 int CVARDOCommandReferencesDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDOCommandReferencesDlg::OnCreate", -1, [&]() -> int {
-        if (CVARDOEntryListDlg::OnCreate(lpCreateStruct) == -1)
-            return -1;
-        m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this,
-                      IDC_VARDO_REFERENCES_LIST);
-        return 0;
-    });
+    return CreateBorderedList("CVARDOCommandReferencesDlg", lpCreateStruct, IDC_VARDO_REFERENCES_LIST);
 }
 
 bool CVARDOCommandReferencesDlg::Initialize() {

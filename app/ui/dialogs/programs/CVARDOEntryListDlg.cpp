@@ -20,6 +20,15 @@ void CVARDOEntryListDlg::OnSize(UINT nType, int cx, int cy) {
         ResizeListCtrl();
 }
 
+int CVARDOEntryListDlg::CreateBorderedList(const char* owner, LPCREATESTRUCT lpCreateStruct, UINT listId) {
+    return vardo::Guarded(owner, "OnCreate", -1, [&]() -> int {
+        if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this, listId);
+        return 0;
+    });
+}
+
 bool CVARDOEntryListDlg::InsertListColumns(const char* where, const ListColumns& table) {
     return vardo::Guarded(where, false, [&] {
         CVARDOEntryListLayout::InsertColumns(m_list, table.columns, table.count, table.shares, table.insertMargin);

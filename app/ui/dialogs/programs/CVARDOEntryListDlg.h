@@ -32,6 +32,9 @@ protected:
     using CVARDOResizableDlg::CVARDOResizableDlg;
 
     void OnSize(UINT nType, int cx, int cy);
+    // WM_CREATE of a dialog whose list has a border: the base's, then the list as child
+    // `listId`; -1 when either fails or throws (logged under "`owner`::OnCreate").
+    int CreateBorderedList(const char* owner, LPCREATESTRUCT lpCreateStruct, UINT listId);
     // Every column its share of the list's width again.
     virtual bool ResizeListCtrl() = 0;
     // The columns inserted, after which a resize shares the width among them; false when that
