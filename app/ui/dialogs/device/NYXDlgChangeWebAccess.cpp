@@ -18,7 +18,7 @@ constexpr int kWebPasswordLength = 14;
 constexpr const char* kPasswordPlaceholder = "------";
 constexpr const char* kConfirmationPlaceholder = "++++++";
 // "Keine Rechte", "Lesen", "Lesen und Schreiben": the access right is the index.
-constexpr UINT kAccessNames[] = {36383, 36384, 36385};
+constexpr UINT kAccessNames[] = {IDS_VARDO_WEB_ACCESS_NONE, IDS_VARDO_WEB_ACCESS_READ, IDS_VARDO_WEB_ACCESS_READ_WRITE};
 constexpr int kNoRights = 0;
 
 } // namespace

@@ -21,7 +21,7 @@ namespace {
 
 constexpr CVARDOEntryListLayout::Column kTemplateListColumns[] = {
     {IDS_VARDO_NUMBER, 2},  {IDS_VARDO_COLUMN_ID, 3},   {IDS_VARDO_COLUMN_NAME, 7}, {IDS_VARDO_TYPE, 4},
-    {IDS_VARDO_ADDRESS, 2}, {IDS_VARDO_COLUMN_UNIT, 2}, {IDS_VARDO_PROPERTIES, 4},  {36392, 3}};
+    {IDS_VARDO_ADDRESS, 2}, {IDS_VARDO_COLUMN_UNIT, 2}, {IDS_VARDO_PROPERTIES, 4},  {IDS_VARDO_COLUMN_EXTERNAL_IDS, 3}};
 // The list's columns in the order of the table above.
 enum TemplateColumn {
     kTemplateNumberColumn,

@@ -22,8 +22,11 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr CVARDOColumnShares::Column kInfoColumns[] = {
-    {33223, 5}, {IDS_VARDO_COLUMN_VERSION, 3}, {33246, 3}, {IDS_VARDO_TYPE, 4}, {33247, 4}};
+constexpr CVARDOColumnShares::Column kInfoColumns[] = {{IDS_VARDO_COLUMN_COMPONENT, 5},
+                                                       {IDS_VARDO_COLUMN_VERSION, 3},
+                                                       {IDS_VARDO_COLUMN_SIZE, 3},
+                                                       {IDS_VARDO_TYPE, 4},
+                                                       {IDS_VARDO_COLUMN_CHANGED, 4}};
 constexpr int kInfoWeights = 19;
 
 // The components after the two program files, in the list's order.
