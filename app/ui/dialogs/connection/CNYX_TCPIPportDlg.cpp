@@ -18,8 +18,6 @@ IMPLEMENT_DYNAMIC(CNYX_TCPIPportDlg, CDialog)
 
 CNYX_TCPIPportDlg::CNYX_TCPIPportDlg(CWnd* pParent) : CDialog(IDD_NYX_TCPIP_PORT_DLG, pParent) {}
 
-CNYX_TCPIPportDlg::~CNYX_TCPIPportDlg() = default;
-
 void CNYX_TCPIPportDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_NYX_TCPIP_PORT_EDIT, m_nPort);
