@@ -144,3 +144,8 @@ bool CVARDOBusGridTestDlg::AddInputValueRow(long index, const CComVariant& value
 void CVARDOBusGridTestDlg::ShowNoErrors() {
     m_statusField.SetWindowText(vardo::LoadText(IDS_VARDO_NO_ERRORS));
 }
+
+CComPtr<IIO24Connection> CVARDOBusGridTestDlg::TakeIO24Connection(const char* where) {
+    m_statusField.SetWindowText("");
+    return TakeConnectionAs<IIO24Connection>(where, "Failed to get ve24 connection");
+}

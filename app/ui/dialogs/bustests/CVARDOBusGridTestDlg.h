@@ -43,6 +43,9 @@ protected:
     // That row with `value` and `unit` in the next two columns; false when the grid gives none.
     bool AddInputValueRow(long index, const CComVariant& value, const CString& unit);
     void ShowNoErrors();
+    // The IO-24 reads' start: the status emptied and the document's connection as the module's;
+    // null, after logging "`where` - Failed to get ve24 connection", when it is not one.
+    CComPtr<IIO24Connection> TakeIO24Connection(const char* where);
 
     CEdit m_readTimeField;
     CEdit m_statusField;

@@ -93,6 +93,12 @@ void CVARDOBusTestDlg::KeepWidthAndPlacement() {
     EnableSaveRestore(m_section, FALSE);
 }
 
+void CVARDOBusTestDlg::AnchorReportList(UINT placeId) {
+    AddAnchor(placeId, AnchorTopLeft, AnchorBottomRight);
+    AddAnchor(m_list.m_hWnd, AnchorTopLeft, AnchorBottomRight);
+    KeepWidthAndPlacement();
+}
+
 int CVARDOBusTestDlg::ListWidth() {
     CRect rect;
     m_list.GetWindowRect(&rect);

@@ -44,6 +44,9 @@ protected:
     // The dialog keeps its first width and grows in height up to the desktop's; its placement
     // is kept in the profile under its section.
     void KeepWidthAndPlacement();
+    // The placeholder `placeId` and the report list laid onto it follow the dialog's size both
+    // ways; then KeepWidthAndPlacement.
+    void AnchorReportList(UINT placeId);
     // The base's WM_SIZE, then `resize` once the resize leaves `list` a window with a size, so
     // that its columns are sized again; an exception is logged under `where`.
     template <class Resize>

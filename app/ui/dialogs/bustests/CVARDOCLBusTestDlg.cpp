@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr UINT kCLBusTestUnknownMeterError = 47;
 constexpr short kCLBusTestSuccess = 1;
 constexpr int kCLBusTestGerman = 1;
 constexpr LCID kCLBusTestLocale = 1031;
@@ -87,7 +86,7 @@ CString CVARDOCLBusTestDlg::GetErrorText(short code) {
     for (const CLBusMeterError& error : kCLBusMeterErrors)
         if (error.code == code)
             return vardo::LoadText(error.text);
-    return vardo::LoadText(kCLBusTestUnknownMeterError);
+    return vardo::LoadText(IDS_VARDO_METER_READ_UNKNOWN_ERROR);
 }
 
 int CVARDOCLBusTestDlg::GetDecimalPlaces(const CString& text) {

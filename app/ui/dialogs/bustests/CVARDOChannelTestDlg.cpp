@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr UINT kTextNoSource = 33805;
-constexpr UINT kTextInvalidSource = 33806;
 constexpr LCID kChannelTestLocale = 1031;
 // The device's mark of a temperature input without a sensor.
 constexpr double kNoSensorTemperature = -998.0;
@@ -99,12 +97,12 @@ bool CVARDOChannelTestDlg::DriveOutput() {
         return TestVE24(CVARDONumberReader::ToDouble(typed));
     int source = CVARDONumberReader::ToInt(m_strSourceId);
     if (source == 0) {
-        SetStatus(kTextNoSource);
+        SetStatus(IDS_VARDO_NO_REFERENCE_VARIABLE);
         return false;
     }
     double value = 0.0;
     if (!m_pDoc->GetFromConnectedDeviceCurrentValueForEntryWithId(source, value)) {
-        SetStatus(kTextInvalidSource);
+        SetStatus(IDS_VARDO_REFERENCE_VARIABLE_INVALID);
         return false;
     }
     // One decimal, a half rounded away from zero (7.25 shows 7.3); the full value is sent.

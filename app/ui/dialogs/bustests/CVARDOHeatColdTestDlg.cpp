@@ -17,9 +17,9 @@ struct HeatColdReason {
     UINT text;
 };
 constexpr HeatColdReason kHeatColdReasons[] = {
-    {0x41004, 33903}, // "Index Fehler"
-    {0x41005, 33904}, // "Ungültige Daten"
-    {0x41006, 33905}, // "keine Impulse"
+    {0x41004, IDS_VARDO_HEAT_COLD_INDEX_ERROR},
+    {0x41005, IDS_VARDO_HEAT_COLD_INVALID_DATA},
+    {0x41006, IDS_VARDO_HEAT_COLD_NO_PULSES},
 };
 
 } // namespace

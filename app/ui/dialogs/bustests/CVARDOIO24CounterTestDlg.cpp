@@ -60,8 +60,7 @@ bool CVARDOIO24CounterTestDlg::Initialize() {
     static constexpr const char* kWhere = "CVARDOIO24CounterTestDlg::Initialize";
     return vardo::Guarded(kWhere, false, [&] {
         CWaitCursor wait;
-        m_statusField.SetWindowText("");
-        CComPtr<IIO24Connection> module = TakeConnectionAs<IIO24Connection>(kWhere, "Failed to get ve24 connection");
+        CComPtr<IIO24Connection> module = TakeIO24Connection(kWhere);
         if (!module)
             return false;
         CComPtr<IIO24CounterInstruction> server = CreateInstruction<IIO24CounterInstruction>(

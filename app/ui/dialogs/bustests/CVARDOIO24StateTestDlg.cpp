@@ -34,8 +34,7 @@ bool CVARDOIO24StateTestDlg::Initialize() {
     static constexpr const char* kWhere = "CVARDOIO24StateTestDlg::Initialize";
     return vardo::Guarded(kWhere, false, [&] {
         CWaitCursor wait;
-        m_statusField.SetWindowText("");
-        CComPtr<IIO24Connection> module = TakeConnectionAs<IIO24Connection>(kWhere, "Failed to get ve24 connection");
+        CComPtr<IIO24Connection> module = TakeIO24Connection(kWhere);
         if (!module)
             return false;
         m_pStateInstruction =

@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr UINT kMBusTestNotAnswering = 33768;
-constexpr UINT kMBusTestInvalidSet = 33766;
-constexpr UINT kMBusTestLineBusy = 33767;
 constexpr long kMBusTestSyncFirmware = 2024;
 constexpr long kMBusTestAnswered = 1;
 constexpr int kMBusTestShares = 16;
@@ -41,10 +38,10 @@ struct MBusTestFailure {
     const char* log;
 };
 constexpr MBusTestFailure kMBusTestFailures[] = {
-    {-5, kMBusTestNotAnswering, " MBus device does not answer"},
-    {-6, kMBusTestNotAnswering, " MBus device does not answer"},
-    {-4, kMBusTestInvalidSet, " invalid instruction set"},
-    {-2, kMBusTestLineBusy, " serial MBus line is occupied by another task"},
+    {-5, IDS_VARDO_MBUS_DEVICE_NOT_ANSWERING, " MBus device does not answer"},
+    {-6, IDS_VARDO_MBUS_DEVICE_NOT_ANSWERING, " MBus device does not answer"},
+    {-4, IDS_VARDO_MBUS_INVALID_INSTRUCTION_SET, " invalid instruction set"},
+    {-2, IDS_VARDO_SERIAL_PORT_IN_USE, " serial MBus line is occupied by another task"},
 };
 
 } // namespace
@@ -84,9 +81,7 @@ BOOL CVARDOMBusTestDlg::OnInitDialog() {
         AddAnchor(IDC_VARDO_MBUS_TEST_START, AnchorBottomRight);
         AddAnchor(IDC_VARDO_MBUS_TEST_COPY, AnchorBottomLeft);
         AddAnchor(IDC_VARDO_MBUS_TEST_HEXFRAME, AnchorBottomLeft);
-        AddAnchor(IDC_VARDO_MBUS_TEST_PLACE, AnchorTopLeft, AnchorBottomRight);
-        AddAnchor(m_list.m_hWnd, AnchorTopLeft, AnchorBottomRight);
-        KeepWidthAndPlacement();
+        AnchorReportList(IDC_VARDO_MBUS_TEST_PLACE);
         m_copyButton.EnableWindow(FALSE);
         GetDlgItem(IDC_VARDO_MBUS_TEST_HEXFRAME)->EnableWindow(FALSE);
         m_nHasData = 0;

@@ -58,9 +58,7 @@ BOOL CVARDOModBusTestDlg::OnInitDialog() {
         AddAnchor(IDCANCEL, AnchorBottomRight);
         AddAnchor(IDC_VARDO_MODBUS_TEST_START, AnchorBottomRight);
         AddAnchor(IDC_VARDO_MODBUS_TEST_FRAME, AnchorTopLeft, AnchorBottomRight);
-        AddAnchor(IDC_VARDO_MODBUS_TEST_PLACE, AnchorTopLeft, AnchorBottomRight);
-        AddAnchor(m_list.m_hWnd, AnchorTopLeft, AnchorBottomRight);
-        KeepWidthAndPlacement();
+        AnchorReportList(IDC_VARDO_MODBUS_TEST_PLACE);
         return TRUE;
     });
 }

@@ -23,8 +23,10 @@ struct Verdict {
     int shownCode;
     UINT text;
 };
-constexpr Verdict kVerdicts[] = {{1, 1, 33475}, {2, 0, 33471}, {-1, -1, 33474}};
-constexpr Verdict kRefused = {-1, -1, 33474};
+constexpr Verdict kVerdicts[] = {{1, 1, IDS_VARDO_MESSAGE_QUEUED},
+                                 {2, 0, IDS_VARDO_MESSAGE_CONDITION_NOT_MET},
+                                 {-1, -1, IDS_VARDO_MESSAGE_NOT_TESTED}};
+constexpr Verdict kRefused = {-1, -1, IDS_VARDO_MESSAGE_NOT_TESTED};
 
 } // namespace
 

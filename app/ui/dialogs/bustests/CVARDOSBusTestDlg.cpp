@@ -57,9 +57,7 @@ BOOL CVARDOSBusTestDlg::OnInitDialog() {
             InsertColumns(kSBusTestColumns, kSBusTestShares);
         AddAnchor(IDCANCEL, AnchorBottomRight);
         AddAnchor(IDC_VARDO_SBUS_TEST_START, AnchorBottomRight);
-        AddAnchor(IDC_VARDO_SBUS_TEST_PLACE, AnchorTopLeft, AnchorBottomRight);
-        AddAnchor(m_list.m_hWnd, AnchorTopLeft, AnchorBottomRight);
-        KeepWidthAndPlacement();
+        AnchorReportList(IDC_VARDO_SBUS_TEST_PLACE);
         return TRUE;
     });
 }

@@ -11,17 +11,12 @@ namespace {
 
 // The port the device listens on when its answer has an unexpected form.
 constexpr UINT kDefaultDevicePort = 2083;
-constexpr UINT kNotAvailableText = 134;
-constexpr UINT kSetFailedText = 135;
-constexpr UINT kRestartNeededText = 136;
 
 } // namespace
 
 IMPLEMENT_DYNAMIC(CNYX_TCPIPportDlg, CDialog)
 
 CNYX_TCPIPportDlg::CNYX_TCPIPportDlg(CWnd* pParent) : CDialog(IDD_NYX_TCPIP_PORT_DLG, pParent) {}
-
-CNYX_TCPIPportDlg::~CNYX_TCPIPportDlg() = default;
 
 void CNYX_TCPIPportDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -51,7 +46,7 @@ BOOL CNYX_TCPIPportDlg::OnInitDialog() {
             m_nPort = kDefaultDevicePort;
         } else {
             EnableInput(FALSE);
-            AfxMessageBox(vardo::LoadText(kNotAvailableText), MB_OK);
+            AfxMessageBox(vardo::LoadText(IDS_VARDO_FUNCTION_NOT_ON_DEVICE), MB_OK);
             return FALSE;
         }
         UpdateData(FALSE);
@@ -66,7 +61,7 @@ void CNYX_TCPIPportDlg::OnOK() {
             return;
         const HRESULT status = m_pConnection ? m_pConnection->SetTCPport(CComVariant(static_cast<USHORT>(m_nPort)))
                                              : static_cast<HRESULT>(QVIE_NO_CONNECTION);
-        AfxMessageBox(vardo::LoadText(status == S_OK ? kRestartNeededText : kSetFailedText), MB_OK);
+        AfxMessageBox(vardo::LoadText(status == S_OK ? IDS_VARDO_RESTART_NEEDED : IDS_VARDO_VALUE_SET_FAILED), MB_OK);
     } catch (...) {
     }
     CDialog::OnOK();

@@ -14,7 +14,6 @@ public:
     static constexpr UINT kMaxPort = 65534;
 
     explicit CNYX_TCPIPportDlg(CWnd* pParent = nullptr);
-    ~CNYX_TCPIPportDlg() override;
 
     // Set by the caller before DoModal.
     CComPtr<IVardoConnection> m_pConnection;

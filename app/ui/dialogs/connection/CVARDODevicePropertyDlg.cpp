@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr UINT kNoMacText = 748;
-constexpr UINT kNotTakenText = 36340;
-
 struct SettingsField {
     int id;
     CString CVARDODevicePropertyDlg::Settings::*value;
@@ -119,7 +116,7 @@ BOOL CVARDODevicePropertyDlg::OnInitDialog() {
             return FALSE;
         }
         if (m_fields.macAddress.IsEmpty()) {
-            AfxMessageBox(vardo::LoadText(kNoMacText), MB_OK | MB_ICONWARNING);
+            AfxMessageBox(vardo::LoadText(IDS_VARDO_TCPIP_NEEDS_MAC), MB_OK | MB_ICONWARNING);
             EndDialog(IDCANCEL);
         }
         return TRUE;
@@ -216,7 +213,7 @@ void CVARDODevicePropertyDlg::OnOK() {
         vardo::Guarded("CVARDODevicePropertyDlg::OnOK", [&] { RestoreDevice(nameBefore, before); });
     if (outcome == Outcome::Refused) {
         vardo::LogFailure("CVARDODevicePropertyDlg::OnOK - unknown exception caught");
-        AfxMessageBox(vardo::LoadText(kNotTakenText), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(vardo::LoadText(IDS_VARDO_TCPIP_SETTINGS_NOT_TAKEN), MB_OK | MB_ICONWARNING);
         return;
     }
     CVARDOBaseDlg::OnCancel();

@@ -6,10 +6,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
-namespace {
-constexpr UINT kNoTelephoneText = 33020;
-} // namespace
-
 BEGIN_MESSAGE_MAP(CVARDOIsdnConnectionDlg, CVARDOConnectionPage)
 ON_EN_CHANGE(IDC_VARDO_CONNECTION_TELEPHONE, OnChangeTelephone)
 ON_EN_CHANGE(IDC_VARDO_CONNECTION_PASSWORD, OnChangePassword)
@@ -43,7 +39,7 @@ int CVARDOIsdnConnectionDlg::CheckProperty() {
         if (!m_strTelephone.IsEmpty())
             return 1;
         CVARDOMessageDlg message(this);
-        message.m_strText = vardo::LoadText(kNoTelephoneText);
+        message.m_strText = vardo::LoadText(IDS_VARDO_TELEPHONE_NUMBER_MISSING);
         message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
         message.m_bShowOk = FALSE;
         message.DoModal();

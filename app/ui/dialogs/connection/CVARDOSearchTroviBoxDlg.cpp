@@ -28,8 +28,6 @@
 namespace {
 
 constexpr char kRouterType[] = "DEVICE_ROUTER";
-constexpr UINT kKnownDevicesQuestion = 36341;
-constexpr UINT kHeaderImages = 177;
 constexpr int kHeaderImageSize = 16;
 constexpr int kWeightSum = 115;
 
@@ -114,7 +112,7 @@ int CVARDOSearchTroviBoxDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
             return -1;
         m_list.SetFont(GetFont());
         m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-        if (m_list.m_imageList.Create(kHeaderImages, kHeaderImageSize, 4, RGB(255, 0, 255)))
+        if (m_list.m_imageList.Create(IDB_VARDO_HEADER_CHECKS, kHeaderImageSize, 4, RGB(255, 0, 255)))
             m_list.GetHeaderCtrl()->SetImageList(&m_list.m_imageList);
         return 0;
     });
@@ -460,7 +458,7 @@ bool CVARDOSearchTroviBoxDlg::AskToTakeFoundValues(const std::vector<KnownAnswer
         lines += line;
     }
     CVARDOMessageDlg question(this);
-    question.m_strText = vardo::LoadText(kKnownDevicesQuestion) + lines;
+    question.m_strText = vardo::LoadText(IDS_VARDO_FOUND_DEVICES_KNOWN_BY_OTHER_NAME) + lines;
     question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
     question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
     question.SetLeftAligned(true);

@@ -25,10 +25,6 @@ constexpr UINT kStatusPeriodMs = 300;
 constexpr int kIdleLimitSeconds = 300;
 constexpr int kBridgeEnded = -1;
 constexpr int kMaxNagleTimeOut = 500;
-constexpr UINT kTextInvalidInterface = 36225;
-constexpr UINT kTextNotConnected = 36226;
-constexpr UINT kTextBridgeEnded = 36227;
-constexpr UINT kTextIdleTimeout = 36228;
 
 constexpr const char* kDevicePortNames[] = {"M-Bus", "FIELD 1", "FIELD 2", "FIELD R"};
 constexpr const char* kBaudRates[] = {"300", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
@@ -68,7 +64,7 @@ CVirtualCOMDlg::~CVirtualCOMDlg() {
 
 CString CVirtualCOMDlg::CountdownText(const CString& format, int idleSeconds) {
     if (idleSeconds >= kIdleLimitSeconds)
-        return vardo::LoadText(kTextIdleTimeout);
+        return vardo::LoadText(IDS_VARDO_VIRTUAL_COM_TIMEOUT);
     CString text;
     text.Format(format, kIdleLimitSeconds - idleSeconds);
     return text;
@@ -89,7 +85,7 @@ void CVirtualCOMDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CVirtualCOMDlg::OnInitDialog() {
     if (!m_pConnection) {
         CDialog::OnInitDialog();
-        AfxMessageBox(vardo::LoadText(kTextInvalidInterface), MB_OK);
+        AfxMessageBox(vardo::LoadText(IDS_VARDO_VIRTUAL_COM_INVALID_INTERFACE), MB_OK);
         for (int id : {IDC_VCOM_CONNECT, IDC_VCOM_PRESET_MBUS, IDC_VCOM_PRESET_MODBUS, IDC_VCOM_PRESET_ASCIIBUS})
             GetDlgItem(id)->EnableWindow(FALSE);
         return FALSE;
@@ -175,7 +171,7 @@ void CVirtualCOMDlg::OnButtonConnect() {
     g_pWatchedVirtualCom = nullptr;
     m_bRunning = false;
     GetDlgItem(IDC_VCOM_CONNECT)->EnableWindow(TRUE);
-    AfxMessageBox(vardo::LoadText(kTextNotConnected), MB_OK);
+    AfxMessageBox(vardo::LoadText(IDS_VARDO_CONNECTION_NOT_MADE), MB_OK);
 }
 
 void CVirtualCOMDlg::StatusTimerProc(HWND, UINT, UINT_PTR, DWORD) {
@@ -195,7 +191,7 @@ void CVirtualCOMDlg::CheckVirtualCom() {
         const int idleSeconds = static_cast<int>(idle.lVal);
         if (idleSeconds == kBridgeEnded) {
             StopStatusTimer();
-            AfxMessageBox(vardo::LoadText(kTextBridgeEnded), MB_OK);
+            AfxMessageBox(vardo::LoadText(IDS_VARDO_VIRTUAL_COM_ENDED), MB_OK);
             OnButtonClose();
             return;
         }

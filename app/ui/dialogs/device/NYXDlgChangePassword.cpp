@@ -8,8 +8,6 @@
 namespace {
 
 constexpr int kPasswordLength = 14;
-constexpr UINT kTextProtectionOff = 36220;
-constexpr UINT kTextGuestAccessOff = 36221;
 
 } // namespace
 
@@ -67,7 +65,8 @@ void NYXDlgChangePassword::OnOK() {
         return;
     if (m_strNewPassword.IsEmpty()) {
         CVARDOMessageDlg question(this);
-        question.m_strText = vardo::LoadText(m_bAdministrator ? kTextProtectionOff : kTextGuestAccessOff);
+        question.m_strText = vardo::LoadText(m_bAdministrator ? IDS_VARDO_EMPTY_FIELDS_END_PASSWORD_PROTECTION
+                                                              : IDS_VARDO_EMPTY_FIELDS_END_GUEST_ACCESS);
         question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
         question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
         if (question.DoModal() != IDOK)

@@ -18,9 +18,8 @@ constexpr int kWebPasswordLength = 14;
 constexpr const char* kPasswordPlaceholder = "------";
 constexpr const char* kConfirmationPlaceholder = "++++++";
 // "Keine Rechte", "Lesen", "Lesen und Schreiben": the access right is the index.
-constexpr UINT kAccessNames[] = {36383, 36384, 36385};
+constexpr UINT kAccessNames[] = {IDS_VARDO_WEB_ACCESS_NONE, IDS_VARDO_WEB_ACCESS_READ, IDS_VARDO_WEB_ACCESS_READ_WRITE};
 constexpr int kNoRights = 0;
-constexpr UINT kTextWebAccessNotWritten = 36222;
 
 } // namespace
 
@@ -126,7 +125,7 @@ void NYXDlgChangeWebAccess::OnOK() {
         return;
     if (WriteWebUser(password, access))
         return;
-    IVARDOProgramView::ShowNotice(vardo::LoadText(kTextWebAccessNotWritten));
+    IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_WEB_ACCESS_NOT_CHANGED));
 }
 
 bool NYXDlgChangeWebAccess::WriteWebUser(const CString& password, int access) {

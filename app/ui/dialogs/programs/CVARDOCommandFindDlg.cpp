@@ -2,7 +2,6 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
@@ -28,7 +27,6 @@ constexpr int kFindColumnCount = 7;
 // Of 26 shares; the width loses nothing when they are inserted and one pixel when sized again.
 constexpr CVARDOEntryListDlg::ListColumns kFindListColumns = {kFindColumns, kFindColumnCount, 26, 0, 1};
 constexpr int kFindPropertiesColumn = 3;
-constexpr UINT kFindRemoveAllText = 36501;
 constexpr char kFindSettings[] = "Settings";
 constexpr char kFindAnyType[] = "DEF_UNDEFINED";
 constexpr char kFindRemoveCaption[] = "X";
@@ -108,12 +106,7 @@ void CVARDOCommandFindDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 int CVARDOCommandFindDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDOCommandFindDlg::OnCreate", -1, [&]() -> int {
-        if (CVARDOEntryListDlg::OnCreate(lpCreateStruct) == -1)
-            return -1;
-        m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this, IDC_VARDO_FIND_LIST);
-        return 0;
-    });
+    return CreateBorderedList("CVARDOCommandFindDlg", lpCreateStruct, IDC_VARDO_FIND_LIST);
 }
 
 BOOL CVARDOCommandFindDlg::OnInitDialog() {
@@ -247,7 +240,7 @@ void CVARDOCommandFindDlg::UpdateNameOptions(const CString& name) {
 void CVARDOCommandFindDlg::OnButtonRemove() {
     vardo::Guarded("CVARDOCommandFindDlg::OnButtonRemove", [&] {
         CVARDOMessageDlg message(this);
-        message.m_strText = vardo::LoadText(kFindRemoveAllText);
+        message.m_strText = vardo::LoadText(IDS_VARDO_DELETE_ALL_ENTRIES);
         message.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
         message.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
         if (message.DoModal() != IDOK)
@@ -393,11 +386,6 @@ void CVARDOCommandFindDlg::OnCheckReferenced() {
     });
 }
 
-void CVARDOCommandFindDlg::ClearList() {
-    m_list.DeleteAllInstances();
-    m_list.DeleteAllItems();
-}
-
 void CVARDOCommandFindDlg::OnCommandFind() {
     vardo::Guarded("CVARDOCommandFindDlg::OnCommandFind", [&] {
         m_idEdit.GetWindowText(m_strId);
@@ -479,22 +467,10 @@ CVARDOWorkTableEntry* CVARDOCommandFindDlg::GetEntryAt(int index) const {
     return m_sheetOrder[static_cast<size_t>(index)];
 }
 
-// The cells go in through the plain list: the assistant's own SetItemText repaints each cell at
-// once, which over a whole device costs more than the search; the fill repaints the list once.
+// Column 5 names the entry's program.
 void CVARDOCommandFindDlg::AddRow(int row, const CVARDOWorkTableEntry& entry) {
-    const CString number = vardo::DecimalText(row + 1);
-    m_list.AddItem(row, number, "COMMAND", entry.GetUniqueId());
     const CVARDOWorkTable* program = m_pPrograms->GetProgramWithId(entry.GetProgramId());
-    const CString cells[] = {entry.GetId(),
-                             entry.GetName(),
-                             "...",
-                             m_pApp != nullptr ? m_pApp->GetTypeFromDefinedCommandType(entry.GetTypeName())
-                                               : entry.GetTypeName(),
-                             program != nullptr ? program->GetName() : CString(),
-                             entry.GetUnit()};
-    CListCtrl& list = m_list;
-    for (int column = 1; column < kFindColumnCount; ++column)
-        list.SetItemText(row, column, cells[column - 1]);
+    AddEntryRow(row, entry, program != nullptr ? program->GetName() : CString());
 }
 
 bool CVARDOCommandFindDlg::FillListCtrl() {
@@ -516,15 +492,9 @@ bool CVARDOCommandFindDlg::FillListCtrlWithReferences(const CString& typeName) {
         ClearList();
         const bool anyType = typeName.IsEmpty() || typeName.CompareNoCase(kFindAnyType) == 0;
         int row = 0;
-        for (POSITION position = m_mapReferencedCommands.GetStartPosition(); position != nullptr;) {
-            CString uniqueId;
-            CString name;
-            m_mapReferencedCommands.GetNextAssoc(position, uniqueId, name);
-            const CVARDOWorkTableEntry* entry = m_pPrograms->getEntryWithId(uniqueId);
-            if (entry == nullptr || (!anyType && typeName.CompareNoCase(entry->GetTypeName()) != 0))
-                continue;
-            AddRow(row++, *entry);
-        }
+        for (const CVARDOWorkTableEntry* entry : ReferencedEntries(m_mapReferencedCommands, *m_pPrograms))
+            if (anyType || typeName.CompareNoCase(entry->GetTypeName()) == 0)
+                AddRow(row++, *entry);
         return true;
     });
 }

@@ -110,7 +110,6 @@ private:
     // else enabled and checked as last stored.
     void UpdateNameOptions(const CString& name);
     void SetChecked(CButton& box, BOOL enable, int check);
-    void ClearList();
     bool SaveBeforeClosing(const CString& handler);
     // The found entries once in sheet order, so the fill takes each row's entry directly.
     void SortFoundEntries();

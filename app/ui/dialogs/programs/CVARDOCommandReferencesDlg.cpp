@@ -2,8 +2,6 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/core/NumberText.h"
-#include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -37,13 +35,7 @@ void CVARDOCommandReferencesDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 int CVARDOCommandReferencesDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded("CVARDOCommandReferencesDlg::OnCreate", -1, [&]() -> int {
-        if (CVARDOEntryListDlg::OnCreate(lpCreateStruct) == -1)
-            return -1;
-        m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this,
-                      IDC_VARDO_REFERENCES_LIST);
-        return 0;
-    });
+    return CreateBorderedList("CVARDOCommandReferencesDlg", lpCreateStruct, IDC_VARDO_REFERENCES_LIST);
 }
 
 bool CVARDOCommandReferencesDlg::Initialize() {
@@ -94,29 +86,11 @@ bool CVARDOCommandReferencesDlg::ResizeListCtrl() {
 bool CVARDOCommandReferencesDlg::FillListCtrl() {
     return vardo::Guarded("CVARDOCommandReferencesDlg::FillListCtrl", false, [&] {
         CWaitCursor wait;
-        m_list.DeleteAllInstances();
-        m_list.DeleteAllItems();
-        IVARDOApplication* app = IVARDOApplication::Running();
+        ClearList();
         int row = 0;
-        for (POSITION position = m_mapReferencedCommands.GetStartPosition(); position != nullptr;) {
-            CString uniqueId;
-            CString name;
-            m_mapReferencedCommands.GetNextAssoc(position, uniqueId, name);
-            const CVARDOWorkTableEntry* entry = m_pPrograms->getEntryWithId(uniqueId);
-            if (entry == nullptr)
-                continue;
-            const CString number = vardo::DecimalText(row + 1);
-            m_list.AddItem(row, number, "COMMAND", uniqueId);
-            m_list.SetItemText(row, 1, entry->GetId());
-            m_list.SetItemText(row, 2, entry->GetName());
-            m_list.SetItemText(row, 3, "...");
-            m_list.SetItemText(row, 4,
-                               app != nullptr ? app->GetTypeFromDefinedCommandType(entry->GetTypeName())
-                                              : entry->GetTypeName());
-            m_list.SetItemText(row, 5, entry->GetAddress());
-            m_list.SetItemText(row, 6, entry->GetUnit());
-            ++row;
-        }
+        for (const CVARDOWorkTableEntry* entry : ReferencedEntries(m_mapReferencedCommands, *m_pPrograms))
+            AddEntryRow(row++, *entry, entry->GetAddress());
+        m_list.Invalidate();
         return true;
     });
 }
@@ -135,8 +109,7 @@ void CVARDOCommandReferencesDlg::OnItemRead(NMHDR* pNotifyStruct, LRESULT* pResu
 
 void CVARDOCommandReferencesDlg::OnDestroy() {
     vardo::Guarded("CVARDOCommandReferencesDlg::OnDestroy", [&] {
-        m_list.DeleteAllInstances();
-        m_list.DeleteAllItems();
+        ClearList();
         m_mapReferencedCommands.RemoveAll();
     });
     CVARDOEntryListDlg::OnDestroy();

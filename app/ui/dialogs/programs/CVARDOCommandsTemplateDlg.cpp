@@ -21,7 +21,7 @@ namespace {
 
 constexpr CVARDOEntryListLayout::Column kTemplateListColumns[] = {
     {IDS_VARDO_NUMBER, 2},  {IDS_VARDO_COLUMN_ID, 3},   {IDS_VARDO_COLUMN_NAME, 7}, {IDS_VARDO_TYPE, 4},
-    {IDS_VARDO_ADDRESS, 2}, {IDS_VARDO_COLUMN_UNIT, 2}, {IDS_VARDO_PROPERTIES, 4},  {36392, 3}};
+    {IDS_VARDO_ADDRESS, 2}, {IDS_VARDO_COLUMN_UNIT, 2}, {IDS_VARDO_PROPERTIES, 4},  {IDS_VARDO_COLUMN_EXTERNAL_IDS, 3}};
 // The list's columns in the order of the table above.
 enum TemplateColumn {
     kTemplateNumberColumn,
@@ -136,8 +136,7 @@ bool CVARDOCommandsTemplateDlg::ResizeListCtrl() {
 bool CVARDOCommandsTemplateDlg::FillListCtrl() {
     return vardo::Guarded("CVARDOCommandsTemplateDlg::FillListCtrl", false, [&] {
         CWaitCursor wait;
-        m_list.DeleteAllInstances();
-        m_list.DeleteAllItems();
+        ClearList();
         for (int index = 0; m_pTemplate != nullptr && index < m_pTemplate->GetEntryCount(); ++index) {
             CVARDOWorkTableEntry* entry = m_pTemplate->GetEntryAt(index);
             if (entry != nullptr && !AddEntry(entry)) {
@@ -359,9 +358,6 @@ void CVARDOCommandsTemplateDlg::Close() {
 }
 
 void CVARDOCommandsTemplateDlg::OnDestroy() {
-    vardo::Guarded("CVARDOCommandsTemplateDlg::OnDestroy", [&] {
-        m_list.DeleteAllInstances();
-        m_list.DeleteAllItems();
-    });
+    vardo::Guarded("CVARDOCommandsTemplateDlg::OnDestroy", [&] { ClearList(); });
     CVARDOEntryListDlg::OnDestroy();
 }

@@ -8,6 +8,12 @@
 #include "app/ui/dialogs/programs/CVARDOEntryListLayout.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"
 
+#include <vector>
+
+class CMapStringToString;
+class CVARDOWorkTableCollection;
+class CVARDOWorkTableEntry;
+
 class CVARDOEntryListDlg : public CVARDOResizableDlg {
 public:
     // A list's columns, the shares they divide its width into, and the margin its width loses
@@ -26,12 +32,26 @@ protected:
     using CVARDOResizableDlg::CVARDOResizableDlg;
 
     void OnSize(UINT nType, int cx, int cy);
+    // WM_CREATE of a dialog whose list has a border: the base's, then the list as child
+    // `listId`; -1 when either fails or throws (logged under "`owner`::OnCreate").
+    int CreateBorderedList(const char* owner, LPCREATESTRUCT lpCreateStruct, UINT listId);
     // Every column its share of the list's width again.
     virtual bool ResizeListCtrl() = 0;
     // The columns inserted, after which a resize shares the width among them; false when that
     // throws, logged under `where`.
     bool InsertListColumns(const char* where, const ListColumns& table);
     bool ResizeListColumns(const char* where, const ListColumns& table);
+    // The list without rows and in-place editors.
+    void ClearList();
+    // A program entry's row: its number (row + 1), table ID, name, the properties button "...",
+    // its type's display text, `detail` and its unit; the item carries the entry's unique ID.
+    // The cells go in through the plain list: the assistant's own SetItemText repaints each cell
+    // at once, so a caller filling many rows repaints the list once at the end instead.
+    void AddEntryRow(int row, const CVARDOWorkTableEntry& entry, const CString& detail);
+    // The entries of `referring` (unique ID -> name) that `programs` still holds, in the map's
+    // own order.
+    static std::vector<const CVARDOWorkTableEntry*> ReferencedEntries(const CMapStringToString& referring,
+                                                                      const CVARDOWorkTableCollection& programs);
 
     CStatic m_listPlace;
     CVARDOAssistantCtrl m_list;

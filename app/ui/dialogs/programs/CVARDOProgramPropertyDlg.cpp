@@ -34,7 +34,6 @@ constexpr int kNameLength = 18;
 constexpr int kLowestId = 1;
 constexpr int kHighestId = 10000;
 constexpr int kHighestPriority = 10;
-constexpr UINT kIdInUse = 33570;
 constexpr const char* kEntryKind = "COMMAND";
 
 } // namespace
@@ -444,7 +443,7 @@ bool CVARDOProgramPropertyDlg::SetTableIdForItem(int row, const CString& text) {
     if (text.CompareNoCase(oldId) == 0)
         return false;
     if (m_pPrograms->getEntryWithTableId(text) != nullptr) {
-        ShowRefusal(vardo::LoadText(kIdInUse));
+        ShowRefusal(vardo::LoadText(IDS_VARDO_ID_IN_USE_IN_PROGRAMS));
         m_list.SetItemText(row, kIdColumn, oldId);
         return false;
     }

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr UINT kRenumberAllNotice = 33571;
-constexpr UINT kRenumberRangeNotice = 33572;
-
 // A range field's text as the number it names.
 int RangeNumber(const CString& text) {
     return std::atoi(text.GetString());
@@ -171,10 +168,10 @@ bool CVARDOProgramsPropertyDlg::ConfirmRenumbering() {
     CString to;
     GetDlgItemText(IDC_VARDO_IDS_FROM, from);
     GetDlgItemText(IDC_VARDO_IDS_TO, to);
-    CString text = vardo::LoadText(kRenumberAllNotice);
+    CString text = vardo::LoadText(IDS_VARDO_RENUMBER_ALL_NOTICE);
     if (!from.IsEmpty()) {
         CString range;
-        range.Format(vardo::LoadText(kRenumberRangeNotice), from.GetString(), to.GetString());
+        range.Format(vardo::LoadText(IDS_VARDO_RENUMBER_RESERVED_RANGE), from.GetString(), to.GetString());
         text += " " + range;
     }
     CVARDOMessageDlg message(this);

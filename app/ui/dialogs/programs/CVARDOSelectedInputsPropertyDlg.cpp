@@ -27,9 +27,6 @@ constexpr int kRestrictedAccess = 1;
 // The room between the settings and the port panel.
 constexpr int kPortChooserGap = 5;
 
-constexpr UINT kNotAppliedString = 36980;
-constexpr UINT kNotOpenedString = 36981;
-
 const char* const kTimeFormat = "dd'.'MM'.'yyyy' 'HH':'mm':'ss";
 
 bool IsBusEntry(const CVARDOWorkTableEntry* entry) {
@@ -140,7 +137,7 @@ BOOL CVARDOSelectedInputsPropertyDlg::OnInitDialog() {
     });
     if (!initialized) {
         // A dialog that stays hidden while modal would leave the user stuck.
-        ShowMessage(this, vardo::LoadText(kNotOpenedString));
+        ShowMessage(this, vardo::LoadText(IDS_VARDO_SET_PROPERTIES_NOT_OPENED));
         EndDialog(IDCANCEL);
         return FALSE;
     }
@@ -381,7 +378,7 @@ BOOL CVARDOSelectedInputsPropertyDlg::ApplyToEntries() {
         return TRUE;
     for (auto settings = before.rbegin(); settings != before.rend(); ++settings)
         settings->PutBack();
-    return Refuse(vardo::LoadText(kNotAppliedString));
+    return Refuse(vardo::LoadText(IDS_VARDO_PROPERTIES_NOT_ALL_APPLIED));
 }
 
 // The texts go in as typed: with a value change the storage cycle is the disabled combo's text,

@@ -22,14 +22,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr CVARDOColumnShares::Column kInfoColumns[] = {
-    {33223, 5}, {IDS_VARDO_COLUMN_VERSION, 3}, {33246, 3}, {IDS_VARDO_TYPE, 4}, {33247, 4}};
+constexpr CVARDOColumnShares::Column kInfoColumns[] = {{IDS_VARDO_COLUMN_COMPONENT, 5},
+                                                       {IDS_VARDO_COLUMN_VERSION, 3},
+                                                       {IDS_VARDO_COLUMN_SIZE, 3},
+                                                       {IDS_VARDO_TYPE, 4},
+                                                       {IDS_VARDO_COLUMN_CHANGED, 4}};
 constexpr int kInfoWeights = 19;
-
-constexpr UINT kApplicationType = 33248;
-constexpr UINT kLibraryType = 33249;
-constexpr UINT kControlType = 33467;
-constexpr UINT kLanguageType = 33449;
 
 // The components after the two program files, in the list's order.
 struct Component {
@@ -38,13 +36,20 @@ struct Component {
     UINT type;
 };
 constexpr Component kComponents[] = {
-    {"VARDOinterface.dll", 0, kLibraryType},     {"ZukRAS.dll", 0, kLibraryType},
-    {"Meterwire.dll", 2, kLibraryType},          {"zukcommon.dll", 2, kLibraryType},
-    {"TroviListX.ocx", 8, kControlType},         {"TroviModuleX.ocx", 8, kControlType},
-    {"VARDOinterface_EN.dll", 5, kLanguageType}, {"VARDOinterface_FR.dll", 6, kLanguageType},
-    {"VARDOinterface_IT.dll", 7, kLanguageType}, {"VARDOManager_EN.dll", 5, kLanguageType},
-    {"VARDOManager_FR.dll", 6, kLanguageType},   {"VARDOManager_IT.dll", 7, kLanguageType},
-    {"TroviListX_EN.dll", 5, kLanguageType},     {"TroviModuleX_EN.dll", 5, kLanguageType},
+    {"VARDOinterface.dll", 0, IDS_VARDO_FILE_KIND_PROGRAM_LIBRARY},
+    {"ZukRAS.dll", 0, IDS_VARDO_FILE_KIND_PROGRAM_LIBRARY},
+    {"Meterwire.dll", 2, IDS_VARDO_FILE_KIND_PROGRAM_LIBRARY},
+    {"zukcommon.dll", 2, IDS_VARDO_FILE_KIND_PROGRAM_LIBRARY},
+    {"TroviListX.ocx", 8, IDS_VARDO_FILE_KIND_ACTIVEX_CONTROL},
+    {"TroviModuleX.ocx", 8, IDS_VARDO_FILE_KIND_ACTIVEX_CONTROL},
+    {"VARDOinterface_EN.dll", 5, IDS_VARDO_FILE_KIND_LANGUAGE_LIBRARY},
+    {"VARDOinterface_FR.dll", 6, IDS_VARDO_FILE_KIND_LANGUAGE_LIBRARY},
+    {"VARDOinterface_IT.dll", 7, IDS_VARDO_FILE_KIND_LANGUAGE_LIBRARY},
+    {"VARDOManager_EN.dll", 5, IDS_VARDO_FILE_KIND_LANGUAGE_LIBRARY},
+    {"VARDOManager_FR.dll", 6, IDS_VARDO_FILE_KIND_LANGUAGE_LIBRARY},
+    {"VARDOManager_IT.dll", 7, IDS_VARDO_FILE_KIND_LANGUAGE_LIBRARY},
+    {"TroviListX_EN.dll", 5, IDS_VARDO_FILE_KIND_LANGUAGE_LIBRARY},
+    {"TroviModuleX_EN.dll", 5, IDS_VARDO_FILE_KIND_LANGUAGE_LIBRARY},
 };
 
 constexpr int kComponentImageSize = 16;
@@ -108,7 +113,7 @@ BOOL CVARDOSystemInfoDlg::InitListCtrl() {
 BOOL CVARDOSystemInfoDlg::FillList() {
     IVARDOApplication* app = IVARDOApplication::Running();
     const bool tbq = app == nullptr || app->IsTBQEdition();
-    const CString application = vardo::LoadText(kApplicationType);
+    const CString application = vardo::LoadText(IDS_VARDO_FILE_KIND_APPLICATION);
     AddComponent(tbq ? "TBQ.exe" : "VTM.exe", tbq ? 4 : 1, application);
     AddComponent(tbq ? "VavOZEzuvev.exe" : "RozOVAvezed.exe", 3, application);
     for (const Component& component : kComponents)
