@@ -94,11 +94,11 @@ BOOL CVARDOSBusValueDlg::UpdateConfigurationState() {
 bool CVARDOSBusValueDlg::InitListCtrl() {
     const long* share = kSBusListColumnShares;
     const CVARDOValueListGrid::Column columns[] = {
-        {32966, share[0], DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth, nullptr},
-        {32967, share[1], DataType_BStr, ColumnType_Required, nullptr},
-        {33019, share[2], DataType_R8, ColumnType_Required, nullptr},
-        {33292, share[3], DataType_R8, ColumnType_Required, nullptr},
-        {33008, share[4], DataType_StrictOption, ColumnType_Required, &m_arrUnits},
+        {IDS_VARDO_NUMBER, share[0], DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth, nullptr},
+        {IDS_VARDO_COLUMN_NAME, share[1], DataType_BStr, ColumnType_Required, nullptr},
+        {IDS_VARDO_OFFSET, share[2], DataType_R8, ColumnType_Required, nullptr},
+        {IDS_VARDO_IO24_COLUMN_FACTOR, share[3], DataType_R8, ColumnType_Required, nullptr},
+        {IDS_VARDO_COLUMN_UNIT, share[4], DataType_StrictOption, ColumnType_Required, &m_arrUnits},
     };
     return CVARDOValueListGrid::InsertColumns(m_troviList, columns, kSBusListShares, true,
                                               "CVARDOSBusValueDlg::InitListCtrl");

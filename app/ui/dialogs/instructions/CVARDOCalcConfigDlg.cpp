@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr UINT kCalcInvalidField = 33574;
 constexpr long kCalcValuePlaces = 6;
 
 // The operand as the line stores it: six decimals for a value, a whole number for a reference.
@@ -557,7 +556,7 @@ BOOL CVARDOCalcConfigDlg::TestProperty() {
         if (count == 0 || last == nullptr || last->GetOperator() == "DEF_EMPTY")
             return TRUE;
         CString prompt;
-        prompt.Format(vardo::LoadText(kCalcInvalidField), vardo::LoadText(IDS_VARDO_OPERATOR).GetString(),
+        prompt.Format(vardo::LoadText(IDS_VARDO_INVALID_FIELD_INPUT), vardo::LoadText(IDS_VARDO_OPERATOR).GetString(),
                       vardo::DecimalText(count).GetString());
         CVARDOValueListGrid::Ask(this, prompt, 0, IDS_VARDO_QUIT);
         return FALSE;

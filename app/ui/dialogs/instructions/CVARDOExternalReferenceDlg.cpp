@@ -30,7 +30,6 @@ constexpr int kExternalDescriptionColumn = 6;
 constexpr int kExternalColumnCount = 7;
 constexpr int kExternalShares = 38;
 // The caption while IDs are being referenced.
-constexpr UINT kExternalReferencingCaption = 36382;
 
 // The placeholder IDs that stand for one kind of data point only.
 struct ExternalIdRange {
@@ -129,7 +128,7 @@ BOOL CVARDOExternalReferenceDlg::OnInitDialog() {
         AddAnchor(IDC_VARDO_EXTERNAL_REFERENCE_LIST, AnchorTopLeft, AnchorBottomRight);
         LimitToDesktop(false);
         if (m_nMode == kReferencing)
-            SetWindowText(vardo::LoadText(kExternalReferencingCaption));
+            SetWindowText(vardo::LoadText(IDS_VARDO_REFERENCE_EXTERNAL_IDS));
         EnableSaveRestore("VARDOExternalReferenceDlg");
         return TRUE;
     });
@@ -139,9 +138,13 @@ namespace {
 
 std::vector<CVARDOEntryListLayout::Column> ExternalColumns(int mode) {
     // "Nr.", "ID", "Name", "Typ", "Einheit", "Eigenschaften" or "Datenpunkte", "Beschreibung".
-    return {{32966, 2}, {33010, 3}, {32967, 7},
-            {33067, 5}, {33008, 3}, {mode == CVARDOExternalReferenceDlg::kDescribing ? 32997U : 33516U, 4},
-            {32968, 14}};
+    return {{IDS_VARDO_NUMBER, 2},
+            {IDS_VARDO_COLUMN_ID, 3},
+            {IDS_VARDO_COLUMN_NAME, 7},
+            {IDS_VARDO_TYPE, 5},
+            {IDS_VARDO_COLUMN_UNIT, 3},
+            {mode == CVARDOExternalReferenceDlg::kDescribing ? IDS_VARDO_PROPERTIES : IDS_VARDO_DATA_POINTS, 4},
+            {IDS_VARDO_COLUMN_DESCRIPTION, 14}};
 }
 
 } // namespace

@@ -42,9 +42,17 @@ constexpr int kHeaderImageSize = 16;
 constexpr int kEmptyCheckImage = 1;
 constexpr int kRelayFirmware = 2021;
 
-constexpr CVARDOColumnShares::Column kListColumns[] = {{32966, 7},  {33234, 10}, {32967, 20}, {33245, 7},
-                                                       {33156, 11}, {33008, 10}, {33067, 25}, {33235, 10},
-                                                       {33236, 20}, {33063, 10}, {33409, 20}};
+constexpr CVARDOColumnShares::Column kListColumns[] = {{IDS_VARDO_NUMBER, 7},
+                                                       {33234, 10},
+                                                       {IDS_VARDO_COLUMN_NAME, 20},
+                                                       {33245, 7},
+                                                       {IDS_VARDO_ADDRESS, 11},
+                                                       {IDS_VARDO_COLUMN_UNIT, 10},
+                                                       {IDS_VARDO_TYPE, 25},
+                                                       {33235, 10},
+                                                       {33236, 20},
+                                                       {IDS_VARDO_COLUMN_VALUE, 10},
+                                                       {33409, 20}};
 constexpr int kListShares = 150;
 
 // The name cell's colours of the kinds that are not standard channels: network variables,
