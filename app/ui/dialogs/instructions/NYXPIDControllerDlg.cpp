@@ -46,16 +46,25 @@ constexpr PidLabel kPidLabels[] = {
 };
 constexpr int kPidAnalogMask = 4;
 
+// The chooser buttons, each with the data point field it fills.
+struct PidChooser {
+    UINT button;
+    int NYXPIDControllerDlg::*field;
+};
+constexpr PidChooser kPidChoosers[] = {
+    {IDC_NYX_PID_SET_POINT_CHOOSE, &NYXPIDControllerDlg::m_nSetPointId},
+    {IDC_NYX_PID_ACTUAL_VALUE_CHOOSE, &NYXPIDControllerDlg::m_nActualValueId},
+    {IDC_NYX_PID_START_STOP_CHOOSE, &NYXPIDControllerDlg::m_nStartStopId},
+    {IDC_NYX_PID_VALVE_ON_CHOOSE, &NYXPIDControllerDlg::m_nValveOnId},
+    {IDC_NYX_PID_VALVE_OFF_CHOOSE, &NYXPIDControllerDlg::m_nValveOffId},
+    {IDC_NYX_PID_ANCILLARY_CHOOSE, &NYXPIDControllerDlg::m_nAncillaryId},
+};
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(NYXPIDControllerDlg, CVARDOInstructionEditorDlg)
 ON_CBN_SELENDOK(IDC_NYX_PID_TYPE, OnSelectType)
-ON_BN_CLICKED(IDC_NYX_PID_SET_POINT_CHOOSE, OnChooseSetPoint)
-ON_BN_CLICKED(IDC_NYX_PID_ACTUAL_VALUE_CHOOSE, OnChooseActualValue)
-ON_BN_CLICKED(IDC_NYX_PID_START_STOP_CHOOSE, OnChooseStartStop)
-ON_BN_CLICKED(IDC_NYX_PID_VALVE_ON_CHOOSE, OnChooseValveOn)
-ON_BN_CLICKED(IDC_NYX_PID_VALVE_OFF_CHOOSE, OnChooseValveOff)
-ON_BN_CLICKED(IDC_NYX_PID_ANCILLARY_CHOOSE, OnChooseAncillary)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_NYX_PID_VALVE_ON_CHOOSE, IDC_NYX_PID_ANCILLARY_CHOOSE, OnChoose)
 ON_BN_CLICKED(IDC_NYX_PID_EXTENDED, OnExtendedSettings)
 END_MESSAGE_MAP()
 
@@ -181,28 +190,10 @@ void NYXPIDControllerDlg::Choose(int& id) {
     });
 }
 
-void NYXPIDControllerDlg::OnChooseSetPoint() {
-    Choose(m_nSetPointId);
-}
-
-void NYXPIDControllerDlg::OnChooseActualValue() {
-    Choose(m_nActualValueId);
-}
-
-void NYXPIDControllerDlg::OnChooseStartStop() {
-    Choose(m_nStartStopId);
-}
-
-void NYXPIDControllerDlg::OnChooseValveOn() {
-    Choose(m_nValveOnId);
-}
-
-void NYXPIDControllerDlg::OnChooseValveOff() {
-    Choose(m_nValveOffId);
-}
-
-void NYXPIDControllerDlg::OnChooseAncillary() {
-    Choose(m_nAncillaryId);
+void NYXPIDControllerDlg::OnChoose(UINT button) {
+    for (const PidChooser& chooser : kPidChoosers)
+        if (chooser.button == button)
+            Choose(this->*chooser.field);
 }
 
 // The extended settings edit a copy, which becomes the entry's instruction on OK. The fields shown
