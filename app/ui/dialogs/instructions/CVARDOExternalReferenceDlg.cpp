@@ -147,23 +147,21 @@ std::vector<CVARDOEntryListLayout::Column> ExternalColumns(int mode) {
             {IDS_VARDO_COLUMN_DESCRIPTION, 14}};
 }
 
+// The list loses no width to a margin while its columns are inserted, one when they are sized.
+CVARDOEntryListDlg::ListColumns ExternalTable(const std::vector<CVARDOEntryListLayout::Column>& columns) {
+    return {columns.data(), kExternalColumnCount, kExternalShares, 0, 1};
+}
+
 } // namespace
 
 bool CVARDOExternalReferenceDlg::InitListCtrl() {
-    return vardo::Guarded("CVARDOExternalReferenceDlg::InitListCtrl", false, [&] {
-        const auto columns = ExternalColumns(m_nMode);
-        CVARDOEntryListLayout::InsertColumns(m_list, columns.data(), kExternalColumnCount, kExternalShares, 0);
-        m_bColumnsBuilt = true;
-        return true;
-    });
+    const auto columns = ExternalColumns(m_nMode);
+    return InsertListColumns("CVARDOExternalReferenceDlg::InitListCtrl", ExternalTable(columns));
 }
 
 bool CVARDOExternalReferenceDlg::ResizeListCtrl() {
-    return vardo::Guarded("CVARDOExternalReferenceDlg::ResizeListCtrl", false, [&] {
-        const auto columns = ExternalColumns(m_nMode);
-        CVARDOEntryListLayout::ResizeColumns(m_list, columns.data(), kExternalColumnCount, kExternalShares, 1);
-        return true;
-    });
+    const auto columns = ExternalColumns(m_nMode);
+    return ResizeListColumns("CVARDOExternalReferenceDlg::ResizeListCtrl", ExternalTable(columns));
 }
 
 bool CVARDOExternalReferenceDlg::FillListCtrl() {
