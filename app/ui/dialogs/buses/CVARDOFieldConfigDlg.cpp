@@ -1,6 +1,5 @@
 #include "app/ui/dialogs/buses/CVARDOFieldConfigDlg.h"
 
-#include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
@@ -63,15 +62,11 @@ ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_
 END_EVENTSINK_MAP()
 
 CVARDOFieldConfigDlg::CVARDOFieldConfigDlg(CWnd* pParent)
-    : CVARDOValueListDlg(IDD, pParent, "CVARDOFieldConfigDlg", kFieldListColumnShares, kFieldListShares),
+    : CVARDOValueListDlg(IDD, pParent, "CVARDOFieldConfigDlg", IDC_VARDO_FIELD_CONFIG_LIST, kFieldListColumnShares,
+                         kFieldListShares),
       m_pFieldDlg(dynamic_cast<CVARDOFieldDlg*>(pParent)) {}
 
 CVARDOFieldConfigDlg::~CVARDOFieldConfigDlg() = default;
-
-void CVARDOFieldConfigDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOValueListDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_VARDO_FIELD_CONFIG_LIST, m_troviList);
-}
 
 BOOL CVARDOFieldConfigDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOFieldConfigDlg::OnInitDialog", FALSE, [&]() -> BOOL {
@@ -89,7 +84,7 @@ BOOL CVARDOFieldConfigDlg::OnInitDialog() {
             vardo::LogFailure("CVARDOFieldConfigDlg::OnInitDialog - Failed to initialize dialog values");
             return FALSE;
         }
-        AnchorControls(IDC_VARDO_FIELD_CONFIG_LIST, {}, "VARDOFieldConfigDlg");
+        AnchorControls({}, "VARDOFieldConfigDlg");
         return TRUE;
     });
 }

@@ -66,12 +66,12 @@ constexpr long kModBusListColumnShares[] = {3, 10, 10, 5, 3};
 } // namespace
 
 CVARDOModBusConfigDlg::CVARDOModBusConfigDlg(CWnd* pParent)
-    : CVARDOValueListDlg(IDD, pParent, "CVARDOModBusConfigDlg", kModBusListColumnShares, kModBusListShares),
+    : CVARDOValueListDlg(IDD, pParent, "CVARDOModBusConfigDlg", IDC_VARDO_MODBUS_CONFIG_LIST, kModBusListColumnShares,
+                         kModBusListShares),
       m_pHost(ModBusListHost(pParent)) {}
 
 void CVARDOModBusConfigDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOValueListDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_VARDO_MODBUS_CONFIG_LIST, m_troviList);
     DDX_Control(pDX, IDOK, m_ok);
     DDX_Control(pDX, IDC_VARDO_MODBUS_CONFIG_STATUS, m_status);
 }
@@ -97,8 +97,7 @@ BOOL CVARDOModBusConfigDlg::OnInitDialog() {
             return FALSE;
         }
         UpdateConfigurationState();
-        AnchorControls(IDC_VARDO_MODBUS_CONFIG_LIST,
-                       {IDC_VARDO_MODBUS_CONFIG_STATUS_LABEL, IDC_VARDO_MODBUS_CONFIG_STATUS}, "VARDOModBusConfigDlg");
+        AnchorControls({IDC_VARDO_MODBUS_CONFIG_STATUS_LABEL, IDC_VARDO_MODBUS_CONFIG_STATUS}, "VARDOModBusConfigDlg");
         return TRUE;
     });
 }
