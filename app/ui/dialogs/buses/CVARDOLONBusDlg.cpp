@@ -84,7 +84,7 @@ bool CVARDOLONBusDlg::InitListCtrl() {
     m_troviList.SetButtonCopy(FALSE);
     const CVARDOValueListGrid::Column columns[] = {
         {IDS_VARDO_NUMBER, 2, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth, nullptr},
-        {33536, 2, DataType_I2, ColumnType_Required, nullptr},
+        {IDS_VARDO_HKV_INDEX, 2, DataType_I2, ColumnType_Required, nullptr},
         {IDS_VARDO_TYPE, 6, DataType_StrictOption, ColumnType_Required, &m_arrSnvtNames},
         {IDS_VARDO_COLUMN_NAME, 0, DataType_BStr, ColumnType_Required, nullptr},
     };

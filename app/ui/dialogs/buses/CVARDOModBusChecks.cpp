@@ -20,9 +20,9 @@ constexpr const char* kModBusPreCommands[] = {"x 1", "x 10", "x 100", "x 1000"};
 } // namespace
 
 const CVARDOModBusChecks::Range CVARDOModBusChecks::kAddress = {IDS_VARDO_ADDRESS, 0, 255, "0", "255"};
-const CVARDOModBusChecks::Range CVARDOModBusChecks::kWordSize = {33287, 1, 128, "1", "128"};
-const CVARDOModBusChecks::Range CVARDOModBusChecks::kParamIndex = {33299, 0, 65535, "0", "65535"};
-const CVARDOModBusChecks::Range CVARDOModBusChecks::kHysteresis = {33320, 0, 64, "0", "64"};
+const CVARDOModBusChecks::Range CVARDOModBusChecks::kWordSize = {IDS_VARDO_WORD_COUNT, 1, 128, "1", "128"};
+const CVARDOModBusChecks::Range CVARDOModBusChecks::kParamIndex = {IDS_VARDO_PARAMETER_INDEX, 0, 65535, "0", "65535"};
+const CVARDOModBusChecks::Range CVARDOModBusChecks::kHysteresis = {IDS_VARDO_HYSTERESIS, 0, 64, "0", "64"};
 
 CVARDOModBusValueConfig* CVARDOModBusChecks::ValueCloner::operator()(const CVARDOModBusValueConfig& config) const {
     return view != nullptr ? view->GetCloneModBusValueConfig(const_cast<CVARDOModBusValueConfig*>(&config)) : nullptr;
@@ -40,7 +40,7 @@ void CVARDOModBusChecks::FillPreCommands(CComboBox& combo, int preCommand) {
 void CVARDOModBusChecks::ShowCountLabel(CWnd& editor, int function) {
     editor.SetDlgItemText(
         IDC_VARDO_MODBUS_WORDSIZE_LABEL,
-        vardo::LoadText(function == 1 || function == 2 ? IDS_VARDO_BYTE_COUNT : IDS_VARDO_WORD_COUNT));
+        vardo::LoadText(function == 1 || function == 2 ? IDS_VARDO_BYTE_COUNT_LABEL : IDS_VARDO_WORD_COUNT_LABEL));
 }
 
 bool CVARDOModBusChecks::InRange(CWnd& editor, double value, const Range& range) {

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr vardo::VocabularyRow kMultiTimerStartStates[] = {
-    {"DEF_ON", 33480}, {"DEF_OFF", 33481}, {"DEF_DIRECT", 33554}};
+    {"DEF_ON", IDS_VARDO_ON}, {"DEF_OFF", IDS_VARDO_OFF}, {"DEF_DIRECT", IDS_VARDO_DIRECT}};
 constexpr int kDirectStartIndex = 2;
 constexpr int kOffStartIndex = 1;
 constexpr const char* kStartStopDelayed = "DEF_STARTSTOP_DELAYED";

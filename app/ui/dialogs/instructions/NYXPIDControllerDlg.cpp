@@ -17,7 +17,8 @@ struct PidControllerType {
     int code;
     UINT text;
 };
-constexpr PidControllerType kPidControllerTypes[] = {{0, 122}, {2, 123}, {3, 124}}; // Undefiniert, Analog, Drei-Wege-Ventil
+constexpr PidControllerType kPidControllerTypes[] = {
+    {0, IDS_VARDO_PID_UNDEFINED}, {2, IDS_VARDO_PID_ANALOG}, {3, IDS_VARDO_PID_THREE_WAY_VALVE}};
 
 // The controls that apply to a type: those whose bits hold the type's mask (1 << code).
 struct PidEnabling {
@@ -40,9 +41,9 @@ struct PidLabel {
     UINT other;
 };
 constexpr PidLabel kPidLabels[] = {
-    {IDC_NYX_PID_VALVE_ON_LABEL, 738, 127}, // "Stellwert:" / "Auf:"
-    {IDC_NYX_PID_ON_POS_LABEL, 126, 125},   // "Max. Stellwert:" / "Laufzeit:"
-    {IDC_NYX_PID_ON_POS_UNIT, 740, 739},    // blanks / "[sec]"
+    {IDC_NYX_PID_VALVE_ON_LABEL, IDS_VARDO_PID_ACTUATING_LABEL, IDS_VARDO_PID_OPEN_LABEL},
+    {IDC_NYX_PID_ON_POS_LABEL, IDS_VARDO_PID_MAX_ACTUATING_LABEL, IDS_VARDO_PID_RUN_TIME_LABEL},
+    {IDC_NYX_PID_ON_POS_UNIT, IDS_VARDO_PID_NO_UNIT, IDS_VARDO_PID_SECONDS_UNIT},
 };
 constexpr int kPidAnalogMask = 4;
 
