@@ -25,9 +25,9 @@ struct ObisColumn {
 };
 
 constexpr ObisColumn kObisColumns[] = {
-    {32966, "       ", LVCFMT_CENTER, 55, 55, 75},
+    {IDS_VARDO_NUMBER, "       ", LVCFMT_CENTER, 55, 55, 75},
     {15, "", LVCFMT_LEFT, 90, 90, 150},
-    {32968, "", LVCFMT_LEFT, 200, 200, 0},
+    {IDS_VARDO_COLUMN_DESCRIPTION, "", LVCFMT_LEFT, 200, 200, 0},
 };
 constexpr int kObisWeights = 55 + 90 + 200;
 

@@ -1,6 +1,5 @@
 #include "app/ui/dialogs/buses/CVARDOFieldConfigDlg.h"
 
-#include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
@@ -19,8 +18,6 @@
 
 namespace {
 
-constexpr UINT kFieldListNoRoom = 33565;
-constexpr UINT kFieldListNameTooLong = 33556;
 constexpr long kFieldListShares = 17;
 constexpr long kFieldListColumnShares[] = {2, 5, 3, 3, 3};
 constexpr long kFieldListPlaces = 3;
@@ -65,15 +62,11 @@ ON_EVENT(CVARDOFieldConfigDlg, IDC_VARDO_FIELD_CONFIG_LIST, DISPID_TROVILISTXEV_
 END_EVENTSINK_MAP()
 
 CVARDOFieldConfigDlg::CVARDOFieldConfigDlg(CWnd* pParent)
-    : CVARDOValueListDlg(IDD, pParent, "CVARDOFieldConfigDlg", kFieldListColumnShares, kFieldListShares),
+    : CVARDOValueListDlg(IDD, pParent, "CVARDOFieldConfigDlg", IDC_VARDO_FIELD_CONFIG_LIST, kFieldListColumnShares,
+                         kFieldListShares),
       m_pFieldDlg(dynamic_cast<CVARDOFieldDlg*>(pParent)) {}
 
 CVARDOFieldConfigDlg::~CVARDOFieldConfigDlg() = default;
-
-void CVARDOFieldConfigDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOValueListDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_VARDO_FIELD_CONFIG_LIST, m_troviList);
-}
 
 BOOL CVARDOFieldConfigDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOFieldConfigDlg::OnInitDialog", FALSE, [&]() -> BOOL {
@@ -91,7 +84,7 @@ BOOL CVARDOFieldConfigDlg::OnInitDialog() {
             vardo::LogFailure("CVARDOFieldConfigDlg::OnInitDialog - Failed to initialize dialog values");
             return FALSE;
         }
-        AnchorControls(IDC_VARDO_FIELD_CONFIG_LIST, {}, "VARDOFieldConfigDlg");
+        AnchorControls({}, "VARDOFieldConfigDlg");
         return TRUE;
     });
 }
@@ -99,11 +92,11 @@ BOOL CVARDOFieldConfigDlg::OnInitDialog() {
 bool CVARDOFieldConfigDlg::InitListCtrl() {
     const long* share = kFieldListColumnShares;
     const CVARDOValueListGrid::Column columns[] = {
-        {32966, share[0], DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth, nullptr},
-        {32967, share[1], DataType_BStr, ColumnType_Required, nullptr},
-        {33008, share[2], DataType_StrictOption, ColumnType_Required, &m_arrUnits},
-        {33019, share[3], DataType_R8, ColumnType_Required, nullptr},
-        {33292, share[4], DataType_R8, ColumnType_Required, nullptr},
+        {IDS_VARDO_NUMBER, share[0], DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth, nullptr},
+        {IDS_VARDO_COLUMN_NAME, share[1], DataType_BStr, ColumnType_Required, nullptr},
+        {IDS_VARDO_COLUMN_UNIT, share[2], DataType_StrictOption, ColumnType_Required, &m_arrUnits},
+        {IDS_VARDO_OFFSET, share[3], DataType_R8, ColumnType_Required, nullptr},
+        {IDS_VARDO_IO24_COLUMN_FACTOR, share[4], DataType_R8, ColumnType_Required, nullptr},
     };
     if (!CVARDOValueListGrid::InsertColumns(m_troviList, columns, kFieldListShares, false,
                                             "CVARDOFieldConfigDlg::InitListCtrl"))
@@ -197,7 +190,7 @@ CVARDOFieldValueConfig* CVARDOFieldConfigDlg::RowConfig(const CTroviListXRow& ro
 }
 
 void CVARDOFieldConfigDlg::ShowNoRoom() {
-    CVARDOValueListGrid::Tell(this, kFieldListNoRoom);
+    CVARDOValueListGrid::Tell(this, IDS_VARDO_STORAGE_LIMITED);
 }
 
 void CVARDOFieldConfigDlg::OnNewEntry(LONG, BOOL* result) {
@@ -284,7 +277,7 @@ void CVARDOFieldConfigDlg::OnItemEditEnd(LONG position, LONG column, const VARIA
         switch (column) {
         case kNameColumn:
             if (GetCurrentConfigSize() + text.GetLength() - config->GetName().GetLength() > kMaxConfigSize) {
-                CVARDOValueListGrid::Tell(this, kFieldListNameTooLong);
+                CVARDOValueListGrid::Tell(this, IDS_VARDO_NAME_SHORTENED);
                 *result = TRUE;
                 return;
             }

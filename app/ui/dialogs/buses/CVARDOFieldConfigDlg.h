@@ -31,7 +31,6 @@ public:
     int m_nBaseLength = 0;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnDestroy();

@@ -25,10 +25,10 @@ constexpr const char* kFieldDeviceTypes[] = {"DEF_ANALOG",     "DEF_DIGITAL_16",
                                              "DEF_COUNTER_16", "DEF_TINY_CR",    "DEF_SONAR"};
 constexpr const char* kFieldPreCommands[] = {"DEF_NEGATE_VALUE", "DEF_LOGIG_VALUE", "DEF_INTEGER_VALUE",
                                              "DEF_FLOATING_VALUE", "DEF_USEASIS_VALUE"};
-constexpr UINT kFieldPreCommandTexts[] = {33361, 103, 104, 105, 106};
+constexpr UINT kFieldPreCommandTexts[] = {IDS_VARDO_PRECOMMAND_NEGATION, IDS_VARDO_PRECOMMAND_LOGIC,
+                                          IDS_VARDO_PRECOMMAND_INTEGER, IDS_VARDO_PRECOMMAND_FLOAT,
+                                          IDS_VARDO_PRECOMMAND_ONE_TO_ONE};
 constexpr const char* kFieldReplies[] = {"", ">", "!"};
-constexpr UINT kFieldCounterText = 33530;
-constexpr UINT kFieldCommandTooLong = 33557;
 constexpr int kFieldDefaultPreCommand = 4;
 constexpr int kFieldHysteresisPlaces = 3;
 // The device keeps the command and the value names in one record below this size.
@@ -93,7 +93,7 @@ bool CVARDOFieldDlg::InitValues() {
     for (const char* type : {"A - Analog", "D - Digital (16)", "d - digital (8)"})
         m_comboDeviceType.AddString(type);
     CString counter;
-    counter.Format("c - %s (16)", vardo::LoadText(kFieldCounterText).GetString());
+    counter.Format("c - %s (16)", vardo::LoadText(IDS_VARDO_COUNTER).GetString());
     m_comboDeviceType.AddString(counter);
     m_comboDeviceType.AddString("T - Tiny-CR");
     m_comboDeviceType.AddString("S - Sonar");
@@ -221,7 +221,7 @@ void CVARDOFieldDlg::OnChangeCommand() {
             m_pInstruction->SetCommand(m_strCommand);
             return;
         }
-        IVARDOProgramView::ShowNotice(vardo::LoadText(kFieldCommandTooLong), this);
+        IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_COMMAND_LINE_TOO_LONG), this);
         m_strCommand = m_pInstruction->GetCommand();
         SetDlgItemText(IDC_VARDO_FIELD_COMMAND, m_strCommand);
     });
@@ -276,7 +276,7 @@ BOOL CVARDOFieldDlg::TestProperty() {
         command.Trim();
         const CString prefix = command.GetLength() > 4 ? command.Left(5) : CString(kFieldNoPrefix);
         if (GetCommandLineSize() >= kFieldRecordLimit) {
-            IVARDOProgramView::ShowNotice(vardo::LoadText(kFieldCommandTooLong), this);
+            IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_COMMAND_LINE_TOO_LONG), this);
             return FALSE;
         }
         if (m_pEntry->IsActive() && m_bWrite && !m_bSameCommandWarned && prefix.CompareNoCase(kFieldNoPrefix) != 0) {

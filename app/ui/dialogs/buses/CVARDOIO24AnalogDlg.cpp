@@ -41,13 +41,8 @@ BOOL CVARDOIO24AnalogDlg::Initialize() {
 }
 
 bool CVARDOIO24AnalogDlg::InitValues() {
-    if (!CheckEntry())
+    if (!CheckEntry() || !TakeProgramCollection())
         return false;
-    m_pProgramCollection = m_pView != nullptr ? m_pView->GetWorkTableCollection() : nullptr;
-    if (m_pProgramCollection == nullptr) {
-        LogEditorFailure("InitValues", "Failed to get program collection");
-        return false;
-    }
     m_pInstruction = EntryInstruction<CVARDOIO24AnalogInstruction>("Invalid ve24 analog instruction");
     return m_pInstruction != nullptr;
 }

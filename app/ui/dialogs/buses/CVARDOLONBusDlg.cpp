@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr UINT kLonInvalidId = 33535;
 constexpr long kLonShares = 17;
 constexpr long kLonNameLimit = 10;
 constexpr int kLonRecordLimit = 255;
@@ -84,10 +83,10 @@ BOOL CVARDOLONBusDlg::Initialize() {
 bool CVARDOLONBusDlg::InitListCtrl() {
     m_troviList.SetButtonCopy(FALSE);
     const CVARDOValueListGrid::Column columns[] = {
-        {32966, 2, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth, nullptr},
-        {33536, 2, DataType_I2, ColumnType_Required, nullptr},
-        {33067, 6, DataType_StrictOption, ColumnType_Required, &m_arrSnvtNames},
-        {32967, 0, DataType_BStr, ColumnType_Required, nullptr},
+        {IDS_VARDO_NUMBER, 2, DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth, nullptr},
+        {IDS_VARDO_HKV_INDEX, 2, DataType_I2, ColumnType_Required, nullptr},
+        {IDS_VARDO_TYPE, 6, DataType_StrictOption, ColumnType_Required, &m_arrSnvtNames},
+        {IDS_VARDO_COLUMN_NAME, 0, DataType_BStr, ColumnType_Required, nullptr},
     };
     if (!CVARDOValueListGrid::InsertColumns(m_troviList, columns, kLonShares, true, "CVARDOLONBusDlg::InitListCtrl"))
         return false;
@@ -199,7 +198,7 @@ BOOL CVARDOLONBusDlg::TestProperty() {
         m_strNeuronId.Trim();
         if (CVARDOBusEditorRules::IsValidNeuronId(m_strNeuronId))
             return TRUE;
-        CVARDOValueListGrid::Tell(this, kLonInvalidId);
+        CVARDOValueListGrid::Tell(this, IDS_VARDO_INVALID_NEURON_ID);
         return FALSE;
     });
 }

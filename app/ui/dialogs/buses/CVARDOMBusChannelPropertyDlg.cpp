@@ -9,13 +9,6 @@
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
-namespace {
-
-constexpr UINT kChannelNoAddressString = 33358;
-constexpr UINT kChannelNoCycleString = 33359;
-
-} // namespace
-
 CVARDOMBusChannelPropertyDlg::CVARDOMBusChannelPropertyDlg(CWnd* pParent) : CVARDOBaseDlg(IDD, pParent) {}
 
 void CVARDOMBusChannelPropertyDlg::DoDataExchange(CDataExchange* pDX) {
@@ -93,11 +86,11 @@ void CVARDOMBusChannelPropertyDlg::OnOK() {
         GetDlgItemText(IDC_VARDO_MBUS_ADDRESS, address);
         GetDlgItemText(IDC_VARDO_MBUS_CHANNEL_CYCLE, cycle);
         if (address.IsEmpty()) {
-            Prompt(kChannelNoAddressString);
+            Prompt(IDS_VARDO_ENTER_ADDRESS);
             return false;
         }
         if (cycle.IsEmpty()) {
-            Prompt(kChannelNoCycleString);
+            Prompt(IDS_VARDO_ENTER_POSITIVE_CYCLE);
             return false;
         }
         return true;

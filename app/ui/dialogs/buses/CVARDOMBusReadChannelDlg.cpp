@@ -25,9 +25,18 @@ struct GeneratorColumn {
     int share;
 };
 // The columns' widths are shares of 73 of the list's width; the last takes the rest.
-constexpr GeneratorColumn kGeneratorColumns[] = {{32966, 3}, {32967, 12}, {33067, 6}, {33156, 7},
-                                                 {33157, 8}, {33009, 7},  {33158, 5}, {33738, 5},
-                                                 {33159, 5}, {33160, 6},  {33161, 5}, {33063, 0}};
+constexpr GeneratorColumn kGeneratorColumns[] = {{IDS_VARDO_NUMBER, 3},
+                                                 {IDS_VARDO_COLUMN_NAME, 12},
+                                                 {IDS_VARDO_TYPE, 6},
+                                                 {IDS_VARDO_ADDRESS, 7},
+                                                 {IDS_VARDO_HKV_MANUFACTURER, 8},
+                                                 {IDS_VARDO_CYCLE, 7},
+                                                 {IDS_VARDO_HKV_PAGE, 5},
+                                                 {IDS_VARDO_PORT, 5},
+                                                 {IDS_VARDO_BAUD, 5},
+                                                 {IDS_VARDO_VERSION, 6},
+                                                 {IDS_VARDO_MEDIUM, 5},
+                                                 {IDS_VARDO_COLUMN_VALUE, 0}};
 constexpr int kGeneratorShares = 73;
 constexpr int kGeneratorCycleColumn = 5;
 

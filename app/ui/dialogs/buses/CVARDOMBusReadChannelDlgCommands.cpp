@@ -20,15 +20,15 @@
 
 namespace {
 
-constexpr UINT kCommandsRefusedFieldString = 36100;
-constexpr UINT kCommandsUnwrittenString = 36101;
 constexpr int kCommandsUncheckedImage = 1;
 // The save dialog: prompt before overwriting, no read-only box, the path must exist, template.
 constexpr DWORD kCommandsSaveFlags = 0x846;
 constexpr const char* kCommandsSaveFilter = "Excel CSV (*.csv)|*.csv||";
 // The list's column captions by field of a template line.
-constexpr UINT kCommandsFieldTitles[] = {32967, 33067, 33156, 33157, 33009, 33158,
-                                         33738, 33159, 33160, 33161, 33063};
+constexpr UINT kCommandsFieldTitles[] = {
+    IDS_VARDO_COLUMN_NAME, IDS_VARDO_TYPE,     IDS_VARDO_ADDRESS,     IDS_VARDO_HKV_MANUFACTURER,
+    IDS_VARDO_CYCLE,       IDS_VARDO_HKV_PAGE, IDS_VARDO_PORT,        IDS_VARDO_BAUD,
+    IDS_VARDO_VERSION,     IDS_VARDO_MEDIUM,   IDS_VARDO_COLUMN_VALUE};
 
 } // namespace
 
@@ -122,7 +122,7 @@ BOOL CVARDOMBusReadChannelDlg::FormatTemplate(CString& bytes) {
             continue;
         if (!CVARDOMBusTemplateLine::Format(*meter, line, &refused)) {
             CString text;
-            text.Format(vardo::LoadText(kCommandsRefusedFieldString), key + 1,
+            text.Format(vardo::LoadText(IDS_VARDO_TEMPLATE_FIELD_REFUSED), key + 1,
                         vardo::LoadText(kCommandsFieldTitles[refused]).GetString());
             CVARDOMessageDlg::Tell(text, this);
             return FALSE;
@@ -154,7 +154,7 @@ void CVARDOMBusReadChannelDlg::OnButtonSaveMbuschannel() {
         if (!FormatTemplate(bytes))
             return;
         if (!zuk::CFileUtility::replaceFile(m_strPath.GetString(), std::string(bytes.GetString(), bytes.GetLength())))
-            ShowNotice(kCommandsUnwrittenString, m_strPath);
+            ShowNotice(IDS_VARDO_TEMPLATE_NOT_WRITTEN, m_strPath);
     });
 }
 

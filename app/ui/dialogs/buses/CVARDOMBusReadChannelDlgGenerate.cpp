@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr UINT kGenerateSheetNameString = 33168;
 enum GenerateCheck { kGenerateByName, kGenerateByAddress, kGenerateByType };
 
 } // namespace
@@ -29,7 +28,7 @@ bool CVARDOMBusReadChannelDlg::MakeRunSheet(int sheetCounter) {
     if (!m_pView->CreateProgram(position, TRUE))
         return false;
     CString name;
-    name.Format("%s%d", vardo::LoadText(kGenerateSheetNameString).GetString(), sheetCounter);
+    name.Format("%s%d", vardo::LoadText(IDS_VARDO_MBUS_PROGRAM_SHEET).GetString(), sheetCounter);
     if (CVARDOWorkTable* program = m_pView->GetWorkTableCollection()->GetProgramWithPosition(position))
         program->SetName(name);
     if (CVARDOFolderTabCtrl* tabs = m_pView->GetFolderTabCtrl())

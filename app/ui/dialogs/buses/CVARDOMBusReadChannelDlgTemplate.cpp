@@ -19,11 +19,6 @@ namespace {
 
 constexpr const char* kTemplateSection = "Settings";
 constexpr const char* kTemplateFolderEntry = "LastOpenMBusTemplateDir";
-constexpr UINT kTemplateFilterString = 33162;
-constexpr UINT kTemplateMissingString = 33163;
-constexpr UINT kTemplateEmptyString = 33165;
-constexpr UINT kTemplateTooLongString = 33175;
-constexpr UINT kTemplateUnreadString = 36102;
 
 } // namespace
 
@@ -31,7 +26,7 @@ void CVARDOMBusReadChannelDlg::OnButtonOpenMbusCsv() {
     vardo::Guarded("CVARDOMBusReadChannelDlg::OnButtonOpenMbusCsv", [&] {
         CWinApp* app = AfxGetApp();
         const CString folder = app != nullptr ? app->GetProfileString(kTemplateSection, kTemplateFolderEntry, "") : CString();
-        const CString filter = vardo::LoadText(kTemplateFilterString) + " (*.csv)|*.csv|";
+        const CString filter = vardo::LoadText(IDS_VARDO_CSV_FILE) + " (*.csv)|*.csv|";
         CVARDOFileDlg dialog(TRUE, "csv", "*.csv",
                              OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON, filter, this);
         if (!folder.IsEmpty())
@@ -58,7 +53,7 @@ void CVARDOMBusReadChannelDlg::OnButtonReadMbusChannels() {
             return;
         }
         if (!zuk::CFileUtility::existFile(m_strPath.GetString())) {
-            ShowNotice(kTemplateMissingString, m_strPath);
+            ShowNotice(IDS_VARDO_FILE_MISSING, m_strPath);
             vardo::LogFailure("CVARDOMBusReadChannelDlg::OnButtonReadMbusChannels - file not found " + m_strPath);
             return;
         }
@@ -74,20 +69,20 @@ BOOL CVARDOMBusReadChannelDlg::ReadTemplate(const CString& path) {
     CStdioFile file;
     CFileException failure;
     if (!file.Open(path, CFile::modeRead | CFile::shareExclusive | CFile::typeBinary, &failure)) {
-        ShowNotice(kTemplateUnreadString, path);
+        ShowNotice(IDS_VARDO_FILE_PARTLY_READ, path);
         return FALSE;
     }
     try {
         CString line;
         if (!file.ReadString(line)) {
-            ShowNotice(kTemplateEmptyString, path);
+            ShowNotice(IDS_VARDO_FILE_EMPTY, path);
             return TRUE;
         }
         do {
             if (line.IsEmpty())
                 continue;
             if (GetEntryCount() == kMaxEntries) {
-                ShowNotice(kTemplateTooLongString);
+                ShowNotice(IDS_VARDO_TEMPLATE_TOO_MANY_ENTRIES);
                 RemoveAllInstruction();
                 return TRUE;
             }
@@ -98,7 +93,7 @@ BOOL CVARDOMBusReadChannelDlg::ReadTemplate(const CString& path) {
         } while (file.ReadString(line));
     } catch (CFileException* error) {
         error->Delete();
-        ShowNotice(kTemplateUnreadString, path);
+        ShowNotice(IDS_VARDO_FILE_PARTLY_READ, path);
         return FALSE;
     }
     return TRUE;

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr UINT kTemplatePrimaryString = 33166;
-constexpr UINT kTemplateSecondaryString = 33167;
-
 // The display texts are in sorted order, as a sorted list shows them.
 constexpr const char* kTemplatePortTexts[] = {"Default", "Field 1", "Field 2"};
 constexpr const char* kTemplatePortKeys[] = {"DEF_DAFAULT", "DEF_FIELD1", "DEF_FIELD2"};
@@ -59,7 +56,7 @@ CString CVARDOMBusTemplateLine::PortKey(const CString& text) {
 }
 
 CString CVARDOMBusTemplateLine::ModeText(const CVARDOMbusInstruction& instruction) {
-    return vardo::LoadText(instruction.IsPrimary() ? kTemplatePrimaryString : kTemplateSecondaryString);
+    return vardo::LoadText(instruction.IsPrimary() ? IDS_VARDO_PRIMARY : IDS_VARDO_SECONDARY);
 }
 
 BOOL CVARDOMBusTemplateLine::Parse(const CString& line, CVARDOMbusInstruction& instruction) {
@@ -82,10 +79,10 @@ BOOL CVARDOMBusTemplateLine::Parse(const CString& line, CVARDOMbusInstruction& i
     instruction.SetMedium(fields[kMedium]);
     if (!fields[kValue].IsEmpty())
         instruction.SetValue(fields[kValue]);
-    if (fields[kMode].CompareNoCase(vardo::LoadText(kTemplatePrimaryString)) == 0) {
+    if (fields[kMode].CompareNoCase(vardo::LoadText(IDS_VARDO_PRIMARY)) == 0) {
         instruction.SetPrimary(1);
         instruction.SetSecondary(0);
-    } else if (fields[kMode].CompareNoCase(vardo::LoadText(kTemplateSecondaryString)) == 0) {
+    } else if (fields[kMode].CompareNoCase(vardo::LoadText(IDS_VARDO_SECONDARY)) == 0) {
         instruction.SetPrimary(0);
         instruction.SetSecondary(1);
     }

@@ -12,18 +12,17 @@
 
 namespace {
 
-constexpr UINT kModBusFunctionStrings[] = {33288, 33289, 33290, 33291, 33354, 33355};
+constexpr UINT kModBusFunctionStrings[] = {
+    IDS_VARDO_MODBUS_READ_OUTPUT_COILS,    IDS_VARDO_MODBUS_READ_INPUT_COILS,  IDS_VARDO_MODBUS_READ_HOLDING_REGISTERS,
+    IDS_VARDO_MODBUS_READ_INPUT_REGISTERS, IDS_VARDO_MODBUS_WRITE_SINGLE_COIL, IDS_VARDO_MODBUS_WRITE_SINGLE_REGISTER};
 constexpr const char* kModBusPreCommands[] = {"x 1", "x 10", "x 100", "x 1000"};
-constexpr UINT kModBusBytesLabel = 745;
-constexpr UINT kModBusWordsLabel = 746;
-constexpr UINT kModBusReferenceWarning = 33939;
 
 } // namespace
 
-const CVARDOModBusChecks::Range CVARDOModBusChecks::kAddress = {33156, 0, 255, "0", "255"};
-const CVARDOModBusChecks::Range CVARDOModBusChecks::kWordSize = {33287, 1, 128, "1", "128"};
-const CVARDOModBusChecks::Range CVARDOModBusChecks::kParamIndex = {33299, 0, 65535, "0", "65535"};
-const CVARDOModBusChecks::Range CVARDOModBusChecks::kHysteresis = {33320, 0, 64, "0", "64"};
+const CVARDOModBusChecks::Range CVARDOModBusChecks::kAddress = {IDS_VARDO_ADDRESS, 0, 255, "0", "255"};
+const CVARDOModBusChecks::Range CVARDOModBusChecks::kWordSize = {IDS_VARDO_WORD_COUNT, 1, 128, "1", "128"};
+const CVARDOModBusChecks::Range CVARDOModBusChecks::kParamIndex = {IDS_VARDO_PARAMETER_INDEX, 0, 65535, "0", "65535"};
+const CVARDOModBusChecks::Range CVARDOModBusChecks::kHysteresis = {IDS_VARDO_HYSTERESIS, 0, 64, "0", "64"};
 
 CVARDOModBusValueConfig* CVARDOModBusChecks::ValueCloner::operator()(const CVARDOModBusValueConfig& config) const {
     return view != nullptr ? view->GetCloneModBusValueConfig(const_cast<CVARDOModBusValueConfig*>(&config)) : nullptr;
@@ -39,8 +38,9 @@ void CVARDOModBusChecks::FillPreCommands(CComboBox& combo, int preCommand) {
 }
 
 void CVARDOModBusChecks::ShowCountLabel(CWnd& editor, int function) {
-    editor.SetDlgItemText(IDC_VARDO_MODBUS_WORDSIZE_LABEL,
-                          vardo::LoadText(function == 1 || function == 2 ? kModBusBytesLabel : kModBusWordsLabel));
+    editor.SetDlgItemText(
+        IDC_VARDO_MODBUS_WORDSIZE_LABEL,
+        vardo::LoadText(function == 1 || function == 2 ? IDS_VARDO_BYTE_COUNT_LABEL : IDS_VARDO_WORD_COUNT_LABEL));
 }
 
 bool CVARDOModBusChecks::InRange(CWnd& editor, double value, const Range& range) {
@@ -61,7 +61,7 @@ bool CVARDOModBusChecks::ConfirmReference(CWnd& editor) {
     page->GetDlgItemText(IDC_VARDO_INPUT_ADDRESS, address);
     if (std::atol(address) != 0)
         return true;
-    return AfxMessageBox(kModBusReferenceWarning, MB_OKCANCEL) != IDCANCEL;
+    return AfxMessageBox(IDS_VARDO_HYSTERESIS_NEEDS_DATA_POINT, MB_OKCANCEL) != IDCANCEL;
 }
 
 void CVARDOModBusChecks::OpenValueList(CWnd& editor, CVARDOWorkTableEntry* entry, int words, int function) {

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr UINT kModBusListNoValues = 33298;
-constexpr UINT kModBusListTooLong = 33300;
-constexpr UINT kModBusListFits = 33301;
 // The device takes the instruction while 3 × values + the names' length stays below this.
 constexpr long kModBusListStreamLimit = 244;
 constexpr long kModBusListShares = 31;
@@ -69,12 +66,12 @@ constexpr long kModBusListColumnShares[] = {3, 10, 10, 5, 3};
 } // namespace
 
 CVARDOModBusConfigDlg::CVARDOModBusConfigDlg(CWnd* pParent)
-    : CVARDOValueListDlg(IDD, pParent, "CVARDOModBusConfigDlg", kModBusListColumnShares, kModBusListShares),
+    : CVARDOValueListDlg(IDD, pParent, "CVARDOModBusConfigDlg", IDC_VARDO_MODBUS_CONFIG_LIST, kModBusListColumnShares,
+                         kModBusListShares),
       m_pHost(ModBusListHost(pParent)) {}
 
 void CVARDOModBusConfigDlg::DoDataExchange(CDataExchange* pDX) {
     CVARDOValueListDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_VARDO_MODBUS_CONFIG_LIST, m_troviList);
     DDX_Control(pDX, IDOK, m_ok);
     DDX_Control(pDX, IDC_VARDO_MODBUS_CONFIG_STATUS, m_status);
 }
@@ -100,8 +97,7 @@ BOOL CVARDOModBusConfigDlg::OnInitDialog() {
             return FALSE;
         }
         UpdateConfigurationState();
-        AnchorControls(IDC_VARDO_MODBUS_CONFIG_LIST,
-                       {IDC_VARDO_MODBUS_CONFIG_STATUS_LABEL, IDC_VARDO_MODBUS_CONFIG_STATUS}, "VARDOModBusConfigDlg");
+        AnchorControls({IDC_VARDO_MODBUS_CONFIG_STATUS_LABEL, IDC_VARDO_MODBUS_CONFIG_STATUS}, "VARDOModBusConfigDlg");
         return TRUE;
     });
 }
@@ -121,11 +117,11 @@ bool CVARDOModBusConfigDlg::InitListCtrl() {
     const long* share = kModBusListColumnShares;
     // The factor is made a real column and turned into a whole number with its limits below.
     const CVARDOValueListGrid::Column columns[] = {
-        {32966, share[0], DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth, nullptr},
-        {32967, share[1], DataType_BStr, ColumnType_Required, nullptr},
-        {33067, share[2], DataType_StrictOption, ColumnType_Required, &m_arrTypes},
-        {33008, share[3], DataType_StrictOption, ColumnType_Required, &m_arrUnits},
-        {33292, share[4], DataType_R8, ColumnType_Required, nullptr},
+        {IDS_VARDO_NUMBER, share[0], DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth, nullptr},
+        {IDS_VARDO_COLUMN_NAME, share[1], DataType_BStr, ColumnType_Required, nullptr},
+        {IDS_VARDO_TYPE, share[2], DataType_StrictOption, ColumnType_Required, &m_arrTypes},
+        {IDS_VARDO_COLUMN_UNIT, share[3], DataType_StrictOption, ColumnType_Required, &m_arrUnits},
+        {IDS_VARDO_IO24_COLUMN_FACTOR, share[4], DataType_R8, ColumnType_Required, nullptr},
     };
     if (!CVARDOValueListGrid::InsertColumns(m_troviList, columns, kModBusListShares, true,
                                             "CVARDOModBusConfigDlg::InitListCtrl"))
@@ -194,11 +190,11 @@ bool CVARDOModBusConfigDlg::UpdateConfigurationState() {
     return vardo::Guarded("CVARDOModBusConfigDlg::UpdateConfigurationState", false, [&] {
         int state = 0;
         if (!GetConfigurationState(state, m_nWordSize, m_nFunction))
-            ShowStatus(kModBusListNoValues, RGB(192, 192, 192), RGB(0, 0, 0));
+            ShowStatus(IDS_VARDO_NO_VALUE_DEFINITION, RGB(192, 192, 192), RGB(0, 0, 0));
         else if (state == 0)
-            ShowStatus(kModBusListFits, RGB(0, 255, 0), RGB(0, 0, 0));
+            ShowStatus(IDS_VARDO_VALUE_DEFINITION_OK, RGB(0, 255, 0), RGB(0, 0, 0));
         else
-            ShowStatus(kModBusListTooLong, RGB(255, 0, 0), RGB(255, 255, 0));
+            ShowStatus(IDS_VARDO_TOO_MANY_DATA_TYPES, RGB(255, 0, 0), RGB(255, 255, 0));
         const bool fits = CheckStreamLong();
         m_ok.EnableWindow(fits ? TRUE : FALSE);
         return fits;

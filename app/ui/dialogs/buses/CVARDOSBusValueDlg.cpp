@@ -1,6 +1,5 @@
 #include "app/ui/dialogs/buses/CVARDOSBusValueDlg.h"
 
-#include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/ui/Resource.h"
@@ -59,12 +58,8 @@ ON_EVENT(CVARDOSBusValueDlg, IDC_VARDO_SBUS_VALUE_LIST, DISPID_TROVILISTXEV_ITEM
 END_EVENTSINK_MAP()
 
 CVARDOSBusValueDlg::CVARDOSBusValueDlg(CWnd* pParent)
-    : CVARDOValueListDlg(IDD, pParent, "CVARDOSBusValueDlg", kSBusListColumnShares, kSBusListShares) {}
-
-void CVARDOSBusValueDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOValueListDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_VARDO_SBUS_VALUE_LIST, m_troviList);
-}
+    : CVARDOValueListDlg(IDD, pParent, "CVARDOSBusValueDlg", IDC_VARDO_SBUS_VALUE_LIST, kSBusListColumnShares,
+                         kSBusListShares) {}
 
 BOOL CVARDOSBusValueDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOSBusValueDlg::OnInitDialog", FALSE, [&]() -> BOOL {
@@ -81,8 +76,7 @@ BOOL CVARDOSBusValueDlg::OnInitDialog() {
         CVARDOValueListGrid::SetLanguage(m_troviList, m_pApp, "CVARDOSBusValueDlg::OnInitDialog");
         if (!UpdateConfigurationState())
             vardo::LogFailure("CVARDOSBusValueDlg::Initialize - Failed to update configuration state");
-        AnchorControls(IDC_VARDO_SBUS_VALUE_LIST, {IDC_VARDO_SBUS_VALUE_STATUS_LABEL, IDC_VARDO_SBUS_VALUE_STATUS},
-                       "VARDOSBusValueDlg");
+        AnchorControls({IDC_VARDO_SBUS_VALUE_STATUS_LABEL, IDC_VARDO_SBUS_VALUE_STATUS}, "VARDOSBusValueDlg");
         return TRUE;
     });
 }
@@ -94,11 +88,11 @@ BOOL CVARDOSBusValueDlg::UpdateConfigurationState() {
 bool CVARDOSBusValueDlg::InitListCtrl() {
     const long* share = kSBusListColumnShares;
     const CVARDOValueListGrid::Column columns[] = {
-        {32966, share[0], DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth, nullptr},
-        {32967, share[1], DataType_BStr, ColumnType_Required, nullptr},
-        {33019, share[2], DataType_R8, ColumnType_Required, nullptr},
-        {33292, share[3], DataType_R8, ColumnType_Required, nullptr},
-        {33008, share[4], DataType_StrictOption, ColumnType_Required, &m_arrUnits},
+        {IDS_VARDO_NUMBER, share[0], DataType_BStr, ColumnType_Readonly | ColumnType_Fixedwidth, nullptr},
+        {IDS_VARDO_COLUMN_NAME, share[1], DataType_BStr, ColumnType_Required, nullptr},
+        {IDS_VARDO_OFFSET, share[2], DataType_R8, ColumnType_Required, nullptr},
+        {IDS_VARDO_IO24_COLUMN_FACTOR, share[3], DataType_R8, ColumnType_Required, nullptr},
+        {IDS_VARDO_COLUMN_UNIT, share[4], DataType_StrictOption, ColumnType_Required, &m_arrUnits},
     };
     return CVARDOValueListGrid::InsertColumns(m_troviList, columns, kSBusListShares, true,
                                               "CVARDOSBusValueDlg::InitListCtrl");

@@ -22,7 +22,6 @@ public:
     CVARDOSBusInstructionConfig m_config;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
     void OnNewEntry(LONG row, BOOL* result);

@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/buses/CVARDOValueListDlg.h"
 
+#include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
 
@@ -10,10 +11,15 @@ ON_WM_SIZE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CVARDOValueListDlg::CVARDOValueListDlg(UINT nIDTemplate, CWnd* pParent, const char* className,
+CVARDOValueListDlg::CVARDOValueListDlg(UINT nIDTemplate, CWnd* pParent, const char* className, UINT gridId,
                                        std::span<const long> columnShares, long shares)
-    : CVARDOResizableDlg(nIDTemplate, pParent), m_className(className), m_columnShares(columnShares),
+    : CVARDOResizableDlg(nIDTemplate, pParent), m_className(className), m_gridId(gridId), m_columnShares(columnShares),
       m_shares(shares) {}
+
+void CVARDOValueListDlg::DoDataExchange(CDataExchange* pDX) {
+    CVARDOResizableDlg::DoDataExchange(pDX);
+    DDX_Control(pDX, m_gridId, m_troviList);
+}
 
 CString CVARDOValueListDlg::Where(const char* operation) const {
     return CString(m_className) + "::" + operation;
@@ -23,12 +29,12 @@ bool CVARDOValueListDlg::Initialize() {
     return CVARDOValueListGrid::ReadUnitNames(m_pDoc, m_arrUnits, Where("Initialize"));
 }
 
-void CVARDOValueListDlg::AnchorControls(UINT gridId, std::initializer_list<UINT> bottomLeft, const char* section) {
+void CVARDOValueListDlg::AnchorControls(std::initializer_list<UINT> bottomLeft, const char* section) {
     AddAnchor(IDOK, AnchorBottomRight);
     AddAnchor(IDCANCEL, AnchorBottomRight);
     for (UINT id : bottomLeft)
         AddAnchor(id, AnchorBottomLeft);
-    AddAnchor(gridId, AnchorTopLeft, AnchorBottomRight);
+    AddAnchor(m_gridId, AnchorTopLeft, AnchorBottomRight);
     GrowInHeightOnly();
     EnableSaveRestore(section);
 }

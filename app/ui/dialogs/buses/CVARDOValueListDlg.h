@@ -17,16 +17,18 @@ public:
     CTroviListX& GetGrid() { return m_troviList; }
 
 protected:
-    // `className` begins the dialog's log texts; each column is its share of `columnShares` ×
-    // width ÷ `shares` wide.
-    CVARDOValueListDlg(UINT nIDTemplate, CWnd* pParent, const char* className, std::span<const long> columnShares,
-                       long shares);
+    // `className` begins the dialog's log texts; the grid is control `gridId`, each column its
+    // share of `columnShares` × width ÷ `shares` wide.
+    CVARDOValueListDlg(UINT nIDTemplate, CWnd* pParent, const char* className, UINT gridId,
+                       std::span<const long> columnShares, long shares);
+
+    void DoDataExchange(CDataExchange* pDX) override;
 
     // The unit names the unit column offers, from the server; logged under "<class>::Initialize".
     bool Initialize();
-    // OK and Cancel kept at the bottom right, `bottomLeft` at the bottom left and grid `gridId`
+    // OK and Cancel kept at the bottom right, `bottomLeft` at the bottom left and the grid
     // stretched; the dialog grows in height only and keeps its placement under `section`.
-    void AnchorControls(UINT gridId, std::initializer_list<UINT> bottomLeft, const char* section);
+    void AnchorControls(std::initializer_list<UINT> bottomLeft, const char* section);
     // The first unit name, which a new value takes; empty without unit names.
     CString FirstUnit() const;
     // Row `position` of a grid event; invalid, logged as "<class>::<operation> - Failed to get
@@ -54,6 +56,7 @@ private:
     CString Where(const char* operation) const;
 
     const char* m_className;
+    UINT m_gridId;
     std::span<const long> m_columnShares;
     long m_shares;
 };

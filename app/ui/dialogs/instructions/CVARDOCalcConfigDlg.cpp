@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr UINT kCalcInvalidField = 33574;
 constexpr long kCalcValuePlaces = 6;
 
 // The operand as the line stores it: six decimals for a value, a whole number for a reference.
@@ -263,7 +262,7 @@ bool CVARDOCalcConfigDlg::ReNum() {
 
 bool CVARDOCalcConfigDlg::AddNewLine() {
     if (m_troviList.GetRowCount() >= kMaxRows) {
-        ShowGridFull();
+        CVARDOValueListGrid::Tell(this, IDS_VARDO_NO_ROOM);
         return false;
     }
     auto* config = new CVARDOCalcValueConfig;
@@ -302,7 +301,7 @@ void CVARDOCalcConfigDlg::OnEntryDelete(LONG rowPosition, BOOL* result) {
         CTroviListXRow row = RowAt(rowPosition, "OnEntryDelete");
         if (!row.IsValid())
             return;
-        if (!CVARDOValueListGrid::Ask(this, IDS_VARDO_DELETE_SELECTED_QUESTION, IDS_VARDO_YES, IDS_VARDO_NO)) {
+        if (!CVARDOValueListGrid::AskDelete(this)) {
             *result = TRUE;
             return;
         }
@@ -358,7 +357,7 @@ void CVARDOCalcConfigDlg::OnEntryCopyEnd(LONG rowPosition, BOOL* result) {
     vardo::Guarded("CVARDOCalcConfigDlg::OnEntryCopyEnd", [&] {
         if (m_troviList.GetRowCount() > kMaxRows) {
             m_troviList.DeleteRow(rowPosition);
-            ShowGridFull();
+            CVARDOValueListGrid::Tell(this, IDS_VARDO_NO_ROOM);
             *result = TRUE;
             return;
         }
@@ -557,15 +556,11 @@ BOOL CVARDOCalcConfigDlg::TestProperty() {
         if (count == 0 || last == nullptr || last->GetOperator() == "DEF_EMPTY")
             return TRUE;
         CString prompt;
-        prompt.Format(vardo::LoadText(kCalcInvalidField), vardo::LoadText(IDS_VARDO_OPERATOR).GetString(),
+        prompt.Format(vardo::LoadText(IDS_VARDO_INVALID_FIELD_INPUT), vardo::LoadText(IDS_VARDO_OPERATOR).GetString(),
                       vardo::DecimalText(count).GetString());
-        CVARDOValueListGrid::Ask(this, prompt, 0, IDS_VARDO_QUIT);
+        IVARDOProgramView::ShowNotice(prompt, this);
         return FALSE;
     });
-}
-
-void CVARDOCalcConfigDlg::ShowGridFull() {
-    CVARDOValueListGrid::Ask(this, IDS_VARDO_NO_ROOM, 0, IDS_VARDO_QUIT);
 }
 
 void CVARDOCalcConfigDlg::OnOK() {

@@ -81,8 +81,6 @@ private:
     // "Failed to get row" or "Failed to get column".
     CTroviListXRow RowAt(LONG position, const char* where);
     CTroviListXColumn ColumnAt(LONG position, const char* where);
-    // Message 33555, nothing more fits.
-    void ShowGridFull();
 
     CVARDOCalculatorInstruction* m_pCalcInstruction = nullptr;
     CTroviListX m_troviList;

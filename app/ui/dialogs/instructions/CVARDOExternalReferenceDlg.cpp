@@ -30,7 +30,6 @@ constexpr int kExternalDescriptionColumn = 6;
 constexpr int kExternalColumnCount = 7;
 constexpr int kExternalShares = 38;
 // The caption while IDs are being referenced.
-constexpr UINT kExternalReferencingCaption = 36382;
 
 // The placeholder IDs that stand for one kind of data point only.
 struct ExternalIdRange {
@@ -129,7 +128,7 @@ BOOL CVARDOExternalReferenceDlg::OnInitDialog() {
         AddAnchor(IDC_VARDO_EXTERNAL_REFERENCE_LIST, AnchorTopLeft, AnchorBottomRight);
         LimitToDesktop(false);
         if (m_nMode == kReferencing)
-            SetWindowText(vardo::LoadText(kExternalReferencingCaption));
+            SetWindowText(vardo::LoadText(IDS_VARDO_REFERENCE_EXTERNAL_IDS));
         EnableSaveRestore("VARDOExternalReferenceDlg");
         return TRUE;
     });
@@ -139,28 +138,30 @@ namespace {
 
 std::vector<CVARDOEntryListLayout::Column> ExternalColumns(int mode) {
     // "Nr.", "ID", "Name", "Typ", "Einheit", "Eigenschaften" or "Datenpunkte", "Beschreibung".
-    return {{32966, 2}, {33010, 3}, {32967, 7},
-            {33067, 5}, {33008, 3}, {mode == CVARDOExternalReferenceDlg::kDescribing ? 32997U : 33516U, 4},
-            {32968, 14}};
+    return {{IDS_VARDO_NUMBER, 2},
+            {IDS_VARDO_COLUMN_ID, 3},
+            {IDS_VARDO_COLUMN_NAME, 7},
+            {IDS_VARDO_TYPE, 5},
+            {IDS_VARDO_COLUMN_UNIT, 3},
+            {mode == CVARDOExternalReferenceDlg::kDescribing ? IDS_VARDO_PROPERTIES : IDS_VARDO_DATA_POINTS, 4},
+            {IDS_VARDO_COLUMN_DESCRIPTION, 14}};
+}
+
+// The list loses no width to a margin while its columns are inserted, one when they are sized.
+CVARDOEntryListDlg::ListColumns ExternalTable(const std::vector<CVARDOEntryListLayout::Column>& columns) {
+    return {columns.data(), kExternalColumnCount, kExternalShares, 0, 1};
 }
 
 } // namespace
 
 bool CVARDOExternalReferenceDlg::InitListCtrl() {
-    return vardo::Guarded("CVARDOExternalReferenceDlg::InitListCtrl", false, [&] {
-        const auto columns = ExternalColumns(m_nMode);
-        CVARDOEntryListLayout::InsertColumns(m_list, columns.data(), kExternalColumnCount, kExternalShares, 0);
-        m_bColumnsBuilt = true;
-        return true;
-    });
+    const auto columns = ExternalColumns(m_nMode);
+    return InsertListColumns("CVARDOExternalReferenceDlg::InitListCtrl", ExternalTable(columns));
 }
 
 bool CVARDOExternalReferenceDlg::ResizeListCtrl() {
-    return vardo::Guarded("CVARDOExternalReferenceDlg::ResizeListCtrl", false, [&] {
-        const auto columns = ExternalColumns(m_nMode);
-        CVARDOEntryListLayout::ResizeColumns(m_list, columns.data(), kExternalColumnCount, kExternalShares, 1);
-        return true;
-    });
+    const auto columns = ExternalColumns(m_nMode);
+    return ResizeListColumns("CVARDOExternalReferenceDlg::ResizeListCtrl", ExternalTable(columns));
 }
 
 bool CVARDOExternalReferenceDlg::FillListCtrl() {

@@ -18,14 +18,14 @@ namespace {
 constexpr int kThresholdType = 4; // a signed decimal number
 constexpr int kThresholdPlaces = 3;
 constexpr int kMessageTextLimit = 250;
-constexpr UINT kSeverityLabelFirst = 33212;
 constexpr int kSeverityCount = 8;
 
 struct ConditionOperator {
     const char* sign;
     UINT word;
 };
-constexpr ConditionOperator kConditionOperators[] = {{">", 33186}, {"<", 33187}, {"=", 33188}};
+constexpr ConditionOperator kConditionOperators[] = {
+    {">", IDS_VARDO_GREATER}, {"<", IDS_VARDO_LESS}, {"=", IDS_VARDO_EQUAL}};
 
 // The first item of `labels` that begins with `start` (the first item when none does; an empty
 // start matches nothing).
@@ -66,7 +66,7 @@ BOOL CVARDOMessageOnCondDlg::Initialize() {
         text->LimitText(kMessageTextLimit);
     m_severityLabels.RemoveAll();
     for (int index = 0; index < kSeverityCount; ++index)
-        m_severityLabels.Add(vardo::LoadText(kSeverityLabelFirst + index));
+        m_severityLabels.Add(vardo::LoadText(IDS_VARDO_SEVERITY_NONE + index));
     m_operatorLabels.RemoveAll();
     for (const ConditionOperator& compare : kConditionOperators)
         m_operatorLabels.Add(CString(compare.sign) + " (" + vardo::LoadText(compare.word) + ")");

@@ -15,14 +15,13 @@
 namespace {
 
 constexpr vardo::VocabularyRow kMultiTimerStartStates[] = {
-    {"DEF_ON", 33480}, {"DEF_OFF", 33481}, {"DEF_DIRECT", 33554}};
+    {"DEF_ON", IDS_VARDO_ON}, {"DEF_OFF", IDS_VARDO_OFF}, {"DEF_DIRECT", IDS_VARDO_DIRECT}};
 constexpr int kDirectStartIndex = 2;
 constexpr int kOffStartIndex = 1;
 constexpr const char* kStartStopDelayed = "DEF_STARTSTOP_DELAYED";
 constexpr int kLastFirmwareWithoutDirect = 2404;
 constexpr unsigned long kLongestTime = 65536;
 constexpr UINT kFirstPicture = 394;
-constexpr UINT kInvalidTimeString = 33281; // "Die %s ist ungültig. Bitte erneut eingeben (0 - 65536)."
 constexpr DWORD kSignalAttributes = 0x19;
 
 } // namespace
@@ -222,7 +221,7 @@ void CVARDOMultiTimerDlg::StoreTime(const Time& time) {
     const bool isId = IsChecked(time.referenceButton);
     if (!isId && std::strtoul(text.GetString(), nullptr, 10) > kLongestTime) {
         CString prompt;
-        prompt.Format(vardo::LoadText(kInvalidTimeString), (CString(time.label) + text).GetString());
+        prompt.Format(vardo::LoadText(IDS_VARDO_INVALID_TIME_VALUE), (CString(time.label) + text).GetString());
         CVARDOMessageDlg message(this);
         message.m_strText = prompt;
         message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr UINT kInvalidEndString = 33152;   // "Die Endzeit in Zeile ..."
-constexpr UINT kInvalidStartString = 33153; // "Die Startzeit in Zeile ..."
 constexpr const char* kTimerRowKind = "TIMER";
 constexpr const char* kWeekStart = "00:00:00";
 constexpr LCID kGermanLocale = 1031;
@@ -83,12 +81,12 @@ BOOL CVARDOTimerDlg::CheckIntervals(const CStringArray& starts, const CStringArr
         const COleDateTime start = TimerIntervalTime(starts[row]);
         if (row > 0 && TimerIntervalTime(endOf(row - 1)) >= start) {
             nRow = row;
-            nMessageId = kInvalidStartString;
+            nMessageId = IDS_VARDO_INVALID_START_TIME;
             return FALSE;
         }
         if (!IsUnlimited(endOf(row)) && start >= TimerIntervalTime(endOf(row))) {
             nRow = row;
-            nMessageId = kInvalidEndString;
+            nMessageId = IDS_VARDO_INVALID_END_TIME;
             return FALSE;
         }
     }
@@ -297,7 +295,7 @@ BOOL CVARDOTimerDlg::TestProperty() {
             return TRUE;
         CString message;
         message.Format(vardo::LoadText(messageId), vardo::DecimalText(row + 1).GetString(),
-                       (messageId == kInvalidStartString ? starts[row] : ends[row]).GetString());
+                       (messageId == IDS_VARDO_INVALID_START_TIME ? starts[row] : ends[row]).GetString());
         AfxMessageBox(message, MB_OK);
         return FALSE;
     });

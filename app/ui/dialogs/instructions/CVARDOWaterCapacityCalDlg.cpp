@@ -47,7 +47,8 @@ constexpr CapacityRow kCapacityRows[] = {
 };
 
 // "Nr.", "Durchfluss in", "Einheit", "Cp (Wasser)/Durchflussleistung".
-constexpr UINT kCapacityColumns[] = {32966, 36393, 33008, 36394};
+constexpr UINT kCapacityColumns[] = {IDS_VARDO_NUMBER, IDS_VARDO_FLOW_IN, IDS_VARDO_COLUMN_UNIT,
+                                     IDS_VARDO_WATER_CAPACITY};
 // Each column's share of the list's width, in 32nds.
 constexpr int kCapacityShares[] = {2, 10, 8, 12};
 

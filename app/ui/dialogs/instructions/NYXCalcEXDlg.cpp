@@ -28,7 +28,6 @@
 namespace {
 
 constexpr COLORREF kFaultColour = RGB(255, 0, 0);
-constexpr UINT kHintString = 120;
 constexpr const char* kFaultMark = "...";
 constexpr long kFaultMarkLength = 3;
 constexpr double kFormulaHeightFactor = 1.2;
@@ -87,7 +86,7 @@ void NYXCalcEXDlg::ShowHint() {
     if (m_pApp == nullptr || m_pApp->GetProfileInt("Settings", "FormulaCalcShowHint", 5) == 0)
         return;
     CVARDOMessageBoxDlg hint(this);
-    hint.m_strText = vardo::LoadText(kHintString);
+    hint.m_strText = vardo::LoadText(IDS_VARDO_FORMULA_ORDER_HINT);
     hint.ShowYesButton(false);
     hint.SetNoButtonText(vardo::LoadText(IDS_VARDO_OK));
     hint.DoModal();

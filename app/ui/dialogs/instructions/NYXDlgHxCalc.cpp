@@ -32,16 +32,26 @@ CString HxHumidityText(float value) {
     return text;
 }
 
+// The chooser buttons, each with the data point field it fills.
+struct HxChooser {
+    UINT button;
+    int NYXDlgHxCalc::*field;
+};
+constexpr HxChooser kHxChoosers[] = {
+    {IDC_NYX_HX_TEMP_INSIDE_CHOOSE, &NYXDlgHxCalc::m_nTempInside},
+    {IDC_NYX_HX_HUMIDITY_INSIDE_CHOOSE, &NYXDlgHxCalc::m_nHumidityInside},
+    {IDC_NYX_HX_TEMP_OUTSIDE_CHOOSE, &NYXDlgHxCalc::m_nTempOutside},
+    {IDC_NYX_HX_HUMIDITY_OUTSIDE_CHOOSE, &NYXDlgHxCalc::m_nHumidityOutside},
+    {IDC_NYX_HX_PRESSURE_CHOOSE, &NYXDlgHxCalc::m_nPressure},
+};
+
 } // namespace
 
+// The pressure kind's radios lie among the chooser buttons' ids and are routed before them.
 BEGIN_MESSAGE_MAP(NYXDlgHxCalc, CVARDOInstructionEditorDlg)
-ON_BN_CLICKED(IDC_NYX_HX_TEMP_INSIDE_CHOOSE, OnChooseTempInside)
-ON_BN_CLICKED(IDC_NYX_HX_HUMIDITY_INSIDE_CHOOSE, OnChooseHumidityInside)
-ON_BN_CLICKED(IDC_NYX_HX_TEMP_OUTSIDE_CHOOSE, OnChooseTempOutside)
-ON_BN_CLICKED(IDC_NYX_HX_HUMIDITY_OUTSIDE_CHOOSE, OnChooseHumidityOutside)
-ON_BN_CLICKED(IDC_NYX_HX_PRESSURE_CHOOSE, OnChoosePressure)
 ON_BN_CLICKED(IDC_NYX_HX_PRESSURE_VALUE, OnPressureKind)
 ON_BN_CLICKED(IDC_NYX_HX_PRESSURE_REFERENCE, OnPressureKind)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_NYX_HX_TEMP_INSIDE_CHOOSE, IDC_NYX_HX_PRESSURE_CHOOSE, OnChoose)
 END_MESSAGE_MAP()
 
 NYXDlgHxCalc::NYXDlgHxCalc(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD, pParent, "NYXDlgHxCalc") {
@@ -128,22 +138,8 @@ void NYXDlgHxCalc::Choose(int& id) {
     });
 }
 
-void NYXDlgHxCalc::OnChooseTempInside() {
-    Choose(m_nTempInside);
-}
-
-void NYXDlgHxCalc::OnChooseHumidityInside() {
-    Choose(m_nHumidityInside);
-}
-
-void NYXDlgHxCalc::OnChooseTempOutside() {
-    Choose(m_nTempOutside);
-}
-
-void NYXDlgHxCalc::OnChooseHumidityOutside() {
-    Choose(m_nHumidityOutside);
-}
-
-void NYXDlgHxCalc::OnChoosePressure() {
-    Choose(m_nPressure);
+void NYXDlgHxCalc::OnChoose(UINT button) {
+    for (const HxChooser& chooser : kHxChoosers)
+        if (chooser.button == button)
+            Choose(this->*chooser.field);
 }

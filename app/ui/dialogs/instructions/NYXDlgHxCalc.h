@@ -30,11 +30,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-    void OnChooseTempInside();
-    void OnChooseHumidityInside();
-    void OnChooseTempOutside();
-    void OnChooseHumidityOutside();
-    void OnChoosePressure();
+    // A chooser button: the data point field it fills.
+    void OnChoose(UINT button);
     void OnPressureKind();
     DECLARE_MESSAGE_MAP()
 

@@ -17,7 +17,8 @@ struct PidControllerType {
     int code;
     UINT text;
 };
-constexpr PidControllerType kPidControllerTypes[] = {{0, 122}, {2, 123}, {3, 124}}; // Undefiniert, Analog, Drei-Wege-Ventil
+constexpr PidControllerType kPidControllerTypes[] = {
+    {0, IDS_VARDO_PID_UNDEFINED}, {2, IDS_VARDO_PID_ANALOG}, {3, IDS_VARDO_PID_THREE_WAY_VALVE}};
 
 // The controls that apply to a type: those whose bits hold the type's mask (1 << code).
 struct PidEnabling {
@@ -40,22 +41,31 @@ struct PidLabel {
     UINT other;
 };
 constexpr PidLabel kPidLabels[] = {
-    {IDC_NYX_PID_VALVE_ON_LABEL, 738, 127}, // "Stellwert:" / "Auf:"
-    {IDC_NYX_PID_ON_POS_LABEL, 126, 125},   // "Max. Stellwert:" / "Laufzeit:"
-    {IDC_NYX_PID_ON_POS_UNIT, 740, 739},    // blanks / "[sec]"
+    {IDC_NYX_PID_VALVE_ON_LABEL, IDS_VARDO_PID_ACTUATING_LABEL, IDS_VARDO_PID_OPEN_LABEL},
+    {IDC_NYX_PID_ON_POS_LABEL, IDS_VARDO_PID_MAX_ACTUATING_LABEL, IDS_VARDO_PID_RUN_TIME_LABEL},
+    {IDC_NYX_PID_ON_POS_UNIT, IDS_VARDO_PID_NO_UNIT, IDS_VARDO_PID_SECONDS_UNIT},
 };
 constexpr int kPidAnalogMask = 4;
+
+// The chooser buttons, each with the data point field it fills.
+struct PidChooser {
+    UINT button;
+    int NYXPIDControllerDlg::*field;
+};
+constexpr PidChooser kPidChoosers[] = {
+    {IDC_NYX_PID_SET_POINT_CHOOSE, &NYXPIDControllerDlg::m_nSetPointId},
+    {IDC_NYX_PID_ACTUAL_VALUE_CHOOSE, &NYXPIDControllerDlg::m_nActualValueId},
+    {IDC_NYX_PID_START_STOP_CHOOSE, &NYXPIDControllerDlg::m_nStartStopId},
+    {IDC_NYX_PID_VALVE_ON_CHOOSE, &NYXPIDControllerDlg::m_nValveOnId},
+    {IDC_NYX_PID_VALVE_OFF_CHOOSE, &NYXPIDControllerDlg::m_nValveOffId},
+    {IDC_NYX_PID_ANCILLARY_CHOOSE, &NYXPIDControllerDlg::m_nAncillaryId},
+};
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(NYXPIDControllerDlg, CVARDOInstructionEditorDlg)
 ON_CBN_SELENDOK(IDC_NYX_PID_TYPE, OnSelectType)
-ON_BN_CLICKED(IDC_NYX_PID_SET_POINT_CHOOSE, OnChooseSetPoint)
-ON_BN_CLICKED(IDC_NYX_PID_ACTUAL_VALUE_CHOOSE, OnChooseActualValue)
-ON_BN_CLICKED(IDC_NYX_PID_START_STOP_CHOOSE, OnChooseStartStop)
-ON_BN_CLICKED(IDC_NYX_PID_VALVE_ON_CHOOSE, OnChooseValveOn)
-ON_BN_CLICKED(IDC_NYX_PID_VALVE_OFF_CHOOSE, OnChooseValveOff)
-ON_BN_CLICKED(IDC_NYX_PID_ANCILLARY_CHOOSE, OnChooseAncillary)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_NYX_PID_VALVE_ON_CHOOSE, IDC_NYX_PID_ANCILLARY_CHOOSE, OnChoose)
 ON_BN_CLICKED(IDC_NYX_PID_EXTENDED, OnExtendedSettings)
 END_MESSAGE_MAP()
 
@@ -181,28 +191,10 @@ void NYXPIDControllerDlg::Choose(int& id) {
     });
 }
 
-void NYXPIDControllerDlg::OnChooseSetPoint() {
-    Choose(m_nSetPointId);
-}
-
-void NYXPIDControllerDlg::OnChooseActualValue() {
-    Choose(m_nActualValueId);
-}
-
-void NYXPIDControllerDlg::OnChooseStartStop() {
-    Choose(m_nStartStopId);
-}
-
-void NYXPIDControllerDlg::OnChooseValveOn() {
-    Choose(m_nValveOnId);
-}
-
-void NYXPIDControllerDlg::OnChooseValveOff() {
-    Choose(m_nValveOffId);
-}
-
-void NYXPIDControllerDlg::OnChooseAncillary() {
-    Choose(m_nAncillaryId);
+void NYXPIDControllerDlg::OnChoose(UINT button) {
+    for (const PidChooser& chooser : kPidChoosers)
+        if (chooser.button == button)
+            Choose(this->*chooser.field);
 }
 
 // The extended settings edit a copy, which becomes the entry's instruction on OK. The fields shown

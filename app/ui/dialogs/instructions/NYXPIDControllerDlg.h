@@ -37,12 +37,8 @@ protected:
     BOOL Initialize() override;
     void OnOK() override;
     void OnSelectType();
-    void OnChooseSetPoint();
-    void OnChooseActualValue();
-    void OnChooseStartStop();
-    void OnChooseValveOn();
-    void OnChooseValveOff();
-    void OnChooseAncillary();
+    // A chooser button: the data point field it fills.
+    void OnChoose(UINT button);
     void OnExtendedSettings();
     DECLARE_MESSAGE_MAP()
 

@@ -111,11 +111,8 @@ constexpr PidMonitoringGroup kPidMonitoringGroups[] = {
 
 // The anti-seize types: code and text ("Aus", "nur Hilfsaggregat bewegen", "nur Regelventil
 // bewegen", "Ventil und Hilfsaggregat bewegen").
-constexpr UINT kPidAntiRustTexts[] = {741, 742, 743, 744};
-constexpr UINT kPidChooseTemplateFirst = 33948;
-constexpr UINT kPidOverwriteQuestion = 33949;
-constexpr UINT kPidTemplatesNotWritten = 36380;
-constexpr UINT kPidInvalidData = 36381;
+constexpr UINT kPidAntiRustTexts[] = {IDS_VARDO_PID_ANTI_RUST_OFF, IDS_VARDO_PID_ANTI_RUST_AUXILIARY,
+                                      IDS_VARDO_PID_ANTI_RUST_VALVE, IDS_VARDO_PID_ANTI_RUST_BOTH};
 // The look-back list's first entry stands for 2 cycles, its last for 11.
 constexpr int kPidLookbackFirst = 2;
 constexpr int kPidLookbackLast = 11;
@@ -308,11 +305,11 @@ void NYXPIDExtendedSettingsDlg::OnApplyTemplate() {
     vardo::Guarded("NYXPIDExtendedSettingsDlg::OnApplyTemplate", [&] {
         const NYXPIDInstruction* chosen = ChosenTemplate();
         if (chosen == nullptr || !m_pCopy) {
-            AfxMessageBox(vardo::LoadText(kPidChooseTemplateFirst), MB_OK);
+            AfxMessageBox(vardo::LoadText(IDS_VARDO_CHOOSE_VALID_TEMPLATE), MB_OK);
             return;
         }
         if ((m_pCopy->GetIFactor() > 0 || m_pCopy->GetPFactor() > 0) &&
-            AfxMessageBox(vardo::LoadText(kPidOverwriteQuestion), MB_YESNO) != IDYES)
+            AfxMessageBox(vardo::LoadText(IDS_VARDO_OVERWRITE_CONFIGURATION_QUESTION), MB_YESNO) != IDYES)
             return;
         m_pCopy->CopySettingsFrom(*chosen);
         LoadValues(*m_pCopy);
@@ -326,7 +323,7 @@ void NYXPIDExtendedSettingsDlg::OnApplyTemplate() {
 void NYXPIDExtendedSettingsDlg::OnNewTemplate() {
     vardo::Guarded("NYXPIDExtendedSettingsDlg::OnNewTemplate", [&] {
         if (!m_pCopy) {
-            AfxMessageBox(vardo::LoadText(kPidInvalidData), MB_OK);
+            AfxMessageBox(vardo::LoadText(IDS_VARDO_INVALID_DATA), MB_OK);
             return;
         }
         if (!UpdateData(TRUE))
@@ -353,7 +350,7 @@ void NYXPIDExtendedSettingsDlg::SaveTemplates() const {
         return;
     vardo::LogFailure("NYXPIDExtendedSettingsDlg::SaveTemplates - Failed to write " + path);
     CString text;
-    text.Format(vardo::LoadText(kPidTemplatesNotWritten), path.GetString());
+    text.Format(vardo::LoadText(IDS_VARDO_TEMPLATES_NOT_WRITTEN), path.GetString());
     AfxMessageBox(text, MB_OK);
 }
 

@@ -42,9 +42,10 @@ constexpr int kHeaderImageSize = 16;
 constexpr int kEmptyCheckImage = 1;
 constexpr int kRelayFirmware = 2021;
 
-constexpr CVARDOColumnShares::Column kListColumns[] = {{32966, 7},  {33234, 10}, {32967, 20}, {33245, 7},
-                                                       {33156, 11}, {33008, 10}, {33067, 25}, {33235, 10},
-                                                       {33236, 20}, {33063, 10}, {33409, 20}};
+constexpr CVARDOColumnShares::Column kListColumns[] = {
+    {IDS_VARDO_NUMBER, 7},          {IDS_VARDO_EXPORT, 10},       {IDS_VARDO_COLUMN_NAME, 20}, {IDS_VARDO_ITEM, 7},
+    {IDS_VARDO_ADDRESS, 11},        {IDS_VARDO_COLUMN_UNIT, 10},  {IDS_VARDO_TYPE, 25},        {IDS_VARDO_STATUS, 10},
+    {IDS_VARDO_PROGRAM_COLUMN, 20}, {IDS_VARDO_COLUMN_VALUE, 10}, {IDS_VARDO_READOUT, 20}};
 constexpr int kListShares = 150;
 
 // The name cell's colours of the kinds that are not standard channels: network variables,
@@ -183,8 +184,8 @@ BOOL CVARDOOpcChannelChoiceDlg::Initialize() {
             vardo::LogFailure("CVARDOOpcChannelChoiceDlg::Initialize - Failed to get all def command types");
             return FALSE;
         }
-        m_types.Add(vardo::LoadText(32787));
-        m_types.Add(vardo::LoadText(33465));
+        m_types.Add(vardo::LoadText(IDS_VARDO_NETWORK_VARIABLE_TAB));
+        m_types.Add(vardo::LoadText(IDS_VARDO_RELAY_KIND));
         m_defTypes.Add("DEF_NETWORK_VARIABLE");
         m_defTypes.Add("DEF_RELAY");
         CComboBox* programs = Combo(*this, IDC_VARDO_OPC_PROGRAM_NAMES);

@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int kDevicePrograms = 16;
-constexpr UINT kNoActiveEntriesText = 33237;
 constexpr long kReadOnly = 1;
 constexpr long kReadWrite = 3;
 constexpr double kNoTemperature = -998;
@@ -217,7 +216,7 @@ void CVARDOOpcChannelChoiceDlg::OnButtonProgramRead() {
             ReadProgram(*set, number, names);
         }
         if (m_programs.empty()) {
-            AfxMessageBox(kNoActiveEntriesText, MB_OK);
+            AfxMessageBox(IDS_VARDO_NO_ACTIVE_INSTRUCTIONS, MB_OK);
             return;
         }
         UpdateProgramsName();

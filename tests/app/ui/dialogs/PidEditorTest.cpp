@@ -9,6 +9,8 @@
 
 #include "afxwin/controls/CComboBox.h"
 
+#include <utility>
+
 namespace {
 
 using editorhost::EditorHost;
@@ -112,6 +114,31 @@ TEST_F(PidEditor, AFieldThatIsNoNumberKeepsTheSheetOpenOnThePrompt) {
     }));
     EXPECT_EQ(Pid(Stored("60")).GetIntegralOffset(), 1.5);
     EXPECT_EQ(Pid(Stored("60")).GetOnPos(), 30.0) << "the fields after the failing one are stored too";
+}
+
+TEST_F(PidEditor, EachChooserButtonFillsItsOwnField) {
+    AddEntry("DEF_READ_TEMP", "12", "Vorlauf");
+    const std::pair<int, int> choosers[] = {
+        {IDC_NYX_PID_SET_POINT_CHOOSE, IDC_NYX_PID_SET_POINT},
+        {IDC_NYX_PID_ACTUAL_VALUE_CHOOSE, IDC_NYX_PID_ACTUAL_VALUE},
+        {IDC_NYX_PID_START_STOP_CHOOSE, IDC_NYX_PID_START_STOP},
+        {IDC_NYX_PID_VALVE_ON_CHOOSE, IDC_NYX_PID_VALVE_ON},
+        {IDC_NYX_PID_VALVE_OFF_CHOOSE, IDC_NYX_PID_VALVE_OFF},
+        {IDC_NYX_PID_ANCILLARY_CHOOSE, IDC_NYX_PID_ANCILLARY},
+    };
+    ASSERT_TRUE(Edit(entry, [&](CVARDOInputMainPropPage& page) {
+        NYXPIDControllerDlg& editor = Editor(page);
+        SelectType(editor, 2);
+        for (const auto& [button, field] : choosers) {
+            ExpectChoice("", "12");
+            editor.SendMessage(WM_COMMAND, MAKELONG(button, BN_CLICKED), 0);
+            EXPECT_EQ(Text(editor, field), "12") << button;
+            editor.SetDlgItemText(field, "0");
+            for (const auto& [otherButton, other] : choosers)
+                EXPECT_EQ(Text(editor, other), "0") << "only its own field, after " << button;
+        }
+        sheet->PressButtonOK();
+    }));
 }
 
 } // namespace
