@@ -8,6 +8,7 @@
 #include "app/model/CVARDORouter.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboEntries.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
 
@@ -107,12 +108,12 @@ void CVARDOEditRouterPropPage::ShowRecord() {
     if (m_bRS485Slave)
         SelectSpeed();
     else
-        m_comboSpeed.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_comboSpeed, kUnusedSpeedText));
-    m_comboParity.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_comboParity, m_strParity));
+        m_comboSpeed.SetCurSel(CVARDOComboEntries::BeginningWith(m_comboSpeed, kUnusedSpeedText));
+    m_comboParity.SetCurSel(CVARDOComboEntries::BeginningWith(m_comboParity, m_strParity));
 }
 
 void CVARDOEditRouterPropPage::SelectSpeed() {
-    m_comboSpeed.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_comboSpeed, m_strSpeed));
+    m_comboSpeed.SetCurSel(CVARDOComboEntries::BeginningWith(m_comboSpeed, m_strSpeed));
 }
 
 CString CVARDOEditRouterPropPage::SelectedEntry(const CComboBox& list, const CStringArray& names) {
