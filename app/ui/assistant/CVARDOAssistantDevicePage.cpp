@@ -5,7 +5,6 @@
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantPageSequence.h"
 #include "app/ui/framework/CVARDOColumnShares.h"
@@ -325,7 +324,7 @@ void CVARDOAssistantDevicePage::AddInputRow(int row, const char* kind, int addre
 
 CString CVARDOAssistantDevicePage::InputLabel(int row) {
     CString text;
-    text.Format("%s %s", vardo::LoadText(assistant::kInput).GetString(), vardo::DecimalText(row).GetString());
+    text.Format("%s %s", vardo::LoadText(IDS_VARDO_IO24_COLUMN_INPUT).GetString(), vardo::DecimalText(row).GetString());
     return text;
 }
 

@@ -11,7 +11,6 @@
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantNetwork.h"
 #include "app/ui/assistant/CVARDODevicePropPage.h"
@@ -39,7 +38,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr const char* kDeviceElement = "DEVICE_ROUTER";
-constexpr UINT kHeadings[] = {IDS_VARDO_NUMBER,     assistant::kName,         IDS_VARDO_COLUMN_CURRENT_IP,
+constexpr UINT kHeadings[] = {IDS_VARDO_NUMBER,     IDS_VARDO_COLUMN_NAME,         IDS_VARDO_COLUMN_CURRENT_IP,
                               IDS_VARDO_COLUMN_CURRENT_GATEWAY, IDS_VARDO_COLUMN_CURRENT_SUBNET_MASK, IDS_VARDO_COLUMN_MAC};
 constexpr DWORD kReadOnly = 1;
 constexpr DWORD kButtonNoLabel = 24;

@@ -6,7 +6,6 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "afxwin/controls/IPAddressCodes.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
@@ -56,8 +55,8 @@ void CVARDOEditEmailTargetsPropPage::AnchorControls() {
 BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
         m_languageNames.RemoveAll();
-        m_languageNames.Add(Text(assistant::kGerman));
-        m_languageNames.Add(Text(assistant::kEnglish));
+        m_languageNames.Add(Text(IDS_VARDO_LANGUAGE_GERMAN));
+        m_languageNames.Add(Text(IDS_VARDO_LANGUAGE_ENGLISH));
         CVARDOComboTexts::Fill(m_comboLanguage, m_languageNames);
         if (!InitializeCommon(true))
             return FALSE;

@@ -13,7 +13,6 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOTime.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
@@ -96,9 +95,9 @@ int CVARDOEditTimePropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTimePropPage::Columns() const {
     return {{Text(IDS_VARDO_NUMBER), 3}, {" ", 3},
-            {Text(assistant::kAddress), 10}, {Text(IDS_VARDO_IP), 10},
-            {Text(IDS_VARDO_PROTOCOL), 5},   {Text(assistant::kTest), 3},
-            {Text(assistant::kState), 5}};
+            {Text(IDS_VARDO_ADDRESS), 10}, {Text(IDS_VARDO_IP), 10},
+            {Text(IDS_VARDO_PROTOCOL), 5},   {Text(IDS_VARDO_TEST), 3},
+            {Text(IDS_VARDO_STATE), 5}};
 }
 
 void CVARDOEditTimePropPage::DeclareColumnKinds() {
@@ -403,7 +402,7 @@ void CVARDOEditTimePropPage::ItemTest(int row) {
         if (!address.IsEmpty()) {
             const bool good = address.CompareNoCase(kNoServer) != 0 && protocol != 0 &&
                               TestSNTPServer(address, vardo::DecimalText(protocol));
-            status = Text(good ? assistant::kOk : assistant::kFailed);
+            status = Text(good ? IDS_VARDO_OK : IDS_VARDO_ERROR);
         }
         m_listCtrl.SetItemText(row, kStatus, status);
         m_listCtrl.Invalidate();
