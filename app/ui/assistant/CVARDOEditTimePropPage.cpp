@@ -33,8 +33,6 @@ constexpr const char* kDefaultProtocol = "RFC-1305";
 constexpr const char* kProtocolNames[] = {"RFC-867", "RFC-868", kDefaultProtocol};
 // The times of the last corrections exist from this firmware number on.
 constexpr int kFirstFirmwareWithCorrectionTimes = 1511;
-constexpr UINT kPerDay = 33462;
-constexpr UINT kHeaderChecks = 177;
 constexpr UINT kTimeCheckBoxes[] = {IDC_VARDO_ASSISTANT_TIME_CORRECT, IDC_VARDO_TIME_SUMMER,
                                     IDC_VARDO_ASSISTANT_TIME_ADAPTIVE};
 
@@ -87,7 +85,8 @@ int CVARDOEditTimePropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CVARDOAssistantDevicePage::OnCreate(lpCreateStruct) == -1)
         return -1;
     vardo::Guarded(Where("OnCreate").c_str(), [&] {
-        if (m_listCtrl.GetSafeHwnd() != nullptr && m_headerImages.Create(kHeaderChecks, 16, 4, RGB(255, 0, 255)))
+        if (m_listCtrl.GetSafeHwnd() != nullptr &&
+            m_headerImages.Create(IDB_VARDO_HEADER_CHECKS, 16, 4, RGB(255, 0, 255)))
             m_listCtrl.GetHeaderCtrl()->SetImageList(&m_headerImages);
     });
     return 0;
@@ -203,7 +202,7 @@ void CVARDOEditTimePropPage::ShowRecord(int firmware) {
     m_strTimeDrift = Number("%.1f", m_pTime->GetSecondsPerDay());
     m_editDrift.SetWindowText(m_strTimeDrift);
     CString unit;
-    unit.Format(" %s [s](-9.9...9.9)", Text(kPerDay).GetString());
+    unit.Format(" %s [s](-9.9...9.9)", Text(IDS_VARDO_PER_DAY).GetString());
     SetDlgItemText(IDC_VARDO_ASSISTANT_TIME_DRIFT_UNIT, unit);
     CheckDlgButton(IDC_VARDO_ASSISTANT_TIME_CORRECT, m_pTime->IsAutoCorrection() ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_VARDO_TIME_SUMMER, m_pTime->IsSummerTime() ? BST_CHECKED : BST_UNCHECKED);
