@@ -227,11 +227,6 @@ void CVARDOAssistantDevicePage::OnUpdateEditField() {
     EnableNextPage(m_device.get() != nullptr ? TRUE : FALSE);
 }
 
-void CVARDOAssistantDevicePage::RefreshFillButton() {
-    if (m_pAssistantDlg != nullptr)
-        m_pAssistantDlg->EnableFillButton(GetChangedStatus() != FALSE);
-}
-
 bool CVARDOAssistantDevicePage::Confirmed(UINT text) {
     CVARDOMessageDlg question(this);
     question.m_strText = Text(text);

@@ -31,7 +31,7 @@ public:
     // "Weiter >": the page's own check, then its successor on the current path when it is the
     // last page of the sheet. TRUE also when nothing was appended.
     BOOL CheckPageData();
-    virtual BOOL GetChangedStatus() = 0;
+    BOOL GetChangedStatus() override = 0;
     virtual BOOL ApplyPageProperty() = 0;
     BOOL ResizeListCtrl();
 
@@ -115,8 +115,6 @@ protected:
                       const std::function<void(int input, double reading)>& store);
     // "Weiter >" and the page after this one, as the page holds its device.
     void OnUpdateEditField();
-    // "Übernehmen" as the page's changed status says.
-    void RefreshFillButton();
     // The user's OK to a question of the string table.
     bool Confirmed(UINT text);
     // Now as the time of the last read, and its text.

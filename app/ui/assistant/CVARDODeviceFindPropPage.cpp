@@ -344,7 +344,7 @@ void CVARDODeviceFindPropPage::OnListClick(NMHDR* pNMHDR, LRESULT* pResult) {
     else if (m_deviceList.GetItemCount() > 0)
         SelectDevice();
     OnUpdateEditField();
-    UpdateFillButton();
+    RefreshFillButton();
 }
 
 void CVARDODeviceFindPropPage::OnClickDeviceList(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -383,11 +383,6 @@ void CVARDODeviceFindPropPage::OnSelChangeDeviceName() {
     });
 }
 
-void CVARDODeviceFindPropPage::UpdateFillButton() {
-    if (m_pAssistantDlg != nullptr)
-        m_pAssistantDlg->EnableFillButton(GetChangedStatus() == TRUE);
-}
-
 void CVARDODeviceFindPropPage::OnChangeEditName() {
     WhenInitialised("CVARDODeviceFindPropPage::OnChangeEditName", [&] {
         const CString typed = Trimmed(m_name.GetValueText());
@@ -404,14 +399,14 @@ void CVARDODeviceFindPropPage::OnChangeEditName() {
             m_deviceList.UnselectAllItems();
         }
         OnUpdateEditField();
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 
 void CVARDODeviceFindPropPage::OnChangeEditIPAddress() {
     WhenInitialised("CVARDODeviceFindPropPage::OnChangeEditIPAddress", [&] {
         OnUpdateEditField();
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 

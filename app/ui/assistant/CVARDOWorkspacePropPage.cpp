@@ -118,23 +118,18 @@ void CVARDOWorkspacePropPage::OnUpdateEditField() {
     });
 }
 
-void CVARDOWorkspacePropPage::UpdateFillButton() {
-    if (m_pAssistantDlg != nullptr)
-        m_pAssistantDlg->EnableFillButton(GetChangedStatus() != FALSE);
-}
-
 void CVARDOWorkspacePropPage::OnChangeEditWorkspaceName() {
     WhenInitialised("CVARDOWorkspacePropPage::OnChangeEditWorkspaceName", [&] {
         m_strName = newelement::WindowText(m_name);
         OnUpdateEditField();
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 
 void CVARDOWorkspacePropPage::OnChangeEditWorkspaceDescription() {
     WhenInitialised("CVARDOWorkspacePropPage::OnChangeEditWorkspaceDescription", [&] {
         m_strDescription = newelement::WindowText(m_description);
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 
@@ -256,7 +251,7 @@ bool CVARDOWorkspacePropPage::ReadWorkspaceFile() {
         }
     });
     if (read)
-        UpdateFillButton();
+        RefreshFillButton();
     return read;
 }
 
