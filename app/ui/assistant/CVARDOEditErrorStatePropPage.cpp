@@ -49,18 +49,10 @@ constexpr FaultBox kFaultBoxes[] = {
 IMPLEMENT_DYNCREATE(CVARDOEditErrorStatePropPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CVARDOEditErrorStatePropPage, CVARDOAssistantDevicePage)
-ON_EN_CHANGE(IDC_VARDO_ERR_DURATION1, OnChangeDuration)
-ON_EN_CHANGE(IDC_VARDO_ERR_DURATION2, OnChangeDuration)
-ON_BN_CLICKED(IDC_VARDO_ERR_SIGNAL1, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_SIGNAL2, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_HARDWARE1, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_HARDWARE2, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_COMMON1, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_COMMON2, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_DEVICE1, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_DEVICE2, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_WARNING1, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_WARNING2, OnCheckBox)
+ON_CONTROL_RANGE(EN_CHANGE, IDC_VARDO_ERR_DURATION1, IDC_VARDO_ERR_DURATION2, OnChangeDuration)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_ERR_SIGNAL1, IDC_VARDO_ERR_SIGNAL2, OnCheckBox)
+// Hardware 1 to warning 2: the eight fault class boxes.
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_ERR_HARDWARE1, IDC_VARDO_ERR_WARNING2, OnCheckBox)
 END_MESSAGE_MAP()
 
 CVARDOEditErrorStatePropPage::CVARDOEditErrorStatePropPage()
@@ -143,7 +135,7 @@ void CVARDOEditErrorStatePropPage::ShowValues() {
     }
 }
 
-void CVARDOEditErrorStatePropPage::OnChangeDuration() {
+void CVARDOEditErrorStatePropPage::OnChangeDuration(UINT /*id*/) {
     vardo::Guarded(Where("OnChangeDuration").c_str(), [&] {
         m_editDuration1.GetWindowText(m_strDurationRelay1);
         m_editDuration2.GetWindowText(m_strDurationRelay2);
@@ -152,7 +144,7 @@ void CVARDOEditErrorStatePropPage::OnChangeDuration() {
     });
 }
 
-void CVARDOEditErrorStatePropPage::OnCheckBox() {
+void CVARDOEditErrorStatePropPage::OnCheckBox(UINT /*id*/) {
     vardo::Guarded(Where("OnCheckBox").c_str(), [&] {
         const bool relays = m_nFirmwareNumber >= kFirstFirmwareWithSignalRelays;
         for (const FaultBox& box : kFaultBoxes)
