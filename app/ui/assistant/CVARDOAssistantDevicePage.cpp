@@ -4,9 +4,12 @@
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantPageSequence.h"
+#include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
@@ -331,4 +334,9 @@ void CVARDOAssistantDevicePage::UnitNamesOf(WorkingTableType type, CStringArray&
         ::SafeArrayDestroy(codes);
     com::ThrowIfFailed(hr);
     zuk::CStringUtility::CStringArrayFromVariant(names, texts);
+}
+
+int CVARDOAssistantDevicePage::FirmwareNumber() const {
+    const CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
+    return info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
 }

@@ -128,6 +128,8 @@ protected:
     void AddInputRow(int row, const char* kind, int addressColumn, int stateColumn, UINT state);
     // The unit names the device server offers for a kind of program entry.
     void UnitNamesOf(WorkingTableType type, CStringArray& names);
+    // The firmware number of the device's information record; 0 without one.
+    int FirmwareNumber() const;
 
 private:
     bool SetUpList();

@@ -6,9 +6,7 @@
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOErrorState.h"
-#include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -72,8 +70,7 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
         }
         if (!InitializeCommon(true))
             return FALSE;
-        CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
-        m_nFirmwareNumber = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
+        m_nFirmwareNumber = FirmwareNumber();
         if (!Kept(m_pErrorState, m_device->GetConfigurationCollection()->GetErrorState(), "Failed to get error state"))
             return FALSE;
         if (m_nFirmwareNumber >= kFirstFirmwareWithBehaviour && !ReadBehaviourGroups())

@@ -5,10 +5,8 @@
 #include "app/device/CVARDORelayExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
-#include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDORelay.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 
 namespace {
 
@@ -49,8 +47,7 @@ BOOL CVARDOEditRelayPropPage::Initialize() {
             return FALSE;
         m_onOffTexts.Add(Text(IDS_VARDO_ON));
         m_onOffTexts.Add(Text(IDS_VARDO_OFF));
-        CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
-        m_nFirmwareNumber = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
+        m_nFirmwareNumber = FirmwareNumber();
         if (!KeepsStartStates())
             return TRUE;
         if (!CheckedAt(OnUpdateRelayValues(), "Initialize", "Failed to update relay values"))

@@ -10,10 +10,8 @@
 #include "app/core/NumberText.h"
 #include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
-#include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOTime.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/config/CVARDOTimeServerTable.h"
@@ -145,8 +143,7 @@ BOOL CVARDOEditTimePropPage::Initialize() {
         if (!vardo::Kept(m_pTimeZoneInfoManager, app != nullptr ? app->GetTimeZoneInfoManager() : nullptr,
                          "CVARDOEditTimePropPage::Initialize", " Failed to get time zone info manager"))
             return FALSE;
-        CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
-        const int firmware = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
+        const int firmware = FirmwareNumber();
         if (!Kept(m_pTime, m_device->GetConfigurationCollection()->GetTime(), "Failed to get time"))
             return FALSE;
         m_bRead = false;
