@@ -245,6 +245,11 @@ CString CVARDOAssistantDevicePage::ReadTimeText() const {
     return m_lastReadTime.Format(kGermanLocale, 0);
 }
 
+void CVARDOAssistantDevicePage::OnButtonCell(int row, int column) {
+    if (column == 0 && !ItemRead(row))
+        LogFailureAt("OnItemRead", "Failed to read item");
+}
+
 void CVARDOAssistantDevicePage::OnItemRead(NMHDR* pNMHDR, LRESULT* pResult) {
     vardo::Guarded(Where("OnItemRead").c_str(), [&] {
         *pResult = 0;

@@ -33,6 +33,9 @@ public:
     BOOL CheckPageData();
     BOOL GetChangedStatus() override = 0;
     virtual BOOL ApplyPageProperty() = 0;
+    // The row's input read again from the device and shown, on a click on the first column;
+    // pages whose rows are no inputs read nothing.
+    virtual BOOL ItemRead(int /*row*/) { return TRUE; }
     BOOL ResizeListCtrl();
 
     // Column widths by weight over a table `width` wide, the product first and the quotient
@@ -68,8 +71,9 @@ protected:
     virtual void AnchorControls();
     // What the page itself requires before "Weiter >" moves on: its device.
     virtual bool PassesCheck() { return m_device.get() != nullptr; }
-    // A button cell was pressed (row not -1).
-    virtual void OnButtonCell(int /*row*/, int /*column*/) {}
+    // A button cell was pressed (row not -1): the first column reads the row, a failed read
+    // logged.
+    virtual void OnButtonCell(int row, int column);
     // The table double-clicked with `row` selected (-1: none).
     virtual void OnDoubleClick(int /*row*/) {}
     // The choices of a combo cell of `column` for the selected `row`.

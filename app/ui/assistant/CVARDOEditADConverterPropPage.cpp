@@ -231,9 +231,8 @@ void CVARDOEditADConverterPropPage::OnCellEdited(int row, int column, const CStr
 }
 
 void CVARDOEditADConverterPropPage::OnButtonCell(int row, int column) {
-    if (column == kADName && !ItemRead(row))
-        LogFailureAt("OnItemRead", "Failed to read item");
-    else if (column == kADHelp)
+    CVARDOAssistantInputPage::OnButtonCell(row, column);
+    if (column == kADHelp)
         OnCalcForItem(row);
 }
 

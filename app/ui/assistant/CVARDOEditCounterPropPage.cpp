@@ -188,9 +188,8 @@ void CVARDOEditCounterPropPage::OnCellEdited(int row, int column, const CString&
 }
 
 void CVARDOEditCounterPropPage::OnButtonCell(int row, int column) {
-    if (column == kCounterName && !ItemRead(row))
-        LogFailureAt("OnItemRead", "Failed to read item");
-    else if (column == kCounterHelp)
+    CVARDOAssistantInputPage::OnButtonCell(row, column);
+    if (column == kCounterHelp)
         OnCalcForItem(row);
 }
 

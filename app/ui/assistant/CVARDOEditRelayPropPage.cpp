@@ -106,11 +106,6 @@ void CVARDOEditRelayPropPage::OnCellEdited(int row, int column, const CString& t
     RefreshFillButton();
 }
 
-void CVARDOEditRelayPropPage::OnButtonCell(int row, int column) {
-    if (column == kRelayName && !ItemRead(row))
-        LogFailureAt("OnItemRead", "Failed to read item");
-}
-
 BOOL CVARDOEditRelayPropPage::ItemRead(int row) {
     return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
         if (!CheckedAt(OnUpdateRelayValues(), "ItemRead", "Failed to update relay values"))

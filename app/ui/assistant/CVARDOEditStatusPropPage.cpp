@@ -92,11 +92,6 @@ BOOL CVARDOEditStatusPropPage::FillListCtrl() {
     });
 }
 
-void CVARDOEditStatusPropPage::OnButtonCell(int row, int column) {
-    if (column == kStatusName && !ItemRead(row))
-        LogFailureAt("OnItemRead", "Failed to read item");
-}
-
 BOOL CVARDOEditStatusPropPage::ItemRead(int row) {
     return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
         CWaitCursor wait;

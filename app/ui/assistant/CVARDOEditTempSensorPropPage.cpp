@@ -196,11 +196,6 @@ void CVARDOEditTempSensorPropPage::AddChoices(int column, int, CStringList& choi
         choices.AddTail(texts->GetAt(index));
 }
 
-void CVARDOEditTempSensorPropPage::OnButtonCell(int row, int column) {
-    if (column == kTempName && !ItemRead(row))
-        LogFailureAt("OnItemRead", "Failed to read item");
-}
-
 BOOL CVARDOEditTempSensorPropPage::ItemRead(int row) {
     return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
