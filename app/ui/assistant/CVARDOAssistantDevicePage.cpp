@@ -1,5 +1,6 @@
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
 
+#include "afxwin/controls/CComboBox.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
@@ -344,4 +345,16 @@ void CVARDOAssistantDevicePage::UnitNamesOf(WorkingTableType type, CStringArray&
 int CVARDOAssistantDevicePage::FirmwareNumber() const {
     const CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
     return info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
+}
+
+CString CVARDOAssistantDevicePage::SelectedEntry(const CComboBox& list, const CStringArray& names) {
+    const int selection = list.GetCurSel();
+    return selection >= 0 && selection < names.GetSize() ? names[selection] : CString();
+}
+
+void CVARDOAssistantDevicePage::TakeSelection(const CString& entry, CString& held) {
+    if (entry.IsEmpty())
+        return;
+    held = entry;
+    RefreshFillButton();
 }

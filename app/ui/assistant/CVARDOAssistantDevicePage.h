@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+class CComboBox;
+
 class CVARDOAssistantDevicePage : public CVARDOAssistantStepPage {
     DECLARE_DYNAMIC(CVARDOAssistantDevicePage)
 public:
@@ -132,6 +134,11 @@ protected:
     void AddInputRow(int row, const char* kind, int addressColumn, int stateColumn, UINT state);
     // The unit names the device server offers for a kind of program entry.
     void UnitNamesOf(WorkingTableType type, CStringArray& names);
+    // The entry of `names` at the list's selection; empty without one.
+    static CString SelectedEntry(const CComboBox& list, const CStringArray& names);
+    // A chosen combo entry into `held`, then "Übernehmen" refreshed; an empty entry (no
+    // selection) changes nothing.
+    void TakeSelection(const CString& entry, CString& held);
     // The firmware number of the device's information record; 0 without one.
     int FirmwareNumber() const;
 
