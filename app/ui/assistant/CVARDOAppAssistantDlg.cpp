@@ -8,7 +8,6 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAssistantPropPage.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -225,9 +224,9 @@ bool CVARDOAppAssistantDlg::MayQuit() {
     if (m_sheet.GetPageCount() < 2)
         return true;
     CVARDOMessageDlg question(this);
-    question.m_strText = vardo::LoadText(assistant::kQuitQuestion);
-    question.m_strOkText = vardo::LoadText(assistant::kYes);
-    question.m_strCancelText = vardo::LoadText(assistant::kNo);
+    question.m_strText = vardo::LoadText(IDS_VARDO_ASSISTANT_QUIT_QUESTION);
+    question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+    question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
     return question.DoModal() == IDOK;
 }
 

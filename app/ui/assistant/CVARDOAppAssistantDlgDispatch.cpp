@@ -7,7 +7,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOWorkSpace.h"
-#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAssistantPropPage.h"
 #include "app/ui/assistant/CVARDOBuildingPropPage.h"
 #include "app/ui/assistant/CVARDOConnectionIsdnPropPage.h"
@@ -259,7 +259,7 @@ bool CVARDOAppAssistantDlg::IsEcho() {
 }
 
 void CVARDOAppAssistantDlg::ConnectionTimeOut() {
-    ShowNotice(vardo::LoadText(assistant::kConnectionLost));
+    ShowNotice(vardo::LoadText(IDS_VARDO_ASSISTANT_CONNECTION_LOST));
 }
 
 void CVARDOAppAssistantDlg::ShowNotice(const CString& text) {
@@ -278,7 +278,7 @@ bool CVARDOAppAssistantDlg::ReadWorkspaceFile(const CString& path) {
             m_pReadWorkSpace.reset();
             vardo::LogFailure("CVARDOAppAssistantDlg::ReadWorkspaceFile - error reading " + path);
             CString text;
-            text.Format(vardo::LoadText(assistant::kUnreadableWorkspace), path.GetString());
+            text.Format(vardo::LoadText(IDS_VARDO_UNREADABLE_WORKSPACE), path.GetString());
             ShowNotice(text);
             return false;
         }

@@ -11,7 +11,7 @@
 #include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOProgramming.h"
 #include "app/model/CVARDOWorkSpace.h"
-#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
 #include "app/ui/assistant/CVARDOBuildingPropPage.h"
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
@@ -180,7 +180,7 @@ bool CVARDOAppAssistantDlg::BuildTree(const FinishNames& names, AddedElements& a
     const NYXAutoRelease<CVARDOTroviBox> placed = m_pWorkSpace->GetDeviceWithId(m_device->GetId());
     if (placed.get() != m_device.get()) {
         vardo::LogFailure("CVARDOAppAssistantDlg::OnOK - Device in no building of the workspace");
-        ShowNotice(vardo::LoadText(assistant::kDeviceInNoBuilding));
+        ShowNotice(vardo::LoadText(IDS_VARDO_DEVICE_IN_NO_BUILDING));
         return false;
     }
     return true;

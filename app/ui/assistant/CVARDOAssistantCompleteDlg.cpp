@@ -6,7 +6,6 @@
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/dialogs/programs/CVARDOProgramsPropertyDlg.h"
@@ -120,9 +119,9 @@ BOOL CVARDOAssistantCompleteDlg::InitListCtrl() {
         const int width = list.Width();
         const int step = width * kSummaryColumnWeights[0] / kSummaryWeightTotal;
         const int name = width * kSummaryColumnWeights[1] / kSummaryWeightTotal;
-        m_listCtrl.InsertColumn(kSummaryStepColumn, vardo::LoadText(assistant::kStep), LVCFMT_CENTER, step);
-        m_listCtrl.InsertColumn(kSummaryNameColumn, vardo::LoadText(assistant::kName), LVCFMT_CENTER, name);
-        m_listCtrl.InsertColumn(kSummaryStateColumn, vardo::LoadText(assistant::kState), LVCFMT_CENTER,
+        m_listCtrl.InsertColumn(kSummaryStepColumn, vardo::LoadText(IDS_VARDO_ASSISTANT_STEP), LVCFMT_CENTER, step);
+        m_listCtrl.InsertColumn(kSummaryNameColumn, vardo::LoadText(IDS_VARDO_COLUMN_NAME), LVCFMT_CENTER, name);
+        m_listCtrl.InsertColumn(kSummaryStateColumn, vardo::LoadText(IDS_VARDO_STATE), LVCFMT_CENTER,
                                 width - step - name - 2);
         return TRUE;
     });
@@ -138,7 +137,7 @@ BOOL CVARDOAssistantCompleteDlg::FillListCtrl() {
             m_listCtrl.SetItemText(row, kSummaryNameColumn, m_pAssistantDlg->GetPageName(row));
             const bool rowChanged = m_pAssistantDlg->GetChangedStatusAt(row) != 0;
             m_listCtrl.SetItemText(row, kSummaryStateColumn,
-                                   vardo::LoadText(rowChanged ? assistant::kChanged : assistant::kOk));
+                                   vardo::LoadText(rowChanged ? IDS_VARDO_CHANGED : IDS_VARDO_OK));
             changed = changed || rowChanged;
         }
         m_apply.EnableWindow(changed);
@@ -175,17 +174,17 @@ void CVARDOAssistantCompleteDlg::OnItemRead(NMHDR* pNotifyStruct, LRESULT* pResu
 BOOL CVARDOAssistantCompleteDlg::ItemRead(int row) {
     return vardo::Guarded("CVARDOAssistantCompleteDlg::ItemRead", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
-        const CString ok = vardo::LoadText(assistant::kOk);
+        const CString ok = vardo::LoadText(IDS_VARDO_OK);
         if (m_listCtrl.GetItemText(row, kSummaryStateColumn).CompareNoCase(ok) == 0)
             return TRUE;
         const bool applied = m_pAssistantDlg->ApplyPageAt(row) != 0;
-        m_listCtrl.SetItemText(row, kSummaryStateColumn, applied ? ok : vardo::LoadText(assistant::kFailed));
+        m_listCtrl.SetItemText(row, kSummaryStateColumn, applied ? ok : vardo::LoadText(IDS_VARDO_ERROR));
         return TRUE;
     });
 }
 
 void CVARDOAssistantCompleteDlg::UpdateFillButton() {
-    const CString ok = vardo::LoadText(assistant::kOk);
+    const CString ok = vardo::LoadText(IDS_VARDO_OK);
     bool pending = false;
     for (int row = 0; row < m_listCtrl.GetItemCount(); ++row)
         pending = pending || m_listCtrl.GetItemText(row, kSummaryStateColumn).CompareNoCase(ok) != 0;

@@ -1,13 +1,16 @@
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
 
+#include "afxwin/controls/CComboBox.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantPageSequence.h"
+#include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
@@ -228,11 +231,6 @@ void CVARDOAssistantDevicePage::OnUpdateEditField() {
     EnableNextPage(m_device.get() != nullptr ? TRUE : FALSE);
 }
 
-void CVARDOAssistantDevicePage::RefreshFillButton() {
-    if (m_pAssistantDlg != nullptr)
-        m_pAssistantDlg->EnableFillButton(GetChangedStatus() != FALSE);
-}
-
 bool CVARDOAssistantDevicePage::Confirmed(UINT text) {
     CVARDOMessageDlg question(this);
     question.m_strText = Text(text);
@@ -246,6 +244,11 @@ CString CVARDOAssistantDevicePage::TakeReadTime() {
 
 CString CVARDOAssistantDevicePage::ReadTimeText() const {
     return m_lastReadTime.Format(kGermanLocale, 0);
+}
+
+void CVARDOAssistantDevicePage::OnButtonCell(int row, int column) {
+    if (column == 0 && !ItemRead(row))
+        LogFailureAt("OnItemRead", "Failed to read item");
 }
 
 void CVARDOAssistantDevicePage::OnItemRead(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -325,7 +328,7 @@ void CVARDOAssistantDevicePage::AddInputRow(int row, const char* kind, int addre
 
 CString CVARDOAssistantDevicePage::InputLabel(int row) {
     CString text;
-    text.Format("%s %s", vardo::LoadText(assistant::kInput).GetString(), vardo::DecimalText(row).GetString());
+    text.Format("%s %s", vardo::LoadText(IDS_VARDO_IO24_COLUMN_INPUT).GetString(), vardo::DecimalText(row).GetString());
     return text;
 }
 
@@ -337,4 +340,21 @@ void CVARDOAssistantDevicePage::UnitNamesOf(WorkingTableType type, CStringArray&
         ::SafeArrayDestroy(codes);
     com::ThrowIfFailed(hr);
     zuk::CStringUtility::CStringArrayFromVariant(names, texts);
+}
+
+int CVARDOAssistantDevicePage::FirmwareNumber() const {
+    const CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
+    return info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
+}
+
+CString CVARDOAssistantDevicePage::SelectedEntry(const CComboBox& list, const CStringArray& names) {
+    const int selection = list.GetCurSel();
+    return selection >= 0 && selection < names.GetSize() ? names[selection] : CString();
+}
+
+void CVARDOAssistantDevicePage::TakeSelection(const CString& entry, CString& held) {
+    if (entry.IsEmpty())
+        return;
+    held = entry;
+    RefreshFillButton();
 }

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+class CComboBox;
+
 class CVARDOAssistantDevicePage : public CVARDOAssistantStepPage {
     DECLARE_DYNAMIC(CVARDOAssistantDevicePage)
 public:
@@ -31,8 +33,11 @@ public:
     // "Weiter >": the page's own check, then its successor on the current path when it is the
     // last page of the sheet. TRUE also when nothing was appended.
     BOOL CheckPageData();
-    virtual BOOL GetChangedStatus() = 0;
+    BOOL GetChangedStatus() override = 0;
     virtual BOOL ApplyPageProperty() = 0;
+    // The row's input read again from the device and shown, on a click on the first column;
+    // pages whose rows are no inputs read nothing.
+    virtual BOOL ItemRead(int /*row*/) { return TRUE; }
     BOOL ResizeListCtrl();
 
     // Column widths by weight over a table `width` wide, the product first and the quotient
@@ -68,8 +73,9 @@ protected:
     virtual void AnchorControls();
     // What the page itself requires before "Weiter >" moves on: its device.
     virtual bool PassesCheck() { return m_device.get() != nullptr; }
-    // A button cell was pressed (row not -1).
-    virtual void OnButtonCell(int /*row*/, int /*column*/) {}
+    // A button cell was pressed (row not -1): the first column reads the row, a failed read
+    // logged.
+    virtual void OnButtonCell(int row, int column);
     // The table double-clicked with `row` selected (-1: none).
     virtual void OnDoubleClick(int /*row*/) {}
     // The choices of a combo cell of `column` for the selected `row`.
@@ -115,8 +121,6 @@ protected:
                       const std::function<void(int input, double reading)>& store);
     // "Weiter >" and the page after this one, as the page holds its device.
     void OnUpdateEditField();
-    // "Übernehmen" as the page's changed status says.
-    void RefreshFillButton();
     // The user's OK to a question of the string table.
     bool Confirmed(UINT text);
     // Now as the time of the last read, and its text.
@@ -130,6 +134,13 @@ protected:
     void AddInputRow(int row, const char* kind, int addressColumn, int stateColumn, UINT state);
     // The unit names the device server offers for a kind of program entry.
     void UnitNamesOf(WorkingTableType type, CStringArray& names);
+    // The entry of `names` at the list's selection; empty without one.
+    static CString SelectedEntry(const CComboBox& list, const CStringArray& names);
+    // A chosen combo entry into `held`, then "Übernehmen" refreshed; an empty entry (no
+    // selection) changes nothing.
+    void TakeSelection(const CString& entry, CString& held);
+    // The firmware number of the device's information record; 0 without one.
+    int FirmwareNumber() const;
 
 private:
     bool SetUpList();

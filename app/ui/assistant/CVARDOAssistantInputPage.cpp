@@ -3,7 +3,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/Resource.h"
 
 CVARDOAssistantInputPage::CVARDOAssistantInputPage(const CRuntimeClass* page) : CVARDOAssistantDevicePage(page) {}
 
@@ -24,7 +24,7 @@ void CVARDOAssistantInputPage::ShowReading(int row) {
     const ReadingColumns columns = ReadingColumnsOf();
     m_listCtrl.SetItemText(row, columns.value, Number("%.3f", RecordValue(row)));
     m_listCtrl.SetItemText(row, columns.time, ReadTimeText());
-    m_listCtrl.SetItemText(row, columns.quality, Text(m_readGood[row] ? assistant::kGood : assistant::kBad));
+    m_listCtrl.SetItemText(row, columns.quality, Text(m_readGood[row] ? IDS_VARDO_GOOD : IDS_VARDO_BAD));
 }
 
 BOOL CVARDOAssistantInputPage::ItemRead(int row) {

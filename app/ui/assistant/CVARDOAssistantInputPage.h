@@ -14,7 +14,7 @@ public:
 
     // The input of `row` read again and shown; a read the device refuses keeps the input's last
     // value and shows it as bad. TRUE also without a connection or such a row.
-    BOOL ItemRead(int row);
+    BOOL ItemRead(int row) override;
     // The record takes the reading `value` of the input with the row ID `rowId`.
     virtual BOOL SetValueForItem(CString value, const CString& rowId) = 0;
 

@@ -116,6 +116,11 @@ void CVARDOAssistantStepPage::WhenInitialised(const char* where, const std::func
         vardo::Guarded(where, handler);
 }
 
+void CVARDOAssistantStepPage::RefreshFillButton() {
+    if (m_pAssistantDlg != nullptr)
+        m_pAssistantDlg->EnableFillButton(GetChangedStatus() != FALSE);
+}
+
 void CVARDOAssistantStepPage::Quietly(const std::function<void()>& writes) {
     m_bInitialised = false;
     writes();

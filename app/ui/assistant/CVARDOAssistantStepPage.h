@@ -3,8 +3,8 @@
 // assistant's caption, enables the page after it and "Weiter >", appends its successor and
 // drops the pages behind it through the assistant, which owns every page of the chain; its field
 // handlers wait for its set-up, and it drops its tab icon and anchors on WM_DESTROY. Each
-// page keeps its own CheckPageData, GetChangedStatus and ApplyPageProperty: the assistant calls
-// them by the page's class, not through this base.
+// page keeps its own CheckPageData and ApplyPageProperty: the assistant calls them by the page's
+// class, not through this base. "Übernehmen" follows the page's changed status.
 #pragma once
 
 #include "app/ui/controls/CVARDOAssistantBasePropPage.h"
@@ -26,6 +26,10 @@ public:
     static BOOL SendEnablePageMessage(HWND hSheet, CPropertyPage* pPage, BOOL bEnable) {
         return CVARDOTreePropSheetBase::EnablePage(hSheet, pPage, bEnable);
     }
+
+    // Whether the page holds values that "Übernehmen" would apply; a page without values of its
+    // own holds none.
+    virtual BOOL GetChangedStatus() { return FALSE; }
 
     CVARDOTreePropSheetEx* m_pSheet = nullptr;
     CVARDOAppAssistantDlg* m_pAssistantDlg = nullptr;
@@ -57,6 +61,8 @@ protected:
     // during the set-up are the page's own writes.
     void WhenInitialised(const char* where, const std::function<void()>& handler);
 
+    // "Übernehmen" as the page's changed status says.
+    void RefreshFillButton();
     // The page's own writes into its fields, which the field handlers then ignore.
     void Quietly(const std::function<void()>& writes);
 

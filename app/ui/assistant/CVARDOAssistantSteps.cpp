@@ -1,7 +1,7 @@
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 
 #include "app/core/Vocabulary.h"
-#include "app/ui/assistant/AssistantTexts.h"
+#include "app/ui/Resource.h"
 
 CVARDOAssistantSteps::Buttons CVARDOAssistantSteps::AfterForward(int active, int furthest, int pageCount, int detailed,
                                                                  int keepNext) {
@@ -20,15 +20,15 @@ CVARDOAssistantSteps::Buttons CVARDOAssistantSteps::AfterPageChange(int active, 
 
 CString CVARDOAssistantSteps::Caption(int step) {
     CString caption;
-    caption.Format("%s - %s %i", vardo::LoadText(assistant::kTitle).GetString(),
-                   vardo::LoadText(assistant::kStep).GetString(), step);
+    caption.Format("%s - %s %i", vardo::LoadText(IDS_VARDO_ASSISTANT_TITLE).GetString(),
+                   vardo::LoadText(IDS_VARDO_ASSISTANT_STEP).GetString(), step);
     return caption;
 }
 
 CString CVARDOAssistantSteps::Caption(int step, int total) {
     CString caption;
-    caption.Format("%s - %s %i %s %i", vardo::LoadText(assistant::kTitle).GetString(),
-                   vardo::LoadText(assistant::kStep).GetString(), step, vardo::LoadText(assistant::kOf).GetString(),
+    caption.Format("%s - %s %i %s %i", vardo::LoadText(IDS_VARDO_ASSISTANT_TITLE).GetString(),
+                   vardo::LoadText(IDS_VARDO_ASSISTANT_STEP).GetString(), step, vardo::LoadText(IDS_VARDO_ASSISTANT_STEP_OF).GetString(),
                    total);
     return caption;
 }

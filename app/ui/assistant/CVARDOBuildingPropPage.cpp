@@ -114,22 +114,17 @@ void CVARDOBuildingPropPage::OnUpdateEditField() {
     });
 }
 
-void CVARDOBuildingPropPage::UpdateFillButton() {
-    if (m_pAssistantDlg != nullptr)
-        m_pAssistantDlg->EnableFillButton(GetChangedStatus() != FALSE);
-}
-
 void CVARDOBuildingPropPage::OnChangeEditBuildingName() {
     WhenInitialised("CVARDOBuildingPropPage::OnChangeEditBuildingName", [&] {
         OnUpdateEditField();
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 
 void CVARDOBuildingPropPage::OnChangeEditBuildingText() {
     WhenInitialised("CVARDOBuildingPropPage::OnChangeEditBuildingText", [&] {
         ReadFields();
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 
@@ -153,7 +148,7 @@ void CVARDOBuildingPropPage::OnSelChangeBuildingName() {
         });
         m_pAssistantDlg->SetBuilding(building);
         OnUpdateEditField();
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 

@@ -16,7 +16,7 @@ public:
 
     void OnUpdateEditField();
     BOOL CheckPageData();
-    BOOL GetChangedStatus();
+    BOOL GetChangedStatus() override;
 
     CString m_strName;
     CString m_strDescription;
@@ -55,5 +55,4 @@ private:
 
     void ReadFields();
     void EnableTexts(BOOL enable);
-    void UpdateFillButton();
 };

@@ -4,7 +4,6 @@
 #include "app/ui/Resource.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOConnection.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
@@ -117,7 +116,7 @@ void CVARDOConnectionBasePropPage::ShowConnectFailure() {
     if (!cause.IsEmpty())
         text += (text.IsEmpty() ? "" : "\r\n") + cause;
     if (text.IsEmpty())
-        text = vardo::LoadText(assistant::kNoConnection);
+        text = vardo::LoadText(IDS_VARDO_NO_CONNECTION);
     IVARDOProgramView::ShowNotice(text, this);
 }
 

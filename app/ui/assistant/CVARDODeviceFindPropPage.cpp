@@ -11,7 +11,6 @@
 #include "app/model/CVARDOConnection.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantNetwork.h"
 #include "app/ui/assistant/CVARDODevicePropPage.h"
@@ -39,7 +38,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr const char* kDeviceElement = "DEVICE_ROUTER";
-constexpr UINT kHeadings[] = {IDS_VARDO_NUMBER,     assistant::kName,         IDS_VARDO_COLUMN_CURRENT_IP,
+constexpr UINT kHeadings[] = {IDS_VARDO_NUMBER,     IDS_VARDO_COLUMN_NAME,         IDS_VARDO_COLUMN_CURRENT_IP,
                               IDS_VARDO_COLUMN_CURRENT_GATEWAY, IDS_VARDO_COLUMN_CURRENT_SUBNET_MASK, IDS_VARDO_COLUMN_MAC};
 constexpr DWORD kReadOnly = 1;
 constexpr DWORD kButtonNoLabel = 24;
@@ -345,7 +344,7 @@ void CVARDODeviceFindPropPage::OnListClick(NMHDR* pNMHDR, LRESULT* pResult) {
     else if (m_deviceList.GetItemCount() > 0)
         SelectDevice();
     OnUpdateEditField();
-    UpdateFillButton();
+    RefreshFillButton();
 }
 
 void CVARDODeviceFindPropPage::OnClickDeviceList(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -384,11 +383,6 @@ void CVARDODeviceFindPropPage::OnSelChangeDeviceName() {
     });
 }
 
-void CVARDODeviceFindPropPage::UpdateFillButton() {
-    if (m_pAssistantDlg != nullptr)
-        m_pAssistantDlg->EnableFillButton(GetChangedStatus() == TRUE);
-}
-
 void CVARDODeviceFindPropPage::OnChangeEditName() {
     WhenInitialised("CVARDODeviceFindPropPage::OnChangeEditName", [&] {
         const CString typed = Trimmed(m_name.GetValueText());
@@ -405,14 +399,14 @@ void CVARDODeviceFindPropPage::OnChangeEditName() {
             m_deviceList.UnselectAllItems();
         }
         OnUpdateEditField();
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 
 void CVARDODeviceFindPropPage::OnChangeEditIPAddress() {
     WhenInitialised("CVARDODeviceFindPropPage::OnChangeEditIPAddress", [&] {
         OnUpdateEditField();
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 

@@ -20,7 +20,7 @@ public:
     CVARDODeviceFindPropPage();
 
     BOOL CheckPageData();
-    BOOL GetChangedStatus();
+    BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty();
     void OnUpdateEditField();
     BOOL FindDevices();
@@ -67,7 +67,6 @@ private:
     // A device of the answer at `index` into the table and the list; false ends the search.
     bool TakeAnswer(IDeviceList& list, int index);
     void OnListClick(NMHDR* pNMHDR, LRESULT* pResult);
-    void UpdateFillButton();
     // Shows the chosen device's name and active IP and hands the device to the assistant.
     bool ShowChosenDevice(const NYXAutoRelease<CVARDOTroviBox>& device);
     // The detailed path: a building's device with the chosen MAC address replaces the found one.

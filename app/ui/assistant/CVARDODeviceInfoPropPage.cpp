@@ -10,7 +10,6 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
@@ -142,7 +141,7 @@ bool CVARDODeviceInfoPropPage::ReadDevice() {
     m_bRead = GetDeviceInfoSettings() != FALSE;
     if (!m_bRead) {
         vardo::LogFailure("CVARDODeviceInfoPropPage::Initialize - Invalid device info");
-        IVARDOProgramView::ShowNotice(vardo::LoadText(assistant::kDeviceInfoUnread), this);
+        IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_DEVICE_INFO_UNREAD), this);
         return false;
     }
     ShowTexts();

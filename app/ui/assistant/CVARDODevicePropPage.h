@@ -21,7 +21,7 @@ public:
     CVARDODevicePropPage();
 
     BOOL CheckPageData();
-    BOOL GetChangedStatus();
+    BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty();
     void OnUpdateEditField();
     NYXAutoRelease<CVARDOTroviBox> GetDevice() const { return m_device; }

@@ -9,7 +9,6 @@
 #include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOADFactorCalcDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -38,7 +37,7 @@ enum ADColumn {
 using ADFields = CVARDOADConverterFields;
 
 CString ADKindText(bool current) {
-    return vardo::LoadText(current ? assistant::kCurrent : assistant::kVoltage);
+    return vardo::LoadText(current ? IDS_VARDO_CURRENT : IDS_VARDO_VOLTAGE);
 }
 
 const ADFields::Kind* ADKindOf(const CString& typeText, const CString& range) {
@@ -64,10 +63,10 @@ UINT CVARDOEditADConverterPropPage::ListFrameId() const {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditADConverterPropPage::Columns() const {
-    return {{Text(assistant::kInput), 8}, {Text(assistant::kAddress), 5},   {Text(assistant::kState), 5},
-            {Text(assistant::kType), 5},  {Text(assistant::kHelp), 3},      {Text(assistant::kRange), 5},
-            {Text(assistant::kUnit), 5},  {Text(assistant::kOffset), 5},    {Text(assistant::kSlope), 5},
-            {Text(assistant::kValue), 5}, {Text(assistant::kReadTime), 10}, {Text(assistant::kQuality), 5}};
+    return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8}, {Text(IDS_VARDO_ADDRESS), 5},   {Text(IDS_VARDO_STATE), 5},
+            {Text(IDS_VARDO_TYPE), 5},  {Text(IDS_VARDO_HELP), 3},      {Text(IDS_VARDO_MEASURING_RANGE), 5},
+            {Text(IDS_VARDO_COLUMN_UNIT), 5},  {Text(IDS_VARDO_OFFSET), 5},    {Text(IDS_VARDO_SLOPE), 5},
+            {Text(IDS_VARDO_COLUMN_VALUE), 5}, {Text(IDS_VARDO_READ_TIME), 10}, {Text(IDS_VARDO_QUALITY), 5}};
 }
 
 void CVARDOEditADConverterPropPage::DeclareColumnKinds() {
@@ -130,8 +129,8 @@ CVARDOAssistantInputPage::ReadingColumns CVARDOEditADConverterPropPage::ReadingC
 BOOL CVARDOEditADConverterPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
         m_inputTypeNames.RemoveAll();
-        m_inputTypeNames.Add(Text(assistant::kCurrent));
-        m_inputTypeNames.Add(Text(assistant::kVoltage));
+        m_inputTypeNames.Add(Text(IDS_VARDO_CURRENT));
+        m_inputTypeNames.Add(Text(IDS_VARDO_VOLTAGE));
         m_voltageRanges.RemoveAll();
         m_currentRanges.RemoveAll();
         for (const ADFields::Kind& kind : ADFields::Kinds())
@@ -188,7 +187,7 @@ BOOL CVARDOEditADConverterPropPage::FillListCtrl() {
     return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kADInputs; ++row) {
-            AddInputRow(row, "ADCONVERTER", kADAddress, kADState, assistant::kActive);
+            AddInputRow(row, "ADCONVERTER", kADAddress, kADState, IDS_VARDO_ACTIVE);
             m_listCtrl.SetItemText(row, kADType, TypeTextOf(m_pADConverter->GetInputType(row)));
             m_listCtrl.SetItemText(row, kADHelp, "...");
             m_listCtrl.SetItemText(row, kADRange, m_pADConverter->GetInputRange(row));
@@ -210,9 +209,9 @@ void CVARDOEditADConverterPropPage::AddChoices(int column, int row, CStringList&
         texts = &m_unitNames;
     else if (column == kADRange && row >= 0) {
         const CString type = Cell(row, kADType);
-        if (type.CompareNoCase(Text(assistant::kCurrent)) == 0)
+        if (type.CompareNoCase(Text(IDS_VARDO_CURRENT)) == 0)
             texts = &m_currentRanges;
-        else if (type.CompareNoCase(Text(assistant::kVoltage)) == 0)
+        else if (type.CompareNoCase(Text(IDS_VARDO_VOLTAGE)) == 0)
             texts = &m_voltageRanges;
     }
     for (INT_PTR index = 0; texts != nullptr && index < texts->GetSize(); ++index)
@@ -222,9 +221,9 @@ void CVARDOEditADConverterPropPage::AddChoices(int column, int row, CStringList&
 void CVARDOEditADConverterPropPage::OnCellEdited(int row, int column, const CString& text) {
     m_listCtrl.SetItemText(row, column, text);
     if (column == kADType) {
-        if (text.CompareNoCase(Text(assistant::kVoltage)) == 0)
+        if (text.CompareNoCase(Text(IDS_VARDO_VOLTAGE)) == 0)
             m_listCtrl.SetItemText(row, kADRange, m_voltageRanges[0]);
-        else if (text.CompareNoCase(Text(assistant::kCurrent)) == 0)
+        else if (text.CompareNoCase(Text(IDS_VARDO_CURRENT)) == 0)
             m_listCtrl.SetItemText(row, kADRange, m_currentRanges[0]);
     }
     if (column == kADType || column == kADRange || column == kADUnit || column == kADOffset || column == kADSlope)
@@ -232,9 +231,8 @@ void CVARDOEditADConverterPropPage::OnCellEdited(int row, int column, const CStr
 }
 
 void CVARDOEditADConverterPropPage::OnButtonCell(int row, int column) {
-    if (column == kADName && !ItemRead(row))
-        LogFailureAt("OnItemRead", "Failed to read item");
-    else if (column == kADHelp)
+    CVARDOAssistantInputPage::OnButtonCell(row, column);
+    if (column == kADHelp)
         OnCalcForItem(row);
 }
 
@@ -300,7 +298,7 @@ BOOL CVARDOEditADConverterPropPage::ApplyPageProperty() {
             LogFailureAt("ApplyPageProperty", "No inputs to apply");
             return FALSE;
         }
-        if (!Confirmed(assistant::kSetAllRanges))
+        if (!Confirmed(IDS_VARDO_AD_APPLY_QUESTION))
             return FALSE;
         CWaitCursor wait;
         std::vector<int> codes;

@@ -7,7 +7,6 @@
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOCounterFields.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOCurrentCalcDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOWaterGasCalcDlg.h"
@@ -51,10 +50,10 @@ UINT CVARDOEditCounterPropPage::ListFrameId() const {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditCounterPropPage::Columns() const {
-    return {{Text(assistant::kInput), 8},  {Text(assistant::kAddress), 5}, {Text(assistant::kState), 5},
-            {Text(assistant::kType), 5},   {Text(assistant::kHelp), 3},    {Text(assistant::kFactor), 5},
-            {Text(assistant::kUnit), 5},   {Text(assistant::kValue), 5},   {Text(assistant::kReadTime), 10},
-            {Text(assistant::kQuality), 5}};
+    return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8},  {Text(IDS_VARDO_ADDRESS), 5}, {Text(IDS_VARDO_STATE), 5},
+            {Text(IDS_VARDO_TYPE), 5},   {Text(IDS_VARDO_HELP), 3},    {Text(IDS_VARDO_IO24_COLUMN_FACTOR), 5},
+            {Text(IDS_VARDO_COLUMN_UNIT), 5},   {Text(IDS_VARDO_COLUMN_VALUE), 5},   {Text(IDS_VARDO_READ_TIME), 10},
+            {Text(IDS_VARDO_QUALITY), 5}};
 }
 
 void CVARDOEditCounterPropPage::DeclareColumnKinds() {
@@ -72,15 +71,15 @@ CString CVARDOEditCounterPropPage::TypeOfRow(int row) const {
     const CounterFields::TypedInput* input = CounterFields::TypedInputOf(row);
     if (input == nullptr)
         return CString();
-    return Text(input->type == CounterFields::Type::Synchron ? assistant::kSynchron : assistant::kTariff);
+    return Text(input->type == CounterFields::Type::Synchron ? IDS_VARDO_SYNCHRON : IDS_VARDO_TARIFF);
 }
 
 CString CVARDOEditCounterPropPage::UnitOfType(const CString& type) const {
     CString trimmed = type;
     trimmed.Trim();
-    if (trimmed.CompareNoCase(Text(assistant::kTariff)) == 0)
+    if (trimmed.CompareNoCase(Text(IDS_VARDO_TARIFF)) == 0)
         return "kWh";
-    if (trimmed.CompareNoCase(Text(assistant::kSynchron)) == 0)
+    if (trimmed.CompareNoCase(Text(IDS_VARDO_SYNCHRON)) == 0)
         return "1";
     return CString();
 }
@@ -105,8 +104,8 @@ BOOL CVARDOEditCounterPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
         m_typeNames.RemoveAll();
         m_typeNames.Add(" ");
-        m_typeNames.Add(Text(assistant::kTariff));
-        m_typeNames.Add(Text(assistant::kSynchron));
+        m_typeNames.Add(Text(IDS_VARDO_TARIFF));
+        m_typeNames.Add(Text(IDS_VARDO_SYNCHRON));
         if (!InitializeCommon(true))
             return FALSE;
         if (!Kept(m_pCounter, m_device->GetCalibrationCollection()->GetCounter(), "Failed to get counter"))
@@ -151,7 +150,7 @@ BOOL CVARDOEditCounterPropPage::FillListCtrl() {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kCounterInputs; ++row) {
             const CString type = FlagOfRow(row) ? TypeOfRow(row) : CString();
-            AddInputRow(row, "COUNTER", kCounterAddress, kCounterState, assistant::kActive);
+            AddInputRow(row, "COUNTER", kCounterAddress, kCounterState, IDS_VARDO_ACTIVE);
             m_listCtrl.SetItemText(row, kCounterType, type);
             m_listCtrl.SetItemText(row, kCounterHelp, "...");
             m_listCtrl.SetItemText(row, kCounterFactor, Number("%.6f", m_pCounter->GetInputFactor(row)));
@@ -189,9 +188,8 @@ void CVARDOEditCounterPropPage::OnCellEdited(int row, int column, const CString&
 }
 
 void CVARDOEditCounterPropPage::OnButtonCell(int row, int column) {
-    if (column == kCounterName && !ItemRead(row))
-        LogFailureAt("OnItemRead", "Failed to read item");
-    else if (column == kCounterHelp)
+    CVARDOAssistantInputPage::OnButtonCell(row, column);
+    if (column == kCounterHelp)
         OnCalcForItem(row);
 }
 
@@ -252,7 +250,7 @@ BOOL CVARDOEditCounterPropPage::ApplyPageProperty() {
             LogFailureAt("ApplyPageProperty", "No inputs to apply");
             return FALSE;
         }
-        if (!Confirmed(assistant::kSetAllTariffs))
+        if (!Confirmed(IDS_VARDO_CNT_APPLY_QUESTION))
             return FALSE;
         std::vector<double> factors;
         zuk::DString units, flags;

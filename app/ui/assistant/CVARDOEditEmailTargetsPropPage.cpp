@@ -6,7 +6,6 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "afxwin/controls/IPAddressCodes.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
@@ -18,6 +17,24 @@ constexpr short kEmailGermanCode = 1;
 constexpr short kEmailEnglishCode = 0;
 
 } // namespace
+
+using EmailPage = CVARDOEditEmailTargetsPropPage;
+using EmailTargets = CVARDOEmailTargets;
+// In the order of the template's fields.
+const EmailPage::TextField EmailPage::kTextFields[] = {
+    {IDC_VARDO_EMAIL_TO1, &EmailPage::m_editEmailTo1, &EmailPage::m_strEmailTo1, &EmailTargets::GetEmailTo1,
+     &EmailTargets::SetEmailTo1, false},
+    {IDC_VARDO_EMAIL_TO2, &EmailPage::m_editEmailTo2, &EmailPage::m_strEmailTo2, &EmailTargets::GetEmailTo2,
+     &EmailTargets::SetEmailTo2, false},
+    {IDC_VARDO_EMAIL_TO3, &EmailPage::m_editEmailTo3, &EmailPage::m_strEmailTo3, &EmailTargets::GetEmailTo3,
+     &EmailTargets::SetEmailTo3, false},
+    {IDC_VARDO_EMAIL_LOGIN, &EmailPage::m_editLoginName, &EmailPage::m_strLoginName, &EmailTargets::GetLoginName,
+     &EmailTargets::SetLoginName, false},
+    {IDC_VARDO_EMAIL_PASSWORD, &EmailPage::m_editLoginPassword, &EmailPage::m_strLoginPassword,
+     &EmailTargets::GetLoginPassword, &EmailTargets::SetLoginPassword, true},
+    {IDC_VARDO_EMAIL_FROM, &EmailPage::m_editEmailFrom, &EmailPage::m_strEmailFrom, &EmailTargets::GetEmailFrom,
+     &EmailTargets::SetEmailFrom, false},
+};
 
 IMPLEMENT_DYNCREATE(CVARDOEditEmailTargetsPropPage, CPropertyPage)
 
@@ -37,27 +54,24 @@ CVARDOEditEmailTargetsPropPage::CVARDOEditEmailTargetsPropPage()
 
 void CVARDOEditEmailTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantDevicePage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_VARDO_EMAIL_TO1, m_editEmailTo1);
-    DDX_Control(pDX, IDC_VARDO_EMAIL_TO2, m_editEmailTo2);
-    DDX_Control(pDX, IDC_VARDO_EMAIL_TO3, m_editEmailTo3);
-    DDX_Control(pDX, IDC_VARDO_EMAIL_LOGIN, m_editLoginName);
-    DDX_Control(pDX, IDC_VARDO_EMAIL_PASSWORD, m_editLoginPassword);
+    for (const TextField& field : kTextFields)
+        DDX_Control(pDX, field.id, this->*field.edit);
     DDX_Control(pDX, IDC_VARDO_EMAIL_SERVER, m_ipLoginServer);
-    DDX_Control(pDX, IDC_VARDO_EMAIL_FROM, m_editEmailFrom);
     DDX_Control(pDX, IDC_VARDO_EMAIL_LANGUAGE, m_comboLanguage);
 }
 
 void CVARDOEditEmailTargetsPropPage::AnchorControls() {
-    for (UINT id : {IDC_VARDO_EMAIL_TO1, IDC_VARDO_EMAIL_TO2, IDC_VARDO_EMAIL_TO3, IDC_VARDO_EMAIL_LOGIN,
-                    IDC_VARDO_EMAIL_PASSWORD, IDC_VARDO_EMAIL_SERVER, IDC_VARDO_EMAIL_FROM, IDC_VARDO_EMAIL_LANGUAGE})
+    for (const TextField& field : kTextFields)
+        AddAnchor(field.id, AnchorTopLeft, AnchorTopRight);
+    for (UINT id : {IDC_VARDO_EMAIL_SERVER, IDC_VARDO_EMAIL_LANGUAGE})
         AddAnchor(id, AnchorTopLeft, AnchorTopRight);
 }
 
 BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
         m_languageNames.RemoveAll();
-        m_languageNames.Add(Text(assistant::kGerman));
-        m_languageNames.Add(Text(assistant::kEnglish));
+        m_languageNames.Add(Text(IDS_VARDO_LANGUAGE_GERMAN));
+        m_languageNames.Add(Text(IDS_VARDO_LANGUAGE_ENGLISH));
         CVARDOComboTexts::Fill(m_comboLanguage, m_languageNames);
         if (!InitializeCommon(true))
             return FALSE;
@@ -88,20 +102,12 @@ BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
 // The controls first, from the record: each text set sends a change that reads every control
 // back into the members, so the members follow only once all controls show the record.
 void CVARDOEditEmailTargetsPropPage::ShowRecord() {
-    m_editEmailTo1.SetWindowText(m_pEmailTargets->GetEmailTo1());
-    m_editEmailTo2.SetWindowText(m_pEmailTargets->GetEmailTo2());
-    m_editEmailTo3.SetWindowText(m_pEmailTargets->GetEmailTo3());
-    m_editLoginName.SetWindowText(m_pEmailTargets->GetLoginName());
-    m_editLoginPassword.SetWindowText(m_pEmailTargets->GetLoginPassword());
-    m_editEmailFrom.SetWindowText(m_pEmailTargets->GetEmailFrom());
+    for (const TextField& field : kTextFields)
+        (this->*field.edit).SetWindowText((m_pEmailTargets->*field.get)());
     m_ipLoginServer.SetAddress(m_pEmailTargets->GetLoginServer());
-    m_strEmailTo1 = m_pEmailTargets->GetEmailTo1();
-    m_strEmailTo2 = m_pEmailTargets->GetEmailTo2();
-    m_strEmailTo3 = m_pEmailTargets->GetEmailTo3();
-    m_strLoginName = m_pEmailTargets->GetLoginName();
-    m_strLoginPassword = m_pEmailTargets->GetLoginPassword();
+    for (const TextField& field : kTextFields)
+        this->*field.text = (m_pEmailTargets->*field.get)();
     m_strLoginServer = m_pEmailTargets->GetLoginServer();
-    m_strEmailFrom = m_pEmailTargets->GetEmailFrom();
     m_strLanguage = m_pEmailTargets->GetLanguage();
     m_bServerEdited = false;
     int selection = -1;
@@ -113,12 +119,8 @@ void CVARDOEditEmailTargetsPropPage::ShowRecord() {
 
 // The server keeps the text the device gave until the installer changes a field of it.
 void CVARDOEditEmailTargetsPropPage::ReadEdits() {
-    m_editEmailTo1.GetWindowText(m_strEmailTo1);
-    m_editEmailTo2.GetWindowText(m_strEmailTo2);
-    m_editEmailTo3.GetWindowText(m_strEmailTo3);
-    m_editLoginName.GetWindowText(m_strLoginName);
-    m_editLoginPassword.GetWindowText(m_strLoginPassword);
-    m_editEmailFrom.GetWindowText(m_strEmailFrom);
+    for (const TextField& field : kTextFields)
+        (this->*field.edit).GetWindowText(this->*field.text);
     if (m_bServerEdited)
         m_ipLoginServer.GetAddress(m_strLoginServer);
 }
@@ -150,31 +152,27 @@ void CVARDOEditEmailTargetsPropPage::OnSelchangeLanguage() {
     });
 }
 
-// Letter case counts in the password, which the device compares exactly, and nowhere else.
 BOOL CVARDOEditEmailTargetsPropPage::GetChangedStatus() {
     return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
         if (m_pEmailTargets == nullptr)
             return FALSE;
-        const CString pairs[][2] = {
-            {m_strEmailTo1, m_pEmailTargets->GetEmailTo1()},       {m_strEmailTo2, m_pEmailTargets->GetEmailTo2()},
-            {m_strEmailTo3, m_pEmailTargets->GetEmailTo3()},       {m_strLoginName, m_pEmailTargets->GetLoginName()},
-            {m_strLoginServer, m_pEmailTargets->GetLoginServer()}, {m_strEmailFrom, m_pEmailTargets->GetEmailFrom()},
-            {m_strLanguage, m_pEmailTargets->GetLanguage()}};
-        for (const auto& pair : pairs)
-            if (pair[0].CompareNoCase(pair[1]) != 0)
+        for (const TextField& field : kTextFields) {
+            const CString& shown = this->*field.text;
+            const CString held = (m_pEmailTargets->*field.get)();
+            if (field.exactCase ? shown != held : shown.CompareNoCase(held) != 0)
                 return TRUE;
-        return m_strLoginPassword != m_pEmailTargets->GetLoginPassword() ? TRUE : FALSE;
+        }
+        return m_strLoginServer.CompareNoCase(m_pEmailTargets->GetLoginServer()) != 0 ||
+                       m_strLanguage.CompareNoCase(m_pEmailTargets->GetLanguage()) != 0
+                   ? TRUE
+                   : FALSE;
     });
 }
 
 void CVARDOEditEmailTargetsPropPage::StoreIntoRecord() {
-    m_pEmailTargets->SetEmailTo1(m_strEmailTo1);
-    m_pEmailTargets->SetEmailTo2(m_strEmailTo2);
-    m_pEmailTargets->SetEmailTo3(m_strEmailTo3);
-    m_pEmailTargets->SetLoginName(m_strLoginName);
-    m_pEmailTargets->SetLoginPassword(m_strLoginPassword);
+    for (const TextField& field : kTextFields)
+        (m_pEmailTargets->*field.set)(this->*field.text);
     m_pEmailTargets->SetLoginServer(m_strLoginServer);
-    m_pEmailTargets->SetEmailFrom(m_strEmailFrom);
     m_pEmailTargets->SetLanguage(m_strLanguage);
 }
 

@@ -56,6 +56,18 @@ private:
     void ShowRecord();
     void StoreIntoRecord();
 
+    // An edit of the page with its member and the record's value; letter case counts only in the
+    // password, which the device compares exactly.
+    struct TextField {
+        UINT id;
+        CEdit CVARDOEditEmailTargetsPropPage::*edit;
+        CString CVARDOEditEmailTargetsPropPage::*text;
+        CString (CVARDOEmailTargets::*get)() const;
+        void (CVARDOEmailTargets::*set)(CString);
+        bool exactCase;
+    };
+    static const TextField kTextFields[];
+
     // Whether the installer changed a field of the server's address: until then the server
     // text travels as the device gave it, also when it is a host name.
     bool m_bServerEdited = false;

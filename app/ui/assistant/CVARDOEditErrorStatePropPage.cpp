@@ -6,9 +6,7 @@
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOErrorState.h"
-#include "app/model/CVARDOInfo.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -49,18 +47,10 @@ constexpr FaultBox kFaultBoxes[] = {
 IMPLEMENT_DYNCREATE(CVARDOEditErrorStatePropPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CVARDOEditErrorStatePropPage, CVARDOAssistantDevicePage)
-ON_EN_CHANGE(IDC_VARDO_ERR_DURATION1, OnChangeDuration)
-ON_EN_CHANGE(IDC_VARDO_ERR_DURATION2, OnChangeDuration)
-ON_BN_CLICKED(IDC_VARDO_ERR_SIGNAL1, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_SIGNAL2, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_HARDWARE1, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_HARDWARE2, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_COMMON1, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_COMMON2, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_DEVICE1, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_DEVICE2, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_WARNING1, OnCheckBox)
-ON_BN_CLICKED(IDC_VARDO_ERR_WARNING2, OnCheckBox)
+ON_CONTROL_RANGE(EN_CHANGE, IDC_VARDO_ERR_DURATION1, IDC_VARDO_ERR_DURATION2, OnChangeDuration)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_ERR_SIGNAL1, IDC_VARDO_ERR_SIGNAL2, OnCheckBox)
+// Hardware 1 to warning 2: the eight fault class boxes.
+ON_CONTROL_RANGE(BN_CLICKED, IDC_VARDO_ERR_HARDWARE1, IDC_VARDO_ERR_WARNING2, OnCheckBox)
 END_MESSAGE_MAP()
 
 CVARDOEditErrorStatePropPage::CVARDOEditErrorStatePropPage()
@@ -80,8 +70,7 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
         }
         if (!InitializeCommon(true))
             return FALSE;
-        CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
-        m_nFirmwareNumber = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
+        m_nFirmwareNumber = FirmwareNumber();
         if (!Kept(m_pErrorState, m_device->GetConfigurationCollection()->GetErrorState(), "Failed to get error state"))
             return FALSE;
         if (m_nFirmwareNumber >= kFirstFirmwareWithBehaviour && !ReadBehaviourGroups())
@@ -143,7 +132,7 @@ void CVARDOEditErrorStatePropPage::ShowValues() {
     }
 }
 
-void CVARDOEditErrorStatePropPage::OnChangeDuration() {
+void CVARDOEditErrorStatePropPage::OnChangeDuration(UINT /*id*/) {
     vardo::Guarded(Where("OnChangeDuration").c_str(), [&] {
         m_editDuration1.GetWindowText(m_strDurationRelay1);
         m_editDuration2.GetWindowText(m_strDurationRelay2);
@@ -152,7 +141,7 @@ void CVARDOEditErrorStatePropPage::OnChangeDuration() {
     });
 }
 
-void CVARDOEditErrorStatePropPage::OnCheckBox() {
+void CVARDOEditErrorStatePropPage::OnCheckBox(UINT /*id*/) {
     vardo::Guarded(Where("OnCheckBox").c_str(), [&] {
         const bool relays = m_nFirmwareNumber >= kFirstFirmwareWithSignalRelays;
         for (const FaultBox& box : kFaultBoxes)

@@ -52,8 +52,9 @@ protected:
     BOOL Initialize() override;
     void DoDataExchange(CDataExchange* pDX) override;
     bool PassesCheck() override { return m_pErrorState != nullptr; }
-    void OnChangeDuration();
-    void OnCheckBox();
+    // Either duration edit, any check box: the page reads them all.
+    void OnChangeDuration(UINT id);
+    void OnCheckBox(UINT id);
     DECLARE_MESSAGE_MAP()
 
 private:

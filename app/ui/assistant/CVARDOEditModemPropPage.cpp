@@ -83,11 +83,6 @@ void CVARDOEditModemPropPage::TakePinMsn() {
     m_editPinClear.SetWindowText(m_bShowPin ? m_strPinMsn : CString());
 }
 
-CString CVARDOEditModemPropPage::SelectedBaud() const {
-    const int selection = m_comboBaud.GetCurSel();
-    return selection >= 0 && selection < m_baudNames.GetSize() ? m_baudNames[selection] : CString();
-}
-
 void CVARDOEditModemPropPage::OnChangePinMsn() {
     vardo::Guarded(Where("OnChangePinMsn").c_str(), [&] {
         if (m_pModem == nullptr)
@@ -98,13 +93,8 @@ void CVARDOEditModemPropPage::OnChangePinMsn() {
 }
 
 void CVARDOEditModemPropPage::OnSelchangeBaud() {
-    vardo::Guarded(Where("OnSelchangeBaud").c_str(), [&] {
-        const CString entry = SelectedBaud();
-        if (entry.IsEmpty())
-            return;
-        m_strBaud = entry;
-        RefreshFillButton();
-    });
+    vardo::Guarded(Where("OnSelchangeBaud").c_str(),
+                   [&] { TakeSelection(SelectedEntry(m_comboBaud, m_baudNames), m_strBaud); });
 }
 
 void CVARDOEditModemPropPage::OnCheckShowPin() {
@@ -129,7 +119,7 @@ BOOL CVARDOEditModemPropPage::ApplyPageProperty() {
             return FALSE;
         }
         m_editPinMsn.GetWindowText(m_strPinMsn);
-        const CString selected = SelectedBaud();
+        const CString selected = SelectedEntry(m_comboBaud, m_baudNames);
         m_strBaud = selected.IsEmpty() ? m_pModem->GetBaud() : selected;
         if (!CheckedAt(CVARDOModemExchange(*m_pConnection).WriteLine(std::atol(m_strBaud), m_strPinMsn),
                        "ApplyPageProperty", "Failed to set modem settings"))

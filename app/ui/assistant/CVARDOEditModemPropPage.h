@@ -53,6 +53,4 @@ private:
     bool m_bRead = false;
     // The PIN/MSN from its edit, mirrored into the plain-text field while the box is ticked.
     void TakePinMsn();
-    // The selected baud entry; empty without a selection.
-    CString SelectedBaud() const;
 };

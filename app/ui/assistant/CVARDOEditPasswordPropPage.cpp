@@ -5,7 +5,6 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOPassword.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComBSTR.h"
@@ -156,8 +155,8 @@ bool CVARDOEditPasswordPropPage::ApplyPair(const Pair& pair, bool& refused) {
     if (pair.text.IsEmpty()) {
         CVARDOMessageDlg question(this);
         question.m_strText = Text(pair.switchOffText);
-        question.m_strOkText = Text(assistant::kYes);
-        question.m_strCancelText = Text(assistant::kNo);
+        question.m_strOkText = Text(IDS_VARDO_YES);
+        question.m_strCancelText = Text(IDS_VARDO_NO);
         if (question.DoModal() != IDOK)
             return false;
     }
@@ -184,11 +183,11 @@ BOOL CVARDOEditPasswordPropPage::ApplyPageProperty() {
             return FALSE;
         }
         const Pair pairs[] = {{m_checkNewPassword, m_editPassword, m_editPasswordRepeat, m_strPassword,
-                               m_strPasswordRepeat, *m_pPassword, assistant::kPasswordMismatch, assistant::kOk,
-                               assistant::kSwitchOffLogin, &IVardoConnection::SetPass, "Failed to set password"},
+                               m_strPasswordRepeat, *m_pPassword, IDS_VARDO_PASSWORD_INVALID, IDS_VARDO_OK,
+                               IDS_VARDO_SWITCH_OFF_LOGIN_QUESTION, &IVardoConnection::SetPass, "Failed to set password"},
                               {m_checkNewGuestPassword, m_editGuestPassword, m_editGuestPasswordRepeat,
                                m_strGuestPassword, m_strGuestPasswordRepeat, *m_pGuestPassword,
-                               assistant::kGuestPasswordMismatch, assistant::kQuit, assistant::kSwitchOffGuestLogin,
+                               IDS_VARDO_GUEST_PASSWORD_INVALID, IDS_VARDO_QUIT, IDS_VARDO_SWITCH_OFF_GUEST_LOGIN_QUESTION,
                                &IVardoConnection::SetGuestPass, "Failed to set guest password"}};
         bool applied = true;
         for (const Pair& pair : pairs) {

@@ -129,13 +129,7 @@ void CVARDOEditPhoneTargetsPropPage::OnChangeEdit() {
 }
 
 void CVARDOEditPhoneTargetsPropPage::OnSelchangeProtocol() {
-    vardo::Guarded(Where("OnSelchangeProtocol").c_str(), [&] {
-        const CString entry = SelectedProtocol();
-        if (entry.IsEmpty())
-            return;
-        m_strProtocol = entry;
-        RefreshFillButton();
-    });
+    vardo::Guarded(Where("OnSelchangeProtocol").c_str(), [&] { TakeSelection(SelectedProtocol(), m_strProtocol); });
 }
 
 BOOL CVARDOEditPhoneTargetsPropPage::GetChangedStatus() {

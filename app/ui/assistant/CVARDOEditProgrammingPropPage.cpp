@@ -18,7 +18,6 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/SheetGeometry.h"
@@ -98,10 +97,10 @@ UINT CVARDOEditProgrammingPropPage::ListFrameId() const {
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditProgrammingPropPage::Columns() const {
     return {{Text(IDS_VARDO_NUMBER), 3}, {" ", 2},
-            {Text(assistant::kName), 7},     {Text(assistant::kHelp), 3},
-            {Text(assistant::kType), 5},     {Text(assistant::kAddress), 4},
-            {Text(assistant::kUnit), 4},     {Text(assistant::kValue), 3},
-            {Text(assistant::kReadTime), 6}, {Text(assistant::kQuality), 3}};
+            {Text(IDS_VARDO_COLUMN_NAME), 7},     {Text(IDS_VARDO_HELP), 3},
+            {Text(IDS_VARDO_TYPE), 5},     {Text(IDS_VARDO_ADDRESS), 4},
+            {Text(IDS_VARDO_COLUMN_UNIT), 4},     {Text(IDS_VARDO_COLUMN_VALUE), 3},
+            {Text(IDS_VARDO_READ_TIME), 6}, {Text(IDS_VARDO_QUALITY), 3}};
 }
 
 void CVARDOEditProgrammingPropPage::DeclareColumnKinds() {
@@ -289,8 +288,8 @@ void CVARDOEditProgrammingPropPage::ProgramsChanged() {
 bool CVARDOEditProgrammingPropPage::AnsweredYes(UINT text) {
     CVARDOMessageDlg question(this);
     question.m_strText = Text(text);
-    question.m_strOkText = Text(assistant::kYes);
-    question.m_strCancelText = Text(assistant::kNo);
+    question.m_strOkText = Text(IDS_VARDO_YES);
+    question.m_strCancelText = Text(IDS_VARDO_NO);
     return question.DoModal() == IDOK;
 }
 
@@ -616,13 +615,13 @@ BOOL CVARDOEditProgrammingPropPage::ReadEntryValue(int row, CString& value, CStr
             kind == LiveRead::kCounter && SUCCEEDED(hr) && !IVARDOProgramView::IsTrueResult(result);
         if (FAILED(hr) || counterRefused || FAILED(number.ChangeType(VT_R8, &reading)) ||
             (kind == LiveRead::kTemperature && number.dblVal <= kNoTemperatureAt)) {
-            quality = Text(assistant::kBad);
+            quality = Text(IDS_VARDO_BAD);
             return FALSE;
         }
         double read = number.dblVal;
         value = m_pDoc->GetValueFormatFromType(type, read);
         readTime = TakeReadTime();
-        quality = Text(assistant::kGood);
+        quality = Text(IDS_VARDO_GOOD);
         return TRUE;
     });
 }

@@ -12,8 +12,8 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/NewEntryDefaults.h"
 #include "app/ui/framework/SheetGeometry.h"
-#include "zukcommon/CDateTime.h"
 
 #include <memory>
 
@@ -38,10 +38,6 @@ CVARDOWorkTableEntry* CVARDOEditProgrammingPropPage::CreateNewInputWithTypeInRec
                                                                                  const CString& name) {
     return vardo::Guarded(Where("CreateNewInputWithTypeInRect").c_str(), static_cast<CVARDOWorkTableEntry*>(nullptr),
                           [&]() -> CVARDOWorkTableEntry* {
-        zuk::CDateTime now;
-        now.SetCurrentTime(true, false);
-        zuk::CDateTime start;
-        start.SetDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), 0, 0, 0);
         if (cell < 0 || cell >= vardo::sheet::kEntryCells) {
             LogFailureAt("CreateNewInputWithTypeInRect", "Invalid entry rect index");
             return nullptr;
@@ -60,23 +56,7 @@ CVARDOWorkTableEntry* CVARDOEditProgrammingPropPage::CreateNewInputWithTypeInRec
         auto entry = std::make_unique<CVARDOWorkTableEntry>(
             program, NYXVardoGlobalData::GetInstance()->GetTypeIdFromName(type));
         const CString tableId = m_pWorkTableCollection->GetNextTableId();
-        entry->SetXPosition(x);
-        entry->SetYPosition(y);
-        entry->SetZPosition(programIndex);
-        entry->SetLCDPosition(1);
-        entry->SetAddress(address);
-        entry->SetActive(0);
-        entry->SetFlash(0);
-        entry->SetSram(0);
-        entry->SetAverage(0);
-        entry->SetName(name);
-        entry->SetUnit(unit);
-        entry->SetId(tableId);
-        entry->SetCycle("15");
-        entry->SetMicroCycle("0");
-        entry->SetTypeCycle("DEF_MINUTES");
-        entry->SetTypeMicroCycle("DEF_SECONDS");
-        entry->SetStartTime(start);
+        vardo::SetNewEntryDefaults(*entry, {x, y, programIndex, address, name, unit, tableId});
         if (!program->AddEntry(entry.get())) {
             LogFailureAt("CreateNewInputWithTypeInRect", "Failed to add enry with ID: " + tableId);
             return nullptr;

@@ -5,11 +5,8 @@
 #include "app/device/CVARDORelayExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
-#include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDORelay.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
-#include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 
 namespace {
 
@@ -28,7 +25,7 @@ UINT CVARDOEditRelayPropPage::ListFrameId() const {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditRelayPropPage::Columns() const {
-    return {{Text(assistant::kRelay), 10}, {Text(assistant::kStartState), 5}, {Text(assistant::kReadTime), 10}};
+    return {{Text(IDS_VARDO_RELAY_COLUMN), 10}, {Text(IDS_VARDO_START_STATE), 5}, {Text(IDS_VARDO_READ_TIME), 10}};
 }
 
 void CVARDOEditRelayPropPage::DeclareColumnKinds() {
@@ -48,10 +45,9 @@ BOOL CVARDOEditRelayPropPage::Initialize() {
             return FALSE;
         if (!Kept(m_pRelay, m_device->GetCalibrationCollection()->GetRelay(), "Failed to get relay"))
             return FALSE;
-        m_onOffTexts.Add(Text(assistant::kOn));
-        m_onOffTexts.Add(Text(assistant::kOff));
-        CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
-        m_nFirmwareNumber = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
+        m_onOffTexts.Add(Text(IDS_VARDO_ON));
+        m_onOffTexts.Add(Text(IDS_VARDO_OFF));
+        m_nFirmwareNumber = FirmwareNumber();
         if (!KeepsStartStates())
             return TRUE;
         if (!CheckedAt(OnUpdateRelayValues(), "Initialize", "Failed to update relay values"))
@@ -86,7 +82,7 @@ BOOL CVARDOEditRelayPropPage::FillListCtrl() {
             return TRUE;
         CString label;
         for (int row = 0; row < kRelays; ++row) {
-            label.Format("%s %s", Text(assistant::kRelay).GetString(), vardo::DecimalText(row).GetString());
+            label.Format("%s %s", Text(IDS_VARDO_RELAY_COLUMN).GetString(), vardo::DecimalText(row).GetString());
             m_listCtrl.AddItem(row, label, "RELAY", vardo::DecimalText(row));
             m_listCtrl.SetItemText(row, kRelayStart, OnOffText(m_pRelay->GetRelay(row)));
             m_listCtrl.SetItemText(row, kRelayTime, ReadTimeText());
@@ -108,11 +104,6 @@ void CVARDOEditRelayPropPage::OnCellEdited(int row, int column, const CString& t
         return;
     m_listCtrl.SetItemText(row, column, text);
     RefreshFillButton();
-}
-
-void CVARDOEditRelayPropPage::OnButtonCell(int row, int column) {
-    if (column == kRelayName && !ItemRead(row))
-        LogFailureAt("OnItemRead", "Failed to read item");
 }
 
 BOOL CVARDOEditRelayPropPage::ItemRead(int row) {

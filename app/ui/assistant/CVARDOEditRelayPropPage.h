@@ -21,7 +21,7 @@ public:
 
     // Both start states from the device into the record.
     BOOL OnUpdateRelayValues();
-    BOOL ItemRead(int row);
+    BOOL ItemRead(int row) override;
     BOOL SetValueForItem(const CString& value, int row);
 
     CStringArray m_onOffTexts;
@@ -36,7 +36,6 @@ protected:
     void DeclareColumnKinds() override;
     BOOL FillListCtrl() override;
     bool PassesCheck() override { return m_pRelay != nullptr; }
-    void OnButtonCell(int row, int column) override;
     void AddChoices(int column, int row, CStringList& choices) override;
     void OnCellEdited(int row, int column, const CString& text) override;
     void ClearLists() override;

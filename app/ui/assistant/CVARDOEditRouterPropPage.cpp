@@ -8,6 +8,7 @@
 #include "app/model/CVARDORouter.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboEntries.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
 
@@ -107,17 +108,12 @@ void CVARDOEditRouterPropPage::ShowRecord() {
     if (m_bRS485Slave)
         SelectSpeed();
     else
-        m_comboSpeed.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_comboSpeed, kUnusedSpeedText));
-    m_comboParity.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_comboParity, m_strParity));
+        m_comboSpeed.SetCurSel(CVARDOComboEntries::BeginningWith(m_comboSpeed, kUnusedSpeedText));
+    m_comboParity.SetCurSel(CVARDOComboEntries::BeginningWith(m_comboParity, m_strParity));
 }
 
 void CVARDOEditRouterPropPage::SelectSpeed() {
-    m_comboSpeed.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_comboSpeed, m_strSpeed));
-}
-
-CString CVARDOEditRouterPropPage::SelectedEntry(const CComboBox& list, const CStringArray& names) {
-    const int selection = list.GetCurSel();
-    return selection >= 0 && selection < names.GetSize() ? names[selection] : CString();
+    m_comboSpeed.SetCurSel(CVARDOComboEntries::BeginningWith(m_comboSpeed, m_strSpeed));
 }
 
 BYTE CVARDOEditRouterPropPage::SlaveByte(BYTE deviceByte, BOOL flag) {
@@ -158,22 +154,14 @@ void CVARDOEditRouterPropPage::OnCheckRS485Slave() {
 
 void CVARDOEditRouterPropPage::OnSelchangeSpeed() {
     vardo::Guarded(Where("OnSelchangeSpeed").c_str(), [&] {
-        const CString entry = SelectedEntry(m_comboSpeed, m_speedNames);
-        if (entry.IsEmpty() || !m_bRS485Slave)
-            return;
-        m_strSpeed = entry;
-        RefreshFillButton();
+        if (m_bRS485Slave)
+            TakeSelection(SelectedEntry(m_comboSpeed, m_speedNames), m_strSpeed);
     });
 }
 
 void CVARDOEditRouterPropPage::OnSelchangeParity() {
-    vardo::Guarded(Where("OnSelchangeParity").c_str(), [&] {
-        const CString entry = SelectedEntry(m_comboParity, m_parityNames);
-        if (entry.IsEmpty())
-            return;
-        m_strParity = entry;
-        RefreshFillButton();
-    });
+    vardo::Guarded(Where("OnSelchangeParity").c_str(),
+                   [&] { TakeSelection(SelectedEntry(m_comboParity, m_parityNames), m_strParity); });
 }
 
 // The edit's own texts for an unticked box ("2085", "502") are not the page's port.

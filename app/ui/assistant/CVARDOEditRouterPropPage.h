@@ -63,8 +63,6 @@ private:
     void TakeDeviceValues(BYTE udpByte, long port, BYTE busByte, long speed, char parity);
     void ShowRecord();
     void SelectSpeed();
-    // The entry of `names` at the list's selection; empty without one.
-    static CString SelectedEntry(const CComboBox& list, const CStringArray& names);
     // A slave byte with `flag` in bit 0 and the device's other bits.
     static BYTE SlaveByte(BYTE deviceByte, BOOL flag);
 };

@@ -6,7 +6,6 @@
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOState.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
@@ -35,8 +34,8 @@ UINT CVARDOEditStatusPropPage::ListFrameId() const {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditStatusPropPage::Columns() const {
-    return {{Text(assistant::kInput), 8}, {Text(assistant::kAddress), 5}, {Text(assistant::kState), 5},
-            {Text(assistant::kValue), 5}, {Text(assistant::kReadTime), 10}, {Text(assistant::kQuality), 5}};
+    return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8}, {Text(IDS_VARDO_ADDRESS), 5}, {Text(IDS_VARDO_STATE), 5},
+            {Text(IDS_VARDO_COLUMN_VALUE), 5}, {Text(IDS_VARDO_READ_TIME), 10}, {Text(IDS_VARDO_QUALITY), 5}};
 }
 
 // The weights add up to 38, but the columns share the width as 37ths: on a resize they take a
@@ -78,24 +77,19 @@ BOOL CVARDOEditStatusPropPage::Initialize() {
 void CVARDOEditStatusPropPage::ShowState(int row) {
     m_listCtrl.SetItemText(row, kStatusValue, vardo::DecimalText(m_pState->GetStateAt(row)));
     m_listCtrl.SetItemText(row, kStatusTime, ReadTimeText());
-    m_listCtrl.SetItemText(row, kStatusQuality, Text(assistant::kGood));
+    m_listCtrl.SetItemText(row, kStatusQuality, Text(IDS_VARDO_GOOD));
 }
 
 BOOL CVARDOEditStatusPropPage::FillListCtrl() {
     return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kStatusInputs; ++row) {
-            AddInputRow(row, "STATUS", kStatusAddress, kStatusState, assistant::kActive);
+            AddInputRow(row, "STATUS", kStatusAddress, kStatusState, IDS_VARDO_ACTIVE);
             ShowState(row);
         }
         m_listCtrl.Invalidate();
         return TRUE;
     });
-}
-
-void CVARDOEditStatusPropPage::OnButtonCell(int row, int column) {
-    if (column == kStatusName && !ItemRead(row))
-        LogFailureAt("OnItemRead", "Failed to read item");
 }
 
 BOOL CVARDOEditStatusPropPage::ItemRead(int row) {

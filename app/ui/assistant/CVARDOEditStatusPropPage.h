@@ -16,7 +16,7 @@ public:
     BOOL GetChangedStatus() override { return FALSE; }
     BOOL ApplyPageProperty() override { return TRUE; }
 
-    BOOL ItemRead(int row);
+    BOOL ItemRead(int row) override;
     BOOL SetValueForItem(const CString& value, const CString& rowId);
 
     CVARDOState* m_pState = nullptr;
@@ -29,7 +29,6 @@ protected:
     void DeclareColumnKinds() override;
     BOOL FillListCtrl() override;
     bool PassesCheck() override { return m_pState != nullptr; }
-    void OnButtonCell(int row, int column) override;
 
 private:
     // The state byte of a channel as the device answers it; raises when the read fails.

@@ -8,7 +8,6 @@
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDOTempSensorFields.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 
 #include <cstdlib>
@@ -56,17 +55,17 @@ UINT CVARDOEditTempSensorPropPage::ListFrameId() const {
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTempSensorPropPage::Columns() const {
     CString length, section;
-    length.Format("%s [m]", Text(assistant::kCableLength).GetString());
-    section.Format("%s [mm\xB2]", Text(assistant::kCrossSection).GetString());
-    return {{Text(assistant::kInput), 8},
-            {Text(assistant::kAddress), 5},
-            {Text(assistant::kState), 5},
+    length.Format("%s [m]", Text(IDS_VARDO_CABLE_LENGTH).GetString());
+    section.Format("%s [mm\xB2]", Text(IDS_VARDO_CROSS_SECTION).GetString());
+    return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8},
+            {Text(IDS_VARDO_ADDRESS), 5},
+            {Text(IDS_VARDO_STATE), 5},
             {length, 5},
             {section, 5},
-            {Text(assistant::kOffset), 5},
-            {Text(assistant::kValue), 5},
-            {Text(assistant::kReadTime), 10},
-            {Text(assistant::kQuality), 5}};
+            {Text(IDS_VARDO_OFFSET), 5},
+            {Text(IDS_VARDO_COLUMN_VALUE), 5},
+            {Text(IDS_VARDO_READ_TIME), 10},
+            {Text(IDS_VARDO_QUALITY), 5}};
 }
 
 void CVARDOEditTempSensorPropPage::DeclareColumnKinds() {
@@ -126,13 +125,13 @@ BOOL CVARDOEditTempSensorPropPage::FillListCtrl() {
             const double value = m_pTempSensor->GetMeasuredValueAt(row);
             const CString length = vardo::DecimalText(static_cast<int>(m_pTempSensor->GetCableLongAt(row)));
             AddInputRow(row, "TEMPSENSOR", kTempAddress, kTempState,
-                        TempValid(value) ? assistant::kActive : assistant::kInactive);
+                        TempValid(value) ? IDS_VARDO_ACTIVE : IDS_VARDO_INACTIVE);
             m_listCtrl.SetItemText(row, kTempLength, length);
             m_listCtrl.SetItemText(row, kTempSection, Number("%.2f", m_pTempSensor->GetCableWidthAt(row)));
             m_listCtrl.SetItemText(row, kTempOffset, Number("%.3f", m_pTempSensor->GetInputCableOffset(row)));
             m_listCtrl.SetItemText(row, kTempValue, Number("%.2f", value));
             m_listCtrl.SetItemText(row, kTempTime, time);
-            m_listCtrl.SetItemText(row, kTempQuality, Text(TempValid(value) ? assistant::kGood : assistant::kBad));
+            m_listCtrl.SetItemText(row, kTempQuality, Text(TempValid(value) ? IDS_VARDO_GOOD : IDS_VARDO_BAD));
         }
         m_listCtrl.Invalidate();
         return TRUE;
@@ -197,11 +196,6 @@ void CVARDOEditTempSensorPropPage::AddChoices(int column, int, CStringList& choi
         choices.AddTail(texts->GetAt(index));
 }
 
-void CVARDOEditTempSensorPropPage::OnButtonCell(int row, int column) {
-    if (column == kTempName && !ItemRead(row))
-        LogFailureAt("OnItemRead", "Failed to read item");
-}
-
 BOOL CVARDOEditTempSensorPropPage::ItemRead(int row) {
     return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
@@ -212,7 +206,7 @@ BOOL CVARDOEditTempSensorPropPage::ItemRead(int row) {
         SetValueForItem(Number("%.2f", value), vardo::DecimalText(row));
         m_listCtrl.SetItemText(row, kTempValue, Number("%.2f", value));
         m_listCtrl.SetItemText(row, kTempTime, time);
-        m_listCtrl.SetItemText(row, kTempQuality, Text(TempValid(value) ? assistant::kGood : assistant::kBad));
+        m_listCtrl.SetItemText(row, kTempQuality, Text(TempValid(value) ? IDS_VARDO_GOOD : IDS_VARDO_BAD));
         m_listCtrl.Invalidate();
         return TRUE;
     });

@@ -24,7 +24,7 @@ public:
     // the offered ones, any case; another gives 0) on a Pt1000 sensor.
     static double CableOffset(double length, const CString& crossSection);
 
-    BOOL ItemRead(int row);
+    BOOL ItemRead(int row) override;
     BOOL SetCableLengthForItem(CString text, int row);
     BOOL SetCrossSectionForItem(CString text, int row);
     BOOL SetOffsetForItem(CString text, int row);
@@ -41,7 +41,6 @@ protected:
     std::vector<Column> Columns() const override;
     void DeclareColumnKinds() override;
     BOOL FillListCtrl() override;
-    void OnButtonCell(int row, int column) override;
     void AddChoices(int column, int row, CStringList& choices) override;
     void OnCellEdited(int row, int column, const CString& text) override;
     void ClearLists() override;

@@ -10,11 +10,8 @@
 #include "app/core/NumberText.h"
 #include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
-#include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOTime.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
-#include "app/ui/assistant/CVARDODeviceInfoPropPage.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/config/CVARDOTimeServerTable.h"
@@ -34,8 +31,6 @@ constexpr const char* kDefaultProtocol = "RFC-1305";
 constexpr const char* kProtocolNames[] = {"RFC-867", "RFC-868", kDefaultProtocol};
 // The times of the last corrections exist from this firmware number on.
 constexpr int kFirstFirmwareWithCorrectionTimes = 1511;
-constexpr UINT kPerDay = 33462;
-constexpr UINT kHeaderChecks = 177;
 constexpr UINT kTimeCheckBoxes[] = {IDC_VARDO_ASSISTANT_TIME_CORRECT, IDC_VARDO_TIME_SUMMER,
                                     IDC_VARDO_ASSISTANT_TIME_ADAPTIVE};
 
@@ -88,7 +83,8 @@ int CVARDOEditTimePropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CVARDOAssistantDevicePage::OnCreate(lpCreateStruct) == -1)
         return -1;
     vardo::Guarded(Where("OnCreate").c_str(), [&] {
-        if (m_listCtrl.GetSafeHwnd() != nullptr && m_headerImages.Create(kHeaderChecks, 16, 4, RGB(255, 0, 255)))
+        if (m_listCtrl.GetSafeHwnd() != nullptr &&
+            m_headerImages.Create(IDB_VARDO_HEADER_CHECKS, 16, 4, RGB(255, 0, 255)))
             m_listCtrl.GetHeaderCtrl()->SetImageList(&m_headerImages);
     });
     return 0;
@@ -96,9 +92,9 @@ int CVARDOEditTimePropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTimePropPage::Columns() const {
     return {{Text(IDS_VARDO_NUMBER), 3}, {" ", 3},
-            {Text(assistant::kAddress), 10}, {Text(IDS_VARDO_IP), 10},
-            {Text(IDS_VARDO_PROTOCOL), 5},   {Text(assistant::kTest), 3},
-            {Text(assistant::kState), 5}};
+            {Text(IDS_VARDO_ADDRESS), 10}, {Text(IDS_VARDO_IP), 10},
+            {Text(IDS_VARDO_PROTOCOL), 5},   {Text(IDS_VARDO_TEST), 3},
+            {Text(IDS_VARDO_STATE), 5}};
 }
 
 void CVARDOEditTimePropPage::DeclareColumnKinds() {
@@ -147,8 +143,7 @@ BOOL CVARDOEditTimePropPage::Initialize() {
         if (!vardo::Kept(m_pTimeZoneInfoManager, app != nullptr ? app->GetTimeZoneInfoManager() : nullptr,
                          "CVARDOEditTimePropPage::Initialize", " Failed to get time zone info manager"))
             return FALSE;
-        CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
-        const int firmware = info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
+        const int firmware = FirmwareNumber();
         if (!Kept(m_pTime, m_device->GetConfigurationCollection()->GetTime(), "Failed to get time"))
             return FALSE;
         m_bRead = false;
@@ -204,7 +199,7 @@ void CVARDOEditTimePropPage::ShowRecord(int firmware) {
     m_strTimeDrift = Number("%.1f", m_pTime->GetSecondsPerDay());
     m_editDrift.SetWindowText(m_strTimeDrift);
     CString unit;
-    unit.Format(" %s [s](-9.9...9.9)", Text(kPerDay).GetString());
+    unit.Format(" %s [s](-9.9...9.9)", Text(IDS_VARDO_PER_DAY).GetString());
     SetDlgItemText(IDC_VARDO_ASSISTANT_TIME_DRIFT_UNIT, unit);
     CheckDlgButton(IDC_VARDO_ASSISTANT_TIME_CORRECT, m_pTime->IsAutoCorrection() ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(IDC_VARDO_TIME_SUMMER, m_pTime->IsSummerTime() ? BST_CHECKED : BST_UNCHECKED);
@@ -403,7 +398,7 @@ void CVARDOEditTimePropPage::ItemTest(int row) {
         if (!address.IsEmpty()) {
             const bool good = address.CompareNoCase(kNoServer) != 0 && protocol != 0 &&
                               TestSNTPServer(address, vardo::DecimalText(protocol));
-            status = Text(good ? assistant::kOk : assistant::kFailed);
+            status = Text(good ? IDS_VARDO_OK : IDS_VARDO_ERROR);
         }
         m_listCtrl.SetItemText(row, kStatus, status);
         m_listCtrl.Invalidate();

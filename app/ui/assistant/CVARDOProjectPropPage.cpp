@@ -109,23 +109,18 @@ void CVARDOProjectPropPage::OnUpdateEditField() {
     });
 }
 
-void CVARDOProjectPropPage::UpdateFillButton() {
-    if (m_pAssistantDlg != nullptr)
-        m_pAssistantDlg->EnableFillButton(GetChangedStatus() != FALSE);
-}
-
 void CVARDOProjectPropPage::OnChangeEditProjectName() {
     WhenInitialised("CVARDOProjectPropPage::OnChangeEditProjectName", [&] {
         m_strName = m_name.GetValueText();
         OnUpdateEditField();
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 
 void CVARDOProjectPropPage::OnChangeEditProjectDescription() {
     WhenInitialised("CVARDOProjectPropPage::OnChangeEditProjectDescription", [&] {
         m_description.GetWindowText(m_strDescription);
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 
@@ -152,7 +147,7 @@ void CVARDOProjectPropPage::OnSelChangeProjectName() {
         }
         m_pAssistantDlg->SetProject(project);
         OnUpdateEditField();
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 

@@ -16,7 +16,7 @@ public:
 
     void OnUpdateEditField();
     BOOL CheckPageData();
-    BOOL GetChangedStatus();
+    BOOL GetChangedStatus() override;
 
     CString m_strName;
     CString m_strPath;
@@ -41,5 +41,4 @@ protected:
 
 private:
     void ReadFields();
-    void UpdateFillButton();
 };

@@ -9,7 +9,6 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
@@ -119,23 +118,18 @@ void CVARDOWorkspacePropPage::OnUpdateEditField() {
     });
 }
 
-void CVARDOWorkspacePropPage::UpdateFillButton() {
-    if (m_pAssistantDlg != nullptr)
-        m_pAssistantDlg->EnableFillButton(GetChangedStatus() != FALSE);
-}
-
 void CVARDOWorkspacePropPage::OnChangeEditWorkspaceName() {
     WhenInitialised("CVARDOWorkspacePropPage::OnChangeEditWorkspaceName", [&] {
         m_strName = newelement::WindowText(m_name);
         OnUpdateEditField();
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 
 void CVARDOWorkspacePropPage::OnChangeEditWorkspaceDescription() {
     WhenInitialised("CVARDOWorkspacePropPage::OnChangeEditWorkspaceDescription", [&] {
         m_strDescription = newelement::WindowText(m_description);
-        UpdateFillButton();
+        RefreshFillButton();
     });
 }
 
@@ -207,7 +201,7 @@ void CVARDOWorkspacePropPage::ChooseWorkspaceFile() {
     const char* extension = first ? "tbq" : "vtm";
     CString filter;
     filter.Format("%s %s (*.%s)|*.%s|", m_pApp != nullptr ? m_pApp->GetProductName().GetString() : "",
-                  vardo::LoadText(assistant::kWorkspace).GetString(), extension, extension);
+                  vardo::LoadText(IDS_VARDO_WORKSPACE).GetString(), extension, extension);
     DWORD flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON | OFN_ENABLETEMPLATE;
     if (!first)
         flags |= OFN_HIDEREADONLY;
@@ -257,7 +251,7 @@ bool CVARDOWorkspacePropPage::ReadWorkspaceFile() {
         }
     });
     if (read)
-        UpdateFillButton();
+        RefreshFillButton();
     return read;
 }
 
@@ -270,7 +264,7 @@ BOOL CVARDOWorkspacePropPage::CheckPageData() {
             if (CVARDOPathDlg::IsPathExists(m_strFolder) != CVARDOPathDlg::PATH_EXISTS)
                 return FALSE;
             if (CVARDOPathDlg::IsFileNameExist(vardo::NewWorkspaceFileName(m_pApp, m_strFolder, m_strName))) {
-                IVARDOProgramView::ShowNotice(vardo::LoadText(assistant::kWorkspaceExists), this);
+                IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_WORKSPACE_EXISTS), this);
                 return FALSE;
             }
         } else {

@@ -17,7 +17,7 @@ public:
 
     void OnUpdateEditField();
     BOOL CheckPageData();
-    BOOL GetChangedStatus();
+    BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty();
     void RemoveOldPages();
 
@@ -58,7 +58,6 @@ private:
     void ChooseWorkspaceFile();
     bool ReadWorkspaceFile();
     void EnableTexts(BOOL enable);
-    void UpdateFillButton();
 
     // The file whose read filled the assistant's workspace; empty when none did.
     CString m_strReadPathName;

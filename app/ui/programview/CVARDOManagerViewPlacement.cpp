@@ -10,9 +10,9 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/NewEntryDefaults.h"
 #include "app/ui/programview/CVARDODrawTableItem.h"
 #include "app/ui/Resource.h"
-#include "zukcommon/CDateTime.h"
 
 #include <vector>
 
@@ -90,9 +90,6 @@ CVARDODrawObject* CVARDOManagerView::CreateNewInputWithTypeInRect(const CString&
     return vardo::Guarded(
         "CVARDOManagerView::CreateNewInputWithTypeInRect", static_cast<CVARDODrawObject*>(nullptr),
         [&]() -> CVARDODrawObject* {
-            zuk::CDateTime start;
-            start.SetCurrentTime(false, false);
-            start.SetDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 0, 0, 0);
             const bool undefined = strType.CompareNoCase("DEF_UNDEFINED") == 0;
             if (undefined)
                 nCellIndex = GetEntryRectIndexFromPoint(m_ptDrop.x, m_ptDrop.y);
@@ -118,23 +115,8 @@ CVARDODrawObject* CVARDOManagerView::CreateNewInputWithTypeInRect(const CString&
                 name.Format("%s_%i", vardo::LoadText(IDS_VARDO_ENTRY).GetString(), x + 1);
                 address.Format("%i", x);
             }
-            entry->SetId(m_pPrograms->GetNextTableId());
-            entry->SetXPosition(x);
-            entry->SetYPosition(y);
-            entry->SetZPosition(z);
-            entry->SetLCDPosition(1);
-            entry->SetAddress(address);
-            entry->SetActive(0);
-            entry->SetFlash(0);
-            entry->SetSram(0);
-            entry->SetAverage(0);
-            entry->SetName(name);
-            entry->SetUnit(GetEntryDefaultUnitFromType(strType));
-            entry->SetCycle("15");
-            entry->SetMicroCycle("0");
-            entry->SetTypeCycle("DEF_MINUTES");
-            entry->SetTypeMicroCycle("DEF_SECONDS");
-            entry->SetStartTime(start);
+            vardo::SetNewEntryDefaults(
+                *entry, {x, y, z, address, name, GetEntryDefaultUnitFromType(strType), m_pPrograms->GetNextTableId()});
             const CString tableId = entry->GetId();
             if (!program->AddEntry(entry.get())) {
                 vardo::LogFailure("CVARDOManagerView::CreateNewInputWithTypeInRect - Failed to add enry with ID: " +

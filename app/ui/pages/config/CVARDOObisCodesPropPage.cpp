@@ -14,7 +14,6 @@
 #include "app/sidefiles/NYXObisCodesConfigCollection.h"
 #include "app/sidefiles/OBISDecoder.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
@@ -259,7 +258,7 @@ void CVARDOObisCodesPropPage::ShowFailure(const CString& text) {
     CVARDOMessageDlg message(this);
     message.m_strText = text;
     message.m_bShowOk = FALSE;
-    message.m_strCancelText = vardo::LoadText(assistant::kQuit);
+    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
     message.DoModal();
 }
 

@@ -1,7 +1,5 @@
 #include "app/ui/pages/config/CVARDORouterChoices.h"
 
-#include "app/ui/framework/CVARDOComboEntries.h"
-
 namespace {
 
 const char* const kRouterChoiceSpeeds[] = {"2400", "4800", "9600", "19200", "38400", "57600", "115200"};
@@ -19,8 +17,4 @@ void CVARDORouterChoices::ParityNames(CStringArray& names) {
     names.RemoveAll();
     for (const char* parity : kRouterChoiceParities)
         names.Add(parity);
-}
-
-int CVARDORouterChoices::EntryBeginningWith(const CComboBox& list, const CString& text) {
-    return CVARDOComboEntries::BeginningWith(list, text);
 }

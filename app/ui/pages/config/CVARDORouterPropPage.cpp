@@ -5,6 +5,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDORouter.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboEntries.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -159,7 +160,7 @@ BOOL CVARDORouterPropPage::InitValues() {
             router.SetSpeed(m_strSpeed);
             m_bModified = TRUE;
         }
-        m_baudList.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_baudList, m_strSpeed));
+        m_baudList.SetCurSel(CVARDOComboEntries::BeginningWith(m_baudList, m_strSpeed));
         SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_BYTE_ORDER, CB_SETCURSEL, router.GetRS485ByteOrder(), 0);
         m_strParity = router.GetParity();
         if (m_strParity.IsEmpty()) {
@@ -167,7 +168,7 @@ BOOL CVARDORouterPropPage::InitValues() {
             router.SetParity(m_strParity);
             m_bModified = TRUE;
         }
-        m_parityList.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_parityList, m_strParity));
+        m_parityList.SetCurSel(CVARDOComboEntries::BeginningWith(m_parityList, m_strParity));
         EnableControls({IDC_VARDO_ROUTER_READ}, TRUE);
         EnableControls({IDC_VARDO_ROUTER_APPLY}, !IsGuestAccess());
         SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_READ_TYPE, CB_SETCURSEL, DataTypeEntry(router.GetRS485ReadRegValType()), 0);
@@ -218,7 +219,7 @@ void CVARDORouterPropPage::OnCheckSbRs485Slave() {
             return;
         m_bRS485Slave = IsDlgButtonChecked(IDC_VARDO_ROUTER_RS485_SLAVE) == BST_CHECKED;
         if (m_bRS485Slave) {
-            m_baudList.SetCurSel(CVARDORouterChoices::EntryBeginningWith(m_baudList, m_strSpeed));
+            m_baudList.SetCurSel(CVARDOComboEntries::BeginningWith(m_baudList, m_strSpeed));
             SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_BYTE_ORDER, CB_SETCURSEL, m_pRouter->GetRS485ByteOrder(), 0);
         }
         m_bModified = TRUE;

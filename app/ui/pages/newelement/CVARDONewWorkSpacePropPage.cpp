@@ -8,7 +8,6 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/assistant/CVARDODeviceFindPropPage.h"
@@ -177,9 +176,9 @@ BOOL CVARDONewWorkSpacePropPage::CheckPageData() {
             return FALSE;
         if (CVARDOPathDlg::IsFileNameExist(WorkspaceFileName())) {
             CVARDOMessageDlg message(this);
-            message.m_strText = vardo::LoadText(assistant::kWorkspaceExists);
+            message.m_strText = vardo::LoadText(IDS_VARDO_WORKSPACE_EXISTS);
             message.m_bShowOk = FALSE;
-            message.m_strCancelText = vardo::LoadText(assistant::kQuit);
+            message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
             message.DoModal();
             return FALSE;
         }

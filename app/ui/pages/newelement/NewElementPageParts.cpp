@@ -8,7 +8,6 @@
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/CVARDOResizablePage.h"
@@ -58,7 +57,7 @@ void EnableSheetOk(CWnd& sheet, bool enable) {
 
 bool ChooseFolder(CVARDOMultiCtrl& path, CWnd* parent, CString& folder) {
     folder = path.GetValueText();
-    CVARDOPathDlg dialog(vardo::LoadText(assistant::kChooseFolder), vardo::LoadText(assistant::kFolderChoice), folder,
+    CVARDOPathDlg dialog(vardo::LoadText(IDS_VARDO_CHOOSE_FOLDER), vardo::LoadText(IDS_VARDO_FOLDER_CHOICE), folder,
                          parent);
     if (dialog.DoModal() != 1)
         return false;

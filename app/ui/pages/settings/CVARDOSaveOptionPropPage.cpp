@@ -8,7 +8,6 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/assistant/AssistantTexts.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
@@ -131,7 +130,7 @@ bool CVARDOSaveOptionPropPage::FindCopy(const CString& fileName, UINT missingTex
     CVARDOMessageDlg message(this);
     message.m_strText.Format(vardo::LoadText(missingText), path.GetString());
     message.m_bShowOk = FALSE;
-    message.m_strCancelText = vardo::LoadText(assistant::kQuit);
+    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
     message.DoModal();
     return false;
 }
