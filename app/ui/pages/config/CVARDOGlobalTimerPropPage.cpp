@@ -103,6 +103,48 @@ template <size_t N> std::array<int, N> GtpWeighted(int width, const int (&weight
     return widths;
 }
 
+template <class Map> using GtpLine = typename Map::mapped_type::pointer;
+
+template <class Map> GtpLine<Map> GtpLineWithId(const Map& lines, const CString& id) {
+    const auto found = lines.find(id);
+    return found != lines.end() ? found->second.get() : nullptr;
+}
+
+template <class Map> GtpLine<Map> GtpLineWithIndex(const Map& lines, const CString& index) {
+    for (const auto& [id, line] : lines)
+        if (line->GetIndex().CompareNoCase(index) == 0)
+            return line.get();
+    return nullptr;
+}
+
+template <class Map> bool GtpEraseLineWithId(Map& lines, const CString& id) {
+    for (auto line = lines.begin(); line != lines.end(); ++line)
+        if (line->first.CompareNoCase(id) == 0) {
+            lines.erase(line);
+            return true;
+        }
+    return false;
+}
+
+template <class Map> void GtpClearLines(Map& lines, CTroviListX& grid) {
+    lines.clear();
+    if (grid.GetSafeHwnd() != nullptr)
+        grid.DeleteAll();
+}
+
+// A row update needs both; a missing one is logged under `where`.
+bool GtpHasRowAndLine(const char* where, const IDispatch* row, const void* line) {
+    if (row == nullptr) {
+        vardo::LogFailure(CString(where) + " - Invalid row");
+        return false;
+    }
+    if (line == nullptr) {
+        vardo::LogFailure(CString(where) + " - Invalid value config");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CVARDOGlobalTimerPropPage, CVARDOResizablePage)
@@ -391,27 +433,19 @@ void CVARDOGlobalTimerPropPage::CheckButtonStatus() {
 }
 
 CVARDOWeekTimerValueConfig* CVARDOGlobalTimerPropPage::GetWeekValueConfigWithId(const CString& id) const {
-    const auto found = m_weekMap.find(id);
-    return found != m_weekMap.end() ? found->second.get() : nullptr;
+    return GtpLineWithId(m_weekMap, id);
 }
 
 CVARDODayTimerValueConfig* CVARDOGlobalTimerPropPage::GetDayValueConfigWithId(const CString& id) const {
-    const auto found = m_dayMap.find(id);
-    return found != m_dayMap.end() ? found->second.get() : nullptr;
+    return GtpLineWithId(m_dayMap, id);
 }
 
 CVARDOWeekTimerValueConfig* CVARDOGlobalTimerPropPage::GetWeekValueConfigWithIndex(const CString& index) const {
-    for (const auto& [id, line] : m_weekMap)
-        if (line->GetIndex().CompareNoCase(index) == 0)
-            return line.get();
-    return nullptr;
+    return GtpLineWithIndex(m_weekMap, index);
 }
 
 CVARDODayTimerValueConfig* CVARDOGlobalTimerPropPage::GetDayValueConfigWithIndex(const CString& index) const {
-    for (const auto& [id, line] : m_dayMap)
-        if (line->GetIndex().CompareNoCase(index) == 0)
-            return line.get();
-    return nullptr;
+    return GtpLineWithIndex(m_dayMap, index);
 }
 
 CVARDOWeekTimerValueConfig* CVARDOGlobalTimerPropPage::GetWeekValueConfigWithTimerId(long timerId) const {
@@ -492,39 +526,29 @@ BOOL CVARDOGlobalTimerPropPage::SetForAllWeekValuesConfigWithSameTimerIdNewName(
 }
 
 BOOL CVARDOGlobalTimerPropPage::RemoveWeekValuesConfigWithId(const CString& id) {
-    for (auto line = m_weekMap.begin(); line != m_weekMap.end(); ++line)
-        if (line->first.CompareNoCase(id) == 0) {
-            m_weekMap.erase(line);
-            m_bModified = TRUE;
-            return TRUE;
-        }
-    return FALSE;
+    const bool removed = GtpEraseLineWithId(m_weekMap, id);
+    if (removed)
+        m_bModified = TRUE;
+    return removed;
 }
 
 BOOL CVARDOGlobalTimerPropPage::RemoveDayValuesConfigWithId(const CString& id) {
-    for (auto line = m_dayMap.begin(); line != m_dayMap.end(); ++line)
-        if (line->first.CompareNoCase(id) == 0) {
-            m_dayMap.erase(line);
-            m_bModified = TRUE;
-            return TRUE;
-        }
-    return FALSE;
+    const bool removed = GtpEraseLineWithId(m_dayMap, id);
+    if (removed)
+        m_bModified = TRUE;
+    return removed;
 }
 
 BOOL CVARDOGlobalTimerPropPage::RemoveAllWeekValueConfig() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::RemoveAllWeekValueConfig", FALSE, [&]() -> BOOL {
-        m_weekMap.clear();
-        if (m_weekList.GetSafeHwnd() != nullptr)
-            m_weekList.DeleteAll();
+        GtpClearLines(m_weekMap, m_weekList);
         return TRUE;
     });
 }
 
 BOOL CVARDOGlobalTimerPropPage::RemoveAllDayValueConfig() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::RemoveAllDayValueConfig", FALSE, [&]() -> BOOL {
-        m_dayMap.clear();
-        if (m_dayList.GetSafeHwnd() != nullptr)
-            m_dayList.DeleteAll();
+        GtpClearLines(m_dayMap, m_dayList);
         return TRUE;
     });
 }
@@ -551,14 +575,8 @@ int CVARDOGlobalTimerPropPage::GetDayTypeIdFromType(const CString& type) const {
 BOOL CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig(IDispatch* row,
                                                                   const CVARDOWeekTimerValueConfig* line) {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig", FALSE, [&]() -> BOOL {
-        if (row == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig - Invalid row");
+        if (!GtpHasRowAndLine("CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig", row, line))
             return FALSE;
-        }
-        if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig - Invalid value config");
-            return FALSE;
-        }
         row->AddRef();
         CTroviListXRow shown(row);
         shown.SetRowId(line->GetId());
@@ -575,14 +593,8 @@ BOOL CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig(IDispatch* row
 
 BOOL CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig(IDispatch* row, const CVARDODayTimerValueConfig* line) {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig", FALSE, [&]() -> BOOL {
-        if (row == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig - Invalid row");
+        if (!GtpHasRowAndLine("CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig", row, line))
             return FALSE;
-        }
-        if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig - Invalid value config");
-            return FALSE;
-        }
         const CString type = GetDayTypeFromId(line->GetTypeId());
         if (type.IsEmpty()) {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig - Invalid type timer day");
@@ -601,80 +613,65 @@ BOOL CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig(IDispatch* row,
     });
 }
 
-BOOL CVARDOGlobalTimerPropPage::AddWeekEntry(CVARDOWeekTimerValueConfig* line) {
-    return vardo::Guarded("CVARDOGlobalTimerPropPage::AddWeekEntry", FALSE, [&]() -> BOOL {
+template <class Line>
+BOOL CVARDOGlobalTimerPropPage::AddEntry(CTroviListX& grid, const char* where, Line* line,
+                                         BOOL (CVARDOGlobalTimerPropPage::*update)(IDispatch*, const Line*)) {
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
         if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::AddWeekEntry - Invalid config data");
+            vardo::LogFailure(CString(where) + " - Invalid config data");
             return FALSE;
         }
-        CTroviListXRow row = CTroviListXRow::AppendTo(m_weekList);
-        return vardo::CheckedStep(row.IsValid(), "CVARDOGlobalTimerPropPage::AddWeekEntry", "Failed to create item") &&
-               vardo::CheckedStep(UpdateWeekRowEntryWithValueConfig(row.Get(), line),
-                                  "CVARDOGlobalTimerPropPage::AddWeekEntry", "Failed to update row with value config");
+        CTroviListXRow row = CTroviListXRow::AppendTo(grid);
+        return vardo::CheckedStep(row.IsValid(), where, "Failed to create item") &&
+               vardo::CheckedStep((this->*update)(row.Get(), line), where, "Failed to update row with value config");
     });
 }
 
+BOOL CVARDOGlobalTimerPropPage::AddWeekEntry(CVARDOWeekTimerValueConfig* line) {
+    return AddEntry(m_weekList, "CVARDOGlobalTimerPropPage::AddWeekEntry", line,
+                    &CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig);
+}
+
 BOOL CVARDOGlobalTimerPropPage::AddDayEntry(CVARDODayTimerValueConfig* line) {
-    return vardo::Guarded("CVARDOGlobalTimerPropPage::AddDayEntry", FALSE, [&]() -> BOOL {
-        if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::AddDayEntry - Invalid config data");
-            return FALSE;
+    return AddEntry(m_dayList, "CVARDOGlobalTimerPropPage::AddDayEntry", line,
+                    &CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig);
+}
+
+template <class Line>
+void CVARDOGlobalTimerPropPage::RenumberRows(CTroviListX& grid, const char* where, const char* noRow,
+                                            Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const) {
+    vardo::Guarded(where, [&] {
+        const long count = grid.GetRowCount();
+        for (long position = 0; position < count; ++position) {
+            CTroviListXRow row(grid.GetRow(position));
+            if (!row.IsValid()) {
+                vardo::LogFailure(CString(where) + " - " + noRow);
+                return;
+            }
+            row.SetValue(0, CComVariant(static_cast<int>(position + 1)));
+            const CString id = row.GetRowId();
+            if (id.IsEmpty()) {
+                vardo::LogFailure(CString(where) + " - Empty row ID");
+                return;
+            }
+            Line* line = (this->*find)(id);
+            if (line == nullptr) {
+                vardo::LogFailure(CString(where) + " - Failed to get config wit ID: " + id);
+                return;
+            }
+            line->SetIndex(IndexText(static_cast<int>(position + 1)));
         }
-        CTroviListXRow row = CTroviListXRow::AppendTo(m_dayList);
-        return vardo::CheckedStep(row.IsValid(), "CVARDOGlobalTimerPropPage::AddDayEntry", "Failed to create item") &&
-               vardo::CheckedStep(UpdateDayRowEntryWithValueConfig(row.Get(), line),
-                                  "CVARDOGlobalTimerPropPage::AddDayEntry", "Failed to update row with value config");
     });
 }
 
 void CVARDOGlobalTimerPropPage::ReWeekNum() {
-    vardo::Guarded("CVARDOGlobalTimerPropPage::ReWeekNum", [&] {
-        const long count = m_weekList.GetRowCount();
-        for (long position = 0; position < count; ++position) {
-            CTroviListXRow row(m_weekList.GetRow(position));
-            if (!row.IsValid()) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::ReWeekNum - Failed to get row");
-                return;
-            }
-            row.SetValue(kGtpWeekIndex, CComVariant(static_cast<int>(position + 1)));
-            const CString id = row.GetRowId();
-            if (id.IsEmpty()) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::ReWeekNum - Empty row ID");
-                return;
-            }
-            CVARDOWeekTimerValueConfig* line = GetWeekValueConfigWithId(id);
-            if (line == nullptr) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::ReWeekNum - Failed to get config wit ID: " + id);
-                return;
-            }
-            line->SetIndex(IndexText(static_cast<int>(position + 1)));
-        }
-    });
+    RenumberRows(m_weekList, "CVARDOGlobalTimerPropPage::ReWeekNum", "Failed to get row",
+                 &CVARDOGlobalTimerPropPage::GetWeekValueConfigWithId);
 }
 
 void CVARDOGlobalTimerPropPage::ReDayNum() {
-    vardo::Guarded("CVARDOGlobalTimerPropPage::ReDayNum", [&] {
-        const long count = m_dayList.GetRowCount();
-        for (long position = 0; position < count; ++position) {
-            CTroviListXRow row(m_dayList.GetRow(position));
-            if (!row.IsValid()) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::ReDayNum - Failed to get day row");
-                return;
-            }
-            row.SetValue(kGtpDayIndex, CComVariant(static_cast<int>(position + 1)));
-            const CString id = row.GetRowId();
-            if (id.IsEmpty()) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::ReDayNum - Empty row ID");
-                return;
-            }
-            CVARDODayTimerValueConfig* line = GetDayValueConfigWithId(id);
-            if (line == nullptr) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::ReDayNum - Failed to get config wit ID: " + id);
-                return;
-            }
-            line->SetIndex(IndexText(static_cast<int>(position + 1)));
-        }
-    });
+    RenumberRows(m_dayList, "CVARDOGlobalTimerPropPage::ReDayNum", "Failed to get day row",
+                 &CVARDOGlobalTimerPropPage::GetDayValueConfigWithId);
 }
 
 INT_PTR CVARDOGlobalTimerPropPage::ShowMessage(const CString& text, bool askYesNo) {
@@ -860,11 +857,14 @@ void CVARDOGlobalTimerPropPage::OnDayEntryCopyEnd(LONG row, BOOL* result) {
     });
 }
 
-void CVARDOGlobalTimerPropPage::OnWeekEntryDelete(LONG row, BOOL* result) {
-    vardo::Guarded("CVARDOGlobalTimerPropPage::OnWeekEntryDelete", [&] {
-        CTroviListXRow shown(m_weekList.GetRow(row));
+void CVARDOGlobalTimerPropPage::DeleteEntry(CTroviListX& grid, LONG row, BOOL* result, const char* where,
+                                            const char* notRemoved,
+                                            BOOL (CVARDOGlobalTimerPropPage::*remove)(const CString&),
+                                            void (CVARDOGlobalTimerPropPage::*renumber)()) {
+    vardo::Guarded(where, [&] {
+        CTroviListXRow shown(grid.GetRow(row));
         if (!shown.IsValid()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnWeekEntryDelete - Failed to get row");
+            vardo::LogFailure(CString(where) + " - Failed to get row");
             *result = FALSE;
             return;
         }
@@ -873,71 +873,63 @@ void CVARDOGlobalTimerPropPage::OnWeekEntryDelete(LONG row, BOOL* result) {
             return;
         const CString id = shown.GetRowId();
         if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnWeekEntryDelete - Empty row ID");
+            vardo::LogFailure(CString(where) + " - Empty row ID");
             *result = FALSE;
             return;
         }
-        if (!RemoveWeekValuesConfigWithId(id)) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnWeekEntryDelete - Failed to remove week config with ID: " +
-                              id);
+        if (!(this->*remove)(id)) {
+            vardo::LogFailure(CString(where) + " - " + notRemoved + id);
             *result = FALSE;
             return;
         }
-        m_weekList.DeleteRow(row);
-        ReWeekNum();
+        grid.DeleteRow(row);
+        (this->*renumber)();
         CheckButtonStatus();
         m_bModified = TRUE;
     });
 }
 
+void CVARDOGlobalTimerPropPage::OnWeekEntryDelete(LONG row, BOOL* result) {
+    DeleteEntry(m_weekList, row, result, "CVARDOGlobalTimerPropPage::OnWeekEntryDelete",
+                "Failed to remove week config with ID: ", &CVARDOGlobalTimerPropPage::RemoveWeekValuesConfigWithId,
+                &CVARDOGlobalTimerPropPage::ReWeekNum);
+}
+
 void CVARDOGlobalTimerPropPage::OnDayEntryDelete(LONG row, BOOL* result) {
-    vardo::Guarded("CVARDOGlobalTimerPropPage::OnDayEntryDelete", [&] {
-        CTroviListXRow shown(m_dayList.GetRow(row));
-        if (!shown.IsValid()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDayEntryDelete - Failed to get row");
-            *result = FALSE;
-            return;
-        }
-        *result = TRUE;
-        if (ShowMessage(vardo::LoadText(kGtpAskDelete), true) != IDOK)
-            return;
-        const CString id = shown.GetRowId();
-        if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDayEntryDelete - Empty row ID");
-            *result = FALSE;
-            return;
-        }
-        if (!RemoveDayValuesConfigWithId(id)) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDayEntryDelete - failed to remove config with ID: " + id);
-            *result = FALSE;
-            return;
-        }
-        m_dayList.DeleteRow(row);
-        ReDayNum();
-        CheckButtonStatus();
-        m_bModified = TRUE;
-    });
+    DeleteEntry(m_dayList, row, result, "CVARDOGlobalTimerPropPage::OnDayEntryDelete",
+                "failed to remove config with ID: ", &CVARDOGlobalTimerPropPage::RemoveDayValuesConfigWithId,
+                &CVARDOGlobalTimerPropPage::ReDayNum);
+}
+
+template <class Line>
+Line* CVARDOGlobalTimerPropPage::EditedLine(CTroviListXRow& shown, const VARIANT* value, BOOL* result,
+                                           const char* where, const char* noLine,
+                                           Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const) {
+    if (!shown.IsValid()) {
+        vardo::LogFailure(CString(where) + " - Failed to get row");
+        *result = FALSE;
+        return nullptr;
+    }
+    const CString id = shown.GetRowId();
+    if (id.IsEmpty()) {
+        vardo::LogFailure(CString(where) + " - Empty row ID");
+        return nullptr;
+    }
+    Line* line = (this->*find)(id);
+    if (line == nullptr) {
+        vardo::LogFailure(CString(where) + " - " + noLine + id);
+        return nullptr;
+    }
+    return value != nullptr ? line : nullptr;
 }
 
 void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const VARIANT* value, BOOL* result) {
     vardo::Guarded("CVARDOGlobalTimerPropPage::OnWeekItemEditEnd", [&] {
         CTroviListXRow shown(m_weekList.GetRow(row));
-        if (!shown.IsValid()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnWeekItemEditEnd - Failed to get row");
-            *result = FALSE;
-            return;
-        }
-        const CString id = shown.GetRowId();
-        if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnWeekItemEditEnd - Empty row ID");
-            return;
-        }
-        CVARDOWeekTimerValueConfig* line = GetWeekValueConfigWithId(id);
-        if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnWeekItemEditEnd - Failed to get config wit ID: " + id);
-            return;
-        }
-        if (value == nullptr)
+        CVARDOWeekTimerValueConfig* line =
+            EditedLine(shown, value, result, "CVARDOGlobalTimerPropPage::OnWeekItemEditEnd", "Failed to get config wit ID: ",
+                       &CVARDOGlobalTimerPropPage::GetWeekValueConfigWithId);
+        if (line == nullptr)
             return;
         switch (column) {
             case kGtpWeekTimer: {
@@ -1004,22 +996,10 @@ void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const V
 void CVARDOGlobalTimerPropPage::OnDayItemEditEnd(LONG row, LONG column, const VARIANT* value, BOOL* result) {
     vardo::Guarded("CVARDOGlobalTimerPropPage::OnDayItemEditEnd", [&] {
         CTroviListXRow shown(m_dayList.GetRow(row));
-        if (!shown.IsValid()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDayItemEditEnd - Failed to get row");
-            *result = FALSE;
-            return;
-        }
-        const CString id = shown.GetRowId();
-        if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDayItemEditEnd - Empty row ID");
-            return;
-        }
-        CVARDODayTimerValueConfig* line = GetDayValueConfigWithId(id);
-        if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDayItemEditEnd - Failed to get day config wit ID: " + id);
-            return;
-        }
-        if (value == nullptr)
+        CVARDODayTimerValueConfig* line =
+            EditedLine(shown, value, result, "CVARDOGlobalTimerPropPage::OnDayItemEditEnd", "Failed to get day config wit ID: ",
+                       &CVARDOGlobalTimerPropPage::GetDayValueConfigWithId);
+        if (line == nullptr)
             return;
         const bool set = GtpIsSet(*value);
         switch (column) {

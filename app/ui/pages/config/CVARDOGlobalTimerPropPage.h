@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class CTroviListXRow;
 class CVARDOGlobalTimer;
 class CVARDOWeekTimerValueConfig;
 class CVARDODayTimerValueConfig;
@@ -203,6 +204,24 @@ private:
     bool NumberWeekLines();
     // The rows of `grid` rewritten in order from the lines of INDEX 1, 2, ...; false, logged under
     // `where`, at the first row or line missing or row not rewritten.
+    // The rows of `grid` numbered 1, 2, ... with their lines' INDEX; stops, logged under `where`
+    // (`noRow` when a row is missing), at the first row, ID or line missing.
+    template <class Line>
+    void RenumberRows(CTroviListX& grid, const char* where, const char* noRow,
+                      Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const);
+    template <class Line>
+    BOOL AddEntry(CTroviListX& grid, const char* where, Line* line,
+                  BOOL (CVARDOGlobalTimerPropPage::*update)(IDispatch*, const Line*));
+    // Removes row `row` of `grid` and its line once the user agrees; `notRemoved` is logged with
+    // the ID when `remove` does not find the line.
+    void DeleteEntry(CTroviListX& grid, LONG row, BOOL* result, const char* where, const char* notRemoved,
+                     BOOL (CVARDOGlobalTimerPropPage::*remove)(const CString&),
+                     void (CVARDOGlobalTimerPropPage::*renumber)());
+    // The line an edit of `shown` changes; nullptr, logged under `where` (`noLine` with the ID when
+    // the line is missing), when the row, its ID or its line is missing, and when there is no value.
+    template <class Line>
+    Line* EditedLine(CTroviListXRow& shown, const VARIANT* value, BOOL* result, const char* where, const char* noLine,
+                     Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const);
     template <class Line>
     bool RewriteRows(CTroviListX& grid, const char* where,
                      Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const,
