@@ -22,12 +22,6 @@
 
 namespace {
 
-constexpr UINT kGtpMonday = 33506, kGtpSunday = 33505;
-constexpr UINT kGtpLike = 33667, kGtpUnnamed = 33119, kGtpNoRoom = 33555, kGtpQuit = 33561;
-constexpr UINT kGtpInvalidInput = 33286, kGtpTimeClash = 33559, kGtpDateClash = 33560;
-constexpr UINT kGtpAskDelete = 33374, kGtpYes = 33196, kGtpNo = 33197;
-constexpr UINT kGtpNumber = 32966, kGtpId = 33010, kGtpName = 32967, kGtpValue = 33063, kGtpTime = 33549;
-constexpr UINT kGtpDay = 33551, kGtpType = 33067, kGtpYearly = 33952, kGtpStart = 33950, kGtpEnd = 33951;
 constexpr int kGtpWeekWeights[CVARDOGlobalTimerPropPage::kWeekColumns] = {3, 4, 7, 3, 5, 2, 2, 2, 2,
                                                                         2, 2, 2, 2, 2, 2, 2, 2, 2};
 constexpr int kGtpDayWeights[CVARDOGlobalTimerPropPage::kDayColumns] = {1, 5, 5, 3, 3, 3};
@@ -280,12 +274,12 @@ BOOL CVARDOGlobalTimerPropPage::Initialize() {
         m_bValuesLoaded = FALSE;
         for (int day = 0; day < 7; ++day) {
             // Monday to Saturday are consecutive texts, Sunday comes before them.
-            m_weekdayNames[static_cast<size_t>(day)] = vardo::LoadText(day < 6 ? kGtpMonday + day : kGtpSunday);
+            m_weekdayNames[static_cast<size_t>(day)] = vardo::LoadText(day < 6 ? IDS_VARDO_MONDAY + day : IDS_VARDO_SUNDAY);
             m_weekdayLetters[static_cast<size_t>(day)] = m_weekdayNames[static_cast<size_t>(day)].Left(1);
         }
         for (int timer = 0; timer < 6; ++timer)
             m_timerNames[static_cast<size_t>(timer)].Format("T%i", timer + 1);
-        const CString like = vardo::LoadText(kGtpLike);
+        const CString like = vardo::LoadText(IDS_VARDO_LIKE);
         for (size_t type = 0; type < m_dayTypeNames.size(); ++type)
             m_dayTypeNames[type].Format("%s %s", like.GetString(),
                                         (type < 7 ? m_weekdayNames[type] : m_timerNames[type - 7]).GetString());
@@ -315,15 +309,15 @@ BOOL CVARDOGlobalTimerPropPage::InitWeekListCtrl() {
             CString header;
             long dataType = DataType_Bool, columnType = ColumnType_Fixedwidth;
             switch (column) {
-                case kGtpWeekIndex: header = vardo::LoadText(kGtpNumber), dataType = DataType_BStr,
+                case kGtpWeekIndex: header = vardo::LoadText(IDS_VARDO_NUMBER), dataType = DataType_BStr,
                                     columnType = ColumnType_Readonly; break;
-                case kGtpWeekTimer: header = vardo::LoadText(kGtpId), dataType = DataType_I4,
+                case kGtpWeekTimer: header = vardo::LoadText(IDS_VARDO_COLUMN_ID), dataType = DataType_I4,
                                     columnType = ColumnType_Required; break;
-                case kGtpWeekName: header = vardo::LoadText(kGtpName), dataType = DataType_BStr,
+                case kGtpWeekName: header = vardo::LoadText(IDS_VARDO_COLUMN_NAME), dataType = DataType_BStr,
                                    columnType = ColumnType_Required; break;
-                case kGtpWeekValue: header = vardo::LoadText(kGtpValue), dataType = DataType_R4,
+                case kGtpWeekValue: header = vardo::LoadText(IDS_VARDO_COLUMN_VALUE), dataType = DataType_R4,
                                     columnType = ColumnType_Required; break;
-                case kGtpWeekTime: header = vardo::LoadText(kGtpTime), dataType = DataType_Time,
+                case kGtpWeekTime: header = vardo::LoadText(IDS_VARDO_COLUMN_TIME), dataType = DataType_Time,
                                    columnType = ColumnType_Required; break;
                 default: {
                     const size_t flag = static_cast<size_t>(column - kGtpFirstFlag);
@@ -348,12 +342,12 @@ BOOL CVARDOGlobalTimerPropPage::InitDayListCtrl() {
         const struct {
             UINT header;
             long dataType, columnType;
-        } columns[kDayColumns] = {{kGtpNumber, DataType_BStr, ColumnType_Readonly},
-                                  {kGtpDay, DataType_Date, ColumnType_Required},
-                                  {kGtpType, DataType_StrictOption, ColumnType_Required},
-                                  {kGtpYearly, DataType_Bool, ColumnType_Fixedwidth},
-                                  {kGtpStart, DataType_Bool, ColumnType_Fixedwidth},
-                                  {kGtpEnd, DataType_Bool, ColumnType_Fixedwidth}};
+        } columns[kDayColumns] = {{IDS_VARDO_NUMBER, DataType_BStr, ColumnType_Readonly},
+                                  {IDS_VARDO_COLUMN_DAY, DataType_Date, ColumnType_Required},
+                                  {IDS_VARDO_TYPE, DataType_StrictOption, ColumnType_Required},
+                                  {IDS_VARDO_YEARLY, DataType_Bool, ColumnType_Fixedwidth},
+                                  {IDS_VARDO_START, DataType_Bool, ColumnType_Fixedwidth},
+                                  {IDS_VARDO_END, DataType_Bool, ColumnType_Fixedwidth}};
         for (long column = 0; column < kDayColumns; ++column) {
             const auto& shape = columns[column];
             IDispatch* object = m_dayList.InsertColumn(vardo::LoadText(shape.header), column,
@@ -678,11 +672,11 @@ INT_PTR CVARDOGlobalTimerPropPage::ShowMessage(const CString& text, bool askYesN
     CVARDOMessageDlg message(this);
     message.m_strText = text;
     if (askYesNo) {
-        message.m_strOkText = vardo::LoadText(kGtpYes);
-        message.m_strCancelText = vardo::LoadText(kGtpNo);
+        message.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+        message.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
     } else {
         message.m_bShowOk = FALSE;
-        message.m_strCancelText = vardo::LoadText(kGtpQuit);
+        message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
     }
     return message.DoModal();
 }
@@ -719,7 +713,7 @@ void CVARDOGlobalTimerPropPage::OnWeekNewEntry(BOOL* result) {
     vardo::Guarded("CVARDOGlobalTimerPropPage::OnWeekNewEntry", [&] {
         const int count = static_cast<int>(m_weekList.GetRowCount());
         if (count >= kMaxWeekRows) {
-            ShowMessage(vardo::LoadText(kGtpNoRoom), false);
+            ShowMessage(vardo::LoadText(IDS_VARDO_NO_ROOM), false);
             *result = TRUE;
             return;
         }
@@ -732,7 +726,7 @@ void CVARDOGlobalTimerPropPage::OnWeekNewEntry(BOOL* result) {
         if (const CVARDOWeekTimerValueConfig* named = GetWeekValueConfigWithTimerId(timerId))
             line->SetName(named->GetName());
         else
-            line->SetName(vardo::LoadText(kGtpUnnamed) + "_" + IndexText(count + 1));
+            line->SetName(vardo::LoadText(IDS_VARDO_UNNAMED) + "_" + IndexText(count + 1));
         line->SetTime(zuk::CDateTime()); // 00:00:00
         CVARDOWeekTimerValueConfig* added = line.get();
         m_weekMap[line->GetId()] = std::move(line);
@@ -751,7 +745,7 @@ void CVARDOGlobalTimerPropPage::OnDayNewEntry(BOOL* result) {
         }
         const int count = static_cast<int>(m_dayList.GetRowCount());
         if (count >= kMaxDayRows) {
-            ShowMessage(vardo::LoadText(kGtpNoRoom), false);
+            ShowMessage(vardo::LoadText(IDS_VARDO_NO_ROOM), false);
             *result = TRUE;
             return;
         }
@@ -782,7 +776,7 @@ bool CVARDOGlobalTimerPropPage::ProceedWithTimerWithinLimit(CTroviListX& grid, i
         ReWeekNum();
     else
         ReDayNum();
-    ShowMessage(vardo::LoadText(kGtpNoRoom), false);
+    ShowMessage(vardo::LoadText(IDS_VARDO_NO_ROOM), false);
     *result = TRUE;
     return false;
 }
@@ -869,7 +863,7 @@ void CVARDOGlobalTimerPropPage::DeleteEntry(CTroviListX& grid, LONG row, BOOL* r
             return;
         }
         *result = TRUE;
-        if (ShowMessage(vardo::LoadText(kGtpAskDelete), true) != IDOK)
+        if (ShowMessage(vardo::LoadText(IDS_VARDO_DELETE_SELECTED_QUESTION), true) != IDOK)
             return;
         const CString id = shown.GetRowId();
         if (id.IsEmpty()) {
@@ -936,7 +930,7 @@ void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const V
                 const long timerId = CVARDOComValues::Number(*value);
                 if (timerId < CVARDOGlobalTimer::kFirstTimerId || timerId > CVARDOGlobalTimer::kLastTimerId) {
                     CString text;
-                    text.Format(vardo::LoadText(kGtpInvalidInput), vardo::LoadText(kGtpId).GetString(),
+                    text.Format(vardo::LoadText(IDS_VARDO_INVALID_INPUT), vardo::LoadText(IDS_VARDO_COLUMN_ID).GetString(),
                                 IndexText(CVARDOGlobalTimer::kFirstTimerId).GetString(),
                                 IndexText(CVARDOGlobalTimer::kLastTimerId).GetString());
                     ShowMessage(text, false);
@@ -976,7 +970,7 @@ void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const V
                     return;
                 if (GetWeekValueConfigWithTime(line->GetTimerId(), zuk::CDateTime(time.date), line->GetIndex()) !=
                     nullptr) {
-                    ShowMessage(vardo::LoadText(kGtpTimeClash), false);
+                    ShowMessage(vardo::LoadText(IDS_VARDO_SAME_TIME_ENTRY), false);
                     shown.SetValue(kGtpWeekTime, GtpDate(line->GetTime()));
                     *result = TRUE;
                     return;
@@ -1008,7 +1002,7 @@ void CVARDOGlobalTimerPropPage::OnDayItemEditEnd(LONG row, LONG column, const VA
                 if (FAILED(date.ChangeType(VT_DATE, value)))
                     return;
                 if (GetDayValueConfigWithDate(zuk::CDateTime(date.date), line->GetIndex()) != nullptr) {
-                    ShowMessage(vardo::LoadText(kGtpDateClash), false);
+                    ShowMessage(vardo::LoadText(IDS_VARDO_SAME_DATE_ENTRY), false);
                     shown.SetValue(kGtpDayDate, GtpDate(line->GetDate()));
                     *result = TRUE;
                     return;

@@ -13,6 +13,7 @@
 #include "app/programs/CVARDODayTimerValueConfig.h"
 #include "app/programs/CVARDOGlobalTimer.h"
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
+#include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
 
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr UINT kGtdAskReset = 33657, kGtdTbqFilter = 33655, kGtdOtherFilter = 33656;
 constexpr const char* kGtdSection = "Settings";
 constexpr const char* kGtdExportKey = "LastSaveGlobalTimerInFileDir";
 constexpr const char* kGtdImportKey = "LastOpenGlobalTimerFromFileDir";
@@ -349,7 +349,7 @@ void CVARDOGlobalTimerPropPage::OnButtonFill() {
 
 void CVARDOGlobalTimerPropPage::OnButtonReset() {
     vardo::Guarded("CVARDOGlobalTimerPropPage::OnButtonReset", [&] {
-        if (ShowMessage(vardo::LoadText(kGtdAskReset), true) != IDOK)
+        if (ShowMessage(vardo::LoadText(IDS_VARDO_RESET_ALL_QUESTION), true) != IDOK)
             return;
         CWaitCursor wait;
         if (!RemoveGlobalTimerTable()) {
@@ -368,7 +368,7 @@ void CVARDOGlobalTimerPropPage::OnButtonReset() {
 CString CVARDOGlobalTimerPropPage::TimerFilter() const {
     const bool tbq = m_pApp != nullptr && m_pApp->IsTBQEdition();
     CString filter;
-    filter.Format("%s(*.gtt)|*.gtt|", vardo::LoadText(tbq ? kGtdTbqFilter : kGtdOtherFilter).GetString());
+    filter.Format("%s(*.gtt)|*.gtt|", vardo::LoadText(tbq ? IDS_VARDO_GTIMER_TBQ_FILTER : IDS_VARDO_GTIMER_OTHER_FILTER).GetString());
     return filter;
 }
 

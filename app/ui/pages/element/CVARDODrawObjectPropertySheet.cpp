@@ -23,7 +23,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kRestrictedAccess = 1;
-constexpr UINT kTestString = 33140; // "Test"
 constexpr UINT kHelpString = 133;   // "Hilfe"
 constexpr int kButtonMargin = 6;
 
@@ -106,7 +105,7 @@ void CVARDODrawObjectPropertySheet::CreateTestButton() {
     GetClientRect(&client);
     const CRect rect(client.left + kButtonMargin, client.bottom - kButtonMargin - okRect.Height(),
                      client.left + kButtonMargin + okRect.Width(), client.bottom - kButtonMargin);
-    m_testButton.CreateEx(WS_EX_WINDOWEDGE, "Button", vardo::LoadText(kTestString),
+    m_testButton.CreateEx(WS_EX_WINDOWEDGE, "Button", vardo::LoadText(IDS_VARDO_TEST),
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, rect, this, IDC_VARDO_DRAW_OBJECT_TEST);
     m_testButton.SetFont(GetFont());
 }

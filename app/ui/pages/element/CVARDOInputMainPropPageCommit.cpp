@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr UINT kNameString = 32967; // "Name"
 constexpr const char* kVoltageOutput = "0...10V";
 
 // The test dialog of a type, and the data it gets (A to E).
@@ -172,7 +171,7 @@ BOOL CVARDOInputMainPropPage::TestInstructionProperty() {
         const BOOL microMilliSeconds = IsDlgButtonChecked(IDC_VARDO_INPUT_MICROCYCLE_MILLISECONDS) == BST_CHECKED;
         const BOOL valueChange = IsDlgButtonChecked(IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE) == BST_CHECKED;
         if (name.IsEmpty())
-            return RefuseField(kNameString);
+            return RefuseField(IDS_VARDO_COLUMN_NAME);
         if (microCycle.IsEmpty() && (microSeconds || microMilliSeconds))
             return RefuseField(IDS_VARDO_MEASURING_CYCLE);
         if (valueChange && threshold.IsEmpty())
