@@ -20,10 +20,6 @@ CVARDOTcpIpTargetsPropPage::CVARDOTcpIpTargetsPropPage()
     : CVARDOTargetsPropPage(IDD_VARDO_TCPIP_TARGETS_PAGE, "CVARDOTcpIpTargetsPropPage", "Failed to get targets", true) {
 }
 
-void CVARDOTcpIpTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
-    CVARDOConfigBasePropPage::DoDataExchange(pDX);
-}
-
 BOOL CVARDOTcpIpTargetsPropPage::Initialize() {
     return vardo::Guarded("CVARDOTcpIpTargetsPropPage::Initialize", FALSE, [&]() -> BOOL {
         m_bInitialized = FALSE;

@@ -34,10 +34,6 @@ CVARDOTelephoneTargetsPropPage::CVARDOTelephoneTargetsPropPage()
     : CVARDOTargetsPropPage(IDD_VARDO_PHONE_TARGETS_PAGE, "CVARDOTelephoneTargetsPropPage", "Failed to get targets",
                             true) {}
 
-void CVARDOTelephoneTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
-    CVARDOConfigBasePropPage::DoDataExchange(pDX);
-}
-
 BOOL CVARDOTelephoneTargetsPropPage::Initialize() {
     return vardo::Guarded("CVARDOTelephoneTargetsPropPage::Initialize", FALSE, [&]() -> BOOL {
         m_bInitialized = FALSE;
