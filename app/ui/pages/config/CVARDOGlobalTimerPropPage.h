@@ -189,9 +189,13 @@ private:
     // cloned is left out.
     template <class Kind>
     std::vector<std::unique_ptr<typename Kind::Line>> CloneRecordLines() const;
-    // Empties the record's lines of one kind and hands it clones of the page's `lines`.
+    // Clones of the record's lines of one kind into the page's `lines`, each shown through `add`.
     template <class Kind, class Lines>
-    void HandOverLines(const Lines& lines);
+    void ShowRecordLines(Lines& lines, BOOL (CVARDOGlobalTimerPropPage::*add)(typename Kind::Line*));
+    // Empties the record's lines of one kind and hands it clones of the page's `lines`; FALSE
+    // without a record or a view.
+    template <class Kind, class Lines>
+    BOOL HandOverLines(const Lines& lines);
     // A cancelled dialog leaves `path` empty.
     CString ChooseTimerFile(BOOL open, const char* folderKey, DWORD flags);
     void RestoreRecord(RecordCopy& copy);

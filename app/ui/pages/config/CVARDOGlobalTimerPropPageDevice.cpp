@@ -68,13 +68,26 @@ std::vector<std::unique_ptr<typename Kind::Line>> CVARDOGlobalTimerPropPage::Clo
 }
 
 template <class Kind, class Lines>
-void CVARDOGlobalTimerPropPage::HandOverLines(const Lines& lines) {
+void CVARDOGlobalTimerPropPage::ShowRecordLines(Lines& lines,
+                                                BOOL (CVARDOGlobalTimerPropPage::*add)(typename Kind::Line*)) {
+    for (auto& copy : CloneRecordLines<Kind>()) {
+        typename Kind::Line* shown = copy.get();
+        lines[copy->GetId()] = std::move(copy);
+        (this->*add)(shown);
+    }
+}
+
+template <class Kind, class Lines>
+BOOL CVARDOGlobalTimerPropPage::HandOverLines(const Lines& lines) {
+    if (m_pGlobalTimer == nullptr || m_pView == nullptr)
+        return FALSE;
     Kind::RemoveAll(*m_pGlobalTimer);
     for (const auto& [id, line] : lines) {
         std::unique_ptr<typename Kind::Line> copy(Kind::Clone(*m_pView, line.get()));
         if (copy && Kind::Add(*m_pGlobalTimer, copy.get()))
             copy.release();
     }
+    return TRUE;
 }
 
 BOOL CVARDOGlobalTimerPropPage::OnSetActive() {
@@ -178,22 +191,14 @@ BOOL CVARDOGlobalTimerPropPage::UpdateValues() {
 
 BOOL CVARDOGlobalTimerPropPage::UpdateWeekValues() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateWeekValues", FALSE, [&]() -> BOOL {
-        for (auto& copy : CloneRecordLines<WeekLines>()) {
-            CVARDOWeekTimerValueConfig* shown = copy.get();
-            m_weekMap[copy->GetId()] = std::move(copy);
-            AddWeekEntry(shown);
-        }
+        ShowRecordLines<WeekLines>(m_weekMap, &CVARDOGlobalTimerPropPage::AddWeekEntry);
         return TRUE;
     });
 }
 
 BOOL CVARDOGlobalTimerPropPage::UpdateDayValues() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateDayValues", FALSE, [&]() -> BOOL {
-        for (auto& copy : CloneRecordLines<DayLines>()) {
-            CVARDODayTimerValueConfig* shown = copy.get();
-            m_dayMap[copy->GetId()] = std::move(copy);
-            AddDayEntry(shown);
-        }
+        ShowRecordLines<DayLines>(m_dayMap, &CVARDOGlobalTimerPropPage::AddDayEntry);
         return TRUE;
     });
 }
@@ -276,19 +281,13 @@ BOOL CVARDOGlobalTimerPropPage::UpdateEditField() {
 
 BOOL CVARDOGlobalTimerPropPage::SetWeekValuesConfig() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::SetWeekValuesConfig", FALSE, [&]() -> BOOL {
-        if (m_pGlobalTimer == nullptr || m_pView == nullptr)
-            return FALSE;
-        HandOverLines<WeekLines>(m_weekMap);
-        return TRUE;
+        return HandOverLines<WeekLines>(m_weekMap);
     });
 }
 
 BOOL CVARDOGlobalTimerPropPage::SetDayValuesConfig() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::SetDayValuesConfig", FALSE, [&]() -> BOOL {
-        if (m_pGlobalTimer == nullptr || m_pView == nullptr)
-            return FALSE;
-        HandOverLines<DayLines>(m_dayMap);
-        return TRUE;
+        return HandOverLines<DayLines>(m_dayMap);
     });
 }
 
