@@ -111,6 +111,14 @@ template <class Dialog> void OpenBusTest(CWnd* page, CVARDOWorkTableEntry* entry
     test.DoModal();
 }
 
+// The entry under test and the three texts the test dialog heads with.
+void GiveEntry(CVARDOEntryTestDlg& test, CVARDOWorkTableEntry* entry) {
+    test.m_pTestEntry = entry;
+    test.m_strTableId = entry->GetId();
+    test.m_strName = entry->GetName();
+    test.m_strUnit = entry->GetUnit();
+}
+
 const EntryProtocolRow* FindProtocolRow(const CString& typeName) {
     for (const EntryProtocolRow& row : kEntryProtocol)
         if (typeName.CompareNoCase(row.typeName) == 0)
@@ -301,10 +309,7 @@ void CVARDOInputMainPropPage::OpenEntryTest(int test) {
     }
     case EntryTest::Calculator: {
         CVARDOCalculatorTestDlg calculator(this);
-        calculator.m_pTestEntry = m_pEntry;
-        calculator.m_strTableId = m_pEntry->GetId();
-        calculator.m_strName = m_pEntry->GetName();
-        calculator.m_strUnit = m_pEntry->GetUnit();
+        GiveEntry(calculator, m_pEntry);
         calculator.DoModal();
         break;
     }
@@ -343,10 +348,7 @@ void CVARDOInputMainPropPage::OpenEntryTest(int test) {
         break;
     case EntryTest::MsgOnCond: {
         CVARDOMsgOnCondTestDlg message(this);
-        message.m_pTestEntry = m_pEntry;
-        message.m_strTableId = m_pEntry->GetId();
-        message.m_strName = m_pEntry->GetName();
-        message.m_strUnit = m_pEntry->GetUnit();
+        GiveEntry(message, m_pEntry);
         message.m_strAddress = m_pEntry->GetAddress();
         message.DoModal();
         break;
