@@ -8,8 +8,8 @@
 
 class CVARDOState;
 
-class CVARDOStatePropPage : public CVARDOCalibrationRecordPropPage<CVARDOStatePropPage, CVARDOState,
-                                                                   &CVARDOCalibrationCollection::GetState> {
+class CVARDOStatePropPage
+    : public CVARDOCalibrationRecordPropPage<CVARDOStatePropPage, CVARDOState, &CVARDOCalibrationCollection::GetState> {
     friend CVARDOCalibrationRecordPropPage;
     DECLARE_DYNCREATE(CVARDOStatePropPage)
 public:

@@ -274,7 +274,8 @@ BOOL CVARDOGlobalTimerPropPage::Initialize() {
         m_bValuesLoaded = FALSE;
         for (int day = 0; day < 7; ++day) {
             // Monday to Saturday are consecutive texts, Sunday comes before them.
-            m_weekdayNames[static_cast<size_t>(day)] = vardo::LoadText(day < 6 ? IDS_VARDO_MONDAY + day : IDS_VARDO_SUNDAY);
+            m_weekdayNames[static_cast<size_t>(day)] =
+                vardo::LoadText(day < 6 ? IDS_VARDO_MONDAY + day : IDS_VARDO_SUNDAY);
             m_weekdayLetters[static_cast<size_t>(day)] = m_weekdayNames[static_cast<size_t>(day)].Left(1);
         }
         for (int timer = 0; timer < 6; ++timer)
@@ -633,7 +634,7 @@ BOOL CVARDOGlobalTimerPropPage::AddDayEntry(CVARDODayTimerValueConfig* line) {
 
 template <class Line>
 void CVARDOGlobalTimerPropPage::RenumberRows(CTroviListX& grid, const char* where, const char* noRow,
-                                            Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const) {
+                                             Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const) {
     vardo::Guarded(where, [&] {
         const long count = grid.GetRowCount();
         for (long position = 0; position < count; ++position) {
@@ -897,8 +898,8 @@ void CVARDOGlobalTimerPropPage::OnDayEntryDelete(LONG row, BOOL* result) {
 
 template <class Line>
 Line* CVARDOGlobalTimerPropPage::EditedLine(CTroviListXRow& shown, const VARIANT* value, BOOL* result,
-                                           const char* where, const char* noLine,
-                                           Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const) {
+                                            const char* where, const char* noLine,
+                                            Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const) {
     if (!shown.IsValid()) {
         vardo::LogFailure(CString(where) + " - Failed to get row");
         *result = FALSE;
@@ -921,8 +922,8 @@ void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const V
     vardo::Guarded("CVARDOGlobalTimerPropPage::OnWeekItemEditEnd", [&] {
         CTroviListXRow shown(m_weekList.GetRow(row));
         CVARDOWeekTimerValueConfig* line =
-            EditedLine(shown, value, result, "CVARDOGlobalTimerPropPage::OnWeekItemEditEnd", "Failed to get config wit ID: ",
-                       &CVARDOGlobalTimerPropPage::GetWeekValueConfigWithId);
+            EditedLine(shown, value, result, "CVARDOGlobalTimerPropPage::OnWeekItemEditEnd",
+                       "Failed to get config wit ID: ", &CVARDOGlobalTimerPropPage::GetWeekValueConfigWithId);
         if (line == nullptr)
             return;
         switch (column) {
@@ -930,7 +931,8 @@ void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const V
                 const long timerId = CVARDOComValues::Number(*value);
                 if (timerId < CVARDOGlobalTimer::kFirstTimerId || timerId > CVARDOGlobalTimer::kLastTimerId) {
                     CString text;
-                    text.Format(vardo::LoadText(IDS_VARDO_INVALID_INPUT), vardo::LoadText(IDS_VARDO_COLUMN_ID).GetString(),
+                    text.Format(vardo::LoadText(IDS_VARDO_INVALID_INPUT),
+                                vardo::LoadText(IDS_VARDO_COLUMN_ID).GetString(),
                                 IndexText(CVARDOGlobalTimer::kFirstTimerId).GetString(),
                                 IndexText(CVARDOGlobalTimer::kLastTimerId).GetString());
                     ShowMessage(text, false);
@@ -991,8 +993,8 @@ void CVARDOGlobalTimerPropPage::OnDayItemEditEnd(LONG row, LONG column, const VA
     vardo::Guarded("CVARDOGlobalTimerPropPage::OnDayItemEditEnd", [&] {
         CTroviListXRow shown(m_dayList.GetRow(row));
         CVARDODayTimerValueConfig* line =
-            EditedLine(shown, value, result, "CVARDOGlobalTimerPropPage::OnDayItemEditEnd", "Failed to get day config wit ID: ",
-                       &CVARDOGlobalTimerPropPage::GetDayValueConfigWithId);
+            EditedLine(shown, value, result, "CVARDOGlobalTimerPropPage::OnDayItemEditEnd",
+                       "Failed to get day config wit ID: ", &CVARDOGlobalTimerPropPage::GetDayValueConfigWithId);
         if (line == nullptr)
             return;
         const bool set = GtpIsSet(*value);

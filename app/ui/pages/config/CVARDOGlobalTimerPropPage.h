@@ -194,8 +194,7 @@ private:
     void ShowRecordLines(Lines& lines, BOOL (CVARDOGlobalTimerPropPage::*add)(typename Kind::Line*));
     // Empties the record's lines of one kind and hands it clones of the page's `lines`; FALSE
     // without a record or a view.
-    template <class Kind, class Lines>
-    BOOL HandOverLines(const Lines& lines);
+    template <class Kind, class Lines> BOOL HandOverLines(const Lines& lines);
     // A cancelled dialog leaves `path` empty.
     CString ChooseTimerFile(BOOL open, const char* folderKey, DWORD flags);
     void RestoreRecord(RecordCopy& copy);

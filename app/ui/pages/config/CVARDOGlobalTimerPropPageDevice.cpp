@@ -77,8 +77,7 @@ void CVARDOGlobalTimerPropPage::ShowRecordLines(Lines& lines,
     }
 }
 
-template <class Kind, class Lines>
-BOOL CVARDOGlobalTimerPropPage::HandOverLines(const Lines& lines) {
+template <class Kind, class Lines> BOOL CVARDOGlobalTimerPropPage::HandOverLines(const Lines& lines) {
     if (m_pGlobalTimer == nullptr || m_pView == nullptr)
         return FALSE;
     Kind::RemoveAll(*m_pGlobalTimer);
@@ -280,15 +279,13 @@ BOOL CVARDOGlobalTimerPropPage::UpdateEditField() {
 }
 
 BOOL CVARDOGlobalTimerPropPage::SetWeekValuesConfig() {
-    return vardo::Guarded("CVARDOGlobalTimerPropPage::SetWeekValuesConfig", FALSE, [&]() -> BOOL {
-        return HandOverLines<WeekLines>(m_weekMap);
-    });
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::SetWeekValuesConfig", FALSE,
+                          [&]() -> BOOL { return HandOverLines<WeekLines>(m_weekMap); });
 }
 
 BOOL CVARDOGlobalTimerPropPage::SetDayValuesConfig() {
-    return vardo::Guarded("CVARDOGlobalTimerPropPage::SetDayValuesConfig", FALSE, [&]() -> BOOL {
-        return HandOverLines<DayLines>(m_dayMap);
-    });
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::SetDayValuesConfig", FALSE,
+                          [&]() -> BOOL { return HandOverLines<DayLines>(m_dayMap); });
 }
 
 BOOL CVARDOGlobalTimerPropPage::Read() {
@@ -367,7 +364,8 @@ void CVARDOGlobalTimerPropPage::OnButtonReset() {
 CString CVARDOGlobalTimerPropPage::TimerFilter() const {
     const bool tbq = m_pApp != nullptr && m_pApp->IsTBQEdition();
     CString filter;
-    filter.Format("%s(*.gtt)|*.gtt|", vardo::LoadText(tbq ? IDS_VARDO_GTIMER_TBQ_FILTER : IDS_VARDO_GTIMER_OTHER_FILTER).GetString());
+    filter.Format("%s(*.gtt)|*.gtt|",
+                  vardo::LoadText(tbq ? IDS_VARDO_GTIMER_TBQ_FILTER : IDS_VARDO_GTIMER_OTHER_FILTER).GetString());
     return filter;
 }
 

@@ -284,8 +284,8 @@ void CVARDOObisCodesPropPage::OnBnClickedButtonWriteDeviceObisCodes() {
             const CString code = row.IsValid() ? row.GetValue(kObisCodeColumn) : CString();
             if (code.GetLength() > kMaxCodeLength) {
                 CString shown;
-                shown.Format(vardo::LoadText(IDS_VARDO_OBIS_CODE_TOO_LONG), code.GetString(), static_cast<int>(position + 1),
-                             kMaxCodeLength);
+                shown.Format(vardo::LoadText(IDS_VARDO_OBIS_CODE_TOO_LONG), code.GetString(),
+                             static_cast<int>(position + 1), kMaxCodeLength);
                 ShowFailure(shown);
                 CString logged;
                 logged.Format("CVARDOObisCodesPropPage::OnBnClickedButtonWriteDeviceObisCodes - obis code '%s' at line "

@@ -71,12 +71,6 @@ BOOL CVARDOTcpIpTargetsPropPage::UpdateEditField() {
 }
 
 void CVARDOTcpIpTargetsPropPage::OnButtonFill() {
-    vardo::Guarded("CVARDOTcpIpTargetsPropPage::OnButtonFill", [&] {
-        if (!UpdateEditField() || m_pDoc == nullptr || !m_pDoc->SetTcpIpTargetsForConnectedDevice(m_pTargets))
-            return;
-        m_bModified = FALSE;
-        const CString mac = HeldMacAddress();
-        if (!mac.IsEmpty())
-            m_pDoc->SetForAllDevicesWithMacTcpIpTargets(mac, m_pTargets);
-    });
+    FillTargets(&IVARDODocument::SetTcpIpTargetsForConnectedDevice,
+                &IVARDODocument::SetForAllDevicesWithMacTcpIpTargets);
 }

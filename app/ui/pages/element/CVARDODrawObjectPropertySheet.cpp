@@ -23,7 +23,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kRestrictedAccess = 1;
-constexpr UINT kHelpString = 133;   // "Hilfe"
 constexpr int kButtonMargin = 6;
 
 bool IsAmong(const CString& typeName, std::initializer_list<const char*> names) {
@@ -63,7 +62,7 @@ BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
             CreateTestButton();
         if (CWnd* help = GetDlgItem(IDHELP)) {
             help->SetDlgCtrlID(IDC_VARDO_DRAW_OBJECT_HELP);
-            help->SetWindowText(vardo::LoadText(kHelpString));
+            help->SetWindowText(vardo::LoadText(IDS_VARDO_HELP));
         }
         if (!vardo::CheckedStep(Initialize(), "CVARDODrawObjectPropertySheet::OnInitDialog", "Failed to initialize"))
             return FALSE;
