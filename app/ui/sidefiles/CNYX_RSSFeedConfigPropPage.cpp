@@ -138,8 +138,6 @@ END_EVENTSINK_MAP()
 
 CNYX_RSSFeedConfigPropPage::CNYX_RSSFeedConfigPropPage() : CVARDOConfigBasePropPage(IDD_NYX_RSSFEED_CONFIG) {}
 
-CNYX_RSSFeedConfigPropPage::~CNYX_RSSFeedConfigPropPage() = default;
-
 void CNYX_RSSFeedConfigPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_NYX_RSSFEED_TEXT, m_rssFeedView);

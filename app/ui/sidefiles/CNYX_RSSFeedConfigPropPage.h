@@ -19,7 +19,6 @@ class CNYX_RSSFeedConfigPropPage : public CVARDOConfigBasePropPage {
     DECLARE_DYNAMIC(CNYX_RSSFeedConfigPropPage)
 public:
     CNYX_RSSFeedConfigPropPage();
-    ~CNYX_RSSFeedConfigPropPage() override;
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;

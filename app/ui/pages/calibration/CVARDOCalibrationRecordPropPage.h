@@ -1,4 +1,4 @@
-// The page protocol that the counter, temperature input and A/D converter pages of the
+// The page protocol that the counter, temperature input, A/D converter and state pages of the
 // calibration sheet share: each loads one record of the connected device's calibration settings
 // into its held record pointer and logs every step under the page's own class name. The page
 // gives its record's own steps (Initialize, InitValues, EmptyPage) and befriends this base to
@@ -27,18 +27,15 @@ public:
                 Self().EmptyPage();
                 return TRUE;
             }
-            CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-            return vardo::Kept(Self().*m_record, calibration != nullptr ? (calibration->*GetRecord)() : nullptr,
-                               where.c_str(), m_missingRecord) &&
-                   vardo::CheckedStep(Self().Initialize(), where.c_str(), "Failed to initialise property page") &&
-                   vardo::CheckedStep(Self().InitValues(), where.c_str(), "Failed to get initialise values");
+            return LoadRecord(where.c_str());
         });
     }
 
     BOOL ResetActive() {
         return vardo::Guarded(Where("ResetActive").c_str(), FALSE, [&]() -> BOOL {
             m_bInitialized = FALSE;
-            return vardo::CheckedStep(UpdateActive(), Where("UpdateActive").c_str(), "Failed to update property page");
+            return vardo::CheckedStep(Self().UpdateActive(), Where("UpdateActive").c_str(),
+                                      "Failed to update property page");
         });
     }
 
@@ -53,6 +50,16 @@ protected:
         : CVARDOBasePropPage(nIDTemplate), m_className(className), m_missingRecord(missingRecord), m_record(record) {}
 
     std::string Where(const char* operation) const { return std::string(m_className) + "::" + operation; }
+
+    // The connected device's record into the page and shown, each step logged under `where`. A
+    // page with an UpdateActive of its own loads through this; ResetActive runs the page's.
+    bool LoadRecord(const char* where) {
+        CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
+        return vardo::Kept(Self().*m_record, calibration != nullptr ? (calibration->*GetRecord)() : nullptr, where,
+                           m_missingRecord) &&
+               vardo::CheckedStep(Self().Initialize(), where, "Failed to initialise property page") &&
+               vardo::CheckedStep(Self().InitValues(), where, "Failed to get initialise values");
+    }
 
 private:
     Page& Self() { return static_cast<Page&>(*this); }

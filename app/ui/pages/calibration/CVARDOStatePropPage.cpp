@@ -36,7 +36,9 @@ constexpr std::array<int, CVARDOStatePropPage::kInputs> kStateValueIds = {
 
 } // namespace
 
-CVARDOStatePropPage::CVARDOStatePropPage() : CVARDOBasePropPage(IDD_VARDO_STATE_PAGE) {}
+CVARDOStatePropPage::CVARDOStatePropPage()
+    : CVARDOCalibrationRecordPropPage(IDD_VARDO_STATE_PAGE, "CVARDOStatePropPage", "Failed to get state",
+                                      &CVARDOStatePropPage::m_pState) {}
 
 BOOL CVARDOStatePropPage::OnInitDialog() {
     return vardo::GuardedStep("CVARDOStatePropPage::OnInitDialog", "Failed to initialise propertx page", [&] {
@@ -49,14 +51,6 @@ BOOL CVARDOStatePropPage::OnSetActive() {
     return vardo::ShownPage(*this, "CVARDOStatePropPage::OnSetActive");
 }
 
-BOOL CVARDOStatePropPage::ResetActive() {
-    return vardo::Guarded("CVARDOStatePropPage::ResetActive", FALSE, [&]() -> BOOL {
-        m_bInitialized = FALSE;
-        return vardo::CheckedStep(UpdateActive(), "CVARDOStatePropPage::UpdateActive",
-                                  "Failed to update property page");
-    });
-}
-
 BOOL CVARDOStatePropPage::UpdateActive() {
     return vardo::Guarded("CVARDOStatePropPage::UpdateActive", FALSE, [&]() -> BOOL {
         if (!vardo::DeviceToLoad(*this))
@@ -65,14 +59,7 @@ BOOL CVARDOStatePropPage::UpdateActive() {
             return vardo::CheckedStep(EmptyPage(), "CVARDOStatePropPage::UpdateActive",
                                       "Failed to reset property page");
         }
-        CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-        if (!vardo::Kept(m_pState, calibration != nullptr ? calibration->GetState() : nullptr,
-                         "CVARDOStatePropPage::UpdateActive", "Failed to get state"))
-            return FALSE;
-        if (!vardo::CheckedStep(Initialize(), "CVARDOStatePropPage::UpdateActive",
-                                "Failed to initialise property page"))
-            return FALSE;
-        if (!vardo::CheckedStep(InitValues(), "CVARDOStatePropPage::UpdateActive", "Failed to get initialise values"))
+        if (!LoadRecord("CVARDOStatePropPage::UpdateActive"))
             return FALSE;
         EnableControls({IDC_VARDO_STATE_READ_ALL}, ConnectedFirmware() >= kAllStatesFirmware);
         return TRUE;

@@ -2,13 +2,15 @@
 // holds and reads them from the device, one input or all eight. It sends nothing.
 #pragma once
 
-#include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/pages/calibration/CVARDOCalibrationRecordPropPage.h"
 
 #include <array>
 
 class CVARDOState;
 
-class CVARDOStatePropPage : public CVARDOBasePropPage {
+class CVARDOStatePropPage
+    : public CVARDOCalibrationRecordPropPage<CVARDOStatePropPage, CVARDOState, &CVARDOCalibrationCollection::GetState> {
+    friend CVARDOCalibrationRecordPropPage;
     DECLARE_DYNCREATE(CVARDOStatePropPage)
 public:
     static constexpr int kInputs = 8;
@@ -20,12 +22,10 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
 
-    // The page protocol of the calibration form view.
+    // The page protocol of the calibration form view: the base's load, with a failed EmptyPage
+    // logged and "read all" only for the firmware that has it.
     BOOL UpdateActive();
-    BOOL ResetActive();
     BOOL EmptyPage();
-
-    BOOL m_bInitialized = FALSE;
 
 protected:
     BOOL Initialize();

@@ -145,14 +145,8 @@ BOOL CVARDOEmailTargetsPropPage::UpdateEditField() {
 }
 
 void CVARDOEmailTargetsPropPage::OnButtonFill() {
-    vardo::Guarded("CVARDOEmailTargetsPropPage::OnButtonFill", [&] {
-        if (!UpdateEditField() || m_pDoc == nullptr || !m_pDoc->SetEmailTargetsForConnectedDevice(m_pTargets))
-            return;
-        m_bModified = FALSE;
-        const CString mac = HeldMacAddress();
-        if (!mac.IsEmpty())
-            m_pDoc->SetForAllDevicesWithMacEmailTargets(mac, m_pTargets);
-    });
+    FillTargets(&IVARDODocument::SetEmailTargetsForConnectedDevice,
+                &IVARDODocument::SetForAllDevicesWithMacEmailTargets);
 }
 
 void CVARDOEmailTargetsPropPage::OnButtonHelp() {

@@ -22,12 +22,6 @@
 
 namespace {
 
-constexpr UINT kGtpMonday = 33506, kGtpSunday = 33505;
-constexpr UINT kGtpLike = 33667, kGtpUnnamed = 33119, kGtpNoRoom = 33555, kGtpQuit = 33561;
-constexpr UINT kGtpInvalidInput = 33286, kGtpTimeClash = 33559, kGtpDateClash = 33560;
-constexpr UINT kGtpAskDelete = 33374, kGtpYes = 33196, kGtpNo = 33197;
-constexpr UINT kGtpNumber = 32966, kGtpId = 33010, kGtpName = 32967, kGtpValue = 33063, kGtpTime = 33549;
-constexpr UINT kGtpDay = 33551, kGtpType = 33067, kGtpYearly = 33952, kGtpStart = 33950, kGtpEnd = 33951;
 constexpr int kGtpWeekWeights[CVARDOGlobalTimerPropPage::kWeekColumns] = {3, 4, 7, 3, 5, 2, 2, 2, 2,
                                                                         2, 2, 2, 2, 2, 2, 2, 2, 2};
 constexpr int kGtpDayWeights[CVARDOGlobalTimerPropPage::kDayColumns] = {1, 5, 5, 3, 3, 3};
@@ -101,6 +95,48 @@ template <size_t N> std::array<int, N> GtpWeighted(int width, const int (&weight
     }
     widths[N - 1] = width - used - 2;
     return widths;
+}
+
+template <class Map> using GtpLine = typename Map::mapped_type::pointer;
+
+template <class Map> GtpLine<Map> GtpLineWithId(const Map& lines, const CString& id) {
+    const auto found = lines.find(id);
+    return found != lines.end() ? found->second.get() : nullptr;
+}
+
+template <class Map> GtpLine<Map> GtpLineWithIndex(const Map& lines, const CString& index) {
+    for (const auto& [id, line] : lines)
+        if (line->GetIndex().CompareNoCase(index) == 0)
+            return line.get();
+    return nullptr;
+}
+
+template <class Map> bool GtpEraseLineWithId(Map& lines, const CString& id) {
+    for (auto line = lines.begin(); line != lines.end(); ++line)
+        if (line->first.CompareNoCase(id) == 0) {
+            lines.erase(line);
+            return true;
+        }
+    return false;
+}
+
+template <class Map> void GtpClearLines(Map& lines, CTroviListX& grid) {
+    lines.clear();
+    if (grid.GetSafeHwnd() != nullptr)
+        grid.DeleteAll();
+}
+
+// A row update needs both; a missing one is logged under `where`.
+bool GtpHasRowAndLine(const char* where, const IDispatch* row, const void* line) {
+    if (row == nullptr) {
+        vardo::LogFailure(CString(where) + " - Invalid row");
+        return false;
+    }
+    if (line == nullptr) {
+        vardo::LogFailure(CString(where) + " - Invalid value config");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -238,12 +274,13 @@ BOOL CVARDOGlobalTimerPropPage::Initialize() {
         m_bValuesLoaded = FALSE;
         for (int day = 0; day < 7; ++day) {
             // Monday to Saturday are consecutive texts, Sunday comes before them.
-            m_weekdayNames[static_cast<size_t>(day)] = vardo::LoadText(day < 6 ? kGtpMonday + day : kGtpSunday);
+            m_weekdayNames[static_cast<size_t>(day)] =
+                vardo::LoadText(day < 6 ? IDS_VARDO_MONDAY + day : IDS_VARDO_SUNDAY);
             m_weekdayLetters[static_cast<size_t>(day)] = m_weekdayNames[static_cast<size_t>(day)].Left(1);
         }
         for (int timer = 0; timer < 6; ++timer)
             m_timerNames[static_cast<size_t>(timer)].Format("T%i", timer + 1);
-        const CString like = vardo::LoadText(kGtpLike);
+        const CString like = vardo::LoadText(IDS_VARDO_LIKE);
         for (size_t type = 0; type < m_dayTypeNames.size(); ++type)
             m_dayTypeNames[type].Format("%s %s", like.GetString(),
                                         (type < 7 ? m_weekdayNames[type] : m_timerNames[type - 7]).GetString());
@@ -273,15 +310,15 @@ BOOL CVARDOGlobalTimerPropPage::InitWeekListCtrl() {
             CString header;
             long dataType = DataType_Bool, columnType = ColumnType_Fixedwidth;
             switch (column) {
-                case kGtpWeekIndex: header = vardo::LoadText(kGtpNumber), dataType = DataType_BStr,
+                case kGtpWeekIndex: header = vardo::LoadText(IDS_VARDO_NUMBER), dataType = DataType_BStr,
                                     columnType = ColumnType_Readonly; break;
-                case kGtpWeekTimer: header = vardo::LoadText(kGtpId), dataType = DataType_I4,
+                case kGtpWeekTimer: header = vardo::LoadText(IDS_VARDO_COLUMN_ID), dataType = DataType_I4,
                                     columnType = ColumnType_Required; break;
-                case kGtpWeekName: header = vardo::LoadText(kGtpName), dataType = DataType_BStr,
+                case kGtpWeekName: header = vardo::LoadText(IDS_VARDO_COLUMN_NAME), dataType = DataType_BStr,
                                    columnType = ColumnType_Required; break;
-                case kGtpWeekValue: header = vardo::LoadText(kGtpValue), dataType = DataType_R4,
+                case kGtpWeekValue: header = vardo::LoadText(IDS_VARDO_COLUMN_VALUE), dataType = DataType_R4,
                                     columnType = ColumnType_Required; break;
-                case kGtpWeekTime: header = vardo::LoadText(kGtpTime), dataType = DataType_Time,
+                case kGtpWeekTime: header = vardo::LoadText(IDS_VARDO_COLUMN_TIME), dataType = DataType_Time,
                                    columnType = ColumnType_Required; break;
                 default: {
                     const size_t flag = static_cast<size_t>(column - kGtpFirstFlag);
@@ -306,12 +343,12 @@ BOOL CVARDOGlobalTimerPropPage::InitDayListCtrl() {
         const struct {
             UINT header;
             long dataType, columnType;
-        } columns[kDayColumns] = {{kGtpNumber, DataType_BStr, ColumnType_Readonly},
-                                  {kGtpDay, DataType_Date, ColumnType_Required},
-                                  {kGtpType, DataType_StrictOption, ColumnType_Required},
-                                  {kGtpYearly, DataType_Bool, ColumnType_Fixedwidth},
-                                  {kGtpStart, DataType_Bool, ColumnType_Fixedwidth},
-                                  {kGtpEnd, DataType_Bool, ColumnType_Fixedwidth}};
+        } columns[kDayColumns] = {{IDS_VARDO_NUMBER, DataType_BStr, ColumnType_Readonly},
+                                  {IDS_VARDO_COLUMN_DAY, DataType_Date, ColumnType_Required},
+                                  {IDS_VARDO_TYPE, DataType_StrictOption, ColumnType_Required},
+                                  {IDS_VARDO_YEARLY, DataType_Bool, ColumnType_Fixedwidth},
+                                  {IDS_VARDO_START, DataType_Bool, ColumnType_Fixedwidth},
+                                  {IDS_VARDO_END, DataType_Bool, ColumnType_Fixedwidth}};
         for (long column = 0; column < kDayColumns; ++column) {
             const auto& shape = columns[column];
             IDispatch* object = m_dayList.InsertColumn(vardo::LoadText(shape.header), column,
@@ -391,27 +428,19 @@ void CVARDOGlobalTimerPropPage::CheckButtonStatus() {
 }
 
 CVARDOWeekTimerValueConfig* CVARDOGlobalTimerPropPage::GetWeekValueConfigWithId(const CString& id) const {
-    const auto found = m_weekMap.find(id);
-    return found != m_weekMap.end() ? found->second.get() : nullptr;
+    return GtpLineWithId(m_weekMap, id);
 }
 
 CVARDODayTimerValueConfig* CVARDOGlobalTimerPropPage::GetDayValueConfigWithId(const CString& id) const {
-    const auto found = m_dayMap.find(id);
-    return found != m_dayMap.end() ? found->second.get() : nullptr;
+    return GtpLineWithId(m_dayMap, id);
 }
 
 CVARDOWeekTimerValueConfig* CVARDOGlobalTimerPropPage::GetWeekValueConfigWithIndex(const CString& index) const {
-    for (const auto& [id, line] : m_weekMap)
-        if (line->GetIndex().CompareNoCase(index) == 0)
-            return line.get();
-    return nullptr;
+    return GtpLineWithIndex(m_weekMap, index);
 }
 
 CVARDODayTimerValueConfig* CVARDOGlobalTimerPropPage::GetDayValueConfigWithIndex(const CString& index) const {
-    for (const auto& [id, line] : m_dayMap)
-        if (line->GetIndex().CompareNoCase(index) == 0)
-            return line.get();
-    return nullptr;
+    return GtpLineWithIndex(m_dayMap, index);
 }
 
 CVARDOWeekTimerValueConfig* CVARDOGlobalTimerPropPage::GetWeekValueConfigWithTimerId(long timerId) const {
@@ -492,39 +521,29 @@ BOOL CVARDOGlobalTimerPropPage::SetForAllWeekValuesConfigWithSameTimerIdNewName(
 }
 
 BOOL CVARDOGlobalTimerPropPage::RemoveWeekValuesConfigWithId(const CString& id) {
-    for (auto line = m_weekMap.begin(); line != m_weekMap.end(); ++line)
-        if (line->first.CompareNoCase(id) == 0) {
-            m_weekMap.erase(line);
-            m_bModified = TRUE;
-            return TRUE;
-        }
-    return FALSE;
+    const bool removed = GtpEraseLineWithId(m_weekMap, id);
+    if (removed)
+        m_bModified = TRUE;
+    return removed;
 }
 
 BOOL CVARDOGlobalTimerPropPage::RemoveDayValuesConfigWithId(const CString& id) {
-    for (auto line = m_dayMap.begin(); line != m_dayMap.end(); ++line)
-        if (line->first.CompareNoCase(id) == 0) {
-            m_dayMap.erase(line);
-            m_bModified = TRUE;
-            return TRUE;
-        }
-    return FALSE;
+    const bool removed = GtpEraseLineWithId(m_dayMap, id);
+    if (removed)
+        m_bModified = TRUE;
+    return removed;
 }
 
 BOOL CVARDOGlobalTimerPropPage::RemoveAllWeekValueConfig() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::RemoveAllWeekValueConfig", FALSE, [&]() -> BOOL {
-        m_weekMap.clear();
-        if (m_weekList.GetSafeHwnd() != nullptr)
-            m_weekList.DeleteAll();
+        GtpClearLines(m_weekMap, m_weekList);
         return TRUE;
     });
 }
 
 BOOL CVARDOGlobalTimerPropPage::RemoveAllDayValueConfig() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::RemoveAllDayValueConfig", FALSE, [&]() -> BOOL {
-        m_dayMap.clear();
-        if (m_dayList.GetSafeHwnd() != nullptr)
-            m_dayList.DeleteAll();
+        GtpClearLines(m_dayMap, m_dayList);
         return TRUE;
     });
 }
@@ -551,14 +570,8 @@ int CVARDOGlobalTimerPropPage::GetDayTypeIdFromType(const CString& type) const {
 BOOL CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig(IDispatch* row,
                                                                   const CVARDOWeekTimerValueConfig* line) {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig", FALSE, [&]() -> BOOL {
-        if (row == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig - Invalid row");
+        if (!GtpHasRowAndLine("CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig", row, line))
             return FALSE;
-        }
-        if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig - Invalid value config");
-            return FALSE;
-        }
         row->AddRef();
         CTroviListXRow shown(row);
         shown.SetRowId(line->GetId());
@@ -575,14 +588,8 @@ BOOL CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig(IDispatch* row
 
 BOOL CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig(IDispatch* row, const CVARDODayTimerValueConfig* line) {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig", FALSE, [&]() -> BOOL {
-        if (row == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig - Invalid row");
+        if (!GtpHasRowAndLine("CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig", row, line))
             return FALSE;
-        }
-        if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig - Invalid value config");
-            return FALSE;
-        }
         const CString type = GetDayTypeFromId(line->GetTypeId());
         if (type.IsEmpty()) {
             vardo::LogFailure("CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig - Invalid type timer day");
@@ -601,91 +608,76 @@ BOOL CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig(IDispatch* row,
     });
 }
 
-BOOL CVARDOGlobalTimerPropPage::AddWeekEntry(CVARDOWeekTimerValueConfig* line) {
-    return vardo::Guarded("CVARDOGlobalTimerPropPage::AddWeekEntry", FALSE, [&]() -> BOOL {
+template <class Line>
+BOOL CVARDOGlobalTimerPropPage::AddEntry(CTroviListX& grid, const char* where, Line* line,
+                                         BOOL (CVARDOGlobalTimerPropPage::*update)(IDispatch*, const Line*)) {
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
         if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::AddWeekEntry - Invalid config data");
+            vardo::LogFailure(CString(where) + " - Invalid config data");
             return FALSE;
         }
-        CTroviListXRow row = CTroviListXRow::AppendTo(m_weekList);
-        return vardo::CheckedStep(row.IsValid(), "CVARDOGlobalTimerPropPage::AddWeekEntry", "Failed to create item") &&
-               vardo::CheckedStep(UpdateWeekRowEntryWithValueConfig(row.Get(), line),
-                                  "CVARDOGlobalTimerPropPage::AddWeekEntry", "Failed to update row with value config");
+        CTroviListXRow row = CTroviListXRow::AppendTo(grid);
+        return vardo::CheckedStep(row.IsValid(), where, "Failed to create item") &&
+               vardo::CheckedStep((this->*update)(row.Get(), line), where, "Failed to update row with value config");
     });
 }
 
+BOOL CVARDOGlobalTimerPropPage::AddWeekEntry(CVARDOWeekTimerValueConfig* line) {
+    return AddEntry(m_weekList, "CVARDOGlobalTimerPropPage::AddWeekEntry", line,
+                    &CVARDOGlobalTimerPropPage::UpdateWeekRowEntryWithValueConfig);
+}
+
 BOOL CVARDOGlobalTimerPropPage::AddDayEntry(CVARDODayTimerValueConfig* line) {
-    return vardo::Guarded("CVARDOGlobalTimerPropPage::AddDayEntry", FALSE, [&]() -> BOOL {
-        if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::AddDayEntry - Invalid config data");
-            return FALSE;
+    return AddEntry(m_dayList, "CVARDOGlobalTimerPropPage::AddDayEntry", line,
+                    &CVARDOGlobalTimerPropPage::UpdateDayRowEntryWithValueConfig);
+}
+
+template <class Line>
+void CVARDOGlobalTimerPropPage::RenumberRows(CTroviListX& grid, const char* where, const char* noRow,
+                                             Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const) {
+    vardo::Guarded(where, [&] {
+        const long count = grid.GetRowCount();
+        for (long position = 0; position < count; ++position) {
+            CTroviListXRow row(grid.GetRow(position));
+            if (!row.IsValid()) {
+                vardo::LogFailure(CString(where) + " - " + noRow);
+                return;
+            }
+            row.SetValue(0, CComVariant(static_cast<int>(position + 1)));
+            const CString id = row.GetRowId();
+            if (id.IsEmpty()) {
+                vardo::LogFailure(CString(where) + " - Empty row ID");
+                return;
+            }
+            Line* line = (this->*find)(id);
+            if (line == nullptr) {
+                vardo::LogFailure(CString(where) + " - Failed to get config wit ID: " + id);
+                return;
+            }
+            line->SetIndex(IndexText(static_cast<int>(position + 1)));
         }
-        CTroviListXRow row = CTroviListXRow::AppendTo(m_dayList);
-        return vardo::CheckedStep(row.IsValid(), "CVARDOGlobalTimerPropPage::AddDayEntry", "Failed to create item") &&
-               vardo::CheckedStep(UpdateDayRowEntryWithValueConfig(row.Get(), line),
-                                  "CVARDOGlobalTimerPropPage::AddDayEntry", "Failed to update row with value config");
     });
 }
 
 void CVARDOGlobalTimerPropPage::ReWeekNum() {
-    vardo::Guarded("CVARDOGlobalTimerPropPage::ReWeekNum", [&] {
-        const long count = m_weekList.GetRowCount();
-        for (long position = 0; position < count; ++position) {
-            CTroviListXRow row(m_weekList.GetRow(position));
-            if (!row.IsValid()) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::ReWeekNum - Failed to get row");
-                return;
-            }
-            row.SetValue(kGtpWeekIndex, CComVariant(static_cast<int>(position + 1)));
-            const CString id = row.GetRowId();
-            if (id.IsEmpty()) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::ReWeekNum - Empty row ID");
-                return;
-            }
-            CVARDOWeekTimerValueConfig* line = GetWeekValueConfigWithId(id);
-            if (line == nullptr) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::ReWeekNum - Failed to get config wit ID: " + id);
-                return;
-            }
-            line->SetIndex(IndexText(static_cast<int>(position + 1)));
-        }
-    });
+    RenumberRows(m_weekList, "CVARDOGlobalTimerPropPage::ReWeekNum", "Failed to get row",
+                 &CVARDOGlobalTimerPropPage::GetWeekValueConfigWithId);
 }
 
 void CVARDOGlobalTimerPropPage::ReDayNum() {
-    vardo::Guarded("CVARDOGlobalTimerPropPage::ReDayNum", [&] {
-        const long count = m_dayList.GetRowCount();
-        for (long position = 0; position < count; ++position) {
-            CTroviListXRow row(m_dayList.GetRow(position));
-            if (!row.IsValid()) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::ReDayNum - Failed to get day row");
-                return;
-            }
-            row.SetValue(kGtpDayIndex, CComVariant(static_cast<int>(position + 1)));
-            const CString id = row.GetRowId();
-            if (id.IsEmpty()) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::ReDayNum - Empty row ID");
-                return;
-            }
-            CVARDODayTimerValueConfig* line = GetDayValueConfigWithId(id);
-            if (line == nullptr) {
-                vardo::LogFailure("CVARDOGlobalTimerPropPage::ReDayNum - Failed to get config wit ID: " + id);
-                return;
-            }
-            line->SetIndex(IndexText(static_cast<int>(position + 1)));
-        }
-    });
+    RenumberRows(m_dayList, "CVARDOGlobalTimerPropPage::ReDayNum", "Failed to get day row",
+                 &CVARDOGlobalTimerPropPage::GetDayValueConfigWithId);
 }
 
 INT_PTR CVARDOGlobalTimerPropPage::ShowMessage(const CString& text, bool askYesNo) {
     CVARDOMessageDlg message(this);
     message.m_strText = text;
     if (askYesNo) {
-        message.m_strOkText = vardo::LoadText(kGtpYes);
-        message.m_strCancelText = vardo::LoadText(kGtpNo);
+        message.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
+        message.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
     } else {
         message.m_bShowOk = FALSE;
-        message.m_strCancelText = vardo::LoadText(kGtpQuit);
+        message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
     }
     return message.DoModal();
 }
@@ -722,7 +714,7 @@ void CVARDOGlobalTimerPropPage::OnWeekNewEntry(BOOL* result) {
     vardo::Guarded("CVARDOGlobalTimerPropPage::OnWeekNewEntry", [&] {
         const int count = static_cast<int>(m_weekList.GetRowCount());
         if (count >= kMaxWeekRows) {
-            ShowMessage(vardo::LoadText(kGtpNoRoom), false);
+            ShowMessage(vardo::LoadText(IDS_VARDO_NO_ROOM), false);
             *result = TRUE;
             return;
         }
@@ -735,7 +727,7 @@ void CVARDOGlobalTimerPropPage::OnWeekNewEntry(BOOL* result) {
         if (const CVARDOWeekTimerValueConfig* named = GetWeekValueConfigWithTimerId(timerId))
             line->SetName(named->GetName());
         else
-            line->SetName(vardo::LoadText(kGtpUnnamed) + "_" + IndexText(count + 1));
+            line->SetName(vardo::LoadText(IDS_VARDO_UNNAMED) + "_" + IndexText(count + 1));
         line->SetTime(zuk::CDateTime()); // 00:00:00
         CVARDOWeekTimerValueConfig* added = line.get();
         m_weekMap[line->GetId()] = std::move(line);
@@ -754,7 +746,7 @@ void CVARDOGlobalTimerPropPage::OnDayNewEntry(BOOL* result) {
         }
         const int count = static_cast<int>(m_dayList.GetRowCount());
         if (count >= kMaxDayRows) {
-            ShowMessage(vardo::LoadText(kGtpNoRoom), false);
+            ShowMessage(vardo::LoadText(IDS_VARDO_NO_ROOM), false);
             *result = TRUE;
             return;
         }
@@ -785,7 +777,7 @@ bool CVARDOGlobalTimerPropPage::ProceedWithTimerWithinLimit(CTroviListX& grid, i
         ReWeekNum();
     else
         ReDayNum();
-    ShowMessage(vardo::LoadText(kGtpNoRoom), false);
+    ShowMessage(vardo::LoadText(IDS_VARDO_NO_ROOM), false);
     *result = TRUE;
     return false;
 }
@@ -860,91 +852,87 @@ void CVARDOGlobalTimerPropPage::OnDayEntryCopyEnd(LONG row, BOOL* result) {
     });
 }
 
-void CVARDOGlobalTimerPropPage::OnWeekEntryDelete(LONG row, BOOL* result) {
-    vardo::Guarded("CVARDOGlobalTimerPropPage::OnWeekEntryDelete", [&] {
-        CTroviListXRow shown(m_weekList.GetRow(row));
+void CVARDOGlobalTimerPropPage::DeleteEntry(CTroviListX& grid, LONG row, BOOL* result, const char* where,
+                                            const char* notRemoved,
+                                            BOOL (CVARDOGlobalTimerPropPage::*remove)(const CString&),
+                                            void (CVARDOGlobalTimerPropPage::*renumber)()) {
+    vardo::Guarded(where, [&] {
+        CTroviListXRow shown(grid.GetRow(row));
         if (!shown.IsValid()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnWeekEntryDelete - Failed to get row");
+            vardo::LogFailure(CString(where) + " - Failed to get row");
             *result = FALSE;
             return;
         }
         *result = TRUE;
-        if (ShowMessage(vardo::LoadText(kGtpAskDelete), true) != IDOK)
+        if (ShowMessage(vardo::LoadText(IDS_VARDO_DELETE_SELECTED_QUESTION), true) != IDOK)
             return;
         const CString id = shown.GetRowId();
         if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnWeekEntryDelete - Empty row ID");
+            vardo::LogFailure(CString(where) + " - Empty row ID");
             *result = FALSE;
             return;
         }
-        if (!RemoveWeekValuesConfigWithId(id)) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnWeekEntryDelete - Failed to remove week config with ID: " +
-                              id);
+        if (!(this->*remove)(id)) {
+            vardo::LogFailure(CString(where) + " - " + notRemoved + id);
             *result = FALSE;
             return;
         }
-        m_weekList.DeleteRow(row);
-        ReWeekNum();
+        grid.DeleteRow(row);
+        (this->*renumber)();
         CheckButtonStatus();
         m_bModified = TRUE;
     });
 }
 
+void CVARDOGlobalTimerPropPage::OnWeekEntryDelete(LONG row, BOOL* result) {
+    DeleteEntry(m_weekList, row, result, "CVARDOGlobalTimerPropPage::OnWeekEntryDelete",
+                "Failed to remove week config with ID: ", &CVARDOGlobalTimerPropPage::RemoveWeekValuesConfigWithId,
+                &CVARDOGlobalTimerPropPage::ReWeekNum);
+}
+
 void CVARDOGlobalTimerPropPage::OnDayEntryDelete(LONG row, BOOL* result) {
-    vardo::Guarded("CVARDOGlobalTimerPropPage::OnDayEntryDelete", [&] {
-        CTroviListXRow shown(m_dayList.GetRow(row));
-        if (!shown.IsValid()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDayEntryDelete - Failed to get row");
-            *result = FALSE;
-            return;
-        }
-        *result = TRUE;
-        if (ShowMessage(vardo::LoadText(kGtpAskDelete), true) != IDOK)
-            return;
-        const CString id = shown.GetRowId();
-        if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDayEntryDelete - Empty row ID");
-            *result = FALSE;
-            return;
-        }
-        if (!RemoveDayValuesConfigWithId(id)) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDayEntryDelete - failed to remove config with ID: " + id);
-            *result = FALSE;
-            return;
-        }
-        m_dayList.DeleteRow(row);
-        ReDayNum();
-        CheckButtonStatus();
-        m_bModified = TRUE;
-    });
+    DeleteEntry(m_dayList, row, result, "CVARDOGlobalTimerPropPage::OnDayEntryDelete",
+                "failed to remove config with ID: ", &CVARDOGlobalTimerPropPage::RemoveDayValuesConfigWithId,
+                &CVARDOGlobalTimerPropPage::ReDayNum);
+}
+
+template <class Line>
+Line* CVARDOGlobalTimerPropPage::EditedLine(CTroviListXRow& shown, const VARIANT* value, BOOL* result,
+                                            const char* where, const char* noLine,
+                                            Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const) {
+    if (!shown.IsValid()) {
+        vardo::LogFailure(CString(where) + " - Failed to get row");
+        *result = FALSE;
+        return nullptr;
+    }
+    const CString id = shown.GetRowId();
+    if (id.IsEmpty()) {
+        vardo::LogFailure(CString(where) + " - Empty row ID");
+        return nullptr;
+    }
+    Line* line = (this->*find)(id);
+    if (line == nullptr) {
+        vardo::LogFailure(CString(where) + " - " + noLine + id);
+        return nullptr;
+    }
+    return value != nullptr ? line : nullptr;
 }
 
 void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const VARIANT* value, BOOL* result) {
     vardo::Guarded("CVARDOGlobalTimerPropPage::OnWeekItemEditEnd", [&] {
         CTroviListXRow shown(m_weekList.GetRow(row));
-        if (!shown.IsValid()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnWeekItemEditEnd - Failed to get row");
-            *result = FALSE;
-            return;
-        }
-        const CString id = shown.GetRowId();
-        if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnWeekItemEditEnd - Empty row ID");
-            return;
-        }
-        CVARDOWeekTimerValueConfig* line = GetWeekValueConfigWithId(id);
-        if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnWeekItemEditEnd - Failed to get config wit ID: " + id);
-            return;
-        }
-        if (value == nullptr)
+        CVARDOWeekTimerValueConfig* line =
+            EditedLine(shown, value, result, "CVARDOGlobalTimerPropPage::OnWeekItemEditEnd",
+                       "Failed to get config wit ID: ", &CVARDOGlobalTimerPropPage::GetWeekValueConfigWithId);
+        if (line == nullptr)
             return;
         switch (column) {
             case kGtpWeekTimer: {
                 const long timerId = CVARDOComValues::Number(*value);
                 if (timerId < CVARDOGlobalTimer::kFirstTimerId || timerId > CVARDOGlobalTimer::kLastTimerId) {
                     CString text;
-                    text.Format(vardo::LoadText(kGtpInvalidInput), vardo::LoadText(kGtpId).GetString(),
+                    text.Format(vardo::LoadText(IDS_VARDO_INVALID_INPUT),
+                                vardo::LoadText(IDS_VARDO_COLUMN_ID).GetString(),
                                 IndexText(CVARDOGlobalTimer::kFirstTimerId).GetString(),
                                 IndexText(CVARDOGlobalTimer::kLastTimerId).GetString());
                     ShowMessage(text, false);
@@ -984,7 +972,7 @@ void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const V
                     return;
                 if (GetWeekValueConfigWithTime(line->GetTimerId(), zuk::CDateTime(time.date), line->GetIndex()) !=
                     nullptr) {
-                    ShowMessage(vardo::LoadText(kGtpTimeClash), false);
+                    ShowMessage(vardo::LoadText(IDS_VARDO_SAME_TIME_ENTRY), false);
                     shown.SetValue(kGtpWeekTime, GtpDate(line->GetTime()));
                     *result = TRUE;
                     return;
@@ -1004,22 +992,10 @@ void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const V
 void CVARDOGlobalTimerPropPage::OnDayItemEditEnd(LONG row, LONG column, const VARIANT* value, BOOL* result) {
     vardo::Guarded("CVARDOGlobalTimerPropPage::OnDayItemEditEnd", [&] {
         CTroviListXRow shown(m_dayList.GetRow(row));
-        if (!shown.IsValid()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDayItemEditEnd - Failed to get row");
-            *result = FALSE;
-            return;
-        }
-        const CString id = shown.GetRowId();
-        if (id.IsEmpty()) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDayItemEditEnd - Empty row ID");
-            return;
-        }
-        CVARDODayTimerValueConfig* line = GetDayValueConfigWithId(id);
-        if (line == nullptr) {
-            vardo::LogFailure("CVARDOGlobalTimerPropPage::OnDayItemEditEnd - Failed to get day config wit ID: " + id);
-            return;
-        }
-        if (value == nullptr)
+        CVARDODayTimerValueConfig* line =
+            EditedLine(shown, value, result, "CVARDOGlobalTimerPropPage::OnDayItemEditEnd",
+                       "Failed to get day config wit ID: ", &CVARDOGlobalTimerPropPage::GetDayValueConfigWithId);
+        if (line == nullptr)
             return;
         const bool set = GtpIsSet(*value);
         switch (column) {
@@ -1028,7 +1004,7 @@ void CVARDOGlobalTimerPropPage::OnDayItemEditEnd(LONG row, LONG column, const VA
                 if (FAILED(date.ChangeType(VT_DATE, value)))
                     return;
                 if (GetDayValueConfigWithDate(zuk::CDateTime(date.date), line->GetIndex()) != nullptr) {
-                    ShowMessage(vardo::LoadText(kGtpDateClash), false);
+                    ShowMessage(vardo::LoadText(IDS_VARDO_SAME_DATE_ENTRY), false);
                     shown.SetValue(kGtpDayDate, GtpDate(line->GetDate()));
                     *result = TRUE;
                     return;

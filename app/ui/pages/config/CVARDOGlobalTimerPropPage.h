@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class CTroviListXRow;
 class CVARDOGlobalTimer;
 class CVARDOWeekTimerValueConfig;
 class CVARDODayTimerValueConfig;
@@ -188,9 +189,12 @@ private:
     // cloned is left out.
     template <class Kind>
     std::vector<std::unique_ptr<typename Kind::Line>> CloneRecordLines() const;
-    // Empties the record's lines of one kind and hands it clones of the page's `lines`.
+    // Clones of the record's lines of one kind into the page's `lines`, each shown through `add`.
     template <class Kind, class Lines>
-    void HandOverLines(const Lines& lines);
+    void ShowRecordLines(Lines& lines, BOOL (CVARDOGlobalTimerPropPage::*add)(typename Kind::Line*));
+    // Empties the record's lines of one kind and hands it clones of the page's `lines`; FALSE
+    // without a record or a view.
+    template <class Kind, class Lines> BOOL HandOverLines(const Lines& lines);
     // A cancelled dialog leaves `path` empty.
     CString ChooseTimerFile(BOOL open, const char* folderKey, DWORD flags);
     void RestoreRecord(RecordCopy& copy);
@@ -203,6 +207,24 @@ private:
     bool NumberWeekLines();
     // The rows of `grid` rewritten in order from the lines of INDEX 1, 2, ...; false, logged under
     // `where`, at the first row or line missing or row not rewritten.
+    // The rows of `grid` numbered 1, 2, ... with their lines' INDEX; stops, logged under `where`
+    // (`noRow` when a row is missing), at the first row, ID or line missing.
+    template <class Line>
+    void RenumberRows(CTroviListX& grid, const char* where, const char* noRow,
+                      Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const);
+    template <class Line>
+    BOOL AddEntry(CTroviListX& grid, const char* where, Line* line,
+                  BOOL (CVARDOGlobalTimerPropPage::*update)(IDispatch*, const Line*));
+    // Removes row `row` of `grid` and its line once the user agrees; `notRemoved` is logged with
+    // the ID when `remove` does not find the line.
+    void DeleteEntry(CTroviListX& grid, LONG row, BOOL* result, const char* where, const char* notRemoved,
+                     BOOL (CVARDOGlobalTimerPropPage::*remove)(const CString&),
+                     void (CVARDOGlobalTimerPropPage::*renumber)());
+    // The line an edit of `shown` changes; nullptr, logged under `where` (`noLine` with the ID when
+    // the line is missing), when the row, its ID or its line is missing, and when there is no value.
+    template <class Line>
+    Line* EditedLine(CTroviListXRow& shown, const VARIANT* value, BOOL* result, const char* where, const char* noLine,
+                     Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const);
     template <class Line>
     bool RewriteRows(CTroviListX& grid, const char* where,
                      Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const,

@@ -13,6 +13,7 @@
 #include "app/programs/CVARDODayTimerValueConfig.h"
 #include "app/programs/CVARDOGlobalTimer.h"
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
+#include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
 
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr UINT kGtdAskReset = 33657, kGtdTbqFilter = 33655, kGtdOtherFilter = 33656;
 constexpr const char* kGtdSection = "Settings";
 constexpr const char* kGtdExportKey = "LastSaveGlobalTimerInFileDir";
 constexpr const char* kGtdImportKey = "LastOpenGlobalTimerFromFileDir";
@@ -68,13 +68,25 @@ std::vector<std::unique_ptr<typename Kind::Line>> CVARDOGlobalTimerPropPage::Clo
 }
 
 template <class Kind, class Lines>
-void CVARDOGlobalTimerPropPage::HandOverLines(const Lines& lines) {
+void CVARDOGlobalTimerPropPage::ShowRecordLines(Lines& lines,
+                                                BOOL (CVARDOGlobalTimerPropPage::*add)(typename Kind::Line*)) {
+    for (auto& copy : CloneRecordLines<Kind>()) {
+        typename Kind::Line* shown = copy.get();
+        lines[copy->GetId()] = std::move(copy);
+        (this->*add)(shown);
+    }
+}
+
+template <class Kind, class Lines> BOOL CVARDOGlobalTimerPropPage::HandOverLines(const Lines& lines) {
+    if (m_pGlobalTimer == nullptr || m_pView == nullptr)
+        return FALSE;
     Kind::RemoveAll(*m_pGlobalTimer);
     for (const auto& [id, line] : lines) {
         std::unique_ptr<typename Kind::Line> copy(Kind::Clone(*m_pView, line.get()));
         if (copy && Kind::Add(*m_pGlobalTimer, copy.get()))
             copy.release();
     }
+    return TRUE;
 }
 
 BOOL CVARDOGlobalTimerPropPage::OnSetActive() {
@@ -178,22 +190,14 @@ BOOL CVARDOGlobalTimerPropPage::UpdateValues() {
 
 BOOL CVARDOGlobalTimerPropPage::UpdateWeekValues() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateWeekValues", FALSE, [&]() -> BOOL {
-        for (auto& copy : CloneRecordLines<WeekLines>()) {
-            CVARDOWeekTimerValueConfig* shown = copy.get();
-            m_weekMap[copy->GetId()] = std::move(copy);
-            AddWeekEntry(shown);
-        }
+        ShowRecordLines<WeekLines>(m_weekMap, &CVARDOGlobalTimerPropPage::AddWeekEntry);
         return TRUE;
     });
 }
 
 BOOL CVARDOGlobalTimerPropPage::UpdateDayValues() {
     return vardo::Guarded("CVARDOGlobalTimerPropPage::UpdateDayValues", FALSE, [&]() -> BOOL {
-        for (auto& copy : CloneRecordLines<DayLines>()) {
-            CVARDODayTimerValueConfig* shown = copy.get();
-            m_dayMap[copy->GetId()] = std::move(copy);
-            AddDayEntry(shown);
-        }
+        ShowRecordLines<DayLines>(m_dayMap, &CVARDOGlobalTimerPropPage::AddDayEntry);
         return TRUE;
     });
 }
@@ -275,21 +279,13 @@ BOOL CVARDOGlobalTimerPropPage::UpdateEditField() {
 }
 
 BOOL CVARDOGlobalTimerPropPage::SetWeekValuesConfig() {
-    return vardo::Guarded("CVARDOGlobalTimerPropPage::SetWeekValuesConfig", FALSE, [&]() -> BOOL {
-        if (m_pGlobalTimer == nullptr || m_pView == nullptr)
-            return FALSE;
-        HandOverLines<WeekLines>(m_weekMap);
-        return TRUE;
-    });
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::SetWeekValuesConfig", FALSE,
+                          [&]() -> BOOL { return HandOverLines<WeekLines>(m_weekMap); });
 }
 
 BOOL CVARDOGlobalTimerPropPage::SetDayValuesConfig() {
-    return vardo::Guarded("CVARDOGlobalTimerPropPage::SetDayValuesConfig", FALSE, [&]() -> BOOL {
-        if (m_pGlobalTimer == nullptr || m_pView == nullptr)
-            return FALSE;
-        HandOverLines<DayLines>(m_dayMap);
-        return TRUE;
-    });
+    return vardo::Guarded("CVARDOGlobalTimerPropPage::SetDayValuesConfig", FALSE,
+                          [&]() -> BOOL { return HandOverLines<DayLines>(m_dayMap); });
 }
 
 BOOL CVARDOGlobalTimerPropPage::Read() {
@@ -349,7 +345,7 @@ void CVARDOGlobalTimerPropPage::OnButtonFill() {
 
 void CVARDOGlobalTimerPropPage::OnButtonReset() {
     vardo::Guarded("CVARDOGlobalTimerPropPage::OnButtonReset", [&] {
-        if (ShowMessage(vardo::LoadText(kGtdAskReset), true) != IDOK)
+        if (ShowMessage(vardo::LoadText(IDS_VARDO_RESET_ALL_QUESTION), true) != IDOK)
             return;
         CWaitCursor wait;
         if (!RemoveGlobalTimerTable()) {
@@ -368,7 +364,8 @@ void CVARDOGlobalTimerPropPage::OnButtonReset() {
 CString CVARDOGlobalTimerPropPage::TimerFilter() const {
     const bool tbq = m_pApp != nullptr && m_pApp->IsTBQEdition();
     CString filter;
-    filter.Format("%s(*.gtt)|*.gtt|", vardo::LoadText(tbq ? kGtdTbqFilter : kGtdOtherFilter).GetString());
+    filter.Format("%s(*.gtt)|*.gtt|",
+                  vardo::LoadText(tbq ? IDS_VARDO_GTIMER_TBQ_FILTER : IDS_VARDO_GTIMER_OTHER_FILTER).GetString());
     return filter;
 }
 

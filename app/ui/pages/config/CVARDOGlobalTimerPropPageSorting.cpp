@@ -6,13 +6,13 @@
 #include "app/programs/CVARDODayTimerValueConfig.h"
 #include "app/programs/CVARDOGlobalTimer.h"
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
+#include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr UINT kGtsWeekClash = 33669, kGtsDayClash = 33670;
 constexpr LCID kGtsGerman = 1031;
 
 bool GtsInTimerRange(long timerId) {
@@ -152,7 +152,7 @@ BOOL CVARDOGlobalTimerPropPage::CheckAllWeekValueConfigsWithSameTimerIdForSameTi
                     if (GetWeekValueConfigWithTime(timerId, line->GetTime(), line->GetIndex()) == nullptr)
                         continue;
                     CString text;
-                    text.Format(vardo::LoadText(kGtsWeekClash), line->GetName().GetString());
+                    text.Format(vardo::LoadText(IDS_VARDO_GTIMER_SAME_TIME), line->GetName().GetString());
                     ShowMessage(text, false);
                     return TRUE;
                 }
@@ -173,7 +173,7 @@ BOOL CVARDOGlobalTimerPropPage::CheckAllDayValueConfigsForSameDay() {
             if (GetDayValueConfigWithDate(line->GetDate(), line->GetIndex()) == nullptr)
                 continue;
             CString text;
-            text.Format(vardo::LoadText(kGtsDayClash), line->GetDate().Format(kGtsGerman, 0).GetString());
+            text.Format(vardo::LoadText(IDS_VARDO_GTIMER_SAME_DATE), line->GetDate().Format(kGtsGerman, 0).GetString());
             ShowMessage(text, false);
             return TRUE;
         }

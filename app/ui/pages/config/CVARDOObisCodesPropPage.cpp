@@ -129,9 +129,9 @@ BOOL CVARDOObisCodesPropPage::Initialize() {
             UINT header;
             long dataType;
             long columnType;
-        } columns[] = {{kColumnNumber, DataType_I4, ColumnType_Readonly},
-                       {kColumnCode, DataType_BStr, ColumnType_Right},
-                       {kColumnDescription, DataType_BStr, ColumnType_Readonly}};
+        } columns[] = {{IDS_VARDO_OBIS_COLUMN_NUMBER, DataType_I4, ColumnType_Readonly},
+                       {IDS_VARDO_OBIS_COLUMN_CODE, DataType_BStr, ColumnType_Right},
+                       {IDS_VARDO_OBIS_COLUMN_DESCRIPTION, DataType_BStr, ColumnType_Readonly}};
         for (long column = 0; column < 3; ++column)
             if (IDispatch* inserted = m_grid.InsertColumn(vardo::LoadText(columns[column].header), column,
                                                           widths[column], columns[column].dataType,
@@ -283,8 +283,8 @@ void CVARDOObisCodesPropPage::OnBnClickedButtonWriteDeviceObisCodes() {
             const CString code = row.IsValid() ? row.GetValue(kObisCodeColumn) : CString();
             if (code.GetLength() > kMaxCodeLength) {
                 CString shown;
-                shown.Format(vardo::LoadText(kCodeTooLong), code.GetString(), static_cast<int>(position + 1),
-                             kMaxCodeLength);
+                shown.Format(vardo::LoadText(IDS_VARDO_OBIS_CODE_TOO_LONG), code.GetString(),
+                             static_cast<int>(position + 1), kMaxCodeLength);
                 ShowFailure(shown);
                 CString logged;
                 logged.Format("CVARDOObisCodesPropPage::OnBnClickedButtonWriteDeviceObisCodes - obis code '%s' at line "
@@ -305,7 +305,7 @@ void CVARDOObisCodesPropPage::OnBnClickedButtonWriteDeviceObisCodes() {
                 written = back[i] == codes[i];
         }
         if (!written) {
-            ShowFailure(vardo::LoadText(kNotSet));
+            ShowFailure(vardo::LoadText(IDS_VARDO_OBIS_CODES_NOT_SET));
             vardo::LogFailure("CVARDOObisCodesPropPage::OnBnClickedButtonWriteDeviceObisCodes - failed to set obis codes");
         }
     });
@@ -313,7 +313,7 @@ void CVARDOObisCodesPropPage::OnBnClickedButtonWriteDeviceObisCodes() {
 
 CString CVARDOObisCodesPropPage::ObisFilter() const {
     CString filter;
-    filter.Format("%s(*.obc)|*.obc|", vardo::LoadText(kFilterName).GetString());
+    filter.Format("%s(*.obc)|*.obc|", vardo::LoadText(IDS_VARDO_OBIS_CODES).GetString());
     return filter;
 }
 

@@ -19,12 +19,6 @@ class CVARDOObisCodesPropPage : public CVARDOConfigBasePropPage {
 public:
     static constexpr int kRegisters = 32;
     static constexpr int kMaxCodeLength = 10;
-    static constexpr UINT kCodeTooLong = 37165;
-    static constexpr UINT kNotSet = 37166;
-    static constexpr UINT kFilterName = 37167;
-    static constexpr UINT kColumnNumber = 37168;
-    static constexpr UINT kColumnCode = 37169;
-    static constexpr UINT kColumnDescription = 37170;
 
     // The three column widths for `available` pixels: weights 55, 90 and 200, the last column what
     // is left less `lastLess`, each raised to its minimum or else lowered to its maximum.

@@ -7,6 +7,7 @@
 #include "app/core/Guard.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/PageActivation.h"
@@ -86,6 +87,19 @@ protected:
             m_bInitialized = FALSE;
             if (!Self().InitValues())
                 LogFailed("OnButtonRead", "Failed to init values");
+        });
+    }
+
+    // "Übernehmen": the page's edits into the record, the record to the device through `send`,
+    // then through `copy` into every workspace device of the same MAC address.
+    void FillTargets(BOOL (IVARDODocument::*send)(Targets*), BOOL (IVARDODocument::*copy)(CString, Targets*)) {
+        vardo::Guarded(Where("OnButtonFill").c_str(), [&] {
+            if (!Self().UpdateEditField() || m_pDoc == nullptr || !(m_pDoc->*send)(m_pTargets))
+                return;
+            m_bModified = FALSE;
+            const CString mac = HeldMacAddress();
+            if (!mac.IsEmpty())
+                (m_pDoc->*copy)(mac, m_pTargets);
         });
     }
 

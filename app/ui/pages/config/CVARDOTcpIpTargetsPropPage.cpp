@@ -20,10 +20,6 @@ CVARDOTcpIpTargetsPropPage::CVARDOTcpIpTargetsPropPage()
     : CVARDOTargetsPropPage(IDD_VARDO_TCPIP_TARGETS_PAGE, "CVARDOTcpIpTargetsPropPage", "Failed to get targets", true) {
 }
 
-void CVARDOTcpIpTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
-    CVARDOConfigBasePropPage::DoDataExchange(pDX);
-}
-
 BOOL CVARDOTcpIpTargetsPropPage::Initialize() {
     return vardo::Guarded("CVARDOTcpIpTargetsPropPage::Initialize", FALSE, [&]() -> BOOL {
         m_bInitialized = FALSE;
@@ -75,12 +71,6 @@ BOOL CVARDOTcpIpTargetsPropPage::UpdateEditField() {
 }
 
 void CVARDOTcpIpTargetsPropPage::OnButtonFill() {
-    vardo::Guarded("CVARDOTcpIpTargetsPropPage::OnButtonFill", [&] {
-        if (!UpdateEditField() || m_pDoc == nullptr || !m_pDoc->SetTcpIpTargetsForConnectedDevice(m_pTargets))
-            return;
-        m_bModified = FALSE;
-        const CString mac = HeldMacAddress();
-        if (!mac.IsEmpty())
-            m_pDoc->SetForAllDevicesWithMacTcpIpTargets(mac, m_pTargets);
-    });
+    FillTargets(&IVARDODocument::SetTcpIpTargetsForConnectedDevice,
+                &IVARDODocument::SetForAllDevicesWithMacTcpIpTargets);
 }

@@ -34,10 +34,6 @@ CVARDOTelephoneTargetsPropPage::CVARDOTelephoneTargetsPropPage()
     : CVARDOTargetsPropPage(IDD_VARDO_PHONE_TARGETS_PAGE, "CVARDOTelephoneTargetsPropPage", "Failed to get targets",
                             true) {}
 
-void CVARDOTelephoneTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
-    CVARDOConfigBasePropPage::DoDataExchange(pDX);
-}
-
 BOOL CVARDOTelephoneTargetsPropPage::Initialize() {
     return vardo::Guarded("CVARDOTelephoneTargetsPropPage::Initialize", FALSE, [&]() -> BOOL {
         m_bInitialized = FALSE;
@@ -135,14 +131,8 @@ BOOL CVARDOTelephoneTargetsPropPage::UpdateEditField() {
 }
 
 void CVARDOTelephoneTargetsPropPage::OnButtonFill() {
-    vardo::Guarded("CVARDOTelephoneTargetsPropPage::OnButtonFill", [&] {
-        if (!UpdateEditField() || m_pDoc == nullptr || !m_pDoc->SetPhoneTargetsForConnectedDevice(m_pTargets))
-            return;
-        m_bModified = FALSE;
-        const CString mac = HeldMacAddress();
-        if (!mac.IsEmpty())
-            m_pDoc->SetForAllDevicesWithMacPhoneTargets(mac, m_pTargets);
-    });
+    FillTargets(&IVARDODocument::SetPhoneTargetsForConnectedDevice,
+                &IVARDODocument::SetForAllDevicesWithMacPhoneTargets);
 }
 
 void CVARDOTelephoneTargetsPropPage::OnButtonHelp() {

@@ -19,7 +19,6 @@ public:
     BOOL UpdateEditField();
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize();
     BOOL InitValues();
     void TargetsRead();

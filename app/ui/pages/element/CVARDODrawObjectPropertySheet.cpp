@@ -23,8 +23,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kRestrictedAccess = 1;
-constexpr UINT kTestString = 33140; // "Test"
-constexpr UINT kHelpString = 133;   // "Hilfe"
 constexpr int kButtonMargin = 6;
 
 bool IsAmong(const CString& typeName, std::initializer_list<const char*> names) {
@@ -64,7 +62,7 @@ BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
             CreateTestButton();
         if (CWnd* help = GetDlgItem(IDHELP)) {
             help->SetDlgCtrlID(IDC_VARDO_DRAW_OBJECT_HELP);
-            help->SetWindowText(vardo::LoadText(kHelpString));
+            help->SetWindowText(vardo::LoadText(IDS_VARDO_HELP));
         }
         if (!vardo::CheckedStep(Initialize(), "CVARDODrawObjectPropertySheet::OnInitDialog", "Failed to initialize"))
             return FALSE;
@@ -106,7 +104,7 @@ void CVARDODrawObjectPropertySheet::CreateTestButton() {
     GetClientRect(&client);
     const CRect rect(client.left + kButtonMargin, client.bottom - kButtonMargin - okRect.Height(),
                      client.left + kButtonMargin + okRect.Width(), client.bottom - kButtonMargin);
-    m_testButton.CreateEx(WS_EX_WINDOWEDGE, "Button", vardo::LoadText(kTestString),
+    m_testButton.CreateEx(WS_EX_WINDOWEDGE, "Button", vardo::LoadText(IDS_VARDO_TEST),
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, rect, this, IDC_VARDO_DRAW_OBJECT_TEST);
     m_testButton.SetFont(GetFont());
 }

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr const char* kMinuteValues[] = {"1", "5", "10", "15", "30", "60", "120", "180", "360", "720", "1440"};
-constexpr UINT kSramExceededString = 33934;
 constexpr DWORD kNameAttributes = 24;
 constexpr DWORD kIdAttributes = 25;
 constexpr int kGroupedNameLimit = 17;
@@ -434,7 +433,7 @@ void CVARDOInputMainPropPage::ApplySramRule() {
     check->EnableWindow(flagged < kSramEntries || (flagged == kSramEntries && m_bSram));
     if (flagged > kSramEntries && m_bSram) {
         ClearSram();
-        AfxMessageBox(vardo::LoadText(kSramExceededString), MB_OK);
+        AfxMessageBox(vardo::LoadText(IDS_VARDO_SRAM_EXCEEDED), MB_OK);
     }
 }
 

@@ -23,10 +23,6 @@
 
 namespace {
 
-constexpr UINT kChannelWord = 33220;     // "Kanal"
-constexpr UINT kPulseWord = 33222;       // "Impulseingang"
-constexpr UINT kInvalidString = 33225;   // "Ungültige Adresse"
-constexpr UINT kNoAddressString = 33226; // "Keine Adresse"
 constexpr int kTargetListFirmware = 1400;
 constexpr int kHighestInput = 7;
 
@@ -98,12 +94,12 @@ void CVARDOInputMainPropPage::SetAddressInfoText() {
 }
 
 CString CVARDOInputMainPropPage::AddressInfoText(BOOL& stop) {
-    const CString invalid = vardo::LoadText(kInvalidString);
+    const CString invalid = vardo::LoadText(IDS_VARDO_INVALID_ADDRESS);
     const long n = WholeNumberOf(m_strAddress);
     CVARDOInstruction* instruction = m_pEntry != nullptr ? m_pEntry->GetInstruction() : nullptr;
     const auto reference = [&]() -> CString {
         return !m_strAddress.IsEmpty() && IsAddressFromTableCollection(m_strAddress)
-                   ? Worded(kChannelWord, GetNameOfReferencedId(m_strAddress))
+                   ? Worded(IDS_VARDO_ADDRESS_CHANNEL, GetNameOfReferencedId(m_strAddress))
                    : invalid;
     };
     const auto number = [&](UINT word) -> CString {
@@ -130,7 +126,7 @@ CString CVARDOInputMainPropPage::AddressInfoText(BOOL& stop) {
             return CString();
         return n > 0 && !IsAddressFromTableCollection(m_strAddress)
                    ? invalid
-                   : Worded(kChannelWord, GetNameOfReferencedId(m_strAddress));
+                   : Worded(IDS_VARDO_ADDRESS_CHANNEL, GetNameOfReferencedId(m_strAddress));
     }
     if (IsType("DEF_SWITCH")) {
         if (m_strAddress.IsEmpty())
@@ -138,11 +134,11 @@ CString CVARDOInputMainPropPage::AddressInfoText(BOOL& stop) {
         return n <= 1 ? Worded(IDS_VARDO_RELAY, m_strAddress) : reference();
     }
     if (IsAnyType({"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_COUNTER", "DEF_READ_STATE", "DEF_STATEINTEGRATOR"}))
-        return number(kChannelWord);
+        return number(IDS_VARDO_ADDRESS_CHANNEL);
     if (IsType("DEF_PEAKLOADOPTIMIZER"))
         return number(IDS_VARDO_RELAY);
     if (IsAnyType({"DEF_HEATCOLDMETER", "DEF_HEATCOLDMETER_X"}))
-        return number(kPulseWord);
+        return number(IDS_VARDO_PULSE_INPUT);
     if (IsAnyType({"DEF_MESSAGEONWORKING", "DEF_MESSAGEONCOND", "DEF_MESSAGEONDATA"}))
         return MessageTargetsText(stop);
     // Every other type, the LON-bus and VE24 types included, has no text: none of the type shown
@@ -185,14 +181,14 @@ CString CVARDOInputMainPropPage::MessageTargetsText(BOOL& stop) {
     const bool valid =
         !m_strAddress.IsEmpty() && (list ? mask >= 1 && mask <= 7 : n >= 1 && n <= 3 && IsWholeNumber(m_strAddress));
     if (!valid)
-        return vardo::LoadText(kInvalidString);
+        return vardo::LoadText(IDS_VARDO_INVALID_ADDRESS);
     auto* message = m_pEntry != nullptr ? dynamic_cast<CVARDOBaseInstruction*>(m_pEntry->GetInstruction()) : nullptr;
     const CString protocol = message != nullptr ? message->GetProtocol() : CString();
     if (configuration == nullptr)
-        return vardo::LoadText(kNoAddressString);
+        return vardo::LoadText(IDS_VARDO_NO_ADDRESS);
     MessageTargets targets;
     if (!FindMessageTargets(*configuration, protocol, targets, stop))
-        return stop ? CString() : vardo::LoadText(kNoAddressString);
+        return stop ? CString() : vardo::LoadText(IDS_VARDO_NO_ADDRESS);
     CString text;
     if (!list)
         text = OneTarget(targets, static_cast<int>(n));
@@ -200,7 +196,7 @@ CString CVARDOInputMainPropPage::MessageTargetsText(BOOL& stop) {
         text = OneTarget(targets, mask == 4 ? 3 : static_cast<int>(mask));
     else
         text = SeveralTargets(targets, elements, mask == 7 ? 3 : 2);
-    return text.IsEmpty() ? vardo::LoadText(kNoAddressString) : text;
+    return text.IsEmpty() ? vardo::LoadText(IDS_VARDO_NO_ADDRESS) : text;
 }
 
 // Target k by its name, by its address when it has none; empty for any k but 1 to 3.

@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr UINT kNameString = 32967; // "Name"
 constexpr const char* kVoltageOutput = "0...10V";
 
 // The test dialog of a type, and the data it gets (A to E).
@@ -112,6 +111,14 @@ template <class Dialog> void OpenBusTest(CWnd* page, CVARDOWorkTableEntry* entry
     test.DoModal();
 }
 
+// The entry under test and the three texts the test dialog heads with.
+void GiveEntry(CVARDOEntryTestDlg& test, CVARDOWorkTableEntry* entry) {
+    test.m_pTestEntry = entry;
+    test.m_strTableId = entry->GetId();
+    test.m_strName = entry->GetName();
+    test.m_strUnit = entry->GetUnit();
+}
+
 const EntryProtocolRow* FindProtocolRow(const CString& typeName) {
     for (const EntryProtocolRow& row : kEntryProtocol)
         if (typeName.CompareNoCase(row.typeName) == 0)
@@ -172,7 +179,7 @@ BOOL CVARDOInputMainPropPage::TestInstructionProperty() {
         const BOOL microMilliSeconds = IsDlgButtonChecked(IDC_VARDO_INPUT_MICROCYCLE_MILLISECONDS) == BST_CHECKED;
         const BOOL valueChange = IsDlgButtonChecked(IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE) == BST_CHECKED;
         if (name.IsEmpty())
-            return RefuseField(kNameString);
+            return RefuseField(IDS_VARDO_COLUMN_NAME);
         if (microCycle.IsEmpty() && (microSeconds || microMilliSeconds))
             return RefuseField(IDS_VARDO_MEASURING_CYCLE);
         if (valueChange && threshold.IsEmpty())
@@ -302,10 +309,7 @@ void CVARDOInputMainPropPage::OpenEntryTest(int test) {
     }
     case EntryTest::Calculator: {
         CVARDOCalculatorTestDlg calculator(this);
-        calculator.m_pTestEntry = m_pEntry;
-        calculator.m_strTableId = m_pEntry->GetId();
-        calculator.m_strName = m_pEntry->GetName();
-        calculator.m_strUnit = m_pEntry->GetUnit();
+        GiveEntry(calculator, m_pEntry);
         calculator.DoModal();
         break;
     }
@@ -344,10 +348,7 @@ void CVARDOInputMainPropPage::OpenEntryTest(int test) {
         break;
     case EntryTest::MsgOnCond: {
         CVARDOMsgOnCondTestDlg message(this);
-        message.m_pTestEntry = m_pEntry;
-        message.m_strTableId = m_pEntry->GetId();
-        message.m_strName = m_pEntry->GetName();
-        message.m_strUnit = m_pEntry->GetUnit();
+        GiveEntry(message, m_pEntry);
         message.m_strAddress = m_pEntry->GetAddress();
         message.DoModal();
         break;

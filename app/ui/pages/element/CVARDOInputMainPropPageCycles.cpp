@@ -21,8 +21,6 @@ namespace {
 constexpr const char* kMicroCycleSeconds[] = {"0", "1", "5", "10", "15", "30", "60"};
 constexpr const char* kMicroCycleMilliSeconds[] = {"0", "100", "200", "300", "400", "500", "600", "700", "800", "900"};
 constexpr int kCycleMaximum = 32700;
-constexpr UINT kSramFullString = 33933;
-constexpr UINT kNoReferencesString = 33671;
 
 struct MicroCycleGroup {
     std::initializer_list<const char*> typeNames;
@@ -312,7 +310,7 @@ void CVARDOInputMainPropPage::OnCheckInputSram() {
         return;
     TakeBox(IDC_VARDO_INPUT_SRAM, m_bSram, &CVARDOWorkTableEntry::SetSram);
     if (m_bSram && m_pView != nullptr && m_pView->GetNextOverSramID() > kSramEntries) {
-        AfxMessageBox(vardo::LoadText(kSramFullString), MB_OK);
+        AfxMessageBox(vardo::LoadText(IDS_VARDO_SRAM_FULL), MB_OK);
         m_bSram = FALSE;
         CheckDlgButton(IDC_VARDO_INPUT_SRAM, BST_UNCHECKED);
         if (m_pEntry != nullptr)
@@ -360,7 +358,7 @@ void CVARDOInputMainPropPage::OnButtonSearchReferences() {
             return;
         }
         if (references.m_mapReferencedCommands.GetCount() == 0) {
-            ShowPageMessage(vardo::LoadText(kNoReferencesString));
+            ShowPageMessage(vardo::LoadText(IDS_VARDO_NO_REFERENCES));
             return;
         }
         references.DoModal();

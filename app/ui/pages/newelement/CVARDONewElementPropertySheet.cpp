@@ -11,12 +11,6 @@
 
 IMPLEMENT_DYNAMIC(CVARDONewElementPropertySheet, CPropertySheet)
 
-namespace {
-
-constexpr UINT kWorkSpaceExistsString = 33017;
-
-} // namespace
-
 CVARDONewElementPropertySheet::CVARDONewElementPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CPropertySheet(pszCaption, pParentWnd, iSelectPage) {
     // The pages' results go to the document only after OK: nothing to apply before.
@@ -71,7 +65,7 @@ BOOL CVARDONewElementPropertySheet::CanCreateWorkSpace() {
     if (app == nullptr || !CVARDOPathDlg::IsFileNameExist(app->GetWorkspaceFileName()))
         return TRUE;
     CVARDOMessageDlg message;
-    message.m_strText = vardo::LoadText(kWorkSpaceExistsString);
+    message.m_strText = vardo::LoadText(IDS_VARDO_WORKSPACE_EXISTS);
     message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowCancel = FALSE;
     message.DoModal();

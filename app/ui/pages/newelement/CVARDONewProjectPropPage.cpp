@@ -26,7 +26,7 @@ END_MESSAGE_MAP()
 
 CVARDONewProjectPropPage::CVARDONewProjectPropPage()
     : CVARDONewElementPage(IDD_VARDO_NEW_PROJECT_PAGE, IDI_VARDO_ASSISTANT_PROJECT, "CVARDONewProjectPropPage") {
-    m_strTypeText = vardo::LoadText(newelement::kSimpleProject);
+    m_strTypeText = vardo::LoadText(IDS_VARDO_SIMPLE_PROJECT);
 }
 
 void CVARDONewProjectPropPage::DoDataExchange(CDataExchange* pDX) {
@@ -60,7 +60,7 @@ BOOL CVARDONewProjectPropPage::OnInitDialog() {
                 m_nNewWorkSpace = 1;
             }
         }
-        m_strTypeText = vardo::LoadText(newelement::kSimpleProject);
+        m_strTypeText = vardo::LoadText(IDS_VARDO_SIMPLE_PROJECT);
         m_typeText.SetWindowText(m_strTypeText);
         if (newelement::CreateTypeImages(m_imageList, m_pApp))
             m_typeList.SetImageList(&m_imageList, LVSIL_SMALL);
@@ -101,8 +101,8 @@ BOOL CVARDONewProjectPropPage::AddAnchors() {
 
 BOOL CVARDONewProjectPropPage::FillList() {
     return vardo::Guarded("CVARDONewProjectPropPage::FillList", FALSE, [&]() -> BOOL {
-        m_typeList.InsertItem(0, vardo::LoadText(newelement::kSimpleProject), 1);
-        m_typeList.InsertItem(1, vardo::LoadText(newelement::kProjectWithBuilding), 2);
+        m_typeList.InsertItem(0, vardo::LoadText(IDS_VARDO_SIMPLE_PROJECT), 1);
+        m_typeList.InsertItem(1, vardo::LoadText(IDS_VARDO_PROJECT_WITH_BUILDING), 2);
         newelement::SelectFirstItem(m_typeList);
         return TRUE;
     });
@@ -115,7 +115,7 @@ void CVARDONewProjectPropPage::OnClickListProjectType(NMHDR* pNMHDR, LRESULT* pR
         if (item != 0 && item != 1)
             return;
         m_nProjectType = item;
-        m_strTypeText = vardo::LoadText(item == 0 ? newelement::kSimpleProject : newelement::kProjectWithBuilding);
+        m_strTypeText = vardo::LoadText(item == 0 ? IDS_VARDO_SIMPLE_PROJECT : IDS_VARDO_PROJECT_WITH_BUILDING);
         m_typeText.SetWindowText(m_strTypeText);
     });
     if (pResult != nullptr)

@@ -46,7 +46,7 @@ BOOL CVARDONewWorkSpacePropPage::OnInitDialog() {
             m_strSavedWorkspaceFileName = m_pApp->GetWorkspaceFileName();
         if (!vardo::CheckedStep(Initialize(), "CVARDONewWorkSpacePropPage::OnInitDialog", "Failed to initialize"))
             return FALSE;
-        m_strTypeText = vardo::LoadText(newelement::kSimpleWorkspace);
+        m_strTypeText = vardo::LoadText(IDS_VARDO_SIMPLE_WORKSPACE);
         m_typeText.SetWindowText(m_strTypeText);
         m_typeList.InsertColumn(0, "", LVCFMT_LEFT, newelement::kTypeColumnWidth);
         if (newelement::CreateTypeImages(m_imageList, m_pApp))
@@ -100,7 +100,7 @@ BOOL CVARDONewWorkSpacePropPage::AddAnchors() {
 
 BOOL CVARDONewWorkSpacePropPage::FillList() {
     return vardo::Guarded("CVARDONewWorkSpacePropPage::FillList", FALSE, [&]() -> BOOL {
-        m_typeList.InsertItem(0, vardo::LoadText(newelement::kSimpleWorkspace), 0);
+        m_typeList.InsertItem(0, vardo::LoadText(IDS_VARDO_SIMPLE_WORKSPACE), 0);
         newelement::SelectFirstItem(m_typeList);
         return TRUE;
     });

@@ -15,9 +15,6 @@ class CWnd;
 
 namespace newelement {
 
-inline constexpr UINT kSimpleWorkspace = 37160;    // "Einfacher Arbeitsbereich"
-inline constexpr UINT kSimpleProject = 37161;      // "Einfaches Projekt"
-inline constexpr UINT kProjectWithBuilding = 37162; // "Projekt mit einem Gebäude"
 inline constexpr int kTypeColumnWidth = 420;
 
 // The icon `iconId` as the page's tab icon, the help flag cleared; whether it loaded.

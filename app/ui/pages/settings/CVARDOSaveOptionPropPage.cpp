@@ -138,7 +138,7 @@ bool CVARDOSaveOptionPropPage::FindCopy(const CString& fileName, UINT missingTex
 void CVARDOSaveOptionPropPage::OnButtonOpenPrograms() {
     vardo::Guarded("CVARDOSaveOptionPropPage::OnButtonOpenPrograms", [&] {
         CString path;
-        if (!FindCopy(m_strProgramsFile, kProgramsCopyMissing, path))
+        if (!FindCopy(m_strProgramsFile, IDS_VARDO_PROGRAMS_COPY_MISSING, path))
             return;
         if (m_pView == nullptr || !m_pView->OpenProgramFromFile(path))
             vardo::LogFailure(
@@ -149,7 +149,7 @@ void CVARDOSaveOptionPropPage::OnButtonOpenPrograms() {
 void CVARDOSaveOptionPropPage::OnButtonOpenWorkspace() {
     vardo::Guarded("CVARDOSaveOptionPropPage::OnButtonOpenWorkspace", [&] {
         CString path;
-        if (!FindCopy(m_strWorkspaceFile, kWorkspaceCopyMissing, path))
+        if (!FindCopy(m_strWorkspaceFile, IDS_VARDO_WORKSPACE_COPY_MISSING, path))
             return;
         if (m_pMainFrame == nullptr || !m_pMainFrame->RecentFileOpen(path))
             vardo::LogFailure(

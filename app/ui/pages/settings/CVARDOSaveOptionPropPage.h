@@ -15,9 +15,6 @@ class IVARDOMainFrame;
 class CVARDOSaveOptionPropPage : public CVARDOBasePropPage {
     DECLARE_DYNCREATE(CVARDOSaveOptionPropPage)
 public:
-    static constexpr UINT kProgramsCopyMissing = 37163;
-    static constexpr UINT kWorkspaceCopyMissing = 37164;
-
     explicit CVARDOSaveOptionPropPage(bool helpInstalled = false);
 
     // The page's values into the profile section "Settings"; the options sheet calls it on OK.

@@ -4,13 +4,14 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/pages/settings/CVARDOOptionDisconnectionPropPage.h"
 #include "app/ui/pages/settings/CVARDOSaveOptionPropPage.h"
+#include "app/ui/Resource.h"
 
 #include "afxwin/window/WaitCursor.h"
 
 IMPLEMENT_DYNAMIC(CVARDOSettingsPropSheet, CPropertySheet)
 
 CVARDOSettingsPropSheet::CVARDOSettingsPropSheet(CWnd* pParentWnd, UINT iSelectPage)
-    : CPropertySheet(vardo::LoadText(kCaption), pParentWnd, iSelectPage) {
+    : CPropertySheet(vardo::LoadText(IDS_VARDO_OPTIONS), pParentWnd, iSelectPage) {
     // OK stores both pages together: nothing to apply before.
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
 }

@@ -7,9 +7,6 @@
 class CVARDOSettingsPropSheet : public CPropertySheet {
     DECLARE_DYNAMIC(CVARDOSettingsPropSheet)
 public:
-    // The caption string of the sheet.
-    static constexpr UINT kCaption = 32995;
-
     explicit CVARDOSettingsPropSheet(CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
 
     // Set by OK, cleared by Cancel.
