@@ -121,7 +121,7 @@ BOOL CVARDOAssistantCompleteDlg::InitListCtrl() {
         const int name = width * kSummaryColumnWeights[1] / kSummaryWeightTotal;
         m_listCtrl.InsertColumn(kSummaryStepColumn, vardo::LoadText(IDS_VARDO_ASSISTANT_STEP), LVCFMT_CENTER, step);
         m_listCtrl.InsertColumn(kSummaryNameColumn, vardo::LoadText(IDS_VARDO_COLUMN_NAME), LVCFMT_CENTER, name);
-        m_listCtrl.InsertColumn(kSummaryStateColumn, vardo::LoadText(IDS_VARDO_STATE), LVCFMT_CENTER,
+        m_listCtrl.InsertColumn(kSummaryStateColumn, vardo::LoadText(IDS_VARDO_STATUS), LVCFMT_CENTER,
                                 width - step - name - 2);
         return TRUE;
     });

@@ -63,10 +63,10 @@ UINT CVARDOEditADConverterPropPage::ListFrameId() const {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditADConverterPropPage::Columns() const {
-    return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8}, {Text(IDS_VARDO_ADDRESS), 5},   {Text(IDS_VARDO_STATE), 5},
+    return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8}, {Text(IDS_VARDO_ADDRESS), 5},   {Text(IDS_VARDO_STATUS), 5},
             {Text(IDS_VARDO_TYPE), 5},  {Text(IDS_VARDO_HELP), 3},      {Text(IDS_VARDO_MEASURING_RANGE), 5},
             {Text(IDS_VARDO_COLUMN_UNIT), 5},  {Text(IDS_VARDO_OFFSET), 5},    {Text(IDS_VARDO_SLOPE), 5},
-            {Text(IDS_VARDO_COLUMN_VALUE), 5}, {Text(IDS_VARDO_READ_TIME), 10}, {Text(IDS_VARDO_QUALITY), 5}};
+            {Text(IDS_VARDO_COLUMN_VALUE), 5}, {Text(IDS_VARDO_READOUT), 10}, {Text(IDS_VARDO_QUALITY), 5}};
 }
 
 void CVARDOEditADConverterPropPage::DeclareColumnKinds() {

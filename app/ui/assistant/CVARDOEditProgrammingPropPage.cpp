@@ -100,7 +100,7 @@ std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditProgrammingPropPage::Co
             {Text(IDS_VARDO_COLUMN_NAME), 7},     {Text(IDS_VARDO_HELP), 3},
             {Text(IDS_VARDO_TYPE), 5},     {Text(IDS_VARDO_ADDRESS), 4},
             {Text(IDS_VARDO_COLUMN_UNIT), 4},     {Text(IDS_VARDO_COLUMN_VALUE), 3},
-            {Text(IDS_VARDO_READ_TIME), 6}, {Text(IDS_VARDO_QUALITY), 3}};
+            {Text(IDS_VARDO_READOUT), 6}, {Text(IDS_VARDO_QUALITY), 3}};
 }
 
 void CVARDOEditProgrammingPropPage::DeclareColumnKinds() {

@@ -25,7 +25,7 @@ UINT CVARDOEditRelayPropPage::ListFrameId() const {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditRelayPropPage::Columns() const {
-    return {{Text(IDS_VARDO_RELAY_COLUMN), 10}, {Text(IDS_VARDO_START_STATE), 5}, {Text(IDS_VARDO_READ_TIME), 10}};
+    return {{Text(IDS_VARDO_RELAY_COLUMN), 10}, {Text(IDS_VARDO_START_STATE), 5}, {Text(IDS_VARDO_READOUT), 10}};
 }
 
 void CVARDOEditRelayPropPage::DeclareColumnKinds() {

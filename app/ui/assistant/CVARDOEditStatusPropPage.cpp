@@ -34,8 +34,8 @@ UINT CVARDOEditStatusPropPage::ListFrameId() const {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditStatusPropPage::Columns() const {
-    return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8}, {Text(IDS_VARDO_ADDRESS), 5}, {Text(IDS_VARDO_STATE), 5},
-            {Text(IDS_VARDO_COLUMN_VALUE), 5}, {Text(IDS_VARDO_READ_TIME), 10}, {Text(IDS_VARDO_QUALITY), 5}};
+    return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8}, {Text(IDS_VARDO_ADDRESS), 5}, {Text(IDS_VARDO_STATUS), 5},
+            {Text(IDS_VARDO_COLUMN_VALUE), 5}, {Text(IDS_VARDO_READOUT), 10}, {Text(IDS_VARDO_QUALITY), 5}};
 }
 
 // The weights add up to 38, but the columns share the width as 37ths: on a resize they take a

@@ -59,12 +59,12 @@ std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTempSensorPropPage::Col
     section.Format("%s [mm\xB2]", Text(IDS_VARDO_CROSS_SECTION).GetString());
     return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8},
             {Text(IDS_VARDO_ADDRESS), 5},
-            {Text(IDS_VARDO_STATE), 5},
+            {Text(IDS_VARDO_STATUS), 5},
             {length, 5},
             {section, 5},
             {Text(IDS_VARDO_OFFSET), 5},
             {Text(IDS_VARDO_COLUMN_VALUE), 5},
-            {Text(IDS_VARDO_READ_TIME), 10},
+            {Text(IDS_VARDO_READOUT), 10},
             {Text(IDS_VARDO_QUALITY), 5}};
 }
 

@@ -94,7 +94,7 @@ std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTimePropPage::Columns()
     return {{Text(IDS_VARDO_NUMBER), 3}, {" ", 3},
             {Text(IDS_VARDO_ADDRESS), 10}, {Text(IDS_VARDO_IP), 10},
             {Text(IDS_VARDO_PROTOCOL), 5},   {Text(IDS_VARDO_TEST), 3},
-            {Text(IDS_VARDO_STATE), 5}};
+            {Text(IDS_VARDO_STATUS), 5}};
 }
 
 void CVARDOEditTimePropPage::DeclareColumnKinds() {

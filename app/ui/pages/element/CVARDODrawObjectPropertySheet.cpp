@@ -62,7 +62,7 @@ BOOL CVARDODrawObjectPropertySheet::OnInitDialog() {
             CreateTestButton();
         if (CWnd* help = GetDlgItem(IDHELP)) {
             help->SetDlgCtrlID(IDC_VARDO_DRAW_OBJECT_HELP);
-            help->SetWindowText(vardo::LoadText(IDS_VARDO_HELP));
+            help->SetWindowText(vardo::LoadText(IDS_VARDO_HELP_BUTTON));
         }
         if (!vardo::CheckedStep(Initialize(), "CVARDODrawObjectPropertySheet::OnInitDialog", "Failed to initialize"))
             return FALSE;
@@ -104,7 +104,7 @@ void CVARDODrawObjectPropertySheet::CreateTestButton() {
     GetClientRect(&client);
     const CRect rect(client.left + kButtonMargin, client.bottom - kButtonMargin - okRect.Height(),
                      client.left + kButtonMargin + okRect.Width(), client.bottom - kButtonMargin);
-    m_testButton.CreateEx(WS_EX_WINDOWEDGE, "Button", vardo::LoadText(IDS_VARDO_TEST),
+    m_testButton.CreateEx(WS_EX_WINDOWEDGE, "Button", vardo::LoadText(IDS_VARDO_TEST_BUTTON),
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, rect, this, IDC_VARDO_DRAW_OBJECT_TEST);
     m_testButton.SetFont(GetFont());
 }
