@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr UINT kNoConnectionText = 33042;
 constexpr UINT kGuestTitle = 57646;
 constexpr UINT kIncompatibleText = 769;
 // "Das verbundene Gerät meldet die Firmware %s."
@@ -314,7 +313,7 @@ bool CMainFrame::ShowConnectFailure(CWnd* parent) {
     if (text.IsEmpty())
         text = ServerLastError(*vardo);
     CVARDOMessageDlg message(parent != nullptr ? parent : this);
-    message.m_strText = text.IsEmpty() ? vardo::LoadText(kNoConnectionText) : text;
+    message.m_strText = text.IsEmpty() ? vardo::LoadText(IDS_VARDO_NO_CONNECTION) : text;
     message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowOk = FALSE;
     message.DoModal();

@@ -132,9 +132,6 @@ const SettingsStep kConfigurationSettings[] = {
     kWholeSettings[15],
 };
 
-// The labels of the right-hand tabs, in the order they are compared.
-constexpr UINT kTabGlobalVariables = 33773;
-
 // The last exchange of the failed area tells the refusal from an answer that could not be read.
 CString FailedAreaCause(CVARDOManagerDoc* document) {
     const std::optional<SHORT> code =
@@ -352,7 +349,7 @@ BOOL CVARDOReadoutDriver::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindo
                 return refresh(
                     &CMainFrame::GetNetworkVariableFormView, [](auto& view) { view.ReadData(); },
                     "Failed to get network form view");
-            if (is(kTabGlobalVariables))
+            if (is(IDS_VARDO_GLOBAL_VARIABLE))
                 return refresh(
                     &CMainFrame::GetGlobalVariableFormView, [](auto& view) { view.ReadData(); },
                     "Failed to get global variable form view");
