@@ -1,6 +1,7 @@
 #include "app/ui/controls/ButtonFaceWindowClass.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 
+#include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -34,8 +35,6 @@ constexpr UINT ID_PASTE_PROGRAM = 33485;
 constexpr UINT ID_EXPORT_PROGRAM = 33565;
 constexpr UINT ID_PRINT_PROGRAM = 33573;
 constexpr UINT ID_REFRESH_ALL_PROGRAMS = 33599;
-
-constexpr UINT IDS_ENTER_PROGRAM_NAME = 33205;
 
 struct MenuItem {
     UINT text; // 0: a separator
@@ -785,7 +784,7 @@ BOOL CVARDOFolderTabCtrl::EndRename(BOOL bPrompt) {
             return FALSE;
         // The prompt takes the focus from the edit once more; that loss must not prompt again.
         m_bRenamePrompt = TRUE;
-        AfxMessageBox(IDS_ENTER_PROGRAM_NAME, MB_OK);
+        AfxMessageBox(IDS_VARDO_ENTER_PROGRAM_NAME, MB_OK);
         m_bRenamePrompt = FALSE;
         return FALSE;
     }
