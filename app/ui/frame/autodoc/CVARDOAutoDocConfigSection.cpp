@@ -22,9 +22,9 @@
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
 #include "app/sidefiles/NYXConstantsConfig.h"
 #include "app/sidefiles/NYXConstantsConfigCollection.h"
-#include "app/ui/frame/autodoc/AutoDocTexts.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
+#include "app/ui/framework/WeekDayTexts.h"
 
 #include <cstdlib>
 
@@ -90,7 +90,7 @@ CString CVARDOAutoDocConfigSection::DayTypeName(int typeId) {
         return CString();
     const CString sameAs = ConfigText(IDS_VARDO_SAME_AS) + " ";
     if (typeId < kWeekDayTypes)
-        return sameAs + ConfigText(autodoc::kWeekDays[typeId]);
+        return sameAs + ConfigText(vardo::kWeekDayTexts[typeId]);
     return sameAs + "T" + ConfigFields::Number(typeId - kWeekDayTypes + 1);
 }
 
@@ -246,7 +246,7 @@ void CVARDOAutoDocConfigSection::WriteGlobalTimer(CVARDOAutoDocOutput& output, c
             .Add(IDS_VARDO_COLUMN_VALUE, line->GetValue())
             .Add(IDS_VARDO_TIME, m_conversions.GetTimeText(line->GetTime()));
         for (int day = 0; day < CVARDOWeekTimerValueConfig::kDays; ++day)
-            fields.Add(autodoc::kWeekDays[day], ConfigFields::OnOff(line->IsDay(day)));
+            fields.Add(vardo::kWeekDayTexts[day], ConfigFields::OnOff(line->IsDay(day)));
         for (int program = 0; program < CVARDOWeekTimerValueConfig::kTimers; ++program)
             fields.Add("T" + ConfigFields::Number(program + 1), ConfigFields::OnOff(line->IsTimer(program)));
         WriteRecord(output, tab, ConfigText(IDS_VARDO_TIME_PROGRAM), fields.Text());

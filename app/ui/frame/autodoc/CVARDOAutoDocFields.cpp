@@ -1,7 +1,7 @@
 #include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
 
 #include "app/core/Vocabulary.h"
-#include "app/ui/frame/autodoc/AutoDocTexts.h"
+#include "app/ui/Resource.h"
 
 #include <charconv>
 

@@ -16,8 +16,8 @@
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
-#include "app/ui/frame/autodoc/AutoDocTexts.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
+#include "app/ui/framework/WeekDayTexts.h"
 
 #include "com/_com_error.h"
 
@@ -34,7 +34,7 @@ CString TrueOrFalse(bool value) {
     return value ? "TRUE" : "FALSE";
 }
 
-// The timer's day flags in the order of autodoc::kWeekDays.
+// The timer's day flags in the order of vardo::kWeekDayTexts.
 bool (CVARDOTimerInstruction::*const kTimerDayFlags[])() const = {
     &CVARDOTimerInstruction::IsMonday,   &CVARDOTimerInstruction::IsTuesday, &CVARDOTimerInstruction::IsWednesday,
     &CVARDOTimerInstruction::IsThursday, &CVARDOTimerInstruction::IsFriday,  &CVARDOTimerInstruction::IsSaturday,
@@ -206,7 +206,7 @@ CString CVARDOAutoDocLogicDetails::Timer(CVARDOManagerAppCore&, const CVARDOTime
     } else {
         head.Add(IDS_VARDO_TYPE, vardo::LoadText(IDS_VARDO_WEEK));
         for (int day = 0; day < 7; ++day)
-            head.Add(autodoc::kWeekDays[day], LogicFields::YesNo((timer.*kTimerDayFlags[day])()));
+            head.Add(vardo::kWeekDayTexts[day], LogicFields::YesNo((timer.*kTimerDayFlags[day])()));
     }
     CString value = head.Text() + " ";
     for (int m = 0; m < timer.GetTimerCount(); ++m) {

@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/ui/frame/autodoc/AutoDocTexts.h"
+#include "app/ui/Resource.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocCalibrationSection.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocConfigSection.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
