@@ -34,6 +34,23 @@ void CTroviListX::SetLongProperty(DISPID dispid, long value) {
     SetProperty(dispid, VT_I4, static_cast<LONG>(value));
 }
 
+template <class Result> Result CTroviListX::ResultOfLong(DISPID dispid, VARTYPE resultType, long value) {
+    Result result{};
+    static const BYTE parms[] = VTS_I4;
+    InvokeHelper(dispid, DISPATCH_METHOD, resultType, &result, parms, static_cast<LONG>(value));
+    return result;
+}
+
+void CTroviListX::CallWithLong(DISPID dispid, long value) {
+    static const BYTE parms[] = VTS_I4;
+    InvokeHelper(dispid, DISPATCH_METHOD, VT_EMPTY, nullptr, parms, static_cast<LONG>(value));
+}
+
+void CTroviListX::CallWithText(DISPID dispid, LPCSTR text) {
+    static const BYTE parms[] = VTS_BSTR;
+    InvokeHelper(dispid, DISPATCH_METHOD, VT_EMPTY, nullptr, parms, text);
+}
+
 // Properties
 
 long CTroviListX::GetGSType() {
@@ -201,27 +218,19 @@ LPDISPATCH CTroviListX::InsertRow(long nPos, const VARIANT& vValues) {
 }
 
 LPDISPATCH CTroviListX::GetColumn(long nColumn) {
-    LPDISPATCH result = nullptr;
-    static const BYTE parms[] = VTS_I4;
-    InvokeHelper(DISPID_TROVILISTX_GETCOLUMN, DISPATCH_METHOD, VT_DISPATCH, &result, parms, static_cast<LONG>(nColumn));
-    return result;
+    return ResultOfLong<LPDISPATCH>(DISPID_TROVILISTX_GETCOLUMN, VT_DISPATCH, nColumn);
 }
 
 void CTroviListX::DeleteRow(long nPos) {
-    static const BYTE parms[] = VTS_I4;
-    InvokeHelper(DISPID_TROVILISTX_DELETEROW, DISPATCH_METHOD, VT_EMPTY, nullptr, parms, static_cast<LONG>(nPos));
+    CallWithLong(DISPID_TROVILISTX_DELETEROW, nPos);
 }
 
 void CTroviListX::DeleteColumn(long nPos) {
-    static const BYTE parms[] = VTS_I4;
-    InvokeHelper(DISPID_TROVILISTX_DELETECOLUMN, DISPATCH_METHOD, VT_EMPTY, nullptr, parms, static_cast<LONG>(nPos));
+    CallWithLong(DISPID_TROVILISTX_DELETECOLUMN, nPos);
 }
 
 LPDISPATCH CTroviListX::GetRow(long nPos) {
-    LPDISPATCH result = nullptr;
-    static const BYTE parms[] = VTS_I4;
-    InvokeHelper(DISPID_TROVILISTX_GETROW, DISPATCH_METHOD, VT_DISPATCH, &result, parms, static_cast<LONG>(nPos));
-    return result;
+    return ResultOfLong<LPDISPATCH>(DISPID_TROVILISTX_GETROW, VT_DISPATCH, nPos);
 }
 
 void CTroviListX::DeleteAll() {
@@ -235,10 +244,7 @@ void CTroviListX::SortColumn(long nColumn, BOOL bAscending) {
 }
 
 BOOL CTroviListX::SetSelectedRow(long nRow) {
-    BOOL result = FALSE;
-    static const BYTE parms[] = VTS_I4;
-    InvokeHelper(DISPID_TROVILISTX_SETSELECTEDROW, DISPATCH_METHOD, VT_BOOL, &result, parms, static_cast<LONG>(nRow));
-    return result;
+    return ResultOfLong<BOOL>(DISPID_TROVILISTX_SETSELECTEDROW, VT_BOOL, nRow);
 }
 
 LPDISPATCH CTroviListX::GetFocusedColumn() {
@@ -248,21 +254,15 @@ LPDISPATCH CTroviListX::GetFocusedColumn() {
 }
 
 BOOL CTroviListX::SetFocusedColumn(long nColumn) {
-    BOOL result = FALSE;
-    static const BYTE parms[] = VTS_I4;
-    InvokeHelper(DISPID_TROVILISTX_SETFOCUSEDCOLUMN, DISPATCH_METHOD, VT_BOOL, &result, parms,
-                 static_cast<LONG>(nColumn));
-    return result;
+    return ResultOfLong<BOOL>(DISPID_TROVILISTX_SETFOCUSEDCOLUMN, VT_BOOL, nColumn);
 }
 
 void CTroviListX::SetVScroll(long nPos) {
-    static const BYTE parms[] = VTS_I4;
-    InvokeHelper(DISPID_TROVILISTX_SETVSCROLL, DISPATCH_METHOD, VT_EMPTY, nullptr, parms, static_cast<LONG>(nPos));
+    CallWithLong(DISPID_TROVILISTX_SETVSCROLL, nPos);
 }
 
 void CTroviListX::SetHScroll(long nPos) {
-    static const BYTE parms[] = VTS_I4;
-    InvokeHelper(DISPID_TROVILISTX_SETHSCROLL, DISPATCH_METHOD, VT_EMPTY, nullptr, parms, static_cast<LONG>(nPos));
+    CallWithLong(DISPID_TROVILISTX_SETHSCROLL, nPos);
 }
 
 LPDISPATCH CTroviListX::GetRowWithId(LPCSTR strRowID) {
@@ -288,13 +288,11 @@ BOOL CTroviListX::CopyToClipboard(BOOL bOnlySelected) {
 }
 
 void CTroviListX::StoreProfile(LPCSTR strSection) {
-    static const BYTE parms[] = VTS_BSTR;
-    InvokeHelper(DISPID_TROVILISTX_STOREPROFILE, DISPATCH_METHOD, VT_EMPTY, nullptr, parms, strSection);
+    CallWithText(DISPID_TROVILISTX_STOREPROFILE, strSection);
 }
 
 void CTroviListX::RestoreProfile(LPCSTR strSection) {
-    static const BYTE parms[] = VTS_BSTR;
-    InvokeHelper(DISPID_TROVILISTX_RESTOREPROFILE, DISPATCH_METHOD, VT_EMPTY, nullptr, parms, strSection);
+    CallWithText(DISPID_TROVILISTX_RESTOREPROFILE, strSection);
 }
 
 void CTroviListX::Refresh() {
@@ -302,10 +300,7 @@ void CTroviListX::Refresh() {
 }
 
 BOOL CTroviListX::LoadPalette(long nPalette) {
-    BOOL result = FALSE;
-    static const BYTE parms[] = VTS_I4;
-    InvokeHelper(DISPID_TROVILISTX_LOADPALETTE, DISPATCH_METHOD, VT_BOOL, &result, parms, static_cast<LONG>(nPalette));
-    return result;
+    return ResultOfLong<BOOL>(DISPID_TROVILISTX_LOADPALETTE, VT_BOOL, nPalette);
 }
 
 BOOL CTroviListX::ChangeColor(long nPos, long nRed, long nGreen, long nBlue) {
@@ -317,15 +312,11 @@ BOOL CTroviListX::ChangeColor(long nPos, long nRed, long nGreen, long nBlue) {
 }
 
 long CTroviListX::GetPaletteAt(long nIndex) {
-    LONG result = 0;
-    static const BYTE parms[] = VTS_I4;
-    InvokeHelper(DISPID_TROVILISTX_GETPALETTEAT, DISPATCH_METHOD, VT_I4, &result, parms, static_cast<LONG>(nIndex));
-    return result;
+    return ResultOfLong<LONG>(DISPID_TROVILISTX_GETPALETTEAT, VT_I4, nIndex);
 }
 
 void CTroviListX::SetLocaleID(long lcid) {
-    static const BYTE parms[] = VTS_I4;
-    InvokeHelper(DISPID_TROVILISTX_SETLOCALEID, DISPATCH_METHOD, VT_EMPTY, nullptr, parms, static_cast<LONG>(lcid));
+    CallWithLong(DISPID_TROVILISTX_SETLOCALEID, lcid);
 }
 
 void CTroviListX::AboutBox() {

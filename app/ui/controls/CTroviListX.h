@@ -101,4 +101,8 @@ private:
     void SetBoolProperty(DISPID dispid, BOOL value);
     long GetLongProperty(DISPID dispid);
     void SetLongProperty(DISPID dispid, long value);
+    // A method taking one long (or one text) and giving a result of resultType (or none).
+    template <class Result> Result ResultOfLong(DISPID dispid, VARTYPE resultType, long value);
+    void CallWithLong(DISPID dispid, long value);
+    void CallWithText(DISPID dispid, LPCSTR text);
 };

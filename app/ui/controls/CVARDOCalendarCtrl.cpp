@@ -8,6 +8,7 @@
 #include "app/ui/controls/CVARDOCalendarListCtrl.h"
 #include "app/ui/controls/CVARDOMemDC.h"
 #include "app/ui/framework/IVARDOTimerEditor.h"
+#include "app/ui/framework/WeekDayTexts.h"
 #include "app/ui/Resource.h"
 #include "afxwin/controls/DateTimeCodes.h"
 #include "afxwin/controls/ListViewCodes.h"
@@ -27,9 +28,6 @@
 namespace {
 
 constexpr LPCSTR kCalendarClassName = "VARDOCalendarCtrl";
-constexpr UINT kMonthNameStrings = 33493; // "Januar" to "Dezember"
-// The day names in their positions 1 to 7, Monday to Sunday.
-constexpr UINT kDayNameStrings[7] = {33506, 33507, 33508, 33509, 33510, 33511, 33505};
 constexpr UINT_PTR kListTimer = 1001;
 constexpr UINT kListPeriod = 30;
 constexpr DWORD kListStyle = 0x80800108u; // WS_POPUP | WS_BORDER and the list's own low bits
@@ -227,7 +225,7 @@ void CVARDOCalendarCtrl::SetFirstDayOfWeek(int day) {
 
 void CVARDOCalendarCtrl::LoadDayNames() {
     for (int i = 0; i < 7; ++i)
-        m_arDaysNames[i] = vardo::LoadText(kDayNameStrings[i]);
+        m_arDaysNames[i] = vardo::LoadText(vardo::kWeekDayTexts[i]);
 }
 
 void CVARDOCalendarCtrl::SetMonthName(int index, LPCSTR text) {
@@ -250,7 +248,7 @@ CString CVARDOCalendarCtrl::GetDayName(int index) const {
 
 BOOL CVARDOCalendarCtrl::SetAllMonthNames() {
     for (int i = 0; i < 12; ++i)
-        m_arMonthNames[i] = vardo::LoadText(kMonthNameStrings + static_cast<UINT>(i));
+        m_arMonthNames[i] = vardo::LoadText(IDS_VARDO_JANUARY + static_cast<UINT>(i));
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/controls/ButtonFaceWindowClass.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 
+#include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -23,37 +24,23 @@ constexpr LPCSTR kClassName = "VARDOFolderTab";
 constexpr UINT kMaxTabs = 16;
 constexpr int kRenameLimit = 40;
 
-// Menu commands of the context menu, and the rename command any owner may send.
-constexpr UINT ID_PROPERTIES = 32806;
-constexpr UINT ID_NEW_PROGRAM = 32807;
-constexpr UINT ID_DELETE_PROGRAM = 32808;
-constexpr UINT ID_RENAME = 32809;
-constexpr UINT ID_DELETE_ALL_PROGRAMS = 32910;
-constexpr UINT ID_COPY_PROGRAM = 33482;
-constexpr UINT ID_PASTE_PROGRAM = 33485;
-constexpr UINT ID_EXPORT_PROGRAM = 33565;
-constexpr UINT ID_PRINT_PROGRAM = 33573;
-constexpr UINT ID_REFRESH_ALL_PROGRAMS = 33599;
-
-constexpr UINT IDS_ENTER_PROGRAM_NAME = 33205;
-
 struct MenuItem {
     UINT text; // 0: a separator
     UINT command;
 };
-constexpr MenuItem kMenu[] = {{33053, ID_NEW_PROGRAM},
+constexpr MenuItem kMenu[] = {{IDS_VARDO_NEW_PROGRAM, ID_VARDO_TAB_NEW_PROGRAM},
                               {0, 0},
-                              {33483, ID_COPY_PROGRAM},
-                              {33484, ID_PASTE_PROGRAM},
-                              {33054, ID_DELETE_PROGRAM},
+                              {IDS_VARDO_COPY_PROGRAM, ID_VARDO_TAB_COPY_PROGRAM},
+                              {IDS_VARDO_PASTE_PROGRAM, ID_VARDO_TAB_PASTE_PROGRAM},
+                              {IDS_VARDO_DELETE_PROGRAM, ID_VARDO_TAB_DELETE_PROGRAM},
                               {0, 0},
-                              {33672, ID_PRINT_PROGRAM},
-                              {33564, ID_EXPORT_PROGRAM},
+                              {IDS_VARDO_PRINT_PROGRAM, ID_VARDO_TAB_PRINT_PROGRAM},
+                              {IDS_VARDO_EXPORT_PROGRAM, ID_VARDO_TAB_EXPORT_PROGRAM},
                               {0, 0},
-                              {33202, ID_DELETE_ALL_PROGRAMS},
-                              {33598, ID_REFRESH_ALL_PROGRAMS},
+                              {IDS_VARDO_DELETE_ALL_PROGRAMS, ID_VARDO_TAB_DELETE_ALL_PROGRAMS},
+                              {IDS_VARDO_REFRESH_ALL_PROGRAMS, ID_VARDO_TAB_REFRESH_ALL_PROGRAMS},
                               {0, 0},
-                              {32997, ID_PROPERTIES}};
+                              {IDS_VARDO_PROPERTIES, ID_VARDO_TAB_PROPERTIES}};
 
 void Line(CDC* dc, int x1, int y1, int x2, int y2) {
     dc->MoveTo(x1, y1);
@@ -77,16 +64,16 @@ ON_BN_CLICKED(1, OnFirstTab)
 ON_BN_CLICKED(2, OnPrevTab)
 ON_BN_CLICKED(3, OnNextTab)
 ON_BN_CLICKED(4, OnLastTab)
-ON_COMMAND(ID_PROPERTIES, OnProperties)
-ON_COMMAND(ID_NEW_PROGRAM, OnNewProgram)
-ON_COMMAND(ID_DELETE_PROGRAM, OnDeleteProgram)
-ON_COMMAND(ID_COPY_PROGRAM, OnCopyProgram)
-ON_COMMAND(ID_PASTE_PROGRAM, OnPasteProgram)
-ON_COMMAND(ID_DELETE_ALL_PROGRAMS, OnDeleteAllPrograms)
-ON_COMMAND(ID_REFRESH_ALL_PROGRAMS, OnRefreshAllPrograms)
-ON_COMMAND(ID_EXPORT_PROGRAM, OnExportProgram)
-ON_COMMAND(ID_PRINT_PROGRAM, OnPrintProgramCommand)
-ON_COMMAND(ID_RENAME, OnRename)
+ON_COMMAND(ID_VARDO_TAB_PROPERTIES, OnProperties)
+ON_COMMAND(ID_VARDO_TAB_NEW_PROGRAM, OnNewProgram)
+ON_COMMAND(ID_VARDO_TAB_DELETE_PROGRAM, OnDeleteProgram)
+ON_COMMAND(ID_VARDO_TAB_COPY_PROGRAM, OnCopyProgram)
+ON_COMMAND(ID_VARDO_TAB_PASTE_PROGRAM, OnPasteProgram)
+ON_COMMAND(ID_VARDO_TAB_DELETE_ALL_PROGRAMS, OnDeleteAllPrograms)
+ON_COMMAND(ID_VARDO_TAB_REFRESH_ALL_PROGRAMS, OnRefreshAllPrograms)
+ON_COMMAND(ID_VARDO_TAB_EXPORT_PROGRAM, OnExportProgram)
+ON_COMMAND(ID_VARDO_TAB_PRINT_PROGRAM, OnPrintProgramCommand)
+ON_COMMAND(ID_VARDO_TAB_RENAME, OnRename)
 ON_EN_KILLFOCUS(kRenameEditId, OnRenameKillFocus)
 END_MESSAGE_MAP()
 
@@ -671,14 +658,14 @@ void CVARDOFolderTabCtrl::OpenContextMenu(CPoint point) {
     if (!menu.CreatePopupMenu())
         return;
     for (const MenuItem& item : kMenu) {
-        if (GetItemCount() == 0 && item.command != ID_NEW_PROGRAM)
+        if (GetItemCount() == 0 && item.command != ID_VARDO_TAB_NEW_PROGRAM)
             continue;
         if (item.text == 0) {
             menu.AppendMenu(MF_SEPARATOR);
             continue;
         }
         UINT flags = MF_STRING;
-        if (item.command == ID_PASTE_PROGRAM &&
+        if (item.command == ID_VARDO_TAB_PASTE_PROGRAM &&
             (m_strCopiedProgramId.IsEmpty() || GetItemCount() > static_cast<int>(kMaxTabs) - 1))
             flags |= MF_GRAYED;
         menu.AppendMenu(flags, item.command, vardo::LoadText(item.text));
@@ -785,7 +772,7 @@ BOOL CVARDOFolderTabCtrl::EndRename(BOOL bPrompt) {
             return FALSE;
         // The prompt takes the focus from the edit once more; that loss must not prompt again.
         m_bRenamePrompt = TRUE;
-        AfxMessageBox(IDS_ENTER_PROGRAM_NAME, MB_OK);
+        AfxMessageBox(IDS_VARDO_ENTER_PROGRAM_NAME, MB_OK);
         m_bRenamePrompt = FALSE;
         return FALSE;
     }

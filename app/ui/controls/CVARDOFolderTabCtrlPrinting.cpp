@@ -27,13 +27,11 @@ constexpr BYTE kClipCharacterPrecis = 1;
 constexpr BYTE kDefaultQuality = 0;
 
 constexpr CVARDOColumnShares::Column kColumns[12] = {
-    {32966, 1}, {33010, 3}, {32967, 5}, {33067, 5}, {33156, 2}, {33008, 3},
-    {33193, 2}, {33194, 2}, {33195, 2}, {33393, 3}, {33673, 2}, {33674, 0},
+    {IDS_VARDO_NUMBER, 1},  {IDS_VARDO_COLUMN_ID, 3},   {IDS_VARDO_COLUMN_NAME, 5}, {IDS_VARDO_TYPE, 5},
+    {IDS_VARDO_ADDRESS, 2}, {IDS_VARDO_COLUMN_UNIT, 3}, {IDS_VARDO_ACTIVE, 2},      {IDS_VARDO_FLASH, 2},
+    {IDS_VARDO_SRAM, 2},    {IDS_VARDO_SAVE, 3},        {IDS_VARDO_MEASURE, 2},     {IDS_VARDO_START_TIME, 0},
 };
 constexpr int kWeightSum = 34;
-
-constexpr UINT IDS_PRIORITY = 33675;
-constexpr UINT IDS_PAGE = 33158;
 
 CString YesNo(bool on) {
     return vardo::LoadText(on ? IDS_VARDO_YES : IDS_VARDO_NO);
@@ -221,7 +219,7 @@ void CVARDOFolderTabCtrl::PrintHeader(CDC* pDC, CPrintInfo* pInfo) {
         CString title;
         title.Format("%s: \"%s\" %s:\"%s\"", vardo::LoadText(IDS_VARDO_PROGRAM).GetString(),
                      m_pPrintProgram != nullptr ? m_pPrintProgram->GetName().GetString() : "",
-                     vardo::LoadText(IDS_PRIORITY).GetString(),
+                     vardo::LoadText(IDS_VARDO_PRIORITY).GetString(),
                      m_pPrintProgram != nullptr ? m_pPrintProgram->GetPriority().GetString() : "");
         CFont bold;
         CFont* old = pDC->SelectObject(&m_fontPrinter);
@@ -363,7 +361,8 @@ void CVARDOFolderTabCtrl::PrintFooter(CDC* pDC, CPrintInfo* pInfo) {
         pDC->SetBkMode(TRANSPARENT);
         rect.OffsetRect(0, -m_sizeChar.cy / 2);
         CString page;
-        page.Format("%s %d von %d", vardo::LoadText(IDS_PAGE).GetString(), pInfo->m_nCurPage, pInfo->GetMaxPage());
+        page.Format("%s %d von %d", vardo::LoadText(IDS_VARDO_HKV_PAGE).GetString(), pInfo->m_nCurPage,
+                    pInfo->GetMaxPage());
         CRect text(rect.left + 20, rect.top, rect.right, rect.bottom);
         pDC->DrawText(page, &text, DT_LEFT | DT_SINGLELINE);
         // The empty step of the footer prints the year and the program's version.

@@ -1157,7 +1157,7 @@ BOOL CVARDOMultiCtrl::SetTroviType(int type, int places) {
     });
 }
 
-BOOL CVARDOMultiCtrl::SetRange(std::int32_t minimum, std::int32_t maximum) {
+template <class Number> BOOL CVARDOMultiCtrl::SetNumberRange(Number minimum, Number maximum) {
     return vardo::Guarded("CVARDOMultiCtrl::SetRange", FALSE, [&]() -> BOOL {
         if (Exists(m_edit))
             m_edit->SetRange(minimum, maximum);
@@ -1167,12 +1167,10 @@ BOOL CVARDOMultiCtrl::SetRange(std::int32_t minimum, std::int32_t maximum) {
     });
 }
 
+BOOL CVARDOMultiCtrl::SetRange(std::int32_t minimum, std::int32_t maximum) {
+    return SetNumberRange(minimum, maximum);
+}
+
 BOOL CVARDOMultiCtrl::SetRange(double minimum, double maximum) {
-    return vardo::Guarded("CVARDOMultiCtrl::SetRange", FALSE, [&]() -> BOOL {
-        if (Exists(m_edit))
-            m_edit->SetRange(minimum, maximum);
-        else if (Exists(m_browseEdit))
-            m_browseEdit->SetRange(minimum, maximum);
-        return TRUE;
-    });
+    return SetNumberRange(minimum, maximum);
 }

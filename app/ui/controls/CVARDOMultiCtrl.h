@@ -142,6 +142,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The range of the number edit or of the browse edit, whichever the control holds.
+    template <class Number> BOOL SetNumberRange(Number minimum, Number maximum);
     void Initialise();
     CString DisplayedLabel() const;
     int DluX(int x) const;

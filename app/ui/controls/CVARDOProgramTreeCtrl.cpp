@@ -30,18 +30,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT IDS_CHOOSER_PROGRAMS = 33096;
-constexpr UINT IDS_CHOOSER_ENTRY = 33537;
-constexpr UINT IDS_CHOOSER_ENTRIES = 33198;
-constexpr UINT IDS_CHOOSER_VARIABLE = 33390;
-constexpr UINT IDS_CHOOSER_STATE = 33030;
-constexpr UINT IDS_CHOOSER_ACQUISITION_TIME = 33332;
-constexpr UINT IDS_CHOOSER_CONSTANTS = 640;
-constexpr UINT IDS_CHOOSER_NAME = 32967;
-constexpr UINT IDS_CHOOSER_VALUE = 33063;
-constexpr UINT IDS_CHOOSER_RSS = 33932;
-// "ID", "Adresse", "Einheit", "Aktiv", "Flash", "S-Ram", in the order of an entry's details.
-constexpr UINT kDetailLabels[] = {33010, 33156, 33008, 33193, 33194, 33195};
+// In the order of an entry's details.
+constexpr UINT kDetailLabels[] = {IDS_VARDO_COLUMN_ID, IDS_VARDO_ADDRESS, IDS_VARDO_COLUMN_UNIT,
+                                  IDS_VARDO_ACTIVE,    IDS_VARDO_FLASH,   IDS_VARDO_SRAM};
 enum Detail { DetailId, DetailAddress, DetailUnit, DetailActive, DetailFlash, DetailSram };
 
 constexpr int kDetailImage = 29;
@@ -203,7 +194,8 @@ CString CVARDOProgramTreeCtrl::GetIDFromItem(HTREEITEM hItem) {
 
 CString CVARDOProgramTreeCtrl::EntryCount(int count) {
     CString text;
-    text.Format("%i %s", count, vardo::LoadText(count <= 1 ? IDS_CHOOSER_ENTRY : IDS_CHOOSER_ENTRIES).GetString());
+    text.Format("%i %s", count,
+                vardo::LoadText(count <= 1 ? IDS_VARDO_INSTRUCTION : IDS_VARDO_INSTRUCTIONS).GetString());
     return text;
 }
 
@@ -226,7 +218,7 @@ BOOL CVARDOProgramTreeCtrl::AddEntryProgramCollection(CVARDOWorkTableCollection*
             return FALSE;
         }
         StartProgramFill(typeFilter);
-        const CString rootType = vardo::LoadText(IDS_CHOOSER_PROGRAMS);
+        const CString rootType = vardo::LoadText(IDS_VARDO_PROGRAMS);
         m_hProgramsRoot = AddItem(TVI_ROOT, rootType, kProgramsRootImage, kProgramsRootImage, rootType, "");
         for (int position = 1; position <= programs->GetProgramCount(); ++position) {
             CVARDOWorkTable* program = programs->GetProgramWithPosition(Decimal(position));
@@ -246,7 +238,7 @@ BOOL CVARDOProgramTreeCtrl::AddEntryProgramCollection(CVARDOWorkTableCollection*
 BOOL CVARDOProgramTreeCtrl::AddEntryProgram(CVARDOWorkTable* program, const CString& typeFilter) {
     return vardo::Guarded("CVARDOProgramTreeCtrl::AddEntryProgram", FALSE, [&]() -> BOOL {
         StartProgramFill(typeFilter);
-        const CString rootType = vardo::LoadText(IDS_CHOOSER_PROGRAMS);
+        const CString rootType = vardo::LoadText(IDS_VARDO_PROGRAMS);
         HTREEITEM root = AddItem(TVI_ROOT, rootType, kProgramsRootImage, kProgramsRootImage, rootType, "");
         AddEntryProgram(root, program);
         return TRUE;
@@ -356,13 +348,13 @@ BOOL CVARDOProgramTreeCtrl::AddEntryNetworkVariableCollection(INetworkVariables*
             CString parentName, parentId, name;
             if (m_pView != nullptr)
                 m_pView->GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);
-            const CString label = name.IsEmpty() ? Labelled(vardo::LoadText(IDS_CHOOSER_VARIABLE), idText) : name;
+            const CString label = name.IsEmpty() ? Labelled(vardo::LoadText(IDS_VARDO_VARIABLE), idText) : name;
             HTREEITEM item =
                 AddItem(root, label, kNetworkVariableImage, kNetworkVariableImage, "NETWORK_VARIABLE", idText);
             AddDetail(item, m_arrDetailLabels[DetailId], idText, "NETWORK_ID");
-            AddDetail(item, vardo::LoadText(IDS_CHOOSER_STATE), Decimal(state.lVal), "STATE");
+            AddDetail(item, vardo::LoadText(IDS_VARDO_STATE), Decimal(state.lVal), "STATE");
             AddDetail(item, m_arrDetailLabels[DetailUnit], unitText, "UNIT");
-            AddDetail(item, vardo::LoadText(IDS_CHOOSER_ACQUISITION_TIME), timeText, "ACQUISITION_TIME");
+            AddDetail(item, vardo::LoadText(IDS_VARDO_ACQUISITION_TIME), timeText, "ACQUISITION_TIME");
         }
         return TRUE;
     });
@@ -398,7 +390,7 @@ BOOL CVARDOProgramTreeCtrl::AddGlobalVariable(HTREEITEM hParent, CVARDOGlobalVar
             return FALSE;
         }
         const CString label = variable->GetName().IsEmpty()
-                                  ? Labelled(vardo::LoadText(IDS_CHOOSER_VARIABLE), variable->GetId())
+                                  ? Labelled(vardo::LoadText(IDS_VARDO_VARIABLE), variable->GetId())
                                   : variable->GetName();
         HTREEITEM item =
             AddItem(hParent, label, kGlobalVariableImage, kGlobalVariableImage, "GLOBAL_VARIABLE", variable->GetId());
@@ -453,15 +445,15 @@ BOOL CVARDOProgramTreeCtrl::AddEntryConstantsCollection() {
     if (kept.empty())
         return TRUE;
     SetTreeStyles();
-    HTREEITEM root = AddItem(TVI_ROOT, vardo::LoadText(IDS_CHOOSER_CONSTANTS), kConstantImage, kConstantImage,
-                             "CONSTANTS", "");
+    HTREEITEM root =
+        AddItem(TVI_ROOT, vardo::LoadText(IDS_VARDO_CONSTANTS), kConstantImage, kConstantImage, "CONSTANTS", "");
     for (const Constant& constant : kept) {
         const CString id = Decimal(constant.id);
         HTREEITEM item = AddItem(root, constant.name, kConstantImage, kConstantImage, "CHANNEL", id);
         AddDetail(item, m_arrDetailLabels[DetailId], id, "ID");
-        AddDetail(item, vardo::LoadText(IDS_CHOOSER_NAME), constant.name, "NAME");
+        AddDetail(item, vardo::LoadText(IDS_VARDO_COLUMN_NAME), constant.name, "NAME");
         CString value;
-        value.Format("%s: %.6f", vardo::LoadText(IDS_CHOOSER_VALUE).GetString(), constant.value);
+        value.Format("%s: %.6f", vardo::LoadText(IDS_VARDO_COLUMN_VALUE).GetString(), constant.value);
         AddItem(item, value, kDetailImage, kDetailImage, "VALUE", "");
     }
     return TRUE;
@@ -471,7 +463,7 @@ BOOL CVARDOProgramTreeCtrl::AddEntryRssFeedCollection(CRSSFeedConfigCollection* 
     if (feeds == nullptr || feeds->GetSize() == 0)
         return TRUE;
     SetTreeStyles();
-    const CString rssType = vardo::LoadText(IDS_CHOOSER_RSS);
+    const CString rssType = vardo::LoadText(IDS_VARDO_RSS_FEED);
     HTREEITEM root = AddItem(TVI_ROOT, rssType, kRssImage, kRssImage, "RSS_VARIABLES", "");
     for (int feedIndex = 0; feedIndex < feeds->GetSize(); ++feedIndex) {
         const CNYX_RSSFeedConfig* feed = feeds->GetAt(feedIndex);

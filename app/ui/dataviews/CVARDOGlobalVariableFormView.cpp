@@ -19,10 +19,13 @@ namespace {
 // The predefined variables end here; above, a variable is a global time program's.
 constexpr int kLastPredefinedGlobal = 65012;
 
-constexpr CVARDOVariableFormView::Column kGlobalColumns[] = {
-    {32966, 2}, {32967, 9}, {33010, 3}, {33030, 2}, {33063, 4}};
+constexpr CVARDOVariableFormView::Column kGlobalColumns[] = {{IDS_VARDO_NUMBER, 2},
+                                                             {IDS_VARDO_COLUMN_NAME, 9},
+                                                             {IDS_VARDO_COLUMN_ID, 3},
+                                                             {IDS_VARDO_STATE, 2},
+                                                             {IDS_VARDO_COLUMN_VALUE, 4}};
 constexpr int kGlobalExportColumns[] = {2, 3, 4};
-constexpr UINT kGlobalExportTitles[] = {33010, 33030, 33063};
+constexpr UINT kGlobalExportTitles[] = {IDS_VARDO_COLUMN_ID, IDS_VARDO_STATE, IDS_VARDO_COLUMN_VALUE};
 
 const CVARDOVariableFormView::Traits kGlobalTraits = {"CVARDOGlobalVariableFormView",
                                                       "global",

@@ -32,7 +32,6 @@ constexpr const char* kMonitorSettings = "Settings";
 constexpr DWORD kMonitorStyle = 0x50B01404;
 constexpr DWORD kMonitorFormatMask = 0xE0000003; // bold, italic, face, colour and size
 constexpr DWORD kMonitorSaveFlags = 0x846;
-constexpr UINT kMonitorTextFile = 33402; // "Text Datei"
 constexpr int kMonitorPointSize = 12;
 
 CString MonitorLineEndsAsLf(CString text) {
@@ -293,7 +292,7 @@ void CVARDOMonitorFormView::CopySelectedMsg() {
 
 void CVARDOMonitorFormView::SaveToFileMsg() {
     vardo::Guarded("CVARDOMonitorFormView::SaveToFileMsg", [&] {
-        const CString filter = vardo::LoadText(kMonitorTextFile) + " (*.txt)|*.txt|";
+        const CString filter = vardo::LoadText(IDS_VARDO_MONITOR_TEXT_FILE) + " (*.txt)|*.txt|";
         CVARDOFileDlg dialog(FALSE, "txt", "*.txt", kMonitorSaveFlags, filter, AfxGetMainWnd());
         if (dialog.DoModal() != IDOK)
             return;

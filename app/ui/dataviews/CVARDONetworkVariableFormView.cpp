@@ -21,10 +21,13 @@ constexpr COLORREF kGroupText = RGB(0, 0, 0);
 constexpr int kFirstGroupedId = 10001;
 constexpr int kLastGroupedId = 64999;
 
-constexpr CVARDOVariableFormView::Column kNetworkColumns[] = {{32966, 2}, {32967, 9}, {33331, 3}, {33030, 3},
-                                                              {33332, 5}, {33063, 3}, {33008, 3}};
+constexpr CVARDOVariableFormView::Column kNetworkColumns[] = {
+    {IDS_VARDO_NUMBER, 2},           {IDS_VARDO_COLUMN_NAME, 9},  {IDS_VARDO_NETWORK_ID, 3}, {IDS_VARDO_STATE, 3},
+    {IDS_VARDO_ACQUISITION_TIME, 5}, {IDS_VARDO_COLUMN_VALUE, 3}, {IDS_VARDO_COLUMN_UNIT, 3}};
 constexpr int kNetworkExportColumns[] = {0, 1, 2, 3, 4, 5, 6};
-constexpr UINT kNetworkExportTitles[] = {32966, 32967, 33331, 33030, 33332, 33063, 33008};
+constexpr UINT kNetworkExportTitles[] = {IDS_VARDO_NUMBER,     IDS_VARDO_COLUMN_NAME,      IDS_VARDO_NETWORK_ID,
+                                         IDS_VARDO_STATE,      IDS_VARDO_ACQUISITION_TIME, IDS_VARDO_COLUMN_VALUE,
+                                         IDS_VARDO_COLUMN_UNIT};
 
 const CVARDOVariableFormView::Traits kNetworkTraits = {"CVARDONetworkVariableFormView",
                                                        "network",

@@ -239,11 +239,6 @@ constexpr int kCurrentValueButtonIndex = 17;
 constexpr UINT kConnectionAnimationId = 1029;
 constexpr UINT kValueReadAnimationId = 2116;
 
-// The texts of the frame.
-constexpr UINT IDS_MAIN_TOOLBAR = 33189;
-constexpr UINT IDS_CLOSE_DURING_EXCHANGE = 35751;
-constexpr UINT IDS_WORKSPACE_NOT_SAVED = 34991;
-
 // The profile: the pane tool-bar switches and the standard workspace, the window placement, and
 // the section of the control bars' state.
 constexpr const char* kSettings = "Settings";
@@ -302,7 +297,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         const int openIndex = m_wndToolBar.CommandToIndex(ID_FILE_OPEN);
         if (openIndex >= 0)
             m_wndToolBar.SetButtonStyle(openIndex, m_wndToolBar.GetButtonStyle(openIndex) | TBSTYLE_DROPDOWN);
-        m_wndToolBar.SetWindowText(vardo::LoadText(IDS_MAIN_TOOLBAR));
+        m_wndToolBar.SetWindowText(vardo::LoadText(IDS_VARDO_MAIN_TOOLBAR));
 
         CVARDOZoomComboBox& zoomBox = m_wndToolBar.GetZoomComboBox();
         if (!m_wndToolBar.CreateComboBox(zoomBox, kZoomBoxIndex, ID_VARDO_ZOOM, kZoomBoxWidth, kZoomBoxDropHeight)) {
@@ -654,7 +649,7 @@ void CMainFrame::OnClose() {
         // An exchange with the unit is under way: it ends first (cancelled where it may stop),
         // and the close comes again after it.
         if (doc != nullptr && doc->GetSession().IsBusy()) {
-            if (AskYesNo(IDS_CLOSE_DURING_EXCHANGE)) {
+            if (AskYesNo(IDS_VARDO_CLOSE_DURING_EXCHANGE)) {
                 doc->GetSession().Cancel();
                 doc->PostWhenSessionIdle(m_hWnd, WM_CLOSE);
             }
@@ -671,9 +666,9 @@ void CMainFrame::OnClose() {
                 // the workspace still marked as changed, so that nothing is lost unasked.
                 if (!doc->SaveAll()) {
                     CVARDOMessageDlg notice(this);
-                    notice.m_strText.Format(vardo::LoadText(IDS_WORKSPACE_NOT_SAVED),
-                                            static_cast<LPCSTR>(m_pApp != nullptr ? m_pApp->GetWorkspaceFileName()
-                                                                                  : CString()));
+                    notice.m_strText.Format(
+                        vardo::LoadText(IDS_VARDO_WORKSPACE_NOT_SAVED),
+                        static_cast<LPCSTR>(m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString()));
                     notice.m_bShowCancel = FALSE;
                     notice.DoModal();
                     return;

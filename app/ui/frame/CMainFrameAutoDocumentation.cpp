@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr UINT IDS_AUTODOC_NOT_WRITTEN = 34993;
 // The save dialog's flags, as the program's other save dialogs pass them: overwrite prompt,
 // read-only box hidden, the program's template, the folder must exist.
 constexpr DWORD kAutoDocSaveFlags = 0x846;
@@ -89,7 +88,7 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         CVARDOAutoDocWriter writer(m_pApp, view);
         if (!writer.Write(path, options, device.get())) {
             CVARDOMessageDlg notice(this);
-            notice.m_strText.Format(vardo::LoadText(IDS_AUTODOC_NOT_WRITTEN), path.GetString());
+            notice.m_strText.Format(vardo::LoadText(IDS_VARDO_AUTODOC_NOT_WRITTEN), path.GetString());
             notice.m_bShowCancel = FALSE;
             notice.DoModal();
             return;

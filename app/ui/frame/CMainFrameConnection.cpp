@@ -36,14 +36,8 @@
 
 namespace {
 
-constexpr UINT kNoConnectionText = 33042;
 constexpr UINT kGuestTitle = 57646;
 constexpr UINT kIncompatibleText = 769;
-// "Das verbundene Gerät meldet die Firmware %s."
-constexpr UINT kUnitFirmwareText = 35752;
-constexpr UINT kUploadQuestion = 33314;
-constexpr UINT kResetProgramsQuestion = 33285;
-constexpr UINT kRestartQuestion = 33045;
 constexpr int kConnectButton = 15;
 constexpr int kValueButton = 17;
 constexpr int kFirstVE24Firmware = 2200;
@@ -293,7 +287,7 @@ BOOL CMainFrame::ConnectionConfiguration(int* connected, Device device) {
         // know, or which answer gave none.
         if (firmware >= kFirstIncompatibleFirmware) {
             CString reported;
-            reported.Format(vardo::LoadText(kUnitFirmwareText), info->GetInfoText4().GetString());
+            reported.Format(vardo::LoadText(IDS_VARDO_UNIT_FIRMWARE), info->GetInfoText4().GetString());
             TellIncompatibleUnit(*m_pDoc, reported);
         } else if (firmwareNumber.IsEmpty() && m_pDoc->getVardo()) {
             TellIncompatibleUnit(*m_pDoc, ServerLastError(*m_pDoc->getVardo()));
@@ -314,7 +308,7 @@ bool CMainFrame::ShowConnectFailure(CWnd* parent) {
     if (text.IsEmpty())
         text = ServerLastError(*vardo);
     CVARDOMessageDlg message(parent != nullptr ? parent : this);
-    message.m_strText = text.IsEmpty() ? vardo::LoadText(kNoConnectionText) : text;
+    message.m_strText = text.IsEmpty() ? vardo::LoadText(IDS_VARDO_NO_CONNECTION) : text;
     message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
     message.m_bShowOk = FALSE;
     message.DoModal();
@@ -469,7 +463,7 @@ BOOL CMainFrame::CheckConfigurationAndCalibrationChanges() {
 // Programs sent to the device for testing but not saved there: saved when the user says so.
 void CMainFrame::AskToSaveUploadedPrograms() {
     if (m_pView != nullptr && m_pView->m_nUpload != 0 && m_pDoc != nullptr && m_pDoc->GetConnection() &&
-        AskYesNo(kUploadQuestion))
+        AskYesNo(IDS_VARDO_UPLOAD_QUESTION))
         m_pView->m_nUpload = m_pView->SaveAllProgramsInDevice();
 }
 
@@ -489,7 +483,7 @@ BOOL CMainFrame::Disconnection() {
         m_pDoc->DisconnectFromDevice();
         m_bFirmware = FALSE;
         if (CString(m_pView->m_strDeviceTitle).CompareNoCase(device->GetName()) == 0 &&
-            AskYesNo(kResetProgramsQuestion) && !m_pView->RemoveAllProgramsFromView()) {
+            AskYesNo(IDS_VARDO_RESET_PROGRAMS_QUESTION) && !m_pView->RemoveAllProgramsFromView()) {
             vardo::LogFailure("CVARDOManagerView::Disconnection - Failed to remove all programs from view");
             return FALSE;
         }
@@ -527,7 +521,7 @@ BOOL CMainFrame::RestartConnectedDevice(BOOL bAsk) {
             return FALSE;
         }
         AskToSaveUploadedPrograms();
-        if (bAsk == 1 && !AskYesNo(kRestartQuestion))
+        if (bAsk == 1 && !AskYesNo(IDS_VARDO_RESTART_QUESTION))
             return FALSE;
         com::ThrowIfFailed(connection->Restart());
         Connection();

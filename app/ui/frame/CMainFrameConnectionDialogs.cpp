@@ -6,16 +6,11 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CNYX_TCPIPportDlg.h"
 #include "app/ui/dialogs/connection/CVARDOMbusAutoScanDlg.h"
 #include "app/ui/dialogs/connection/CVARDOQuickConnectDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-
-namespace {
-
-constexpr UINT kAutoScanUnknownText = 33799;
-
-} // namespace
 
 void CMainFrame::OnQuickConnect() {
     ShowModal<CVARDOQuickConnectDlg>("CMainFrame::OnQuickConnect", this);
@@ -41,7 +36,7 @@ void CMainFrame::OnMBusDeviceAutoScan() {
         }
         int state = 0;
         if (!view->GetStateAutoMBusDeviceScan(&state)) {
-            AfxMessageBox(vardo::LoadText(kAutoScanUnknownText), MB_OK);
+            AfxMessageBox(vardo::LoadText(IDS_VARDO_AUTO_SCAN_UNKNOWN), MB_OK);
             return;
         }
         CVARDOMbusAutoScanDlg dialog(this);

@@ -12,13 +12,6 @@
 
 namespace {
 
-constexpr UINT kMBusScanStartedText = 33727;
-constexpr UINT kZuzScanStartedText = 33830;
-constexpr UINT kFullResetQuestion = 33802;
-constexpr UINT kRemoveMeasuredDataQuestion = 33097;
-constexpr UINT kResetIncompleteText = 35103;
-constexpr UINT kNothingResetText = 35108;
-
 void ShowNotice(CWnd* owner, const CString& text) {
     CVARDOMessageDlg notice(owner);
     notice.m_strText = text;
@@ -59,7 +52,7 @@ constexpr ResetStep kResetSteps[] = {
 
 void CMainFrame::OnMBusDeviceScan() {
     vardo::Guarded("CMainFrame::OnMBusDeviceScan", [&] {
-        StartDeviceScan(this, m_pView, &CVARDOManagerView::StartMBusDeviceScan, kMBusScanStartedText,
+        StartDeviceScan(this, m_pView, &CVARDOManagerView::StartMBusDeviceScan, IDS_VARDO_MBUS_SCAN_STARTED,
                         "CMainFrame::OnMBusDeviceScan - Failed to start scan for mbus devices");
     });
 }
@@ -71,7 +64,7 @@ void CMainFrame::OnMBusReadChannel() {
 
 void CMainFrame::OnExtrasZuzScan() {
     vardo::Guarded("CMainFrame::OnExtrasZuzScan", [&] {
-        StartDeviceScan(this, m_pView, &CVARDOManagerView::StartZUZDeviceScan, kZuzScanStartedText,
+        StartDeviceScan(this, m_pView, &CVARDOManagerView::StartZUZDeviceScan, IDS_VARDO_ZUZ_SCAN_STARTED,
                         "CMainFrame::OnExtrasZuzScan - can't start R ERU scan");
     });
 }
@@ -84,7 +77,7 @@ void CMainFrame::OnReruScanOptions() {
 void CMainFrame::OnDeviceAllRemove() {
     vardo::Guarded("CMainFrame::OnDeviceAllRemove", [&] {
         CVARDOMessageDlg question(this);
-        question.m_strText = vardo::LoadText(kFullResetQuestion);
+        question.m_strText = vardo::LoadText(IDS_VARDO_FULL_RESET_QUESTION);
         if (question.DoModal() != IDOK)
             return;
         if (IsTroviboxConnected() == 0) {
@@ -105,8 +98,8 @@ void CMainFrame::OnDeviceAllRemove() {
             vardo::LogFailure(step.failure);
             // The steps before stay done in the device: the user learns where it stopped.
             CString text;
-            text.Format(vardo::LoadText(kResetIncompleteText), static_cast<LPCSTR>(vardo::LoadText(step.name)),
-                        static_cast<LPCSTR>(done.IsEmpty() ? vardo::LoadText(kNothingResetText) : done));
+            text.Format(vardo::LoadText(IDS_VARDO_RESET_INCOMPLETE), static_cast<LPCSTR>(vardo::LoadText(step.name)),
+                        static_cast<LPCSTR>(done.IsEmpty() ? vardo::LoadText(IDS_VARDO_NOTHING_RESET) : done));
             ShowNotice(this, text);
             return;
         }
@@ -115,7 +108,7 @@ void CMainFrame::OnDeviceAllRemove() {
 
 void CMainFrame::OnRemoveAllDeviceMeasuredData() {
     vardo::Guarded("CMainFrame::OnRemoveAllDeviceMeasuredData", [&] {
-        if (!CVARDOManagerView::AskYesNo(kRemoveMeasuredDataQuestion))
+        if (!CVARDOManagerView::AskYesNo(IDS_VARDO_REMOVE_MEASURED_DATA_QUESTION))
             return;
         if (m_pView == nullptr || !m_pView->RemoveAllMeasuredDataInDevice())
             vardo::LogFailure(

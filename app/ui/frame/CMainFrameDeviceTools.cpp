@@ -7,6 +7,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTroviBox.h"
+#include "app/ui/Resource.h"
 #include "app/ui/dialogs/bustests/CVARDOGSMStrenghtDlg.h"
 #include "app/ui/dialogs/device/NYXDlgChangePassword.h"
 #include "app/ui/dialogs/device/NYXDlgChangeWebAccess.h"
@@ -34,9 +35,6 @@ void CMainFrame::OnGSMStrength() {
 
 namespace {
 
-constexpr UINT kTextPasswordRefused = 36223;
-constexpr UINT kTextGuestPasswordCaption = 36224;
-
 // The new password goes into the record only once the device took it: the record holds the
 // device's password, with which the program logs in next time. A refusal keeps the record as it
 // was and says so.
@@ -55,7 +53,7 @@ void ChangeDevicePassword(CMainFrame* frame, Record* record, bool administrator,
         return;
     }
     record->SetPassword(previous);
-    IVARDOProgramView::ShowNotice(vardo::LoadText(kTextPasswordRefused));
+    IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_PASSWORD_REFUSED));
 }
 
 CVARDOConfigurationCollection* ConnectedDeviceConfiguration(IVARDOProgramView* view) {
@@ -88,10 +86,9 @@ void CMainFrame::OnChangeGuestPwd() {
             zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnChangeGuestPwd - Failed to get guest password");
             return;
         }
-        ChangeDevicePassword(this, record, false, vardo::LoadText(kTextGuestPasswordCaption),
-                                                  [&](CVARDOGuestPassword* changed) {
-                                                      return m_pDoc->SetGuestPasswordForConnectedDevice(changed);
-                                                  });
+        ChangeDevicePassword(
+            this, record, false, vardo::LoadText(IDS_VARDO_GUEST_PASSWORD_CAPTION),
+            [&](CVARDOGuestPassword* changed) { return m_pDoc->SetGuestPasswordForConnectedDevice(changed); });
     });
 }
 

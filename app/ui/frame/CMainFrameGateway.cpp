@@ -22,7 +22,6 @@
 namespace {
 
 constexpr UINT kConvertQuestion = 33887;
-constexpr UINT kUpdateQuestion = 33892;
 
 int GatewayNumber(VARIANT& value) {
     CComVariant number;
@@ -114,6 +113,6 @@ void CMainFrame::OnHkvgerConvert() {
 }
 
 void CMainFrame::OnHkvgerUpdate() {
-    RunGatewayCommand("OnHkvgerUpdate", kUpdateQuestion, &IWTXgateway::UpdateZAVData,
+    RunGatewayCommand("OnHkvgerUpdate", IDS_VARDO_GATEWAY_UPDATE_QUESTION, &IWTXgateway::UpdateZAVData,
                       vardo::frame::GatewayUpdateString);
 }

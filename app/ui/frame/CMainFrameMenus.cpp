@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr UINT kRecentProgramsText = 33579;
-constexpr UINT kRecentWorkspacesText = 33580;
-constexpr UINT kHandBookText = 33714;
-constexpr UINT kExternalDevicesText = 33709;
-constexpr UINT kTroviModuleText = 33711;
 constexpr UINT kWirelessReceiversText = 755;
 constexpr int kRecentProgramMenuSlots = 4;
 // The VE24 entry stands before "Statusleiste", the external devices after "Datenblockgrösse...",
@@ -220,7 +215,7 @@ BOOL CMainFrame::CreateLastOpenProgramMenuItem() {
             if (!path.IsEmpty() && zuk::CFileUtility::existFile(path.GetString()))
                 SetItem(m_recentPrograms, ID_VARDO_RECENT_PROGRAM_FIRST + slot - 1, path);
         }
-        return ShowRecentMenu(m_hRecentProgramMenu, kRecentProgramsText, m_recentPrograms,
+        return ShowRecentMenu(m_hRecentProgramMenu, IDS_VARDO_RECENT_PROGRAMS, m_recentPrograms,
                               "CreateLastOpenProgramMenuItem", "program");
     });
 }
@@ -236,7 +231,7 @@ BOOL CMainFrame::CreateLastOpenWorkspaceMenuItem() {
             if (!path.IsEmpty() && zuk::CFileUtility::existFile(path.GetString()))
                 SetItem(m_recentWorkspaces, ID_VARDO_RECENT_WORKSPACE_FIRST + static_cast<UINT>(position), path);
         }
-        return ShowRecentMenu(m_hRecentWorkspaceMenu, kRecentWorkspacesText, m_recentWorkspaces,
+        return ShowRecentMenu(m_hRecentWorkspaceMenu, IDS_VARDO_RECENT_WORKSPACES, m_recentWorkspaces,
                               "CreateLastOpenWorkspaceMenuItem", "workspace");
     });
 }
@@ -254,9 +249,10 @@ BOOL CMainFrame::CreateViewVE24MenuItem() {
 BOOL CMainFrame::CreateViewHelpHandBookMenuItem() {
     return vardo::Guarded("CMainFrame::CreateViewHelpHandBookMenuItem", FALSE, [&]() -> BOOL {
         m_bHelpHandBookExist = CheckHelpInstalation() ? 1 : 0;
-        if (!m_bHelpHandBookExist || vardo::LoadText(kHandBookText).IsEmpty())
+        if (!m_bHelpHandBookExist || vardo::LoadText(IDS_VARDO_HAND_BOOK).IsEmpty())
             return TRUE;
-        return AddCommandEntry(kHelpMenu, kHandBookPosition, ID_VARDO_HELP_HANDBOOK, kHandBookText, m_hHandBookEntry,
+        return AddCommandEntry(kHelpMenu, kHandBookPosition, ID_VARDO_HELP_HANDBOOK, IDS_VARDO_HAND_BOOK,
+                               m_hHandBookEntry,
                                "CMainFrame::CreateViewHelpHandBookMenuItem - Failed to add help submenu: ");
     });
 }
@@ -278,10 +274,10 @@ BOOL CMainFrame::CreateViewExternalDevicesMenuItem() {
         if (m_hExternalDevicesMenu != nullptr)
             return TRUE;
         CMapStringToString devices;
-        SetItem(devices, ID_VARDO_TROVIMODULE_CONFIG, vardo::LoadText(kTroviModuleText));
+        SetItem(devices, ID_VARDO_TROVIMODULE_CONFIG, vardo::LoadText(IDS_VARDO_TROVI_MODULE));
         SetItem(devices, ID_NYX_WIRELESS_RECEIVER, vardo::LoadText(kWirelessReceiversText));
-        m_hExternalDevicesMenu =
-            AddSubMenu(this, kExtrasMenu, kExternalDevicesPosition, vardo::LoadText(kExternalDevicesText), devices);
+        m_hExternalDevicesMenu = AddSubMenu(this, kExtrasMenu, kExternalDevicesPosition,
+                                            vardo::LoadText(IDS_VARDO_EXTERNAL_DEVICES), devices);
         if (m_hExternalDevicesMenu == nullptr) {
             Log("CreateViewExternalDevicesMenuItem", "Failed to create external devices sub menu");
             return FALSE;

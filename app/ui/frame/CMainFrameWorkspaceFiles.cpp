@@ -28,10 +28,6 @@
 namespace {
 
 constexpr char kFileCommandSettings[] = "Settings";
-constexpr UINT kFirstEditionProgramFileText = 33563;
-constexpr UINT kImportTitle = 33827;
-constexpr UINT kQuickConnectionQuestion = 33696;
-constexpr UINT kCloseQuestion = 33652;
 constexpr DWORD kOpenFlags = OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON;
 constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST;
 constexpr int kRecentProgramSlots = 4;
@@ -71,7 +67,8 @@ CString CMainFrame::WorkspaceFilter(bool withPrograms) const {
     CString filter = ProductFileFilter(IDS_VARDO_WORKSPACE, WorkspaceExtension());
     if (withPrograms) {
         const bool first = m_pApp != nullptr && m_pApp->IsTBQEdition();
-        filter += vardo::LoadText(first ? kFirstEditionProgramFileText : IDS_VARDO_PROGRAM_FILE) + " (*.qvt)|*.qvt||";
+        filter +=
+            vardo::LoadText(first ? IDS_VARDO_FIRST_EDITION_PROGRAM_FILE : IDS_VARDO_PROGRAM_FILE) + " (*.qvt)|*.qvt||";
     }
     return filter;
 }
@@ -120,7 +117,7 @@ void CMainFrame::OnNew() {
 void CMainFrame::OnWorkspaceOpen() {
     vardo::Guarded("CMainFrame::OnWorkspaceOpen", [&] {
         if (m_pDoc != nullptr && m_pDoc->GetWorkSpace() == nullptr && m_pDoc->IsDeviceConnected() == 1) {
-            if (!AskYesNo(kQuickConnectionQuestion))
+            if (!AskYesNo(IDS_VARDO_QUICK_CONNECTION_QUESTION))
                 return;
             m_pDoc->DisconnectFromDevice();
             m_pDoc->ConnectionTimeOut();
@@ -213,7 +210,7 @@ BOOL CMainFrame::OpenWorkspaceFromFile(const CString& path) {
     return vardo::Guarded("CMainFrame::OpenWorkspaceFromFile", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         const bool replacing = IsWorkSpaceOpened() != FALSE;
-        if (replacing && !AskYesNo(kCloseQuestion))
+        if (replacing && !AskYesNo(IDS_VARDO_CLOSE_QUESTION))
             return TRUE; // the user keeps the open workspace
         if (path.IsEmpty()) {
             Log("OpenWorkspaceFromFile", "Empty workspace path");
@@ -422,7 +419,7 @@ void CMainFrame::OnSaveAll() {
 
 BOOL CMainFrame::CloseWorkSpace() {
     return vardo::Guarded("CMainFrame::CloseWorkSpace", FALSE,
-                          [&]() -> BOOL { return AskYesNo(kCloseQuestion) && CloseAskedWorkSpace(); });
+                          [&]() -> BOOL { return AskYesNo(IDS_VARDO_CLOSE_QUESTION) && CloseAskedWorkSpace(); });
 }
 
 // The user has said yes to closing.
@@ -473,7 +470,8 @@ BOOL CMainFrame::SaveLastOpenProgram(const CString& path) {
 void CMainFrame::OnOpenProgramsFromFile() {
     vardo::Guarded("CMainFrame::OnOpenProgramsFromFile", [&] {
         const CString filter = vardo::LoadText(IDS_VARDO_PROGRAM_FILE) + "(*.qvt)|*.qvt| Binary(*.bin)|*.bin||";
-        const CString path = ChooseFile(TRUE, "qvt", filter, kOpenFlags, "LastOpenProgramsFromFileDir", kImportTitle);
+        const CString path =
+            ChooseFile(TRUE, "qvt", filter, kOpenFlags, "LastOpenProgramsFromFileDir", IDS_VARDO_IMPORT_TITLE);
         if (path.IsEmpty())
             return;
         SetActiveMainTabViewWithIndex(0);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "afxwin/docview/CToolBar.h"
+#include "app/ui/Resource.h"
 
 class CVARDOManagerApp;
 class CVARDOManagerDoc;
@@ -14,7 +15,7 @@ class IVARDOProgramView;
 class CVARDOEntryToolBar : public CToolBar {
 public:
     // The command that starts the drag of the kind last pressed.
-    static constexpr UINT kBeginDragCommand = 33531;
+    static constexpr UINT kBeginDragCommand = ID_VARDO_BEGIN_ENTRY_DRAG;
 
     CVARDOEntryToolBar();
 

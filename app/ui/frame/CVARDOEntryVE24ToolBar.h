@@ -6,7 +6,7 @@
 
 class CVARDOEntryVE24ToolBar : public CVARDOEntryToolBar {
 public:
-    static constexpr UINT kBeginDragCommand = 33528;
+    static constexpr UINT kBeginDragCommand = ID_VARDO_BEGIN_VE24_ENTRY_DRAG;
 
 protected:
     UINT BeginDragCommand() const override { return kBeginDragCommand; }

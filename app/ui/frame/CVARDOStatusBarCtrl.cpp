@@ -50,7 +50,6 @@ constexpr UINT kToolIds[kPaneCount] = {0,
                                        CVARDOStatusBarCtrl::ID_PANE_WEB};
 constexpr UINT kTextIds[kPaneCount] = {0, 33343, 33344, 33345, 33414, 0};
 
-constexpr UINT kDisconnectedText = 33079;
 // By language index: English, German, French, Italian.
 constexpr UINT kLanguageIconIds[4] = {IDI_VARDO_LANGUAGE_EN, IDI_VARDO_LANGUAGE_DE, IDI_VARDO_LANGUAGE_FR,
                                       IDI_VARDO_LANGUAGE_IT};
@@ -222,7 +221,7 @@ void CVARDOStatusBarCtrl::SetConnected(const CString& text) {
 void CVARDOStatusBarCtrl::SetDisconnected() {
     vardo::Guarded("CVARDOStatusBarCtrl::SetDisconnected", [&] {
         CString text;
-        text.LoadString(kDisconnectedText);
+        text.LoadString(IDS_VARDO_DISCONNECTED);
         const int average = GetAverageCharWidth();
         SetPaneInfo(1, ID_PANE_CONNECTION, SBPS_NORMAL,
                     std::max(text.GetLength() * std::max(average, 0) + 50, GetConnectionTextWidth(text)));

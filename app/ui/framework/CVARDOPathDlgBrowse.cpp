@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr UINT kMissingFolder = 33013;
-constexpr UINT kFolderNotCreated = 33015;
 constexpr int kEditHeight = 23;
 constexpr int kEditGap = 4;
 
@@ -37,8 +35,9 @@ INT_PTR Tell(UINT id, const char* path, bool ask) {
 // Shows what a failed check means, and gives its code back.
 int TellFailure(int result, const char* path) {
     if (result != CVARDOPathDlg::PATH_EXISTS)
-        Tell(result == CVARDOPathDlg::PATH_INVALID ? IDS_VARDO_READFLASH_DIRECTORY_INVALID : kFolderNotCreated, path,
-             false);
+        Tell(result == CVARDOPathDlg::PATH_INVALID ? IDS_VARDO_READFLASH_DIRECTORY_INVALID
+                                                   : IDS_VARDO_FOLDER_NOT_CREATED,
+             path, false);
     return result;
 }
 
@@ -161,7 +160,7 @@ int CVARDOPathDlg::MakeSurePathExists(const char* path) {
             return checked;
         if (FolderExists(text))
             return PATH_EXISTS;
-        if (Tell(kMissingFolder, text, true) != IDOK)
+        if (Tell(IDS_VARDO_MISSING_FOLDER, text, true) != IDOK)
             return PATH_FAILED;
         return TellFailure(Touch(text, false), text);
     });

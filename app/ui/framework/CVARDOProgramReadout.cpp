@@ -28,8 +28,6 @@ constexpr int kReadoutColumns = 8;
 constexpr int kReadoutRows = 13;
 constexpr int kReadoutGroupedNameLength = 17;
 constexpr int kReadoutMaxPriority = 10;
-// "%i commands of the device could not be read ..."
-constexpr UINT kReadoutTextCommandsLeftOut = 35701;
 
 long ReadoutEntryLong(IWorkingTableEntry& entry, HRESULT (IWorkingTableEntry::*getter)(VARIANT*)) {
     CComVariant value;
@@ -369,7 +367,7 @@ int CVARDOProgramReadout::ReadCommand(CComPtr<IWorkingTableEntry>& command) {
 
 void CVARDOProgramReadout::TellLeftOut(int count) {
     CString text;
-    text.Format(vardo::LoadText(kReadoutTextCommandsLeftOut), count);
+    text.Format(vardo::LoadText(IDS_VARDO_READOUT_COMMANDS_LEFT_OUT), count);
     CVARDOMessageDlg message;
     message.m_strText = text;
     message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);

@@ -6,13 +6,6 @@
 
 #include <utility>
 
-namespace {
-
-// "Wird abgebrochen ..."
-constexpr UINT kTextCancelling = 35743;
-
-} // namespace
-
 BEGIN_MESSAGE_MAP(CVARDOSessionProgressDlg, CDialog)
 ON_WM_TIMER()
 ON_MESSAGE(CVARDOSessionProgressDlg::kWakeMessage, OnWake)
@@ -121,7 +114,7 @@ void CVARDOSessionProgressDlg::Refresh() {
     if (m_pSession == nullptr)
         return;
     const bool cancelled = m_pSession->IsCancelled();
-    SetDlgItemText(IDC_VARDO_SESSION_STEP, cancelled ? vardo::LoadText(kTextCancelling) : m_pSession->GetStep());
+    SetDlgItemText(IDC_VARDO_SESSION_STEP, cancelled ? vardo::LoadText(IDS_VARDO_CANCELLING) : m_pSession->GetStep());
     if (CWnd* cancel = GetDlgItem(IDCANCEL))
         cancel->EnableWindow(m_pSession->IsCancellable() && !cancelled);
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr UINT kValueUnknownText = 33558;
-
 bool IsEntryBox(const CVARDODrawObject& object) {
     return object.GetObjectType().CompareNoCase("TYPE_INPUT") == 0;
 }
@@ -116,7 +114,7 @@ void CVARDOBoxValueReading::UpdateSelectedProgramValuesFromWorkingTable() {
             com::ThrowIfFailed(entry->get_Value(&value));
             if (value.vt == VT_BOOL) {
                 const BOOL known = value.boolVal != VARIANT_FALSE;
-                ShowBoxValue(box, vardo::LoadText(known ? kValueUnknownText : IDS_VARDO_ERROR), known);
+                ShowBoxValue(box, vardo::LoadText(known ? IDS_VARDO_VALUE_UNKNOWN : IDS_VARDO_ERROR), known);
             } else {
                 CComVariant number;
                 double reading = SUCCEEDED(number.ChangeType(VT_R4, &value)) ? number.fltVal : 0.0;

@@ -26,10 +26,6 @@
 
 namespace {
 
-constexpr UINT kTemplateDoesNotFit = 33591;
-constexpr UINT kEmptyTemplateFile = 33590;
-constexpr UINT kFirstEditionTemplateLabel = 33568;
-constexpr UINT kOtherEditionTemplateLabel = 33566;
 constexpr int kTemplateColumns = 8;
 constexpr int kTemplateRows = 13;
 constexpr int kLastCommandTableId = 9999;
@@ -38,7 +34,8 @@ constexpr int kLastVariableTableId = 64999;
 
 CString TemplateFilter(const char* ending) {
     CVARDOManagerApp* app = CVARDOManagerApp::Running();
-    const UINT label = app == nullptr || app->IsTBQEdition() ? kFirstEditionTemplateLabel : kOtherEditionTemplateLabel;
+    const UINT label = app == nullptr || app->IsTBQEdition() ? IDS_VARDO_FIRST_EDITION_TEMPLATE_LABEL
+                                                             : IDS_VARDO_OTHER_EDITION_TEMPLATE_LABEL;
     CString filter;
     filter.Format("%s(*.qwt)|*.qwt|%s", static_cast<LPCSTR>(vardo::LoadText(label)), ending);
     return filter;
@@ -89,7 +86,7 @@ BOOL CVARDOCommandTemplates::IsPossibleToAddTemplateToCurrentProgram(CVARDOTempl
                 pTemplate->UpdateAllEntriesWithXYPostions(dx, dy, true);
             }
         CString text;
-        text.Format(vardo::LoadText(kTemplateDoesNotFit), pTemplate->GetFilePath().GetString());
+        text.Format(vardo::LoadText(IDS_VARDO_TEMPLATE_DOES_NOT_FIT), pTemplate->GetFilePath().GetString());
         IVARDOProgramView::ShowNotice(text);
         return FALSE;
     });
@@ -294,7 +291,7 @@ BOOL CVARDOCommandTemplates::OpenTemplateFromFile(const CString& strPath) {
         }
         if (m_state.templates->GetCount() == 0) {
             CString text;
-            text.Format(vardo::LoadText(kEmptyTemplateFile), strPath.GetString());
+            text.Format(vardo::LoadText(IDS_VARDO_EMPTY_TEMPLATE_FILE), strPath.GetString());
             IVARDOProgramView::ShowNotice(text);
             return TRUE;
         }

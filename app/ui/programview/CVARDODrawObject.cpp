@@ -23,8 +23,6 @@ IMPLEMENT_DYNAMIC(CVARDODrawObject, CObject)
 
 namespace {
 
-constexpr UINT kPropertiesString = 32997; // "Eigenschaften"
-
 CVARDODrawObject::Pen InsideFramePen(COLORREF color) {
     return CVARDODrawObject::Pen{PS_INSIDEFRAME, POINT{1, 1}, color};
 }
@@ -275,7 +273,7 @@ void CVARDODrawObject::OnOpen(CVARDOManagerView* view) {
 
 void CVARDODrawObject::OnEditProperties() {
     vardo::Guarded("CVARDODrawObject::OnEditProperties", [&] {
-        CVARDODrawObjectPropertySheet sheet(vardo::LoadText(kPropertiesString), nullptr, 0);
+        CVARDODrawObjectPropertySheet sheet(vardo::LoadText(IDS_VARDO_PROPERTIES), nullptr, 0);
         // The application keeps no help flag yet: the page runs without help.
         CVARDOInputMainPropPage page(FALSE);
         if (m_pView == nullptr) {

@@ -6,6 +6,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/SheetGeometry.h"
 #include "zukcommon/CDateTime.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr UINT kReplaceByDropQuestion = 33191;
 constexpr int kMBusTypeCode = 10;
 
 // The command types of the entry tool bar's buttons, from 32881 on, and of the VE24 one's, from
@@ -110,7 +110,7 @@ BOOL CVARDODroppedEntries::ReplaceStandingEntry(const char* operation, CVARDOMan
     // The end forgets the dragged kind; the entry to make is still that kind.
     m_state.entryToolId = entryId;
     m_state.ve24EntryToolId = ve24Id;
-    if (!IVARDOProgramView::AskYesNo(kReplaceByDropQuestion))
+    if (!IVARDOProgramView::AskYesNo(IDS_VARDO_REPLACE_BY_DROP_QUESTION))
         return FALSE;
     const CString tableId = standing->GetTableId();
     if (tableId.IsEmpty()) {

@@ -13,12 +13,6 @@
 
 #include <memory>
 
-namespace {
-
-constexpr UINT kRemoveEntryQuestion = 33048;
-
-} // namespace
-
 CVARDOWorkTableEntry* CVARDOEntryClipboard::GetSelectedEntry() {
     return vardo::Guarded(
         "CVARDOManagerView::GetSelectedEntry", static_cast<CVARDOWorkTableEntry*>(nullptr),
@@ -125,7 +119,7 @@ void CVARDOEntryClipboard::RemoveSelection() {
             m_host.OnEditClear();
             return;
         }
-        if (selected != 1 || !IVARDOProgramView::AskYesNo(kRemoveEntryQuestion))
+        if (selected != 1 || !IVARDOProgramView::AskYesNo(IDS_VARDO_REMOVE_ENTRY_QUESTION))
             return;
         CVARDODrawObject* object = m_host.GetSelectedObject();
         if (object == nullptr) {

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr UINT kProgramsFullText = 35800;
 constexpr int kMostPrograms = 16;
 
 // The program's message dialog with the text and its one "Beenden" button.
@@ -175,7 +174,7 @@ CVARDOWorkTable* CVARDOManagerView::AddProgramCopy(CVARDOWorkTableCollection& pr
     const int count = programs.GetProgramCount();
     if (count >= kMostPrograms) {
         vardo::LogFailure(prefix + "Too many programs to paste another");
-        TellFailure(kProgramsFullText);
+        TellFailure(IDS_VARDO_PROGRAMS_FULL);
         return nullptr;
     }
     programs.RefreshLastTableId();

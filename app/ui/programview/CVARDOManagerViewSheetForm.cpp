@@ -7,13 +7,12 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
+#include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDODrawRect.h"
 #include "app/ui/programview/CVARDODrawTableCell.h"
 
 namespace {
-
-constexpr UINT kReplaceEntryQuestion = 33204;
 
 // The cell of an entry, or -1 when its position lies off the grid.
 int EntryCell(const CVARDOWorkTableEntry& entry) {
@@ -162,7 +161,7 @@ BOOL CVARDOManagerView::UpdateEntryPosFromObj(CVARDODrawObject* object) {
         CVARDODrawObject* other = GetObjectWithPosFromProgramWithPosition(position, column, row);
         if (other != nullptr && other != object) {
             CVARDOMessageDlg question;
-            question.m_strText = vardo::LoadText(kReplaceEntryQuestion);
+            question.m_strText = vardo::LoadText(IDS_VARDO_REPLACE_ENTRY_QUESTION);
             if (question.DoModal() != IDOK) {
                 // Back to the old cell, which the column and row still hold.
                 const int old = GetCellNumber(object->GetColumn(), object->GetRow());

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr UINT IDS_STANDARD_FIRST_PROGRAM = 33080; // the question before the first program
 constexpr int kMaxProgramTabs = 16;
 
 bool HasTabWindow(const CVARDOFolderTabCtrl* folderTab) {
@@ -173,7 +172,7 @@ BOOL CVARDOManagerView::InsertNewProgram() {
             CString position;
             CreateProgram(position, TRUE);
         } else {
-            if (AskYesNo(IDS_STANDARD_FIRST_PROGRAM)) {
+            if (AskYesNo(IDS_VARDO_STANDARD_FIRST_PROGRAM)) {
                 if (!CreateStandardProgram()) {
                     vardo::LogFailure("CVARDOManagerView::OnInsertNewProgram - Failed to create first entry page");
                     return FALSE;

@@ -5,6 +5,7 @@
 // current value of one entry in the device.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/ui/Resource.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "afxwin/window/CCmdUI.h"
 #include "app/core/Guard.h"
@@ -42,7 +43,6 @@ constexpr int kFailingEchoPeriodMs = 3000;
 constexpr int kEchoFailuresLogged = 5;
 // The prompt comes this long before the idle time the setting names.
 constexpr DWORD kIdlePromptLeadMs = 15000;
-constexpr UINT kIdleDisconnectionCaption = 33720;
 constexpr const char* kTimerSettings = "Settings";
 
 int TimerProfileInt(const char* key, int defaultValue) {
@@ -189,7 +189,7 @@ BOOL CVARDOManagerView::StartViewDisconnection() {
         if (m_bAutoDisconnect &&
             GetConnectionAttributes(dialog.m_strName, dialog.m_strMacAddress, dialog.m_strIpAddress, dialog.m_strType,
                                     dialog.m_strConnectedSince)) {
-            dialog.m_strCaption = vardo::LoadText(kIdleDisconnectionCaption);
+            dialog.m_strCaption = vardo::LoadText(IDS_VARDO_IDLE_DISCONNECTION_CAPTION);
             dialog.m_bCountdown = TRUE;
             CVARDOManagerDoc* document = GetManagerDocument();
             if (dialog.DoModal() == IDOK && document != nullptr) {

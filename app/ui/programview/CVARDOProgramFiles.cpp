@@ -26,11 +26,6 @@
 
 namespace {
 
-constexpr UINT kOnlyCurrentProgramNotice = 33517;
-constexpr UINT kExportTitle = 33828;
-constexpr UINT kFileNotWritten = 33918;
-constexpr UINT kEmptyProgramFile = 33589;
-constexpr UINT kProgramLimitReached = 33227;
 constexpr int kMaxProgramCount = 16;
 constexpr const char* kProgramFileSettings = "Settings";
 constexpr const char* kIdMapFolderKey = "LastSaveAllProgramsDir";
@@ -62,7 +57,7 @@ CString ChooseProgramFile(const char* folderKey, UINT title) {
 }
 
 void ShowFileNotWritten() {
-    AfxMessageBox(vardo::LoadText(kFileNotWritten), MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(vardo::LoadText(IDS_VARDO_FILE_NOT_WRITTEN), MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
@@ -108,10 +103,10 @@ CVARDOAppInfo* CVARDOProgramFiles::GetApplicationInfo() {
 void CVARDOProgramFiles::SaveCurrentProgramInFile() {
     vardo::Guarded("CVARDOManagerView::OnSaveCurrentProgramInFile", [&] {
         CVARDOMessageDlg notice;
-        notice.m_strText = vardo::LoadText(kOnlyCurrentProgramNotice);
+        notice.m_strText = vardo::LoadText(IDS_VARDO_ONLY_CURRENT_PROGRAM_NOTICE);
         if (notice.DoModal() != IDOK)
             return;
-        const CString path = ChooseProgramFile("LastSaveCurrentProgramDir", kExportTitle);
+        const CString path = ChooseProgramFile("LastSaveCurrentProgramDir", IDS_VARDO_EXPORT_TITLE);
         if (path.IsEmpty())
             return;
         CWaitCursor wait;
@@ -175,13 +170,13 @@ bool CVARDOProgramFiles::OpenProgramFromFile(CString path) {
         const int read = imported.GetProgramCount();
         if (read == 0) {
             CString text;
-            text.Format(vardo::LoadText(kEmptyProgramFile), path.GetString());
+            text.Format(vardo::LoadText(IDS_VARDO_EMPTY_PROGRAM_FILE), path.GetString());
             IVARDOProgramView::ShowNotice(text);
             return false;
         }
         if (adding) {
             if (shown + read > kMaxProgramCount) {
-                IVARDOProgramView::ShowNotice(vardo::LoadText(kProgramLimitReached));
+                IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_PROGRAM_LIMIT_REACHED));
                 return true;
             }
             int offset = m_pPrograms->UpdateLastTableId();

@@ -20,17 +20,6 @@
 
 namespace {
 
-constexpr UINT kAskLargeVolume = 33552;
-constexpr UINT kRunningProgramStuck = 33602;
-constexpr UINT kTransmissionError = 33603;
-constexpr UINT kAskOtherDevice = 33654;
-constexpr UINT kTableTooBig = 33808;
-// The unit did not take the table: a refusal without a text of its own, and a link that failed.
-constexpr UINT kTransferRefused = 35748;
-constexpr UINT kTransferLinkLost = 35749;
-// "Die Programme werden zum Gerät übertragen ..."
-constexpr UINT kTextTransferring = 35742;
-// "Programme", the area a program read names.
 constexpr float kFlashKilobytes = 2000.0f;
 
 // The refusal of a working table: the message the user sees (0 for none) and the log text.
@@ -42,9 +31,9 @@ struct TableRefusal {
 
 constexpr TableRefusal kTableRefusals[] = {
     {0, IDS_VARDO_ENTRY_LIST_NOT_TRANSFERRED, "uplaoding new commands list failed"},
-    {-99, kTransmissionError, "error on transmission line"},
-    {-98, kTableTooBig, "working order table too big"},
-    {-6, kRunningProgramStuck, "running program doesn stopp!"},
+    {-99, IDS_VARDO_TRANSMISSION_ERROR, "error on transmission line"},
+    {-98, IDS_VARDO_TABLE_TOO_BIG, "working order table too big"},
+    {-6, IDS_VARDO_RUNNING_PROGRAM_STUCK, "running program doesn stopp!"},
 };
 
 } // namespace
@@ -62,7 +51,7 @@ BOOL CVARDOProgramTransfer::SetProgramCollectionInConnectedDevice(IVardoConnecti
         }
         CComVariant answer;
         if (FAILED(connection->SetWorkingTable(set, &answer))) {
-            IVARDOProgramView::ShowNotice(vardo::LoadText(kTransferLinkLost));
+            IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_TRANSFER_LINK_LOST));
             vardo::LogFailure(prefix + "the link failed during the transfer");
             return FALSE;
         }
@@ -71,7 +60,7 @@ BOOL CVARDOProgramTransfer::SetProgramCollectionInConnectedDevice(IVardoConnecti
         // A link that is gone after the table went out has not delivered all of it, whatever the
         // answer says.
         if (result > 0 && !IVARDOProgramView::IsConnectionUp(connection)) {
-            IVARDOProgramView::ShowNotice(vardo::LoadText(kTransferLinkLost));
+            IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_TRANSFER_LINK_LOST));
             vardo::LogFailure(prefix + "the link failed during the transfer");
             return FALSE;
         }
@@ -85,7 +74,7 @@ BOOL CVARDOProgramTransfer::SetProgramCollectionInConnectedDevice(IVardoConnecti
             }
         // A refusal the table above does not name is still a refusal: the user hears of it.
         CString text;
-        text.Format(vardo::LoadText(kTransferRefused), static_cast<int>(result));
+        text.Format(vardo::LoadText(IDS_VARDO_TRANSFER_REFUSED), static_cast<int>(result));
         IVARDOProgramView::ShowNotice(text);
         text.Format("unknown error occurred: %d", static_cast<int>(result));
         vardo::LogFailure(prefix + text);
@@ -103,7 +92,8 @@ BOOL CVARDOProgramTransfer::TestAllProgramsInDevice() {
             vardo::LogFailure("CVARDOManagerView::TestAllProgramsInDevice - Invalid connection");
             return FALSE;
         }
-        CVARDODeviceSession::Operation operation(document->GetSession(), vardo::LoadText(kTextTransferring), false);
+        CVARDODeviceSession::Operation operation(document->GetSession(), vardo::LoadText(IDS_VARDO_TRANSFERRING),
+                                                 false);
         const CString prefix = "CVARDOManagerView::TestAllProgramsInDevice - ";
         const int entries = m_state.programs->CountEntries();
         CStringArray sameCommands;
@@ -122,7 +112,7 @@ BOOL CVARDOProgramTransfer::TestAllProgramsInDevice() {
         const CString deviceMac = !!m_state.connectedDevice ? m_state.connectedDevice->GetMacAddress() : CString();
         const CString& readMac = m_state.programs->GetDeviceMacAddress();
         if (!deviceMac.IsEmpty() && !readMac.IsEmpty() && deviceMac.CompareNoCase(readMac) != 0 &&
-            !IVARDOProgramView::AskYesNo(kAskOtherDevice))
+            !IVARDOProgramView::AskYesNo(IDS_VARDO_ASK_OTHER_DEVICE))
             return FALSE;
         CComPtr<IVardoConnection> connection = document->GetConnection();
         if (!connection) {
@@ -138,7 +128,7 @@ BOOL CVARDOProgramTransfer::TestAllProgramsInDevice() {
         }
         CString daysText;
         daysText.Format("%.1f", days);
-        if (days < 2.0 && entries > 0 && daysText != "0.0" && !IVARDOProgramView::AskYesNo(kAskLargeVolume))
+        if (days < 2.0 && entries > 0 && daysText != "0.0" && !IVARDOProgramView::AskYesNo(IDS_VARDO_ASK_LARGE_VOLUME))
             return FALSE;
         CStringArray names;
         zuk::CIntArray priorities;
@@ -178,7 +168,8 @@ int CVARDOProgramTransfer::SaveAllProgramsInDevice() {
             vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Invalid connection");
             return TRUE;
         }
-        CVARDODeviceSession::Operation operation(document->GetSession(), vardo::LoadText(kTextTransferring), false);
+        CVARDODeviceSession::Operation operation(document->GetSession(), vardo::LoadText(IDS_VARDO_TRANSFERRING),
+                                                 false);
         CComPtr<IVardoConnection> connection = document->GetConnection();
         if (!IVARDOProgramView::IsConnectionUp(connection)) {
             vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Invalid connection");

@@ -13,28 +13,36 @@
 #include "com/_com_error.h"
 #include "zukcommon/CStringUtility.h"
 
+#include <array>
+#include <iterator>
+
 namespace {
 
-// The eleven values of a device information object, all read before any is stored.
+// The texts of a device information object and the TCP/IP record's setters for them, in the
+// order they are read; the host name also names the device.
+struct ReportedTextField {
+    HRESULT (STDMETHODCALLTYPE IDeviceInfo::*get)(BSTR*);
+    void (CVARDOTcpIp::*set)(CString);
+};
+constexpr ReportedTextField kReportedTexts[] = {
+    {&IDeviceInfo::get_HostName, &CVARDOTcpIp::SetHostName},
+    {&IDeviceInfo::get_Domain, &CVARDOTcpIp::SetDomain},
+    {&IDeviceInfo::get_Nameserver, &CVARDOTcpIp::SetNameServer},
+    {&IDeviceInfo::get_DefaultIP, &CVARDOTcpIp::SetDefaultIP},
+    {&IDeviceInfo::get_DefaultRouter, &CVARDOTcpIp::SetDefaultRouter},
+    {&IDeviceInfo::get_DefaultNetMask, &CVARDOTcpIp::SetDefaultNetmask},
+    {&IDeviceInfo::get_ActiveIP, &CVARDOTcpIp::SetActiveIP},
+    {&IDeviceInfo::get_ActiveRouter, &CVARDOTcpIp::SetActiveRouter},
+    {&IDeviceInfo::get_ActiveNetmask, &CVARDOTcpIp::SetActiveNetmask},
+    {&IDeviceInfo::get_MacAddress, &CVARDOTcpIp::SetMacAddress},
+};
+constexpr std::size_t kHostNameText = 0;
+
+// The values of a device information object, all read before any is stored.
 struct ReportedNetwork {
     BOOL dhcp = FALSE;
-    CString hostName;
-    CString domain;
-    CString nameServer;
-    CString defaultIp;
-    CString defaultRouter;
-    CString defaultNetmask;
-    CString activeIp;
-    CString activeRouter;
-    CString activeNetmask;
-    CString macAddress;
+    std::array<CString, std::size(kReportedTexts)> texts;
 };
-
-template <class Get> CString ReportedText(Get&& get) {
-    CComBSTR text;
-    com::ThrowIfFailed(get(&text));
-    return zuk::CStringUtility::bstrToCString(text);
-}
 
 ReportedNetwork ReadReportedNetwork(IDeviceInfo& info) {
     ReportedNetwork network;
@@ -42,31 +50,18 @@ ReportedNetwork ReadReportedNetwork(IDeviceInfo& info) {
     com::ThrowIfFailed(info.get_DHCP(&dhcp));
     // The value word decides, whatever the variant's type.
     network.dhcp = dhcp.iVal != 0 ? TRUE : FALSE;
-    network.hostName = ReportedText([&](BSTR* text) { return info.get_HostName(text); });
-    network.domain = ReportedText([&](BSTR* text) { return info.get_Domain(text); });
-    network.nameServer = ReportedText([&](BSTR* text) { return info.get_Nameserver(text); });
-    network.defaultIp = ReportedText([&](BSTR* text) { return info.get_DefaultIP(text); });
-    network.defaultRouter = ReportedText([&](BSTR* text) { return info.get_DefaultRouter(text); });
-    network.defaultNetmask = ReportedText([&](BSTR* text) { return info.get_DefaultNetMask(text); });
-    network.activeIp = ReportedText([&](BSTR* text) { return info.get_ActiveIP(text); });
-    network.activeRouter = ReportedText([&](BSTR* text) { return info.get_ActiveRouter(text); });
-    network.activeNetmask = ReportedText([&](BSTR* text) { return info.get_ActiveNetmask(text); });
-    network.macAddress = ReportedText([&](BSTR* text) { return info.get_MacAddress(text); });
+    for (std::size_t index = 0; index < network.texts.size(); ++index) {
+        CComBSTR text;
+        com::ThrowIfFailed((info.*kReportedTexts[index].get)(&text));
+        network.texts[index] = zuk::CStringUtility::bstrToCString(text);
+    }
     return network;
 }
 
 void StoreReportedNetwork(CVARDOTcpIp& record, const ReportedNetwork& network) {
-    record.SetHostName(network.hostName);
     record.SetDHCP(network.dhcp);
-    record.SetDomain(network.domain);
-    record.SetNameServer(network.nameServer);
-    record.SetDefaultIP(network.defaultIp);
-    record.SetDefaultRouter(network.defaultRouter);
-    record.SetDefaultNetmask(network.defaultNetmask);
-    record.SetActiveIP(network.activeIp);
-    record.SetActiveRouter(network.activeRouter);
-    record.SetActiveNetmask(network.activeNetmask);
-    record.SetMacAddress(network.macAddress);
+    for (std::size_t index = 0; index < network.texts.size(); ++index)
+        (record.*kReportedTexts[index].set)(network.texts[index]);
 }
 
 } // namespace
@@ -90,8 +85,8 @@ BOOL CVARDODeviceIdentity::SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> 
             return FALSE;
         }
         CVARDOManagerDoc* document = m_host.GetManagerDocument();
-        if (device->GetName().CompareNoCase(network.hostName) != 0) {
-            device->SetName(network.hostName);
+        if (device->GetName().CompareNoCase(network.texts[kHostNameText]) != 0) {
+            device->SetName(network.texts[kHostNameText]);
             if (CVARDOWorkSpace* workSpace = document != nullptr ? document->GetWorkSpace() : nullptr)
                 workSpace->SetModified(TRUE);
         }

@@ -4,6 +4,7 @@
 #include "afxwin/window/MessageBox.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/dialogs/connection/CNYXMBusSearchOptsDlg.h"
 #include "app/ui/framework/CVARDOComValues.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr UINT kOptionNotAvailableText = 33863;
-constexpr UINT kOptionsRefusedText = 35102;
 constexpr int kDefaultRetries = 2;
 constexpr int kDefaultWaitTime = 1200;
 // The longest wait the command takes from the device; a longer one opens as the default.
@@ -107,7 +106,7 @@ void CVARDODeviceScans::OnExtrasMbusscanoptionen() {
         CComVariant retries, waitTime, read;
         com::ThrowIfFailed(connection->GetMBusSearchOps(&retries, &waitTime, &read));
         if (!ScanFlag(read)) {
-            AfxMessageBox(kOptionNotAvailableText, MB_OK);
+            AfxMessageBox(IDS_VARDO_OPTION_NOT_AVAILABLE, MB_OK);
             vardo::LogFailure("CVARDOManagerView::OnExtrasMbusscanoptionen - failed");
             return;
         }
@@ -127,7 +126,7 @@ void CVARDODeviceScans::OnExtrasMbusscanoptionen() {
         // A refused write must not pass for a stored one.
         if (!ScanFlag(stored)) {
             vardo::LogFailure("CVARDOManagerView::OnExtrasMbusscanoptionen - Failed to set mbus search options");
-            AfxMessageBox(kOptionsRefusedText, MB_OK);
+            AfxMessageBox(IDS_VARDO_OPTIONS_REFUSED, MB_OK);
         }
     });
 }

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr const char* kDigits = "0123456789";
-constexpr UINT kNoValidClockText = 33917;
 constexpr long kValidClock = 2;
 constexpr const char* kRouterWhere = "CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty";
 
@@ -100,7 +99,7 @@ CString CVARDOFirmwareReadout::GetFromConnectedDeviceFirmwareVersion() {
         if (boardText.CompareNoCase("S3") != 0)
             return;
         if (vardo::readout::Long([&](VARIANT* v) { return connection->get_TimeValid(v); }) != kValidClock)
-            AfxMessageBox(kNoValidClockText, MB_OK);
+            AfxMessageBox(IDS_VARDO_NO_VALID_CLOCK, MB_OK);
     });
     return firmware;
 }

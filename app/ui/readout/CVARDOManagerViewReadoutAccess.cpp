@@ -506,7 +506,7 @@ CString CVARDOManagerView::GetParityText(BYTE parity) {
 }
 
 BYTE CVARDOManagerView::HexStringToByte(const CString& text) {
-    return static_cast<BYTE>(m_conversions.ConvertHexStringToInt(text) & 0xFF);
+    return HexTextToByte(text);
 }
 
 CString CVARDOManagerView::GetModBusValueTypeName(int valueType) {

@@ -35,79 +35,51 @@ namespace {
 
 constexpr int kFirmwareGlobalTimers = 2032;
 
-// "The area "%s" could not be read from the device."
-constexpr UINT kDriverTextAreaNotRead = 35700;
-// Why, when the link is still there: a unit that does not answer ends the connection instead.
-// The unit refused the request or gave an answer that cannot be read, when the server cannot say
-// which; the refusal with the unit's reply code; the accepted answer that could not be read.
-constexpr UINT kDriverTextAreaRefused = 35753;
-constexpr UINT kDriverTextAreaRefusedWithCode = 35755;
-constexpr UINT kDriverTextAreaUnreadable = 35756;
 constexpr SHORT kAcceptedReply = 1;
 constexpr SHORT kNoReply = -1;
-// The areas, as the message names them.
-constexpr UINT kAreaIpSettings = 35710;
-constexpr UINT kAreaRouter = 35711;
-constexpr UINT kAreaEmailTargets = 35712;
-constexpr UINT kAreaTcpIpTargets = 35713;
-constexpr UINT kAreaTelephoneTargets = 35714;
-constexpr UINT kAreaTime = 35715;
-constexpr UINT kAreaServerTime = 35716;
-constexpr UINT kAreaGlobalTimers = 35717;
-constexpr UINT kAreaModem = 35718;
-constexpr UINT kAreaInfo = 35719;
-constexpr UINT kAreaCounterFactors = 35720;
-constexpr UINT kAreaObisCodes = 35721;
-constexpr UINT kAreaCounterValues = 35722;
-constexpr UINT kAreaTempOffsets = 35723;
-constexpr UINT kAreaAnalogSettings = 35724;
-constexpr UINT kAreaAnalogConversions = 35725;
-constexpr UINT kAreaStates = 35726;
-constexpr UINT kAreaErrorState = 35727;
-constexpr UINT kAreaErrorBehaviour = 35728;
-constexpr UINT kAreaNetworkVariables = 35730;
-constexpr UINT kAreaConstants = 35731;
 
 using SettingsStep = CVARDOReadoutDriver::SettingsStep;
 
 // Steps 9 to 27 of the whole read-out.
 const SettingsStep kWholeSettings[] = {
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceIPSettings, "Failed to get from connected device IP settings",
-     kAreaIpSettings, 0},
+     IDS_VARDO_AREA_IP_SETTINGS, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedTroviBoxRouterSettings,
-     "Failed to get from connected device router settings", kAreaRouter, 0},
+     "Failed to get from connected device router settings", IDS_VARDO_AREA_ROUTER, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceEmailTargets, "Failed to get from connected device email targets",
-     kAreaEmailTargets, 0},
+     IDS_VARDO_AREA_EMAIL_TARGETS, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedTroviBoxTcpIpTargets,
-     "Failed to get from connected device TCP/IP targets", kAreaTcpIpTargets, 0},
+     "Failed to get from connected device TCP/IP targets", IDS_VARDO_AREA_TCP_IP_TARGETS, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedTroviBoxTelephoneTargets,
-     "Failed to get from connected device telephone targets", kAreaTelephoneTargets, 0},
-    {&IVARDOReadoutDriverHost::GetFromConnectedTroviBoxTime, "Failed to get from connected device time", kAreaTime, 0},
+     "Failed to get from connected device telephone targets", IDS_VARDO_AREA_TELEPHONE_TARGETS, 0},
+    {&IVARDOReadoutDriverHost::GetFromConnectedTroviBoxTime, "Failed to get from connected device time",
+     IDS_VARDO_AREA_TIME, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceServerTime, "Failed to get from connected device server time",
-     kAreaServerTime, 0},
+     IDS_VARDO_AREA_SERVER_TIME, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceGlobalTimerSettings,
-     "Failed to get from connected device global timer settings", kAreaGlobalTimers, kFirmwareGlobalTimers},
+     "Failed to get from connected device global timer settings", IDS_VARDO_AREA_GLOBAL_TIMERS, kFirmwareGlobalTimers},
     {&IVARDOReadoutDriverHost::GetFromConnectedTroviBoxModemSettings,
-     "Failed to get from connected device modem settings", kAreaModem, 0},
+     "Failed to get from connected device modem settings", IDS_VARDO_AREA_MODEM, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceInfoSettings, "Failed to get from connected device info",
-     kAreaInfo, 0},
+     IDS_VARDO_AREA_INFO, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs,
-     "Failed to get from connected device all counter factors", kAreaCounterFactors, 0},
+     "Failed to get from connected device all counter factors", IDS_VARDO_AREA_COUNTER_FACTORS, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceAllCLBusObisKz,
-     "Failed to get from connected device all CLBusObisKz factors", kAreaObisCodes, 0},
+     "Failed to get from connected device all CLBusObisKz factors", IDS_VARDO_AREA_OBIS_CODES, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceAllCounterValuesUnits,
-     "Failed to get from connected device all counter values", kAreaCounterValues, 0},
+     "Failed to get from connected device all counter values", IDS_VARDO_AREA_COUNTER_VALUES, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceAllTempSensorOffsets,
-     "Failed to get from connected device all temp. sensor offsets", kAreaTempOffsets, 0},
+     "Failed to get from connected device all temp. sensor offsets", IDS_VARDO_AREA_TEMP_OFFSETS, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceADSettings, "Failed to get from connected device AD settings",
-     kAreaAnalogSettings, 0},
+     IDS_VARDO_AREA_ANALOG_SETTINGS, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceADConversions,
-     "Failed to get from connected device AD conversions", kAreaAnalogConversions, 0},
+     "Failed to get from connected device AD conversions", IDS_VARDO_AREA_ANALOG_CONVERSIONS, 0},
     {&IVARDOReadoutDriverHost::GetInputsStateFromConnectedDevice, "Failed to get from connected device states",
-     kAreaStates, 0},
-    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceErrorState, "Failed to get error state", kAreaErrorState, 0},
+     IDS_VARDO_AREA_STATES, 0},
+    {&IVARDOReadoutDriverHost::GetFromConnectedDeviceErrorState, "Failed to get error state",
+     IDS_VARDO_AREA_ERROR_STATE, 0},
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceHardwareErrorMessageBehaviour,
-     "Failed to get hardware error message behaviour", kAreaErrorBehaviour, kFirmwareGlobalTimers},
+     "Failed to get hardware error message behaviour", IDS_VARDO_AREA_ERROR_BEHAVIOUR, kFirmwareGlobalTimers},
 };
 
 // Steps 1 to 16 of the configuration read-out.
@@ -118,11 +90,11 @@ const SettingsStep kConfigurationSettings[] = {
     kWholeSettings[3],
     kWholeSettings[4],
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceErrorState, "Failed to get from connected device error state",
-     kAreaErrorState, 0},
+     IDS_VARDO_AREA_ERROR_STATE, 0},
     kWholeSettings[6],
     kWholeSettings[7],
     {&IVARDOReadoutDriverHost::GetFromConnectedDeviceConstantsSettings,
-     "Failed to get from connected device constants settings", kAreaConstants, 0},
+     "Failed to get from connected device constants settings", IDS_VARDO_AREA_CONSTANTS, 0},
     kWholeSettings[8],
     kWholeSettings[10],
     kWholeSettings[11],
@@ -132,19 +104,16 @@ const SettingsStep kConfigurationSettings[] = {
     kWholeSettings[15],
 };
 
-// The labels of the right-hand tabs, in the order they are compared.
-constexpr UINT kTabGlobalVariables = 33773;
-
 // The last exchange of the failed area tells the refusal from an answer that could not be read.
 CString FailedAreaCause(CVARDOManagerDoc* document) {
     const std::optional<SHORT> code =
         document != nullptr ? CVARDOConnectionProxy::LastReplyCodeOf(document->GetConnection()) : std::nullopt;
     if (!code || *code == kNoReply)
-        return vardo::LoadText(kDriverTextAreaRefused);
+        return vardo::LoadText(IDS_VARDO_AREA_REFUSED);
     if (*code == kAcceptedReply)
-        return vardo::LoadText(kDriverTextAreaUnreadable);
+        return vardo::LoadText(IDS_VARDO_AREA_UNREADABLE);
     CString cause;
-    cause.Format(vardo::LoadText(kDriverTextAreaRefusedWithCode), static_cast<int>(*code));
+    cause.Format(vardo::LoadText(IDS_VARDO_AREA_REFUSED_WITH_CODE), static_cast<int>(*code));
     return cause;
 }
 
@@ -226,8 +195,8 @@ BOOL CVARDOReadoutDriver::ReadAllSteps(ReadoutProgress& progress) {
     if (!SetUpProgramSheets(kRead, names.GetSize(), "Failed to create first entry page",
                             "Failed to create empty first entry page"))
         return FALSE;
-    progress.area = kAreaNetworkVariables;
-    m_host.ShowReadoutArea(kAreaNetworkVariables);
+    progress.area = IDS_VARDO_AREA_NETWORK_VARIABLES;
+    m_host.ShowReadoutArea(IDS_VARDO_AREA_NETWORK_VARIABLES);
     if (!m_host.GetFromConnectedDeviceNetworkVariables())
         return CVARDOReadoutStep::ReadoutFailure(kRead, "Failed to get network variables");
     // Commands the program read left out would be lost by the next transfer: the model is then
@@ -273,7 +242,7 @@ void CVARDOReadoutDriver::AfterFailedReadout(UINT area) {
         if (area == 0 || !m_host.IsDeviceConnected())
             return;
         CString text;
-        text.Format(vardo::LoadText(kDriverTextAreaNotRead), static_cast<LPCSTR>(vardo::LoadText(area)));
+        text.Format(vardo::LoadText(IDS_VARDO_AREA_NOT_READ), static_cast<LPCSTR>(vardo::LoadText(area)));
         text += "\r\n" + FailedAreaCause(m_host.GetManagerDocument());
         CVARDOMessageDlg message;
         message.m_strText = text;
@@ -352,7 +321,7 @@ BOOL CVARDOReadoutDriver::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindo
                 return refresh(
                     &CMainFrame::GetNetworkVariableFormView, [](auto& view) { view.ReadData(); },
                     "Failed to get network form view");
-            if (is(kTabGlobalVariables))
+            if (is(IDS_VARDO_GLOBAL_VARIABLE))
                 return refresh(
                     &CMainFrame::GetGlobalVariableFormView, [](auto& view) { view.ReadData(); },
                     "Failed to get global variable form view");

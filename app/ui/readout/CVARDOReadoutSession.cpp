@@ -3,17 +3,13 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/readout/IVARDOReadoutHost.h"
 
 #include <sstream>
 
 namespace {
-
-// "Vom Gerät wird gelesen: %s"
-constexpr UINT kTextReadingArea = 35741;
-// The question before edited programs are replaced.
-constexpr UINT kTextReplaceEditedPrograms = 35750;
 
 // The programs as their file holds them, to tell two collections apart.
 std::string ProgramText(const CVARDOWorkTableCollection& programs) {
@@ -51,7 +47,7 @@ void CVARDOReadoutSession::ShowReadoutArea(UINT area) {
     if (document == nullptr || area == 0)
         return;
     CString text;
-    text.Format(vardo::LoadText(kTextReadingArea), static_cast<LPCSTR>(vardo::LoadText(area)));
+    text.Format(vardo::LoadText(IDS_VARDO_READING_AREA), static_cast<LPCSTR>(vardo::LoadText(area)));
     document->GetSession().SetStep(text);
 }
 
@@ -70,7 +66,7 @@ BOOL CVARDOReadoutSession::AskBeforeReplacingPrograms() {
     if (document == nullptr || m_programs == nullptr || m_programs->GetProgramCount() == 0 || !document->IsModified() ||
         ProgramText(*m_programs) == m_programsAsOnUnit)
         return TRUE;
-    return IVARDOProgramView::AskYesNo(kTextReplaceEditedPrograms);
+    return IVARDOProgramView::AskYesNo(IDS_VARDO_REPLACE_EDITED_PROGRAMS);
 }
 
 // Programs from a file carry no unit's address and stay, to be sent to the unit now connected.

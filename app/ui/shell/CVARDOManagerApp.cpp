@@ -32,9 +32,7 @@ constexpr UINT kContainerResource = 6;
 constexpr UINT kEmbeddingResource = 5;
 constexpr UINT kInPlaceResource = 4;
 constexpr UINT kAppIdScript = 103;
-constexpr UINT kSocketsFailed = 33047;
 constexpr UINT kOleFailed = 101;
-constexpr UINT kPasswordKeyNotKept = 35990;
 constexpr const char* kSettings = "Settings";
 
 // The program offers no class of its own to outside clients.
@@ -90,7 +88,7 @@ BOOL CVARDOManagerApp::StartUp() {
     LoadStdProfileSettings(4);
     SetLanguage(GetLanguageFromProfile());
     if (!AfxSocketInit()) {
-        AfxMessageBox(kSocketsFailed, MB_OK);
+        AfxMessageBox(IDS_VARDO_SOCKETS_FAILED, MB_OK);
         return FALSE;
     }
     ShowSplashScreen(kSplashTime);
@@ -118,7 +116,7 @@ BOOL CVARDOManagerApp::StartUp() {
     // anything that the store takes no key.
     CVARDOModelSettings::PasswordKey();
     if (!CVARDOModelSettings::PasswordKeyKept())
-        AfxMessageBox(kPasswordKeyNotKept, MB_OK | MB_ICONWARNING);
+        AfxMessageBox(IDS_VARDO_PASSWORD_KEY_NOT_KEPT, MB_OK | MB_ICONWARNING);
     if (!m_singleInstance.PreviousInstanceRunning())
         m_singleInstance.TrackFirstInstanceRunning();
 

@@ -7,6 +7,7 @@
 #include "afxwin/window/WinUserCodes.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "win/WinBase.h"
 
@@ -55,8 +56,6 @@ CString HelpFileName(const CString& programFile, const CString& languageCode) {
     return name;
 }
 
-constexpr UINT IDS_HELP_NOT_SHIPPED = 34950;
-
 } // namespace
 
 BOOL CVARDOManagerApp::ChangeAndGetExtensionForHelpFile(CString& helpFile) {
@@ -104,7 +103,7 @@ void CVARDOManagerApp::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
         }
         const LPCSTR topic = nCmd == HH_DISPLAY_TOPIC && dwData != 0 ? reinterpret_cast<LPCSTR>(dwData) : "";
         zuk::LogLine(zuk::CMonitor::Notice, CString("CVARDOManagerApp::HtmlHelp - help not installed: ") + topic);
-        CVARDOMessageDlg::Tell(vardo::LoadText(IDS_HELP_NOT_SHIPPED));
+        CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_HELP_NOT_SHIPPED));
     });
 }
 

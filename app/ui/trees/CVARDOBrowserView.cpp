@@ -33,8 +33,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT IDS_TREE_PROJECT = 32960;
-constexpr UINT IDS_TREE_PROJECTS = 32963;
 // The project and data trees' strips: 16-pixel images on pure green.
 constexpr int kStripImageWidth = 16;
 constexpr COLORREF kStripMask = RGB(0, 255, 0);
@@ -634,7 +632,7 @@ BOOL CVARDOBrowserView::ShowAllDevicesDisconnected(const char* className, int im
 CString CVARDOBrowserView::WorkspaceLabel(const CString& name, int projects) {
     CString label;
     label.Format("%s \"%s\": %i %s", vardo::LoadText(IDS_VARDO_WORKSPACE).GetString(), name.GetString(), projects,
-                 vardo::LoadText(projects < 2 ? IDS_TREE_PROJECT : IDS_TREE_PROJECTS).GetString());
+                 vardo::LoadText(projects < 2 ? IDS_VARDO_TREE_PROJECT : IDS_VARDO_TREE_PROJECTS).GetString());
     return label;
 }
 

@@ -56,9 +56,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT IDS_DATA_PROGRAM = 33093;
-constexpr UINT IDS_DATA_REMOVE_QUESTION = 33683;
-
 constexpr int kDataProjectImage = 1;
 constexpr int kDataBuildingImage = 2;
 constexpr int kDataDeviceImage = 3;
@@ -282,7 +279,8 @@ BOOL CVARDODataTreeView::AddEntryProgram(const CString& deviceId, CVARDOProgram*
         if (device == nullptr)
             return FALSE;
         CString label;
-        label.Format("%s: \"%s\"", vardo::LoadText(IDS_DATA_PROGRAM).GetString(), program->GetName().GetString());
+        label.Format("%s: \"%s\"", vardo::LoadText(IDS_VARDO_PROGRAM_TITLE).GetString(),
+                     program->GetName().GetString());
         HTREEITEM item = AddItem(device, label, kDataProgramImage, kDataProgramImage, kProgram, program->GetId());
         if (item == nullptr) {
             vardo::LogFailure("CVARDODataTreeView::AddEntryProgram - Failed to add program");
@@ -729,7 +727,7 @@ void CVARDODataTreeView::OnDeviceGlobalVariableRead() {
 
 void CVARDODataTreeView::OnDeviceRemoveReadData() {
     vardo::Guarded("CVARDODataTreeView::OnDeviceRemoveReadData", [&] {
-        if (!Confirm(IDS_DATA_REMOVE_QUESTION))
+        if (!Confirm(IDS_VARDO_REMOVE_READ_DATA_QUESTION))
             return;
         CWaitCursor wait;
         // The table and the chart show channels of the programs that go now: they let them go

@@ -93,20 +93,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT IDS_OPC_CHANNEL_TYPE = 33239;
-constexpr UINT IDS_OPC_NETWORKS = 33230;
-constexpr UINT IDS_OPC_ALL_NETWORKS_QUESTION = 33231;
-constexpr UINT IDS_OPC_NETWORK_QUESTION = 33232;
-constexpr UINT IDS_OPC_SUBNETWORKS_QUESTION = 33233;
-constexpr UINT IDS_OPC_ALL_CHANNELS_QUESTION = 33242;
-constexpr UINT IDS_OPC_CHANNEL_QUESTION = 33243;
-constexpr UINT IDS_OPC_STOP_QUESTION = 33257;
-constexpr UINT IDS_OPC_UPDATE_QUESTION = 33258;
-constexpr UINT IDS_OPC_REPLACE_QUESTION = 33259;
-constexpr UINT IDS_OPC_EXPORT_QUESTION = 33407;
-constexpr UINT IDS_OPC_IMPORT_QUESTION = 33411;
-constexpr UINT IDS_OPC_CANNOT_START = 34992;
-
 constexpr UINT kServerCheckPeriod = 6000;
 // The images of the OPC server strip.
 constexpr int kCollectionImage = 0;
@@ -183,7 +169,7 @@ CString Number(const char* format, int value) {
 } // namespace
 
 CString CVARDOOpcServerTreeView::ChannelType() {
-    return vardo::LoadText(IDS_OPC_CHANNEL_TYPE);
+    return vardo::LoadText(IDS_VARDO_OPC_CHANNEL_TYPE);
 }
 
 CVARDOOpcServerTreeView::CVARDOOpcServerTreeView() : m_pServerInfo(std::make_unique<CVARDOOpcServerInfo>()) {}
@@ -250,7 +236,8 @@ BOOL CVARDOOpcServerTreeView::AddEntryNetworkCollection(CVARDONetworkCollection*
         if (count == 0)
             return TRUE;
         CString label;
-        label.Format("%s: \"%s\"", vardo::LoadText(IDS_OPC_NETWORKS).GetString(), collection->GetName().GetString());
+        label.Format("%s: \"%s\"", vardo::LoadText(IDS_VARDO_OPC_NETWORKS).GetString(),
+                     collection->GetName().GetString());
         EnableWindow(TRUE);
         ModifyStyle(0, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
         SetRootItem(AddItem(TVI_ROOT, label, kCollectionImage, kCollectionImage, kNetworks, collection->GetId()));
@@ -912,13 +899,13 @@ void CVARDOOpcServerTreeView::OnNewTroviboxTcpIp() {
 void CVARDOOpcServerTreeView::OnClearElement() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnClearElement", [&] {
         if (IsNetworksSelected()) {
-            if (Confirm(IDS_OPC_ALL_NETWORKS_QUESTION))
+            if (Confirm(IDS_VARDO_OPC_ALL_NETWORKS_QUESTION))
                 DeleteAllNetworks();
         } else if (IsTroviBoxRouterSelected() || IsTroviBoxViaTcpIpSelected() || IsTroviBoxViaRs485Selected()) {
-            if (Confirm(IDS_OPC_NETWORK_QUESTION))
+            if (Confirm(IDS_VARDO_OPC_NETWORK_QUESTION))
                 DeleteSelectedItems();
         } else if (IsChannelSelected()) {
-            if (Confirm(IDS_OPC_CHANNEL_QUESTION))
+            if (Confirm(IDS_VARDO_OPC_CHANNEL_QUESTION))
                 DeleteSelectedItems();
         }
     });
@@ -926,14 +913,14 @@ void CVARDOOpcServerTreeView::OnClearElement() {
 
 void CVARDOOpcServerTreeView::OnClearAllElements() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnClearAllElements", [&] {
-        if (IsNetworksSelected() && Confirm(IDS_OPC_ALL_NETWORKS_QUESTION))
+        if (IsNetworksSelected() && Confirm(IDS_VARDO_OPC_ALL_NETWORKS_QUESTION))
             DeleteAllNetworks();
     });
 }
 
 void CVARDOOpcServerTreeView::OnClearAllSubnetworks() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnClearAllSubnetworks", [&] {
-        if (Confirm(IDS_OPC_SUBNETWORKS_QUESTION))
+        if (Confirm(IDS_VARDO_OPC_SUBNETWORKS_QUESTION))
             DeleteFromSelectedNetworkAllSubNetworks();
     });
 }
@@ -977,7 +964,7 @@ void CVARDOOpcServerTreeView::OnNewNetwork() {
 
 void CVARDOOpcServerTreeView::OnReadNetworkFromWorkspace() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnReadNetworkFromWorkspace", [&] {
-        if (GetCount() > 0 && !Confirm(IDS_OPC_REPLACE_QUESTION))
+        if (GetCount() > 0 && !Confirm(IDS_VARDO_OPC_REPLACE_QUESTION))
             return;
         UpdateTreeViewFromWorkSpace();
     });
@@ -1006,7 +993,7 @@ CString CVARDOOpcServerTreeView::ConfigFilePath(const char* where) {
 
 void CVARDOOpcServerTreeView::OnImportNetworkFromFile() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnImportNetworkFromFile", [&] {
-        if (!Confirm(IDS_OPC_IMPORT_QUESTION))
+        if (!Confirm(IDS_VARDO_OPC_IMPORT_QUESTION))
             return;
         const CString path = ConfigFilePath("OnImportNetworkFromFile");
         if (!path.IsEmpty() && m_pDoc != nullptr)
@@ -1016,7 +1003,7 @@ void CVARDOOpcServerTreeView::OnImportNetworkFromFile() {
 
 void CVARDOOpcServerTreeView::OnExportNetworksInFile() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnExportNetworksInFile", [&] {
-        if (!Confirm(IDS_OPC_EXPORT_QUESTION))
+        if (!Confirm(IDS_VARDO_OPC_EXPORT_QUESTION))
             return;
         const CString path = ConfigFilePath("OnExportNetworksInFile");
         if (!path.IsEmpty() && m_pDoc != nullptr)
@@ -1088,7 +1075,7 @@ void CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel() {
 
 void CVARDOOpcServerTreeView::OnTroviBoxOpcRemoveAllChannel() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnTroviBoxOpcRemoveAllChannel", [&] {
-        if (!Confirm(IDS_OPC_ALL_CHANNELS_QUESTION))
+        if (!Confirm(IDS_VARDO_OPC_ALL_CHANNELS_QUESTION))
             return;
         if (m_pDoc == nullptr) {
             vardo::LogFailure("CVARDOOpcServerTreeView::OnTroviBoxOpcRemoveAllChannel - Invalid document");
@@ -1349,7 +1336,7 @@ BOOL CVARDOOpcServerTreeView::OpcServerStart() {
     return vardo::Guarded("CVARDOOpcServerTreeView::OpcServerStart", FALSE, [&]() -> BOOL {
         // There is no OPC server program on this platform: nothing is started, and the user
         // learns why.
-        const CString text = vardo::LoadText(IDS_OPC_CANNOT_START);
+        const CString text = vardo::LoadText(IDS_VARDO_OPC_CANNOT_START);
         vardo::LogFailure("CVARDOOpcServerTreeView::OpcServerStart - Failed to create device OPC-Server process: " +
                           text);
         CVARDOMessageDlg message(this);
@@ -1523,7 +1510,7 @@ void CVARDOOpcServerTreeView::OnOpcServerStartStop() {
         if (m_nServerState == 0) {
             if (!OpcServerStart())
                 vardo::LogFailure("CVARDOOpcServerTreeView::OnOpcServerStartStop - Failed to start OPC-Server");
-        } else if (Confirm(IDS_OPC_STOP_QUESTION) && !OpcServerStop()) {
+        } else if (Confirm(IDS_VARDO_OPC_STOP_QUESTION) && !OpcServerStop()) {
             vardo::LogFailure("CVARDOOpcServerTreeView::OnOpcServerStartStop - Failed to stop OPC-Server");
         }
     });
@@ -1531,7 +1518,7 @@ void CVARDOOpcServerTreeView::OnOpcServerStartStop() {
 
 void CVARDOOpcServerTreeView::OnOpcServerUpdateConfig() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnOpcServerUpdateConfig", [&] {
-        if (!Confirm(IDS_OPC_UPDATE_QUESTION))
+        if (!Confirm(IDS_VARDO_OPC_UPDATE_QUESTION))
             return;
         CWaitCursor wait;
         if (!OpcServerStop()) {

@@ -29,7 +29,7 @@ class CVARDOSubNetwork;
 class CVARDOOpcServerTreeView : public CVARDOBrowserView, public IVARDOOpcServerTree {
     DECLARE_DYNCREATE(CVARDOOpcServerTreeView)
 public:
-    // The data point type word (string 33239).
+    // The data point type word (IDS_VARDO_OPC_CHANNEL_TYPE).
     static CString ChannelType();
 
     CVARDOOpcServerTreeView();

@@ -9,7 +9,7 @@
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDOTroviBox.h"
-#include "app/ui/frame/autodoc/AutoDocTexts.h"
+#include "app/ui/Resource.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
 
@@ -32,18 +32,18 @@ UINT CounterType(const CVARDOCounter& counters, int input) {
     case 1:
     case 3:
     case 5:
-        return set ? autodoc::kTariff : autodoc::kNone;
+        return set ? IDS_VARDO_TARIFF : IDS_VARDO_NONE;
     case 7:
-        return set ? autodoc::kSynchronous : autodoc::kNone;
+        return set ? IDS_VARDO_SYNCHRONOUS : IDS_VARDO_NONE;
     default:
-        return autodoc::kNone;
+        return IDS_VARDO_NONE;
     }
 }
 
 // One record per input (or relay) below `count` on tab `tab`, tagged "<label> <index>", with the
 // value `value` gives for the index.
 template <class Value> void WriteNumbered(CVARDOAutoDocOutput& output, UINT tab, UINT label, int count, Value value) {
-    const CString area = vardo::LoadText(autodoc::kCalibration);
+    const CString area = vardo::LoadText(IDS_VARDO_CALIBRATION_TAB);
     const CString tabText = vardo::LoadText(tab);
     for (int k = 0; k < count; ++k)
         output.WriteRecord({area, tabText, CalibrationTag(label, k), value(k)});
@@ -72,41 +72,42 @@ bool CVARDOAutoDocCalibrationSection::Write(CVARDOAutoDocOutput& output, const C
 }
 
 void CVARDOAutoDocCalibrationSection::WriteTemperatures(CVARDOAutoDocOutput& output, const CVARDOTempSensor& sensors) {
-    WriteNumbered(output, autodoc::kTemperatureSensor, autodoc::kInput, kCalibrationInputs, [&](int k) {
-        return CalibrationFields::Field(autodoc::kOffset, CalibrationFields::Fixed(sensors.GetInputOffset(k), 6));
+    WriteNumbered(output, IDS_VARDO_TEMPERATURE_SENSOR, IDS_VARDO_IO24_COLUMN_INPUT, kCalibrationInputs, [&](int k) {
+        return CalibrationFields::Field(IDS_VARDO_OFFSET, CalibrationFields::Fixed(sensors.GetInputOffset(k), 6));
     });
 }
 
 void CVARDOAutoDocCalibrationSection::WriteAnalogInputs(CVARDOAutoDocOutput& output,
                                                         const CVARDOADConverter& converter) {
-    WriteNumbered(output, autodoc::kAnalogConverter, autodoc::kInput, kCalibrationInputs, [&](int k) {
+    WriteNumbered(output, IDS_VARDO_ANALOG_CONVERTER, IDS_VARDO_IO24_COLUMN_INPUT, kCalibrationInputs, [&](int k) {
         return CalibrationFields()
-            .Add(autodoc::kType, m_app.GetAnalogTypeText(converter.GetInputType(k)))
-            .Add(autodoc::kRange, converter.GetInputRange(k))
-            .Add(autodoc::kUnit, converter.GetInputUnit(k))
-            .Add(autodoc::kOffset, CalibrationFields::Fixed(converter.GetInputOffset(k), 6))
-            .Add(autodoc::kSlope, CalibrationFields::Fixed(converter.GetInputFactor(k), 6))
+            .Add(IDS_VARDO_TYPE, m_app.GetAnalogTypeText(converter.GetInputType(k)))
+            .Add(IDS_VARDO_RANGE, converter.GetInputRange(k))
+            .Add(IDS_VARDO_COLUMN_UNIT, converter.GetInputUnit(k))
+            .Add(IDS_VARDO_OFFSET, CalibrationFields::Fixed(converter.GetInputOffset(k), 6))
+            .Add(IDS_VARDO_SLOPE, CalibrationFields::Fixed(converter.GetInputFactor(k), 6))
             .Text();
     });
 }
 
 void CVARDOAutoDocCalibrationSection::WriteCounters(CVARDOAutoDocOutput& output, const CVARDOCounter& counters) {
-    WriteNumbered(output, autodoc::kCounter, autodoc::kInput, kCalibrationInputs, [&](int k) {
+    WriteNumbered(output, IDS_VARDO_COUNTER, IDS_VARDO_IO24_COLUMN_INPUT, kCalibrationInputs, [&](int k) {
         return CalibrationFields()
-            .Add(autodoc::kType, vardo::LoadText(CounterType(counters, k)))
-            .Add(autodoc::kUnit, counters.GetInputUnit(k))
-            .Add(autodoc::kFactor, CalibrationFields::Fixed(counters.GetInputFactor(k), 6))
+            .Add(IDS_VARDO_TYPE, vardo::LoadText(CounterType(counters, k)))
+            .Add(IDS_VARDO_COLUMN_UNIT, counters.GetInputUnit(k))
+            .Add(IDS_VARDO_IO24_COLUMN_FACTOR, CalibrationFields::Fixed(counters.GetInputFactor(k), 6))
             .Text();
     });
 }
 
 // A state input has nothing to calibrate: its value column stays empty.
 void CVARDOAutoDocCalibrationSection::WriteStates(CVARDOAutoDocOutput& output) {
-    WriteNumbered(output, autodoc::kStatus, autodoc::kInput, kCalibrationInputs, [](int) { return CString(); });
+    WriteNumbered(output, IDS_VARDO_STATE, IDS_VARDO_IO24_COLUMN_INPUT, kCalibrationInputs,
+                  [](int) { return CString(); });
 }
 
 void CVARDOAutoDocCalibrationSection::WriteRelays(CVARDOAutoDocOutput& output, const CVARDORelay& relays) {
-    WriteNumbered(output, autodoc::kRelay, autodoc::kRelay, kCalibrationRelays, [&](int r) {
-        return CalibrationFields::Field(autodoc::kStartState, CalibrationFields::OnOff(relays.GetStartState(r)));
+    WriteNumbered(output, IDS_VARDO_RELAY_LABEL, IDS_VARDO_RELAY_LABEL, kCalibrationRelays, [&](int r) {
+        return CalibrationFields::Field(IDS_VARDO_START_STATE, CalibrationFields::OnOff(relays.GetStartState(r)));
     });
 }

@@ -22,9 +22,9 @@
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
 #include "app/sidefiles/NYXConstantsConfig.h"
 #include "app/sidefiles/NYXConstantsConfigCollection.h"
-#include "app/ui/frame/autodoc/AutoDocTexts.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
+#include "app/ui/framework/WeekDayTexts.h"
 
 #include <cstdlib>
 
@@ -71,16 +71,16 @@ struct InfoField {
     const char* unit;
 };
 const InfoField kInfoFields[] = {
-    {autodoc::kType, &CVARDOInfo::GetInfoText2, ""},
-    {autodoc::kFirmware, &CVARDOInfo::GetInfoText4, ""},
-    {autodoc::kManufacturer, &CVARDOInfo::GetInfoText7, ""},
-    {autodoc::kSerialNumber, &CVARDOInfo::GetInfoText8, ""},
-    {autodoc::kOptions, &CVARDOInfo::GetInfoText3, ""},
-    {autodoc::kActiveInstructionList, &CVARDOInfo::GetInfoText9, "[B]"},
-    {autodoc::kSavedInstructionList, &CVARDOInfo::GetInfoText11, "[B]"},
-    {autodoc::kVersion, &CVARDOInfo::GetInfoText12, ""},
-    {autodoc::kInputFlash, &CVARDOInfo::GetInfoText10, "[kB]"},
-    {autodoc::kError, &CVARDOInfo::GetInfoText1, ""},
+    {IDS_VARDO_TYPE, &CVARDOInfo::GetInfoText2, ""},
+    {IDS_VARDO_FIRMWARE, &CVARDOInfo::GetInfoText4, ""},
+    {IDS_VARDO_HKV_MANUFACTURER, &CVARDOInfo::GetInfoText7, ""},
+    {IDS_VARDO_SERIAL_NUMBER, &CVARDOInfo::GetInfoText8, ""},
+    {IDS_VARDO_OPTIONS, &CVARDOInfo::GetInfoText3, ""},
+    {IDS_VARDO_ACTIVE_INSTRUCTION_LIST, &CVARDOInfo::GetInfoText9, "[B]"},
+    {IDS_VARDO_SAVED_INSTRUCTION_LIST, &CVARDOInfo::GetInfoText11, "[B]"},
+    {IDS_VARDO_COLUMN_VERSION, &CVARDOInfo::GetInfoText12, ""},
+    {IDS_VARDO_IO24_COLUMN_FLASH, &CVARDOInfo::GetInfoText10, "[kB]"},
+    {IDS_VARDO_ERROR, &CVARDOInfo::GetInfoText1, ""},
 };
 
 } // namespace
@@ -88,9 +88,9 @@ const InfoField kInfoFields[] = {
 CString CVARDOAutoDocConfigSection::DayTypeName(int typeId) {
     if (typeId < 0 || typeId >= kDayTypes)
         return CString();
-    const CString sameAs = ConfigText(autodoc::kSameAs) + " ";
+    const CString sameAs = ConfigText(IDS_VARDO_SAME_AS) + " ";
     if (typeId < kWeekDayTypes)
-        return sameAs + ConfigText(autodoc::kWeekDays[typeId]);
+        return sameAs + ConfigText(vardo::kWeekDayTexts[typeId]);
     return sameAs + "T" + ConfigFields::Number(typeId - kWeekDayTypes + 1);
 }
 
@@ -114,81 +114,82 @@ bool CVARDOAutoDocConfigSection::Write(CVARDOAutoDocOutput& output, const CVARDO
 
 void CVARDOAutoDocConfigSection::WriteRecord(CVARDOAutoDocOutput& output, const CString& tab, const CString& tag,
                                              const CString& value) {
-    output.WriteRecord({ConfigText(autodoc::kConfiguration), tab, tag, value});
+    output.WriteRecord({ConfigText(IDS_VARDO_CONFIGURATION), tab, tag, value});
 }
 
 // The passwords themselves are never written.
 void CVARDOAutoDocConfigSection::WritePasswords(CVARDOAutoDocOutput& output,
                                                 const CVARDOConfigurationCollection& configuration) {
-    const CString masked = ConfigFields::Field(autodoc::kPassword, ConfigFields::Masked());
+    const CString masked = ConfigFields::Field(IDS_VARDO_PASSWORD, ConfigFields::Masked());
     if (configuration.GetPassword() != nullptr)
-        WriteRecord(output, ConfigText(autodoc::kPassword), ConfigJoined(autodoc::kDevice, autodoc::kPassword), masked);
+        WriteRecord(output, ConfigText(IDS_VARDO_PASSWORD), ConfigJoined(IDS_VARDO_DEVICE, IDS_VARDO_PASSWORD), masked);
     if (configuration.GetGuestPassword() != nullptr)
-        WriteRecord(output, ConfigText(autodoc::kGuestPassword),
-                    ConfigJoined(autodoc::kDevice, autodoc::kGuestPassword), masked);
+        WriteRecord(output, ConfigText(IDS_VARDO_GUEST_PASSWORD),
+                    ConfigJoined(IDS_VARDO_DEVICE, IDS_VARDO_GUEST_PASSWORD), masked);
 }
 
 void CVARDOAutoDocConfigSection::WriteNetwork(CVARDOAutoDocOutput& output,
                                               const CVARDOConfigurationCollection& configuration) {
     const NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration.GetTcpIp();
     if (!!tcpIp)
-        WriteRecord(output, ConfigText(autodoc::kTcpIp), ConfigJoined(autodoc::kTcpIp, autodoc::kOptions),
+        WriteRecord(output, ConfigText(IDS_VARDO_DEVICE_KIND_TCP_IP),
+                    ConfigJoined(IDS_VARDO_DEVICE_KIND_TCP_IP, IDS_VARDO_OPTIONS),
                     ConfigFields()
-                        .Add(autodoc::kName, tcpIp->GetHostName())
-                        .Add(autodoc::kDomain, tcpIp->GetDomain())
-                        .Add(autodoc::kDnsServer, tcpIp->GetNameServer())
-                        .Add(autodoc::kAlternativeIp, tcpIp->GetDefaultIP())
-                        .Add(autodoc::kSubnetMask, tcpIp->GetDefaultNetmask())
-                        .Add(autodoc::kStandardGateway, tcpIp->GetDefaultRouter())
-                        .Add(autodoc::kDhcp, ConfigFields::OnOff(tcpIp->IsDHCP()))
-                        .Add(autodoc::kActiveIp, tcpIp->GetActiveIP())
-                        .Add(autodoc::kActiveSubnetMask, tcpIp->GetActiveNetmask())
-                        .Add(autodoc::kActiveGateway, tcpIp->GetActiveRouter())
-                        .Add(autodoc::kMac, tcpIp->GetMacAddress())
+                        .Add(IDS_VARDO_COLUMN_NAME, tcpIp->GetHostName())
+                        .Add(IDS_VARDO_COLUMN_DOMAIN, tcpIp->GetDomain())
+                        .Add(IDS_VARDO_COLUMN_DNS_SERVER, tcpIp->GetNameServer())
+                        .Add(IDS_VARDO_COLUMN_ALTERNATIVE_IP, tcpIp->GetDefaultIP())
+                        .Add(IDS_VARDO_COLUMN_SUBNET_MASK, tcpIp->GetDefaultNetmask())
+                        .Add(IDS_VARDO_COLUMN_DEFAULT_GATEWAY, tcpIp->GetDefaultRouter())
+                        .Add(IDS_VARDO_COLUMN_DHCP, ConfigFields::OnOff(tcpIp->IsDHCP()))
+                        .Add(IDS_VARDO_COLUMN_CURRENT_IP, tcpIp->GetActiveIP())
+                        .Add(IDS_VARDO_COLUMN_CURRENT_SUBNET_MASK, tcpIp->GetActiveNetmask())
+                        .Add(IDS_VARDO_COLUMN_CURRENT_GATEWAY, tcpIp->GetActiveRouter())
+                        .Add(IDS_VARDO_COLUMN_MAC, tcpIp->GetMacAddress())
                         .Text());
     if (const CVARDORouter* router = configuration.GetRouter())
-        WriteRecord(output, ConfigText(autodoc::kRouter), ConfigJoined(autodoc::kRouter, autodoc::kOptions),
+        WriteRecord(output, ConfigText(IDS_VARDO_ROUTER), ConfigJoined(IDS_VARDO_ROUTER, IDS_VARDO_OPTIONS),
                     ConfigFields()
-                        .Add(autodoc::kUdpSlave, ConfigFields::OnOff(router->IsUdpSlave()))
-                        .Add(autodoc::kRs485Slave, ConfigFields::OnOff(router->IsRS485Slave()))
-                        .Add(autodoc::kPort, router->GetPort())
-                        .Add(autodoc::kSpeed, router->GetSpeed())
-                        .Add(autodoc::kParity, router->GetParity())
+                        .Add(IDS_VARDO_UDP_SLAVE, ConfigFields::OnOff(router->IsUdpSlave()))
+                        .Add(IDS_VARDO_RS485_SLAVE, ConfigFields::OnOff(router->IsRS485Slave()))
+                        .Add(IDS_VARDO_PORT, router->GetPort())
+                        .Add(IDS_VARDO_SPEED, router->GetSpeed())
+                        .Add(IDS_VARDO_PARITY, router->GetParity())
                         .Text());
 }
 
 void CVARDOAutoDocConfigSection::WriteTargets(CVARDOAutoDocOutput& output,
                                               const CVARDOConfigurationCollection& configuration) {
-    const CString options = " " + ConfigText(autodoc::kOptions);
+    const CString options = " " + ConfigText(IDS_VARDO_OPTIONS);
     if (const CVARDOEmailTargets* email = configuration.GetEmailTargets()) {
         ConfigFields fields;
         for (int n = 1; n <= kTargetCount; ++n)
-            fields.Add(ConfigNumbered(ConfigText(autodoc::kEmail), n), email->GetEmailTo(n));
-        fields.Add(autodoc::kName, email->GetLoginName())
-            .Add(autodoc::kPassword, ConfigFields::Masked())
-            .Add(autodoc::kServer, email->GetLoginServer())
-            .Add(autodoc::kSender, email->GetEmailFrom())
-            .Add(autodoc::kLanguage, email->GetLanguage());
-        const CString tab = ConfigJoined(autodoc::kEmail, autodoc::kTargets);
+            fields.Add(ConfigNumbered(ConfigText(IDS_VARDO_EMAIL), n), email->GetEmailTo(n));
+        fields.Add(IDS_VARDO_COLUMN_NAME, email->GetLoginName())
+            .Add(IDS_VARDO_PASSWORD, ConfigFields::Masked())
+            .Add(IDS_VARDO_SERVER, email->GetLoginServer())
+            .Add(IDS_VARDO_SENDER, email->GetEmailFrom())
+            .Add(IDS_VARDO_LANGUAGE, email->GetLanguage());
+        const CString tab = ConfigJoined(IDS_VARDO_EMAIL, IDS_VARDO_TARGETS);
         WriteRecord(output, tab, tab + options, fields.Text());
     }
     if (const CVARDOTcpIpTargets* tcpIp = configuration.GetTcpIpTargets()) {
         ConfigFields fields;
         for (int n = 1; n <= kTargetCount; ++n)
-            fields.Add(ConfigNumbered(ConfigText(autodoc::kTcpIp), n), tcpIp->GetAddress(n))
-                .Add(ConfigNumbered(ConfigText(autodoc::kPort), n), (tcpIp->*kTcpIpTargetPorts[n - 1])())
-                .Add(ConfigNumbered(ConfigText(autodoc::kName), n), tcpIp->GetName(n));
-        const CString tab = ConfigJoined(autodoc::kTcpIp, autodoc::kTargets);
+            fields.Add(ConfigNumbered(ConfigText(IDS_VARDO_DEVICE_KIND_TCP_IP), n), tcpIp->GetAddress(n))
+                .Add(ConfigNumbered(ConfigText(IDS_VARDO_PORT), n), (tcpIp->*kTcpIpTargetPorts[n - 1])())
+                .Add(ConfigNumbered(ConfigText(IDS_VARDO_COLUMN_NAME), n), tcpIp->GetName(n));
+        const CString tab = ConfigJoined(IDS_VARDO_DEVICE_KIND_TCP_IP, IDS_VARDO_TARGETS);
         WriteRecord(output, tab, tab + options, fields.Text());
     }
     if (const CVARDOTelephoneTargets* telephone = configuration.GetTelephoneTargets()) {
         ConfigFields fields;
         for (int n = 1; n <= kTargetCount; ++n)
-            fields.Add(ConfigNumbered(ConfigText(autodoc::kTelephone), n), telephone->GetNumber(n))
-                .Add(ConfigNumbered(ConfigText(autodoc::kName), n), telephone->GetName(n));
-        fields.Add("SMS " + ConfigText(autodoc::kStandardGateway), telephone->GetSmsGateway())
-            .Add(autodoc::kProtocol, telephone->GetProtocol());
-        const CString tab = ConfigJoined(autodoc::kTelephone, autodoc::kTargets);
+            fields.Add(ConfigNumbered(ConfigText(IDS_VARDO_TELEPHONE), n), telephone->GetNumber(n))
+                .Add(ConfigNumbered(ConfigText(IDS_VARDO_COLUMN_NAME), n), telephone->GetName(n));
+        fields.Add("SMS " + ConfigText(IDS_VARDO_COLUMN_DEFAULT_GATEWAY), telephone->GetSmsGateway())
+            .Add(IDS_VARDO_PROTOCOL, telephone->GetProtocol());
+        const CString tab = ConfigJoined(IDS_VARDO_TELEPHONE, IDS_VARDO_TARGETS);
         WriteRecord(output, tab, tab + options, fields.Text());
     }
 }
@@ -199,15 +200,15 @@ void CVARDOAutoDocConfigSection::WriteErrorStates(CVARDOAutoDocOutput& output,
     if (errors == nullptr)
         return;
     for (int relay = 0; relay < kErrorStateRelays; ++relay)
-        WriteRecord(output, ConfigText(autodoc::kStatus),
-                    ConfigNumbered(ConfigText(autodoc::kId), kFirstErrorStateId + relay),
+        WriteRecord(output, ConfigText(IDS_VARDO_STATE),
+                    ConfigNumbered(ConfigText(IDS_VARDO_COLUMN_ID), kFirstErrorStateId + relay),
                     ConfigFields()
-                        .Add(autodoc::kSignalling, errors->GetDurationRelay(relay) + "[s]")
+                        .Add(IDS_VARDO_SIGNALLING, errors->GetDurationRelay(relay) + "[s]")
                         .Add("R" + ConfigFields::Number(relay + 1), ConfigFields::OnOff(errors->IsSignalAtRelay(relay)))
-                        .Add(autodoc::kHardwareError, ConfigFields::OnOff(errors->IsHardwareErrorRelay(relay)))
-                        .Add(autodoc::kCommonError, ConfigFields::OnOff(errors->IsCommonErrorRelay(relay)))
-                        .Add(autodoc::kFieldDeviceError, ConfigFields::OnOff(errors->IsDeviceErrorRelay(relay)))
-                        .Add(autodoc::kWarnings, ConfigFields::OnOff(errors->IsWarningsRelay(relay)))
+                        .Add(IDS_VARDO_HARDWARE_ERROR, ConfigFields::OnOff(errors->IsHardwareErrorRelay(relay)))
+                        .Add(IDS_VARDO_COMMON_ERROR, ConfigFields::OnOff(errors->IsCommonErrorRelay(relay)))
+                        .Add(IDS_VARDO_FIELD_DEVICE_ERROR, ConfigFields::OnOff(errors->IsDeviceErrorRelay(relay)))
+                        .Add(IDS_VARDO_WARNINGS, ConfigFields::OnOff(errors->IsWarningsRelay(relay)))
                         .Text());
 }
 
@@ -218,46 +219,46 @@ void CVARDOAutoDocConfigSection::WriteTime(CVARDOAutoDocOutput& output,
     if (time == nullptr)
         return;
     ConfigFields fields;
-    fields.Add(autodoc::kCorrect, ConfigFields::OnOff(time->IsAutoCorrection()))
-        .Add(autodoc::kDriftPerDay, ConfigFields::Fixed(time->GetSecondsPerDay(), 6) + "[s]")
-        .Add(autodoc::kSummerTime, ConfigFields::OnOff(time->IsSummerTime()));
+    fields.Add(IDS_VARDO_CORRECT, ConfigFields::OnOff(time->IsAutoCorrection()))
+        .Add(IDS_VARDO_DRIFT_PER_DAY, ConfigFields::Fixed(time->GetSecondsPerDay(), 6) + "[s]")
+        .Add(IDS_VARDO_SUMMER_TIME, ConfigFields::OnOff(time->IsSummerTime()));
     if (time->IsUseSntp()) {
         for (int n = 1; n <= 4; ++n) {
             const int protocol = std::atoi((time->*kSntpProtocols[n - 1])().GetString());
-            fields.Add(ConfigNumbered(ConfigText(autodoc::kIp), n), (time->*kSntpServers[n - 1])())
-                .Add(ConfigNumbered(ConfigText(autodoc::kProtocol), n), m_app.GetTimeProtocolText(protocol));
+            fields.Add(ConfigNumbered(ConfigText(IDS_VARDO_IP), n), (time->*kSntpServers[n - 1])())
+                .Add(ConfigNumbered(ConfigText(IDS_VARDO_PROTOCOL), n), m_app.GetTimeProtocolText(protocol));
         }
     }
-    fields.Add(autodoc::kDeviceTimeZone, m_app.GetTimeZoneText(static_cast<int>(time->GetTimeZone())));
-    WriteRecord(output, ConfigText(autodoc::kTime), ConfigJoined(autodoc::kTime, autodoc::kOptions), fields.Text());
+    fields.Add(IDS_VARDO_DEVICE_TIME_ZONE, m_app.GetTimeZoneText(static_cast<int>(time->GetTimeZone())));
+    WriteRecord(output, ConfigText(IDS_VARDO_TIME), ConfigJoined(IDS_VARDO_TIME, IDS_VARDO_OPTIONS), fields.Text());
 }
 
 // The lines are asked by their index texts 1 to n; a line under another index is not found.
 void CVARDOAutoDocConfigSection::WriteGlobalTimer(CVARDOAutoDocOutput& output, const CVARDOGlobalTimer& timer) {
-    const CString tab = ConfigText(autodoc::kTimeProgram) + "/" + ConfigText(autodoc::kSpecialDays);
+    const CString tab = ConfigText(IDS_VARDO_TIME_PROGRAM) + "/" + ConfigText(IDS_VARDO_SPECIAL_DAYS);
     for (int i = 0; i < timer.GetWeekValueConfigCount(); ++i) {
         const CVARDOWeekTimerValueConfig* line = timer.GetWeekValueConfigWithIndex(ConfigFields::Number(i + 1));
         if (line == nullptr)
             continue;
         ConfigFields fields;
-        fields.Add(autodoc::kId, ConfigFields::Number(line->GetTimerId()))
-            .Add(autodoc::kName, line->GetName())
-            .Add(autodoc::kValue, line->GetValue())
-            .Add(autodoc::kTime, m_conversions.GetTimeText(line->GetTime()));
+        fields.Add(IDS_VARDO_COLUMN_ID, ConfigFields::Number(line->GetTimerId()))
+            .Add(IDS_VARDO_COLUMN_NAME, line->GetName())
+            .Add(IDS_VARDO_COLUMN_VALUE, line->GetValue())
+            .Add(IDS_VARDO_TIME, m_conversions.GetTimeText(line->GetTime()));
         for (int day = 0; day < CVARDOWeekTimerValueConfig::kDays; ++day)
-            fields.Add(autodoc::kWeekDays[day], ConfigFields::OnOff(line->IsDay(day)));
+            fields.Add(vardo::kWeekDayTexts[day], ConfigFields::OnOff(line->IsDay(day)));
         for (int program = 0; program < CVARDOWeekTimerValueConfig::kTimers; ++program)
             fields.Add("T" + ConfigFields::Number(program + 1), ConfigFields::OnOff(line->IsTimer(program)));
-        WriteRecord(output, tab, ConfigText(autodoc::kTimeProgram), fields.Text());
+        WriteRecord(output, tab, ConfigText(IDS_VARDO_TIME_PROGRAM), fields.Text());
     }
     for (int i = 0; i < timer.GetDayValueConfigCount(); ++i) {
         const CVARDODayTimerValueConfig* line = timer.GetDayValueConfigWithIndex(ConfigFields::Number(i + 1));
         if (line == nullptr)
             continue;
-        WriteRecord(output, tab, ConfigText(autodoc::kSpecialDays),
+        WriteRecord(output, tab, ConfigText(IDS_VARDO_SPECIAL_DAYS),
                     ConfigFields()
-                        .Add(autodoc::kDay, m_conversions.GetDateText(line->GetDate()))
-                        .Add(autodoc::kType, DayTypeName(line->GetTypeId()))
+                        .Add(IDS_VARDO_DAY, m_conversions.GetDateText(line->GetDate()))
+                        .Add(IDS_VARDO_TYPE, DayTypeName(line->GetTypeId()))
                         .Text());
     }
 }
@@ -265,26 +266,27 @@ void CVARDOAutoDocConfigSection::WriteGlobalTimer(CVARDOAutoDocOutput& output, c
 void CVARDOAutoDocConfigSection::WriteDevice(CVARDOAutoDocOutput& output,
                                              const CVARDOConfigurationCollection& configuration) {
     if (const CVARDOModem* modem = configuration.GetModem())
-        WriteRecord(output, ConfigText(autodoc::kModem), ConfigJoined(autodoc::kModem, autodoc::kOptions),
+        WriteRecord(output, ConfigText(IDS_VARDO_CONNECTION_MODEM),
+                    ConfigJoined(IDS_VARDO_CONNECTION_MODEM, IDS_VARDO_OPTIONS),
                     ConfigFields()
-                        .Add(autodoc::kType, m_app.GetModemTypeText(static_cast<BYTE>(modem->GetTypeChar())))
-                        .Add(autodoc::kPinMsn, ConfigFields::Masked())
-                        .Add(autodoc::kBaud, modem->GetBaud())
+                        .Add(IDS_VARDO_TYPE, m_app.GetModemTypeText(static_cast<BYTE>(modem->GetTypeChar())))
+                        .Add(IDS_VARDO_PIN_MSN, ConfigFields::Masked())
+                        .Add(IDS_VARDO_BAUD, modem->GetBaud())
                         .Text());
     if (const CVARDOInfo* info = configuration.GetInfo()) {
         ConfigFields fields;
         for (const InfoField& field : kInfoFields)
             fields.Add(field.label, (info->*field.text)() + field.unit);
-        WriteRecord(output, ConfigText(autodoc::kInfo), ConfigText(autodoc::kDeviceInfo), fields.Text());
+        WriteRecord(output, ConfigText(IDS_VARDO_INFO), ConfigText(IDS_VARDO_DEVICE_INFO), fields.Text());
     }
     // The constants' record has no tag column.
     if (const NYXConstantsConfigCollection* constants = configuration.GetConstants()) {
         for (const auto& [id, constant] : *constants)
-            output.WriteRecord({ConfigText(autodoc::kConfiguration), ConfigText(autodoc::kConstants),
+            output.WriteRecord({ConfigText(IDS_VARDO_CONFIGURATION), ConfigText(IDS_VARDO_CONSTANTS),
                                 ConfigFields()
-                                    .Add(autodoc::kId, ConfigFields::Number(id))
-                                    .Add(autodoc::kName, constant->GetName())
-                                    .Add(autodoc::kValue, ConfigFields::Fixed(constant->GetValue(), 6))
+                                    .Add(IDS_VARDO_COLUMN_ID, ConfigFields::Number(id))
+                                    .Add(IDS_VARDO_COLUMN_NAME, constant->GetName())
+                                    .Add(IDS_VARDO_COLUMN_VALUE, ConfigFields::Fixed(constant->GetValue(), 6))
                                     .Text()});
     }
 }

@@ -29,7 +29,7 @@
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
-#include "app/ui/frame/autodoc/AutoDocTexts.h"
+#include "app/ui/Resource.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocLogicDetails.h"
 
@@ -43,21 +43,21 @@ using Fields = CVARDOAutoDocFields;
 constexpr int kVE24Inputs = 24;
 
 CString AutoDocInvertedInput(CVARDOManagerAppCore&, const CVARDOInvertedInputInstruction& instruction) {
-    return Fields::Field(autodoc::kInvertSignal, Fields::YesNo(instruction.IsInvert()));
+    return Fields::Field(IDS_VARDO_INVERT_SIGNAL, Fields::YesNo(instruction.IsInvert()));
 }
 
 CString AutoDocMbus(CVARDOManagerAppCore& app, const CVARDOMbusInstruction& mbus) {
     Fields fields;
-    fields.Add(autodoc::kType, vardo::LoadText(mbus.IsPrimary() ? autodoc::kPrimary : autodoc::kSecondary))
-        .Add(autodoc::kAddress, mbus.GetAddress())
-        .Add(autodoc::kPort, app.GetFieldStringFromDefField(mbus.GetPort()))
-        .Add(autodoc::kPage, mbus.GetPage())
-        .Add(autodoc::kBaud, mbus.GetBaud())
-        .Add(autodoc::kSynchronised, Fields::YesNo(mbus.IsSynchronise()));
+    fields.Add(IDS_VARDO_TYPE, vardo::LoadText(mbus.IsPrimary() ? IDS_VARDO_PRIMARY : IDS_VARDO_SECONDARY))
+        .Add(IDS_VARDO_ADDRESS, mbus.GetAddress())
+        .Add(IDS_VARDO_PORT, app.GetFieldStringFromDefField(mbus.GetPort()))
+        .Add(IDS_VARDO_HKV_PAGE, mbus.GetPage())
+        .Add(IDS_VARDO_BAUD, mbus.GetBaud())
+        .Add(IDS_VARDO_SYNCHRONISED, Fields::YesNo(mbus.IsSynchronise()));
     if (!mbus.IsPrimary())
-        fields.Add(autodoc::kManufacturer, mbus.GetManufacturer())
-            .Add(autodoc::kVersion, mbus.GetVersion())
-            .Add(autodoc::kMedium, mbus.GetMedium());
+        fields.Add(IDS_VARDO_HKV_MANUFACTURER, mbus.GetManufacturer())
+            .Add(IDS_VARDO_COLUMN_VERSION, mbus.GetVersion())
+            .Add(IDS_VARDO_HKV_MEDIUM, mbus.GetMedium());
     return fields.Text();
 }
 
@@ -65,55 +65,55 @@ CString AutoDocMbusSync(CVARDOManagerAppCore& app, const CVARDOMbusSyncInstructi
     return Fields()
         .Add("A", sync.GetA())
         .Add("C", sync.GetC())
-        .Add(autodoc::kBaud, sync.GetBaud())
-        .Add(autodoc::kPort, app.GetFieldStringFromDefField(sync.GetPort()))
+        .Add(IDS_VARDO_BAUD, sync.GetBaud())
+        .Add(IDS_VARDO_PORT, app.GetFieldStringFromDefField(sync.GetPort()))
         .Add("CI", sync.GetCI())
-        .Add(autodoc::kData, sync.GetUserData())
+        .Add(IDS_VARDO_DATA_TAB, sync.GetUserData())
         .Text();
 }
 
 CString AutoDocModbus(CVARDOManagerAppCore&, const CVARDOModBusInstruction& modbus) {
     return Fields()
-        .Add(autodoc::kPreCommand, Fields::Number(modbus.GetPreCommand()))
-        .Add(autodoc::kHysteresis, modbus.GetHysteresis())
-        .Add(autodoc::kFunction, modbus.GetFunction())
-        .Add(autodoc::kAddress, modbus.GetAddress())
-        .Add(autodoc::kWordCount, modbus.GetWordSize())
-        .Add(autodoc::kParameterIndex, modbus.GetParameterIndex())
-        .Add(autodoc::kBaud, modbus.GetBaud())
-        .Add(autodoc::kParity, modbus.GetParity())
-        .Add(autodoc::kTransportLayer, modbus.GetTransportLayer())
-        .Add(autodoc::kInverseData, Fields::YesNo(modbus.IsInvertedValue() != 0))
+        .Add(IDS_VARDO_PRE_COMMAND, Fields::Number(modbus.GetPreCommand()))
+        .Add(IDS_VARDO_HYSTERESIS, modbus.GetHysteresis())
+        .Add(IDS_VARDO_FUNCTION, modbus.GetFunction())
+        .Add(IDS_VARDO_ADDRESS, modbus.GetAddress())
+        .Add(IDS_VARDO_WORD_COUNT, modbus.GetWordSize())
+        .Add(IDS_VARDO_PARAMETER_INDEX, modbus.GetParameterIndex())
+        .Add(IDS_VARDO_BAUD, modbus.GetBaud())
+        .Add(IDS_VARDO_PARITY, modbus.GetParity())
+        .Add(IDS_VARDO_TRANSPORT_LAYER, modbus.GetTransportLayer())
+        .Add(IDS_VARDO_INVERSE_DATA, Fields::YesNo(modbus.IsInvertedValue() != 0))
         .Text();
 }
 
 // Reading leaves out the pre-command, which only writing sends.
 CString AutoDocField(CVARDOManagerAppCore&, const CVARDOFieldInstruction& field) {
     Fields fields;
-    fields.Add(autodoc::kDeviceType, CVARDOFieldInstruction::GetDeviceTypeText(field.GetDeviceType()))
-        .Add(autodoc::kType, vardo::LoadText(field.IsWrite() ? autodoc::kWrite : autodoc::kRead))
-        .Add(autodoc::kBaud, field.GetBaud());
+    fields.Add(IDS_VARDO_DEVICE_TYPE, CVARDOFieldInstruction::GetDeviceTypeText(field.GetDeviceType()))
+        .Add(IDS_VARDO_TYPE, vardo::LoadText(field.IsWrite() ? IDS_VARDO_WRITE : IDS_VARDO_READ))
+        .Add(IDS_VARDO_BAUD, field.GetBaud());
     if (field.IsWrite())
-        fields.Add(autodoc::kPreCommand, CVARDOFieldInstruction::GetPreCommandText(field.GetPreCommand()));
-    return fields.Add(autodoc::kCommand, field.GetCommand())
-        .Add(autodoc::kHysteresis, field.GetHysteresis())
-        .Add(autodoc::kExpectedResult, field.GetExpectedResult())
-        .Add(autodoc::kChecksum, Fields::YesNo(field.IsChecksum()))
+        fields.Add(IDS_VARDO_PRE_COMMAND, CVARDOFieldInstruction::GetPreCommandText(field.GetPreCommand()));
+    return fields.Add(IDS_VARDO_COMMAND, field.GetCommand())
+        .Add(IDS_VARDO_HYSTERESIS, field.GetHysteresis())
+        .Add(IDS_VARDO_EXPECTED_RESULT, field.GetExpectedResult())
+        .Add(IDS_VARDO_CHECKSUM, Fields::YesNo(field.IsChecksum()))
         .Text();
 }
 
 CString AutoDocLon(CVARDOManagerAppCore&, const CVARDOLONBusInstruction& lon) {
-    return Fields::Field(autodoc::kNeuronId, lon.GetNeuronId());
+    return Fields::Field(IDS_VARDO_NEURON_ID, lon.GetNeuronId());
 }
 
 CString AutoDocSBus(CVARDOManagerAppCore&, const CVARDOSBusInstructionConfig& sbus) {
     return Fields()
-        .Add(autodoc::kBaud, sbus.GetBaud())
+        .Add(IDS_VARDO_BAUD, sbus.GetBaud())
         .Add("Mode", sbus.GetMode())
         .Add("Cmd", sbus.GetPcdCmd())
         .Add("Adr", sbus.GetPcdAdr())
         .Add("Register", sbus.GetPcdReg())
-        .Add(autodoc::kHysteresis, sbus.GetHysteresis())
+        .Add(IDS_VARDO_HYSTERESIS, sbus.GetHysteresis())
         .Add("DataCnt", sbus.GetDataCnt())
         .Add("PreCmd", sbus.GetPreCmd())
         .Text();
@@ -121,8 +121,8 @@ CString AutoDocSBus(CVARDOManagerAppCore&, const CVARDOSBusInstructionConfig& sb
 
 CString AutoDocClBus(CVARDOManagerAppCore&, const CVARDOCLBusInstruction& clbus) {
     return Fields()
-        .Add(autodoc::kAddress, clbus.GetClAdr())
-        .Add(autodoc::kPassword, Fields::Masked())
+        .Add(IDS_VARDO_ADDRESS, clbus.GetClAdr())
+        .Add(IDS_VARDO_PASSWORD, Fields::Masked())
         .Add("OBIS-KZ", clbus.GetClReg())
         .Add("U1", clbus.GetU1())
         .Add("I1", clbus.GetI1())
@@ -135,7 +135,7 @@ CString AutoDocClBus(CVARDOManagerAppCore&, const CVARDOCLBusInstruction& clbus)
 }
 
 CString AutoDocVE24Analog(CVARDOManagerAppCore&, const CVARDOIO24AnalogInstruction& analog) {
-    return Fields().Add(autodoc::kType, analog.GetType()).Add(autodoc::kLeadingValue, analog.GetSignalId()).Text();
+    return Fields().Add(IDS_VARDO_TYPE, analog.GetType()).Add(IDS_VARDO_LEADING_VALUE, analog.GetSignalId()).Text();
 }
 
 // The inputs of a VE24 module in index order: every input after the first index is set off by
@@ -150,10 +150,10 @@ CString AutoDocVE24Inputs(CVARDOManagerAppCore&, const Instruction& instruction)
         if (index > 0)
             value += " ";
         value += Fields()
-                     .Add(autodoc::kInput, input->GetIndex())
-                     .Add(autodoc::kInputFlash, Fields::YesNo(input->IsFlash()))
-                     .Add(autodoc::kName, input->GetName())
-                     .Add(autodoc::kUnit, input->GetUnit())
+                     .Add(IDS_VARDO_IO24_COLUMN_INPUT, input->GetIndex())
+                     .Add(IDS_VARDO_IO24_COLUMN_FLASH, Fields::YesNo(input->IsFlash()))
+                     .Add(IDS_VARDO_COLUMN_NAME, input->GetName())
+                     .Add(IDS_VARDO_COLUMN_UNIT, input->GetUnit())
                      .Text();
     }
     return value;

@@ -1,7 +1,7 @@
 #include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
 
 #include "app/core/Vocabulary.h"
-#include "app/ui/frame/autodoc/AutoDocTexts.h"
+#include "app/ui/Resource.h"
 
 #include <charconv>
 
@@ -29,11 +29,11 @@ CString CVARDOAutoDocFields::Quoted(const CString& text) {
 }
 
 CString CVARDOAutoDocFields::YesNo(bool value) {
-    return vardo::LoadText(value ? autodoc::kYes : autodoc::kNo);
+    return vardo::LoadText(value ? IDS_VARDO_YES : IDS_VARDO_NO);
 }
 
 CString CVARDOAutoDocFields::OnOff(bool value) {
-    return vardo::LoadText(value ? autodoc::kOn : autodoc::kOff);
+    return vardo::LoadText(value ? IDS_VARDO_ON : IDS_VARDO_OFF);
 }
 
 CString CVARDOAutoDocFields::Number(long long value) {

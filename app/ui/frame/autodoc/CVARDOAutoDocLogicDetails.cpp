@@ -16,8 +16,8 @@
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
-#include "app/ui/frame/autodoc/AutoDocTexts.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
+#include "app/ui/framework/WeekDayTexts.h"
 
 #include "com/_com_error.h"
 
@@ -27,14 +27,14 @@ using LogicFields = CVARDOAutoDocFields;
 
 // "Wert" for a constant, "Referenz" for a reference to another entry.
 CString ValueOrReferenceLabel(bool isValue, UINT valueLabel) {
-    return vardo::LoadText(isValue ? valueLabel : autodoc::kReference);
+    return vardo::LoadText(isValue ? valueLabel : IDS_VARDO_REFERENCE);
 }
 
 CString TrueOrFalse(bool value) {
     return value ? "TRUE" : "FALSE";
 }
 
-// The timer's day flags in the order of autodoc::kWeekDays.
+// The timer's day flags in the order of vardo::kWeekDayTexts.
 bool (CVARDOTimerInstruction::*const kTimerDayFlags[])() const = {
     &CVARDOTimerInstruction::IsMonday,   &CVARDOTimerInstruction::IsTuesday, &CVARDOTimerInstruction::IsWednesday,
     &CVARDOTimerInstruction::IsThursday, &CVARDOTimerInstruction::IsFriday,  &CVARDOTimerInstruction::IsSaturday,
@@ -188,10 +188,10 @@ CString CVARDOAutoDocLogicDetails::Calculator(CVARDOManagerAppCore&, const CVARD
             value += ", ";
         value +=
             LogicFields()
-                .Add(autodoc::kFunction, CVARDOCalculatorInstruction::GetFunctionDisplayText(operand->GetFunction()))
-                .Add(ValueOrReferenceLabel(operand->GetType().CompareNoCase("DEF_VALUE") == 0, autodoc::kValue),
+                .Add(IDS_VARDO_FUNCTION, CVARDOCalculatorInstruction::GetFunctionDisplayText(operand->GetFunction()))
+                .Add(ValueOrReferenceLabel(operand->GetType().CompareNoCase("DEF_VALUE") == 0, IDS_VARDO_COLUMN_VALUE),
                      operand->GetValue())
-                .Add(autodoc::kOperator, CVARDOCalculatorInstruction::GetOperatorDisplayText(operand->GetOperator()))
+                .Add(IDS_VARDO_OPERATOR, CVARDOCalculatorInstruction::GetOperatorDisplayText(operand->GetOperator()))
                 .Text();
     }
     return value;
@@ -202,11 +202,11 @@ CString CVARDOAutoDocLogicDetails::Calculator(CVARDOManagerAppCore&, const CVARD
 CString CVARDOAutoDocLogicDetails::Timer(CVARDOManagerAppCore&, const CVARDOTimerInstruction& timer) {
     LogicFields head;
     if (timer.IsTypeDay()) {
-        head.Add(autodoc::kType, vardo::LoadText(autodoc::kDay));
+        head.Add(IDS_VARDO_TYPE, vardo::LoadText(IDS_VARDO_DAY));
     } else {
-        head.Add(autodoc::kType, vardo::LoadText(autodoc::kWeek));
+        head.Add(IDS_VARDO_TYPE, vardo::LoadText(IDS_VARDO_WEEK));
         for (int day = 0; day < 7; ++day)
-            head.Add(autodoc::kWeekDays[day], LogicFields::YesNo((timer.*kTimerDayFlags[day])()));
+            head.Add(vardo::kWeekDayTexts[day], LogicFields::YesNo((timer.*kTimerDayFlags[day])()));
     }
     CString value = head.Text() + " ";
     for (int m = 0; m < timer.GetTimerCount(); ++m) {
@@ -216,8 +216,8 @@ CString CVARDOAutoDocLogicDetails::Timer(CVARDOManagerAppCore&, const CVARDOTime
         if (m > 0)
             value += ", ";
         value += LogicFields()
-                     .Add(autodoc::kFrom, period->GetDateTimeFrom())
-                     .Add(autodoc::kTo, period->GetDateTimeTo())
+                     .Add(IDS_VARDO_FROM, period->GetDateTimeFrom())
+                     .Add(IDS_VARDO_TO, period->GetDateTimeTo())
                      .Text();
     }
     return value;
@@ -226,21 +226,21 @@ CString CVARDOAutoDocLogicDetails::Timer(CVARDOManagerAppCore&, const CVARDOTime
 CString CVARDOAutoDocLogicDetails::ThresholdSwitch(CVARDOManagerAppCore&,
                                                    const CVARDOThresholdSwitchInstruction& threshold) {
     return LogicFields()
-        .Add(autodoc::kLowerLimit, LogicFields::YesNo(threshold.IsLowerLimit()))
-        .Add(ValueOrReferenceLabel(threshold.GetLowerValue(), autodoc::kSwitchValue), threshold.GetLowerId())
-        .Add(autodoc::kUpperLimit, LogicFields::YesNo(threshold.IsUpperLimit()))
-        .Add(ValueOrReferenceLabel(threshold.GetUpperValue(), autodoc::kSwitchValue), threshold.GetUpperId())
-        .Add(autodoc::kHysteresis, threshold.GetHysteresis())
-        .Add(autodoc::kLeadingValue, threshold.GetLeadingAddress())
-        .Add(autodoc::kInvertOutput, LogicFields::YesNo(threshold.IsOutputReverse()))
+        .Add(IDS_VARDO_LOWER_LIMIT, LogicFields::YesNo(threshold.IsLowerLimit()))
+        .Add(ValueOrReferenceLabel(threshold.GetLowerValue(), IDS_VARDO_EXPORT_VALUE), threshold.GetLowerId())
+        .Add(IDS_VARDO_UPPER_LIMIT, LogicFields::YesNo(threshold.IsUpperLimit()))
+        .Add(ValueOrReferenceLabel(threshold.GetUpperValue(), IDS_VARDO_EXPORT_VALUE), threshold.GetUpperId())
+        .Add(IDS_VARDO_HYSTERESIS, threshold.GetHysteresis())
+        .Add(IDS_VARDO_LEADING_VALUE, threshold.GetLeadingAddress())
+        .Add(IDS_VARDO_INVERT_OUTPUT, LogicFields::YesNo(threshold.IsOutputReverse()))
         .Text();
 }
 
 CString CVARDOAutoDocLogicDetails::HeatMeter(CVARDOManagerAppCore&, const CVARDOHCCounterInstruction& meter) {
     return LogicFields()
-        .Add(autodoc::kFlowTemperature, meter.GetFlowTempId())
-        .Add(autodoc::kReturnTemperature, meter.GetReturnTempId())
-        .Add(autodoc::kHeatCapacity, meter.GetHeatCapacity())
+        .Add(IDS_VARDO_FLOW_TEMPERATURE, meter.GetFlowTempId())
+        .Add(IDS_VARDO_RETURN_TEMPERATURE, meter.GetReturnTempId())
+        .Add(IDS_VARDO_HEAT_CAPACITY, meter.GetHeatCapacity())
         .Add("HM", TrueOrFalse(meter.IsHeatMeter()))
         .Add("ID_Power", LogicFields::Number(meter.GetIdPower()))
         .Add("PerHour", LogicFields::Number(meter.IsPerHour() ? 1 : 0))
@@ -251,43 +251,43 @@ CString CVARDOAutoDocLogicDetails::HeatMeter(CVARDOManagerAppCore&, const CVARDO
 
 CString CVARDOAutoDocLogicDetails::PeakOptimiser(CVARDOManagerAppCore& app, const CVARDOPeakOptInstruction& optimiser) {
     return LogicFields()
-        .Add(autodoc::kType, app.GetPeakOptModeText(PeakOptimiserMode(optimiser)))
-        .Add(autodoc::kCounterInput, optimiser.GetInput())
-        .Add(autodoc::kPriority, optimiser.GetPriority())
-        .Add(autodoc::kTargetPower, optimiser.GetDayTariff())
-        .Add(autodoc::kTargetPowerNight, optimiser.GetNightTariff())
-        .Add(autodoc::kMinOnTime, optimiser.GetMinOnTime())
-        .Add(autodoc::kMinOffTime, optimiser.GetMinOffTime())
-        .Add(autodoc::kMaxOffTime, optimiser.GetMaxOffTime())
-        .Add(autodoc::kRelease, optimiser.GetChannelId())
+        .Add(IDS_VARDO_TYPE, app.GetPeakOptModeText(PeakOptimiserMode(optimiser)))
+        .Add(IDS_VARDO_COUNTER_INPUT, optimiser.GetInput())
+        .Add(IDS_VARDO_PRIORITY, optimiser.GetPriority())
+        .Add(IDS_VARDO_TARGET_POWER, optimiser.GetDayTariff())
+        .Add(IDS_VARDO_TARGET_POWER_NIGHT, optimiser.GetNightTariff())
+        .Add(IDS_VARDO_MIN_ON_TIME, optimiser.GetMinOnTime())
+        .Add(IDS_VARDO_MIN_OFF_TIME, optimiser.GetMinOffTime())
+        .Add(IDS_VARDO_MAX_OFF_TIME, optimiser.GetMaxOffTime())
+        .Add(IDS_VARDO_RELEASE, optimiser.GetChannelId())
         .Text();
 }
 
 CString CVARDOAutoDocLogicDetails::MultiTimer(CVARDOManagerAppCore& app, const CVARDOMultiTimerInstruction& timer) {
     return LogicFields()
-        .Add(autodoc::kId, timer.GetSignalId())
-        .Add(autodoc::kType,
+        .Add(IDS_VARDO_COLUMN_ID, timer.GetSignalId())
+        .Add(IDS_VARDO_TYPE,
              app.GetMultiTimerTypeText(timer.GetType()) + "[" + MultiTimerUnit(timer.GetResolution()) + "]")
-        .Add(autodoc::kStartState, app.GetStartStatusText(timer.GetStartStatus()))
+        .Add(IDS_VARDO_START_STATE, app.GetStartStatusText(timer.GetStartStatus()))
         .Add("T1", timer.GetTime1())
-        .Add(autodoc::kType, ValueOrReferenceLabel(timer.IsTime1Id(), autodoc::kSwitchValue))
+        .Add(IDS_VARDO_TYPE, ValueOrReferenceLabel(timer.IsTime1Id(), IDS_VARDO_EXPORT_VALUE))
         .Add("T2", timer.GetTime2())
-        .Add(autodoc::kType, ValueOrReferenceLabel(timer.IsTime2Id(), autodoc::kSwitchValue))
+        .Add(IDS_VARDO_TYPE, ValueOrReferenceLabel(timer.IsTime2Id(), IDS_VARDO_EXPORT_VALUE))
         .Text();
 }
 
 CString CVARDOAutoDocLogicDetails::Message(CVARDOManagerAppCore& app, const CVARDOBaseInstruction& message) {
-    return LogicFields::Field(autodoc::kProtocol, app.GetAlarmLineText(message.GetProtocol()));
+    return LogicFields::Field(IDS_VARDO_PROTOCOL, app.GetAlarmLineText(message.GetProtocol()));
 }
 
 CString CVARDOAutoDocLogicDetails::MessageOnCondition(CVARDOManagerAppCore& app,
                                                       const CVARDOMessageOnCondInstruction& message) {
     return LogicFields()
-        .Add(autodoc::kProtocol, app.GetAlarmLineText(message.GetProtocol()))
-        .Add(autodoc::kId, message.GetId())
-        .Add(autodoc::kType, message.GetType())
-        .Add(autodoc::kOperator, message.GetOperator() + " " + message.GetThreshold())
-        .Add(autodoc::kTextField, message.GetText())
+        .Add(IDS_VARDO_PROTOCOL, app.GetAlarmLineText(message.GetProtocol()))
+        .Add(IDS_VARDO_COLUMN_ID, message.GetId())
+        .Add(IDS_VARDO_TYPE, message.GetType())
+        .Add(IDS_VARDO_OPERATOR, message.GetOperator() + " " + message.GetThreshold())
+        .Add(IDS_VARDO_TEXT_FIELD, message.GetText())
         .Text();
 }
 

@@ -7,7 +7,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/frame/autodoc/AutoDocTexts.h"
+#include "app/ui/Resource.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocEntryDetails.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
@@ -73,16 +73,16 @@ bool CVARDOAutoDocProgramSection::Write(CVARDOAutoDocOutput& output, const CVARD
                    "CMainFrame::OnDeviceAutoDocumentation - Count read programs from connected device for "
                    "documentation: " +
                        ProgramFields::Number(count));
-    const CString area = vardo::LoadText(autodoc::kProgramming);
+    const CString area = vardo::LoadText(IDS_VARDO_PROGRAMS_TAB);
     for (int i = 0; i < count; ++i) {
         const CVARDOWorkTable* program = programs->GetProgramWithPosition(ProgramFields::Number(i + 1));
         if (program == nullptr)
             continue;
-        output.WriteRecord({area, vardo::LoadText(autodoc::kProgram), ProgramFields::Quoted(program->GetName()),
+        output.WriteRecord({area, vardo::LoadText(IDS_VARDO_PROGRAM_TITLE), ProgramFields::Quoted(program->GetName()),
                             ProgramFields()
-                                .Add(autodoc::kPriority, program->GetPriority())
-                                .Add(autodoc::kPosition, program->GetId())
-                                .Add(autodoc::kInstructions, ProgramFields::Number(program->GetEntryCount()))
+                                .Add(IDS_VARDO_PRIORITY, program->GetPriority())
+                                .Add(IDS_VARDO_POSITION, program->GetId())
+                                .Add(IDS_VARDO_INSTRUCTIONS, ProgramFields::Number(program->GetEntryCount()))
                                 .Text()});
         for (int y = 0; y < CVARDOWorkTable::kRows; ++y) {
             for (int x = 0; x < CVARDOWorkTable::kColumns; ++x) {
@@ -95,27 +95,27 @@ bool CVARDOAutoDocProgramSection::Write(CVARDOAutoDocOutput& output, const CVARD
 }
 
 void CVARDOAutoDocProgramSection::WriteEntry(CVARDOAutoDocOutput& output, const CVARDOWorkTableEntry& entry) {
-    const CString area = vardo::LoadText(autodoc::kProgramming);
+    const CString area = vardo::LoadText(IDS_VARDO_PROGRAMS_TAB);
     const CString typeName = entry.GetTypeName();
     const CString typeText = m_app.GetTypeFromDefinedCommandType(typeName);
     const CString tag = ProgramFields::Quoted(entry.GetName());
-    const UINT addressLabel = typeName.CompareNoCase("DEF_READ_MBUS") == 0 ? autodoc::kDataPoints : autodoc::kAddress;
-    output.WriteRecord({area, vardo::LoadText(autodoc::kInstruction), tag,
+    const UINT addressLabel = typeName.CompareNoCase("DEF_READ_MBUS") == 0 ? IDS_VARDO_DATA_POINTS : IDS_VARDO_ADDRESS;
+    output.WriteRecord({area, vardo::LoadText(IDS_VARDO_INSTRUCTION), tag,
                         ProgramFields()
-                            .Add(autodoc::kId, entry.GetId())
+                            .Add(IDS_VARDO_COLUMN_ID, entry.GetId())
                             .Add("XYZ", GridPosition(entry))
-                            .Add(autodoc::kType, typeText)
+                            .Add(IDS_VARDO_TYPE, typeText)
                             .Add(addressLabel, entry.GetAddress())
-                            .Add(autodoc::kUnit, entry.GetUnit())
-                            .Add(autodoc::kActive, ProgramFields::YesNo(entry.IsActive()))
-                            .Add(autodoc::kFlash, ProgramFields::YesNo(entry.IsFlash()))
-                            .Add(autodoc::kSram, ProgramFields::YesNo(entry.IsSram()))
-                            .Add(autodoc::kStorageCycle, StorageCycleText(entry))
-                            .Add(autodoc::kMeasuringCycle, MeasuringCycleText(entry))
-                            .Add(autodoc::kStartTime, entry.GetStartTime().Format(kGermanLocale, 0))
-                            .Add(autodoc::kMovingAverage, ProgramFields::YesNo(entry.IsAverage()))
+                            .Add(IDS_VARDO_COLUMN_UNIT, entry.GetUnit())
+                            .Add(IDS_VARDO_ACTIVE, ProgramFields::YesNo(entry.IsActive()))
+                            .Add(IDS_VARDO_FLASH, ProgramFields::YesNo(entry.IsFlash()))
+                            .Add(IDS_VARDO_SRAM, ProgramFields::YesNo(entry.IsSram()))
+                            .Add(IDS_VARDO_STORAGE_CYCLE, StorageCycleText(entry))
+                            .Add(IDS_VARDO_MEASURING_CYCLE, MeasuringCycleText(entry))
+                            .Add(IDS_VARDO_START_TIME, entry.GetStartTime().Format(kGermanLocale, 0))
+                            .Add(IDS_VARDO_MOVING_AVERAGE, ProgramFields::YesNo(entry.IsAverage()))
                             .Text()});
     CString details;
     if (CVARDOAutoDocEntryDetails::Describe(m_app, typeName, entry.GetInstruction(), details))
-        output.WriteRecord({area, typeText + " " + vardo::LoadText(autodoc::kInstructions), tag, details});
+        output.WriteRecord({area, typeText + " " + vardo::LoadText(IDS_VARDO_INSTRUCTIONS), tag, details});
 }

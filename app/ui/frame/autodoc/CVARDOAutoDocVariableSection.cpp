@@ -5,7 +5,7 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOGlobalVariableCollection.h"
 #include "app/programs/CVARDONetworkVariableCollection.h"
-#include "app/ui/frame/autodoc/AutoDocTexts.h"
+#include "app/ui/Resource.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
 
@@ -22,13 +22,14 @@ struct VariableSectionTexts {
 };
 
 CVARDOAutoDocFields& AddVariableFields(CVARDOAutoDocFields& fields, const CVARDONetworkVariable& variable) {
-    return fields.Add(autodoc::kId, variable.GetId())
-        .Add(autodoc::kState, VariableFields::YesNo(variable.GetState()))
-        .Add(autodoc::kUnit, variable.GetUnit());
+    return fields.Add(IDS_VARDO_COLUMN_ID, variable.GetId())
+        .Add(IDS_VARDO_STATE_LABEL, VariableFields::YesNo(variable.GetState()))
+        .Add(IDS_VARDO_COLUMN_UNIT, variable.GetUnit());
 }
 
 CVARDOAutoDocFields& AddVariableFields(CVARDOAutoDocFields& fields, const CVARDOGlobalVariable& variable) {
-    return fields.Add(autodoc::kId, variable.GetId()).Add(autodoc::kState, VariableFields::YesNo(variable.GetState()));
+    return fields.Add(IDS_VARDO_COLUMN_ID, variable.GetId())
+        .Add(IDS_VARDO_STATE_LABEL, VariableFields::YesNo(variable.GetState()));
 }
 
 template <class Collection>
@@ -52,12 +53,12 @@ bool WriteVariables(CVARDOAutoDocOutput& output, const Collection* variables, co
 }
 
 const VariableSectionTexts kNetworkVariableTexts = {
-    autodoc::kNetworkVariables, autodoc::kNetworkVariable,
+    IDS_VARDO_NETWORK_VARIABLE_TAB, IDS_VARDO_NETWORK_VARIABLE,
     "CMainFrame::OnDeviceAutoDocumentation - Failed to get network variable collection from connected device",
     "CMainFrame::OnDeviceAutoDocumentation - Count read network variables from connected device for documentation: "};
 
 const VariableSectionTexts kGlobalVariableTexts = {
-    autodoc::kGlobalVariables, autodoc::kGlobalVariable,
+    IDS_VARDO_GLOBAL_VARIABLE_TAB, IDS_VARDO_GLOBAL_VARIABLE,
     "CMainFrame::OnDeviceAutoDocumentation - Failed to get global variable collection from connected device",
     "CMainFrame::OnDeviceAutoDocumentation - Count read global variables from connected device for documentation: "};
 

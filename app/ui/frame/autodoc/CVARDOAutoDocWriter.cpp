@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/ui/frame/autodoc/AutoDocTexts.h"
+#include "app/ui/Resource.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocCalibrationSection.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocConfigSection.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
@@ -21,8 +21,8 @@ BOOL CVARDOAutoDocWriter::Write(const CString& path, const CVARDOAutoDocOptions&
             return FALSE;
         }
         CVARDOAutoDocOutput output(CVARDOExportText::SeparatorFromChoice(options.m_strSeparator));
-        output.WriteRecord({vardo::LoadText(autodoc::kAreaLabel), vardo::LoadText(autodoc::kTabLabel),
-                            vardo::LoadText(autodoc::kTagLabel), vardo::LoadText(autodoc::kSwitchValue)});
+        output.WriteRecord({vardo::LoadText(IDS_VARDO_AREA_LABEL), vardo::LoadText(IDS_VARDO_TAB_LABEL),
+                            vardo::LoadText(IDS_VARDO_TAG_LABEL), vardo::LoadText(IDS_VARDO_EXPORT_VALUE)});
         if (!WriteSections(output, options, *device))
             return FALSE;
         if (!win::ReplaceFileContent(win::PosixPath(path), output.Bytes(), win::ReplaceMode::KeepExisting)) {
