@@ -71,7 +71,7 @@ CString CVARDOEditCounterPropPage::TypeOfRow(int row) const {
     const CounterFields::TypedInput* input = CounterFields::TypedInputOf(row);
     if (input == nullptr)
         return CString();
-    return Text(input->type == CounterFields::Type::Synchron ? IDS_VARDO_SYNCHRON : IDS_VARDO_TARIFF);
+    return Text(input->type == CounterFields::Type::Synchron ? IDS_VARDO_SYNCHRONOUS : IDS_VARDO_TARIFF);
 }
 
 CString CVARDOEditCounterPropPage::UnitOfType(const CString& type) const {
@@ -79,7 +79,7 @@ CString CVARDOEditCounterPropPage::UnitOfType(const CString& type) const {
     trimmed.Trim();
     if (trimmed.CompareNoCase(Text(IDS_VARDO_TARIFF)) == 0)
         return "kWh";
-    if (trimmed.CompareNoCase(Text(IDS_VARDO_SYNCHRON)) == 0)
+    if (trimmed.CompareNoCase(Text(IDS_VARDO_SYNCHRONOUS)) == 0)
         return "1";
     return CString();
 }
@@ -105,7 +105,7 @@ BOOL CVARDOEditCounterPropPage::Initialize() {
         m_typeNames.RemoveAll();
         m_typeNames.Add(" ");
         m_typeNames.Add(Text(IDS_VARDO_TARIFF));
-        m_typeNames.Add(Text(IDS_VARDO_SYNCHRON));
+        m_typeNames.Add(Text(IDS_VARDO_SYNCHRONOUS));
         if (!InitializeCommon(true))
             return FALSE;
         if (!Kept(m_pCounter, m_device->GetCalibrationCollection()->GetCounter(), "Failed to get counter"))

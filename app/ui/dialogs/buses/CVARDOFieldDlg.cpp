@@ -93,7 +93,7 @@ bool CVARDOFieldDlg::InitValues() {
     for (const char* type : {"A - Analog", "D - Digital (16)", "d - digital (8)"})
         m_comboDeviceType.AddString(type);
     CString counter;
-    counter.Format("c - %s (16)", vardo::LoadText(IDS_VARDO_COUNTER).GetString());
+    counter.Format("c - %s (16)", vardo::LoadText(IDS_VARDO_COUNTER_TYPE).GetString());
     m_comboDeviceType.AddString(counter);
     m_comboDeviceType.AddString("T - Tiny-CR");
     m_comboDeviceType.AddString("S - Sonar");

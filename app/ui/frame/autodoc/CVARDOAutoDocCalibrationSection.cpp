@@ -82,7 +82,7 @@ void CVARDOAutoDocCalibrationSection::WriteAnalogInputs(CVARDOAutoDocOutput& out
     WriteNumbered(output, IDS_VARDO_ANALOG_CONVERTER, IDS_VARDO_IO24_COLUMN_INPUT, kCalibrationInputs, [&](int k) {
         return CalibrationFields()
             .Add(IDS_VARDO_TYPE, m_app.GetAnalogTypeText(converter.GetInputType(k)))
-            .Add(IDS_VARDO_RANGE, converter.GetInputRange(k))
+            .Add(IDS_VARDO_MEASURING_RANGE, converter.GetInputRange(k))
             .Add(IDS_VARDO_COLUMN_UNIT, converter.GetInputUnit(k))
             .Add(IDS_VARDO_OFFSET, CalibrationFields::Fixed(converter.GetInputOffset(k), 6))
             .Add(IDS_VARDO_SLOPE, CalibrationFields::Fixed(converter.GetInputFactor(k), 6))
@@ -107,7 +107,7 @@ void CVARDOAutoDocCalibrationSection::WriteStates(CVARDOAutoDocOutput& output) {
 }
 
 void CVARDOAutoDocCalibrationSection::WriteRelays(CVARDOAutoDocOutput& output, const CVARDORelay& relays) {
-    WriteNumbered(output, IDS_VARDO_RELAY_LABEL, IDS_VARDO_RELAY_LABEL, kCalibrationRelays, [&](int r) {
+    WriteNumbered(output, IDS_VARDO_RELAY_COLUMN, IDS_VARDO_RELAY_COLUMN, kCalibrationRelays, [&](int r) {
         return CalibrationFields::Field(IDS_VARDO_START_STATE, CalibrationFields::OnOff(relays.GetStartState(r)));
     });
 }

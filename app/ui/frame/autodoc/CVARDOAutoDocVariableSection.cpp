@@ -23,13 +23,13 @@ struct VariableSectionTexts {
 
 CVARDOAutoDocFields& AddVariableFields(CVARDOAutoDocFields& fields, const CVARDONetworkVariable& variable) {
     return fields.Add(IDS_VARDO_COLUMN_ID, variable.GetId())
-        .Add(IDS_VARDO_STATE_LABEL, VariableFields::YesNo(variable.GetState()))
+        .Add(IDS_VARDO_STATUS, VariableFields::YesNo(variable.GetState()))
         .Add(IDS_VARDO_COLUMN_UNIT, variable.GetUnit());
 }
 
 CVARDOAutoDocFields& AddVariableFields(CVARDOAutoDocFields& fields, const CVARDOGlobalVariable& variable) {
     return fields.Add(IDS_VARDO_COLUMN_ID, variable.GetId())
-        .Add(IDS_VARDO_STATE_LABEL, VariableFields::YesNo(variable.GetState()));
+        .Add(IDS_VARDO_STATUS, VariableFields::YesNo(variable.GetState()));
 }
 
 template <class Collection>

@@ -280,7 +280,7 @@ BOOL CVARDOGlobalTimerPropPage::Initialize() {
         }
         for (int timer = 0; timer < 6; ++timer)
             m_timerNames[static_cast<size_t>(timer)].Format("T%i", timer + 1);
-        const CString like = vardo::LoadText(IDS_VARDO_LIKE);
+        const CString like = vardo::LoadText(IDS_VARDO_SAME_AS);
         for (size_t type = 0; type < m_dayTypeNames.size(); ++type)
             m_dayTypeNames[type].Format("%s %s", like.GetString(),
                                         (type < 7 ? m_weekdayNames[type] : m_timerNames[type - 7]).GetString());
