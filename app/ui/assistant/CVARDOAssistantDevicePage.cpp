@@ -126,6 +126,23 @@ BOOL CVARDOAssistantDevicePage::OnInitDialog() {
     });
 }
 
+void CVARDOAssistantDevicePage::DeclareColumns(const ColumnKinds& kinds) {
+    for (int column : kinds.buttons)
+        m_listCtrl.SetButtonColumns(column, TRUE);
+    for (int column : kinds.readOnly)
+        m_listCtrl.SetReadOnlyColumns(column, TRUE);
+    for (int column : kinds.checks)
+        m_listCtrl.SetCheckColumns(column, TRUE);
+    for (int column : kinds.combos)
+        m_listCtrl.SetComboColumns(column, TRUE);
+    for (int column : kinds.edits)
+        m_listCtrl.SetEditColumns(column, TRUE, 65535, 0, 0.0, 0.0, -1);
+    for (int column : kinds.numbers) {
+        m_listCtrl.SetColumnValidChars(column, "-1234567890.");
+        m_listCtrl.SetEditColumns(column, TRUE, 65535, 0, 0.0, 0.0, -1);
+    }
+}
+
 bool CVARDOAssistantDevicePage::SetUpList() {
     CRect place;
     m_staticListFrame.GetWindowRect(&place);

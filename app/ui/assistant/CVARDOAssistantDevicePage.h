@@ -18,6 +18,7 @@
 #include "zukcommon/DString.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,15 @@ protected:
         CString header;
         int weight;
     };
+    // The columns of each cell kind; a number column is edited and takes signed decimals only.
+    struct ColumnKinds {
+        std::initializer_list<int> buttons = {};
+        std::initializer_list<int> readOnly = {};
+        std::initializer_list<int> checks = {};
+        std::initializer_list<int> combos = {};
+        std::initializer_list<int> edits = {};
+        std::initializer_list<int> numbers = {};
+    };
 
     // The page's own steps after the common ones; logs its failures.
     virtual BOOL Initialize() = 0;
@@ -66,6 +76,7 @@ protected:
     virtual int WeightDivisor() const { return 0; }
     // The cell kinds of the table's columns.
     virtual void DeclareColumnKinds() {}
+    void DeclareColumns(const ColumnKinds& kinds);
     // Whether a click selects the whole row; pages whose rows are edited cell by cell say no.
     virtual bool SelectsFullRows() const { return true; }
     virtual BOOL FillListCtrl() { return TRUE; }

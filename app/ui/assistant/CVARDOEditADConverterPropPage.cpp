@@ -70,16 +70,10 @@ std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditADConverterPropPage::Co
 }
 
 void CVARDOEditADConverterPropPage::DeclareColumnKinds() {
-    m_listCtrl.SetColumnValidChars(kADOffset, "-1234567890.");
-    m_listCtrl.SetColumnValidChars(kADSlope, "-1234567890.");
-    m_listCtrl.SetButtonColumns(kADName, TRUE);
-    m_listCtrl.SetButtonColumns(kADHelp, TRUE);
-    for (int column : {kADAddress, kADState, kADValue, kADTime, kADQuality})
-        m_listCtrl.SetReadOnlyColumns(column, TRUE);
-    for (int column : {kADType, kADRange, kADUnit})
-        m_listCtrl.SetComboColumns(column, TRUE);
-    m_listCtrl.SetEditColumns(kADOffset, TRUE, 65535, 0, 0.0, 0.0, -1);
-    m_listCtrl.SetEditColumns(kADSlope, TRUE, 65535, 0, 0.0, 0.0, -1);
+    DeclareColumns({.buttons = {kADName, kADHelp},
+                    .readOnly = {kADAddress, kADState, kADValue, kADTime, kADQuality},
+                    .combos = {kADType, kADRange, kADUnit},
+                    .numbers = {kADOffset, kADSlope}});
 }
 
 CString CVARDOEditADConverterPropPage::TypeTextOf(const CString& recordType) {

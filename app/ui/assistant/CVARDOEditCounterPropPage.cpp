@@ -57,14 +57,10 @@ std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditCounterPropPage::Column
 }
 
 void CVARDOEditCounterPropPage::DeclareColumnKinds() {
-    m_listCtrl.SetColumnValidChars(kCounterFactor, "-1234567890.");
-    m_listCtrl.SetButtonColumns(kCounterName, TRUE);
-    m_listCtrl.SetButtonColumns(kCounterHelp, TRUE);
-    for (int column : {kCounterAddress, kCounterState, kCounterValue, kCounterTime, kCounterQuality})
-        m_listCtrl.SetReadOnlyColumns(column, TRUE);
-    m_listCtrl.SetComboColumns(kCounterType, TRUE);
-    m_listCtrl.SetComboColumns(kCounterUnit, TRUE);
-    m_listCtrl.SetEditColumns(kCounterFactor, TRUE, 65535, 0, 0.0, 0.0, -1);
+    DeclareColumns({.buttons = {kCounterName, kCounterHelp},
+                    .readOnly = {kCounterAddress, kCounterState, kCounterValue, kCounterTime, kCounterQuality},
+                    .combos = {kCounterType, kCounterUnit},
+                    .numbers = {kCounterFactor}});
 }
 
 CString CVARDOEditCounterPropPage::TypeOfRow(int row) const {

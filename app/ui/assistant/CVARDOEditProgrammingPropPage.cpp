@@ -104,15 +104,11 @@ std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditProgrammingPropPage::Co
 }
 
 void CVARDOEditProgrammingPropPage::DeclareColumnKinds() {
-    m_listCtrl.SetButtonColumns(kProgRow, TRUE);
-    m_listCtrl.SetButtonColumns(kProgHelp, TRUE);
-    m_listCtrl.SetCheckColumns(kProgCheck, TRUE);
-    m_listCtrl.SetEditColumns(kProgName, TRUE, 65535, 0, 0.0, 0.0, -1);
-    m_listCtrl.SetEditColumns(kProgAddress, TRUE, 65535, 0, 0.0, 0.0, -1);
-    m_listCtrl.SetComboColumns(kProgType, TRUE);
-    m_listCtrl.SetComboColumns(kProgUnit, TRUE);
-    for (int column : {kProgValue, kProgTime, kProgQuality})
-        m_listCtrl.SetReadOnlyColumns(column, TRUE);
+    DeclareColumns({.buttons = {kProgRow, kProgHelp},
+                    .readOnly = {kProgValue, kProgTime, kProgQuality},
+                    .checks = {kProgCheck},
+                    .combos = {kProgType, kProgUnit},
+                    .edits = {kProgName, kProgAddress}});
 }
 
 void CVARDOEditProgrammingPropPage::DoDataExchange(CDataExchange* pDX) {

@@ -29,9 +29,7 @@ std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditRelayPropPage::Columns(
 }
 
 void CVARDOEditRelayPropPage::DeclareColumnKinds() {
-    m_listCtrl.SetButtonColumns(kRelayName, TRUE);
-    m_listCtrl.SetComboColumns(kRelayStart, TRUE);
-    m_listCtrl.SetReadOnlyColumns(kRelayTime, TRUE);
+    DeclareColumns({.buttons = {kRelayName}, .readOnly = {kRelayTime}, .combos = {kRelayStart}});
 }
 
 CString CVARDOEditRelayPropPage::OnOffText(bool on) const {

@@ -45,8 +45,7 @@ int CVARDOEditStatusPropPage::WeightDivisor() const {
 }
 
 void CVARDOEditStatusPropPage::DeclareColumnKinds() {
-    m_listCtrl.SetButtonColumns(kStatusName, TRUE);
-    m_listCtrl.SetReadOnlyColumns(kStatusAddress, TRUE);
+    DeclareColumns({.buttons = {kStatusName}, .readOnly = {kStatusAddress}});
 }
 
 int CVARDOEditStatusPropPage::ReadChannel(int channel) {

@@ -69,13 +69,10 @@ std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTempSensorPropPage::Col
 }
 
 void CVARDOEditTempSensorPropPage::DeclareColumnKinds() {
-    m_listCtrl.SetColumnValidChars(kTempOffset, "-1234567890.");
-    m_listCtrl.SetButtonColumns(kTempName, TRUE);
-    for (int column : {kTempAddress, kTempState, kTempValue, kTempTime, kTempQuality})
-        m_listCtrl.SetReadOnlyColumns(column, TRUE);
-    m_listCtrl.SetComboColumns(kTempLength, TRUE);
-    m_listCtrl.SetComboColumns(kTempSection, TRUE);
-    m_listCtrl.SetEditColumns(kTempOffset, TRUE, 65535, 0, 0.0, 0.0, -1);
+    DeclareColumns({.buttons = {kTempName},
+                    .readOnly = {kTempAddress, kTempState, kTempValue, kTempTime, kTempQuality},
+                    .combos = {kTempLength, kTempSection},
+                    .numbers = {kTempOffset}});
 }
 
 double CVARDOEditTempSensorPropPage::CableOffset(double length, const CString& crossSection) {

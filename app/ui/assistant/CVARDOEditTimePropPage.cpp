@@ -98,14 +98,10 @@ std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTimePropPage::Columns()
 }
 
 void CVARDOEditTimePropPage::DeclareColumnKinds() {
-    m_listCtrl.SetReadOnlyColumns(kNumber, TRUE);
-    m_listCtrl.SetReadOnlyColumns(kStatus, TRUE);
-    m_listCtrl.SetCheckColumns(kUse, TRUE);
-    m_listCtrl.SetComboColumns(kName, TRUE);
-    m_listCtrl.SetComboColumns(kProtocol, TRUE);
+    DeclareColumns(
+        {.buttons = {kTest}, .readOnly = {kNumber, kStatus}, .checks = {kUse}, .combos = {kName, kProtocol}});
     m_listCtrl.SetIPAddressEditColumns(kAddress, TRUE);
     m_listCtrl.SetColumnValidChars(kAddress, "1234567890.");
-    m_listCtrl.SetButtonColumns(kTest, TRUE);
 }
 
 BOOL CVARDOEditTimePropPage::OnInitDialog() {
