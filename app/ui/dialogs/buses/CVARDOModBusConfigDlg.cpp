@@ -229,16 +229,12 @@ CVARDOModBusValueConfig* CVARDOModBusConfigDlg::RowValue(long position, const ch
 }
 
 bool CVARDOModBusConfigDlg::ReNum() {
-    for (long position = 0; position < m_troviList.GetRowCount(); ++position) {
-        CTroviListXRow row(m_troviList.GetRow(position));
-        if (row.IsValid())
-            row.SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
-        CVARDOModBusValueConfig* config = RowValue(position, "CVARDOModBusConfigDlg::ReNum");
-        if (config == nullptr)
-            return false;
-        config->SetIndex(vardo::DecimalText(position + 1));
-    }
-    return true;
+    return CVARDOValueListGrid::NumberRows(
+        m_troviList, kNumberColumn, "CVARDOModBusConfigDlg::ReNum",
+        [&](long, const CString& id) { return GetValueConfigWithId(id); },
+        [](long position, CTroviListXRow&, CVARDOModBusValueConfig& config) {
+            config.SetIndex(vardo::DecimalText(position + 1));
+        });
 }
 
 void CVARDOModBusConfigDlg::OnNewEntry(LONG, BOOL* result) {

@@ -136,21 +136,10 @@ bool CVARDOSBusValueDlg::AddEntry(const CVARDOSBusInstructionValue* value) {
 }
 
 bool CVARDOSBusValueDlg::ReNum() {
-    for (long position = 0; position < m_troviList.GetRowCount(); ++position) {
-        CTroviListXRow row(m_troviList.GetRow(position));
-        if (row.IsValid())
-            row.SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
-        const CString id = CVARDOValueListGrid::RowId(row, "CVARDOSBusValueDlg::ReNum");
-        if (id.IsEmpty())
-            return false;
-        CVARDOSBusInstructionValue* value = m_config.getValueConfigWithIndex(static_cast<int>(position));
-        if (value == nullptr) {
-            vardo::LogFailure("CVARDOSBusValueDlg::ReNum - Failed to get config wit ID: " + id);
-            return false;
-        }
-        SBusListFromRow(row, *value);
-    }
-    return true;
+    return CVARDOValueListGrid::NumberRows(
+        m_troviList, kNumberColumn, "CVARDOSBusValueDlg::ReNum",
+        [&](long position, const CString&) { return m_config.getValueConfigWithIndex(static_cast<int>(position)); },
+        [](long, CTroviListXRow& row, CVARDOSBusInstructionValue& value) { SBusListFromRow(row, value); });
 }
 
 // A change the device record cannot hold is refused where it is made, so that what the grid

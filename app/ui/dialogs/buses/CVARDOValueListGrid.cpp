@@ -1,11 +1,11 @@
 #include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
 
-#include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXColumn.h"
+#include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/Bstr.h"
@@ -14,10 +14,6 @@
 #include "zukcommon/CStringUtility.h"
 
 namespace {
-
-constexpr int kValueListGermanLanguage = 1;
-constexpr long kValueListGermanGrid = 7;
-constexpr long kValueListEnglishGrid = 9;
 
 long ValueListGridWidth(CTroviListX& grid) {
     CRect rect;
@@ -62,8 +58,7 @@ void CVARDOValueListGrid::ResizeColumns(CTroviListX& grid, std::span<const long>
 
 void CVARDOValueListGrid::SetLanguage(CTroviListX& grid, IVARDOApplication* app, const char* where) {
     try {
-        const bool german = app != nullptr && app->GetLanguageFromProfile() == kValueListGermanLanguage;
-        grid.SetLocaleID(german ? kValueListGermanGrid : kValueListEnglishGrid);
+        grid.SetLocaleID(CVARDOGridColumns::Locale(app));
     } catch (...) {
         vardo::LogFailure(CString(where) + " - unknown exception caught by TroviListX SetLocaleID");
     }

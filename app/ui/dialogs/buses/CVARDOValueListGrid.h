@@ -9,6 +9,7 @@
 #include "app/ui/controls/CTroviListX.h"
 #include "app/core/Guard.h"
 #include "app/ui/controls/CTroviListXRow.h"
+#include "com/CComVariant.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
 #include <span>
@@ -54,6 +55,28 @@ public:
     // The id of a grid row; empty, logged as "`where` - Failed to get row" or "`where` - Empty
     // row ID", for a row that is not there or has none.
     static CString RowId(const CTroviListXRow& row, const CString& where);
+    // Every row numbered from 1 in `numberColumn`, then `take(position, row, record)` with the
+    // record `find(position, id)` gives for the row's id. False at the first row that is not
+    // there, has no id ("`where` - Failed to get row" / "Empty row ID") or no record ("`where` -
+    // Failed to get config wit ID: <id>"); the rows before it stay numbered.
+    template <typename Find, typename Take>
+    static bool NumberRows(CTroviListX& grid, long numberColumn, const CString& where, Find&& find, Take&& take) {
+        for (long position = 0; position < grid.GetRowCount(); ++position) {
+            CTroviListXRow row(grid.GetRow(position));
+            if (row.IsValid())
+                row.SetValue(numberColumn, CComVariant(static_cast<int>(position + 1)));
+            const CString id = RowId(row, where);
+            if (id.IsEmpty())
+                return false;
+            auto* record = find(position, id);
+            if (record == nullptr) {
+                vardo::LogFailure(where + " - Failed to get config wit ID: " + id);
+                return false;
+            }
+            take(position, row, *record);
+        }
+        return true;
+    }
     // A cell value as text and as a real number (0 for one that does not convert).
     static CString Text(const VARIANT& value);
     static double Real(const VARIANT& value);

@@ -19,22 +19,39 @@
 
 namespace {
 
+using Settings = CVARDODevicePropertyDlg::Settings;
+
+// One text of the settings: its edit, where the device's settings and what the device reported
+// hold it.
 struct SettingsField {
     int id;
-    CString CVARDODevicePropertyDlg::Settings::*value;
+    CString Settings::*value;
+    CString (CVARDOTcpIp::*stored)() const;
+    void (CVARDOTcpIp::*store)(CString);
+    HRESULT (IDeviceInfo::*reported)(BSTR*);
 };
 // The edits in the order of the template; the first six are editable.
 constexpr SettingsField kSettingsFields[] = {
-    {IDC_VARDO_DEVICE_NAME, &CVARDODevicePropertyDlg::Settings::hostName},
-    {IDC_VARDO_DEVICE_DOMAIN, &CVARDODevicePropertyDlg::Settings::domain},
-    {IDC_VARDO_DEVICE_DNS, &CVARDODevicePropertyDlg::Settings::nameServer},
-    {IDC_VARDO_DEVICE_DEFAULT_IP, &CVARDODevicePropertyDlg::Settings::defaultIp},
-    {IDC_VARDO_DEVICE_DEFAULT_NETMASK, &CVARDODevicePropertyDlg::Settings::defaultNetmask},
-    {IDC_VARDO_DEVICE_DEFAULT_ROUTER, &CVARDODevicePropertyDlg::Settings::defaultRouter},
-    {IDC_VARDO_DEVICE_ACTIVE_IP, &CVARDODevicePropertyDlg::Settings::activeIp},
-    {IDC_VARDO_DEVICE_ACTIVE_NETMASK, &CVARDODevicePropertyDlg::Settings::activeNetmask},
-    {IDC_VARDO_DEVICE_ACTIVE_ROUTER, &CVARDODevicePropertyDlg::Settings::activeRouter},
-    {IDC_VARDO_DEVICE_MAC, &CVARDODevicePropertyDlg::Settings::macAddress},
+    {IDC_VARDO_DEVICE_NAME, &Settings::hostName, &CVARDOTcpIp::GetHostName, &CVARDOTcpIp::SetHostName,
+     &IDeviceInfo::get_HostName},
+    {IDC_VARDO_DEVICE_DOMAIN, &Settings::domain, &CVARDOTcpIp::GetDomain, &CVARDOTcpIp::SetDomain,
+     &IDeviceInfo::get_Domain},
+    {IDC_VARDO_DEVICE_DNS, &Settings::nameServer, &CVARDOTcpIp::GetNameServer, &CVARDOTcpIp::SetNameServer,
+     &IDeviceInfo::get_Nameserver},
+    {IDC_VARDO_DEVICE_DEFAULT_IP, &Settings::defaultIp, &CVARDOTcpIp::GetDefaultIP, &CVARDOTcpIp::SetDefaultIP,
+     &IDeviceInfo::get_DefaultIP},
+    {IDC_VARDO_DEVICE_DEFAULT_NETMASK, &Settings::defaultNetmask, &CVARDOTcpIp::GetDefaultNetmask,
+     &CVARDOTcpIp::SetDefaultNetmask, &IDeviceInfo::get_DefaultNetMask},
+    {IDC_VARDO_DEVICE_DEFAULT_ROUTER, &Settings::defaultRouter, &CVARDOTcpIp::GetDefaultRouter,
+     &CVARDOTcpIp::SetDefaultRouter, &IDeviceInfo::get_DefaultRouter},
+    {IDC_VARDO_DEVICE_ACTIVE_IP, &Settings::activeIp, &CVARDOTcpIp::GetActiveIP, &CVARDOTcpIp::SetActiveIP,
+     &IDeviceInfo::get_ActiveIP},
+    {IDC_VARDO_DEVICE_ACTIVE_NETMASK, &Settings::activeNetmask, &CVARDOTcpIp::GetActiveNetmask,
+     &CVARDOTcpIp::SetActiveNetmask, &IDeviceInfo::get_ActiveNetmask},
+    {IDC_VARDO_DEVICE_ACTIVE_ROUTER, &Settings::activeRouter, &CVARDOTcpIp::GetActiveRouter,
+     &CVARDOTcpIp::SetActiveRouter, &IDeviceInfo::get_ActiveRouter},
+    {IDC_VARDO_DEVICE_MAC, &Settings::macAddress, &CVARDOTcpIp::GetMacAddress, &CVARDOTcpIp::SetMacAddress,
+     &IDeviceInfo::get_MacAddress},
 };
 constexpr int kEditableFields = 6;
 
@@ -60,52 +77,28 @@ END_MESSAGE_MAP()
 CVARDODevicePropertyDlg::CVARDODevicePropertyDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_DEVICE_PROPERTY_DLG, pParent) {}
 
-CVARDODevicePropertyDlg::Settings CVARDODevicePropertyDlg::Settings::Of(const CVARDOTcpIp& tcpIp) {
+Settings Settings::Of(const CVARDOTcpIp& tcpIp) {
     Settings settings;
-    settings.hostName = tcpIp.GetHostName();
+    for (const SettingsField& field : kSettingsFields)
+        settings.*field.value = (tcpIp.*field.stored)();
     settings.dhcp = tcpIp.IsDHCP() ? TRUE : FALSE;
-    settings.domain = tcpIp.GetDomain();
-    settings.nameServer = tcpIp.GetNameServer();
-    settings.defaultIp = tcpIp.GetDefaultIP();
-    settings.defaultRouter = tcpIp.GetDefaultRouter();
-    settings.defaultNetmask = tcpIp.GetDefaultNetmask();
-    settings.activeIp = tcpIp.GetActiveIP();
-    settings.activeRouter = tcpIp.GetActiveRouter();
-    settings.activeNetmask = tcpIp.GetActiveNetmask();
-    settings.macAddress = tcpIp.GetMacAddress();
     return settings;
 }
 
-CVARDODevicePropertyDlg::Settings CVARDODevicePropertyDlg::Settings::Reported(IDeviceInfo& info) {
+Settings Settings::Reported(IDeviceInfo& info) {
     CComVariant dhcp;
     com::ThrowIfFailed(info.get_DHCP(&dhcp));
     Settings settings;
     settings.dhcp = CVARDOVariant().ToBool(dhcp) ? TRUE : FALSE;
-    settings.hostName = ReportedText(info, &IDeviceInfo::get_HostName);
-    settings.domain = ReportedText(info, &IDeviceInfo::get_Domain);
-    settings.nameServer = ReportedText(info, &IDeviceInfo::get_Nameserver);
-    settings.defaultIp = ReportedText(info, &IDeviceInfo::get_DefaultIP);
-    settings.defaultRouter = ReportedText(info, &IDeviceInfo::get_DefaultRouter);
-    settings.defaultNetmask = ReportedText(info, &IDeviceInfo::get_DefaultNetMask);
-    settings.activeIp = ReportedText(info, &IDeviceInfo::get_ActiveIP);
-    settings.activeRouter = ReportedText(info, &IDeviceInfo::get_ActiveRouter);
-    settings.activeNetmask = ReportedText(info, &IDeviceInfo::get_ActiveNetmask);
-    settings.macAddress = ReportedText(info, &IDeviceInfo::get_MacAddress);
+    for (const SettingsField& field : kSettingsFields)
+        settings.*field.value = ReportedText(info, field.reported);
     return settings;
 }
 
-void CVARDODevicePropertyDlg::Settings::WriteTo(CVARDOTcpIp& tcpIp) const {
-    tcpIp.SetHostName(hostName);
+void Settings::WriteTo(CVARDOTcpIp& tcpIp) const {
+    for (const SettingsField& field : kSettingsFields)
+        (tcpIp.*field.store)(this->*field.value);
     tcpIp.SetDHCP(dhcp);
-    tcpIp.SetDomain(domain);
-    tcpIp.SetNameServer(nameServer);
-    tcpIp.SetDefaultIP(defaultIp);
-    tcpIp.SetDefaultRouter(defaultRouter);
-    tcpIp.SetDefaultNetmask(defaultNetmask);
-    tcpIp.SetActiveIP(activeIp);
-    tcpIp.SetActiveRouter(activeRouter);
-    tcpIp.SetActiveNetmask(activeNetmask);
-    tcpIp.SetMacAddress(macAddress);
 }
 
 BOOL CVARDODevicePropertyDlg::OnInitDialog() {

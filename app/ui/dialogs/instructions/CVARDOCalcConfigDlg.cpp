@@ -243,21 +243,12 @@ bool CVARDOCalcConfigDlg::AddEntry(CVARDOCalcValueConfig* config) {
 }
 
 bool CVARDOCalcConfigDlg::ReNum() {
-    for (long position = 0; position < m_troviList.GetRowCount(); ++position) {
-        CTroviListXRow row(m_troviList.GetRow(position));
-        if (row.IsValid())
-            row.SetValue(kNumberColumn, CComVariant(static_cast<int>(position + 1)));
-        const CString id = CVARDOValueListGrid::RowId(row, CString(m_className) + "::ReNum");
-        if (id.IsEmpty())
-            return false;
-        CVARDOCalcValueConfig* config = GetValueConfigWithId(id);
-        if (config == nullptr) {
-            LogEditorFailure("ReNum", "Failed to get config wit ID: " + id);
-            return false;
-        }
-        config->SetIndex(vardo::DecimalText(position + 1));
-    }
-    return true;
+    return CVARDOValueListGrid::NumberRows(
+        m_troviList, kNumberColumn, CString(m_className) + "::ReNum",
+        [&](long, const CString& id) { return GetValueConfigWithId(id); },
+        [](long position, CTroviListXRow&, CVARDOCalcValueConfig& config) {
+            config.SetIndex(vardo::DecimalText(position + 1));
+        });
 }
 
 bool CVARDOCalcConfigDlg::AddNewLine() {
