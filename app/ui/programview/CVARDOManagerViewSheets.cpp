@@ -13,6 +13,7 @@
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "app/ui/Resource.h"
 #include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/CWinThread.h"
 
 namespace {
 
@@ -256,6 +257,7 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
                 }
                 return true;
             });
+            ServeWindowsIfDue();
         }
         if (!CreateTableForm()) {
             vardo::LogFailure("CVARDOManagerView::UpdateAllPrograms - Failed to create table form");
@@ -266,6 +268,16 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
             Invalidate();
         return TRUE;
     });
+}
+
+// The boxes of many sheets take longer to build than a read-out lets the windows wait; between
+// sheets they are served, at the session's pace.
+void CVARDOManagerView::ServeWindowsIfDue() {
+    CVARDOManagerDoc* document = GetManagerDocument();
+    if (document == nullptr || !document->GetSession().WindowsDue())
+        return;
+    AfxPeekAndPump();
+    document->GetSession().WindowsServed();
 }
 
 CVARDODrawObject* CVARDOManagerView::CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ) {
