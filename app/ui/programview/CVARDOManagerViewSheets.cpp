@@ -244,6 +244,7 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
                 CreateEntryBox(
                     entry, static_cast<int>(entry->GetXPosition() + CVARDOWorkTable::kColumns * entry->GetYPosition()),
                     z);
+                ServeWindowsIfDue();
             }
             program->ForEachEntry([&](CVARDOWorkTableEntry& entry) {
                 const long x = entry.GetXPosition();
@@ -257,7 +258,6 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
                 }
                 return true;
             });
-            ServeWindowsIfDue();
         }
         if (!CreateTableForm()) {
             vardo::LogFailure("CVARDOManagerView::UpdateAllPrograms - Failed to create table form");
@@ -271,7 +271,7 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
 }
 
 // The boxes of many sheets take longer to build than a read-out lets the windows wait; between
-// sheets they are served, at the session's pace.
+// boxes they are served, at the session's pace.
 void CVARDOManagerView::ServeWindowsIfDue() {
     CVARDOManagerDoc* document = GetManagerDocument();
     if (document == nullptr || !document->GetSession().WindowsDue())
