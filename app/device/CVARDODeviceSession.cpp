@@ -111,6 +111,7 @@ HRESULT CVARDODeviceSession::Await(const std::shared_ptr<Request>& request, bool
                 WaitForSingleObject(request->done, INFINITE);
                 break;
             }
+            m_waiterUp = m_operationDepth > 0;
             waiter->Wait(*this, *request, abandonable);
             if (!done() && !(abandonable && m_cancelled))
                 WaitForSingleObject(request->done, kGlanceMs); // a waiter that cannot wait does not spin
@@ -185,9 +186,18 @@ void CVARDODeviceSession::Enter(const CString& text, bool cancellable) {
     m_cancellable = cancellable;
 }
 
+bool CVARDODeviceSession::WindowsDue() const {
+    return m_operationDepth > 0 && m_waiterUp && GetTickCount64() - m_lastPumpTick >= kGlanceMs;
+}
+
+void CVARDODeviceSession::WindowsServed() {
+    m_lastPumpTick = GetTickCount64();
+}
+
 void CVARDODeviceSession::Leave() {
     if (--m_operationDepth > 0)
         return;
+    m_waiterUp = false;
     m_cancellable = false;
     m_cancelled = false;
     SetStep(CString());

@@ -82,6 +82,11 @@ public:
     // An operation is open or an exchange is under way: a timer that would talk to the unit
     // waits for its next turn.
     bool IsBusy() const { return m_operationDepth > 0 || m_pending > 0; }
+    // Long work of the UI thread between an operation's exchanges asks here, between its pieces,
+    // whether the windows are due to be served: the waiter is up (the user's window takes no
+    // input) and the glance since they were last served has passed. It says so with WindowsServed.
+    bool WindowsDue() const;
+    void WindowsServed();
     bool OnSessionThread() const;
 
 private:
@@ -105,5 +110,7 @@ private:
     int m_operationDepth = 0; // UI thread only
     // When the waiter last served the windows during the current operation; UI thread only.
     ULONGLONG m_lastPumpTick = 0;
+    // The waiter was called during the current operation; UI thread only.
+    bool m_waiterUp = false;
     std::atomic<Waiter*> m_pWaiter{nullptr};
 };

@@ -482,6 +482,7 @@ public:
     BOOL CreateDeviceTitleInProgramView() override;
     // Every drawn object removed and the device title emptied.
     virtual BOOL ClearSheetObjects();
+    void ServeWindowsIfDue();
     // The device's name shown in the title over the grid.
     CString m_strDeviceTitle;
 

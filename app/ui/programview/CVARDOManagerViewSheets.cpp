@@ -13,6 +13,7 @@
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "app/ui/Resource.h"
 #include "afxwin/window/CCmdUI.h"
+#include "afxwin/window/CWinThread.h"
 
 namespace {
 
@@ -243,6 +244,7 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
                 CreateEntryBox(
                     entry, static_cast<int>(entry->GetXPosition() + CVARDOWorkTable::kColumns * entry->GetYPosition()),
                     z);
+                ServeWindowsIfDue();
             }
             program->ForEachEntry([&](CVARDOWorkTableEntry& entry) {
                 const long x = entry.GetXPosition();
@@ -266,6 +268,16 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
             Invalidate();
         return TRUE;
     });
+}
+
+// The boxes of many sheets take longer to build than a read-out lets the windows wait; between
+// boxes they are served, at the session's pace.
+void CVARDOManagerView::ServeWindowsIfDue() {
+    CVARDOManagerDoc* document = GetManagerDocument();
+    if (document == nullptr || !document->GetSession().WindowsDue())
+        return;
+    AfxPeekAndPump();
+    document->GetSession().WindowsServed();
 }
 
 CVARDODrawObject* CVARDOManagerView::CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ) {

@@ -204,4 +204,46 @@ TEST(DeviceSession, AnExchangeGivenUpBeforeItBeganNeverRuns) {
     session.SetWaiter(nullptr);
 }
 
+// Whether the session says the windows are due before `ms` have passed.
+bool DueWithin(const CVARDODeviceSession& session, ULONGLONG ms) {
+    const ULONGLONG deadline = GetTickCount64() + ms;
+    while (GetTickCount64() < deadline)
+        if (session.WindowsDue())
+            return true;
+    return session.WindowsDue();
+}
+
+// Work of the UI thread between exchanges serves the windows only while the waiter is up for the
+// operation (the user's window takes no input then), and no sooner than a glance after they were
+// last served.
+TEST(DeviceSession, TheWindowsAreDueOnlyAGlanceAfterTheWaiterServedThemDuringAnOperation) {
+    constexpr ULONGLONG kWellPastAGlanceMs = 200;
+    CVARDODeviceSession session;
+    RecordingWaiter waiter;
+    session.SetWaiter(&waiter);
+    {
+        CVARDODeviceSession::Operation operation(session, "Lesen", false);
+        EXPECT_EQ(session.Run([] { return S_OK; }), S_OK);
+        EXPECT_FALSE(DueWithin(session, kWellPastAGlanceMs)) << "the waiter never came up";
+    }
+    Gate gate;
+    {
+        CVARDODeviceSession::Operation operation(session, "Lesen", false);
+        waiter.onWait = [&gate] { gate.Open(); };
+        EXPECT_EQ(session.Run([&gate] {
+            gate.Pass();
+            return S_OK;
+        }),
+                  S_OK);
+        ASSERT_EQ(waiter.waits, 1);
+        EXPECT_FALSE(session.WindowsDue()) << "the waiter has just served them";
+        EXPECT_TRUE(DueWithin(session, kWellPastAGlanceMs));
+        session.WindowsServed();
+        EXPECT_FALSE(session.WindowsDue());
+        EXPECT_TRUE(DueWithin(session, kWellPastAGlanceMs));
+    }
+    EXPECT_FALSE(session.WindowsDue()) << "no operation is open";
+    session.SetWaiter(nullptr);
+}
+
 } // namespace
