@@ -217,6 +217,7 @@ bool DueWithin(const CVARDODeviceSession& session, ULONGLONG ms) {
 // operation (the user's window takes no input then), and no sooner than a glance after they were
 // last served.
 TEST(DeviceSession, TheWindowsAreDueOnlyAGlanceAfterTheWaiterServedThemDuringAnOperation) {
+    constexpr ULONGLONG kGlanceMs = 20; // the session's pace of serving the windows
     constexpr ULONGLONG kWellPastAGlanceMs = 200;
     CVARDODeviceSession session;
     RecordingWaiter waiter;
@@ -230,16 +231,22 @@ TEST(DeviceSession, TheWindowsAreDueOnlyAGlanceAfterTheWaiterServedThemDuringAnO
     {
         CVARDODeviceSession::Operation operation(session, "Lesen", false);
         waiter.onWait = [&gate] { gate.Open(); };
+        const ULONGLONG started = GetTickCount64();
         EXPECT_EQ(session.Run([&gate] {
             gate.Pass();
             return S_OK;
         }),
                   S_OK);
         ASSERT_EQ(waiter.waits, 1);
-        EXPECT_FALSE(session.WindowsDue()) << "the waiter has just served them";
+        // The waiter served them after `started`: while less than a glance has passed since
+        // then, they cannot be due (a paused test machine only leaves the check out).
+        if (const bool due = session.WindowsDue(); GetTickCount64() - started < kGlanceMs)
+            EXPECT_FALSE(due) << "the waiter has just served them";
         EXPECT_TRUE(DueWithin(session, kWellPastAGlanceMs));
+        const ULONGLONG served = GetTickCount64();
         session.WindowsServed();
-        EXPECT_FALSE(session.WindowsDue());
+        if (const bool due = session.WindowsDue(); GetTickCount64() - served < kGlanceMs)
+            EXPECT_FALSE(due);
         EXPECT_TRUE(DueWithin(session, kWellPastAGlanceMs));
     }
     EXPECT_FALSE(session.WindowsDue()) << "no operation is open";
