@@ -91,14 +91,20 @@ struct TypeText {
     UINT text;
 };
 constexpr TypeText kRemoveQuestions[] = {
-    {CVARDOBrowserView::kWorkspace, 32988},      {CVARDOBrowserView::kProject, 32989},
-    {CVARDOBrowserView::kBuilding, 32990},       {CVARDOBrowserView::kDeviceRouter, 32991},
-    {CVARDOBrowserView::kDeviceViaTcpIp, 32991}, {CVARDOBrowserView::kDeviceViaRs485, 32991},
+    {CVARDOBrowserView::kWorkspace, IDS_VARDO_DELETE_WORKSPACE_QUESTION},
+    {CVARDOBrowserView::kProject, IDS_VARDO_DELETE_PROJECT_QUESTION},
+    {CVARDOBrowserView::kBuilding, IDS_VARDO_DELETE_BUILDING_QUESTION},
+    {CVARDOBrowserView::kDeviceRouter, IDS_VARDO_REMOVE_DEVICE_QUESTION},
+    {CVARDOBrowserView::kDeviceViaTcpIp, IDS_VARDO_REMOVE_DEVICE_QUESTION},
+    {CVARDOBrowserView::kDeviceViaRs485, IDS_VARDO_REMOVE_DEVICE_QUESTION},
 };
 constexpr TypeText kRemoveAllQuestions[] = {
-    {CVARDOBrowserView::kWorkspace, 32992},      {CVARDOBrowserView::kProject, 32993},
-    {CVARDOBrowserView::kBuilding, 32994},       {CVARDOBrowserView::kDeviceRouter, 32994},
-    {CVARDOBrowserView::kDeviceViaTcpIp, 32994}, {CVARDOBrowserView::kDeviceViaRs485, 32994},
+    {CVARDOBrowserView::kWorkspace, IDS_VARDO_DELETE_ALL_PROJECTS_QUESTION},
+    {CVARDOBrowserView::kProject, IDS_VARDO_DELETE_ALL_BUILDINGS_QUESTION},
+    {CVARDOBrowserView::kBuilding, IDS_VARDO_REMOVE_ALL_DEVICES_QUESTION},
+    {CVARDOBrowserView::kDeviceRouter, IDS_VARDO_REMOVE_ALL_DEVICES_QUESTION},
+    {CVARDOBrowserView::kDeviceViaTcpIp, IDS_VARDO_REMOVE_ALL_DEVICES_QUESTION},
+    {CVARDOBrowserView::kDeviceViaRs485, IDS_VARDO_REMOVE_ALL_DEVICES_QUESTION},
 };
 constexpr TypeText kContextMenus[] = {
     {CVARDOBrowserView::kWorkspace, IDR_VARDO_MENU_WORKSPACE},
