@@ -777,10 +777,7 @@ void CVARDOTableFormView::OnSetFocus(CWnd* pOldWnd) {
 }
 
 BOOL CVARDOTableFormView::OnEraseBkgnd(CDC* pDC) {
-    CRect client;
-    GetClientRect(&client);
-    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
-    return TRUE;
+    return FillClient(pDC, COLOR_BTNFACE);
 }
 
 void CVARDOTableFormView::OnDestroy() {

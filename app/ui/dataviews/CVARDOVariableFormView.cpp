@@ -164,10 +164,7 @@ void CVARDOVariableFormView::Arrange() {
 }
 
 BOOL CVARDOVariableFormView::OnEraseBkgnd(CDC* pDC) {
-    CRect client;
-    GetClientRect(&client);
-    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
-    return TRUE;
+    return FillClient(pDC, COLOR_BTNFACE);
 }
 
 // ---- reading -------------------------------------------------------------------------------------
