@@ -39,10 +39,10 @@ struct ChartLevel {
 constexpr ChartLevel kChartLevels[] = {
     {33380, " %d.%m.%Y %H:%M:%S", " %d.%m.%Y %H:%M:%S", 1.0 / 96.0, "%M'%S''", nullptr},
     {33382, " %d.%m.%Y %H:%M:%S", " %d.%m.%Y %H:%M:%S", 1.0 / 24.0, "%H:%M", "%a, %H:%M"},
-    {33177, " %d.%m.%Y", nullptr, 1.0, "%H:%M", "%A, %d.%m.%Y"},
+    {IDS_VARDO_DAY, " %d.%m.%Y", nullptr, 1.0, "%H:%M", "%A, %d.%m.%Y"},
     {33383, " %d.%m.%Y", " %d.%m.%Y", 1.0, "%H:%M", "%a"},
-    {33384, ":  %B, %Y", nullptr, 7.0, "%d.%m", "KW %W"},
-    {33385, ":  %Y", nullptr, 30.0, nullptr, "%b"},
+    {IDS_VARDO_MONTH, ":  %B, %Y", nullptr, 7.0, "%d.%m", "KW %W"},
+    {IDS_VARDO_YEAR, ":  %Y", nullptr, 30.0, nullptr, "%b"},
     {33386, ":  %Y - ", "%Y", 365.0, "%b", "%Y"},
 };
 

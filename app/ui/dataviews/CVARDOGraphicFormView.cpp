@@ -45,12 +45,12 @@ constexpr int kBitmapFileHeaderSize = 14;
 
 // The language texts of a switch, in the order they are loaded, with their failure lines.
 constexpr CVARDOFormView::LanguageText kGraphicTexts[] = {
-    {33395, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for view button"},
-    {33392, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for copy button"},
+    {IDS_VARDO_VIEW, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for view button"},
+    {IDS_VARDO_COPY, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for copy button"},
     {IDS_VARDO_SAVE, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for save button"},
-    {33394, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for remove button"},
-    {33094, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for channel column"},
-    {33095, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for color column"},
+    {IDS_VARDO_RESET, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for remove button"},
+    {IDS_VARDO_CHANNEL, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for channel column"},
+    {IDS_VARDO_COLOUR, "CVARDOGraphicFormView::UpdateAllPages - Failed to read string for color column"},
 };
 constexpr UINT kGraphicButtons[] = {IDC_VARDO_GRAPHIC_VIEW, IDC_VARDO_GRAPHIC_COPY, IDC_VARDO_GRAPHIC_SAVE,
                                     IDC_VARDO_GRAPHIC_REMOVE};
@@ -499,9 +499,9 @@ void CVARDOGraphicFormView::InitColumns() {
     const int width = list.Width() - 5;
     const int channel = width * 10 / 18;
     CString text;
-    text.LoadString(33094);
+    text.LoadString(IDS_VARDO_CHANNEL);
     m_pList->InsertColumn(0, text, LVCFMT_LEFT, channel);
-    text.LoadString(33095);
+    text.LoadString(IDS_VARDO_COLOUR);
     m_pList->InsertColumn(1, text, LVCFMT_LEFT, width - channel - 2);
     m_bColumnsCreated = true;
 }

@@ -319,8 +319,5 @@ void CVARDOMonitorFormView::OnSize(UINT nType, int cx, int cy) {
 }
 
 BOOL CVARDOMonitorFormView::OnEraseBkgnd(CDC* pDC) {
-    CRect client;
-    GetClientRect(&client);
-    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_3DLIGHT));
-    return TRUE;
+    return FillClient(pDC, COLOR_3DLIGHT);
 }

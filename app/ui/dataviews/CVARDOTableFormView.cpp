@@ -53,10 +53,10 @@ constexpr const char* kLastSaveTableDir = "LastSaveTableDir";
 constexpr CVARDOFormView::LanguageText kTableTexts[] = {
     {IDS_VARDO_DATE, "CVARDOTableFormView::UpdateAllPages - Failed to read string for date"},
     {IDS_VARDO_TIME, "CVARDOTableFormView::UpdateAllPages - Failed to read string for time"},
-    {33391, "CVARDOTableFormView::UpdateAllPages - Failed to read string for read button"},
-    {33392, "CVARDOTableFormView::UpdateAllPages - Failed to read string for copy button"},
+    {IDS_VARDO_READ, "CVARDOTableFormView::UpdateAllPages - Failed to read string for read button"},
+    {IDS_VARDO_COPY, "CVARDOTableFormView::UpdateAllPages - Failed to read string for copy button"},
     {IDS_VARDO_SAVE, "CVARDOTableFormView::UpdateAllPages - Failed to read string for save button"},
-    {33394, "CVARDOTableFormView::UpdateAllPages - Failed to read string for remove button"},
+    {IDS_VARDO_RESET, "CVARDOTableFormView::UpdateAllPages - Failed to read string for remove button"},
 };
 constexpr UINT kTableButtons[] = {IDC_VARDO_TABLE_READ, IDC_VARDO_TABLE_COPY, IDC_VARDO_TABLE_SAVE,
                                   IDC_VARDO_TABLE_REMOVE};
@@ -777,10 +777,7 @@ void CVARDOTableFormView::OnSetFocus(CWnd* pOldWnd) {
 }
 
 BOOL CVARDOTableFormView::OnEraseBkgnd(CDC* pDC) {
-    CRect client;
-    GetClientRect(&client);
-    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
-    return TRUE;
+    return FillClient(pDC, COLOR_BTNFACE);
 }
 
 void CVARDOTableFormView::OnDestroy() {

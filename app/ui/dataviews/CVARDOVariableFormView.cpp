@@ -35,11 +35,11 @@ struct VariableText {
     UINT id;
     const char* failure;
 };
-constexpr VariableText kVariableTexts[] = {{33396, "Failed to read string for reload static text"},
-                                           {33391, "Failed to read string for read button"},
-                                           {33392, "Failed to read string for copy button"},
+constexpr VariableText kVariableTexts[] = {{IDS_VARDO_REFRESH, "Failed to read string for reload static text"},
+                                           {IDS_VARDO_READ, "Failed to read string for read button"},
+                                           {IDS_VARDO_COPY, "Failed to read string for copy button"},
                                            {IDS_VARDO_SAVE, "Failed to read string for save button"},
-                                           {33394, "Failed to read string for remove button"}};
+                                           {IDS_VARDO_RESET, "Failed to read string for remove button"}};
 
 } // namespace
 
@@ -164,10 +164,7 @@ void CVARDOVariableFormView::Arrange() {
 }
 
 BOOL CVARDOVariableFormView::OnEraseBkgnd(CDC* pDC) {
-    CRect client;
-    GetClientRect(&client);
-    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
-    return TRUE;
+    return FillClient(pDC, COLOR_BTNFACE);
 }
 
 // ---- reading -------------------------------------------------------------------------------------

@@ -38,13 +38,13 @@ struct ResetStep {
 };
 
 constexpr ResetStep kResetSteps[] = {
-    {&CVARDOManagerView::SaveEmptyProgramListInConnectedDevice, 35104,
+    {&CVARDOManagerView::SaveEmptyProgramListInConnectedDevice, IDS_VARDO_EMPTY_PROGRAM_LIST,
      "CMainFrame::OnDeviceAllRemove - Failed to save empty program list in connected device"},
-    {&CVARDOManagerView::CreateAndSaveEmptyFirstProgramInConnectedDevice, 35105,
+    {&CVARDOManagerView::CreateAndSaveEmptyFirstProgramInConnectedDevice, IDS_VARDO_CREATE_FIRST_PROGRAM,
      "CMainFrame::OnDeviceAllRemove - Failed to create empty program"},
-    {&CVARDOManagerView::RemoveAllMeasuredDataInDevice, 35106,
+    {&CVARDOManagerView::RemoveAllMeasuredDataInDevice, IDS_VARDO_DELETE_MEASURED_DATA,
      "CMainFrame::OnDeviceAllRemove - Failed to remove all flash data in connected device"},
-    {&CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice, 35107,
+    {&CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice, IDS_VARDO_RESET_CALIBRATION,
      "CMainFrame::OnDeviceAllRemove - Failed to reset all calibration settings in connected device"},
 };
 

@@ -1,5 +1,6 @@
 #include "app/ui/frame/CVARDOFormView.h"
 
+#include "afxwin/gdi/CDC.h"
 #include "app/core/Guard.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 
@@ -22,6 +23,13 @@ void CVARDOFormView::InitialUpdateWithLookUp(const char* where) {
     });
     if (!updated)
         CFormView::OnInitialUpdate();
+}
+
+BOOL CVARDOFormView::FillClient(CDC* pDC, int sysColor) {
+    CRect client;
+    GetClientRect(&client);
+    pDC->FillSolidRect(&client, ::GetSysColor(sysColor));
+    return TRUE;
 }
 
 BOOL CVARDOFormView::LoadLanguageTexts(HINSTANCE hInstance, const LanguageText* texts, std::size_t count,

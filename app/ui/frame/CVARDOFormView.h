@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+class CDC;
+
 class CVARDOFormView : public CVARDOScrollFormView {
     DECLARE_DYNAMIC(CVARDOFormView)
 protected:
@@ -19,6 +21,8 @@ protected:
     // document and the program view, not a derived view's Initialize; an exception is logged
     // under `where`.
     void InitialUpdateWithLookUp(const char* where);
+    // The whole client area in the system colour `sysColor`; the views' background erase.
+    BOOL FillClient(CDC* pDC, int sysColor);
 
 public:
     // A text of a language library a view relabels itself with, and the line logged when the

@@ -48,7 +48,12 @@ constexpr UINT kToolIds[kPaneCount] = {0,
                                        CVARDOStatusBarCtrl::ID_PANE_TIME_SYNC,
                                        CVARDOStatusBarCtrl::ID_PANE_LANGUAGE,
                                        CVARDOStatusBarCtrl::ID_PANE_WEB};
-constexpr UINT kTextIds[kPaneCount] = {0, 33343, 33344, 33345, 33414, 0};
+constexpr UINT kTextIds[kPaneCount] = {0,
+                                       IDS_VARDO_CONNECTION_STATE,
+                                       IDS_VARDO_DATE_AND_TIME,
+                                       IDS_VARDO_SYNCHRONISE_PC_TIME,
+                                       IDS_VARDO_CHOOSE_LANGUAGE,
+                                       0};
 
 // By language index: English, German, French, Italian.
 constexpr UINT kLanguageIconIds[4] = {IDI_VARDO_LANGUAGE_EN, IDI_VARDO_LANGUAGE_DE, IDI_VARDO_LANGUAGE_FR,

@@ -1,5 +1,7 @@
 #include "app/ui/frame/DeviceCommandValues.h"
 
+#include "app/ui/Resource.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -23,7 +25,10 @@ struct KindString {
     const char* type;
     unsigned string;
 };
-constexpr KindString kConnectionKinds[] = {{"TCP_IP", 33076}, {"ISDN", 33077}, {"MODEM", 33078}, {"SERIAL", 33333}};
+constexpr KindString kConnectionKinds[] = {{"TCP_IP", IDS_VARDO_CONNECTION_TCP_IP},
+                                           {"ISDN", IDS_VARDO_CONNECTION_ISDN},
+                                           {"MODEM", IDS_VARDO_CONNECTION_MODEM},
+                                           {"SERIAL", IDS_VARDO_CONNECTION_SERIAL_GATEWAY}};
 
 constexpr int kDelayStepMs = 10;
 constexpr int kLongestDelayMs = 255 * kDelayStepMs;

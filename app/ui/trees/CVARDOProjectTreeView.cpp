@@ -85,34 +85,34 @@ constexpr int kProjectTcpIpSelectedImage = 10;
 constexpr int kProjectRs485Image = 11;
 constexpr int kProjectRs485SelectedImage = 12;
 
-// The question of OnClearElement by the selection's type; 0 for a type without one.
-struct TypeText {
+// By the selection's type: the question of OnClearElement, that of OnClearAllElements and the
+// context menu; a type without a row has none of them.
+struct TypeTexts {
     const char* type;
-    UINT text;
+    UINT removeQuestion;
+    UINT removeAllQuestion;
+    UINT contextMenu;
 };
-constexpr TypeText kRemoveQuestions[] = {
-    {CVARDOBrowserView::kWorkspace, 32988},      {CVARDOBrowserView::kProject, 32989},
-    {CVARDOBrowserView::kBuilding, 32990},       {CVARDOBrowserView::kDeviceRouter, 32991},
-    {CVARDOBrowserView::kDeviceViaTcpIp, 32991}, {CVARDOBrowserView::kDeviceViaRs485, 32991},
-};
-constexpr TypeText kRemoveAllQuestions[] = {
-    {CVARDOBrowserView::kWorkspace, 32992},      {CVARDOBrowserView::kProject, 32993},
-    {CVARDOBrowserView::kBuilding, 32994},       {CVARDOBrowserView::kDeviceRouter, 32994},
-    {CVARDOBrowserView::kDeviceViaTcpIp, 32994}, {CVARDOBrowserView::kDeviceViaRs485, 32994},
-};
-constexpr TypeText kContextMenus[] = {
-    {CVARDOBrowserView::kWorkspace, IDR_VARDO_MENU_WORKSPACE},
-    {CVARDOBrowserView::kProject, IDR_VARDO_MENU_PROJECT},
-    {CVARDOBrowserView::kBuilding, IDR_VARDO_MENU_BUILDING},
-    {CVARDOBrowserView::kDeviceRouter, IDR_VARDO_MENU_DEVICE_ROUTER},
-    {CVARDOBrowserView::kDeviceViaTcpIp, IDR_VARDO_MENU_DEVICE_TCPIP},
-    {CVARDOBrowserView::kDeviceViaRs485, IDR_VARDO_MENU_DEVICE_RS485},
+constexpr TypeTexts kTypeTexts[] = {
+    {CVARDOBrowserView::kWorkspace, IDS_VARDO_DELETE_WORKSPACE_QUESTION, IDS_VARDO_DELETE_ALL_PROJECTS_QUESTION,
+     IDR_VARDO_MENU_WORKSPACE},
+    {CVARDOBrowserView::kProject, IDS_VARDO_DELETE_PROJECT_QUESTION, IDS_VARDO_DELETE_ALL_BUILDINGS_QUESTION,
+     IDR_VARDO_MENU_PROJECT},
+    {CVARDOBrowserView::kBuilding, IDS_VARDO_DELETE_BUILDING_QUESTION, IDS_VARDO_REMOVE_ALL_DEVICES_QUESTION,
+     IDR_VARDO_MENU_BUILDING},
+    {CVARDOBrowserView::kDeviceRouter, IDS_VARDO_REMOVE_DEVICE_QUESTION, IDS_VARDO_REMOVE_ALL_DEVICES_QUESTION,
+     IDR_VARDO_MENU_DEVICE_ROUTER},
+    {CVARDOBrowserView::kDeviceViaTcpIp, IDS_VARDO_REMOVE_DEVICE_QUESTION, IDS_VARDO_REMOVE_ALL_DEVICES_QUESTION,
+     IDR_VARDO_MENU_DEVICE_TCPIP},
+    {CVARDOBrowserView::kDeviceViaRs485, IDS_VARDO_REMOVE_DEVICE_QUESTION, IDS_VARDO_REMOVE_ALL_DEVICES_QUESTION,
+     IDR_VARDO_MENU_DEVICE_RS485},
 };
 
-template <std::size_t N> UINT TextForType(const TypeText (&table)[N], const CString& type) {
-    for (const TypeText& row : table)
+// The `text` column of the row of `type`; 0 for a type without a row.
+UINT TextForType(const CString& type, UINT TypeTexts::*text) {
+    for (const TypeTexts& row : kTypeTexts)
         if (type.CompareNoCase(row.type) == 0)
-            return row.text;
+            return row.*text;
     return 0;
 }
 
@@ -530,7 +530,7 @@ void CVARDOProjectTreeView::OnProperties() {
 
 void CVARDOProjectTreeView::OnClearElement() {
     vardo::Guarded("CVARDOProjectTreeView::OnClearElement", [&] {
-        const UINT question = TextForType(kRemoveQuestions, GetItemType(GetSelectedItem()));
+        const UINT question = TextForType(GetItemType(GetSelectedItem()), &TypeTexts::removeQuestion);
         if (question != 0 && Confirm(question))
             DeleteSelectedItems();
     });
@@ -605,7 +605,7 @@ BOOL CVARDOProjectTreeView::DeleteFromSelectedDeviceAllSubDevicees() {
 void CVARDOProjectTreeView::OnClearAllElements() {
     vardo::Guarded("CVARDOProjectTreeView::OnClearAllElements", [&] {
         const CString type = GetItemType(GetSelectedItem());
-        const UINT question = TextForType(kRemoveAllQuestions, type);
+        const UINT question = TextForType(type, &TypeTexts::removeAllQuestion);
         if (question != 0 && Confirm(question)) {
             if (HasTypeNoCase(type, kWorkspace))
                 DeleteFromSelectedWorkSpaceAllProjects();
@@ -757,7 +757,7 @@ BOOL CVARDOProjectTreeView::SetAllDevicesWithDisconectedImage() {
 void CVARDOProjectTreeView::OnRButtonUp(UINT nFlags, CPoint point) {
     vardo::Guarded("CVARDOProjectTreeView::OnRButtonUp", [&] {
         if (HTREEITEM item = ItemAtPoint(point))
-            if (const UINT menu = TextForType(kContextMenus, GetItemType(item)))
+            if (const UINT menu = TextForType(GetItemType(item), &TypeTexts::contextMenu))
                 TrackContextMenu(menu, point);
     });
     CVARDOBrowserView::OnRButtonUp(nFlags, point);

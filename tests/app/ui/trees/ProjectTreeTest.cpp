@@ -189,6 +189,33 @@ TEST_F(ProjectTreeTest, NewElementAndPropertiesReachTheDocumentForTheSelectedIte
 
 namespace {
 
+// Each kind of item asks its own question before a removal; a cancelled question keeps the item.
+TEST_F(ProjectTreeTest, ClearAndClearAllAskTheQuestionOfTheSelectedItemsKind) {
+    OpenWorkspace(treetest::SampleWorkspace());
+    struct Case {
+        const char* label;
+        UINT command;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"Schule: 2 Geb\xE4ude", ID_VARDO_CLEAR, "Soll das Projekt gel\xF6scht werden?"},
+        {"Schule: 2 Geb\xE4ude", ID_VARDO_CLEAR_ALL, "Wollen Sie wirklich alle Geb\xE4ude l\xF6schen?"},
+        {"Aula: 1 Ger\xE4t", ID_VARDO_CLEAR, "Soll das Geb\xE4ude gel\xF6scht werden?"},
+        {"Aula: 1 Ger\xE4t", ID_VARDO_CLEAR_ALL, "Wollen Sie wirklich alle Ger\xE4ten entfernen?"},
+        {"Beta", ID_VARDO_CLEAR, "Soll das Ger\xE4t wirklich entfernt werden?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.command));
+        Project().SelectItem(ItemWithLabel(Project(), c.label));
+        ModalResponder responder;
+        CString question;
+        treetest::ExpectQuestion(responder, IDCANCEL, question);
+        Command(Project(), c.command);
+        EXPECT_EQ(question, c.question);
+        EXPECT_NE(ItemWithLabel(Project(), c.label), nullptr);
+    }
+}
+
 TEST_F(ProjectTreeTest, ClosingAModifiedWorkspaceAsksEmptiesBothTreesAndTheSheetAndRemovesTheWorkspace) {
     OpenWorkspace(treetest::SampleWorkspace());
     doc.GetWorkSpace()->SetModified(TRUE);
