@@ -186,11 +186,11 @@ void CVARDODeviceSession::Enter(const CString& text, bool cancellable) {
     m_cancellable = cancellable;
 }
 
-bool CVARDODeviceSession::WindowsDue() const {
-    return m_operationDepth > 0 && m_waiterUp && GetTickCount64() - m_lastPumpTick >= kGlanceMs;
-}
-
-void CVARDODeviceSession::WindowsServed() {
+void CVARDODeviceSession::ServeWindowsIfDue() {
+    Waiter* waiter = m_pWaiter.load();
+    if (waiter == nullptr || m_operationDepth == 0 || !m_waiterUp || GetTickCount64() - m_lastPumpTick < kGlanceMs)
+        return;
+    waiter->Serve(*this);
     m_lastPumpTick = GetTickCount64();
 }
 

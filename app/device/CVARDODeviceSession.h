@@ -40,6 +40,9 @@ public:
         virtual void OperationEnded() = 0;
         // Called on the session thread after each exchange, so that a waiting loop wakes up.
         virtual void WakeUp() = 0;
+        // Between two exchanges of the session's operation: lets the windows be served once, a
+        // cancel of the user's counting as it does while the waiter waits.
+        virtual void Serve(CVARDODeviceSession& /*session*/) {}
     };
 
     // The exchanges of one operation, opened and closed on the UI thread. Operations nest: the
@@ -82,11 +85,10 @@ public:
     // An operation is open or an exchange is under way: a timer that would talk to the unit
     // waits for its next turn.
     bool IsBusy() const { return m_operationDepth > 0 || m_pending > 0; }
-    // Long work of the UI thread between an operation's exchanges asks here, between its pieces,
-    // whether the windows are due to be served: the waiter is up (the user's window takes no
-    // input) and the glance since they were last served has passed. It says so with WindowsServed.
-    bool WindowsDue() const;
-    void WindowsServed();
+    // Long work of the UI thread between an operation's exchanges calls this between its pieces:
+    // the waiter serves the windows once when it is up (the user's window takes no input) and a
+    // glance has passed since they were last served.
+    void ServeWindowsIfDue();
     bool OnSessionThread() const;
 
 private:

@@ -225,7 +225,7 @@ bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
             m_root, "ReadDataFile", path, static_cast<std::size_t>(std::max<std::streamsize>(size, 0)),
             [&](XmlEventTape& tape) -> std::optional<XmlParseResult> {
                 const XmlParseResult result = ParseXml(*file.rdbuf(), size, false, &tape);
-                if (!file.bad())
+                if (!result.readFault && !file.bad())
                     return result;
                 Log(CMonitor::Error, "ReadDataFile", std::string("cannot read ") + path);
                 return std::nullopt;

@@ -131,9 +131,12 @@ void XmlDocumentBuffer::writerLoop() {
             return;
         const unsigned room = m_written % kRooms;
         const std::string_view text(m_rooms[room].get(), m_filled[room]);
+        // After a failed room the sink takes no later one: a document must not lack a room.
+        const bool failed = m_failure != nullptr;
         lock.unlock();
         try {
-            deliver(text);
+            if (!failed)
+                deliver(text);
         } catch (...) {
             // deliver kept it for the handlers' thread.
         }

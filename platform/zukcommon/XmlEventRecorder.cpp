@@ -252,9 +252,22 @@ int ReadPiece(void* context, char* buffer, int length) {
     return static_cast<int>(size);
 }
 
-// Hands the parser the next piece that the stream buffer `context` reads.
+// A stream buffer the parser reads from, and whether a read of it failed.
+struct StreamSource {
+    std::streambuf& buffer;
+    bool failed = false;
+};
+
+// Hands the parser the next piece that the stream buffer of `context` (a StreamSource) reads. A
+// buffer's read may throw, which must not pass through the parser: it ends the parse instead.
 int ReadStreamPiece(void* context, char* buffer, int length) {
-    return static_cast<int>(static_cast<std::streambuf*>(context)->sgetn(buffer, std::max(length, 0)));
+    auto& source = *static_cast<StreamSource*>(context);
+    try {
+        return static_cast<int>(source.buffer.sgetn(buffer, std::max(length, 0)));
+    } catch (...) {
+        source.failed = true;
+        return -1;
+    }
 }
 
 xmlSAXHandler MakeHandler() {
@@ -315,8 +328,14 @@ XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* ta
 }
 
 XmlParseResult ParseXml(std::streambuf& source, std::streamsize size, bool asUtf8, XmlEventTape* tape) {
-    return Parse(ReadStreamPiece, &source, static_cast<std::size_t>(std::max<std::streamsize>(size, 0)), asUtf8,
-                 tape);
+    StreamSource reading{source};
+    XmlParseResult result =
+        Parse(ReadStreamPiece, &reading, static_cast<std::size_t>(std::max<std::streamsize>(size, 0)), asUtf8, tape);
+    if (reading.failed) {
+        result.ok = false;
+        result.readFault = true;
+    }
+    return result;
 }
 
 } // namespace zuk

@@ -32,6 +32,8 @@ struct XmlParseResult {
     bool ok = false;
     // The failure came from bytes that are not valid in the document's encoding.
     bool encodingFault = false;
+    // The failure came from the source, which could not be read on.
+    bool readFault = false;
     int line = 0;
     std::string message;
 };

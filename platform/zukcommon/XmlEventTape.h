@@ -7,6 +7,7 @@
 #include "zukcommon/XmlEventRecorder.h"
 
 #include <string>
+#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,14 @@ namespace zuk {
 class XmlEventTape {
 public:
     // Room for a tape as long as a document of `documentBytes`, about what it comes to: the
-    // tape then grows without moving.
-    explicit XmlEventTape(std::size_t documentBytes = 0) { m_bytes.reserve(documentBytes); }
+    // tape then grows without moving. The size is a hint (a source that is no plain file can
+    // tell one it never holds): room that cannot be had is left to the tape's growth.
+    explicit XmlEventTape(std::size_t documentBytes = 0) {
+        try {
+            m_bytes.reserve(documentBytes);
+        } catch (const std::exception&) {
+        }
+    }
 
     // The number by which start() and attribute() refer to `name`: a new one at every call.
     std::size_t name(std::string_view name);

@@ -34,6 +34,16 @@ void CVARDOSessionProgressDlg::Wait(CVARDODeviceSession& session, const CVARDODe
     m_bAbandonable = outerAbandonable;
 }
 
+// The window's "Abbrechen" reaches the session while the windows are served as it does while
+// the window waits.
+void CVARDOSessionProgressDlg::Serve(CVARDODeviceSession& session) {
+    if (m_hWnd == nullptr)
+        return;
+    CVARDODeviceSession* outerSession = std::exchange(m_pSession, &session);
+    AfxPeekAndPump();
+    m_pSession = outerSession;
+}
+
 // The window the user works in (a dialog that started the exchange, else the main window) takes
 // no input meanwhile, so that nothing starts a second exchange.
 CWnd* CVARDOSessionProgressDlg::WorkingWindow() {

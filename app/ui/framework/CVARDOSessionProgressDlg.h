@@ -23,6 +23,7 @@ public:
     void Wait(CVARDODeviceSession& session, const CVARDODeviceSession::Request& request, bool abandonable) override;
     void OperationEnded() override;
     void WakeUp() override;
+    void Serve(CVARDODeviceSession& session) override;
     // `message` is posted to `window` when the operation under way has ended.
     void PostWhenEnded(HWND window, UINT message);
 

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kMBusTypeCode = 10;
 
-// The command types of the entry tool bar's buttons, from 32881 on, and of the VE24 one's, from
-// 33520 on.
+// The command types of the entry tool bar's buttons, from kFirstEntryCommand on, and of the
+// VE24 one's, from kFirstVE24EntryCommand on.
 constexpr const char* kEntryTypes[] = {"DEF_READ_TEMP",
                                        "DEF_READ_AD",
                                        "DEF_READ_COUNTER",

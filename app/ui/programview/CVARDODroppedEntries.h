@@ -5,6 +5,7 @@
 
 #include "afx/CRect.h"
 #include "afx/CString.h"
+#include "app/ui/Resource.h"
 #include "win/WinTypes.h"
 
 #include <memory>
@@ -19,8 +20,8 @@ class IVARDODroppedEntryHost;
 class CVARDODroppedEntries {
 public:
     // The first commands of the entry tool bar's buttons and of the VE24 one's.
-    static constexpr UINT kFirstEntryCommand = 32881;
-    static constexpr UINT kFirstVE24EntryCommand = 33520;
+    static constexpr UINT kFirstEntryCommand = ID_VARDO_ENTRY_TEMPERATURE;
+    static constexpr UINT kFirstVE24EntryCommand = ID_VARDO_VE24_ENTRY_ANALOG;
 
     // What the view keeps of a drop, read and written at each use: its programs, the dragged
     // buttons' commands (-1 when none) and the point last dropped on.

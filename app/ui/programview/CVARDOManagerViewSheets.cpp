@@ -13,7 +13,6 @@
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "app/ui/Resource.h"
 #include "afxwin/window/CCmdUI.h"
-#include "afxwin/window/CWinThread.h"
 
 namespace {
 
@@ -273,11 +272,8 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
 // The boxes of many sheets take longer to build than a read-out lets the windows wait; between
 // boxes they are served, at the session's pace.
 void CVARDOManagerView::ServeWindowsIfDue() {
-    CVARDOManagerDoc* document = GetManagerDocument();
-    if (document == nullptr || !document->GetSession().WindowsDue())
-        return;
-    AfxPeekAndPump();
-    document->GetSession().WindowsServed();
+    if (CVARDOManagerDoc* document = GetManagerDocument())
+        document->GetSession().ServeWindowsIfDue();
 }
 
 CVARDODrawObject* CVARDOManagerView::CreateEntryBox(CVARDOWorkTableEntry* entry, int nCell, int nZ) {

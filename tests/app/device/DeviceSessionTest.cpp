@@ -29,8 +29,14 @@ public:
     }
     void OperationEnded() override { ++ended; }
     void WakeUp() override { ++wakeUps; }
+    void Serve(CVARDODeviceSession&) override {
+        ++serves;
+        lastServed = GetTickCount64();
+    }
 
     int waits = 0;
+    int serves = 0;
+    ULONGLONG lastServed = 0;
     int ended = 0;
     std::atomic<int> wakeUps{0};
     bool lastAbandonable = false;
@@ -204,19 +210,21 @@ TEST(DeviceSession, AnExchangeGivenUpBeforeItBeganNeverRuns) {
     session.SetWaiter(nullptr);
 }
 
-// Whether the session says the windows are due before `ms` have passed.
-bool DueWithin(const CVARDODeviceSession& session, ULONGLONG ms) {
+// Whether the session lets the waiter serve the windows before `ms` have passed.
+bool ServedWithin(CVARDODeviceSession& session, const RecordingWaiter& waiter, ULONGLONG ms) {
+    const int before = waiter.serves;
     const ULONGLONG deadline = GetTickCount64() + ms;
-    while (GetTickCount64() < deadline)
-        if (session.WindowsDue())
-            return true;
-    return session.WindowsDue();
+    do
+        session.ServeWindowsIfDue();
+    while (waiter.serves == before && GetTickCount64() < deadline);
+    return waiter.serves > before;
 }
 
-// Work of the UI thread between exchanges serves the windows only while the waiter is up for the
-// operation (the user's window takes no input then), and no sooner than a glance after they were
-// last served.
-TEST(DeviceSession, TheWindowsAreDueOnlyAGlanceAfterTheWaiterServedThemDuringAnOperation) {
+// Work of the UI thread between exchanges has the waiter serve the windows only while it is up
+// for the operation (the user's window takes no input then), and no sooner than a glance after
+// they were last served. Where the machine shows less than a glance since then, no serve may
+// come (a paused test machine only leaves that check out).
+TEST(DeviceSession, TheWaiterServesTheWindowsOnlyAGlanceAfterTheyWereLastServedDuringAnOperation) {
     constexpr ULONGLONG kGlanceMs = 20; // the session's pace of serving the windows
     constexpr ULONGLONG kWellPastAGlanceMs = 200;
     CVARDODeviceSession session;
@@ -225,7 +233,7 @@ TEST(DeviceSession, TheWindowsAreDueOnlyAGlanceAfterTheWaiterServedThemDuringAnO
     {
         CVARDODeviceSession::Operation operation(session, "Lesen", false);
         EXPECT_EQ(session.Run([] { return S_OK; }), S_OK);
-        EXPECT_FALSE(DueWithin(session, kWellPastAGlanceMs)) << "the waiter never came up";
+        EXPECT_FALSE(ServedWithin(session, waiter, kWellPastAGlanceMs)) << "the waiter never came up";
     }
     Gate gate;
     {
@@ -238,18 +246,19 @@ TEST(DeviceSession, TheWindowsAreDueOnlyAGlanceAfterTheWaiterServedThemDuringAnO
         }),
                   S_OK);
         ASSERT_EQ(waiter.waits, 1);
-        // The waiter served them after `started`: while less than a glance has passed since
-        // then, they cannot be due (a paused test machine only leaves the check out).
-        if (const bool due = session.WindowsDue(); GetTickCount64() - started < kGlanceMs)
-            EXPECT_FALSE(due) << "the waiter has just served them";
-        EXPECT_TRUE(DueWithin(session, kWellPastAGlanceMs));
-        const ULONGLONG served = GetTickCount64();
-        session.WindowsServed();
-        if (const bool due = session.WindowsDue(); GetTickCount64() - served < kGlanceMs)
-            EXPECT_FALSE(due);
-        EXPECT_TRUE(DueWithin(session, kWellPastAGlanceMs));
+        session.ServeWindowsIfDue();
+        if (GetTickCount64() - started < kGlanceMs)
+            EXPECT_EQ(waiter.serves, 0) << "the waiter has just served them";
+        EXPECT_TRUE(ServedWithin(session, waiter, kWellPastAGlanceMs));
+        const int served = waiter.serves;
+        session.ServeWindowsIfDue();
+        if (GetTickCount64() - waiter.lastServed < kGlanceMs)
+            EXPECT_EQ(waiter.serves, served);
+        EXPECT_TRUE(ServedWithin(session, waiter, kWellPastAGlanceMs));
     }
-    EXPECT_FALSE(session.WindowsDue()) << "no operation is open";
+    const int served = waiter.serves;
+    session.ServeWindowsIfDue();
+    EXPECT_EQ(waiter.serves, served) << "no operation is open";
     session.SetWaiter(nullptr);
 }
 

@@ -684,6 +684,19 @@ TEST_F(XmlFiles, MalformedFileLogsItsPathAndLine) {
     EXPECT_NE(log.text().find("CXmlTreeBuilder::ReadDataFile - cannot open " + file("missing.xml")), std::string::npos);
 }
 
+// A path that opens but holds no document (a folder, whose size the system tells as huge) fails
+// the read with a line that names it, not with an exception of the tape's room.
+TEST_F(XmlFiles, AFolderOpenedAsAFileFailsWithItsPath) {
+    const std::string folder = file("folder.xml");
+    std::filesystem::create_directory(folder);
+    LogCapture log;
+    Workspace read;
+    EXPECT_FALSE(zuk::CXmlTreeBuilder(&read, "1.0").ReadDataFile(folder.c_str(), true));
+    EXPECT_TRUE(read.devices.empty());
+    EXPECT_NE(log.text().find("CXmlTreeBuilder::ReadDataFile - " + folder), std::string::npos) << log.text();
+    EXPECT_EQ(log.text().find("exception"), std::string::npos) << log.text();
+}
+
 TEST(XmlReader, ExceptionOfAHandlerFailsTheRead) {
     LogCapture log;
     bool ok = true;

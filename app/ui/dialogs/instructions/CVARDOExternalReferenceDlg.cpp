@@ -29,7 +29,6 @@ constexpr int kExternalButtonColumn = 5;
 constexpr int kExternalDescriptionColumn = 6;
 constexpr int kExternalColumnCount = 7;
 constexpr int kExternalShares = 38;
-// The caption while IDs are being referenced.
 
 // The placeholder IDs that stand for one kind of data point only.
 struct ExternalIdRange {
