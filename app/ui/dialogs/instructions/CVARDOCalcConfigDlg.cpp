@@ -244,7 +244,7 @@ bool CVARDOCalcConfigDlg::AddEntry(CVARDOCalcValueConfig* config) {
 
 bool CVARDOCalcConfigDlg::ReNum() {
     return CVARDOValueListGrid::NumberRows(
-        m_troviList, kNumberColumn, CString(m_className) + "::ReNum",
+        m_troviList, kNumberColumn, Where("ReNum"),
         [&](long, const CString& id) { return GetValueConfigWithId(id); },
         [](long position, CTroviListXRow&, CVARDOCalcValueConfig& config) {
             config.SetIndex(vardo::DecimalText(position + 1));
@@ -384,7 +384,7 @@ void CVARDOCalcConfigDlg::OnItemEditBegin(LONG rowPosition, LONG columnPosition,
 void CVARDOCalcConfigDlg::OnItemEditEnd(LONG rowPosition, LONG columnPosition, const VARIANT* value, BOOL*) {
     vardo::Guarded("CVARDOCalcConfigDlg::OnItemEditEnd", [&] {
         CTroviListXRow row(m_troviList.GetRow(rowPosition));
-        const CString id = CVARDOValueListGrid::RowId(row, CString(m_className) + "::OnItemEditEnd");
+        const CString id = CVARDOValueListGrid::RowId(row, Where("OnItemEditEnd"));
         if (id.IsEmpty())
             return;
         CVARDOCalcValueConfig* config = GetValueConfigWithId(id);

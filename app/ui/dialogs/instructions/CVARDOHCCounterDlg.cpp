@@ -208,11 +208,10 @@ void CVARDOHCCounterDlg::OnButtonReturnChannelView() {
 
 void CVARDOHCCounterDlg::OnButtonPowerChannelView() {
     vardo::Guarded("CVARDOHCCounterDlg::OnButtonPowerChannelView", [&] {
-        CString id = vardo::DecimalText(std::atoi(TextOf(IDC_VARDO_HC_POWER_ID)));
-        CString name;
-        if (!ChooseDataPoint(id, name))
+        int power = std::atoi(TextOf(IDC_VARDO_HC_POWER_ID));
+        if (!ChooseDataPointId(power))
             return;
-        m_nPowerId = std::atoi(id);
+        m_nPowerId = power;
         SetDlgItemText(IDC_VARDO_HC_POWER_ID, vardo::DecimalText(m_nPowerId));
         if (Writes())
             m_pCounterInstruction->SetIdPower(m_nPowerId);

@@ -3,6 +3,7 @@
 #include "afxwin/controls/CStatic.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/dialogs/buses/CVARDOChoiceChannelDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -82,7 +83,7 @@ bool CVARDOInstructionEditorDlg::SelectMatching(int id, const CStringArray& list
 }
 
 void CVARDOInstructionEditorDlg::LogEditorFailure(const char* where, const CString& text) const {
-    vardo::LogFailure(CString(m_className) + "::" + where + " - " + text);
+    vardo::LogFailure(Where(where) + " - " + text);
 }
 
 bool CVARDOInstructionEditorDlg::CheckMainObjects() {
@@ -169,6 +170,15 @@ BOOL CVARDOInstructionEditorDlg::ChooseDataPoint(CString& id, CString& name, con
         return FALSE;
     id = chooser.m_strID;
     name = chooser.m_strName;
+    return TRUE;
+}
+
+BOOL CVARDOInstructionEditorDlg::ChooseDataPointId(int& id) {
+    CString chosen = vardo::DecimalText(id);
+    CString name;
+    if (!ChooseDataPoint(chosen, name))
+        return FALSE;
+    id = std::atoi(chosen);
     return TRUE;
 }
 

@@ -42,6 +42,8 @@ protected:
     // Selects in combo `id` the first item of `list` equal to `text`, letter case ignored; false,
     // the selection left as it is, when there is none.
     bool SelectMatching(int id, const CStringArray& list, const CString& text);
+    // "<class>::<operation>", where a failure of the operation is logged.
+    CString Where(const char* operation) const { return CString(m_className) + "::" + operation; }
     // Logs "<class>::<where> - <text>" at level 3.
     void LogEditorFailure(const char* where, const CString& text) const;
     // The document, the view and its program collection (kept in m_pProgramCollection), each
@@ -99,8 +101,7 @@ protected:
     // Enter as the editors' OnOK gives it: `read` writes the editor's values, then the sheet's
     // OK; an exception is logged under "<class>::OnOK" and ends it.
     template <class Read> void EnterAfter(Read&& read) {
-        const CString where = CString(m_className) + "::OnOK";
-        vardo::Guarded(where.GetString(), [&] {
+        vardo::Guarded(Where("OnOK"), [&] {
             read();
             PressSheetOK();
         });
@@ -122,6 +123,9 @@ protected:
     void ChooseEntryReference();
     // The chooser alone: `id` and `name` in, the choice out on TRUE.
     BOOL ChooseDataPoint(CString& id, CString& name, const CString& type = CString());
+    // The chooser for a data point the editor holds as a number: preset with `id`, the chosen
+    // ID into it on TRUE.
+    BOOL ChooseDataPointId(int& id);
 
     // Bitmap `bitmapId` (0: none) into the picture static `pictureId`, the previous one freed;
     // false, logging "<class>::UpdatePicture - Failed to load bitmap", when there is none.

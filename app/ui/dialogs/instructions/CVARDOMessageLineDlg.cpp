@@ -38,7 +38,7 @@ bool CVARDOMessageLineDlg::InitValues() {
 }
 
 bool CVARDOMessageLineDlg::UpdateEditField() {
-    return vardo::Guarded((CString(m_className) + "::UpdateEditField").GetString(), false, [&] {
+    return vardo::Guarded(Where("UpdateEditField"), false, [&] {
         TakeConnectedDevice();
         if (!InitValues()) {
             LogEditorFailure("UpdateEditField", "Failed to update dialog");
@@ -55,7 +55,7 @@ bool CVARDOMessageLineDlg::UpdateEditField() {
 }
 
 void CVARDOMessageLineDlg::OnEditchangeComboProtocol() {
-    vardo::Guarded((CString(m_className) + "::OnEditchangeComboProtocol").GetString(), [&] {
+    vardo::Guarded(Where("OnEditchangeComboProtocol"), [&] {
         const int index = SelectedIn(IDC_VARDO_MESSAGE_PROTOCOL, m_codes);
         if (index >= 0) {
             m_strProtocol = m_codes[index];

@@ -36,7 +36,7 @@ bool CVARDOSignalInvertDlg::LoadInvert(bool initialised) {
 }
 
 void CVARDOSignalInvertDlg::OnCheckSignalInvert() {
-    vardo::Guarded((CString(m_className) + "::OnCheckSignalInvert").GetString(), [&] {
+    vardo::Guarded(Where("OnCheckSignalInvert"), [&] {
         m_nInvert = m_checkInvert.GetCheck() == BST_CHECKED ? 1 : 0;
         if (m_pInvertedInstruction != nullptr)
             m_pInvertedInstruction->SetInvert(m_nInvert != 0);

@@ -102,7 +102,7 @@ void CVARDOSwitchDlg::ShowMode(const Limit& limit, bool value, bool enabled) {
 }
 
 bool CVARDOSwitchDlg::UpdateEditField() {
-    return vardo::Guarded(Where("UpdateEditField").c_str(), false, [&] {
+    return vardo::Guarded(Where("UpdateEditField"), false, [&] {
         TakeConnectedDevice();
         if (!InitValues())
             return false;
@@ -133,7 +133,7 @@ bool CVARDOSwitchDlg::UpdateEditField() {
 }
 
 bool CVARDOSwitchDlg::UpdatePicture() {
-    return vardo::Guarded(Where("UpdatePicture").c_str(), false, [&] {
+    return vardo::Guarded(Where("UpdatePicture"), false, [&] {
         return ShowPicture(IDC_VARDO_SWITCH_PICTURE,
                            CVARDOBusEditorRules::RelayPictureId(IsChecked(IDC_VARDO_SWITCH_UPPER_LIMIT),
                                                                 IsChecked(IDC_VARDO_SWITCH_OUTPUT_REVERSE)));
@@ -141,7 +141,7 @@ bool CVARDOSwitchDlg::UpdatePicture() {
 }
 
 void CVARDOSwitchDlg::OnCheckUpperLimit() {
-    vardo::Guarded(Where("OnCheckUpperLimit").c_str(), [&] {
+    vardo::Guarded(Where("OnCheckUpperLimit"), [&] {
         if (m_pSwitchInstruction == nullptr)
             return;
         const bool on = IsChecked(IDC_VARDO_SWITCH_UPPER_LIMIT);
@@ -164,7 +164,7 @@ void CVARDOSwitchDlg::OnCheckUpperLimit() {
 
 // A mode change drops the old value or ID with its name.
 void CVARDOSwitchDlg::SelectMode(const Limit& limit, bool clickedValue) {
-    vardo::Guarded(Where("SelectMode").c_str(), [&] {
+    vardo::Guarded(Where("SelectMode"), [&] {
         if (m_pSwitchInstruction == nullptr)
             return;
         bool value = clickedValue;
@@ -216,17 +216,17 @@ void CVARDOSwitchDlg::StoreReference(Reference& reference, bool isReference) {
 }
 
 void CVARDOSwitchDlg::OnChangeEditUpperId() {
-    vardo::Guarded(Where("OnChangeEditUpperId").c_str(),
+    vardo::Guarded(Where("OnChangeEditUpperId"),
                    [&] { StoreReference(m_upper, IsChecked(IDC_VARDO_SWITCH_UPPER_ADDRESS)); });
 }
 
 void CVARDOSwitchDlg::OnChangeEditLowerId() {
-    vardo::Guarded(Where("OnChangeEditLowerId").c_str(),
+    vardo::Guarded(Where("OnChangeEditLowerId"),
                    [&] { StoreReference(m_lower, IsChecked(IDC_VARDO_SWITCH_LOWER_ADDRESS)); });
 }
 
 void CVARDOSwitchDlg::OnChangeEditLeadingAddress() {
-    vardo::Guarded(Where("OnChangeEditLeadingAddress").c_str(), [&] { StoreReference(m_leading, true); });
+    vardo::Guarded(Where("OnChangeEditLeadingAddress"), [&] { StoreReference(m_leading, true); });
 }
 
 void CVARDOSwitchDlg::StoreName(const Reference& reference) {
@@ -252,7 +252,7 @@ void CVARDOSwitchDlg::OnChangeEditHysteresis() {
 }
 
 void CVARDOSwitchDlg::OnCheckOutputReverse() {
-    vardo::Guarded(Where("OnCheckOutputReverse").c_str(), [&] {
+    vardo::Guarded(Where("OnCheckOutputReverse"), [&] {
         if (!Writes())
             return;
         m_pSwitchInstruction->SetOutputReverse(IsChecked(IDC_VARDO_SWITCH_OUTPUT_REVERSE) ? 1 : 0);
@@ -261,7 +261,7 @@ void CVARDOSwitchDlg::OnCheckOutputReverse() {
 }
 
 void CVARDOSwitchDlg::Choose(Reference& reference) {
-    vardo::Guarded(Where("Choose").c_str(), [&] {
+    vardo::Guarded(Where("Choose"), [&] {
         CString id = TextOf(reference.idEdit);
         CString name = TextOf(reference.nameEdit);
         if (!ChooseDataPoint(id, name))
@@ -290,7 +290,7 @@ void CVARDOSwitchDlg::OnButtonLeadingChannelView() {
 }
 
 bool CVARDOSwitchDlg::ReadEditField() {
-    return vardo::Guarded(Where("ReadEditField").c_str(), false, [&] {
+    return vardo::Guarded(Where("ReadEditField"), false, [&] {
         OnChangeEditHysteresis();
         OnChangeEditLowerId();
         OnChangeEditUpperId();

@@ -9,7 +9,6 @@
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
 
-#include <string>
 
 class CVARDOThresholdSwitchInstruction;
 
@@ -87,8 +86,6 @@ private:
     void Choose(Reference& reference);
     void SelectMode(const Limit& limit, bool clickedValue);
     bool Writes() const { return m_pSwitchInstruction != nullptr && !m_bLoading; }
-    // "<class>::<operation>", where a handler's failure is logged.
-    std::string Where(const char* operation) const { return std::string(m_className) + "::" + operation; }
 
     CVARDOThresholdSwitchInstruction* m_pSwitchInstruction = nullptr;
     CVARDOTroviEdit m_editHysteresis;

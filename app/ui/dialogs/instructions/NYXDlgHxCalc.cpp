@@ -130,10 +130,7 @@ void NYXDlgHxCalc::OnPressureKind() {
 // read in every field.
 void NYXDlgHxCalc::Choose(int& id) {
     vardo::Guarded("NYXDlgHxCalc::Choose", [&] {
-        CString chosen = vardo::DecimalText(id);
-        CString name;
-        if (ChooseDataPoint(chosen, name))
-            id = std::atoi(chosen);
+        ChooseDataPointId(id);
         UpdateData(FALSE);
     });
 }

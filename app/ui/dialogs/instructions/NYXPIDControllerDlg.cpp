@@ -3,13 +3,10 @@
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
-#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/NYXPIDExtendedSettingsDlg.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -182,12 +179,8 @@ void NYXPIDControllerDlg::OnSelectType() {
 void NYXPIDControllerDlg::Choose(int& id) {
     vardo::Guarded("NYXPIDControllerDlg::Choose", [&] {
         UpdateData(TRUE);
-        CString chosen = vardo::DecimalText(id);
-        CString name;
-        if (!ChooseDataPoint(chosen, name))
-            return;
-        id = std::atoi(chosen);
-        UpdateData(FALSE);
+        if (ChooseDataPointId(id))
+            UpdateData(FALSE);
     });
 }
 
