@@ -32,34 +32,27 @@ CString HxHumidityText(float value) {
     return text;
 }
 
-// The chooser buttons, each with the data point field it fills.
-struct HxChooser {
-    UINT button;
-    int NYXDlgHxCalc::*field;
-};
-constexpr HxChooser kHxChoosers[] = {
-    {IDC_NYX_HX_TEMP_INSIDE_CHOOSE, &NYXDlgHxCalc::m_nTempInside},
-    {IDC_NYX_HX_HUMIDITY_INSIDE_CHOOSE, &NYXDlgHxCalc::m_nHumidityInside},
-    {IDC_NYX_HX_TEMP_OUTSIDE_CHOOSE, &NYXDlgHxCalc::m_nTempOutside},
-    {IDC_NYX_HX_HUMIDITY_OUTSIDE_CHOOSE, &NYXDlgHxCalc::m_nHumidityOutside},
-    {IDC_NYX_HX_PRESSURE_CHOOSE, &NYXDlgHxCalc::m_nPressure},
-};
-
 } // namespace
 
 // The pressure kind's radios lie among the chooser buttons' ids and are routed before them.
-BEGIN_MESSAGE_MAP(NYXDlgHxCalc, CVARDOInstructionEditorDlg)
+BEGIN_MESSAGE_MAP(NYXDlgHxCalc, CVARDODataExchangeEditorDlg)
 ON_BN_CLICKED(IDC_NYX_HX_PRESSURE_VALUE, OnPressureKind)
 ON_BN_CLICKED(IDC_NYX_HX_PRESSURE_REFERENCE, OnPressureKind)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_NYX_HX_TEMP_INSIDE_CHOOSE, IDC_NYX_HX_PRESSURE_CHOOSE, OnChoose)
 END_MESSAGE_MAP()
 
-NYXDlgHxCalc::NYXDlgHxCalc(CWnd* pParent) : CVARDOInstructionEditorDlg(IDD, pParent, "NYXDlgHxCalc") {
+NYXDlgHxCalc::NYXDlgHxCalc(CWnd* pParent)
+    : CVARDODataExchangeEditorDlg(IDD, pParent, "NYXDlgHxCalc",
+                                  {{IDC_NYX_HX_TEMP_INSIDE_CHOOSE, &m_nTempInside},
+                                   {IDC_NYX_HX_HUMIDITY_INSIDE_CHOOSE, &m_nHumidityInside},
+                                   {IDC_NYX_HX_TEMP_OUTSIDE_CHOOSE, &m_nTempOutside},
+                                   {IDC_NYX_HX_HUMIDITY_OUTSIDE_CHOOSE, &m_nHumidityOutside},
+                                   {IDC_NYX_HX_PRESSURE_CHOOSE, &m_nPressure}}) {
     Create(IDD, pParent);
 }
 
 void NYXDlgHxCalc::DoDataExchange(CDataExchange* pDX) {
-    CVARDOInstructionEditorDlg::DoDataExchange(pDX);
+    CVARDODataExchangeEditorDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_NYX_HX_TEMP_INSIDE, m_nTempInside);
     DDX_Text(pDX, IDC_NYX_HX_HUMIDITY_INSIDE, m_nHumidityInside);
     DDX_Text(pDX, IDC_NYX_HX_TEMP_OUTSIDE, m_nTempOutside);
@@ -108,17 +101,6 @@ BOOL NYXDlgHxCalc::ReadEditField() {
     });
 }
 
-// A field that is no number keeps the sheet open on the framework's prompt; accepting it would
-// leave that field and the ones after it with their old values.
-BOOL NYXDlgHxCalc::TestProperty() {
-    return vardo::Guarded("NYXDlgHxCalc::TestProperty", FALSE, [&] { return UpdateData(TRUE); });
-}
-
-void NYXDlgHxCalc::OnOK() {
-    ReadEditField();
-    PressSheetOK();
-}
-
 void NYXDlgHxCalc::OnPressureKind() {
     vardo::Guarded("NYXDlgHxCalc::OnPressureKind", [&] {
         UpdateData(TRUE);
@@ -133,10 +115,4 @@ void NYXDlgHxCalc::Choose(int& id) {
         ChooseDataPointId(id);
         UpdateData(FALSE);
     });
-}
-
-void NYXDlgHxCalc::OnChoose(UINT button) {
-    for (const HxChooser& chooser : kHxChoosers)
-        if (chooser.button == button)
-            Choose(this->*chooser.field);
 }

@@ -4,9 +4,9 @@
 // controls by data exchange; loading writes nothing, ReadEditField writes what the controls show.
 #pragma once
 
-#include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
+#include "app/ui/dialogs/instructions/CVARDODataExchangeEditorDlg.h"
 
-class NYXDlgHxCalc : public CVARDOInstructionEditorDlg {
+class NYXDlgHxCalc : public CVARDODataExchangeEditorDlg {
 public:
     enum { IDD = 633 };
 
@@ -14,9 +14,7 @@ public:
     explicit NYXDlgHxCalc(CWnd* pParent);
 
     BOOL UpdateEditField();
-    BOOL ReadEditField();
-    // FALSE while a field does not read as a number, after the framework's prompt for it.
-    BOOL TestProperty();
+    BOOL ReadEditField() override;
 
     int m_nTempInside = 0;
     int m_nHumidityInside = 0;
@@ -29,13 +27,10 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
-    // A chooser button: the data point field it fills.
-    void OnChoose(UINT button);
     void OnPressureKind();
+    void Choose(int& id) override;
     DECLARE_MESSAGE_MAP()
 
 private:
     void EnablePressureChooser();
-    void Choose(int& id);
 };

@@ -44,35 +44,27 @@ constexpr PidLabel kPidLabels[] = {
 };
 constexpr int kPidAnalogMask = 4;
 
-// The chooser buttons, each with the data point field it fills.
-struct PidChooser {
-    UINT button;
-    int NYXPIDControllerDlg::*field;
-};
-constexpr PidChooser kPidChoosers[] = {
-    {IDC_NYX_PID_SET_POINT_CHOOSE, &NYXPIDControllerDlg::m_nSetPointId},
-    {IDC_NYX_PID_ACTUAL_VALUE_CHOOSE, &NYXPIDControllerDlg::m_nActualValueId},
-    {IDC_NYX_PID_START_STOP_CHOOSE, &NYXPIDControllerDlg::m_nStartStopId},
-    {IDC_NYX_PID_VALVE_ON_CHOOSE, &NYXPIDControllerDlg::m_nValveOnId},
-    {IDC_NYX_PID_VALVE_OFF_CHOOSE, &NYXPIDControllerDlg::m_nValveOffId},
-    {IDC_NYX_PID_ANCILLARY_CHOOSE, &NYXPIDControllerDlg::m_nAncillaryId},
-};
-
 } // namespace
 
-BEGIN_MESSAGE_MAP(NYXPIDControllerDlg, CVARDOInstructionEditorDlg)
+BEGIN_MESSAGE_MAP(NYXPIDControllerDlg, CVARDODataExchangeEditorDlg)
 ON_CBN_SELENDOK(IDC_NYX_PID_TYPE, OnSelectType)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_NYX_PID_VALVE_ON_CHOOSE, IDC_NYX_PID_ANCILLARY_CHOOSE, OnChoose)
 ON_BN_CLICKED(IDC_NYX_PID_EXTENDED, OnExtendedSettings)
 END_MESSAGE_MAP()
 
 NYXPIDControllerDlg::NYXPIDControllerDlg(CWnd* pParent)
-    : CVARDOInstructionEditorDlg(IDD, pParent, "NYXPIDControllerDlg") {
+    : CVARDODataExchangeEditorDlg(IDD, pParent, "NYXPIDControllerDlg",
+                                  {{IDC_NYX_PID_SET_POINT_CHOOSE, &m_nSetPointId},
+                                   {IDC_NYX_PID_ACTUAL_VALUE_CHOOSE, &m_nActualValueId},
+                                   {IDC_NYX_PID_START_STOP_CHOOSE, &m_nStartStopId},
+                                   {IDC_NYX_PID_VALVE_ON_CHOOSE, &m_nValveOnId},
+                                   {IDC_NYX_PID_VALVE_OFF_CHOOSE, &m_nValveOffId},
+                                   {IDC_NYX_PID_ANCILLARY_CHOOSE, &m_nAncillaryId}}) {
     Create(IDD, pParent);
 }
 
 void NYXPIDControllerDlg::DoDataExchange(CDataExchange* pDX) {
-    CVARDOInstructionEditorDlg::DoDataExchange(pDX);
+    CVARDODataExchangeEditorDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_NYX_PID_SET_POINT, m_nSetPointId);
     DDX_Text(pDX, IDC_NYX_PID_ACTUAL_VALUE, m_nActualValueId);
     DDX_Text(pDX, IDC_NYX_PID_MIN_SET_POINT, m_dMinSetPoint);
@@ -161,17 +153,6 @@ BOOL NYXPIDControllerDlg::ReadEditField() {
     });
 }
 
-// A field that is no number keeps the sheet open on the framework's prompt; accepting it would
-// leave that field and the ones after it with their old values.
-BOOL NYXPIDControllerDlg::TestProperty() {
-    return vardo::Guarded("NYXPIDControllerDlg::TestProperty", FALSE, [&] { return UpdateData(TRUE); });
-}
-
-void NYXPIDControllerDlg::OnOK() {
-    ReadEditField();
-    PressSheetOK();
-}
-
 void NYXPIDControllerDlg::OnSelectType() {
     vardo::Guarded("NYXPIDControllerDlg::OnSelectType", [&] { ApplyType(); });
 }
@@ -182,12 +163,6 @@ void NYXPIDControllerDlg::Choose(int& id) {
         if (ChooseDataPointId(id))
             UpdateData(FALSE);
     });
-}
-
-void NYXPIDControllerDlg::OnChoose(UINT button) {
-    for (const PidChooser& chooser : kPidChoosers)
-        if (chooser.button == button)
-            Choose(this->*chooser.field);
 }
 
 // The extended settings edit a copy, which becomes the entry's instruction on OK. The fields shown

@@ -5,11 +5,11 @@
 // the controls by data exchange; ReadEditField writes them into the instruction.
 #pragma once
 
-#include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
+#include "app/ui/dialogs/instructions/CVARDODataExchangeEditorDlg.h"
 
 class NYXPIDInstruction;
 
-class NYXPIDControllerDlg : public CVARDOInstructionEditorDlg {
+class NYXPIDControllerDlg : public CVARDODataExchangeEditorDlg {
 public:
     enum { IDD = 640 };
 
@@ -17,9 +17,7 @@ public:
     explicit NYXPIDControllerDlg(CWnd* pParent);
 
     BOOL UpdateEditField();
-    BOOL ReadEditField();
-    // FALSE while a field does not read as a number, after the framework's prompt for it.
-    BOOL TestProperty();
+    BOOL ReadEditField() override;
 
     int m_nSetPointId = 0;
     int m_nActualValueId = 0;
@@ -35,11 +33,9 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL Initialize() override;
-    void OnOK() override;
     void OnSelectType();
-    // A chooser button: the data point field it fills.
-    void OnChoose(UINT button);
     void OnExtendedSettings();
+    void Choose(int& id) override;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -47,5 +43,4 @@ private:
     int SelectedType() const;
     // The fields and labels of the selected type.
     void ApplyType();
-    void Choose(int& id);
 };
