@@ -112,14 +112,8 @@ BOOL CVARDOExternalReferenceDlg::OnInitDialog() {
                 m_list.SetComboColumns(kExternalTypeColumn, TRUE);
                 m_list.SetComboColumns(kExternalUnitColumn, TRUE);
             }
-            if (!InitListCtrl()) {
-                vardo::LogFailure("CVARDOExternalReferenceDlg::OnInitDialog - Failed to initialise list control");
+            if (!SetUpList("CVARDOExternalReferenceDlg", "Failed to fill list control"))
                 return FALSE;
-            }
-            if (!FillListCtrl()) {
-                vardo::LogFailure("CVARDOExternalReferenceDlg::OnInitDialog - Failed to fill list control");
-                return FALSE;
-            }
             EnableOk();
         }
         AddAnchor(IDOK, AnchorBottomRight);

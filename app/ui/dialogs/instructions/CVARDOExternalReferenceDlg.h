@@ -35,9 +35,9 @@ protected:
 
 private:
     bool Initialize();
-    bool InitListCtrl();
+    bool InitListCtrl() override;
     bool ResizeListCtrl() override;
-    bool FillListCtrl();
+    bool FillListCtrl() override;
     bool AddEntry(const CVARDOReference* reference);
     void AddTypeChoices(int row, CStringList& choices);
     void AddUnitChoices(int row, CStringList& choices);

@@ -118,10 +118,8 @@ BOOL CVARDOCommandFindDlg::OnInitDialog() {
         }
         if (m_list.GetSafeHwnd() != nullptr) {
             CVARDOEntryListLayout::Place(*this, m_listPlace, m_list, kFindPropertiesColumn);
-            if (!InitListCtrl()) {
-                vardo::LogFailure("CVARDOCommandFindDlg::OnInitDialog - Failed to initialise list control");
+            if (!SetUpList("CVARDOCommandFindDlg", nullptr))
                 return FALSE;
-            }
         }
         AddAnchor(IDOK, AnchorBottomRight);
         AddAnchor(IDC_VARDO_FIND_EMPTY, AnchorBottomRight);

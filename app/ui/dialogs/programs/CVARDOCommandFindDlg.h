@@ -98,11 +98,11 @@ protected:
 
 private:
     bool Initialize();
-    bool InitListCtrl();
+    bool InitListCtrl() override;
     bool ResizeListCtrl() override;
     bool UpdateFindEntries();
     bool UpdateBitmapType();
-    bool FillListCtrl();
+    bool FillListCtrl() override;
     bool FillListCtrlWithReferences(const CString& typeName);
     void AddRow(int row, const CVARDOWorkTableEntry& entry);
     void RememberName();

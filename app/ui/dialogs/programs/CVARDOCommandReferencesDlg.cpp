@@ -56,14 +56,8 @@ BOOL CVARDOCommandReferencesDlg::OnInitDialog() {
         }
         if (m_list.GetSafeHwnd() != nullptr) {
             CVARDOEntryListLayout::Place(*this, m_listPlace, m_list, kReferencePropertiesColumn);
-            if (!InitListCtrl()) {
-                vardo::LogFailure("CVARDOCommandReferencesDlg::OnInitDialog - Failed to initialise list control");
+            if (!SetUpList("CVARDOCommandReferencesDlg", "Failed to fill list control"))
                 return FALSE;
-            }
-            if (!FillListCtrl()) {
-                vardo::LogFailure("CVARDOCommandReferencesDlg::OnInitDialog - Failed to fill list control");
-                return FALSE;
-            }
         }
         AddAnchor(IDOK, AnchorBottomRight);
         AddAnchor(IDC_VARDO_REFERENCES_LIST, AnchorTopLeft, AnchorBottomRight);

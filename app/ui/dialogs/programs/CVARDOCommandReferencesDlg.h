@@ -27,9 +27,9 @@ protected:
 
 private:
     bool Initialize();
-    bool InitListCtrl();
+    bool InitListCtrl() override;
     bool ResizeListCtrl() override;
-    bool FillListCtrl();
+    bool FillListCtrl() override;
 
     CVARDOWorkTableCollection* m_pPrograms = nullptr;
 };

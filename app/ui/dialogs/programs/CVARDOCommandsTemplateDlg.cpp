@@ -89,15 +89,8 @@ BOOL CVARDOCommandsTemplateDlg::OnInitDialog() {
             m_list.SetButtonColumns(kTemplateExternalColumn, TRUE);
             for (int column = 0; column < kTemplatePropertiesColumn; ++column)
                 m_list.SetReadOnlyColumns(column, TRUE);
-            if (!InitListCtrl()) {
-                vardo::LogFailure("CVARDOCommandsTemplateDlg::OnInitDialog - Failed to initialise list control");
+            if (!SetUpList("CVARDOCommandsTemplateDlg", "Failed to fill list control with template"))
                 return FALSE;
-            }
-            if (!FillListCtrl()) {
-                vardo::LogFailure(
-                    "CVARDOCommandsTemplateDlg::OnInitDialog - Failed to fill list control with template");
-                return FALSE;
-            }
         }
         AddAnchor(IDC_VARDO_COMMANDS_TEMPLATE_NAME_LABEL, AnchorTopLeft);
         AddAnchor(IDC_VARDO_COMMANDS_TEMPLATE_NAME, AnchorTopLeft, AnchorTopRight);

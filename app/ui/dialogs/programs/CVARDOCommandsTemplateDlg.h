@@ -44,9 +44,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool InitListCtrl();
+    bool InitListCtrl() override;
     bool ResizeListCtrl() override;
-    bool FillListCtrl();
+    bool FillListCtrl() override;
     bool AddEntry(CVARDOWorkTableEntry* entry);
     bool CheckExternalIDForEntryWithId(const CString& uniqueId);
     bool CheckExternalID();

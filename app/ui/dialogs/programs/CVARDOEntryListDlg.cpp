@@ -29,6 +29,19 @@ int CVARDOEntryListDlg::CreateBorderedList(const char* owner, LPCREATESTRUCT lpC
     });
 }
 
+bool CVARDOEntryListDlg::SetUpList(const char* owner, const char* fillFailure) {
+    const CString where = CString(owner) + "::OnInitDialog - ";
+    if (!InitListCtrl()) {
+        vardo::LogFailure(where + "Failed to initialise list control");
+        return false;
+    }
+    if (fillFailure != nullptr && !FillListCtrl()) {
+        vardo::LogFailure(where + fillFailure);
+        return false;
+    }
+    return true;
+}
+
 bool CVARDOEntryListDlg::InsertListColumns(const char* where, const ListColumns& table) {
     return vardo::Guarded(where, false, [&] {
         CVARDOEntryListLayout::InsertColumns(m_list, table.columns, table.count, table.shares, table.insertMargin);

@@ -35,8 +35,15 @@ protected:
     // WM_CREATE of a dialog whose list has a border: the base's, then the list as child
     // `listId`; -1 when either fails or throws (logged under "`owner`::OnCreate").
     int CreateBorderedList(const char* owner, LPCREATESTRUCT lpCreateStruct, UINT listId);
+    // The list's columns, and its rows.
+    virtual bool InitListCtrl() = 0;
+    virtual bool FillListCtrl() = 0;
     // Every column its share of the list's width again.
     virtual bool ResizeListCtrl() = 0;
+    // The list as OnInitDialog builds it: InitListCtrl, then, unless `fillFailure` is null,
+    // FillListCtrl; false at the first that fails, logged "<owner>::OnInitDialog - Failed to
+    // initialise list control" or "<owner>::OnInitDialog - <fillFailure>".
+    bool SetUpList(const char* owner, const char* fillFailure);
     // The columns inserted, after which a resize shares the width among them; false when that
     // throws, logged under `where`.
     bool InsertListColumns(const char* where, const ListColumns& table);
