@@ -101,6 +101,9 @@ public:
 class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The resources are the process's: a language switch of an earlier test run in the
+        // same process would leave its library's, which hold no tool bars.
+        AfxSetResourceHandle(AfxGetInstanceHandle());
         doc.m_bAutoDelete = FALSE;
         context.m_pCurrentDoc = &doc;
     }
