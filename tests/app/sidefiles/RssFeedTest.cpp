@@ -92,6 +92,22 @@ TEST(RssFeed, AFeedWithoutTokensWritesItsFiveValuesAndChildrenOfOtherNamesAreIgn
     EXPECT_EQ(read.GetTokenAt(-1), nullptr);
 }
 
+// Each text may be empty: the file must give back the feed it was written from.
+TEST(RssFeed, EmptyTextsComeBackEmptyFromTheExportFile) {
+    apptest::TempFolder folder("rss_empty");
+    const std::unique_ptr<CNYX_RSSFeedConfig> feeds[] = {
+        std::unique_ptr<CNYX_RSSFeedConfig>(NewFeed("Wetter", 30, true, "/rss", "", {{"Temperatur:", "°C"}})),
+        std::unique_ptr<CNYX_RSSFeedConfig>(NewFeed("", 0, false, "", "", {{"", ""}})),
+    };
+    for (const auto& feed : feeds) {
+        const std::string path = folder.Path("feed.xml");
+        ASSERT_TRUE(feed->SaveToFile(path.c_str()));
+        CNYX_RSSFeedConfig read;
+        ASSERT_TRUE(read.LoadFromFile(path.c_str()));
+        EXPECT_EQ(Written(read), Written(*feed));
+    }
+}
+
 class FeedLines : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(CoInitialize(nullptr), S_OK); }
