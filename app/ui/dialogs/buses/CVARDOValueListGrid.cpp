@@ -124,6 +124,13 @@ BOOL CVARDOValueListGrid::AskDelete(CWnd* owner) {
     return Ask(owner, IDS_VARDO_DELETE_SELECTED_QUESTION, IDS_VARDO_YES, IDS_VARDO_NO);
 }
 
+bool CVARDOValueListGrid::DeleteDeclined(CWnd* owner, BOOL* result) {
+    if (AskDelete(owner))
+        return false;
+    *result = TRUE;
+    return true;
+}
+
 CString CVARDOValueListGrid::NewName(int number) {
     CString name;
     name.Format("%s_%i", vardo::LoadText(IDS_VARDO_UNNAMED).GetString(), number);
