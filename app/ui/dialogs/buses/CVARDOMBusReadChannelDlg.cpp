@@ -23,17 +23,17 @@ constexpr int kGeneratorCheckedImage = 2;
 
 // The columns' widths are shares of 73 of the list's width; the last takes the rest.
 constexpr CVARDOColumnShares::Column kGeneratorColumns[] = {{IDS_VARDO_NUMBER, 3},
-                                                 {IDS_VARDO_COLUMN_NAME, 12},
-                                                 {IDS_VARDO_TYPE, 6},
-                                                 {IDS_VARDO_ADDRESS, 7},
-                                                 {IDS_VARDO_HKV_MANUFACTURER, 8},
-                                                 {IDS_VARDO_CYCLE, 7},
-                                                 {IDS_VARDO_HKV_PAGE, 5},
-                                                 {IDS_VARDO_PORT, 5},
-                                                 {IDS_VARDO_BAUD, 5},
-                                                 {IDS_VARDO_VERSION, 6},
-                                                 {IDS_VARDO_MEDIUM, 5},
-                                                 {IDS_VARDO_COLUMN_VALUE, 0}};
+                                                            {IDS_VARDO_COLUMN_NAME, 12},
+                                                            {IDS_VARDO_TYPE, 6},
+                                                            {IDS_VARDO_ADDRESS, 7},
+                                                            {IDS_VARDO_HKV_MANUFACTURER, 8},
+                                                            {IDS_VARDO_CYCLE, 7},
+                                                            {IDS_VARDO_HKV_PAGE, 5},
+                                                            {IDS_VARDO_PORT, 5},
+                                                            {IDS_VARDO_BAUD, 5},
+                                                            {IDS_VARDO_VERSION, 6},
+                                                            {IDS_VARDO_MEDIUM, 5},
+                                                            {IDS_VARDO_COLUMN_VALUE, 0}};
 constexpr int kGeneratorShares = 73;
 constexpr int kGeneratorCycleColumn = 5;
 

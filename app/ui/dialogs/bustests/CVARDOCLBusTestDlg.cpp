@@ -44,7 +44,7 @@ struct CLBusTestColumn {
 constexpr std::array<CLBusTestColumn, 7> kCLBusTestColumns = {{
     {IDS_VARDO_NUMBER, DataType_I4, 40, 40, 60},
     {IDS_VARDO_COLUMN_NAME, DataType_BStr, 100, 100, 133},
-    {61, DataType_BStr, 120, 120, 173}, // "Rohwert"
+    {IDS_VARDO_RAW_VALUE, DataType_BStr, 120, 120, 173},
     {IDS_VARDO_COLUMN_VALUE, DataType_BStr, 120, 120, 173},
     {IDS_VARDO_COLUMN_UNIT, DataType_BStr, 50, 50, 80},
     {IDS_VARDO_COLUMN_TIME, DataType_BStr, 200, 200, LONG_MAX},

@@ -131,7 +131,8 @@ void CVARDOWaterCapacityCalDlg::FillList() {
 void CVARDOWaterCapacityCalDlg::SizeColumns(bool initial) {
     CRect client;
     m_list.GetClientRect(&client);
-    const std::vector<int> widths = CVARDOColumnShares::Widths(kCapacityColumns, kCapacityShares, client.Width() - 3, initial);
+    const std::vector<int> widths =
+        CVARDOColumnShares::Widths(kCapacityColumns, kCapacityShares, client.Width() - 3, initial);
     for (int index = 0; index < static_cast<int>(widths.size()); ++index)
         m_list.SetColumnWidth(index, widths[static_cast<std::size_t>(index)]);
 }
