@@ -171,7 +171,7 @@ bool CVARDOCLBusConfigDlg::CheckData(bool show) {
                             address.GetString(), kCLBusAddressLimit);
                 vardo::LogFailure(line);
                 CString message;
-                message.Format(vardo::LoadText(59), address.GetString(), kCLBusAddressLimit);
+                message.Format(vardo::LoadText(IDS_VARDO_ADDRESS_TOO_LONG), address.GetString(), kCLBusAddressLimit);
                 messages.Add(message);
             }
         }
@@ -185,8 +185,8 @@ bool CVARDOCLBusConfigDlg::CheckData(bool show) {
                             kCLBusPasswordLimit);
                 vardo::LogFailure(line);
                 CString message;
-                message.Format(vardo::LoadText(60), CString('*', password.GetLength()).GetString(),
-                               kCLBusPasswordLimit);
+                message.Format(vardo::LoadText(IDS_VARDO_PASSWORD_TOO_LONG),
+                               CString('*', password.GetLength()).GetString(), kCLBusPasswordLimit);
                 messages.Add(message);
             }
         }

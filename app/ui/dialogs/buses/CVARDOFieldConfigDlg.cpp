@@ -243,10 +243,8 @@ void CVARDOFieldConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
 void CVARDOFieldConfigDlg::OnEntryDelete(LONG position, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOFieldConfigDlg::OnEntryDelete", result, [&] {
         *result = FALSE;
-        if (!CVARDOValueListGrid::AskDelete(this)) {
-            *result = TRUE;
+        if (CVARDOValueListGrid::DeleteDeclined(this, result))
             return;
-        }
         CTroviListXRow row(m_troviList.GetRow(position));
         CVARDOFieldValueConfig* config = RowConfig(row, "CVARDOFieldConfigDlg::OnEntryDelete");
         if (config == nullptr || !RemoveValuesConfigWithId(config->GetId()))

@@ -297,10 +297,8 @@ void CVARDOLONBusDlg::OnNewEntry(LONG, BOOL* result) {
 void CVARDOLONBusDlg::OnEntryDelete(LONG position, BOOL* result) {
     CVARDOValueListGrid::GuardedEvent("CVARDOLONBusDlg::OnEntryDelete", result, [&] {
         *result = FALSE;
-        if (!CVARDOValueListGrid::AskDelete(this)) {
-            *result = TRUE;
+        if (CVARDOValueListGrid::DeleteDeclined(this, result))
             return;
-        }
         const CString id = RowId(position, "OnEntryDelete");
         if (id.IsEmpty())
             return;

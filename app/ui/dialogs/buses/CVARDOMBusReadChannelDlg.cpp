@@ -8,6 +8,7 @@
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 
 #include <iterator>
@@ -20,23 +21,19 @@ constexpr int kGeneratorHeaderImageSize = 16;
 constexpr int kGeneratorUncheckedImage = 1;
 constexpr int kGeneratorCheckedImage = 2;
 
-struct GeneratorColumn {
-    UINT title;
-    int share;
-};
 // The columns' widths are shares of 73 of the list's width; the last takes the rest.
-constexpr GeneratorColumn kGeneratorColumns[] = {{IDS_VARDO_NUMBER, 3},
-                                                 {IDS_VARDO_COLUMN_NAME, 12},
-                                                 {IDS_VARDO_TYPE, 6},
-                                                 {IDS_VARDO_ADDRESS, 7},
-                                                 {IDS_VARDO_HKV_MANUFACTURER, 8},
-                                                 {IDS_VARDO_CYCLE, 7},
-                                                 {IDS_VARDO_HKV_PAGE, 5},
-                                                 {IDS_VARDO_PORT, 5},
-                                                 {IDS_VARDO_BAUD, 5},
-                                                 {IDS_VARDO_VERSION, 6},
-                                                 {IDS_VARDO_MEDIUM, 5},
-                                                 {IDS_VARDO_COLUMN_VALUE, 0}};
+constexpr CVARDOColumnShares::Column kGeneratorColumns[] = {{IDS_VARDO_NUMBER, 3},
+                                                            {IDS_VARDO_COLUMN_NAME, 12},
+                                                            {IDS_VARDO_TYPE, 6},
+                                                            {IDS_VARDO_ADDRESS, 7},
+                                                            {IDS_VARDO_HKV_MANUFACTURER, 8},
+                                                            {IDS_VARDO_CYCLE, 7},
+                                                            {IDS_VARDO_HKV_PAGE, 5},
+                                                            {IDS_VARDO_PORT, 5},
+                                                            {IDS_VARDO_BAUD, 5},
+                                                            {IDS_VARDO_VERSION, 6},
+                                                            {IDS_VARDO_MEDIUM, 5},
+                                                            {IDS_VARDO_COLUMN_VALUE, 0}};
 constexpr int kGeneratorShares = 73;
 constexpr int kGeneratorCycleColumn = 5;
 
@@ -129,7 +126,7 @@ void CVARDOMBusReadChannelDlg::Enable(int id, BOOL enable) {
 bool CVARDOMBusReadChannelDlg::InitListCtrl() {
     return vardo::Guarded("CVARDOMBusReadChannelDlg::InitListCtrl", false, [&] {
         for (int column = 0; column < static_cast<int>(std::size(kGeneratorColumns)); ++column) {
-            CString title = vardo::LoadText(kGeneratorColumns[column].title);
+            CString title = vardo::LoadText(kGeneratorColumns[column].heading);
             if (column == kGeneratorCycleColumn)
                 title += " [min]";
             m_list.InsertColumn(column, title, LVCFMT_CENTER, 10);
@@ -143,15 +140,9 @@ bool CVARDOMBusReadChannelDlg::InitListCtrl() {
 void CVARDOMBusReadChannelDlg::ResizeListCtrl() {
     CRect rect;
     m_list.GetWindowRect(&rect);
-    const int width = rect.Width();
-    const int last = static_cast<int>(std::size(kGeneratorColumns)) - 1;
-    int used = 0;
-    for (int column = 0; column < last; ++column) {
-        const int columnWidth = width * kGeneratorColumns[column].share / kGeneratorShares;
-        used += columnWidth;
-        m_list.SetColumnWidth(column, columnWidth);
-    }
-    m_list.SetColumnWidth(last, width - used - 2);
+    const std::vector<int> widths = CVARDOColumnShares::Widths(kGeneratorColumns, kGeneratorShares, rect.Width(), true);
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+        m_list.SetColumnWidth(column, widths[static_cast<std::size_t>(column)]);
 }
 
 void CVARDOMBusReadChannelDlg::OnSize(UINT nType, int cx, int cy) {

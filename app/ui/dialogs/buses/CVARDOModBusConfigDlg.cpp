@@ -267,10 +267,8 @@ void CVARDOModBusConfigDlg::OnEntryDelete(LONG position, BOOL* result) {
         CTroviListXRow row = EventRow(position, "OnEntryDelete", result);
         if (!row.IsValid())
             return;
-        if (!CVARDOValueListGrid::AskDelete(this)) {
-            *result = TRUE;
+        if (CVARDOValueListGrid::DeleteDeclined(this, result))
             return;
-        }
         const CString id = row.GetRowId();
         if (id.IsEmpty()) {
             vardo::LogFailure("CVARDOModBusConfigDlg::OnEntryDelete - Empty row ID");

@@ -220,10 +220,8 @@ void CVARDOSBusValueDlg::OnEntryDelete(LONG position, BOOL* result) {
         CTroviListXRow row = EventRow(position, "OnEntryDelete", result);
         if (!row.IsValid())
             return;
-        if (!CVARDOValueListGrid::AskDelete(this)) {
-            *result = TRUE;
+        if (CVARDOValueListGrid::DeleteDeclined(this, result))
             return;
-        }
         if (row.GetRowId().IsEmpty()) {
             vardo::LogFailure("CVARDOSBusValueDlg::OnEntryDelete - Empty row ID");
             return;

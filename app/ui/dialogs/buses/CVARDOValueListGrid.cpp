@@ -5,35 +5,37 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXColumn.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "com/Bstr.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CStringUtility.h"
 
 namespace {
 
-long ValueListGridWidth(CTroviListX& grid) {
+// Each part's share of the grid's window width.
+std::vector<int> ValueListGridWidths(CTroviListX& grid, std::span<const CVARDOColumnShares::Column> parts, long shares,
+                                     bool lastTakesRest) {
     CRect rect;
     grid.GetWindowRect(&rect);
-    return rect.Width();
+    return CVARDOColumnShares::Widths(parts, static_cast<int>(shares), rect.Width(), lastTakesRest);
 }
 
 } // namespace
 
 bool CVARDOValueListGrid::InsertColumns(CTroviListX& grid, std::span<const Column> columns, long shares,
                                         bool lastTakesRest, const char* where) {
-    const long width = ValueListGridWidth(grid);
-    long used = 0;
+    std::vector<CVARDOColumnShares::Column> parts;
+    for (const Column& spec : columns)
+        parts.push_back({spec.title, static_cast<int>(spec.share)});
+    const std::vector<int> widths = ValueListGridWidths(grid, parts, shares, lastTakesRest);
     for (long position = 0; position < static_cast<long>(columns.size()); ++position) {
         const Column& spec = columns[position];
-        const bool last = position + 1 == static_cast<long>(columns.size());
-        const long columnWidth = last && lastTakesRest ? width - used - 2 : width * spec.share / shares;
-        used += columnWidth;
         const CString title = vardo::LoadText(spec.title);
-        CTroviListXColumn column(grid.InsertColumn(title, position, columnWidth, spec.dataType, spec.columnType));
+        CTroviListXColumn column(grid.InsertColumn(title, position, widths[position], spec.dataType, spec.columnType));
         if (!column.IsValid()) {
             vardo::LogFailure(CString(where) + " - Failed to create column: " + title);
             return false;
@@ -48,11 +50,14 @@ void CVARDOValueListGrid::ResizeColumns(CTroviListX& grid, std::span<const long>
     const long count = static_cast<long>(columnShares.size());
     if (grid.GetColumnCount() != count)
         return;
-    const long width = ValueListGridWidth(grid);
+    std::vector<CVARDOColumnShares::Column> parts;
+    for (const long share : columnShares)
+        parts.push_back({0, static_cast<int>(share)});
+    const std::vector<int> widths = ValueListGridWidths(grid, parts, shares, false);
     for (long position = 0; position < count; ++position) {
         CTroviListXColumn column(grid.GetColumn(position));
         if (column.IsValid())
-            column.SetWidth(width * columnShares[position] / shares);
+            column.SetWidth(widths[position]);
     }
 }
 
@@ -119,6 +124,13 @@ BOOL CVARDOValueListGrid::AskDelete(CWnd* owner) {
     return Ask(owner, IDS_VARDO_DELETE_SELECTED_QUESTION, IDS_VARDO_YES, IDS_VARDO_NO);
 }
 
+bool CVARDOValueListGrid::DeleteDeclined(CWnd* owner, BOOL* result) {
+    if (AskDelete(owner))
+        return false;
+    *result = TRUE;
+    return true;
+}
+
 CString CVARDOValueListGrid::NewName(int number) {
     CString name;
     name.Format("%s_%i", vardo::LoadText(IDS_VARDO_UNNAMED).GetString(), number);
@@ -140,7 +152,7 @@ CString CVARDOValueListGrid::Text(const VARIANT& value) {
     CComVariant text;
     if (FAILED(VariantChangeType(&text, &value, 0, VT_BSTR)))
         return CString();
-    return CString(com::Cp1252FromBstr(text.bstrVal).c_str());
+    return CVARDOComValues::Text(text.bstrVal);
 }
 
 void CVARDOValueListGrid::Refuse(BOOL* result, const CString& failure) {

@@ -50,6 +50,9 @@ public:
     static void Tell(CWnd* owner, UINT text);
     // Whether the selected entries go (string 33374, "Ja" / "Nein"); TRUE for "Ja".
     static BOOL AskDelete(CWnd* owner);
+    // That question for a grid's delete event; on "Nein" the event is reported as handled, so
+    // that the grid keeps the rows, and true.
+    static bool DeleteDeclined(CWnd* owner, BOOL* result);
     // "NN_<number>", the name a new value takes.
     static CString NewName(int number);
     // The id of a grid row; empty, logged as "`where` - Failed to get row" or "`where` - Empty

@@ -4,6 +4,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/framework/CVARDOClipboardText.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 
@@ -13,15 +14,10 @@
 namespace {
 
 constexpr LCID kBusTestLocale = 1031;
-constexpr int kBusTestLastColumnMargin = 2;
 constexpr int kBusTestMaximizedHeight = 100;
 const char* const kBusTestMBusPorts[] = {"DEF_DAFAULT", "DEF_FIELD1", "DEF_FIELD2"};
 
 } // namespace
-
-BEGIN_MESSAGE_MAP(CVARDOBusTestDlg, CVARDOResizableDlg)
-ON_WM_DESTROY()
-END_MESSAGE_MAP()
 
 CVARDOBusTestDlg::CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent, const char* className, const char* section)
     : CVARDOResizableDlg(nIDTemplate, pParent), m_className(className), m_section(section) {}
@@ -30,11 +26,6 @@ CString CVARDOBusTestDlg::Where(const char* method) const {
     CString where;
     where.Format("%s::%s", m_className, method);
     return where;
-}
-
-void CVARDOBusTestDlg::OnDestroy() {
-    vardo::Guarded(Where("OnDestroy"), [&] { RemoveAllAnchors(); });
-    CVARDOResizableDlg::OnDestroy();
 }
 
 int CVARDOBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -62,24 +53,25 @@ bool CVARDOBusTestDlg::PlaceReportList(CStatic& placeholder) {
 }
 
 void CVARDOBusTestDlg::InsertColumns(std::span<const ListColumn> columns, int shares) {
-    const int width = ListWidth();
-    int given = 0;
-    for (std::size_t column = 0; column < columns.size(); ++column) {
-        const bool last = column + 1 == columns.size();
-        const int columnWidth =
-            last ? width - given - kBusTestLastColumnMargin : width * columns[column].share / shares;
+    const std::vector<int> widths = ColumnWidths(columns, shares, true);
+    for (std::size_t column = 0; column < columns.size(); ++column)
         m_list.InsertColumn(static_cast<int>(column), vardo::LoadText(columns[column].heading), columns[column].format,
-                            columnWidth);
-        given += columnWidth;
-    }
+                            widths[column]);
     m_list.DeleteAllItems();
 }
 
 void CVARDOBusTestDlg::ResizeColumns(std::span<const ListColumn> columns, int shares) {
-    const int width = ListWidth();
+    const std::vector<int> widths = ColumnWidths(columns, shares, false);
     const int count = std::min(m_list.GetColumnCount(), static_cast<int>(columns.size()));
     for (int column = 0; column < count; ++column)
-        m_list.SetColumnWidth(column, width * columns[static_cast<std::size_t>(column)].share / shares);
+        m_list.SetColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+}
+
+std::vector<int> CVARDOBusTestDlg::ColumnWidths(std::span<const ListColumn> columns, int shares, bool lastTakesRest) {
+    std::vector<CVARDOColumnShares::Column> parts;
+    for (const ListColumn& column : columns)
+        parts.push_back({column.heading, column.share});
+    return CVARDOColumnShares::Widths(parts, shares, ListWidth(), lastTakesRest);
 }
 
 void CVARDOBusTestDlg::KeepWidthAndPlacement() {

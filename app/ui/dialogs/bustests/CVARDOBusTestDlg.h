@@ -14,6 +14,7 @@
 #include "zukcommon/CDateTime.h"
 
 #include <span>
+#include <vector>
 
 class CVARDOBusTestDlg : public CVARDOResizableDlg {
 public:
@@ -59,6 +60,9 @@ protected:
     }
     // The list's window width less one, of which the columns take their shares.
     int ListWidth();
+    // The columns' shares of ListWidth; with `lastTakesRest` the last one takes what the others
+    // leave less 2.
+    std::vector<int> ColumnWidths(std::span<const ListColumn> columns, int shares, bool lastTakesRest);
 
     // Takes the current time as the read time and its text for German.
     void TakeReadTime();
@@ -110,9 +114,6 @@ protected:
     // One level-3 line "`where` - `text`".
     static void LogStep(const char* where, const char* text);
     void CopyToClipboard(const CString& text);
-    // WM_DESTROY of every test dialog: the anchors go, then the base's placement and clean-up.
-    void OnDestroy();
-    DECLARE_MESSAGE_MAP()
 
     const char* m_className;
     const char* m_section;

@@ -10,6 +10,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/sidefiles/OBISDecoder.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "com/CComVariant.h"
@@ -43,7 +44,7 @@ struct CLBusTestColumn {
 constexpr std::array<CLBusTestColumn, 7> kCLBusTestColumns = {{
     {IDS_VARDO_NUMBER, DataType_I4, 40, 40, 60},
     {IDS_VARDO_COLUMN_NAME, DataType_BStr, 100, 100, 133},
-    {61, DataType_BStr, 120, 120, 173}, // "Rohwert"
+    {IDS_VARDO_RAW_VALUE, DataType_BStr, 120, 120, 173},
     {IDS_VARDO_COLUMN_VALUE, DataType_BStr, 120, 120, 173},
     {IDS_VARDO_COLUMN_UNIT, DataType_BStr, 50, 50, 80},
     {IDS_VARDO_COLUMN_TIME, DataType_BStr, 200, 200, LONG_MAX},
@@ -62,11 +63,6 @@ constexpr CLBusMeterError kCLBusMeterErrors[] = {
     {68, 37}, {69, 38}, {70, 39}, {71, 40}, {72, 41}, {73, 42}, {74, 43}, {75, 44}, {76, 45},
     {77, 46}, {78, 48}, {79, 49}, {80, 50}, {81, 51}, {82, 52}, {83, 53}, {84, 54},
 };
-
-CString CLBusTestText(const VARIANT& value) {
-    CComVariant text;
-    return SUCCEEDED(text.ChangeType(VT_BSTR, &value)) ? CVARDOComValues::Text(text.bstrVal) : CString();
-}
 
 } // namespace
 
@@ -262,7 +258,7 @@ void CVARDOCLBusTestDlg::FillListCtrlWithValues(ICLBusInstruction* server, IVard
             CComVariant obis, raw, reg, value, unit, time;
             com::ThrowIfFailed(
                 server->GetLogDataEx(CComVariant(static_cast<INT>(i)), &obis, &raw, &reg, &value, &unit, &time));
-            const CString rawText = CLBusTestText(raw);
+            const CString rawText = CVARDOValueListGrid::Text(raw);
             CString valueText;
             if (value.vt == VT_R8) {
                 const int places = GetDecimalPlaces(rawText);
@@ -272,10 +268,10 @@ void CVARDOCLBusTestDlg::FillListCtrlWithValues(ICLBusInstruction* server, IVard
             } else if (value.vt == VT_I4) {
                 valueText.Format("%0.2f", static_cast<double>(value.lVal));
             } else if (value.vt == VT_BSTR) {
-                valueText = CLBusTestText(value);
+                valueText = CVARDOValueListGrid::Text(value);
             }
             const double stamp = CVARDOComValues::Date(time);
-            const CString regText = CLBusTestText(reg);
+            const CString regText = CVARDOValueListGrid::Text(reg);
             CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
             if (!row.IsValid())
                 continue;
@@ -284,7 +280,7 @@ void CVARDOCLBusTestDlg::FillListCtrlWithValues(ICLBusInstruction* server, IVard
             row.SetValue(column++, CComVariant(regText.GetString()));
             row.SetValue(column++, CComVariant(rawText.GetString()));
             row.SetValue(column++, CComVariant(valueText.GetString()));
-            row.SetValue(column++, CComVariant(CLBusTestText(unit).GetString()));
+            row.SetValue(column++, CComVariant(CVARDOValueListGrid::Text(unit).GetString()));
             if (withTime)
                 row.SetValue(column++, CComVariant(zuk::CDateTime(stamp).Format(kCLBusTestLocale, 0).GetString()));
             row.SetValue(column, CComVariant(OBISDecoder::Decode(regText, language).GetString()));

@@ -5,10 +5,10 @@
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -119,8 +119,8 @@ bool CVARDOLonBusTestDlg::FillListCtrlWithValues(ILONDataCollection* collection)
             CTroviListXRow row = AddInputRow(i);
             if (!row.IsValid())
                 return false;
-            CComVariant number, unitCode, validFlag;
-            const double shown = SUCCEEDED(number.ChangeType(VT_R8, &value)) ? number.dblVal : 0.0;
+            CComVariant unitCode, validFlag;
+            const double shown = CVARDOValueListGrid::Real(value);
             CComBSTR unitText;
             if (vardo && SUCCEEDED(unitCode.ChangeType(VT_UI1, &unit)))
                 com::ThrowIfFailed(vardo->GetSNVTUnit(unitCode, &unitText));
@@ -128,7 +128,7 @@ bool CVARDOLonBusTestDlg::FillListCtrlWithValues(ILONDataCollection* collection)
             valueText.Format("%.6f", shown);
             row.SetValue(1, CComVariant(config->GetName().GetString()));
             row.SetValue(kLonTestValueColumn, CComVariant(valueText.GetString()));
-            row.SetValue(3, CComVariant(com::Cp1252FromBstr(unitText).c_str()));
+            row.SetValue(3, CComVariant(CVARDOComValues::Text(unitText).GetString()));
             if (!SUCCEEDED(validFlag.ChangeType(VT_BOOL, &valid)) || validFlag.boolVal == VARIANT_FALSE) {
                 row.SetTextColor(kLonTestValueColumn, kLonTestInvalidText);
                 row.SetBkColor(kLonTestValueColumn, kLonTestInvalidBack);

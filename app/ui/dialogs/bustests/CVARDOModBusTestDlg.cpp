@@ -7,6 +7,7 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "com/CComBSTR.h"
@@ -165,11 +166,9 @@ bool CVARDOModBusTestDlg::FillListCtrlWithValues(IModBusDataCollection* collecti
             CComVariant value;
             CComVariant valid;
             com::ThrowIfFailed(collection->GetModBusDataAt(CComVariant(static_cast<INT>(i)), &value, &valid));
-            if (FAILED(value.ChangeType(VT_R8)))
-                value = 0.0;
             const CString number = vardo::DecimalText(i + 1);
             CString text;
-            text.Format("%.6f", value.dblVal);
+            text.Format("%.6f", CVARDOValueListGrid::Real(value));
             const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);
             m_list.SetItemText(row, 1, text);
         }

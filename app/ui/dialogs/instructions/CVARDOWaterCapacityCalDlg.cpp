@@ -4,6 +4,7 @@
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 
 namespace {
 
@@ -46,11 +47,11 @@ constexpr CapacityRow kCapacityRows[] = {
     {"1", "1/h", "3600", kCapacityBlue, kCapacityWhite},
 };
 
-// "Nr.", "Durchfluss in", "Einheit", "Cp (Wasser)/Durchflussleistung".
-constexpr UINT kCapacityColumns[] = {IDS_VARDO_NUMBER, IDS_VARDO_FLOW_IN, IDS_VARDO_COLUMN_UNIT,
-                                     IDS_VARDO_WATER_CAPACITY};
-// Each column's share of the list's width, in 32nds.
-constexpr int kCapacityShares[] = {2, 10, 8, 12};
+// "Nr.", "Durchfluss in", "Einheit", "Cp (Wasser)/Durchflussleistung", each with its share of
+// the list's width in 32nds.
+constexpr CVARDOColumnShares::Column kCapacityColumns[] = {
+    {IDS_VARDO_NUMBER, 2}, {IDS_VARDO_FLOW_IN, 10}, {IDS_VARDO_COLUMN_UNIT, 8}, {IDS_VARDO_WATER_CAPACITY, 12}};
+constexpr int kCapacityShares = 32;
 
 } // namespace
 
@@ -91,7 +92,7 @@ BOOL CVARDOWaterCapacityCalDlg::OnInitDialog() {
             m_list.MoveWindow(&place);
         }
         for (int index = 0; index < 4; ++index)
-            m_list.InsertColumn(index, vardo::LoadText(kCapacityColumns[index]), LVCFMT_CENTER, 10);
+            m_list.InsertColumn(index, vardo::LoadText(kCapacityColumns[index].heading), LVCFMT_CENTER, 10);
         SizeColumns(true);
         FillList();
         AddAnchor(IDOK, AnchorBottomRight);
@@ -130,14 +131,10 @@ void CVARDOWaterCapacityCalDlg::FillList() {
 void CVARDOWaterCapacityCalDlg::SizeColumns(bool initial) {
     CRect client;
     m_list.GetClientRect(&client);
-    const int width = client.Width() - 3;
-    int used = 0;
-    for (int index = 0; index < 4; ++index) {
-        const bool rest = initial && index == 3;
-        const int column = rest ? width - used - 2 : width * kCapacityShares[index] / 32;
-        m_list.SetColumnWidth(index, column);
-        used += column;
-    }
+    const std::vector<int> widths =
+        CVARDOColumnShares::Widths(kCapacityColumns, kCapacityShares, client.Width() - 3, initial);
+    for (int index = 0; index < static_cast<int>(widths.size()); ++index)
+        m_list.SetColumnWidth(index, widths[static_cast<std::size_t>(index)]);
 }
 
 void CVARDOWaterCapacityCalDlg::OnSize(UINT nType, int cx, int cy) {

@@ -9,7 +9,6 @@
 #include "afx/COleDateTime.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
-#include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -141,7 +140,7 @@ bool NYXWirelessDataDlg::BuildColumns(INYXWirelessKnownDeviceSet* set) {
         com::ThrowIfFailed(entry->get_ID(&id));
         com::ThrowIfFailed(entry->get_FlashID(&flashId));
         CString header;
-        header.Format("%s (ID %i)", static_cast<LPCSTR>(CString(com::Cp1252FromBstr(name).c_str())),
+        header.Format("%s (ID %i)", CVARDOComValues::Text(name).GetString(),
                       static_cast<int>(CVARDOComValues::Number(id, VT_UI2)));
         insert(header, index, kDeviceWidth, ColumnType_Readonly);
         const long slot = CVARDOComValues::Number(flashId, VT_UI2) - kFirstFlashId;
@@ -196,7 +195,7 @@ CString NYXWirelessDataDlg::WirelessMbusText(IData* record, const CString& date)
         CComVariant number;
         VariantChangeType(&number, &value, 0, VT_R8);
         CString item;
-        item.Format(" %.6f [%s]   ", number.dblVal, com::Cp1252FromBstr(unit).c_str());
+        item.Format(" %.6f [%s]   ", number.dblVal, CVARDOComValues::Text(unit).GetString());
         text += item;
     }
     return text;

@@ -3,12 +3,12 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/controls/CTroviListXRow.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/WaitCursor.h"
-#include "com/Bstr.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -103,7 +103,7 @@ bool NYXWirelessNVDlg::NameOf(unsigned id, INYXWirelessKnownDeviceSet* devices, 
         return false;
     CComBSTR entryName;
     com::ThrowIfFailed(device->get_EntryName(&entryName));
-    name = com::Cp1252FromBstr(entryName).c_str();
+    name = CVARDOComValues::Text(entryName);
     return true;
 }
 

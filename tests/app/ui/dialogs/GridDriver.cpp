@@ -3,6 +3,9 @@
 #include "afxwin/docview/CToolBar.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/controls/CTroviListXRow.h"
+#include "com/CComPtr.h"
+#include "com/CComVariant.h"
+#include "controls/grid/TroviListX_i.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -188,6 +191,20 @@ std::vector<std::vector<std::string>> Rows(CTroviListX& grid) {
         rows.push_back(cells);
     }
     return rows;
+}
+
+std::vector<long> ColumnWidths(CTroviListX& grid) {
+    std::vector<long> widths;
+    for (long position = 0; position < grid.GetColumnCount(); ++position) {
+        CComPtr<IDispatch> column;
+        column.Attach(grid.GetColumn(position));
+        DISPPARAMS none{};
+        CComVariant width;
+        const bool read = column && SUCCEEDED(column->Invoke(DISPID_TROVICOLUMN_WIDTH, GUID_NULL, 0,
+                                                             DISPATCH_PROPERTYGET, &none, &width, nullptr, nullptr));
+        widths.push_back(read ? width.lVal : -1);
+    }
+    return widths;
 }
 
 } // namespace griddriver

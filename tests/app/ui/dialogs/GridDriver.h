@@ -26,6 +26,8 @@ bool TypeInCell(CTroviListX& grid, long row, long column, const std::string& tex
 // The items a choice cell offers when opened; the editor is closed again with Escape.
 std::vector<std::string> CellChoices(CTroviListX& grid, long row, long column);
 std::string Cell(CTroviListX& grid, long row, long column);
+// The columns' widths as their objects give them, in column order; -1 for one that cannot be read.
+std::vector<long> ColumnWidths(CTroviListX& grid);
 // The grid's rows, each as its cells in column order.
 std::vector<std::vector<std::string>> Rows(CTroviListX& grid);
 

@@ -178,6 +178,32 @@ TEST_F(HeatColdMeterEditor, TheCalculatorsHeadingsComeInTheLanguageOfTheStringTa
     EXPECT_EQ(headings, (std::vector<std::string>{"en-32966", "en-36393", "en-33008", "en-36394"}));
 }
 
+// The columns take 2, 10, 8 and 12 32nds of the list's client width less 3; at open the last
+// takes what the others leave less 2.
+TEST_F(HeatColdMeterEditor, TheCalculatorsColumnsTakeTheirShares) {
+    CVARDOWaterCapacityCalDlg calculator(nullptr);
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+        auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(dialog)->GetDlgItem(IDC_VARDO_CAPACITY_LIST));
+        ASSERT_NE(list, nullptr);
+        const int shares[] = {2, 10, 8, 12};
+        for (const bool opened : {true, false}) {
+            if (!opened)
+                CWnd::FromHandle(dialog)->MoveWindow(0, 0, 700, 900);
+            CRect client;
+            list->GetClientRect(&client);
+            const int width = client.Width() - 3;
+            int given = 0;
+            for (int column = 0; column < 3; ++column) {
+                EXPECT_EQ(list->GetColumnWidth(column), width * shares[column] / 32) << column << opened;
+                given += width * shares[column] / 32;
+            }
+            EXPECT_EQ(list->GetColumnWidth(3), opened ? width - given - 2 : width * 12 / 32);
+        }
+        ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    });
+    calculator.DoModal();
+}
+
 // Before, the double click ended the calculator with an empty result, and Cp became empty.
 TEST_F(HeatColdMeterEditor, ADoubleClickBesideTheRowsLeavesTheCalculatorOpen) {
     CVARDOWorkTableEntry* entry = AddEntry("DEF_HEATCOLDMETER", "30", "Waerme");

@@ -216,6 +216,32 @@ TEST_F(MBusGenerator, TheProgramViewOpensOneGeneratorAtATime) {
     EXPECT_EQ(programView->m_pMBusReadChannelDlg->m_hWnd, nullptr);
 }
 
+// The columns take their 73rds of the list's width (the value column none) and the last the
+// rest less 2, at open and after a resize.
+TEST_F(MBusGenerator, TheColumnsTakeTheirSharesAndTheLastTheRest) {
+    const int shares[] = {3, 12, 6, 7, 8, 7, 5, 5, 5, 6, 5};
+    CVARDOListCtrl& list = generator->GetListCtrl();
+    ASSERT_EQ(list.GetColumnCount(), 12);
+    int opened = 0;
+    for (const int grow : {0, 160}) {
+        CRect window;
+        generator->GetWindowRect(&window);
+        generator->MoveWindow(window.left, window.top, window.Width() + grow, window.Height(), TRUE);
+        CRect rect;
+        list.GetWindowRect(&rect);
+        if (grow == 0)
+            opened = rect.Width();
+        else
+            EXPECT_EQ(rect.Width(), opened + grow) << "the list follows the dialog's width";
+        int given = 0;
+        for (int column = 0; column < 11; ++column) {
+            EXPECT_EQ(list.GetColumnWidth(column), rect.Width() * shares[column] / 73) << column << " +" << grow;
+            given += rect.Width() * shares[column] / 73;
+        }
+        EXPECT_EQ(list.GetColumnWidth(11), rect.Width() - given - 2) << "+" << grow;
+    }
+}
+
 TEST_F(MBusGenerator, AThreeMeterTemplateGivesExactlyItsRows) {
     Read(Fixture("three-meters.csv"));
     ASSERT_EQ(generator->GetEntryCount(), 3) << "the empty line counts for nothing";

@@ -172,6 +172,37 @@ TEST_F(SBusEditor, ChosenItemsStoreTheirNumbersAndStoredNumbersWithoutAnItemFall
     EXPECT_EQ(fields, (std::vector<std::string>{"128", "2", "20", "8", "4", "1234", "-1.5", "3", "5"}));
 }
 
+// The value list's columns take 3, 10, 10 and 5 31sts of the grid's width and at open the last
+// what they leave less 2; after a resize it too has its share (3).
+TEST_F(SBusEditor, TheValueListsColumnsTakeTheirSharesOfTheGrid) {
+    ASSERT_TRUE(Edit(Stored("70"), [&](CVARDOInputMainPropPage& page) {
+        OpenValues(EditorOf<CVARDOSBusConfigDlg>(page), [&](Values& list) {
+            CTroviListX& grid = list.GetGrid();
+            const long shares[] = {3, 10, 10, 5, 3};
+            for (const bool opened : {true, false}) {
+                if (!opened) {
+                    CRect window;
+                    list.GetWindowRect(&window);
+                    list.MoveWindow(window.left, window.top, window.Width() + 120, window.Height() + 40, TRUE);
+                }
+                CRect rect;
+                grid.GetWindowRect(&rect);
+                std::vector<long> expected;
+                long given = 0;
+                for (const long share : shares) {
+                    expected.push_back(rect.Width() * share / 31);
+                    given += expected.back();
+                }
+                if (opened)
+                    expected.back() = rect.Width() - (given - expected.back()) - 2;
+                EXPECT_EQ(griddriver::ColumnWidths(grid), expected) << (opened ? "at open" : "resized");
+            }
+            Press(list, IDCANCEL);
+        });
+        sheet->PressButtonOK();
+    }));
+}
+
 TEST_F(SBusEditor, TheValueListKeepsIndexesInRowOrderAndOnlyOkGivesTheEditorItsValues) {
     std::string firstUnit;
     ASSERT_TRUE(Edit(Stored("70"), [&](CVARDOInputMainPropPage& page) {

@@ -1,6 +1,6 @@
 // The S-Bus read-out test against the simulated device through the real server: the controller's
 // register answer (66) scaled with each value's offset and factor, the instruction's fields, a
-// read without a device and the list's columns after a resize.
+// read without a device and the list's columns at open and after a resize.
 #include "BusTestDlgFixture.h"
 #include "LogCapture.h"
 
@@ -86,6 +86,24 @@ TEST_F(SBusTestDlgTest, WithoutADeviceStartShowsFehlerAndTheTime) {
     });
     EXPECT_TRUE(log.Logged("CVARDOSBusTestDlg::Initialize - "));
     EXPECT_TRUE(Received(kReadSBus).empty());
+}
+
+// At open the first three columns take 2, 4 and 3 twelfths and the last what they leave less 2.
+TEST_F(SBusTestDlgTest, AtOpenTheLastColumnTakesWhatTheOthersLeave) {
+    Run([&](HWND shown) {
+        CVARDOListCtrl& list = List(shown);
+        CRect rect;
+        list.GetWindowRect(&rect);
+        const int width = rect.Width() - 1;
+        ASSERT_GT(width, 0);
+        const int shares[] = {2, 4, 3};
+        int given = 0;
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_EQ(list.GetColumnWidth(column), width * shares[column] / 12) << column;
+            given += width * shares[column] / 12;
+        }
+        EXPECT_EQ(list.GetColumnWidth(3), width - given - 2);
+    });
 }
 
 // After a resize the four columns take 2, 4, 3 and 4 twelfths: 13/12 of the list.
