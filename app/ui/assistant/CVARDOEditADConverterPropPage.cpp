@@ -120,6 +120,14 @@ CVARDOAssistantInputPage::ReadingColumns CVARDOEditADConverterPropPage::ReadingC
     return {kADValue, kADTime, kADQuality};
 }
 
+template <class Values>
+void CVARDOEditADConverterPropPage::StoreConversions(const Values& offsets, const Values& slopes) {
+    for (int input = 0; input < kADInputs; ++input) {
+        m_pADConverter->SetInputOffset(input, offsets[input]);
+        m_pADConverter->SetInputFactor(input, slopes[input]);
+    }
+}
+
 BOOL CVARDOEditADConverterPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
         m_inputTypeNames.RemoveAll();
@@ -169,10 +177,7 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
             LogFailureAt("Initialize", "factors failed");
             return FALSE;
         }
-        for (int input = 0; input < kADInputs; ++input) {
-            m_pADConverter->SetInputOffset(input, offsets[input]);
-            m_pADConverter->SetInputFactor(input, slopes[input]);
-        }
+        StoreConversions(offsets, slopes);
         return TRUE;
     });
 }
@@ -319,10 +324,7 @@ BOOL CVARDOEditADConverterPropPage::ApplyPageProperty() {
         if (!CheckedAt(exchange.WriteConversions(offsets, slopes), "ApplyPageProperty",
                        "Failed to set AD converter conversions"))
             return FALSE;
-        for (int row = 0; row < kADInputs; ++row) {
-            m_pADConverter->SetInputOffset(row, offsets[row]);
-            m_pADConverter->SetInputFactor(row, slopes[row]);
-        }
+        StoreConversions(offsets, slopes);
         return TRUE;
     });
 }
