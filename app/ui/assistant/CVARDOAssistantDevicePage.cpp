@@ -106,6 +106,7 @@ int CVARDOAssistantDevicePage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 bool CVARDOAssistantDevicePage::InitializeCommon(bool withVardo) {
+    m_bRead = false;
     const char* owner = GetRuntimeClass()->m_lpszClassName;
     return FindHost(owner) && (!withVardo || FindVardo(owner)) &&
            Kept(m_pConnection, m_pAssistantDlg->GetConnection(), "Failed to get connection") && FindDevice(owner);

@@ -110,8 +110,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     // The common first steps: sheet, assistant, the device server's root (unless `withVardo` is
-    // false), the connection and the device.
+    // false), the connection and the device. The page holds no read of the device after them.
     bool InitializeCommon(bool withVardo);
+    // The outcome of Initialize's read of the device's settings, kept in m_bRead; false after
+    // "<page class>::Initialize - <failure>".
+    bool ReadAtInitialize(bool done, const char* failure) {
+        m_bRead = CheckedAt(done, "Initialize", failure);
+        return m_bRead;
+    }
     // "<page class>::<operation>".
     std::string Where(const char* operation) const;
     void LogFailureAt(const char* operation, const char* text) const;
@@ -152,6 +158,10 @@ protected:
     void TakeSelection(const CString& entry, CString& held);
     // The firmware number of the device's information record; 0 without one.
     int FirmwareNumber() const;
+
+    // Whether the device gave the page's settings: the empty controls of a failed read are no
+    // change and go to no device.
+    bool m_bRead = false;
 
 private:
     bool SetUpList();

@@ -48,14 +48,11 @@ BOOL CVARDOEditModemPropPage::Initialize() {
         m_editPinMsn.LimitText(kLongestPinMsn);
         if (!InitializeCommon(true))
             return FALSE;
-        m_bRead = false;
         if (!Kept(m_pModem, m_device->GetConfigurationCollection()->GetModem(), "Failed to get modem"))
             return FALSE;
         CVARDOModemExchange::Line line;
-        if (!CheckedAt(CVARDOModemExchange(*m_pConnection).ReadLine(line), "Initialize",
-                       "Failed to get modem settings"))
+        if (!ReadAtInitialize(CVARDOModemExchange(*m_pConnection).ReadLine(line), "Failed to get modem settings"))
             return FALSE;
-        m_bRead = true;
         m_pModem->SetTypeChar(line.type);
         m_pModem->SetPinMsn(line.pinMsn);
         m_pModem->SetBaud(vardo::DecimalText(static_cast<int>(line.baud)));

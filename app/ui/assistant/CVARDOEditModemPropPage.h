@@ -48,9 +48,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Whether the device gave its settings: the empty page of a failed read is no change and
-    // goes to no device.
-    bool m_bRead = false;
     // The PIN/MSN from its edit, mirrored into the plain-text field while the box is ticked.
     void TakePinMsn();
 };

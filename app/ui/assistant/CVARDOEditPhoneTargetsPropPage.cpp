@@ -57,15 +57,13 @@ BOOL CVARDOEditPhoneTargetsPropPage::Initialize() {
         m_comboProtocol.ResetContent();
         if (!InitializeCommon(true))
             return FALSE;
-        m_bRead = false;
         if (!Kept(m_pTelephoneTargets, m_device->GetConfigurationCollection()->GetTelephoneTargets(),
                   "Failed to get phone targets"))
             return FALSE;
         CVARDOTelephoneTargetsExchange::Targets read;
-        if (!CheckedAt(CVARDOTelephoneTargetsExchange(*m_pConnection).Read(read), "Initialize",
-                       "Failed to get telephone targets"))
+        if (!ReadAtInitialize(CVARDOTelephoneTargetsExchange(*m_pConnection).Read(read),
+                              "Failed to get telephone targets"))
             return FALSE;
-        m_bRead = true;
         for (int target = 0; target < kTargets; ++target) {
             m_strNumber[target] = read.numbers[target];
             m_strName[target] = read.names[target];

@@ -63,14 +63,12 @@ BOOL CVARDOEditRouterPropPage::Initialize() {
         CVARDOComboTexts::Fill(m_comboParity, m_parityNames);
         if (!InitializeCommon(true))
             return FALSE;
-        m_bRead = false;
         m_pRouter = m_device->GetConfigurationCollection()->GetRouter();
         if (m_pRouter == nullptr)
             return FALSE;
         CVARDORouterExchange::Settings read;
-        if (!CheckedAt(CVARDORouterExchange(*m_pConnection).Read(read), "Initialize", "Failed to get router settings"))
+        if (!ReadAtInitialize(CVARDORouterExchange(*m_pConnection).Read(read), "Failed to get router settings"))
             return FALSE;
-        m_bRead = true;
         m_tcpReadWriteVif = read.tcpTypes;
         m_busReadWriteVif = read.busTypes;
         TakeDeviceValues(read.udpByte, read.port, read.busByte, read.speed, static_cast<char>(read.parity));

@@ -51,9 +51,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Whether the device gave its settings: the empty page of a failed read is no change and
-    // goes to no device.
-    bool m_bRead = false;
     // The bytes the device gave: the network and bus bytes keep their byte-order nibble when
     // the flags go back, the two read/write bytes go back as they came.
     BYTE m_udpByte = 0;

@@ -83,15 +83,12 @@ BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
         if (!InitializeCommon(true))
             return FALSE;
-        m_bRead = false;
         if (!Kept(m_pTcpIpTargets, m_device->GetConfigurationCollection()->GetTcpIpTargets(),
                   "Failed to get TCP/IP targets record"))
             return FALSE;
         CVARDOTcpIpTargetsExchange::Targets read;
-        if (!CheckedAt(CVARDOTcpIpTargetsExchange(*m_pConnection).Read(read), "Initialize",
-                       "Failed to get TCP/IP targets"))
+        if (!ReadAtInitialize(CVARDOTcpIpTargetsExchange(*m_pConnection).Read(read), "Failed to get TCP/IP targets"))
             return FALSE;
-        m_bRead = true;
         for (int target = 0; target < kTargets; ++target) {
             m_strAddress[target] = read[target].address;
             m_strPort[target] = vardo::DecimalText(read[target].port);

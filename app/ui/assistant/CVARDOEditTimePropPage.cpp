@@ -142,7 +142,6 @@ BOOL CVARDOEditTimePropPage::Initialize() {
         const int firmware = FirmwareNumber();
         if (!Kept(m_pTime, m_device->GetConfigurationCollection()->GetTime(), "Failed to get time"))
             return FALSE;
-        m_bRead = false;
         if (!ReadTimeServers())
             return FALSE;
         m_bRead = true;

@@ -95,8 +95,6 @@ private:
     // The device's zone index byte as read: sent back until the installer picks a zone.
     std::uint8_t m_deviceZoneByte = 0;
     bool m_bZonePicked = false;
-    // Whether the device gave its time servers: the empty controls of a failed read are no change.
-    bool m_bRead = false;
     CImageList m_headerImages;
 
     bool ReadTimeServers();
