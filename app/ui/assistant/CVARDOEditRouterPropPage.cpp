@@ -118,12 +118,20 @@ BYTE CVARDOEditRouterPropPage::SlaveByte(BYTE deviceByte, BOOL flag) {
     return static_cast<BYTE>((deviceByte & 0xFE) | (flag ? 0x01 : 0x00));
 }
 
-void CVARDOEditRouterPropPage::OnCheckUdpSlave() {
-    vardo::Guarded(Where("OnCheckUdpSlave").c_str(), [&] {
+void CVARDOEditRouterPropPage::TakeSlaveBox(const char* handler, const CButton& box, BOOL& flag, CWnd& value,
+                                            const std::function<void()>& follow) {
+    vardo::Guarded(Where(handler).c_str(), [&] {
         if (m_pRouter == nullptr)
             return;
-        m_bUdpSlave = m_checkUdpSlave.GetCheck() == BST_CHECKED;
-        m_editPort.EnableWindow(m_bUdpSlave);
+        flag = box.GetCheck() == BST_CHECKED;
+        value.EnableWindow(flag);
+        follow();
+        RefreshFillButton();
+    });
+}
+
+void CVARDOEditRouterPropPage::OnCheckUdpSlave() {
+    TakeSlaveBox("OnCheckUdpSlave", m_checkUdpSlave, m_bUdpSlave, m_editPort, [&] {
         if (m_bUdpSlave) {
             if (m_strPort.IsEmpty())
                 m_strPort = kOfferedPort;
@@ -132,21 +140,15 @@ void CVARDOEditRouterPropPage::OnCheckUdpSlave() {
             m_strPort = m_pRouter->GetPort();
             m_editPort.SetWindowText(kOfferedPort);
         }
-        RefreshFillButton();
     });
 }
 
 void CVARDOEditRouterPropPage::OnCheckRS485Slave() {
-    vardo::Guarded(Where("OnCheckRS485Slave").c_str(), [&] {
-        if (m_pRouter == nullptr)
-            return;
-        m_bRS485Slave = m_checkRS485Slave.GetCheck() == BST_CHECKED;
-        m_comboSpeed.EnableWindow(m_bRS485Slave);
+    TakeSlaveBox("OnCheckRS485Slave", m_checkRS485Slave, m_bRS485Slave, m_comboSpeed, [&] {
         if (m_bRS485Slave)
             SelectSpeed();
         else
             m_strSpeed = m_pRouter->GetSpeed();
-        RefreshFillButton();
     });
 }
 

@@ -11,6 +11,8 @@
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "com/CComVariant.h"
 
+#include <functional>
+
 class CVARDORouter;
 
 class CVARDOEditRouterPropPage : public CVARDOAssistantDevicePage {
@@ -60,6 +62,10 @@ private:
     void TakeDeviceValues(BYTE udpByte, long port, BYTE busByte, long speed, char parity);
     void ShowRecord();
     void SelectSpeed();
+    // A slave box clicked, under `handler`'s guard: its state into `flag`, which enables the
+    // control of its `value`, then `follow` and "Übernehmen" refreshed.
+    void TakeSlaveBox(const char* handler, const CButton& box, BOOL& flag, CWnd& value,
+                      const std::function<void()>& follow);
     // A slave byte with `flag` in bit 0 and the device's other bits.
     static BYTE SlaveByte(BYTE deviceByte, BOOL flag);
 };
