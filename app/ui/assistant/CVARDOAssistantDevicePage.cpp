@@ -289,15 +289,11 @@ void CVARDOAssistantDevicePage::OnDblClickList(NMHDR*, LRESULT* pResult) {
 LRESULT CVARDOAssistantDevicePage::PopulateComboList(WPARAM wParam, LPARAM lParam) {
     return vardo::Guarded(Where("PopulateComboList").c_str(), LRESULT(FALSE), [&]() -> LRESULT {
         CWnd* combo = GetFocus();
-        if (combo == nullptr) {
-            LogFailureAt("PopulateComboList", "Failed to get combobox");
+        if (!CheckedAt(combo != nullptr, "PopulateComboList", "Failed to get combobox"))
             return FALSE;
-        }
         auto* choices = reinterpret_cast<CStringList*>(lParam);
-        if (choices == nullptr) {
-            LogFailureAt("PopulateComboList", "Failed to get combobox list");
+        if (!CheckedAt(choices != nullptr, "PopulateComboList", "Failed to get combobox list"))
             return FALSE;
-        }
         choices->RemoveAll();
         CRect comboRect, tableRect;
         combo->GetWindowRect(&comboRect);

@@ -152,10 +152,8 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
         }
         TakeReadTime();
         ReadInputs(static_cast<int>(units.laenge()));
-        if (units.laenge() < kADInputs) {
-            LogFailureAt("Initialize", "ad units failed");
+        if (!CheckedAt(units.laenge() >= kADInputs, "Initialize", "ad units failed"))
             return FALSE;
-        }
         for (int input = 0; input < kADInputs; ++input)
             m_pADConverter->SetInputUnit(input, exchange.UnitText(static_cast<BYTE>(units[input])));
         const zuk::CIntArray& settings = read.settingCodes;
@@ -293,10 +291,9 @@ BOOL CVARDOEditADConverterPropPage::GetChangedStatus() {
 // device accepted the settings, and the offsets and slopes once it accepted the conversions.
 BOOL CVARDOEditADConverterPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pADConverter == nullptr || m_listCtrl.GetItemCount() < kADInputs) {
-            LogFailureAt("ApplyPageProperty", "No inputs to apply");
+        if (!CheckedAt(m_pADConverter != nullptr && m_listCtrl.GetItemCount() >= kADInputs, "ApplyPageProperty",
+                       "No inputs to apply"))
             return FALSE;
-        }
         if (!Confirmed(IDS_VARDO_AD_APPLY_QUESTION))
             return FALSE;
         CWaitCursor wait;

@@ -242,10 +242,9 @@ BOOL CVARDOEditCounterPropPage::GetChangedStatus() {
 // The device first: the record takes factors, units and flags once the device accepted them.
 BOOL CVARDOEditCounterPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pCounter == nullptr || m_listCtrl.GetItemCount() < kCounterInputs) {
-            LogFailureAt("ApplyPageProperty", "No inputs to apply");
+        if (!CheckedAt(m_pCounter != nullptr && m_listCtrl.GetItemCount() >= kCounterInputs, "ApplyPageProperty",
+                       "No inputs to apply"))
             return FALSE;
-        }
         if (!Confirmed(IDS_VARDO_CNT_APPLY_QUESTION))
             return FALSE;
         std::vector<double> factors;

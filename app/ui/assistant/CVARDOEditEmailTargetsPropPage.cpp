@@ -178,10 +178,9 @@ void CVARDOEditEmailTargetsPropPage::StoreIntoRecord() {
 
 BOOL CVARDOEditEmailTargetsPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pEmailTargets == nullptr || m_pConnection == nullptr) {
-            LogFailureAt("ApplyPageProperty", "No email targets or connection");
+        if (!CheckedAt(m_pEmailTargets != nullptr && m_pConnection != nullptr, "ApplyPageProperty",
+                       "No email targets or connection"))
             return FALSE;
-        }
         ReadEdits();
         const int selection = m_comboLanguage.GetCurSel();
         if (selection < 0 || selection >= m_languageNames.GetSize()) {

@@ -111,10 +111,9 @@ BOOL CVARDOEditModemPropPage::GetChangedStatus() {
 // would otherwise go back as 0.
 BOOL CVARDOEditModemPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pModem == nullptr || m_pConnection == nullptr || !m_bRead) {
-            LogFailureAt("ApplyPageProperty", "Failed to set modem settings");
+        if (!CheckedAt(m_pModem != nullptr && m_pConnection != nullptr && m_bRead, "ApplyPageProperty",
+                       "Failed to set modem settings"))
             return FALSE;
-        }
         m_editPinMsn.GetWindowText(m_strPinMsn);
         const CString selected = SelectedEntry(m_comboBaud, m_baudNames);
         m_strBaud = selected.IsEmpty() ? m_pModem->GetBaud() : selected;

@@ -157,10 +157,9 @@ void CVARDOEditPhoneTargetsPropPage::StoreIntoRecord() {
 // Without a chosen protocol the record's goes out: the device takes an empty text as GSM.
 BOOL CVARDOEditPhoneTargetsPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pTelephoneTargets == nullptr || m_pConnection == nullptr) {
-            LogFailureAt("ApplyPageProperty", "No telephone targets or connection");
+        if (!CheckedAt(m_pTelephoneTargets != nullptr && m_pConnection != nullptr, "ApplyPageProperty",
+                       "No telephone targets or connection"))
             return FALSE;
-        }
         ReadEdits();
         const CString selected = SelectedProtocol();
         m_strProtocol = selected.IsEmpty() ? m_pTelephoneTargets->GetProtocol() : selected;

@@ -190,10 +190,9 @@ BOOL CVARDOEditRouterPropPage::GetChangedStatus() {
 // the device gave them.
 BOOL CVARDOEditRouterPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pRouter == nullptr || m_pConnection == nullptr || !m_bRead) {
-            LogFailureAt("ApplyPageProperty", "Failed to set router settings");
+        if (!CheckedAt(m_pRouter != nullptr && m_pConnection != nullptr && m_bRead, "ApplyPageProperty",
+                       "Failed to set router settings"))
             return FALSE;
-        }
         m_bUdpSlave = m_checkUdpSlave.GetCheck() == BST_CHECKED;
         m_bRS485Slave = m_checkRS485Slave.GetCheck() == BST_CHECKED;
         if (m_bUdpSlave)

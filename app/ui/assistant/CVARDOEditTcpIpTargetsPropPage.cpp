@@ -182,10 +182,9 @@ void CVARDOEditTcpIpTargetsPropPage::StoreIntoRecord() {
 // the catch-all and the record stays.
 BOOL CVARDOEditTcpIpTargetsPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pTcpIpTargets == nullptr || m_pConnection == nullptr) {
-            LogFailureAt("ApplyPageProperty", "No TCP/IP targets or connection");
+        if (!CheckedAt(m_pTcpIpTargets != nullptr && m_pConnection != nullptr, "ApplyPageProperty",
+                       "No TCP/IP targets or connection"))
             return FALSE;
-        }
         ReadControls();
         CVARDOTcpIpTargetsExchange::Targets sent;
         for (int target = 0; target < kTargets; ++target)
