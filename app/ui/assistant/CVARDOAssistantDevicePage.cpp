@@ -366,6 +366,13 @@ CString CVARDOAssistantDevicePage::SelectedEntry(const CComboBox& list, const CS
     return selection >= 0 && selection < names.GetSize() ? names[selection] : CString();
 }
 
+int CVARDOAssistantDevicePage::EntryIndex(const CStringArray& names, const CString& text) {
+    for (INT_PTR index = 0; index < names.GetSize(); ++index)
+        if (names[index].CompareNoCase(text) == 0)
+            return static_cast<int>(index);
+    return -1;
+}
+
 void CVARDOAssistantDevicePage::TakeSelection(const CString& entry, CString& held) {
     if (entry.IsEmpty())
         return;

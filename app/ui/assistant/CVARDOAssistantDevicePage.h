@@ -153,6 +153,8 @@ protected:
     void UnitNamesOf(WorkingTableType type, CStringArray& names);
     // The entry of `names` at the list's selection; empty without one.
     static CString SelectedEntry(const CComboBox& list, const CStringArray& names);
+    // And back: the position of `text` among `names`, ignoring case; -1 (no selection) without it.
+    static int EntryIndex(const CStringArray& names, const CString& text);
     // A chosen combo entry into `held`, then "Übernehmen" refreshed; an empty entry (no
     // selection) changes nothing.
     void TakeSelection(const CString& entry, CString& held);

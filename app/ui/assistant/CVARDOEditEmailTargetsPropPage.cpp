@@ -110,11 +110,7 @@ void CVARDOEditEmailTargetsPropPage::ShowRecord() {
     m_strLoginServer = m_pEmailTargets->GetLoginServer();
     m_strLanguage = m_pEmailTargets->GetLanguage();
     m_bServerEdited = false;
-    int selection = -1;
-    for (INT_PTR index = 0; index < m_languageNames.GetSize(); ++index)
-        if (m_strLanguage.CompareNoCase(m_languageNames[index]) == 0)
-            selection = static_cast<int>(index);
-    m_comboLanguage.SetCurSel(selection);
+    m_comboLanguage.SetCurSel(EntryIndex(m_languageNames, m_strLanguage));
 }
 
 // The server keeps the text the device gave until the installer changes a field of it.

@@ -57,11 +57,7 @@ BOOL CVARDOEditModemPropPage::Initialize() {
         m_pModem->SetPinMsn(line.pinMsn);
         m_pModem->SetBaud(vardo::DecimalText(static_cast<int>(line.baud)));
         m_strBaud = m_pModem->GetBaud();
-        int selection = -1;
-        for (INT_PTR index = m_baudNames.GetSize() - 1; index >= 0; --index)
-            if (m_baudNames[index].CompareNoCase(m_strBaud) == 0)
-                selection = static_cast<int>(index);
-        m_comboBaud.SetCurSel(selection);
+        m_comboBaud.SetCurSel(EntryIndex(m_baudNames, m_strBaud));
         BYTE typeCode = static_cast<BYTE>(m_pModem->GetTypeChar());
         IVARDOApplication* app = IVARDOApplication::Running();
         m_editType.SetWindowText(app != nullptr ? app->GetModemTypeString(typeCode) : CString());
