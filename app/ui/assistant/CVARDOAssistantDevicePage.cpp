@@ -53,9 +53,9 @@ ON_MESSAGE(WMU_ASSISTANT_GETCOMBOLIST, PopulateComboList)
 ON_MESSAGE(WMU_ASSISTANT_ENDEDIT, OnEndLabelEdit)
 END_MESSAGE_MAP()
 
-CVARDOAssistantDevicePage::CVARDOAssistantDevicePage(const CRuntimeClass* page)
-    : CVARDOAssistantStepPage(CVARDOAssistantPageSequence::TemplateOf(page),
-                              CVARDOAssistantPageSequence::IconOf(page)) {}
+CVARDOAssistantDevicePage::CVARDOAssistantDevicePage(const CRuntimeClass* page, UINT listFrameId)
+    : CVARDOAssistantStepPage(CVARDOAssistantPageSequence::TemplateOf(page), CVARDOAssistantPageSequence::IconOf(page)),
+      m_listFrameId(listFrameId) {}
 
 std::string CVARDOAssistantDevicePage::Where(const char* operation) const {
     return std::string(GetRuntimeClass()->m_lpszClassName) + "::" + operation;
@@ -91,15 +91,15 @@ BOOL CVARDOAssistantDevicePage::StoreReading(CString value, const CString& rowId
 
 void CVARDOAssistantDevicePage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
-    if (ListFrameId() != 0)
-        DDX_Control(pDX, ListFrameId(), m_staticListFrame);
+    if (m_listFrameId != 0)
+        DDX_Control(pDX, m_listFrameId, m_staticListFrame);
 }
 
 int CVARDOAssistantDevicePage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded(Where("OnCreate").c_str(), -1, [&]() -> int {
         if (CVARDOAssistantStepPage::OnCreate(lpCreateStruct) == -1)
             return -1;
-        if (ListFrameId() != 0)
+        if (m_listFrameId != 0)
             m_listCtrl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 0, 0), this, IDC_VARDO_DEVICE_PAGE_LIST);
         return 0;
     });
@@ -119,7 +119,7 @@ BOOL CVARDOAssistantDevicePage::OnInitDialog() {
             LogFailureAt("OnInitDialog", InitializeFailureText());
             return FALSE;
         }
-        if (ListFrameId() != 0 && m_listCtrl.GetSafeHwnd() != nullptr && !SetUpList())
+        if (m_listFrameId != 0 && m_listCtrl.GetSafeHwnd() != nullptr && !SetUpList())
             return FALSE;
         AnchorControls();
         newelement::LimitTrackSizes(*this);
@@ -213,7 +213,7 @@ BOOL CVARDOAssistantDevicePage::ResizeListCtrl() {
 }
 
 void CVARDOAssistantDevicePage::AnchorControls() {
-    if (ListFrameId() != 0)
+    if (m_listFrameId != 0)
         AddAnchor(IDC_VARDO_DEVICE_PAGE_LIST, AnchorTopLeft, AnchorBottomRight);
 }
 

@@ -28,8 +28,9 @@ class CComboBox;
 class CVARDOAssistantDevicePage : public CVARDOAssistantStepPage {
     DECLARE_DYNAMIC(CVARDOAssistantDevicePage)
 public:
-    // The page's template and tab icon come from its row of the page sequence.
-    explicit CVARDOAssistantDevicePage(const CRuntimeClass* page);
+    // The page's template and tab icon come from its row of the page sequence; `listFrameId` is
+    // the placeholder of its table, 0 for a page without one.
+    explicit CVARDOAssistantDevicePage(const CRuntimeClass* page, UINT listFrameId = 0);
 
     // "Weiter >": the page's own check, then its successor on the current path when it is the
     // last page of the sheet. TRUE also when nothing was appended.
@@ -69,8 +70,6 @@ protected:
 
     // The page's own steps after the common ones; logs its failures.
     virtual BOOL Initialize() = 0;
-    // The placeholder of the table; 0 for a page without one.
-    virtual UINT ListFrameId() const { return 0; }
     virtual std::vector<Column> Columns() const { return {}; }
     // What the weights are shares of; 0: their sum.
     virtual int WeightDivisor() const { return 0; }
@@ -166,6 +165,9 @@ protected:
     bool m_bRead = false;
 
 private:
+    // The placeholder of the table; 0 for a page without one.
+    const UINT m_listFrameId;
+
     bool SetUpList();
     // "Eingang 3".
     static CString InputLabel(int row);

@@ -56,11 +56,7 @@ ON_NOTIFY(NM_CLICK, IDC_VARDO_DEVICE_PAGE_LIST, OnClickList)
 END_MESSAGE_MAP()
 
 CVARDOEditADConverterPropPage::CVARDOEditADConverterPropPage()
-    : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditADConverterPropPage)) {}
-
-UINT CVARDOEditADConverterPropPage::ListFrameId() const {
-    return IDC_VARDO_AD_CONVERTER_FRAME;
-}
+    : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditADConverterPropPage), IDC_VARDO_AD_CONVERTER_FRAME) {}
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditADConverterPropPage::Columns() const {
     return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8}, {Text(IDS_VARDO_ADDRESS), 5},   {Text(IDS_VARDO_STATUS), 5},

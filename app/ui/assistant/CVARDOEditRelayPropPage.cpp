@@ -18,11 +18,7 @@ enum RelayColumn { kRelayName, kRelayStart, kRelayTime };
 IMPLEMENT_DYNCREATE(CVARDOEditRelayPropPage, CPropertyPage)
 
 CVARDOEditRelayPropPage::CVARDOEditRelayPropPage()
-    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditRelayPropPage)) {}
-
-UINT CVARDOEditRelayPropPage::ListFrameId() const {
-    return IDC_VARDO_RELAY_FRAME;
-}
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditRelayPropPage), IDC_VARDO_RELAY_FRAME) {}
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditRelayPropPage::Columns() const {
     return {{Text(IDS_VARDO_RELAY_COLUMN), 10}, {Text(IDS_VARDO_START_STATE), 5}, {Text(IDS_VARDO_READOUT), 10}};

@@ -47,11 +47,7 @@ ON_NOTIFY(NM_CLICK, IDC_VARDO_DEVICE_PAGE_LIST, OnClickList)
 END_MESSAGE_MAP()
 
 CVARDOEditTempSensorPropPage::CVARDOEditTempSensorPropPage()
-    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditTempSensorPropPage)) {}
-
-UINT CVARDOEditTempSensorPropPage::ListFrameId() const {
-    return IDC_VARDO_TEMP_SENSOR_FRAME;
-}
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditTempSensorPropPage), IDC_VARDO_TEMP_SENSOR_FRAME) {}
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTempSensorPropPage::Columns() const {
     CString length, section;

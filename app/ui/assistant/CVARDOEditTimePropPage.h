@@ -66,7 +66,6 @@ public:
 
 protected:
     BOOL Initialize() override;
-    UINT ListFrameId() const override;
     std::vector<Column> Columns() const override;
     int WeightDivisor() const override { return 39; }
     void DeclareColumnKinds() override;
