@@ -373,6 +373,15 @@ int CVARDOAssistantDevicePage::EntryIndex(const CStringArray& names, const CStri
     return -1;
 }
 
+void CVARDOAssistantDevicePage::TakeChange(const char* handler, bool held, const std::function<void()>& take) {
+    vardo::Guarded(Where(handler).c_str(), [&] {
+        if (!held)
+            return;
+        take();
+        RefreshFillButton();
+    });
+}
+
 void CVARDOAssistantDevicePage::TakeSelection(const CString& entry, CString& held) {
     if (entry.IsEmpty())
         return;

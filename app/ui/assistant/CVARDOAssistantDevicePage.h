@@ -154,6 +154,9 @@ protected:
     static CString SelectedEntry(const CComboBox& list, const CStringArray& names);
     // And back: the position of `text` among `names`, ignoring case; -1 (no selection) without it.
     static int EntryIndex(const CStringArray& names, const CString& text);
+    // A field's change under "<page class>::<handler>"'s guard: `take`, then "Übernehmen"
+    // refreshed; nothing while `held` is false (the page has no record to compare with).
+    void TakeChange(const char* handler, bool held, const std::function<void()>& take);
     // A chosen combo entry into `held`, then "Übernehmen" refreshed; an empty entry (no
     // selection) changes nothing.
     void TakeSelection(const CString& entry, CString& held);

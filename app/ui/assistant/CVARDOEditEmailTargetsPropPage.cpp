@@ -122,12 +122,7 @@ void CVARDOEditEmailTargetsPropPage::ReadEdits() {
 }
 
 void CVARDOEditEmailTargetsPropPage::OnChangeEdit() {
-    vardo::Guarded(Where("OnChangeEdit").c_str(), [&] {
-        if (m_pEmailTargets == nullptr)
-            return;
-        ReadEdits();
-        RefreshFillButton();
-    });
+    TakeChange("OnChangeEdit", m_pEmailTargets != nullptr, [&] { ReadEdits(); });
 }
 
 void CVARDOEditEmailTargetsPropPage::OnServerFieldChanged(NMHDR*, LRESULT* pResult) {

@@ -77,12 +77,7 @@ void CVARDOEditModemPropPage::TakePinMsn() {
 }
 
 void CVARDOEditModemPropPage::OnChangePinMsn() {
-    vardo::Guarded(Where("OnChangePinMsn").c_str(), [&] {
-        if (m_pModem == nullptr)
-            return;
-        TakePinMsn();
-        RefreshFillButton();
-    });
+    TakeChange("OnChangePinMsn", m_pModem != nullptr, [&] { TakePinMsn(); });
 }
 
 void CVARDOEditModemPropPage::OnSelchangeBaud() {

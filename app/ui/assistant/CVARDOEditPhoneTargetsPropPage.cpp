@@ -118,12 +118,7 @@ CString CVARDOEditPhoneTargetsPropPage::SelectedProtocol() const {
 }
 
 void CVARDOEditPhoneTargetsPropPage::OnChangeEdit() {
-    vardo::Guarded(Where("OnChangeEdit").c_str(), [&] {
-        if (m_pTelephoneTargets == nullptr)
-            return;
-        ReadEdits();
-        RefreshFillButton();
-    });
+    TakeChange("OnChangeEdit", m_pTelephoneTargets != nullptr, [&] { ReadEdits(); });
 }
 
 void CVARDOEditPhoneTargetsPropPage::OnSelchangeProtocol() {

@@ -120,13 +120,10 @@ BYTE CVARDOEditRouterPropPage::SlaveByte(BYTE deviceByte, BOOL flag) {
 
 void CVARDOEditRouterPropPage::TakeSlaveBox(const char* handler, const CButton& box, BOOL& flag, CWnd& value,
                                             const std::function<void()>& follow) {
-    vardo::Guarded(Where(handler).c_str(), [&] {
-        if (m_pRouter == nullptr)
-            return;
+    TakeChange(handler, m_pRouter != nullptr, [&] {
         flag = box.GetCheck() == BST_CHECKED;
         value.EnableWindow(flag);
         follow();
-        RefreshFillButton();
     });
 }
 
@@ -166,12 +163,7 @@ void CVARDOEditRouterPropPage::OnSelchangeParity() {
 
 // The edit's own texts for an unticked box ("2085", "502") are not the page's port.
 void CVARDOEditRouterPropPage::OnChangePort() {
-    vardo::Guarded(Where("OnChangePort").c_str(), [&] {
-        if (m_pRouter == nullptr || !m_bUdpSlave)
-            return;
-        m_editPort.GetWindowText(m_strPort);
-        RefreshFillButton();
-    });
+    TakeChange("OnChangePort", m_pRouter != nullptr && m_bUdpSlave, [&] { m_editPort.GetWindowText(m_strPort); });
 }
 
 BOOL CVARDOEditRouterPropPage::GetChangedStatus() {

@@ -133,12 +133,7 @@ void CVARDOEditTcpIpTargetsPropPage::ReadControls() {
 }
 
 void CVARDOEditTcpIpTargetsPropPage::OnChangeEdit() {
-    vardo::Guarded(Where("OnChangeEdit").c_str(), [&] {
-        if (m_pTcpIpTargets == nullptr)
-            return;
-        ReadControls();
-        RefreshFillButton();
-    });
+    TakeChange("OnChangeEdit", m_pTcpIpTargets != nullptr, [&] { ReadControls(); });
 }
 
 void CVARDOEditTcpIpTargetsPropPage::OnAddressFieldChanged(NMHDR* pNMHDR, LRESULT* pResult) {
