@@ -79,7 +79,8 @@ protected:
     // Whether a click selects the whole row; pages whose rows are edited cell by cell say no.
     virtual bool SelectsFullRows() const { return true; }
     virtual BOOL FillListCtrl() { return TRUE; }
-    // The page's anchors; a list page's table grows with the page.
+    // The page's anchors; a list page's table grows with the page, and without a table the rows
+    // keep their place.
     virtual void AnchorControls();
     // What the page itself requires before "Weiter >" moves on: its device.
     virtual bool PassesCheck() { return m_device.get() != nullptr; }

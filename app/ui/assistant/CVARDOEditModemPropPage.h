@@ -38,8 +38,6 @@ public:
 protected:
     BOOL Initialize() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    // No anchors: the rows keep their place.
-    void AnchorControls() override {}
     bool PassesCheck() override { return m_pModem != nullptr; }
     void ClearLists() override { m_baudNames.RemoveAll(); }
     void OnChangePinMsn();

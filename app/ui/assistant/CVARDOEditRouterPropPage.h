@@ -41,8 +41,6 @@ public:
 protected:
     BOOL Initialize() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    // No anchors: the rows keep their place.
-    void AnchorControls() override {}
     bool PassesCheck() override { return m_pRouter != nullptr; }
     void ClearLists() override;
     void OnCheckUdpSlave();
