@@ -82,8 +82,7 @@ BOOL CVARDOAppAssistantDlg::Initialize() {
         EnableBackButton(false);
         EnableNextButton(false);
         // "Hilfe" has nothing to show: the assistant's help pages are not shipped.
-        if (m_help.GetSafeHwnd() != nullptr)
-            m_help.EnableWindow(FALSE);
+        EnableIfCreated(m_help, false);
         m_pWorkSpace = std::make_unique<CVARDOWorkSpace>();
         if (m_pDoc != nullptr)
             m_pVardo = m_pDoc->getVardo();
@@ -141,24 +140,25 @@ void CVARDOAppAssistantDlg::AddAnchors() {
     AddAnchor(kSplitterId, AnchorTopLeft, AnchorBottomRight);
 }
 
+void CVARDOAppAssistantDlg::EnableIfCreated(CButton& button, bool enable) {
+    if (button.GetSafeHwnd() != nullptr)
+        button.EnableWindow(enable);
+}
+
 void CVARDOAppAssistantDlg::EnableNextButton(bool bEnable) {
-    if (m_next.GetSafeHwnd() != nullptr)
-        m_next.EnableWindow(bEnable);
+    EnableIfCreated(m_next, bEnable);
 }
 
 void CVARDOAppAssistantDlg::EnableBackButton(bool bEnable) {
-    if (m_back.GetSafeHwnd() != nullptr)
-        m_back.EnableWindow(bEnable);
+    EnableIfCreated(m_back, bEnable);
 }
 
 void CVARDOAppAssistantDlg::EnableFillButton(bool bEnable) {
-    if (m_apply.GetSafeHwnd() != nullptr)
-        m_apply.EnableWindow(bEnable);
+    EnableIfCreated(m_apply, bEnable);
 }
 
 void CVARDOAppAssistantDlg::EnableFinishButton(bool bEnable) {
-    if (m_finish.GetSafeHwnd() != nullptr)
-        m_finish.EnableWindow(bEnable);
+    EnableIfCreated(m_finish, bEnable);
 }
 
 void CVARDOAppAssistantDlg::OnButtonForward() {

@@ -118,6 +118,8 @@ private:
     void RegisterSheet(UINT nPlaceId);
     void PlaceSplitter();
     void AddAnchors();
+    // A button of the template that the dialog's window may not have yet.
+    static void EnableIfCreated(CButton& button, bool enable);
     // With two pages or more: whether the user agreed to quit without saving.
     bool MayQuit();
     bool IsEcho();

@@ -53,9 +53,9 @@ ON_MESSAGE(WMU_ASSISTANT_GETCOMBOLIST, PopulateComboList)
 ON_MESSAGE(WMU_ASSISTANT_ENDEDIT, OnEndLabelEdit)
 END_MESSAGE_MAP()
 
-CVARDOAssistantDevicePage::CVARDOAssistantDevicePage(const CRuntimeClass* page)
-    : CVARDOAssistantStepPage(CVARDOAssistantPageSequence::TemplateOf(page),
-                              CVARDOAssistantPageSequence::IconOf(page)) {}
+CVARDOAssistantDevicePage::CVARDOAssistantDevicePage(const CRuntimeClass* page, UINT listFrameId)
+    : CVARDOAssistantStepPage(CVARDOAssistantPageSequence::TemplateOf(page), CVARDOAssistantPageSequence::IconOf(page)),
+      m_listFrameId(listFrameId) {}
 
 std::string CVARDOAssistantDevicePage::Where(const char* operation) const {
     return std::string(GetRuntimeClass()->m_lpszClassName) + "::" + operation;
@@ -91,21 +91,22 @@ BOOL CVARDOAssistantDevicePage::StoreReading(CString value, const CString& rowId
 
 void CVARDOAssistantDevicePage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
-    if (ListFrameId() != 0)
-        DDX_Control(pDX, ListFrameId(), m_staticListFrame);
+    if (m_listFrameId != 0)
+        DDX_Control(pDX, m_listFrameId, m_staticListFrame);
 }
 
 int CVARDOAssistantDevicePage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded(Where("OnCreate").c_str(), -1, [&]() -> int {
         if (CVARDOAssistantStepPage::OnCreate(lpCreateStruct) == -1)
             return -1;
-        if (ListFrameId() != 0)
+        if (m_listFrameId != 0)
             m_listCtrl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 0, 0), this, IDC_VARDO_DEVICE_PAGE_LIST);
         return 0;
     });
 }
 
 bool CVARDOAssistantDevicePage::InitializeCommon(bool withVardo) {
+    m_bRead = false;
     const char* owner = GetRuntimeClass()->m_lpszClassName;
     return FindHost(owner) && (!withVardo || FindVardo(owner)) &&
            Kept(m_pConnection, m_pAssistantDlg->GetConnection(), "Failed to get connection") && FindDevice(owner);
@@ -118,7 +119,7 @@ BOOL CVARDOAssistantDevicePage::OnInitDialog() {
             LogFailureAt("OnInitDialog", InitializeFailureText());
             return FALSE;
         }
-        if (ListFrameId() != 0 && m_listCtrl.GetSafeHwnd() != nullptr && !SetUpList())
+        if (m_listFrameId != 0 && m_listCtrl.GetSafeHwnd() != nullptr && !SetUpList())
             return FALSE;
         AnchorControls();
         newelement::LimitTrackSizes(*this);
@@ -212,7 +213,7 @@ BOOL CVARDOAssistantDevicePage::ResizeListCtrl() {
 }
 
 void CVARDOAssistantDevicePage::AnchorControls() {
-    if (ListFrameId() != 0)
+    if (m_listFrameId != 0)
         AddAnchor(IDC_VARDO_DEVICE_PAGE_LIST, AnchorTopLeft, AnchorBottomRight);
 }
 
@@ -288,15 +289,11 @@ void CVARDOAssistantDevicePage::OnDblClickList(NMHDR*, LRESULT* pResult) {
 LRESULT CVARDOAssistantDevicePage::PopulateComboList(WPARAM wParam, LPARAM lParam) {
     return vardo::Guarded(Where("PopulateComboList").c_str(), LRESULT(FALSE), [&]() -> LRESULT {
         CWnd* combo = GetFocus();
-        if (combo == nullptr) {
-            LogFailureAt("PopulateComboList", "Failed to get combobox");
+        if (!CheckedAt(combo != nullptr, "PopulateComboList", "Failed to get combobox"))
             return FALSE;
-        }
         auto* choices = reinterpret_cast<CStringList*>(lParam);
-        if (choices == nullptr) {
-            LogFailureAt("PopulateComboList", "Failed to get combobox list");
+        if (!CheckedAt(choices != nullptr, "PopulateComboList", "Failed to get combobox list"))
             return FALSE;
-        }
         choices->RemoveAll();
         CRect comboRect, tableRect;
         combo->GetWindowRect(&comboRect);
@@ -367,6 +364,22 @@ int CVARDOAssistantDevicePage::FirmwareNumber() const {
 CString CVARDOAssistantDevicePage::SelectedEntry(const CComboBox& list, const CStringArray& names) {
     const int selection = list.GetCurSel();
     return selection >= 0 && selection < names.GetSize() ? names[selection] : CString();
+}
+
+int CVARDOAssistantDevicePage::EntryIndex(const CStringArray& names, const CString& text) {
+    for (INT_PTR index = 0; index < names.GetSize(); ++index)
+        if (names[index].CompareNoCase(text) == 0)
+            return static_cast<int>(index);
+    return -1;
+}
+
+void CVARDOAssistantDevicePage::TakeChange(const char* handler, bool held, const std::function<void()>& take) {
+    vardo::Guarded(Where(handler).c_str(), [&] {
+        if (!held)
+            return;
+        take();
+        RefreshFillButton();
+    });
 }
 
 void CVARDOAssistantDevicePage::TakeSelection(const CString& entry, CString& held) {

@@ -28,8 +28,9 @@ class CComboBox;
 class CVARDOAssistantDevicePage : public CVARDOAssistantStepPage {
     DECLARE_DYNAMIC(CVARDOAssistantDevicePage)
 public:
-    // The page's template and tab icon come from its row of the page sequence.
-    explicit CVARDOAssistantDevicePage(const CRuntimeClass* page);
+    // The page's template and tab icon come from its row of the page sequence; `listFrameId` is
+    // the placeholder of its table, 0 for a page without one.
+    explicit CVARDOAssistantDevicePage(const CRuntimeClass* page, UINT listFrameId = 0);
 
     // "Weiter >": the page's own check, then its successor on the current path when it is the
     // last page of the sheet. TRUE also when nothing was appended.
@@ -69,8 +70,6 @@ protected:
 
     // The page's own steps after the common ones; logs its failures.
     virtual BOOL Initialize() = 0;
-    // The placeholder of the table; 0 for a page without one.
-    virtual UINT ListFrameId() const { return 0; }
     virtual std::vector<Column> Columns() const { return {}; }
     // What the weights are shares of; 0: their sum.
     virtual int WeightDivisor() const { return 0; }
@@ -80,7 +79,8 @@ protected:
     // Whether a click selects the whole row; pages whose rows are edited cell by cell say no.
     virtual bool SelectsFullRows() const { return true; }
     virtual BOOL FillListCtrl() { return TRUE; }
-    // The page's anchors; a list page's table grows with the page.
+    // The page's anchors; a list page's table grows with the page, and without a table the rows
+    // keep their place.
     virtual void AnchorControls();
     // What the page itself requires before "Weiter >" moves on: its device.
     virtual bool PassesCheck() { return m_device.get() != nullptr; }
@@ -110,8 +110,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     // The common first steps: sheet, assistant, the device server's root (unless `withVardo` is
-    // false), the connection and the device.
+    // false), the connection and the device. The page holds no read of the device after them.
     bool InitializeCommon(bool withVardo);
+    // The outcome of Initialize's read of the device's settings, kept in m_bRead; false after
+    // "<page class>::Initialize - <failure>".
+    bool ReadAtInitialize(bool done, const char* failure) {
+        m_bRead = CheckedAt(done, "Initialize", failure);
+        return m_bRead;
+    }
     // "<page class>::<operation>".
     std::string Where(const char* operation) const;
     void LogFailureAt(const char* operation, const char* text) const;
@@ -147,13 +153,25 @@ protected:
     void UnitNamesOf(WorkingTableType type, CStringArray& names);
     // The entry of `names` at the list's selection; empty without one.
     static CString SelectedEntry(const CComboBox& list, const CStringArray& names);
+    // And back: the position of `text` among `names`, ignoring case; -1 (no selection) without it.
+    static int EntryIndex(const CStringArray& names, const CString& text);
+    // A field's change under "<page class>::<handler>"'s guard: `take`, then "Übernehmen"
+    // refreshed; nothing while `held` is false (the page has no record to compare with).
+    void TakeChange(const char* handler, bool held, const std::function<void()>& take);
     // A chosen combo entry into `held`, then "Übernehmen" refreshed; an empty entry (no
     // selection) changes nothing.
     void TakeSelection(const CString& entry, CString& held);
     // The firmware number of the device's information record; 0 without one.
     int FirmwareNumber() const;
 
+    // Whether the device gave the page's settings: the empty controls of a failed read are no
+    // change and go to no device.
+    bool m_bRead = false;
+
 private:
+    // The placeholder of the table; 0 for a page without one.
+    const UINT m_listFrameId;
+
     bool SetUpList();
     // "Eingang 3".
     static CString InputLabel(int row);

@@ -5,7 +5,8 @@
 #include "app/core/NumberText.h"
 #include "app/ui/Resource.h"
 
-CVARDOAssistantInputPage::CVARDOAssistantInputPage(const CRuntimeClass* page) : CVARDOAssistantDevicePage(page) {}
+CVARDOAssistantInputPage::CVARDOAssistantInputPage(const CRuntimeClass* page, UINT listFrameId)
+    : CVARDOAssistantDevicePage(page, listFrameId) {}
 
 bool CVARDOAssistantInputPage::ReadInput(int channel) {
     double value = 0.0;

@@ -10,7 +10,7 @@ class CVARDOAssistantInputPage : public CVARDOAssistantDevicePage {
 public:
     static constexpr int kInputs = 8;
 
-    explicit CVARDOAssistantInputPage(const CRuntimeClass* page);
+    CVARDOAssistantInputPage(const CRuntimeClass* page, UINT listFrameId);
 
     // The input of `row` read again and shown; a read the device refuses keeps the input's last
     // value and shows it as bad. TRUE also without a connection or such a row.

@@ -25,14 +25,16 @@ ON_CBN_SELCHANGE(IDC_VARDO_BUILDING_NAME, OnSelChangeBuildingName)
 END_MESSAGE_MAP()
 
 // The six texts besides the name, each with its edit and the building's value.
-const CVARDOBuildingPropPage::Field CVARDOBuildingPropPage::kFields[] = {
-    {&CVARDOBuildingPropPage::m_description, &CVARDOBuildingPropPage::m_strDescription,
+using BuildingPage = CVARDOBuildingPropPage;
+const BuildingPage::Field BuildingPage::kFields[] = {
+    {IDC_VARDO_BUILDING_DESCRIPTION, &BuildingPage::m_description, &BuildingPage::m_strDescription,
      &CVARDOBuilding::GetDescription},
-    {&CVARDOBuildingPropPage::m_town, &CVARDOBuildingPropPage::m_strTown, &CVARDOBuilding::GetTown},
-    {&CVARDOBuildingPropPage::m_street, &CVARDOBuildingPropPage::m_strStreet, &CVARDOBuilding::GetStreet},
-    {&CVARDOBuildingPropPage::m_state, &CVARDOBuildingPropPage::m_strState, &CVARDOBuilding::GetState},
-    {&CVARDOBuildingPropPage::m_postcode, &CVARDOBuildingPropPage::m_strPostcode, &CVARDOBuilding::GetPostcode},
-    {&CVARDOBuildingPropPage::m_country, &CVARDOBuildingPropPage::m_strCountry, &CVARDOBuilding::GetCountry},
+    {IDC_VARDO_BUILDING_TOWN, &BuildingPage::m_town, &BuildingPage::m_strTown, &CVARDOBuilding::GetTown},
+    {IDC_VARDO_BUILDING_STREET, &BuildingPage::m_street, &BuildingPage::m_strStreet, &CVARDOBuilding::GetStreet},
+    {IDC_VARDO_BUILDING_STATE, &BuildingPage::m_state, &BuildingPage::m_strState, &CVARDOBuilding::GetState},
+    {IDC_VARDO_BUILDING_POSTCODE, &BuildingPage::m_postcode, &BuildingPage::m_strPostcode,
+     &CVARDOBuilding::GetPostcode},
+    {IDC_VARDO_BUILDING_COUNTRY, &BuildingPage::m_country, &BuildingPage::m_strCountry, &CVARDOBuilding::GetCountry},
 };
 
 CVARDOBuildingPropPage::CVARDOBuildingPropPage()
@@ -41,12 +43,8 @@ CVARDOBuildingPropPage::CVARDOBuildingPropPage()
 void CVARDOBuildingPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantStepPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_VARDO_BUILDING_NAME, m_name);
-    DDX_Control(pDX, IDC_VARDO_BUILDING_DESCRIPTION, m_description);
-    DDX_Control(pDX, IDC_VARDO_BUILDING_TOWN, m_town);
-    DDX_Control(pDX, IDC_VARDO_BUILDING_STREET, m_street);
-    DDX_Control(pDX, IDC_VARDO_BUILDING_STATE, m_state);
-    DDX_Control(pDX, IDC_VARDO_BUILDING_POSTCODE, m_postcode);
-    DDX_Control(pDX, IDC_VARDO_BUILDING_COUNTRY, m_country);
+    for (const Field& field : kFields)
+        DDX_Control(pDX, field.id, this->*field.edit);
 }
 
 BOOL CVARDOBuildingPropPage::OnInitDialog() {
@@ -84,9 +82,8 @@ BOOL CVARDOBuildingPropPage::Initialize() {
 BOOL CVARDOBuildingPropPage::AddAnchors() {
     return vardo::Guarded("CVARDOBuildingPropPage::AddAnchors", FALSE, [&]() -> BOOL {
         AddAnchor(IDC_VARDO_BUILDING_NAME, AnchorTopLeft, AnchorTopRight);
-        for (UINT id : {IDC_VARDO_BUILDING_DESCRIPTION, IDC_VARDO_BUILDING_TOWN, IDC_VARDO_BUILDING_STREET,
-                        IDC_VARDO_BUILDING_STATE, IDC_VARDO_BUILDING_POSTCODE, IDC_VARDO_BUILDING_COUNTRY})
-            AddAnchor(id, AnchorTopLeft, AnchorTopRight);
+        for (const Field& field : kFields)
+            AddAnchor(field.id, AnchorTopLeft, AnchorTopRight);
         newelement::LimitTrackSizes(*this);
         return TRUE;
     });

@@ -47,6 +47,7 @@ protected:
 
 private:
     struct Field {
+        UINT id;
         CEdit CVARDOBuildingPropPage::*edit;
         CString CVARDOBuildingPropPage::*text;
         CString (CVARDOBuilding::*get)() const;

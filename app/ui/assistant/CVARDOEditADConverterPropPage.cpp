@@ -56,11 +56,7 @@ ON_NOTIFY(NM_CLICK, IDC_VARDO_DEVICE_PAGE_LIST, OnClickList)
 END_MESSAGE_MAP()
 
 CVARDOEditADConverterPropPage::CVARDOEditADConverterPropPage()
-    : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditADConverterPropPage)) {}
-
-UINT CVARDOEditADConverterPropPage::ListFrameId() const {
-    return IDC_VARDO_AD_CONVERTER_FRAME;
-}
+    : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditADConverterPropPage), IDC_VARDO_AD_CONVERTER_FRAME) {}
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditADConverterPropPage::Columns() const {
     return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8}, {Text(IDS_VARDO_ADDRESS), 5},   {Text(IDS_VARDO_STATUS), 5},
@@ -120,6 +116,14 @@ CVARDOAssistantInputPage::ReadingColumns CVARDOEditADConverterPropPage::ReadingC
     return {kADValue, kADTime, kADQuality};
 }
 
+template <class Values>
+void CVARDOEditADConverterPropPage::StoreConversions(const Values& offsets, const Values& slopes) {
+    for (int input = 0; input < kADInputs; ++input) {
+        m_pADConverter->SetInputOffset(input, offsets[input]);
+        m_pADConverter->SetInputFactor(input, slopes[input]);
+    }
+}
+
 BOOL CVARDOEditADConverterPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
         m_inputTypeNames.RemoveAll();
@@ -144,10 +148,8 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
         }
         TakeReadTime();
         ReadInputs(static_cast<int>(units.laenge()));
-        if (units.laenge() < kADInputs) {
-            LogFailureAt("Initialize", "ad units failed");
+        if (!CheckedAt(units.laenge() >= kADInputs, "Initialize", "ad units failed"))
             return FALSE;
-        }
         for (int input = 0; input < kADInputs; ++input)
             m_pADConverter->SetInputUnit(input, exchange.UnitText(static_cast<BYTE>(units[input])));
         const zuk::CIntArray& settings = read.settingCodes;
@@ -169,10 +171,7 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
             LogFailureAt("Initialize", "factors failed");
             return FALSE;
         }
-        for (int input = 0; input < kADInputs; ++input) {
-            m_pADConverter->SetInputOffset(input, offsets[input]);
-            m_pADConverter->SetInputFactor(input, slopes[input]);
-        }
+        StoreConversions(offsets, slopes);
         return TRUE;
     });
 }
@@ -288,10 +287,9 @@ BOOL CVARDOEditADConverterPropPage::GetChangedStatus() {
 // device accepted the settings, and the offsets and slopes once it accepted the conversions.
 BOOL CVARDOEditADConverterPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pADConverter == nullptr || m_listCtrl.GetItemCount() < kADInputs) {
-            LogFailureAt("ApplyPageProperty", "No inputs to apply");
+        if (!CheckedAt(m_pADConverter != nullptr && m_listCtrl.GetItemCount() >= kADInputs, "ApplyPageProperty",
+                       "No inputs to apply"))
             return FALSE;
-        }
         if (!Confirmed(IDS_VARDO_AD_APPLY_QUESTION))
             return FALSE;
         CWaitCursor wait;
@@ -319,10 +317,7 @@ BOOL CVARDOEditADConverterPropPage::ApplyPageProperty() {
         if (!CheckedAt(exchange.WriteConversions(offsets, slopes), "ApplyPageProperty",
                        "Failed to set AD converter conversions"))
             return FALSE;
-        for (int row = 0; row < kADInputs; ++row) {
-            m_pADConverter->SetInputOffset(row, offsets[row]);
-            m_pADConverter->SetInputFactor(row, slopes[row]);
-        }
+        StoreConversions(offsets, slopes);
         return TRUE;
     });
 }

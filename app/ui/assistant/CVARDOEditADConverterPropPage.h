@@ -38,7 +38,6 @@ public:
 
 protected:
     BOOL Initialize() override;
-    UINT ListFrameId() const override;
     std::vector<Column> Columns() const override;
     void DeclareColumnKinds() override;
     BOOL FillListCtrl() override;
@@ -52,4 +51,8 @@ protected:
     double RecordValue(int row) const override;
     void OnClickList(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The offset and slope of every input into the record, as read or as the device took them.
+    template <class Values> void StoreConversions(const Values& offsets, const Values& slopes);
 };

@@ -43,11 +43,7 @@ ON_NOTIFY(NM_CLICK, IDC_VARDO_DEVICE_PAGE_LIST, OnClickList)
 END_MESSAGE_MAP()
 
 CVARDOEditCounterPropPage::CVARDOEditCounterPropPage()
-    : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditCounterPropPage)) {}
-
-UINT CVARDOEditCounterPropPage::ListFrameId() const {
-    return IDC_VARDO_COUNTER_FRAME;
-}
+    : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditCounterPropPage), IDC_VARDO_COUNTER_FRAME) {}
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditCounterPropPage::Columns() const {
     return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8},  {Text(IDS_VARDO_ADDRESS), 5}, {Text(IDS_VARDO_STATUS), 5},
@@ -242,10 +238,9 @@ BOOL CVARDOEditCounterPropPage::GetChangedStatus() {
 // The device first: the record takes factors, units and flags once the device accepted them.
 BOOL CVARDOEditCounterPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pCounter == nullptr || m_listCtrl.GetItemCount() < kCounterInputs) {
-            LogFailureAt("ApplyPageProperty", "No inputs to apply");
+        if (!CheckedAt(m_pCounter != nullptr && m_listCtrl.GetItemCount() >= kCounterInputs, "ApplyPageProperty",
+                       "No inputs to apply"))
             return FALSE;
-        }
         if (!Confirmed(IDS_VARDO_CNT_APPLY_QUESTION))
             return FALSE;
         std::vector<double> factors;

@@ -110,11 +110,7 @@ void CVARDOEditEmailTargetsPropPage::ShowRecord() {
     m_strLoginServer = m_pEmailTargets->GetLoginServer();
     m_strLanguage = m_pEmailTargets->GetLanguage();
     m_bServerEdited = false;
-    int selection = -1;
-    for (INT_PTR index = 0; index < m_languageNames.GetSize(); ++index)
-        if (m_strLanguage.CompareNoCase(m_languageNames[index]) == 0)
-            selection = static_cast<int>(index);
-    m_comboLanguage.SetCurSel(selection);
+    m_comboLanguage.SetCurSel(EntryIndex(m_languageNames, m_strLanguage));
 }
 
 // The server keeps the text the device gave until the installer changes a field of it.
@@ -126,12 +122,7 @@ void CVARDOEditEmailTargetsPropPage::ReadEdits() {
 }
 
 void CVARDOEditEmailTargetsPropPage::OnChangeEdit() {
-    vardo::Guarded(Where("OnChangeEdit").c_str(), [&] {
-        if (m_pEmailTargets == nullptr)
-            return;
-        ReadEdits();
-        RefreshFillButton();
-    });
+    TakeChange("OnChangeEdit", m_pEmailTargets != nullptr, [&] { ReadEdits(); });
 }
 
 void CVARDOEditEmailTargetsPropPage::OnServerFieldChanged(NMHDR*, LRESULT* pResult) {
@@ -178,10 +169,9 @@ void CVARDOEditEmailTargetsPropPage::StoreIntoRecord() {
 
 BOOL CVARDOEditEmailTargetsPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pEmailTargets == nullptr || m_pConnection == nullptr) {
-            LogFailureAt("ApplyPageProperty", "No email targets or connection");
+        if (!CheckedAt(m_pEmailTargets != nullptr && m_pConnection != nullptr, "ApplyPageProperty",
+                       "No email targets or connection"))
             return FALSE;
-        }
         ReadEdits();
         const int selection = m_comboLanguage.GetCurSel();
         if (selection < 0 || selection >= m_languageNames.GetSize()) {

@@ -58,8 +58,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Whether the device gave its fault outputs: the empty controls of a failed read are no change.
-    bool m_bRead = false;
     bool ReadBehaviourGroups();
     void ShowValues();
 };

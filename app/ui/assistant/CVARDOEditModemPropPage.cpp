@@ -48,23 +48,16 @@ BOOL CVARDOEditModemPropPage::Initialize() {
         m_editPinMsn.LimitText(kLongestPinMsn);
         if (!InitializeCommon(true))
             return FALSE;
-        m_bRead = false;
         if (!Kept(m_pModem, m_device->GetConfigurationCollection()->GetModem(), "Failed to get modem"))
             return FALSE;
         CVARDOModemExchange::Line line;
-        if (!CheckedAt(CVARDOModemExchange(*m_pConnection).ReadLine(line), "Initialize",
-                       "Failed to get modem settings"))
+        if (!ReadAtInitialize(CVARDOModemExchange(*m_pConnection).ReadLine(line), "Failed to get modem settings"))
             return FALSE;
-        m_bRead = true;
         m_pModem->SetTypeChar(line.type);
         m_pModem->SetPinMsn(line.pinMsn);
         m_pModem->SetBaud(vardo::DecimalText(static_cast<int>(line.baud)));
         m_strBaud = m_pModem->GetBaud();
-        int selection = -1;
-        for (INT_PTR index = m_baudNames.GetSize() - 1; index >= 0; --index)
-            if (m_baudNames[index].CompareNoCase(m_strBaud) == 0)
-                selection = static_cast<int>(index);
-        m_comboBaud.SetCurSel(selection);
+        m_comboBaud.SetCurSel(EntryIndex(m_baudNames, m_strBaud));
         BYTE typeCode = static_cast<BYTE>(m_pModem->GetTypeChar());
         IVARDOApplication* app = IVARDOApplication::Running();
         m_editType.SetWindowText(app != nullptr ? app->GetModemTypeString(typeCode) : CString());
@@ -84,12 +77,7 @@ void CVARDOEditModemPropPage::TakePinMsn() {
 }
 
 void CVARDOEditModemPropPage::OnChangePinMsn() {
-    vardo::Guarded(Where("OnChangePinMsn").c_str(), [&] {
-        if (m_pModem == nullptr)
-            return;
-        TakePinMsn();
-        RefreshFillButton();
-    });
+    TakeChange("OnChangePinMsn", m_pModem != nullptr, [&] { TakePinMsn(); });
 }
 
 void CVARDOEditModemPropPage::OnSelchangeBaud() {
@@ -114,10 +102,9 @@ BOOL CVARDOEditModemPropPage::GetChangedStatus() {
 // would otherwise go back as 0.
 BOOL CVARDOEditModemPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pModem == nullptr || m_pConnection == nullptr || !m_bRead) {
-            LogFailureAt("ApplyPageProperty", "Failed to set modem settings");
+        if (!CheckedAt(m_pModem != nullptr && m_pConnection != nullptr && m_bRead, "ApplyPageProperty",
+                       "Failed to set modem settings"))
             return FALSE;
-        }
         m_editPinMsn.GetWindowText(m_strPinMsn);
         const CString selected = SelectedEntry(m_comboBaud, m_baudNames);
         m_strBaud = selected.IsEmpty() ? m_pModem->GetBaud() : selected;

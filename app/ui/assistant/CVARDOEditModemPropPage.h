@@ -38,8 +38,6 @@ public:
 protected:
     BOOL Initialize() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    // No anchors: the rows keep their place.
-    void AnchorControls() override {}
     bool PassesCheck() override { return m_pModem != nullptr; }
     void ClearLists() override { m_baudNames.RemoveAll(); }
     void OnChangePinMsn();
@@ -48,9 +46,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Whether the device gave its settings: the empty page of a failed read is no change and
-    // goes to no device.
-    bool m_bRead = false;
     // The PIN/MSN from its edit, mirrored into the plain-text field while the box is ticked.
     void TakePinMsn();
 };

@@ -178,10 +178,9 @@ bool CVARDOEditPasswordPropPage::ApplyPair(const Pair& pair, bool& refused) {
 // unless the device refused the first. TRUE only when every ticked pair reached the device.
 BOOL CVARDOEditPasswordPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pPassword == nullptr || m_pGuestPassword == nullptr || m_pConnection == nullptr) {
-            LogFailureAt("ApplyPageProperty", "No password records or connection");
+        if (!CheckedAt(m_pPassword != nullptr && m_pGuestPassword != nullptr && m_pConnection != nullptr,
+                       "ApplyPageProperty", "No password records or connection"))
             return FALSE;
-        }
         const Pair pairs[] = {{m_checkNewPassword, m_editPassword, m_editPasswordRepeat, m_strPassword,
                                m_strPasswordRepeat, *m_pPassword, IDS_VARDO_PASSWORD_INVALID, IDS_VARDO_OK,
                                IDS_VARDO_SWITCH_OFF_LOGIN_QUESTION, &IVardoConnection::SetPass, "Failed to set password"},

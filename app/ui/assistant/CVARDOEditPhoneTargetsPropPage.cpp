@@ -57,15 +57,13 @@ BOOL CVARDOEditPhoneTargetsPropPage::Initialize() {
         m_comboProtocol.ResetContent();
         if (!InitializeCommon(true))
             return FALSE;
-        m_bRead = false;
         if (!Kept(m_pTelephoneTargets, m_device->GetConfigurationCollection()->GetTelephoneTargets(),
                   "Failed to get phone targets"))
             return FALSE;
         CVARDOTelephoneTargetsExchange::Targets read;
-        if (!CheckedAt(CVARDOTelephoneTargetsExchange(*m_pConnection).Read(read), "Initialize",
-                       "Failed to get telephone targets"))
+        if (!ReadAtInitialize(CVARDOTelephoneTargetsExchange(*m_pConnection).Read(read),
+                              "Failed to get telephone targets"))
             return FALSE;
-        m_bRead = true;
         for (int target = 0; target < kTargets; ++target) {
             m_strNumber[target] = read.numbers[target];
             m_strName[target] = read.names[target];
@@ -120,12 +118,7 @@ CString CVARDOEditPhoneTargetsPropPage::SelectedProtocol() const {
 }
 
 void CVARDOEditPhoneTargetsPropPage::OnChangeEdit() {
-    vardo::Guarded(Where("OnChangeEdit").c_str(), [&] {
-        if (m_pTelephoneTargets == nullptr)
-            return;
-        ReadEdits();
-        RefreshFillButton();
-    });
+    TakeChange("OnChangeEdit", m_pTelephoneTargets != nullptr, [&] { ReadEdits(); });
 }
 
 void CVARDOEditPhoneTargetsPropPage::OnSelchangeProtocol() {
@@ -159,10 +152,9 @@ void CVARDOEditPhoneTargetsPropPage::StoreIntoRecord() {
 // Without a chosen protocol the record's goes out: the device takes an empty text as GSM.
 BOOL CVARDOEditPhoneTargetsPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pTelephoneTargets == nullptr || m_pConnection == nullptr) {
-            LogFailureAt("ApplyPageProperty", "No telephone targets or connection");
+        if (!CheckedAt(m_pTelephoneTargets != nullptr && m_pConnection != nullptr, "ApplyPageProperty",
+                       "No telephone targets or connection"))
             return FALSE;
-        }
         ReadEdits();
         const CString selected = SelectedProtocol();
         m_strProtocol = selected.IsEmpty() ? m_pTelephoneTargets->GetProtocol() : selected;

@@ -43,8 +43,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Whether the device gave its targets: the empty controls of a failed read are no change.
-    bool m_bRead = false;
     void ShowRecord();
     void ReadEdits();
     void StoreIntoRecord();

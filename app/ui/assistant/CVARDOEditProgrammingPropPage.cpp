@@ -89,11 +89,8 @@ ON_UPDATE_COMMAND_UI(ID_VARDO_READ_PROGRAMS, OnUpdateReadDevicePrograms)
 END_MESSAGE_MAP()
 
 CVARDOEditProgrammingPropPage::CVARDOEditProgrammingPropPage()
-    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditProgrammingPropPage)), m_checkedEntries(10) {}
-
-UINT CVARDOEditProgrammingPropPage::ListFrameId() const {
-    return IDC_VARDO_PROGRAMMING_LIST_FRAME;
-}
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditProgrammingPropPage), IDC_VARDO_PROGRAMMING_LIST_FRAME),
+      m_checkedEntries(10) {}
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditProgrammingPropPage::Columns() const {
     return {{Text(IDS_VARDO_NUMBER), 3}, {" ", 2},

@@ -133,7 +133,6 @@ public:
 
 protected:
     BOOL Initialize() override;
-    UINT ListFrameId() const override;
     bool SelectsFullRows() const override { return false; }
     // The weights add up to 40, but the columns share the width as 41sts, as the page always did.
     int WeightDivisor() const override { return 41; }

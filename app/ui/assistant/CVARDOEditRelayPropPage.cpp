@@ -18,11 +18,7 @@ enum RelayColumn { kRelayName, kRelayStart, kRelayTime };
 IMPLEMENT_DYNCREATE(CVARDOEditRelayPropPage, CPropertyPage)
 
 CVARDOEditRelayPropPage::CVARDOEditRelayPropPage()
-    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditRelayPropPage)) {}
-
-UINT CVARDOEditRelayPropPage::ListFrameId() const {
-    return IDC_VARDO_RELAY_FRAME;
-}
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditRelayPropPage), IDC_VARDO_RELAY_FRAME) {}
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditRelayPropPage::Columns() const {
     return {{Text(IDS_VARDO_RELAY_COLUMN), 10}, {Text(IDS_VARDO_START_STATE), 5}, {Text(IDS_VARDO_READOUT), 10}};
@@ -144,10 +140,9 @@ BOOL CVARDOEditRelayPropPage::GetChangedStatus() {
 // rows (a device that keeps no start states) there is nothing to send.
 BOOL CVARDOEditRelayPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pRelay == nullptr || m_listCtrl.GetItemCount() < kRelays) {
-            LogFailureAt("ApplyPageProperty", "No start states to apply");
+        if (!CheckedAt(m_pRelay != nullptr && m_listCtrl.GetItemCount() >= kRelays, "ApplyPageProperty",
+                       "No start states to apply"))
             return FALSE;
-        }
         const bool on1 = ShownOn(0);
         const bool on2 = ShownOn(1);
         if (!CheckedAt(CVARDORelayExchange(*m_pConnection).WriteStartStates(on1, on2), "ApplyPageProperty",

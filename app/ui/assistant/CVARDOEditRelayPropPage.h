@@ -30,7 +30,6 @@ public:
 
 protected:
     BOOL Initialize() override;
-    UINT ListFrameId() const override;
     bool SelectsFullRows() const override { return false; }
     std::vector<Column> Columns() const override;
     void DeclareColumnKinds() override;

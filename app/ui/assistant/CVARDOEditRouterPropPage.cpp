@@ -63,14 +63,12 @@ BOOL CVARDOEditRouterPropPage::Initialize() {
         CVARDOComboTexts::Fill(m_comboParity, m_parityNames);
         if (!InitializeCommon(true))
             return FALSE;
-        m_bRead = false;
         m_pRouter = m_device->GetConfigurationCollection()->GetRouter();
         if (m_pRouter == nullptr)
             return FALSE;
         CVARDORouterExchange::Settings read;
-        if (!CheckedAt(CVARDORouterExchange(*m_pConnection).Read(read), "Initialize", "Failed to get router settings"))
+        if (!ReadAtInitialize(CVARDORouterExchange(*m_pConnection).Read(read), "Failed to get router settings"))
             return FALSE;
-        m_bRead = true;
         m_tcpReadWriteVif = read.tcpTypes;
         m_busReadWriteVif = read.busTypes;
         TakeDeviceValues(read.udpByte, read.port, read.busByte, read.speed, static_cast<char>(read.parity));
@@ -120,12 +118,17 @@ BYTE CVARDOEditRouterPropPage::SlaveByte(BYTE deviceByte, BOOL flag) {
     return static_cast<BYTE>((deviceByte & 0xFE) | (flag ? 0x01 : 0x00));
 }
 
+void CVARDOEditRouterPropPage::TakeSlaveBox(const char* handler, const CButton& box, BOOL& flag, CWnd& value,
+                                            const std::function<void()>& follow) {
+    TakeChange(handler, m_pRouter != nullptr, [&] {
+        flag = box.GetCheck() == BST_CHECKED;
+        value.EnableWindow(flag);
+        follow();
+    });
+}
+
 void CVARDOEditRouterPropPage::OnCheckUdpSlave() {
-    vardo::Guarded(Where("OnCheckUdpSlave").c_str(), [&] {
-        if (m_pRouter == nullptr)
-            return;
-        m_bUdpSlave = m_checkUdpSlave.GetCheck() == BST_CHECKED;
-        m_editPort.EnableWindow(m_bUdpSlave);
+    TakeSlaveBox("OnCheckUdpSlave", m_checkUdpSlave, m_bUdpSlave, m_editPort, [&] {
         if (m_bUdpSlave) {
             if (m_strPort.IsEmpty())
                 m_strPort = kOfferedPort;
@@ -134,21 +137,15 @@ void CVARDOEditRouterPropPage::OnCheckUdpSlave() {
             m_strPort = m_pRouter->GetPort();
             m_editPort.SetWindowText(kOfferedPort);
         }
-        RefreshFillButton();
     });
 }
 
 void CVARDOEditRouterPropPage::OnCheckRS485Slave() {
-    vardo::Guarded(Where("OnCheckRS485Slave").c_str(), [&] {
-        if (m_pRouter == nullptr)
-            return;
-        m_bRS485Slave = m_checkRS485Slave.GetCheck() == BST_CHECKED;
-        m_comboSpeed.EnableWindow(m_bRS485Slave);
+    TakeSlaveBox("OnCheckRS485Slave", m_checkRS485Slave, m_bRS485Slave, m_comboSpeed, [&] {
         if (m_bRS485Slave)
             SelectSpeed();
         else
             m_strSpeed = m_pRouter->GetSpeed();
-        RefreshFillButton();
     });
 }
 
@@ -166,12 +163,7 @@ void CVARDOEditRouterPropPage::OnSelchangeParity() {
 
 // The edit's own texts for an unticked box ("2085", "502") are not the page's port.
 void CVARDOEditRouterPropPage::OnChangePort() {
-    vardo::Guarded(Where("OnChangePort").c_str(), [&] {
-        if (m_pRouter == nullptr || !m_bUdpSlave)
-            return;
-        m_editPort.GetWindowText(m_strPort);
-        RefreshFillButton();
-    });
+    TakeChange("OnChangePort", m_pRouter != nullptr && m_bUdpSlave, [&] { m_editPort.GetWindowText(m_strPort); });
 }
 
 BOOL CVARDOEditRouterPropPage::GetChangedStatus() {
@@ -190,10 +182,9 @@ BOOL CVARDOEditRouterPropPage::GetChangedStatus() {
 // the device gave them.
 BOOL CVARDOEditRouterPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pRouter == nullptr || m_pConnection == nullptr || !m_bRead) {
-            LogFailureAt("ApplyPageProperty", "Failed to set router settings");
+        if (!CheckedAt(m_pRouter != nullptr && m_pConnection != nullptr && m_bRead, "ApplyPageProperty",
+                       "Failed to set router settings"))
             return FALSE;
-        }
         m_bUdpSlave = m_checkUdpSlave.GetCheck() == BST_CHECKED;
         m_bRS485Slave = m_checkRS485Slave.GetCheck() == BST_CHECKED;
         if (m_bUdpSlave)

@@ -11,6 +11,8 @@
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "com/CComVariant.h"
 
+#include <functional>
+
 class CVARDORouter;
 
 class CVARDOEditRouterPropPage : public CVARDOAssistantDevicePage {
@@ -39,8 +41,6 @@ public:
 protected:
     BOOL Initialize() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    // No anchors: the rows keep their place.
-    void AnchorControls() override {}
     bool PassesCheck() override { return m_pRouter != nullptr; }
     void ClearLists() override;
     void OnCheckUdpSlave();
@@ -51,9 +51,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Whether the device gave its settings: the empty page of a failed read is no change and
-    // goes to no device.
-    bool m_bRead = false;
     // The bytes the device gave: the network and bus bytes keep their byte-order nibble when
     // the flags go back, the two read/write bytes go back as they came.
     BYTE m_udpByte = 0;
@@ -63,6 +60,10 @@ private:
     void TakeDeviceValues(BYTE udpByte, long port, BYTE busByte, long speed, char parity);
     void ShowRecord();
     void SelectSpeed();
+    // A slave box clicked, under `handler`'s guard: its state into `flag`, which enables the
+    // control of its `value`, then `follow` and "Übernehmen" refreshed.
+    void TakeSlaveBox(const char* handler, const CButton& box, BOOL& flag, CWnd& value,
+                      const std::function<void()>& follow);
     // A slave byte with `flag` in bit 0 and the device's other bits.
     static BYTE SlaveByte(BYTE deviceByte, BOOL flag);
 };

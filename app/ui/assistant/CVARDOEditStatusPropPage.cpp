@@ -27,11 +27,7 @@ constexpr StateSetter kStateSetters[kStatusInputs] = {
 IMPLEMENT_DYNCREATE(CVARDOEditStatusPropPage, CPropertyPage)
 
 CVARDOEditStatusPropPage::CVARDOEditStatusPropPage()
-    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditStatusPropPage)) {}
-
-UINT CVARDOEditStatusPropPage::ListFrameId() const {
-    return IDC_VARDO_STATUS_FRAME;
-}
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditStatusPropPage), IDC_VARDO_STATUS_FRAME) {}
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditStatusPropPage::Columns() const {
     return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8}, {Text(IDS_VARDO_ADDRESS), 5}, {Text(IDS_VARDO_STATUS), 5},

@@ -23,7 +23,6 @@ public:
 
 protected:
     BOOL Initialize() override;
-    UINT ListFrameId() const override;
     std::vector<Column> Columns() const override;
     int WeightDivisor() const override;
     void DeclareColumnKinds() override;

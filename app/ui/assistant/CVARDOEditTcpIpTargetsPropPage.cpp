@@ -83,15 +83,12 @@ BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
         if (!InitializeCommon(true))
             return FALSE;
-        m_bRead = false;
         if (!Kept(m_pTcpIpTargets, m_device->GetConfigurationCollection()->GetTcpIpTargets(),
                   "Failed to get TCP/IP targets record"))
             return FALSE;
         CVARDOTcpIpTargetsExchange::Targets read;
-        if (!CheckedAt(CVARDOTcpIpTargetsExchange(*m_pConnection).Read(read), "Initialize",
-                       "Failed to get TCP/IP targets"))
+        if (!ReadAtInitialize(CVARDOTcpIpTargetsExchange(*m_pConnection).Read(read), "Failed to get TCP/IP targets"))
             return FALSE;
-        m_bRead = true;
         for (int target = 0; target < kTargets; ++target) {
             m_strAddress[target] = read[target].address;
             m_strPort[target] = vardo::DecimalText(read[target].port);
@@ -136,12 +133,7 @@ void CVARDOEditTcpIpTargetsPropPage::ReadControls() {
 }
 
 void CVARDOEditTcpIpTargetsPropPage::OnChangeEdit() {
-    vardo::Guarded(Where("OnChangeEdit").c_str(), [&] {
-        if (m_pTcpIpTargets == nullptr)
-            return;
-        ReadControls();
-        RefreshFillButton();
-    });
+    TakeChange("OnChangeEdit", m_pTcpIpTargets != nullptr, [&] { ReadControls(); });
 }
 
 void CVARDOEditTcpIpTargetsPropPage::OnAddressFieldChanged(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -185,10 +177,9 @@ void CVARDOEditTcpIpTargetsPropPage::StoreIntoRecord() {
 // the catch-all and the record stays.
 BOOL CVARDOEditTcpIpTargetsPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pTcpIpTargets == nullptr || m_pConnection == nullptr) {
-            LogFailureAt("ApplyPageProperty", "No TCP/IP targets or connection");
+        if (!CheckedAt(m_pTcpIpTargets != nullptr && m_pConnection != nullptr, "ApplyPageProperty",
+                       "No TCP/IP targets or connection"))
             return FALSE;
-        }
         ReadControls();
         CVARDOTcpIpTargetsExchange::Targets sent;
         for (int target = 0; target < kTargets; ++target)

@@ -47,11 +47,7 @@ ON_NOTIFY(NM_CLICK, IDC_VARDO_DEVICE_PAGE_LIST, OnClickList)
 END_MESSAGE_MAP()
 
 CVARDOEditTempSensorPropPage::CVARDOEditTempSensorPropPage()
-    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditTempSensorPropPage)) {}
-
-UINT CVARDOEditTempSensorPropPage::ListFrameId() const {
-    return IDC_VARDO_TEMP_SENSOR_FRAME;
-}
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditTempSensorPropPage), IDC_VARDO_TEMP_SENSOR_FRAME) {}
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTempSensorPropPage::Columns() const {
     CString length, section;
@@ -104,10 +100,8 @@ BOOL CVARDOEditTempSensorPropPage::Initialize() {
         TakeReadTime();
         for (int channel = 0; channel < offsets.GetSize(); ++channel)
             SetValueForItem(Number("%.2f", exchange.ReadValue(channel)), vardo::DecimalText(channel));
-        if (offsets.GetSize() < kTempInputs) {
-            LogFailureAt("Initialize", "temperature offsets failed");
+        if (!CheckedAt(offsets.GetSize() >= kTempInputs, "Initialize", "temperature offsets failed"))
             return FALSE;
-        }
         for (int input = 0; input < kTempInputs; ++input)
             m_pTempSensor->SetCableOffsetAt(input, offsets[input]);
         return TRUE;
@@ -230,14 +224,11 @@ BOOL CVARDOEditTempSensorPropPage::GetChangedStatus() {
 // so that the workspace never holds offsets the device lacks.
 BOOL CVARDOEditTempSensorPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
-        if (m_pConnection == nullptr) {
-            LogFailureAt("ApplyPageProperty", "No connection");
+        if (!CheckedAt(m_pConnection != nullptr, "ApplyPageProperty", "No connection"))
             return FALSE;
-        }
-        if (m_pTempSensor == nullptr || m_listCtrl.GetItemCount() < kTempInputs) {
-            LogFailureAt("ApplyPageProperty", "No offsets to apply");
+        if (!CheckedAt(m_pTempSensor != nullptr && m_listCtrl.GetItemCount() >= kTempInputs, "ApplyPageProperty",
+                       "No offsets to apply"))
             return FALSE;
-        }
         std::vector<double> offsets;
         for (int row = 0; row < kTempInputs; ++row)
             offsets.push_back(std::atof(Cell(row, kTempOffset)));

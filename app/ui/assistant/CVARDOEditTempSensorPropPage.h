@@ -37,7 +37,6 @@ public:
 
 protected:
     BOOL Initialize() override;
-    UINT ListFrameId() const override;
     std::vector<Column> Columns() const override;
     void DeclareColumnKinds() override;
     BOOL FillListCtrl() override;

@@ -65,12 +65,9 @@ ON_BN_CLICKED(IDC_VARDO_ASSISTANT_TIME_ADAPTIVE, OnCheckBox)
 ON_NOTIFY(ACN_CHECKCHANGED, IDC_VARDO_DEVICE_PAGE_LIST, OnListStatusUpdate)
 END_MESSAGE_MAP()
 
-CVARDOEditTimePropPage::CVARDOEditTimePropPage() : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditTimePropPage)) {
+CVARDOEditTimePropPage::CVARDOEditTimePropPage()
+    : CVARDOAssistantDevicePage(RUNTIME_CLASS(CVARDOEditTimePropPage), IDC_VARDO_ASSISTANT_TIME_FRAME) {
     m_currentTime.SetCurrentTime(true, false);
-}
-
-UINT CVARDOEditTimePropPage::ListFrameId() const {
-    return IDC_VARDO_ASSISTANT_TIME_FRAME;
 }
 
 void CVARDOEditTimePropPage::DoDataExchange(CDataExchange* pDX) {
@@ -142,7 +139,6 @@ BOOL CVARDOEditTimePropPage::Initialize() {
         const int firmware = FirmwareNumber();
         if (!Kept(m_pTime, m_device->GetConfigurationCollection()->GetTime(), "Failed to get time"))
             return FALSE;
-        m_bRead = false;
         if (!ReadTimeServers())
             return FALSE;
         m_bRead = true;

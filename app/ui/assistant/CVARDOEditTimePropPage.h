@@ -66,7 +66,6 @@ public:
 
 protected:
     BOOL Initialize() override;
-    UINT ListFrameId() const override;
     std::vector<Column> Columns() const override;
     int WeightDivisor() const override { return 39; }
     void DeclareColumnKinds() override;
@@ -95,8 +94,6 @@ private:
     // The device's zone index byte as read: sent back until the installer picks a zone.
     std::uint8_t m_deviceZoneByte = 0;
     bool m_bZonePicked = false;
-    // Whether the device gave its time servers: the empty controls of a failed read are no change.
-    bool m_bRead = false;
     CImageList m_headerImages;
 
     bool ReadTimeServers();
