@@ -1,8 +1,9 @@
 // The frame of a device page of the configuration and calibration sheets: the page loads from
 // the connected device in its own UpdateActive, once until it is reset, and comes into view and
 // loads again through it, logging under the page's own class name ("<Class>::OnSetActive - ..."
-// and "<Class>::ResetActive - ..." with the page's texts for a failed update). `Base` is the
-// page's base page, which takes the template id.
+// and "<Class>::ResetActive - ..." with the page's texts for a failed update; a page may log its
+// failed reload under another of its operations). `Base` is the page's base page, which takes
+// the template id.
 #pragma once
 
 #include "app/ui/framework/PageActivation.h"
