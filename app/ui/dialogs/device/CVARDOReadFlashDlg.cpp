@@ -29,7 +29,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/dialogs/device/CVARDOFlashDataFile.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOFileChooser.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -626,12 +626,10 @@ void CVARDOReadFlashDlg::DownloadToFile() {
     CWinApp* app = AfxGetApp();
     const CString folder = app != nullptr ? app->GetProfileString(kReadFlashSettings, kReadFlashDirKey, "") : "";
     const CString filter = vardo::LoadText(IDS_VARDO_ALL_FILES) + " (*.*)|*.*||";
-    CVARDOFileDlg file(FALSE, "*", "*.*", kReadFlashSaveFlags, filter, this);
-    if (!folder.IsEmpty())
-        file.m_ofn.lpstrInitialDir = folder.GetString();
-    if (file.DoModal() != IDOK)
+    const CString path = CVARDOFileChooser::Choose(FALSE, "*", kReadFlashSaveFlags, filter, folder, this);
+    if (path.IsEmpty())
         return;
-    m_strOutputPath = file.GetPathName();
+    m_strOutputPath = path;
     if (m_pView != nullptr)
         m_pView->StopCheckDisconnectionTimer();
     if (!Download(fromDirectory)) {
