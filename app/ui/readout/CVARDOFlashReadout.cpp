@@ -16,7 +16,7 @@
 #include "app/records/CVARDOData.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
-#include "app/ui/dialogs/device/FlashRecordValues.h"
+#include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOCommandTypeColours.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -195,7 +195,7 @@ BOOL CVARDOFlashReadout::BuildFlashChannels(FlashRead& read) {
 
 BOOL CVARDOFlashReadout::AddFlashChannel(FlashRead& read, IWorkingTableEntry& entry, CVARDOProgram& program, int z,
                                          NYXVardoGlobalData& globals) {
-    flashreadout::EntryFields fields = flashreadout::ReadEntryFields(entry);
+    CVARDOFlashRecordValues::EntryFields fields = CVARDOFlashRecordValues::ReadEntryFields(entry);
     com::ThrowIfFailed(fields.x.ChangeType(VT_I4));
     com::ThrowIfFailed(fields.y.ChangeType(VT_I4));
     const long id = fields.id;
@@ -243,7 +243,7 @@ int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
         }
         CComVariant next(static_cast<int>(continuation));
         CComVariant result;
-        flashreadout::RequestFlash(*read.connection, startTime, 0, read.data.p, next, result);
+        CVARDOFlashRecordValues::RequestFlash(*read.connection, startTime, 0, read.data.p, next, result);
         continuation = next.lVal;
         if (result.lVal == 0) {
             FlashLog(6, "invalid acknowledge");

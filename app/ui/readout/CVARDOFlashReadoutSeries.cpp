@@ -13,8 +13,7 @@
 #include "app/model/CVARDOIO24CounterCollection.h"
 #include "app/model/CVARDOIO24StateData.h"
 #include "app/model/CVARDOMBusData.h"
-#include "app/ui/dialogs/device/FlashHumidityValues.h"
-#include "app/ui/dialogs/device/FlashRecordValues.h"
+#include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -314,10 +313,10 @@ BOOL CVARDOFlashReadout::AppendFlashRecord(FlashRead& read, IWorkingTableEntry& 
         return TRUE;
     }
     case 196:
-        SeriesOf<CVARDOIO24StateData>(series).AddData(date, flashreadout::VE24States(record));
+        SeriesOf<CVARDOIO24StateData>(series).AddData(date, CVARDOFlashRecordValues::VE24States(record));
         return TRUE;
     case 57:
-        SeriesOf<CVARDODataMultipleValuesUnits>(series).AddData(date, flashreadout::HumidityValues(record));
+        SeriesOf<CVARDODataMultipleValuesUnits>(series).AddData(date, CVARDOFlashRecordValues::HumidityValues(record));
         return TRUE;
     default: {
         CComVariant value;
@@ -342,7 +341,7 @@ BOOL CVARDOFlashReadout::AppendMBusRecord(FlashRead& read, IData& record, std::u
             if (!CVARDOVariant().ToBool(result))
                 SeriesLog("Failed to get MBus data at position: " + SeriesDecimal(index));
             const CString unitText(unit.m_str);
-            values.emplace_back(flashreadout::MBusValueText(value, unitText), unitText);
+            values.emplace_back(CVARDOFlashRecordValues::MBusValueText(value, unitText), unitText);
             if (!PumpFlashRead(read))
                 return FALSE;
         }
@@ -370,7 +369,8 @@ BOOL CVARDOFlashReadout::AppendSBusRecord(FlashRead& read, IWorkingTableEntry& e
             com::ThrowIfFailed(device->get_m_OffsetAt(SeriesAt(index), &offset));
             com::ThrowIfFailed(device->get_m_FactorAt(SeriesAt(index), &factor));
             com::ThrowIfFailed(device->get_m_UnitAt(SeriesAt(index), &unitCode));
-            values.emplace_back(flashreadout::SBusScaledValue(raw, offset, factor), SeriesUnitOf(*read.connection, unitCode));
+            values.emplace_back(CVARDOFlashRecordValues::SBusScaledValue(raw, offset, factor),
+                                SeriesUnitOf(*read.connection, unitCode));
         }
     }
     SeriesOf<CVARDODataMultipleValuesUnits>(series).AddData(date, values);

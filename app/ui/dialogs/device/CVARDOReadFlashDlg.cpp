@@ -24,8 +24,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
-#include "app/ui/dialogs/device/FlashHumidityValues.h"
-#include "app/ui/dialogs/device/FlashRecordValues.h"
+#include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/dialogs/device/CVARDOFlashDataFile.h"
@@ -148,7 +147,7 @@ BOOL ReadFlashMBus(ReadFlashRecord& in) {
         if (!CVARDOVariant().ToBool(result))
             ReadFlashLog(zuk::CMonitor::Info, "Failed to get MBus data at position: " + vardo::DecimalText(index));
         const CString unitText(unit.m_str);
-        values.emplace_back(flashreadout::MBusValueText(value, unitText), unitText);
+        values.emplace_back(CVARDOFlashRecordValues::MBusValueText(value, unitText), unitText);
     }
     ReadFlashAdd<CVARDOMBusData>(in.holder, in.date, values);
     return TRUE;
@@ -223,7 +222,8 @@ BOOL ReadFlashSBus(ReadFlashRecord& in) {
         com::ThrowIfFailed(instruction->get_m_OffsetAt(ReadFlashIndex(index), &offset));
         com::ThrowIfFailed(instruction->get_m_FactorAt(ReadFlashIndex(index), &factor));
         com::ThrowIfFailed(instruction->get_m_UnitAt(ReadFlashIndex(index), &unitCode));
-        values.emplace_back(flashreadout::SBusScaledValue(raw, offset, factor), ReadFlashUnit(in.connection, unitCode));
+        values.emplace_back(CVARDOFlashRecordValues::SBusScaledValue(raw, offset, factor),
+                            ReadFlashUnit(in.connection, unitCode));
     }
     ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
     return TRUE;
@@ -232,14 +232,14 @@ BOOL ReadFlashSBus(ReadFlashRecord& in) {
 BOOL ReadFlashVE24States(ReadFlashRecord& in) {
     if (in.date < in.start)
         return TRUE;
-    ReadFlashAdd<CVARDOIO24StateData>(in.holder, in.date, flashreadout::VE24States(in.record));
+    ReadFlashAdd<CVARDOIO24StateData>(in.holder, in.date, CVARDOFlashRecordValues::VE24States(in.record));
     return TRUE;
 }
 
 BOOL ReadFlashHumidity(ReadFlashRecord& in) {
     if (in.date < in.start)
         return TRUE;
-    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, flashreadout::HumidityValues(in.record));
+    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, CVARDOFlashRecordValues::HumidityValues(in.record));
     return TRUE;
 }
 
@@ -906,7 +906,7 @@ BOOL CVARDOReadFlashDlg::RebuildPrograms(ReadOut& read) {
 }
 
 void CVARDOReadFlashDlg::AddFlashChannel(ReadOut& read, IWorkingTableEntry& entry, CVARDOProgram& program) {
-    flashreadout::EntryFields fields = flashreadout::ReadEntryFields(entry);
+    CVARDOFlashRecordValues::EntryFields fields = CVARDOFlashRecordValues::ReadEntryFields(entry);
     com::ThrowIfFailed(fields.x.ChangeType(VT_UI1));
     com::ThrowIfFailed(fields.y.ChangeType(VT_UI1));
     read.flashIds.Add(fields.id);
@@ -940,7 +940,7 @@ BOOL CVARDOReadFlashDlg::FetchLoggedData(ReadOut& read) {
     for (;;) {
         CComVariant next(static_cast<int>(continuation));
         CComVariant code;
-        flashreadout::RequestFlash(*read.connection, startTime, 1, read.data.p, next, code);
+        CVARDOFlashRecordValues::RequestFlash(*read.connection, startTime, 1, read.data.p, next, code);
         if (SUCCEEDED(next.ChangeType(VT_I4)))
             continuation = next.lVal;
         com::ThrowIfFailed(code.ChangeType(VT_I4));
