@@ -74,12 +74,6 @@ double SeriesValueOrZero(const CComVariant& value, bool valid, const char* failu
     return 0;
 }
 
-CString SeriesUnitOf(IVardoConnection& connection, const VARIANT& code) {
-    CComBSTR unit;
-    com::ThrowIfFailed(connection.GetUnit(code, &unit));
-    return CString(unit.m_str);
-}
-
 // The series of the entry, created as `Series` for its first kept record.
 template <class Series> Series& SeriesOf(std::unique_ptr<CVARDOData>& series) {
     if (!series)
@@ -131,7 +125,7 @@ BOOL ValueSubChannels(Device& device, IVardoConnection& connection, CVARDOChanne
         CComVariant unitCode;
         com::ThrowIfFailed(device.get_ValueUnitAt(SeriesAt(index), &unitCode));
         channel.AddSubChannel(NewSubChannel(deviceId, entryId, index + 1, CString(name.m_str),
-                                            SeriesUnitOf(connection, unitCode), index));
+                                            CVARDOFlashRecordValues::UnitText(connection, unitCode), index));
         if (!pump())
             return FALSE;
     }
@@ -163,7 +157,7 @@ bool ModbusValues(IWorkingTableEntry& entry, IData& record, IVardoConnection& co
             if (index < known) {
                 CComVariant unitCode;
                 com::ThrowIfFailed(device->get_ValueUnitAt(SeriesAt(index), &unitCode));
-                unit = SeriesUnitOf(connection, unitCode);
+                unit = CVARDOFlashRecordValues::UnitText(connection, unitCode);
             }
             values.emplace_back(number, unit);
             if (!pump())
@@ -212,7 +206,7 @@ BOOL CVARDOFlashReadout::BuildFlashSubChannels(FlashRead& read, IWorkingTableEnt
                 return FALSE;
             }
             channel.AddSubChannel(NewSubChannel(read.deviceId, entryId, index, CString(name.m_str),
-                                                SeriesUnitOf(connection, unitCode), index));
+                                                CVARDOFlashRecordValues::UnitText(connection, unitCode), index));
             if (!pump())
                 return FALSE;
         }
@@ -370,7 +364,7 @@ BOOL CVARDOFlashReadout::AppendSBusRecord(FlashRead& read, IWorkingTableEntry& e
             com::ThrowIfFailed(device->get_m_FactorAt(SeriesAt(index), &factor));
             com::ThrowIfFailed(device->get_m_UnitAt(SeriesAt(index), &unitCode));
             values.emplace_back(CVARDOFlashRecordValues::SBusScaledValue(raw, offset, factor),
-                                SeriesUnitOf(*read.connection, unitCode));
+                                CVARDOFlashRecordValues::UnitText(*read.connection, unitCode));
         }
     }
     SeriesOf<CVARDODataMultipleValuesUnits>(series).AddData(date, values);

@@ -64,6 +64,12 @@ CVARDOFlashRecordValues::EntryFields CVARDOFlashRecordValues::ReadEntryFields(IW
     return fields;
 }
 
+CString CVARDOFlashRecordValues::UnitText(IVardoConnection& connection, const VARIANT& code) {
+    CComBSTR unit;
+    com::ThrowIfFailed(connection.GetUnit(code, &unit));
+    return CString(unit.m_str);
+}
+
 CString CVARDOFlashRecordValues::MBusValueText(CComVariant value, const CString& unit) {
     CString text;
     if (unit.Find("date") >= 0) {

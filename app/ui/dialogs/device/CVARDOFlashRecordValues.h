@@ -27,6 +27,8 @@ public:
     static void RequestFlash(IVardoConnection& connection, double startTime, BYTE type, IDataSet* data,
                              CComVariant& next, CComVariant& code);
     static EntryFields ReadEntryFields(IWorkingTableEntry& entry);
+    // The text of the unit the device numbers `code`.
+    static CString UnitText(IVardoConnection& connection, const VARIANT& code);
     // An M-Bus value as shown: a date where its unit names one, else the number to six places;
     // empty when the value does not convert.
     static CString MBusValueText(CComVariant value, const CString& unit);

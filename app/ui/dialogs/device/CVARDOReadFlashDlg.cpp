@@ -79,12 +79,6 @@ template <class Collection> long ReadFlashCount(Collection& data) {
     return CVARDOComValues::Number(count);
 }
 
-CString ReadFlashUnit(IVardoConnection& connection, const CComVariant& code) {
-    CComBSTR unit;
-    com::ThrowIfFailed(connection.GetUnit(code, &unit));
-    return CString(unit.m_str);
-}
-
 // The holder of the channel's kind, made on its first record; null when the channel already
 // holds one of another kind.
 template <class Holder> Holder* ReadFlashHolder(std::unique_ptr<CVARDOData>& holder) {
@@ -192,7 +186,7 @@ template <class Instruction> BOOL ReadFlashModbus(ReadFlashRecord& in, const cha
             ReadFlashLog(zuk::CMonitor::Error, "Failed to get ModBus data from position: " + vardo::DecimalText(index));
         CComVariant unitCode;
         com::ThrowIfFailed(instruction->get_ValueUnitAt(ReadFlashIndex(index), &unitCode));
-        values.emplace_back(number, ReadFlashUnit(in.connection, unitCode));
+        values.emplace_back(number, CVARDOFlashRecordValues::UnitText(in.connection, unitCode));
     }
     ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
     return TRUE;
@@ -223,7 +217,7 @@ BOOL ReadFlashSBus(ReadFlashRecord& in) {
         com::ThrowIfFailed(instruction->get_m_FactorAt(ReadFlashIndex(index), &factor));
         com::ThrowIfFailed(instruction->get_m_UnitAt(ReadFlashIndex(index), &unitCode));
         values.emplace_back(CVARDOFlashRecordValues::SBusScaledValue(raw, offset, factor),
-                            ReadFlashUnit(in.connection, unitCode));
+                            CVARDOFlashRecordValues::UnitText(in.connection, unitCode));
     }
     ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
     return TRUE;
