@@ -52,7 +52,7 @@ constexpr double kMinutesPerDay = 1440.0;
 
 CVARDOTimePropPage::CVARDOTimePropPage()
     : CVARDOLoadingDevicePage(IDD_VARDO_TIME_PAGE, "CVARDOTimePropPage", "Failed to update active",
-                           "Failed to update time property page") {
+                              "Failed to update time property page") {
     m_pcTime.SetCurrentTime(false, false);
 }
 
