@@ -24,6 +24,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
+#include "app/ui/dialogs/device/CVARDOFlashContinuation.h"
 #include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -37,7 +38,6 @@
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -48,12 +48,6 @@ constexpr const char* kReadFlashDirKey = "LastReadFlashDir";
 constexpr const char* kReadFlashDevicePart = "1234";
 constexpr const char* kReadFlashDateFormat = "dd'.'MM'.'yyyy' 'HH':'mm':'ss";
 constexpr DWORD kReadFlashSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST;
-constexpr int kReadFlashAttempts = 3;
-constexpr long kReadFlashContinueFromStart = 82;
-constexpr double kReadFlashOldestStart = 36500.0; // 6 December 1999
-constexpr double kReadFlashUsableTime = 29300.0;  // 20 March 1980
-constexpr double kReadFlashSameTime = 1.1e-6;
-constexpr double kReadFlashHour = 1.0 / 24.0;
 
 void ReadFlashLog(int level, const CString& text) {
     vardo::LogLine(level, CString("CVARDOReadFlashDlg::Download - ") + text);
@@ -922,76 +916,31 @@ BOOL CVARDOReadFlashDlg::FetchLoggedData(ReadOut& read) {
         ReadFlashLog(zuk::CMonitor::Error, "Failed to create DataSet interface");
         return FALSE;
     }
-    double startTime = read.start;
-    long continuation = 0;
-    if (startTime < kReadFlashOldestStart) {
-        continuation = kReadFlashContinueFromStart;
-        startTime = 0;
-    }
-    long previousContinuation = 0;
-    double previousLast = 0;
-    int attempts = kReadFlashAttempts;
-    for (;;) {
-        CComVariant next(static_cast<int>(continuation));
+    using Next = CVARDOFlashContinuation::Next;
+    CVARDOFlashContinuation plan(read.start, read.now, ReadFlashLog);
+    Next step = Next::Request;
+    while (step == Next::Request) {
+        CComVariant next(static_cast<int>(plan.Position()));
         CComVariant code;
-        CVARDOFlashRecordValues::RequestFlash(*read.connection, startTime, 1, read.data.p, next, code);
-        if (SUCCEEDED(next.ChangeType(VT_I4)))
-            continuation = next.lVal;
+        CVARDOFlashRecordValues::RequestFlash(*read.connection, plan.StartTime(), 1, read.data.p, next, code);
+        const long position = SUCCEEDED(next.ChangeType(VT_I4)) ? next.lVal : plan.Position();
         com::ThrowIfFailed(code.ChangeType(VT_I4));
         if (code.lVal == 0) {
             ReadFlashLog(zuk::CMonitor::Info, "invalid acknowledge");
-            --attempts;
+            step = plan.Unacknowledged(position);
         } else {
-            CComVariant lastVariant;
-            com::ThrowIfFailed(read.data->get_LastTime(&lastVariant));
-            const double last = ReadFlashDouble(lastVariant);
-            if (code.lVal == -2) {
-                startTime = last;
-                continuation = 0;
-                previousContinuation = 0;
-            } else if (continuation != 0) {
-                startTime = 0;
-                if (previousContinuation > 0) {
-                    if (previousContinuation == continuation) {
-                        ReadFlashLog(zuk::CMonitor::Info, "no continuation");
-                        continuation += kReadFlashAttempts + 1 - attempts;
-                        --attempts;
-                    } else if (std::fabs(last - previousLast) < kReadFlashSameTime) {
-                        ReadFlashLog(zuk::CMonitor::Info, "no time continuation");
-                        CComVariant big;
-                        com::ThrowIfFailed(read.data->get_BigFile(&big));
-                        if (!CVARDOVariant().ToBool(big)) {
-                            continuation += 1;
-                            --attempts;
-                        }
-                    } else {
-                        attempts = kReadFlashAttempts;
-                    }
-                }
-                previousContinuation = continuation;
-            } else if (read.now <= 1.0 || last + 0.5 >= read.now) {
-                ReadFlashLog(zuk::CMonitor::Info, "data complete");
-                break;
-            } else {
-                ReadFlashLog(zuk::CMonitor::Info, "missing data. Trying to get next...");
-                if (previousContinuation != 0) {
-                    continuation = ++previousContinuation;
-                } else if (last > kReadFlashUsableTime) {
-                    startTime = last + kReadFlashHour;
-                } else {
-                    ReadFlashLog(zuk::CMonitor::Info, "missing entry. Trying to get next hour...");
-                    startTime = read.start + (kReadFlashAttempts + 1 - attempts) * 2 * kReadFlashHour;
-                }
-                --attempts;
-            }
-            if (last != previousLast)
-                attempts = kReadFlashAttempts;
-            previousLast = last;
+            CComVariant last;
+            com::ThrowIfFailed(read.data->get_LastTime(&last));
+            step = plan.Acknowledged(position, code.lVal, ReadFlashDouble(last), [&] {
+                CComVariant big;
+                com::ThrowIfFailed(read.data->get_BigFile(&big));
+                return CVARDOVariant().ToBool(big);
+            });
         }
-        if (attempts < 1) {
+        if (step == Next::Complete)
+            ReadFlashLog(zuk::CMonitor::Info, "data complete");
+        else if (step == Next::GiveUp)
             ReadFlashLog(zuk::CMonitor::Notice, "failed several times in continuation. Stopping.");
-            break;
-        }
     }
     CComVariant sorted;
     com::ThrowIfFailed(read.data->Sort(CComVariant(0), &sorted));
