@@ -17,6 +17,8 @@
 
 template <class Page, class Record, Record* (CVARDOCalibrationCollection::*GetRecord)() const>
 class CVARDOCalibrationRecordPropPage : public CVARDOLoadingDevicePage<Page, CVARDOBasePropPage> {
+    using Loading = CVARDOLoadingDevicePage<Page, CVARDOBasePropPage>;
+
 public:
     // The page protocol of the calibration form view.
     BOOL UpdateActive() {
@@ -39,8 +41,7 @@ protected:
     // failed ResetActive is logged as the failed update it is.
     CVARDOCalibrationRecordPropPage(UINT nIDTemplate, const char* className, const char* missingRecord,
                                     Record* Page::*record, const char* activationFailure = nullptr)
-        : CVARDOLoadingDevicePage<Page, CVARDOBasePropPage>(nIDTemplate, className, activationFailure,
-                                                            "Failed to update property page", "UpdateActive"),
+        : Loading(nIDTemplate, className, activationFailure, Loading::kUpdateFailure, "UpdateActive"),
           m_missingRecord(missingRecord), m_record(record) {}
 
     // The connected device's record into the page and shown, each step logged under `where`. A

@@ -116,7 +116,7 @@ bool CounterNumber(const CString& text, double& value) {
 
 CVARDOCounterPropPage::CVARDOCounterPropPage()
     : CVARDOCalibrationRecordPropPage(IDD_VARDO_COUNTER_PAGE, "CVARDOCounterPropPage", "Failed to get counter",
-                                      &CVARDOCounterPropPage::m_pCounter, "Failed to update property page") {}
+                                      &CVARDOCounterPropPage::m_pCounter, kUpdateFailure) {}
 
 void CVARDOCounterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
