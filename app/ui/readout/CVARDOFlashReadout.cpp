@@ -16,7 +16,8 @@
 #include "app/records/CVARDOData.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
-#include "app/ui/dialogs/device/FlashRecordValues.h"
+#include "app/ui/dialogs/device/CVARDOFlashContinuation.h"
+#include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOCommandTypeColours.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -27,7 +28,6 @@
 #include "zukcommon/CDateTime.h"
 #include "zukcommon/Log.h"
 
-#include <cmath>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -36,14 +36,8 @@
 namespace {
 
 constexpr int kFlashPages = 16;
-constexpr int kFlashTries = 3;
 constexpr int kSilentAnswers = 3;
-constexpr long kContinueFromPosition = 82;
-constexpr double kOldestStartTime = 36500.0; // 6 December 1999
-constexpr double kUsableTime = 29300.0;      // 20 March 1980
 constexpr double kHalfHour = 1.0 / 48.0;
-constexpr double kHour = 1.0 / 24.0;
-constexpr double kTimeMoved = 1.1e-6;
 constexpr const char* kFlashRead = "ReadFlashDataFromConnectedDevice";
 
 void FlashLog(int level, const CString& text) {
@@ -195,7 +189,7 @@ BOOL CVARDOFlashReadout::BuildFlashChannels(FlashRead& read) {
 
 BOOL CVARDOFlashReadout::AddFlashChannel(FlashRead& read, IWorkingTableEntry& entry, CVARDOProgram& program, int z,
                                          NYXVardoGlobalData& globals) {
-    flashreadout::EntryFields fields = flashreadout::ReadEntryFields(entry);
+    CVARDOFlashRecordValues::EntryFields fields = CVARDOFlashRecordValues::ReadEntryFields(entry);
     com::ThrowIfFailed(fields.x.ChangeType(VT_I4));
     com::ThrowIfFailed(fields.y.ChangeType(VT_I4));
     const long id = fields.id;
@@ -222,17 +216,9 @@ BOOL CVARDOFlashReadout::AddFlashChannel(FlashRead& read, IWorkingTableEntry& en
 
 // 1 when the data reach the present or the tries ran out, 0 after ESC, -1 on a failure.
 int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
-    double startTime = read.start;
-    long continuation = 0;
-    long previousContinuation = 0;
-    double lastTime = 0;
-    double previousLastTime = 0;
-    int tries = kFlashTries;
+    using Next = CVARDOFlashContinuation::Next;
+    CVARDOFlashContinuation plan(read.start, read.limit, FlashLog);
     int silentAnswers = 0;
-    if (startTime < kOldestStartTime) {
-        continuation = kContinueFromPosition;
-        startTime = 0;
-    }
     for (;;) {
         if (!PumpFlashRead(read))
             return -1;
@@ -241,13 +227,13 @@ int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
             FlashLog(4, "Read flash is stoped with ESC");
             return 0;
         }
-        CComVariant next(static_cast<int>(continuation));
+        CComVariant next(static_cast<int>(plan.Position()));
         CComVariant result;
-        flashreadout::RequestFlash(*read.connection, startTime, 0, read.data.p, next, result);
-        continuation = next.lVal;
+        CVARDOFlashRecordValues::RequestFlash(*read.connection, plan.StartTime(), 0, read.data.p, next, result);
+        Next step = Next::Request;
         if (result.lVal == 0) {
             FlashLog(6, "invalid acknowledge");
-            --tries;
+            step = plan.Unacknowledged(next.lVal);
             // A device that answers nothing three times in a row no longer answers: a failure,
             // not the end of its data.
             if (++silentAnswers >= kSilentAnswers) {
@@ -259,57 +245,17 @@ int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
             CComVariant last;
             com::ThrowIfFailed(read.data->get_LastTime(&last));
             com::ThrowIfFailed(last.ChangeType(VT_R8));
-            lastTime = last.dblVal;
-            bool finished = false;
-            if (result.lVal == -2) {
-                startTime = lastTime;
-                continuation = 0;
-                previousContinuation = 0;
-            } else if (continuation != 0) {
-                startTime = 0;
-                if (previousContinuation > 0) {
-                    if (previousContinuation == continuation) {
-                        FlashLog(6, "no continuation");
-                        continuation += kFlashTries + 1 - tries;
-                        --tries;
-                    } else if (std::fabs(lastTime - previousLastTime) < kTimeMoved) {
-                        FlashLog(6, "no time continuation");
-                        CComVariant big;
-                        com::ThrowIfFailed(read.data->get_BigFile(&big));
-                        if (big.lVal == 0) {
-                            continuation += 1;
-                            --tries;
-                        }
-                    } else {
-                        tries = kFlashTries;
-                    }
-                }
-                previousContinuation = continuation;
-                if (!PumpFlashRead(read))
-                    return -1;
-            } else if (read.limit <= 1.0 || read.limit <= lastTime + 0.5) {
-                finished = true;
-            } else {
-                FlashLog(6, "missing data. Trying to get next...");
-                if (previousContinuation != 0) {
-                    continuation = ++previousContinuation;
-                } else if (lastTime > kUsableTime) {
-                    startTime = lastTime + kHour;
-                } else {
-                    FlashLog(6, "missing entry. Trying to get next hour...");
-                    startTime = read.start + (kFlashTries + 1 - tries) * 2 * kHour;
-                }
-                --tries;
-            }
-            if (finished)
+            step = plan.Acknowledged(next.lVal, result.lVal, last.dblVal, [&] {
+                CComVariant big;
+                com::ThrowIfFailed(read.data->get_BigFile(&big));
+                return big.lVal != 0;
+            });
+            if (step == Next::Complete)
                 return 1;
-            if (lastTime != previousLastTime)
-                tries = kFlashTries;
-            previousLastTime = lastTime;
             if (!PumpFlashRead(read))
                 return -1;
         }
-        if (tries <= 0) {
+        if (step == Next::GiveUp) {
             FlashLog(5, "failed several times in continuation. Stopping.");
             return 1;
         }

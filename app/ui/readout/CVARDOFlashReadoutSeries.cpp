@@ -13,8 +13,7 @@
 #include "app/model/CVARDOIO24CounterCollection.h"
 #include "app/model/CVARDOIO24StateData.h"
 #include "app/model/CVARDOMBusData.h"
-#include "app/ui/dialogs/device/FlashHumidityValues.h"
-#include "app/ui/dialogs/device/FlashRecordValues.h"
+#include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -75,12 +74,6 @@ double SeriesValueOrZero(const CComVariant& value, bool valid, const char* failu
     return 0;
 }
 
-CString SeriesUnitOf(IVardoConnection& connection, const VARIANT& code) {
-    CComBSTR unit;
-    com::ThrowIfFailed(connection.GetUnit(code, &unit));
-    return CString(unit.m_str);
-}
-
 // The series of the entry, created as `Series` for its first kept record.
 template <class Series> Series& SeriesOf(std::unique_ptr<CVARDOData>& series) {
     if (!series)
@@ -132,7 +125,7 @@ BOOL ValueSubChannels(Device& device, IVardoConnection& connection, CVARDOChanne
         CComVariant unitCode;
         com::ThrowIfFailed(device.get_ValueUnitAt(SeriesAt(index), &unitCode));
         channel.AddSubChannel(NewSubChannel(deviceId, entryId, index + 1, CString(name.m_str),
-                                            SeriesUnitOf(connection, unitCode), index));
+                                            CVARDOFlashRecordValues::UnitText(connection, unitCode), index));
         if (!pump())
             return FALSE;
     }
@@ -164,7 +157,7 @@ bool ModbusValues(IWorkingTableEntry& entry, IData& record, IVardoConnection& co
             if (index < known) {
                 CComVariant unitCode;
                 com::ThrowIfFailed(device->get_ValueUnitAt(SeriesAt(index), &unitCode));
-                unit = SeriesUnitOf(connection, unitCode);
+                unit = CVARDOFlashRecordValues::UnitText(connection, unitCode);
             }
             values.emplace_back(number, unit);
             if (!pump())
@@ -213,7 +206,7 @@ BOOL CVARDOFlashReadout::BuildFlashSubChannels(FlashRead& read, IWorkingTableEnt
                 return FALSE;
             }
             channel.AddSubChannel(NewSubChannel(read.deviceId, entryId, index, CString(name.m_str),
-                                                SeriesUnitOf(connection, unitCode), index));
+                                                CVARDOFlashRecordValues::UnitText(connection, unitCode), index));
             if (!pump())
                 return FALSE;
         }
@@ -314,10 +307,10 @@ BOOL CVARDOFlashReadout::AppendFlashRecord(FlashRead& read, IWorkingTableEntry& 
         return TRUE;
     }
     case 196:
-        SeriesOf<CVARDOIO24StateData>(series).AddData(date, flashreadout::VE24States(record));
+        SeriesOf<CVARDOIO24StateData>(series).AddData(date, CVARDOFlashRecordValues::VE24States(record));
         return TRUE;
     case 57:
-        SeriesOf<CVARDODataMultipleValuesUnits>(series).AddData(date, flashreadout::HumidityValues(record));
+        SeriesOf<CVARDODataMultipleValuesUnits>(series).AddData(date, CVARDOFlashRecordValues::HumidityValues(record));
         return TRUE;
     default: {
         CComVariant value;
@@ -342,7 +335,7 @@ BOOL CVARDOFlashReadout::AppendMBusRecord(FlashRead& read, IData& record, std::u
             if (!CVARDOVariant().ToBool(result))
                 SeriesLog("Failed to get MBus data at position: " + SeriesDecimal(index));
             const CString unitText(unit.m_str);
-            values.emplace_back(flashreadout::MBusValueText(value, unitText), unitText);
+            values.emplace_back(CVARDOFlashRecordValues::MBusValueText(value, unitText), unitText);
             if (!PumpFlashRead(read))
                 return FALSE;
         }
@@ -370,7 +363,8 @@ BOOL CVARDOFlashReadout::AppendSBusRecord(FlashRead& read, IWorkingTableEntry& e
             com::ThrowIfFailed(device->get_m_OffsetAt(SeriesAt(index), &offset));
             com::ThrowIfFailed(device->get_m_FactorAt(SeriesAt(index), &factor));
             com::ThrowIfFailed(device->get_m_UnitAt(SeriesAt(index), &unitCode));
-            values.emplace_back(flashreadout::SBusScaledValue(raw, offset, factor), SeriesUnitOf(*read.connection, unitCode));
+            values.emplace_back(CVARDOFlashRecordValues::SBusScaledValue(raw, offset, factor),
+                                CVARDOFlashRecordValues::UnitText(*read.connection, unitCode));
         }
     }
     SeriesOf<CVARDODataMultipleValuesUnits>(series).AddData(date, values);

@@ -6,7 +6,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/device/FlashRecordValues.h"
+#include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -263,7 +263,7 @@ bool CVARDOMBusTestDlg::FillListCtrlWithValues(IMBusDataCollection* collection) 
             const CString unitText = CVARDOComValues::Text(unit);
             const CString number = vardo::DecimalText(static_cast<int>(i + 1));
             const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);
-            m_list.SetItemText(row, 1, flashreadout::MBusValueText(value, unitText));
+            m_list.SetItemText(row, 1, CVARDOFlashRecordValues::MBusValueText(value, unitText));
             m_list.SetItemText(row, 2, unitText);
             m_list.SetItemText(row, 3, CVARDOComValues::Text(type));
         }

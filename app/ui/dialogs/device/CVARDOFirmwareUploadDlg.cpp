@@ -12,7 +12,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOFileChooser.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
@@ -100,13 +100,11 @@ void CVARDOFirmwareUploadDlg::GetPath() {
         const CString folder = app != nullptr ? app->GetProfileString(kFirmwareSettings, FolderKey(), "") : CString();
         const CString filter = m_bVE24Mode ? vardo::LoadText(IDS_VARDO_VE24_FIRMWARE) + " (*.d24)|*.d24|"
                                            : vardo::LoadText(IDS_VARDO_DEVICE_FIRMWARE) + " (*.dcz)|*.dcz|";
-        CVARDOFileDlg file(TRUE, m_bVE24Mode ? "d24" : "dcz", m_bVE24Mode ? "*.d24" : "*.dcz", kFirmwareOpenFlags,
-                           filter, this);
-        if (!folder.IsEmpty())
-            file.m_ofn.lpstrInitialDir = folder.GetString();
-        if (file.DoModal() != IDOK)
+        const CString path =
+            CVARDOFileChooser::Choose(TRUE, m_bVE24Mode ? "d24" : "dcz", kFirmwareOpenFlags, filter, folder, this);
+        if (path.IsEmpty())
             return;
-        m_strFirmwarePath = file.GetPathName();
+        m_strFirmwarePath = path;
         SetDlgItemText(IDC_VARDO_FIRMWARE_PATH, m_strFirmwarePath);
         if (CWnd* upload = GetDlgItem(IDOK))
             upload->EnableWindow(m_strFirmwarePath.IsEmpty() ? FALSE : TRUE);

@@ -24,12 +24,12 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
-#include "app/ui/dialogs/device/FlashHumidityValues.h"
-#include "app/ui/dialogs/device/FlashRecordValues.h"
+#include "app/ui/dialogs/device/CVARDOFlashContinuation.h"
+#include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/dialogs/device/CVARDOFlashDataFile.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOFileChooser.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -38,7 +38,6 @@
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -49,12 +48,6 @@ constexpr const char* kReadFlashDirKey = "LastReadFlashDir";
 constexpr const char* kReadFlashDevicePart = "1234";
 constexpr const char* kReadFlashDateFormat = "dd'.'MM'.'yyyy' 'HH':'mm':'ss";
 constexpr DWORD kReadFlashSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST;
-constexpr int kReadFlashAttempts = 3;
-constexpr long kReadFlashContinueFromStart = 82;
-constexpr double kReadFlashOldestStart = 36500.0; // 6 December 1999
-constexpr double kReadFlashUsableTime = 29300.0;  // 20 March 1980
-constexpr double kReadFlashSameTime = 1.1e-6;
-constexpr double kReadFlashHour = 1.0 / 24.0;
 
 void ReadFlashLog(int level, const CString& text) {
     vardo::LogLine(level, CString("CVARDOReadFlashDlg::Download - ") + text);
@@ -78,12 +71,6 @@ template <class Collection> long ReadFlashCount(Collection& data) {
     CComVariant count;
     com::ThrowIfFailed(data.get_DataCount(&count));
     return CVARDOComValues::Number(count);
-}
-
-CString ReadFlashUnit(IVardoConnection& connection, const CComVariant& code) {
-    CComBSTR unit;
-    com::ThrowIfFailed(connection.GetUnit(code, &unit));
-    return CString(unit.m_str);
 }
 
 // The holder of the channel's kind, made on its first record; null when the channel already
@@ -148,7 +135,7 @@ BOOL ReadFlashMBus(ReadFlashRecord& in) {
         if (!CVARDOVariant().ToBool(result))
             ReadFlashLog(zuk::CMonitor::Info, "Failed to get MBus data at position: " + vardo::DecimalText(index));
         const CString unitText(unit.m_str);
-        values.emplace_back(flashreadout::MBusValueText(value, unitText), unitText);
+        values.emplace_back(CVARDOFlashRecordValues::MBusValueText(value, unitText), unitText);
     }
     ReadFlashAdd<CVARDOMBusData>(in.holder, in.date, values);
     return TRUE;
@@ -193,7 +180,7 @@ template <class Instruction> BOOL ReadFlashModbus(ReadFlashRecord& in, const cha
             ReadFlashLog(zuk::CMonitor::Error, "Failed to get ModBus data from position: " + vardo::DecimalText(index));
         CComVariant unitCode;
         com::ThrowIfFailed(instruction->get_ValueUnitAt(ReadFlashIndex(index), &unitCode));
-        values.emplace_back(number, ReadFlashUnit(in.connection, unitCode));
+        values.emplace_back(number, CVARDOFlashRecordValues::UnitText(in.connection, unitCode));
     }
     ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
     return TRUE;
@@ -223,7 +210,8 @@ BOOL ReadFlashSBus(ReadFlashRecord& in) {
         com::ThrowIfFailed(instruction->get_m_OffsetAt(ReadFlashIndex(index), &offset));
         com::ThrowIfFailed(instruction->get_m_FactorAt(ReadFlashIndex(index), &factor));
         com::ThrowIfFailed(instruction->get_m_UnitAt(ReadFlashIndex(index), &unitCode));
-        values.emplace_back(flashreadout::SBusScaledValue(raw, offset, factor), ReadFlashUnit(in.connection, unitCode));
+        values.emplace_back(CVARDOFlashRecordValues::SBusScaledValue(raw, offset, factor),
+                            CVARDOFlashRecordValues::UnitText(in.connection, unitCode));
     }
     ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, values);
     return TRUE;
@@ -232,14 +220,14 @@ BOOL ReadFlashSBus(ReadFlashRecord& in) {
 BOOL ReadFlashVE24States(ReadFlashRecord& in) {
     if (in.date < in.start)
         return TRUE;
-    ReadFlashAdd<CVARDOIO24StateData>(in.holder, in.date, flashreadout::VE24States(in.record));
+    ReadFlashAdd<CVARDOIO24StateData>(in.holder, in.date, CVARDOFlashRecordValues::VE24States(in.record));
     return TRUE;
 }
 
 BOOL ReadFlashHumidity(ReadFlashRecord& in) {
     if (in.date < in.start)
         return TRUE;
-    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, flashreadout::HumidityValues(in.record));
+    ReadFlashAdd<CVARDODataMultipleValuesUnits>(in.holder, in.date, CVARDOFlashRecordValues::HumidityValues(in.record));
     return TRUE;
 }
 
@@ -626,12 +614,10 @@ void CVARDOReadFlashDlg::DownloadToFile() {
     CWinApp* app = AfxGetApp();
     const CString folder = app != nullptr ? app->GetProfileString(kReadFlashSettings, kReadFlashDirKey, "") : "";
     const CString filter = vardo::LoadText(IDS_VARDO_ALL_FILES) + " (*.*)|*.*||";
-    CVARDOFileDlg file(FALSE, "*", "*.*", kReadFlashSaveFlags, filter, this);
-    if (!folder.IsEmpty())
-        file.m_ofn.lpstrInitialDir = folder.GetString();
-    if (file.DoModal() != IDOK)
+    const CString path = CVARDOFileChooser::Choose(FALSE, "*", kReadFlashSaveFlags, filter, folder, this);
+    if (path.IsEmpty())
         return;
-    m_strOutputPath = file.GetPathName();
+    m_strOutputPath = path;
     if (m_pView != nullptr)
         m_pView->StopCheckDisconnectionTimer();
     if (!Download(fromDirectory)) {
@@ -908,7 +894,7 @@ BOOL CVARDOReadFlashDlg::RebuildPrograms(ReadOut& read) {
 }
 
 void CVARDOReadFlashDlg::AddFlashChannel(ReadOut& read, IWorkingTableEntry& entry, CVARDOProgram& program) {
-    flashreadout::EntryFields fields = flashreadout::ReadEntryFields(entry);
+    CVARDOFlashRecordValues::EntryFields fields = CVARDOFlashRecordValues::ReadEntryFields(entry);
     com::ThrowIfFailed(fields.x.ChangeType(VT_UI1));
     com::ThrowIfFailed(fields.y.ChangeType(VT_UI1));
     read.flashIds.Add(fields.id);
@@ -930,76 +916,31 @@ BOOL CVARDOReadFlashDlg::FetchLoggedData(ReadOut& read) {
         ReadFlashLog(zuk::CMonitor::Error, "Failed to create DataSet interface");
         return FALSE;
     }
-    double startTime = read.start;
-    long continuation = 0;
-    if (startTime < kReadFlashOldestStart) {
-        continuation = kReadFlashContinueFromStart;
-        startTime = 0;
-    }
-    long previousContinuation = 0;
-    double previousLast = 0;
-    int attempts = kReadFlashAttempts;
-    for (;;) {
-        CComVariant next(static_cast<int>(continuation));
+    using Next = CVARDOFlashContinuation::Next;
+    CVARDOFlashContinuation plan(read.start, read.now, ReadFlashLog);
+    Next step = Next::Request;
+    while (step == Next::Request) {
+        CComVariant next(static_cast<int>(plan.Position()));
         CComVariant code;
-        flashreadout::RequestFlash(*read.connection, startTime, 1, read.data.p, next, code);
-        if (SUCCEEDED(next.ChangeType(VT_I4)))
-            continuation = next.lVal;
+        CVARDOFlashRecordValues::RequestFlash(*read.connection, plan.StartTime(), 1, read.data.p, next, code);
+        const long position = SUCCEEDED(next.ChangeType(VT_I4)) ? next.lVal : plan.Position();
         com::ThrowIfFailed(code.ChangeType(VT_I4));
         if (code.lVal == 0) {
             ReadFlashLog(zuk::CMonitor::Info, "invalid acknowledge");
-            --attempts;
+            step = plan.Unacknowledged(position);
         } else {
-            CComVariant lastVariant;
-            com::ThrowIfFailed(read.data->get_LastTime(&lastVariant));
-            const double last = ReadFlashDouble(lastVariant);
-            if (code.lVal == -2) {
-                startTime = last;
-                continuation = 0;
-                previousContinuation = 0;
-            } else if (continuation != 0) {
-                startTime = 0;
-                if (previousContinuation > 0) {
-                    if (previousContinuation == continuation) {
-                        ReadFlashLog(zuk::CMonitor::Info, "no continuation");
-                        continuation += kReadFlashAttempts + 1 - attempts;
-                        --attempts;
-                    } else if (std::fabs(last - previousLast) < kReadFlashSameTime) {
-                        ReadFlashLog(zuk::CMonitor::Info, "no time continuation");
-                        CComVariant big;
-                        com::ThrowIfFailed(read.data->get_BigFile(&big));
-                        if (!CVARDOVariant().ToBool(big)) {
-                            continuation += 1;
-                            --attempts;
-                        }
-                    } else {
-                        attempts = kReadFlashAttempts;
-                    }
-                }
-                previousContinuation = continuation;
-            } else if (read.now <= 1.0 || last + 0.5 >= read.now) {
-                ReadFlashLog(zuk::CMonitor::Info, "data complete");
-                break;
-            } else {
-                ReadFlashLog(zuk::CMonitor::Info, "missing data. Trying to get next...");
-                if (previousContinuation != 0) {
-                    continuation = ++previousContinuation;
-                } else if (last > kReadFlashUsableTime) {
-                    startTime = last + kReadFlashHour;
-                } else {
-                    ReadFlashLog(zuk::CMonitor::Info, "missing entry. Trying to get next hour...");
-                    startTime = read.start + (kReadFlashAttempts + 1 - attempts) * 2 * kReadFlashHour;
-                }
-                --attempts;
-            }
-            if (last != previousLast)
-                attempts = kReadFlashAttempts;
-            previousLast = last;
+            CComVariant last;
+            com::ThrowIfFailed(read.data->get_LastTime(&last));
+            step = plan.Acknowledged(position, code.lVal, ReadFlashDouble(last), [&] {
+                CComVariant big;
+                com::ThrowIfFailed(read.data->get_BigFile(&big));
+                return CVARDOVariant().ToBool(big);
+            });
         }
-        if (attempts < 1) {
+        if (step == Next::Complete)
+            ReadFlashLog(zuk::CMonitor::Info, "data complete");
+        else if (step == Next::GiveUp)
             ReadFlashLog(zuk::CMonitor::Notice, "failed several times in continuation. Stopping.");
-            break;
-        }
     }
     CComVariant sorted;
     com::ThrowIfFailed(read.data->Sort(CComVariant(0), &sorted));

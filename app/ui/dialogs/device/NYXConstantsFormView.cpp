@@ -18,7 +18,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOFileChooser.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 #include "controls/grid/TroviListX_i.h"
@@ -341,10 +341,7 @@ CString NYXConstantsFormView::ChooseConstantsFile(BOOL open, DWORD flags) {
         m_pApp != nullptr ? m_pApp->GetProfileString("Settings", kConstantsFolderKey, "") : CString();
     CString filter;
     filter.Format("%s(*.cst)|*.cst|", vardo::LoadText(IDS_NYX_CONSTANTS_FILTER).GetString());
-    CVARDOFileDlg chooser(open, "cst", "*.cst", flags, filter, this);
-    if (!folder.IsEmpty())
-        chooser.m_ofn.lpstrInitialDir = folder.GetString();
-    return chooser.DoModal() == IDOK ? chooser.GetPathName() : CString();
+    return CVARDOFileChooser::Choose(open, "cst", flags, filter, folder, this);
 }
 
 void NYXConstantsFormView::RememberFolderOf(const CString& path) {

@@ -6,7 +6,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOFileChooser.h"
 
 BEGIN_MESSAGE_MAP(CVARDOStandardWorkspaceDlg, CVARDOResizableDlg)
 ON_BN_CLICKED(IDC_VARDO_STANDARD_WORKSPACE_PATH, OnButtonPathView)
@@ -88,14 +88,11 @@ void CVARDOStandardWorkspaceDlg::OnButtonPathView() {
         CString filter;
         filter.Format("%s %s (*.%s)|*.%s|", m_pApp->GetProductName().GetString(),
                       vardo::LoadText(IDS_VARDO_WORKSPACE).GetString(), extension.GetString(), extension.GetString());
-        CVARDOFileDlg dialog(TRUE, extension, "*." + extension,
-                             OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON, filter,
-                             this);
-        if (!folder.IsEmpty())
-            dialog.m_ofn.lpstrInitialDir = folder.GetString();
-        if (dialog.DoModal() != IDOK)
+        const CString path = CVARDOFileChooser::Choose(
+            TRUE, extension, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON, filter,
+            folder, this);
+        if (path.IsEmpty())
             return;
-        const CString path = dialog.GetPathName();
         m_path.SetValueText(path);
         m_pApp->WriteProfileString(kStandardWorkspaceSettings, "LastOpenStandardProjectDir",
                                    CVARDOFileSpec(path).Directory());

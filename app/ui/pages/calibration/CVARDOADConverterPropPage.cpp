@@ -134,10 +134,6 @@ BOOL CVARDOADConverterPropPage::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CVARDOADConverterPropPage::OnSetActive() {
-    return vardo::ShownPage(*this, "CVARDOADConverterPropPage::OnSetActive");
-}
-
 void CVARDOADConverterPropPage::EnableFields(BOOL enable) {
     for (int i = 0; i < kInputs; ++i)
         EnableControls({kADVoltageIds[i], kADCurrentIds[i], kADRangeIds[i], kADUnitIds[i], kADOffsetIds[i],

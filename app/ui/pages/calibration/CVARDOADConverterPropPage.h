@@ -26,7 +26,6 @@ public:
     CVARDOADConverterPropPage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     BOOL EmptyPage();
 

@@ -8,6 +8,7 @@
 #include "app/core/Guard.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
+#include "app/ui/framework/CVARDOLoadingDevicePage.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/PageActivation.h"
@@ -15,56 +16,45 @@
 #include <string>
 
 template <class Page, class Record, Record* (CVARDOCalibrationCollection::*GetRecord)() const>
-class CVARDOCalibrationRecordPropPage : public CVARDOBasePropPage {
+class CVARDOCalibrationRecordPropPage : public CVARDOLoadingDevicePage<Page, CVARDOBasePropPage> {
+    using Loading = CVARDOLoadingDevicePage<Page, CVARDOBasePropPage>;
+
 public:
     // The page protocol of the calibration form view.
     BOOL UpdateActive() {
-        const std::string where = Where("UpdateActive");
+        const std::string where = this->Where("UpdateActive");
         return vardo::Guarded(where.c_str(), FALSE, [&]() -> BOOL {
             if (!vardo::DeviceToLoad(*this))
                 return TRUE;
-            if (m_device.get() == nullptr) {
-                Self().EmptyPage();
+            if (this->m_device.get() == nullptr) {
+                this->Self().EmptyPage();
                 return TRUE;
             }
             return LoadRecord(where.c_str());
         });
     }
 
-    BOOL ResetActive() {
-        return vardo::Guarded(Where("ResetActive").c_str(), FALSE, [&]() -> BOOL {
-            m_bInitialized = FALSE;
-            return vardo::CheckedStep(Self().UpdateActive(), Where("UpdateActive").c_str(),
-                                      "Failed to update property page");
-        });
-    }
-
-    // Set at the end of a successful load.
-    BOOL m_bInitialized = FALSE;
-
 protected:
     // `missingRecord` is what UpdateActive logs when the device has no such record; `record` is
-    // the page's member that holds it.
+    // the page's member that holds it; `activationFailure`, what a failed update logs when the
+    // page comes into view, none for a page that comes into view whatever its update gives. A
+    // failed ResetActive is logged as the failed update it is.
     CVARDOCalibrationRecordPropPage(UINT nIDTemplate, const char* className, const char* missingRecord,
-                                    Record* Page::*record)
-        : CVARDOBasePropPage(nIDTemplate), m_className(className), m_missingRecord(missingRecord), m_record(record) {}
-
-    std::string Where(const char* operation) const { return std::string(m_className) + "::" + operation; }
+                                    Record* Page::*record, const char* activationFailure = nullptr)
+        : Loading(nIDTemplate, className, activationFailure, Loading::kUpdateFailure, "UpdateActive"),
+          m_missingRecord(missingRecord), m_record(record) {}
 
     // The connected device's record into the page and shown, each step logged under `where`. A
     // page with an UpdateActive of its own loads through this; ResetActive runs the page's.
     bool LoadRecord(const char* where) {
-        CVARDOCalibrationCollection* calibration = m_device->GetCalibrationCollection();
-        return vardo::Kept(Self().*m_record, calibration != nullptr ? (calibration->*GetRecord)() : nullptr, where,
-                           m_missingRecord) &&
-               vardo::CheckedStep(Self().Initialize(), where, "Failed to initialise property page") &&
-               vardo::CheckedStep(Self().InitValues(), where, "Failed to get initialise values");
+        CVARDOCalibrationCollection* calibration = this->m_device->GetCalibrationCollection();
+        return vardo::Kept(this->Self().*m_record, calibration != nullptr ? (calibration->*GetRecord)() : nullptr,
+                           where, m_missingRecord) &&
+               vardo::CheckedStep(this->Self().Initialize(), where, "Failed to initialise property page") &&
+               vardo::CheckedStep(this->Self().InitValues(), where, "Failed to get initialise values");
     }
 
 private:
-    Page& Self() { return static_cast<Page&>(*this); }
-
-    const char* m_className;
     const char* m_missingRecord;
     Record* Page::*m_record;
 };

@@ -116,7 +116,7 @@ bool CounterNumber(const CString& text, double& value) {
 
 CVARDOCounterPropPage::CVARDOCounterPropPage()
     : CVARDOCalibrationRecordPropPage(IDD_VARDO_COUNTER_PAGE, "CVARDOCounterPropPage", "Failed to get counter",
-                                      &CVARDOCounterPropPage::m_pCounter) {}
+                                      &CVARDOCounterPropPage::m_pCounter, kUpdateFailure) {}
 
 void CVARDOCounterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);
@@ -139,10 +139,6 @@ BOOL CVARDOCounterPropPage::OnInitDialog() {
         m_bDialogInitialized = TRUE;
     });
     return TRUE;
-}
-
-BOOL CVARDOCounterPropPage::OnSetActive() {
-    return vardo::ActivatedPage(*this, "CVARDOCounterPropPage::OnSetActive", "Failed to update property page");
 }
 
 void CVARDOCounterPropPage::EnableAll(BOOL enable) {

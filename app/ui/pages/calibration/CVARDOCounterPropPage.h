@@ -26,7 +26,6 @@ public:
     CVARDOCounterPropPage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     BOOL EmptyPage();
 

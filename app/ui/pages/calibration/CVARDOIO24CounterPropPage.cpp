@@ -62,7 +62,7 @@ CString IO24Index(int index) {
 } // namespace
 
 CVARDOIO24CounterPropPage::CVARDOIO24CounterPropPage()
-    : CVARDODevicePropPage(IDD_VARDO_IO24_COUNTER_PAGE, "CVARDOIO24CounterPropPage") {}
+    : CVARDOLoadingDevicePage(IDD_VARDO_IO24_COUNTER_PAGE, "CVARDOIO24CounterPropPage") {}
 
 void CVARDOIO24CounterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOBasePropPage::DoDataExchange(pDX);

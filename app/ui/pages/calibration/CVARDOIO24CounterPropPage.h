@@ -8,7 +8,7 @@
 
 #include "app/ui/controls/CTroviListX.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
-#include "app/ui/framework/CVARDODevicePropPage.h"
+#include "app/ui/framework/CVARDOLoadingDevicePage.h"
 
 #include "afx/CStringArray.h"
 #include "afxwin/ole/EventSinkMap.h"
@@ -17,7 +17,7 @@
 class CVARDOIO24Counter;
 class CVARDOIO24CounterCollection;
 
-class CVARDOIO24CounterPropPage : public CVARDODevicePropPage<CVARDOIO24CounterPropPage, CVARDOBasePropPage> {
+class CVARDOIO24CounterPropPage : public CVARDOLoadingDevicePage<CVARDOIO24CounterPropPage, CVARDOBasePropPage> {
     DECLARE_DYNCREATE(CVARDOIO24CounterPropPage)
 public:
     // The first device firmware that serves a VE24 module.

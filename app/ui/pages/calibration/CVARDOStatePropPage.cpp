@@ -47,10 +47,6 @@ BOOL CVARDOStatePropPage::OnInitDialog() {
     });
 }
 
-BOOL CVARDOStatePropPage::OnSetActive() {
-    return vardo::ShownPage(*this, "CVARDOStatePropPage::OnSetActive");
-}
-
 BOOL CVARDOStatePropPage::UpdateActive() {
     return vardo::Guarded("CVARDOStatePropPage::UpdateActive", FALSE, [&]() -> BOOL {
         if (!vardo::DeviceToLoad(*this))

@@ -20,7 +20,6 @@ public:
     CVARDOStatePropPage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     // The page protocol of the calibration form view: the base's load, with a failed EmptyPage
     // logged and "read all" only for the firmware that has it.

@@ -121,10 +121,6 @@ BOOL CVARDOTempSensorPropPage::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CVARDOTempSensorPropPage::OnSetActive() {
-    return vardo::ShownPage(*this, "CVARDOTempSensorPropPage::OnSetActive");
-}
-
 void CVARDOTempSensorPropPage::EnableInputs(BOOL enable) {
     for (int i = 0; i < kInputs; ++i) {
         m_length[i].EnableControl(enable);

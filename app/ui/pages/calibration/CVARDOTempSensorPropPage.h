@@ -26,7 +26,6 @@ public:
     CVARDOTempSensorPropPage();
 
     BOOL OnInitDialog() override;
-    BOOL OnSetActive() override;
 
     BOOL EmptyPage();
 

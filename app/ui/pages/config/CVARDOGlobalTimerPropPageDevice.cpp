@@ -14,7 +14,7 @@
 #include "app/programs/CVARDOGlobalTimer.h"
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOFileChooser.h"
 #include "app/ui/framework/LoggedSteps.h"
 
 #include <algorithm>
@@ -371,10 +371,7 @@ CString CVARDOGlobalTimerPropPage::TimerFilter() const {
 
 CString CVARDOGlobalTimerPropPage::ChooseTimerFile(BOOL open, const char* folderKey, DWORD flags) {
     const CString folder = m_pApp != nullptr ? m_pApp->GetProfileString(kGtdSection, folderKey, "") : CString();
-    CVARDOFileDlg chooser(open, "gtt", "*.gtt", flags, TimerFilter(), AfxGetMainWnd());
-    if (!folder.IsEmpty())
-        chooser.m_ofn.lpstrInitialDir = folder.GetString();
-    return chooser.DoModal() == IDOK ? chooser.GetPathName() : CString();
+    return CVARDOFileChooser::Choose(open, "gtt", flags, TimerFilter(), folder, AfxGetMainWnd());
 }
 
 void CVARDOGlobalTimerPropPage::RememberFolder(const char* key, const CString& path) {

@@ -34,7 +34,8 @@ constexpr std::initializer_list<int> kInfoFields = {
 } // namespace
 
 CVARDOInfoPropPage::CVARDOInfoPropPage()
-    : CVARDODevicePropPage(IDD_VARDO_INFO_PAGE, "CVARDOInfoPropPage", "Failed to update page", "Failed to reset page") {
+    : CVARDOLoadingDevicePage(IDD_VARDO_INFO_PAGE, "CVARDOInfoPropPage", "Failed to update page",
+                              "Failed to reset page") {
     m_hTabIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(IDI_VARDO_INFO_PAGE));
     if (m_hTabIcon != nullptr) {
         m_psp.dwFlags |= PSP_USEHICON;

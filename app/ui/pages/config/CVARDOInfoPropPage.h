@@ -4,11 +4,11 @@
 #pragma once
 
 #include "app/ui/framework/CVARDOBasePropPage.h"
-#include "app/ui/framework/CVARDODevicePropPage.h"
+#include "app/ui/framework/CVARDOLoadingDevicePage.h"
 
 class CVARDOInfo;
 
-class CVARDOInfoPropPage : public CVARDODevicePropPage<CVARDOInfoPropPage, CVARDOBasePropPage> {
+class CVARDOInfoPropPage : public CVARDOLoadingDevicePage<CVARDOInfoPropPage, CVARDOBasePropPage> {
     DECLARE_DYNCREATE(CVARDOInfoPropPage)
 public:
     CVARDOInfoPropPage();

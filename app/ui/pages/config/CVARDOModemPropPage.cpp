@@ -60,7 +60,7 @@ constexpr std::initializer_list<int> kGprsFields = {IDC_VARDO_MODEM_APN,    IDC_
 
 } // namespace
 
-CVARDOModemPropPage::CVARDOModemPropPage() : CVARDODevicePropPage(IDD_VARDO_MODEM_PAGE, "CVARDOModemPropPage") {}
+CVARDOModemPropPage::CVARDOModemPropPage() : CVARDOLoadingDevicePage(IDD_VARDO_MODEM_PAGE, "CVARDOModemPropPage") {}
 
 int CVARDOModemPropPage::ProviderOfAccessPoint(const CString& accessPoint) {
     if (accessPoint.IsEmpty())

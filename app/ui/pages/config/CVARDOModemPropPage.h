@@ -4,13 +4,13 @@
 #pragma once
 
 #include "app/ui/framework/CVARDOBasePropPage.h"
-#include "app/ui/framework/CVARDODevicePropPage.h"
+#include "app/ui/framework/CVARDOLoadingDevicePage.h"
 
 #include "afxwin/controls/CComboBox.h"
 
 class CVARDOModem;
 
-class CVARDOModemPropPage : public CVARDODevicePropPage<CVARDOModemPropPage, CVARDOConfigBasePropPage> {
+class CVARDOModemPropPage : public CVARDOLoadingDevicePage<CVARDOModemPropPage, CVARDOConfigBasePropPage> {
     DECLARE_DYNCREATE(CVARDOModemPropPage)
 public:
     // The entries of the provider list, in their order.

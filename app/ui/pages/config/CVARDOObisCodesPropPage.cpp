@@ -16,7 +16,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOFileChooser.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "com/CComVariant.h"
@@ -319,10 +319,7 @@ CString CVARDOObisCodesPropPage::ObisFilter() const {
 
 CString CVARDOObisCodesPropPage::ChooseObisFile(BOOL open, DWORD flags) {
     const CString folder = m_pApp != nullptr ? m_pApp->GetProfileString("Settings", kObisFolderKey, "") : CString();
-    CVARDOFileDlg chooser(open, "obc", "*.obc", flags, ObisFilter(), AfxGetMainWnd());
-    if (!folder.IsEmpty())
-        chooser.m_ofn.lpstrInitialDir = folder.GetString();
-    return chooser.DoModal() == IDOK ? chooser.GetPathName() : CString();
+    return CVARDOFileChooser::Choose(open, "obc", flags, ObisFilter(), folder, AfxGetMainWnd());
 }
 
 void CVARDOObisCodesPropPage::RememberFolder(const CString& path) {

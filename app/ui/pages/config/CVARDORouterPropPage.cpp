@@ -64,7 +64,7 @@ int DataTypeEntry(int index) {
 
 } // namespace
 
-CVARDORouterPropPage::CVARDORouterPropPage() : CVARDODevicePropPage(IDD_VARDO_ROUTER_PAGE, "CVARDORouterPropPage") {}
+CVARDORouterPropPage::CVARDORouterPropPage() : CVARDOLoadingDevicePage(IDD_VARDO_ROUTER_PAGE, "CVARDORouterPropPage") {}
 
 void CVARDORouterPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);

@@ -5,13 +5,13 @@
 
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
-#include "app/ui/framework/CVARDODevicePropPage.h"
+#include "app/ui/framework/CVARDOLoadingDevicePage.h"
 
 #include "afxwin/controls/CComboBox.h"
 
 class CVARDORouter;
 
-class CVARDORouterPropPage : public CVARDODevicePropPage<CVARDORouterPropPage, CVARDOConfigBasePropPage> {
+class CVARDORouterPropPage : public CVARDOLoadingDevicePage<CVARDORouterPropPage, CVARDOConfigBasePropPage> {
     DECLARE_DYNCREATE(CVARDORouterPropPage)
 public:
     CVARDORouterPropPage();

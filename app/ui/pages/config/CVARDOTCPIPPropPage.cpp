@@ -45,7 +45,7 @@ constexpr std::initializer_list<int> kActiveFields = {IDC_VARDO_TCPIP_ACTIVEIP, 
 
 } // namespace
 
-CVARDOTCPIPPropPage::CVARDOTCPIPPropPage() : CVARDODevicePropPage(IDD_VARDO_TCPIP_PAGE, "CVARDOTCPIPPropPage") {}
+CVARDOTCPIPPropPage::CVARDOTCPIPPropPage() : CVARDOLoadingDevicePage(IDD_VARDO_TCPIP_PAGE, "CVARDOTCPIPPropPage") {}
 
 void CVARDOTCPIPPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOConfigBasePropPage::DoDataExchange(pDX);

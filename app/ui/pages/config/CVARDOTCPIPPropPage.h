@@ -7,9 +7,9 @@
 #include "app/model/CVARDOTcpIp.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
-#include "app/ui/framework/CVARDODevicePropPage.h"
+#include "app/ui/framework/CVARDOLoadingDevicePage.h"
 
-class CVARDOTCPIPPropPage : public CVARDODevicePropPage<CVARDOTCPIPPropPage, CVARDOConfigBasePropPage> {
+class CVARDOTCPIPPropPage : public CVARDOLoadingDevicePage<CVARDOTCPIPPropPage, CVARDOConfigBasePropPage> {
     DECLARE_DYNCREATE(CVARDOTCPIPPropPage)
 public:
     CVARDOTCPIPPropPage();

@@ -51,8 +51,8 @@ constexpr double kMinutesPerDay = 1440.0;
 } // namespace
 
 CVARDOTimePropPage::CVARDOTimePropPage()
-    : CVARDODevicePropPage(IDD_VARDO_TIME_PAGE, "CVARDOTimePropPage", "Failed to update active",
-                           "Failed to update time property page") {
+    : CVARDOLoadingDevicePage(IDD_VARDO_TIME_PAGE, "CVARDOTimePropPage", "Failed to update active",
+                              "Failed to update time property page") {
     m_pcTime.SetCurrentTime(false, false);
 }
 

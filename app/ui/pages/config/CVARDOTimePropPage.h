@@ -6,7 +6,7 @@
 
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
-#include "app/ui/framework/CVARDODevicePropPage.h"
+#include "app/ui/framework/CVARDOLoadingDevicePage.h"
 
 #include "afx/COleDateTime.h"
 #include "afxwin/controls/CComboBox.h"
@@ -18,7 +18,7 @@
 class CVARDOTime;
 class CVARDOTimeZoneInfoManager;
 
-class CVARDOTimePropPage : public CVARDODevicePropPage<CVARDOTimePropPage, CVARDOConfigBasePropPage> {
+class CVARDOTimePropPage : public CVARDOLoadingDevicePage<CVARDOTimePropPage, CVARDOConfigBasePropPage> {
     DECLARE_DYNCREATE(CVARDOTimePropPage)
 public:
     // The PC clock's refresh while the page lives.

@@ -4,8 +4,10 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOFileChooser.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -87,6 +89,34 @@ TEST(FileDlg, ATypedNameIsTheChosenPath) {
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetFileName(), "neu.qvt");
     EXPECT_TRUE(std::string(dialog.GetPathName()).ends_with("neu.qvt")) << dialog.GetPathName().GetString();
+}
+
+TEST(FileChooser, OpensInTheFolderGivenOnItsExtensionAndGivesTheChosenPathOrNothing) {
+    uitest::TestProgram program;
+    QTemporaryDir folder;
+    const CString start(folder.path().toStdString().c_str());
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "cancelled");
+        ModalResponder responder;
+        QString shownFolder, shownName;
+        responder.ExpectDriven(ModalKind::FileDialog, [&](HWND h) {
+            auto* files = WidgetOf(h)->findChild<QFileDialog*>();
+            auto* edit = WidgetOf(h)->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(files, nullptr);
+            ASSERT_NE(edit, nullptr);
+            shownFolder = files->directory().absolutePath();
+            shownName = edit->text();
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, QStringLiteral("neu.gtt"));
+            QMetaObject::invokeMethod(files, accept ? "accept" : "reject");
+        });
+        const CString path =
+            CVARDOFileChooser::Choose(FALSE, "gtt", kSaveFlags, "Zeitprogramme (*.gtt)|*.gtt|", start, nullptr);
+        EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
+        EXPECT_EQ(shownName, QStringLiteral("*.gtt"));
+        EXPECT_EQ(path, accept ? start + "/neu.gtt" : CString());
+    }
 }
 
 TEST(FileDlg, WithoutTheProgramViewNoDialogOpensAndItGivesMinusOne) {

@@ -3,6 +3,7 @@
 // disabled commands; the simulator's records and the model's record are the oracles.
 #include "PagesFixture.h"
 
+#include "AppTestSupport.h"
 #include "LittleEndian.h"
 
 #include "app/model/CVARDOCalibrationCollection.h"
@@ -26,6 +27,7 @@
 #include "controls/grid/TroviListX_i.h"
 #include "com/CComVariant.h"
 #include <cstdlib>
+#include <functional>
 #include <utility>
 #include "app/core/Vocabulary.h"
 #include <algorithm>
@@ -692,6 +694,32 @@ TEST_F(ADConverterPage, ApplyAndResetNeedASuccessfulLoadAndNoGuest) {
     EXPECT_FALSE(Enabled(guest, IDC_VARDO_AD_APPLY));
     EXPECT_FALSE(Enabled(guest, IDC_VARDO_AD_RESET));
     EXPECT_TRUE(Enabled(guest, IDC_VARDO_AD_READ_ALL));
+}
+
+TEST_F(CalibrationPages, AFailedLoadIsLoggedAsTheFailedUpdateAndOnlyTheCounterLogsItsActivation) {
+    // With the connection gone the A/D converter's and the counter's loads fail: coming into
+    // view only the counter page logs it; a reload logs it as the failed update.
+    Connect();
+    doc.m_pConnection.Release();
+    struct Case {
+        std::string className;
+        bool logsActivation;
+        std::function<BOOL()> showAndReset;
+    };
+    const Case cases[] = {
+        {"CVARDOADConverterPropPage", false,
+         [&] { return ShowCalibrationPage<CVARDOADConverterPropPage>().ResetActive(); }},
+        {"CVARDOCounterPropPage", true, [&] { return ShowCalibrationPage<CVARDOCounterPropPage>().ResetActive(); }},
+    };
+    for (const Case& c : cases) {
+        apptest::LogCapture log;
+        EXPECT_FALSE(c.showAndReset()) << c.className;
+        const std::string lines = log.Lines();
+        const auto logged = [&](const char* rest) { return lines.find(c.className + rest) != std::string::npos; };
+        EXPECT_EQ(logged("::OnSetActive - Failed to update property page"), c.logsActivation) << lines;
+        EXPECT_TRUE(logged("::UpdateActive - Failed to update property page")) << lines;
+        EXPECT_FALSE(logged("::ResetActive - ")) << lines;
+    }
 }
 
 constexpr int kCntFactorIds[] = {IDC_VARDO_CNT_FACTOR1, IDC_VARDO_CNT_FACTOR2, IDC_VARDO_CNT_FACTOR3,
