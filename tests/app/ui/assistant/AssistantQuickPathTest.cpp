@@ -1358,8 +1358,10 @@ TEST_F(AssistantQuickPath, EntriesAreCopiedPastedMovedAndShownInTheirEditors) {
         // The list's double click on the one checked row.
         table.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
         NMHDR doubleClick{table.m_hWnd, static_cast<UINT_PTR>(IDC_VARDO_DEVICE_PAGE_LIST), static_cast<UINT>(NM_DBLCLK)};
+        ASSERT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT)) << "the last page";
         page.SendMessage(WM_NOTIFY, IDC_VARDO_DEVICE_PAGE_LIST, reinterpret_cast<LPARAM>(&doubleClick));
         EXPECT_EQ(table.GetItemText(3, 2), "Vorlauf");
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT)) << "a double click has no page to move on to";
         const CVARDOWorkTableEntry* renamed = page.m_pWorkTableCollection->getEntryWithId(table.GetItemID(3));
         ASSERT_NE(renamed, nullptr);
         EXPECT_EQ(renamed->GetName(), "Vorlauf");
