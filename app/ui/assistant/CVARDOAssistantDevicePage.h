@@ -137,7 +137,7 @@ protected:
     BOOL StoreReading(CString value, const CString& rowId, const char* emptyRowText,
                       const std::function<void(int input, double reading)>& store);
     // "Weiter >" and the page after this one, as the page holds its device.
-    void OnUpdateEditField();
+    virtual void OnUpdateEditField();
     // The user's OK to a question of the string table.
     bool Confirmed(UINT text);
     // Now as the time of the last read, and its text.

@@ -153,6 +153,8 @@ protected:
     void OnDeleteProgram(NMHDR* pNMHDR, LRESULT* pResult);
     void OnCheckChanged(NMHDR* pNMHDR, LRESULT* pResult);
     void OnDoubleClick(int row) override;
+    // The last page has no page after it: a click in its list leaves "Weiter >" as it is.
+    void OnUpdateEditField() override {}
     void OnProgramMove(NMHDR* pNMHDR, LRESULT* pResult);
     void OnProgramCopy(NMHDR* pNMHDR, LRESULT* pResult);
     void OnProgramPaste(NMHDR* pNMHDR, LRESULT* pResult);

@@ -123,11 +123,13 @@ BOOL CVARDOEditProgrammingPropPage::SaveProgramsAsked() {
     return confirmed && m_bProgramsTested ? TRUE : FALSE;
 }
 
+// Test and save go to the assistant's own connection, so the document's access right does not
+// gate them as it gates the program commands.
 void CVARDOEditProgrammingPropPage::OnUpdateTestPrograms(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_pWorkTableCollection != nullptr && m_pConnection != nullptr &&
-                   m_pWorkTableCollection->GetProgramCount() > 0 && !Restricted());
+                   m_pWorkTableCollection->GetProgramCount() > 0);
 }
 
 void CVARDOEditProgrammingPropPage::OnUpdateSavePrograms(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_bProgramsTested && !Restricted());
+    pCmdUI->Enable(m_bProgramsTested);
 }

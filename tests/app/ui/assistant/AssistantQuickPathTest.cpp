@@ -928,6 +928,41 @@ TEST_F(AssistantQuickPath, TestAndSaveFollowTheProgramsAndTheDevicesAnswers) {
     });
 }
 
+// A guest's log-in of the document restricts the program commands; test and save, which go to
+// the assistant's own connection, stay as the programs and the last test have them.
+TEST_F(AssistantQuickPath, AGuestDocumentKeepsTestAndSaveButNotTheProgramCommands) {
+    // The document's own unit, at which a guest logs in; the assistant reaches `device`.
+    sim::DeviceSimulator guestUnit;
+    sim::InstalledDevice guestHandlers = sim::InstallDeviceHandlers(guestUnit);
+    sim::SetTextRecord(guestUnit, sim::kFirmwareRecord, "TB3;V2.5.17;Hersteller;4712;RF;SP");
+    sim::SetTextRecord(guestUnit, sim::kAdminPassword, kAdminPassword);
+    sim::SetTextRecord(guestUnit, sim::kGuestPassword, "Gast-1");
+    ASSERT_TRUE(guestUnit.Start());
+    ASSERT_EQ(doc.m_pVardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(guestUnit.Port())),
+                                      CComBSTR("Gast-1"), &doc.m_pConnection),
+              S_OK);
+    view.m_nFirmwareVersion = 2517;
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditProgrammingPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& page = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
+        EXPECT_FALSE(CommandEnabled(page, kNewProgramCommand));
+        EXPECT_FALSE(CommandEnabled(page, kRemoveAllProgramsCommand));
+        EXPECT_TRUE(CommandEnabled(page, kTestProgramsCommand));
+        EXPECT_FALSE(CommandEnabled(page, kSaveProgramsCommand));
+        page.SendMessage(WM_COMMAND, kTestProgramsCommand);
+        ASSERT_TRUE(page.GetChangedStatus());
+        EXPECT_TRUE(CommandEnabled(page, kSaveProgramsCommand));
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+    doc.DisconnectFromDevice();
+    guestUnit.Stop();
+}
+
 // "Neu Eintrag" fills the sheet up to its 104 cells and shows the new row; "Löschen" takes the
 // checked entries out of the program.
 TEST_F(AssistantQuickPath, NewEntriesStopAtTheSheetsCellsAndCheckedEntriesAreDeleted) {
@@ -1323,8 +1358,10 @@ TEST_F(AssistantQuickPath, EntriesAreCopiedPastedMovedAndShownInTheirEditors) {
         // The list's double click on the one checked row.
         table.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
         NMHDR doubleClick{table.m_hWnd, static_cast<UINT_PTR>(IDC_VARDO_DEVICE_PAGE_LIST), static_cast<UINT>(NM_DBLCLK)};
+        ASSERT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT)) << "the last page";
         page.SendMessage(WM_NOTIFY, IDC_VARDO_DEVICE_PAGE_LIST, reinterpret_cast<LPARAM>(&doubleClick));
         EXPECT_EQ(table.GetItemText(3, 2), "Vorlauf");
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT)) << "a double click has no page to move on to";
         const CVARDOWorkTableEntry* renamed = page.m_pWorkTableCollection->getEntryWithId(table.GetItemID(3));
         ASSERT_NE(renamed, nullptr);
         EXPECT_EQ(renamed->GetName(), "Vorlauf");
