@@ -45,8 +45,7 @@ BOOL CVARDOExportFile::Save(CWnd* owner, const CString& path, const CVARDOExport
 }
 
 void CVARDOExportFile::ReportNotWritten(CWnd* owner, const CString& path) {
-    CVARDOMessageDlg message(owner);
-    message.m_strText.Format(vardo::LoadText(IDS_CONFIGURATION_NOT_WRITTEN), path.GetString());
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
+    CString text;
+    text.Format(vardo::LoadText(IDS_CONFIGURATION_NOT_WRITTEN), path.GetString());
+    CVARDOMessageDlg::Tell(text, owner);
 }

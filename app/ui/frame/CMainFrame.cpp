@@ -665,12 +665,10 @@ void CMainFrame::OnClose() {
                 // The user chose to keep the changes: a failed save keeps the program open with
                 // the workspace still marked as changed, so that nothing is lost unasked.
                 if (!doc->SaveAll()) {
-                    CVARDOMessageDlg notice(this);
-                    notice.m_strText.Format(
-                        vardo::LoadText(IDS_VARDO_WORKSPACE_NOT_SAVED),
-                        static_cast<LPCSTR>(m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString()));
-                    notice.m_bShowCancel = FALSE;
-                    notice.DoModal();
+                    CString text;
+                    text.Format(vardo::LoadText(IDS_VARDO_WORKSPACE_NOT_SAVED),
+                                static_cast<LPCSTR>(m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString()));
+                    CVARDOMessageDlg::Tell(text, this);
                     return;
                 }
                 if (m_pView != nullptr)

@@ -444,7 +444,7 @@ protected:
             Dialog dialog(connection, this);
             dialog.DoModal();
         } catch (...) {
-            vardo::LogFailure(CString("CMainFrame::") + operation + " - exception");
+            vardo::LogFailure(vardo::Where("CMainFrame", operation) + " - exception");
         }
     }
     // The document's current connection; null, with the operation's line, without one.

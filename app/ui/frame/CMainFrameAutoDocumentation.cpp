@@ -87,10 +87,9 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         }
         CVARDOAutoDocWriter writer(m_pApp, view);
         if (!writer.Write(path, options, device.get())) {
-            CVARDOMessageDlg notice(this);
-            notice.m_strText.Format(vardo::LoadText(IDS_VARDO_AUTODOC_NOT_WRITTEN), path.GetString());
-            notice.m_bShowCancel = FALSE;
-            notice.DoModal();
+            CString text;
+            text.Format(vardo::LoadText(IDS_VARDO_AUTODOC_NOT_WRITTEN), path.GetString());
+            CVARDOMessageDlg::Tell(text, this);
             return;
         }
         if (app != nullptr)

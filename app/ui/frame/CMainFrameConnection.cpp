@@ -24,7 +24,7 @@
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/frame/DeviceCommandValues.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
@@ -307,11 +307,8 @@ bool CMainFrame::ShowConnectFailure(CWnd* parent) {
     CString text = m_pDoc->GetLastConnectFailure();
     if (text.IsEmpty())
         text = ServerLastError(*vardo);
-    CVARDOMessageDlg message(parent != nullptr ? parent : this);
-    message.m_strText = text.IsEmpty() ? vardo::LoadText(IDS_VARDO_NO_CONNECTION) : text;
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
+    IVARDOProgramView::ShowNotice(text.IsEmpty() ? vardo::LoadText(IDS_VARDO_NO_CONNECTION) : text,
+                                  parent != nullptr ? parent : this);
     return true;
 }
 

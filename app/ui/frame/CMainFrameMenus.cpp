@@ -25,7 +25,7 @@ constexpr UINT kExternalDevicesPosition = 17;
 constexpr UINT kHandBookPosition = 0;
 
 void Log(const char* operation, const char* text) {
-    vardo::LogFailure(CString("CMainFrame::") + operation + " - " + text);
+    vardo::LogFailure(vardo::Where("CMainFrame", operation) + " - " + text);
 }
 
 // Appends one item per association whose text is not empty; the key is the command id.
@@ -115,7 +115,7 @@ HMENU CMainFrame::AddSubMenu(CWnd* frame, int topLevel, UINT position, const CSt
 
 HMENU CMainFrame::AddPopup(const char* operation, CWnd* frame, int topLevel, UINT position, const CString& text,
                            CMapStringToString& map) {
-    return vardo::Guarded((CString("CMainFrame::") + operation).GetString(), static_cast<HMENU>(nullptr),
+    return vardo::Guarded(vardo::Where("CMainFrame", operation).GetString(), static_cast<HMENU>(nullptr),
                           [&]() -> HMENU {
         if (frame == nullptr)
             return Log(operation, "Invalid frame window"), nullptr;

@@ -33,7 +33,7 @@ constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLE
 constexpr int kRecentProgramSlots = 4;
 
 void Log(const char* operation, const CString& text) {
-    vardo::LogFailure(CString("CMainFrame::") + operation + " - " + text);
+    vardo::LogFailure(vardo::Where("CMainFrame", operation) + " - " + text);
 }
 
 // The extension after the file name's last '.', without it; none without one.

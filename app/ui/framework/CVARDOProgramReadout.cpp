@@ -6,7 +6,6 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/Resource.h"
@@ -368,9 +367,5 @@ int CVARDOProgramReadout::ReadCommand(CComPtr<IWorkingTableEntry>& command) {
 void CVARDOProgramReadout::TellLeftOut(int count) {
     CString text;
     text.Format(vardo::LoadText(IDS_VARDO_READOUT_COMMANDS_LEFT_OUT), count);
-    CVARDOMessageDlg message;
-    message.m_strText = text;
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
+    IVARDOProgramView::ShowNotice(text);
 }

@@ -435,7 +435,7 @@ void CVARDOManagerView::EmptySheet() {
 }
 
 bool CVARDOManagerView::FetchMainObjects(const char* operation) {
-    const CString prefix = CString("CVARDOManagerView::") + operation;
+    const CString prefix = vardo::Where("CVARDOManagerView", operation);
     if (m_pApp == nullptr)
         m_pApp = CVARDOManagerApp::Running();
     if (m_pApp == nullptr) {

@@ -46,7 +46,7 @@ CVARDODrawTool* CurrentTool() {
 CVARDOProgramFrameWnd* ProgramsFrameOf(CMainFrame* mainFrame, const char* operation) {
     CVARDOProgramFrameWnd* frame = mainFrame != nullptr ? mainFrame->GetProgramsFrame() : nullptr;
     if (frame == nullptr)
-        vardo::LogFailure(CString("CVARDOManagerView::") + operation + " - Failed to get programs frame");
+        vardo::LogFailure(vardo::Where("CVARDOManagerView", operation) + " - Failed to get programs frame");
     return frame;
 }
 

@@ -15,7 +15,7 @@
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/programview/CVARDOProgramClones.h"
 #include "app/ui/programview/CVARDOProgramFiles.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
@@ -29,15 +29,6 @@
 namespace {
 
 constexpr int kMostPrograms = 16;
-
-// The program's message dialog with the text and its one "Beenden" button.
-void TellFailure(UINT text) {
-    CVARDOMessageDlg message;
-    message.m_strText = vardo::LoadText(text);
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
-}
 
 const NMFOLDERTAB* FolderTabRecord(NMHDR* header) {
     return reinterpret_cast<const NMFOLDERTAB*>(header);
@@ -174,7 +165,7 @@ CVARDOWorkTable* CVARDOManagerView::AddProgramCopy(CVARDOWorkTableCollection& pr
     const int count = programs.GetProgramCount();
     if (count >= kMostPrograms) {
         vardo::LogFailure(prefix + "Too many programs to paste another");
-        TellFailure(IDS_VARDO_PROGRAMS_FULL);
+        IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_PROGRAMS_FULL));
         return nullptr;
     }
     programs.RefreshLastTableId();

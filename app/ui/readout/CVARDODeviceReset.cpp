@@ -40,7 +40,7 @@ CComPtr<IVardoConnection> ResetConnection(CVARDOManagerDoc* document, const CStr
 
 BOOL CVARDODeviceReset::WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed,
                                                           const char* prioritiesFailed, const CString& firstName) {
-    const CString where = CString("CVARDOManagerView::") + operation;
+    const CString where = vardo::Where("CVARDOManagerView", operation);
     return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         CComPtr<IVardoConnection> connection = ResetConnection(m_host.GetManagerDocument(), where);

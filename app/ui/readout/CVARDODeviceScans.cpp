@@ -29,7 +29,7 @@ constexpr long kScanStarted = 1;
 
 CComPtr<IVardoConnection> CVARDODeviceScans::DeviceConnection(const char* operation) {
     if (!m_host.IsDeviceConnected()) {
-        vardo::LogFailure(CString("CVARDOManagerView::") + operation + " - Invalid connection");
+        vardo::LogFailure(vardo::Where("CVARDOManagerView", operation) + " - Invalid connection");
         return CComPtr<IVardoConnection>();
     }
     CVARDOManagerDoc* document = m_host.GetManagerDocument();

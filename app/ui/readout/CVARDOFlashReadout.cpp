@@ -19,7 +19,7 @@
 #include "app/ui/dialogs/device/FlashRecordValues.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOCommandTypeColours.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -67,11 +67,7 @@ BOOL CVARDOFlashReadout::ReadFlashDataFromConnectedDevice() {
         if (!BuildFlashChannels(read))
             return FALSE;
         if (read.flashIds.empty()) {
-            CVARDOMessageDlg message;
-            message.m_strText = vardo::LoadText(IDS_VARDO_READFLASH_NO_DATA);
-            message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-            message.m_bShowOk = FALSE;
-            message.DoModal();
+            IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_READFLASH_NO_DATA));
             FlashLog(4, "Count flash channel: 0");
             return HandFlashChannelsToDevice(read);
         }

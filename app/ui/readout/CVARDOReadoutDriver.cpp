@@ -15,6 +15,7 @@
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/readout/CVARDOReadoutStep.h"
 #include "app/ui/readout/IVARDOReadoutDriverHost.h"
 #include "app/ui/Resource.h"
@@ -244,11 +245,7 @@ void CVARDOReadoutDriver::AfterFailedReadout(UINT area) {
         CString text;
         text.Format(vardo::LoadText(IDS_VARDO_AREA_NOT_READ), static_cast<LPCSTR>(vardo::LoadText(area)));
         text += "\r\n" + FailedAreaCause(m_host.GetManagerDocument());
-        CVARDOMessageDlg message;
-        message.m_strText = text;
-        message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-        message.m_bShowOk = FALSE;
-        message.DoModal();
+        IVARDOProgramView::ShowNotice(text);
     });
 }
 

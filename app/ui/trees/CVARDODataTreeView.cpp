@@ -261,7 +261,7 @@ BOOL CVARDODataTreeView::AddEntryDevice(HTREEITEM hParent, Device device) {
 HTREEITEM CVARDODataTreeView::FindDeviceItem(const char* where, const CString& id) {
     HTREEITEM item = FindItemById(m_hRootItem, id, TRUE);
     if (item == nullptr)
-        vardo::LogFailure(CString("CVARDODataTreeView::") + where + " - Failed to get device item with Id: " + id);
+        vardo::LogFailure(vardo::Where("CVARDODataTreeView", where) + " - Failed to get device item with Id: " + id);
     return item;
 }
 
@@ -338,7 +338,7 @@ BOOL CVARDODataTreeView::AddEntryChannel(HTREEITEM hProgram, CVARDOChannel* chan
 
 template <class Add>
 BOOL CVARDODataTreeView::UpdateVariables(const char* where, Device device, Add&& add) {
-    const CString prefix = CString("CVARDODataTreeView::") + where + " - ";
+    const CString prefix = vardo::Where("CVARDODataTreeView", where) + " - ";
     const char* failure = !device                      ? "Invalid device"
                           : m_hRootItem == nullptr      ? "Invalid workspace item"
                           : device->GetId().IsEmpty()   ? "Empty device ID"
@@ -393,7 +393,7 @@ template <class Collection, class AddVariable>
 static BOOL AddDataTreeVariableCollection(CVARDOBrowserView& tree, const char* where, HTREEITEM hDevice,
                                           const CString& deviceId, Collection* collection, HTREEITEM (*insert)(CVARDOBrowserView&, HTREEITEM, Collection&),
                                           AddVariable&& addVariable) {
-    const CString prefix = CString("CVARDODataTreeView::") + where + " - ";
+    const CString prefix = vardo::Where("CVARDODataTreeView", where) + " - ";
     const char* failure = collection->GetId().IsEmpty() ? "Empty collection ID"
                           : deviceId.IsEmpty()            ? "Empty device ID"
                                                           : nullptr;
@@ -487,7 +487,7 @@ BOOL CVARDODataTreeView::AddEntryGlobalVariable(HTREEITEM hParent, CVARDOGlobalV
 BOOL CVARDODataTreeView::DeleteDeviceChildrenOfType(const char* where, const CString& id, const char* type) {
     CWaitCursor wait;
     if (m_hRootItem == nullptr) {
-        vardo::LogFailure(CString("CVARDODataTreeView::") + where + " - Invalid workspace item");
+        vardo::LogFailure(vardo::Where("CVARDODataTreeView", where) + " - Invalid workspace item");
         return FALSE;
     }
     HTREEITEM device = FindDeviceItem(where, id);
@@ -546,7 +546,7 @@ BOOL CVARDODataTreeView::UpdateConnectedDeviceVariables(const char* where, const
                                                         Add&& add) {
     const Device connected = ConnectedDevice();
     if (m_pDoc != nullptr && m_pDoc->GetWorkSpace() != nullptr && connected.get() != nullptr) {
-        const CString prefix = CString("CVARDODataTreeView::") + where + " - ";
+        const CString prefix = vardo::Where("CVARDODataTreeView", where) + " - ";
         const CString id = connected->GetId();
         if (id.IsEmpty() || m_hRootItem == nullptr) {
             vardo::LogFailure(prefix + (id.IsEmpty() ? "Empty connected device ID" : "Invalid workspace item"));
@@ -631,7 +631,7 @@ CVARDOChannel* CVARDODataTreeView::SelectedChannelWithData(const char* where) {
         return nullptr;
     const CString id = GetIDFromItem(GetSelectedItem());
     if (id.IsEmpty()) {
-        vardo::LogFailure(CString("CVARDODataTreeView::") + where + " - Empty channel ID");
+        vardo::LogFailure(vardo::Where("CVARDODataTreeView", where) + " - Empty channel ID");
         return nullptr;
     }
     CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;

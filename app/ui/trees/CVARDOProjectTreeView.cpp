@@ -292,7 +292,7 @@ BOOL CVARDOProjectTreeView::AddSubDevicesOfKind(HTREEITEM hParent, CVARDOTroviBo
         if (!result)
             return;
         if (!subDevice) {
-            vardo::LogFailure(CString("CVARDOProjectTreeView::") + where + " - Invalid subtrovibox");
+            vardo::LogFailure(vardo::Where("CVARDOProjectTreeView", where) + " - Invalid subtrovibox");
             result = FALSE;
             return;
         }
