@@ -99,6 +99,9 @@ public:
     virtual HTREEITEM GetRootItem() const { return m_hRootItem; }
     BOOL IsConnectedImage() const { return m_bConnectedImage; }
     BOOL IsInitialUpdateDone() const { return m_bInitialUpdate; }
+    // The first failed check of what is to be added, when there is one (`failure` not null):
+    // logged as `prefix` followed by it, and true.
+    static bool Refused(const CString& prefix, const char* failure);
 
 protected:
     void OnInitialUpdate() override;

@@ -177,10 +177,8 @@ BOOL CVARDODataTreeView::AddEntryProject(HTREEITEM hParent, CVARDOProject* proje
                               : project->GetId().IsEmpty()      ? "Empty project ID"
                               : project->GetName().IsEmpty()    ? "Empty project name"
                                                                 : nullptr;
-        if (failure != nullptr) {
-            vardo::LogFailure(CString("CVARDODataTreeView::AddEntryProject - ") + failure);
+        if (Refused("CVARDODataTreeView::AddEntryProject - ", failure))
             return FALSE;
-        }
         const int buildings = project->GetCountBuildings();
         HTREEITEM item = AddItem(hParent, CountLabel(project->GetName(), buildings, IDS_VARDO_BUILDINGS),
                                  kDataProjectImage, kDataProjectImage, kProject, project->GetId());
@@ -199,10 +197,8 @@ BOOL CVARDODataTreeView::AddEntryBuilding(HTREEITEM hParent, CVARDOBuilding* bui
                               : building->GetId().IsEmpty()     ? "Empty building ID"
                               : building->GetName().IsEmpty()   ? "Empty building name"
                                                                 : nullptr;
-        if (failure != nullptr) {
-            vardo::LogFailure(CString("CVARDODataTreeView::AddEntryBuilding - ") + failure);
+        if (Refused("CVARDODataTreeView::AddEntryBuilding - ", failure))
             return FALSE;
-        }
         const int devices = building->GetCountDeviceRouter();
         HTREEITEM item = AddItem(hParent, CountLabel(building->GetName(), devices, IDS_VARDO_DEVICE),
                                  kDataBuildingImage, kDataBuildingImage, kBuilding, building->GetId());
@@ -343,10 +339,8 @@ BOOL CVARDODataTreeView::UpdateVariables(const char* where, Device device, Add&&
                           : m_hRootItem == nullptr      ? "Invalid workspace item"
                           : device->GetId().IsEmpty()   ? "Empty device ID"
                                                         : nullptr;
-    if (failure != nullptr) {
-        vardo::LogFailure(prefix + failure);
+    if (Refused(prefix, failure))
         return FALSE;
-    }
     const CString id = device->GetId();
     HTREEITEM item = FindDeviceItem(where, id);
     if (item == nullptr)
@@ -397,10 +391,8 @@ static BOOL AddDataTreeVariableCollection(CVARDOBrowserView& tree, const char* w
     const char* failure = collection->GetId().IsEmpty() ? "Empty collection ID"
                           : deviceId.IsEmpty()            ? "Empty device ID"
                                                           : nullptr;
-    if (failure != nullptr) {
-        vardo::LogFailure(prefix + failure);
+    if (CVARDOBrowserView::Refused(prefix, failure))
         return FALSE;
-    }
     const int count = collection->GetCount();
     if (count == 0)
         return TRUE;
