@@ -580,6 +580,12 @@ int CVARDOBrowserView::CreateWorkspaceTree(const char* className, LPCREATESTRUCT
     return vardo::Guarded(where.GetString(), -1, [&]() -> int { return CreateTree(lpCreateStruct, WorkspaceStrip()); });
 }
 
+void CVARDOBrowserView::StartWorkspaceTree() {
+    CVARDOBrowserView::OnInitialUpdate();
+    EnableWindow(TRUE);
+    CompleteReferences();
+}
+
 BOOL CVARDOBrowserView::EnableWorkspaceTree(const char* className) {
     const CString where = vardo::Where(className, "Initialize");
     return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {

@@ -109,9 +109,7 @@ BOOL CVARDODataTreeView::Initialize() {
 
 void CVARDODataTreeView::OnInitialUpdate() {
     vardo::Guarded("CVARDODataTreeView::OnInitialUpdate", [&] {
-        CVARDOBrowserView::OnInitialUpdate();
-        EnableWindow(TRUE);
-        CompleteReferences();
+        StartWorkspaceTree();
         if (m_pApp != nullptr)
             m_pApp->SetDataTreeView(this);
         if (m_pMainFrame == nullptr)

@@ -135,9 +135,7 @@ BOOL CVARDOProjectTreeView::Initialize() {
 
 void CVARDOProjectTreeView::OnInitialUpdate() {
     vardo::Guarded("CVARDOProjectTreeView::OnInitialUpdate", [&] {
-        CVARDOBrowserView::OnInitialUpdate();
-        EnableWindow(TRUE);
-        CompleteReferences();
+        StartWorkspaceTree();
         if (m_pApp != nullptr)
             m_pApp->SetProjectTreeView(this);
         UpdateTreeView();
