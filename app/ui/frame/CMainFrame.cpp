@@ -28,6 +28,7 @@
 #include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/controls/AnimateCodes.h"
@@ -625,11 +626,7 @@ void CMainFrame::KeepMessageRowHeight(int messageRow) {
 }
 
 bool CMainFrame::AskYesNo(UINT nTextId) {
-    CVARDOMessageDlg question(this);
-    question.m_strText = vardo::LoadText(nTextId);
-    question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
-    question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
-    return question.DoModal() == IDOK;
+    return IVARDOProgramView::AskYesNo(nTextId, this) != FALSE;
 }
 
 INT_PTR CMainFrame::AskBeforeClosing(UINT nTextId) {

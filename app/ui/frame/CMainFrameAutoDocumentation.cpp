@@ -43,11 +43,7 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         // The read-out replaces the view's programs: changes not yet saved are offered for a file.
         CVARDOWorkTableCollection* programs = view->GetWorkTableCollection();
         if (programs != nullptr && m_pDoc->IsModified() && programs->GetProgramCount() > 0) {
-            CVARDOMessageDlg question(this);
-            question.m_strText = vardo::LoadText(IDS_VARDO_SAVE_PROGRAMS_QUESTION);
-            question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
-            question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
-            if (question.DoModal() == IDOK)
+            if (IVARDOProgramView::AskYesNo(IDS_VARDO_SAVE_PROGRAMS_QUESTION, this))
                 view->SaveAllProgramsInFile();
             view->RemoveAllProgramsFromView();
             m_pDoc->SetModifiedFlag(FALSE);

@@ -94,8 +94,8 @@ bool IVARDOProgramView::SendProgramNames(IVardoConnection& connection, const CSt
     return IsTrueResult(answer);
 }
 
-BOOL IVARDOProgramView::AskYesNo(UINT nTextId) {
-    CVARDOMessageDlg question;
+BOOL IVARDOProgramView::AskYesNo(UINT nTextId, CWnd* parent) {
+    CVARDOMessageDlg question(parent);
     question.m_strText = vardo::LoadText(nTextId);
     question.m_strOkText = vardo::LoadText(IVARDODocument::kTextYes);
     question.m_strCancelText = vardo::LoadText(IVARDODocument::kTextNo);

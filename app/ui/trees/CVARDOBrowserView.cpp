@@ -11,7 +11,6 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/controls/CVARDOTreeItem.h"
 
@@ -512,11 +511,7 @@ void CVARDOBrowserView::TrackContextMenu(UINT menuId, CPoint point) {
 }
 
 BOOL CVARDOBrowserView::Confirm(UINT questionId) {
-    CVARDOMessageDlg question(this);
-    question.m_strText = vardo::LoadText(questionId);
-    question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
-    question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
-    return question.DoModal() == IDOK;
+    return IVARDOProgramView::AskYesNo(questionId, this);
 }
 
 int CVARDOBrowserView::CreateTree(LPCREATESTRUCT lpCreateStruct, UINT strip) {
