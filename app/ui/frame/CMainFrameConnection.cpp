@@ -6,6 +6,7 @@
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/MessageBox.h"
+#include "app/core/NumberText.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -61,12 +62,6 @@ void HideAnimation(CAnimateCtrl& animation) {
 constexpr DeviceImages kActiveNetworkDisconnected{1, 2};
 constexpr DeviceImages kNetworkConnected{12, 12};
 constexpr DeviceImages kNetworkDisconnected{10, 11};
-
-CString Number(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
-}
 
 // The device server's own text for the last connect: why it failed, or what the unit answered
 // where its firmware could not be read.
@@ -392,12 +387,12 @@ BOOL CMainFrame::ConnectNetwork(CVARDONetwork* network) {
     if (record == nullptr)
         return FALSE;
     record->SetType(attribute->GetType());
-    record->SetBaud(Number(attribute->GetBaud()));
+    record->SetBaud(vardo::DecimalText(attribute->GetBaud()));
     record->SetCom(attribute->GetCom());
     record->SetIp(attribute->GetAddress());
-    record->SetModemInit(Number(attribute->GetModemInit()));
+    record->SetModemInit(vardo::DecimalText(attribute->GetModemInit()));
     record->SetPassword(attribute->GetPassword());
-    record->SetPort(Number(attribute->GetPort()));
+    record->SetPort(vardo::DecimalText(attribute->GetPort()));
     record->SetTelephone(attribute->GetPhone());
     if (!ChooseConnection(device))
         return FALSE;

@@ -8,6 +8,7 @@
 #include "app/ui/readout/CVARDOFlashReadout.h"
 
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/NumberText.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
@@ -48,12 +49,6 @@ constexpr const char* kFlashRead = "ReadFlashDataFromConnectedDevice";
 
 void FlashLog(int level, const CString& text) {
     zuk::LogLine(level, CString("CVARDOManagerView::ReadFlashDataFromConnectedDevice - ") + text);
-}
-
-CString FlashDecimal(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
 }
 
 } // namespace
@@ -168,7 +163,7 @@ BOOL CVARDOFlashReadout::BuildFlashChannels(FlashRead& read) {
         if (!entry)
             continue;
         auto program = std::make_unique<CVARDOProgram>();
-        program->SetId(FlashDecimal(z + 1));
+        program->SetId(vardo::DecimalText(z + 1));
         program->SetName(
             names.GetSize() > z && !names[z].IsEmpty() ? names[z] : vardo::LoadText(IDS_VARDO_READFLASH_PROGRAM_NAME));
         program->SetProgramNumber(z);
@@ -319,7 +314,7 @@ BOOL CVARDOFlashReadout::WalkFlashRecords(FlashRead& read) {
         CComPtr<IWorkingTableEntry> entry;
         com::ThrowIfFailed(read.set->GetWithID(CVARDOVariant().FromLong(id), &entry));
         if (!entry) {
-            FlashLog(3, "Failed to get from device flash entry with Id: " + FlashDecimal(id));
+            FlashLog(3, "Failed to get from device flash entry with Id: " + vardo::DecimalText(id));
             return FALSE;
         }
         const auto found = read.channels.find(key);
@@ -357,7 +352,7 @@ BOOL CVARDOFlashReadout::HandFlashChannelsToDevice(FlashRead& read) {
     read.document->RemoveFromDeviceWithIdAllPrograms(read.deviceId);
     read.device->RemoveAllPrograms();
     for (std::unique_ptr<CVARDOProgram>& program : read.programs) {
-        program->SetIndex(FlashDecimal(read.device->GetCountPrograms() + 1));
+        program->SetIndex(vardo::DecimalText(read.device->GetCountPrograms() + 1));
         if (read.device->AddChannelsProgram(program.get()))
             program.release();
     }

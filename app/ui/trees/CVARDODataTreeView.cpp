@@ -1,5 +1,6 @@
 #include "app/ui/trees/CVARDODataTreeView.h"
 
+#include "app/core/NumberText.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -85,12 +86,6 @@ template <std::size_t N> bool IsOneOf(const CString& type, const char* const (&t
         if (type.CompareNoCase(each) == 0)
             return true;
     return false;
-}
-
-CString PositionText(int position) {
-    CString text;
-    text.Format("%i", position);
-    return text;
 }
 
 } // namespace
@@ -213,7 +208,7 @@ BOOL CVARDODataTreeView::AddEntryBuilding(HTREEITEM hParent, CVARDOBuilding* bui
 void CVARDODataTreeView::AddDevicePrograms(const CString& deviceId, CVARDOTroviBox& device) {
     const int programs = device.GetCountPrograms();
     for (int position = 1; position <= programs; ++position) {
-        CVARDOProgram* program = device.getProgramWithPosition(PositionText(position));
+        CVARDOProgram* program = device.getProgramWithPosition(vardo::DecimalText(position));
         if (program != nullptr && program->GetCountChannels() > 0)
             AddEntryProgram(deviceId, program);
     }
@@ -396,7 +391,7 @@ static BOOL AddDataTreeVariableCollection(CVARDOBrowserView& tree, const char* w
         return TRUE;
     HTREEITEM item = insert(tree, hDevice, *collection);
     for (int index = 1; index <= count; ++index)
-        if (auto* variable = collection->GetVariableWitIndex(PositionText(index)))
+        if (auto* variable = collection->GetVariableWitIndex(vardo::DecimalText(index)))
             addVariable(item, variable);
     return TRUE;
 }
