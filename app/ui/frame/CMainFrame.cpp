@@ -29,6 +29,7 @@
 #include "app/ui/dataviews/CVARDOTableFormView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/ProfileValues.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/controls/AnimateCodes.h"
@@ -259,16 +260,11 @@ constexpr NamedFlag kLanguageLibraries[] = {{"VARDOManager_EN.dll", &CMainFrame:
                                             {"VARDOManager_FR.dll", &CMainFrame::m_bFrenchLanguage},
                                             {"VARDOManager_IT.dll", &CMainFrame::m_bItalianLanguage}};
 
-int ProfileInt(const char* section, const char* key, int fallback) {
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? static_cast<int>(app->GetProfileInt(section, key, fallback)) : fallback;
-}
-
 } // namespace
 
 CMainFrame::CMainFrame() {
     for (const NamedFlag& toolbarSwitch : kToolbarSwitches)
-        this->*toolbarSwitch.member = ProfileInt(kSettings, toolbarSwitch.name, 1);
+        this->*toolbarSwitch.member = vardo::ProfileInt(kSettings, toolbarSwitch.name, 1);
 }
 
 CMainFrame::~CMainFrame() {
@@ -528,12 +524,12 @@ void CMainFrame::ActivateFrame(int nCmdShow) {
             m_bFirstActivation = FALSE;
             WINDOWPLACEMENT placement{};
             placement.length = sizeof placement;
-            placement.flags = static_cast<UINT>(ProfileInt(kWindowStatus, "FLAG", 0));
-            placement.showCmd = static_cast<UINT>(ProfileInt(kWindowStatus, "SHOWCMD", SW_SHOW));
-            placement.rcNormalPosition = CRect(ProfileInt(kWindowStatus, "LEFT", 100),
-                                               ProfileInt(kWindowStatus, "TOP", 100),
-                                               ProfileInt(kWindowStatus, "RIGHT", 1200),
-                                               ProfileInt(kWindowStatus, "BOTTOM", 800));
+            placement.flags = static_cast<UINT>(vardo::ProfileInt(kWindowStatus, "FLAG", 0));
+            placement.showCmd = static_cast<UINT>(vardo::ProfileInt(kWindowStatus, "SHOWCMD", SW_SHOW));
+            placement.rcNormalPosition = CRect(vardo::ProfileInt(kWindowStatus, "LEFT", 100),
+                                               vardo::ProfileInt(kWindowStatus, "TOP", 100),
+                                               vardo::ProfileInt(kWindowStatus, "RIGHT", 1200),
+                                               vardo::ProfileInt(kWindowStatus, "BOTTOM", 800));
             placement.ptMinPosition = CPoint(0, 0);
             placement.ptMaxPosition = CPoint(-::GetSystemMetrics(SM_CXBORDER), -::GetSystemMetrics(SM_CYBORDER));
             LoadBarState(kBarState);

@@ -15,6 +15,7 @@
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/ProfileValues.h"
 #include "app/ui/programview/CVARDOProgramClones.h"
 #include "app/ui/programview/IVARDOProgramFilesHost.h"
 #include "app/ui/Resource.h"
@@ -63,8 +64,7 @@ void ShowFileNotWritten() {
 } // namespace
 
 CString CVARDOProgramFiles::GetRememberedFolder(const char* key) {
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? app->GetProfileString(kProgramFileSettings, key, "") : CString();
+    return vardo::ProfileText(kProgramFileSettings, key);
 }
 
 // The folder of a file written: the path without its file name, so with its trailing '/'.
