@@ -57,7 +57,8 @@ void CMainFrame::OnExtrasHkvscanAuto() {
         const bool scanning = CVARDOComValues::Number(autoScan) != 0;
         dialog.m_nAutoScan = scanning ? 1 : 0;
         dialog.m_nCycle = CVARDOComValues::Number(cycle);
-        if (dialog.DoModal() != IDOK || ((dialog.m_nAutoScan != 0) == scanning && dialog.m_nCycle == CVARDOComValues::Number(cycle)))
+        if (dialog.DoModal() != IDOK ||
+            ((dialog.m_nAutoScan != 0) == scanning && dialog.m_nCycle == CVARDOComValues::Number(cycle)))
             return;
         CComVariant written;
         com::ThrowIfFailed(gateway->SetZAVProps(CComVariant(dialog.m_nAutoScan != 0),

@@ -139,7 +139,7 @@ CVARDODrawInputTableItem* CVARDOCommandTemplates::GetObjectWithXYZPositionFromSe
                                       "from collection");
                     return nullptr;
                 }
-                if (object->GetObjectType().CompareNoCase("TYPE_INPUT") == 0 && object->GetColumn() == x &&
+                if (object->IsOfType("TYPE_INPUT") && object->GetColumn() == x &&
                     object->GetRow() == y && object->GetProgramIndex() == z)
                     return dynamic_cast<CVARDODrawInputTableItem*>(object);
             }
@@ -199,7 +199,7 @@ BOOL CVARDOCommandTemplates::SelectedCommandsAsTeplateExport() {
                 return FALSE;
             }
             CVARDOWorkTableEntry* entry = program->getEntryWithTableId(box->GetTableId());
-            if (box->GetObjectType().CompareNoCase("TYPE_INPUT") != 0 || entry == nullptr)
+            if (!box->IsOfType("TYPE_INPUT") || entry == nullptr)
                 continue;
             if (entry->GetUniqueId().IsEmpty()) {
                 vardo::LogFailure(prefix + "Empty entry ID");

@@ -34,10 +34,6 @@ namespace {
 
 constexpr int kTextToolShape = 2;
 
-bool IsEntryBoxOf(const CVARDODrawObject* object) {
-    return object != nullptr && object->GetObjectType().CompareNoCase("TYPE_INPUT") == 0;
-}
-
 CVARDODrawTool* CurrentTool() {
     return CVARDODrawTool::FindTool(CVARDODrawTool::s_nCurrentShape);
 }
@@ -181,7 +177,7 @@ UINT CVARDOManagerView::ContextMenuAt(CPoint local, const CString& position, boo
     if (object != nullptr) {
         CString sheet;
         sheet.Format("%i", object->GetZPosition() + 1);
-        if (!IsEntryBoxOf(object) || sheet.CompareNoCase(position) != 0)
+        if (!CVARDODrawObject::IsEntryBox(object) || sheet.CompareNoCase(position) != 0)
             return 0;
         if (!IsSelected(object))
             Select(object);

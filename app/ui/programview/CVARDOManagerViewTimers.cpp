@@ -287,7 +287,8 @@ void CVARDOManagerView::SaveBackup() {
             document->GetWorkSpace() != nullptr) {
             CVARDOManagerApp* app = CVARDOManagerApp::Running();
             const char* name = app == nullptr || app->IsTBQEdition() ? "WorkspaceBackup.TBQ" : "WorkspaceBackup.VTM";
-            const CString path = JoinedPath(folder, vardo::ProfileText(kTimerSettings, "SaveBackupWorkspaceFile", name));
+            const CString path =
+                JoinedPath(folder, vardo::ProfileText(kTimerSettings, "SaveBackupWorkspaceFile", name));
             if (!document->SaveAllInFile(path))
                 vardo::LogFailure("CVARDOManagerView::SaveBackup - Failed to save current workspace in file: " + path);
         }

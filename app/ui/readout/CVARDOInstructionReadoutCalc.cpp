@@ -152,8 +152,10 @@ bool CVARDOInstructionReadout::CopyPeakLoadInstruction(const InstructionSource& 
         vardo::FloatText(CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_HT_Target)), 3);
     const CString nightTariff =
         vardo::FloatText(CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_NT_Target)), 3);
-    const CString priority = vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Priority)));
-    const CString minOn = vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOnTime)));
+    const CString priority =
+        vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Priority)));
+    const CString minOn =
+        vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOnTime)));
     const CString minOff = vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOffTime)));
     const CString maxOff = vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MaxOffTime)));
     auto* model = ModelInstructionOf<CVARDOPeakOptInstruction>(source, texts);
