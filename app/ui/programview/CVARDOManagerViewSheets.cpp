@@ -10,6 +10,7 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/WindowExists.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "app/ui/Resource.h"
 #include "afxwin/window/CCmdUI.h"
@@ -17,10 +18,6 @@
 namespace {
 
 constexpr int kMaxProgramTabs = 16;
-
-bool HasTabWindow(const CVARDOFolderTabCtrl* folderTab) {
-    return folderTab != nullptr && ::IsWindow(folderTab->m_hWnd);
-}
 
 } // namespace
 
@@ -33,7 +30,7 @@ CVARDOManagerDoc* CVARDOManagerView::GetManagerDocument() {
 
 BOOL CVARDOManagerView::CreateProgram(CString& strPosition, BOOL bShow) {
     return vardo::Guarded("CVARDOManagerView::CreateProgram", FALSE, [&]() -> BOOL {
-        if (bShow && !HasTabWindow(m_pFolderTab)) {
+        if (bShow && !vardo::WindowExists(m_pFolderTab)) {
             vardo::LogFailure("CVARDOManagerView::CreateProgram - Invalid table control");
             return FALSE;
         }
@@ -97,27 +94,27 @@ BOOL CVARDOManagerView::CreateProgram(CString& strPosition, BOOL bShow) {
 
 int CVARDOManagerView::GetActiveFolderTabItem() {
     return vardo::Guarded("CVARDOManagerView::GetActiveFolderTabItem", -1, [&]() -> int {
-        return HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSel() : -1;
+        return vardo::WindowExists(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSel() : -1;
     });
 }
 
 CString CVARDOManagerView::GetActiveFolderTabItemPosition() {
     return vardo::Guarded("CVARDOManagerView::GetActiveFolderTabItemPosition", CString(), [&]() -> CString {
-        return HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSelPosition()
+        return vardo::WindowExists(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSelPosition()
                                                                               : CString();
     });
 }
 
 CString CVARDOManagerView::GetActiveFolderTabItemProgramId() {
     return vardo::Guarded("CVARDOManagerView::GetActiveFolderTabItemProgramId", CString(), [&]() -> CString {
-        return HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSelProgramId()
+        return vardo::WindowExists(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSelProgramId()
                                                                               : CString();
     });
 }
 
 void CVARDOManagerView::SelectFirstProgramItem() {
     vardo::Guarded("CVARDOManagerView::SelectFirstProgramItem", [&] {
-        if (HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0)
+        if (vardo::WindowExists(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0)
             m_pFolderTab->SetCurSel(0);
     });
 }
@@ -163,7 +160,7 @@ void CVARDOManagerView::OnPrintCurrentProgram() {
 }
 
 void CVARDOManagerView::OnUpdatePrintCurrentProgram(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0);
+    pCmdUI->Enable(vardo::WindowExists(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0);
 }
 
 BOOL CVARDOManagerView::InsertNewProgram() {
@@ -203,7 +200,7 @@ void CVARDOManagerView::OnInsertNewProgram() {
 
 void CVARDOManagerView::OnUpdateInsertNewProgram(CCmdUI* pCmdUI) {
     CVARDOManagerDoc* document = GetManagerDocument();
-    pCmdUI->Enable(HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() < kMaxProgramTabs &&
+    pCmdUI->Enable(vardo::WindowExists(m_pFolderTab) && m_pFolderTab->GetItemCount() < kMaxProgramTabs &&
                    (document == nullptr || document->GetRightOfAccess() != 1));
 }
 
