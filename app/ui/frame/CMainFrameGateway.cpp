@@ -78,8 +78,7 @@ CComPtr<IWTXgateway> CMainFrame::ConnectedGateway(const char* operation) {
         return gateway;
     connection->QueryInterface(uuidof<IWTXgateway>(), reinterpret_cast<void**>(&gateway));
     if (gateway == nullptr)
-        zuk::LogLine(zuk::CMonitor::Error,
-                     vardo::Where("CMainFrame", operation) + " - Failed to get vardo connection interface");
+        LogFailureOf(operation, "Failed to get vardo connection interface");
     return gateway;
 }
 
@@ -95,7 +94,7 @@ void CMainFrame::RunGatewayCommand(const char* operation, UINT question, HRESULT
         const unsigned text = resultText(static_cast<std::int16_t>(CVARDOComValues::Number(result)));
         AfxMessageBox(text != 0 ? vardo::LoadText(text) : CString("unknown error"), MB_OK);
     } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, vardo::Where("CMainFrame", operation) + " - exception");
+        LogFailureOf(operation, "exception");
     }
 }
 
