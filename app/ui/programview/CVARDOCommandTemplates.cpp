@@ -5,6 +5,7 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOReference.h"
 #include "app/programs/CVARDOReferenceCollection.h"
@@ -173,8 +174,7 @@ void CVARDOCommandTemplates::MarkExternalReferences(CVARDOTemplate& made) {
                 if (command == nullptr || made.GetEntryWithId(command->GetUniqueId()) == nullptr)
                     reference->SetExternal(true);
             } else if (id >= kFirstVariableTableId && id <= kLastVariableTableId) {
-                CString owner;
-                owner.Format("%i", (id - 10000) / 100);
+                const CString owner = vardo::DecimalText((id - 10000) / 100);
                 reference->SetExternal(made.GetEntryWithTableId(owner) == nullptr);
             }
         }

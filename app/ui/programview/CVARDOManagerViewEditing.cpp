@@ -9,6 +9,7 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -175,8 +176,7 @@ UINT CVARDOManagerView::ContextMenuAt(CPoint local, const CString& position, boo
     CVARDOManagerDoc* document = ShownDocument();
     CVARDODrawObject* object = document != nullptr ? document->ObjectAt(local) : nullptr;
     if (object != nullptr) {
-        CString sheet;
-        sheet.Format("%i", object->GetZPosition() + 1);
+        const CString sheet = vardo::DecimalText(object->GetZPosition() + 1);
         if (!CVARDODrawObject::IsEntryBox(object) || sheet.CompareNoCase(position) != 0)
             return 0;
         if (!IsSelected(object))
@@ -301,8 +301,7 @@ void CVARDOManagerView::OnEditSelectedInputProperty() {
         if (m_selection.GetCount() != 1)
             return;
         CVARDODrawObject* object = m_selection.GetHead();
-        CString sheet;
-        sheet.Format("%i", object->GetZPosition() + 1);
+        const CString sheet = vardo::DecimalText(object->GetZPosition() + 1);
         if (sheet.CompareNoCase(GetActiveFolderTabItemPosition()) == 0)
             object->OnEditProperties();
     });

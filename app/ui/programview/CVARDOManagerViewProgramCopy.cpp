@@ -8,6 +8,7 @@
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTable.h"
@@ -179,8 +180,7 @@ CVARDOWorkTable* CVARDOManagerView::AddProgramCopy(CVARDOWorkTableCollection& pr
         vardo::LogFailure(prefix + "Failed to clone program from program with ID: " + uniqueId);
         return nullptr;
     }
-    CString position;
-    position.Format("%i", count + 1);
+    const CString position = vardo::DecimalText(count + 1);
     clone->SetId(position);
     clone->UpdateAllEntriesWithZPosition();
     CString name;
@@ -243,8 +243,7 @@ BOOL CVARDOManagerView::MoveProgram(int& from, int& to, BOOL flag) {
         UpdateAllPrograms();
         if (IsFolderTabCtrlHaveItems())
             m_pFolderTab->SetCurSel(to);
-        CString position;
-        position.Format("%i", to + 1);
+        const CString position = vardo::DecimalText(to + 1);
         if (flag && m_pPrograms->GetProgramWithPosition(position) == nullptr) {
             vardo::LogFailure(prefix + "Failed to get program from position: " + position);
             return FALSE;

@@ -6,6 +6,7 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -37,8 +38,7 @@ BOOL CVARDOManagerView::CreateProgram(CString& strPosition, BOOL bShow) {
         CVARDOWorkTable* program = nullptr;
         if (strPosition.IsEmpty()) {
             for (int position = 1; position <= kMaxProgramTabs && program == nullptr; ++position) {
-                CString text;
-                text.Format("%i", position);
+                const CString text = vardo::DecimalText(position);
                 if (m_pPrograms->GetProgramWithPosition(text) != nullptr)
                     continue;
                 program = new CVARDOWorkTable(text, m_pPrograms);
@@ -219,8 +219,7 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
         if (m_pPrograms->GetProgramCount() == 0)
             return TRUE;
         for (int z = 0; z < kMaxProgramTabs; ++z) {
-            CString position;
-            position.Format("%i", z + 1);
+            CString position = vardo::DecimalText(z + 1);
             CVARDOWorkTable* program = m_pPrograms->GetProgramWithPosition(position);
             if (program == nullptr)
                 continue;

@@ -7,6 +7,7 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/records/CVARDOAppInfo.h"
 #include "app/programs/CVARDOWorkTable.h"
@@ -207,8 +208,7 @@ bool CVARDOProgramFiles::OpenProgramFromFile(CString path) {
 
 bool CVARDOProgramFiles::AddImportedPrograms(CVARDOWorkTableCollection& imported) {
     for (int position = 1; position <= kMaxProgramCount; ++position) {
-        CString text;
-        text.Format("%i", position);
+        const CString text = vardo::DecimalText(position);
         CVARDOWorkTable* program = imported.GetProgramWithPosition(text);
         if (program == nullptr)
             continue;

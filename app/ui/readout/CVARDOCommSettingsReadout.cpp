@@ -7,6 +7,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/device/CVARDOEmailTargetsExchange.h"
 #include "app/device/CVARDORouterExchange.h"
@@ -84,11 +85,8 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxRouterSettings() {
                           router.SetRS485Slave((read.busByte & 0x01) != 0);
                           router.SetUDPByteOrder(read.udpByte >> 4);
                           router.SetRS485ByteOrder(read.busByte >> 4);
-                          CString number;
-                          number.Format("%i", static_cast<int>(read.port));
-                          router.SetPort(number);
-                          number.Format("%i", static_cast<int>(read.speed));
-                          router.SetSpeed(number);
+                          router.SetPort(vardo::DecimalText(static_cast<int>(read.port)));
+                          router.SetSpeed(vardo::DecimalText(static_cast<int>(read.speed)));
                           router.SetParity(CVARDOModBusInstruction::GetParityText(static_cast<char>(read.parity)));
                           StoreRouterValueTypes(read.tcpTypes, router, &CVARDORouter::SetTCPReadRegValType,
                                                 &CVARDORouter::SetTCPWriteRegValType);
@@ -135,8 +133,7 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTcpIpTargets() {
                                                                                   &CVARDOTcpIpTargets::SetName2,
                                                                                   &CVARDOTcpIpTargets::SetName3};
                           for (int target = 0; target < CVARDOTcpIpTargetsExchange::kTargets; ++target) {
-                              CString portText;
-                              portText.Format("%i", static_cast<int>(read[target].port));
+                              const CString portText = vardo::DecimalText(static_cast<int>(read[target].port));
                               (targets.*setAddress[target])(read[target].address);
                               (targets.*setPort[target])(portText);
                               (targets.*setName[target])(read[target].name);

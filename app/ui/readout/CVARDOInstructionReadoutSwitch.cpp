@@ -30,12 +30,6 @@ namespace {
 constexpr int kVE24Counters = 24;
 constexpr long kLocaleGerman = 1031;
 
-CString TwoDigits(int value) {
-    CString text;
-    text.Format("%i", value);
-    return text.GetLength() == 1 ? "0" + text : text;
-}
-
 // One border of a threshold switch: a table ID (the value truncated) or a value.
 struct Border {
     bool address = false;
@@ -120,8 +114,9 @@ BOOL CVARDOInstructionReadout::FormatTimerTimes(BOOL dateTimer, const zuk::CDate
         if (dateTimer)
             return time.Format(kLocaleGerman, 0);
         CString text;
-        text.Format("%s:%s:%s", static_cast<LPCSTR>(TwoDigits(time.GetHour())),
-                    static_cast<LPCSTR>(TwoDigits(time.GetMinute())), static_cast<LPCSTR>(TwoDigits(time.GetSecond())));
+        text.Format("%s:%s:%s", static_cast<LPCSTR>(vardo::TwoDigitText(time.GetHour())),
+                    static_cast<LPCSTR>(vardo::TwoDigitText(time.GetMinute())),
+                    static_cast<LPCSTR>(vardo::TwoDigitText(time.GetSecond())));
         return text;
     };
     startText = format(start);

@@ -5,6 +5,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOErrorState.h"
@@ -67,12 +68,10 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceNetworkVariables() {
             com::ThrowIfFailed(value.ChangeType(VT_R8));
             CComBSTR unit;
             com::ThrowIfFailed(connection->GetUnit(unitCode, &unit));
-            CString idText;
-            idText.Format("%i", static_cast<int>(id.lVal));
+            const CString idText = vardo::DecimalText(static_cast<int>(id.lVal));
             CString parentId, parentName, name;
             m_host.GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);
-            CString indexText;
-            indexText.Format("%i", static_cast<int>(index + 1));
+            const CString indexText = vardo::DecimalText(static_cast<int>(index + 1));
             auto variable = std::make_unique<CVARDONetworkVariable>();
             variable->SetId(idText);
             variable->SetUnit(CString(unit.m_str));
@@ -115,11 +114,8 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceErrorState() {
                               com::ThrowIfFailed(behaviour->get_Duration2(&duration2));
                               CVARDOErrorStateExchange::StoreBehaviourGroups(*behaviour, state);
                           }
-                          CString text;
-                          text.Format("%i", static_cast<int>(duration1.lVal));
-                          state.SetDurationRelay1(text);
-                          text.Format("%i", static_cast<int>(duration2.lVal));
-                          state.SetDurationRelay2(text);
+                          state.SetDurationRelay1(vardo::DecimalText(static_cast<int>(duration1.lVal)));
+                          state.SetDurationRelay2(vardo::DecimalText(static_cast<int>(duration2.lVal)));
                           CVARDOErrorStateExchange::StoreMask(state, 0, RelayWord(relay1));
                           CVARDOErrorStateExchange::StoreMask(state, 1, RelayWord(relay2));
                           return TRUE;

@@ -5,6 +5,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOModemExchange.h"
 #include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOModem.h"
@@ -89,8 +90,7 @@ BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxModemSettings() {
                               return ReadoutFailure(kStep, "Failed to get modem settings");
                           modem.SetType(line.type);
                           modem.SetPinMsn(line.pinMsn);
-                          CString baudText;
-                          baudText.Format("%i", static_cast<int>(line.baud));
+                          const CString baudText = vardo::DecimalText(static_cast<int>(line.baud));
                           modem.SetBaud(baudText);
                           if (m_unit.firmware < kFirmwareGprs)
                               return TRUE;
