@@ -303,48 +303,17 @@ CString CVARDOMultiCtrl::DisplayedLabel() const {
     return shown;
 }
 
-void CVARDOMultiCtrl::RemoveStaticValue() {
-    Remove(m_staticValue);
-}
-void CVARDOMultiCtrl::RemoveEdit() {
-    Remove(m_edit);
-}
-void CVARDOMultiCtrl::RemoveBrowseEdit() {
-    Remove(m_browseEdit);
-}
-void CVARDOMultiCtrl::RemoveCombo() {
-    Remove(m_combo);
-}
-void CVARDOMultiCtrl::RemoveButton() {
-    Remove(m_button);
-}
-void CVARDOMultiCtrl::RemoveLabel() {
-    Remove(m_label);
-}
-void CVARDOMultiCtrl::RemoveLabelButton() {
-    Remove(m_labelButton);
-}
-void CVARDOMultiCtrl::RemoveDateTime() {
-    Remove(m_dateTime);
-}
-void CVARDOMultiCtrl::RemoveSpin() {
-    Remove(m_spin);
-}
-void CVARDOMultiCtrl::RemoveRichEdit() {
-    Remove(m_richEdit);
-}
-
 void CVARDOMultiCtrl::DestroyChildren() {
-    RemoveLabel();
-    RemoveStaticValue();
-    RemoveEdit();
-    RemoveBrowseEdit();
-    RemoveLabelButton();
-    RemoveCombo();
-    RemoveButton();
-    RemoveDateTime();
-    RemoveSpin();
-    RemoveRichEdit();
+    Remove(m_label);
+    Remove(m_staticValue);
+    Remove(m_edit);
+    Remove(m_browseEdit);
+    Remove(m_labelButton);
+    Remove(m_combo);
+    Remove(m_button);
+    Remove(m_dateTime);
+    Remove(m_spin);
+    Remove(m_richEdit);
 }
 
 BOOL CVARDOMultiCtrl::MakeLabel() {
@@ -396,13 +365,13 @@ BOOL CVARDOMultiCtrl::MakeCombo(bool dropList) {
 // The "..." button beside the value field, or none.
 BOOL CVARDOMultiCtrl::MakeBrowseButton(bool wanted) {
     if (!wanted) {
-        RemoveButton();
+        Remove(m_button);
         return TRUE;
     }
     const DWORD style = Computed(kPushStyle);
     // A check box left from an earlier kind is another widget kind: it is made anew.
     if (vardo::WindowExists(m_button) && IsCheckKind(m_button->GetStyle()) != IsCheckKind(style))
-        RemoveButton();
+        Remove(m_button);
     if (!vardo::WindowExists(m_button)) {
         Remove(m_button);
         m_button = new CButton;
@@ -420,7 +389,7 @@ BOOL CVARDOMultiCtrl::MakeBrowseButton(bool wanted) {
 BOOL CVARDOMultiCtrl::MakeCheckBox() {
     const DWORD style = Computed(kCheckStyle);
     if (vardo::WindowExists(m_button) && !IsCheckKind(m_button->GetStyle()))
-        RemoveButton(); // a push button is another widget kind: the check box is made anew
+        Remove(m_button); // a push button is another widget kind: the check box is made anew
     if (!vardo::WindowExists(m_button)) {
         Remove(m_button);
         m_button = new CButton;
@@ -453,29 +422,30 @@ BOOL CVARDOMultiCtrl::MakeChildrenOfType() {
     const bool browseButton = (m_attributes & (MCA_BROWSE | MCA_COMBOBUTTON)) != 0;
     switch (m_type) {
     case MCT_STATIC:
-        RemoveEdit(), RemoveCombo(), RemoveLabelButton(), RemoveDateTime(), RemoveBrowseEdit(), RemoveSpin(),
-            RemoveRichEdit();
+        Remove(m_edit), Remove(m_combo), Remove(m_labelButton), Remove(m_dateTime), Remove(m_browseEdit),
+            Remove(m_spin), Remove(m_richEdit);
         return MakeBrowseButton(browseButton) && MakeLabel() && MakeStaticValue();
     case MCT_STATICBTN:
-        RemoveEdit(), RemoveCombo(), RemoveLabel(), RemoveDateTime(), RemoveBrowseEdit(), RemoveSpin(),
-            RemoveRichEdit();
+        Remove(m_edit), Remove(m_combo), Remove(m_label), Remove(m_dateTime), Remove(m_browseEdit), Remove(m_spin),
+            Remove(m_richEdit);
         if (!MakeBrowseButton(browseButton) || !MakeLabelButton())
             return FALSE;
         if (m_attributes & MCA_NOLABEL) {
-            RemoveStaticValue();
+            Remove(m_staticValue);
             return TRUE;
         }
         return MakeStaticValue();
     case MCT_EDIT:
     case MCT_UPDOWNEDIT: {
-        RemoveStaticValue(), RemoveCombo(), RemoveButton(), RemoveLabelButton(), RemoveDateTime(), RemoveRichEdit();
+        Remove(m_staticValue), Remove(m_combo), Remove(m_button), Remove(m_labelButton), Remove(m_dateTime),
+            Remove(m_richEdit);
         const bool browse = m_type == MCT_EDIT && (m_attributes & MCA_BROWSE);
         if (browse) {
-            RemoveEdit();
+            Remove(m_edit);
             if (!MakeBrowseEdit())
                 return FALSE;
         } else {
-            RemoveBrowseEdit();
+            Remove(m_browseEdit);
             if (!MakeEdit())
                 return FALSE;
         }
@@ -483,25 +453,25 @@ BOOL CVARDOMultiCtrl::MakeChildrenOfType() {
             return FALSE;
         if (m_type == MCT_UPDOWNEDIT)
             return MakeSpin();
-        RemoveSpin();
+        Remove(m_spin);
         return TRUE;
     }
     case MCT_DROPLIST:
     case MCT_COMBO:
-        RemoveStaticValue(), RemoveEdit(), RemoveBrowseEdit(), RemoveLabelButton(), RemoveDateTime(), RemoveSpin(),
-            RemoveRichEdit();
+        Remove(m_staticValue), Remove(m_edit), Remove(m_browseEdit), Remove(m_labelButton), Remove(m_dateTime),
+            Remove(m_spin), Remove(m_richEdit);
         return MakeBrowseButton(browseButton) && MakeLabel() && MakeCombo(m_type == MCT_DROPLIST);
     case MCT_CHECKBOX:
-        RemoveStaticValue(), RemoveCombo(), RemoveLabel(), RemoveLabelButton(), RemoveDateTime(), RemoveEdit(),
-            RemoveBrowseEdit(), RemoveSpin(), RemoveRichEdit();
+        Remove(m_staticValue), Remove(m_combo), Remove(m_label), Remove(m_labelButton), Remove(m_dateTime),
+            Remove(m_edit), Remove(m_browseEdit), Remove(m_spin), Remove(m_richEdit);
         return MakeCheckBox();
     case MCT_DATETIME:
-        RemoveStaticValue(), RemoveEdit(), RemoveCombo(), RemoveLabelButton(), RemoveBrowseEdit(), RemoveSpin(),
-            RemoveRichEdit();
+        Remove(m_staticValue), Remove(m_edit), Remove(m_combo), Remove(m_labelButton), Remove(m_browseEdit),
+            Remove(m_spin), Remove(m_richEdit);
         return MakeBrowseButton((m_attributes & MCA_BROWSE) != 0) && MakeLabel() && MakeDateTime();
     case MCT_RICHEDIT:
-        RemoveStaticValue(), RemoveEdit(), RemoveCombo(), RemoveLabelButton(), RemoveDateTime(), RemoveBrowseEdit(),
-            RemoveSpin();
+        Remove(m_staticValue), Remove(m_edit), Remove(m_combo), Remove(m_labelButton), Remove(m_dateTime),
+            Remove(m_browseEdit), Remove(m_spin);
         return MakeBrowseButton((m_attributes & MCA_BROWSE) != 0) && MakeLabel() && MakeRichEdit();
     default:
         DestroyChildren();
