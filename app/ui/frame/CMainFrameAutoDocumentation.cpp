@@ -8,9 +8,9 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/dataviews/CVARDOExportFile.h"
 #include "app/ui/dialogs/programs/CVARDOAutoDocExportDlg.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/Resource.h"
@@ -20,9 +20,6 @@
 
 namespace {
 
-// The save dialog's flags, as the program's other save dialogs pass them: overwrite prompt,
-// read-only box hidden, the program's template, the folder must exist.
-constexpr DWORD kAutoDocSaveFlags = 0x846;
 constexpr const char* kAutoDocSettings = "Settings";
 constexpr const char* kAutoDocFolderKey = "LastSaveAutoDocumentationDir";
 
@@ -64,16 +61,9 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         options.m_nNetworkVariables = choice.m_bNetworkVariables;
         options.m_nGlobalVariables = choice.m_bGlobalVariables;
 
-        CWinApp* app = AfxGetApp();
-        const CString lastFolder =
-            app != nullptr ? app->GetProfileString(kAutoDocSettings, kAutoDocFolderKey, "") : CString();
-        const CString filter = vardo::LoadText(IDS_VARDO_ALL_FILES) + " (*.*)|*.*||";
-        CVARDOFileDlg fileDialog(FALSE, "*", "*.*", kAutoDocSaveFlags, filter, this);
-        if (!lastFolder.IsEmpty())
-            fileDialog.m_ofn.lpstrInitialDir = lastFolder.GetString();
-        if (fileDialog.DoModal() != IDOK)
+        CString path;
+        if (!CVARDOExportFile::ChooseSaveFile(this, kAutoDocFolderKey, path))
             return;
-        const CString path = fileDialog.GetPathName();
         const CString folder = CVARDOFileSpec(path.GetString()).Directory();
 
         CWaitCursor wait;
@@ -88,7 +78,7 @@ void CMainFrame::OnDeviceAutoDocumentation() {
             CVARDOMessageDlg::Tell(text, this);
             return;
         }
-        if (app != nullptr)
+        if (CWinApp* app = AfxGetApp())
             app->WriteProfileString(kAutoDocSettings, kAutoDocFolderKey, folder);
     });
 }
