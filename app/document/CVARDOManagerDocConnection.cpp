@@ -74,9 +74,7 @@ void LogDoc(const char* operation, const char* text) {
 }
 
 CString Where(const char* operation) {
-    CString where;
-    where.Format("CVARDOManagerDoc::%s", operation);
-    return where;
+    return vardo::Where("CVARDOManagerDoc", operation);
 }
 
 // The modem's port number from a port text such as "COM3": the caller's text is upper-cased in

@@ -85,9 +85,9 @@ public:
     }
 
 protected:
-    static CString Where(const char* operation) { return CString(Collection::kClassName) + "::" + operation; }
+    static CString Where(const char* operation) { return vardo::Where(Collection::kClassName, operation); }
     template <class Result, class Body> static Result Guarded(const char* operation, Result failure, Body&& body) {
-        return vardo::Guarded(Collection::kClassName, operation, failure, body);
+        return vardo::Guarded(Where(operation).GetString(), failure, body);
     }
 
 private:

@@ -1,8 +1,8 @@
 #include "app/ui/controls/CTroviListXRow.h"
 
 #include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CVARDOComValues.h"
 
-#include "com/Bstr.h"
 #include "com/CComVariant.h"
 #include "com/DispatchTable.h"
 #include "com/_com_error.h"
@@ -14,7 +14,7 @@ CString RowText(const VARIANT& value) {
     CComVariant text;
     if (value.vt == VT_EMPTY || value.vt == VT_NULL || FAILED(VariantChangeType(&text, &value, 0, VT_BSTR)))
         return CString();
-    return CString(com::Cp1252FromBstr(text.bstrVal).c_str());
+    return CVARDOComValues::Text(text.bstrVal);
 }
 
 } // namespace

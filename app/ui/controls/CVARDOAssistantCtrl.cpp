@@ -1,6 +1,7 @@
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOInPlaceButton.h"
 #include "app/ui/controls/CVARDOInPlaceCombo.h"
@@ -33,10 +34,9 @@ constexpr int kMinimumComboWidth = 10;
 constexpr int kCellTextMax = 260;
 constexpr char kSettingsSeparator[] = "::";
 
+// A column's key in the maps of its settings.
 CString Key(int column) {
-    CString key;
-    key.Format("%d", column);
-    return key;
+    return vardo::DecimalText(column);
 }
 
 // The five fields of an edit column's settings, split at the separators.
@@ -183,7 +183,7 @@ void CVARDOAssistantCtrl::SetColumnValidChars(int column, const CString& chars) 
 }
 
 void CVARDOAssistantCtrl::SetColumnMaxLength(int column, int length) {
-    m_maxLengths.SetAt(Key(column), Key(length));
+    m_maxLengths.SetAt(Key(column), vardo::DecimalText(length));
 }
 
 void CVARDOAssistantCtrl::SetComboVerticalScroll(BOOL on) {

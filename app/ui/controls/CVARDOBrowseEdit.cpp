@@ -3,6 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/ui/controls/CVARDOBrowseEditButton.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/framework/WindowExists.h"
 #include "afxwin/controls/ControlCodes.h"
 
 namespace {
@@ -10,10 +11,6 @@ namespace {
 constexpr DWORD kEditStyleMask = 0x18003DFF;   // visible, disabled and the edit's own style bits
 constexpr DWORD kButtonStyleMask = 0x18000000; // visible and disabled
 constexpr DWORD kChildStyle = WS_CHILD | WS_CLIPSIBLINGS;
-
-bool BrowseWindowExists(const CWnd* window) {
-    return window != nullptr && ::IsWindow(window->m_hWnd);
-}
 
 } // namespace
 
@@ -52,9 +49,9 @@ int CVARDOBrowseEdit::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CVARDOBrowseEdit::OnSize(UINT nType, int cx, int cy) {
     vardo::Guarded("CVARDOBrowseEdit::OnSize", [&] {
         CWnd::OnSize(nType, cx, cy);
-        if (BrowseWindowExists(m_edit))
+        if (vardo::WindowExists(m_edit))
             m_edit->MoveWindow(0, 0, cx - cy, cy, TRUE);
-        if (BrowseWindowExists(m_button))
+        if (vardo::WindowExists(m_button))
             m_button->MoveWindow(cx - cy, 0, cy, cy, TRUE);
     });
 }
@@ -62,9 +59,9 @@ void CVARDOBrowseEdit::OnSize(UINT nType, int cx, int cy) {
 void CVARDOBrowseEdit::OnEnable(BOOL bEnable) {
     vardo::Guarded("CVARDOBrowseEdit::OnEnable", [&] {
         CWnd::OnEnable(bEnable);
-        if (BrowseWindowExists(m_edit))
+        if (vardo::WindowExists(m_edit))
             m_edit->EnableWindow(bEnable);
-        if (BrowseWindowExists(m_button))
+        if (vardo::WindowExists(m_button))
             m_button->EnableWindow(bEnable);
     });
 }
@@ -72,7 +69,7 @@ void CVARDOBrowseEdit::OnEnable(BOOL bEnable) {
 void CVARDOBrowseEdit::OnSetFocus(CWnd* pOldWnd) {
     vardo::Guarded("CVARDOBrowseEdit::OnSetFocus", [&] {
         CWnd::OnSetFocus(pOldWnd);
-        if (BrowseWindowExists(m_edit)) {
+        if (vardo::WindowExists(m_edit)) {
             m_edit->SetFocus();
             m_edit->SetSel(0, -1);
         }
@@ -85,16 +82,16 @@ void CVARDOBrowseEdit::SetFont(CFont* pFont, BOOL bRedraw) {
             vardo::LogFailure("CVARDOBrowseEdit::SetFont - Invalid font");
             return;
         }
-        if (BrowseWindowExists(m_edit))
+        if (vardo::WindowExists(m_edit))
             m_edit->SetFont(pFont, bRedraw);
-        if (BrowseWindowExists(m_button))
+        if (vardo::WindowExists(m_button))
             m_button->SetFont(pFont, bRedraw);
     });
 }
 
 void CVARDOBrowseEdit::SetTextLimit(int limit) {
     vardo::Guarded("CVARDOBrowseEdit::SetTextLimit", [&] {
-        if (BrowseWindowExists(m_edit))
+        if (vardo::WindowExists(m_edit))
             m_edit->SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(limit));
     });
 }
@@ -120,7 +117,7 @@ BOOL CVARDOBrowseEdit::SetRange(double minimum, double maximum) {
 }
 
 void CVARDOBrowseEdit::EnableButton(BOOL enable) {
-    if (BrowseWindowExists(m_button))
+    if (vardo::WindowExists(m_button))
         m_button->EnableWindow(enable);
 }
 

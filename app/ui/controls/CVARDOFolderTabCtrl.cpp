@@ -6,6 +6,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/ui/controls/CVARDOMemDC.h"
@@ -782,8 +783,7 @@ BOOL CVARDOFolderTabCtrl::EndRename(BOOL bPrompt) {
     CloseRename();
     RecomputeLayout();
     if (IVARDOProgramView* view = GetView()) {
-        CString position;
-        position.Format("%i", index + 1);
+        const CString position = vardo::DecimalText(index + 1);
         view->RenameWorkTableNameWithPosition(text, position);
     }
     return TRUE;

@@ -3,6 +3,7 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/ui/framework/CVARDOColumnShares.h"
@@ -318,7 +319,7 @@ void CVARDOFolderTabCtrl::DrawCell(CDC* pDC, int* pRow, CRect* pRect) {
 
         const int y = static_cast<int>(entry->GetYPosition());
         CString number, place;
-        number.Format("%i", row + 1);
+        number = vardo::DecimalText(row + 1);
         place.Format("%s (%i, %s)", entry->GetId().GetString(), static_cast<int>(entry->GetXPosition()) + 1,
                      y >= 0 && y < m_arrRowLetters.GetSize() ? m_arrRowLetters[y].GetString() : "");
         IVARDOApplication* app = m_pApp != nullptr ? m_pApp : IVARDOApplication::Running();

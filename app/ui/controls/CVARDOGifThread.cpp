@@ -4,6 +4,7 @@
 #include "app/ui/controls/CVARDOGifAnimation.h"
 #include "app/ui/framework/IVARDOReadStop.h"
 #include "app/ui/framework/IVARDOSearchStop.h"
+#include "app/ui/framework/WindowExists.h"
 
 namespace {
 
@@ -13,10 +14,6 @@ constexpr UINT kReadAnimation = 33269;   // "READ_ANIMATION"
 bool IsNamed(const CString& name, UINT stringId) {
     CString text;
     return text.LoadString(stringId) && name.CompareNoCase(text) == 0;
-}
-
-bool IsWindowObject(const CWnd* wnd) {
-    return wnd != nullptr && ::IsWindow(wnd->m_hWnd);
 }
 
 } // namespace
@@ -82,9 +79,9 @@ BOOL CVARDOGifThread::Kill() {
     return vardo::Guarded("CVARDOGifThread::Kill", FALSE, [&]() -> BOOL {
         if (m_pAnimation != nullptr)
             m_pAnimation->SetHostThread(nullptr);
-        if (IsWindowObject(m_pAnimation))
+        if (vardo::WindowExists(m_pAnimation))
             m_pAnimation->UnLoad();
-        if (IsWindowObject(m_pMainWnd))
+        if (vardo::WindowExists(m_pMainWnd))
             m_pMainWnd->PostMessage(WM_CLOSE);
         m_pAnimation = nullptr;
         m_pMainWnd = nullptr;
@@ -105,10 +102,10 @@ BOOL CVARDOGifThread::PreTranslateMessage(MSG* pMsg) {
         if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pOwner != nullptr) {
             if (IsNamed(m_strName, kSearchAnimation)) {
                 if (auto* search = dynamic_cast<IVARDOSearchStop*>(m_pOwner);
-                    search != nullptr && IsWindowObject(m_pOwner))
+                    search != nullptr && vardo::WindowExists(m_pOwner))
                     search->StopSearch();
             } else if (IsNamed(m_strName, kReadAnimation)) {
-                if (auto* table = dynamic_cast<IVARDOReadStop*>(m_pOwner); table != nullptr && IsWindowObject(m_pOwner))
+                if (auto* table = dynamic_cast<IVARDOReadStop*>(m_pOwner); table != nullptr && vardo::WindowExists(m_pOwner))
                     table->ReadStop();
             }
         }

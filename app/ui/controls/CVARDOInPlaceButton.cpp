@@ -3,30 +3,11 @@
 #include "app/core/Guard.h"
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
 
-namespace {
-
-CVARDOInPlaceButton* g_instance = nullptr;
-
-} // namespace
-
 BEGIN_MESSAGE_MAP(CVARDOInPlaceButton, CButton)
 ON_WM_CREATE()
 ON_WM_KILLFOCUS()
 ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
-
-CVARDOInPlaceButton* CVARDOInPlaceButton::GetInstance() {
-    if (g_instance == nullptr)
-        g_instance = new CVARDOInPlaceButton;
-    return g_instance;
-}
-
-void CVARDOInPlaceButton::DeleteInstance() {
-    vardo::Guarded("CVARDOInPlaceButton::DeleteInstance", [&] {
-        delete g_instance;
-        g_instance = nullptr;
-    });
-}
 
 BOOL CVARDOInPlaceButton::ShowEditCtrl(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, int row, int column,
                                        const CString& text) {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "afxwin/controls/CButton.h"
+#include "app/ui/controls/CVARDOInPlaceInstance.h"
 
-class CVARDOInPlaceButton : public CButton {
+class CVARDOInPlaceButton : public CButton, public CVARDOInPlaceInstance<CVARDOInPlaceButton> {
 public:
-    static CVARDOInPlaceButton* GetInstance();
-    static void DeleteInstance();
+    static constexpr const char* kClassName = "CVARDOInPlaceButton";
 
     BOOL ShowEditCtrl(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, int row, int column,
                       const CString& text);

@@ -5,8 +5,6 @@
 
 namespace {
 
-CVARDOInPlaceCombo* g_comboInstance = nullptr;
-
 constexpr UINT kReturn = 13;
 constexpr UINT kEscape = 27;
 
@@ -18,19 +16,6 @@ ON_WM_KILLFOCUS()
 ON_WM_CHAR()
 ON_CONTROL_REFLECT(CBN_CLOSEUP, OnCloseup)
 END_MESSAGE_MAP()
-
-CVARDOInPlaceCombo* CVARDOInPlaceCombo::GetInstance() {
-    if (g_comboInstance == nullptr)
-        g_comboInstance = new CVARDOInPlaceCombo;
-    return g_comboInstance;
-}
-
-void CVARDOInPlaceCombo::DeleteInstance() {
-    vardo::Guarded("CVARDOInPlaceCombo::DeleteInstance", [&] {
-        delete g_comboInstance;
-        g_comboInstance = nullptr;
-    });
-}
 
 BOOL CVARDOInPlaceCombo::ShowComboCtrl(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, int row, int column,
                                        const CStringList& entries, const CString& text, int selection) {

@@ -5,11 +5,11 @@
 
 #include "afx/CStringList.h"
 #include "afxwin/controls/CComboBox.h"
+#include "app/ui/controls/CVARDOInPlaceInstance.h"
 
-class CVARDOInPlaceCombo : public CComboBox {
+class CVARDOInPlaceCombo : public CComboBox, public CVARDOInPlaceInstance<CVARDOInPlaceCombo> {
 public:
-    static CVARDOInPlaceCombo* GetInstance();
-    static void DeleteInstance();
+    static constexpr const char* kClassName = "CVARDOInPlaceCombo";
 
     // Shown again while open, the combo takes the new place and entries.
     BOOL ShowComboCtrl(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, int row, int column,

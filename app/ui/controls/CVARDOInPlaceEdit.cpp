@@ -9,8 +9,6 @@
 
 namespace {
 
-CVARDOInPlaceEdit* g_editInstance = nullptr;
-
 // Characters that never count against the limit: copy, backspace, paste, cut.
 bool IsEditingKey(UINT nChar) {
     return nChar == 3 || nChar == 8 || nChar == 22 || nChar == 24;
@@ -24,19 +22,6 @@ ON_WM_KILLFOCUS()
 ON_WM_CHAR()
 ON_MESSAGE(WM_PASTE, OnPaste)
 END_MESSAGE_MAP()
-
-CVARDOInPlaceEdit* CVARDOInPlaceEdit::GetInstance() {
-    if (g_editInstance == nullptr)
-        g_editInstance = new CVARDOInPlaceEdit;
-    return g_editInstance;
-}
-
-void CVARDOInPlaceEdit::DeleteInstance() {
-    vardo::Guarded("CVARDOInPlaceEdit::DeleteInstance", [&] {
-        delete g_editInstance;
-        g_editInstance = nullptr;
-    });
-}
 
 BOOL CVARDOInPlaceEdit::ShowEditCtrl(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, int row, int column,
                                      const CString& allowed, const CString& text, int limit) {

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/controls/CVARDOInPlaceInstance.h"
 
-class CVARDOInPlaceEdit : public CVARDOTroviEdit {
+class CVARDOInPlaceEdit : public CVARDOTroviEdit, public CVARDOInPlaceInstance<CVARDOInPlaceEdit> {
 public:
-    static CVARDOInPlaceEdit* GetInstance();
-    static void DeleteInstance();
+    static constexpr const char* kClassName = "CVARDOInPlaceEdit";
 
     BOOL ShowEditCtrl(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, int row, int column,
                       const CString& allowed, const CString& text, int limit);

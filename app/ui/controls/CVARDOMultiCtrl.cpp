@@ -5,6 +5,7 @@
 #include "app/ui/controls/CVARDOBrowseEdit.h"
 #include "app/ui/controls/CVARDOBrowseEditButton.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/framework/WindowExists.h"
 #include "afx/COleDateTime.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CDateTimeCtrl.h"
@@ -53,10 +54,6 @@ constexpr size_t kToolTipBuffer = 80;
 const char* const kTypeNames[] = {"MCT_NONE",     "MCT_STATIC", "MCT_STATICBTN", "MCT_EDIT",     "MCT_UPDOWNEDIT",
                                   "MCT_DROPLIST", "MCT_COMBO",  "MCT_CHECKBOX",  "MCT_DATETIME", "MCT_RICHEDIT"};
 
-bool Exists(const CWnd* window) {
-    return window != nullptr && ::IsWindow(window->m_hWnd);
-}
-
 bool IsCheckKind(DWORD style) {
     const DWORD kind = style & BS_TYPEMASK;
     return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE;
@@ -78,7 +75,7 @@ template <typename T> void Remove(T*& child) {
 
 // The child stays when its style is the one wanted; otherwise it goes, to be made anew.
 template <typename T> bool Keeps(T*& child, DWORD style) {
-    if (Exists(child) && (child->GetStyle() & ~kStateBits) == (style & ~kStateBits))
+    if (vardo::WindowExists(child) && (child->GetStyle() & ~kStateBits) == (style & ~kStateBits))
         return true;
     Remove(child);
     return false;
@@ -86,7 +83,7 @@ template <typename T> bool Keeps(T*& child, DWORD style) {
 
 // The child while it has a window, whatever its style; otherwise it goes, to be made anew.
 template <typename T> bool KeepsWindow(T*& child) {
-    if (Exists(child))
+    if (vardo::WindowExists(child))
         return true;
     Remove(child);
     return false;
@@ -296,7 +293,7 @@ BOOL CVARDOMultiCtrl::InputChildEnabled() const {
 }
 
 BOOL CVARDOMultiCtrl::IsComboType() const {
-    return (m_type == MCT_DROPLIST || m_type == MCT_COMBO) && Exists(m_combo);
+    return (m_type == MCT_DROPLIST || m_type == MCT_COMBO) && vardo::WindowExists(m_combo);
 }
 
 CString CVARDOMultiCtrl::DisplayedLabel() const {
@@ -306,48 +303,17 @@ CString CVARDOMultiCtrl::DisplayedLabel() const {
     return shown;
 }
 
-void CVARDOMultiCtrl::RemoveStaticValue() {
-    Remove(m_staticValue);
-}
-void CVARDOMultiCtrl::RemoveEdit() {
-    Remove(m_edit);
-}
-void CVARDOMultiCtrl::RemoveBrowseEdit() {
-    Remove(m_browseEdit);
-}
-void CVARDOMultiCtrl::RemoveCombo() {
-    Remove(m_combo);
-}
-void CVARDOMultiCtrl::RemoveButton() {
-    Remove(m_button);
-}
-void CVARDOMultiCtrl::RemoveLabel() {
-    Remove(m_label);
-}
-void CVARDOMultiCtrl::RemoveLabelButton() {
-    Remove(m_labelButton);
-}
-void CVARDOMultiCtrl::RemoveDateTime() {
-    Remove(m_dateTime);
-}
-void CVARDOMultiCtrl::RemoveSpin() {
-    Remove(m_spin);
-}
-void CVARDOMultiCtrl::RemoveRichEdit() {
-    Remove(m_richEdit);
-}
-
 void CVARDOMultiCtrl::DestroyChildren() {
-    RemoveLabel();
-    RemoveStaticValue();
-    RemoveEdit();
-    RemoveBrowseEdit();
-    RemoveLabelButton();
-    RemoveCombo();
-    RemoveButton();
-    RemoveDateTime();
-    RemoveSpin();
-    RemoveRichEdit();
+    Remove(m_label);
+    Remove(m_staticValue);
+    Remove(m_edit);
+    Remove(m_browseEdit);
+    Remove(m_labelButton);
+    Remove(m_combo);
+    Remove(m_button);
+    Remove(m_dateTime);
+    Remove(m_spin);
+    Remove(m_richEdit);
 }
 
 BOOL CVARDOMultiCtrl::MakeLabel() {
@@ -399,14 +365,14 @@ BOOL CVARDOMultiCtrl::MakeCombo(bool dropList) {
 // The "..." button beside the value field, or none.
 BOOL CVARDOMultiCtrl::MakeBrowseButton(bool wanted) {
     if (!wanted) {
-        RemoveButton();
+        Remove(m_button);
         return TRUE;
     }
     const DWORD style = Computed(kPushStyle);
     // A check box left from an earlier kind is another widget kind: it is made anew.
-    if (Exists(m_button) && IsCheckKind(m_button->GetStyle()) != IsCheckKind(style))
-        RemoveButton();
-    if (!Exists(m_button)) {
+    if (vardo::WindowExists(m_button) && IsCheckKind(m_button->GetStyle()) != IsCheckKind(style))
+        Remove(m_button);
+    if (!vardo::WindowExists(m_button)) {
         Remove(m_button);
         m_button = new CButton;
         if (!m_button->Create("...", style, CRect(), this, kButtonId))
@@ -422,9 +388,9 @@ BOOL CVARDOMultiCtrl::MakeBrowseButton(bool wanted) {
 
 BOOL CVARDOMultiCtrl::MakeCheckBox() {
     const DWORD style = Computed(kCheckStyle);
-    if (Exists(m_button) && !IsCheckKind(m_button->GetStyle()))
-        RemoveButton(); // a push button is another widget kind: the check box is made anew
-    if (!Exists(m_button)) {
+    if (vardo::WindowExists(m_button) && !IsCheckKind(m_button->GetStyle()))
+        Remove(m_button); // a push button is another widget kind: the check box is made anew
+    if (!vardo::WindowExists(m_button)) {
         Remove(m_button);
         m_button = new CButton;
         if (!m_button->Create(DisplayedLabel(), style, CRect(), this, kButtonId))
@@ -456,29 +422,30 @@ BOOL CVARDOMultiCtrl::MakeChildrenOfType() {
     const bool browseButton = (m_attributes & (MCA_BROWSE | MCA_COMBOBUTTON)) != 0;
     switch (m_type) {
     case MCT_STATIC:
-        RemoveEdit(), RemoveCombo(), RemoveLabelButton(), RemoveDateTime(), RemoveBrowseEdit(), RemoveSpin(),
-            RemoveRichEdit();
+        Remove(m_edit), Remove(m_combo), Remove(m_labelButton), Remove(m_dateTime), Remove(m_browseEdit),
+            Remove(m_spin), Remove(m_richEdit);
         return MakeBrowseButton(browseButton) && MakeLabel() && MakeStaticValue();
     case MCT_STATICBTN:
-        RemoveEdit(), RemoveCombo(), RemoveLabel(), RemoveDateTime(), RemoveBrowseEdit(), RemoveSpin(),
-            RemoveRichEdit();
+        Remove(m_edit), Remove(m_combo), Remove(m_label), Remove(m_dateTime), Remove(m_browseEdit), Remove(m_spin),
+            Remove(m_richEdit);
         if (!MakeBrowseButton(browseButton) || !MakeLabelButton())
             return FALSE;
         if (m_attributes & MCA_NOLABEL) {
-            RemoveStaticValue();
+            Remove(m_staticValue);
             return TRUE;
         }
         return MakeStaticValue();
     case MCT_EDIT:
     case MCT_UPDOWNEDIT: {
-        RemoveStaticValue(), RemoveCombo(), RemoveButton(), RemoveLabelButton(), RemoveDateTime(), RemoveRichEdit();
+        Remove(m_staticValue), Remove(m_combo), Remove(m_button), Remove(m_labelButton), Remove(m_dateTime),
+            Remove(m_richEdit);
         const bool browse = m_type == MCT_EDIT && (m_attributes & MCA_BROWSE);
         if (browse) {
-            RemoveEdit();
+            Remove(m_edit);
             if (!MakeBrowseEdit())
                 return FALSE;
         } else {
-            RemoveBrowseEdit();
+            Remove(m_browseEdit);
             if (!MakeEdit())
                 return FALSE;
         }
@@ -486,25 +453,25 @@ BOOL CVARDOMultiCtrl::MakeChildrenOfType() {
             return FALSE;
         if (m_type == MCT_UPDOWNEDIT)
             return MakeSpin();
-        RemoveSpin();
+        Remove(m_spin);
         return TRUE;
     }
     case MCT_DROPLIST:
     case MCT_COMBO:
-        RemoveStaticValue(), RemoveEdit(), RemoveBrowseEdit(), RemoveLabelButton(), RemoveDateTime(), RemoveSpin(),
-            RemoveRichEdit();
+        Remove(m_staticValue), Remove(m_edit), Remove(m_browseEdit), Remove(m_labelButton), Remove(m_dateTime),
+            Remove(m_spin), Remove(m_richEdit);
         return MakeBrowseButton(browseButton) && MakeLabel() && MakeCombo(m_type == MCT_DROPLIST);
     case MCT_CHECKBOX:
-        RemoveStaticValue(), RemoveCombo(), RemoveLabel(), RemoveLabelButton(), RemoveDateTime(), RemoveEdit(),
-            RemoveBrowseEdit(), RemoveSpin(), RemoveRichEdit();
+        Remove(m_staticValue), Remove(m_combo), Remove(m_label), Remove(m_labelButton), Remove(m_dateTime),
+            Remove(m_edit), Remove(m_browseEdit), Remove(m_spin), Remove(m_richEdit);
         return MakeCheckBox();
     case MCT_DATETIME:
-        RemoveStaticValue(), RemoveEdit(), RemoveCombo(), RemoveLabelButton(), RemoveBrowseEdit(), RemoveSpin(),
-            RemoveRichEdit();
+        Remove(m_staticValue), Remove(m_edit), Remove(m_combo), Remove(m_labelButton), Remove(m_browseEdit),
+            Remove(m_spin), Remove(m_richEdit);
         return MakeBrowseButton((m_attributes & MCA_BROWSE) != 0) && MakeLabel() && MakeDateTime();
     case MCT_RICHEDIT:
-        RemoveStaticValue(), RemoveEdit(), RemoveCombo(), RemoveLabelButton(), RemoveDateTime(), RemoveBrowseEdit(),
-            RemoveSpin();
+        Remove(m_staticValue), Remove(m_edit), Remove(m_combo), Remove(m_labelButton), Remove(m_dateTime),
+            Remove(m_browseEdit), Remove(m_spin);
         return MakeBrowseButton((m_attributes & MCA_BROWSE) != 0) && MakeLabel() && MakeRichEdit();
     default:
         DestroyChildren();
@@ -539,11 +506,11 @@ void CVARDOMultiCtrl::SetLabelText(LPCSTR text) {
         }
         m_labelText = text;
         const CString shown = DisplayedLabel();
-        if (m_type == MCT_CHECKBOX && Exists(m_button))
+        if (m_type == MCT_CHECKBOX && vardo::WindowExists(m_button))
             m_button->SetWindowText(shown);
-        else if (Exists(m_label))
+        else if (vardo::WindowExists(m_label))
             m_label->SetWindowText(shown + ":");
-        else if (Exists(m_labelButton))
+        else if (vardo::WindowExists(m_labelButton))
             m_labelButton->SetWindowText(shown + "...");
         if (m_attributes & MCA_NOLABEL)
             SetAttributes(m_attributes & ~MCA_NOLABEL);
@@ -614,15 +581,15 @@ void CVARDOMultiCtrl::PositionControls() {
 
         const int textHeight = std::min(height, DluY(8));
         const int textTop = (height - DluY(8)) / 2;
-        if (Exists(m_label)) {
+        if (vardo::WindowExists(m_label)) {
             m_label->ShowWindow(m_attributes & MCA_NOLABEL ? SW_HIDE : SW_SHOW);
             m_label->MoveWindow(0, textTop, label, textHeight, TRUE);
         }
-        if (Exists(m_combo))
+        if (vardo::WindowExists(m_combo))
             m_combo->MoveWindow(label, 0, width - label, DluY(250), TRUE);
-        if (Exists(m_dateTime))
+        if (vardo::WindowExists(m_dateTime))
             m_dateTime->MoveWindow(label, -1, width - label, height + 1, TRUE);
-        if (Exists(m_labelButton)) {
+        if (vardo::WindowExists(m_labelButton)) {
             const int buttonLabel = m_labelWidth == -2             ? GetLabelWidth(TRUE) + DluX(8)
                                     : (m_attributes & MCA_NOLABEL) ? width
                                     : m_labelWidth == -1           ? DluX(40)
@@ -630,30 +597,30 @@ void CVARDOMultiCtrl::PositionControls() {
             m_labelButton->MoveWindow(0, 0, buttonLabel, height, TRUE);
             label = buttonLabel + DluX(3);
         }
-        if (Exists(m_staticValue)) {
+        if (vardo::WindowExists(m_staticValue)) {
             m_staticValue->MoveWindow(label, textTop, width - label, textHeight, TRUE);
-            m_staticValue->ShowWindow(Exists(m_labelButton) && (m_attributes & MCA_NOLABEL) ? SW_HIDE : SW_SHOW);
+            m_staticValue->ShowWindow(vardo::WindowExists(m_labelButton) && (m_attributes & MCA_NOLABEL) ? SW_HIDE : SW_SHOW);
         }
         for (CWnd* edit : {static_cast<CWnd*>(m_edit), static_cast<CWnd*>(m_richEdit)})
-            if (Exists(edit))
+            if (vardo::WindowExists(edit))
                 edit->MoveWindow(label, 0, width - label,
                                  edit->GetStyle() & ES_MULTILINE ? height : std::min(height, DluY(13)), TRUE);
-        if (Exists(m_browseEdit))
+        if (vardo::WindowExists(m_browseEdit))
             m_browseEdit->MoveWindow(label, 0, width - label, DluY(13) + 2, TRUE);
-        if (Exists(m_button)) {
+        if (vardo::WindowExists(m_button)) {
             if (m_type == MCT_CHECKBOX)
                 m_button->MoveWindow(0, (height - DluY(10)) / 2, width, DluY(10), TRUE);
             else
                 m_button->MoveWindow(width, (height - buttonHeight) / 2 - 1, buttonWidth, buttonHeight, TRUE);
         }
-        if (Exists(m_spin) && Exists(m_edit))
+        if (vardo::WindowExists(m_spin) && vardo::WindowExists(m_edit))
             m_spin->SetBuddy(m_edit);
     });
 }
 
 void CVARDOMultiCtrl::SetButtonText(LPCSTR text) {
     vardo::Guarded("CVARDOMultiCtrl::SetButtonText", [&] {
-        if (m_type != MCT_COMBO || !Exists(m_button))
+        if (m_type != MCT_COMBO || !vardo::WindowExists(m_button))
             return;
         m_button->EnableWindow(text != nullptr);
         if (text != nullptr)
@@ -663,7 +630,7 @@ void CVARDOMultiCtrl::SetButtonText(LPCSTR text) {
 
 void CVARDOMultiCtrl::EnableBrowseButton(BOOL enable) {
     vardo::Guarded("CVARDOMultiCtrl::EnableBrowseButton", [&] {
-        if (Exists(m_browseEdit))
+        if (vardo::WindowExists(m_browseEdit))
             m_browseEdit->EnableButton(enable);
     });
 }
@@ -675,9 +642,9 @@ void CVARDOMultiCtrl::SetFont(CFont* pFont, BOOL bRedraw) {
              {static_cast<CWnd*>(m_label), static_cast<CWnd*>(m_staticValue), static_cast<CWnd*>(m_labelButton),
               static_cast<CWnd*>(m_edit), static_cast<CWnd*>(m_richEdit), static_cast<CWnd*>(m_combo),
               static_cast<CWnd*>(m_button), static_cast<CWnd*>(m_dateTime)})
-            if (Exists(child))
+            if (vardo::WindowExists(child))
                 child->SetFont(pFont, bRedraw);
-        if (Exists(m_browseEdit))
+        if (vardo::WindowExists(m_browseEdit))
             m_browseEdit->SetFont(pFont, bRedraw);
     });
 }
@@ -687,7 +654,7 @@ CWnd* CVARDOMultiCtrl::GetMainCtrl() {
         for (CWnd* child : {static_cast<CWnd*>(m_combo), static_cast<CWnd*>(m_edit), static_cast<CWnd*>(m_browseEdit),
                             static_cast<CWnd*>(m_richEdit), static_cast<CWnd*>(m_button),
                             static_cast<CWnd*>(m_staticValue), static_cast<CWnd*>(m_dateTime)})
-            if (Exists(child))
+            if (vardo::WindowExists(child))
                 return child;
         return nullptr;
     });
@@ -700,7 +667,7 @@ void CVARDOMultiCtrl::SetHelpString(LPCSTR text) {
         m_helpText = text != nullptr ? text : "";
         const BOOL enable = !m_helpText.IsEmpty();
         afxwin::EnableToolTips(*this, enable);
-        if (Exists(m_browseEdit))
+        if (vardo::WindowExists(m_browseEdit))
             afxwin::EnableToolTips(*m_browseEdit, enable);
     });
 }
@@ -756,15 +723,15 @@ void CVARDOMultiCtrl::OnDestroy() {
 void CVARDOMultiCtrl::OnSetFocus(CWnd* pOldWnd) {
     vardo::Guarded("CVARDOMultiCtrl::OnSetFocus", [&] {
         for (CEdit* edit : {static_cast<CEdit*>(m_edit), static_cast<CEdit*>(m_richEdit)})
-            if (Exists(edit)) {
+            if (vardo::WindowExists(edit)) {
                 edit->SetFocus();
                 edit->SetSel(0, -1);
             }
-        CWnd* focused = Exists(m_browseEdit)                         ? static_cast<CWnd*>(m_browseEdit)
-                        : Exists(m_combo)                            ? static_cast<CWnd*>(m_combo)
-                        : Exists(m_dateTime)                         ? static_cast<CWnd*>(m_dateTime)
-                        : m_type == MCT_CHECKBOX && Exists(m_button) ? static_cast<CWnd*>(m_button)
-                        : Exists(m_labelButton)                      ? static_cast<CWnd*>(m_labelButton)
+        CWnd* focused = vardo::WindowExists(m_browseEdit)                         ? static_cast<CWnd*>(m_browseEdit)
+                        : vardo::WindowExists(m_combo)                            ? static_cast<CWnd*>(m_combo)
+                        : vardo::WindowExists(m_dateTime)                         ? static_cast<CWnd*>(m_dateTime)
+                        : m_type == MCT_CHECKBOX && vardo::WindowExists(m_button) ? static_cast<CWnd*>(m_button)
+                        : vardo::WindowExists(m_labelButton)                      ? static_cast<CWnd*>(m_labelButton)
                                                                      : nullptr;
         if (focused != nullptr)
             focused->SetFocus();
@@ -784,9 +751,9 @@ void CVARDOMultiCtrl::OnEnable(BOOL bEnable) {
 }
 
 UINT CVARDOMultiCtrl::OnGetDlgCode() {
-    if (m_type == MCT_STATICBTN && Exists(m_labelButton))
+    if (m_type == MCT_STATICBTN && vardo::WindowExists(m_labelButton))
         return static_cast<UINT>(m_labelButton->SendMessage(WM_GETDLGCODE));
-    if (m_type == MCT_CHECKBOX && Exists(m_button))
+    if (m_type == MCT_CHECKBOX && vardo::WindowExists(m_button))
         return static_cast<UINT>(m_button->SendMessage(WM_GETDLGCODE));
     return DLGC_HASSETSEL;
 }
@@ -800,7 +767,7 @@ BOOL CVARDOMultiCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
         else if (code == EN_KILLFOCUS || code == CBN_KILLFOCUS || code == BN_KILLFOCUS)
             SetStatusText(nullptr);
         // A user click never leaves a box that only showed an indeterminate value in that state.
-        if (code == BN_CLICKED && id == kButtonId && Exists(m_button) && IsThreeState(m_button->GetStyle()) &&
+        if (code == BN_CLICKED && id == kButtonId && vardo::WindowExists(m_button) && IsThreeState(m_button->GetStyle()) &&
             m_twoState == 0 && m_button->GetCheck() == BST_INDETERMINATE)
             m_button->SetCheck(BST_UNCHECKED);
         CWnd* parent = GetParent();
@@ -850,9 +817,9 @@ LRESULT CVARDOMultiCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
             return copied;
         }
         if (message == EM_SETSEL) {
-            if (Exists(m_edit))
+            if (vardo::WindowExists(m_edit))
                 m_edit->SendMessage(EM_SETSEL, wParam, lParam);
-            else if (Exists(m_richEdit))
+            else if (vardo::WindowExists(m_richEdit))
                 m_richEdit->SendMessage(EM_SETSEL, wParam, lParam);
             return 0;
         }
@@ -869,7 +836,7 @@ void CVARDOMultiCtrl::SetValueText(LPCSTR text) {
         m_valueText = text != nullptr ? text : "";
         if (text == nullptr)
             return;
-        if (Exists(m_combo)) {
+        if (vardo::WindowExists(m_combo)) {
             if (m_type == MCT_COMBO) {
                 m_combo->SetValueText(text);
             } else if (m_type == MCT_DROPLIST) {
@@ -879,16 +846,16 @@ void CVARDOMultiCtrl::SetValueText(LPCSTR text) {
                 else
                     m_combo->SetWindowText(text);
             }
-        } else if (Exists(m_staticValue)) {
+        } else if (vardo::WindowExists(m_staticValue)) {
             m_staticValue->SetWindowText(text);
-        } else if (Exists(m_edit)) {
+        } else if (vardo::WindowExists(m_edit)) {
             m_edit->SetWindowText(text);
-        } else if (Exists(m_richEdit)) {
+        } else if (vardo::WindowExists(m_richEdit)) {
             m_richEdit->SetWindowText(text);
-        } else if (Exists(m_browseEdit)) {
-            if (CVARDOTroviEdit* edit = m_browseEdit->GetEdit(); Exists(edit))
+        } else if (vardo::WindowExists(m_browseEdit)) {
+            if (CVARDOTroviEdit* edit = m_browseEdit->GetEdit(); vardo::WindowExists(edit))
                 edit->SetWindowText(text);
-        } else if (m_type == MCT_CHECKBOX && Exists(m_button)) {
+        } else if (m_type == MCT_CHECKBOX && vardo::WindowExists(m_button)) {
             const int state = GetCheckState(text);
             if (state == BST_INDETERMINATE && !IsThreeState(m_button->GetStyle())) {
                 ::SetWindowLongPtr(m_button->m_hWnd, GWL_STYLE,
@@ -896,7 +863,7 @@ void CVARDOMultiCtrl::SetValueText(LPCSTR text) {
                 m_twoState = 0;
             }
             m_button->SetCheck(state);
-        } else if (Exists(m_dateTime)) {
+        } else if (vardo::WindowExists(m_dateTime)) {
             COleDateTime when;
             if (*text != '\0' && when.ParseDateTime(text) && when.GetStatus() == COleDateTime::valid)
                 m_dateTime->SetTime(when);
@@ -909,7 +876,7 @@ void CVARDOMultiCtrl::SetValueText(LPCSTR text) {
 CString CVARDOMultiCtrl::GetValueText() {
     return vardo::Guarded("CVARDOMultiCtrl::GetValueText", CString(), [&]() -> CString {
         CString text;
-        if (Exists(m_combo)) {
+        if (vardo::WindowExists(m_combo)) {
             const int selected = m_type == MCT_DROPLIST ? m_combo->GetCurSel() : CB_ERR;
             if (selected != CB_ERR)
                 m_combo->GetLBText(selected, text);
@@ -917,20 +884,20 @@ CString CVARDOMultiCtrl::GetValueText() {
                 m_combo->GetWindowText(text);
             return text;
         }
-        CVARDOTroviEdit* browsed = Exists(m_browseEdit) ? m_browseEdit->GetEdit() : nullptr;
+        CVARDOTroviEdit* browsed = vardo::WindowExists(m_browseEdit) ? m_browseEdit->GetEdit() : nullptr;
         for (CWnd* child : {static_cast<CWnd*>(m_staticValue), static_cast<CWnd*>(m_edit),
                             static_cast<CWnd*>(m_richEdit), static_cast<CWnd*>(browsed)})
-            if (Exists(child)) {
+            if (vardo::WindowExists(child)) {
                 child->GetWindowText(text);
                 return text;
             }
-        if (m_type == MCT_CHECKBOX && Exists(m_button)) {
+        if (m_type == MCT_CHECKBOX && vardo::WindowExists(m_button)) {
             const int state = m_button->GetCheck();
             return FirstOf(state == BST_INDETERMINATE ? m_indeterminateTexts
                            : state == BST_CHECKED     ? m_checkedTexts
                                                       : m_uncheckedTexts);
         }
-        if (Exists(m_dateTime)) {
+        if (vardo::WindowExists(m_dateTime)) {
             COleDateTime when;
             m_dateTime->GetTime(when);
             return when.Format();
@@ -960,7 +927,7 @@ int CVARDOMultiCtrl::GetValueLength() {
 void CVARDOMultiCtrl::SetSelectValueText(LPCSTR text) {
     vardo::Guarded("CVARDOMultiCtrl::SetSelectValueText", [&] {
         m_valueText = text != nullptr ? text : "";
-        if (m_type == MCT_COMBO && Exists(m_combo) && text != nullptr)
+        if (m_type == MCT_COMBO && vardo::WindowExists(m_combo) && text != nullptr)
             m_combo->SetSelectValueText(text);
     });
 }
@@ -970,7 +937,7 @@ BOOL CVARDOMultiCtrl::IsValueChanged(LPCSTR text) {
         if (text == nullptr)
             return GetValueText().Compare(m_valueText) != 0;
         if (m_type == MCT_CHECKBOX)
-            return Exists(m_button) && GetCheckState(text) != m_button->GetCheck();
+            return vardo::WindowExists(m_button) && GetCheckState(text) != m_button->GetCheck();
         return GetValueText().Compare(text) != 0;
     });
 }
@@ -1070,7 +1037,7 @@ int CVARDOMultiCtrl::SelectString(int startAfter, LPCSTR text) {
 
 void CVARDOMultiCtrl::GetLBText(int index, CString& text) {
     vardo::Guarded("CVARDOMultiCtrl::GetLBText", [&] {
-        if (Exists(m_combo))
+        if (vardo::WindowExists(m_combo))
             m_combo->GetLBText(index, text);
     });
 }
@@ -1115,13 +1082,13 @@ void CVARDOMultiCtrl::ResetContent() {
 
 void CVARDOMultiCtrl::SetTextLimit(int limit) {
     vardo::Guarded("CVARDOMultiCtrl::SetTextLimit", [&] {
-        if (Exists(m_edit))
+        if (vardo::WindowExists(m_edit))
             m_edit->SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(limit));
-        else if (Exists(m_richEdit))
+        else if (vardo::WindowExists(m_richEdit))
             m_richEdit->SendMessage(EM_EXLIMITTEXT, 0, static_cast<LPARAM>(limit));
-        else if (m_type == MCT_COMBO && Exists(m_combo))
+        else if (m_type == MCT_COMBO && vardo::WindowExists(m_combo))
             m_combo->SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(limit));
-        else if (Exists(m_browseEdit))
+        else if (vardo::WindowExists(m_browseEdit))
             m_browseEdit->SetTextLimit(limit);
         m_textLimit = limit;
     });
@@ -1129,7 +1096,7 @@ void CVARDOMultiCtrl::SetTextLimit(int limit) {
 
 int CVARDOMultiCtrl::GetEditSettings(int& start, int& end) {
     return vardo::Guarded("CVARDOMultiCtrl::GetEditSettings", 0, [&]() -> int {
-        CEdit* edit = Exists(m_edit) ? static_cast<CEdit*>(m_edit) : Exists(m_richEdit) ? m_richEdit : nullptr;
+        CEdit* edit = vardo::WindowExists(m_edit) ? static_cast<CEdit*>(m_edit) : vardo::WindowExists(m_richEdit) ? m_richEdit : nullptr;
         if (edit == nullptr)
             return 0;
         edit->GetSel(start, end);
@@ -1139,7 +1106,7 @@ int CVARDOMultiCtrl::GetEditSettings(int& start, int& end) {
 
 void CVARDOMultiCtrl::SetEditSettings(int start, int end, int lines) {
     vardo::Guarded("CVARDOMultiCtrl::SetEditSettings", [&] {
-        CEdit* edit = Exists(m_edit) ? static_cast<CEdit*>(m_edit) : Exists(m_richEdit) ? m_richEdit : nullptr;
+        CEdit* edit = vardo::WindowExists(m_edit) ? static_cast<CEdit*>(m_edit) : vardo::WindowExists(m_richEdit) ? m_richEdit : nullptr;
         if (edit == nullptr)
             return;
         edit->SetSel(start, end, TRUE);
@@ -1149,9 +1116,9 @@ void CVARDOMultiCtrl::SetEditSettings(int start, int end, int lines) {
 
 BOOL CVARDOMultiCtrl::SetTroviType(int type, int places) {
     return vardo::Guarded("CVARDOMultiCtrl::SetTroviType", FALSE, [&]() -> BOOL {
-        if (Exists(m_edit))
+        if (vardo::WindowExists(m_edit))
             m_edit->SetType(type, places);
-        else if (Exists(m_browseEdit))
+        else if (vardo::WindowExists(m_browseEdit))
             m_browseEdit->SetTroviType(type, places);
         return TRUE;
     });
@@ -1159,9 +1126,9 @@ BOOL CVARDOMultiCtrl::SetTroviType(int type, int places) {
 
 template <class Number> BOOL CVARDOMultiCtrl::SetNumberRange(Number minimum, Number maximum) {
     return vardo::Guarded("CVARDOMultiCtrl::SetRange", FALSE, [&]() -> BOOL {
-        if (Exists(m_edit))
+        if (vardo::WindowExists(m_edit))
             m_edit->SetRange(minimum, maximum);
-        else if (Exists(m_browseEdit))
+        else if (vardo::WindowExists(m_browseEdit))
             m_browseEdit->SetRange(minimum, maximum);
         return TRUE;
     });

@@ -154,16 +154,6 @@ private:
     BOOL IsComboType() const;
     int DefaultLabelWidth() const;
     void DestroyChildren();
-    void RemoveStaticValue();
-    void RemoveEdit();
-    void RemoveBrowseEdit();
-    void RemoveCombo();
-    void RemoveButton();
-    void RemoveLabel();
-    void RemoveLabelButton();
-    void RemoveDateTime();
-    void RemoveSpin();
-    void RemoveRichEdit();
     BOOL MakeLabel();
     BOOL MakeLabelButton();
     BOOL MakeStaticValue();

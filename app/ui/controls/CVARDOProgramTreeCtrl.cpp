@@ -1,6 +1,7 @@
 #include "app/ui/controls/CVARDOProgramTreeCtrl.h"
 
 #include "afxwin/gdi/CBitmap.h"
+#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -64,12 +65,6 @@ constexpr TypeImage kTypeImages[] = {
     {"DEF_CLBUS", 24},             {"DEF_HX_CALC", 25},          {"DEF_VE24ANALOG", 26},
     {"DEF_VE24SWITCH", 28},        {"DEF_NETWORK_VARIABLE", 34},
 };
-
-CString Decimal(long value) {
-    CString text;
-    text.Format("%d", static_cast<int>(value));
-    return text;
-}
 
 CString Labelled(const CString& label, const CString& value) {
     CString text;
@@ -221,10 +216,10 @@ BOOL CVARDOProgramTreeCtrl::AddEntryProgramCollection(CVARDOWorkTableCollection*
         const CString rootType = vardo::LoadText(IDS_VARDO_PROGRAMS);
         m_hProgramsRoot = AddItem(TVI_ROOT, rootType, kProgramsRootImage, kProgramsRootImage, rootType, "");
         for (int position = 1; position <= programs->GetProgramCount(); ++position) {
-            CVARDOWorkTable* program = programs->GetProgramWithPosition(Decimal(position));
+            CVARDOWorkTable* program = programs->GetProgramWithPosition(vardo::DecimalText(position));
             if (program == nullptr) {
                 vardo::LogFailure("CVARDOProgramTreeCtrl::AddEntryProgramCollection - Failed to get program from position: " +
-                                  Decimal(position));
+                                  vardo::DecimalText(position));
                 return FALSE;
             }
             AddEntryProgram(m_hProgramsRoot, program);
@@ -344,7 +339,7 @@ BOOL CVARDOProgramTreeCtrl::AddEntryNetworkVariableCollection(INetworkVariables*
             CComVariant date(time);
             const CString timeText = SUCCEEDED(date.ChangeType(VT_DATE)) ? zuk::CDateTime(date.date).Format(1031, 0)
                                                                         : CString();
-            const CString idText = Decimal(id.lVal);
+            const CString idText = vardo::DecimalText(id.lVal);
             CString parentName, parentId, name;
             if (m_pView != nullptr)
                 m_pView->GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);
@@ -352,7 +347,7 @@ BOOL CVARDOProgramTreeCtrl::AddEntryNetworkVariableCollection(INetworkVariables*
             HTREEITEM item =
                 AddItem(root, label, kNetworkVariableImage, kNetworkVariableImage, "NETWORK_VARIABLE", idText);
             AddDetail(item, m_arrDetailLabels[DetailId], idText, "NETWORK_ID");
-            AddDetail(item, vardo::LoadText(IDS_VARDO_STATE), Decimal(state.lVal), "STATE");
+            AddDetail(item, vardo::LoadText(IDS_VARDO_STATE), vardo::DecimalText(state.lVal), "STATE");
             AddDetail(item, m_arrDetailLabels[DetailUnit], unitText, "UNIT");
             AddDetail(item, vardo::LoadText(IDS_VARDO_ACQUISITION_TIME), timeText, "ACQUISITION_TIME");
         }
@@ -370,11 +365,11 @@ BOOL CVARDOProgramTreeCtrl::AddEntryGlobalVariableCollection(CVARDOGlobalVariabl
         HTREEITEM root = AddItem(TVI_ROOT, vardo::LoadText(IDS_VARDO_GLOBAL_VARIABLE_TAB), kGlobalVariableImage,
                                  kGlobalVariableImage, "GLOBAL_VARIABLES", "");
         for (int index = 1; index <= collection->GetCount(); ++index) {
-            CVARDOGlobalVariable* variable = collection->GetVariableWitIndex(Decimal(index));
+            CVARDOGlobalVariable* variable = collection->GetVariableWitIndex(vardo::DecimalText(index));
             if (variable == nullptr) {
                 vardo::LogFailure(
                     "CVARDOProgramTreeCtrl::AddEntryGlobalVariableCollection - Failed to get global variable with index: " +
-                    Decimal(index));
+                    vardo::DecimalText(index));
                 return FALSE;
             }
             AddGlobalVariable(root, variable);
@@ -448,7 +443,7 @@ BOOL CVARDOProgramTreeCtrl::AddEntryConstantsCollection() {
     HTREEITEM root =
         AddItem(TVI_ROOT, vardo::LoadText(IDS_VARDO_CONSTANTS), kConstantImage, kConstantImage, "CONSTANTS", "");
     for (const Constant& constant : kept) {
-        const CString id = Decimal(constant.id);
+        const CString id = vardo::DecimalText(constant.id);
         HTREEITEM item = AddItem(root, constant.name, kConstantImage, kConstantImage, "CHANNEL", id);
         AddDetail(item, m_arrDetailLabels[DetailId], id, "ID");
         AddDetail(item, vardo::LoadText(IDS_VARDO_COLUMN_NAME), constant.name, "NAME");
@@ -476,7 +471,7 @@ BOOL CVARDOProgramTreeCtrl::AddEntryRssFeedCollection(CRSSFeedConfigCollection* 
             const CNYX_RSSFeedConfigToken* value = feed->GetTokenAt(token);
             if (value == nullptr)
                 continue;
-            const CString id = Decimal(kFirstFeedValueId + kValuesPerFeed * feedIndex + token);
+            const CString id = vardo::DecimalText(kFirstFeedValueId + kValuesPerFeed * feedIndex + token);
             HTREEITEM item = AddItem(feedItem, value->GetToken(), kRssImage, kRssImage, "CHANNEL", id);
             AddDetail(item, m_arrDetailLabels[DetailId], id, "ID");
             AddDetail(item, m_arrDetailLabels[DetailUnit], value->GetUnit(), "UNIT");

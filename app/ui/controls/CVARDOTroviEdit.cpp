@@ -1,6 +1,7 @@
 #include "app/ui/controls/CVARDOTroviEdit.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "afxwin/gdi/Clipboard.h"
 #include "afxwin/gdi/GlobalMemory.h"
 #include "win/WinUser.h"
@@ -118,8 +119,7 @@ BOOL CVARDOTroviEdit::CheckValue(const CString& text) {
 
 BOOL CVARDOTroviEdit::SetValue(int value) {
     return vardo::Guarded("CVARDOTroviEdit::SetValue", FALSE, [&]() -> BOOL {
-        CString text;
-        text.Format("%d", value);
+        const CString text = vardo::DecimalText(value);
         return SetValue(text);
     });
 }

@@ -9,6 +9,7 @@
 #include "app/ui/framework/CVARDOExportText.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/ProfileValues.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ constexpr DWORD kExportSaveFlags = 0x846;
 BOOL CVARDOExportFile::ChooseSaveFile(CWnd* owner, const char* folderSetting, CString& path) {
     const CString filter = vardo::LoadText(IDS_VARDO_ALL_FILES) + " (*.*)|*.*||";
     CVARDOFileDlg dialog(FALSE, "*", "*.*", kExportSaveFlags, filter, owner);
-    CWinApp* app = AfxGetApp();
-    const CString folder = folderSetting != nullptr && app != nullptr
-                               ? app->GetProfileString(kExportSettings, folderSetting, "")
-                               : CString();
+    const CString folder = folderSetting != nullptr ? vardo::ProfileText(kExportSettings, folderSetting) : CString();
     if (!folder.IsEmpty())
         dialog.m_ofn.lpstrInitialDir = folder.GetString();
     if (dialog.DoModal() != IDOK)
@@ -45,8 +43,7 @@ BOOL CVARDOExportFile::Save(CWnd* owner, const CString& path, const CVARDOExport
 }
 
 void CVARDOExportFile::ReportNotWritten(CWnd* owner, const CString& path) {
-    CVARDOMessageDlg message(owner);
-    message.m_strText.Format(vardo::LoadText(IDS_CONFIGURATION_NOT_WRITTEN), path.GetString());
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
+    CString text;
+    text.Format(vardo::LoadText(IDS_CONFIGURATION_NOT_WRITTEN), path.GetString());
+    CVARDOMessageDlg::Tell(text, owner);
 }

@@ -2,6 +2,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOGlobalVariable.h"
@@ -69,7 +70,7 @@ BOOL CVARDOGlobalVariableFormView::UpdateDataTree(CVARDODataTreeView& tree) {
 
 CVARDOGlobalVariable* CVARDOGlobalVariableFormView::VariableAt(int position, const char* operation, Row& row) {
     const CString where = Where(operation);
-    row.index.Format("%i", position + 1);
+    row.index = vardo::DecimalText(position + 1);
     CVARDOGlobalVariable* variable = m_pCollection->GetVariableWitIndex(row.index);
     if (variable == nullptr) {
         vardo::LogFailure(where + " - Failed to get global variable with index: " + row.index);

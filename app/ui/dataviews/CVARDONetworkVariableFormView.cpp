@@ -2,6 +2,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDONetworkVariable.h"
@@ -91,7 +92,7 @@ int CVARDONetworkVariableFormView::ReadVariable() {
 }
 
 bool CVARDONetworkVariableFormView::RowAt(int position, const char* operation, int& group, Row& row) {
-    row.index.Format("%i", position + 1);
+    row.index = vardo::DecimalText(position + 1);
     CVARDONetworkVariable* variable = m_pCollection->GetVariableWitIndex(row.index);
     if (variable == nullptr) {
         vardo::LogFailure(Where(operation) + " - Failed to get network variable with index: " + row.index);

@@ -7,6 +7,7 @@
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/WinUserCodes.h"
+#include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
@@ -60,12 +61,6 @@ constexpr CVARDOFormView::LanguageText kTableTexts[] = {
 };
 constexpr UINT kTableButtons[] = {IDC_VARDO_TABLE_READ, IDC_VARDO_TABLE_COPY, IDC_VARDO_TABLE_SAVE,
                                   IDC_VARDO_TABLE_REMOVE};
-
-CString TableNumber(int value) {
-    CString text;
-    text.Format("%i", value);
-    return text;
-}
 
 // A time cell: the sample's time in the German form.
 CString SampleTime(const CVARDOData& data, unsigned sample) {
@@ -222,7 +217,7 @@ BOOL CVARDOTableFormView::InitTabCtrl() {
         m_tabs.RemoveAllItems();
         if (m_device.get() != nullptr) {
             for (int index = 0; index < m_device->GetCountPrograms(); ++index) {
-                const CString position = TableNumber(index + 1);
+                const CString position = vardo::DecimalText(index + 1);
                 CVARDOProgram* program = m_device->getProgramWithPosition(position);
                 if (program == nullptr)
                     continue;
@@ -355,7 +350,7 @@ BOOL CVARDOTableFormView::FillRows() {
     m_pTable->SetItemCount(m_nRowCount);
     if (const int rows = m_pTable->GetItemCount(); rows != m_nRowCount) {
         vardo::LogFailure("CVARDOTableFormView::FillListCtrlWithValues - Failed to create Item in position: " +
-                          TableNumber(rows + 1));
+                          vardo::DecimalText(rows + 1));
         return FALSE;
     }
     m_btnRemove.EnableWindow(TRUE);
@@ -390,7 +385,7 @@ BOOL CVARDOTableFormView::FillColumns() {
 // (time, then value); a channel with fewer samples, or one the model has dropped, shows nothing.
 CString CVARDOTableFormView::CellText(int row, int column) const {
     if (column == 0)
-        return TableNumber(row + 1);
+        return vardo::DecimalText(row + 1);
     const bool time = m_columns.count(column) == 0;
     const auto shown = m_columns.find(time ? column + 1 : column);
     if (shown == m_columns.end() || row < 0)

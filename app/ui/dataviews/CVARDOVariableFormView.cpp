@@ -59,7 +59,7 @@ CVARDOVariableFormView::CVARDOVariableFormView(UINT nIDTemplate, const Traits& t
 CVARDOVariableFormView::~CVARDOVariableFormView() = default;
 
 CString CVARDOVariableFormView::Where(const char* operation) const {
-    return CString(m_traits.className) + "::" + operation;
+    return vardo::Where(m_traits.className, operation);
 }
 
 void CVARDOVariableFormView::DoDataExchange(CDataExchange* pDX) {

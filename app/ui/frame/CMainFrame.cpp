@@ -28,6 +28,8 @@
 #include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/ProfileValues.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/controls/AnimateCodes.h"
@@ -258,16 +260,11 @@ constexpr NamedFlag kLanguageLibraries[] = {{"VARDOManager_EN.dll", &CMainFrame:
                                             {"VARDOManager_FR.dll", &CMainFrame::m_bFrenchLanguage},
                                             {"VARDOManager_IT.dll", &CMainFrame::m_bItalianLanguage}};
 
-int ProfileInt(const char* section, const char* key, int fallback) {
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? static_cast<int>(app->GetProfileInt(section, key, fallback)) : fallback;
-}
-
 } // namespace
 
 CMainFrame::CMainFrame() {
     for (const NamedFlag& toolbarSwitch : kToolbarSwitches)
-        this->*toolbarSwitch.member = ProfileInt(kSettings, toolbarSwitch.name, 1);
+        this->*toolbarSwitch.member = vardo::ProfileInt(kSettings, toolbarSwitch.name, 1);
 }
 
 CMainFrame::~CMainFrame() {
@@ -527,12 +524,12 @@ void CMainFrame::ActivateFrame(int nCmdShow) {
             m_bFirstActivation = FALSE;
             WINDOWPLACEMENT placement{};
             placement.length = sizeof placement;
-            placement.flags = static_cast<UINT>(ProfileInt(kWindowStatus, "FLAG", 0));
-            placement.showCmd = static_cast<UINT>(ProfileInt(kWindowStatus, "SHOWCMD", SW_SHOW));
-            placement.rcNormalPosition = CRect(ProfileInt(kWindowStatus, "LEFT", 100),
-                                               ProfileInt(kWindowStatus, "TOP", 100),
-                                               ProfileInt(kWindowStatus, "RIGHT", 1200),
-                                               ProfileInt(kWindowStatus, "BOTTOM", 800));
+            placement.flags = static_cast<UINT>(vardo::ProfileInt(kWindowStatus, "FLAG", 0));
+            placement.showCmd = static_cast<UINT>(vardo::ProfileInt(kWindowStatus, "SHOWCMD", SW_SHOW));
+            placement.rcNormalPosition = CRect(vardo::ProfileInt(kWindowStatus, "LEFT", 100),
+                                               vardo::ProfileInt(kWindowStatus, "TOP", 100),
+                                               vardo::ProfileInt(kWindowStatus, "RIGHT", 1200),
+                                               vardo::ProfileInt(kWindowStatus, "BOTTOM", 800));
             placement.ptMinPosition = CPoint(0, 0);
             placement.ptMaxPosition = CPoint(-::GetSystemMetrics(SM_CXBORDER), -::GetSystemMetrics(SM_CYBORDER));
             LoadBarState(kBarState);
@@ -625,11 +622,7 @@ void CMainFrame::KeepMessageRowHeight(int messageRow) {
 }
 
 bool CMainFrame::AskYesNo(UINT nTextId) {
-    CVARDOMessageDlg question(this);
-    question.m_strText = vardo::LoadText(nTextId);
-    question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
-    question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
-    return question.DoModal() == IDOK;
+    return IVARDOProgramView::AskYesNo(nTextId, this) != FALSE;
 }
 
 INT_PTR CMainFrame::AskBeforeClosing(UINT nTextId) {
@@ -665,12 +658,10 @@ void CMainFrame::OnClose() {
                 // The user chose to keep the changes: a failed save keeps the program open with
                 // the workspace still marked as changed, so that nothing is lost unasked.
                 if (!doc->SaveAll()) {
-                    CVARDOMessageDlg notice(this);
-                    notice.m_strText.Format(
-                        vardo::LoadText(IDS_VARDO_WORKSPACE_NOT_SAVED),
-                        static_cast<LPCSTR>(m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString()));
-                    notice.m_bShowCancel = FALSE;
-                    notice.DoModal();
+                    CString text;
+                    text.Format(vardo::LoadText(IDS_VARDO_WORKSPACE_NOT_SAVED),
+                                static_cast<LPCSTR>(m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString()));
+                    CVARDOMessageDlg::Tell(text, this);
                     return;
                 }
                 if (m_pView != nullptr)

@@ -427,6 +427,10 @@ protected:
     // module configuration: the outside control's host.
     void OnStandardWorkspace();
     void OnConfigurationTroviModule();
+    // "CMainFrame::<operation> - <text>" at level 3.
+    static void LogFailureOf(const char* operation, const CString& text) {
+        vardo::LogFailure(vardo::Where("CMainFrame", operation) + " - " + text);
+    }
     // A `Dialog` made from `args`, shown modally under the guard of `where`.
     template <class Dialog, class... Args> static void ShowModal(const char* where, Args... args) {
         vardo::Guarded(where, [&] {
@@ -444,7 +448,7 @@ protected:
             Dialog dialog(connection, this);
             dialog.DoModal();
         } catch (...) {
-            vardo::LogFailure(CString("CMainFrame::") + operation + " - exception");
+            LogFailureOf(operation, "exception");
         }
     }
     // The document's current connection; null, with the operation's line, without one.

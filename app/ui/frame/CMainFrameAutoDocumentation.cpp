@@ -8,9 +8,9 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/dataviews/CVARDOExportFile.h"
 #include "app/ui/dialogs/programs/CVARDOAutoDocExportDlg.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/Resource.h"
@@ -20,9 +20,6 @@
 
 namespace {
 
-// The save dialog's flags, as the program's other save dialogs pass them: overwrite prompt,
-// read-only box hidden, the program's template, the folder must exist.
-constexpr DWORD kAutoDocSaveFlags = 0x846;
 constexpr const char* kAutoDocSettings = "Settings";
 constexpr const char* kAutoDocFolderKey = "LastSaveAutoDocumentationDir";
 
@@ -43,11 +40,7 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         // The read-out replaces the view's programs: changes not yet saved are offered for a file.
         CVARDOWorkTableCollection* programs = view->GetWorkTableCollection();
         if (programs != nullptr && m_pDoc->IsModified() && programs->GetProgramCount() > 0) {
-            CVARDOMessageDlg question(this);
-            question.m_strText = vardo::LoadText(IDS_VARDO_SAVE_PROGRAMS_QUESTION);
-            question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
-            question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
-            if (question.DoModal() == IDOK)
+            if (IVARDOProgramView::AskYesNo(IDS_VARDO_SAVE_PROGRAMS_QUESTION, this))
                 view->SaveAllProgramsInFile();
             view->RemoveAllProgramsFromView();
             m_pDoc->SetModifiedFlag(FALSE);
@@ -68,16 +61,9 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         options.m_nNetworkVariables = choice.m_bNetworkVariables;
         options.m_nGlobalVariables = choice.m_bGlobalVariables;
 
-        CWinApp* app = AfxGetApp();
-        const CString lastFolder =
-            app != nullptr ? app->GetProfileString(kAutoDocSettings, kAutoDocFolderKey, "") : CString();
-        const CString filter = vardo::LoadText(IDS_VARDO_ALL_FILES) + " (*.*)|*.*||";
-        CVARDOFileDlg fileDialog(FALSE, "*", "*.*", kAutoDocSaveFlags, filter, this);
-        if (!lastFolder.IsEmpty())
-            fileDialog.m_ofn.lpstrInitialDir = lastFolder.GetString();
-        if (fileDialog.DoModal() != IDOK)
+        CString path;
+        if (!CVARDOExportFile::ChooseSaveFile(this, kAutoDocFolderKey, path))
             return;
-        const CString path = fileDialog.GetPathName();
         const CString folder = CVARDOFileSpec(path.GetString()).Directory();
 
         CWaitCursor wait;
@@ -87,13 +73,12 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         }
         CVARDOAutoDocWriter writer(m_pApp, view);
         if (!writer.Write(path, options, device.get())) {
-            CVARDOMessageDlg notice(this);
-            notice.m_strText.Format(vardo::LoadText(IDS_VARDO_AUTODOC_NOT_WRITTEN), path.GetString());
-            notice.m_bShowCancel = FALSE;
-            notice.DoModal();
+            CString text;
+            text.Format(vardo::LoadText(IDS_VARDO_AUTODOC_NOT_WRITTEN), path.GetString());
+            CVARDOMessageDlg::Tell(text, this);
             return;
         }
-        if (app != nullptr)
+        if (CWinApp* app = AfxGetApp())
             app->WriteProfileString(kAutoDocSettings, kAutoDocFolderKey, folder);
     });
 }

@@ -6,6 +6,7 @@
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/MessageBox.h"
+#include "app/core/NumberText.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -24,7 +25,7 @@
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/frame/DeviceCommandValues.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
@@ -61,12 +62,6 @@ void HideAnimation(CAnimateCtrl& animation) {
 constexpr DeviceImages kActiveNetworkDisconnected{1, 2};
 constexpr DeviceImages kNetworkConnected{12, 12};
 constexpr DeviceImages kNetworkDisconnected{10, 11};
-
-CString Number(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
-}
 
 // The device server's own text for the last connect: why it failed, or what the unit answered
 // where its firmware could not be read.
@@ -307,11 +302,8 @@ bool CMainFrame::ShowConnectFailure(CWnd* parent) {
     CString text = m_pDoc->GetLastConnectFailure();
     if (text.IsEmpty())
         text = ServerLastError(*vardo);
-    CVARDOMessageDlg message(parent != nullptr ? parent : this);
-    message.m_strText = text.IsEmpty() ? vardo::LoadText(IDS_VARDO_NO_CONNECTION) : text;
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
+    IVARDOProgramView::ShowNotice(text.IsEmpty() ? vardo::LoadText(IDS_VARDO_NO_CONNECTION) : text,
+                                  parent != nullptr ? parent : this);
     return true;
 }
 
@@ -395,12 +387,12 @@ BOOL CMainFrame::ConnectNetwork(CVARDONetwork* network) {
     if (record == nullptr)
         return FALSE;
     record->SetType(attribute->GetType());
-    record->SetBaud(Number(attribute->GetBaud()));
+    record->SetBaud(vardo::DecimalText(attribute->GetBaud()));
     record->SetCom(attribute->GetCom());
     record->SetIp(attribute->GetAddress());
-    record->SetModemInit(Number(attribute->GetModemInit()));
+    record->SetModemInit(vardo::DecimalText(attribute->GetModemInit()));
     record->SetPassword(attribute->GetPassword());
-    record->SetPort(Number(attribute->GetPort()));
+    record->SetPort(vardo::DecimalText(attribute->GetPort()));
     record->SetTelephone(attribute->GetPhone());
     if (!ChooseConnection(device))
         return FALSE;

@@ -106,10 +106,9 @@ void CMainFrame::OnSaveConfigurationFromConnectedDevice() {
         else if (!m_pDoc->SaveConfigurationFromConnectedDevice(path))
             failure = IDS_CONFIGURATION_NOT_WRITTEN;
         if (failure != 0) {
-            CVARDOMessageDlg message(this);
-            message.m_strText.Format(vardo::LoadText(failure), path.GetString());
-            message.m_bShowCancel = FALSE;
-            message.DoModal();
+            CString text;
+            text.Format(vardo::LoadText(failure), path.GetString());
+            CVARDOMessageDlg::Tell(text, this);
             return;
         }
         RememberFolder("LastSaveDeviceConfigDir", path);

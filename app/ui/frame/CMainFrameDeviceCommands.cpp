@@ -12,14 +12,6 @@
 
 namespace {
 
-void ShowNotice(CWnd* owner, const CString& text) {
-    CVARDOMessageDlg notice(owner);
-    notice.m_strText = text;
-    notice.m_strOkText = vardo::LoadText(IDS_VARDO_OK);
-    notice.m_bShowCancel = FALSE;
-    notice.DoModal();
-}
-
 // A scan the device runs on its own once started: the user only learns that it began.
 void StartDeviceScan(CWnd* owner, CVARDOManagerView* view, BOOL (CVARDOManagerView::*start)(), UINT startedText,
                      const char* failure) {
@@ -27,7 +19,7 @@ void StartDeviceScan(CWnd* owner, CVARDOManagerView* view, BOOL (CVARDOManagerVi
         vardo::LogFailure(failure);
         return;
     }
-    ShowNotice(owner, vardo::LoadText(startedText));
+    CVARDOMessageDlg::Tell(vardo::LoadText(startedText), owner);
 }
 
 // One step of the full reset: what it does, its text for the user and its log line.
@@ -100,7 +92,7 @@ void CMainFrame::OnDeviceAllRemove() {
             CString text;
             text.Format(vardo::LoadText(IDS_VARDO_RESET_INCOMPLETE), static_cast<LPCSTR>(vardo::LoadText(step.name)),
                         static_cast<LPCSTR>(done.IsEmpty() ? vardo::LoadText(IDS_VARDO_NOTHING_RESET) : done));
-            ShowNotice(this, text);
+            CVARDOMessageDlg::Tell(text, this);
             return;
         }
     });

@@ -20,12 +20,12 @@
 
 CComPtr<IVardoConnection> CMainFrame::DocumentConnection(const char* operation) {
     if (m_pDoc == nullptr) {
-        zuk::LogLine(zuk::CMonitor::Error, CString("CMainFrame::") + operation + " - Invalid document");
+        LogFailureOf(operation, "Invalid document");
         return nullptr;
     }
     CComPtr<IVardoConnection> connection = m_pDoc->GetConnection();
     if (connection == nullptr)
-        zuk::LogLine(zuk::CMonitor::Error, CString("CMainFrame::") + operation + " - Invalid connection");
+        LogFailureOf(operation, "Invalid connection");
     return connection;
 }
 

@@ -4,9 +4,11 @@
 #include "app/ui/frame/CMainFrame.h"
 
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/DeviceCommandValues.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/dialogs/workspace/CHKVManageDlg.h"
 #include "app/ui/dialogs/workspace/CWTXConfigDlg.h"
 #include "app/ui/dialogs/wireless/NYXWirelessReceiverDlg.h"
@@ -18,17 +20,6 @@
 #include "com/_com_error.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "zukcommon/Log.h"
-
-namespace {
-
-constexpr UINT kConvertQuestion = 33887;
-
-int GatewayNumber(VARIANT& value) {
-    CComVariant number;
-    return SUCCEEDED(VariantChangeType(&number, &value, 0, VT_I4)) ? static_cast<int>(number.lVal) : 0;
-}
-
-} // namespace
 
 void CMainFrame::OnExtrasHkvdevManage() {
     ShowConnectionDialog<CHKVManageDlg>("OnExtrasHkvdevManage");
@@ -63,15 +54,16 @@ void CMainFrame::OnExtrasHkvscanAuto() {
         com::ThrowIfFailed(gateway->GetZAVProps(&autoScan, &cycle, &read));
         CWTXConfigDlg dialog(this);
         // The switch comes as a Boolean (true is -1): only whether it is on counts.
-        const bool scanning = GatewayNumber(autoScan) != 0;
+        const bool scanning = CVARDOComValues::Number(autoScan) != 0;
         dialog.m_nAutoScan = scanning ? 1 : 0;
-        dialog.m_nCycle = GatewayNumber(cycle);
-        if (dialog.DoModal() != IDOK || ((dialog.m_nAutoScan != 0) == scanning && dialog.m_nCycle == GatewayNumber(cycle)))
+        dialog.m_nCycle = CVARDOComValues::Number(cycle);
+        if (dialog.DoModal() != IDOK ||
+            ((dialog.m_nAutoScan != 0) == scanning && dialog.m_nCycle == CVARDOComValues::Number(cycle)))
             return;
         CComVariant written;
         com::ThrowIfFailed(gateway->SetZAVProps(CComVariant(dialog.m_nAutoScan != 0),
                                                 CComVariant(static_cast<USHORT>(dialog.m_nCycle)), &written));
-        if (GatewayNumber(written) == 0)
+        if (CVARDOComValues::Number(written) == 0)
             AfxMessageBox(IDS_VARDO_WTX_SET_FAILED, MB_OK);
     } catch (...) {
         zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnExtrasHkvscanAuto - unknown exception caught");
@@ -86,8 +78,7 @@ CComPtr<IWTXgateway> CMainFrame::ConnectedGateway(const char* operation) {
         return gateway;
     connection->QueryInterface(uuidof<IWTXgateway>(), reinterpret_cast<void**>(&gateway));
     if (gateway == nullptr)
-        zuk::LogLine(zuk::CMonitor::Error,
-                     CString("CMainFrame::") + operation + " - Failed to get vardo connection interface");
+        LogFailureOf(operation, "Failed to get vardo connection interface");
     return gateway;
 }
 
@@ -100,15 +91,16 @@ void CMainFrame::RunGatewayCommand(const char* operation, UINT question, HRESULT
             return;
         CComVariant result;
         com::ThrowIfFailed(((*gateway).*call)(&result));
-        const unsigned text = resultText(static_cast<std::int16_t>(GatewayNumber(result)));
+        const unsigned text = resultText(static_cast<std::int16_t>(CVARDOComValues::Number(result)));
         AfxMessageBox(text != 0 ? vardo::LoadText(text) : CString("unknown error"), MB_OK);
     } catch (...) {
-        zuk::LogLine(zuk::CMonitor::Error, CString("CMainFrame::") + operation + " - exception");
+        LogFailureOf(operation, "exception");
     }
 }
 
 void CMainFrame::OnHkvgerConvert() {
-    RunGatewayCommand("OnHkvgerConvert", kConvertQuestion, &IWTXgateway::ConvertWorkingTable,
+    // The command's own string is its question.
+    RunGatewayCommand("OnHkvgerConvert", ID_VARDO_RERU_CONVERT, &IWTXgateway::ConvertWorkingTable,
                       vardo::frame::GatewayConversionString);
 }
 

@@ -24,10 +24,6 @@ constexpr UINT kVE24EntryPosition = 5;
 constexpr UINT kExternalDevicesPosition = 17;
 constexpr UINT kHandBookPosition = 0;
 
-void Log(const char* operation, const char* text) {
-    vardo::LogFailure(CString("CMainFrame::") + operation + " - " + text);
-}
-
 // Appends one item per association whose text is not empty; the key is the command id.
 void FillFromMap(HMENU popup, CMapStringToString& map) {
     POSITION position = map.GetStartPosition();
@@ -64,9 +60,9 @@ HMENU CMainFrame::TopLevelPopup(CWnd* frame, int topLevel) const {
 void CMainFrame::AddSubMenuItem(HMENU menu, UINT id, const CString& text) {
     vardo::Guarded("CMainFrame::AddSubMenuItem", [&] {
         if (menu == nullptr)
-            return Log("AddSubMenuItem", "Invalid menu");
+            return LogFailureOf("AddSubMenuItem", "Invalid menu");
         if (text.IsEmpty())
-            return Log("AddSubMenuItem", "Empty menu item name");
+            return LogFailureOf("AddSubMenuItem", "Empty menu item name");
         ::AppendMenu(menu, MF_STRING, id, text);
     });
 }
@@ -74,9 +70,9 @@ void CMainFrame::AddSubMenuItem(HMENU menu, UINT id, const CString& text) {
 void CMainFrame::InsertSubMenuItem(HMENU menu, UINT position, UINT id, const CString& text) {
     vardo::Guarded("CMainFrame::InsertSubMenuItem", [&] {
         if (menu == nullptr)
-            return Log("InsertSubMenuItem", "Invalid menu");
+            return LogFailureOf("InsertSubMenuItem", "Invalid menu");
         if (text.IsEmpty())
-            return Log("InsertSubMenuItem", "Empty menu item name");
+            return LogFailureOf("InsertSubMenuItem", "Empty menu item name");
         ::InsertMenu(menu, position, MF_BYPOSITION | MF_STRING, id, text);
     });
 }
@@ -84,7 +80,7 @@ void CMainFrame::InsertSubMenuItem(HMENU menu, UINT position, UINT id, const CSt
 void CMainFrame::RemoveSubMenuItem(HMENU menu, UINT id) {
     vardo::Guarded("CMainFrame::RemoveSubMenuItem", [&] {
         if (menu == nullptr)
-            return Log("RemoveSubMenuItem", "Invalid menu");
+            return LogFailureOf("RemoveSubMenuItem", "Invalid menu");
         ::RemoveMenu(menu, id, MF_BYCOMMAND);
     });
 }
@@ -94,7 +90,7 @@ BOOL CMainFrame::AddSubMenuWithId(CWnd* frame, int topLevel, UINT position, UINT
     return vardo::Guarded("CMainFrame::AddSubMenuWithId", FALSE, [&]() -> BOOL {
         const HMENU popup = TopLevelPopup(frame, topLevel);
         if (popup == nullptr || text.IsEmpty()) {
-            Log("AddSubMenuWithId", popup == nullptr ? "Invalid sub menu" : "Empty menu item name");
+            LogFailureOf("AddSubMenuWithId", popup == nullptr ? "Invalid sub menu" : "Empty menu item name");
             return FALSE;
         }
         InsertSubMenuItem(popup, position, id, text);
@@ -115,20 +111,20 @@ HMENU CMainFrame::AddSubMenu(CWnd* frame, int topLevel, UINT position, const CSt
 
 HMENU CMainFrame::AddPopup(const char* operation, CWnd* frame, int topLevel, UINT position, const CString& text,
                            CMapStringToString& map) {
-    return vardo::Guarded((CString("CMainFrame::") + operation).GetString(), static_cast<HMENU>(nullptr),
+    return vardo::Guarded(vardo::Where("CMainFrame", operation).GetString(), static_cast<HMENU>(nullptr),
                           [&]() -> HMENU {
         if (frame == nullptr)
-            return Log(operation, "Invalid frame window"), nullptr;
+            return LogFailureOf(operation, "Invalid frame window"), nullptr;
         if (text.IsEmpty())
-            return Log(operation, "Empty menu item name"), nullptr;
+            return LogFailureOf(operation, "Empty menu item name"), nullptr;
         if (frame->GetMenuHandle() == nullptr)
-            return Log(operation, "Invalid menu bar"), nullptr;
+            return LogFailureOf(operation, "Invalid menu bar"), nullptr;
         const HMENU parent = TopLevelPopup(frame, topLevel);
         if (parent == nullptr)
-            return Log(operation, "Invalid sub menu"), nullptr;
+            return LogFailureOf(operation, "Invalid sub menu"), nullptr;
         const HMENU popup = ::CreatePopupMenu();
         if (popup == nullptr)
-            return Log(operation, "Failed to create menu"), nullptr;
+            return LogFailureOf(operation, "Failed to create menu"), nullptr;
         ::InsertMenu(parent, position, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text);
         FillFromMap(popup, map);
         return popup;
@@ -143,7 +139,7 @@ BOOL CMainFrame::UpdateSubMenuWithPopup(CWnd* frame, int topLevel, HMENU popup, 
                               : TopLevelPopup(frame, topLevel) == nullptr ? "Invalid sub menu"
                                                                           : nullptr;
         if (failure != nullptr) {
-            Log("UpdateSubMenuWithPopup", failure);
+            LogFailureOf("UpdateSubMenuWithPopup", failure);
             return FALSE;
         }
         const HMENU parent = TopLevelPopup(frame, topLevel);
@@ -164,7 +160,7 @@ void CMainFrame::RemoveSubMenuFromMenu(CWnd* frame, int topLevel, HMENU popup) {
                               : TopLevelPopup(frame, topLevel) == nullptr ? "Invalid sub menu"
                                                                           : nullptr;
         if (failure != nullptr)
-            return Log("RemoveSubMenuFromMenu", failure);
+            return LogFailureOf("RemoveSubMenuFromMenu", failure);
         const HMENU parent = TopLevelPopup(frame, topLevel);
         for (int position = ::GetMenuItemCount(parent) - 1; position >= 0; --position)
             if (::GetSubMenu(parent, position) == popup) {
@@ -195,11 +191,11 @@ BOOL CMainFrame::ShowRecentMenu(HMENU& popup, UINT text, CMapStringToString& map
     if (popup == nullptr) {
         popup = AddSubMenuInFileMenu(this, vardo::LoadText(text), map);
         if (popup == nullptr) {
-            Log(operation, (CString("Failed to create ") + kind + " sub menu").GetString());
+            LogFailureOf(operation, CString("Failed to create ") + kind + " sub menu");
             return FALSE;
         }
     } else if (!UpdateSubMenuWithPopup(this, kFileMenu, popup, map)) {
-        Log(operation, (CString("Failed to update ") + kind + " sub menu").GetString());
+        LogFailureOf(operation, CString("Failed to update ") + kind + " sub menu");
         return FALSE;
     }
     return TRUE;
@@ -279,7 +275,7 @@ BOOL CMainFrame::CreateViewExternalDevicesMenuItem() {
         m_hExternalDevicesMenu = AddSubMenu(this, kExtrasMenu, kExternalDevicesPosition,
                                             vardo::LoadText(IDS_VARDO_EXTERNAL_DEVICES), devices);
         if (m_hExternalDevicesMenu == nullptr) {
-            Log("CreateViewExternalDevicesMenuItem", "Failed to create external devices sub menu");
+            LogFailureOf("CreateViewExternalDevicesMenuItem", "Failed to create external devices sub menu");
             return FALSE;
         }
         return TRUE;

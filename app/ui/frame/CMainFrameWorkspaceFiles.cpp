@@ -32,10 +32,6 @@ constexpr DWORD kOpenFlags = OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST | OFN_FILEMU
 constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST;
 constexpr int kRecentProgramSlots = 4;
 
-void Log(const char* operation, const CString& text) {
-    vardo::LogFailure(CString("CMainFrame::") + operation + " - " + text);
-}
-
 // The extension after the file name's last '.', without it; none without one.
 CString ExtensionOf(const CString& path) {
     return CVARDOFileSpec(path).Extension().Mid(1);
@@ -106,7 +102,7 @@ void CMainFrame::OnNew() {
     vardo::Guarded("CMainFrame::OnNew", [&] {
         CVARDOProjectTreeView* tree = GetNetworkTreeView();
         if (tree == nullptr)
-            return Log("OnNew", "Failed to get project tree view");
+            return LogFailureOf("OnNew", "Failed to get project tree view");
         if (tree->IsWorkspaceSelected())
             tree->OnNewElement();
         else if (m_pDoc != nullptr)
@@ -123,14 +119,14 @@ void CMainFrame::OnWorkspaceOpen() {
             m_pDoc->ConnectionTimeOut();
         }
         if (!OpenFile())
-            Log("OnWorkspaceOpen", "Failed to open file");
+            LogFailureOf("OnWorkspaceOpen", "Failed to open file");
     });
 }
 
 BOOL CMainFrame::OpenFile() {
     return vardo::Guarded("CMainFrame::OpenFile", FALSE, [&]() -> BOOL {
         if (GetWorkSpaceView() == nullptr) {
-            Log("OpenFile", "Failed to get workspace view control");
+            LogFailureOf("OpenFile", "Failed to get workspace view control");
             return FALSE;
         }
         const CString path = ChooseFile(TRUE, WorkspaceExtension(), WorkspaceFilter(true),
@@ -141,7 +137,7 @@ BOOL CMainFrame::OpenFile() {
         const CString extension = ExtensionOf(path);
         if (extension.CompareNoCase("vtm") == 0 || extension.CompareNoCase("tbq") == 0) {
             if (!OpenWorkspaceFromFile(path)) {
-                Log("OpenFile", "Failed to open workspace from file: " + path);
+                LogFailureOf("OpenFile", "Failed to open workspace from file: " + path);
                 return FALSE;
             }
             AfterWorkspaceOpened();
@@ -158,11 +154,11 @@ BOOL CMainFrame::OpenProgramFile(const char* operation, const CString& path) {
     SetActiveMainTabViewWithIndex(0);
     IVARDOProgramView* view = ProgramView();
     if (view == nullptr || !view->OpenProgramFromFile(path)) {
-        Log(operation, "Failed to open programs from file: " + path);
+        LogFailureOf(operation, "Failed to open programs from file: " + path);
         return FALSE;
     }
     if (!SaveLastOpenProgram(path)) {
-        Log(operation, "Failed to save last open program from file: " + path);
+        LogFailureOf(operation, "Failed to save last open program from file: " + path);
         return FALSE;
     }
     return TRUE;
@@ -171,7 +167,7 @@ BOOL CMainFrame::OpenProgramFile(const char* operation, const CString& path) {
 BOOL CMainFrame::OpenWorkSpace() {
     return vardo::Guarded("CMainFrame::OpenWorkSpace", FALSE, [&]() -> BOOL {
         if (GetWorkSpaceView() == nullptr) {
-            Log("OpenWorkSpace", "Failed to get workspace view control");
+            LogFailureOf("OpenWorkSpace", "Failed to get workspace view control");
             return FALSE;
         }
         const bool first = m_pApp != nullptr && m_pApp->IsTBQEdition();
@@ -181,7 +177,7 @@ BOOL CMainFrame::OpenWorkSpace() {
             return TRUE;
         CWaitCursor wait;
         if (!OpenWorkspaceFromFile(path)) {
-            Log("OpenWorkSpace", "Failed to open workspace from file: " + path);
+            LogFailureOf("OpenWorkSpace", "Failed to open workspace from file: " + path);
             return FALSE;
         }
         AfterWorkspaceOpened();
@@ -193,11 +189,11 @@ BOOL CMainFrame::OpenWorkSpace() {
 BOOL CMainFrame::OpenStandardWorkspace(const CString& path) {
     return vardo::Guarded("CMainFrame::OpenStandardWorkspace", FALSE, [&]() -> BOOL {
         if (path.IsEmpty()) {
-            Log("OpenStandardWorkspace", "Empty workspace path");
+            LogFailureOf("OpenStandardWorkspace", "Empty workspace path");
             return FALSE;
         }
         if (!OpenWorkspaceFromFile(path)) {
-            Log("OpenStandardWorkspace", "Failed to open workspace from file: " + path);
+            LogFailureOf("OpenStandardWorkspace", "Failed to open workspace from file: " + path);
             return FALSE;
         }
         return TRUE;
@@ -213,12 +209,12 @@ BOOL CMainFrame::OpenWorkspaceFromFile(const CString& path) {
         if (replacing && !AskYesNo(IDS_VARDO_CLOSE_QUESTION))
             return TRUE; // the user keeps the open workspace
         if (path.IsEmpty()) {
-            Log("OpenWorkspaceFromFile", "Empty workspace path");
+            LogFailureOf("OpenWorkspaceFromFile", "Empty workspace path");
             return FALSE;
         }
         const CString folder = CVARDOFileSpec(path).Directory();
         if (folder.IsEmpty() || !zuk::CFileUtility::existDirectory(folder.GetString())) {
-            Log("OpenWorkspaceFromFile", "Invalid  workspace path: " + path);
+            LogFailureOf("OpenWorkspaceFromFile", "Invalid  workspace path: " + path);
             return FALSE;
         }
         if (m_pApp == nullptr || m_pDoc == nullptr)
@@ -227,7 +223,7 @@ BOOL CMainFrame::OpenWorkspaceFromFile(const CString& path) {
         if (m_pDoc->ReadWorkSpaceFile(path, read) && read == nullptr)
             m_pDoc->ShowUnreadableWorkSpace(path); // a file without a workspace replaces nothing
         if (read == nullptr) {
-            Log("OpenWorkspaceFromFile", "Failed to open workspace from file: " + path);
+            LogFailureOf("OpenWorkspaceFromFile", "Failed to open workspace from file: " + path);
             ForgetRecentWorkspace(path);
             return FALSE;
         }
@@ -268,16 +264,16 @@ void CMainFrame::AfterWorkspaceOpened() {
 BOOL CMainFrame::RecentFileOpen(const CString& path) {
     return vardo::Guarded("CMainFrame::RecentFileOpen", FALSE, [&]() -> BOOL {
         if (path.IsEmpty()) {
-            Log("RecentFileOpen", "Empty workspace full file name");
+            LogFailureOf("RecentFileOpen", "Empty workspace full file name");
             return FALSE;
         }
         if (GetWorkSpaceView() == nullptr) {
-            Log("RecentFileOpen", "Failed to get workspace view");
+            LogFailureOf("RecentFileOpen", "Failed to get workspace view");
             return FALSE;
         }
         const CVARDOWorkSpace* kept = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
         if (!OpenWorkspaceFromFile(path) || !IsWorkSpaceOpened()) {
-            Log("RecentFileOpen", "Failed to open workspace from file: " + path);
+            LogFailureOf("RecentFileOpen", "Failed to open workspace from file: " + path);
             return FALSE;
         }
         if (kept != nullptr && m_pDoc->GetWorkSpace() == kept)
@@ -291,7 +287,7 @@ BOOL CMainFrame::RecentProgramOpen(const CString& path) {
     return vardo::Guarded("CMainFrame::RecentProgramOpen", FALSE, [&]() -> BOOL {
         IVARDOProgramView* view = ProgramView();
         if (view == nullptr || !view->OpenProgramFromFile(path)) {
-            Log("RecentProgramOpen", "Failed to open program from file: " + path);
+            LogFailureOf("RecentProgramOpen", "Failed to open program from file: " + path);
             return FALSE;
         }
         return TRUE;
@@ -331,12 +327,12 @@ BOOL CMainFrame::ShowRecentWorkspaceDropDown() {
     return vardo::Guarded("CMainFrame::OnNotify", FALSE, [&]() -> BOOL {
         m_recentWorkspaces.RemoveAll();
         if (m_pApp == nullptr) {
-            Log("OnNotify", "Invalid main application");
+            LogFailureOf("OnNotify", "Invalid main application");
             return FALSE;
         }
         CRecentFileList* recent = m_pApp->GetRecentFileList();
         if (recent == nullptr) {
-            Log("OnNotify", "Failed to get recent file list");
+            LogFailureOf("OnNotify", "Failed to get recent file list");
             return FALSE;
         }
         CRect button;
@@ -363,7 +359,7 @@ BOOL CMainFrame::ShowRecentWorkspaceDropDown() {
 BOOL CMainFrame::SaveWorkSpace() {
     return vardo::Guarded("CMainFrame::SaveWorkSpace", FALSE, [&]() -> BOOL {
         if (!IsWorkSpaceOpened() || m_pApp == nullptr) {
-            Log("SaveWorkSpace", "Failed to get workspace");
+            LogFailureOf("SaveWorkSpace", "Failed to get workspace");
             return FALSE;
         }
         CString path = m_pApp->GetWorkspaceFileName();
@@ -384,7 +380,7 @@ BOOL CMainFrame::SaveWorkspaceIn(const char* operation, const CString& path) {
     CWaitCursor wait;
     m_pApp->SetWorkspaceFileName(path);
     if (!m_pDoc->SaveAll()) {
-        Log(operation, "Failed to save workspace in file: " + path);
+        LogFailureOf(operation, "Failed to save workspace in file: " + path);
         return FALSE;
     }
     RememberFolder("LastSaveProjectDir", path);
@@ -426,7 +422,7 @@ BOOL CMainFrame::CloseWorkSpace() {
 BOOL CMainFrame::CloseAskedWorkSpace() {
     CVARDOProjectTreeView* tree = GetNetworkTreeView();
     if (tree == nullptr || !tree->CloseWorkspace()) {
-        Log("CloseWorkSpace", "Failed to close workspace");
+        LogFailureOf("CloseWorkSpace", "Failed to close workspace");
         return FALSE;
     }
     return TRUE;

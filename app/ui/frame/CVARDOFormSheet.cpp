@@ -64,7 +64,7 @@ void CVARDOFormSheet::ActivateFirst(CPropertySheet* sheet) {
 
 void CVARDOFormSheet::TearDown(const char* className, const std::function<BOOL()>& removeSheet,
                                const std::function<BOOL()>& removeAllPages) {
-    const CString where = CString(className) + "::OnDestroy";
+    const CString where = vardo::Where(className, "OnDestroy");
     vardo::Guarded(where.GetString(), [&] {
         if (!removeSheet()) {
             vardo::LogFailure(where + " - Failed to remove sheet");

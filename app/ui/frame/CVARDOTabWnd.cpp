@@ -75,7 +75,7 @@ CVARDOTabItem* CVARDOTabWnd::CreatePane(LPCSTR lpszCaption, CRuntimeClass* pClas
 
 CVARDOTabItem* CVARDOTabWnd::createClassPane(const char* className, LPCSTR lpszCaption, CRuntimeClass* pClass,
                                              CCreateContext* pContext, HICON hIcon, BOOL bEnableLater) {
-    const CString where = CString(className) + "::CreatePane";
+    const CString where = vardo::Where(className, "CreatePane");
     return vardo::Guarded(where, static_cast<CVARDOTabItem*>(nullptr), [&]() -> CVARDOTabItem* {
         CObject* object = pClass != nullptr ? pClass->CreateObject() : nullptr;
         auto* page = dynamic_cast<CWnd*>(object);
@@ -151,7 +151,7 @@ LRESULT CVARDOTabWnd::OnMakePage(WPARAM wParam, LPARAM) {
         CWnd* page = item->m_pPane;
         // A page that failed is gone: the tab keeps its caption without a page.
         item->m_pPane = nullptr;
-        if (!createPageWindow(item->m_strMaker + "::CreatePane", page, index,
+        if (!createPageWindow(vardo::Where(item->m_strMaker, "CreatePane"), page, index,
                               m_laterContext ? &*m_laterContext : nullptr))
             return 0;
         item->m_pPane = page;

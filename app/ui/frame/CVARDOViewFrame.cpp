@@ -1,6 +1,7 @@
 #include "app/ui/frame/CVARDOViewFrame.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/ui/frame/CVARDOFormView.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/frame/CVARDOTabItem.h"
@@ -291,8 +292,7 @@ CVARDOTabWnd* CVARDOViewFrame::parentTabs(CVARDOViewObject* pObject, int* pIndex
 
 CSplitterWnd* CVARDOViewFrame::CreateSplitterObject(int nId) {
     return vardo::Guarded("CVARDOViewFrame::CreateSplitterObject", static_cast<CSplitterWnd*>(nullptr), [&] {
-        CString key;
-        key.Format("%d", nId);
+        const CString key = vardo::DecimalText(nId);
         auto* splitter = new CSplitterWnd;
         CSplitterWnd* held = nullptr;
         // A second splitter under the same id must not leave the first one without an owner.

@@ -1,7 +1,7 @@
 #include "app/ui/framework/CVARDOComValues.h"
 
-#include "com/Bstr.h"
 #include "com/CComVariant.h"
+#include "zukcommon/CStringUtility.h"
 
 long CVARDOComValues::Number(const VARIANT& value, VARTYPE type) {
     CComVariant number;
@@ -16,5 +16,5 @@ double CVARDOComValues::Date(const VARIANT& value) {
 }
 
 CString CVARDOComValues::Text(BSTR text) {
-    return CString(com::Cp1252FromBstr(text).c_str());
+    return zuk::CStringUtility::bstrToCString(text);
 }

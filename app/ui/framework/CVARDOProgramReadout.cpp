@@ -1,12 +1,12 @@
 #include "app/ui/framework/CVARDOProgramReadout.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/Resource.h"
@@ -40,12 +40,6 @@ LONG ReadoutEntryFlag(IWorkingTableEntry& entry, HRESULT (IWorkingTableEntry::*g
     LONG value = 0;
     com::ThrowIfFailed((entry.*getter)(&value));
     return value;
-}
-
-CString ReadoutDecimal(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
 }
 
 // The address of a message command is a bit set of targets 1 to 3; the model lists them.
@@ -152,7 +146,7 @@ BOOL CVARDOProgramReadout::Run() {
     com::ThrowIfFailed(countVariant.ChangeType(VT_I4));
     const long count = countVariant.lVal;
     if (count > 0)
-        Log(6, "Count read commands from connected device: " + ReadoutDecimal(count));
+        Log(6, "Count read commands from connected device: " + vardo::DecimalText(count));
     else
         Log(5, "Empty commands collection");
     m_positionCounter = kReadoutPages - 1;
@@ -217,15 +211,15 @@ CString CVARDOProgramReadout::PagePriority(int z) const {
         return "0";
     const int priority = m_priorities[z];
     if (priority >= 0 && priority <= kReadoutMaxPriority)
-        return ReadoutDecimal(priority);
-    Log(4, "Invalid program priority(0-10): " + ReadoutDecimal(priority));
+        return vardo::DecimalText(priority);
+    Log(4, "Invalid program priority(0-10): " + vardo::DecimalText(priority));
     return CString();
 }
 
 // The program at the counter's next position; one created here takes the page's name and
 // priority, one already there keeps its own.
 CVARDOWorkTable* CVARDOProgramReadout::TakeNextProgram(const CString& name, const CString& priority) {
-    const CString position = ReadoutDecimal(m_positionCounter + 1);
+    const CString position = vardo::DecimalText(m_positionCounter + 1);
     --m_positionCounter;
     CVARDOWorkTable* program = m_programs.GetProgramWithPosition(position);
     if (program != nullptr)
@@ -274,7 +268,7 @@ int CVARDOProgramReadout::ReadCommand(CComPtr<IWorkingTableEntry>& command) {
     CComVariant start;
     com::ThrowIfFailed(command->get_StartTime(&start));
     com::ThrowIfFailed(start.ChangeType(VT_DATE));
-    CString address = ReadoutDecimal(ReadoutEntryLong(*command, &IWorkingTableEntry::get_Address));
+    CString address = vardo::DecimalText(ReadoutEntryLong(*command, &IWorkingTableEntry::get_Address));
     address.Trim();
     ReadoutCell cell = ReadoutEntryCell(*command);
     const long microCycle = ReadoutEntryLong(*command, &IWorkingTableEntry::get_MicroCycle);
@@ -287,7 +281,7 @@ int CVARDOProgramReadout::ReadCommand(CComPtr<IWorkingTableEntry>& command) {
         com::ThrowIfFailed(change.ChangeType(VT_R4));
         valueChange.Format("%.3f", static_cast<double>(change.fltVal));
     } else {
-        cycle = ReadoutDecimal(ReadoutEntryLong(*command, &IWorkingTableEntry::get_Cycle));
+        cycle = vardo::DecimalText(ReadoutEntryLong(*command, &IWorkingTableEntry::get_Cycle));
     }
     CComVariant hasGroup;
     com::ThrowIfFailed(command->get_HasGroupID(&hasGroup));
@@ -339,12 +333,12 @@ int CVARDOProgramReadout::ReadCommand(CComPtr<IWorkingTableEntry>& command) {
     entry->SetLCDPosition(cell.lcd);
     entry->SetAddress(address);
     entry->SetName(shorten ? name.Left(kReadoutGroupedNameLength) : name);
-    entry->SetId(ReadoutDecimal(id));
+    entry->SetId(vardo::DecimalText(id));
     entry->SetStartTime(zuk::CDateTime(start.date));
     entry->SetCycle(cycle);
     if (cycleType == 3)
         entry->SetValueChange(valueChange);
-    entry->SetMicroCycle(ReadoutDecimal(microCycle));
+    entry->SetMicroCycle(vardo::DecimalText(microCycle));
     entry->SetTypeCycle(ReadoutCycleTypeName(cycleType));
     entry->SetTypeMicroCycle(ReadoutMicroCycleTypeName(milliseconds));
     entry->SetUnit(CString(unit.m_str));
@@ -368,9 +362,5 @@ int CVARDOProgramReadout::ReadCommand(CComPtr<IWorkingTableEntry>& command) {
 void CVARDOProgramReadout::TellLeftOut(int count) {
     CString text;
     text.Format(vardo::LoadText(IDS_VARDO_READOUT_COMMANDS_LEFT_OUT), count);
-    CVARDOMessageDlg message;
-    message.m_strText = text;
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
+    IVARDOProgramView::ShowNotice(text);
 }

@@ -3,6 +3,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/ui/Resource.h"
 #include "win/FullPathName.h"
 #include "zukcommon/CFileUtility.h"
@@ -131,7 +132,7 @@ void CVARDOTemplatePreviewFileDlg::OnChangeEditFileName() {
         m_preview.PaintTemplate(m_bPreview && loaded);
         CString count;
         if (loaded)
-            count.Format("%i", m_preview.GetCountCommands());
+            count = vardo::DecimalText(m_preview.GetCountCommands());
         m_editCount.SetWindowText(count);
     });
 }

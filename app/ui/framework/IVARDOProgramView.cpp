@@ -3,6 +3,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 
 #include "afx/CStringArray.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -68,8 +69,7 @@ void IVARDOProgramView::ShowNotice(const CString& text, CWnd* parent) {
 void IVARDOProgramView::ProgramNamesOf(const CVARDOWorkTableCollection& programs, CStringArray& names,
                                        zuk::CIntArray& priorities) {
     for (int position = 1; position <= kProgramPositions; ++position) {
-        CString text;
-        text.Format("%i", position);
+        const CString text = vardo::DecimalText(position);
         const CVARDOWorkTable* program = programs.GetProgramWithPosition(text);
         names.Add(program != nullptr ? program->GetName() : CString());
         priorities.Add(program != nullptr ? std::atoi(program->GetPriority()) : 0);
@@ -94,8 +94,8 @@ bool IVARDOProgramView::SendProgramNames(IVardoConnection& connection, const CSt
     return IsTrueResult(answer);
 }
 
-BOOL IVARDOProgramView::AskYesNo(UINT nTextId) {
-    CVARDOMessageDlg question;
+BOOL IVARDOProgramView::AskYesNo(UINT nTextId, CWnd* parent) {
+    CVARDOMessageDlg question(parent);
     question.m_strText = vardo::LoadText(nTextId);
     question.m_strOkText = vardo::LoadText(IVARDODocument::kTextYes);
     question.m_strCancelText = vardo::LoadText(IVARDODocument::kTextNo);

@@ -147,8 +147,9 @@ public:
     // ---- Helpers that need no view.
     // `text` in the program's message dialog with the single button "Beenden", over `parent`.
     static void ShowNotice(const CString& text, CWnd* parent = nullptr);
-    // The program's message dialog asking string `nTextId` with "Ja" and "Nein"; TRUE for "Ja".
-    static BOOL AskYesNo(UINT nTextId);
+    // The program's message dialog asking string `nTextId` with "Ja" and "Nein", over `parent`;
+    // TRUE for "Ja".
+    static BOOL AskYesNo(UINT nTextId, CWnd* parent = nullptr);
     // A server's answer taken as a boolean; false when it is none.
     static bool IsTrueResult(const VARIANT& result);
     // The connection exists and says it is connected.

@@ -8,7 +8,7 @@ namespace vardo {
 namespace {
 
 BOOL Missing(const char* owner, const char* what) {
-    LogFailure(CString(owner) + "::Initialize - Failed to get main " + what);
+    LogFailure(Where(owner, "Initialize") + " - Failed to get main " + what);
     return FALSE;
 }
 

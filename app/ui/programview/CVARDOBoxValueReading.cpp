@@ -14,15 +14,11 @@
 
 namespace {
 
-bool IsEntryBox(const CVARDODrawObject& object) {
-    return object.GetObjectType().CompareNoCase("TYPE_INPUT") == 0;
-}
-
 // The box of sheet `sheet` showing the entry with table ID `tableId`, or null when it is gone.
 CVARDODrawObject* FindEntryBox(CTypedPtrList<CObList, CVARDODrawObject*>& objects, const CString& tableId, int sheet) {
     for (POSITION at = objects.GetHeadPosition(); at != nullptr;) {
         CVARDODrawObject* object = objects.GetNext(at);
-        if (object != nullptr && IsEntryBox(*object) && object->GetProgramIndex() == sheet &&
+        if (CVARDODrawObject::IsEntryBox(object) && object->GetProgramIndex() == sheet &&
             object->GetTableId() == tableId)
             return object;
     }
@@ -62,7 +58,7 @@ void CVARDOBoxValueReading::UpdateForSelectedProgramCommandsValueFromDevice() {
                 vardo::LogFailure(prefix + "Invalid object");
                 return;
             }
-            if (IsEntryBox(*object) && object->GetProgramIndex() == sheet)
+            if (CVARDODrawObject::IsEntryBox(object) && object->GetProgramIndex() == sheet)
                 tableIds.push_back(object->GetTableId());
         }
         const CVARDOTroviBox* shown = m_connectedDevice.get();
@@ -104,7 +100,7 @@ void CVARDOBoxValueReading::UpdateSelectedProgramValuesFromWorkingTable() {
         }
         for (POSITION at = objects->GetHeadPosition(); at != nullptr;) {
             CVARDODrawObject* box = objects->GetNext(at);
-            if (box == nullptr || !IsEntryBox(*box))
+            if (!CVARDODrawObject::IsEntryBox(box))
                 continue;
             CComPtr<IWorkingTableEntry> entry;
             set->GetWithID(CComVariant(static_cast<INT>(std::atoi(box->GetTableId()))), &entry);

@@ -5,6 +5,7 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOReference.h"
 #include "app/programs/CVARDOReferenceCollection.h"
@@ -139,7 +140,7 @@ CVARDODrawInputTableItem* CVARDOCommandTemplates::GetObjectWithXYZPositionFromSe
                                       "from collection");
                     return nullptr;
                 }
-                if (object->GetObjectType().CompareNoCase("TYPE_INPUT") == 0 && object->GetColumn() == x &&
+                if (object->IsOfType("TYPE_INPUT") && object->GetColumn() == x &&
                     object->GetRow() == y && object->GetProgramIndex() == z)
                     return dynamic_cast<CVARDODrawInputTableItem*>(object);
             }
@@ -173,8 +174,7 @@ void CVARDOCommandTemplates::MarkExternalReferences(CVARDOTemplate& made) {
                 if (command == nullptr || made.GetEntryWithId(command->GetUniqueId()) == nullptr)
                     reference->SetExternal(true);
             } else if (id >= kFirstVariableTableId && id <= kLastVariableTableId) {
-                CString owner;
-                owner.Format("%i", (id - 10000) / 100);
+                const CString owner = vardo::DecimalText((id - 10000) / 100);
                 reference->SetExternal(made.GetEntryWithTableId(owner) == nullptr);
             }
         }
@@ -199,7 +199,7 @@ BOOL CVARDOCommandTemplates::SelectedCommandsAsTeplateExport() {
                 return FALSE;
             }
             CVARDOWorkTableEntry* entry = program->getEntryWithTableId(box->GetTableId());
-            if (box->GetObjectType().CompareNoCase("TYPE_INPUT") != 0 || entry == nullptr)
+            if (!box->IsOfType("TYPE_INPUT") || entry == nullptr)
                 continue;
             if (entry->GetUniqueId().IsEmpty()) {
                 vardo::LogFailure(prefix + "Empty entry ID");

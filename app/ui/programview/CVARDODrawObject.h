@@ -117,6 +117,12 @@ public:
     BOOL HasPen() const { return m_bPen; }
     BOOL HasBrush() const { return m_bBrush; }
     const CString& GetObjectType() const { return m_strObjectType; }
+    // Of the kind `type`, without regard to case.
+    bool IsOfType(const char* type) const { return m_strObjectType.CompareNoCase(type) == 0; }
+    // An entry box ("TYPE_INPUT"); false for no object.
+    static bool IsEntryBox(const CVARDODrawObject* object) {
+        return object != nullptr && object->IsOfType("TYPE_INPUT");
+    }
     const CString& GetSubType() const { return m_strSubType; }
     const CString& GetLabel() const { return m_strLabel; }
     const CString& GetUnit() const { return m_strUnit; }

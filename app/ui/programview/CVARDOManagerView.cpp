@@ -16,6 +16,7 @@
 #include "afxwin/window/Cursors.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/records/CVARDOAppInfo.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -435,7 +436,7 @@ void CVARDOManagerView::EmptySheet() {
 }
 
 bool CVARDOManagerView::FetchMainObjects(const char* operation) {
-    const CString prefix = CString("CVARDOManagerView::") + operation;
+    const CString prefix = vardo::Where("CVARDOManagerView", operation);
     if (m_pApp == nullptr)
         m_pApp = CVARDOManagerApp::Running();
     if (m_pApp == nullptr) {
@@ -631,8 +632,7 @@ void CVARDOManagerView::SetZoomProcent(int nZoom) {
         CVARDOZoomComboBox& box = bar->GetZoomComboBox();
         if (box.GetSafeHwnd() == nullptr)
             return;
-        CString wanted;
-        wanted.Format("%i", nZoom / 10);
+        const CString wanted = vardo::DecimalText(nZoom / 10);
         for (int index = 0; index < box.GetCount(); ++index) {
             CString text;
             box.GetLBText(index, text);

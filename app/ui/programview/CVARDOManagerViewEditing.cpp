@@ -9,6 +9,7 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -34,10 +35,6 @@ namespace {
 
 constexpr int kTextToolShape = 2;
 
-bool IsEntryBoxOf(const CVARDODrawObject* object) {
-    return object != nullptr && object->GetObjectType().CompareNoCase("TYPE_INPUT") == 0;
-}
-
 CVARDODrawTool* CurrentTool() {
     return CVARDODrawTool::FindTool(CVARDODrawTool::s_nCurrentShape);
 }
@@ -46,7 +43,7 @@ CVARDODrawTool* CurrentTool() {
 CVARDOProgramFrameWnd* ProgramsFrameOf(CMainFrame* mainFrame, const char* operation) {
     CVARDOProgramFrameWnd* frame = mainFrame != nullptr ? mainFrame->GetProgramsFrame() : nullptr;
     if (frame == nullptr)
-        vardo::LogFailure(CString("CVARDOManagerView::") + operation + " - Failed to get programs frame");
+        vardo::LogFailure(vardo::Where("CVARDOManagerView", operation) + " - Failed to get programs frame");
     return frame;
 }
 
@@ -179,9 +176,8 @@ UINT CVARDOManagerView::ContextMenuAt(CPoint local, const CString& position, boo
     CVARDOManagerDoc* document = ShownDocument();
     CVARDODrawObject* object = document != nullptr ? document->ObjectAt(local) : nullptr;
     if (object != nullptr) {
-        CString sheet;
-        sheet.Format("%i", object->GetZPosition() + 1);
-        if (!IsEntryBoxOf(object) || sheet.CompareNoCase(position) != 0)
+        const CString sheet = vardo::DecimalText(object->GetZPosition() + 1);
+        if (!CVARDODrawObject::IsEntryBox(object) || sheet.CompareNoCase(position) != 0)
             return 0;
         if (!IsSelected(object))
             Select(object);
@@ -305,8 +301,7 @@ void CVARDOManagerView::OnEditSelectedInputProperty() {
         if (m_selection.GetCount() != 1)
             return;
         CVARDODrawObject* object = m_selection.GetHead();
-        CString sheet;
-        sheet.Format("%i", object->GetZPosition() + 1);
+        const CString sheet = vardo::DecimalText(object->GetZPosition() + 1);
         if (sheet.CompareNoCase(GetActiveFolderTabItemPosition()) == 0)
             object->OnEditProperties();
     });

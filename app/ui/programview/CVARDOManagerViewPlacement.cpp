@@ -5,6 +5,7 @@
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -113,7 +114,7 @@ CVARDODrawObject* CVARDOManagerView::CreateNewInputWithTypeInRect(const CString&
             CString address = "0";
             if (bNameByColumn) {
                 name.Format("%s_%i", vardo::LoadText(IDS_VARDO_ENTRY).GetString(), x + 1);
-                address.Format("%i", x);
+                address = vardo::DecimalText(x);
             }
             vardo::SetNewEntryDefaults(
                 *entry, {x, y, z, address, name, GetEntryDefaultUnitFromType(strType), m_pPrograms->GetNextTableId()});

@@ -8,6 +8,7 @@
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTable.h"
@@ -15,7 +16,7 @@
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/programview/CVARDOProgramClones.h"
 #include "app/ui/programview/CVARDOProgramFiles.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
@@ -29,15 +30,6 @@
 namespace {
 
 constexpr int kMostPrograms = 16;
-
-// The program's message dialog with the text and its one "Beenden" button.
-void TellFailure(UINT text) {
-    CVARDOMessageDlg message;
-    message.m_strText = vardo::LoadText(text);
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
-}
 
 const NMFOLDERTAB* FolderTabRecord(NMHDR* header) {
     return reinterpret_cast<const NMFOLDERTAB*>(header);
@@ -174,7 +166,7 @@ CVARDOWorkTable* CVARDOManagerView::AddProgramCopy(CVARDOWorkTableCollection& pr
     const int count = programs.GetProgramCount();
     if (count >= kMostPrograms) {
         vardo::LogFailure(prefix + "Too many programs to paste another");
-        TellFailure(IDS_VARDO_PROGRAMS_FULL);
+        IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_PROGRAMS_FULL));
         return nullptr;
     }
     programs.RefreshLastTableId();
@@ -188,8 +180,7 @@ CVARDOWorkTable* CVARDOManagerView::AddProgramCopy(CVARDOWorkTableCollection& pr
         vardo::LogFailure(prefix + "Failed to clone program from program with ID: " + uniqueId);
         return nullptr;
     }
-    CString position;
-    position.Format("%i", count + 1);
+    const CString position = vardo::DecimalText(count + 1);
     clone->SetId(position);
     clone->UpdateAllEntriesWithZPosition();
     CString name;
@@ -252,8 +243,7 @@ BOOL CVARDOManagerView::MoveProgram(int& from, int& to, BOOL flag) {
         UpdateAllPrograms();
         if (IsFolderTabCtrlHaveItems())
             m_pFolderTab->SetCurSel(to);
-        CString position;
-        position.Format("%i", to + 1);
+        const CString position = vardo::DecimalText(to + 1);
         if (flag && m_pPrograms->GetProgramWithPosition(position) == nullptr) {
             vardo::LogFailure(prefix + "Failed to get program from position: " + position);
             return FALSE;

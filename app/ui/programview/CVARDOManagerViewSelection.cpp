@@ -12,10 +12,6 @@
 
 namespace {
 
-bool IsType(const CVARDODrawObject& object, const char* type) {
-    return object.GetObjectType().CompareNoCase(type) == 0;
-}
-
 // Every object of the document's list, in list order; a null list walks nothing.
 template <class Visit> void ForEachObject(CVARDOManagerDoc* document, Visit&& visit) {
     auto* objects = document != nullptr ? document->GetObjects() : nullptr;
@@ -53,7 +49,7 @@ void CVARDOManagerView::Select(CVARDODrawObject* object, BOOL bAdd) {
             }
             return;
         }
-        if (IsType(*object, "TABLE_CELL")) {
+        if (object->IsOfType("TABLE_CELL")) {
             const CString& kind = object->GetSubType();
             int column = object->GetColumn();
             int row = object->GetRow();
@@ -84,7 +80,7 @@ void CVARDOManagerView::Select(CVARDODrawObject* object, BOOL bAdd) {
             }
             return;
         }
-        if (!IsType(*object, "TYPE_INPUT") || IsSelected(object))
+        if (!object->IsOfType("TYPE_INPUT") || IsSelected(object))
             return;
         const int program = std::atoi(GetActiveFolderTabItemPosition()) - 1;
         if (object->GetZPosition() != program)
@@ -101,7 +97,7 @@ void CVARDOManagerView::SelectWithinRect(CRect rect, BOOL bAdd) {
             Select(nullptr, FALSE);
         ClientToDoc(rect);
         ForEachObject(m_pDoc, [&](CVARDODrawObject& object) {
-            if (!IsType(object, "TABLE_CELL") && object.IntersectsRect(rect))
+            if (!object.IsOfType("TABLE_CELL") && object.IntersectsRect(rect))
                 Select(&object, TRUE);
         });
     });
@@ -136,7 +132,7 @@ void DeselectMatching(CTypedPtrList<CObList, CVARDODrawObject*>& selection, Matc
 void CVARDOManagerView::DeselectAll() {
     vardo::Guarded("CVARDOManagerView::DeselectAll", [&] {
         DeselectMatching(
-            m_selection, [](const CVARDODrawObject& object) { return IsType(object, "TYPE_INPUT"); }, *this);
+            m_selection, [](const CVARDODrawObject& object) { return object.IsOfType("TYPE_INPUT"); }, *this);
         if (m_pSelectedCell != nullptr) {
             InvalObj(m_pSelectedCell);
             m_pSelectedCell = nullptr;
@@ -161,7 +157,7 @@ void CVARDOManagerView::DeselectAllCommandsWithYPos(int y) {
 void CVARDOManagerView::SelectAllCommands() {
     vardo::Guarded("CVARDOManagerView::SelectAllCommands", [&] {
         ForEachObject(m_pDoc, [&](CVARDODrawObject& object) {
-            if (IsType(object, "TYPE_INPUT"))
+            if (object.IsOfType("TYPE_INPUT"))
                 Select(&object, TRUE);
         });
     });
@@ -172,7 +168,7 @@ void CVARDOManagerView::SelectAllCommandsWithXPos(int* x) {
         if (x == nullptr)
             return;
         ForEachObject(m_pDoc, [&](CVARDODrawObject& object) {
-            if (IsType(object, "TYPE_INPUT") && object.GetXPosition() == *x)
+            if (object.IsOfType("TYPE_INPUT") && object.GetXPosition() == *x)
                 Select(&object, TRUE);
         });
     });
@@ -183,7 +179,7 @@ void CVARDOManagerView::SelectAllCommandsWithYPos(int* y) {
         if (y == nullptr)
             return;
         ForEachObject(m_pDoc, [&](CVARDODrawObject& object) {
-            if (IsType(object, "TYPE_INPUT") && object.GetYPosition() == *y)
+            if (object.IsOfType("TYPE_INPUT") && object.GetYPosition() == *y)
                 Select(&object, TRUE);
         });
     });
@@ -193,7 +189,7 @@ BOOL CVARDOManagerView::SelectAllCommands(CMapStringToString& map) {
     return vardo::Guarded("CVARDOManagerView::SelectAllCommands", FALSE, [&] {
         ForEachObject(m_pDoc, [&](CVARDODrawObject& object) {
             CString tableId;
-            if (IsType(object, "TYPE_INPUT") && map.Lookup(object.GetId(), tableId) &&
+            if (object.IsOfType("TYPE_INPUT") && map.Lookup(object.GetId(), tableId) &&
                 tableId.CompareNoCase(object.GetTableId()) == 0)
                 Select(&object, TRUE);
         });

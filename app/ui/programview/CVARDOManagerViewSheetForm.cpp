@@ -3,6 +3,7 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
@@ -43,7 +44,7 @@ BOOL CVARDOManagerView::CreateTableForm() {
             if (head < vardo::sheet::kColumns) {
                 cell->setSubType("TABLE_X_CELL");
                 cell->SetColumn(head);
-                label.Format("%i", head + 1);
+                label = vardo::DecimalText(head + 1);
             } else if (head < vardo::sheet::kColumns + vardo::sheet::kRows) {
                 const int row = head - vardo::sheet::kColumns;
                 cell->setSubType("TABLE_Y_CELL");
@@ -82,8 +83,7 @@ CVARDODrawObject* CVARDOManagerView::GetObjectWithPosFromProgramWithPosition(con
                 vardo::LogFailure(CString(kOperation) + " - Failed to get object from list");
                 return nullptr;
             }
-            CString program;
-            program.Format("%i", object->GetProgramIndex() + 1);
+            const CString program = vardo::DecimalText(object->GetProgramIndex() + 1);
             if (program.CompareNoCase(position) == 0 && object->GetColumn() == x && object->GetRow() == y)
                 return object;
         }
@@ -145,8 +145,7 @@ BOOL CVARDOManagerView::UpdateEntryPosFromObj(CVARDODrawObject* object) {
             vardo::LogFailure(CString(kOperation) + " - Invalid object");
             return FALSE;
         }
-        CString position;
-        position.Format("%i", object->GetProgramIndex() + 1);
+        const CString position = vardo::DecimalText(object->GetProgramIndex() + 1);
         if (object->GetTableId().IsEmpty()) {
             vardo::LogFailure(CString(kOperation) + " - Invalid object table Id");
             return FALSE;

@@ -6,10 +6,12 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/WindowExists.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "app/ui/Resource.h"
 #include "afxwin/window/CCmdUI.h"
@@ -17,10 +19,6 @@
 namespace {
 
 constexpr int kMaxProgramTabs = 16;
-
-bool HasTabWindow(const CVARDOFolderTabCtrl* folderTab) {
-    return folderTab != nullptr && ::IsWindow(folderTab->m_hWnd);
-}
 
 } // namespace
 
@@ -33,15 +31,14 @@ CVARDOManagerDoc* CVARDOManagerView::GetManagerDocument() {
 
 BOOL CVARDOManagerView::CreateProgram(CString& strPosition, BOOL bShow) {
     return vardo::Guarded("CVARDOManagerView::CreateProgram", FALSE, [&]() -> BOOL {
-        if (bShow && !HasTabWindow(m_pFolderTab)) {
+        if (bShow && !vardo::WindowExists(m_pFolderTab)) {
             vardo::LogFailure("CVARDOManagerView::CreateProgram - Invalid table control");
             return FALSE;
         }
         CVARDOWorkTable* program = nullptr;
         if (strPosition.IsEmpty()) {
             for (int position = 1; position <= kMaxProgramTabs && program == nullptr; ++position) {
-                CString text;
-                text.Format("%i", position);
+                const CString text = vardo::DecimalText(position);
                 if (m_pPrograms->GetProgramWithPosition(text) != nullptr)
                     continue;
                 program = new CVARDOWorkTable(text, m_pPrograms);
@@ -97,27 +94,27 @@ BOOL CVARDOManagerView::CreateProgram(CString& strPosition, BOOL bShow) {
 
 int CVARDOManagerView::GetActiveFolderTabItem() {
     return vardo::Guarded("CVARDOManagerView::GetActiveFolderTabItem", -1, [&]() -> int {
-        return HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSel() : -1;
+        return vardo::WindowExists(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSel() : -1;
     });
 }
 
 CString CVARDOManagerView::GetActiveFolderTabItemPosition() {
     return vardo::Guarded("CVARDOManagerView::GetActiveFolderTabItemPosition", CString(), [&]() -> CString {
-        return HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSelPosition()
+        return vardo::WindowExists(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSelPosition()
                                                                               : CString();
     });
 }
 
 CString CVARDOManagerView::GetActiveFolderTabItemProgramId() {
     return vardo::Guarded("CVARDOManagerView::GetActiveFolderTabItemProgramId", CString(), [&]() -> CString {
-        return HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSelProgramId()
+        return vardo::WindowExists(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0 ? m_pFolderTab->GetCurSelProgramId()
                                                                               : CString();
     });
 }
 
 void CVARDOManagerView::SelectFirstProgramItem() {
     vardo::Guarded("CVARDOManagerView::SelectFirstProgramItem", [&] {
-        if (HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0)
+        if (vardo::WindowExists(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0)
             m_pFolderTab->SetCurSel(0);
     });
 }
@@ -163,7 +160,7 @@ void CVARDOManagerView::OnPrintCurrentProgram() {
 }
 
 void CVARDOManagerView::OnUpdatePrintCurrentProgram(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0);
+    pCmdUI->Enable(vardo::WindowExists(m_pFolderTab) && m_pFolderTab->GetItemCount() > 0);
 }
 
 BOOL CVARDOManagerView::InsertNewProgram() {
@@ -203,7 +200,7 @@ void CVARDOManagerView::OnInsertNewProgram() {
 
 void CVARDOManagerView::OnUpdateInsertNewProgram(CCmdUI* pCmdUI) {
     CVARDOManagerDoc* document = GetManagerDocument();
-    pCmdUI->Enable(HasTabWindow(m_pFolderTab) && m_pFolderTab->GetItemCount() < kMaxProgramTabs &&
+    pCmdUI->Enable(vardo::WindowExists(m_pFolderTab) && m_pFolderTab->GetItemCount() < kMaxProgramTabs &&
                    (document == nullptr || document->GetRightOfAccess() != 1));
 }
 
@@ -222,8 +219,7 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
         if (m_pPrograms->GetProgramCount() == 0)
             return TRUE;
         for (int z = 0; z < kMaxProgramTabs; ++z) {
-            CString position;
-            position.Format("%i", z + 1);
+            CString position = vardo::DecimalText(z + 1);
             CVARDOWorkTable* program = m_pPrograms->GetProgramWithPosition(position);
             if (program == nullptr)
                 continue;

@@ -5,6 +5,7 @@
 // current value of one entry in the device.
 #include "app/ui/programview/CVARDOManagerView.h"
 
+#include "app/ui/framework/ProfileValues.h"
 #include "app/ui/Resource.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "afxwin/window/CCmdUI.h"
@@ -45,15 +46,6 @@ constexpr int kEchoFailuresLogged = 5;
 constexpr DWORD kIdlePromptLeadMs = 15000;
 constexpr const char* kTimerSettings = "Settings";
 
-int TimerProfileInt(const char* key, int defaultValue) {
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? static_cast<int>(app->GetProfileInt(kTimerSettings, key, defaultValue)) : defaultValue;
-}
-
-CString TimerProfileText(const char* key, const CString& defaultValue) {
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? app->GetProfileString(kTimerSettings, key, defaultValue) : defaultValue;
-}
 
 // A form view's cyclic reading stopped and its timer removed, each failure logged under `where`.
 template <class FormView> void StopFormViewValues(FormView* view, const CString& where, const char* what) {
@@ -110,8 +102,8 @@ BOOL CVARDOManagerView::StartCheckDisconnectionTimer(UINT echoPeriodMs) {
     return vardo::Guarded("CVARDOManagerView::StartCheckDisconnectionTimer", FALSE, [&]() -> BOOL {
         if (!IsDeviceConnected())
             return FALSE;
-        m_nAutoDisconnectMinutes = TimerProfileInt("AutoDisconnectionTimer", 5);
-        m_bAutoDisconnect = TimerProfileInt("AutoDisconnection", 1);
+        m_nAutoDisconnectMinutes = vardo::ProfileInt(kTimerSettings, "AutoDisconnectionTimer", 5);
+        m_bAutoDisconnect = vardo::ProfileInt(kTimerSettings, "AutoDisconnection", 1);
         if (!m_bAutoDisconnect)
             return TRUE;
         m_nIdleCheckPeriod = echoPeriodMs >> 2;
@@ -183,8 +175,8 @@ BOOL CVARDOManagerView::IsEcho() {
 BOOL CVARDOManagerView::StartViewDisconnection() {
     vardo::Guarded("CVARDOManagerView::StartViewDisconnection", [&] {
         StopCheckDisconnectionTimer();
-        m_nAutoDisconnectMinutes = TimerProfileInt("AutoDisconnectionTimer", 5);
-        m_bAutoDisconnect = TimerProfileInt("AutoDisconnection", 1);
+        m_nAutoDisconnectMinutes = vardo::ProfileInt(kTimerSettings, "AutoDisconnectionTimer", 5);
+        m_bAutoDisconnect = vardo::ProfileInt(kTimerSettings, "AutoDisconnection", 1);
         CVARDOConnectionPropertyDlg dialog;
         if (m_bAutoDisconnect &&
             GetConnectionAttributes(dialog.m_strName, dialog.m_strMacAddress, dialog.m_strIpAddress, dialog.m_strType,
@@ -253,9 +245,9 @@ void CVARDOManagerView::StopCurrentGlobalVariableValueTimer() {
 void CVARDOManagerView::StartSaveBackupTimer() {
     vardo::Guarded("CVARDOManagerView::StartSaveBackupTimer", [&] {
         // A period below a minute would write both copies without pause.
-        const int minutes = std::max(1, TimerProfileInt("SaveCopyTimer", 1));
-        const bool workspace = TimerProfileInt("SaveWorkspaceBackupCopy", 1) == 1;
-        const bool programs = TimerProfileInt("SaveProgramsBackupCopy", 1) == 1;
+        const int minutes = std::max(1, vardo::ProfileInt(kTimerSettings, "SaveCopyTimer", 1));
+        const bool workspace = vardo::ProfileInt(kTimerSettings, "SaveWorkspaceBackupCopy", 1) == 1;
+        const bool programs = vardo::ProfileInt(kTimerSettings, "SaveProgramsBackupCopy", 1) == 1;
         if (!workspace && !programs) {
             StopSaveBackupTimer();
             return;
@@ -284,24 +276,25 @@ CString CVARDOManagerView::GetBackupFolder() {
 
 void CVARDOManagerView::SaveBackup() {
     vardo::Guarded("CVARDOManagerView::SaveBackup", [&] {
-        const CString folder = TimerProfileText("SaveBackupDirectory", GetBackupFolder());
+        const CString folder = vardo::ProfileText(kTimerSettings, "SaveBackupDirectory", GetBackupFolder());
         const std::string native(folder.GetString());
         if (!zuk::CFileUtility::existDirectory(native) && !zuk::CFileUtility::createDirectory(native)) {
             vardo::LogFailure("CVARDOManagerView::SaveBackup - Failed to create backup directory: " + folder);
             return;
         }
         CVARDOManagerDoc* document = GetManagerDocument();
-        if (TimerProfileInt("SaveWorkspaceBackupCopy", 1) != 0 && document != nullptr &&
+        if (vardo::ProfileInt(kTimerSettings, "SaveWorkspaceBackupCopy", 1) != 0 && document != nullptr &&
             document->GetWorkSpace() != nullptr) {
             CVARDOManagerApp* app = CVARDOManagerApp::Running();
             const char* name = app == nullptr || app->IsTBQEdition() ? "WorkspaceBackup.TBQ" : "WorkspaceBackup.VTM";
-            const CString path = JoinedPath(folder, TimerProfileText("SaveBackupWorkspaceFile", name));
+            const CString path =
+                JoinedPath(folder, vardo::ProfileText(kTimerSettings, "SaveBackupWorkspaceFile", name));
             if (!document->SaveAllInFile(path))
                 vardo::LogFailure("CVARDOManagerView::SaveBackup - Failed to save current workspace in file: " + path);
         }
-        if (TimerProfileInt("SaveProgramsBackupCopy", 1) != 0 && m_pPrograms != nullptr &&
+        if (vardo::ProfileInt(kTimerSettings, "SaveProgramsBackupCopy", 1) != 0 && m_pPrograms != nullptr &&
             m_pPrograms->GetProgramCount() > 0) {
-            const CString path = JoinedPath(folder, TimerProfileText("SaveBackupProgramsFile", "ProgramsBackup.QVT"));
+            const CString path = JoinedPath(folder, vardo::ProfileText(kTimerSettings, "SaveBackupProgramsFile", "ProgramsBackup.QVT"));
             if (!m_pPrograms->SaveToFile(path))
                 vardo::LogFailure("CVARDOManagerView::SaveBackup - Failed to save current programs in file: " + path);
         }

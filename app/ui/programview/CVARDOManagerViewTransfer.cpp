@@ -166,7 +166,7 @@ BOOL CVARDOManagerView::FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, 
             vardo::LogFailure(operation + "Failed to get object from list");
             return FALSE;
         }
-        if (object->GetObjectType().CompareNoCase("TYPE_INPUT") != 0)
+        if (!object->IsOfType("TYPE_INPUT"))
             continue;
         const CString tableId = object->GetTableId();
         if (tableId.IsEmpty()) {

@@ -1,6 +1,7 @@
 #include "app/ui/programview/CVARDOProgramClones.h"
 
 #include "afx/CMapStringToString.h"
+#include "app/core/NumberText.h"
 #include "app/core/Guard.h"
 #include "app/records/CVARDOChannel.h"
 #include "app/model/instructions/CVARDOCalcValueConfig.h"
@@ -18,12 +19,6 @@
 namespace {
 
 constexpr int kMaxClonedPositions = 16;
-
-CString PositionText(int position) {
-    CString text;
-    text.Format("%i", position);
-    return text;
-}
 
 // A value line is a record of exactly the values it persists, so its copy is the clone.
 template <class Line> Line* CloneLine(const char* where, Line* source) {
@@ -50,7 +45,7 @@ CVARDOWorkTableCollection* CVARDOProgramClones::GetProgramCollectionCloneFromLis
         }
         auto clone = std::make_unique<CVARDOWorkTableCollection>();
         for (int position = 1; position <= kMaxClonedPositions; ++position) {
-            CVARDOWorkTable* program = source->GetProgramWithPosition(PositionText(position));
+            CVARDOWorkTable* program = source->GetProgramWithPosition(vardo::DecimalText(position));
             if (program == nullptr)
                 continue;
             CString ignored;

@@ -7,6 +7,7 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/records/CVARDOAppInfo.h"
 #include "app/programs/CVARDOWorkTable.h"
@@ -15,6 +16,7 @@
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/ProfileValues.h"
 #include "app/ui/programview/CVARDOProgramClones.h"
 #include "app/ui/programview/IVARDOProgramFilesHost.h"
 #include "app/ui/Resource.h"
@@ -63,8 +65,7 @@ void ShowFileNotWritten() {
 } // namespace
 
 CString CVARDOProgramFiles::GetRememberedFolder(const char* key) {
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? app->GetProfileString(kProgramFileSettings, key, "") : CString();
+    return vardo::ProfileText(kProgramFileSettings, key);
 }
 
 // The folder of a file written: the path without its file name, so with its trailing '/'.
@@ -207,8 +208,7 @@ bool CVARDOProgramFiles::OpenProgramFromFile(CString path) {
 
 bool CVARDOProgramFiles::AddImportedPrograms(CVARDOWorkTableCollection& imported) {
     for (int position = 1; position <= kMaxProgramCount; ++position) {
-        CString text;
-        text.Format("%i", position);
+        const CString text = vardo::DecimalText(position);
         CVARDOWorkTable* program = imported.GetProgramWithPosition(text);
         if (program == nullptr)
             continue;

@@ -11,10 +11,6 @@
 
 namespace {
 
-bool IsEntryBoxObject(const CVARDODrawObject* object) {
-    return object != nullptr && object->GetObjectType().CompareNoCase("TYPE_INPUT") == 0;
-}
-
 bool ShiftHeld(UINT nFlags) {
     return (nFlags & MK_SHIFT) != 0;
 }
@@ -114,7 +110,7 @@ void CVARDOSelectTool::DragSelection(CVARDOManagerView& view, const CPoint& loca
             return;
         }
         CVARDODrawObject* box = view.GetSelection().GetHead();
-        if (!IsEntryBoxObject(box) || s_nSelectMode != SelectMove)
+        if (!CVARDODrawObject::IsEntryBox(box) || s_nSelectMode != SelectMove)
             return;
         const int cell = view.GetEntryRectIndexFromPoint(local.x, local.y);
         if (cell < 0 || cell == box->GetCellNumber())
@@ -132,7 +128,7 @@ void CVARDOSelectTool::DragSelection(CVARDOManagerView& view, const CPoint& loca
     const CSize offset = local - s_ptLastDoc;
     for (POSITION position = view.GetSelection().GetHeadPosition(); position != nullptr;) {
         CVARDODrawObject* box = view.GetSelection().GetNext(position);
-        if (!IsEntryBoxObject(box))
+        if (!CVARDODrawObject::IsEntryBox(box))
             continue;
         if (s_nSelectMode == SelectMove) {
             CRect moved = box->GetPosition();
@@ -183,7 +179,7 @@ void CVARDOSelectTool::DropSelection(CVARDOManagerView& view) {
             return;
         }
         CVARDODrawObject* box = view.GetSelection().GetHead();
-        if (IsEntryBoxObject(box) && s_nSelectMode == SelectMove && m_nOriginalCell >= 0) {
+        if (CVARDODrawObject::IsEntryBox(box) && s_nSelectMode == SelectMove && m_nOriginalCell >= 0) {
             view.UpdateEntryPosFromObj(box);
             m_nOriginalCell = -1;
             m_bMoved = FALSE;
@@ -202,7 +198,7 @@ void CVARDOSelectTool::DropSeveral(CVARDOManagerView& view) {
     const bool may = view.IsPossibleEntrySelectionToMove() != FALSE;
     for (POSITION position = view.GetSelection().GetHeadPosition(); position != nullptr;) {
         CVARDODrawObject* box = view.GetSelection().GetNext(position);
-        if (!IsEntryBoxObject(box))
+        if (!CVARDODrawObject::IsEntryBox(box))
             continue;
         if (may) {
             const CRect& at = box->GetPosition();

@@ -23,7 +23,7 @@ void CVARDOSheetCommands::UpdateReferencedMarksOfAllCommands() {
             return;
         for (POSITION position = objects->GetHeadPosition(); position != nullptr;) {
             CVARDODrawObject* object = objects->GetNext(position);
-            if (object == nullptr || object->GetObjectType().CompareNoCase("TYPE_INPUT") != 0)
+            if (!CVARDODrawObject::IsEntryBox(object))
                 continue;
             if (CVARDOWorkTableEntry* entry = m_pPrograms->getEntryWithTableId(object->GetTableId()))
                 object->SetReferenced(entry->IsReferenced() ? TRUE : FALSE);
@@ -33,10 +33,6 @@ void CVARDOSheetCommands::UpdateReferencedMarksOfAllCommands() {
 }
 
 namespace {
-
-bool IsCommandObject(const CVARDODrawObject* object) {
-    return object != nullptr && object->GetObjectType().CompareNoCase("TYPE_INPUT") == 0;
-}
 
 } // namespace
 
@@ -61,7 +57,7 @@ int CVARDOSheetCommands::GetCountSelectedCommands() {
         int count = 0;
         const auto& selection = m_host.GetSelection();
         for (POSITION position = selection.GetHeadPosition(); position != nullptr;)
-            count += IsCommandObject(selection.GetNext(position)) ? 1 : 0;
+            count += CVARDODrawObject::IsEntryBox(selection.GetNext(position)) ? 1 : 0;
         return count;
     });
 }
@@ -75,7 +71,7 @@ BOOL CVARDOSheetCommands::IsPossibleEntrySelectionToMove() {
             // Just inside the top-left corner, as the drop looks the cell up: the corner itself
             // lies on the cell's upper edge, which belongs to no cell, when the box sits exactly
             // over one.
-            if (IsCommandObject(object))
+            if (CVARDODrawObject::IsEntryBox(object))
                 corners.push_back(POINT{object->GetPosition().left + 2, object->GetPosition().top - 2});
         }
         if (corners.empty())
@@ -86,7 +82,7 @@ BOOL CVARDOSheetCommands::IsPossibleEntrySelectionToMove() {
             auto* objects = document->GetObjects();
             for (POSITION position = objects->GetHeadPosition(); position != nullptr;) {
                 CVARDODrawObject* object = objects->GetNext(position);
-                if (IsCommandObject(object))
+                if (CVARDODrawObject::IsEntryBox(object))
                     commands.push_back(
                         {object->GetCellNumber(), object->GetProgramIndex(), m_host.IsSelected(object) != FALSE});
             }
@@ -105,7 +101,7 @@ CVARDODrawObject* CVARDOSheetCommands::GetCommandWithTableRectAndZPos(int* cell,
                               auto* objects = document->GetObjects();
                               for (POSITION position = objects->GetHeadPosition(); position != nullptr;) {
                                   CVARDODrawObject* object = objects->GetNext(position);
-                                  if (IsCommandObject(object) && object->GetCellNumber() == *cell &&
+                                  if (CVARDODrawObject::IsEntryBox(object) && object->GetCellNumber() == *cell &&
                                       object->GetProgramIndex() == *program)
                                       return object;
                               }
@@ -120,7 +116,7 @@ BOOL CVARDOSheetCommands::UpdateAllCommandsWithTableRect() {
             auto* objects = document->GetObjects();
             for (POSITION position = objects->GetHeadPosition(); position != nullptr;) {
                 CVARDODrawObject* object = objects->GetNext(position);
-                if (IsCommandObject(object))
+                if (CVARDODrawObject::IsEntryBox(object))
                     m_host.UpdateObjPosFromEntry(object);
             }
         }

@@ -8,6 +8,7 @@
 #include "afxwin/gdi/DialogUnits.h"
 #include "app/core/Guard.h"
 #include "app/ui/framework/SheetGeometry.h"
+#include "app/ui/framework/ProfileValues.h"
 
 #include <algorithm>
 
@@ -42,8 +43,7 @@ CVARDOZoomView::CVARDOZoomView()
 }
 
 int CVARDOZoomView::ReadSetting(const char* key, int defaultValue) {
-    CWinApp* app = AfxGetApp();
-    return app != nullptr ? static_cast<int>(app->GetProfileInt(kSettings, key, defaultValue)) : defaultValue;
+    return vardo::ProfileInt(kSettings, key, defaultValue);
 }
 
 void CVARDOZoomView::WriteSetting(const char* key, int value) {

@@ -55,20 +55,9 @@ constexpr CalibrationSetter<CVARDOADConverter, double> kAnalogFactor[kCalibratio
 
 } // namespace
 
-template <class Record, class Read>
-BOOL CVARDOCalibrationReadout::ReadCalibration(const char* step, const char* noConnection,
-                                               Record* (CVARDOCalibrationCollection::*part)() const,
-                                               const char* missing, Read&& read) {
-    return RunReadoutStep({step, true, noConnection}, [&](IVardoConnection& connection) {
-        CVARDOCalibrationCollection* calibration = ConnectedCalibration();
-        return WithRecord(step, calibration != nullptr ? (calibration->*part)() : nullptr, missing,
-                          [&](Record& record) { return read(connection, record); });
-    });
-}
-
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCounterFactorsUnitsTarifs";
-    return ReadCalibration(kStep, nullptr, &CVARDOCalibrationCollection::GetCounter, "Failed to get counter",
+    return ReadRecord({kStep, true, nullptr}, &CVARDOCalibrationCollection::GetCounter, "Failed to get counter",
                            [&](IVardoConnection& connection, CVARDOCounter& counter) -> BOOL {
                                CVARDOCounterExchange exchange(connection);
                                CVARDOCounterExchange::Settings read;
@@ -97,7 +86,7 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterFactorsUnitsTarif
 // program-wide list gets empty codes.
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCLBusObisKz() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCLBusObisKz";
-    return ReadCalibration(kStep, nullptr, &CVARDOCalibrationCollection::GetCLBusObisKz, "Failed to get CLBusObisKz",
+    return ReadRecord({kStep, true, nullptr}, &CVARDOCalibrationCollection::GetCLBusObisKz, "Failed to get CLBusObisKz",
                            [&](IVardoConnection& connection, CVARDOCLBusObisKz& registers) -> BOOL {
                                CComVariant list = CVARDOObisCodesExchange(connection).ReadList();
                                CStringArray codes;
@@ -114,7 +103,7 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCLBusObisKz() {
 
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterValuesUnits() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllCounterValuesUnits";
-    return ReadCalibration(kStep, nullptr, &CVARDOCalibrationCollection::GetCounter, "Failed to get counter",
+    return ReadRecord({kStep, true, nullptr}, &CVARDOCalibrationCollection::GetCounter, "Failed to get counter",
                            [&](IVardoConnection& connection, CVARDOCounter& counter) -> BOOL {
                                zuk::CDoubleArray values;
                                if (!CVARDOCounterExchange(connection).ReadAllValues(values))
@@ -129,8 +118,8 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterValuesUnits() {
 
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllTempSensorOffsets() {
     constexpr const char* kStep = "GetFromConnectedDeviceAllTempSensorOffsets";
-    return ReadCalibration(
-        kStep, nullptr, &CVARDOCalibrationCollection::GetTempSensor, "Failed to get temperatur sensor",
+    return ReadRecord(
+        {kStep, true, nullptr}, &CVARDOCalibrationCollection::GetTempSensor, "Failed to get temperatur sensor",
         [&](IVardoConnection& connection, CVARDOTempSensor& sensor) -> BOOL {
             zuk::CDoubleArray offsets;
             if (!CVARDOTempSensorExchange(connection).ReadOffsets(offsets) || offsets.GetSize() != kCalibrationInputs)
@@ -143,8 +132,8 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllTempSensorOffsets() {
 
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADSettings() {
     constexpr const char* kStep = "GetFromConnectedDeviceADSettings";
-    return ReadCalibration(
-        kStep, "Invalid connection", &CVARDOCalibrationCollection::GetADConverter, "Failed to get AD converter",
+    return ReadRecord(
+        {kStep, true, "Invalid connection"}, &CVARDOCalibrationCollection::GetADConverter, "Failed to get AD converter",
         [&](IVardoConnection& connection, CVARDOADConverter& converter) -> BOOL {
             CVARDOADConverterExchange exchange(connection);
             CVARDOADConverterExchange::Settings read;
@@ -170,8 +159,8 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADSettings() {
 
 BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADConversions() {
     constexpr const char* kStep = "GetFromConnectedDeviceADConversions";
-    return ReadCalibration(
-        kStep, "Invalid connection", &CVARDOCalibrationCollection::GetADConverter, "Failed to get AD converter",
+    return ReadRecord(
+        {kStep, true, "Invalid connection"}, &CVARDOCalibrationCollection::GetADConverter, "Failed to get AD converter",
         [&](IVardoConnection& connection, CVARDOADConverter& converter) -> BOOL {
             CVARDOADConverterExchange::Conversions read;
             CVARDOADConverterExchange(connection).ReadConversions(read);

@@ -7,6 +7,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/device/CVARDOEmailTargetsExchange.h"
 #include "app/device/CVARDORouterExchange.h"
@@ -75,101 +76,90 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceIPSettings() {
 
 BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxRouterSettings() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxRouterSettings";
-    return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
-        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
-        CVARDORouter* router = configuration != nullptr ? configuration->GetRouter() : nullptr;
-        if (router == nullptr)
-            return ReadoutFailure(kStep, "Failed to  get router");
-        CVARDORouterExchange::Settings read;
-        if (!CVARDORouterExchange(connection).Read(read))
-            return ReadoutFailure(kStep, "Failed to get router settings");
-        router->SetUdpSlave((read.udpByte & 0x01) != 0);
-        router->SetRS485Slave((read.busByte & 0x01) != 0);
-        router->SetUDPByteOrder(read.udpByte >> 4);
-        router->SetRS485ByteOrder(read.busByte >> 4);
-        CString number;
-        number.Format("%i", static_cast<int>(read.port));
-        router->SetPort(number);
-        number.Format("%i", static_cast<int>(read.speed));
-        router->SetSpeed(number);
-        router->SetParity(CVARDOModBusInstruction::GetParityText(static_cast<char>(read.parity)));
-        StoreRouterValueTypes(read.tcpTypes, *router, &CVARDORouter::SetTCPReadRegValType,
-                              &CVARDORouter::SetTCPWriteRegValType);
-        StoreRouterValueTypes(read.busTypes, *router, &CVARDORouter::SetRS485ReadRegValType,
-                              &CVARDORouter::SetRS485WriteRegValType);
-        return TRUE;
-    });
+    return ReadRecord({kStep, false, nullptr}, &CVARDOConfigurationCollection::GetRouter, "Failed to  get router",
+                      [&](IVardoConnection& connection, CVARDORouter& router) -> BOOL {
+                          CVARDORouterExchange::Settings read;
+                          if (!CVARDORouterExchange(connection).Read(read))
+                              return ReadoutFailure(kStep, "Failed to get router settings");
+                          router.SetUdpSlave((read.udpByte & 0x01) != 0);
+                          router.SetRS485Slave((read.busByte & 0x01) != 0);
+                          router.SetUDPByteOrder(read.udpByte >> 4);
+                          router.SetRS485ByteOrder(read.busByte >> 4);
+                          router.SetPort(vardo::DecimalText(static_cast<int>(read.port)));
+                          router.SetSpeed(vardo::DecimalText(static_cast<int>(read.speed)));
+                          router.SetParity(CVARDOModBusInstruction::GetParityText(static_cast<char>(read.parity)));
+                          StoreRouterValueTypes(read.tcpTypes, router, &CVARDORouter::SetTCPReadRegValType,
+                                                &CVARDORouter::SetTCPWriteRegValType);
+                          StoreRouterValueTypes(read.busTypes, router, &CVARDORouter::SetRS485ReadRegValType,
+                                                &CVARDORouter::SetRS485WriteRegValType);
+                          return TRUE;
+                      });
 }
 
 // The log-in password goes from the device's answer straight into the record's setter, which
 // enciphers it; it is never logged.
 BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceEmailTargets() {
     constexpr const char* kStep = "GetFromConnectedDeviceEmailTargets";
-    return RunReadoutStep({kStep, true, "Invalid vardo connection"}, [&](IVardoConnection& connection) -> BOOL {
-        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
-        CVARDOEmailTargets* targets = configuration != nullptr ? configuration->GetEmailTargets() : nullptr;
-        if (targets == nullptr)
-            return ReadoutFailure(kStep, "Failed to get email targets");
-        CVARDOEmailTargetsExchange::Settings read;
-        if (!CVARDOEmailTargetsExchange(connection).Read(read))
-            return ReadoutFailure(kStep, "Failed to get email settings");
-        if (read.language.uiVal == 0)
-            targets->SetLanguage(vardo::LoadText(IDS_VARDO_LANGUAGE_ENGLISH));
-        else if (read.language.uiVal == 1)
-            targets->SetLanguage(vardo::LoadText(IDS_VARDO_LANGUAGE_GERMAN));
-        CVARDOEmailTargetsExchange::StoreTexts(read.texts, *targets);
-        targets->SetFormats(read.formats.bVal);
-        return TRUE;
-    });
+    return ReadRecord({kStep, true, "Invalid vardo connection"}, &CVARDOConfigurationCollection::GetEmailTargets,
+                      "Failed to get email targets",
+                      [&](IVardoConnection& connection, CVARDOEmailTargets& targets) -> BOOL {
+                          CVARDOEmailTargetsExchange::Settings read;
+                          if (!CVARDOEmailTargetsExchange(connection).Read(read))
+                              return ReadoutFailure(kStep, "Failed to get email settings");
+                          if (read.language.uiVal == 0)
+                              targets.SetLanguage(vardo::LoadText(IDS_VARDO_LANGUAGE_ENGLISH));
+                          else if (read.language.uiVal == 1)
+                              targets.SetLanguage(vardo::LoadText(IDS_VARDO_LANGUAGE_GERMAN));
+                          CVARDOEmailTargetsExchange::StoreTexts(read.texts, targets);
+                          targets.SetFormats(read.formats.bVal);
+                          return TRUE;
+                      });
 }
 
 BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTcpIpTargets() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxTcpIpTargets";
-    return RunReadoutStep({kStep, false, "Invalid vardo connection"}, [&](IVardoConnection& connection) -> BOOL {
-        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
-        CVARDOTcpIpTargets* targets = configuration != nullptr ? configuration->GetTcpIpTargets() : nullptr;
-        if (targets == nullptr)
-            return ReadoutFailure(kStep, "Failed to get targets");
-        CVARDOTcpIpTargetsExchange::Targets read;
-        if (!CVARDOTcpIpTargetsExchange(connection).Read(read))
-            return ReadoutFailure(kStep, "Failed to get TCP/IP targets");
-        void (CVARDOTcpIpTargets::*const setAddress[])(CString) = {
-            &CVARDOTcpIpTargets::SetAddress1, &CVARDOTcpIpTargets::SetAddress2, &CVARDOTcpIpTargets::SetAddress3};
-        void (CVARDOTcpIpTargets::*const setPort[])(CString) = {
-            &CVARDOTcpIpTargets::SetPort1, &CVARDOTcpIpTargets::SetPort2, &CVARDOTcpIpTargets::SetPort3};
-        void (CVARDOTcpIpTargets::*const setName[])(CString) = {
-            &CVARDOTcpIpTargets::SetName1, &CVARDOTcpIpTargets::SetName2, &CVARDOTcpIpTargets::SetName3};
-        for (int target = 0; target < CVARDOTcpIpTargetsExchange::kTargets; ++target) {
-            CString portText;
-            portText.Format("%i", static_cast<int>(read[target].port));
-            (targets->*setAddress[target])(read[target].address);
-            (targets->*setPort[target])(portText);
-            (targets->*setName[target])(read[target].name);
-        }
-        return TRUE;
-    });
+    return ReadRecord({kStep, false, "Invalid vardo connection"}, &CVARDOConfigurationCollection::GetTcpIpTargets,
+                      "Failed to get targets", [&](IVardoConnection& connection, CVARDOTcpIpTargets& targets) -> BOOL {
+                          CVARDOTcpIpTargetsExchange::Targets read;
+                          if (!CVARDOTcpIpTargetsExchange(connection).Read(read))
+                              return ReadoutFailure(kStep, "Failed to get TCP/IP targets");
+                          void (CVARDOTcpIpTargets::*const setAddress[])(CString) = {&CVARDOTcpIpTargets::SetAddress1,
+                                                                                     &CVARDOTcpIpTargets::SetAddress2,
+                                                                                     &CVARDOTcpIpTargets::SetAddress3};
+                          void (CVARDOTcpIpTargets::*const setPort[])(CString) = {&CVARDOTcpIpTargets::SetPort1,
+                                                                                  &CVARDOTcpIpTargets::SetPort2,
+                                                                                  &CVARDOTcpIpTargets::SetPort3};
+                          void (CVARDOTcpIpTargets::*const setName[])(CString) = {&CVARDOTcpIpTargets::SetName1,
+                                                                                  &CVARDOTcpIpTargets::SetName2,
+                                                                                  &CVARDOTcpIpTargets::SetName3};
+                          for (int target = 0; target < CVARDOTcpIpTargetsExchange::kTargets; ++target) {
+                              const CString portText = vardo::DecimalText(static_cast<int>(read[target].port));
+                              (targets.*setAddress[target])(read[target].address);
+                              (targets.*setPort[target])(portText);
+                              (targets.*setName[target])(read[target].name);
+                          }
+                          return TRUE;
+                      });
 }
 
 BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTelephoneTargets() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxTelephoneTargets";
-    return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
-        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
-        CVARDOTelephoneTargets* targets = configuration != nullptr ? configuration->GetTelephoneTargets() : nullptr;
-        if (targets == nullptr)
-            return ReadoutFailure(kStep, "Failed to get telephone targets");
-        CVARDOTelephoneTargetsExchange::Targets read;
-        if (!CVARDOTelephoneTargetsExchange(connection).Read(read))
-            return ReadoutFailure(kStep, "Failed to get telephone targets");
-        targets->SetNumber1(read.numbers[0]);
-        targets->SetNumber2(read.numbers[1]);
-        targets->SetNumber3(read.numbers[2]);
-        targets->SetName1(read.names[0]);
-        targets->SetName2(read.names[1]);
-        targets->SetName3(read.names[2]);
-        targets->SetSmsGateway(read.smsGateway);
-        targets->SetProtocol(read.protocol);
-        return TRUE;
-    });
+    return ReadRecord({kStep, false, nullptr}, &CVARDOConfigurationCollection::GetTelephoneTargets,
+                      "Failed to get telephone targets",
+                      [&](IVardoConnection& connection, CVARDOTelephoneTargets& targets) -> BOOL {
+                          CVARDOTelephoneTargetsExchange::Targets read;
+                          if (!CVARDOTelephoneTargetsExchange(connection).Read(read))
+                              return ReadoutFailure(kStep, "Failed to get telephone targets");
+                          targets.SetNumber1(read.numbers[0]);
+                          targets.SetNumber2(read.numbers[1]);
+                          targets.SetNumber3(read.numbers[2]);
+                          targets.SetName1(read.names[0]);
+                          targets.SetName2(read.names[1]);
+                          targets.SetName3(read.names[2]);
+                          targets.SetSmsGateway(read.smsGateway);
+                          targets.SetProtocol(read.protocol);
+                          return TRUE;
+                      });
 }
 
 // Feeds already in the model stay; a read that brings no feed leaves no collection behind, so

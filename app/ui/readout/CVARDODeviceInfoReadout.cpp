@@ -5,6 +5,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/CVARDOInfo.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -90,11 +91,8 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
             CComVariant size, savedVersion, result;
             com::ThrowIfFailed(connection.GetWorkingtableSizeAndVersion(&size, &savedVersion, &result));
             if (CVARDOVariant().ToBool(result)) {
-                CString text;
-                text.Format("%i", static_cast<int>(size.lVal));
-                info->SetInfoText11(text);
-                text.Format("%i", static_cast<int>(savedVersion.lVal));
-                info->SetInfoText12(text);
+                info->SetInfoText11(vardo::DecimalText(static_cast<int>(size.lVal)));
+                info->SetInfoText12(vardo::DecimalText(static_cast<int>(savedVersion.lVal)));
             } else {
                 ReadoutFailure(kStep, "Failed to get saved program size and version");
             }
@@ -104,7 +102,7 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
             if (errors.IsEmpty())
                 errors = m_conversions.GetValueForKey("CardErrors:", "\t", lines);
             if (errors.IsEmpty())
-                errors.Format("%i", 0);
+                errors = "0";
             info->SetInfoText1(errors);
         }
         info->SetInfoText3(options);

@@ -8,6 +8,7 @@
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr int kProgramSlots = 16;
 constexpr int kResetPriorityFirmware = 1412;
 
-bool ResetSucceeded(const VARIANT& result) {
-    CComVariant flag;
-    return SUCCEEDED(flag.ChangeType(VT_BOOL, &result)) && flag.boolVal != VARIANT_FALSE;
-}
-
 // The live connection, or none after "<operation> - Invalid connection".
 CComPtr<IVardoConnection> ResetConnection(CVARDOManagerDoc* document, const CString& operation) {
     CComPtr<IVardoConnection> connection =
@@ -29,7 +25,7 @@ CComPtr<IVardoConnection> ResetConnection(CVARDOManagerDoc* document, const CStr
     CComVariant connected;
     if (connection)
         com::ThrowIfFailed(connection->Connected(&connected));
-    if (!connection || !ResetSucceeded(connected)) {
+    if (!connection || !IVARDOProgramView::IsTrueResult(connected)) {
         vardo::LogFailure(operation + " - Invalid connection");
         return CComPtr<IVardoConnection>();
     }
@@ -40,7 +36,7 @@ CComPtr<IVardoConnection> ResetConnection(CVARDOManagerDoc* document, const CStr
 
 BOOL CVARDODeviceReset::WriteProgramListInConnectedDevice(const char* operation, const char* namesFailed,
                                                           const char* prioritiesFailed, const CString& firstName) {
-    const CString where = CString("CVARDOManagerView::") + operation;
+    const CString where = vardo::Where("CVARDOManagerView", operation);
     return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         CComPtr<IVardoConnection> connection = ResetConnection(m_host.GetManagerDocument(), where);
@@ -48,7 +44,7 @@ BOOL CVARDODeviceReset::WriteProgramListInConnectedDevice(const char* operation,
             return FALSE;
         CComVariant reset;
         com::ThrowIfFailed(connection->ResetWorkingTable(&reset));
-        if (!ResetSucceeded(reset)) {
+        if (!IVARDOProgramView::IsTrueResult(reset)) {
             vardo::LogFailure(where + " - Failed to reset program list in connected device");
             return FALSE;
         }
@@ -71,13 +67,13 @@ BOOL CVARDODeviceReset::WriteProgramListInConnectedDevice(const char* operation,
         } else {
             com::ThrowIfFailed(connection->SetWorkingTableNames(&list, &written));
         }
-        if (!ResetSucceeded(written)) {
+        if (!IVARDOProgramView::IsTrueResult(written)) {
             vardo::LogFailure(where + " - " + (withPriorities ? prioritiesFailed : namesFailed));
             return FALSE;
         }
         CComVariant saved;
         com::ThrowIfFailed(connection->SaveWorkingTable(&saved));
-        if (!ResetSucceeded(saved)) {
+        if (!IVARDOProgramView::IsTrueResult(saved)) {
             vardo::LogFailure(where + " - Failed to save empty program list in connected device");
             return FALSE;
         }
@@ -112,7 +108,7 @@ BOOL CVARDODeviceReset::RemoveAllMeasuredDataInDevice() {
             return FALSE;
         CComVariant erased;
         com::ThrowIfFailed(connection->EraseFlash(&erased));
-        if (!ResetSucceeded(erased)) {
+        if (!IVARDOProgramView::IsTrueResult(erased)) {
             vardo::LogFailure("CVARDOManagerView::RemoveAllMeasuredDataInDevice - Failed to erase flash");
             return FALSE;
         }

@@ -5,6 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/dialogs/connection/CNYXMBusSearchOptsDlg.h"
 #include "app/ui/framework/CVARDOComValues.h"
@@ -18,18 +19,13 @@ constexpr int kDefaultWaitTime = 1200;
 // The longest wait the command takes from the device; a longer one opens as the default.
 constexpr int kLongestOpenedWaitTime = 2000;
 
-bool ScanFlag(const VARIANT& value) {
-    CComVariant flag;
-    return SUCCEEDED(flag.ChangeType(VT_BOOL, &value)) && flag.boolVal != VARIANT_FALSE;
-}
-
 constexpr long kScanStarted = 1;
 
 } // namespace
 
 CComPtr<IVardoConnection> CVARDODeviceScans::DeviceConnection(const char* operation) {
     if (!m_host.IsDeviceConnected()) {
-        vardo::LogFailure(CString("CVARDOManagerView::") + operation + " - Invalid connection");
+        vardo::LogFailure(vardo::Where("CVARDOManagerView", operation) + " - Invalid connection");
         return CComPtr<IVardoConnection>();
     }
     CVARDOManagerDoc* document = m_host.GetManagerDocument();
@@ -65,7 +61,7 @@ BOOL CVARDODeviceScans::StartZUZDeviceScan() {
         CComVariant started;
         if (gateway)
             com::ThrowIfFailed(gateway->StartZAVScan(&started));
-        if (!gateway || !ScanFlag(started)) {
+        if (!gateway || !IVARDOProgramView::IsTrueResult(started)) {
             vardo::LogFailure("CVARDOManagerView::StartZUZDeviceScan - Failed to start scan for mbus device");
             return FALSE;
         }
@@ -92,7 +88,7 @@ BOOL CVARDODeviceScans::GetStateAutoMBusDeviceScan(int* state) {
         CComVariant on;
         if (connection->get_AutoMBusScan(&on) != S_OK)
             return FALSE;
-        *state = ScanFlag(on) ? 1 : 0;
+        *state = IVARDOProgramView::IsTrueResult(on) ? 1 : 0;
         return TRUE;
     });
 }
@@ -105,7 +101,7 @@ void CVARDODeviceScans::OnExtrasMbusscanoptionen() {
             return;
         CComVariant retries, waitTime, read;
         com::ThrowIfFailed(connection->GetMBusSearchOps(&retries, &waitTime, &read));
-        if (!ScanFlag(read)) {
+        if (!IVARDOProgramView::IsTrueResult(read)) {
             AfxMessageBox(IDS_VARDO_OPTION_NOT_AVAILABLE, MB_OK);
             vardo::LogFailure("CVARDOManagerView::OnExtrasMbusscanoptionen - failed");
             return;
@@ -124,7 +120,7 @@ void CVARDODeviceScans::OnExtrasMbusscanoptionen() {
         com::ThrowIfFailed(connection->SetMBusSearchOps(CComVariant(static_cast<INT>(dialog.m_nRetries)),
                                                         CComVariant(static_cast<INT>(dialog.m_nWaitTime)), &stored));
         // A refused write must not pass for a stored one.
-        if (!ScanFlag(stored)) {
+        if (!IVARDOProgramView::IsTrueResult(stored)) {
             vardo::LogFailure("CVARDOManagerView::OnExtrasMbusscanoptionen - Failed to set mbus search options");
             AfxMessageBox(IDS_VARDO_OPTIONS_REFUSED, MB_OK);
         }

@@ -8,6 +8,7 @@
 #include "app/ui/readout/CVARDOFlashReadout.h"
 
 #include "afxwin/window/WaitCursor.h"
+#include "app/core/NumberText.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
@@ -20,7 +21,7 @@
 #include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOCommandTypeColours.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -44,12 +45,6 @@ void FlashLog(int level, const CString& text) {
     zuk::LogLine(level, CString("CVARDOManagerView::ReadFlashDataFromConnectedDevice - ") + text);
 }
 
-CString FlashDecimal(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
-}
-
 } // namespace
 
 BOOL CVARDOFlashReadout::ReadFlashDataFromConnectedDevice() {
@@ -61,11 +56,7 @@ BOOL CVARDOFlashReadout::ReadFlashDataFromConnectedDevice() {
         if (!BuildFlashChannels(read))
             return FALSE;
         if (read.flashIds.empty()) {
-            CVARDOMessageDlg message;
-            message.m_strText = vardo::LoadText(IDS_VARDO_READFLASH_NO_DATA);
-            message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-            message.m_bShowOk = FALSE;
-            message.DoModal();
+            IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_READFLASH_NO_DATA));
             FlashLog(4, "Count flash channel: 0");
             return HandFlashChannelsToDevice(read);
         }
@@ -166,7 +157,7 @@ BOOL CVARDOFlashReadout::BuildFlashChannels(FlashRead& read) {
         if (!entry)
             continue;
         auto program = std::make_unique<CVARDOProgram>();
-        program->SetId(FlashDecimal(z + 1));
+        program->SetId(vardo::DecimalText(z + 1));
         program->SetName(
             names.GetSize() > z && !names[z].IsEmpty() ? names[z] : vardo::LoadText(IDS_VARDO_READFLASH_PROGRAM_NAME));
         program->SetProgramNumber(z);
@@ -269,7 +260,7 @@ BOOL CVARDOFlashReadout::WalkFlashRecords(FlashRead& read) {
         CComPtr<IWorkingTableEntry> entry;
         com::ThrowIfFailed(read.set->GetWithID(CVARDOVariant().FromLong(id), &entry));
         if (!entry) {
-            FlashLog(3, "Failed to get from device flash entry with Id: " + FlashDecimal(id));
+            FlashLog(3, "Failed to get from device flash entry with Id: " + vardo::DecimalText(id));
             return FALSE;
         }
         const auto found = read.channels.find(key);
@@ -307,7 +298,7 @@ BOOL CVARDOFlashReadout::HandFlashChannelsToDevice(FlashRead& read) {
     read.document->RemoveFromDeviceWithIdAllPrograms(read.deviceId);
     read.device->RemoveAllPrograms();
     for (std::unique_ptr<CVARDOProgram>& program : read.programs) {
-        program->SetIndex(FlashDecimal(read.device->GetCountPrograms() + 1));
+        program->SetIndex(vardo::DecimalText(read.device->GetCountPrograms() + 1));
         if (read.device->AddChannelsProgram(program.get()))
             program.release();
     }

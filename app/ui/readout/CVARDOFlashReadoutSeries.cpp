@@ -3,6 +3,7 @@
 // one time stamp of the entry's series.
 #include "app/ui/readout/CVARDOFlashReadout.h"
 
+#include "app/core/NumberText.h"
 #include "app/core/CVARDOConversions.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -39,12 +40,6 @@ BOOL SeriesFailure(const char* text) {
     return FALSE;
 }
 
-CString SeriesDecimal(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
-}
-
 CComVariant SeriesAt(long index) {
     return CComVariant(static_cast<int>(index));
 }
@@ -70,7 +65,7 @@ template <class Collection> long SeriesDataCount(Collection& data) {
 double SeriesValueOrZero(const CComVariant& value, bool valid, const char* failure, long index) {
     if (valid)
         return SeriesDouble(value);
-    SeriesLog(failure + SeriesDecimal(index));
+    SeriesLog(failure + vardo::DecimalText(index));
     return 0;
 }
 
@@ -101,8 +96,8 @@ CVARDOChannel* NewSubChannel(const CString& deviceId, long entryId, long number,
                              const CString& unit, long x) {
     auto* channel = new CVARDOChannel;
     CString id;
-    id.Format("%s::%s::%s", static_cast<LPCSTR>(deviceId), static_cast<LPCSTR>(SeriesDecimal(entryId)),
-              static_cast<LPCSTR>(SeriesDecimal(number)));
+    id.Format("%s::%s::%s", static_cast<LPCSTR>(deviceId), static_cast<LPCSTR>(vardo::DecimalText(entryId)),
+              static_cast<LPCSTR>(vardo::DecimalText(number)));
     channel->SetId(id);
     channel->SetName(name);
     channel->SetUnit(unit);
@@ -202,7 +197,7 @@ BOOL CVARDOFlashReadout::BuildFlashSubChannels(FlashRead& read, IWorkingTableEnt
             CComBSTR name;
             com::ThrowIfFailed(device->GetValue(SeriesAt(index), &position, &kind, &unitCode, &name, &result));
             if (!CVARDOVariant().ToBool(result)) {
-                SeriesLog("Failed to get LON-Bus value from position: " + SeriesDecimal(index));
+                SeriesLog("Failed to get LON-Bus value from position: " + vardo::DecimalText(index));
                 return FALSE;
             }
             channel.AddSubChannel(NewSubChannel(read.deviceId, entryId, index, CString(name.m_str),
@@ -333,7 +328,7 @@ BOOL CVARDOFlashReadout::AppendMBusRecord(FlashRead& read, IData& record, std::u
             CComBSTR unit, kind;
             com::ThrowIfFailed(data->GetMBusDataAt(SeriesAt(index), &value, &unit, &kind, &result));
             if (!CVARDOVariant().ToBool(result))
-                SeriesLog("Failed to get MBus data at position: " + SeriesDecimal(index));
+                SeriesLog("Failed to get MBus data at position: " + vardo::DecimalText(index));
             const CString unitText(unit.m_str);
             values.emplace_back(CVARDOFlashRecordValues::MBusValueText(value, unitText), unitText);
             if (!PumpFlashRead(read))
@@ -471,7 +466,7 @@ BOOL CVARDOFlashReadout::AppendVE24CounterRecord(FlashRead& read, IWorkingTableE
             CComVariant value;
             com::ThrowIfFailed(data->get_Value(SeriesAt(index), &value));
             const CVARDOIO24Counter* counter =
-                counters != nullptr ? counters->GetVE24CounterWitIndex(SeriesDecimal(index)) : nullptr;
+                counters != nullptr ? counters->GetVE24CounterWitIndex(vardo::DecimalText(index)) : nullptr;
             values.emplace_back(SeriesDouble(value), counter != nullptr ? counter->GetUnit() : CString());
             if (!PumpFlashRead(read))
                 return FALSE;

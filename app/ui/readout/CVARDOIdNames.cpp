@@ -1,6 +1,7 @@
 #include "app/ui/readout/CVARDOIdNames.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/programs/CVARDOGlobalTimer.h"
@@ -123,8 +124,7 @@ BOOL CVARDOIdNames::GetFromConnectedDeviceProgramNamesWithPriorities(int* firmwa
 
 bool CVARDOIdNames::GetNameOfId(WORD id, CString& name) {
     return vardo::Guarded("CVARDOManagerView::GetNameOfId", false, [&] {
-        CString key;
-        key.Format("%d", static_cast<int>(id));
+        const CString key = vardo::DecimalText(static_cast<int>(id));
         CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
         if (programs == nullptr)
             return false;

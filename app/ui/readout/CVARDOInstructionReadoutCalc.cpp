@@ -4,7 +4,6 @@
 #include "app/ui/readout/CVARDOInstructionReadout.h"
 
 #include "app/core/NumberText.h"
-
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
@@ -36,12 +35,6 @@ template <class Device> CComVariant CalcProperty(Device& device, HRESULT (Device
     CComVariant value;
     com::ThrowIfFailed((device.*getter)(&value));
     return value;
-}
-
-CString CalcDecimal(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
 }
 
 // The model's name of an operator character, through its display text.
@@ -96,7 +89,7 @@ bool CVARDOInstructionReadout::CopyCalculatorInstruction(const InstructionSource
         EN_CALC_FUNC function{};
         com::ThrowIfFailed(device->GetValue(CVARDOVariant().FromLong(index + 1), &value, &reference, &function));
         const bool referenced = reference.boolVal != 0;
-        const CString valueText = referenced ? CalcDecimal(value.lVal) : vardo::FloatText(value.fltVal, 6);
+        const CString valueText = referenced ? vardo::DecimalText(value.lVal) : vardo::FloatText(value.fltVal, 6);
         CString op = "DEF_EMPTY";
         if (index < count - 1) {
             CComVariant character;
@@ -104,7 +97,7 @@ bool CVARDOInstructionReadout::CopyCalculatorInstruction(const InstructionSource
             com::ThrowIfFailed(character.ChangeType(VT_UI1));
             op = OperatorName(static_cast<char>(character.bVal));
         }
-        line->SetIndex(CalcDecimal(index + 1));
+        line->SetIndex(vardo::DecimalText(index + 1));
         line->SetType(referenced ? "DEF_REFERENCE" : "DEF_VALUE");
         line->SetValue(valueText);
         line->SetFunction(GetCalcDefFunctionFromVardoLibFunction(static_cast<int>(function)));
@@ -127,8 +120,8 @@ bool CVARDOInstructionReadout::CopyHeatColdMeterInstruction(const InstructionSou
     if (model == nullptr)
         return false;
     model->SetHeatCapacity(capacity);
-    model->SetFlowTempId(CalcDecimal(flowId));
-    model->SetReturnTempId(CalcDecimal(returnId));
+    model->SetFlowTempId(vardo::DecimalText(flowId));
+    model->SetReturnTempId(vardo::DecimalText(returnId));
     model->SetIdPower(CalcProperty(*device, &IHeatColdMeterInstruction::get_IDCurentPower).uiVal);
     model->SetVirtualCounter(CalcProperty(*device, &IHeatColdMeterInstruction::get_VirtualCounter).uiVal);
     model->SetPerHour(CalcProperty(*device, &IHeatColdMeterInstruction::get_perHour).boolVal != 0);
@@ -154,15 +147,17 @@ bool CVARDOInstructionReadout::CopyPeakLoadInstruction(const InstructionSource& 
     const bool onOff = !directlyOff && !synchronize && mode.CompareNoCase("ON_OFF") == 0;
     const long channel = CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_ID_Enable));
     const CString channelName = ReferencedLabel(source.table, channel, false);
-    const CString input = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Counter)));
+    const CString input = vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Counter)));
     const CString dayTariff =
         vardo::FloatText(CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_HT_Target)), 3);
     const CString nightTariff =
         vardo::FloatText(CalcAsFloat(CalcProperty(*device, &IPeakLoadInstruction::get_NT_Target)), 3);
-    const CString priority = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Priority)));
-    const CString minOn = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOnTime)));
-    const CString minOff = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOffTime)));
-    const CString maxOff = CalcDecimal(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MaxOffTime)));
+    const CString priority =
+        vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Priority)));
+    const CString minOn =
+        vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOnTime)));
+    const CString minOff = vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOffTime)));
+    const CString maxOff = vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MaxOffTime)));
     auto* model = ModelInstructionOf<CVARDOPeakOptInstruction>(source, texts);
     if (model == nullptr)
         return false;
@@ -170,7 +165,7 @@ bool CVARDOInstructionReadout::CopyPeakLoadInstruction(const InstructionSource& 
     model->SetDayTariff(dayTariff);
     model->SetNightTariff(nightTariff);
     model->SetPriority(priority);
-    model->SetChannelId(CalcDecimal(channel));
+    model->SetChannelId(vardo::DecimalText(channel));
     model->SetChannelName(channelName);
     model->SetMinOnTime(minOn);
     model->SetMinOffTime(minOff);

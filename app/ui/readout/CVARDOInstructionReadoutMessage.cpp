@@ -57,7 +57,7 @@ bool CVARDOInstructionReadout::CopyMessageOnCondInstruction(const InstructionSou
     com::ThrowIfFailed(device->get_LineType(&line));
     com::ThrowIfFailed(device->get_Severity(&severity));
     CString id, thresholdText, op;
-    id.Format("%i", static_cast<int>(valueId.lVal));
+    id = vardo::DecimalText(static_cast<int>(valueId.lVal));
     thresholdText = vardo::FloatText(threshold.fltVal, 3);
     op.Format("%c", static_cast<char>(compare.bVal));
     auto* model = ModelInstructionOf<CVARDOMessageOnCondInstruction>(source, texts);

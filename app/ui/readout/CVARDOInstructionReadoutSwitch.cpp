@@ -30,18 +30,6 @@ namespace {
 constexpr int kVE24Counters = 24;
 constexpr long kLocaleGerman = 1031;
 
-CString SwitchDecimal(long value) {
-    CString text;
-    text.Format("%i", static_cast<int>(value));
-    return text;
-}
-
-CString TwoDigits(int value) {
-    CString text;
-    text.Format("%i", value);
-    return text.GetLength() == 1 ? "0" + text : text;
-}
-
 // One border of a threshold switch: a table ID (the value truncated) or a value.
 struct Border {
     bool address = false;
@@ -54,7 +42,7 @@ Border ReadBorder(const VARIANT& isAddress, const VARIANT& value, IWorkingTableS
     border.address = isAddress.boolVal != 0;
     if (border.address) {
         const long id = static_cast<long>(value.fltVal);
-        border.id = SwitchDecimal(id);
+        border.id = vardo::DecimalText(id);
         border.name = CVARDOInstructionReadout::ReferencedLabel(table, id, true);
     } else {
         border.id = vardo::FloatText(value.fltVal, 6);
@@ -96,7 +84,7 @@ bool CopyThresholdSwitch(const CVARDOInstructionReadout::InstructionSource& sour
     model->SetLowerAddress(lower.address ? 1 : 0);
     model->SetLowerValue(lower.address ? 0 : 1);
     model->SetHysteresis(hysteresisText);
-    model->SetLeadingAddress(SwitchDecimal(leading.lVal));
+    model->SetLeadingAddress(vardo::DecimalText(leading.lVal));
     model->SetLeadingName(CVARDOInstructionReadout::ReferencedLabel(source.table, leading.lVal, true));
     model->SetOutputReverse(invert.boolVal != 0 ? 1 : 0);
     return true;
@@ -126,8 +114,9 @@ BOOL CVARDOInstructionReadout::FormatTimerTimes(BOOL dateTimer, const zuk::CDate
         if (dateTimer)
             return time.Format(kLocaleGerman, 0);
         CString text;
-        text.Format("%s:%s:%s", static_cast<LPCSTR>(TwoDigits(time.GetHour())),
-                    static_cast<LPCSTR>(TwoDigits(time.GetMinute())), static_cast<LPCSTR>(TwoDigits(time.GetSecond())));
+        text.Format("%s:%s:%s", static_cast<LPCSTR>(vardo::TwoDigitText(time.GetHour())),
+                    static_cast<LPCSTR>(vardo::TwoDigitText(time.GetMinute())),
+                    static_cast<LPCSTR>(vardo::TwoDigitText(time.GetSecond())));
         return text;
     };
     startText = format(start);
@@ -186,7 +175,7 @@ bool CVARDOInstructionReadout::CopyTimerInstruction(const InstructionSource& sou
         if (open)
             endText = vardo::LoadText(IDS_VARDO_UNLIMITED);
         auto timer = std::make_unique<CVARDOTimer>();
-        timer->SetId(SwitchDecimal(interval + 1));
+        timer->SetId(vardo::DecimalText(interval + 1));
         timer->SetDateTimeFrom(startText);
         timer->SetDateTimeTo(endText);
         if (model->AddTimer(timer.get()))
@@ -223,7 +212,7 @@ bool CVARDOInstructionReadout::CopyVE24AnalogInstruction(const InstructionSource
     if (model == nullptr)
         return false;
     model->SetType(type);
-    model->SetSignalId(SwitchDecimal(signal.lVal));
+    model->SetSignalId(vardo::DecimalText(signal.lVal));
     model->SetSignalName(ReferencedLabel(source.table, signal.lVal, false));
     return true;
 }

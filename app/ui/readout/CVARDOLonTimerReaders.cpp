@@ -18,10 +18,6 @@ using namespace vardo::readout;
 // Signal ids below this one name a command of the program.
 constexpr long kFirstNonCommandId = 1000;
 
-template <class Instruction> Instruction* LonTimerEntryInstruction(CVARDOWorkTableEntry* entry) {
-    return entry != nullptr ? dynamic_cast<Instruction*>(entry->GetInstruction()) : nullptr;
-}
-
 CString SnvtName(IVardo* root, const CComVariant& type) {
     if (root == nullptr)
         return CString();
@@ -80,7 +76,7 @@ BOOL CVARDOLonTimerReaders::ReadLonBusInstructionFromDeviceCommand(IVardo*, IWor
                 return FALSE;
             ILONInstruction& server = *lon.p;
             CString neuronId = Text([&](BSTR* text) { return server.get_NeuronID(text); });
-            auto* instruction = LonTimerEntryInstruction<CVARDOLONBusInstruction>(entry);
+            auto* instruction = EntryInstruction<CVARDOLONBusInstruction>(entry);
             if (instruction == nullptr) {
                 vardo::LogFailure("CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand - Failed to get device "
                                   "LON-Bus instruction");
@@ -127,7 +123,7 @@ BOOL CVARDOLonTimerReaders::ReadMultiTimerInstructionFromDeviceCommand(IVardo*, 
                 resolutionByte == '0' ? "DEF_SECONDS" : (resolutionByte == '1' ? "DEF_MILLISECONDS" : "");
             const CString startStatus = CVARDOMultiTimerInstruction::GetStartStatusName(
                 Byte([&](VARIANT* v) { return server.get_StartStatus(v); }));
-            auto* instruction = LonTimerEntryInstruction<CVARDOMultiTimerInstruction>(entry);
+            auto* instruction = EntryInstruction<CVARDOMultiTimerInstruction>(entry);
             if (instruction == nullptr) {
                 vardo::LogFailure("CVARDOManagerView::ReadMultiTimerInstructionFromDeviceCommand - Failed to get "
                                   "program multi timer instruction");

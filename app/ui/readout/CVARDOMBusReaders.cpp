@@ -23,10 +23,6 @@ CString MBusPortName(BYTE code, const CString& start) {
     return code <= 2 ? CVARDOMBusPort::NameOf(vardo::DecimalText(code)) : start;
 }
 
-template <class Instruction> Instruction* EntryInstruction(CVARDOWorkTableEntry** entry) {
-    return entry != nullptr && *entry != nullptr ? dynamic_cast<Instruction*>((*entry)->GetInstruction()) : nullptr;
-}
-
 } // namespace
 
 CString CVARDOMBusReaders::GetBracketHexText(char c) {

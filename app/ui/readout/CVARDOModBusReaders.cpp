@@ -18,10 +18,6 @@ namespace {
 
 using namespace vardo::readout;
 
-template <class Instruction> Instruction* ModBusEntryInstruction(CVARDOWorkTableEntry** entry) {
-    return entry != nullptr && *entry != nullptr ? dynamic_cast<Instruction*>((*entry)->GetInstruction()) : nullptr;
-}
-
 CString UnitText(IVardo& root, const CComVariant& code) {
     CComBSTR unit;
     com::ThrowIfFailed(root.GetUnit(code, &unit));
@@ -171,7 +167,7 @@ BOOL CVARDOModBusReaders::ReadModBusInstructionFromDeviceCommand(IVardo* root, I
                     "CVARDOManagerView::ReadModBusInstructionFromDeviceCommand - Failed to get mod-bus function");
                 return FALSE;
             }
-            auto* instruction = ModBusEntryInstruction<CVARDOModBusInstruction>(entry);
+            auto* instruction = EntryInstruction<CVARDOModBusInstruction>(entry);
             if (instruction == nullptr) {
                 vardo::LogFailure(
                     "CVARDOManagerView::ReadModBusInstructionFromDeviceCommand - Failed to get program instruction");
@@ -196,7 +192,7 @@ BOOL CVARDOModBusReaders::ReadModBusTCPInstructionFromDeviceCommand(IVardo* root
                 "CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand - Failed to get mod-bus TCP instruction");
             if (!modbus)
                 return FALSE;
-            auto* instruction = ModBusEntryInstruction<CVARDOModBusTCPInstruction>(entry);
+            auto* instruction = EntryInstruction<CVARDOModBusTCPInstruction>(entry);
             if (instruction == nullptr) {
                 vardo::LogFailure(
                     "CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand - Failed to get program instruction");
@@ -226,7 +222,7 @@ BOOL CVARDOModBusReaders::ReadFieldInstructionFromDeviceCommand(IVardo* root, IW
                 return FALSE;
             }
             const FieldScalars values = ReadFieldScalars(server, app);
-            auto* instruction = ModBusEntryInstruction<CVARDOFieldInstruction>(entry);
+            auto* instruction = EntryInstruction<CVARDOFieldInstruction>(entry);
             if (instruction == nullptr) {
                 vardo::LogFailure("CVARDOManagerView::ReadFieldInstructionFromDeviceCommand - Failed to get program "
                                   "field instruction");

@@ -5,6 +5,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOErrorState.h"
@@ -67,12 +68,10 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceNetworkVariables() {
             com::ThrowIfFailed(value.ChangeType(VT_R8));
             CComBSTR unit;
             com::ThrowIfFailed(connection->GetUnit(unitCode, &unit));
-            CString idText;
-            idText.Format("%i", static_cast<int>(id.lVal));
+            const CString idText = vardo::DecimalText(static_cast<int>(id.lVal));
             CString parentId, parentName, name;
             m_host.GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);
-            CString indexText;
-            indexText.Format("%i", static_cast<int>(index + 1));
+            const CString indexText = vardo::DecimalText(static_cast<int>(index + 1));
             auto variable = std::make_unique<CVARDONetworkVariable>();
             variable->SetId(idText);
             variable->SetUnit(CString(unit.m_str));
@@ -93,38 +92,32 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceNetworkVariables() {
 
 BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceErrorState() {
     constexpr const char* kStep = "GetFromConnectedDeviceErrorState";
-    return RunReadoutStep({kStep, true, "Invalid connection"}, [&](IVardoConnection& connection) -> BOOL {
-        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
-        CVARDOErrorState* state = configuration != nullptr ? configuration->GetErrorState() : nullptr;
-        if (state == nullptr)
-            return ReadoutFailure(kStep, "Invalid error state");
-        CComVariant relay1, duration1, relay2, duration2;
-        CVARDOErrorStateExchange exchange(connection);
-        if (m_unit.firmware < kFirmwareErrorBehaviour) {
-            CVARDOErrorStateExchange::Outputs outputs;
-            if (!exchange.ReadOutputs(outputs))
-                return ReadoutFailure(kStep, "Failed to get error state");
-            relay1 = outputs.mask1;
-            duration1 = outputs.duration1;
-            relay2 = outputs.mask2;
-            duration2 = outputs.duration2;
-        } else {
-            CComPtr<INYXErrorMessageBehaviour> behaviour = exchange.ReadBehaviour();
-            if (!behaviour)
-                return ReadoutFailure(kStep, "retrieving error behaviour failed");
-            com::ThrowIfFailed(behaviour->get_R1(&relay1));
-            com::ThrowIfFailed(behaviour->get_R2(&relay2));
-            com::ThrowIfFailed(behaviour->get_Duration1(&duration1));
-            com::ThrowIfFailed(behaviour->get_Duration2(&duration2));
-            CVARDOErrorStateExchange::StoreBehaviourGroups(*behaviour, *state);
-        }
-        CString text;
-        text.Format("%i", static_cast<int>(duration1.lVal));
-        state->SetDurationRelay1(text);
-        text.Format("%i", static_cast<int>(duration2.lVal));
-        state->SetDurationRelay2(text);
-        CVARDOErrorStateExchange::StoreMask(*state, 0, RelayWord(relay1));
-        CVARDOErrorStateExchange::StoreMask(*state, 1, RelayWord(relay2));
-        return TRUE;
-    });
+    return ReadRecord({kStep, true, "Invalid connection"}, &CVARDOConfigurationCollection::GetErrorState,
+                      "Invalid error state", [&](IVardoConnection& connection, CVARDOErrorState& state) -> BOOL {
+                          CComVariant relay1, duration1, relay2, duration2;
+                          CVARDOErrorStateExchange exchange(connection);
+                          if (m_unit.firmware < kFirmwareErrorBehaviour) {
+                              CVARDOErrorStateExchange::Outputs outputs;
+                              if (!exchange.ReadOutputs(outputs))
+                                  return ReadoutFailure(kStep, "Failed to get error state");
+                              relay1 = outputs.mask1;
+                              duration1 = outputs.duration1;
+                              relay2 = outputs.mask2;
+                              duration2 = outputs.duration2;
+                          } else {
+                              CComPtr<INYXErrorMessageBehaviour> behaviour = exchange.ReadBehaviour();
+                              if (!behaviour)
+                                  return ReadoutFailure(kStep, "retrieving error behaviour failed");
+                              com::ThrowIfFailed(behaviour->get_R1(&relay1));
+                              com::ThrowIfFailed(behaviour->get_R2(&relay2));
+                              com::ThrowIfFailed(behaviour->get_Duration1(&duration1));
+                              com::ThrowIfFailed(behaviour->get_Duration2(&duration2));
+                              CVARDOErrorStateExchange::StoreBehaviourGroups(*behaviour, state);
+                          }
+                          state.SetDurationRelay1(vardo::DecimalText(static_cast<int>(duration1.lVal)));
+                          state.SetDurationRelay2(vardo::DecimalText(static_cast<int>(duration2.lVal)));
+                          CVARDOErrorStateExchange::StoreMask(state, 0, RelayWord(relay1));
+                          CVARDOErrorStateExchange::StoreMask(state, 1, RelayWord(relay2));
+                          return TRUE;
+                      });
 }

@@ -14,7 +14,7 @@
 #include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/readout/CVARDOReadoutStep.h"
 #include "app/ui/readout/IVARDOReadoutDriverHost.h"
 #include "app/ui/Resource.h"
@@ -222,11 +222,7 @@ BOOL CVARDOReadoutDriver::SetUpProgramSheets(const char* prefix, INT_PTR nameCou
             return CVARDOReadoutStep::ReadoutFailure(prefix, "Failed to create entry pages from working table set");
         return TRUE;
     }
-    CVARDOMessageDlg question;
-    question.m_strText = vardo::LoadText(IDS_VARDO_EMPTY_PROGRAM_QUESTION);
-    question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
-    question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
-    if (question.DoModal() == IDOK) {
+    if (IVARDOProgramView::AskYesNo(IDS_VARDO_EMPTY_PROGRAM_QUESTION)) {
         if (!m_host.CreateStandardProgram())
             return CVARDOReadoutStep::ReadoutFailure(prefix, standardFailed);
     } else if (!m_host.CreateEmptyProgram()) {
@@ -244,11 +240,7 @@ void CVARDOReadoutDriver::AfterFailedReadout(UINT area) {
         CString text;
         text.Format(vardo::LoadText(IDS_VARDO_AREA_NOT_READ), static_cast<LPCSTR>(vardo::LoadText(area)));
         text += "\r\n" + FailedAreaCause(m_host.GetManagerDocument());
-        CVARDOMessageDlg message;
-        message.m_strText = text;
-        message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-        message.m_bShowOk = FALSE;
-        message.DoModal();
+        IVARDOProgramView::ShowNotice(text);
     });
 }
 

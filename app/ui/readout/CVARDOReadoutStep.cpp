@@ -11,7 +11,7 @@
 #include "com/_com_error.h"
 
 BOOL CVARDOReadoutStep::ReadoutFailure(const char* operation, const char* text) {
-    vardo::LogFailure(CString("CVARDOManagerView::") + operation + " - " + text);
+    vardo::LogFailure(vardo::Where("CVARDOManagerView", operation) + " - " + text);
     return FALSE;
 }
 
@@ -31,7 +31,7 @@ BOOL CVARDOReadoutStep::RunReadoutStep(const StepFrame& frame, const std::functi
     if (frame.connectedFirst && !m_host.IsDeviceConnected())
         return ReadoutFailure(frame.step, "Invalid connection");
     CWaitCursor wait;
-    const CString where = CString("CVARDOManagerView::") + frame.step;
+    const CString where = vardo::Where("CVARDOManagerView", frame.step);
     return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
         CComPtr<IVardoConnection> connection = m_host.checkConnection();
         if (!connection)

@@ -44,6 +44,18 @@ protected:
     // The connected device's record collections; null without a device.
     CVARDOConfigurationCollection* ConnectedConfiguration();
     CVARDOCalibrationCollection* ConnectedCalibration();
+    // A step that reads into one record of the connected device: `frame` around `read` with the
+    // connection and the record that `part` gives, FALSE after `missing` when there is none.
+    template <class Record, class Read>
+    BOOL ReadRecord(const StepFrame& frame, Record* (CVARDOConfigurationCollection::*part)() const,
+                    const char* missing, Read&& read) {
+        return ReadRecordOf(frame, &CVARDOReadoutStep::ConnectedConfiguration, part, missing, read);
+    }
+    template <class Record, class Read>
+    BOOL ReadRecord(const StepFrame& frame, Record* (CVARDOCalibrationCollection::*part)() const,
+                    const char* missing, Read&& read) {
+        return ReadRecordOf(frame, &CVARDOReadoutStep::ConnectedCalibration, part, missing, read);
+    }
     // The stored document's connection; none after `noDocument` or `noConnection` (after
     // `prefix`).
     CComPtr<IVardoConnection> StoredDocumentConnection(const CString& prefix, const char* noDocument,
@@ -51,4 +63,16 @@ protected:
 
     IVARDOReadoutHost& m_host;
     CVARDOReadoutUnit m_unit;
+
+private:
+    // The collection is looked up once the frame has found the connection.
+    template <class Collection, class Record, class Read>
+    BOOL ReadRecordOf(const StepFrame& frame, Collection* (CVARDOReadoutStep::*collection)(),
+                      Record* (Collection::*part)() const, const char* missing, Read& read) {
+        return RunReadoutStep(frame, [&](IVardoConnection& connection) {
+            Collection* records = (this->*collection)();
+            return WithRecord(frame.step, records != nullptr ? (records->*part)() : nullptr, missing,
+                              [&](Record& record) { return read(connection, record); });
+        });
+    }
 };

@@ -5,6 +5,7 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/device/CVARDOModemExchange.h"
 #include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOModem.h"
@@ -46,89 +47,79 @@ int GprsPort(IGPRS_Config& config, HRESULT (IGPRS_Config::*getter)(VARIANT*)) {
 
 BOOL CVARDOTimeModemReadout::GetFromConnectedDeviceServerTime() {
     constexpr const char* kStep = "GetFromConnectedDeviceServerTime";
-    return RunReadoutStep({kStep, true, nullptr}, [&](IVardoConnection& connection) -> BOOL {
-        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
-        CVARDOTime* time = configuration != nullptr ? configuration->GetTime() : nullptr;
-        if (time == nullptr)
-            return ReadoutFailure(kStep, "Failed to  get time");
-        // The zone and its display byte come by place, as the document sends them.
-        CVARDOTimeExchange::Servers read;
-        CVARDOTimeExchange(connection).ReadServers(read);
-        CStringArray serverList;
-        CStringArray protocolList;
-        zuk::CVariantUtilities::CStringArrayFromVariant(serverList, read.servers);
-        zuk::CVariantUtilities::CStringArrayFromVariant(protocolList, read.protocols);
-        time->SetTimeZone(read.minutes.lVal);
-        time->SetDisplayTimeZone(DisplayZoneFromBcd(FormatByteAsHex(read.zoneByte.bVal)));
-        time->SetSntpServers(serverList);
-        time->SetSntpProtocols(protocolList);
-        time->SetAutoCorrection(read.autoCorrection.uiVal != 0 ? TRUE : FALSE);
-        time->SetUseSntp(read.useSntp.uiVal != 0 ? TRUE : FALSE);
-        time->SetSummerTime(read.summerTime.bVal == 1 || read.summerTime.bVal == 2 ? TRUE : FALSE);
-        return TRUE;
-    });
+    return ReadRecord({kStep, true, nullptr}, &CVARDOConfigurationCollection::GetTime, "Failed to  get time",
+                      [&](IVardoConnection& connection, CVARDOTime& time) -> BOOL {
+                          // The zone and its display byte come by place, as the document sends them.
+                          CVARDOTimeExchange::Servers read;
+                          CVARDOTimeExchange(connection).ReadServers(read);
+                          CStringArray serverList;
+                          CStringArray protocolList;
+                          zuk::CVariantUtilities::CStringArrayFromVariant(serverList, read.servers);
+                          zuk::CVariantUtilities::CStringArrayFromVariant(protocolList, read.protocols);
+                          time.SetTimeZone(read.minutes.lVal);
+                          time.SetDisplayTimeZone(DisplayZoneFromBcd(FormatByteAsHex(read.zoneByte.bVal)));
+                          time.SetSntpServers(serverList);
+                          time.SetSntpProtocols(protocolList);
+                          time.SetAutoCorrection(read.autoCorrection.uiVal != 0 ? TRUE : FALSE);
+                          time.SetUseSntp(read.useSntp.uiVal != 0 ? TRUE : FALSE);
+                          time.SetSummerTime(read.summerTime.bVal == 1 || read.summerTime.bVal == 2 ? TRUE : FALSE);
+                          return TRUE;
+                      });
 }
 
 BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxTime() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxTime";
-    return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
-        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
-        CVARDOTime* time = configuration != nullptr ? configuration->GetTime() : nullptr;
-        if (time == nullptr)
-            return ReadoutFailure("GetFromConnectedTroviBoxTime", "Failed to  get time");
-        CComVariant clock = CVARDOTimeExchange(connection).ReadClock();
-        DATE date = 0;
-        if (clock.vt == VT_DATE || SUCCEEDED(clock.ChangeType(VT_DATE)))
-            date = clock.date;
-        time->SetDeviceTime(COleDateTime(date));
-        return TRUE;
-    });
+    return ReadRecord({kStep, false, nullptr}, &CVARDOConfigurationCollection::GetTime, "Failed to  get time",
+                      [&](IVardoConnection& connection, CVARDOTime& time) -> BOOL {
+                          CComVariant clock = CVARDOTimeExchange(connection).ReadClock();
+                          DATE date = 0;
+                          if (clock.vt == VT_DATE || SUCCEEDED(clock.ChangeType(VT_DATE)))
+                              date = clock.date;
+                          time.SetDeviceTime(COleDateTime(date));
+                          return TRUE;
+                      });
 }
 
 BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxModemSettings() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxModemSettings";
-    return RunReadoutStep({kStep, false, nullptr}, [&](IVardoConnection& connection) -> BOOL {
-        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
-        CVARDOModem* modem = configuration != nullptr ? configuration->GetModem() : nullptr;
-        if (modem == nullptr)
-            return ReadoutFailure(kStep, "Failed to get modem");
-        CVARDOModemExchange exchange(connection);
-        CVARDOModemExchange::Line line;
-        if (!exchange.ReadLine(line))
-            return ReadoutFailure(kStep, "Failed to get modem settings");
-        modem->SetType(line.type);
-        modem->SetPinMsn(line.pinMsn);
-        CString baudText;
-        baudText.Format("%i", static_cast<int>(line.baud));
-        modem->SetBaud(baudText);
-        if (m_unit.firmware < kFirmwareGprs)
-            return TRUE;
-        const bool listDevice = m_host.HasDeviceFeature("MP");
-        CComPtr<IGPRS_Config> gprs;
-        if (listDevice)
-            modem->SetUseGPRS(false);
-        else
-            gprs = exchange.ReadGprs();
-        bool useGprs = false;
-        if (gprs) {
-            CComVariant use;
-            com::ThrowIfFailed(gprs->get_bUseGPRS(&use));
-            useGprs = use.uiVal != 0;
-            modem->SetUseGPRS(useGprs);
-            modem->SetProviderAPN(GprsText(*gprs, &IGPRS_Config::get_ProviderName));
-            modem->SetProviderUser(GprsText(*gprs, &IGPRS_Config::get_ProviderUser));
-            modem->SetProviderPass(GprsText(*gprs, &IGPRS_Config::get_ProviderPass));
-            modem->SetProxy1(GprsText(*gprs, &IGPRS_Config::get_ProxyTarget1));
-            modem->SetProxy2(GprsText(*gprs, &IGPRS_Config::get_ProxyTarget2));
-            modem->SetProxy1Port(GprsPort(*gprs, &IGPRS_Config::get_uProxyPort1));
-            modem->SetProxy2Port(GprsPort(*gprs, &IGPRS_Config::get_uProxyPort2));
-            modem->PreSharedKey = GprsText(*gprs, &IGPRS_Config::get_PreSharedKey);
-        }
-        if (!useGprs && listDevice) {
-            const CString text = exchange.ReadList();
-            if (text.GetLength() > 1)
-                modem->SetWhiteAndBlackList(text);
-        }
-        return TRUE;
-    });
+    return ReadRecord({kStep, false, nullptr}, &CVARDOConfigurationCollection::GetModem, "Failed to get modem",
+                      [&](IVardoConnection& connection, CVARDOModem& modem) -> BOOL {
+                          CVARDOModemExchange exchange(connection);
+                          CVARDOModemExchange::Line line;
+                          if (!exchange.ReadLine(line))
+                              return ReadoutFailure(kStep, "Failed to get modem settings");
+                          modem.SetType(line.type);
+                          modem.SetPinMsn(line.pinMsn);
+                          const CString baudText = vardo::DecimalText(static_cast<int>(line.baud));
+                          modem.SetBaud(baudText);
+                          if (m_unit.firmware < kFirmwareGprs)
+                              return TRUE;
+                          const bool listDevice = m_host.HasDeviceFeature("MP");
+                          CComPtr<IGPRS_Config> gprs;
+                          if (listDevice)
+                              modem.SetUseGPRS(false);
+                          else
+                              gprs = exchange.ReadGprs();
+                          bool useGprs = false;
+                          if (gprs) {
+                              CComVariant use;
+                              com::ThrowIfFailed(gprs->get_bUseGPRS(&use));
+                              useGprs = use.uiVal != 0;
+                              modem.SetUseGPRS(useGprs);
+                              modem.SetProviderAPN(GprsText(*gprs, &IGPRS_Config::get_ProviderName));
+                              modem.SetProviderUser(GprsText(*gprs, &IGPRS_Config::get_ProviderUser));
+                              modem.SetProviderPass(GprsText(*gprs, &IGPRS_Config::get_ProviderPass));
+                              modem.SetProxy1(GprsText(*gprs, &IGPRS_Config::get_ProxyTarget1));
+                              modem.SetProxy2(GprsText(*gprs, &IGPRS_Config::get_ProxyTarget2));
+                              modem.SetProxy1Port(GprsPort(*gprs, &IGPRS_Config::get_uProxyPort1));
+                              modem.SetProxy2Port(GprsPort(*gprs, &IGPRS_Config::get_uProxyPort2));
+                              modem.PreSharedKey = GprsText(*gprs, &IGPRS_Config::get_PreSharedKey);
+                          }
+                          if (!useGprs && listDevice) {
+                              const CString text = exchange.ReadList();
+                              if (text.GetLength() > 1)
+                                  modem.SetWhiteAndBlackList(text);
+                          }
+                          return TRUE;
+                      });
 }

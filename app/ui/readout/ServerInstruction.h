@@ -6,6 +6,7 @@
 
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOServerValue.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/_com_error.h"
@@ -28,6 +29,16 @@ CComQIPtr<Interface> TypedInstruction(IWorkingTableEntry& entry, const char* noO
     if (!typed)
         LogFailure(noInterface);
     return typed;
+}
+
+// The instruction the model entry holds, in the class of its kind; null without an entry or for
+// another kind.
+template <class Instruction> Instruction* EntryInstruction(CVARDOWorkTableEntry* entry) {
+    return entry != nullptr ? dynamic_cast<Instruction*>(entry->GetInstruction()) : nullptr;
+}
+// The same for the entry a reader hands out through `entry`.
+template <class Instruction> Instruction* EntryInstruction(CVARDOWorkTableEntry** entry) {
+    return EntryInstruction<Instruction>(entry != nullptr ? *entry : nullptr);
 }
 
 template <class Get> long Long(Get&& get) {

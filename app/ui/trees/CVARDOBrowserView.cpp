@@ -11,7 +11,6 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/controls/CVARDOTreeItem.h"
 
@@ -512,11 +511,7 @@ void CVARDOBrowserView::TrackContextMenu(UINT menuId, CPoint point) {
 }
 
 BOOL CVARDOBrowserView::Confirm(UINT questionId) {
-    CVARDOMessageDlg question(this);
-    question.m_strText = vardo::LoadText(questionId);
-    question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
-    question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
-    return question.DoModal() == IDOK;
+    return IVARDOProgramView::AskYesNo(questionId, this);
 }
 
 int CVARDOBrowserView::CreateTree(LPCREATESTRUCT lpCreateStruct, UINT strip) {
@@ -541,16 +536,20 @@ BOOL CVARDOBrowserView::EmptyTree() {
     return TRUE;
 }
 
+bool CVARDOBrowserView::Refused(const CString& prefix, const char* failure) {
+    if (failure != nullptr)
+        vardo::LogFailure(prefix + failure);
+    return failure != nullptr;
+}
+
 HTREEITEM CVARDOBrowserView::AddWorkspaceRoot(const char* className, CVARDOWorkSpace* workspace) {
-    const CString prefix = CString(className) + "::AddEntryWorkspace - ";
+    const CString prefix = vardo::Where(className, "AddEntryWorkspace") + " - ";
     const char* failure = workspace == nullptr              ? "Invalid workspace"
                           : workspace->GetId().IsEmpty()    ? "Empty workspace ID"
                           : workspace->GetName().IsEmpty()  ? "Empty workspace name"
                                                             : nullptr;
-    if (failure != nullptr) {
-        vardo::LogFailure(prefix + failure);
+    if (Refused(prefix, failure))
         return nullptr;
-    }
     EnableWindow(TRUE);
     ModifyStyle(0, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
     if (m_hRootItem == nullptr)
@@ -572,12 +571,18 @@ BOOL CVARDOBrowserView::AddWorkspaceWithProjects(const char* className, CVARDOWo
 }
 
 int CVARDOBrowserView::CreateWorkspaceTree(const char* className, LPCREATESTRUCT lpCreateStruct) {
-    const CString where = CString(className) + "::OnCreate";
+    const CString where = vardo::Where(className, "OnCreate");
     return vardo::Guarded(where.GetString(), -1, [&]() -> int { return CreateTree(lpCreateStruct, WorkspaceStrip()); });
 }
 
+void CVARDOBrowserView::StartWorkspaceTree() {
+    CVARDOBrowserView::OnInitialUpdate();
+    EnableWindow(TRUE);
+    CompleteReferences();
+}
+
 BOOL CVARDOBrowserView::EnableWorkspaceTree(const char* className) {
-    const CString where = CString(className) + "::Initialize";
+    const CString where = vardo::Where(className, "Initialize");
     return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
         if (::IsWindow(GetSafeHwnd()))
             EnableWindow(TRUE);
@@ -586,7 +591,7 @@ BOOL CVARDOBrowserView::EnableWorkspaceTree(const char* className) {
 }
 
 void CVARDOBrowserView::RebuildWorkspaceTree(const char* className, const std::function<void()>& rebuild) {
-    const CString where = CString(className) + "::UpdateAll";
+    const CString where = vardo::Where(className, "UpdateAll");
     vardo::Guarded(where.GetString(), [&] {
         rebuild();
         if (::IsWindow(GetSafeHwnd()))
@@ -595,12 +600,12 @@ void CVARDOBrowserView::RebuildWorkspaceTree(const char* className, const std::f
 }
 
 BOOL CVARDOBrowserView::EmptyWorkspaceTree(const char* className) {
-    const CString where = CString(className) + "::DeleteAllItems";
+    const CString where = vardo::Where(className, "DeleteAllItems");
     return vardo::Guarded(where.GetString(), FALSE, [&] { return EmptyTree(); });
 }
 
 void CVARDOBrowserView::DestroyWorkspaceTree(const char* className, const std::function<BOOL()>& deleteAll) {
-    const CString where = CString(className) + "::OnDestroy";
+    const CString where = vardo::Where(className, "OnDestroy");
     vardo::Guarded(where.GetString(), [&] {
         if (m_pApp != nullptr)
             m_pApp->ForgetTreeView(this);
@@ -613,7 +618,7 @@ void CVARDOBrowserView::DestroyWorkspaceTree(const char* className, const std::f
 }
 
 BOOL CVARDOBrowserView::ShowAllDevicesDisconnected(const char* className, int image, int selectedImage) {
-    const CString where = CString(className) + "::SetAllDevicesWithDisconectedImage";
+    const CString where = vardo::Where(className, "SetAllDevicesWithDisconectedImage");
     return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
         if (GetTree() == nullptr || m_hRootItem == nullptr)
             return TRUE;

@@ -99,6 +99,9 @@ public:
     virtual HTREEITEM GetRootItem() const { return m_hRootItem; }
     BOOL IsConnectedImage() const { return m_bConnectedImage; }
     BOOL IsInitialUpdateDone() const { return m_bInitialUpdate; }
+    // The first failed check of what is to be added, when there is one (`failure` not null):
+    // logged as `prefix` followed by it, and true.
+    static bool Refused(const CString& prefix, const char* failure);
 
 protected:
     void OnInitialUpdate() override;
@@ -156,6 +159,9 @@ protected:
     // OnCreate with the workspace strip, Initialize enabling the window once it exists, and
     // UpdateAll's `rebuild` followed by a repaint.
     int CreateWorkspaceTree(const char* className, LPCREATESTRUCT lpCreateStruct);
+    // OnInitialUpdate's start in the project and data trees: the base's, then the window enabled
+    // and the references completed.
+    void StartWorkspaceTree();
     BOOL EnableWorkspaceTree(const char* className);
     void RebuildWorkspaceTree(const char* className, const std::function<void()>& rebuild);
     // DeleteAllItems of the project and data trees: EmptyTree, guarded under "<className>::DeleteAllItems".

@@ -1,5 +1,6 @@
 #include "app/ui/trees/CVARDODataTreeView.h"
 
+#include "app/core/NumberText.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -87,12 +88,6 @@ template <std::size_t N> bool IsOneOf(const CString& type, const char* const (&t
     return false;
 }
 
-CString PositionText(int position) {
-    CString text;
-    text.Format("%i", position);
-    return text;
-}
-
 } // namespace
 
 CVARDODataTreeView::CVARDODataTreeView() {
@@ -109,9 +104,7 @@ BOOL CVARDODataTreeView::Initialize() {
 
 void CVARDODataTreeView::OnInitialUpdate() {
     vardo::Guarded("CVARDODataTreeView::OnInitialUpdate", [&] {
-        CVARDOBrowserView::OnInitialUpdate();
-        EnableWindow(TRUE);
-        CompleteReferences();
+        StartWorkspaceTree();
         if (m_pApp != nullptr)
             m_pApp->SetDataTreeView(this);
         if (m_pMainFrame == nullptr)
@@ -177,10 +170,8 @@ BOOL CVARDODataTreeView::AddEntryProject(HTREEITEM hParent, CVARDOProject* proje
                               : project->GetId().IsEmpty()      ? "Empty project ID"
                               : project->GetName().IsEmpty()    ? "Empty project name"
                                                                 : nullptr;
-        if (failure != nullptr) {
-            vardo::LogFailure(CString("CVARDODataTreeView::AddEntryProject - ") + failure);
+        if (Refused("CVARDODataTreeView::AddEntryProject - ", failure))
             return FALSE;
-        }
         const int buildings = project->GetCountBuildings();
         HTREEITEM item = AddItem(hParent, CountLabel(project->GetName(), buildings, IDS_VARDO_BUILDINGS),
                                  kDataProjectImage, kDataProjectImage, kProject, project->GetId());
@@ -199,10 +190,8 @@ BOOL CVARDODataTreeView::AddEntryBuilding(HTREEITEM hParent, CVARDOBuilding* bui
                               : building->GetId().IsEmpty()     ? "Empty building ID"
                               : building->GetName().IsEmpty()   ? "Empty building name"
                                                                 : nullptr;
-        if (failure != nullptr) {
-            vardo::LogFailure(CString("CVARDODataTreeView::AddEntryBuilding - ") + failure);
+        if (Refused("CVARDODataTreeView::AddEntryBuilding - ", failure))
             return FALSE;
-        }
         const int devices = building->GetCountDeviceRouter();
         HTREEITEM item = AddItem(hParent, CountLabel(building->GetName(), devices, IDS_VARDO_DEVICE),
                                  kDataBuildingImage, kDataBuildingImage, kBuilding, building->GetId());
@@ -219,7 +208,7 @@ BOOL CVARDODataTreeView::AddEntryBuilding(HTREEITEM hParent, CVARDOBuilding* bui
 void CVARDODataTreeView::AddDevicePrograms(const CString& deviceId, CVARDOTroviBox& device) {
     const int programs = device.GetCountPrograms();
     for (int position = 1; position <= programs; ++position) {
-        CVARDOProgram* program = device.getProgramWithPosition(PositionText(position));
+        CVARDOProgram* program = device.getProgramWithPosition(vardo::DecimalText(position));
         if (program != nullptr && program->GetCountChannels() > 0)
             AddEntryProgram(deviceId, program);
     }
@@ -261,7 +250,7 @@ BOOL CVARDODataTreeView::AddEntryDevice(HTREEITEM hParent, Device device) {
 HTREEITEM CVARDODataTreeView::FindDeviceItem(const char* where, const CString& id) {
     HTREEITEM item = FindItemById(m_hRootItem, id, TRUE);
     if (item == nullptr)
-        vardo::LogFailure(CString("CVARDODataTreeView::") + where + " - Failed to get device item with Id: " + id);
+        vardo::LogFailure(vardo::Where("CVARDODataTreeView", where) + " - Failed to get device item with Id: " + id);
     return item;
 }
 
@@ -338,15 +327,13 @@ BOOL CVARDODataTreeView::AddEntryChannel(HTREEITEM hProgram, CVARDOChannel* chan
 
 template <class Add>
 BOOL CVARDODataTreeView::UpdateVariables(const char* where, Device device, Add&& add) {
-    const CString prefix = CString("CVARDODataTreeView::") + where + " - ";
+    const CString prefix = vardo::Where("CVARDODataTreeView", where) + " - ";
     const char* failure = !device                      ? "Invalid device"
                           : m_hRootItem == nullptr      ? "Invalid workspace item"
                           : device->GetId().IsEmpty()   ? "Empty device ID"
                                                         : nullptr;
-    if (failure != nullptr) {
-        vardo::LogFailure(prefix + failure);
+    if (Refused(prefix, failure))
         return FALSE;
-    }
     const CString id = device->GetId();
     HTREEITEM item = FindDeviceItem(where, id);
     if (item == nullptr)
@@ -393,20 +380,18 @@ template <class Collection, class AddVariable>
 static BOOL AddDataTreeVariableCollection(CVARDOBrowserView& tree, const char* where, HTREEITEM hDevice,
                                           const CString& deviceId, Collection* collection, HTREEITEM (*insert)(CVARDOBrowserView&, HTREEITEM, Collection&),
                                           AddVariable&& addVariable) {
-    const CString prefix = CString("CVARDODataTreeView::") + where + " - ";
+    const CString prefix = vardo::Where("CVARDODataTreeView", where) + " - ";
     const char* failure = collection->GetId().IsEmpty() ? "Empty collection ID"
                           : deviceId.IsEmpty()            ? "Empty device ID"
                                                           : nullptr;
-    if (failure != nullptr) {
-        vardo::LogFailure(prefix + failure);
+    if (CVARDOBrowserView::Refused(prefix, failure))
         return FALSE;
-    }
     const int count = collection->GetCount();
     if (count == 0)
         return TRUE;
     HTREEITEM item = insert(tree, hDevice, *collection);
     for (int index = 1; index <= count; ++index)
-        if (auto* variable = collection->GetVariableWitIndex(PositionText(index)))
+        if (auto* variable = collection->GetVariableWitIndex(vardo::DecimalText(index)))
             addVariable(item, variable);
     return TRUE;
 }
@@ -487,7 +472,7 @@ BOOL CVARDODataTreeView::AddEntryGlobalVariable(HTREEITEM hParent, CVARDOGlobalV
 BOOL CVARDODataTreeView::DeleteDeviceChildrenOfType(const char* where, const CString& id, const char* type) {
     CWaitCursor wait;
     if (m_hRootItem == nullptr) {
-        vardo::LogFailure(CString("CVARDODataTreeView::") + where + " - Invalid workspace item");
+        vardo::LogFailure(vardo::Where("CVARDODataTreeView", where) + " - Invalid workspace item");
         return FALSE;
     }
     HTREEITEM device = FindDeviceItem(where, id);
@@ -546,7 +531,7 @@ BOOL CVARDODataTreeView::UpdateConnectedDeviceVariables(const char* where, const
                                                         Add&& add) {
     const Device connected = ConnectedDevice();
     if (m_pDoc != nullptr && m_pDoc->GetWorkSpace() != nullptr && connected.get() != nullptr) {
-        const CString prefix = CString("CVARDODataTreeView::") + where + " - ";
+        const CString prefix = vardo::Where("CVARDODataTreeView", where) + " - ";
         const CString id = connected->GetId();
         if (id.IsEmpty() || m_hRootItem == nullptr) {
             vardo::LogFailure(prefix + (id.IsEmpty() ? "Empty connected device ID" : "Invalid workspace item"));
@@ -631,7 +616,7 @@ CVARDOChannel* CVARDODataTreeView::SelectedChannelWithData(const char* where) {
         return nullptr;
     const CString id = GetIDFromItem(GetSelectedItem());
     if (id.IsEmpty()) {
-        vardo::LogFailure(CString("CVARDODataTreeView::") + where + " - Empty channel ID");
+        vardo::LogFailure(vardo::Where("CVARDODataTreeView", where) + " - Empty channel ID");
         return nullptr;
     }
     CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;

@@ -983,7 +983,7 @@ CString CVARDOOpcServerTreeView::ConfigFilePath(const char* where) {
     const CVARDOFileSpec spec(found.GetString());
     const CString folder = spec.Directory();
     if (folder.IsEmpty() || !zuk::CFileUtility::existDirectory(folder.GetString())) {
-        vardo::LogFailure(CString("CVARDOOpcServerTreeView::") + where + " - Invalid OPC-Server directory");
+        vardo::LogFailure(vardo::Where("CVARDOOpcServerTreeView", where) + " - Invalid OPC-Server directory");
         return CString();
     }
     CString path;
@@ -1339,10 +1339,7 @@ BOOL CVARDOOpcServerTreeView::OpcServerStart() {
         const CString text = vardo::LoadText(IDS_VARDO_OPC_CANNOT_START);
         vardo::LogFailure("CVARDOOpcServerTreeView::OpcServerStart - Failed to create device OPC-Server process: " +
                           text);
-        CVARDOMessageDlg message(this);
-        message.m_strText = text;
-        message.m_bShowCancel = FALSE;
-        message.DoModal();
+        CVARDOMessageDlg::Tell(text, this);
         return FALSE;
     });
 }

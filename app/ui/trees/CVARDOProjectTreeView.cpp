@@ -135,9 +135,7 @@ BOOL CVARDOProjectTreeView::Initialize() {
 
 void CVARDOProjectTreeView::OnInitialUpdate() {
     vardo::Guarded("CVARDOProjectTreeView::OnInitialUpdate", [&] {
-        CVARDOBrowserView::OnInitialUpdate();
-        EnableWindow(TRUE);
-        CompleteReferences();
+        StartWorkspaceTree();
         if (m_pApp != nullptr)
             m_pApp->SetProjectTreeView(this);
         UpdateTreeView();
@@ -190,18 +188,12 @@ BOOL CVARDOProjectTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
 
 BOOL CVARDOProjectTreeView::AddEntryProject(HTREEITEM hParent, CVARDOProject* project) {
     return vardo::Guarded("CVARDOProjectTreeView::AddEntryProject", FALSE, [&]() -> BOOL {
-        if (project == nullptr) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryProject - Invalid project");
+        const char* failure = project == nullptr                ? "Invalid project"
+                              : project->GetId().IsEmpty()      ? "Empty project ID"
+                              : project->GetName().IsEmpty()    ? "Empty project name"
+                                                                : nullptr;
+        if (Refused("CVARDOProjectTreeView::AddEntryProject - ", failure))
             return FALSE;
-        }
-        if (project->GetId().IsEmpty()) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryProject - Empty project ID");
-            return FALSE;
-        }
-        if (project->GetName().IsEmpty()) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryProject - Empty project name");
-            return FALSE;
-        }
         const int buildings = project->GetCountBuildings();
         HTREEITEM item = AddItem(hParent, CountLabel(project->GetName(), buildings, IDS_VARDO_BUILDINGS),
                                  kProjectProjectImage, kProjectProjectImage, kProject, project->GetId());
@@ -223,22 +215,13 @@ BOOL CVARDOProjectTreeView::AddEntryProject(HTREEITEM hParent, CVARDOProject* pr
 
 BOOL CVARDOProjectTreeView::AddEntryBuilding(HTREEITEM hParent, CVARDOBuilding* building) {
     return vardo::Guarded("CVARDOProjectTreeView::AddEntryBuilding", FALSE, [&]() -> BOOL {
-        if (building == nullptr) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryBuilding - Invalid building");
+        const char* failure = building == nullptr               ? "Invalid building"
+                              : building->GetId().IsEmpty()     ? "Empty building ID"
+                              : building->GetName().IsEmpty()   ? "Empty building name"
+                              : hParent == nullptr              ? "Invalid parent item"
+                                                                : nullptr;
+        if (Refused("CVARDOProjectTreeView::AddEntryBuilding - ", failure))
             return FALSE;
-        }
-        if (building->GetId().IsEmpty()) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryBuilding - Empty building ID");
-            return FALSE;
-        }
-        if (building->GetName().IsEmpty()) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryBuilding - Empty building name");
-            return FALSE;
-        }
-        if (hParent == nullptr) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryBuilding - Invalid parent item");
-            return FALSE;
-        }
         const int devices = building->GetCountDeviceRouter();
         HTREEITEM item = AddItem(hParent, CountLabel(building->GetName(), m_nDeviceCount, IDS_VARDO_DEVICE),
                                  kProjectBuildingImage, kProjectBuildingImage, kBuilding, building->GetId());
@@ -260,14 +243,9 @@ BOOL CVARDOProjectTreeView::AddEntryBuilding(HTREEITEM hParent, CVARDOBuilding* 
 
 BOOL CVARDOProjectTreeView::AddEntryDevice(HTREEITEM hParent, Device device) {
     return vardo::Guarded("CVARDOProjectTreeView::AddEntryDevice", FALSE, [&]() -> BOOL {
-        if (hParent == nullptr) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryDevice - Invalid parent item");
+        const char* failure = hParent == nullptr ? "Invalid parent item" : !device ? "Invalid device" : nullptr;
+        if (Refused("CVARDOProjectTreeView::AddEntryDevice - ", failure))
             return FALSE;
-        }
-        if (!device) {
-            vardo::LogFailure("CVARDOProjectTreeView::AddEntryDevice - Invalid device");
-            return FALSE;
-        }
         HTREEITEM item = AddItem(hParent, device->GetName(), kProjectDeviceImage, kProjectDeviceSelectedImage,
                                  kDeviceRouter, device->GetId());
         if (item == nullptr) {
@@ -292,7 +270,7 @@ BOOL CVARDOProjectTreeView::AddSubDevicesOfKind(HTREEITEM hParent, CVARDOTroviBo
         if (!result)
             return;
         if (!subDevice) {
-            vardo::LogFailure(CString("CVARDOProjectTreeView::") + where + " - Invalid subtrovibox");
+            vardo::LogFailure(vardo::Where("CVARDOProjectTreeView", where) + " - Invalid subtrovibox");
             result = FALSE;
             return;
         }

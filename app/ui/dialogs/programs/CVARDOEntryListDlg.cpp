@@ -21,7 +21,7 @@ void CVARDOEntryListDlg::OnSize(UINT nType, int cx, int cy) {
 }
 
 int CVARDOEntryListDlg::CreateBorderedList(const char* owner, LPCREATESTRUCT lpCreateStruct, UINT listId) {
-    return vardo::Guarded(owner, "OnCreate", -1, [&]() -> int {
+    return vardo::Guarded(vardo::Where(owner, "OnCreate").GetString(), -1, [&]() -> int {
         if (CVARDOResizableDlg::OnCreate(lpCreateStruct) == -1)
             return -1;
         m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(0, 0, 0, 0), this, listId);
