@@ -21,6 +21,13 @@ template <typename Result, typename Body> Result Guarded(const char* where, Resu
     return zuk::GuardedAt(where, failure, std::forward<Body>(body));
 }
 
+// The same with the class and the member given apart, joined only when a failure is logged, so
+// that a member run for every element of a file does not build its name first.
+template <typename Result, typename Body>
+Result Guarded(const char* owner, const char* member, Result failure, Body&& body) {
+    return zuk::GuardedAt(owner, member, failure, std::forward<Body>(body));
+}
+
 // "<Class>::<operation>", as the log lines name where they come from.
 inline CString Where(const char* owner, const char* member) {
     return CString(owner) + "::" + member;

@@ -48,7 +48,7 @@ private:
         return m_entries[index];
     }
     template <class Result, class Body> static Result Guarded(const char* operation, Result failure, Body&& body) {
-        return vardo::Guarded(vardo::Where(Record::kClassName, operation).GetString(), failure, body);
+        return vardo::Guarded(Record::kClassName, operation, failure, body);
     }
 
     std::vector<std::pair<double, Payload>> m_entries;

@@ -12,7 +12,7 @@
 template <class Line> class CVARDOTimerValueConfig : public CVARDOXmlRecord<Line> {
 public:
     bool streamElement(std::ostream& stream, std::string tag, int indent) const override {
-        return vardo::Guarded(vardo::Where(Line::kClassName, "streamElement").GetString(), false, [&] {
+        return vardo::Guarded(Line::kClassName, "streamElement", false, [&] {
             return CVARDOXml::WriteElement(stream, tag, indent, Line::kFields, static_cast<const Line&>(*this),
                                            {{"ID", m_id.GetString()}});
         });

@@ -87,7 +87,7 @@ public:
 protected:
     static CString Where(const char* operation) { return vardo::Where(Collection::kClassName, operation); }
     template <class Result, class Body> static Result Guarded(const char* operation, Result failure, Body&& body) {
-        return vardo::Guarded(Where(operation).GetString(), failure, body);
+        return vardo::Guarded(Collection::kClassName, operation, failure, body);
     }
 
 private:

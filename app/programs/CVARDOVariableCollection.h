@@ -18,10 +18,10 @@ public:
     ~CVARDOVariableCollection() override { RemoveAllVariables(); }
 
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override {
-        return vardo::Guarded(Where("startElement"), zuk::gSwallowTagSet, [&] { return Child(event); });
+        return vardo::Guarded(m_className, "startElement", zuk::gSwallowTagSet, [&] { return Child(event); });
     }
     bool streamElement(std::ostream& stream, std::string tag, int indent) const override {
-        return vardo::Guarded(Where("streamElement"), false, [&] {
+        return vardo::Guarded(m_className, "streamElement", false, [&] {
             CVARDOXml::StartLine(stream, tag, indent);
             for (const Variable* variable :
                  m_variables.InIndexOrder(GetCount(), [](const Variable& each) { return each.GetIndex(); })) {
@@ -36,7 +36,7 @@ public:
 
     // The collection takes ownership on success; a variable under the same ID is replaced.
     bool AddVariable(Variable* variable) {
-        return vardo::Guarded(Where("AddVariable"), false, [&] {
+        return vardo::Guarded(m_className, "AddVariable", false, [&] {
             // Both kinds log under the network variables' texts, which the global ones followed;
             // the place is named only for a variable the check refuses.
             if (variable == nullptr || variable->GetId().IsEmpty())
@@ -46,29 +46,29 @@ public:
         });
     }
     bool RemoveAllVariables() {
-        return vardo::Guarded(Where("RemoveAllVariables"), false, [&] {
+        return vardo::Guarded(m_className, "RemoveAllVariables", false, [&] {
             m_variables.RemoveAll();
             return true;
         });
     }
     // Exact ID.
     bool RemoveVariableWithId(CString id) {
-        return vardo::Guarded(Where("RemoveVariableWithId"), false, [&] { return m_variables.Remove(id); });
+        return vardo::Guarded(m_className, "RemoveVariableWithId", false, [&] { return m_variables.Remove(id); });
     }
     Variable* GetVariableWithId(CString id) const {
-        return vardo::Guarded(Where("GetVariableWithId"), static_cast<Variable*>(nullptr),
+        return vardo::Guarded(m_className, "GetVariableWithId", static_cast<Variable*>(nullptr),
                               [&] { return m_variables.Get(id); });
     }
     // The first variable whose INDEX text equals `index` without regard to case.
     Variable* GetVariableWitIndex(CString index) const {
-        return vardo::Guarded(Where("GetVariableWitIndex"), static_cast<Variable*>(nullptr), [&] {
+        return vardo::Guarded(m_className, "GetVariableWitIndex", static_cast<Variable*>(nullptr), [&] {
             return m_variables.FindIf(
                 [&](const CString&, Variable* each) { return each->GetIndex().CompareNoCase(index) == 0; });
         });
     }
     // The variable at `position` of the map's order, from 0.
     Variable* GetVariableAt(int position) const {
-        return vardo::Guarded(Where("GetVariableAt"), static_cast<Variable*>(nullptr),
+        return vardo::Guarded(m_className, "GetVariableAt", static_cast<Variable*>(nullptr),
                               [&] { return m_variables.At(position); });
     }
     int GetCount() const { return m_variables.GetCount(); }

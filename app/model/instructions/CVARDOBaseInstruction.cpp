@@ -57,12 +57,12 @@ void CVARDOBaseInstruction::SetProtocol(CString protocol) {
 }
 
 zuk::CXmlHandler* CVARDOBaseInstruction::startElementImpl(const StartElementEvent& event) {
-    return vardo::Guarded(Where("startElement").GetString(), zuk::gSwallowTagSet, [&]() -> zuk::CXmlHandler* {
+    return vardo::Guarded(m_className, "startElement", zuk::gSwallowTagSet, [&]() -> zuk::CXmlHandler* {
         return getString(event) == "PROTOCOL" ? &m_protocol : zuk::gSwallowTagSet;
     });
 }
 
 bool CVARDOBaseInstruction::streamElementImpl(std::ostream& stream, std::string, int depth) const {
-    return vardo::Guarded(Where("streamElement").GetString(), false,
+    return vardo::Guarded(m_className, "streamElement", false,
                           [&] { return m_protocol.streamElement(stream, "PROTOCOL", depth + 1); });
 }
