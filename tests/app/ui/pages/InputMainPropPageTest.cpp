@@ -61,6 +61,7 @@
 #include <functional>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
 
@@ -252,6 +253,9 @@ TEST_F(InputMainPropPage, EachTypeGivesItsEditorAndControlStates) {
             EXPECT_EQ(Checked(page, IDC_VARDO_INPUT_MICROCYCLE_SECONDS), c.secondsChecked);
             EXPECT_FALSE(Checked(page, IDC_VARDO_INPUT_MICROCYCLE_MILLISECONDS));
             EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_LABEL), c.addressLabel);
+            QWidget* label = afxwin::testing::WidgetOf(page.GetDlgItem(IDC_VARDO_INPUT_ADDRESS_LABEL)->m_hWnd);
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(c.addressLabel), label->width())
+                << "the address label shows its whole text";
             EXPECT_EQ(sheet->GetDlgItem(IDOK)->IsWindowEnabled() != FALSE, c.ok);
             EXPECT_FALSE(sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_TEST)->IsWindowEnabled()) << "no device connected";
             CancelSheet();
