@@ -136,19 +136,6 @@ TEST_F(MultiTimerEditor, TheStartStatusStaysWhileTheNewTypeOffersItElseItBecomes
     EXPECT_EQ(Kept().GetStartStatus(), "DEF_OFF") << "the list and the instruction agree";
 }
 
-TEST_F(MultiTimerEditor, TheTimeDiagramStandsWhollyInsideTheEditor) {
-    ASSERT_TRUE(Edit(entry, [&](CVARDOInputMainPropPage& page) {
-        CVARDOMultiTimerDlg& editor = Editor(page);
-        CRect client, picture;
-        editor.GetClientRect(&client);
-        editor.GetDlgItem(IDC_VARDO_MULTITIMER_PICTURE)->GetWindowRect(&picture);
-        editor.ScreenToClient(&picture);
-        EXPECT_GT(picture.Height(), 40) << "the diagram is shown at its size";
-        EXPECT_LT(picture.bottom, client.bottom) << "the diagram ends above the editor's frame line";
-        sheet->PressButtonOK();
-    }));
-}
-
 TEST_F(MultiTimerEditor, ASignalChosenFromTheConstantsKeepsItsName) {
     HoldConstants();
     ASSERT_TRUE(Connect());

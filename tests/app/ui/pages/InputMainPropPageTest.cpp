@@ -240,6 +240,16 @@ TEST_F(InputMainPropPage, EachTypeGivesItsEditorAndControlStates) {
                 EXPECT_TRUE(frame.PtInRect(shown.TopLeft()) && shown.right <= frame.right &&
                             shown.bottom <= frame.bottom)
                     << "the editor lies inside the frame";
+                CRect client;
+                editor->GetClientRect(&client);
+                for (CWnd* child = editor->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+                    CRect place;
+                    child->GetWindowRect(&place);
+                    editor->ScreenToClient(&place);
+                    EXPECT_TRUE(place.right <= client.right && place.bottom <= client.bottom)
+                        << "control " << child->GetDlgCtrlID() << " ends at " << place.right << "," << place.bottom
+                        << ", inside the editor's " << client.right << "," << client.bottom;
+                }
             }
             EXPECT_EQ(Enabled(page, IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE), c.valueChange);
             EXPECT_FALSE(Checked(page, IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE));
