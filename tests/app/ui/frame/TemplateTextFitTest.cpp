@@ -1,7 +1,8 @@
 // Every text of the program's dialog templates and form views fits its control as the dialog's
 // font draws it: statics, push buttons, check boxes, radio buttons and group boxes, built from
 // the compiled templates and measured on the widgets that the layer makes of them. And every
-// control that a template shows stands inside the template, where the page's scrolling reaches it.
+// control that a template shows stands inside the template, where the page's scrolling reaches it,
+// and every picture it names within the place it gives.
 #include "afxwin/resource/DialogBuilder.h"
 #include "afxwin/resource/ResourceTypes.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -127,6 +128,21 @@ void PlaceTemplate(UINT id, CWnd& window, Misfits& misfits) {
     }
 }
 
+// A picture the template names is shown at its own size: it covers none of its neighbours (a
+// group box around it holds it).
+void PlacePicture(UINT id, const afxwin::DialogItemResource& item, CWnd& window, QWidget* widget, Misfits& misfits) {
+    const QRect picture = widget->geometry();
+    for (CWnd* child = window.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        QWidget* neighbour = afxwin::testing::WidgetOf(child->m_hWnd);
+        if (neighbour == nullptr || neighbour == widget || (child->GetStyle() & WS_VISIBLE) == 0)
+            continue;
+        const QRect place = neighbour->geometry();
+        if (place.intersects(picture) && !place.contains(picture))
+            misfits.texts.push_back("template " + std::to_string(id) + " picture " + std::to_string(item.id) +
+                                    " covers control " + std::to_string(child->GetDlgCtrlID()));
+    }
+}
+
 void MeasureTemplate(UINT id, const afxwin::DialogResource& dialog, CWnd& owner, Misfits& misfits) {
     CWnd window;
     if (!afxwin::DialogBuilder::Create(window, dialog, &owner, false)) {
@@ -136,7 +152,9 @@ void MeasureTemplate(UINT id, const afxwin::DialogResource& dialog, CWnd& owner,
     PlaceTemplate(id, window, misfits);
     for (std::size_t i = 0; i < dialog.count; ++i) {
         const afxwin::DialogItemResource& item = dialog.items[i];
-        if (!Measured(item) || ((item.style & kMultiline) != 0 && std::string(item.windowClass) == "Button"))
+        const bool picture = std::string(item.windowClass) == "Static" && (item.style & SS_TYPEMASK) == SS_BITMAP;
+        if (!picture &&
+            (!Measured(item) || ((item.style & kMultiline) != 0 && std::string(item.windowClass) == "Button")))
             continue;
         CWnd* control = window.GetDlgItem(static_cast<int>(item.id));
         QWidget* widget = control != nullptr ? afxwin::testing::WidgetOf(control->m_hWnd) : nullptr;
@@ -151,6 +169,10 @@ void MeasureTemplate(UINT id, const afxwin::DialogResource& dialog, CWnd& owner,
         }
         if (widget == nullptr)
             continue;
+        if (picture) {
+            PlacePicture(id, item, window, widget, misfits);
+            continue;
+        }
         ++misfits.measured;
         const std::string why = Misfit(item, widget);
         if (!why.empty())
