@@ -1,6 +1,8 @@
 #include "afxwin/dialogs/FileDialogWidget.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTreeView>
 
 namespace afxwin {
 
@@ -13,6 +15,14 @@ FileDialogWidget::FileDialogWidget(QWidget* parent, std::function<void()> onAcce
     // A filter shows the caller's text, not Qt's pattern list behind it once more.
     setOption(QFileDialog::HideNameFilterDetails);
     setSizeGripEnabled(false);
+    // The detail view's size, type and date columns show their texts whole; the name takes the rest.
+    if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
 }
 
 void FileDialogWidget::accept() {

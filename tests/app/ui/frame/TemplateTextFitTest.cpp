@@ -1,6 +1,8 @@
 // Every text of the program's dialog templates and form views fits its control as the dialog's
 // font draws it: statics, push buttons, check boxes, radio buttons and group boxes, built from
-// the compiled templates and measured on the widgets that the layer makes of them.
+// the compiled templates and measured on the widgets that the layer makes of them. And every
+// control that a template shows stands inside the template, where the page's scrolling reaches it,
+// and every picture it names within the place it gives.
 #include "afxwin/resource/DialogBuilder.h"
 #include "afxwin/resource/ResourceTypes.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -107,15 +109,52 @@ struct Misfits {
     std::size_t measured = 0;
 };
 
+// Dialog units round to pixels apiece: a control as wide as its template may end this far beyond it.
+constexpr int kRounding = 2;
+
+void PlaceTemplate(UINT id, CWnd& window, Misfits& misfits) {
+    CRect client;
+    window.GetClientRect(&client);
+    for (CWnd* child = window.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        CRect place;
+        child->GetWindowRect(&place);
+        window.ScreenToClient(&place);
+        if ((child->GetStyle() & WS_VISIBLE) != 0 &&
+            (place.right > client.right + kRounding || place.bottom > client.bottom + kRounding))
+            misfits.texts.push_back("template " + std::to_string(id) + " control " +
+                                    std::to_string(child->GetDlgCtrlID()) + " ends at " + std::to_string(place.right) +
+                                    "," + std::to_string(place.bottom) + " beyond " + std::to_string(client.right) +
+                                    "," + std::to_string(client.bottom));
+    }
+}
+
+// A picture the template names is shown at its own size: it covers none of its neighbours (a
+// group box around it holds it).
+void PlacePicture(UINT id, const afxwin::DialogItemResource& item, CWnd& window, QWidget* widget, Misfits& misfits) {
+    const QRect picture = widget->geometry();
+    for (CWnd* child = window.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        QWidget* neighbour = afxwin::testing::WidgetOf(child->m_hWnd);
+        if (neighbour == nullptr || neighbour == widget || (child->GetStyle() & WS_VISIBLE) == 0)
+            continue;
+        const QRect place = neighbour->geometry();
+        if (place.intersects(picture) && !place.contains(picture))
+            misfits.texts.push_back("template " + std::to_string(id) + " picture " + std::to_string(item.id) +
+                                    " covers control " + std::to_string(child->GetDlgCtrlID()));
+    }
+}
+
 void MeasureTemplate(UINT id, const afxwin::DialogResource& dialog, CWnd& owner, Misfits& misfits) {
     CWnd window;
     if (!afxwin::DialogBuilder::Create(window, dialog, &owner, false)) {
         misfits.unbuilt.push_back(id);
         return;
     }
+    PlaceTemplate(id, window, misfits);
     for (std::size_t i = 0; i < dialog.count; ++i) {
         const afxwin::DialogItemResource& item = dialog.items[i];
-        if (!Measured(item) || ((item.style & kMultiline) != 0 && std::string(item.windowClass) == "Button"))
+        const bool picture = std::string(item.windowClass) == "Static" && (item.style & SS_TYPEMASK) == SS_BITMAP;
+        if (!picture &&
+            (!Measured(item) || ((item.style & kMultiline) != 0 && std::string(item.windowClass) == "Button")))
             continue;
         CWnd* control = window.GetDlgItem(static_cast<int>(item.id));
         QWidget* widget = control != nullptr ? afxwin::testing::WidgetOf(control->m_hWnd) : nullptr;
@@ -130,6 +169,10 @@ void MeasureTemplate(UINT id, const afxwin::DialogResource& dialog, CWnd& owner,
         }
         if (widget == nullptr)
             continue;
+        if (picture) {
+            PlacePicture(id, item, window, widget, misfits);
+            continue;
+        }
         ++misfits.measured;
         const std::string why = Misfit(item, widget);
         if (!why.empty())
@@ -139,7 +182,7 @@ void MeasureTemplate(UINT id, const afxwin::DialogResource& dialog, CWnd& owner,
     window.DestroyWindow();
 }
 
-TEST(TemplateTextFit, EveryTextOfEveryTemplateFitsItsControl) {
+TEST(TemplateTextFit, EveryTextOfEveryTemplateFitsItsControlAndEveryControlItsTemplate) {
     uitest::TestProgram program(uitest::TestProgram::WithoutView);
     // The templates' progress controls come from the build's registrations.
     const apptest::ScopedConfigHome registrations(apptest::ScopedConfigHome::BuildRegistrations);
@@ -161,7 +204,8 @@ TEST(TemplateTextFit, EveryTextOfEveryTemplateFitsItsControl) {
     for (const std::string& text : misfits.texts)
         listed += text + "\n";
     EXPECT_GT(misfits.measured, 1000u);
-    EXPECT_TRUE(misfits.texts.empty()) << misfits.texts.size() << " of " << misfits.measured << " texts do not fit:\n"
+    EXPECT_TRUE(misfits.texts.empty()) << misfits.texts.size() << " texts or controls of " << misfits.measured
+                                       << " texts do not fit:\n"
                                        << listed;
 }
 

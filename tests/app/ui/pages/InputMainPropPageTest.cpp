@@ -61,6 +61,7 @@
 #include <functional>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
 
@@ -239,6 +240,16 @@ TEST_F(InputMainPropPage, EachTypeGivesItsEditorAndControlStates) {
                 EXPECT_TRUE(frame.PtInRect(shown.TopLeft()) && shown.right <= frame.right &&
                             shown.bottom <= frame.bottom)
                     << "the editor lies inside the frame";
+                CRect client;
+                editor->GetClientRect(&client);
+                for (CWnd* child = editor->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+                    CRect place;
+                    child->GetWindowRect(&place);
+                    editor->ScreenToClient(&place);
+                    EXPECT_TRUE(place.right <= client.right && place.bottom <= client.bottom)
+                        << "control " << child->GetDlgCtrlID() << " ends at " << place.right << "," << place.bottom
+                        << ", inside the editor's " << client.right << "," << client.bottom;
+                }
             }
             EXPECT_EQ(Enabled(page, IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE), c.valueChange);
             EXPECT_FALSE(Checked(page, IDC_VARDO_INPUT_CYCLE_VALUE_CHANGE));
@@ -252,6 +263,9 @@ TEST_F(InputMainPropPage, EachTypeGivesItsEditorAndControlStates) {
             EXPECT_EQ(Checked(page, IDC_VARDO_INPUT_MICROCYCLE_SECONDS), c.secondsChecked);
             EXPECT_FALSE(Checked(page, IDC_VARDO_INPUT_MICROCYCLE_MILLISECONDS));
             EXPECT_EQ(Text(page, IDC_VARDO_INPUT_ADDRESS_LABEL), c.addressLabel);
+            QWidget* label = afxwin::testing::WidgetOf(page.GetDlgItem(IDC_VARDO_INPUT_ADDRESS_LABEL)->m_hWnd);
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(c.addressLabel), label->width())
+                << "the address label shows its whole text";
             EXPECT_EQ(sheet->GetDlgItem(IDOK)->IsWindowEnabled() != FALSE, c.ok);
             EXPECT_FALSE(sheet->GetDlgItem(IDC_VARDO_DRAW_OBJECT_TEST)->IsWindowEnabled()) << "no device connected";
             CancelSheet();

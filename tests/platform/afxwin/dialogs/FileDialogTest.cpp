@@ -20,9 +20,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -99,6 +101,32 @@ TEST_F(FileDialogTest, ATemplateExtensionSitsBesideTheDialogAndSeesTheTypedName)
         ASSERT_FALSE(dialog.names.empty());
         EXPECT_EQ(dialog.names.back(), "notiz.txt");
         afxwin::testing::SaveScreenshot(h, "file-dialog-template");
+        ::SendMessage(h, WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(FileDialogTest, TheDetailViewShowsSizeTypeAndDateWhole) {
+    const std::string start = Folder();
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*.*)|*.*||");
+    dialog.m_ofn.lpstrInitialDir = start.c_str();
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::FileDialog, [](HWND h) {
+        auto* files = WidgetOf(h)->findChild<QFileDialog*>();
+        files->setViewMode(QFileDialog::Detail);
+        auto* details = files->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(details, nullptr);
+        ASSERT_TRUE(afxwin::testing::RunUntil([&] { return details->model()->rowCount(details->rootIndex()) == 3; },
+                                              5000));
+        QHeaderView* header = details->header();
+        const QAbstractItemView* view = details; // the widest text of a column, measured as the view lays it out
+        int shown = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (column > 0)
+                EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << "column " << column;
+            shown += header->sectionSize(column);
+        }
+        EXPECT_LE(shown, details->viewport()->width()) << "all columns side by side, nothing to scroll to";
         ::SendMessage(h, WM_CLOSE, 0, 0);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
