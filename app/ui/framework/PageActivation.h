@@ -35,11 +35,4 @@ template <class Page> BOOL ShownPage(Page& page, const char* where) {
     return TRUE;
 }
 
-template <class Page> BOOL ReloadedPage(Page& page, const char* where, const char* failure) {
-    return GuardedStep(where, failure, [&] {
-        page.m_bInitialized = FALSE;
-        return page.UpdateActive();
-    });
-}
-
 } // namespace vardo
