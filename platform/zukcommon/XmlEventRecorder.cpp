@@ -16,6 +16,7 @@
 #include <exception>
 #include <mutex>
 #include <streambuf>
+#include <vector>
 
 namespace zuk {
 
@@ -40,6 +41,12 @@ std::string TrimmedMessage(const char* message) {
         text.pop_back();
     return text;
 }
+
+struct KnownName {
+    const xmlChar* localName = nullptr;
+    const xmlChar* prefix = nullptr;
+    std::size_t number = 0;
+};
 
 class Recorder {
 public:
@@ -156,14 +163,45 @@ private:
     // a name seen before by the same pointers is on the tape already. A name outside the
     // dictionary goes on anew.
     std::size_t NameOnTape(XmlEventTape& tape, const xmlChar* prefix, const xmlChar* localName) {
-        const auto key = reinterpret_cast<std::uintptr_t>(localName) ^ reinterpret_cast<std::uintptr_t>(prefix) << 1;
-        KnownName& known = m_knownNames[(key >> 3 ^ key >> 12) % kKnownNames];
-        if (known.localName == localName && known.prefix == prefix)
+        KnownName& known = KnownSlot(prefix, localName);
+        if (known.localName != nullptr)
             return known.number;
         const std::size_t number = tape.name(Cp1252Name(m_name, prefix, localName));
-        if (xmlDictOwns(context->dict, localName) == 1 && (prefix == nullptr || xmlDictOwns(context->dict, prefix) == 1))
+        if (xmlDictOwns(context->dict, localName) == 1 &&
+            (prefix == nullptr || xmlDictOwns(context->dict, prefix) == 1)) {
             known = {localName, prefix, number};
+            if (++m_knownCount * 2 > m_knownNames.size())
+                GrowKnownNames();
+        }
         return number;
+    }
+
+    // The slot that holds the name, or the free one where it goes.
+    KnownName& KnownSlot(const xmlChar* prefix, const xmlChar* localName) {
+        const std::size_t mask = m_knownNames.size() - 1;
+        for (std::size_t at = KnownNamePlace(prefix, localName) & mask;; at = (at + 1) & mask) {
+            KnownName& slot = m_knownNames[at];
+            if (slot.localName == nullptr || (slot.localName == localName && slot.prefix == prefix))
+                return slot;
+        }
+    }
+
+    void GrowKnownNames() {
+        std::vector<KnownName> known(2 * m_knownNames.size());
+        known.swap(m_knownNames);
+        for (const KnownName& name : known)
+            if (name.localName != nullptr)
+                KnownSlot(name.prefix, name.localName) = name;
+    }
+
+    // The dictionary packs its names byte by byte, a few bytes apart: the place mixes every bit
+    // of the pointers, so that neighbouring names do not follow one another.
+    static std::size_t KnownNamePlace(const xmlChar* prefix, const xmlChar* localName) {
+        constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15u;
+        const std::uint64_t key =
+            (reinterpret_cast<std::uintptr_t>(localName) ^ reinterpret_cast<std::uintptr_t>(prefix) * kGoldenRatio) *
+            kGoldenRatio;
+        return static_cast<std::size_t>(key ^ key >> 32);
     }
 
     static std::string_view Cp1252Name(std::string& room, const xmlChar* prefix, const xmlChar* localName) {
@@ -203,17 +241,11 @@ private:
         }
     }
 
-    struct KnownName {
-        const xmlChar* localName = nullptr;
-        const xmlChar* prefix = nullptr;
-        std::size_t number = 0;
-    };
-    static constexpr std::size_t kKnownNames = 512;
-
     XmlEventTape* m_tape;
-    // The names put on the tape, by the dictionary's pointers; another name of the same place
-    // takes it over.
-    KnownName m_knownNames[kKnownNames] = {};
+    // The names put on the tape, by the dictionary's pointers: open addressing, at most half
+    // full, so that a name once put on is found again whatever names come between.
+    std::vector<KnownName> m_knownNames = std::vector<KnownName>(1024);
+    std::size_t m_knownCount = 0;
     std::string m_name;
     std::string m_value;
     std::string m_text;

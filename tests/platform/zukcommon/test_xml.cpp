@@ -631,6 +631,25 @@ TEST(XmlReader, RepeatedNamesKeepTheirPrefixesAndLetters) {
     EXPECT_EQ(starts, expected);
 }
 
+// Thousands of names, each seen again after all the others: every one comes back as itself.
+TEST(XmlReader, ManyDistinctNamesComeBackAsWritten) {
+    constexpr int kNames = 3000;
+    std::string document = "<R>";
+    std::vector<std::string> expected;
+    for (const int step : {1, 7}) {
+        for (int i = 0; i < kNames; ++i) {
+            const std::string number = std::to_string(i * step % kNames);
+            document += "<E" + number + " A" + number + "=\"" + number + "\"/>";
+            expected.push_back("E" + number + " A" + number + "=" + number);
+        }
+    }
+    document += "</R>";
+    std::vector<std::string> starts;
+    NameCollector collector(starts);
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&collector, "1.0").ReadDataString(document, true));
+    EXPECT_EQ(starts, expected);
+}
+
 TEST_F(XmlFiles, MalformedDocumentsReachNoHandler) {
     const std::string secretPath = file("secret.txt");
     WriteFileBytes(secretPath, "SECRET-CONTENT");
