@@ -161,7 +161,7 @@ bool ReadDocument(CXmlHandler* root, const char* method, const std::string& sour
     if (!result.ok) {
         bool asCp1252 = false;
         if (result.encodingFault) {
-            tape = XmlEventTape(size);
+            tape.clear();
             asCp1252 = ParseXml(win::Cp1252ToUtf8(whole()), true, &tape).ok;
         }
         if (!asCp1252) {
