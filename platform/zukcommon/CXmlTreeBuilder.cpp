@@ -97,7 +97,7 @@ public:
     // The recorder hands on only the text that counts.
     void text(std::string_view text) override {
         if (m_open > 0)
-            m_frames[m_open - 1].text += text;
+            m_frames[m_open - 1].data.text += text;
     }
 
     void end() override {
@@ -106,10 +106,8 @@ public:
             return;
         }
         Frame& frame = m_frames[m_open - 1];
-        if (!frame.hasChildren || !frame.text.empty()) {
-            m_data.text.swap(frame.text);
-            frame.handler->data(m_data);
-        }
+        if (!frame.hasChildren || !frame.data.text.empty())
+            frame.handler->data(frame.data);
         const bool ended = frame.handler->endElement();
         --m_open;
         m_ok = ended && m_ok;
@@ -118,7 +116,7 @@ public:
 private:
     struct Frame {
         CXmlHandler* handler = nullptr;
-        std::string text; // the element's character data so far
+        DataEvent data; // the element's character data so far
         bool hasChildren = false;
     };
 
@@ -128,15 +126,13 @@ private:
             m_frames.emplace_back();
         Frame& frame = m_frames[m_open++];
         frame.handler = handler;
-        frame.text.clear();
+        frame.data.text.clear();
         frame.hasChildren = false;
     }
 
     CXmlHandler* m_root;
     std::vector<Frame> m_frames;
     std::size_t m_open = 0;
-    // The data of one element after another, handed over by swapping with the frame's text.
-    DataEvent m_data;
     bool m_ok = true;
 };
 
