@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -209,7 +210,14 @@ bool CXmlTreeBuilder::WriteDataString(std::string& document, const char* rootTag
 
 bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
     return GuardedAt("CXmlTreeBuilder::ReadDataFile", false, [&] {
-        std::ifstream file(path != nullptr ? win::Cp1252ToUtf8(path) : std::string(), std::ios::binary);
+        // The parser asks for a few kilobytes at a time, which the stream's own room would fetch
+        // one read of the system each: the file comes in pieces of this room instead.
+        constexpr std::size_t kReadRoom = 256 * 1024;
+        const auto room = std::make_unique_for_overwrite<char[]>(kReadRoom);
+        std::ifstream file;
+        file.rdbuf()->pubsetbuf(room.get(), kReadRoom);
+        if (path != nullptr)
+            file.open(win::Cp1252ToUtf8(path), std::ios::binary);
         if (path == nullptr || !file) {
             Log(CMonitor::Error, "ReadDataFile", std::string("cannot open ") + (path != nullptr ? path : ""));
             return false;
