@@ -3,6 +3,8 @@
 #include "app/core/Guard.h"
 #include "zukcommon/CUniqueId.h"
 
+#include <utility>
+
 namespace {
 
 zuk::CUniqueId gDayLineIds(0.4);
@@ -21,6 +23,10 @@ const CVARDOXmlField<CVARDODayTimerValueConfig> CVARDODayTimerValueConfig::kFiel
 
 CVARDODayTimerValueConfig::CVARDODayTimerValueConfig() {
     Initialize();
+}
+
+CVARDODayTimerValueConfig::CVARDODayTimerValueConfig(CString id) {
+    SetId(std::move(id));
 }
 
 bool CVARDODayTimerValueConfig::Initialize() {

@@ -14,6 +14,8 @@
 class CVARDODayTimerValueConfig : public CVARDOTimerValueConfig<CVARDODayTimerValueConfig> {
 public:
     CVARDODayTimerValueConfig();
+    // A line read from a file, which has its ID already: no fresh one is made for it.
+    explicit CVARDODayTimerValueConfig(CString id);
 
     // A fresh unique ID and TYPEID 0.
     bool Initialize();

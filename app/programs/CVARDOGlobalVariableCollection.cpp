@@ -9,16 +9,31 @@ namespace {
 zuk::CUniqueId gGlobalVariableCollectionIds(0.4);
 
 struct NamedVariable {
-    const char* id;
+    int id;
     UINT stringId;
 };
 
 // The date and time parts, in the order of their IDs.
 constexpr NamedVariable kTimeNames[] = {
-    {"65001", 33385}, {"65002", 33384}, {"65003", 33177}, {"65004", 33178},
-    {"65005", 33179}, {"65006", 33180}, {"65007", 33665}, {"65008", 33666},
+    {65001, 33385}, {65002, 33384}, {65003, 33177}, {65004, 33178},
+    {65005, 33179}, {65006, 33180}, {65007, 33665}, {65008, 33666},
 };
 constexpr UINT kErrorStatesText = 33592;
+constexpr int kFirstErrorState = 65011;
+constexpr int kErrorStates = 2;
+
+// The name the fixed set gives the variable `id` in the active language: a date or time part's,
+// an error state's; none for a time program. Every device's collection names its set anew.
+CString FixedName(int id) {
+    for (const NamedVariable& named : kTimeNames) {
+        if (named.id == id)
+            return vardo::LoadText(named.stringId);
+    }
+    CString name;
+    if (id >= kFirstErrorState && id < kFirstErrorState + kErrorStates)
+        name.Format("%s_%i", vardo::LoadText(kErrorStatesText).GetString(), id - kFirstErrorState + 1);
+    return name;
+}
 
 } // namespace
 
@@ -30,7 +45,6 @@ CVARDOGlobalVariableCollection::CVARDOGlobalVariableCollection()
 bool CVARDOGlobalVariableCollection::Initialize() {
     return vardo::Guarded("CVARDOGlobalVariableCollection::Initialize", false, [&] {
         m_id = gGlobalVariableCollectionIds.CreateId();
-        FillNames();
         const char* failure = nullptr;
         if (!RemoveAllVariables() || !AddAllGlobalTimeVariable())
             failure = "Failed to add all time variables";
@@ -44,18 +58,6 @@ bool CVARDOGlobalVariableCollection::Initialize() {
     });
 }
 
-void CVARDOGlobalVariableCollection::FillNames() {
-    m_names.RemoveAll();
-    for (const NamedVariable& named : kTimeNames)
-        m_names.SetAt(named.id, vardo::LoadText(named.stringId));
-    const CString errorStates = vardo::LoadText(kErrorStatesText);
-    for (int number : {1, 2}) {
-        CString name;
-        name.Format("%s_%i", errorStates.GetString(), number);
-        m_names.SetAt(vardo::DecimalText(65010 + number), name);
-    }
-}
-
 bool CVARDOGlobalVariableCollection::AddAllGlobalTimeVariable() {
     return vardo::Guarded("CVARDOGlobalVariableCollection::AddAllGlobalTimeVariable", false, [&] {
         return AddRange(8, 65001, 1, "AddAllGlobalTimeVariable - Failed to add time variable with ID: ");
@@ -64,7 +66,8 @@ bool CVARDOGlobalVariableCollection::AddAllGlobalTimeVariable() {
 
 bool CVARDOGlobalVariableCollection::AddAllGlobalErrorVariables() {
     return vardo::Guarded("CVARDOGlobalVariableCollection::AddAllGlobalErrorVariables", false, [&] {
-        return AddRange(2, 65011, 9, "AddAllGlobalErrorVariables - Failed to add error variable with ID: ");
+        return AddRange(kErrorStates, kFirstErrorState, 9,
+                        "AddAllGlobalErrorVariables - Failed to add error variable with ID: ");
     });
 }
 
@@ -80,9 +83,7 @@ bool CVARDOGlobalVariableCollection::AddRange(int count, int firstId, int firstI
         const CString id = vardo::DecimalText(firstId + i);
         variable->SetId(id);
         variable->SetIndex(vardo::DecimalText(firstIndex + i));
-        CString name;
-        if (m_names.Lookup(id, name))
-            variable->SetName(name);
+        variable->SetName(FixedName(firstId + i));
         if (!AddVariable(variable.get())) {
             vardo::LogFailure("CVARDOGlobalVariableCollection::" + CString(failure) + id);
             return false;

@@ -7,8 +7,6 @@
 #include "app/programs/CVARDOGlobalVariable.h"
 #include "app/programs/CVARDOVariableCollection.h"
 
-#include "afx/CMapStringToString.h"
-
 class CVARDOGlobalVariableCollection : public CVARDOVariableCollection<CVARDOGlobalVariable> {
 public:
     CVARDOGlobalVariableCollection();
@@ -23,10 +21,7 @@ public:
     bool AddAllGlobalTimeProgramVariables();
 
 private:
-    void FillNames();
     // `count` variables with the IDs from `firstId` and the INDEX texts from `firstIndex`, named
-    // from the names table; false after logging `failure` and the ID at the first refused.
+    // as the fixed set names them; false after logging `failure` and the ID at the first refused.
     bool AddRange(int count, int firstId, int firstIndex, const char* failure);
-
-    CMapStringToString m_names{10};
 };

@@ -58,8 +58,7 @@ public:
         return Guarded("startElement", zuk::gSwallowTagSet, [&]() -> zuk::CXmlHandler* {
             if (getString(event) != Collection::kLineTag)
                 return zuk::gSwallowTagSet;
-            auto line = std::make_unique<Line>();
-            line->SetId(CString(getAttribute("ID", event)));
+            auto line = std::make_unique<Line>(CString(getAttribute("ID", event)));
             if (!AddTimer(line.get()))
                 return zuk::gSwallowTagSet;
             return line.release();

@@ -89,6 +89,13 @@ private:
         const CString id(getAttribute("ID", event));
         if (id.IsEmpty())
             return zuk::gSwallowTagSet;
+        // The variable it replaces (a new collection's default, most often) is read anew in its
+        // place, as a new variable would be: the file's variables come by the thousand.
+        if (Variable* held = m_variables.Get(id)) {
+            *held = Variable();
+            held->SetId(id);
+            return held;
+        }
         auto variable = std::make_unique<Variable>();
         variable->SetId(id);
         if (!AddVariable(variable.get()))

@@ -3,6 +3,8 @@
 #include "app/core/Guard.h"
 #include "zukcommon/CUniqueId.h"
 
+#include <utility>
+
 namespace {
 
 zuk::CUniqueId gWeekLineIds(0.4);
@@ -33,6 +35,10 @@ const CVARDOXmlField<CVARDOWeekTimerValueConfig> CVARDOWeekTimerValueConfig::kFi
 
 CVARDOWeekTimerValueConfig::CVARDOWeekTimerValueConfig() {
     Initialize();
+}
+
+CVARDOWeekTimerValueConfig::CVARDOWeekTimerValueConfig(CString id) {
+    SetId(std::move(id));
 }
 
 bool CVARDOWeekTimerValueConfig::Initialize() {

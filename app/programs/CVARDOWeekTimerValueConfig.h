@@ -14,6 +14,8 @@
 class CVARDOWeekTimerValueConfig : public CVARDOTimerValueConfig<CVARDOWeekTimerValueConfig> {
 public:
     CVARDOWeekTimerValueConfig();
+    // A line read from a file, which has its ID already: no fresh one is made for it.
+    explicit CVARDOWeekTimerValueConfig(CString id);
 
     // A fresh unique ID, TIMERID 65020 and VALUE "0.0".
     bool Initialize();
@@ -76,9 +78,9 @@ private:
     static constexpr const char* kClassName = "CVARDOWeekTimerValueConfig";
     static const CVARDOXmlField<CVARDOWeekTimerValueConfig> kFields[18];
 
-    zuk::CXmlLong m_timerId;
+    zuk::CXmlLong m_timerId{65020};
     zuk::CXmlString m_name;
-    zuk::CXmlString m_value;
+    zuk::CXmlString m_value{"0.0"};
     zuk::CXmlDateTime m_time;
     zuk::CXmlBool m_days[kDays];
     zuk::CXmlBool m_timers[kTimers];

@@ -40,6 +40,16 @@ std::map<std::string, ReadValue, std::less<>> g_read;
 // The snapshots alive on this thread, and the version they hold once a read has taken one.
 thread_local int t_snapshots = 0;
 thread_local std::optional<std::uint64_t> t_snapshotVersion;
+// What they have read: another thread's read of a newer version takes the shared entry's place,
+// and the snapshot still answers as the store stood.
+thread_local std::map<std::string, ReadValue, std::less<>> t_snapshotRead;
+
+// The value of `name` as read under `version`, if `values` holds it.
+const ReadValue* ReadUnder(const std::map<std::string, ReadValue, std::less<>>& values, const char* name,
+                           std::uint64_t version) {
+    const auto known = values.find(std::string_view(name));
+    return known != values.end() && known->second.version == version ? &known->second : nullptr;
+}
 
 } // namespace
 
@@ -48,8 +58,10 @@ CVARDOModelSettings::Snapshot::Snapshot() {
 }
 
 CVARDOModelSettings::Snapshot::~Snapshot() {
-    if (--t_snapshots == 0)
+    if (--t_snapshots == 0) {
         t_snapshotVersion.reset();
+        t_snapshotRead.clear();
+    }
 }
 
 std::uint64_t CVARDOModelSettings::StoreVersion() {
@@ -62,13 +74,19 @@ std::uint64_t CVARDOModelSettings::StoreVersion() {
 
 bool CVARDOModelSettings::Read(const char* name, CString& value) {
     const std::uint64_t version = StoreVersion();
+    const auto answer = [&value](const ReadValue& read) {
+        if (read.found)
+            value = read.value;
+        return read.found;
+    };
+    if (const ReadValue* kept = t_snapshots > 0 ? ReadUnder(t_snapshotRead, name, version) : nullptr)
+        return answer(*kept);
     {
         std::lock_guard<std::mutex> guard(g_readLock);
-        if (auto known = g_read.find(std::string_view(name));
-            known != g_read.end() && known->second.version == version) {
-            if (known->second.found)
-                value = known->second.value;
-            return known->second.found;
+        if (const ReadValue* known = ReadUnder(g_read, name, version)) {
+            if (t_snapshots > 0)
+                t_snapshotRead[name] = *known;
+            return answer(*known);
         }
     }
     ReadValue read{version, false, CString()};
@@ -83,13 +101,16 @@ bool CVARDOModelSettings::Read(const char* name, CString& value) {
         if (read.found)
             read.value = CString(reinterpret_cast<const char*>(data.data()));
     }
-    if (read.found)
-        value = read.value;
+    if (t_snapshots > 0)
+        t_snapshotRead[name] = read;
     // A change of the file after `version` was taken makes a newer version: this read is then
-    // taken again, never kept past the change.
+    // taken again, never kept past the change. A snapshot's older version leaves a newer read
+    // in its place.
     std::lock_guard<std::mutex> guard(g_readLock);
-    g_read[name] = read;
-    return read.found;
+    ReadValue& shared = g_read[name];
+    if (shared.version <= read.version)
+        shared = read;
+    return answer(read);
 }
 
 bool CVARDOModelSettings::Write(const char* name, const CString& value) {

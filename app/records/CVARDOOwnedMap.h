@@ -21,15 +21,22 @@ public:
 
     int GetCount() const { return static_cast<int>(m_map.GetCount()); }
 
+    // One look for the key: a file's records come by the thousand.
     void Put(const CString& key, T* object) {
-        T* earlier = nullptr;
-        if (m_map.Lookup(key, earlier)) {
-            if (earlier != object)
-                delete earlier;
+        const int count = GetCount();
+        T*& held = m_map[key];
+        if (GetCount() == count) {
+            if (held != object)
+                delete held;
         } else {
-            m_added.push_back(key);
+            try {
+                m_added.push_back(key);
+            } catch (...) {
+                m_map.RemoveKey(key);
+                throw;
+            }
         }
-        m_map.SetAt(key, object);
+        held = object;
     }
     // The objects in the order their keys were first stored (a file's order when it was read):
     // the map's own order follows the hash of the keys, which change when they are made anew on

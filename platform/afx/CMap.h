@@ -58,7 +58,7 @@ public:
         if (m_table.empty())
             m_table.assign(m_tableSize, nullptr);
         const UINT bucket = hash % m_tableSize;
-        m_table[bucket] = new Assoc{m_table[bucket], bucket, hash, KEY(key), VALUE()};
+        m_table[bucket] = new Assoc{m_table[bucket], hash, KEY(key), VALUE()};
         ++m_count;
         return m_table[bucket]->value;
     }
@@ -102,9 +102,9 @@ public:
         m_tableSize = hashSize;
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
             Assoc* assoc = *it;
-            assoc->bucket = assoc->hash % m_tableSize;
-            assoc->next = m_table[assoc->bucket];
-            m_table[assoc->bucket] = assoc;
+            Assoc*& head = m_table[assoc->hash % m_tableSize];
+            assoc->next = head;
+            head = assoc;
         }
     }
 
@@ -118,10 +118,9 @@ public:
 
 private:
     // The key's whole hash is kept beside it: the keys of a bucket are told apart by it
-    // before their texts are compared, and its only cost is room the bucket's padding had.
+    // before their texts are compared, and it tells the entry's bucket.
     struct Assoc {
         Assoc* next;
-        UINT bucket;
         UINT hash;
         KEY key;
         VALUE value;
@@ -148,7 +147,7 @@ private:
         Assoc* assoc = position == BEFORE_START_POSITION ? FirstFrom(0) : reinterpret_cast<Assoc*>(position);
         if (!assoc)
             AfxThrowInvalidArgException();
-        Assoc* next = assoc->next ? assoc->next : FirstFrom(assoc->bucket + 1);
+        Assoc* next = assoc->next ? assoc->next : FirstFrom(assoc->hash % m_tableSize + 1);
         position = reinterpret_cast<POSITION>(next);
         return assoc;
     }

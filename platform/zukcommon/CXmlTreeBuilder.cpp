@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -97,7 +98,7 @@ public:
     // The recorder hands on only the text that counts.
     void text(std::string_view text) override {
         if (m_open > 0)
-            m_frames[m_open - 1].text += text;
+            m_frames[m_open - 1].data.text += text;
     }
 
     void end() override {
@@ -106,10 +107,8 @@ public:
             return;
         }
         Frame& frame = m_frames[m_open - 1];
-        if (!frame.hasChildren || !frame.text.empty()) {
-            m_data.text.swap(frame.text);
-            frame.handler->data(m_data);
-        }
+        if (!frame.hasChildren || !frame.data.text.empty())
+            frame.handler->data(frame.data);
         const bool ended = frame.handler->endElement();
         --m_open;
         m_ok = ended && m_ok;
@@ -118,7 +117,7 @@ public:
 private:
     struct Frame {
         CXmlHandler* handler = nullptr;
-        std::string text; // the element's character data so far
+        DataEvent data; // the element's character data so far
         bool hasChildren = false;
     };
 
@@ -128,15 +127,13 @@ private:
             m_frames.emplace_back();
         Frame& frame = m_frames[m_open++];
         frame.handler = handler;
-        frame.text.clear();
+        frame.data.text.clear();
         frame.hasChildren = false;
     }
 
     CXmlHandler* m_root;
     std::vector<Frame> m_frames;
     std::size_t m_open = 0;
-    // The data of one element after another, handed over by swapping with the frame's text.
-    DataEvent m_data;
     bool m_ok = true;
 };
 
@@ -161,7 +158,7 @@ bool ReadDocument(CXmlHandler* root, const char* method, const std::string& sour
     if (!result.ok) {
         bool asCp1252 = false;
         if (result.encodingFault) {
-            tape = XmlEventTape(size);
+            tape.clear();
             asCp1252 = ParseXml(win::Cp1252ToUtf8(whole()), true, &tape).ok;
         }
         if (!asCp1252) {
@@ -213,7 +210,14 @@ bool CXmlTreeBuilder::WriteDataString(std::string& document, const char* rootTag
 
 bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
     return GuardedAt("CXmlTreeBuilder::ReadDataFile", false, [&] {
-        std::ifstream file(path != nullptr ? win::Cp1252ToUtf8(path) : std::string(), std::ios::binary);
+        // The parser asks for a few kilobytes at a time, which the stream's own room would fetch
+        // one read of the system each: the file comes in pieces of this room instead.
+        constexpr std::size_t kReadRoom = 256 * 1024;
+        const auto room = std::make_unique_for_overwrite<char[]>(kReadRoom);
+        std::ifstream file;
+        file.rdbuf()->pubsetbuf(room.get(), kReadRoom);
+        if (path != nullptr)
+            file.open(win::Cp1252ToUtf8(path), std::ios::binary);
         if (path == nullptr || !file) {
             Log(CMonitor::Error, "ReadDataFile", std::string("cannot open ") + (path != nullptr ? path : ""));
             return false;

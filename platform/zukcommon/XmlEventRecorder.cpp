@@ -16,6 +16,7 @@
 #include <exception>
 #include <mutex>
 #include <streambuf>
+#include <vector>
 
 namespace zuk {
 
@@ -40,6 +41,12 @@ std::string TrimmedMessage(const char* message) {
         text.pop_back();
     return text;
 }
+
+struct KnownName {
+    const xmlChar* localName = nullptr;
+    const xmlChar* prefix = nullptr;
+    std::size_t number = 0;
+};
 
 class Recorder {
 public:
@@ -115,32 +122,77 @@ private:
         toTape([](XmlEventTape& tape) { tape.end(); });
     }
 
-    // Comments and processing instructions do not cut a piece of text.
+    // Comments and processing instructions do not cut a piece of text. A value goes straight on
+    // the tape; the white space before it, or a piece that is only white space and may not
+    // count, waits aside until the piece shows what it is.
     void text(std::string_view utf8) {
-        if (m_depth > 0)
-            toTape([&](XmlEventTape&) { m_piece += Cp1252(m_text, utf8); });
+        if (m_depth <= 0)
+            return;
+        if (!m_textOnTape && IsBlank(utf8)) {
+            m_blanks += utf8;
+            return;
+        }
+        toTape([&](XmlEventTape& tape) {
+            const std::string_view text = Cp1252(m_text, utf8);
+            if (!m_textOnTape) {
+                m_textMark = tape.openText();
+                m_textOnTape = true;
+                tape.appendText(m_blanks);
+            }
+            tape.appendText(text);
+        });
     }
 
-    // The text since the last start or end of an element goes on the tape when it counts: in an
+    // The text since the last start or end of an element stays on the tape when it counts: in an
     // element that has child elements, white space between them does not. `depth` is the
     // element's, 1 for the root.
     void closePiece(int depth) {
-        const bool counts = depth > 0 && depth <= kMaxXmlDepth && !m_piece.empty() &&
-                            (!m_hasChildren[static_cast<std::size_t>(depth - 1)] || !IsBlank(m_piece));
-        if (counts)
-            toTape([&](XmlEventTape& tape) { tape.text(m_piece); });
-        m_piece.clear();
+        const bool inElement = depth > 0 && depth <= kMaxXmlDepth;
+        if (m_textOnTape) {
+            toTape([&](XmlEventTape& tape) { tape.closeText(m_textMark); });
+        } else if (inElement && !m_blanks.empty() && !m_hasChildren[static_cast<std::size_t>(depth - 1)]) {
+            toTape([&](XmlEventTape& tape) { tape.text(m_blanks); });
+        }
+        m_textOnTape = false;
+        m_blanks.clear();
     }
 
-    // The indentation between elements passes here piece by piece: one test a character.
+    // The indentation between elements passes here piece by piece: eight bytes a test, the
+    // bytes of a shorter piece in one word.
     static bool IsBlank(std::string_view text) {
-        constexpr std::uint64_t kBlanks = (1ULL << ' ') | (1ULL << '\t') | (1ULL << '\r') | (1ULL << '\n');
-        for (const char character : text) {
-            const auto code = static_cast<unsigned char>(character);
-            if (code > ' ' || ((kBlanks >> code) & 1U) == 0)
-                return false;
+        const char* bytes = text.data();
+        const std::size_t size = text.size();
+        if (size >= sizeof(std::uint64_t)) {
+            for (std::size_t at = 0; at + sizeof(std::uint64_t) < size; at += sizeof(std::uint64_t))
+                if (!AllBlank(Word<std::uint64_t>(bytes + at)))
+                    return false;
+            return AllBlank(Word<std::uint64_t>(bytes + size - sizeof(std::uint64_t)));
         }
-        return true;
+        if (size >= sizeof(std::uint32_t))
+            return AllBlank(std::uint64_t{Word<std::uint32_t>(bytes)} << 32 |
+                            Word<std::uint32_t>(bytes + size - sizeof(std::uint32_t)));
+        std::uint64_t word = kSpaces;
+        std::memcpy(&word, bytes, size);
+        return AllBlank(word);
+    }
+
+    template <class Unsigned> static Unsigned Word(const char* bytes) {
+        Unsigned word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }
+
+    static constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    static constexpr std::uint64_t kSpaces = kOnes * ' ';
+
+    // Whether each of the eight bytes is ' ', '\t', '\r' or '\n'.
+    static bool AllBlank(std::uint64_t word) {
+        constexpr std::uint64_t kLowBits = kOnes * 0x7f;
+        // The high bit of each byte that is zero, and no other bit.
+        const auto zeros = [](std::uint64_t bytes) { return ~(((bytes & kLowBits) + kLowBits) | bytes | kLowBits); };
+        const std::uint64_t blanks = zeros(word ^ kSpaces) | zeros(word ^ (kOnes * '\t')) |
+                                     zeros(word ^ (kOnes * '\n')) | zeros(word ^ (kOnes * '\r'));
+        return blanks == ~kLowBits;
     }
 
     // The texts in cp1252: ASCII, nearly all of a document, as the parser holds it; the rest
@@ -156,14 +208,45 @@ private:
     // a name seen before by the same pointers is on the tape already. A name outside the
     // dictionary goes on anew.
     std::size_t NameOnTape(XmlEventTape& tape, const xmlChar* prefix, const xmlChar* localName) {
-        const auto key = reinterpret_cast<std::uintptr_t>(localName) ^ reinterpret_cast<std::uintptr_t>(prefix) << 1;
-        KnownName& known = m_knownNames[(key >> 3 ^ key >> 12) % kKnownNames];
-        if (known.localName == localName && known.prefix == prefix)
+        KnownName& known = KnownSlot(prefix, localName);
+        if (known.localName != nullptr)
             return known.number;
         const std::size_t number = tape.name(Cp1252Name(m_name, prefix, localName));
-        if (xmlDictOwns(context->dict, localName) == 1 && (prefix == nullptr || xmlDictOwns(context->dict, prefix) == 1))
+        if (xmlDictOwns(context->dict, localName) == 1 &&
+            (prefix == nullptr || xmlDictOwns(context->dict, prefix) == 1)) {
             known = {localName, prefix, number};
+            if (++m_knownCount * 2 > m_knownNames.size())
+                GrowKnownNames();
+        }
         return number;
+    }
+
+    // The slot that holds the name, or the free one where it goes.
+    KnownName& KnownSlot(const xmlChar* prefix, const xmlChar* localName) {
+        const std::size_t mask = m_knownNames.size() - 1;
+        for (std::size_t at = KnownNamePlace(prefix, localName) & mask;; at = (at + 1) & mask) {
+            KnownName& slot = m_knownNames[at];
+            if (slot.localName == nullptr || (slot.localName == localName && slot.prefix == prefix))
+                return slot;
+        }
+    }
+
+    void GrowKnownNames() {
+        std::vector<KnownName> known(2 * m_knownNames.size());
+        known.swap(m_knownNames);
+        for (const KnownName& name : known)
+            if (name.localName != nullptr)
+                KnownSlot(name.prefix, name.localName) = name;
+    }
+
+    // The dictionary packs its names byte by byte, a few bytes apart: the place mixes every bit
+    // of the pointers, so that neighbouring names do not follow one another.
+    static std::size_t KnownNamePlace(const xmlChar* prefix, const xmlChar* localName) {
+        constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15u;
+        const std::uint64_t key =
+            (reinterpret_cast<std::uintptr_t>(localName) ^ reinterpret_cast<std::uintptr_t>(prefix) * kGoldenRatio) *
+            kGoldenRatio;
+        return static_cast<std::size_t>(key ^ key >> 32);
     }
 
     static std::string_view Cp1252Name(std::string& room, const xmlChar* prefix, const xmlChar* localName) {
@@ -203,22 +286,19 @@ private:
         }
     }
 
-    struct KnownName {
-        const xmlChar* localName = nullptr;
-        const xmlChar* prefix = nullptr;
-        std::size_t number = 0;
-    };
-    static constexpr std::size_t kKnownNames = 512;
-
     XmlEventTape* m_tape;
-    // The names put on the tape, by the dictionary's pointers; another name of the same place
-    // takes it over.
-    KnownName m_knownNames[kKnownNames] = {};
+    // The names put on the tape, by the dictionary's pointers: open addressing, at most half
+    // full, so that a name once put on is found again whatever names come between.
+    std::vector<KnownName> m_knownNames = std::vector<KnownName>(1024);
+    std::size_t m_knownCount = 0;
     std::string m_name;
     std::string m_value;
     std::string m_text;
-    // The character data since the last start or end of an element.
-    std::string m_piece;
+    // The white space since the last start or end of an element, while no more has come.
+    std::string m_blanks;
+    // Whether the piece since then is on the tape (it holds more than white space), from where.
+    bool m_textOnTape = false;
+    std::size_t m_textMark = 0;
     // For each open element, whether a child element has begun in it.
     bool m_hasChildren[kMaxXmlDepth] = {};
     int m_depth = 0;

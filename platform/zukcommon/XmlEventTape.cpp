@@ -1,10 +1,11 @@
 #include "zukcommon/XmlEventTape.h"
 
+#include <algorithm>
+#include <exception>
+
 namespace zuk {
 
 namespace {
-
-enum Kind : char { kStart = 'S', kText = 'T', kEnd = 'E' };
 
 // Reads the tape in the order it was written.
 class TapeReader {
@@ -38,43 +39,83 @@ private:
 
 } // namespace
 
+XmlEventTape::XmlEventTape(std::size_t documentBytes) {
+    try {
+        m_bytes = std::make_unique_for_overwrite<char[]>(documentBytes);
+        m_capacity = documentBytes;
+    } catch (const std::exception&) {
+    }
+}
+
+void XmlEventTape::clear() {
+    m_size = 0;
+    m_names.clear();
+}
+
+void XmlEventTape::grow(std::size_t bytes) {
+    constexpr std::size_t kFirstRoom = 4096;
+    const std::size_t capacity = std::max({2 * m_capacity, m_size + bytes, kFirstRoom});
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    std::copy_n(m_bytes.get(), m_size, grown.get());
+    m_bytes = std::move(grown);
+    m_capacity = capacity;
+}
+
 std::size_t XmlEventTape::name(std::string_view name) {
     m_names.emplace_back(name);
     return m_names.size() - 1;
 }
 
 void XmlEventTape::start(std::size_t name, std::size_t attributeCount) {
-    Piece piece;
-    piece.put(kStart);
-    piece.putLength(name);
-    piece.putLength(attributeCount);
-    append(piece);
+    char* to = room(1 + 2 * kMaxLengthBytes);
+    *to++ = kStart;
+    to = PutLength(to, name);
+    took(PutLength(to, attributeCount));
 }
 
 void XmlEventTape::attribute(std::size_t name, std::string_view value) {
-    Piece piece;
-    piece.putLength(name);
-    piece.putLength(value.size());
-    append(piece);
-    m_bytes.append(value);
+    char* to = PutLength(PutLength(room(2 * kMaxLengthBytes + value.size()), name), value.size());
+    took(std::copy_n(value.data(), value.size(), to));
 }
 
 void XmlEventTape::text(std::string_view text) {
-    Piece piece;
-    piece.put(kText);
-    piece.putLength(text.size());
-    append(piece);
-    m_bytes.append(text);
+    const std::size_t mark = openText();
+    appendText(text);
+    closeText(mark);
 }
 
-void XmlEventTape::end() {
-    m_bytes += kEnd;
+// The kind and a length byte go on first: most texts are shorter than 128 bytes, and a longer
+// one moves along for the further bytes of its length.
+std::size_t XmlEventTape::openText() {
+    char* to = room(2);
+    to[0] = kText;
+    to[1] = 0;
+    const std::size_t mark = m_size;
+    m_size += 2;
+    return mark;
+}
+
+void XmlEventTape::closeEmptyOrLongText(std::size_t mark) {
+    const std::size_t textAt = mark + 2;
+    const std::size_t length = m_size - textAt;
+    if (length == 0) {
+        m_size = mark;
+        return;
+    }
+    char lengthBytes[kMaxLengthBytes];
+    const std::size_t lengthSize = static_cast<std::size_t>(PutLength(lengthBytes, length) - lengthBytes);
+    if (lengthSize > 1) {
+        room(lengthSize - 1);
+        std::memmove(m_bytes.get() + textAt + lengthSize - 1, m_bytes.get() + textAt, length);
+        m_size += lengthSize - 1;
+    }
+    std::copy_n(lengthBytes, lengthSize, m_bytes.get() + mark + 1);
 }
 
 void XmlEventTape::replay(XmlEventSink& sink) const {
     // One event for all starts: its strings keep their room from element to element.
     StartElementEvent event;
-    TapeReader reader(m_bytes);
+    TapeReader reader(std::string_view(m_bytes.get(), m_size));
     while (!reader.atEnd()) {
         switch (reader.kind()) {
         case kStart:

@@ -6,8 +6,9 @@
 
 #include "zukcommon/XmlEventRecorder.h"
 
+#include <cstring>
+#include <memory>
 #include <string>
-#include <exception>
 #include <string_view>
 #include <vector>
 
@@ -18,12 +19,12 @@ public:
     // Room for a tape as long as a document of `documentBytes`, about what it comes to: the
     // tape then grows without moving. The size is a hint (a source that is no plain file can
     // tell one it never holds): room that cannot be had is left to the tape's growth.
-    explicit XmlEventTape(std::size_t documentBytes = 0) {
-        try {
-            m_bytes.reserve(documentBytes);
-        } catch (const std::exception&) {
-        }
-    }
+    explicit XmlEventTape(std::size_t documentBytes = 0);
+    XmlEventTape(const XmlEventTape&) = delete;
+    XmlEventTape& operator=(const XmlEventTape&) = delete;
+
+    // No events and no names, the room kept.
+    void clear();
 
     // The number by which start() and attribute() refer to `name`: a new one at every call.
     std::size_t name(std::string_view name);
@@ -31,29 +32,55 @@ public:
     void start(std::size_t name, std::size_t attributeCount);
     void attribute(std::size_t name, std::string_view value);
     void text(std::string_view text);
-    void end();
+    void end() {
+        *room(1) = kEnd;
+        ++m_size;
+    }
+
+    // A text put on in pieces as they come: openText() begins it and tells where, appendText()
+    // adds a piece, closeText() ends it there. An empty text leaves nothing on the tape.
+    std::size_t openText();
+    void appendText(std::string_view piece) {
+        std::memcpy(room(piece.size()), piece.data(), piece.size());
+        m_size += piece.size();
+    }
+    void closeText(std::size_t mark) {
+        const std::size_t length = m_size - mark - 2;
+        if (length == 0 || length >= 0x80)
+            closeEmptyOrLongText(mark);
+        else
+            m_bytes[mark + 1] = static_cast<char>(length);
+    }
 
     // Hands every event kept to `sink`; what the sink throws passes on.
     void replay(XmlEventSink& sink) const;
 
 private:
-    // The kind and lengths of an event, put together before they go on the tape in one append.
-    struct Piece {
-        void put(char byte) { bytes[size++] = byte; }
-        void putLength(std::size_t length) {
-            for (; length >= 0x80; length >>= 7)
-                put(static_cast<char>((length & 0x7f) | 0x80));
-            put(static_cast<char>(length));
-        }
+    enum Kind : char { kStart = 'S', kText = 'T', kEnd = 'E' };
+    // The most bytes a length takes: seven bits a byte.
+    static constexpr std::size_t kMaxLengthBytes = 10;
 
-        // A kind and two lengths of up to ten bytes each.
-        char bytes[21];
-        std::size_t size = 0;
-    };
+    // The free room at the end for `bytes` more, made when the tape has less: a piece is written
+    // there, then counted into m_size.
+    char* room(std::size_t bytes) {
+        if (m_capacity - m_size < bytes)
+            grow(bytes);
+        return m_bytes.get() + m_size;
+    }
+    void grow(std::size_t bytes);
+    void closeEmptyOrLongText(std::size_t mark);
 
-    void append(const Piece& piece) { m_bytes.append(piece.bytes, piece.size); }
+    static char* PutLength(char* to, std::size_t length) {
+        for (; length >= 0x80; length >>= 7)
+            *to++ = static_cast<char>((length & 0x7f) | 0x80);
+        *to++ = static_cast<char>(length);
+        return to;
+    }
+    void took(const char* end) { m_size = static_cast<std::size_t>(end - m_bytes.get()); }
 
-    std::string m_bytes;
+    std::unique_ptr<char[]> m_bytes;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
     std::vector<std::string> m_names;
 };
 

@@ -29,7 +29,15 @@ constexpr bool IsForbiddenControl(unsigned char character) {
     return character < 0x20 && character != '\t' && character != '\n' && character != '\r';
 }
 
+// A printable ASCII character, which no locale counts as a blank.
+constexpr bool IsPrintableAscii(char character) {
+    return character > ' ' && character < '\x7f';
+}
+
 std::string_view TrimBlanks(std::string_view text) {
+    // Nearly every text of a file begins and ends with a letter or a digit.
+    if (text.empty() || (IsPrintableAscii(text.front()) && IsPrintableAscii(text.back())))
+        return text;
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
         text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))

@@ -34,10 +34,21 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 namespace {
 
 constexpr const char* kSettingsKey = "Software\\ostrel\\Dodevovadiva-Rezozav\\Settings";
+
+void SetGateway(const char* number) {
+    HKEY settings = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &settings, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(settings, "SmsGateway", 0, REG_SZ, reinterpret_cast<const BYTE*>(number),
+                            static_cast<DWORD>(std::strlen(number) + 1)),
+              ERROR_SUCCESS);
+    RegCloseKey(settings);
+}
 
 class Records : public ::testing::Test {
 protected:
@@ -321,22 +332,12 @@ TEST_F(Records, AKeyTheStoreCannotTakeServesTheWholeRunAndIsToldAsNotKept) {
 // Under a snapshot the settings stay as they stood at its first read, but for what the thread
 // itself writes; once it ends, a change of the store shows again.
 TEST_F(Records, ASnapshotReadsTheStoreOnceButItsOwnWrites) {
-    const auto setGateway = [](const char* number) {
-        HKEY settings = nullptr;
-        ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &settings,
-                                 nullptr),
-                  ERROR_SUCCESS);
-        ASSERT_EQ(RegSetValueEx(settings, "SmsGateway", 0, REG_SZ, reinterpret_cast<const BYTE*>(number),
-                                static_cast<DWORD>(std::strlen(number) + 1)),
-                  ERROR_SUCCESS);
-        RegCloseKey(settings);
-    };
-    setGateway("111");
+    SetGateway("111");
     CString key;
     {
         const CVARDOModelSettings::Snapshot snapshot;
         EXPECT_EQ(CVARDOModelSettings::SmsGateway(), "111");
-        setGateway("222");
+        SetGateway("222");
         EXPECT_EQ(CVARDOModelSettings::SmsGateway(), "111");
         // No key stored yet: the one made is written and read back as the store has it.
         key = CVARDOModelSettings::PasswordKey();
@@ -346,6 +347,18 @@ TEST_F(Records, ASnapshotReadsTheStoreOnceButItsOwnWrites) {
     EXPECT_EQ(CVARDOModelSettings::SmsGateway(), "222");
     EXPECT_EQ(CVARDOModelSettings::PasswordKey(), key);
     EXPECT_TRUE(CVARDOModelSettings::PasswordKeyKept());
+}
+
+// What another thread reads of a changed store leaves a snapshot's reads as they stood.
+TEST_F(Records, AnotherThreadsReadLeavesASnapshotAsItStood) {
+    SetGateway("111");
+    const CVARDOModelSettings::Snapshot snapshot;
+    EXPECT_EQ(CVARDOModelSettings::SmsGateway(), "111");
+    std::thread([] {
+        SetGateway("222");
+        EXPECT_EQ(CVARDOModelSettings::SmsGateway(), "222");
+    }).join();
+    EXPECT_EQ(CVARDOModelSettings::SmsGateway(), "111");
 }
 
 TEST_F(Records, SmsCentreIsTheSettingOrEmpty) {

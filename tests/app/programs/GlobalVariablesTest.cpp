@@ -186,4 +186,34 @@ TEST(GlobalVariables, ElementsReadBackOverTheFixedSetAndWithoutIdAddNothing) {
     EXPECT_EQ(read.GetVariableWithId("65101"), nullptr);
 }
 
+// An element over a variable of the fixed set replaces it whole: what the element leaves out is
+// a new variable's, not the fixed one's, and the map keeps its order.
+TEST(GlobalVariables, AnElementOverAFixedVariableLeavesNothingOfIt) {
+    CVARDOGlobalVariableCollection read;
+    std::vector<CString> order;
+    for (int position = 0; position < read.GetCount(); ++position)
+        order.push_back(read.GetVariableAt(position)->GetId());
+    modeltest::Tree root;
+    root.Add("GLOBAL_VARIABLES", &read);
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0")
+                    .ReadDataString("<DEVICE><GLOBAL_VARIABLES><GLOBAL_VARIABLE ID=\"65002\"><STATE>1</STATE>"
+                                    "</GLOBAL_VARIABLE><GLOBAL_VARIABLE ID=\"65003\"/></GLOBAL_VARIABLES></DEVICE>",
+                                    true));
+    ASSERT_EQ(read.GetCount(), static_cast<int>(order.size()));
+    for (int position = 0; position < read.GetCount(); ++position)
+        EXPECT_EQ(read.GetVariableAt(position)->GetId(), order[static_cast<std::size_t>(position)]);
+    const CVARDOGlobalVariable* month = read.GetVariableWithId("65002");
+    ASSERT_NE(month, nullptr);
+    EXPECT_TRUE(month->GetState());
+    const CVARDOGlobalVariable* day = read.GetVariableWithId("65003");
+    ASSERT_NE(day, nullptr);
+    EXPECT_FALSE(day->GetState());
+    for (const CVARDOGlobalVariable* replaced : {month, day}) {
+        EXPECT_EQ(replaced->GetName(), "");
+        EXPECT_EQ(replaced->GetIndex(), "");
+        EXPECT_EQ(replaced->GetValue(), 0.0);
+    }
+    EXPECT_EQ(read.GetVariableWithId("65001")->GetIndex(), "1");
+}
+
 } // namespace

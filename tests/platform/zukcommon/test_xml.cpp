@@ -572,6 +572,51 @@ TEST(XmlReader, TextBetweenChildrenCountsAsAWholePiece) {
     }
 }
 
+// White space of every length before a child: one character that is no blank, wherever it
+// stands, makes the whole piece count; a non-breaking space is no blank.
+TEST(XmlReader, OneNonBlankAnywhereInWhiteSpaceMakesItCount) {
+    const std::vector<std::string> blankOnly = {"start P", "start A", "data []", "end", "end", "end"};
+    for (std::size_t length = 1; length <= 19; ++length) {
+        std::string blanks;
+        for (std::size_t i = 0; i < length; ++i)
+            blanks += " \t\n"[i % 3];
+        bool ok = false;
+        EXPECT_EQ(RecordCalls("<R><P>" + blanks + "<A/></P></R>", ok), blankOnly) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const auto& [written, read] : {std::pair{"x", "x"}, std::pair{"\xC2\xA0", "\xA0"}}) {
+                const std::string before = blanks.substr(0, at);
+                const std::string after = blanks.substr(at + 1);
+                const std::vector<std::string> expected = {"start P", "start A", "data []", "end",
+                                                           "data [" + before + read + after + "]", "end", "end"};
+                EXPECT_EQ(RecordCalls("<R><P>" + before + written + after + "<A/></P></R>", ok), expected)
+                    << length << " " << at;
+            }
+        }
+    }
+}
+
+// Texts about as long as one, two and three length bytes hold, some in pieces cut by comments,
+// beside their neighbours: each comes back whole.
+TEST(XmlReader, TextsOfEveryLengthClassComeBackWhole) {
+    std::string document = "<R>";
+    std::vector<std::string> expected;
+    for (const std::size_t length : {1, 127, 128, 129, 16383, 16384, 16385, 300000}) {
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i)
+            text += static_cast<char>('a' + i % 26);
+        const std::string cut = text.substr(0, length / 2) + "<!--c-->" + text.substr(length / 2);
+        document += "<T>" + text + "</T><C>" + cut + "</C><N>x</N>";
+        for (const char* name : {"T=", "C="})
+            expected.push_back(name + text);
+        expected.push_back("N=x");
+    }
+    document += "</R>";
+    std::vector<std::string> leaves;
+    LeafCollector root(leaves, "");
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&root, "1.0").ReadDataString(document, true));
+    EXPECT_EQ(leaves, expected);
+}
+
 TEST(XmlReader, TextSplitByCommentsEntitiesAndCdataArrivesOnce) {
     bool ok = false;
     const auto calls =
@@ -628,6 +673,25 @@ TEST(XmlReader, RepeatedNamesKeepTheirPrefixesAndLetters) {
                                     true));
     const std::vector<std::string> expected = {"p:ID ID=1 p:ID=2", "ID p:ID=3", "p:ID ID=4",
                                                "\xE4 \xE4=5",     "\xE4",      "ID"};
+    EXPECT_EQ(starts, expected);
+}
+
+// Thousands of names, each seen again after all the others: every one comes back as itself.
+TEST(XmlReader, ManyDistinctNamesComeBackAsWritten) {
+    constexpr int kNames = 3000;
+    std::string document = "<R>";
+    std::vector<std::string> expected;
+    for (const int step : {1, 7}) {
+        for (int i = 0; i < kNames; ++i) {
+            const std::string number = std::to_string(i * step % kNames);
+            document += "<E" + number + " A" + number + "=\"" + number + "\"/>";
+            expected.push_back("E" + number + " A" + number + "=" + number);
+        }
+    }
+    document += "</R>";
+    std::vector<std::string> starts;
+    NameCollector collector(starts);
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&collector, "1.0").ReadDataString(document, true));
     EXPECT_EQ(starts, expected);
 }
 
