@@ -1,5 +1,7 @@
 #include "win/FileReplacement.h"
 
+#include "win/BackgroundSync.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>

@@ -4,7 +4,6 @@
 // temporary file and leaves the target as it was.
 #pragma once
 
-#include "win/BackgroundSync.h"
 #include "win/ReplaceFileContent.h"
 
 #include <memory>
@@ -13,6 +12,8 @@
 #include <sys/types.h>
 
 namespace win {
+
+class BackgroundSync;
 
 class FileReplacement {
 public:
