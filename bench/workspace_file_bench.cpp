@@ -5,7 +5,9 @@
 // rename, as the save replaces the file). Goals: open within 3 times the bare SAX pass and save
 // within 2 times the bare write, at every size, so that both stay linear in the file's size.
 // After the runs a table gives each size's cost per MB and the ratios beside the goals; the
-// largest size runs each case once. `--benchmark_filter=/10/` keeps to the smallest size.
+// largest size runs each case once three times over, and the table takes the median of the
+// three, so that one slow run does not decide. `--benchmark_filter=/10/` keeps to the smallest
+// size.
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOBuilding.h"
@@ -23,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -266,10 +269,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto size = run.counters.find("file_MB");
-            if (run.error_occurred || run.run_type != Run::RT_Iteration || size == run.counters.end())
+            if (run.error_occurred || !Counts(run) || size == run.counters.end())
                 continue;
             Size& row = m_sizes[std::stoi(run.run_name.args)];
             row.megabytes = size->second.value;
+            row.repetitions = run.repetitions;
             row.msPerMegabyte[run.run_name.function_name] = run.GetAdjustedRealTime() / size->second.value;
         }
     }
@@ -290,11 +294,22 @@ public:
                           save / write, save / write <= kSaveGoal ? "met" : "MISSED");
             out << line;
         }
+        for (const auto& [projects, row] : m_sizes)
+            if (row.repetitions > 1)
+                out << "   the figures of " << row.megabytes << " MB are the medians of " << row.repetitions
+                    << " runs\n";
     }
 
 private:
+    // A case that runs once counts as it ran; one repeated counts by the median of its runs.
+    static bool Counts(const Run& run) {
+        return run.repetitions > 1 ? run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"
+                                   : run.run_type == Run::RT_Iteration;
+    }
+
     struct Size {
         double megabytes = 0;
+        std::int64_t repetitions = 1;
         std::map<std::string, double> msPerMegabyte;
     };
     std::map<int, Size> m_sizes;
@@ -303,7 +318,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    // Size by size, so that each workspace is made once; the largest runs each case once.
+    // Size by size, so that each workspace is made once; the largest runs each case once, three
+    // times over.
     for (const int projects : {10, 100, 1000}) {
         for (const auto& [name, run] :
              {std::pair{"BM_OpenWorkspace", &BM_OpenWorkspace}, std::pair{"BM_BareSaxPass", &BM_BareSaxPass},
@@ -311,7 +327,7 @@ int main(int argc, char** argv) {
             benchmark::internal::Benchmark* bench =
                 benchmark::RegisterBenchmark(name, run)->Arg(projects)->Unit(benchmark::kMillisecond);
             if (projects == 1000)
-                bench->Iterations(1);
+                bench->Iterations(1)->Repetitions(3);
             else
                 bench->MinTime(1.0);
         }

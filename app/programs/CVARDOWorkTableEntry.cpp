@@ -257,7 +257,7 @@ bool CVARDOWorkTableEntry::streamElement(std::ostream& stream, std::string tag, 
         const int depth = indent + 1;
         const CVARDOXmlField<CVARDOWorkTableEntry>& cycle = kCycles[ChangeValueCycle() ? 1 : 0];
         if (!CVARDOXml::WriteChildren(stream, kHead, *this, depth) ||
-            !cycle.value(*this).streamElement(stream, cycle.name, depth) ||
+            !cycle.value(*this).streamElementNamed(stream, cycle.name, depth) ||
             !CVARDOXml::WriteChildren(stream, kTail, *this, depth))
             return false;
         if (m_instruction != nullptr && !m_instruction->streamElement(stream, "INSTRUCTION", depth))

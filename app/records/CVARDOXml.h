@@ -11,7 +11,6 @@
 #include "zukcommon/CXmlString.h"
 #include "zukcommon/XmlText.h"
 
-#include <cstring>
 #include <initializer_list>
 #include <ostream>
 #include <span>
@@ -34,17 +33,6 @@ public:
         const std::size_t at = FieldAt(table, name);
         // The record is not const here; the table's accessors serve the writer too.
         return at < table.size() ? const_cast<zuk::CXmlHandler*>(&table[at].value(record)) : nullptr;
-    }
-
-    // Whether `name` spells `fieldName` whole; stops at the first letter that differs, where a
-    // comparison of the two strings would measure the field's name first.
-    static bool IsName(const char* fieldName, std::string_view name) {
-        for (const char letter : name) {
-            if (*fieldName == '\0' || *fieldName != letter)
-                return false;
-            ++fieldName;
-        }
-        return *fieldName == '\0';
     }
 
     // Find for a record without a base that reads elements: anything else is skipped with its
@@ -142,10 +130,10 @@ private:
         TableMemo* const memo = Memo(table.data(), table.size(), fresh);
         if (memo != nullptr && fresh)
             memo->uniqueNames = UniqueNames(table);
-        if (memo != nullptr && memo->uniqueNames && memo->next < table.size() && IsName(table[memo->next].name, name))
+        if (memo != nullptr && memo->uniqueNames && memo->next < table.size() && table[memo->next].name == name)
             return memo->next++;
         std::size_t at = 0;
-        while (at < table.size() && !IsName(table[at].name, name))
+        while (at < table.size() && table[at].name != name)
             ++at;
         if (memo != nullptr)
             memo->next = at + 1;
@@ -155,7 +143,7 @@ private:
     template <class Record> static bool UniqueNames(std::span<const CVARDOXmlField<Record>> table) {
         for (std::size_t i = 0; i < table.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
-                if (std::strcmp(table[i].name, table[j].name) == 0)
+                if (table[i].name == table[j].name)
                     return false;
         return true;
     }

@@ -5,8 +5,12 @@
 
 #include "zukcommon/CXmlHandler.h"
 
+#include <string_view>
+
+// The name is measured once, where the table is made: a document writes and reads it for
+// every element.
 template <class Record> struct CVARDOXmlField {
-    const char* name;
+    std::string_view name;
     const zuk::CXmlHandler& (*value)(const Record& record);
 };
 

@@ -1,8 +1,11 @@
 #include "win/FileReplacement.h"
 
+#include "win/BackgroundSync.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <exception>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +22,9 @@ constexpr int kNameTries = 16;
 // The disk is set to work on each such stretch as soon as it is written, so that by the flush
 // most of a large file is on its way while the writer was still making the rest.
 constexpr off_t kWritebackStretch = 1024 * 1024;
+// A content made over a while is flushed on as it grows by this much. A smaller file is flushed
+// by the commit alone: a flush of its own would cost a journal commit more than it saves.
+constexpr off_t kSyncStretch = 4 * 1024 * 1024;
 
 // Opens a new temporary file beside `target`; its name goes to `temporary`.
 int OpenTemporary(const std::string& target, mode_t mode, std::string& temporary) {
@@ -76,6 +82,10 @@ void FileReplacement::Write(std::string_view bytes) {
     }
 }
 
+void FileReplacement::SyncWhileWriting() {
+    m_syncWhileWriting = true;
+}
+
 bool FileReplacement::Commit(ReplaceSync sync) {
     // Without a temporary file (it could not be made, or this was committed already) there is
     // nothing to put in place.
@@ -83,6 +93,8 @@ bool FileReplacement::Commit(ReplaceSync sync) {
         Discard();
         return false;
     }
+    if (m_sync != nullptr)
+        m_ok = m_sync->Finish() && m_ok;
     m_ok = m_ok && ::fsync(m_descriptor) == 0;
     m_ok = ::close(m_descriptor) == 0 && m_ok;
     m_descriptor = -1;
@@ -111,14 +123,31 @@ void FileReplacement::WriteAll(std::string_view bytes) {
     }
 }
 
-// Only a start: the flush of Commit waits for the stretch and reports its failure.
+// Only a start: the flush of Commit, or the background one, waits for the stretch and reports
+// its failure.
 void FileReplacement::StartWriteback() {
     ::sync_file_range(m_descriptor, m_writebackFrom, m_written - m_writebackFrom, SYNC_FILE_RANGE_WRITE);
     m_writebackFrom = m_written;
+    if (m_syncWhileWriting && m_written >= kSyncStretch)
+        StartSync();
+    if (m_sync != nullptr)
+        m_sync->Written(m_written);
+}
+
+void FileReplacement::StartSync() {
+    // Tried once: without a thread the content waits for Commit's flush, as it would anyway.
+    m_syncWhileWriting = false;
+    try {
+        m_sync = std::make_unique<BackgroundSync>(m_descriptor, kSyncStretch);
+    } catch (const std::exception&) {
+    }
 }
 
 void FileReplacement::Discard() {
     m_ok = false;
+    // Its flush must be over before the descriptor is closed: after it, the number could be
+    // another file's.
+    m_sync.reset();
     if (m_descriptor >= 0)
         ::close(m_descriptor);
     m_descriptor = -1;

@@ -184,9 +184,11 @@ bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool,
     return GuardedAt("CXmlTreeBuilder::WriteDataFile", false, [&] {
         if (path == nullptr)
             return false;
-        // The document goes to the file as it is made; a write that fails on the way shows at
-        // the commit, and a handler that fails leaves the file that was there.
+        // The document goes to the file as it is made, and to the disk while the handlers make
+        // the rest; a write that fails on the way shows at the commit, and a handler that fails
+        // leaves the file that was there.
         win::FileReplacement file(win::Cp1252ToUtf8(path), mode);
+        file.SyncWhileWriting();
         if (!BuildDocument(m_root, m_version, "WriteDataFile", rootTag,
                            [&](std::string_view piece) { file.Write(piece); }))
             return false;

@@ -24,6 +24,8 @@ public:
     bool streamElementNamed(std::ostream& stream, std::string_view tag, int depth) const override {
         if constexpr (std::is_same_v<T, std::string>)
             return XmlText::PutValueLine(stream, depth, tag, m_value);
+        else if constexpr (std::is_same_v<T, bool>)
+            return XmlText::PutFormLine(stream, depth, tag, XmlText::FlagForm(m_value));
         else
             return XmlText::PutFormLine(stream, depth, tag, XmlText::FormOf(m_value).text());
     }

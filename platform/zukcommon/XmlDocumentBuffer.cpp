@@ -61,7 +61,7 @@ void XmlDocumentBuffer::handRoom() {
     if (text.empty())
         return;
     // Without a writer (none could be started) the room is handed on here and filled again.
-    if (!m_writer.joinable() && !startWriter()) {
+    if (!m_writer.joinable() && (m_noWriter || !startWriter())) {
         useRoom();
         handNow(text);
         return;
@@ -119,6 +119,8 @@ bool XmlDocumentBuffer::startWriter() {
         m_writer = std::thread([this] { writerLoop(); });
         return true;
     } catch (const std::exception&) {
+        // What failed for one room fails for the next: the document goes on without a writer.
+        m_noWriter = true;
         return false;
     }
 }

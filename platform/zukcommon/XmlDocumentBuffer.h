@@ -90,6 +90,7 @@ private:
     std::unique_ptr<char[]> m_rooms[kRooms];
 
     std::thread m_writer;
+    bool m_noWriter = false; // none could be started: the handlers' thread hands on every room
     std::mutex m_mutex;
     std::condition_variable m_changed;
     // Rooms go to the writer in turn: it hands on room m_written % kRooms, the handlers fill

@@ -105,10 +105,26 @@ std::string_view ReplacementOf(char character) {
     return (control | quote | ampersandOrApostrophe | angle) != 0;
 }
 
+// Sixteen bytes, looked at in one step where the processor has the registers for it.
+using Block = unsigned char __attribute__((vector_size(16)));
+
+// Whether any of the sixteen bytes may be one to replace, as MayHoldReplaced tells of eight.
+[[gnu::always_inline]] inline bool BlockMayHoldReplaced(const char* from) {
+    Block bytes;
+    std::memcpy(&bytes, from, sizeof bytes);
+    const auto marks = (bytes < 0x20) | (bytes == '"') | ((bytes | 1) == '\'') | ((bytes | 2) == '>');
+    std::uint64_t halves[2];
+    std::memcpy(halves, &marks, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // The place of the first character from `at` on that is replaced; the text's size when none is.
-// Eight bytes a step where none of them can be one: most texts hold none to replace.
+// Sixteen bytes a step, then eight, where none of them can be one: most texts hold none to
+// replace.
 [[gnu::always_inline]] inline std::size_t NextReplaced(std::string_view text, std::size_t at,
                                                        std::size_t replacements) {
+    while (text.size() - at >= sizeof(Block) && !BlockMayHoldReplaced(text.data() + at))
+        at += sizeof(Block);
     while (at < text.size()) {
         std::uint64_t word = 0;
         if (text.size() - at >= sizeof word) {

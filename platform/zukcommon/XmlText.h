@@ -50,8 +50,13 @@ bool PutEndLine(std::ostream& stream, int depth, std::string_view tag);
 // Format's text, without a string for it.
 XmlForm FormOf(std::int32_t value);
 XmlForm FormOf(double value);
+// A flag's form is one of two texts that live as long as the program: it needs no room of its
+// own.
+constexpr std::string_view FlagForm(bool value) {
+    return value ? "TRUE" : "FALSE";
+}
 inline XmlForm FormOf(bool value) {
-    return value ? XmlForm("TRUE") : XmlForm("FALSE");
+    return XmlForm(FlagForm(value));
 }
 XmlForm FormOf(const CDateTime& value);
 

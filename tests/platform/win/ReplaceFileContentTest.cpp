@@ -132,4 +132,36 @@ TEST_F(ReplaceFileContentTest, PiecesArriveWholeAndOnlyACommitReplacesTheTarget)
     EXPECT_FALSE(fs::exists(m_folder + "/missing"));
 }
 
+// A content written over a while, with its data flushed on a thread beside the writer: it
+// arrives whole across several of the flushed stretches, the target changes only at the
+// commit, and one dropped while a flush may be under way leaves no temporary file.
+TEST_F(ReplaceFileContentTest, AContentSyncedWhileWrittenArrivesWholeAndOnlyACommitReplaces) {
+    const std::string path = m_folder + "/synced";
+    std::ofstream(path) << "old";
+    const auto writeMegabytes = [](win::FileReplacement& replacement, int megabytes) {
+        std::string written;
+        for (int piece = 0; piece < megabytes * 4; ++piece) {
+            const std::string bytes(256 * 1024 - piece, static_cast<char>('a' + piece % 26));
+            replacement.Write(bytes);
+            written += bytes;
+        }
+        return written;
+    };
+    {
+        win::FileReplacement dropped(path, win::ReplaceMode::Usual);
+        dropped.SyncWhileWriting();
+        writeMegabytes(dropped, 6);
+    }
+    EXPECT_EQ(Content(path), "old");
+    EXPECT_EQ(Others("synced"), 0u);
+
+    win::FileReplacement replacement(path, win::ReplaceMode::Usual);
+    replacement.SyncWhileWriting();
+    const std::string expected = writeMegabytes(replacement, 13);
+    EXPECT_EQ(Content(path), "old");
+    ASSERT_TRUE(replacement.Commit());
+    EXPECT_EQ(Content(path), expected);
+    EXPECT_EQ(Others("synced"), 0u);
+}
+
 } // namespace

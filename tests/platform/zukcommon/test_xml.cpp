@@ -302,8 +302,9 @@ TEST(XmlText, EachByteEscapesAsItsFormAndTheRestOfTheTextStays) {
     }
 }
 
-// Every byte at every place of texts long enough to be scanned eight bytes a step, alone and
-// beside a second one: the escaping reads as a character-by-character replacement reads.
+// Every byte at every place of texts long enough to be scanned sixteen bytes a step twice, and
+// then eight, alone and beside a second one: the escaping reads as a character-by-character
+// replacement reads.
 TEST(XmlText, EachByteEscapesAtEveryPlaceOfALongText) {
     const auto escapeOne = [](char c, bool markup) -> std::string {
         const bool forbidden = static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
@@ -323,11 +324,11 @@ TEST(XmlText, EachByteEscapesAtEveryPlaceOfALongText) {
         return escaped;
     };
     for (int byte = 0; byte < 256; ++byte) {
-        for (std::size_t at = 0; at < 24; ++at) {
-            std::string text(24, 'x');
+        for (std::size_t at = 0; at < 40; ++at) {
+            std::string text(40, 'x');
             text[at] = static_cast<char>(byte);
             std::string pair = text;
-            pair[(at + 9) % 24] = '<';
+            pair[(at + 9) % 40] = '<';
             for (const std::string& each : {text, pair}) {
                 ASSERT_EQ(zuk::XmlText::Escape(each), escapeAll(each, false)) << byte << " at " << at;
                 ASSERT_EQ(zuk::XmlText::EscapeMarkup(each), escapeAll(each, true)) << byte << " at " << at;
