@@ -7,12 +7,15 @@
 #include "afx/CString.h"
 #include "win/WinTypes.h"
 
+#include <QStyle>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 class QImage;
 class QMessageBox;
+class QScrollBar;
 class QWidget;
 
 namespace afxwin::testing {
@@ -68,5 +71,7 @@ void OnNextMessageBox(std::function<void(QMessageBox&)> act, int deadlineMs = 50
 // The first row of each run of rows of `image` that hold a pixel of a lightness below
 // `lightnessBelow` (0 to 255): where each line of drawn text begins.
 std::vector<int> InkRunStarts(const QImage& image, int lightnessBelow);
+// Where the bar's style lays out one of its parts (groove, thumb, arrows) for the bar's state.
+QRect ScrollBarPart(QScrollBar* bar, QStyle::SubControl part);
 
 } // namespace afxwin::testing

@@ -1,5 +1,7 @@
 #include "afxwin/window/ScrollBarDriver.h"
 
+#include "afxwin/window/ScrollBarStyle.h"
+
 #include <QEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -25,6 +27,7 @@ constexpr ActionCode kActions[] = {
 ScrollBarDriver::ScrollBarDriver(QScrollBar* bar, Report report)
     : QObject(bar), m_bar(bar), m_report(std::move(report)) {
     m_bar->setTracking(false); // the position is the owner's; Qt only shows the drag
+    m_bar->setStyle(ScrollBarStyle::Instance());
     Show();
     m_bar->installEventFilter(this);
     QObject::connect(m_bar, &QAbstractSlider::actionTriggered, this, [this](int action) { OnAction(action); });

@@ -4,11 +4,13 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/gdi/CRgn.h"
+#include "afxwin/gdi/GdiTable.h"
 #include "afxwin/gdi/SystemParameters.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -226,6 +228,55 @@ TEST_F(WindowScrollBars, TheUsersActionsReachTheWindowAndOnlyItMovesTheThumb) {
                                                      {WM_VSCROLL, SB_THUMBPOSITION, 42, false},
                                                      {WM_VSCROLL, SB_ENDSCROLL, 0, false}}));
     EXPECT_EQ(window.GetScrollPos(SB_VERT), 3); // the window did not take the drag
+}
+
+// The thumb a vertical bar draws: from the groove's top, the rows down the bar's middle inside
+// the groove whose colour is not the track's.
+struct ThumbRun {
+    int top = 0;
+    int length = 0;
+};
+ThumbRun DrawnThumb(QScrollBar* bar) {
+    const QImage picture = bar->grab().toImage();
+    const QRect groove = afxwin::testing::ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+    const QColor track = afxwin::ToQColor(GetSysColor(COLOR_SCROLLBAR));
+    ThumbRun thumb;
+    for (int y = groove.top(); y <= groove.bottom(); ++y) {
+        if (picture.pixelColor(bar->width() / 2, y) == track)
+            continue;
+        if (thumb.length == 0)
+            thumb.top = y - groove.top();
+        ++thumb.length;
+    }
+    return thumb;
+}
+
+// As Win32 draws it: the thumb is the page's share of the track, and it runs from the track's
+// top at the minimum to its end at the last position; with nothing to scroll there is none.
+TEST_F(WindowScrollBars, TheDrawnThumbIsThePagesShareOfTheTrackWhereThePositionStands) {
+    Create(0);
+    struct Case {
+        UINT page;
+        int pos;
+        UINT extra;
+        double share;    // of the track, the thumb's length
+        double standing; // of the rest of the track, above the thumb
+    };
+    const Case cases[] = {
+        {280, 0, 0, 280.0 / 336, 0.0},  {280, 28, 0, 280.0 / 336, 0.5},
+        {280, 56, 0, 280.0 / 336, 1.0}, {280, 99, 0, 280.0 / 336, 1.0}, // held at the last position
+        {84, 126, 0, 84.0 / 336, 0.5},  {336, 0, SIF_DISABLENOSCROLL, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCROLLINFO info{sizeof info, SIF_ALL | c.extra, 0, 335, c.page, c.pos, 0};
+        window.SetScrollInfo(SB_VERT, &info);
+        QScrollBar* bar = Bar(Qt::Vertical);
+        const int groove = afxwin::testing::ScrollBarPart(bar, QStyle::SC_ScrollBarGroove).height();
+        const ThumbRun thumb = DrawnThumb(bar);
+        const std::string at = std::to_string(c.page) + "@" + std::to_string(c.pos);
+        EXPECT_NEAR(thumb.length, c.share * groove, 1.5) << at;
+        EXPECT_NEAR(thumb.top, c.standing * (groove - thumb.length), 1.5) << at;
+    }
 }
 
 // A window with two children, one inside the scrolled rectangle and one outside it, its

@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -187,19 +186,6 @@ TEST(SpinButtonCtrl, WrapGoesRoundAtTheEnds) {
     EXPECT_EQ(spin.SendMessage(UDM_GETRANGE), MAKELONG(3, 1));
 }
 
-QRect HandleOf(QScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    option.singleStep = bar->singleStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-}
-
 TEST(ScrollBar, OnlyTheOwnerMovesTheThumbAndDraggingReportsTheTrack) {
     ScrollParent parent;
     CScrollBar bar;
@@ -234,7 +220,7 @@ TEST(ScrollBar, OnlyTheOwnerMovesTheThumbAndDraggingReportsTheTrack) {
 
     // Dragging the thumb half-way down reports the track, then the position, then the end.
     parent.scrolls.clear();
-    const QPoint grab = HandleOf(widget).center();
+    const QPoint grab = afxwin::testing::ScrollBarPart(widget, QStyle::SC_ScrollBarSlider).center();
     QTest::mousePress(widget, Qt::LeftButton, {}, grab);
     QTest::mouseMove(widget, grab + QPoint(0, 60));
     QTest::mouseRelease(widget, Qt::LeftButton, {}, grab + QPoint(0, 60));
