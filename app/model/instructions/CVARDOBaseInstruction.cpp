@@ -1,5 +1,6 @@
 #include "app/model/instructions/CVARDOBaseInstruction.h"
 
+#include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/records/CVARDOXml.h"
 

@@ -3,7 +3,6 @@
 // itself; its operations log under the name of the kind that runs them.
 #pragma once
 
-#include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOInstruction.h"
 
 #include "zukcommon/CXmlString.h"
@@ -40,7 +39,6 @@ protected:
                CVARDOBaseInstruction::WriteToWorkTable(entry, firmwareVersion);
     }
     EN_LINE_TYPE LineType() const { return static_cast<EN_LINE_TYPE>(GetLineTypeFromProtocol(GetProtocol())); }
-    CString Where(const char* operation) const { return vardo::Where(m_className, operation); }
 
     zuk::CXmlString m_protocol;
 
