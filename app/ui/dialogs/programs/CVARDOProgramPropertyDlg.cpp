@@ -409,7 +409,7 @@ bool CVARDOProgramPropertyDlg::EditCell(int row, int column, const CString& text
 }
 
 CVARDOWorkTableEntry* CVARDOProgramPropertyDlg::ItemEntry(int row, const char* setter) {
-    const CString where = CString("CVARDOProgramPropertyDlg::") + setter;
+    const CString where = vardo::Where("CVARDOProgramPropertyDlg", setter);
     const CString uniqueId = m_list.GetItemID(row);
     if (uniqueId.IsEmpty()) {
         vardo::LogFailure(where + " - Empty item ID");
