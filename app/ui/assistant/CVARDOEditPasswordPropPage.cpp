@@ -7,6 +7,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 
@@ -152,14 +153,8 @@ bool CVARDOEditPasswordPropPage::ApplyPair(const Pair& pair, bool& refused) {
         message.DoModal();
         return false;
     }
-    if (pair.text.IsEmpty()) {
-        CVARDOMessageDlg question(this);
-        question.m_strText = Text(pair.switchOffText);
-        question.m_strOkText = Text(IDS_VARDO_YES);
-        question.m_strCancelText = Text(IDS_VARDO_NO);
-        if (question.DoModal() != IDOK)
-            return false;
-    }
+    if (pair.text.IsEmpty() && !IVARDOProgramView::AskYesNo(pair.switchOffText, this))
+        return false;
     CComBSTR password(pair.text);
     CComVariant result;
     com::ThrowIfFailed((m_pConnection.p->*pair.send)(password, &result));

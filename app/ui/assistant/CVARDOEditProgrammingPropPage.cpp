@@ -19,7 +19,6 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/SheetGeometry.h"
 
 #include <cstdlib>
@@ -279,11 +278,7 @@ void CVARDOEditProgrammingPropPage::ProgramsChanged() {
 }
 
 bool CVARDOEditProgrammingPropPage::AnsweredYes(UINT text) {
-    CVARDOMessageDlg question(this);
-    question.m_strText = Text(text);
-    question.m_strOkText = Text(IDS_VARDO_YES);
-    question.m_strCancelText = Text(IDS_VARDO_NO);
-    return question.DoModal() == IDOK;
+    return IVARDOProgramView::AskYesNo(text, this) != FALSE;
 }
 
 void CVARDOEditProgrammingPropPage::ShowNotice(UINT text) {
