@@ -14,27 +14,22 @@
 template <class Record> class CVARDOXmlRecord : public zuk::CXmlHandler {
 public:
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override {
-        return Guarded<kStartElement>(
-            zuk::gSwallowTagSet, [&] { return CVARDOXml::Child(Record::kFields, event, static_cast<Record&>(*this)); });
+        return Guarded("startElement", zuk::gSwallowTagSet, [&] {
+            return CVARDOXml::Child(Record::kFields, event, static_cast<Record&>(*this));
+        });
     }
 
     bool streamElement(std::ostream& stream, std::string tag, int indent) const override {
-        return Guarded<kStreamElement>(false, [&] {
+        return Guarded("streamElement", false, [&] {
             return CVARDOXml::WriteElement(stream, tag, indent, Record::kFields, static_cast<const Record&>(*this));
         });
     }
 
 private:
-    static constexpr char kStartElement[] = "startElement";
-    static constexpr char kStreamElement[] = "streamElement";
-
-    // The name goes together once for each operation, not once for each element read or written.
-    template <const char* Operation, class Result, class Body> static Result Guarded(Result failure, Body&& body) {
-        if constexpr (Record::kClassName == nullptr) {
+    template <class Result, class Body> static Result Guarded(const char* operation, Result failure, Body&& body) {
+        if constexpr (Record::kClassName == nullptr)
             return body();
-        } else {
-            static const std::string where = std::string(Record::kClassName) + "::" + Operation;
-            return vardo::Guarded(where.c_str(), failure, body);
-        }
+        else
+            return vardo::Guarded(Record::kClassName, operation, failure, body);
     }
 };

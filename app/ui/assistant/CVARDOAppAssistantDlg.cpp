@@ -10,9 +10,9 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAssistantPropPage.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/HideSheetButtons.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 
 #include <algorithm>
@@ -223,11 +223,7 @@ void CVARDOAppAssistantDlg::OnCheckAutoStart() {
 bool CVARDOAppAssistantDlg::MayQuit() {
     if (m_sheet.GetPageCount() < 2)
         return true;
-    CVARDOMessageDlg question(this);
-    question.m_strText = vardo::LoadText(IDS_VARDO_ASSISTANT_QUIT_QUESTION);
-    question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
-    question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
-    return question.DoModal() == IDOK;
+    return IVARDOProgramView::AskYesNo(IDS_VARDO_ASSISTANT_QUIT_QUESTION, this) != FALSE;
 }
 
 void CVARDOAppAssistantDlg::OnCancel() {

@@ -57,12 +57,12 @@ CVARDOAssistantDevicePage::CVARDOAssistantDevicePage(const CRuntimeClass* page, 
     : CVARDOAssistantStepPage(CVARDOAssistantPageSequence::TemplateOf(page), CVARDOAssistantPageSequence::IconOf(page)),
       m_listFrameId(listFrameId) {}
 
-std::string CVARDOAssistantDevicePage::Where(const char* operation) const {
-    return std::string(GetRuntimeClass()->m_lpszClassName) + "::" + operation;
+CString CVARDOAssistantDevicePage::Where(const char* operation) const {
+    return vardo::Where(GetRuntimeClass()->m_lpszClassName, operation);
 }
 
 void CVARDOAssistantDevicePage::LogFailureAt(const char* operation, const char* text) const {
-    vardo::LogFailure(CString(Where(operation).c_str()) + " - " + text);
+    vardo::LogFailure(Where(operation) + " - " + text);
 }
 
 bool CVARDOAssistantDevicePage::HasValueAndRow(const CString& value, const CString& rowId,
@@ -80,7 +80,7 @@ bool CVARDOAssistantDevicePage::HasValueAndRow(const CString& value, const CStri
 
 BOOL CVARDOAssistantDevicePage::StoreReading(CString value, const CString& rowId, const char* emptyRowText,
                                              const std::function<void(int input, double reading)>& store) {
-    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("SetValueForItem"), FALSE, [&]() -> BOOL {
         value.Trim();
         if (!HasValueAndRow(value, rowId, emptyRowText))
             return FALSE;
@@ -96,7 +96,7 @@ void CVARDOAssistantDevicePage::DoDataExchange(CDataExchange* pDX) {
 }
 
 int CVARDOAssistantDevicePage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded(Where("OnCreate").c_str(), -1, [&]() -> int {
+    return vardo::Guarded(Where("OnCreate"), -1, [&]() -> int {
         if (CVARDOAssistantStepPage::OnCreate(lpCreateStruct) == -1)
             return -1;
         if (m_listFrameId != 0)
@@ -113,7 +113,7 @@ bool CVARDOAssistantDevicePage::InitializeCommon(bool withVardo) {
 }
 
 BOOL CVARDOAssistantDevicePage::OnInitDialog() {
-    return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("OnInitDialog"), FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
         if (!Initialize()) {
             LogFailureAt("OnInitDialog", InitializeFailureText());
@@ -198,7 +198,7 @@ std::vector<int> CVARDOAssistantDevicePage::ResizedColumnWidths(int width, const
 }
 
 BOOL CVARDOAssistantDevicePage::ResizeListCtrl() {
-    return vardo::Guarded(Where("ResizeListCtrl").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ResizeListCtrl"), FALSE, [&]() -> BOOL {
         std::vector<int> weights;
         for (const Column& column : Columns())
             weights.push_back(column.weight);
@@ -224,7 +224,7 @@ void CVARDOAssistantDevicePage::OnSize(UINT nType, int cx, int cy) {
 }
 
 BOOL CVARDOAssistantDevicePage::OnSetActive() {
-    return vardo::Guarded(Where("OnSetActive").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("OnSetActive"), FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnSetActive();
         CString caption;
         if (m_pAssistantDlg != nullptr &&
@@ -235,7 +235,7 @@ BOOL CVARDOAssistantDevicePage::OnSetActive() {
 }
 
 BOOL CVARDOAssistantDevicePage::CheckPageData() {
-    return vardo::Guarded(Where("CheckPageData").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("CheckPageData"), FALSE, [&]() -> BOOL {
         if (!PassesCheck())
             return FALSE;
         if (IsLastPage() && m_pAssistantDlg != nullptr)
@@ -270,7 +270,7 @@ void CVARDOAssistantDevicePage::OnButtonCell(int row, int column) {
 }
 
 void CVARDOAssistantDevicePage::OnItemRead(NMHDR* pNMHDR, LRESULT* pResult) {
-    vardo::Guarded(Where("OnItemRead").c_str(), [&] {
+    vardo::Guarded(Where("OnItemRead"), [&] {
         *pResult = 0;
         const auto* cell = reinterpret_cast<const NMASSISTANTCTRL*>(pNMHDR);
         if (cell != nullptr && cell->row != -1)
@@ -280,14 +280,14 @@ void CVARDOAssistantDevicePage::OnItemRead(NMHDR* pNMHDR, LRESULT* pResult) {
 
 void CVARDOAssistantDevicePage::OnDblClickList(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
-    vardo::Guarded(Where("OnDblClickList").c_str(), [&] {
+    vardo::Guarded(Where("OnDblClickList"), [&] {
         OnDoubleClick(m_listCtrl.GetSelectedCount() == 1 ? m_listCtrl.GetSelectedItem() : -1);
         OnUpdateEditField();
     });
 }
 
 LRESULT CVARDOAssistantDevicePage::PopulateComboList(WPARAM wParam, LPARAM lParam) {
-    return vardo::Guarded(Where("PopulateComboList").c_str(), LRESULT(FALSE), [&]() -> LRESULT {
+    return vardo::Guarded(Where("PopulateComboList"), LRESULT(FALSE), [&]() -> LRESULT {
         CWnd* combo = GetFocus();
         if (!CheckedAt(combo != nullptr, "PopulateComboList", "Failed to get combobox"))
             return FALSE;
@@ -305,7 +305,7 @@ LRESULT CVARDOAssistantDevicePage::PopulateComboList(WPARAM wParam, LPARAM lPara
 }
 
 LRESULT CVARDOAssistantDevicePage::OnEndLabelEdit(WPARAM wParam, LPARAM lParam) {
-    return vardo::Guarded(Where("OnEndLabelEdit").c_str(), LRESULT(-1), [&]() -> LRESULT {
+    return vardo::Guarded(Where("OnEndLabelEdit"), LRESULT(-1), [&]() -> LRESULT {
         const auto* info = reinterpret_cast<const NMLVDISPINFO*>(lParam);
         if (static_cast<UINT>(wParam) != IDC_VARDO_DEVICE_PAGE_LIST || info == nullptr)
             return 1;
@@ -317,7 +317,7 @@ LRESULT CVARDOAssistantDevicePage::OnEndLabelEdit(WPARAM wParam, LPARAM lParam) 
 }
 
 void CVARDOAssistantDevicePage::OnDestroy() {
-    DestroyPage(Where("OnDestroy").c_str(), [&] { ClearLists(); });
+    DestroyPage(Where("OnDestroy"), [&] { ClearLists(); });
 }
 
 CString CVARDOAssistantDevicePage::Cell(int row, int column) const {
@@ -374,7 +374,7 @@ int CVARDOAssistantDevicePage::EntryIndex(const CStringArray& names, const CStri
 }
 
 void CVARDOAssistantDevicePage::TakeChange(const char* handler, bool held, const std::function<void()>& take) {
-    vardo::Guarded(Where(handler).c_str(), [&] {
+    vardo::Guarded(Where(handler), [&] {
         if (!held)
             return;
         take();

@@ -19,7 +19,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -119,15 +118,15 @@ protected:
         return m_bRead;
     }
     // "<page class>::<operation>".
-    std::string Where(const char* operation) const;
+    CString Where(const char* operation) const;
     void LogFailureAt(const char* operation, const char* text) const;
     // `done`, after "<page class>::<operation> - <failure>" when it is false.
     bool CheckedAt(bool done, const char* operation, const char* failure) const {
-        return vardo::CheckedStep(done, Where(operation).c_str(), failure) != FALSE;
+        return vardo::CheckedStep(done, Where(operation), failure) != FALSE;
     }
     // Keeps `found` in `held`; false after "<page class>::Initialize - <failure>" when it is null.
     template <class Held, class Found> bool Kept(Held& held, Found&& found, const char* failure) const {
-        return vardo::Kept(held, std::forward<Found>(found), Where("Initialize").c_str(), failure);
+        return vardo::Kept(held, std::forward<Found>(found), Where("Initialize"), failure);
     }
     // The checks a page's SetValueForItem makes before it stores a read value: a value and a row
     // id, each refused with its log line (`emptyRowText` in the page's own words).

@@ -10,7 +10,7 @@ CVARDOAssistantInputPage::CVARDOAssistantInputPage(const CRuntimeClass* page, UI
 
 bool CVARDOAssistantInputPage::ReadInput(int channel) {
     double value = 0.0;
-    m_readGood[channel] = vardo::Guarded(Where("ReadInput").c_str(), false, [&] { return ReadValue(channel, value); });
+    m_readGood[channel] = vardo::Guarded(Where("ReadInput"), false, [&] { return ReadValue(channel, value); });
     if (m_readGood[channel])
         SetValueForItem(Number("%.3f", value), vardo::DecimalText(channel));
     return m_readGood[channel];
@@ -29,7 +29,7 @@ void CVARDOAssistantInputPage::ShowReading(int row) {
 }
 
 BOOL CVARDOAssistantInputPage::ItemRead(int row) {
-    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ItemRead"), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         TakeReadTime();
         if (m_pConnection == nullptr || row < 0 || row >= kInputs)

@@ -5,6 +5,7 @@
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/LoggedSteps.h"
 
 CVARDOAssistantStepPage::CVARDOAssistantStepPage(UINT nIDTemplate, UINT nIconID)
     : CVARDOAssistantBasePropPage(nIDTemplate) {
@@ -14,36 +15,23 @@ CVARDOAssistantStepPage::CVARDOAssistantStepPage(UINT nIDTemplate, UINT nIconID)
 }
 
 bool CVARDOAssistantStepPage::FindHost(const char* owner) {
-    m_pSheet = dynamic_cast<CVARDOTreePropSheetEx*>(GetParent());
-    if (m_pSheet == nullptr) {
-        vardo::LogFailure(CString(owner) + "::Initialize - Failed to get parent sheet");
+    const CString where = vardo::Where(owner, "Initialize");
+    if (!vardo::Kept(m_pSheet, dynamic_cast<CVARDOTreePropSheetEx*>(GetParent()), where, "Failed to get parent sheet") ||
+        !vardo::Kept(m_pAssistantDlg, dynamic_cast<CVARDOAppAssistantDlg*>(m_pSheet->GetOwnerDialog()), where,
+                     "Failed to get sheet base dialog"))
         return false;
-    }
-    m_pAssistantDlg = dynamic_cast<CVARDOAppAssistantDlg*>(m_pSheet->GetOwnerDialog());
-    if (m_pAssistantDlg == nullptr) {
-        vardo::LogFailure(CString(owner) + "::Initialize - Failed to get sheet base dialog");
-        return false;
-    }
     m_pOwner = m_pSheet;
     return true;
 }
 
 bool CVARDOAssistantStepPage::FindVardo(const char* owner) {
-    m_pVardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
-    if (m_pVardo == nullptr) {
-        vardo::LogFailure(CString(owner) + "::Initialize - Failed to get vardo interface");
-        return false;
-    }
-    return true;
+    return vardo::Kept(m_pVardo, m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>(),
+                       vardo::Where(owner, "Initialize"), "Failed to get vardo interface");
 }
 
 bool CVARDOAssistantStepPage::FindDevice(const char* owner) {
     m_device = m_pAssistantDlg->GetDevice();
-    if (m_device.get() == nullptr) {
-        vardo::LogFailure(CString(owner) + "::Initialize - Invalid device");
-        return false;
-    }
-    return true;
+    return vardo::CheckedStep(m_device.get() != nullptr, vardo::Where(owner, "Initialize"), "Invalid device") != FALSE;
 }
 
 BOOL CVARDOAssistantStepPage::EnableNextPage(BOOL bEnable) {

@@ -25,8 +25,8 @@ END_MESSAGE_MAP()
 CVARDOConnectionBasePropPage::CVARDOConnectionBasePropPage(UINT nIDTemplate)
     : CVARDOAssistantStepPage(nIDTemplate, IDI_VARDO_CONNECTED) {}
 
-std::string CVARDOConnectionBasePropPage::Where(const char* operation) const {
-    return std::string(GetRuntimeClass()->m_lpszClassName) + "::" + operation;
+CString CVARDOConnectionBasePropPage::Where(const char* operation) const {
+    return vardo::Where(GetRuntimeClass()->m_lpszClassName, operation);
 }
 
 int CVARDOConnectionBasePropPage::NumberOf(const CString& text) {
@@ -34,11 +34,11 @@ int CVARDOConnectionBasePropPage::NumberOf(const CString& text) {
 }
 
 BOOL CVARDOConnectionBasePropPage::OnInitDialog() {
-    const std::string where = Where("OnInitDialog");
-    return vardo::Guarded(where.c_str(), FALSE, [&]() -> BOOL {
+    const CString where = Where("OnInitDialog");
+    return vardo::Guarded(where, FALSE, [&]() -> BOOL {
         CVARDOAssistantStepPage::OnInitDialog();
-        if (!vardo::CheckedStep(Initialize(), where.c_str(), "Failed to initialize") ||
-            !vardo::CheckedStep(AddAnchors(), where.c_str(), "Failed to add anchors"))
+        if (!vardo::CheckedStep(Initialize(), where, "Failed to initialize") ||
+            !vardo::CheckedStep(AddAnchors(), where, "Failed to add anchors"))
             return FALSE;
         m_bInitialised = true;
         return TRUE;
@@ -46,7 +46,7 @@ BOOL CVARDOConnectionBasePropPage::OnInitDialog() {
 }
 
 BOOL CVARDOConnectionBasePropPage::AddAnchors() {
-    return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("OnInitDialog"), FALSE, [&]() -> BOOL {
         for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT))
             AddAnchor(child->GetSafeHwnd(), AnchorTopLeft, AnchorTopRight);
         newelement::LimitTrackSizes(*this);
@@ -55,29 +55,29 @@ BOOL CVARDOConnectionBasePropPage::AddAnchors() {
 }
 
 BOOL CVARDOConnectionBasePropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         const char* owner = GetRuntimeClass()->m_lpszClassName;
         return FindHost(owner) && FindVardo(owner) && FindDevice(owner) && PrepareFields() ? TRUE : FALSE;
     });
 }
 
 BOOL CVARDOConnectionBasePropPage::OnSetActive() {
-    return ActivateAtStep(Where("OnSetActive").c_str(), 7, 5);
+    return ActivateAtStep(Where("OnSetActive"), 7, 5);
 }
 
 void CVARDOConnectionBasePropPage::OnChangeField() {
-    WhenInitialised(Where("OnUpdateEditField").c_str(), [&] {
+    WhenInitialised(Where("OnUpdateEditField"), [&] {
         ReadFields();
         OnUpdateEditField();
     });
 }
 
 void CVARDOConnectionBasePropPage::OnUpdateEditField() {
-    vardo::Guarded(Where("OnUpdateEditField").c_str(), [&] { EnableNextPage(HasKeyMembers() ? TRUE : FALSE); });
+    vardo::Guarded(Where("OnUpdateEditField"), [&] { EnableNextPage(HasKeyMembers() ? TRUE : FALSE); });
 }
 
 BOOL CVARDOConnectionBasePropPage::EnableCurrentPage(BOOL bEnable) {
-    return vardo::Guarded(Where("EnableCurrentPage").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("EnableCurrentPage"), FALSE, [&]() -> BOOL {
         if (m_pSheet == nullptr || m_pAssistantDlg == nullptr)
             return TRUE;
         SendEnablePageMessage(m_pSheet->GetSafeHwnd(), this, bEnable);
@@ -121,7 +121,7 @@ void CVARDOConnectionBasePropPage::ShowConnectFailure() {
 }
 
 BOOL CVARDOConnectionBasePropPage::CheckPageData() {
-    return vardo::Guarded(Where("CheckPageData").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("CheckPageData"), FALSE, [&]() -> BOOL {
         if (m_pAssistantDlg == nullptr || m_pSheet == nullptr)
             return FALSE;
         ReadFields();
@@ -146,5 +146,5 @@ BOOL CVARDOConnectionBasePropPage::CheckPageData() {
 }
 
 void CVARDOConnectionBasePropPage::OnDestroy() {
-    DestroyPage(Where("OnDestroy").c_str(), [&] { OnDestroyFields(); });
+    DestroyPage(Where("OnDestroy"), [&] { OnDestroyFields(); });
 }

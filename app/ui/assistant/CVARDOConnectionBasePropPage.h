@@ -9,7 +9,6 @@
 #include "app/ui/assistant/CVARDOAssistantStepPage.h"
 
 #include <functional>
-#include <string>
 
 class CVARDOConnection;
 
@@ -52,7 +51,7 @@ protected:
                                                std::function<HRESULT(IVardoConnection** connection)> call);
 
     // "<the page's class>::<operation>".
-    std::string Where(const char* operation) const;
+    CString Where(const char* operation) const;
     static int NumberOf(const CString& text);
 
     DECLARE_MESSAGE_MAP()

@@ -125,7 +125,7 @@ void CVARDOEditADConverterPropPage::StoreConversions(const Values& offsets, cons
 }
 
 BOOL CVARDOEditADConverterPropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_inputTypeNames.RemoveAll();
         m_inputTypeNames.Add(Text(IDS_VARDO_CURRENT));
         m_inputTypeNames.Add(Text(IDS_VARDO_VOLTAGE));
@@ -177,7 +177,7 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
 }
 
 BOOL CVARDOEditADConverterPropPage::FillListCtrl() {
-    return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("FillListCtrl"), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kADInputs; ++row) {
             AddInputRow(row, "ADCONVERTER", kADAddress, kADState, IDS_VARDO_ACTIVE);
@@ -236,11 +236,11 @@ void CVARDOEditADConverterPropPage::OnDoubleClick(int row) {
 
 void CVARDOEditADConverterPropPage::OnClickList(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
-    vardo::Guarded(Where("OnClickList").c_str(), [&] { OnUpdateEditField(); });
+    vardo::Guarded(Where("OnClickList"), [&] { OnUpdateEditField(); });
 }
 
 void CVARDOEditADConverterPropPage::OnCalcForItem(int row) {
-    vardo::Guarded(Where("OnCalcForItem").c_str(), [&] {
+    vardo::Guarded(Where("OnCalcForItem"), [&] {
         const ADFields::Kind* kind = ADKindOf(Cell(row, kADType), Cell(row, kADRange));
         CVARDOADFactorCalcDlg calculator;
         if (kind != nullptr) {
@@ -265,7 +265,7 @@ BOOL CVARDOEditADConverterPropPage::SetValueForItem(CString value, const CString
 }
 
 BOOL CVARDOEditADConverterPropPage::GetChangedStatus() {
-    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetChangedStatus"), FALSE, [&]() -> BOOL {
         if (m_pADConverter == nullptr || m_listCtrl.GetItemCount() < kADInputs)
             return FALSE;
         for (int row = 0; row < kADInputs; ++row) {
@@ -286,7 +286,7 @@ BOOL CVARDOEditADConverterPropPage::GetChangedStatus() {
 // The device first, each half on its own: the record takes the kinds, ranges and units once the
 // device accepted the settings, and the offsets and slopes once it accepted the conversions.
 BOOL CVARDOEditADConverterPropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (!CheckedAt(m_pADConverter != nullptr && m_listCtrl.GetItemCount() >= kADInputs, "ApplyPageProperty",
                        "No inputs to apply"))
             return FALSE;

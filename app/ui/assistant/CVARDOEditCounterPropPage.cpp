@@ -93,7 +93,7 @@ CVARDOAssistantInputPage::ReadingColumns CVARDOEditCounterPropPage::ReadingColum
 }
 
 BOOL CVARDOEditCounterPropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_typeNames.RemoveAll();
         m_typeNames.Add(" ");
         m_typeNames.Add(Text(IDS_VARDO_TARIFF));
@@ -138,7 +138,7 @@ CString CVARDOEditCounterPropPage::ShownUnitOfRecord(int row) const {
 }
 
 BOOL CVARDOEditCounterPropPage::FillListCtrl() {
-    return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("FillListCtrl"), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kCounterInputs; ++row) {
             const CString type = FlagOfRow(row) ? TypeOfRow(row) : CString();
@@ -187,12 +187,12 @@ void CVARDOEditCounterPropPage::OnButtonCell(int row, int column) {
 
 void CVARDOEditCounterPropPage::OnClickList(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
-    vardo::Guarded(Where("OnUpdateEditField").c_str(), [&] { OnUpdateEditField(); });
+    vardo::Guarded(Where("OnUpdateEditField"), [&] { OnUpdateEditField(); });
 }
 
 // A calculator that gives no factor (closed before it computed one) leaves the cell as it was.
 void CVARDOEditCounterPropPage::OnCalcForItem(int row) {
-    vardo::Guarded(Where("OnCalcForItem").c_str(), [&] {
+    vardo::Guarded(Where("OnCalcForItem"), [&] {
         const CString unit = Cell(row, kCounterUnit);
         std::unique_ptr<CVARDOCurrentCalcDlg> calculator;
         if (unit.CompareNoCase("kWh") == 0)
@@ -216,7 +216,7 @@ BOOL CVARDOEditCounterPropPage::SetValueForItem(CString value, const CString& ro
 }
 
 BOOL CVARDOEditCounterPropPage::GetChangedStatus() {
-    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetChangedStatus"), FALSE, [&]() -> BOOL {
         if (m_pCounter == nullptr || m_listCtrl.GetItemCount() < kCounterInputs)
             return FALSE;
         for (const CounterFields::TypedInput& input : CounterFields::TypedInputs()) {
@@ -237,7 +237,7 @@ BOOL CVARDOEditCounterPropPage::GetChangedStatus() {
 
 // The device first: the record takes factors, units and flags once the device accepted them.
 BOOL CVARDOEditCounterPropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (!CheckedAt(m_pCounter != nullptr && m_listCtrl.GetItemCount() >= kCounterInputs, "ApplyPageProperty",
                        "No inputs to apply"))
             return FALSE;

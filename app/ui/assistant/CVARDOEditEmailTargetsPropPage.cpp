@@ -68,7 +68,7 @@ void CVARDOEditEmailTargetsPropPage::AnchorControls() {
 }
 
 BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_languageNames.RemoveAll();
         m_languageNames.Add(Text(IDS_VARDO_LANGUAGE_GERMAN));
         m_languageNames.Add(Text(IDS_VARDO_LANGUAGE_ENGLISH));
@@ -127,14 +127,14 @@ void CVARDOEditEmailTargetsPropPage::OnChangeEdit() {
 
 void CVARDOEditEmailTargetsPropPage::OnServerFieldChanged(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
-    vardo::Guarded(Where("OnServerFieldChanged").c_str(), [&] {
+    vardo::Guarded(Where("OnServerFieldChanged"), [&] {
         m_bServerEdited = true;
         OnChangeEdit();
     });
 }
 
 void CVARDOEditEmailTargetsPropPage::OnSelchangeLanguage() {
-    vardo::Guarded(Where("OnSelchangeLanguage").c_str(), [&] {
+    vardo::Guarded(Where("OnSelchangeLanguage"), [&] {
         const int selection = m_comboLanguage.GetCurSel();
         if (selection < 0 || selection >= m_languageNames.GetSize())
             return;
@@ -144,7 +144,7 @@ void CVARDOEditEmailTargetsPropPage::OnSelchangeLanguage() {
 }
 
 BOOL CVARDOEditEmailTargetsPropPage::GetChangedStatus() {
-    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetChangedStatus"), FALSE, [&]() -> BOOL {
         if (m_pEmailTargets == nullptr)
             return FALSE;
         for (const TextField& field : kTextFields) {
@@ -168,7 +168,7 @@ void CVARDOEditEmailTargetsPropPage::StoreIntoRecord() {
 }
 
 BOOL CVARDOEditEmailTargetsPropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (!CheckedAt(m_pEmailTargets != nullptr && m_pConnection != nullptr, "ApplyPageProperty",
                        "No email targets or connection"))
             return FALSE;

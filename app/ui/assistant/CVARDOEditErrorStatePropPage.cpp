@@ -63,7 +63,7 @@ void CVARDOEditErrorStatePropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVARDOEditErrorStatePropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         for (CVARDOTroviEdit* edit : {&m_editDuration1, &m_editDuration2}) {
             edit->SetType(EDT_UNSIGNED, 0);
             edit->SetRange(std::int32_t{0}, kLongestDuration);
@@ -133,7 +133,7 @@ void CVARDOEditErrorStatePropPage::ShowValues() {
 }
 
 void CVARDOEditErrorStatePropPage::OnChangeDuration(UINT /*id*/) {
-    vardo::Guarded(Where("OnChangeDuration").c_str(), [&] {
+    vardo::Guarded(Where("OnChangeDuration"), [&] {
         m_editDuration1.GetWindowText(m_strDurationRelay1);
         m_editDuration2.GetWindowText(m_strDurationRelay2);
         if (m_pErrorState != nullptr)
@@ -142,7 +142,7 @@ void CVARDOEditErrorStatePropPage::OnChangeDuration(UINT /*id*/) {
 }
 
 void CVARDOEditErrorStatePropPage::OnCheckBox(UINT /*id*/) {
-    vardo::Guarded(Where("OnCheckBox").c_str(), [&] {
+    vardo::Guarded(Where("OnCheckBox"), [&] {
         const bool relays = m_nFirmwareNumber >= kFirstFirmwareWithSignalRelays;
         for (const FaultBox& box : kFaultBoxes)
             if (!box.IsSignal() || relays)
@@ -152,7 +152,7 @@ void CVARDOEditErrorStatePropPage::OnCheckBox(UINT /*id*/) {
 }
 
 BOOL CVARDOEditErrorStatePropPage::GetChangedStatus() {
-    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetChangedStatus"), FALSE, [&]() -> BOOL {
         if (m_pErrorState == nullptr || !m_bRead)
             return FALSE;
         if (m_pErrorState->GetDurationRelay1().CompareNoCase(m_strDurationRelay1) != 0 ||
@@ -168,7 +168,7 @@ BOOL CVARDOEditErrorStatePropPage::GetChangedStatus() {
 // The document writes a copy, so that a refusal leaves the record as the device has it and the
 // page still reports its values as a change.
 BOOL CVARDOEditErrorStatePropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (m_pErrorState == nullptr || !m_bRead || m_pDoc == nullptr || m_pConnection == nullptr)
             return FALSE;
         CVARDOErrorState copy(*m_pErrorState);

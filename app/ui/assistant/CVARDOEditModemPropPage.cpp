@@ -39,7 +39,7 @@ void CVARDOEditModemPropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVARDOEditModemPropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_baudNames.RemoveAll();
         for (const char* baud : kAssistantModemBauds)
             m_baudNames.Add(baud);
@@ -81,17 +81,17 @@ void CVARDOEditModemPropPage::OnChangePinMsn() {
 }
 
 void CVARDOEditModemPropPage::OnSelchangeBaud() {
-    vardo::Guarded(Where("OnSelchangeBaud").c_str(),
+    vardo::Guarded(Where("OnSelchangeBaud"),
                    [&] { TakeSelection(SelectedEntry(m_comboBaud, m_baudNames), m_strBaud); });
 }
 
 void CVARDOEditModemPropPage::OnCheckShowPin() {
-    vardo::Guarded(Where("OnCheckShowPin").c_str(), [&] { TakePinMsn(); });
+    vardo::Guarded(Where("OnCheckShowPin"), [&] { TakePinMsn(); });
 }
 
 // The PIN/MSN counts letter for letter: a changed case is a changed PIN.
 BOOL CVARDOEditModemPropPage::GetChangedStatus() {
-    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetChangedStatus"), FALSE, [&]() -> BOOL {
         if (m_pModem == nullptr || !m_bRead)
             return FALSE;
         return m_strBaud.CompareNoCase(m_pModem->GetBaud()) != 0 || m_strPinMsn.Compare(m_pModem->GetPinMsn()) != 0;
@@ -101,7 +101,7 @@ BOOL CVARDOEditModemPropPage::GetChangedStatus() {
 // Without a chosen baud entry the record's rate goes out: a device rate outside the list (38400)
 // would otherwise go back as 0.
 BOOL CVARDOEditModemPropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (!CheckedAt(m_pModem != nullptr && m_pConnection != nullptr && m_bRead, "ApplyPageProperty",
                        "Failed to set modem settings"))
             return FALSE;

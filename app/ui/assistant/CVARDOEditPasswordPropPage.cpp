@@ -7,6 +7,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 
@@ -49,7 +50,7 @@ void CVARDOEditPasswordPropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVARDOEditPasswordPropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         if (!InitializeCommon(false))
             return FALSE;
         CVARDOConfigurationCollection* configuration = m_device->GetConfigurationCollection();
@@ -64,7 +65,7 @@ BOOL CVARDOEditPasswordPropPage::Initialize() {
 BOOL CVARDOEditPasswordPropPage::OnInitDialog() {
     if (!CVARDOAssistantDevicePage::OnInitDialog())
         return FALSE;
-    return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("OnInitDialog"), FALSE, [&]() -> BOOL {
         m_checkNewPassword.SetCheck(BST_UNCHECKED);
         m_checkNewGuestPassword.SetCheck(BST_UNCHECKED);
         EnablePair(m_checkNewPassword, m_editPassword, m_editPasswordRepeat);
@@ -111,21 +112,21 @@ void CVARDOEditPasswordPropPage::OnChangeEditGuestPasswordRepeat() {
 }
 
 void CVARDOEditPasswordPropPage::OnCheckNewPassword() {
-    vardo::Guarded(Where("OnCheckNewPassword").c_str(), [&] {
+    vardo::Guarded(Where("OnCheckNewPassword"), [&] {
         EnablePair(m_checkNewPassword, m_editPassword, m_editPasswordRepeat);
         RefreshFillButton();
     });
 }
 
 void CVARDOEditPasswordPropPage::OnCheckNewGuestPassword() {
-    vardo::Guarded(Where("OnCheckNewGuestPassword").c_str(), [&] {
+    vardo::Guarded(Where("OnCheckNewGuestPassword"), [&] {
         EnablePair(m_checkNewGuestPassword, m_editGuestPassword, m_editGuestPasswordRepeat);
         RefreshFillButton();
     });
 }
 
 BOOL CVARDOEditPasswordPropPage::GetChangedStatus() {
-    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetChangedStatus"), FALSE, [&]() -> BOOL {
         if (m_editPassword.GetSafeHwnd() == nullptr)
             return FALSE;
         ReadEdits();
@@ -152,14 +153,8 @@ bool CVARDOEditPasswordPropPage::ApplyPair(const Pair& pair, bool& refused) {
         message.DoModal();
         return false;
     }
-    if (pair.text.IsEmpty()) {
-        CVARDOMessageDlg question(this);
-        question.m_strText = Text(pair.switchOffText);
-        question.m_strOkText = Text(IDS_VARDO_YES);
-        question.m_strCancelText = Text(IDS_VARDO_NO);
-        if (question.DoModal() != IDOK)
-            return false;
-    }
+    if (pair.text.IsEmpty() && !IVARDOProgramView::AskYesNo(pair.switchOffText, this))
+        return false;
     CComBSTR password(pair.text);
     CComVariant result;
     com::ThrowIfFailed((m_pConnection.p->*pair.send)(password, &result));
@@ -177,7 +172,7 @@ bool CVARDOEditPasswordPropPage::ApplyPair(const Pair& pair, bool& refused) {
 // A pair that does not match shows its message and is not applied; the other pair still is,
 // unless the device refused the first. TRUE only when every ticked pair reached the device.
 BOOL CVARDOEditPasswordPropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (!CheckedAt(m_pPassword != nullptr && m_pGuestPassword != nullptr && m_pConnection != nullptr,
                        "ApplyPageProperty", "No password records or connection"))
             return FALSE;

@@ -50,7 +50,7 @@ void CVARDOEditPhoneTargetsPropPage::AnchorControls() {
 }
 
 BOOL CVARDOEditPhoneTargetsPropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_protocolNames.RemoveAll();
         m_protocolNames.Add("UCP");
         m_protocolNames.Add("GSM");
@@ -122,11 +122,11 @@ void CVARDOEditPhoneTargetsPropPage::OnChangeEdit() {
 }
 
 void CVARDOEditPhoneTargetsPropPage::OnSelchangeProtocol() {
-    vardo::Guarded(Where("OnSelchangeProtocol").c_str(), [&] { TakeSelection(SelectedProtocol(), m_strProtocol); });
+    vardo::Guarded(Where("OnSelchangeProtocol"), [&] { TakeSelection(SelectedProtocol(), m_strProtocol); });
 }
 
 BOOL CVARDOEditPhoneTargetsPropPage::GetChangedStatus() {
-    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetChangedStatus"), FALSE, [&]() -> BOOL {
         if (m_pTelephoneTargets == nullptr || !m_bRead)
             return FALSE;
         for (int target = 0; target < kTargets; ++target)
@@ -151,7 +151,7 @@ void CVARDOEditPhoneTargetsPropPage::StoreIntoRecord() {
 
 // Without a chosen protocol the record's goes out: the device takes an empty text as GSM.
 BOOL CVARDOEditPhoneTargetsPropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (!CheckedAt(m_pTelephoneTargets != nullptr && m_pConnection != nullptr, "ApplyPageProperty",
                        "No telephone targets or connection"))
             return FALSE;

@@ -19,7 +19,6 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/SheetGeometry.h"
 
 #include <cstdlib>
@@ -114,7 +113,7 @@ void CVARDOEditProgrammingPropPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 int CVARDOEditProgrammingPropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-    return vardo::Guarded(Where("OnCreate").c_str(), -1, [&]() -> int {
+    return vardo::Guarded(Where("OnCreate"), -1, [&]() -> int {
         if (CVARDOAssistantDevicePage::OnCreate(lpCreateStruct) == -1)
             return -1;
         m_programTabs.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, IDC_VARDO_TABLE_FOLDER_TABS,
@@ -135,7 +134,7 @@ int CVARDOEditProgrammingPropPage::FirmwareNumberOf(const CString& firmware) {
 }
 
 BOOL CVARDOEditProgrammingPropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         if (m_pApp == nullptr || !m_pApp->GetAllCommmandTypesAsCStringArray(m_typeNames)) {
             LogFailureAt("Initialize", "Failed to get all types");
             return FALSE;
@@ -159,7 +158,7 @@ BOOL CVARDOEditProgrammingPropPage::Initialize() {
 }
 
 BOOL CVARDOEditProgrammingPropPage::CheckPageData() {
-    return vardo::Guarded(Where("CheckPageData").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("CheckPageData"), FALSE, [&]() -> BOOL {
         if (m_pProgramming != nullptr && IsLastPage())
             m_pSheet->InitPageInformation();
         return TRUE;
@@ -167,7 +166,7 @@ BOOL CVARDOEditProgrammingPropPage::CheckPageData() {
 }
 
 BOOL CVARDOEditProgrammingPropPage::OnInitDialog() {
-    return vardo::Guarded(Where("OnInitDialog").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("OnInitDialog"), FALSE, [&]() -> BOOL {
         if (!CVARDOAssistantDevicePage::OnInitDialog())
             return FALSE;
         m_listCtrl.SetHeaderCheckedState(kProgCheck, 1);
@@ -279,11 +278,7 @@ void CVARDOEditProgrammingPropPage::ProgramsChanged() {
 }
 
 bool CVARDOEditProgrammingPropPage::AnsweredYes(UINT text) {
-    CVARDOMessageDlg question(this);
-    question.m_strText = Text(text);
-    question.m_strOkText = Text(IDS_VARDO_YES);
-    question.m_strCancelText = Text(IDS_VARDO_NO);
-    return question.DoModal() == IDOK;
+    return IVARDOProgramView::AskYesNo(text, this) != FALSE;
 }
 
 void CVARDOEditProgrammingPropPage::ShowNotice(UINT text) {
@@ -305,7 +300,7 @@ int CVARDOEditProgrammingPropPage::AddTabFor(CVARDOWorkTable* program, bool acti
 }
 
 BOOL CVARDOEditProgrammingPropPage::FillListCtrlWithProgramWithId(const CString& programId) {
-    return vardo::Guarded(Where("FillListCtrlWithProgramWithId").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("FillListCtrlWithProgramWithId"), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         m_listCtrl.DeleteAllItems();
         if (programId.IsEmpty())
@@ -331,7 +326,7 @@ BOOL CVARDOEditProgrammingPropPage::FillListCtrlWithProgramWithId(const CString&
 }
 
 BOOL CVARDOEditProgrammingPropPage::AddEntry(CVARDOWorkTableEntry* entry) {
-    return vardo::Guarded(Where("AddEntry").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("AddEntry"), FALSE, [&]() -> BOOL {
         const int row = m_listCtrl.GetItemCount();
         m_listCtrl.AddItem(row, vardo::DecimalText(row + 1), "COMMAND", entry->GetUniqueId());
         m_listCtrl.SetCheckbox(row, kProgCheck, 0);
@@ -347,7 +342,7 @@ BOOL CVARDOEditProgrammingPropPage::AddEntry(CVARDOWorkTableEntry* entry) {
 }
 
 void CVARDOEditProgrammingPropPage::OnNewEntry() {
-    vardo::Guarded(Where("OnNewEntry").c_str(), [&] {
+    vardo::Guarded(Where("OnNewEntry"), [&] {
         CString address;
         CVARDOWorkTableEntry* entry =
             CreateNewInputWithTypeInRect("DEF_UNDEFINED", m_listCtrl.GetItemCount(), m_programTabs.GetCurSel(),
@@ -368,7 +363,7 @@ void CVARDOEditProgrammingPropPage::OnNewEntry() {
 }
 
 void CVARDOEditProgrammingPropPage::OnCutEntry() {
-    vardo::Guarded(Where("OnCutEntry").c_str(), [&] {
+    vardo::Guarded(Where("OnCutEntry"), [&] {
         if (!AnsweredYes(IDS_VARDO_DELETE_SELECTED_ENTRIES_QUESTION))
             return;
         const CString position = m_programTabs.GetCurSelPosition();
@@ -408,7 +403,7 @@ void CVARDOEditProgrammingPropPage::OnUpdateCutEntry(CCmdUI* pCmdUI) {
 }
 
 BOOL CVARDOEditProgrammingPropPage::ViewSelectedProgram() {
-    return vardo::Guarded(Where("ViewSelectedProgram").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ViewSelectedProgram"), FALSE, [&]() -> BOOL {
         const CString programId = m_programTabs.GetCurSelProgramId();
         if (programId.IsEmpty()) {
             LogFailureAt("ViewSelectedProgram", "Empty selected item ID");
@@ -425,7 +420,7 @@ BOOL CVARDOEditProgrammingPropPage::ViewSelectedProgram() {
 
 void CVARDOEditProgrammingPropPage::OnSelectedProgramChanged(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
-    vardo::Guarded(Where("OnSelectedProgramChanged").c_str(), [&] {
+    vardo::Guarded(Where("OnSelectedProgramChanged"), [&] {
         if (m_programTabs.GetCurSel() >= 0 && !ViewSelectedProgram())
             LogFailureAt("OnSelectedProgramChanged", "Failed to view selected program");
     });
@@ -433,7 +428,7 @@ void CVARDOEditProgrammingPropPage::OnSelectedProgramChanged(NMHDR*, LRESULT* pR
 
 void CVARDOEditProgrammingPropPage::OnCheckChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;
-    vardo::Guarded(Where("OnClick").c_str(), [&] {
+    vardo::Guarded(Where("OnClick"), [&] {
         const auto* cell = reinterpret_cast<const NMASSISTANTCTRL*>(pNMHDR);
         if (cell == nullptr || cell->column != kProgCheck || cell->row < 0 || cell->row >= m_listCtrl.GetItemCount())
             return;
@@ -453,7 +448,7 @@ void CVARDOEditProgrammingPropPage::OnCheckChanged(NMHDR* pNMHDR, LRESULT* pResu
 
 // Membership follows the rows' boxes, whichever click set them.
 BOOL CVARDOEditProgrammingPropPage::ContinueModal() {
-    vardo::Guarded(Where("ContinueModal").c_str(), [&] {
+    vardo::Guarded(Where("ContinueModal"), [&] {
         const CString programId = m_programTabs.GetSafeHwnd() != nullptr ? m_programTabs.GetCurSelProgramId() : CString();
         if (programId.IsEmpty() || m_listCtrl.GetSafeHwnd() == nullptr)
             return;
@@ -517,7 +512,7 @@ void CVARDOEditProgrammingPropPage::OnCellEdited(int row, int column, const CStr
 // A cell's trimmed text into the row's entry, then the table and the program's changed state.
 BOOL CVARDOEditProgrammingPropPage::SetEntryText(const char* operation, CString text, int row, int column,
                                                  void (CVARDOWorkTableEntry::*store)(CString)) {
-    return vardo::Guarded(Where(operation).c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where(operation), FALSE, [&]() -> BOOL {
         text.Trim();
         CVARDOWorkTableEntry* entry = EntryOfRow(row, operation);
         if (entry == nullptr)
@@ -535,7 +530,7 @@ BOOL CVARDOEditProgrammingPropPage::SetNameForItem(CString text, int row) {
 }
 
 BOOL CVARDOEditProgrammingPropPage::SetTypeForItem(CString text, int row) {
-    return vardo::Guarded(Where("SetTypeForItem").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("SetTypeForItem"), FALSE, [&]() -> BOOL {
         text.Trim();
         CVARDOWorkTableEntry* entry = EntryOfRow(row, "SetTypeForItem");
         if (entry == nullptr)
@@ -573,7 +568,7 @@ void CVARDOEditProgrammingPropPage::OnButtonCell(int row, int column) {
 // A type without a live read shows no value and no quality; a refusal of the device keeps the
 // last value and shows "Schlecht".
 BOOL CVARDOEditProgrammingPropPage::ReadEntryValue(int row, CString& value, CString& readTime, CString& quality) {
-    return vardo::Guarded(Where("ReadEntryValue").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ReadEntryValue"), FALSE, [&]() -> BOOL {
         const CVARDOWorkTableEntry* entry = EntryOfRow(row, "ReadEntryValue");
         if (entry == nullptr)
             return FALSE;
@@ -620,7 +615,7 @@ BOOL CVARDOEditProgrammingPropPage::ReadEntryValue(int row, CString& value, CStr
 }
 
 BOOL CVARDOEditProgrammingPropPage::OnItemRead(int row) {
-    return vardo::Guarded(Where("OnItemRead").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("OnItemRead"), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         CString value, readTime, quality;
         const BOOL read = ReadEntryValue(row, value, readTime, quality);
@@ -639,7 +634,7 @@ BOOL CVARDOEditProgrammingPropPage::OnItemRead(int row) {
 // ---- program commands ------------------------------------------------------------------------
 
 BOOL CVARDOEditProgrammingPropPage::AddProgram() {
-    return vardo::Guarded(Where("AddProgram").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("AddProgram"), FALSE, [&]() -> BOOL {
         const int tabs = m_programTabs.GetItemCount();
         if (tabs == 0) {
             if (AnsweredYes(IDS_VARDO_EMPTY_PROGRAM_QUESTION)) {
@@ -663,7 +658,7 @@ BOOL CVARDOEditProgrammingPropPage::AddProgram() {
 // The remaining programs are renumbered and their tabs rebuilt, so a program added later never
 // takes the position of one that stays.
 BOOL CVARDOEditProgrammingPropPage::RemoveProgram() {
-    return vardo::Guarded(Where("RemoveProgram").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("RemoveProgram"), FALSE, [&]() -> BOOL {
         if (!Confirmed(IDS_VARDO_REMOVE_SELECTED_PROGRAM_QUESTION))
             return TRUE;
         const CString position = m_programTabs.GetCurSelPosition();
@@ -707,7 +702,7 @@ BOOL CVARDOEditProgrammingPropPage::RemoveProgram() {
 }
 
 BOOL CVARDOEditProgrammingPropPage::RemoveAllPrograms() {
-    return vardo::Guarded(Where("RemoveAllPrograms").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("RemoveAllPrograms"), FALSE, [&]() -> BOOL {
         if (!Confirmed(IDS_VARDO_REMOVE_ALL_PROGRAMS_QUESTION))
             return FALSE;
         m_programTabs.RemoveAllItems();

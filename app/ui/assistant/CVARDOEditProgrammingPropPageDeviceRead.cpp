@@ -37,7 +37,7 @@ BOOL ReadEntriesFailure(const char* text) {
 } // namespace
 
 BOOL CVARDOEditProgrammingPropPage::ReadAllProgramsFromConnectedDevice(bool replacePrograms) {
-    return vardo::Guarded(Where("ReadAllProgramsFromConnectedDevice").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ReadAllProgramsFromConnectedDevice"), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         if (!m_pConnection) {
             LogFailureAt("ReadAllProgramsFromConnectedDevice", "Invalid connection");
@@ -115,7 +115,7 @@ BOOL CVARDOEditProgrammingPropPage::TakeOverReadPrograms(CVARDOWorkTableCollecti
 
 // The question is asked before the read, the programs go only once the read completed.
 void CVARDOEditProgrammingPropPage::OnReadDevicePrograms() {
-    vardo::Guarded(Where("OnReadDevicePrograms").c_str(), [&] {
+    vardo::Guarded(Where("OnReadDevicePrograms"), [&] {
         if (m_pWorkTableCollection == nullptr)
             return;
         if (m_pWorkTableCollection->GetProgramCount() > 0 && !Confirmed(IDS_VARDO_REMOVE_ALL_PROGRAMS_QUESTION))

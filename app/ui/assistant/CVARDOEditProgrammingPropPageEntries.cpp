@@ -49,7 +49,7 @@ void CVARDOEditProgrammingPropPage::ScrollList(UINT code) {
 // ---- copy and paste ------------------------------------------------------------------------
 
 void CVARDOEditProgrammingPropPage::OnCopyEntry() {
-    vardo::Guarded(Where("OnCopyEntry").c_str(), [&] {
+    vardo::Guarded(Where("OnCopyEntry"), [&] {
         const CVARDOWorkTable* program = ActiveProgram("OnCopyEntry");
         if (program == nullptr)
             return;
@@ -67,7 +67,7 @@ void CVARDOEditProgrammingPropPage::OnCopyEntry() {
 // The clipboard holds ids: each paste clones the entries as they are now, and keeps them for
 // the next paste.
 void CVARDOEditProgrammingPropPage::OnPasteEntry() {
-    vardo::Guarded(Where("OnPasteEntry").c_str(), [&] {
+    vardo::Guarded(Where("OnPasteEntry"), [&] {
         CVARDOWorkTable* target = ActiveProgram("OnPasteEntry");
         if (target == nullptr || m_pView == nullptr)
             return;
@@ -137,7 +137,7 @@ void CVARDOEditProgrammingPropPage::WriteMovedRow(int row, const CVARDOWorkTable
 
 void CVARDOEditProgrammingPropPage::MoveCheckedEntry(bool up) {
     const char* operation = up ? "OnEntryToTop" : "OnEntryToDown";
-    vardo::Guarded(Where(operation).c_str(), [&] {
+    vardo::Guarded(Where(operation), [&] {
         const int checked = m_listCtrl.GetFirstCheckedItem(kProgCheck);
         const int neighbour = up ? checked - 1 : checked + 1;
         if (checked < 0 || neighbour < 0 || neighbour >= m_listCtrl.GetItemCount())
@@ -195,7 +195,7 @@ void CVARDOEditProgrammingPropPage::OnUpdateEntryToDown(CCmdUI* pCmdUI) {
 // ---- properties ------------------------------------------------------------------------------
 
 BOOL CVARDOEditProgrammingPropPage::GetEntryPropertyAt(int& row) {
-    return vardo::Guarded(Where("GetEntryPropertyAt").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetEntryPropertyAt"), FALSE, [&]() -> BOOL {
         if (row == -1)
             return TRUE;
         const CString programId = m_programTabs.GetCurSelProgramId();
@@ -234,7 +234,7 @@ BOOL CVARDOEditProgrammingPropPage::GetEntryPropertyAt(int& row) {
 }
 
 BOOL CVARDOEditProgrammingPropPage::EntryProperty() {
-    return vardo::Guarded(Where("EntryProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("EntryProperty"), FALSE, [&]() -> BOOL {
         const int checkedRows = m_listCtrl.GetCheckedCount(kProgCheck);
         if (checkedRows == 1) {
             int row = m_listCtrl.GetFirstCheckedItem(kProgCheck);
@@ -287,7 +287,7 @@ BOOL CVARDOEditProgrammingPropPage::CopyProgram() {
 }
 
 BOOL CVARDOEditProgrammingPropPage::PasteProgram(const CString& programId) {
-    return vardo::Guarded(Where("PasteProgram").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("PasteProgram"), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         if (programId.IsEmpty()) {
             LogFailureAt("PasteProgram", "Empty program ID");
@@ -298,7 +298,7 @@ BOOL CVARDOEditProgrammingPropPage::PasteProgram(const CString& programId) {
             return FALSE;
         }
         CVARDOWorkTable* copy =
-            m_pView->AddProgramCopy(*m_pWorkTableCollection, programId, Where("PasteProgram").c_str());
+            m_pView->AddProgramCopy(*m_pWorkTableCollection, programId, Where("PasteProgram"));
         if (copy == nullptr)
             return FALSE;
         ProgramsChanged();
@@ -314,7 +314,7 @@ BOOL CVARDOEditProgrammingPropPage::PasteProgram(const CString& programId) {
 }
 
 BOOL CVARDOEditProgrammingPropPage::MoveProgram(int& from, int& to) {
-    return vardo::Guarded(Where("MoveProgram").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("MoveProgram"), FALSE, [&]() -> BOOL {
         if (from == to || from < 0 || to < 0) {
             LogFailureAt("MoveProgram", "Invalid position");
             return FALSE;
@@ -337,7 +337,7 @@ BOOL CVARDOEditProgrammingPropPage::MoveProgram(int& from, int& to) {
 }
 
 BOOL CVARDOEditProgrammingPropPage::UpdateAllPrograms() {
-    return vardo::Guarded(Where("UpdateAllPrograms").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("UpdateAllPrograms"), FALSE, [&]() -> BOOL {
         if (m_pWorkTableCollection == nullptr) {
             LogFailureAt("UpdateAllPrograms", "Invalid program collection");
             return FALSE;

@@ -36,7 +36,7 @@ CVARDOWorkTableEntry* CVARDOEditProgrammingPropPage::CreateNewInputWithTypeInRec
                                                                                  const CString& programId,
                                                                                  CString& address,
                                                                                  const CString& name) {
-    return vardo::Guarded(Where("CreateNewInputWithTypeInRect").c_str(), static_cast<CVARDOWorkTableEntry*>(nullptr),
+    return vardo::Guarded(Where("CreateNewInputWithTypeInRect"), static_cast<CVARDOWorkTableEntry*>(nullptr),
                           [&]() -> CVARDOWorkTableEntry* {
         if (cell < 0 || cell >= vardo::sheet::kEntryCells) {
             LogFailureAt("CreateNewInputWithTypeInRect", "Invalid entry rect index");
@@ -66,7 +66,7 @@ CVARDOWorkTableEntry* CVARDOEditProgrammingPropPage::CreateNewInputWithTypeInRec
 }
 
 CVARDOWorkTable* CVARDOEditProgrammingPropPage::CreateProgramFromPosition(const CString& position) {
-    return vardo::Guarded(Where("CreateProgramFromPosition").c_str(), static_cast<CVARDOWorkTable*>(nullptr),
+    return vardo::Guarded(Where("CreateProgramFromPosition"), static_cast<CVARDOWorkTable*>(nullptr),
                           [&]() -> CVARDOWorkTable* {
         if (position.IsEmpty()) {
             LogFailureAt("CreateProgramFromPosition", "Empty program position");
@@ -83,7 +83,7 @@ CVARDOWorkTable* CVARDOEditProgrammingPropPage::CreateProgramFromPosition(const 
 }
 
 BOOL CVARDOEditProgrammingPropPage::CreateEmptyProgram() {
-    return vardo::Guarded(Where("CreateEmptyProgram").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("CreateEmptyProgram"), FALSE, [&]() -> BOOL {
         const CString position = vardo::DecimalText(m_pWorkTableCollection->GetProgramCount() + 1);
         CVARDOWorkTable* program = CreateProgramFromPosition(position);
         if (program == nullptr) {
@@ -101,7 +101,7 @@ BOOL CVARDOEditProgrammingPropPage::CreateEmptyProgram() {
 }
 
 BOOL CVARDOEditProgrammingPropPage::CreateStandardProgram() {
-    return vardo::Guarded(Where("CreateStandardProgram").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("CreateStandardProgram"), FALSE, [&]() -> BOOL {
         m_pWorkTableCollection->RemoveAllPrograms();
         auto* program = new CVARDOWorkTable(CString("1"), m_pWorkTableCollection);
         program->SetName(ProgramName("1"));
@@ -127,7 +127,7 @@ BOOL CVARDOEditProgrammingPropPage::CreateStandardProgram() {
 }
 
 BOOL CVARDOEditProgrammingPropPage::CreateAllReadProgram() {
-    return vardo::Guarded(Where("CreateAllReadProgram").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("CreateAllReadProgram"), FALSE, [&]() -> BOOL {
         m_programTabs.RemoveAllItems();
         m_listCtrl.DeleteAllItems();
         if (m_pWorkTableCollection == nullptr) {

@@ -24,7 +24,7 @@ BOOL CVARDOEditProgrammingPropPage::GetChangedStatus() {
 }
 
 BOOL CVARDOEditProgrammingPropPage::CreateAllProgramEntries(CComPtr<IWorkingTableSet>& set) {
-    return vardo::Guarded(Where("CreateAllProgramEntries").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("CreateAllProgramEntries"), FALSE, [&]() -> BOOL {
         set.Release();
         if (FAILED(set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_SERVER)) || !set) {
             LogFailureAt("CreateAllProgramEntries", "Failed to create programs interface");
@@ -51,7 +51,7 @@ BOOL CVARDOEditProgrammingPropPage::CreateAllProgramEntries(CComPtr<IWorkingTabl
 
 BOOL CVARDOEditProgrammingPropPage::TestAllProgramsInDevice() {
     m_bProgramsTested = FALSE;
-    return vardo::Guarded(Where("TestAllProgramsInDevice").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("TestAllProgramsInDevice"), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         if (m_pWorkTableCollection == nullptr) {
             LogFailureAt("TestAllProgramsInDevice", "Invalid program collection");
@@ -83,7 +83,7 @@ BOOL CVARDOEditProgrammingPropPage::TestAllProgramsInDevice() {
 }
 
 BOOL CVARDOEditProgrammingPropPage::SaveAllProgramsInDevice() {
-    return vardo::Guarded(Where("SaveAllProgramsInDevice").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("SaveAllProgramsInDevice"), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         if (m_pConnection == nullptr) {
             LogFailureAt("SaveAllProgramsInDevice", "Invalid connection");
@@ -111,7 +111,7 @@ void CVARDOEditProgrammingPropPage::OnSavePrograms() {
 
 // The save's own result: a declined question or a failed save leaves the page unapplied.
 BOOL CVARDOEditProgrammingPropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL { return SaveProgramsAsked(); });
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL { return SaveProgramsAsked(); });
 }
 
 BOOL CVARDOEditProgrammingPropPage::SaveProgramsAsked() {

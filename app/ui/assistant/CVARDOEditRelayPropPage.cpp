@@ -33,7 +33,7 @@ CString CVARDOEditRelayPropPage::OnOffText(bool on) const {
 }
 
 BOOL CVARDOEditRelayPropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_onOffTexts.RemoveAll();
         if (!InitializeCommon(true))
             return FALSE;
@@ -51,7 +51,7 @@ BOOL CVARDOEditRelayPropPage::Initialize() {
 }
 
 BOOL CVARDOEditRelayPropPage::OnUpdateRelayValues() {
-    return vardo::Guarded(Where("OnUpdateRelayValues").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("OnUpdateRelayValues"), FALSE, [&]() -> BOOL {
         if (KeepsStartStates()) {
             zuk::CIntArray values;
             const CVARDORelayExchange::Answer answer = CVARDORelayExchange(*m_pConnection).ReadStartStates(values);
@@ -70,7 +70,7 @@ BOOL CVARDOEditRelayPropPage::OnUpdateRelayValues() {
 }
 
 BOOL CVARDOEditRelayPropPage::FillListCtrl() {
-    return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("FillListCtrl"), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         if (!KeepsStartStates())
             return TRUE;
@@ -101,7 +101,7 @@ void CVARDOEditRelayPropPage::OnCellEdited(int row, int column, const CString& t
 }
 
 BOOL CVARDOEditRelayPropPage::ItemRead(int row) {
-    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ItemRead"), FALSE, [&]() -> BOOL {
         if (!CheckedAt(OnUpdateRelayValues(), "ItemRead", "Failed to update relay values"))
             return FALSE;
         const CString text = row >= 0 && row < kRelays ? OnOffText(m_pRelay->GetRelay(row)) : CString();
@@ -112,7 +112,7 @@ BOOL CVARDOEditRelayPropPage::ItemRead(int row) {
 }
 
 BOOL CVARDOEditRelayPropPage::SetValueForItem(const CString& value, int row) {
-    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("SetValueForItem"), FALSE, [&]() -> BOOL {
         if (row == 0 || row == 1) {
             const int on = value.CompareNoCase(OnOffText(true)) == 0 ? 1 : 0;
             if (on == 1 || value.CompareNoCase(OnOffText(false)) == 0)
@@ -129,7 +129,7 @@ bool CVARDOEditRelayPropPage::ShownOn(int row) const {
 }
 
 BOOL CVARDOEditRelayPropPage::GetChangedStatus() {
-    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetChangedStatus"), FALSE, [&]() -> BOOL {
         if (m_pRelay == nullptr || m_listCtrl.GetItemCount() < kRelays)
             return FALSE;
         return ShownOn(0) != m_pRelay->GetRelay1() || ShownOn(1) != m_pRelay->GetRelay2();
@@ -139,7 +139,7 @@ BOOL CVARDOEditRelayPropPage::GetChangedStatus() {
 // The device first: the record takes the start states once the device accepted them. Without
 // rows (a device that keeps no start states) there is nothing to send.
 BOOL CVARDOEditRelayPropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (!CheckedAt(m_pRelay != nullptr && m_listCtrl.GetItemCount() >= kRelays, "ApplyPageProperty",
                        "No start states to apply"))
             return FALSE;

@@ -54,7 +54,7 @@ void CVARDOEditRouterPropPage::ClearLists() {
 }
 
 BOOL CVARDOEditRouterPropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_editPort.SetType(EDT_UNSIGNED, 0);
         m_editPort.SetRange(std::int32_t{kLowestRouterPort}, std::int32_t{kHighestRouterPort});
         CVARDORouterChoices::SpeedNames(m_speedNames);
@@ -150,14 +150,14 @@ void CVARDOEditRouterPropPage::OnCheckRS485Slave() {
 }
 
 void CVARDOEditRouterPropPage::OnSelchangeSpeed() {
-    vardo::Guarded(Where("OnSelchangeSpeed").c_str(), [&] {
+    vardo::Guarded(Where("OnSelchangeSpeed"), [&] {
         if (m_bRS485Slave)
             TakeSelection(SelectedEntry(m_comboSpeed, m_speedNames), m_strSpeed);
     });
 }
 
 void CVARDOEditRouterPropPage::OnSelchangeParity() {
-    vardo::Guarded(Where("OnSelchangeParity").c_str(),
+    vardo::Guarded(Where("OnSelchangeParity"),
                    [&] { TakeSelection(SelectedEntry(m_comboParity, m_parityNames), m_strParity); });
 }
 
@@ -167,7 +167,7 @@ void CVARDOEditRouterPropPage::OnChangePort() {
 }
 
 BOOL CVARDOEditRouterPropPage::GetChangedStatus() {
-    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetChangedStatus"), FALSE, [&]() -> BOOL {
         if (m_pRouter == nullptr || !m_bRead)
             return FALSE;
         return m_strPort.CompareNoCase(m_pRouter->GetPort()) != 0 ||
@@ -181,7 +181,7 @@ BOOL CVARDOEditRouterPropPage::GetChangedStatus() {
 // An unticked box sends the device's port or speed back; the two read/write bytes go back as
 // the device gave them.
 BOOL CVARDOEditRouterPropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (!CheckedAt(m_pRouter != nullptr && m_pConnection != nullptr && m_bRead, "ApplyPageProperty",
                        "Failed to set router settings"))
             return FALSE;

@@ -53,7 +53,7 @@ int CVARDOEditStatusPropPage::ReadChannel(int channel) {
 }
 
 BOOL CVARDOEditStatusPropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         if (!InitializeCommon(true))
             return FALSE;
         if (!Kept(m_pState, m_device->GetCalibrationCollection()->GetState(), "Failed to get status"))
@@ -76,7 +76,7 @@ void CVARDOEditStatusPropPage::ShowState(int row) {
 }
 
 BOOL CVARDOEditStatusPropPage::FillListCtrl() {
-    return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("FillListCtrl"), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         for (int row = 0; row < kStatusInputs; ++row) {
             AddInputRow(row, "STATUS", kStatusAddress, kStatusState, IDS_VARDO_ACTIVE);
@@ -88,7 +88,7 @@ BOOL CVARDOEditStatusPropPage::FillListCtrl() {
 }
 
 BOOL CVARDOEditStatusPropPage::ItemRead(int row) {
-    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ItemRead"), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         TakeReadTime();
         if (m_pConnection == nullptr || row < 0 || row >= kStatusInputs)
@@ -102,7 +102,7 @@ BOOL CVARDOEditStatusPropPage::ItemRead(int row) {
 }
 
 BOOL CVARDOEditStatusPropPage::SetValueForItem(const CString& value, const CString& rowId) {
-    return vardo::Guarded(Where("SetValueForItem").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("SetValueForItem"), FALSE, [&]() -> BOOL {
         if (!HasValueAndRow(value, rowId, "Empty row id"))
             return FALSE;
         const int input = std::atoi(rowId);

@@ -80,7 +80,7 @@ CString CVARDOEditTcpIpTargetsPropPage::RecordPort(int target) const {
 }
 
 BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         if (!InitializeCommon(true))
             return FALSE;
         if (!Kept(m_pTcpIpTargets, m_device->GetConfigurationCollection()->GetTcpIpTargets(),
@@ -138,7 +138,7 @@ void CVARDOEditTcpIpTargetsPropPage::OnChangeEdit() {
 
 void CVARDOEditTcpIpTargetsPropPage::OnAddressFieldChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;
-    vardo::Guarded(Where("OnAddressFieldChanged").c_str(), [&] {
+    vardo::Guarded(Where("OnAddressFieldChanged"), [&] {
         for (int target = 0; target < kTargets; ++target) {
             const auto address = static_cast<UINT_PTR>(TcpIpTargetsFields::AddressOf(target).id);
             if (pNMHDR != nullptr && pNMHDR->idFrom == address)
@@ -149,7 +149,7 @@ void CVARDOEditTcpIpTargetsPropPage::OnAddressFieldChanged(NMHDR* pNMHDR, LRESUL
 }
 
 BOOL CVARDOEditTcpIpTargetsPropPage::GetChangedStatus() {
-    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetChangedStatus"), FALSE, [&]() -> BOOL {
         if (m_pTcpIpTargets == nullptr || !m_bRead)
             return FALSE;
         for (int target = 0; target < kTargets; ++target)
@@ -176,7 +176,7 @@ void CVARDOEditTcpIpTargetsPropPage::StoreIntoRecord() {
 // A port above the device's 16 bits makes the server refuse the call: the apply fails through
 // the catch-all and the record stays.
 BOOL CVARDOEditTcpIpTargetsPropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (!CheckedAt(m_pTcpIpTargets != nullptr && m_pConnection != nullptr, "ApplyPageProperty",
                        "No TCP/IP targets or connection"))
             return FALSE;

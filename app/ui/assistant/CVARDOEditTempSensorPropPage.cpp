@@ -81,7 +81,7 @@ double CVARDOEditTempSensorPropPage::CableOffset(double length, const CString& c
 }
 
 BOOL CVARDOEditTempSensorPropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_cableLengths.RemoveAll();
         for (const char* text : CVARDOTempSensorFields::CableLengths())
             m_cableLengths.Add(text);
@@ -109,7 +109,7 @@ BOOL CVARDOEditTempSensorPropPage::Initialize() {
 }
 
 BOOL CVARDOEditTempSensorPropPage::FillListCtrl() {
-    return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("FillListCtrl"), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         const CString time = ReadTimeText();
         for (int row = 0; row < kTempInputs; ++row) {
@@ -145,7 +145,7 @@ void CVARDOEditTempSensorPropPage::OnCellEdited(int row, int column, const CStri
 // A cell's trimmed text shown and, for an input's row, stored through `store`.
 BOOL CVARDOEditTempSensorPropPage::SetCableCell(const char* operation, CString text, int row, int column,
                                                 const std::function<void(const CString&)>& store) {
-    return vardo::Guarded(Where(operation).c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where(operation), FALSE, [&]() -> BOOL {
         text.Trim();
         if (row >= 0 && row < kTempInputs)
             store(text);
@@ -171,7 +171,7 @@ BOOL CVARDOEditTempSensorPropPage::SetOffsetForItem(CString text, int row) {
 }
 
 void CVARDOEditTempSensorPropPage::SetCalculatedOffset(int row) {
-    vardo::Guarded(Where("SetCalculatedOffset").c_str(), [&] {
+    vardo::Guarded(Where("SetCalculatedOffset"), [&] {
         const double offset = CableOffset(std::atof(Cell(row, kTempLength)), Cell(row, kTempSection));
         m_listCtrl.SetItemText(row, kTempOffset, Number("%.3f", offset));
         m_listCtrl.Invalidate();
@@ -188,7 +188,7 @@ void CVARDOEditTempSensorPropPage::AddChoices(int column, int, CStringList& choi
 }
 
 BOOL CVARDOEditTempSensorPropPage::ItemRead(int row) {
-    return vardo::Guarded(Where("ItemRead").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ItemRead"), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         const CString time = TakeReadTime();
         if (m_pConnection == nullptr)
@@ -210,7 +210,7 @@ BOOL CVARDOEditTempSensorPropPage::SetValueForItem(CString value, const CString&
 
 // A table without rows (its set-up failed) holds no offsets of its own: nothing has changed.
 BOOL CVARDOEditTempSensorPropPage::GetChangedStatus() {
-    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetChangedStatus"), FALSE, [&]() -> BOOL {
         if (m_pTempSensor == nullptr || m_listCtrl.GetItemCount() < kTempInputs)
             return FALSE;
         for (int row = 0; row < kTempInputs; ++row)
@@ -223,7 +223,7 @@ BOOL CVARDOEditTempSensorPropPage::GetChangedStatus() {
 // The device first: the record takes the table's offsets only once the device accepted them,
 // so that the workspace never holds offsets the device lacks.
 BOOL CVARDOEditTempSensorPropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (!CheckedAt(m_pConnection != nullptr, "ApplyPageProperty", "No connection"))
             return FALSE;
         if (!CheckedAt(m_pTempSensor != nullptr && m_listCtrl.GetItemCount() >= kTempInputs, "ApplyPageProperty",
@@ -243,7 +243,7 @@ BOOL CVARDOEditTempSensorPropPage::ApplyPageProperty() {
 
 void CVARDOEditTempSensorPropPage::OnClickList(NMHDR*, LRESULT* pResult) {
     *pResult = 0;
-    vardo::Guarded(Where("OnUpdateEditField").c_str(), [&] { OnUpdateEditField(); });
+    vardo::Guarded(Where("OnUpdateEditField"), [&] { OnUpdateEditField(); });
 }
 
 void CVARDOEditTempSensorPropPage::ClearLists() {

@@ -79,7 +79,7 @@ void CVARDOEditTimePropPage::DoDataExchange(CDataExchange* pDX) {
 int CVARDOEditTimePropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CVARDOAssistantDevicePage::OnCreate(lpCreateStruct) == -1)
         return -1;
-    vardo::Guarded(Where("OnCreate").c_str(), [&] {
+    vardo::Guarded(Where("OnCreate"), [&] {
         if (m_listCtrl.GetSafeHwnd() != nullptr &&
             m_headerImages.Create(IDB_VARDO_HEADER_CHECKS, 16, 4, RGB(255, 0, 255)))
             m_listCtrl.GetHeaderCtrl()->SetImageList(&m_headerImages);
@@ -103,7 +103,7 @@ void CVARDOEditTimePropPage::DeclareColumnKinds() {
 
 BOOL CVARDOEditTimePropPage::OnInitDialog() {
     const BOOL done = CVARDOAssistantDevicePage::OnInitDialog();
-    vardo::Guarded(Where("OnInitDialog").c_str(), [&] {
+    vardo::Guarded(Where("OnInitDialog"), [&] {
         if (done && m_listCtrl.GetSafeHwnd() != nullptr)
             m_listCtrl.SetHeaderCheckedState(kUse, 1);
     });
@@ -123,7 +123,7 @@ void CVARDOEditTimePropPage::AnchorControls() {
 }
 
 BOOL CVARDOEditTimePropPage::Initialize() {
-    return vardo::Guarded(Where("Initialize").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_editDrift.SetType(EDT_DECIMAL, 1);
         m_editDrift.SetRange(-9.9, 9.9);
         m_comboTimeZone.ResetContent();
@@ -222,7 +222,7 @@ void CVARDOEditTimePropPage::PopulateTimeZones() {
 }
 
 void CVARDOEditTimePropPage::OnEditChangeComboTimeZone() {
-    vardo::Guarded(Where("OnEditChangeComboTimeZone").c_str(), [&] {
+    vardo::Guarded(Where("OnEditChangeComboTimeZone"), [&] {
         const int index = m_comboTimeZone.GetCurSel();
         if (m_pTimeZoneInfoManager == nullptr || index < 0 || index >= m_pTimeZoneInfoManager->GetCount())
             return;
@@ -238,7 +238,7 @@ void CVARDOEditTimePropPage::OnEditChangeComboTimeZone() {
 }
 
 void CVARDOEditTimePropPage::OnTimer(UINT_PTR nIDEvent) {
-    vardo::Guarded(Where("OnTimer").c_str(), [&] {
+    vardo::Guarded(Where("OnTimer"), [&] {
         m_currentTime.SetCurrentTime(false, false);
         SetDlgItemText(IDC_VARDO_TIME_PC, m_currentTime.Format(kTimeLocale, 0));
     });
@@ -246,7 +246,7 @@ void CVARDOEditTimePropPage::OnTimer(UINT_PTR nIDEvent) {
 }
 
 void CVARDOEditTimePropPage::OnButtonReadDeviceTime() {
-    vardo::Guarded(Where("OnButtonReadDeviceTime").c_str(), [&] {
+    vardo::Guarded(Where("OnButtonReadDeviceTime"), [&] {
         if (m_pConnection == nullptr || m_pTime == nullptr)
             return;
         CComVariant answer = CVARDOTimeExchange(*m_pConnection).ReadClock();
@@ -259,7 +259,7 @@ void CVARDOEditTimePropPage::OnButtonReadDeviceTime() {
 
 // The device clock takes the PC's local time as it is, without zone or drift.
 void CVARDOEditTimePropPage::OnButtonDeviceSynchronize() {
-    vardo::Guarded(Where("OnButtonDeviceSynchronize").c_str(), [&] {
+    vardo::Guarded(Where("OnButtonDeviceSynchronize"), [&] {
         if (m_pConnection == nullptr)
             return;
         zuk::CDateTime now;
@@ -270,25 +270,25 @@ void CVARDOEditTimePropPage::OnButtonDeviceSynchronize() {
 }
 
 void CVARDOEditTimePropPage::OnButtonPCSynchronize() {
-    vardo::Guarded(Where("OnButtonPCSynchronize").c_str(), [&] {
+    vardo::Guarded(Where("OnButtonPCSynchronize"), [&] {
         CVARDOPCTimeSynchroniseDlg dialog(nullptr);
         dialog.DoModal();
     });
 }
 
 void CVARDOEditTimePropPage::OnChangeDrift() {
-    vardo::Guarded(Where("OnChangeDrift").c_str(), [&] {
+    vardo::Guarded(Where("OnChangeDrift"), [&] {
         m_editDrift.GetWindowText(m_strTimeDrift);
         RefreshFillButton();
     });
 }
 
 void CVARDOEditTimePropPage::OnCheckBox() {
-    vardo::Guarded(Where("OnCheckBox").c_str(), [&] { RefreshFillButton(); });
+    vardo::Guarded(Where("OnCheckBox"), [&] { RefreshFillButton(); });
 }
 
 void CVARDOEditTimePropPage::OnListStatusUpdate(NMHDR* pNMHDR, LRESULT* pResult) {
-    vardo::Guarded(Where("OnListStatusUpdate").c_str(), [&] {
+    vardo::Guarded(Where("OnListStatusUpdate"), [&] {
         *pResult = 0;
         const auto* cell = reinterpret_cast<const NMASSISTANTCTRL*>(pNMHDR);
         if (cell != nullptr && cell->row != -1 && cell->column == kUse)
@@ -297,7 +297,7 @@ void CVARDOEditTimePropPage::OnListStatusUpdate(NMHDR* pNMHDR, LRESULT* pResult)
 }
 
 BOOL CVARDOEditTimePropPage::ContinueModal() {
-    vardo::Guarded(Where("ContinueModal").c_str(), [&] {
+    vardo::Guarded(Where("ContinueModal"), [&] {
         if (m_pTime != nullptr && m_pAssistantDlg != nullptr)
             RefreshFillButton();
     });
@@ -317,7 +317,7 @@ int CVARDOEditTimePropPage::ProtocolNumberOf(const CString& name) const {
 }
 
 BOOL CVARDOEditTimePropPage::FillListCtrl() {
-    return vardo::Guarded(Where("FillListCtrl").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("FillListCtrl"), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
         const CString addresses[kRows] = {m_pTime->GetSntp1(), m_pTime->GetSntp2(), m_pTime->GetSntp3(),
                                           m_pTime->GetSntp4()};
@@ -383,7 +383,7 @@ void CVARDOEditTimePropPage::OnButtonCell(int row, int column) {
 }
 
 void CVARDOEditTimePropPage::ItemTest(int row) {
-    vardo::Guarded(Where("ItemTest").c_str(), [&] {
+    vardo::Guarded(Where("ItemTest"), [&] {
         const CString address = Cell(row, kAddress);
         const int protocol = ProtocolNumberOf(Cell(row, kProtocol));
         CString status;
@@ -399,7 +399,7 @@ void CVARDOEditTimePropPage::ItemTest(int row) {
 
 // The device asks the server and answers the time it got; a time before 1900 is none.
 BOOL CVARDOEditTimePropPage::TestSNTPServer(const CString& address, const CString& protocol) {
-    return vardo::Guarded(Where("TestSNTPServer").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("TestSNTPServer"), FALSE, [&]() -> BOOL {
         CComVariant answer;
         com::ThrowIfFailed(m_pConnection->TestSNTPServer(CComBSTR(address), CComBSTR(protocol), &answer));
         if (answer.vt != VT_DATE && FAILED(answer.ChangeType(VT_DATE)))
@@ -432,7 +432,7 @@ void CVARDOEditTimePropPage::TakeCells() {
 }
 
 BOOL CVARDOEditTimePropPage::GetChangedStatus() {
-    return vardo::Guarded(Where("GetChangedStatus").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("GetChangedStatus"), FALSE, [&]() -> BOOL {
         if (m_pTime == nullptr || !m_bRead || m_listCtrl.GetSafeHwnd() == nullptr)
             return FALSE;
         TakeCells();
@@ -458,7 +458,7 @@ BOOL CVARDOEditTimePropPage::GetChangedStatus() {
 // The drift first, then the servers; the record takes each only once the device accepted it. The
 // device's own zone byte goes back until the installer picks a zone.
 BOOL CVARDOEditTimePropPage::ApplyPageProperty() {
-    return vardo::Guarded(Where("ApplyPageProperty").c_str(), FALSE, [&]() -> BOOL {
+    return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (m_pTime == nullptr || !m_bRead || m_pConnection == nullptr)
             return FALSE;
         m_editDrift.GetWindowText(m_strTimeDrift);
@@ -504,7 +504,7 @@ BOOL CVARDOEditTimePropPage::ApplyPageProperty() {
 }
 
 void CVARDOEditTimePropPage::OnDestroy() {
-    vardo::Guarded(Where("OnDestroy").c_str(), [&] {
+    vardo::Guarded(Where("OnDestroy"), [&] {
         if (m_nTimerId != 0)
             KillTimer(m_nTimerId);
         m_nTimerId = 0;

@@ -232,7 +232,7 @@ bool CVARDOLONBusDlg::RemoveValuesConfigWithId(const CString& id) {
 
 CString CVARDOLONBusDlg::RowId(long position, const char* where) {
     return CVARDOValueListGrid::RowId(CTroviListXRow(m_troviList.GetRow(position)),
-                                      CString(m_className) + "::" + where);
+                                      vardo::Where(m_className, where));
 }
 
 bool CVARDOLONBusDlg::IsPossibleLength() {

@@ -35,7 +35,7 @@ public:
     template <class Clone>
     BOOL TakeValuesConfig(const CVARDOModBusValueList& list, Clone&& clone, const char* className) {
         if (!RemoveAllValuesConfig()) {
-            vardo::LogFailure(CString(className) + "::InitValuesConfig - Failed to remove all values config");
+            vardo::LogFailure(vardo::Where(className, "InitValuesConfig") + " - Failed to remove all values config");
             return FALSE;
         }
         bool copied = true;
@@ -45,7 +45,7 @@ public:
             return !copied;
         });
         if (!copied)
-            vardo::LogFailure(CString(className) + "::InitConfigValues - Failed to get entry from map");
+            vardo::LogFailure(vardo::Where(className, "InitConfigValues") + " - Failed to get entry from map");
         return copied ? TRUE : FALSE;
     }
     // The working set replaced by `clone` of every record of `source`, each under its copy's id.

@@ -6,8 +6,7 @@ CVARDOModBusEditorDlg::CVARDOModBusEditorDlg(UINT nIDTemplate, CWnd* pParent, co
     : CVARDOInstructionEditorDlg(nIDTemplate, pParent, className) {}
 
 void CVARDOModBusEditorDlg::OnButtonSignalChannelView() {
-    const CString where = CString(m_className) + "::OnButtonSignalChannelView";
-    vardo::Guarded(where.GetString(), [&] { ChooseEntryReference(); });
+    vardo::Guarded(Where("OnButtonSignalChannelView"), [&] { ChooseEntryReference(); });
 }
 
 bool CVARDOModBusEditorDlg::TakeValueList(const CVARDOModBusValueList& list) {

@@ -22,7 +22,7 @@ void CVARDOValueListDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 CString CVARDOValueListDlg::Where(const char* operation) const {
-    return CString(m_className) + "::" + operation;
+    return vardo::Where(m_className, operation);
 }
 
 bool CVARDOValueListDlg::Initialize() {

@@ -23,9 +23,7 @@ CVARDOBusTestDlg::CVARDOBusTestDlg(UINT nIDTemplate, CWnd* pParent, const char* 
     : CVARDOResizableDlg(nIDTemplate, pParent), m_className(className), m_section(section) {}
 
 CString CVARDOBusTestDlg::Where(const char* method) const {
-    CString where;
-    where.Format("%s::%s", m_className, method);
-    return where;
+    return vardo::Where(m_className, method);
 }
 
 int CVARDOBusTestDlg::OnCreate(LPCREATESTRUCT lpCreateStruct) {

@@ -8,9 +8,9 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
 #include "app/ui/framework/CVARDOComValues.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/QuitMessage.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -206,11 +206,7 @@ bool CVARDOMBusTestDlg::ShowAnswer(long errorCode) {
 }
 
 void CVARDOMBusTestDlg::ShowFailure(UINT text, const char* logText) {
-    CVARDOMessageDlg message(this);
-    message.m_strText = vardo::LoadText(text);
-    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
+    vardo::TellQuit(vardo::LoadText(text), this);
     CString line;
     line.Format("CVARDOMBusTestDlg::Initialize - %s", logText);
     vardo::LogLine(zuk::CMonitor::Info, line);

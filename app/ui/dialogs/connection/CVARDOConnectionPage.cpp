@@ -70,5 +70,5 @@ void CVARDOConnectionPage::ForwardToHost(UINT command) {
 }
 
 CString CVARDOConnectionPage::Where(const char* member) const {
-    return CString(m_className) + "::" + member;
+    return vardo::Where(m_className, member);
 }

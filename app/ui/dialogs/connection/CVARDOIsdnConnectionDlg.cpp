@@ -4,7 +4,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOConnection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 BEGIN_MESSAGE_MAP(CVARDOIsdnConnectionDlg, CVARDOConnectionPage)
 ON_EN_CHANGE(IDC_VARDO_CONNECTION_TELEPHONE, OnChangeTelephone)
@@ -38,11 +38,7 @@ int CVARDOIsdnConnectionDlg::CheckProperty() {
         m_strPassword.Trim();
         if (!m_strTelephone.IsEmpty())
             return 1;
-        CVARDOMessageDlg message(this);
-        message.m_strText = vardo::LoadText(IDS_VARDO_TELEPHONE_NUMBER_MISSING);
-        message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-        message.m_bShowOk = FALSE;
-        message.DoModal();
+        IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_TELEPHONE_NUMBER_MISSING), this);
         return 0;
     });
 }

@@ -13,7 +13,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/CVARDOFileChooser.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/QuitMessage.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
@@ -147,11 +147,7 @@ BOOL CVARDOFirmwareUploadDlg::Transfer(const Send& send, const Outcome& outcome)
         vardo::LogLine(zuk::CMonitor::Info, outcome.success);
         return TRUE;
     }
-    CVARDOMessageDlg message(this);
-    message.m_strText = vardo::LoadText(outcome.failureText);
-    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
+    vardo::TellQuit(vardo::LoadText(outcome.failureText), this);
     vardo::LogFailure(outcome.failure);
     return FALSE;
 }

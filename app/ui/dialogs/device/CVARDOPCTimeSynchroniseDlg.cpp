@@ -10,7 +10,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/QuitMessage.h"
 #include "win/WinSock.h"
 
 #include <cstdlib>
@@ -119,14 +119,6 @@ void CVARDOPCTimeSynchroniseDlg::OnTimer(UINT_PTR nIDEvent) {
     CVARDOBaseDlg::OnTimer(nIDEvent);
 }
 
-void CVARDOPCTimeSynchroniseDlg::ShowMessage(const CString& text) {
-    CVARDOMessageDlg message(this);
-    message.m_strText = text;
-    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
-}
-
 // A refusal to set the clock is the PC's, not the server's: the server answered, so only the
 // refusal is shown, and the last synchronisation stays as it was.
 void CVARDOPCTimeSynchroniseDlg::OnButtonSynchronise() {
@@ -140,7 +132,7 @@ void CVARDOPCTimeSynchroniseDlg::OnButtonSynchronise() {
             GetDlgItemText(IDC_VARDO_PC_TIME, m_strLastSynchronise);
             SetDlgItemText(IDC_VARDO_LAST_SYNCHRONISE, m_strLastSynchronise);
         } else if (result == SyncResult::ServerFailed) {
-            ShowMessage(vardo::LoadText(IDS_VARDO_SNTP_READ_FAILED));
+            vardo::TellQuit(vardo::LoadText(IDS_VARDO_SNTP_READ_FAILED), this);
         }
     });
 }
@@ -161,10 +153,10 @@ CVARDOPCTimeSynchroniseDlg::SyncResult CVARDOPCTimeSynchroniseDlg::TestSNTPServe
         }
         const CVARDONtpTime corrected = CVARDONtpTime::GetCurrentTime() + response.m_LocalClockOffset;
         if (client.SetClientTime(corrected)) {
-            ShowMessage(vardo::LoadText(IDS_VARDO_PC_TIME_SET));
+            vardo::TellQuit(vardo::LoadText(IDS_VARDO_PC_TIME_SET), this);
             return SyncResult::Set;
         }
-        ShowMessage(vardo::LoadText(IDS_VARDO_PC_TIME_NOT_SET));
+        vardo::TellQuit(vardo::LoadText(IDS_VARDO_PC_TIME_NOT_SET), this);
         return SyncResult::SetFailed;
     });
     WSACleanup();

@@ -41,7 +41,6 @@ protected:
     SyncResult TestSNTPServer(const CString& server);
     // Whether the socket library started with version 1.1; only then is it left started.
     bool StartSockets(const char* where);
-    void ShowMessage(const CString& text);
     void ShowPCTime();
 
     DECLARE_MESSAGE_MAP()

@@ -7,7 +7,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOFlashCardFileSet.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/QuitMessage.h"
 #include "win/Volume.h"
 
 #include <cmath>
@@ -63,14 +63,6 @@ void CVARDOPrepareFlashDlg::OnChangeEditUse() {
     m_nUse = LeadingNumber(text);
 }
 
-void CVARDOPrepareFlashDlg::ShowMessage(const CString& text) {
-    CVARDOMessageDlg message(this);
-    message.m_strText = text;
-    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
-}
-
 void CVARDOPrepareFlashDlg::OnButtonSelectflash() {
     vardo::Guarded("CVARDOPrepareFlashDlg::OnButtonSelectflash", [&] {
         CWnd* select = GetDlgItem(IDC_VARDO_PREPARE_FLASH_SELECT);
@@ -90,7 +82,7 @@ void CVARDOPrepareFlashDlg::OnButtonSelectflash() {
         if (found && path[0] != '\0') {
             const CString root = win::VolumeRootOf(path).c_str();
             if (root.IsEmpty() || win::IsSystemVolume(root)) {
-                ShowMessage(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_DRIVE_C));
+                vardo::TellQuit(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_DRIVE_C), this);
                 m_strDrive.Empty();
                 select->EnableWindow(TRUE);
                 return;
@@ -108,14 +100,14 @@ void CVARDOPrepareFlashDlg::AcceptDrive(const CString& root) {
     GetDiskFreeSpace(root, &sectorsPerCluster, &bytesPerSector, &freeClusters, &totalClusters);
     char fileSystem[MAX_PATH] = {};
     if (GetDriveType(root) != DRIVE_REMOVABLE) {
-        ShowMessage(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_NOT_REMOVABLE));
+        vardo::TellQuit(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_NOT_REMOVABLE), this);
     } else if (bytesPerSector != CVARDOFlashCardFileSet::kSectorBytes) {
-        ShowMessage(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_BAD_SECTORS));
+        vardo::TellQuit(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_BAD_SECTORS), this);
     } else if (!GetVolumeInformation(root, nullptr, 0, nullptr, nullptr, nullptr, fileSystem, sizeof fileSystem) ||
                CString(fileSystem) != "FAT") {
         CString text;
         text.Format(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_NOT_FAT), fileSystem);
-        ShowMessage(text);
+        vardo::TellQuit(text, this);
     } else {
         m_strDrive = root;
         m_dSize = CardMBytes(sectorsPerCluster, bytesPerSector, totalClusters);
@@ -151,11 +143,11 @@ BOOL CVARDOPrepareFlashDlg::ImagePrepare() {
         return FALSE;
     }
     if (m_dFree != m_dSize || !m_bAllClustersFree) {
-        ShowMessage(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_NOT_EMPTY));
+        vardo::TellQuit(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_NOT_EMPTY), this);
         return FALSE;
     }
     if (!largeEnough) {
-        ShowMessage(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_TOO_SMALL));
+        vardo::TellQuit(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_TOO_SMALL), this);
         return FALSE;
     }
     EnableWindow(FALSE);
@@ -166,10 +158,10 @@ BOOL CVARDOPrepareFlashDlg::ImagePrepare() {
         // The card is not ready: saying so beats the success message the device would fail on.
         CString text;
         text.Format(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_WRITE_FAILED), m_strFailedFile.GetString());
-        ShowMessage(text);
+        vardo::TellQuit(text, this);
         return FALSE;
     }
-    ShowMessage(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_DONE));
+    vardo::TellQuit(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_DONE), this);
     return TRUE;
 }
 

@@ -29,7 +29,6 @@ protected:
     void OnChangeEditUse();
     // Checks the drive's type, sector size and file system; shows it when they pass.
     void AcceptDrive(const CString& root);
-    void ShowMessage(const CString& text);
 
     // The writing's progress.
     void SetRange(int upper) override;

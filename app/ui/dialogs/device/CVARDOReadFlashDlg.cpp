@@ -30,7 +30,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/dialogs/device/CVARDOFlashDataFile.h"
 #include "app/ui/framework/CVARDOFileChooser.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/QuitMessage.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -566,14 +566,6 @@ void CVARDOReadFlashDlg::OnCheckName() {
     m_nExportName = IsChecked(IDC_VARDO_READFLASH_NAME);
 }
 
-void CVARDOReadFlashDlg::ShowMessage(const CString& text) {
-    CVARDOMessageDlg message(this);
-    message.m_strText = text;
-    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
-}
-
 void CVARDOReadFlashDlg::RestartIdleTimer() {
     if (m_pView != nullptr)
         m_pView->ResumeCheckDisconnectionTimer();
@@ -608,7 +600,7 @@ void CVARDOReadFlashDlg::DownloadToFile() {
     if (fromDirectory && !OpenDirectory()) {
         CString text;
         text.Format(vardo::LoadText(IDS_VARDO_READFLASH_DIRECTORY_INVALID), m_strDirectory.GetString());
-        ShowMessage(text);
+        vardo::TellQuit(text, this);
         return;
     }
     CWinApp* app = AfxGetApp();
@@ -643,13 +635,13 @@ void CVARDOReadFlashDlg::ExportAndReport() {
         // Nothing was saved, so the folder is not offered again and no success is claimed.
         CString text;
         text.Format(vardo::LoadText(IDS_VARDO_READFLASH_NOT_WRITTEN), m_strOutputPath.GetString());
-        ShowMessage(text);
+        vardo::TellQuit(text, this);
         return;
     }
     if (CWinApp* app = AfxGetApp())
         app->WriteProfileString(kReadFlashSettings, kReadFlashDirKey, CVARDOFileSpec(m_strOutputPath).Directory());
     if (removed)
-        ShowMessage(vardo::LoadText(IDS_VARDO_READFLASH_DONE));
+        vardo::TellQuit(vardo::LoadText(IDS_VARDO_READFLASH_DONE), this);
     else
         vardo::LogFailure("CVARDOReadFlashDlg::OnButtonStart - Failed to remove all programs");
 }
@@ -769,7 +761,7 @@ int CVARDOReadFlashDlg::Download(bool fromDirectory) {
         if (!RebuildPrograms(read))
             return 0;
         if (read.flashIds.GetSize() == 0) {
-            ShowMessage(vardo::LoadText(IDS_VARDO_READFLASH_NO_DATA));
+            vardo::TellQuit(vardo::LoadText(IDS_VARDO_READFLASH_NO_DATA), this);
             ReadFlashLog(zuk::CMonitor::Warning, "Count flash channel: 0");
             return 1;
         }

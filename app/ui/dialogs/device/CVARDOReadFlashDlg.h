@@ -93,7 +93,6 @@ private:
     void DownloadToFile();
     // Writes the file, shows the outcome, and keeps the folder only after a written file.
     void ExportAndReport();
-    void ShowMessage(const CString& text);
     void EnableDownload(BOOL enable);
     void ShowDirectorySource(BOOL directory);
     BOOL IsChecked(int id);

@@ -3,7 +3,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 namespace {
 
@@ -63,14 +63,10 @@ void NYXDlgChangePassword::ReadEntries(int changedField) {
 void NYXDlgChangePassword::OnOK() {
     if (!UpdateData(TRUE))
         return;
-    if (m_strNewPassword.IsEmpty()) {
-        CVARDOMessageDlg question(this);
-        question.m_strText = vardo::LoadText(m_bAdministrator ? IDS_VARDO_EMPTY_FIELDS_END_PASSWORD_PROTECTION
-                                                              : IDS_VARDO_EMPTY_FIELDS_END_GUEST_ACCESS);
-        question.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
-        question.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
-        if (question.DoModal() != IDOK)
-            return;
-    }
+    if (m_strNewPassword.IsEmpty() &&
+        !IVARDOProgramView::AskYesNo(m_bAdministrator ? IDS_VARDO_EMPTY_FIELDS_END_PASSWORD_PROTECTION
+                                                      : IDS_VARDO_EMPTY_FIELDS_END_GUEST_ACCESS,
+                                     this))
+        return;
     EndDialog(IDOK);
 }

@@ -284,7 +284,7 @@ LRESULT CVARDOExternalReferenceDlg::OnEndLabelEdit(WPARAM wParam, LPARAM lParam)
 
 bool CVARDOExternalReferenceDlg::StoreForItem(const char* method, int row, void (CVARDOReference::*store)(CString),
                                               const CString& value) {
-    const CString where = CString("CVARDOExternalReferenceDlg::") + method + " - ";
+    const CString where = vardo::Where("CVARDOExternalReferenceDlg", method) + " - ";
     const CString id = m_list.GetItemID(row);
     if (id.IsEmpty()) {
         vardo::LogFailure(where + "Empty item ID");

@@ -43,7 +43,7 @@ protected:
     // the selection left as it is, when there is none.
     bool SelectMatching(int id, const CStringArray& list, const CString& text);
     // "<class>::<operation>", where a failure of the operation is logged.
-    CString Where(const char* operation) const { return CString(m_className) + "::" + operation; }
+    CString Where(const char* operation) const { return vardo::Where(m_className, operation); }
     // Logs "<class>::<where> - <text>" at level 3.
     void LogEditorFailure(const char* where, const CString& text) const;
     // The document, the view and its program collection (kept in m_pProgramCollection), each

@@ -6,7 +6,6 @@
 #include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOVocabularyLists.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 
@@ -222,11 +221,7 @@ void CVARDOMultiTimerDlg::StoreTime(const Time& time) {
     if (!isId && std::strtoul(text.GetString(), nullptr, 10) > kLongestTime) {
         CString prompt;
         prompt.Format(vardo::LoadText(IDS_VARDO_INVALID_TIME_VALUE), (CString(time.label) + text).GetString());
-        CVARDOMessageDlg message(this);
-        message.m_strText = prompt;
-        message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-        message.m_bShowOk = FALSE;
-        message.DoModal();
+        IVARDOProgramView::ShowNotice(prompt, this);
         SetDlgItemText(time.edit, text.Left(text.GetLength() - 1));
         return;
     }

@@ -11,7 +11,7 @@ CVARDOTimeIntervalDlgBase::CVARDOTimeIntervalDlgBase(UINT nIDTemplate, CVARDOTim
     : CVARDOResizableDlg(nIDTemplate, pEditor), m_pEditor(pEditor), m_className(className) {}
 
 CString CVARDOTimeIntervalDlgBase::Where(const char* operation) const {
-    return CString(m_className) + "::" + operation;
+    return vardo::Where(m_className, operation);
 }
 
 void CVARDOTimeIntervalDlgBase::AnchorAndRestore(UINT placeholderId, const char* profileSection) {

@@ -12,7 +12,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/programs/CVARDOEntryListLayout.h"
 #include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include <algorithm>
 #include <tuple>
@@ -237,11 +236,7 @@ void CVARDOCommandFindDlg::UpdateNameOptions(const CString& name) {
 
 void CVARDOCommandFindDlg::OnButtonRemove() {
     vardo::Guarded("CVARDOCommandFindDlg::OnButtonRemove", [&] {
-        CVARDOMessageDlg message(this);
-        message.m_strText = vardo::LoadText(IDS_VARDO_DELETE_ALL_ENTRIES);
-        message.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
-        message.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
-        if (message.DoModal() != IDOK)
+        if (!IVARDOProgramView::AskYesNo(IDS_VARDO_DELETE_ALL_ENTRIES, this))
             return;
         m_name.ResetContent();
         m_strName.Empty();

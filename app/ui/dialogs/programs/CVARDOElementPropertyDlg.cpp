@@ -14,7 +14,7 @@ CVARDOElementPropertyDlg::CVARDOElementPropertyDlg(UINT nIDTemplate, CWnd* pPare
     : CVARDOBaseDlg(nIDTemplate, pParent), m_pszClass(className) {}
 
 CString CVARDOElementPropertyDlg::Where(const char* operation) const {
-    return CString(m_pszClass) + "::" + operation;
+    return vardo::Where(m_pszClass, operation);
 }
 
 void CVARDOElementPropertyDlg::DoDataExchange(CDataExchange* pDX) {

@@ -30,7 +30,7 @@ int CVARDOEntryListDlg::CreateBorderedList(const char* owner, LPCREATESTRUCT lpC
 }
 
 bool CVARDOEntryListDlg::SetUpList(const char* owner, const char* fillFailure) {
-    const CString where = CString(owner) + "::OnInitDialog - ";
+    const CString where = vardo::Where(owner, "OnInitDialog") + " - ";
     if (!InitListCtrl()) {
         vardo::LogFailure(where + "Failed to initialise list control");
         return false;

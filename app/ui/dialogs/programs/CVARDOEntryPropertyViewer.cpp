@@ -12,7 +12,7 @@ bool CVARDOEntryPropertyViewer::Show(const char* owner, const CString& uniqueId,
                                      IVARDOProgramView* view) {
     if (uniqueId.IsEmpty())
         return true;
-    const CString where = CString(owner) + "::GetEntryPropertyAt - ";
+    const CString where = vardo::Where(owner, "GetEntryPropertyAt") + " - ";
     CVARDOWorkTableEntry* entry = programs != nullptr ? programs->getEntryWithId(uniqueId) : nullptr;
     if (entry == nullptr) {
         vardo::LogFailure(where + "Failed to get entry with ID: " + uniqueId);

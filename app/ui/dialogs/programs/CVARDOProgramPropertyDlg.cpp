@@ -16,7 +16,6 @@
 #include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/dialogs/programs/CVARDOProgramHelpDlg.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include <cstdlib>
 
@@ -409,7 +408,7 @@ bool CVARDOProgramPropertyDlg::EditCell(int row, int column, const CString& text
 }
 
 CVARDOWorkTableEntry* CVARDOProgramPropertyDlg::ItemEntry(int row, const char* setter) {
-    const CString where = CString("CVARDOProgramPropertyDlg::") + setter;
+    const CString where = vardo::Where("CVARDOProgramPropertyDlg", setter);
     const CString uniqueId = m_list.GetItemID(row);
     if (uniqueId.IsEmpty()) {
         vardo::LogFailure(where + " - Empty item ID");
@@ -436,14 +435,14 @@ bool CVARDOProgramPropertyDlg::SetTableIdForItem(int row, const CString& text) {
         refusal.Format(vardo::LoadText(IDS_VARDO_INVALID_INPUT),
                        vardo::LoadText(kProgramColumns[kIdColumn].heading).GetString(),
                        vardo::DecimalText(kLowestId).GetString(), vardo::DecimalText(kHighestId).GetString());
-        ShowRefusal(refusal);
+        IVARDOProgramView::ShowNotice(refusal, this);
         m_list.SetItemText(row, kIdColumn, oldId);
         return false;
     }
     if (text.CompareNoCase(oldId) == 0)
         return false;
     if (m_pPrograms->getEntryWithTableId(text) != nullptr) {
-        ShowRefusal(vardo::LoadText(IDS_VARDO_ID_IN_USE_IN_PROGRAMS));
+        IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_ID_IN_USE_IN_PROGRAMS), this);
         m_list.SetItemText(row, kIdColumn, oldId);
         return false;
     }
@@ -487,14 +486,6 @@ bool CVARDOProgramPropertyDlg::SetUnitForItem(int row, const CString& unit) {
     entry->SetUnit(unit);
     m_list.SetItemText(row, kUnitColumn, unit);
     return true;
-}
-
-void CVARDOProgramPropertyDlg::ShowRefusal(const CString& text) {
-    CVARDOMessageDlg message(this);
-    message.m_strText = text;
-    message.m_bShowOk = FALSE;
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.DoModal();
 }
 
 void CVARDOProgramPropertyDlg::OnDestroy() {

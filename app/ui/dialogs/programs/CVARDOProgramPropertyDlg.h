@@ -69,7 +69,6 @@ private:
     bool SetUnitForItem(int row, const CString& unit);
     // The instruction of the row's unique ID; null after logging under `setter`.
     CVARDOWorkTableEntry* ItemEntry(int row, const char* setter);
-    void ShowRefusal(const CString& text);
 
     CString m_strProgramId;
     CVARDOWorkTableCollection* m_pPrograms;

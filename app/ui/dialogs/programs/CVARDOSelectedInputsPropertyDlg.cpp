@@ -4,13 +4,13 @@
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/NYXCommandPropertyMBusEx.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -37,14 +37,6 @@ bool IsBusEntry(const CVARDOWorkTableEntry* entry) {
         if (instruction->GetTypeCode() == code)
             return true;
     return false;
-}
-
-void ShowMessage(CWnd* parent, const CString& text) {
-    CVARDOMessageDlg message(parent);
-    message.m_strText = text;
-    message.m_bShowOk = FALSE;
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.DoModal();
 }
 
 } // namespace
@@ -137,7 +129,7 @@ BOOL CVARDOSelectedInputsPropertyDlg::OnInitDialog() {
     });
     if (!initialized) {
         // A dialog that stays hidden while modal would leave the user stuck.
-        ShowMessage(this, vardo::LoadText(IDS_VARDO_SET_PROPERTIES_NOT_OPENED));
+        IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_SET_PROPERTIES_NOT_OPENED), this);
         EndDialog(IDCANCEL);
         return FALSE;
     }
@@ -318,7 +310,7 @@ void CVARDOSelectedInputsPropertyDlg::OnChangeEditValueChange() {
 }
 
 BOOL CVARDOSelectedInputsPropertyDlg::Refuse(const CString& text) {
-    ShowMessage(this, text);
+    IVARDOProgramView::ShowNotice(text, this);
     return FALSE;
 }
 

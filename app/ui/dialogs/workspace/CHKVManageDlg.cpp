@@ -352,8 +352,5 @@ void CHKVManageDlg::OnBnClickedCancel() {
 }
 
 void CHKVManageDlg::ReportFailedStep(UINT textId) {
-    CVARDOMessageDlg notice(this);
-    notice.m_strText = vardo::LoadText(textId);
-    notice.m_bShowCancel = FALSE;
-    notice.DoModal();
+    CVARDOMessageDlg::Tell(vardo::LoadText(textId), this);
 }

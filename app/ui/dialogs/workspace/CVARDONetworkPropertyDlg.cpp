@@ -7,7 +7,6 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 
@@ -102,10 +101,6 @@ bool CVARDONetworkPropertyDlg::TakeDeviceNumber() {
             attribute->SetNetworkId(m_strId);
         return true;
     }
-    CVARDOMessageDlg message(this);
-    message.m_strText = vardo::LoadText(IDS_VARDO_DEVICE_NUMBER_TAKEN);
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
+    IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_DEVICE_NUMBER_TAKEN), this);
     return false;
 }

@@ -9,10 +9,8 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboEntries.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/PageActivation.h"
 #include "app/ui/framework/ViewRead.h"
@@ -353,11 +351,7 @@ void CVARDOTempSensorPropPage::OnButtonAllTempSensorValueRead() {
 }
 
 BOOL CVARDOTempSensorPropPage::Confirmed(UINT question) {
-    CVARDOMessageDlg message(this);
-    message.m_strText = vardo::LoadText(question);
-    message.m_strOkText = vardo::LoadText(IVARDODocument::kTextYes);
-    message.m_strCancelText = vardo::LoadText(IVARDODocument::kTextNo);
-    return message.DoModal() == IDOK;
+    return IVARDOProgramView::AskYesNo(question, this);
 }
 
 void CVARDOTempSensorPropPage::OnButtonTempsensorFill() {

@@ -12,7 +12,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
@@ -669,19 +669,6 @@ void CVARDOGlobalTimerPropPage::ReDayNum() {
                  &CVARDOGlobalTimerPropPage::GetDayValueConfigWithId);
 }
 
-INT_PTR CVARDOGlobalTimerPropPage::ShowMessage(const CString& text, bool askYesNo) {
-    CVARDOMessageDlg message(this);
-    message.m_strText = text;
-    if (askYesNo) {
-        message.m_strOkText = vardo::LoadText(IDS_VARDO_YES);
-        message.m_strCancelText = vardo::LoadText(IDS_VARDO_NO);
-    } else {
-        message.m_bShowOk = FALSE;
-        message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    }
-    return message.DoModal();
-}
-
 void CVARDOGlobalTimerPropPage::OnWeekRowInserted(LONG, BOOL*) {
     ReWeekNum();
 }
@@ -714,7 +701,7 @@ void CVARDOGlobalTimerPropPage::OnWeekNewEntry(BOOL* result) {
     vardo::Guarded("CVARDOGlobalTimerPropPage::OnWeekNewEntry", [&] {
         const int count = static_cast<int>(m_weekList.GetRowCount());
         if (count >= kMaxWeekRows) {
-            ShowMessage(vardo::LoadText(IDS_VARDO_NO_ROOM), false);
+            IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_NO_ROOM), this);
             *result = TRUE;
             return;
         }
@@ -746,7 +733,7 @@ void CVARDOGlobalTimerPropPage::OnDayNewEntry(BOOL* result) {
         }
         const int count = static_cast<int>(m_dayList.GetRowCount());
         if (count >= kMaxDayRows) {
-            ShowMessage(vardo::LoadText(IDS_VARDO_NO_ROOM), false);
+            IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_NO_ROOM), this);
             *result = TRUE;
             return;
         }
@@ -777,7 +764,7 @@ bool CVARDOGlobalTimerPropPage::ProceedWithTimerWithinLimit(CTroviListX& grid, i
         ReWeekNum();
     else
         ReDayNum();
-    ShowMessage(vardo::LoadText(IDS_VARDO_NO_ROOM), false);
+    IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_NO_ROOM), this);
     *result = TRUE;
     return false;
 }
@@ -864,7 +851,7 @@ void CVARDOGlobalTimerPropPage::DeleteEntry(CTroviListX& grid, LONG row, BOOL* r
             return;
         }
         *result = TRUE;
-        if (ShowMessage(vardo::LoadText(IDS_VARDO_DELETE_SELECTED_QUESTION), true) != IDOK)
+        if (!IVARDOProgramView::AskYesNo(IDS_VARDO_DELETE_SELECTED_QUESTION, this))
             return;
         const CString id = shown.GetRowId();
         if (id.IsEmpty()) {
@@ -935,7 +922,7 @@ void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const V
                                 vardo::LoadText(IDS_VARDO_COLUMN_ID).GetString(),
                                 IndexText(CVARDOGlobalTimer::kFirstTimerId).GetString(),
                                 IndexText(CVARDOGlobalTimer::kLastTimerId).GetString());
-                    ShowMessage(text, false);
+                    IVARDOProgramView::ShowNotice(text, this);
                     shown.SetValue(kGtpWeekTimer, CComVariant(static_cast<int>(line->GetTimerId())));
                     *result = TRUE;
                     return;
@@ -972,7 +959,7 @@ void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const V
                     return;
                 if (GetWeekValueConfigWithTime(line->GetTimerId(), zuk::CDateTime(time.date), line->GetIndex()) !=
                     nullptr) {
-                    ShowMessage(vardo::LoadText(IDS_VARDO_SAME_TIME_ENTRY), false);
+                    IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_SAME_TIME_ENTRY), this);
                     shown.SetValue(kGtpWeekTime, GtpDate(line->GetTime()));
                     *result = TRUE;
                     return;
@@ -1004,7 +991,7 @@ void CVARDOGlobalTimerPropPage::OnDayItemEditEnd(LONG row, LONG column, const VA
                 if (FAILED(date.ChangeType(VT_DATE, value)))
                     return;
                 if (GetDayValueConfigWithDate(zuk::CDateTime(date.date), line->GetIndex()) != nullptr) {
-                    ShowMessage(vardo::LoadText(IDS_VARDO_SAME_DATE_ENTRY), false);
+                    IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_SAME_DATE_ENTRY), this);
                     shown.SetValue(kGtpDayDate, GtpDate(line->GetDate()));
                     *result = TRUE;
                     return;

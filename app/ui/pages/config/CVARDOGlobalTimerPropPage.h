@@ -200,7 +200,6 @@ private:
     void RestoreRecord(RecordCopy& copy);
     void StopRedraw();
     void Redraw();
-    INT_PTR ShowMessage(const CString& text, bool askYesNo);
     bool ProceedWithTimerWithinLimit(CTroviListX& grid, int limit, LONG copyRow, BOOL* result);
     CString TimerFilter() const;
     void RememberFolder(const char* key, const CString& path);

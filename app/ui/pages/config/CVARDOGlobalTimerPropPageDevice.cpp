@@ -345,7 +345,7 @@ void CVARDOGlobalTimerPropPage::OnButtonFill() {
 
 void CVARDOGlobalTimerPropPage::OnButtonReset() {
     vardo::Guarded("CVARDOGlobalTimerPropPage::OnButtonReset", [&] {
-        if (ShowMessage(vardo::LoadText(IDS_VARDO_RESET_ALL_QUESTION), true) != IDOK)
+        if (!IVARDOProgramView::AskYesNo(IDS_VARDO_RESET_ALL_QUESTION, this))
             return;
         CWaitCursor wait;
         if (!RemoveGlobalTimerTable()) {

@@ -8,6 +8,7 @@
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXRow.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
 #include <algorithm>
 
@@ -153,7 +154,7 @@ BOOL CVARDOGlobalTimerPropPage::CheckAllWeekValueConfigsWithSameTimerIdForSameTi
                         continue;
                     CString text;
                     text.Format(vardo::LoadText(IDS_VARDO_GTIMER_SAME_TIME), line->GetName().GetString());
-                    ShowMessage(text, false);
+                    IVARDOProgramView::ShowNotice(text, this);
                     return TRUE;
                 }
             }
@@ -174,7 +175,7 @@ BOOL CVARDOGlobalTimerPropPage::CheckAllDayValueConfigsForSameDay() {
                 continue;
             CString text;
             text.Format(vardo::LoadText(IDS_VARDO_GTIMER_SAME_DATE), line->GetDate().Format(kGtsGerman, 0).GetString());
-            ShowMessage(text, false);
+            IVARDOProgramView::ShowNotice(text, this);
             return TRUE;
         }
         return FALSE;

@@ -17,7 +17,6 @@
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOFileChooser.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
@@ -255,11 +254,7 @@ void CVARDOObisCodesPropPage::AddCodeRow(int number, const CString& code) {
 }
 
 void CVARDOObisCodesPropPage::ShowFailure(const CString& text) {
-    CVARDOMessageDlg message(this);
-    message.m_strText = text;
-    message.m_bShowOk = FALSE;
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.DoModal();
+    IVARDOProgramView::ShowNotice(text, this);
 }
 
 void CVARDOObisCodesPropPage::OnBnClickedButtonWriteDeviceObisCodes() {

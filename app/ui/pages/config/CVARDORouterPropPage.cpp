@@ -7,10 +7,10 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboEntries.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/QuitMessage.h"
 #include "app/ui/framework/ViewRead.h"
 #include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
@@ -287,11 +287,7 @@ void CVARDORouterPropPage::OnButtonRouterFill() {
             GetDlgItemText(IDC_VARDO_ROUTER_PORT, port);
             const long number = LeadingNumber(port);
             if (port.IsEmpty() || number < kLowestPort || number > kHighestPort) {
-                CVARDOMessageDlg message(this);
-                message.m_strText = vardo::LoadText(IDS_VARDO_INVALID_PORT);
-                message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
-                message.m_bShowCancel = FALSE;
-                message.DoModal();
+                vardo::TellQuit(vardo::LoadText(IDS_VARDO_INVALID_PORT), this);
                 return;
             }
         }

@@ -242,7 +242,6 @@ private:
                          void (CVARDOWorkTableEntry::*store)(CString));
     BOOL RefuseField(UINT fieldName);
     // The program's message dialog with the one button "Beenden".
-    void ShowPageMessage(const CString& text);
     BOOL CanCommit() const;
     // The test dialog of the entry's type (the page's test kinds), modal on the page.
     void OpenEntryTest(int test);

@@ -25,9 +25,9 @@
 #include "app/ui/dialogs/bustests/CVARDOModBusTestDlg.h"
 #include "app/ui/dialogs/bustests/CVARDOMsgOnCondTestDlg.h"
 #include "app/ui/dialogs/bustests/CVARDOSBusTestDlg.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/framework/QuitMessage.h"
 
 #include <memory>
 
@@ -151,18 +151,10 @@ BOOL CVARDOInputMainPropPage::OnUpdateEditField() {
     });
 }
 
-void CVARDOInputMainPropPage::ShowPageMessage(const CString& text) {
-    CVARDOMessageDlg message;
-    message.m_strText = text;
-    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
-}
-
 BOOL CVARDOInputMainPropPage::RefuseField(UINT fieldName) {
     CString text;
     text.Format(vardo::LoadText(IDS_VARDO_FIELD_EMPTY), static_cast<LPCSTR>(vardo::LoadText(fieldName)));
-    ShowPageMessage(text);
+    vardo::TellQuit(text);
     return FALSE;
 }
 
@@ -188,7 +180,7 @@ BOOL CVARDOInputMainPropPage::TestInstructionProperty() {
             return RefuseField(IDS_VARDO_STORAGE_CYCLE);
         const BOOL minutes = IsDlgButtonChecked(IDC_VARDO_INPUT_CYCLE_MINUTES) == BST_CHECKED;
         if (!valueChange && !CVARDOSelectedInputsPropertyDlg::IsCycleAllowed(cycle, minutes, microCycle, microSeconds)) {
-            ShowPageMessage(vardo::LoadText(IDS_VARDO_MEASURING_CYCLE_TOO_SHORT));
+            vardo::TellQuit(vardo::LoadText(IDS_VARDO_MEASURING_CYCLE_TOO_SHORT));
             return FALSE;
         }
         if (!CanCommit())

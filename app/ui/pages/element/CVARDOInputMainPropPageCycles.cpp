@@ -13,6 +13,7 @@
 #include "app/ui/dialogs/programs/CVARDOCommandReferencesDlg.h"
 #include "app/ui/dialogs/programs/CVARDOGroupChoiceDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/QuitMessage.h"
 
 #include <initializer_list>
 
@@ -358,7 +359,7 @@ void CVARDOInputMainPropPage::OnButtonSearchReferences() {
             return;
         }
         if (references.m_mapReferencedCommands.GetCount() == 0) {
-            ShowPageMessage(vardo::LoadText(IDS_VARDO_NO_REFERENCES));
+            vardo::TellQuit(vardo::LoadText(IDS_VARDO_NO_REFERENCES));
             return;
         }
         references.DoModal();

@@ -5,8 +5,6 @@
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
 
-#include <string>
-
 CVARDONewElementPage::CVARDONewElementPage(UINT nIDTemplate, UINT iconId, const char* className)
     : CVARDOBasePropPage(nIDTemplate), m_className(className) {
     if (newelement::SetTabIcon(*this, iconId))
@@ -31,7 +29,7 @@ CString CVARDONewElementPage::WorkspaceFileName() const {
 }
 
 void CVARDONewElementPage::OnDestroy() {
-    vardo::Guarded((std::string(m_className) + "::OnDestroy").c_str(), [&] {
+    vardo::Guarded(vardo::Where(m_className, "OnDestroy"), [&] {
         RemoveAllAnchors();
         if (newelement::DestroyTabIcon(*this))
             m_hIcon = nullptr;

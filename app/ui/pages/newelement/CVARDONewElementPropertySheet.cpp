@@ -5,7 +5,7 @@
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/QuitMessage.h"
 #include "app/ui/framework/SheetChecks.h"
 #include "app/ui/Resource.h"
 
@@ -64,10 +64,6 @@ BOOL CVARDONewElementPropertySheet::CanCreateWorkSpace() {
     IVARDOApplication* app = IVARDOApplication::Running();
     if (app == nullptr || !CVARDOPathDlg::IsFileNameExist(app->GetWorkspaceFileName()))
         return TRUE;
-    CVARDOMessageDlg message;
-    message.m_strText = vardo::LoadText(IDS_VARDO_WORKSPACE_EXISTS);
-    message.m_strOkText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowCancel = FALSE;
-    message.DoModal();
+    vardo::TellQuit(vardo::LoadText(IDS_VARDO_WORKSPACE_EXISTS));
     return FALSE;
 }

@@ -11,7 +11,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/assistant/CVARDODeviceFindPropPage.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
@@ -175,11 +175,7 @@ BOOL CVARDONewWorkSpacePropPage::CheckPageData() {
         if (CVARDOPathDlg::IsPathExists(m_strPath) != CVARDOPathDlg::PATH_EXISTS)
             return FALSE;
         if (CVARDOPathDlg::IsFileNameExist(WorkspaceFileName())) {
-            CVARDOMessageDlg message(this);
-            message.m_strText = vardo::LoadText(IDS_VARDO_WORKSPACE_EXISTS);
-            message.m_bShowOk = FALSE;
-            message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-            message.DoModal();
+            IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_WORKSPACE_EXISTS), this);
             return FALSE;
         }
         const bool last = m_pSheet->GetPageCount() == m_pSheet->GetActiveIndex() + 1;

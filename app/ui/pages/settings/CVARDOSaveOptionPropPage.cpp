@@ -9,7 +9,6 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/pages/settings/OptionPageParts.h"
@@ -127,11 +126,9 @@ bool CVARDOSaveOptionPropPage::FindCopy(const CString& fileName, UINT missingTex
     path += fileName;
     if (CVARDOPathDlg::IsFileNameExist(path))
         return true;
-    CVARDOMessageDlg message(this);
-    message.m_strText.Format(vardo::LoadText(missingText), path.GetString());
-    message.m_bShowOk = FALSE;
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.DoModal();
+    CString text;
+    text.Format(vardo::LoadText(missingText), path.GetString());
+    IVARDOProgramView::ShowNotice(text, this);
     return false;
 }
 
