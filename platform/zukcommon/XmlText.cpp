@@ -248,7 +248,8 @@ template <class Compose>
 // "<tag>", the text (escaped when `escape` is set), "</tag>" and the line end, `depth` tabs in.
 // Made inside each of its two callers, where `escape` is a constant: most lines of a document
 // are written here, and the call and the test of `escape` cost as much as a short line's copies.
-[[gnu::always_inline]] inline bool PutLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text, bool escape) {
+[[gnu::always_inline]] inline bool PutLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text,
+                                           bool escape) {
     const std::size_t room = LineRoom(depth, 2 * tag.size() + 6 + (escape ? EscapedRoom(text) : text.size()));
     return PutLineOf(
         stream, room, [&](char* to) __attribute__((always_inline)) {
