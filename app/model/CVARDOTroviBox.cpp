@@ -9,6 +9,9 @@
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 const char* const kRouterType = "DEVICE_ROUTER";
@@ -18,7 +21,8 @@ const int kHighestNetworkId = 255;
 
 // A configuration or calibration record that the device writes and reads under its name.
 struct CVARDOTroviBox::Record {
-    const char* name;
+    // A view, so that the reader's comparisons of a device's every child start with the lengths.
+    std::string_view name;
     zuk::CXmlHandler* (*get)(const CVARDOTroviBox& device);
 };
 
@@ -143,7 +147,7 @@ zuk::CXmlHandler* CVARDOTroviBox::startElement(const StartElementEvent& event) {
 }
 
 zuk::CXmlHandler* CVARDOTroviBox::Child(const StartElementEvent& event) {
-    const std::string tag = getString(event);
+    const std::string_view tag = event.name;
     if (tag == "CONNECTION") {
         // Without a TYPE the element holds the fields of a new connection's kind: an empty
         // kind would skip them and leave the whole element out of the next save.
@@ -193,7 +197,7 @@ bool CVARDOTroviBox::WriteChildren(std::ostream& stream, int depth) const {
         return false;
     }
     for (const Record& record : kRecords) {
-        if (!CVARDOXml::Present(record.get(*this)).streamElement(stream, record.name, depth))
+        if (!CVARDOXml::Present(record.get(*this)).streamElement(stream, std::string(record.name), depth))
             return false;
     }
     if (IsTBQ() && !CVARDOXml::Present(CVARDOXml::Present(m_calibration.get()).GetVE24CounterCollection())

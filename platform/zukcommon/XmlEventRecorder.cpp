@@ -185,14 +185,16 @@ private:
     static constexpr std::uint64_t kOnes = 0x0101010101010101u;
     static constexpr std::uint64_t kSpaces = kOnes * ' ';
 
-    // Whether each of the eight bytes is ' ', '\t', '\r' or '\n'.
+    // Whether each of the eight bytes is ' ', '\t', '\r' or '\n'. The parser hands over only
+    // characters that XML allows, among which these four are the only ones up to a space: any
+    // other control character stops the parse, and the tape of a parse that stopped is never
+    // replayed. So a byte is blank when it is no greater than a space.
     static bool AllBlank(std::uint64_t word) {
         constexpr std::uint64_t kLowBits = kOnes * 0x7f;
-        // The high bit of each byte that is zero, and no other bit.
-        const auto zeros = [](std::uint64_t bytes) { return ~(((bytes & kLowBits) + kLowBits) | bytes | kLowBits); };
-        const std::uint64_t blanks = zeros(word ^ kSpaces) | zeros(word ^ (kOnes * '\t')) |
-                                     zeros(word ^ (kOnes * '\n')) | zeros(word ^ (kOnes * '\r'));
-        return blanks == ~kLowBits;
+        // Adding this to a byte's low seven bits carries into its high bit from '!' on, and
+        // never into the next byte.
+        constexpr std::uint64_t kAboveSpace = kOnes * (0x80 - '!');
+        return ((((word & kLowBits) + kAboveSpace) | word) & ~kLowBits) == 0;
     }
 
     // The texts in cp1252: ASCII, nearly all of a document, as the parser holds it; the rest

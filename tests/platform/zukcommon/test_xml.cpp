@@ -574,7 +574,8 @@ TEST(XmlReader, TextBetweenChildrenCountsAsAWholePiece) {
 }
 
 // White space of every length before a child: one character that is no blank, wherever it
-// stands, makes the whole piece count; a non-breaking space is no blank.
+// stands, makes the whole piece count; the character after the space and a non-breaking space
+// are no blanks, and a control character among blanks fails the document.
 TEST(XmlReader, OneNonBlankAnywhereInWhiteSpaceMakesItCount) {
     const std::vector<std::string> blankOnly = {"start P", "start A", "data []", "end", "end", "end"};
     for (std::size_t length = 1; length <= 19; ++length) {
@@ -584,7 +585,8 @@ TEST(XmlReader, OneNonBlankAnywhereInWhiteSpaceMakesItCount) {
         bool ok = false;
         EXPECT_EQ(RecordCalls("<R><P>" + blanks + "<A/></P></R>", ok), blankOnly) << length;
         for (std::size_t at = 0; at < length; ++at) {
-            for (const auto& [written, read] : {std::pair{"x", "x"}, std::pair{"\xC2\xA0", "\xA0"}}) {
+            for (const auto& [written, read] :
+                 {std::pair{"x", "x"}, std::pair{"!", "!"}, std::pair{"\xC2\xA0", "\xA0"}}) {
                 const std::string before = blanks.substr(0, at);
                 const std::string after = blanks.substr(at + 1);
                 const std::vector<std::string> expected = {"start P", "start A", "data []", "end",
@@ -592,6 +594,8 @@ TEST(XmlReader, OneNonBlankAnywhereInWhiteSpaceMakesItCount) {
                 EXPECT_EQ(RecordCalls("<R><P>" + before + written + after + "<A/></P></R>", ok), expected)
                     << length << " " << at;
             }
+            RecordCalls("<R><P>" + blanks.substr(0, at) + "\x0B" + blanks.substr(at + 1) + "<A/></P></R>", ok);
+            EXPECT_FALSE(ok) << length << " " << at;
         }
     }
 }
