@@ -4,6 +4,8 @@
 
 #include "zukcommon/CUniqueId.h"
 
+#include <iterator>
+
 namespace {
 
 zuk::CUniqueId gGlobalVariableCollectionIds(0.4);
@@ -60,7 +62,7 @@ bool CVARDOGlobalVariableCollection::Initialize() {
 
 bool CVARDOGlobalVariableCollection::AddAllGlobalTimeVariable() {
     return vardo::Guarded("CVARDOGlobalVariableCollection::AddAllGlobalTimeVariable", false, [&] {
-        return AddRange(8, 65001, 1, "AddAllGlobalTimeVariable - Failed to add time variable with ID: ");
+        return AddRange(static_cast<int>(std::size(kTimeNames)), kTimeNames[0].id, 1, "AddAllGlobalTimeVariable - Failed to add time variable with ID: ");
     });
 }
 

@@ -44,8 +44,8 @@ CVARDOWeekTimerValueConfig::CVARDOWeekTimerValueConfig(CString id) {
 bool CVARDOWeekTimerValueConfig::Initialize() {
     return vardo::Guarded("CVARDOWeekTimerValueConfig::Initialize", false, [&] {
         m_id = gWeekLineIds.CreateId().c_str();
-        m_timerId = 65020;
-        m_value = "0.0";
+        m_timerId = kFirstTimerId;
+        m_value = kNoValue;
         return true;
     });
 }

@@ -77,10 +77,13 @@ private:
     friend class CVARDOTimerValueConfig<CVARDOWeekTimerValueConfig>;
     static constexpr const char* kClassName = "CVARDOWeekTimerValueConfig";
     static const CVARDOXmlField<CVARDOWeekTimerValueConfig> kFields[18];
+    // A new line's timer and value, as it is made and as Initialize sets it again.
+    static constexpr long kFirstTimerId = 65020;
+    static constexpr const char* kNoValue = "0.0";
 
-    zuk::CXmlLong m_timerId{65020};
+    zuk::CXmlLong m_timerId{kFirstTimerId};
     zuk::CXmlString m_name;
-    zuk::CXmlString m_value{"0.0"};
+    zuk::CXmlString m_value{kNoValue};
     zuk::CXmlDateTime m_time;
     zuk::CXmlBool m_days[kDays];
     zuk::CXmlBool m_timers[kTimers];

@@ -129,7 +129,7 @@ private:
         if (m_depth <= 0)
             return;
         if (!m_textOnTape && IsBlank(utf8)) {
-            m_blanks += utf8;
+            toTape([&](XmlEventTape&) { m_blanks += utf8; });
             return;
         }
         toTape([&](XmlEventTape& tape) {
