@@ -15,6 +15,7 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/gdi/CPen.h"
+#include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CMenu.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/MessageBox.h"
@@ -70,6 +71,7 @@ ON_COMMAND(ID_VARDO_TAB_NEW_PROGRAM, OnNewProgram)
 ON_COMMAND(ID_VARDO_TAB_DELETE_PROGRAM, OnDeleteProgram)
 ON_COMMAND(ID_VARDO_TAB_COPY_PROGRAM, OnCopyProgram)
 ON_COMMAND(ID_VARDO_TAB_PASTE_PROGRAM, OnPasteProgram)
+ON_UPDATE_COMMAND_UI(ID_VARDO_TAB_PASTE_PROGRAM, OnUpdatePasteProgram)
 ON_COMMAND(ID_VARDO_TAB_DELETE_ALL_PROGRAMS, OnDeleteAllPrograms)
 ON_COMMAND(ID_VARDO_TAB_REFRESH_ALL_PROGRAMS, OnRefreshAllPrograms)
 ON_COMMAND(ID_VARDO_TAB_EXPORT_PROGRAM, OnExportProgram)
@@ -666,8 +668,7 @@ void CVARDOFolderTabCtrl::OpenContextMenu(CPoint point) {
             continue;
         }
         UINT flags = MF_STRING;
-        if (item.command == ID_VARDO_TAB_PASTE_PROGRAM &&
-            (m_strCopiedProgramId.IsEmpty() || GetItemCount() > static_cast<int>(kMaxTabs) - 1))
+        if (item.command == ID_VARDO_TAB_PASTE_PROGRAM && !MayPaste())
             flags |= MF_GRAYED;
         menu.AppendMenu(flags, item.command, vardo::LoadText(item.text));
     }
@@ -697,6 +698,17 @@ void CVARDOFolderTabCtrl::OnCopyProgram() {
 
 void CVARDOFolderTabCtrl::OnPasteProgram() {
     Notify(kPasteProgram, 0, 0, m_strCopiedProgramId);
+}
+
+// The menu's owner updates its items before it is shown, and an item with a handler would be
+// enabled again: the paste item keeps the state the menu was built with.
+void CVARDOFolderTabCtrl::OnUpdatePasteProgram(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(MayPaste());
+}
+
+// A copied program, and room for one more tab.
+bool CVARDOFolderTabCtrl::MayPaste() const {
+    return !m_strCopiedProgramId.IsEmpty() && GetItemCount() <= static_cast<int>(kMaxTabs) - 1;
 }
 
 void CVARDOFolderTabCtrl::OnDeleteAllPrograms() {

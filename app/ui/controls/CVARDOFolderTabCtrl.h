@@ -151,6 +151,7 @@ protected:
     void OnDeleteProgram();
     void OnCopyProgram();
     void OnPasteProgram();
+    void OnUpdatePasteProgram(CCmdUI* pCmdUI);
     void OnDeleteAllPrograms();
     void OnRefreshAllPrograms();
     void OnExportProgram();
@@ -161,6 +162,7 @@ protected:
 
 private:
     CVARDOFolderTab* Tab(int index) const;
+    bool MayPaste() const;
     // The strip's x of the tab area's origin: the buttons' room minus the first visible tab's left.
     int ScrollOffset() const;
     void DrawTab(CDC* dc, CVARDOFolderTab& tab, BOOL selected);

@@ -165,6 +165,24 @@ TEST_F(FolderTabTest, TheContextMenuOffersThePasteOnlyWithACopyAndRoomForIt) {
     EXPECT_EQ(MenuAt(Middle(0))[3], "Programm einf\xfcgen (grau)") << "16 tabs";
 }
 
+// Before the menu shows, its owner updates the items; the paste item stays as the copy allows.
+TEST_F(FolderTabTest, TheShownMenuKeepsPasteGreyedWithoutACopy) {
+    AddTabs({"Eins", "Zwei"});
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, ID_VARDO_TAB_COPY_PROGRAM, "Programm kopieren");
+    menu.AppendMenu(MF_STRING, ID_VARDO_TAB_PASTE_PROGRAM, "Programm einf\xfcgen");
+    const auto shownGreyed = [&] {
+        strip.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.m_hMenu), 0);
+        return (menu.GetMenuState(ID_VARDO_TAB_PASTE_PROGRAM, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    };
+    EXPECT_TRUE(shownGreyed()) << "nothing copied";
+    EXPECT_EQ(menu.GetMenuState(ID_VARDO_TAB_COPY_PROGRAM, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    MenuAt(Middle(1), ID_VARDO_TAB_COPY_PROGRAM);
+    EXPECT_FALSE(shownGreyed()) << "a program copied";
+    menu.DestroyMenu();
+}
+
 TEST_F(FolderTabTest, ADragReportsItsSourceAndTheTabBeforeTheLastAsDestination) {
     AddTabs({"Eins", "Zwei", "Drei", "Vier"});
     strip.SetCurSel(0);
