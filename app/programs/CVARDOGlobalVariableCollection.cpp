@@ -62,7 +62,8 @@ bool CVARDOGlobalVariableCollection::Initialize() {
 
 bool CVARDOGlobalVariableCollection::AddAllGlobalTimeVariable() {
     return vardo::Guarded("CVARDOGlobalVariableCollection::AddAllGlobalTimeVariable", false, [&] {
-        return AddRange(static_cast<int>(std::size(kTimeNames)), kTimeNames[0].id, 1, "AddAllGlobalTimeVariable - Failed to add time variable with ID: ");
+        return AddRange(static_cast<int>(std::size(kTimeNames)), kTimeNames[0].id, 1,
+                        "AddAllGlobalTimeVariable - Failed to add time variable with ID: ");
     });
 }
 

@@ -20,8 +20,8 @@ public:
     // empty when not set.
     static CString SmsGateway();
 
-    // While one lives, the reads of its thread take the store as it stood at the first of them:
-    // the store's file is looked at once, and the records that a device makes together are
+    // While one lives, its thread reads each setting at most once and keeps the value of that
+    // read: the store's file is looked at once, and the records that a device makes together are
     // keyed alike. What the thread writes meanwhile is read back.
     class Snapshot {
     public:

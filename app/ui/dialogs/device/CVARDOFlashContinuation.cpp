@@ -1,11 +1,13 @@
 #include "app/ui/dialogs/device/CVARDOFlashContinuation.h"
 
+#include "zukcommon/CMonitor.h"
+
 #include <cmath>
 
 namespace {
 
 constexpr int kContinuationTries = 3;
-constexpr int kContinuationLogLevel = 6;
+constexpr int kContinuationLogLevel = zuk::CMonitor::Info;
 constexpr long kFirstPosition = 82;
 constexpr long kMovedOnByTime = -2;
 constexpr double kOldestStart = 36500.0; // 6 December 1999

@@ -1,7 +1,7 @@
 // Where both flash read-outs ask the device next: a read goes on from a time or from a position
 // the device names, and after passes that bring nothing new it moves on by itself, giving up
 // after three of them in a row. The read-out makes the requests and reads the answers; this
-// plans from them and logs its moves through `log` at level 6.
+// plans from them and logs its moves through `log` at the Info level.
 #pragma once
 
 #include "afx/CString.h"

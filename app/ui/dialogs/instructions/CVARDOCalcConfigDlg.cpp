@@ -292,10 +292,8 @@ void CVARDOCalcConfigDlg::OnEntryDelete(LONG rowPosition, BOOL* result) {
         CTroviListXRow row = RowAt(rowPosition, "OnEntryDelete");
         if (!row.IsValid())
             return;
-        if (!CVARDOValueListGrid::AskDelete(this)) {
-            *result = TRUE;
+        if (CVARDOValueListGrid::DeleteDeclined(this, result))
             return;
-        }
         const CString id = row.GetRowId();
         if (id.IsEmpty()) {
             LogEditorFailure("OnEntryDelete", "Empty row ID");

@@ -204,8 +204,6 @@ private:
     CString TimerFilter() const;
     void RememberFolder(const char* key, const CString& path);
     bool NumberWeekLines();
-    // The rows of `grid` rewritten in order from the lines of INDEX 1, 2, ...; false, logged under
-    // `where`, at the first row or line missing or row not rewritten.
     // The rows of `grid` numbered 1, 2, ... with their lines' INDEX; stops, logged under `where`
     // (`noRow` when a row is missing), at the first row, ID or line missing.
     template <class Line>
@@ -224,6 +222,8 @@ private:
     template <class Line>
     Line* EditedLine(CTroviListXRow& shown, const VARIANT* value, BOOL* result, const char* where, const char* noLine,
                      Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const);
+    // The rows of `grid` rewritten in order from the lines of INDEX 1, 2, ...; false, logged under
+    // `where`, at the first row or line missing or row not rewritten.
     template <class Line>
     bool RewriteRows(CTroviListX& grid, const char* where,
                      Line* (CVARDOGlobalTimerPropPage::*find)(const CString&) const,
