@@ -36,9 +36,11 @@ void CVARDOMessageDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_VARDO_MESSAGE_ANIMATION, m_animation);
 }
 
-void CVARDOMessageDlg::Tell(const CString& text, CWnd* pParent) {
+void CVARDOMessageDlg::Tell(const CString& text, CWnd* pParent, UINT okText) {
     CVARDOMessageDlg message(pParent);
     message.m_strText = text;
+    if (okText != 0)
+        message.m_strOkText = vardo::LoadText(okText);
     message.m_bShowCancel = FALSE;
     message.DoModal();
 }

@@ -17,8 +17,8 @@ public:
     explicit CVARDOMessageDlg(CWnd* pParent = nullptr);
     ~CVARDOMessageDlg() override;
 
-    // Tells the user `text` with the single button "OK".
-    static void Tell(const CString& text, CWnd* pParent = nullptr);
+    // Tells the user `text` with the single button "OK", or with the string `okText` on it.
+    static void Tell(const CString& text, CWnd* pParent = nullptr, UINT okText = 0);
 
     void SetLeftAligned(bool leftAligned) { m_bLeftAligned = leftAligned; }
 

@@ -10,7 +10,7 @@
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/framework/QuitMessage.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -206,7 +206,7 @@ bool CVARDOMBusTestDlg::ShowAnswer(long errorCode) {
 }
 
 void CVARDOMBusTestDlg::ShowFailure(UINT text, const char* logText) {
-    vardo::TellQuit(vardo::LoadText(text), this);
+    CVARDOMessageDlg::Tell(vardo::LoadText(text), this, IDS_VARDO_QUIT);
     CString line;
     line.Format("CVARDOMBusTestDlg::Initialize - %s", logText);
     vardo::LogLine(zuk::CMonitor::Info, line);

@@ -13,7 +13,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/CVARDOFileChooser.h"
-#include "app/ui/framework/QuitMessage.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
@@ -147,7 +147,7 @@ BOOL CVARDOFirmwareUploadDlg::Transfer(const Send& send, const Outcome& outcome)
         vardo::LogLine(zuk::CMonitor::Info, outcome.success);
         return TRUE;
     }
-    vardo::TellQuit(vardo::LoadText(outcome.failureText), this);
+    CVARDOMessageDlg::Tell(vardo::LoadText(outcome.failureText), this, IDS_VARDO_QUIT);
     vardo::LogFailure(outcome.failure);
     return FALSE;
 }

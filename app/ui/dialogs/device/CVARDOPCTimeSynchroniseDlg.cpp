@@ -10,7 +10,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/QuitMessage.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "win/WinSock.h"
 
 #include <cstdlib>
@@ -132,7 +132,7 @@ void CVARDOPCTimeSynchroniseDlg::OnButtonSynchronise() {
             GetDlgItemText(IDC_VARDO_PC_TIME, m_strLastSynchronise);
             SetDlgItemText(IDC_VARDO_LAST_SYNCHRONISE, m_strLastSynchronise);
         } else if (result == SyncResult::ServerFailed) {
-            vardo::TellQuit(vardo::LoadText(IDS_VARDO_SNTP_READ_FAILED), this);
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_SNTP_READ_FAILED), this, IDS_VARDO_QUIT);
         }
     });
 }
@@ -153,10 +153,10 @@ CVARDOPCTimeSynchroniseDlg::SyncResult CVARDOPCTimeSynchroniseDlg::TestSNTPServe
         }
         const CVARDONtpTime corrected = CVARDONtpTime::GetCurrentTime() + response.m_LocalClockOffset;
         if (client.SetClientTime(corrected)) {
-            vardo::TellQuit(vardo::LoadText(IDS_VARDO_PC_TIME_SET), this);
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_PC_TIME_SET), this, IDS_VARDO_QUIT);
             return SyncResult::Set;
         }
-        vardo::TellQuit(vardo::LoadText(IDS_VARDO_PC_TIME_NOT_SET), this);
+        CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_PC_TIME_NOT_SET), this, IDS_VARDO_QUIT);
         return SyncResult::SetFailed;
     });
     WSACleanup();

@@ -7,7 +7,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOFlashCardFileSet.h"
-#include "app/ui/framework/QuitMessage.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "win/Volume.h"
 
 #include <cmath>
@@ -82,7 +82,7 @@ void CVARDOPrepareFlashDlg::OnButtonSelectflash() {
         if (found && path[0] != '\0') {
             const CString root = win::VolumeRootOf(path).c_str();
             if (root.IsEmpty() || win::IsSystemVolume(root)) {
-                vardo::TellQuit(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_DRIVE_C), this);
+                CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_DRIVE_C), this, IDS_VARDO_QUIT);
                 m_strDrive.Empty();
                 select->EnableWindow(TRUE);
                 return;
@@ -100,14 +100,14 @@ void CVARDOPrepareFlashDlg::AcceptDrive(const CString& root) {
     GetDiskFreeSpace(root, &sectorsPerCluster, &bytesPerSector, &freeClusters, &totalClusters);
     char fileSystem[MAX_PATH] = {};
     if (GetDriveType(root) != DRIVE_REMOVABLE) {
-        vardo::TellQuit(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_NOT_REMOVABLE), this);
+        CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_NOT_REMOVABLE), this, IDS_VARDO_QUIT);
     } else if (bytesPerSector != CVARDOFlashCardFileSet::kSectorBytes) {
-        vardo::TellQuit(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_BAD_SECTORS), this);
+        CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_BAD_SECTORS), this, IDS_VARDO_QUIT);
     } else if (!GetVolumeInformation(root, nullptr, 0, nullptr, nullptr, nullptr, fileSystem, sizeof fileSystem) ||
                CString(fileSystem) != "FAT") {
         CString text;
         text.Format(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_NOT_FAT), fileSystem);
-        vardo::TellQuit(text, this);
+        CVARDOMessageDlg::Tell(text, this, IDS_VARDO_QUIT);
     } else {
         m_strDrive = root;
         m_dSize = CardMBytes(sectorsPerCluster, bytesPerSector, totalClusters);
@@ -143,11 +143,11 @@ BOOL CVARDOPrepareFlashDlg::ImagePrepare() {
         return FALSE;
     }
     if (m_dFree != m_dSize || !m_bAllClustersFree) {
-        vardo::TellQuit(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_NOT_EMPTY), this);
+        CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_NOT_EMPTY), this, IDS_VARDO_QUIT);
         return FALSE;
     }
     if (!largeEnough) {
-        vardo::TellQuit(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_TOO_SMALL), this);
+        CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_TOO_SMALL), this, IDS_VARDO_QUIT);
         return FALSE;
     }
     EnableWindow(FALSE);
@@ -158,10 +158,10 @@ BOOL CVARDOPrepareFlashDlg::ImagePrepare() {
         // The card is not ready: saying so beats the success message the device would fail on.
         CString text;
         text.Format(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_WRITE_FAILED), m_strFailedFile.GetString());
-        vardo::TellQuit(text, this);
+        CVARDOMessageDlg::Tell(text, this, IDS_VARDO_QUIT);
         return FALSE;
     }
-    vardo::TellQuit(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_DONE), this);
+    CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_PREPARE_FLASH_DONE), this, IDS_VARDO_QUIT);
     return TRUE;
 }
 

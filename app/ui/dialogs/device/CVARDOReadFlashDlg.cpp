@@ -30,7 +30,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/dialogs/device/CVARDOFlashDataFile.h"
 #include "app/ui/framework/CVARDOFileChooser.h"
-#include "app/ui/framework/QuitMessage.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -600,7 +600,7 @@ void CVARDOReadFlashDlg::DownloadToFile() {
     if (fromDirectory && !OpenDirectory()) {
         CString text;
         text.Format(vardo::LoadText(IDS_VARDO_READFLASH_DIRECTORY_INVALID), m_strDirectory.GetString());
-        vardo::TellQuit(text, this);
+        CVARDOMessageDlg::Tell(text, this, IDS_VARDO_QUIT);
         return;
     }
     CWinApp* app = AfxGetApp();
@@ -635,13 +635,13 @@ void CVARDOReadFlashDlg::ExportAndReport() {
         // Nothing was saved, so the folder is not offered again and no success is claimed.
         CString text;
         text.Format(vardo::LoadText(IDS_VARDO_READFLASH_NOT_WRITTEN), m_strOutputPath.GetString());
-        vardo::TellQuit(text, this);
+        CVARDOMessageDlg::Tell(text, this, IDS_VARDO_QUIT);
         return;
     }
     if (CWinApp* app = AfxGetApp())
         app->WriteProfileString(kReadFlashSettings, kReadFlashDirKey, CVARDOFileSpec(m_strOutputPath).Directory());
     if (removed)
-        vardo::TellQuit(vardo::LoadText(IDS_VARDO_READFLASH_DONE), this);
+        CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_READFLASH_DONE), this, IDS_VARDO_QUIT);
     else
         vardo::LogFailure("CVARDOReadFlashDlg::OnButtonStart - Failed to remove all programs");
 }
@@ -761,7 +761,7 @@ int CVARDOReadFlashDlg::Download(bool fromDirectory) {
         if (!RebuildPrograms(read))
             return 0;
         if (read.flashIds.GetSize() == 0) {
-            vardo::TellQuit(vardo::LoadText(IDS_VARDO_READFLASH_NO_DATA), this);
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_READFLASH_NO_DATA), this, IDS_VARDO_QUIT);
             ReadFlashLog(zuk::CMonitor::Warning, "Count flash channel: 0");
             return 1;
         }

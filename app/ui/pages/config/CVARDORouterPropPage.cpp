@@ -10,7 +10,7 @@
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/framework/QuitMessage.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/ViewRead.h"
 #include "app/ui/framework/PageActivation.h"
 #include "app/ui/pages/config/CVARDORouterChoices.h"
@@ -287,7 +287,7 @@ void CVARDORouterPropPage::OnButtonRouterFill() {
             GetDlgItemText(IDC_VARDO_ROUTER_PORT, port);
             const long number = LeadingNumber(port);
             if (port.IsEmpty() || number < kLowestPort || number > kHighestPort) {
-                vardo::TellQuit(vardo::LoadText(IDS_VARDO_INVALID_PORT), this);
+                CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_INVALID_PORT), this, IDS_VARDO_QUIT);
                 return;
             }
         }

@@ -27,7 +27,7 @@
 #include "app/ui/dialogs/bustests/CVARDOSBusTestDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/framework/QuitMessage.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include <memory>
 
@@ -154,7 +154,7 @@ BOOL CVARDOInputMainPropPage::OnUpdateEditField() {
 BOOL CVARDOInputMainPropPage::RefuseField(UINT fieldName) {
     CString text;
     text.Format(vardo::LoadText(IDS_VARDO_FIELD_EMPTY), static_cast<LPCSTR>(vardo::LoadText(fieldName)));
-    vardo::TellQuit(text);
+    CVARDOMessageDlg::Tell(text, nullptr, IDS_VARDO_QUIT);
     return FALSE;
 }
 
@@ -180,7 +180,7 @@ BOOL CVARDOInputMainPropPage::TestInstructionProperty() {
             return RefuseField(IDS_VARDO_STORAGE_CYCLE);
         const BOOL minutes = IsDlgButtonChecked(IDC_VARDO_INPUT_CYCLE_MINUTES) == BST_CHECKED;
         if (!valueChange && !CVARDOSelectedInputsPropertyDlg::IsCycleAllowed(cycle, minutes, microCycle, microSeconds)) {
-            vardo::TellQuit(vardo::LoadText(IDS_VARDO_MEASURING_CYCLE_TOO_SHORT));
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_MEASURING_CYCLE_TOO_SHORT), nullptr, IDS_VARDO_QUIT);
             return FALSE;
         }
         if (!CanCommit())

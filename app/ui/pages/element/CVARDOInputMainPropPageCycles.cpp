@@ -13,7 +13,7 @@
 #include "app/ui/dialogs/programs/CVARDOCommandReferencesDlg.h"
 #include "app/ui/dialogs/programs/CVARDOGroupChoiceDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/framework/QuitMessage.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include <initializer_list>
 
@@ -359,7 +359,7 @@ void CVARDOInputMainPropPage::OnButtonSearchReferences() {
             return;
         }
         if (references.m_mapReferencedCommands.GetCount() == 0) {
-            vardo::TellQuit(vardo::LoadText(IDS_VARDO_NO_REFERENCES));
+            CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_NO_REFERENCES), nullptr, IDS_VARDO_QUIT);
             return;
         }
         references.DoModal();

@@ -5,7 +5,7 @@
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/ui/framework/QuitMessage.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/SheetChecks.h"
 #include "app/ui/Resource.h"
 
@@ -64,6 +64,6 @@ BOOL CVARDONewElementPropertySheet::CanCreateWorkSpace() {
     IVARDOApplication* app = IVARDOApplication::Running();
     if (app == nullptr || !CVARDOPathDlg::IsFileNameExist(app->GetWorkspaceFileName()))
         return TRUE;
-    vardo::TellQuit(vardo::LoadText(IDS_VARDO_WORKSPACE_EXISTS));
+    CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_WORKSPACE_EXISTS), nullptr, IDS_VARDO_QUIT);
     return FALSE;
 }
