@@ -4,10 +4,11 @@
 // libxml2 SAX pass over the same file and a bare write of its bytes (temporary file, flush,
 // rename, as the save replaces the file). Goals: open within 3 times the bare SAX pass and save
 // within 2 times the bare write, at every size, so that both stay linear in the file's size.
-// After the runs a table gives each size's cost per MB and the ratios beside the goals; the
-// largest size runs each case once three times over, and the table takes the median of the
-// three, so that one slow run does not decide. `--benchmark_filter=/10/` keeps to the smallest
-// size.
+// After the runs a table gives each size's cost per MB and the ratios beside the goals. The
+// largest size runs each case once, five times over, a case and its floor in turns (open, SAX
+// pass, open, ...), and the table takes the medians: this machine's speed drifts over the
+// seconds that these runs take, and taken in turns a case and its floor see the same machine.
+// `--benchmark_filter=/10/` keeps to the smallest size.
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOBuilding.h"
@@ -25,6 +26,8 @@
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -258,9 +261,11 @@ void BM_BareWrite(benchmark::State& state) {
 
 constexpr double kOpenGoal = 3.0;
 constexpr double kSaveGoal = 2.0;
+constexpr int kLargestTurns = 5;
 
 // The console's report, and after it each size's milliseconds per MB of the file for the four
-// cases with the ratios of open to the SAX pass and of save to the bare write.
+// cases with the ratios of open to the SAX pass and of save to the bare write; a case that did
+// not run shows as such.
 class CostPerMegabyteReporter : public benchmark::ConsoleReporter {
 public:
     CostPerMegabyteReporter() : ConsoleReporter(OO_Tabular) {}
@@ -269,12 +274,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto size = run.counters.find("file_MB");
-            if (run.error_occurred || !Counts(run) || size == run.counters.end())
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || size == run.counters.end())
                 continue;
             Size& row = m_sizes[std::stoi(run.run_name.args)];
             row.megabytes = size->second.value;
-            row.repetitions = run.repetitions;
-            row.msPerMegabyte[run.run_name.function_name] = run.GetAdjustedRealTime() / size->second.value;
+            row.msPerMegabyte[run.run_name.function_name].push_back(run.GetAdjustedRealTime() / size->second.value);
         }
     }
 
@@ -284,52 +288,77 @@ public:
         out << "\n   file_MB  open ms/MB   SAX ms/MB  open/SAX (goal <= " << kOpenGoal
             << ")  save ms/MB  write ms/MB  save/write (goal <= " << kSaveGoal << ")\n";
         for (auto& [projects, row] : m_sizes) {
-            const double open = row.msPerMegabyte["BM_OpenWorkspace"];
-            const double sax = row.msPerMegabyte["BM_BareSaxPass"];
-            const double save = row.msPerMegabyte["BM_SaveWorkspace"];
-            const double write = row.msPerMegabyte["BM_BareWrite"];
+            const double open = row.Median("BM_OpenWorkspace");
+            const double sax = row.Median("BM_BareSaxPass");
+            const double save = row.Median("BM_SaveWorkspace");
+            const double write = row.Median("BM_BareWrite");
             char line[200];
-            std::snprintf(line, sizeof line, "%10.1f %11.2f %11.2f %9.2fx %-12s %11.2f %12.2f %10.2fx %s\n",
-                          row.megabytes, open, sax, open / sax, open / sax <= kOpenGoal ? "met" : "MISSED", save, write,
-                          save / write, save / write <= kSaveGoal ? "met" : "MISSED");
+            std::snprintf(line, sizeof line, "%10.1f %11.2f %11.2f %s %11.2f %12.2f %s\n", row.megabytes, open, sax,
+                          Ratio(open, sax, kOpenGoal).c_str(), save, write, Ratio(save, write, kSaveGoal).c_str());
             out << line;
         }
         for (const auto& [projects, row] : m_sizes)
-            if (row.repetitions > 1)
-                out << "   the figures of " << row.megabytes << " MB are the medians of " << row.repetitions
-                    << " runs\n";
+            if (row.Runs() > 1)
+                out << "   the figures of " << row.megabytes << " MB are the medians of " << row.Runs()
+                    << " runs, each case taken in turns with its floor\n";
     }
 
 private:
-    // A case that runs once counts as it ran; one repeated counts by the median of its runs.
-    static bool Counts(const Run& run) {
-        return run.repetitions > 1 ? run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"
-                                   : run.run_type == Run::RT_Iteration;
-    }
-
     struct Size {
         double megabytes = 0;
-        std::int64_t repetitions = 1;
-        std::map<std::string, double> msPerMegabyte;
+        std::map<std::string, std::vector<double>> msPerMegabyte;
+
+        // The median of a case's runs; NaN when it did not run.
+        double Median(const std::string& name) {
+            std::vector<double>& runs = msPerMegabyte[name];
+            if (runs.empty())
+                return std::nan("");
+            std::sort(runs.begin(), runs.end());
+            const std::size_t half = runs.size() / 2;
+            return runs.size() % 2 == 1 ? runs[half] : (runs[half - 1] + runs[half]) / 2;
+        }
+        std::size_t Runs() const {
+            std::size_t most = 0;
+            for (const auto& [name, runs] : msPerMegabyte)
+                most = std::max(most, runs.size());
+            return most;
+        }
     };
+
+    static std::string Ratio(double cost, double floor, double goal) {
+        char text[40];
+        if (std::isnan(cost) || std::isnan(floor))
+            std::snprintf(text, sizeof text, "%10s %-12s", "-", "not run");
+        else
+            std::snprintf(text, sizeof text, "%9.2fx %-12s", cost / floor, cost / floor <= goal ? "met" : "MISSED");
+        return text;
+    }
+
     std::map<int, Size> m_sizes;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // Size by size, so that each workspace is made once; the largest runs each case once, three
-    // times over.
+    // Size by size, so that each workspace is made once; the largest runs each case once, five
+    // times over, in turns with its floor.
+    using Case = std::pair<const char*, void (*)(benchmark::State&)>;
+    const std::pair<Case, Case> pairs[] = {
+        {{"BM_OpenWorkspace", &BM_OpenWorkspace}, {"BM_BareSaxPass", &BM_BareSaxPass}},
+        {{"BM_SaveWorkspace", &BM_SaveWorkspace}, {"BM_BareWrite", &BM_BareWrite}}};
     for (const int projects : {10, 100, 1000}) {
-        for (const auto& [name, run] :
-             {std::pair{"BM_OpenWorkspace", &BM_OpenWorkspace}, std::pair{"BM_BareSaxPass", &BM_BareSaxPass},
-              std::pair{"BM_SaveWorkspace", &BM_SaveWorkspace}, std::pair{"BM_BareWrite", &BM_BareWrite}}) {
-            benchmark::internal::Benchmark* bench =
-                benchmark::RegisterBenchmark(name, run)->Arg(projects)->Unit(benchmark::kMillisecond);
-            if (projects == 1000)
-                bench->Iterations(1)->Repetitions(3);
-            else
-                bench->MinTime(1.0);
+        for (const auto& [measured, floor] : pairs) {
+            const int turns = projects == 1000 ? kLargestTurns : 1;
+            for (int turn = 0; turn < turns; ++turn) {
+                for (const auto& [name, run] : {measured, floor}) {
+                    benchmark::internal::Benchmark* bench =
+                        benchmark::RegisterBenchmark(name, run)->Arg(projects)->Unit(benchmark::kMillisecond);
+                    if (projects == 1000)
+                        bench->Iterations(1);
+                    else
+                        bench->MinTime(1.0);
+                }
+            }
         }
     }
     benchmark::Initialize(&argc, argv);
