@@ -15,6 +15,18 @@ double CVARDOComValues::Date(const VARIANT& value) {
     return SUCCEEDED(VariantChangeType(&date, &value, 0, VT_DATE)) ? date.date : 0.0;
 }
 
+double CVARDOComValues::Real(const VARIANT& value) {
+    CComVariant number;
+    return SUCCEEDED(VariantChangeType(&number, &value, 0, VT_R8)) ? number.dblVal : 0.0;
+}
+
 CString CVARDOComValues::Text(BSTR text) {
     return zuk::CStringUtility::bstrToCString(text);
+}
+
+CString CVARDOComValues::Text(const VARIANT& value) {
+    CComVariant text;
+    if (FAILED(VariantChangeType(&text, &value, 0, VT_BSTR)))
+        return CString();
+    return Text(text.bstrVal);
 }

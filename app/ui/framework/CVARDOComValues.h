@@ -1,5 +1,6 @@
-// The values in the device library's answers as the dialogs show them: a VARIANT as a whole
-// number or a date, 0 where it does not convert, and a BSTR as text in the program's code page.
+// The values in the device library's answers and the grids' cells as the dialogs show them: a
+// VARIANT as a whole or real number, a date or text, 0 or the empty text where it does not
+// convert, and a BSTR as text in the program's code page.
 #pragma once
 
 #include "afx/CString.h"
@@ -11,6 +12,8 @@ public:
     static long Number(const VARIANT& value, VARTYPE type = VT_I4);
     // In days from 30 December 1899.
     static double Date(const VARIANT& value);
+    static double Real(const VARIANT& value);
     // A null BSTR is the empty text.
     static CString Text(BSTR text);
+    static CString Text(const VARIANT& value);
 };

@@ -10,6 +10,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/dialogs/buses/CVARDOFieldDlg.h"
 #include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
@@ -223,9 +224,9 @@ void CVARDOFieldConfigDlg::OnEntryCopyEnd(LONG position, BOOL* result) {
         config->SetName(row.GetValue(kNameColumn));
         config->SetUnit(row.GetValue(kUnitColumn));
         CString number;
-        number.Format("%f", CVARDOValueListGrid::Real(row.GetCell(kOffsetColumn)));
+        number.Format("%f", CVARDOComValues::Real(row.GetCell(kOffsetColumn)));
         config->SetOffset(number);
-        number.Format("%f", CVARDOValueListGrid::Real(row.GetCell(kFactorColumn)));
+        number.Format("%f", CVARDOComValues::Real(row.GetCell(kFactorColumn)));
         config->SetFactor(number);
         row.SetRowId(config->GetId());
         if (GetCurrentConfigSize() + GetEntrySize(*config) > kMaxConfigSize) {
@@ -271,7 +272,7 @@ void CVARDOFieldConfigDlg::OnItemEditEnd(LONG position, LONG column, const VARIA
         CVARDOFieldValueConfig* config = RowConfig(row, "CVARDOFieldConfigDlg::OnItemEditEnd");
         if (config == nullptr)
             return;
-        const CString text = CVARDOValueListGrid::Text(*value);
+        const CString text = CVARDOComValues::Text(*value);
         switch (column) {
         case kNameColumn:
             if (GetCurrentConfigSize() + text.GetLength() - config->GetName().GetLength() > kMaxConfigSize) {
@@ -285,10 +286,10 @@ void CVARDOFieldConfigDlg::OnItemEditEnd(LONG position, LONG column, const VARIA
             config->SetUnit(text);
             break;
         case kOffsetColumn:
-            config->SetOffset(FieldListNumber(CVARDOValueListGrid::Real(*value)));
+            config->SetOffset(FieldListNumber(CVARDOComValues::Real(*value)));
             break;
         case kFactorColumn:
-            config->SetFactor(FieldListNumber(CVARDOValueListGrid::Real(*value)));
+            config->SetFactor(FieldListNumber(CVARDOComValues::Real(*value)));
             break;
         default:
             break;

@@ -152,8 +152,8 @@ BOOL CVARDOIO24CounterDlg::ReadEditField() {
                 return FALSE;
             }
             const bool flash = CVARDOComValues::Number(row.GetCell(kCounterFlashColumn)) != 0;
-            const CString name = CVARDOValueListGrid::Text(row.GetCell(kCounterNameColumn));
-            const CString unit = CVARDOValueListGrid::Text(row.GetCell(kCounterUnitColumn));
+            const CString name = CVARDOComValues::Text(row.GetCell(kCounterNameColumn));
+            const CString unit = CVARDOComValues::Text(row.GetCell(kCounterUnitColumn));
             CVARDOIO24Counter* counter = GetCounterAt(position);
             if (counter == nullptr)
                 continue;

@@ -365,10 +365,10 @@ void CVARDOLONBusDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT* v
             config->SetIndex(vardo::DecimalText(static_cast<short>(CVARDOComValues::Number(*value))));
             break;
         case kTypeColumn:
-            config->SetSnvtType(CVARDOValueListGrid::Text(*value));
+            config->SetSnvtType(CVARDOComValues::Text(*value));
             break;
         case kNameColumn:
-            config->SetName(CVARDOValueListGrid::Text(*value));
+            config->SetName(CVARDOComValues::Text(*value));
             break;
         default:
             break;

@@ -337,7 +337,7 @@ void CVARDOModBusConfigDlg::OnItemEditEnd(LONG position, LONG column, const VARI
         CVARDOModBusValueConfig* config = RowValue(position, "CVARDOModBusConfigDlg::OnItemEditEnd");
         if (config == nullptr || value == nullptr)
             return;
-        const CString text = CVARDOValueListGrid::Text(*value);
+        const CString text = CVARDOComValues::Text(*value);
         switch (column) {
         case kNameColumn: {
             CTroviListXRow row(m_troviList.GetRow(position));

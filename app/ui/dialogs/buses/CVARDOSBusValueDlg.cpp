@@ -6,6 +6,7 @@
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
+#include "app/ui/framework/CVARDOComValues.h"
 #include "com/CComVariant.h"
 #include "controls/grid/TroviListX_i.h"
 
@@ -33,8 +34,8 @@ void SBusListRealColumn(CTroviListXColumn& column) {
 void SBusListFromRow(const CTroviListXRow& row, CVARDOSBusInstructionValue& value) {
     using Dlg = CVARDOSBusValueDlg;
     value.SetName(row.GetValue(Dlg::kNameColumn));
-    value.SetOffset(SBusListNumber(CVARDOValueListGrid::Real(row.GetCell(Dlg::kOffsetColumn))));
-    value.SetFactor(SBusListNumber(CVARDOValueListGrid::Real(row.GetCell(Dlg::kFactorColumn))));
+    value.SetOffset(SBusListNumber(CVARDOComValues::Real(row.GetCell(Dlg::kOffsetColumn))));
+    value.SetFactor(SBusListNumber(CVARDOComValues::Real(row.GetCell(Dlg::kFactorColumn))));
     value.SetUnit(row.GetValue(Dlg::kUnitColumn));
 }
 
@@ -272,16 +273,16 @@ void CVARDOSBusValueDlg::OnItemEditEnd(LONG position, LONG column, const VARIANT
         }
         switch (column) {
         case kNameColumn:
-            edited->SetName(CVARDOValueListGrid::Text(*value));
+            edited->SetName(CVARDOComValues::Text(*value));
             break;
         case kOffsetColumn:
-            edited->SetOffset(SBusListNumber(CVARDOValueListGrid::Real(*value)));
+            edited->SetOffset(SBusListNumber(CVARDOComValues::Real(*value)));
             break;
         case kFactorColumn:
-            edited->SetFactor(SBusListNumber(CVARDOValueListGrid::Real(*value)));
+            edited->SetFactor(SBusListNumber(CVARDOComValues::Real(*value)));
             break;
         case kUnitColumn:
-            edited->SetUnit(CVARDOValueListGrid::Text(*value));
+            edited->SetUnit(CVARDOComValues::Text(*value));
             break;
         default:
             return;

@@ -6,12 +6,10 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/framework/CVARDOColumnShares.h"
-#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComPtr.h"
-#include "com/CComVariant.h"
 #include "zukcommon/CStringUtility.h"
 
 namespace {
@@ -148,19 +146,7 @@ CString CVARDOValueListGrid::RowId(const CTroviListXRow& row, const CString& whe
     return id;
 }
 
-CString CVARDOValueListGrid::Text(const VARIANT& value) {
-    CComVariant text;
-    if (FAILED(VariantChangeType(&text, &value, 0, VT_BSTR)))
-        return CString();
-    return CVARDOComValues::Text(text.bstrVal);
-}
-
 void CVARDOValueListGrid::Refuse(BOOL* result, const CString& failure) {
     vardo::LogFailure(failure);
     *result = FALSE;
-}
-
-double CVARDOValueListGrid::Real(const VARIANT& value) {
-    CComVariant number;
-    return SUCCEEDED(VariantChangeType(&number, &value, 0, VT_R8)) ? number.dblVal : 0.0;
 }

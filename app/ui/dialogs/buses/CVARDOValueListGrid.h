@@ -1,7 +1,7 @@
 // What the bus editors' value lists share around their grid: the columns made and sized as shares
 // of the grid's width, the grid's language by the program's, the server's unit names, the
-// program's message dialog for their questions and notices, and the cells read as the grid
-// reports them.
+// program's message dialog for their questions and notices, and the rows numbered and read by
+// their ids.
 #pragma once
 
 #include "afx/CString.h"
@@ -80,9 +80,6 @@ public:
         }
         return true;
     }
-    // A cell value as text and as a real number (0 for one that does not convert).
-    static CString Text(const VARIANT& value);
-    static double Real(const VARIANT& value);
     // `failure` logged and the event reported as not handled.
     static void Refuse(BOOL* result, const CString& failure);
     // A grid event's handler under the failure convention: an exception is logged under `where`

@@ -10,7 +10,6 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/sidefiles/OBISDecoder.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "com/CComVariant.h"
@@ -258,7 +257,7 @@ void CVARDOCLBusTestDlg::FillListCtrlWithValues(ICLBusInstruction* server, IVard
             CComVariant obis, raw, reg, value, unit, time;
             com::ThrowIfFailed(
                 server->GetLogDataEx(CComVariant(static_cast<INT>(i)), &obis, &raw, &reg, &value, &unit, &time));
-            const CString rawText = CVARDOValueListGrid::Text(raw);
+            const CString rawText = CVARDOComValues::Text(raw);
             CString valueText;
             if (value.vt == VT_R8) {
                 const int places = GetDecimalPlaces(rawText);
@@ -268,10 +267,10 @@ void CVARDOCLBusTestDlg::FillListCtrlWithValues(ICLBusInstruction* server, IVard
             } else if (value.vt == VT_I4) {
                 valueText.Format("%0.2f", static_cast<double>(value.lVal));
             } else if (value.vt == VT_BSTR) {
-                valueText = CVARDOValueListGrid::Text(value);
+                valueText = CVARDOComValues::Text(value);
             }
             const double stamp = CVARDOComValues::Date(time);
-            const CString regText = CVARDOValueListGrid::Text(reg);
+            const CString regText = CVARDOComValues::Text(reg);
             CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
             if (!row.IsValid())
                 continue;
@@ -280,7 +279,7 @@ void CVARDOCLBusTestDlg::FillListCtrlWithValues(ICLBusInstruction* server, IVard
             row.SetValue(column++, CComVariant(regText.GetString()));
             row.SetValue(column++, CComVariant(rawText.GetString()));
             row.SetValue(column++, CComVariant(valueText.GetString()));
-            row.SetValue(column++, CComVariant(CVARDOValueListGrid::Text(unit).GetString()));
+            row.SetValue(column++, CComVariant(CVARDOComValues::Text(unit).GetString()));
             if (withTime)
                 row.SetValue(column++, CComVariant(zuk::CDateTime(stamp).Format(kCLBusTestLocale, 0).GetString()));
             row.SetValue(column, CComVariant(OBISDecoder::Decode(regText, language).GetString()));

@@ -5,7 +5,6 @@
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -120,7 +119,7 @@ bool CVARDOLonBusTestDlg::FillListCtrlWithValues(ILONDataCollection* collection)
             if (!row.IsValid())
                 return false;
             CComVariant unitCode, validFlag;
-            const double shown = CVARDOValueListGrid::Real(value);
+            const double shown = CVARDOComValues::Real(value);
             CComBSTR unitText;
             if (vardo && SUCCEEDED(unitCode.ChangeType(VT_UI1, &unit)))
                 com::ThrowIfFailed(vardo->GetSNVTUnit(unitCode, &unitText));

@@ -7,10 +7,10 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "com/CComBSTR.h"
+#include "com/CComVariant.h"
 #include "com/_com_error.h"
 
 #include <array>
@@ -168,7 +168,7 @@ bool CVARDOModBusTestDlg::FillListCtrlWithValues(IModBusDataCollection* collecti
             com::ThrowIfFailed(collection->GetModBusDataAt(CComVariant(static_cast<INT>(i)), &value, &valid));
             const CString number = vardo::DecimalText(i + 1);
             CString text;
-            text.Format("%.6f", CVARDOValueListGrid::Real(value));
+            text.Format("%.6f", CVARDOComValues::Real(value));
             const int row = m_list.AddItem(static_cast<int>(i), number, "VALUE", number);
             m_list.SetItemText(row, 1, text);
         }

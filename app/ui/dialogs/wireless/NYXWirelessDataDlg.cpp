@@ -192,10 +192,8 @@ CString NYXWirelessDataDlg::WirelessMbusText(IData* record, const CString& date)
         com::ThrowIfFailed(telegram->GetDataAt(CComVariant(position), &value, &unit, &unitCode, &type, &found));
         if (CVARDOComValues::Number(found) == 0)
             break;
-        CComVariant number;
-        VariantChangeType(&number, &value, 0, VT_R8);
         CString item;
-        item.Format(" %.6f [%s]   ", number.dblVal, CVARDOComValues::Text(unit).GetString());
+        item.Format(" %.6f [%s]   ", CVARDOComValues::Real(value), CVARDOComValues::Text(unit).GetString());
         text += item;
     }
     return text;
