@@ -11,7 +11,7 @@
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
 #include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
 #include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOFileChooser.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 
 #include "zukcommon/CFileUtility.h"
@@ -133,10 +133,10 @@ BOOL CVARDOMBusReadChannelDlg::FormatTemplate(CString& bytes) {
 }
 
 BOOL CVARDOMBusReadChannelDlg::ChooseSavePath() {
-    CVARDOFileDlg dialog(FALSE, "csv", "*.csv", kCommandsSaveFlags, kCommandsSaveFilter, this);
-    if (dialog.DoModal() != IDOK)
+    const CString chosen = CVARDOFileChooser::Choose(FALSE, "csv", kCommandsSaveFlags, kCommandsSaveFilter, CString(), this);
+    if (chosen.IsEmpty())
         return FALSE;
-    m_strPath = dialog.GetPathName();
+    m_strPath = chosen;
     SetDlgItemText(IDC_VARDO_MBUS_TEMPLATE_PATH, m_strPath);
     return TRUE;
 }

@@ -11,7 +11,7 @@
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOMBusTemplateLine.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOFileChooser.h"
 
 #include "zukcommon/CFileUtility.h"
 
@@ -27,17 +27,14 @@ void CVARDOMBusReadChannelDlg::OnButtonOpenMbusCsv() {
         CWinApp* app = AfxGetApp();
         const CString folder = app != nullptr ? app->GetProfileString(kTemplateSection, kTemplateFolderEntry, "") : CString();
         const CString filter = vardo::LoadText(IDS_VARDO_CSV_FILE) + " (*.csv)|*.csv|";
-        CVARDOFileDlg dialog(TRUE, "csv", "*.csv",
-                             OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON, filter, this);
-        if (!folder.IsEmpty())
-            dialog.m_ofn.lpstrInitialDir = folder.GetString();
-        if (dialog.DoModal() != IDOK)
+        const CString chosen = CVARDOFileChooser::Choose(
+            TRUE, "csv", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_NONETWORKBUTTON, filter, folder, this);
+        if (chosen.IsEmpty())
             return;
-        m_strPath = dialog.GetPathName();
+        m_strPath = chosen;
         SetDlgItemText(IDC_VARDO_MBUS_TEMPLATE_PATH, m_strPath);
-        Enable(IDC_VARDO_MBUS_TEMPLATE_READ, !m_strPath.IsEmpty());
-        if (!m_strPath.IsEmpty())
-            OnButtonReadMbusChannels();
+        Enable(IDC_VARDO_MBUS_TEMPLATE_READ, TRUE);
+        OnButtonReadMbusChannels();
         // The chosen file's folder with its separator, however often the file's name recurs in the path.
         if (app != nullptr)
             app->WriteProfileString(kTemplateSection, kTemplateFolderEntry, CVARDOFileSpec(m_strPath).Directory());
