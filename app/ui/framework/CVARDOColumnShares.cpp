@@ -5,10 +5,14 @@ std::vector<int> CVARDOColumnShares::Widths(std::span<const Column> columns, int
     std::vector<int> widths;
     int given = 0;
     for (const Column& column : columns) {
-        widths.push_back(width * column.share / shares);
+        widths.push_back(Width(column.share, shares, width));
         given += widths.back();
     }
     if (lastTakesRest && !widths.empty())
         widths.back() = width - (given - widths.back()) - 2;
     return widths;
+}
+
+int CVARDOColumnShares::Width(int share, int shares, int width) {
+    return width * share / shares;
 }

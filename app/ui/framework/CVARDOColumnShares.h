@@ -19,4 +19,6 @@ public:
     // Each column's `share` of `shares` in `width`; with `lastTakesRest` the last one instead
     // gets the rest less 2.
     static std::vector<int> Widths(std::span<const Column> columns, int shares, int width, bool lastTakesRest);
+    // One column's `share` of `shares` in `width`.
+    static int Width(int share, int shares, int width);
 };

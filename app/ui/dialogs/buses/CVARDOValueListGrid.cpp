@@ -14,12 +14,11 @@
 
 namespace {
 
-// Each part's share of the grid's window width.
-std::vector<int> ValueListGridWidths(CTroviListX& grid, std::span<const CVARDOColumnShares::Column> parts, long shares,
-                                     bool lastTakesRest) {
+// The width the columns take their shares of.
+int ValueListGridWidth(CTroviListX& grid) {
     CRect rect;
     grid.GetWindowRect(&rect);
-    return CVARDOColumnShares::Widths(parts, static_cast<int>(shares), rect.Width(), lastTakesRest);
+    return rect.Width();
 }
 
 } // namespace
@@ -29,7 +28,8 @@ bool CVARDOValueListGrid::InsertColumns(CTroviListX& grid, std::span<const Colum
     std::vector<CVARDOColumnShares::Column> parts;
     for (const Column& spec : columns)
         parts.push_back({spec.title, static_cast<int>(spec.share)});
-    const std::vector<int> widths = ValueListGridWidths(grid, parts, shares, lastTakesRest);
+    const std::vector<int> widths =
+        CVARDOColumnShares::Widths(parts, static_cast<int>(shares), ValueListGridWidth(grid), lastTakesRest);
     for (long position = 0; position < static_cast<long>(columns.size()); ++position) {
         const Column& spec = columns[position];
         const CString title = vardo::LoadText(spec.title);
@@ -48,14 +48,12 @@ void CVARDOValueListGrid::ResizeColumns(CTroviListX& grid, std::span<const long>
     const long count = static_cast<long>(columnShares.size());
     if (grid.GetColumnCount() != count)
         return;
-    std::vector<CVARDOColumnShares::Column> parts;
-    for (const long share : columnShares)
-        parts.push_back({0, static_cast<int>(share)});
-    const std::vector<int> widths = ValueListGridWidths(grid, parts, shares, false);
+    const int width = ValueListGridWidth(grid);
     for (long position = 0; position < count; ++position) {
         CTroviListXColumn column(grid.GetColumn(position));
         if (column.IsValid())
-            column.SetWidth(widths[position]);
+            column.SetWidth(
+                CVARDOColumnShares::Width(static_cast<int>(columnShares[position]), static_cast<int>(shares), width));
     }
 }
 

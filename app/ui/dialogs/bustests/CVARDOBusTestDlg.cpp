@@ -51,7 +51,7 @@ bool CVARDOBusTestDlg::PlaceReportList(CStatic& placeholder) {
 }
 
 void CVARDOBusTestDlg::InsertColumns(std::span<const ListColumn> columns, int shares) {
-    const std::vector<int> widths = ColumnWidths(columns, shares, true);
+    const std::vector<int> widths = InsertedColumnWidths(columns, shares);
     for (std::size_t column = 0; column < columns.size(); ++column)
         m_list.InsertColumn(static_cast<int>(column), vardo::LoadText(columns[column].heading), columns[column].format,
                             widths[column]);
@@ -59,17 +59,18 @@ void CVARDOBusTestDlg::InsertColumns(std::span<const ListColumn> columns, int sh
 }
 
 void CVARDOBusTestDlg::ResizeColumns(std::span<const ListColumn> columns, int shares) {
-    const std::vector<int> widths = ColumnWidths(columns, shares, false);
+    const int width = ListWidth();
     const int count = std::min(m_list.GetColumnCount(), static_cast<int>(columns.size()));
     for (int column = 0; column < count; ++column)
-        m_list.SetColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+        m_list.SetColumnWidth(column,
+                              CVARDOColumnShares::Width(columns[static_cast<std::size_t>(column)].share, shares, width));
 }
 
-std::vector<int> CVARDOBusTestDlg::ColumnWidths(std::span<const ListColumn> columns, int shares, bool lastTakesRest) {
+std::vector<int> CVARDOBusTestDlg::InsertedColumnWidths(std::span<const ListColumn> columns, int shares) {
     std::vector<CVARDOColumnShares::Column> parts;
     for (const ListColumn& column : columns)
         parts.push_back({column.heading, column.share});
-    return CVARDOColumnShares::Widths(parts, shares, ListWidth(), lastTakesRest);
+    return CVARDOColumnShares::Widths(parts, shares, ListWidth(), true);
 }
 
 void CVARDOBusTestDlg::KeepWidthAndPlacement() {

@@ -60,9 +60,9 @@ protected:
     }
     // The list's window width less one, of which the columns take their shares.
     int ListWidth();
-    // The columns' shares of ListWidth; with `lastTakesRest` the last one takes what the others
+    // The columns' shares of ListWidth as they are made: the last one takes what the others
     // leave less 2.
-    std::vector<int> ColumnWidths(std::span<const ListColumn> columns, int shares, bool lastTakesRest);
+    std::vector<int> InsertedColumnWidths(std::span<const ListColumn> columns, int shares);
 
     // Takes the current time as the read time and its text for German.
     void TakeReadTime();
