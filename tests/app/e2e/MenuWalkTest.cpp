@@ -257,6 +257,7 @@ const std::map<UINT, OpensWindow> kWindowsAfterStart = {
     {32943, {ModalKind::Dialog, "CVARDOPCTimeSyncDlg", "PC Uhrzeit synchronisieren"}},
     // The control inside is an outside one that is not installed here; the dialog still opens.
     {33710, {ModalKind::Dialog, "CVARDOTrovimoduleConfigDlg", "Trovimodule Konfiguration"}},
+    {33833, {ModalKind::Dialog, "NYXWirelessReceiverDlg", "Konfiguration externer Funkger\xC3\xA4te"}},
     {33601, {ModalKind::Dialog, "CVARDOSettingsPropSheet", "Optionen"}},
     {57664, {ModalKind::Dialog, "CAboutDlg", "Info "}},
     {33849,
@@ -841,6 +842,7 @@ const std::map<UINT, OpensWindow> kWindowsConnected = {
     {32938, {ModalKind::Dialog, "CVARDOBlockDataSizeDlg", "Datenblockgr\xC3\xB6sse"}},
     // The control inside is an outside one that is not installed here; the dialog still opens.
     {33710, {ModalKind::Dialog, "CVARDOTrovimoduleConfigDlg", "Trovimodule Konfiguration"}},
+    {33833, {ModalKind::Dialog, "NYXWirelessReceiverDlg", "Konfiguration externer Funkger\xC3\xA4te"}},
     {33412, {ModalKind::Dialog, "CVARDOGSMStrenghtDlg", "Empfangsst\xC3\xA4rke GSM"}},
     {32946, {ModalKind::Dialog, "CVARDOEstimatedFlashReachDlg", "Speichertiefe"}},
     {57664, {ModalKind::Dialog, "CAboutDlg", "Info "}},

@@ -895,6 +895,9 @@ TEST_F(MainFrameTest, TheDynamicEntriesStandOnceAtTheirPlaces) {
     const HMENU extras = ::GetSubMenu(bar, CMainFrame::kExtrasMenu);
     EXPECT_EQ(ItemsOf(extras)[16], "Datenblockgr\xf6sse...");
     EXPECT_EQ(ItemsOf(extras)[17], "Externe Ger\xe4te>");
+    EXPECT_EQ(IdsOf(::GetSubMenu(extras, 17)), (std::vector<UINT>{ID_VARDO_TROVIMODULE_CONFIG, ID_NYX_WIRELESS_RECEIVER}));
+    const std::vector<std::string> devices = ItemsOf(::GetSubMenu(extras, 17));
+    EXPECT_NE(std::find(devices.begin(), devices.end(), "Externe Funkger\xe4te"), devices.end());
     EXPECT_EQ(ItemsOf(extras)[18], "GSM Status ...");
     EXPECT_EQ(ItemsOf(::GetSubMenu(bar, CMainFrame::kHelpMenu))[0], "&Info ...") << "no handbook without a help file";
 
