@@ -371,6 +371,15 @@ TEST_F(WholeUnitProgram, TheLoggedDataAndTheMetersOnItsBusAnswer) {
     EXPECT_DOUBLE_EQ(value.dblVal, FixtureMeterLine::FirstValueAt(9));
 }
 
+// The LON module names the node it heard last, as the LON editor's "Letzte empfangene ID" shows it.
+TEST_F(WholeUnitProgram, TheLonModuleNamesTheLastNodeItHeard) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComBSTR neuronId;
+    ASSERT_EQ(connection->GetReceivedNeuronID(&neuronId), S_OK);
+    EXPECT_EQ(Text(neuronId), "00 D0 71 2A 3B 01 ");
+}
+
 // As the program searches, to the loopback broadcast; from a loopback address of this process's
 // own, so that the answers to searches of tests side by side do not meet.
 TEST_F(WholeUnitProgram, TheSearchFindsTheUnitWithItsMac) {

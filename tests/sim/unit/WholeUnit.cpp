@@ -29,6 +29,7 @@ constexpr std::uint8_t kHeatCostAllocator = 8;
 constexpr std::uint16_t kReadAllAnalog = 22;
 constexpr std::uint16_t kReadCurrentPower = 32;
 constexpr std::uint16_t kReadAllStates = 35;
+constexpr std::uint16_t kReceivedNeuronId = 69;
 
 std::uint32_t DeviceNow() {
     zuk::CDateTime now;
@@ -165,6 +166,7 @@ void WholeUnit::Fill() {
         Bytes clock;
         PutLe<std::uint32_t>(clock, DeviceNow());
         state.records[kDeviceClockRecord] = clock;
+        state.records[kReceivedNeuronId] = Bytes(kLastNeuronId.begin(), kLastNeuronId.end());
         FillInputs(state.inputs, state.ve24);
         FillChannelReads(state);
         FillEntryValues(state);

@@ -12,6 +12,7 @@
 #include "SearchPeer.h"
 
 #include <array>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,8 @@ public:
     static constexpr std::uint16_t kLoggedAnalogId = 40;
     static constexpr std::uint16_t kLoggedTemperatureId = 41;
     static constexpr std::size_t kLoggedRecords = 12;
+    // The neuron ID of the LON node the LON module heard last.
+    static constexpr std::array<std::uint8_t, 6> kLastNeuronId = {0x00, 0xD0, 0x71, 0x2A, 0x3B, 0x01};
 
     // `password`: the administrator's log-in; empty: the unit asks none of the administrator.
     explicit WholeUnit(std::string password = std::string());
