@@ -34,8 +34,11 @@ CString ControlText(HWND control) {
     return text;
 }
 
+// Only a text that differs is set, as the framework's exchange does: a dialog that exchanges
+// its data on each change of a field keeps the caret where the user types.
 void SetControlText(HWND control, const CString& text) {
-    if (CWnd* window = CWnd::FromHandle(control))
+    CWnd* window = CWnd::FromHandle(control);
+    if (window != nullptr && ControlText(control) != text)
         window->SetWindowText(text);
 }
 

@@ -181,8 +181,11 @@ void EditHost::SetReadOnly(bool readOnly) {
     m_edit->setReadOnly(readOnly);
 }
 
+// A new text shows from its start with the caret before it, as an edit control's does: the
+// toolkit's edit would leave the caret at the end and show the end of a text longer than the box.
 void EditHost::ApplyText(const CString& text) {
     m_edit->setText(ToQString(static_cast<LPCSTR>(text)));
+    m_edit->setCursorPosition(0);
 }
 
 CString EditHost::Text() const {

@@ -114,6 +114,8 @@ TEST_F(GalleryTest, ClicksNotifyThroughTheMapAndAutoRadiosClearOnlyTheirGroup) {
 TEST_F(GalleryTest, EditChangesNotifyAtOnceAlsoWhenSetByCode) {
     window.dialog.SetDlgItemText(IDC_EDIT, "abc");
     ASSERT_EQ(window.dialog.events, (std::vector<std::string>{"edit abc"})); // before SetWindowText returns
+    // The caret stands before a text set by code; the user goes to its end to add to it.
+    QTest::keyClick(WidgetOf(Item(IDC_EDIT)), Qt::Key_End);
     QTest::keyClicks(WidgetOf(Item(IDC_EDIT)), "d");
     EXPECT_EQ(window.dialog.events.back(), "edit abcd");
 }

@@ -81,6 +81,8 @@ TEST(Edit, ProgrammaticTextNotifiesAtOnceAndSelectionReadsBack) {
     edit.SetWindowText("Z\xE4hler 12");
     // Sent from inside SetWindowText, before it returns.
     EXPECT_EQ(parent.seen, (Notifications{{kEdit, EN_UPDATE}, {kEdit, EN_CHANGE}}));
+    // The caret stands before the new text, so a text longer than the box shows its start.
+    EXPECT_EQ(edit.GetSel(), static_cast<DWORD>(MAKELONG(0, 0)));
 
     edit.SetSel(7, 9);
     int start = -1;

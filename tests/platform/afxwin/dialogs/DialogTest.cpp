@@ -194,7 +194,7 @@ TEST(DialogTest, LoadingWritesTheMembersIntoTheControls) {
     ConnectionDialog dialog;
     dialog.m_factor = 0.1;
     ModalResponder responder;
-    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+    responder.ExpectDriven(ModalKind::Dialog, [&dialog](HWND h) {
         CString text;
         CWnd::FromHandle(Item(h, IDC_FACTOR))->GetWindowText(text);
         EXPECT_EQ(text, "0.1");
@@ -203,6 +203,14 @@ TEST(DialogTest, LoadingWritesTheMembersIntoTheControls) {
         EXPECT_EQ(::SendMessage(Item(h, IDC_TCP), BM_GETCHECK, 0, 0), BST_CHECKED);
         EXPECT_EQ(::SendMessage(Item(h, IDC_KIND), CB_GETCURSEL, 0, 0), 1);
         EXPECT_EQ(::SendMessage(Item(h, IDC_ACTIVE), BM_GETCHECK, 0, 0), BST_CHECKED);
+        // Loading again sets only texts that differ: the caret of an unchanged field stays, so a
+        // dialog that exchanges on each change does not move it under the user's typing.
+        ::SendMessage(Item(h, IDC_PORT), EM_SETSEL, 2, 2);
+        dialog.m_factor = 0.5;
+        dialog.UpdateData(FALSE);
+        EXPECT_EQ(::SendMessage(Item(h, IDC_PORT), EM_GETSEL, 0, 0), MAKELONG(2, 2));
+        CWnd::FromHandle(Item(h, IDC_FACTOR))->GetWindowText(text);
+        EXPECT_EQ(text, "0.5");
         ::SendMessage(h, WM_CLOSE, 0, 0); // closing is cancelling
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
