@@ -236,6 +236,7 @@ int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
             CComVariant last;
             com::ThrowIfFailed(read.data->get_LastTime(&last));
             com::ThrowIfFailed(last.ChangeType(VT_R8));
+            const bool atPosition = CVARDOFlashContinuation::GoesOnAtPosition(next.lVal, result.lVal);
             step = plan.Acknowledged(next.lVal, result.lVal, last.dblVal, [&] {
                 CComVariant big;
                 com::ThrowIfFailed(read.data->get_BigFile(&big));
@@ -243,7 +244,9 @@ int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
             });
             if (step == Next::Complete)
                 return 1;
-            if (!PumpFlashRead(read))
+            // A pass that goes on at a position pumps once for its move and once as every
+            // answered pass does.
+            if ((atPosition && !PumpFlashRead(read)) || !PumpFlashRead(read))
                 return -1;
         }
         if (step == Next::GiveUp) {
