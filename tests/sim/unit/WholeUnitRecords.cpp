@@ -29,6 +29,7 @@ constexpr std::uint16_t kGlobalValues1 = 423;
 constexpr std::uint16_t kTimerNames = 424;
 constexpr std::uint16_t kAutomaticScan = 426;
 constexpr std::uint16_t kObisList = 427;
+constexpr std::uint16_t kWebUser = 432;
 constexpr std::uint16_t kGlobalTimers2 = 434;
 constexpr std::uint16_t kGlobalTimers3 = 435;
 constexpr std::uint16_t kErrorBehaviour = 442;
@@ -120,6 +121,9 @@ constexpr StoredRecord kRecords[] = {
      "\x00" "14.7.0\x00\x00\x00\x00" "13.7.0\x00\x00\x00\x00" "0.9.1\x00\x00\x00\x00\x00" "0.9.2\x00\x00\x00"
      "\x00\x00" "C.1.0\x00\x00\x00\x00\x00" "C.1.1\x00\x00\x00\x00\x00" "F.F\x00\x00\x00\x00\x00\x00\x00" "1"
      ".6.0\x00\x00\x00\x00\x00" "2.6.0"sv},
+    // User name (16), the mark of a set password, the access (reading), the password (14).
+    {kWebUser, 32,
+     "hausmeister\x00\x00\x00\x00\x00\xca\x01Web-4711"sv},
     {kGlobalTimers2, 2,
      ""sv},
     {kGlobalTimers3, 2,
