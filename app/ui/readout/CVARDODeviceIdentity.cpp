@@ -58,9 +58,11 @@ ReportedNetwork ReadReportedNetwork(IDeviceInfo& info) {
     return network;
 }
 
+// Stored in the order of the record's elements: the host name, the DHCP flag, then the rest.
 void StoreReportedNetwork(CVARDOTcpIp& record, const ReportedNetwork& network) {
+    (record.*kReportedTexts[kHostNameText].set)(network.texts[kHostNameText]);
     record.SetDHCP(network.dhcp);
-    for (std::size_t index = 0; index < network.texts.size(); ++index)
+    for (std::size_t index = kHostNameText + 1; index < network.texts.size(); ++index)
         (record.*kReportedTexts[index].set)(network.texts[index]);
 }
 

@@ -12,6 +12,7 @@
 #include "app/core/CVARDOVariant.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDODeviceSession.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/records/CVARDOChannel.h"
 #include "app/records/CVARDOData.h"
@@ -31,6 +32,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -45,9 +47,21 @@ void FlashLog(int level, const CString& text) {
     zuk::LogLine(level, CString("CVARDOManagerView::ReadFlashDataFromConnectedDevice - ") + text);
 }
 
+CString ReadingLoggedData() {
+    CString text;
+    text.Format(vardo::LoadText(IDS_VARDO_READING_AREA),
+                static_cast<LPCSTR>(vardo::LoadText(IDS_VARDO_AREA_LOGGED_DATA)));
+    return text;
+}
+
 } // namespace
 
+// One operation of the unit's session spans the read, so that a slow unit shows one progress
+// window that names the read, whose "Abbrechen" stops it as ESC does.
 BOOL CVARDOFlashReadout::ReadFlashDataFromConnectedDevice() {
+    std::optional<CVARDODeviceSession::Operation> operation;
+    if (CVARDOManagerDoc* document = m_host.GetManagerDocument())
+        operation.emplace(document->GetSession(), ReadingLoggedData(), true);
     try {
         FlashRead read;
         const int prepared = PrepareFlashRead(read);
@@ -214,7 +228,7 @@ int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
         if (!PumpFlashRead(read))
             return -1;
         CWaitCursor wait;
-        if (m_stopRead || read.table->IsReadStopped()) {
+        if (m_stopRead || read.table->IsReadStopped() || read.document->GetSession().IsCancelled()) {
             FlashLog(4, "Read flash is stoped with ESC");
             return 0;
         }
@@ -236,6 +250,7 @@ int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
             CComVariant last;
             com::ThrowIfFailed(read.data->get_LastTime(&last));
             com::ThrowIfFailed(last.ChangeType(VT_R8));
+            const bool atPosition = CVARDOFlashContinuation::GoesOnAtPosition(next.lVal, result.lVal);
             step = plan.Acknowledged(next.lVal, result.lVal, last.dblVal, [&] {
                 CComVariant big;
                 com::ThrowIfFailed(read.data->get_BigFile(&big));
@@ -243,7 +258,9 @@ int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
             });
             if (step == Next::Complete)
                 return 1;
-            if (!PumpFlashRead(read))
+            // A pass that goes on at a position pumps once for its move and once as every
+            // answered pass does.
+            if ((atPosition && !PumpFlashRead(read)) || !PumpFlashRead(read))
                 return -1;
         }
         if (step == Next::GiveUp) {

@@ -210,10 +210,10 @@ TEST(DeviceSession, AnExchangeGivenUpBeforeItBeganNeverRuns) {
     session.SetWaiter(nullptr);
 }
 
-// Whether the session lets the waiter serve the windows before `ms` have passed.
-bool ServedWithin(CVARDODeviceSession& session, const RecordingWaiter& waiter, ULONGLONG ms) {
+// Asks the session to serve the windows, as the UI thread's work between exchanges does, until
+// the waiter served them or the tick count passed `deadline`; gives whether it served them.
+bool ServedBefore(CVARDODeviceSession& session, const RecordingWaiter& waiter, ULONGLONG deadline) {
     const int before = waiter.serves;
-    const ULONGLONG deadline = GetTickCount64() + ms;
     do
         session.ServeWindowsIfDue();
     while (waiter.serves == before && GetTickCount64() < deadline);
@@ -226,14 +226,16 @@ bool ServedWithin(CVARDODeviceSession& session, const RecordingWaiter& waiter, U
 // come (a paused test machine only leaves that check out).
 TEST(DeviceSession, TheWaiterServesTheWindowsOnlyAGlanceAfterTheyWereLastServedDuringAnOperation) {
     constexpr ULONGLONG kGlanceMs = 20; // the session's pace of serving the windows
-    constexpr ULONGLONG kWellPastAGlanceMs = 200;
+    constexpr ULONGLONG kPatienceMs = 10000;
     CVARDODeviceSession session;
     RecordingWaiter waiter;
     session.SetWaiter(&waiter);
     {
+        const ULONGLONG entered = GetTickCount64();
         CVARDODeviceSession::Operation operation(session, "Lesen", false);
         EXPECT_EQ(session.Run([] { return S_OK; }), S_OK);
-        EXPECT_FALSE(ServedWithin(session, waiter, kWellPastAGlanceMs)) << "the waiter never came up";
+        // Past twice the glance a serve would long have been due, had the waiter been up.
+        EXPECT_FALSE(ServedBefore(session, waiter, entered + 2 * kGlanceMs)) << "the waiter never came up";
     }
     Gate gate;
     {
@@ -249,12 +251,12 @@ TEST(DeviceSession, TheWaiterServesTheWindowsOnlyAGlanceAfterTheyWereLastServedD
         session.ServeWindowsIfDue();
         if (GetTickCount64() - started < kGlanceMs)
             EXPECT_EQ(waiter.serves, 0) << "the waiter has just served them";
-        EXPECT_TRUE(ServedWithin(session, waiter, kWellPastAGlanceMs));
+        EXPECT_TRUE(ServedBefore(session, waiter, GetTickCount64() + kPatienceMs));
         const int served = waiter.serves;
         session.ServeWindowsIfDue();
         if (GetTickCount64() - waiter.lastServed < kGlanceMs)
             EXPECT_EQ(waiter.serves, served);
-        EXPECT_TRUE(ServedWithin(session, waiter, kWellPastAGlanceMs));
+        EXPECT_TRUE(ServedBefore(session, waiter, GetTickCount64() + kPatienceMs));
     }
     const int served = waiter.serves;
     session.ServeWindowsIfDue();

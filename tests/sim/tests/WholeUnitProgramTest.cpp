@@ -234,6 +234,20 @@ TEST_F(WholeUnitProgram, EveryRecordTheReadOutAsksReadsWithoutAFailure) {
              CComPtr<INYXErrorMessageBehaviour> behaviour;
              return c.GetErrorMessageBehaviour(&behaviour) == S_OK && behaviour;
          }},
+        {"error counts",
+         [](IVardoConnection& c) {
+             CComVariant pending, pendingBus, sent, lastTimes, since;
+             CComBSTR message;
+             return c.GetErrorCounts(&pending, &pendingBus, &sent, &lastTimes, &since, &message) == S_OK &&
+                    IsArray(sent) && since.vt == VT_DATE && since.date > 0 && message.Length() > 0;
+         }},
+        {"web user",
+         [](IVardoConnection& c) {
+             CComBSTR user, password;
+             CComVariant access, result;
+             return Went(c.GetWebUser(&user, &password, &access, &result), result) && Text(user) == "hausmeister" &&
+                    Number(access) == 1;
+         }},
         {"global values",
          [](IVardoConnection& c) {
              SAFEARRAY* values = nullptr;

@@ -11,6 +11,7 @@ using namespace std::string_view_literals;
 // Write command codes under which the simulator keeps the records.
 constexpr std::uint16_t kLonFirmware = 70;
 constexpr std::uint16_t kWorkingOrder = 102;
+constexpr std::uint16_t kErrorCounts = 104; // read only: answered with the record kept under it
 constexpr std::uint16_t kRouter = 129;
 constexpr std::uint16_t kPortDirections = 255;
 constexpr std::uint16_t kCounterFactors = 401;
@@ -28,6 +29,7 @@ constexpr std::uint16_t kGlobalValues1 = 423;
 constexpr std::uint16_t kTimerNames = 424;
 constexpr std::uint16_t kAutomaticScan = 426;
 constexpr std::uint16_t kObisList = 427;
+constexpr std::uint16_t kWebUser = 432;
 constexpr std::uint16_t kGlobalTimers2 = 434;
 constexpr std::uint16_t kGlobalTimers3 = 435;
 constexpr std::uint16_t kErrorBehaviour = 442;
@@ -52,6 +54,13 @@ constexpr StoredRecord kRecords[] = {
      "1.4"sv},
     {kWorkingOrder, 56,
      "CF-Blocks:\x09" "40960 \x09\x0aWorkTable:\x09" "2475 \x09\x0a" "CF-CardErrors:\x09" "0 \x09\x0a"sv},
+    // Messages sent, pending errors and pending bus errors, the times of the last messages and
+    // the day counting began (seconds since 1980), and the last message.
+    {kErrorCounts, 340,
+     "\x03\x00\x01\x00\x02\x00\x01\x00\x18\x00\x00\x00\x00\x00\x00\x00\x00\x00\x01\x00\x01\x00\x00\x00\x00"
+     "\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x04\xdc?X"
+     "\xf0lYX\x8c\xa7" "dX\x00\x00\x00\x00\x80\xa3" "eX\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+     "\x13\x87VM-Bus: Z\xe4hler 3 antwortet nicht"sv},
     {kRouter, 8,
      "1\x9c\x13 \x08\x01!\x12"sv},
     {kPortDirections, 1,
@@ -112,6 +121,9 @@ constexpr StoredRecord kRecords[] = {
      "\x00" "14.7.0\x00\x00\x00\x00" "13.7.0\x00\x00\x00\x00" "0.9.1\x00\x00\x00\x00\x00" "0.9.2\x00\x00\x00"
      "\x00\x00" "C.1.0\x00\x00\x00\x00\x00" "C.1.1\x00\x00\x00\x00\x00" "F.F\x00\x00\x00\x00\x00\x00\x00" "1"
      ".6.0\x00\x00\x00\x00\x00" "2.6.0"sv},
+    // User name (16), the mark of a set password, the access (reading), the password (14).
+    {kWebUser, 32,
+     "hausmeister\x00\x00\x00\x00\x00\xca\x01Web-4711"sv},
     {kGlobalTimers2, 2,
      ""sv},
     {kGlobalTimers3, 2,

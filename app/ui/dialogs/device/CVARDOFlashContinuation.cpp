@@ -9,7 +9,6 @@ namespace {
 constexpr int kContinuationTries = 3;
 constexpr int kContinuationLogLevel = zuk::CMonitor::Info;
 constexpr long kFirstPosition = 82;
-constexpr long kMovedOnByTime = -2;
 constexpr double kOldestStart = 36500.0; // 6 December 1999
 constexpr double kUsableTime = 29300.0;  // 20 March 1980
 constexpr double kSameTime = 1.1e-6;

@@ -26,8 +26,12 @@ public:
     // The device acknowledged with `code` and went on to `position`; the data set's latest
     // record is at `last`. `bigFile` is asked only when a pass brought no newer record.
     Next Acknowledged(long position, long code, double last, const std::function<bool()>& bigFile);
+    // Whether an acknowledged answer has the read go on at the position the device named, rather
+    // than from a time or at the end of its data.
+    static bool GoesOnAtPosition(long position, long code) { return code != kMovedOnByTime && position != 0; }
 
 private:
+    static constexpr long kMovedOnByTime = -2; // the data came only up to the latest record
     Next AfterPass();
 
     double m_begin;

@@ -204,6 +204,24 @@ TEST_F(FlashReadout, ADeviceThatStopsAnsweringLeavesTheDevicesChannelsAsTheyWere
     EXPECT_EQ(Channel(Key(kAnalogId)), nullptr);
 }
 
+// The unit's session shows the read as one operation that names it, and the "Abbrechen" of its
+// progress window stops the read as ESC does.
+TEST_F(FlashReadout, TheProgressNamesTheReadAndItsCancelStopsItAsEscDoes) {
+    Model().SetFlashReadStartTime(zuk::CDateTime(DateOf(first)));
+    CString step;
+    device.SetHandler(11, [&](const sim::SimFrame&, sim::DeviceState&) {
+        step = doc.GetSession().GetStep();
+        doc.GetSession().Cancel();
+        return std::optional<sim::SimReply>(sim::SimReply{static_cast<std::uint16_t>(-1), {}});
+    });
+    EXPECT_TRUE(view->ReadFlashDataFromConnectedDevice());
+    EXPECT_EQ(step, "Vom Ger\xE4t wird gelesen: Messdaten");
+    EXPECT_EQ(Count(11), 1u) << "a cancelled read asks nothing more";
+    EXPECT_NE(Model().getChannelWithId("alt::1"), nullptr);
+    EXPECT_EQ(Channel(Key(kAnalogId)), nullptr);
+    EXPECT_FALSE(doc.GetSession().IsBusy()) << "the operation ends with the read";
+}
+
 // A window whose message, pumped during the read, ends the document's connection, as a user's
 // disconnect command would.
 class Disconnector : public CWnd {
