@@ -114,7 +114,9 @@ void CVARDOProgramFiles::SaveCurrentProgramInFile() {
         CVARDOWorkTable* selected = m_host.GetSelectedProgram();
         if (selected == nullptr)
             return;
-        std::unique_ptr<CVARDOWorkTable> copy(CVARDOProgramClones::GetProgramClone(selected, m_pPrograms));
+        // Without a parent collection the copy keeps the program's table and unique IDs, which the
+        // references between its entries name; inside the collection every entry would be renumbered.
+        std::unique_ptr<CVARDOWorkTable> copy(CVARDOProgramClones::GetProgramClone(selected, nullptr));
         if (copy == nullptr)
             return;
         copy->SetAppInfo(GetApplicationInfo());

@@ -153,6 +153,11 @@ TEST_F(ProgramFiles, TheCurrentProgramIsExportedAloneAndAFailedExportIsShown) {
     const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("<PROGRAMS COUNT = \"1\">"), std::string::npos);
     EXPECT_NE(text.find("<APPINFO>"), std::string::npos);
+    // The file holds the program's entry as it is, under its own table and unique IDs.
+    const CVARDOWorkTableEntry* entry = view->GetSelectedProgram()->getEntryAt(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(text.find("<ENTRY ID = \"" + std::string(entry->GetTableId()) + "\""), std::string::npos);
+    EXPECT_NE(text.find("<UNICUEID>" + std::string(entry->GetUniqueId()) + "</UNICUEID>"), std::string::npos);
     // The record names the program file as built here, with its version and size.
     const std::string program = std::string(ZUK_BINARY_DIR) + "/bin/TBQ";
     EXPECT_NE(text.find("<VERSION>1, 0, 0, 0</VERSION>"), std::string::npos);
