@@ -37,9 +37,14 @@ BOOL CVARDOExportFile::Save(CWnd* owner, const CString& path, const CVARDOExport
         ReportNotWritten(owner, path);
         return FALSE;
     }
-    if (CWinApp* app = AfxGetApp(); folderSetting != nullptr && app != nullptr)
-        app->WriteProfileString(kExportSettings, folderSetting, CVARDOFileSpec(path).Directory());
+    if (folderSetting != nullptr)
+        RememberFolder(folderSetting, path);
     return TRUE;
+}
+
+void CVARDOExportFile::RememberFolder(const char* folderSetting, const CString& path) {
+    if (CWinApp* app = AfxGetApp())
+        app->WriteProfileString(kExportSettings, folderSetting, CVARDOFileSpec(path).Directory());
 }
 
 void CVARDOExportFile::ReportNotWritten(CWnd* owner, const CString& path) {
