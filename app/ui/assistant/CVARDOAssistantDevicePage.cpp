@@ -57,10 +57,6 @@ CVARDOAssistantDevicePage::CVARDOAssistantDevicePage(const CRuntimeClass* page, 
     : CVARDOAssistantStepPage(CVARDOAssistantPageSequence::TemplateOf(page), CVARDOAssistantPageSequence::IconOf(page)),
       m_listFrameId(listFrameId) {}
 
-CString CVARDOAssistantDevicePage::Where(const char* operation) const {
-    return vardo::Where(GetRuntimeClass()->m_lpszClassName, operation);
-}
-
 void CVARDOAssistantDevicePage::LogFailureAt(const char* operation, const char* text) const {
     vardo::LogFailure(Where(operation) + " - " + text);
 }
@@ -357,7 +353,8 @@ void CVARDOAssistantDevicePage::UnitNamesOf(WorkingTableType type, CStringArray&
 }
 
 int CVARDOAssistantDevicePage::FirmwareNumber() const {
-    const CVARDOInfo* info = m_device->GetConfigurationCollection()->GetInfo();
+    const CVARDOConfigurationCollection* configuration = m_device->GetConfigurationCollection();
+    const CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;
     return info != nullptr ? CVARDODeviceInfoPropPage::FirmwareNumberOf(info->GetInfoText4()) : 0;
 }
 

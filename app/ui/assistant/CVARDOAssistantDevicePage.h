@@ -117,8 +117,6 @@ protected:
         m_bRead = CheckedAt(done, "Initialize", failure);
         return m_bRead;
     }
-    // "<page class>::<operation>".
-    CString Where(const char* operation) const;
     void LogFailureAt(const char* operation, const char* text) const;
     // `done`, after "<page class>::<operation> - <failure>" when it is false.
     bool CheckedAt(bool done, const char* operation, const char* failure) const {

@@ -44,6 +44,10 @@ BOOL CVARDOAssistantStepPage::EnableNextPage(BOOL bEnable) {
     return TRUE;
 }
 
+CString CVARDOAssistantStepPage::Where(const char* operation) const {
+    return vardo::Where(GetRuntimeClass()->m_lpszClassName, operation);
+}
+
 bool CVARDOAssistantStepPage::IsLastPage() const {
     return m_pSheet != nullptr && m_pSheet->GetPageCount() == m_pSheet->GetActiveIndex() + 1;
 }

@@ -45,6 +45,8 @@ protected:
     // without one.
     bool FindDevice(const char* owner);
     bool IsLastPage() const;
+    // "<the page's class>::<operation>".
+    CString Where(const char* operation) const;
     // Appends `page` (the assistant owns it from here on) and enables it with "Weiter >".
     bool AppendSuccessor(CPropertyPage* page);
     void RemovePagesBehindActive();

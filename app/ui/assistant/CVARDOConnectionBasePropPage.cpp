@@ -25,10 +25,6 @@ END_MESSAGE_MAP()
 CVARDOConnectionBasePropPage::CVARDOConnectionBasePropPage(UINT nIDTemplate)
     : CVARDOAssistantStepPage(nIDTemplate, IDI_VARDO_CONNECTED) {}
 
-CString CVARDOConnectionBasePropPage::Where(const char* operation) const {
-    return vardo::Where(GetRuntimeClass()->m_lpszClassName, operation);
-}
-
 int CVARDOConnectionBasePropPage::NumberOf(const CString& text) {
     return std::atoi(text);
 }

@@ -50,8 +50,6 @@ protected:
     CComPtr<IVardoConnection> ConnectOnSession(const CString& target, const CString& port, bool overTcpIp,
                                                std::function<HRESULT(IVardoConnection** connection)> call);
 
-    // "<the page's class>::<operation>".
-    CString Where(const char* operation) const;
     static int NumberOf(const CString& text);
 
     DECLARE_MESSAGE_MAP()

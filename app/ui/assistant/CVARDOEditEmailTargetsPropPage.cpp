@@ -134,13 +134,8 @@ void CVARDOEditEmailTargetsPropPage::OnServerFieldChanged(NMHDR*, LRESULT* pResu
 }
 
 void CVARDOEditEmailTargetsPropPage::OnSelchangeLanguage() {
-    vardo::Guarded(Where("OnSelchangeLanguage"), [&] {
-        const int selection = m_comboLanguage.GetCurSel();
-        if (selection < 0 || selection >= m_languageNames.GetSize())
-            return;
-        m_strLanguage = m_languageNames[selection];
-        RefreshFillButton();
-    });
+    vardo::Guarded(Where("OnSelchangeLanguage"),
+                   [&] { TakeSelection(SelectedEntry(m_comboLanguage, m_languageNames), m_strLanguage); });
 }
 
 BOOL CVARDOEditEmailTargetsPropPage::GetChangedStatus() {
@@ -173,12 +168,12 @@ BOOL CVARDOEditEmailTargetsPropPage::ApplyPageProperty() {
                        "No email targets or connection"))
             return FALSE;
         ReadEdits();
-        const int selection = m_comboLanguage.GetCurSel();
-        if (selection < 0 || selection >= m_languageNames.GetSize()) {
+        const CString chosen = SelectedEntry(m_comboLanguage, m_languageNames);
+        if (chosen.IsEmpty()) {
             LogFailureAt("ApplyPageProperty", "No language chosen");
             return FALSE;
         }
-        m_strLanguage = m_languageNames[selection];
+        m_strLanguage = chosen;
         const short language = m_strLanguage == m_languageNames[0] ? kEmailGermanCode : kEmailEnglishCode;
         const CVARDOEmailTargetsExchange::Texts texts{
             {m_strEmailTo1, m_strEmailTo2, m_strEmailTo3}, m_strLoginServer, m_strLoginName, m_strLoginPassword,

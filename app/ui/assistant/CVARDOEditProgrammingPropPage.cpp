@@ -21,8 +21,6 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/framework/SheetGeometry.h"
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int kMaxProgramTabs = 16;
@@ -121,16 +119,6 @@ int CVARDOEditProgrammingPropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         m_listCtrl.GetImageList().Create(IDB_VARDO_HEADER_CHECKS, 16, 4, RGB(255, 0, 255));
         return 0;
     });
-}
-
-int CVARDOEditProgrammingPropPage::FirmwareNumberOf(const CString& firmware) {
-    const std::string text(firmware.GetString());
-    const std::size_t end = text.find(';');
-    std::string digits;
-    for (char c : text.substr(0, end))
-        if (c >= '0' && c <= '9')
-            digits += c;
-    return digits.empty() ? 0 : std::atoi(digits.c_str());
 }
 
 BOOL CVARDOEditProgrammingPropPage::Initialize() {

@@ -72,8 +72,6 @@ public:
     BOOL TestAllProgramsInDevice();
     BOOL CreateAllProgramEntries(CComPtr<IWorkingTableSet>& set);
     BOOL SaveAllProgramsInDevice();
-    // The firmware number of a firmware text: its digits read as one decimal number.
-    static int FirmwareNumberOf(const CString& firmware);
 
     CVARDOProgrammingToolBar m_toolBar;
     CStatic m_staticTabFrame;

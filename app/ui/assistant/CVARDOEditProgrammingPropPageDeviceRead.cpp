@@ -7,8 +7,6 @@
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
-#include "app/model/CVARDOConfigurationCollection.h"
-#include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
@@ -64,10 +62,7 @@ BOOL CVARDOEditProgrammingPropPage::ReadProgramsEntryInstruction(IWorkingTableSe
             return ReadEntriesFailure("Invalid connected device");
         if (set == nullptr || m_pView == nullptr || m_pWorkTableCollection == nullptr)
             return ReadEntriesFailure("Invalid connection or empty entry table");
-        const CVARDOConfigurationCollection* configuration = m_device->GetConfigurationCollection();
-        m_nFirmwareNumber = configuration != nullptr && configuration->GetInfo() != nullptr
-                                ? FirmwareNumberOf(configuration->GetInfo()->GetInfoText4())
-                                : 0;
+        m_nFirmwareNumber = FirmwareNumber();
         CStringArray names;
         zuk::CIntArray priorities;
         int firmware = m_nFirmwareNumber;

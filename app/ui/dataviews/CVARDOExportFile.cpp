@@ -1,13 +1,12 @@
 #include "app/ui/dataviews/CVARDOExportFile.h"
 
-#include "afxwin/window/WinUserCodes.h"
 #include "afxwin/docview/CWinApp.h"
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOExportText.h"
-#include "app/ui/framework/CVARDOFileDlg.h"
+#include "app/ui/framework/CVARDOFileChooser.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/ProfileValues.h"
 
@@ -21,13 +20,11 @@ constexpr DWORD kExportSaveFlags = 0x846;
 
 BOOL CVARDOExportFile::ChooseSaveFile(CWnd* owner, const char* folderSetting, CString& path) {
     const CString filter = vardo::LoadText(IDS_VARDO_ALL_FILES) + " (*.*)|*.*||";
-    CVARDOFileDlg dialog(FALSE, "*", "*.*", kExportSaveFlags, filter, owner);
     const CString folder = folderSetting != nullptr ? vardo::ProfileText(kExportSettings, folderSetting) : CString();
-    if (!folder.IsEmpty())
-        dialog.m_ofn.lpstrInitialDir = folder.GetString();
-    if (dialog.DoModal() != IDOK)
+    const CString chosen = CVARDOFileChooser::Choose(FALSE, "*", kExportSaveFlags, filter, folder, owner);
+    if (chosen.IsEmpty())
         return FALSE;
-    path = dialog.GetPathName();
+    path = chosen;
     return TRUE;
 }
 
@@ -37,9 +34,14 @@ BOOL CVARDOExportFile::Save(CWnd* owner, const CString& path, const CVARDOExport
         ReportNotWritten(owner, path);
         return FALSE;
     }
-    if (CWinApp* app = AfxGetApp(); folderSetting != nullptr && app != nullptr)
-        app->WriteProfileString(kExportSettings, folderSetting, CVARDOFileSpec(path).Directory());
+    if (folderSetting != nullptr)
+        RememberFolder(folderSetting, path);
     return TRUE;
+}
+
+void CVARDOExportFile::RememberFolder(const char* folderSetting, const CString& path) {
+    if (CWinApp* app = AfxGetApp())
+        app->WriteProfileString(kExportSettings, folderSetting, CVARDOFileSpec(path).Directory());
 }
 
 void CVARDOExportFile::ReportNotWritten(CWnd* owner, const CString& path) {

@@ -15,6 +15,8 @@ public:
     static BOOL ChooseSaveFile(CWnd* owner, const char* folderSetting, CString& path);
     // FALSE, after the message, when the file could not be written whole.
     static BOOL Save(CWnd* owner, const CString& path, const CVARDOExportText& text, const char* folderSetting);
+    // `path`'s folder under `folderSetting`, the next dialog's first folder.
+    static void RememberFolder(const char* folderSetting, const CString& path);
     // The message that names a file that could not be written.
     static void ReportNotWritten(CWnd* owner, const CString& path);
 };

@@ -2,7 +2,6 @@
 // read-out of the whole device and the document.
 #include "app/ui/frame/CMainFrame.h"
 
-#include "app/core/CVARDOFilePathParts.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kAutoDocSettings = "Settings";
 constexpr const char* kAutoDocFolderKey = "LastSaveAutoDocumentationDir";
 
 } // namespace
@@ -64,7 +62,6 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         CString path;
         if (!CVARDOExportFile::ChooseSaveFile(this, kAutoDocFolderKey, path))
             return;
-        const CString folder = CVARDOFileSpec(path.GetString()).Directory();
 
         CWaitCursor wait;
         if (!view->ReadAllFromConnectedDevice()) {
@@ -78,7 +75,6 @@ void CMainFrame::OnDeviceAutoDocumentation() {
             CVARDOMessageDlg::Tell(text, this);
             return;
         }
-        if (CWinApp* app = AfxGetApp())
-            app->WriteProfileString(kAutoDocSettings, kAutoDocFolderKey, folder);
+        CVARDOExportFile::RememberFolder(kAutoDocFolderKey, path);
     });
 }

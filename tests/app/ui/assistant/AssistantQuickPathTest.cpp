@@ -703,6 +703,45 @@ TEST_F(AssistantQuickPath, TheMailServerTheInstallerLeftAloneGoesBackAsTheDevice
     });
 }
 
+// The language list: another entry is a change, a lost selection changes nothing and cannot be
+// applied, and the chosen entry reaches the device as its code (1 German, 0 English).
+TEST_F(AssistantQuickPath, TheChosenLanguageIsAChangeAndReachesTheDeviceAsItsCode) {
+    CVARDOAppAssistantDlg assistant(nullptr);
+    Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
+        WalkOnTo(dialog, "CVARDOEditEmailTargetsPropPage");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        auto& email = ActiveAs<CVARDOEditEmailTargetsPropPage>(dialog);
+        const auto choose = [&](int position) {
+            email.m_comboLanguage.SetCurSel(position);
+            SelectionChanged(dialog, IDC_VARDO_EMAIL_LANGUAGE);
+        };
+        EXPECT_EQ(email.m_comboLanguage.GetCurSel(), 0);
+        choose(1);
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        choose(0);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        choose(1);
+        choose(-1);
+        EXPECT_EQ(email.m_strLanguage, "Englisch") << "no selection keeps the last choice";
+        EXPECT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+
+        const std::size_t mark = device.Requests().size();
+        EXPECT_FALSE(email.ApplyPageProperty());
+        EXPECT_TRUE(Sent(445, mark).empty());
+        choose(1);
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        const std::vector<sim::Bytes> mail = Sent(445, mark);
+        ASSERT_EQ(mail.size(), 1u);
+        ASSERT_FALSE(mail[0].empty());
+        EXPECT_EQ(mail[0][0], 0) << "English";
+        EXPECT_EQ(email.m_pEmailTargets->GetLanguage(), "Englisch");
+        EXPECT_FALSE(email.GetChangedStatus());
+        ExpectMessage("Anwendungs-Assistent beenden", IDOK);
+        Click(dialog, IDCANCEL);
+    });
+}
+
 // Without a connection the temperature page sends nothing and says so; a counter the device does
 // not read shows as bad and keeps its value.
 TEST_F(AssistantQuickPath, AnApplyWithoutConnectionFailsAndABadCounterReadKeepsTheValue) {
