@@ -2,6 +2,7 @@
 
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/ItemCanvas.h"
+#include "afxwin/window/GroupBoxStyle.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
@@ -61,8 +62,11 @@ QWidget* MakeWidget(UINT kind, QWidget* parent) {
         check->setTristate(kind == BS_3STATE || kind == BS_AUTO3STATE);
         return check;
     }
-    if (kind == BS_GROUPBOX)
-        return new QGroupBox(parent);
+    if (kind == BS_GROUPBOX) {
+        auto* group = new QGroupBox(parent);
+        group->setStyle(GroupBoxStyle::Instance());
+        return group;
+    }
     auto* push = new QPushButton(parent);
     push->setDefault(kind == BS_DEFPUSHBUTTON);
     push->setAutoDefault(false);
