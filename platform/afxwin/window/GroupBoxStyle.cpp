@@ -9,34 +9,32 @@
 namespace afxwin {
 namespace {
 
-int AlphaAt(const QImage& image, int x, int y) {
-    return qAlpha(image.pixel(x, y));
+int AlphaAt(const QImage& image, QPoint at) {
+    return qAlpha(image.pixel(at));
+}
+
+// The first painted pixel on the walk from `from` by `step`, or the walk's end.
+QPoint FirstPainted(const QImage& image, QPoint from, QPoint step) {
+    QPoint at = from;
+    while (image.rect().contains(at + step) && AlphaAt(image, at) == 0)
+        at += step;
+    return at;
 }
 
 // Takes away what the frame's drawing laid inside its line: the frame's line is the first
 // painted pixel from each edge through the middle, and inside it every pixel fainter than half
 // the line goes (the shade); the line's rounded corners, as strong as the line, stay.
 void ClearInside(QImage& frame) {
-    const int midX = frame.width() / 2;
-    int top = 0;
-    while (top < frame.height() && AlphaAt(frame, midX, top) == 0)
-        ++top;
-    int bottom = frame.height() - 1;
-    while (bottom > top && AlphaAt(frame, midX, bottom) == 0)
-        --bottom;
-    if (bottom - top < 2)
-        return;
-    const int midY = (top + bottom) / 2;
-    int left = 0;
-    while (left < frame.width() && AlphaAt(frame, left, midY) == 0)
-        ++left;
-    int right = frame.width() - 1;
-    while (right > left && AlphaAt(frame, right, midY) == 0)
-        --right;
-    const int faint = AlphaAt(frame, midX, top) / 2;
-    for (int y = top + 1; y < bottom; ++y)
-        for (int x = left + 1; x < right; ++x)
-            if (AlphaAt(frame, x, y) < faint)
+    const QRect all = frame.rect();
+    const QPoint top = FirstPainted(frame, QPoint(all.center().x(), all.top()), QPoint(0, 1));
+    const QPoint bottom = FirstPainted(frame, QPoint(all.center().x(), all.bottom()), QPoint(0, -1));
+    const int middle = (top.y() + bottom.y()) / 2;
+    const QPoint left = FirstPainted(frame, QPoint(all.left(), middle), QPoint(1, 0));
+    const QPoint right = FirstPainted(frame, QPoint(all.right(), middle), QPoint(-1, 0));
+    const int faint = AlphaAt(frame, top) / 2;
+    for (int y = top.y() + 1; y < bottom.y(); ++y)
+        for (int x = left.x() + 1; x < right.x(); ++x)
+            if (AlphaAt(frame, QPoint(x, y)) < faint)
                 frame.setPixel(x, y, 0);
 }
 
