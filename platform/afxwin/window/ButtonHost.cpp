@@ -2,6 +2,7 @@
 
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/ItemCanvas.h"
+#include "afxwin/window/ControlColors.h"
 #include "afxwin/window/GroupBoxStyle.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
@@ -181,6 +182,10 @@ bool ButtonHost::eventFilter(QObject* watched, QEvent* event) {
         DrawOwnerFace();
         return true;
     }
+    if (watched == m_button && event->type() == QEvent::Paint && (IsCheck(Kind()) || IsRadio(Kind())))
+        // A check box or radio button paints its rectangle with the brush its parent answers, as
+        // Win32's do: a parent that erases around its children leaves the box to paint itself.
+        ApplyControlColors(Handle(), WM_CTLCOLORSTATIC, m_button, QPalette::Window, QPalette::WindowText);
     if (watched == m_button && event->type() == QEvent::MouseButtonRelease && m_button->isDown() &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // Win32 clicks inside the default WM_LBUTTONUP handling. A handler that moves the focus

@@ -1,12 +1,14 @@
 // The colours a dialog gives its controls by default: statics, read-only and disabled edits
 // show the dialog's face, editable edits the window colour, and a dialog that answers the
-// colour request itself has its brush and text colour shown instead. A group box paints nothing
-// inside its frame, so a label in it shows the same face as the box around it.
+// colour request itself has its brush and text colour shown instead; check boxes and radio buttons
+// paint the same brush under themselves. A group box paints nothing inside its frame, so a label
+// in it shows the same face as the box around it.
 #include "DialogsResource.h"
 #include "afxwin/controls/ControlCodes.h"
 #include "afxwin/dialogs/CDialog.h"
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CDC.h"
+#include "afxwin/gdi/CRgn.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CtlColorCodes.h"
 
@@ -99,12 +101,51 @@ TEST(DialogColours, TheDialogsOwnAnswerWinsOverTheFace) {
     CWnd* port = dialog.GetDlgItem(IDC_PORT);
     EXPECT_EQ(InsideOf(port), QColor(250, 230, 0));
     EXPECT_EQ(WidgetOf(port->m_hWnd)->palette().color(QPalette::Text), QColor(0, 0, 160));
+    for (const int button : {IDC_ACTIVE, IDC_TCP}) {
+        EXPECT_EQ(InsideOf(dialog.GetDlgItem(button)), QColor(250, 230, 0)) << button;
+        EXPECT_EQ(WidgetOf(dialog.GetDlgItem(button)->m_hWnd)->palette().color(QPalette::WindowText), QColor(0, 0, 160));
+    }
     EXPECT_EQ(InsideOf(dialog.GetDlgItem(IDC_NAME)), Colour(GetSysColor(COLOR_WINDOW)));
 
     dialog.useDefault = true;
     port->Invalidate();
     EXPECT_EQ(InsideOf(port), Colour(GetSysColor(COLOR_3DFACE)));
     EXPECT_EQ(WidgetOf(port->m_hWnd)->palette().color(QPalette::Text), QColor(0, 0, 160));
+}
+
+// Erases only around its controls, as a dialog does that keeps its background from flickering:
+// what lies under a control is the control's own to paint.
+class ClippingDialog : public FieldsDialog {
+protected:
+    BOOL OnEraseBkgnd(CDC* dc) {
+        CRect client;
+        GetClientRect(&client);
+        CRgn around;
+        around.CreateRectRgnIndirect(&client);
+        for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+            CRect rect;
+            child->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+            CRgn under;
+            under.CreateRectRgnIndirect(&rect);
+            around.CombineRgn(&around, &under, RGN_DIFF);
+        }
+        CBrush face(GetSysColor(COLOR_3DFACE));
+        dc->FillRgn(&around, &face);
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ClippingDialog, FieldsDialog)
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+TEST(DialogColours, CheckBoxesAndRadioButtonsPaintTheFaceUnderThemselves) {
+    ClippingDialog dialog;
+    dialog.Open();
+    for (const int button : {IDC_ACTIVE, IDC_TCP, IDC_SERIAL})
+        EXPECT_EQ(InsideOf(dialog.GetDlgItem(button)), Colour(GetSysColor(COLOR_3DFACE))) << button;
 }
 
 // A dialog of one group box with a label in it.
