@@ -85,6 +85,10 @@ bool ValidDate(const SYSTEMTIME* time) {
            time->wDay <= 31;
 }
 
+std::string TwoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
 } // namespace
 
 int GetLocaleInfo(LCID, LCTYPE type, LPSTR data, int size) {
@@ -114,19 +118,16 @@ int GetDateFormat(LCID, DWORD flags, const SYSTEMTIME* time, LPCSTR format, LPST
 }
 
 int GetTimeFormat(LCID, DWORD flags, const SYSTEMTIME* time, LPCSTR format, LPSTR data, int size) {
-    if (time == nullptr || format != nullptr || flags != 0 || time->wHour > 23 || time->wMinute > 59 ||
-        time->wSecond > 59)
+    if (time == nullptr || format != nullptr || (flags & ~TIME_NOSECONDS) != 0 || time->wHour > 23 ||
+        time->wMinute > 59 || time->wSecond > 59)
         return 0;
     const win::LocaleSetting setting = win::UserLocale();
-    char text[64];
-    if (setting.twentyFourHours) {
-        std::snprintf(text, sizeof text, setting.leadingZero ? "%02d%s%02d%s%02d" : "%d%s%02d%s%02d", time->wHour,
-                      setting.timeSeparator, time->wMinute, setting.timeSeparator, time->wSecond);
-    } else {
-        const int hour = time->wHour % 12 == 0 ? 12 : time->wHour % 12;
-        std::snprintf(text, sizeof text, setting.leadingZero ? "%02d%s%02d%s%02d %s" : "%d%s%02d%s%02d %s", hour,
-                      setting.timeSeparator, time->wMinute, setting.timeSeparator, time->wSecond,
-                      time->wHour < 12 ? "AM" : "PM");
-    }
+    const int hour = setting.twentyFourHours ? time->wHour : (time->wHour + 11) % 12 + 1; // 0 and 12 are 12
+    std::string text(setting.leadingZero && hour < 10 ? "0" : "");
+    text += std::to_string(hour) + setting.timeSeparator + TwoDigits(time->wMinute);
+    if (!(flags & TIME_NOSECONDS))
+        text += setting.timeSeparator + TwoDigits(time->wSecond);
+    if (!setting.twentyFourHours)
+        text += time->wHour < 12 ? " AM" : " PM";
     return AnswerText(text, data, size);
 }

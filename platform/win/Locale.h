@@ -28,12 +28,14 @@ int GetLocaleInfo(LCID locale, LCTYPE type, LPSTR data, int size);
 
 #define DATE_SHORTDATE 0x00000001u
 #define DATE_LONGDATE 0x00000002u
+#define TIME_NOSECONDS 0x00000002u
 
 // The date (or, below, the time) of `time` in the user's locale, with the locale's own pattern:
 // `format` must be null. German: "Samstag, 19. Dezember 2026" (long), "19.12.2026" (short) and
-// "08:05:09"; English: "Saturday, December 19, 2026", "12/19/2026" and "8:05:09 AM". Text in
-// the ANSI code page; the characters written, the terminating zero included, as
-// GetLocaleInfo answers them; 0 for a null time, a format, unknown flags or too small a buffer.
+// "08:05:09" ("08:05" with TIME_NOSECONDS); English: "Saturday, December 19, 2026", "12/19/2026"
+// and "8:05:09 AM" ("8:05 AM"). Text in the ANSI code page; the characters written, the
+// terminating zero included, as GetLocaleInfo answers them; 0 for a null time, a format,
+// unknown flags or too small a buffer.
 int GetDateFormat(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCSTR format, LPSTR data, int size);
 int GetTimeFormat(LCID locale, DWORD flags, const SYSTEMTIME* time, LPCSTR format, LPSTR data, int size);
 

@@ -2,6 +2,8 @@
 
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/ItemCanvas.h"
+#include "afxwin/window/ControlColors.h"
+#include "afxwin/window/GroupBoxStyle.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
@@ -61,8 +63,11 @@ QWidget* MakeWidget(UINT kind, QWidget* parent) {
         check->setTristate(kind == BS_3STATE || kind == BS_AUTO3STATE);
         return check;
     }
-    if (kind == BS_GROUPBOX)
-        return new QGroupBox(parent);
+    if (kind == BS_GROUPBOX) {
+        auto* group = new QGroupBox(parent);
+        group->setStyle(GroupBoxStyle::Instance());
+        return group;
+    }
     auto* push = new QPushButton(parent);
     push->setDefault(kind == BS_DEFPUSHBUTTON);
     push->setAutoDefault(false);
@@ -177,6 +182,10 @@ bool ButtonHost::eventFilter(QObject* watched, QEvent* event) {
         DrawOwnerFace();
         return true;
     }
+    if (watched == m_button && event->type() == QEvent::Paint && (IsCheck(Kind()) || IsRadio(Kind())))
+        // A check box or radio button paints its rectangle with the brush its parent answers, as
+        // Win32's do: a parent that erases around its children leaves the box to paint itself.
+        ApplyControlColors(Handle(), WM_CTLCOLORSTATIC, m_button, QPalette::Window, QPalette::WindowText);
     if (watched == m_button && event->type() == QEvent::MouseButtonRelease && m_button->isDown() &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // Win32 clicks inside the default WM_LBUTTONUP handling. A handler that moves the focus

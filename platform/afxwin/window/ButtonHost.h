@@ -1,6 +1,7 @@
 // Hosts "Button" windows: push buttons, check boxes, radio buttons and group boxes by style;
 // an owner-drawn button (BS_OWNERDRAW) is a push button whose parent draws its face
-// (WM_DRAWITEM).
+// (WM_DRAWITEM). Check boxes and radio buttons are coloured by the parent (WM_CTLCOLORSTATIC);
+// a group box draws its frame only.
 // Programmatic check changes notify nothing; a click sends BN_CLICKED to the parent; an auto
 // radio button clears the other radio buttons of its group (from a WS_GROUP window to the next).
 #pragma once

@@ -22,15 +22,59 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Keeps the texts painted on it, so that a test reads what a widget shows.
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(QSize size) : m_size(size) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    QStringList Texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return User; }
+        QStringList texts;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
 
 using afxwin::ModalKind;
 using afxwin::testing::ModalResponder;
@@ -85,6 +129,26 @@ protected:
         QMetaObject::invokeMethod(WidgetOf(dialog)->findChild<QFileDialog*>(), "accept");
     }
 
+    // Opens a dialog on the folder with its detail view shown, hands the view over once it lists
+    // the three files, and closes the dialog.
+    void ShowDetails(const std::function<void(QTreeView*)>& look) const {
+        const std::string start = Folder();
+        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*.*)|*.*||");
+        dialog.m_ofn.lpstrInitialDir = start.c_str();
+        ModalResponder responder;
+        responder.ExpectDriven(ModalKind::FileDialog, [&look](HWND h) {
+            auto* files = WidgetOf(h)->findChild<QFileDialog*>();
+            files->setViewMode(QFileDialog::Detail);
+            auto* details = files->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(details, nullptr);
+            ASSERT_TRUE(afxwin::testing::RunUntil(
+                [&] { return details->model()->rowCount(details->rootIndex()) == 3; }, 5000));
+            look(details);
+            ::SendMessage(h, WM_CLOSE, 0, 0);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    }
+
     QTemporaryDir folder;
 };
 
@@ -107,17 +171,7 @@ TEST_F(FileDialogTest, ATemplateExtensionSitsBesideTheDialogAndSeesTheTypedName)
 }
 
 TEST_F(FileDialogTest, TheDetailViewShowsSizeTypeAndDateWhole) {
-    const std::string start = Folder();
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*.*)|*.*||");
-    dialog.m_ofn.lpstrInitialDir = start.c_str();
-    ModalResponder responder;
-    responder.ExpectDriven(ModalKind::FileDialog, [](HWND h) {
-        auto* files = WidgetOf(h)->findChild<QFileDialog*>();
-        files->setViewMode(QFileDialog::Detail);
-        auto* details = files->findChild<QTreeView*>(QStringLiteral("treeView"));
-        ASSERT_NE(details, nullptr);
-        ASSERT_TRUE(afxwin::testing::RunUntil([&] { return details->model()->rowCount(details->rootIndex()) == 3; },
-                                              5000));
+    ShowDetails([](QTreeView* details) {
         QHeaderView* header = details->header();
         const QAbstractItemView* view = details; // the widest text of a column, measured as the view lays it out
         int shown = 0;
@@ -127,9 +181,21 @@ TEST_F(FileDialogTest, TheDetailViewShowsSizeTypeAndDateWhole) {
             shown += header->sectionSize(column);
         }
         EXPECT_LE(shown, details->viewport()->width()) << "all columns side by side, nothing to scroll to";
-        ::SendMessage(h, WM_CLOSE, 0, 0);
     });
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(FileDialogTest, TheDetailViewWritesDatesAsTheProgramDoes) {
+    QFile file(folder.filePath(QStringLiteral("anlage.qvt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 19), QTime(8, 5, 9)), QFileDevice::FileModificationTime));
+    file.close();
+    ShowDetails([](QTreeView* details) {
+        TextRecorder drawn(details->viewport()->size());
+        details->viewport()->render(&drawn);
+        EXPECT_TRUE(drawn.Texts().contains(QStringLiteral("19.12.2026 08:05"))) << drawn.Texts().join(" | ").toStdString();
+        for (const QString& text : drawn.Texts())
+            EXPECT_FALSE(text.contains(QStringLiteral("Dec"))) << text.toStdString();
+    });
 }
 
 // A derived dialog may hand the running dialog a copy of the structure: the result is written
