@@ -113,7 +113,8 @@ void XmlEventTape::closeEmptyOrLongText(std::size_t mark) {
 }
 
 void XmlEventTape::replay(XmlEventSink& sink) const {
-    // One event for all starts: its strings keep their room from element to element.
+    // One event for all starts, its attributes' room kept from element to element; its texts
+    // view the names and the tape.
     StartElementEvent event;
     TapeReader reader(std::string_view(m_bytes.get(), m_size));
     while (!reader.atEnd()) {
