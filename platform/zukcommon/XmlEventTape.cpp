@@ -78,12 +78,6 @@ void XmlEventTape::attribute(std::size_t name, std::string_view value) {
     took(std::copy_n(value.data(), value.size(), to));
 }
 
-void XmlEventTape::text(std::string_view text) {
-    const std::size_t mark = openText();
-    appendText(text);
-    closeText(mark);
-}
-
 // The kind and a length byte go on first: most texts are shorter than 128 bytes, and a longer
 // one moves along for the further bytes of its length.
 std::size_t XmlEventTape::openText() {

@@ -31,7 +31,6 @@ public:
     // An element begins: its name, then as many attribute() calls as it has attributes.
     void start(std::size_t name, std::size_t attributeCount);
     void attribute(std::size_t name, std::string_view value);
-    void text(std::string_view text);
     void end() {
         *room(1) = kEnd;
         ++m_size;
@@ -51,6 +50,8 @@ public:
         else
             m_bytes[mark + 1] = static_cast<char>(length);
     }
+    // Takes the text begun at `mark` off again, with what was put on after it.
+    void dropText(std::size_t mark) { m_size = mark; }
 
     // Hands every event kept to `sink`; what the sink throws passes on.
     void replay(XmlEventSink& sink) const;
