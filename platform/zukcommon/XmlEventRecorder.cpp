@@ -215,8 +215,11 @@ private:
     // dictionary goes on anew.
     std::size_t NameOnTape(XmlEventTape& tape, const xmlChar* prefix, const xmlChar* localName) {
         KnownName& known = KnownSlot(prefix, localName);
-        if (known.localName != nullptr)
-            return known.number;
+        return known.localName != nullptr ? known.number : NewNameOnTape(tape, known, prefix, localName);
+    }
+
+    // A name not yet known by its pointers; `known` is the free slot where it goes.
+    std::size_t NewNameOnTape(XmlEventTape& tape, KnownName& known, const xmlChar* prefix, const xmlChar* localName) {
         const std::size_t number = tape.name(Cp1252Name(m_name, prefix, localName));
         if (xmlDictOwns(context->dict, localName) == 1 &&
             (prefix == nullptr || xmlDictOwns(context->dict, prefix) == 1)) {
@@ -282,16 +285,18 @@ private:
     // An exception must not unwind through libxml2, which would leave its parser context and
     // what it holds behind: the parse stops, and ParseXml throws it again once all is freed.
     template <typename Call> void toTape(Call&& call) {
-        if (m_tape == nullptr || m_tapeFailure)
+        if (m_tape == nullptr)
             return;
         try {
             call(*m_tape);
         } catch (...) {
             m_tapeFailure = std::current_exception();
+            m_tape = nullptr;
             xmlStopParser(context);
         }
     }
 
+    // Null once the tape has failed: nothing more goes on it.
     XmlEventTape* m_tape;
     // The names put on the tape, by the dictionary's pointers: open addressing, at most half
     // full, so that a name once put on is found again whatever names come between.

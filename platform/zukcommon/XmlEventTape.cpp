@@ -66,29 +66,6 @@ std::size_t XmlEventTape::name(std::string_view name) {
     return m_names.size() - 1;
 }
 
-void XmlEventTape::start(std::size_t name, std::size_t attributeCount) {
-    char* to = room(1 + 2 * kMaxLengthBytes);
-    *to++ = kStart;
-    to = PutLength(to, name);
-    took(PutLength(to, attributeCount));
-}
-
-void XmlEventTape::attribute(std::size_t name, std::string_view value) {
-    char* to = PutLength(PutLength(room(2 * kMaxLengthBytes + value.size()), name), value.size());
-    took(std::copy_n(value.data(), value.size(), to));
-}
-
-// The kind and a length byte go on first: most texts are shorter than 128 bytes, and a longer
-// one moves along for the further bytes of its length.
-std::size_t XmlEventTape::openText() {
-    char* to = room(2);
-    to[0] = kText;
-    to[1] = 0;
-    const std::size_t mark = m_size;
-    m_size += 2;
-    return mark;
-}
-
 void XmlEventTape::closeEmptyOrLongText(std::size_t mark) {
     const std::size_t textAt = mark + 2;
     const std::size_t length = m_size - textAt;

@@ -29,8 +29,17 @@ public:
     // The number by which start() and attribute() refer to `name`: a new one at every call.
     std::size_t name(std::string_view name);
     // An element begins: its name, then as many attribute() calls as it has attributes.
-    void start(std::size_t name, std::size_t attributeCount);
-    void attribute(std::size_t name, std::string_view value);
+    void start(std::size_t name, std::size_t attributeCount) {
+        char* to = room(1 + 2 * kMaxLengthBytes);
+        *to++ = kStart;
+        to = PutLength(to, name);
+        took(PutLength(to, attributeCount));
+    }
+    void attribute(std::size_t name, std::string_view value) {
+        char* to = PutLength(PutLength(room(2 * kMaxLengthBytes + value.size()), name), value.size());
+        std::memcpy(to, value.data(), value.size());
+        took(to + value.size());
+    }
     void end() {
         *room(1) = kEnd;
         ++m_size;
@@ -38,7 +47,16 @@ public:
 
     // A text put on in pieces as they come: openText() begins it and tells where, appendText()
     // adds a piece, closeText() ends it there. An empty text leaves nothing on the tape.
-    std::size_t openText();
+    // The kind and a length byte go on first: most texts are shorter than 128 bytes, and a
+    // longer one moves along for the further bytes of its length.
+    std::size_t openText() {
+        char* to = room(2);
+        to[0] = kText;
+        to[1] = 0;
+        const std::size_t mark = m_size;
+        m_size += 2;
+        return mark;
+    }
     void appendText(std::string_view piece) {
         std::memcpy(room(piece.size()), piece.data(), piece.size());
         m_size += piece.size();
