@@ -42,7 +42,7 @@ std::string CXmlHandler::getString(const StartElementEvent& event) {
     return std::string(event.name);
 }
 
-std::string CXmlHandler::getAttribute(const std::string& name, const StartElementEvent& event) {
+std::string CXmlHandler::getAttribute(std::string_view name, const StartElementEvent& event) {
     for (const auto& [attributeName, value] : event.attributes) {
         if (attributeName == name)
             return std::string(value);
