@@ -7,6 +7,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/records/CVARDOAppInfo.h"
+#include "app/records/CVARDOModelSettings.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -111,6 +112,9 @@ bool CVARDOManagerDoc::ReadWorkSpaceFile(const CString& path, std::unique_ptr<CV
     m_pWorkSpace = nullptr;
     bool complete = false;
     try {
+        // Every device that the file holds keys its records with the settings: one look at the
+        // store serves the whole file.
+        const CVARDOModelSettings::Snapshot settings;
         zuk::CXmlTreeBuilder builder(this, "1.0");
         complete = builder.ReadDataFile(path.GetString(), true) && IsWorkspaceFile(path);
     } catch (...) {

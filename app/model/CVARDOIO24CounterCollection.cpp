@@ -130,16 +130,18 @@ bool CVARDOIO24CounterCollection::AddVE24Counter(CVARDOIO24Counter* counter) {
             }
         }
         // The map is keyed by id: a record that took the id of another position's record
-        // would push that one out, and its position would be missing from the next save.
-        CVARDOIO24Counter* sameId = nullptr;
-        CString fresh;
-        if (m_counters.Lookup(id, sameId) && sameId != counter) {
-            fresh = gIds.CreateId().c_str();
-            vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - ve24 counter ID " + id +
-                              " held at index " + sameId->GetIndex() + ", new ID: " + fresh);
-            counter->SetId(fresh);
+        // would push that one out, and its position would be missing from the next save. One
+        // look finds the id's entry, or makes it for the record.
+        CVARDOIO24Counter*& held = m_counters[id];
+        if (held == nullptr || held == counter) {
+            held = counter;
+            return true;
         }
-        m_counters.SetAt(fresh.IsEmpty() ? id : fresh, counter);
+        const CString fresh = gIds.CreateId().c_str();
+        vardo::LogFailure("CVARDOIO24CounterCollection::AddVE24Counter - ve24 counter ID " + id + " held at index " +
+                          held->GetIndex() + ", new ID: " + fresh);
+        counter->SetId(fresh);
+        m_counters.SetAt(fresh, counter);
         return true;
     });
 }

@@ -19,9 +19,4 @@ public:
     bool AddAllGlobalTimeVariable();
     bool AddAllGlobalErrorVariables();
     bool AddAllGlobalTimeProgramVariables();
-
-private:
-    // `count` variables with the IDs from `firstId` and the INDEX texts from `firstIndex`, named
-    // as the fixed set names them; false after logging `failure` and the ID at the first refused.
-    bool AddRange(int count, int firstId, int firstIndex, const char* failure);
 };

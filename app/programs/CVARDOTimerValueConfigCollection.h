@@ -22,12 +22,15 @@ public:
     // collection owns it then. A refused line stays the caller's.
     bool AddTimer(Line* line) {
         return Guarded("AddTimer", false, [&] {
-            if (line == nullptr || line->GetId().IsEmpty()) {
+            // The id is taken once: a file's lines come by the thousand, their ids longer than a
+            // string keeps in place.
+            const CString id = line != nullptr ? line->GetId() : CString();
+            if (id.IsEmpty()) {
                 vardo::LogFailure(Where("AddTimer") +
                                   (line == nullptr ? " - Invalid value config" : " - Invalid value config id"));
                 return false;
             }
-            m_lines.Put(line->GetId(), line);
+            m_lines.Put(id, line);
             return true;
         });
     }

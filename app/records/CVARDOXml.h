@@ -11,6 +11,8 @@
 #include "zukcommon/CXmlString.h"
 #include "zukcommon/XmlText.h"
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <ostream>
 #include <span>
@@ -118,8 +120,23 @@ private:
     };
 
     // The thread's memo of the table; null when another table holds its place. `fresh` tells
-    // that it was just taken for this table and knows nothing yet.
-    static TableMemo* Memo(const void* table, std::size_t size, bool& fresh);
+    // that it was just taken for this table and knows nothing yet. Every child element of a
+    // record asks here: the look stays in the caller.
+    static TableMemo* Memo(const void* table, std::size_t size, bool& fresh) {
+        const auto address = reinterpret_cast<std::uintptr_t>(table);
+        TableMemo& memo = t_memos[(address >> 3 ^ address >> 12) % kMemoPlaces];
+        if (memo.table == nullptr) {
+            memo.table = table;
+            memo.size = size;
+            fresh = true;
+        }
+        return memo.table == table && memo.size == size ? &memo : nullptr;
+    }
+
+    // A place a table: the first table to take a place keeps it, so that no two tables that
+    // share one take it from each other in turn; the other is looked through from the start.
+    static constexpr std::size_t kMemoPlaces = 512;
+    static thread_local std::array<TableMemo, kMemoPlaces> t_memos;
 
     // The position of the first field named `name`, or the table's size.
     template <class Record>
@@ -148,3 +165,5 @@ private:
         return true;
     }
 };
+
+inline thread_local std::array<CVARDOXml::TableMemo, CVARDOXml::kMemoPlaces> CVARDOXml::t_memos;

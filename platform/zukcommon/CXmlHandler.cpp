@@ -39,13 +39,13 @@ bool CXmlHandler::endElement() {
 void CXmlHandler::data(const DataEvent&) {}
 
 std::string CXmlHandler::getString(const StartElementEvent& event) {
-    return event.name;
+    return std::string(event.name);
 }
 
-std::string CXmlHandler::getAttribute(const std::string& name, const StartElementEvent& event) {
+std::string CXmlHandler::getAttribute(std::string_view name, const StartElementEvent& event) {
     for (const auto& [attributeName, value] : event.attributes) {
         if (attributeName == name)
-            return value;
+            return std::string(value);
     }
     return {};
 }

@@ -39,7 +39,7 @@ public:
     // The name of the element that starts.
     static std::string getString(const StartElementEvent& event);
     // The value of the element's attribute `name` (exact match), empty when it has none.
-    static std::string getAttribute(const std::string& name, const StartElementEvent& event);
+    static std::string getAttribute(std::string_view name, const StartElementEvent& event);
     // Writes the indentation of `depth` levels: one tab a level.
     static std::ostream& tabs(std::ostream& stream, int depth);
 };

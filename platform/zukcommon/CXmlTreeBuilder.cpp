@@ -77,7 +77,7 @@ std::string ReadWhole(std::ifstream& file) {
 
 // Hands the parser's events to the handlers: each element's handler is the one its parent's
 // startElement returned, the root element's the root handler.
-class HandlerStack : public XmlEventSink {
+class HandlerStack final : public XmlEventSink {
 public:
     explicit HandlerStack(CXmlHandler* root) : m_root(root) {}
 

@@ -122,24 +122,25 @@ private:
         toTape([](XmlEventTape& tape) { tape.end(); });
     }
 
-    // Comments and processing instructions do not cut a piece of text. A value goes straight on
-    // the tape; the white space before it, or a piece that is only white space and may not
-    // count, waits aside until the piece shows what it is.
+    // Comments and processing instructions do not cut a piece of text. Every piece goes straight
+    // on the tape; one that is only white space, and may not count, is taken off again when the
+    // piece ends.
     void text(std::string_view utf8) {
         if (m_depth <= 0)
             return;
-        if (!m_textOnTape && IsBlank(utf8)) {
-            toTape([&](XmlEventTape&) { m_blanks += utf8; });
-            return;
-        }
         toTape([&](XmlEventTape& tape) {
-            const std::string_view text = Cp1252(m_text, utf8);
             if (!m_textOnTape) {
                 m_textMark = tape.openText();
                 m_textOnTape = true;
-                tape.appendText(m_blanks);
+                m_textBlank = true;
             }
-            tape.appendText(text);
+            // White space is ASCII: it goes on as the parser holds it.
+            if (m_textBlank && IsBlank(utf8)) {
+                tape.appendText(utf8);
+                return;
+            }
+            m_textBlank = false;
+            tape.appendText(Cp1252(m_text, utf8));
         });
     }
 
@@ -147,14 +148,17 @@ private:
     // element that has child elements, white space between them does not. `depth` is the
     // element's, 1 for the root.
     void closePiece(int depth) {
-        const bool inElement = depth > 0 && depth <= kMaxXmlDepth;
-        if (m_textOnTape) {
-            toTape([&](XmlEventTape& tape) { tape.closeText(m_textMark); });
-        } else if (inElement && !m_blanks.empty() && !m_hasChildren[static_cast<std::size_t>(depth - 1)]) {
-            toTape([&](XmlEventTape& tape) { tape.text(m_blanks); });
-        }
+        if (!m_textOnTape)
+            return;
         m_textOnTape = false;
-        m_blanks.clear();
+        const bool inElement = depth > 0 && depth <= kMaxXmlDepth;
+        const bool counts = !m_textBlank || (inElement && !m_hasChildren[static_cast<std::size_t>(depth - 1)]);
+        toTape([&](XmlEventTape& tape) {
+            if (counts)
+                tape.closeText(m_textMark);
+            else
+                tape.dropText(m_textMark);
+        });
     }
 
     // The indentation between elements passes here piece by piece: eight bytes a test, the
@@ -211,8 +215,11 @@ private:
     // dictionary goes on anew.
     std::size_t NameOnTape(XmlEventTape& tape, const xmlChar* prefix, const xmlChar* localName) {
         KnownName& known = KnownSlot(prefix, localName);
-        if (known.localName != nullptr)
-            return known.number;
+        return known.localName != nullptr ? known.number : NewNameOnTape(tape, known, prefix, localName);
+    }
+
+    // A name not yet known by its pointers; `known` is the free slot where it goes.
+    std::size_t NewNameOnTape(XmlEventTape& tape, KnownName& known, const xmlChar* prefix, const xmlChar* localName) {
         const std::size_t number = tape.name(Cp1252Name(m_name, prefix, localName));
         if (xmlDictOwns(context->dict, localName) == 1 &&
             (prefix == nullptr || xmlDictOwns(context->dict, prefix) == 1)) {
@@ -278,16 +285,18 @@ private:
     // An exception must not unwind through libxml2, which would leave its parser context and
     // what it holds behind: the parse stops, and ParseXml throws it again once all is freed.
     template <typename Call> void toTape(Call&& call) {
-        if (m_tape == nullptr || m_tapeFailure)
+        if (m_tape == nullptr)
             return;
         try {
             call(*m_tape);
         } catch (...) {
             m_tapeFailure = std::current_exception();
+            m_tape = nullptr;
             xmlStopParser(context);
         }
     }
 
+    // Null once the tape has failed: nothing more goes on it.
     XmlEventTape* m_tape;
     // The names put on the tape, by the dictionary's pointers: open addressing, at most half
     // full, so that a name once put on is found again whatever names come between.
@@ -296,11 +305,11 @@ private:
     std::string m_name;
     std::string m_value;
     std::string m_text;
-    // The white space since the last start or end of an element, while no more has come.
-    std::string m_blanks;
-    // Whether the piece since then is on the tape (it holds more than white space), from where.
+    // Whether a piece of text since the last start or end of an element is on the tape, from
+    // where, and whether it is only white space so far.
     bool m_textOnTape = false;
     std::size_t m_textMark = 0;
+    bool m_textBlank = false;
     // For each open element, whether a child element has begun in it.
     bool m_hasChildren[kMaxXmlDepth] = {};
     int m_depth = 0;

@@ -5,40 +5,6 @@
 
 namespace zuk {
 
-namespace {
-
-// Reads the tape in the order it was written.
-class TapeReader {
-public:
-    explicit TapeReader(std::string_view bytes) : m_bytes(bytes) {}
-
-    bool atEnd() const { return m_at == m_bytes.size(); }
-    char kind() { return m_bytes[m_at++]; }
-
-    std::size_t length() {
-        std::size_t value = 0;
-        for (int shift = 0;; shift += 7) {
-            const auto byte = static_cast<unsigned char>(m_bytes[m_at++]);
-            value |= static_cast<std::size_t>(byte & 0x7f) << shift;
-            if ((byte & 0x80) == 0)
-                return value;
-        }
-    }
-
-    std::string_view text() {
-        const std::size_t size = length();
-        const std::string_view text = m_bytes.substr(m_at, size);
-        m_at += size;
-        return text;
-    }
-
-private:
-    std::string_view m_bytes;
-    std::size_t m_at = 0;
-};
-
-} // namespace
-
 XmlEventTape::XmlEventTape(std::size_t documentBytes) {
     try {
         m_bytes = std::make_unique_for_overwrite<char[]>(documentBytes);
@@ -66,35 +32,6 @@ std::size_t XmlEventTape::name(std::string_view name) {
     return m_names.size() - 1;
 }
 
-void XmlEventTape::start(std::size_t name, std::size_t attributeCount) {
-    char* to = room(1 + 2 * kMaxLengthBytes);
-    *to++ = kStart;
-    to = PutLength(to, name);
-    took(PutLength(to, attributeCount));
-}
-
-void XmlEventTape::attribute(std::size_t name, std::string_view value) {
-    char* to = PutLength(PutLength(room(2 * kMaxLengthBytes + value.size()), name), value.size());
-    took(std::copy_n(value.data(), value.size(), to));
-}
-
-void XmlEventTape::text(std::string_view text) {
-    const std::size_t mark = openText();
-    appendText(text);
-    closeText(mark);
-}
-
-// The kind and a length byte go on first: most texts are shorter than 128 bytes, and a longer
-// one moves along for the further bytes of its length.
-std::size_t XmlEventTape::openText() {
-    char* to = room(2);
-    to[0] = kText;
-    to[1] = 0;
-    const std::size_t mark = m_size;
-    m_size += 2;
-    return mark;
-}
-
 void XmlEventTape::closeEmptyOrLongText(std::size_t mark) {
     const std::size_t textAt = mark + 2;
     const std::size_t length = m_size - textAt;
@@ -110,31 +47,6 @@ void XmlEventTape::closeEmptyOrLongText(std::size_t mark) {
         m_size += lengthSize - 1;
     }
     std::copy_n(lengthBytes, lengthSize, m_bytes.get() + mark + 1);
-}
-
-void XmlEventTape::replay(XmlEventSink& sink) const {
-    // One event for all starts: its strings keep their room from element to element.
-    StartElementEvent event;
-    TapeReader reader(std::string_view(m_bytes.get(), m_size));
-    while (!reader.atEnd()) {
-        switch (reader.kind()) {
-        case kStart:
-            event.name = m_names[reader.length()];
-            event.attributes.resize(reader.length());
-            for (auto& [name, value] : event.attributes) {
-                name = m_names[reader.length()];
-                value = reader.text();
-            }
-            sink.start(event);
-            break;
-        case kText:
-            sink.text(reader.text());
-            break;
-        default:
-            sink.end();
-            break;
-        }
-    }
 }
 
 } // namespace zuk

@@ -29,9 +29,17 @@ public:
     // The number by which start() and attribute() refer to `name`: a new one at every call.
     std::size_t name(std::string_view name);
     // An element begins: its name, then as many attribute() calls as it has attributes.
-    void start(std::size_t name, std::size_t attributeCount);
-    void attribute(std::size_t name, std::string_view value);
-    void text(std::string_view text);
+    void start(std::size_t name, std::size_t attributeCount) {
+        char* to = room(1 + 2 * kMaxLengthBytes);
+        *to++ = kStart;
+        to = PutLength(to, name);
+        took(PutLength(to, attributeCount));
+    }
+    void attribute(std::size_t name, std::string_view value) {
+        char* to = PutLength(PutLength(room(2 * kMaxLengthBytes + value.size()), name), value.size());
+        std::memcpy(to, value.data(), value.size());
+        took(to + value.size());
+    }
     void end() {
         *room(1) = kEnd;
         ++m_size;
@@ -39,7 +47,16 @@ public:
 
     // A text put on in pieces as they come: openText() begins it and tells where, appendText()
     // adds a piece, closeText() ends it there. An empty text leaves nothing on the tape.
-    std::size_t openText();
+    // The kind and a length byte go on first: most texts are shorter than 128 bytes, and a
+    // longer one moves along for the further bytes of its length.
+    std::size_t openText() {
+        char* to = room(2);
+        to[0] = kText;
+        to[1] = 0;
+        const std::size_t mark = m_size;
+        m_size += 2;
+        return mark;
+    }
     void appendText(std::string_view piece) {
         std::memcpy(room(piece.size()), piece.data(), piece.size());
         m_size += piece.size();
@@ -51,14 +68,71 @@ public:
         else
             m_bytes[mark + 1] = static_cast<char>(length);
     }
+    // Takes the text begun at `mark` off again, with what was put on after it.
+    void dropText(std::size_t mark) { m_size = mark; }
 
-    // Hands every event kept to `sink`; what the sink throws passes on.
-    void replay(XmlEventSink& sink) const;
+    // Hands every event kept to `sink`, an XmlEventSink; what the sink throws passes on. The
+    // sink's own type, so that a final one's steps join the loop that reads the tape.
+    template <class Sink> void replay(Sink& sink) const {
+        // One event for all starts, its attributes' room kept from element to element; its
+        // texts view the names and the tape.
+        StartElementEvent event;
+        Reader reader(std::string_view(m_bytes.get(), m_size));
+        while (!reader.atEnd()) {
+            switch (reader.kind()) {
+            case kStart:
+                event.name = m_names[reader.length()];
+                event.attributes.resize(reader.length());
+                for (auto& [name, value] : event.attributes) {
+                    name = m_names[reader.length()];
+                    value = reader.text();
+                }
+                sink.start(event);
+                break;
+            case kText:
+                sink.text(reader.text());
+                break;
+            default:
+                sink.end();
+                break;
+            }
+        }
+    }
 
 private:
     enum Kind : char { kStart = 'S', kText = 'T', kEnd = 'E' };
     // The most bytes a length takes: seven bits a byte.
     static constexpr std::size_t kMaxLengthBytes = 10;
+
+    // Reads the tape in the order it was written.
+    class Reader {
+    public:
+        explicit Reader(std::string_view bytes) : m_bytes(bytes) {}
+
+        bool atEnd() const { return m_at == m_bytes.size(); }
+        char kind() { return m_bytes[m_at++]; }
+
+        std::size_t length() {
+            std::size_t value = 0;
+            for (int shift = 0;; shift += 7) {
+                const auto byte = static_cast<unsigned char>(m_bytes[m_at++]);
+                value |= static_cast<std::size_t>(byte & 0x7f) << shift;
+                if ((byte & 0x80) == 0)
+                    return value;
+            }
+        }
+
+        std::string_view text() {
+            const std::size_t size = length();
+            const std::string_view text = m_bytes.substr(m_at, size);
+            m_at += size;
+            return text;
+        }
+
+    private:
+        std::string_view m_bytes;
+        std::size_t m_at = 0;
+    };
 
     // The free room at the end for `bytes` more, made when the tape has less: a piece is written
     // there, then counted into m_size.

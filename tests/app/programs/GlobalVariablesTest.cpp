@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "ModelTestSupport.h"
 
+#include "app/core/CVARDOManagerAppCore.h"
 #include "app/programs/CVARDOGlobalVariableCollection.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
@@ -71,6 +72,28 @@ TEST(GlobalVariables, ANewCollectionHoldsTheFixedSetWithItsGermanNames) {
     }
     for (const char* unused : {"65009", "65010", "65013", "65019", "65000", "65040"})
         EXPECT_EQ(variables.GetVariableWithId(unused), nullptr) << unused;
+}
+
+// The IDs and INDEX texts are the same for every collection; the names follow the language
+// active when each is made.
+TEST(GlobalVariables, EachNewCollectionNamesTheFixedSetInTheActiveLanguage) {
+    CVARDOManagerAppCore app;
+    app.SetLanguage(CVARDOManagerAppCore::LANGUAGE_EN);
+    ASSERT_EQ(app.GetLanguageIndex(), CVARDOManagerAppCore::LANGUAGE_EN);
+    const CVARDOGlobalVariableCollection english;
+    app.SetLanguage(CVARDOManagerAppCore::LANGUAGE_DE);
+    const CVARDOGlobalVariableCollection german;
+    for (const char* id : {"65001", "65012", "65039"}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(english.GetVariableWithId(id), nullptr);
+        EXPECT_EQ(english.GetVariableWithId(id)->GetIndex(), german.GetVariableWithId(id)->GetIndex());
+    }
+    EXPECT_EQ(german.GetVariableWithId("65001")->GetName(), "Jahr");
+    EXPECT_EQ(german.GetVariableWithId("65012")->GetName(), "Fehlerstati_2");
+    EXPECT_NE(english.GetVariableWithId("65001")->GetName(), "Jahr");
+    EXPECT_NE(english.GetVariableWithId("65012")->GetName(), "Fehlerstati_2");
+    EXPECT_EQ(english.GetVariableWithId("65012")->GetName().Right(2), "_2");
+    EXPECT_EQ(english.GetVariableWithId("65039")->GetName(), "");
 }
 
 TEST(GlobalVariables, AreWrittenInIndexOrderWithTheIdDirectlyAfterTheEqualsSign) {

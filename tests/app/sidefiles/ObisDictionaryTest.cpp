@@ -6,10 +6,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
-StartElementEvent Start(const char* name, std::vector<std::pair<std::string, std::string>> attributes = {}) {
+// The event views the caller's texts, as the reader's views its own.
+StartElementEvent Start(const char* name, std::vector<std::pair<std::string_view, std::string_view>> attributes = {}) {
     return StartElementEvent{name, std::move(attributes)};
 }
 

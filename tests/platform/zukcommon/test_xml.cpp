@@ -655,9 +655,9 @@ public:
     explicit NameCollector(std::vector<std::string>& starts) : m_starts(starts) {}
 
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override {
-        std::string start = event.name;
+        std::string start(event.name);
         for (const auto& [name, value] : event.attributes)
-            start += " " + name + "=" + value;
+            start += " " + std::string(name) + "=" + std::string(value);
         m_starts.push_back(start);
         return this;
     }
