@@ -433,8 +433,8 @@ TEST_F(WholeUnitProgram, TheErrorStatesAndTimersHaveCurrentValues) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {65011, 1.0}, {65012, 0.0}, {65020, 12.5}, {65021, 0.0}, {65039, 0.0},
-        {65009, std::nullopt}, {65013, std::nullopt}, {65040, std::nullopt},
+        {65011, 1.0}, {65012, 0.0},          {65020, 12.5},         {65021, 0.0},
+        {65039, 0.0}, {65009, std::nullopt}, {65013, std::nullopt}, {65040, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CurrentValue(*connection, c.id), c.value) << c.id;
@@ -486,7 +486,9 @@ TEST_F(WholeUnitProgram, TheNetworkVariablesBelongToEntriesOfItsPrograms) {
         const char* unit;
     };
     const Case cases[] = {
-        {12501, 21.5, 1, "\xb0" "C"},
+        {12501, 21.5, 1,
+         "\xb0"
+         "C"},
         {12504, 0.0, 0, "%"},
         {14401, 0.332, 1, "m^3"},
     };

@@ -61,9 +61,9 @@ Bytes Text(const std::string& text) {
 double TimePart(std::uint16_t id) {
     zuk::CDateTime now;
     now.SetCurrentTime(false, false);
-    const int parts[] = {now.GetYear(),   now.GetMonth(),         now.GetDay(),
-                         now.GetHour(),   now.GetMinute(),        now.GetSecond(),
-                         now.GetDayOfWeek() - 1, now.GetHour() * 60 + now.GetMinute()};
+    const int parts[] = {
+        now.GetYear(),   now.GetMonth(),  now.GetDay(),           now.GetHour(),
+        now.GetMinute(), now.GetSecond(), now.GetDayOfWeek() - 1, now.GetHour() * 60 + now.GetMinute()};
     return parts[id - kFirstTimePart];
 }
 
@@ -100,10 +100,14 @@ struct NetworkVariable {
 // (entry 27) and the warm-water meter (entry 44, its volume as the meter gives it), in
 // ascending ID order.
 const NetworkVariable kNetworkVariables[] = {
-    {12501, true, kUnitCelsius, 20, {21.5}},  {12502, true, kUnitCelsius, 20, {4.5}},
-    {12503, true, kUnitKelvin, 20, {17.0}},   {12504, false, kUnitPercent, 3600, {0.0}},
-    {12701, true, kUnitOnOff, 5, {0.0}},      {12702, true, kUnitOnOff, 5, {1.0}},
-    {12703, true, kUnitOnOff, 5, {0.0}},      {12704, true, kUnitPercent, 5, {35.0}},
+    {12501, true, kUnitCelsius, 20, {21.5}},
+    {12502, true, kUnitCelsius, 20, {4.5}},
+    {12503, true, kUnitKelvin, 20, {17.0}},
+    {12504, false, kUnitPercent, 3600, {0.0}},
+    {12701, true, kUnitOnOff, 5, {0.0}},
+    {12702, true, kUnitOnOff, 5, {1.0}},
+    {12703, true, kUnitOnOff, 5, {0.0}},
+    {12704, true, kUnitPercent, 5, {35.0}},
     {14401, true, kUnitCubicMetres, 300, {0.332, true}},
 };
 
