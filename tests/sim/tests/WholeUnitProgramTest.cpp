@@ -24,6 +24,8 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -383,6 +385,125 @@ TEST_F(WholeUnitProgram, TheLoggedDataAndTheMetersOnItsBusAnswer) {
     collection->GetMBusDataAt(CComVariant(0), &value, &unitText, &type, &found);
     ASSERT_EQ(value.vt, VT_R8);
     EXPECT_DOUBLE_EQ(value.dblVal, FixtureMeterLine::FirstValueAt(9));
+}
+
+// The current value of a variable as the device server reads it; nothing when the unit has none.
+std::optional<double> CurrentValue(IVardoConnection& unit, long id) {
+    CComVariant value;
+    if (unit.WorkingTableValue(CComVariant(id), &value) != S_OK || value.vt != VT_R8)
+        return std::nullopt;
+    return value.dblVal;
+}
+
+// The date and time parts read one after the other form the unit's time, which runs with the
+// machine's clock; reads that straddle a change of the minute are taken again.
+TEST_F(WholeUnitProgram, TheDateAndTimeVariablesGiveTheCurrentTime) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    bool matched = false;
+    for (int attempt = 0; attempt < 3 && !matched; ++attempt) {
+        const double before = Now();
+        std::vector<double> parts;
+        for (long id = 65001; id <= 65008; ++id) {
+            const std::optional<double> part = CurrentValue(*connection, id);
+            ASSERT_TRUE(part) << id;
+            parts.push_back(*part);
+        }
+        const double after = Now();
+        zuk::CDateTime answered;
+        const auto whole = [&](std::size_t i) { return static_cast<int>(parts[i]); };
+        ASSERT_EQ(answered.SetDateTime(whole(0), whole(1), whole(2), whole(3), whole(4), whole(5)), 0);
+        const double second = 1.0 / 86400;
+        matched = answered.GetDATE() >= before - second && answered.GetDATE() <= after + second &&
+                  whole(7) == whole(3) * 60 + whole(4);
+        if (matched) {
+            EXPECT_EQ(whole(6), answered.GetDayOfWeek() - 1) << "the day of the week counts from Sunday, 0";
+        }
+    }
+    EXPECT_TRUE(matched);
+}
+
+// Every variable of the "Globalvariablen" view has a current value; the IDs between the groups
+// name none.
+TEST_F(WholeUnitProgram, TheErrorStatesAndTimersHaveCurrentValues) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    struct Case {
+        long id;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {65011, 1.0}, {65012, 0.0},          {65020, 12.5},         {65021, 0.0},
+        {65039, 0.0}, {65009, std::nullopt}, {65013, std::nullopt}, {65040, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CurrentValue(*connection, c.id), c.value) << c.id;
+}
+
+// The network variables come with their state, unit and collection time, each the value of an
+// entry of the unit's programs, in ascending ID order as the server's lookup needs them.
+TEST_F(WholeUnitProgram, TheNetworkVariablesBelongToEntriesOfItsPrograms) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComBSTR board, firmware, company, serial;
+    CComVariant result;
+    ASSERT_EQ(connection->get_FirmwareVersion(&board, &firmware, &company, &serial, &result), S_OK);
+    CComPtr<IWorkingTableSet> table;
+    ASSERT_EQ(connection->ReadWorkingTable(&table), S_OK);
+    ASSERT_TRUE(table);
+    CComPtr<INetworkVariables> variables;
+    ASSERT_EQ(connection->ReadNetworkVariables(&variables), S_OK);
+    ASSERT_TRUE(variables);
+    CComVariant count;
+    ASSERT_EQ(variables->get_VarCount(&count), S_OK);
+    ASSERT_GE(Number(count), 3);
+
+    const double now = Now();
+    std::int32_t previous = 0;
+    for (std::int32_t position = 0; position < Number(count); ++position) {
+        const CComVariant at(position);
+        CComVariant id, time, unitCode;
+        ASSERT_EQ(variables->get_IDAt_Pos(at, &id), S_OK);
+        ASSERT_EQ(variables->get_CollectionTimeAt_Pos(at, &time), S_OK);
+        ASSERT_EQ(variables->get_UnitAt_Pos(at, &unitCode), S_OK);
+        SCOPED_TRACE(Number(id));
+        EXPECT_GT(Number(id), previous);
+        previous = Number(id);
+        CComPtr<IWorkingTableEntry> entry;
+        EXPECT_EQ(table->GetWithID(CComVariant((Number(id) - 10000) / 100), &entry), S_OK);
+        EXPECT_TRUE(entry);
+        EXPECT_TRUE(time.vt == VT_DATE && time.date <= now && time.date > now - 1.0 / 12);
+        CComBSTR unit;
+        ASSERT_EQ(connection->GetUnit(unitCode, &unit), S_OK);
+        EXPECT_GT(unit.Length(), 0u);
+    }
+
+    // A plain value, one without a current reading, and a meter's reading in counter form.
+    struct Case {
+        long id;
+        double value;
+        std::int32_t state;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {12501, 21.5, 1,
+         "\xb0"
+         "C"},
+        {12504, 0.0, 0, "%"},
+        {14401, 0.332, 1, "m^3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CComVariant value, state, unitCode;
+        ASSERT_EQ(variables->get_ValueAt_ID(CComVariant(c.id), &value), S_OK);
+        ASSERT_EQ(variables->get_StateAt_ID(CComVariant(c.id), &state), S_OK);
+        ASSERT_EQ(variables->get_UnitAt_ID(CComVariant(c.id), &unitCode), S_OK);
+        EXPECT_NEAR(value.dblVal, c.value, 1e-6);
+        EXPECT_EQ(Number(state), c.state);
+        CComBSTR unit;
+        connection->GetUnit(unitCode, &unit);
+        EXPECT_EQ(Text(unit), c.unit);
+    }
 }
 
 // The LON module names the node it heard last, as the LON editor's "Letzte empfangene ID" shows it.

@@ -30,6 +30,20 @@ constexpr std::uint16_t kReadAllAnalog = 22;
 constexpr std::uint16_t kReadCurrentPower = 32;
 constexpr std::uint16_t kReadAllStates = 35;
 constexpr std::uint16_t kReceivedNeuronId = 69;
+constexpr std::uint16_t kEntryValueRequest = 247;
+constexpr std::uint16_t kFirstTimePart = 65001;
+constexpr std::uint16_t kLastTimePart = 65008;
+constexpr std::uint16_t kFirstErrorState = 65011;
+constexpr std::uint16_t kFirstTimer = 65020;
+constexpr std::uint16_t kTimers = 20;
+// The flags of a network variable row: its whole part in use, its state (bits 6 and 7).
+constexpr std::uint8_t kWholePartInUse = 0x02;
+constexpr std::uint8_t kStateCurrent = 0x40;
+constexpr std::uint8_t kUnitCelsius = 135;
+constexpr std::uint8_t kUnitKelvin = 137;
+constexpr std::uint8_t kUnitPercent = 128;
+constexpr std::uint8_t kUnitOnOff = 130;
+constexpr std::uint8_t kUnitCubicMetres = 44;
 
 std::uint32_t DeviceNow() {
     zuk::CDateTime now;
@@ -39,6 +53,82 @@ std::uint32_t DeviceNow() {
 
 Bytes Text(const std::string& text) {
     return Bytes(text.begin(), text.end());
+}
+
+// The date and time parts of this moment as the unit's programs read them: year, month, day,
+// hour, minute, second, the day of the week (0 Sunday to 6 Saturday, as the timers count the
+// days) and the minute of the day. The unit's clock runs with the machine's.
+double TimePart(std::uint16_t id) {
+    zuk::CDateTime now;
+    now.SetCurrentTime(false, false);
+    const int parts[] = {
+        now.GetYear(),   now.GetMonth(),  now.GetDay(),           now.GetHour(),
+        now.GetMinute(), now.GetSecond(), now.GetDayOfWeek() - 1, now.GetHour() * 60 + now.GetMinute()};
+    return parts[id - kFirstTimePart];
+}
+
+// The current value of a program entry or a global variable; the date and time parts are
+// taken when asked.
+std::optional<SimReply> EntryOrGlobalValue(const SimFrame& request, DeviceState& state) {
+    const std::optional<long> id = DecimalText(request.payload);
+    if (!id || *id < kFirstTimePart || *id > kLastTimePart)
+        return EntryValueRead(request, state);
+    Bytes reply;
+    PutLe<float>(reply, static_cast<float>(TimePart(static_cast<std::uint16_t>(*id))));
+    return SimReply{1, reply};
+}
+
+// The error states (the first relay signals the M-Bus meter that does not answer) and the
+// twenty timers: timer 1 ("Heizung") holds the value its Monday line switched it to, the
+// others have no line and stay 0.
+void FillGlobalValues(DeviceState& state) {
+    state.entryValues[kFirstErrorState] = EntryValue{1, false};
+    state.entryValues[kFirstErrorState + 1] = EntryValue{0, false};
+    for (std::uint16_t timer = 0; timer < kTimers; ++timer)
+        state.entryValues[kFirstTimer + timer] = EntryValue{timer == 0 ? 12.5 : 0.0, false};
+}
+
+struct NetworkVariable {
+    std::uint16_t id; // 10000 + the producing entry's ID x 100 + the value's number
+    bool current;
+    std::uint8_t unit;
+    std::uint32_t age; // seconds since it was collected
+    EntryValue value;
+};
+
+// The values of the HX calculation (entry 25; it has no humidity sensor), the PID controller
+// (entry 27) and the warm-water meter (entry 44, its volume as the meter gives it), in
+// ascending ID order.
+const NetworkVariable kNetworkVariables[] = {
+    {12501, true, kUnitCelsius, 20, {21.5}},
+    {12502, true, kUnitCelsius, 20, {4.5}},
+    {12503, true, kUnitKelvin, 20, {17.0}},
+    {12504, false, kUnitPercent, 3600, {0.0}},
+    {12701, true, kUnitOnOff, 5, {0.0}},
+    {12702, true, kUnitOnOff, 5, {1.0}},
+    {12703, true, kUnitOnOff, 5, {0.0}},
+    {12704, true, kUnitPercent, 5, {35.0}},
+    {14401, true, kUnitCubicMetres, 300, {0.332, true}},
+};
+
+// The rows of the network variable table, 16 bytes each: ID, flags, unit, collection time, the
+// whole part (in use for a counter-like value only) and the value or its fraction.
+Bytes NetworkTable(std::uint32_t now) {
+    Bytes table;
+    for (const NetworkVariable& variable : kNetworkVariables) {
+        PutLe<std::uint16_t>(table, variable.id);
+        table.push_back(static_cast<std::uint8_t>((variable.value.counterForm ? kWholePartInUse : 0) |
+                                                  (variable.current ? kStateCurrent : 0)));
+        table.push_back(variable.unit);
+        PutLe<std::uint32_t>(table, now - variable.age);
+        if (variable.value.counterForm) {
+            PutCounter(table, variable.value.value);
+        } else {
+            PutLe<std::uint32_t>(table, 0);
+            PutLe<float>(table, static_cast<float>(variable.value.value));
+        }
+    }
+    return table;
 }
 
 // The current value of every command of both programs.
@@ -107,6 +197,7 @@ void FillReceiver(WirelessReceiver& receiver) {
 
 WholeUnit::WholeUnit(std::string password) : m_password(std::move(password)) {
     m_installed = InstallDeviceHandlers(m_device);
+    m_device.SetHandler(kEntryValueRequest, &EntryOrGlobalValue);
     Fill();
 }
 
@@ -170,6 +261,8 @@ void WholeUnit::Fill() {
         FillInputs(state.inputs, state.ve24);
         FillChannelReads(state);
         FillEntryValues(state);
+        FillGlobalValues(state);
+        state.records[kNetworkTableRecord] = NetworkTable(DeviceNow());
     });
     FillLoggedData();
     FillGateway(*m_installed.zav);

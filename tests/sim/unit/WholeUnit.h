@@ -1,6 +1,7 @@
 // A whole unit as a user meets one: the simulated device with every handler group, the firmware
 // and modules of a current unit, the records and two programs a configured unit holds, its inputs
-// and program values, two hours of logged values, three meters of real telegrams on its M-Bus line,
+// and program values, its global variables (date and time, error states, timers) and network
+// variables, two hours of logged values, three meters of real telegrams on its M-Bus line,
 // heat-cost allocators behind its radio gateway, room sensors its wireless receiver knows, and,
 // when asked, the answer to the network search on every address of the machine.
 #pragma once
