@@ -6,6 +6,10 @@
 # (tests/support/RunIsolated.cpp) and with the layers' clock sped up, so the fixed waits of the
 # code stay as written.
 set(ZUK_TEST_SCRATCH ${CMAKE_BINARY_DIR}/test-scratch)
+# The tests' own stand-ins of libraries that the programs look for by name (a language library):
+# the runner puts this folder on every case's loader path, and the programs started from the
+# build, which search only their own folders, do not see them.
+set(ZUK_TEST_LIBRARY_DIR ${ZUK_TEST_SCRATCH}/lib)
 
 # The test programs share two precompiled headers, each compiled once: GoogleTest with the
 # standard headers the tests use, and for the programs that link Qt's widgets the same with the

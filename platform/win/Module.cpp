@@ -2,12 +2,14 @@
 
 #include "win/CodePage.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <link.h>
 #include <strings.h>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -58,6 +60,19 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
+// The folders LD_LIBRARY_PATH names now, in its order. Read at each search rather than only at
+// the start as the loader does, so that the version of a library found there is read too.
+void AddLoaderPathFolders(std::vector<std::string>& folders) {
+    const char* path = std::getenv("LD_LIBRARY_PATH");
+    std::string_view rest = path != nullptr ? path : "";
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(':'), rest.size());
+        if (end > 0)
+            folders.push_back(std::string(rest.substr(0, end)) + '/');
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+}
+
 bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && strcasecmp(text.c_str() + text.size() - tail.size(), tail.c_str()) == 0;
 }
@@ -82,6 +97,7 @@ std::vector<std::string> Candidates(LPCSTR name, const void* caller) {
         folders.push_back(FolderOf(info.dli_fname));
     if (*ZUK_LIBRARY_DIR != '\0')
         folders.push_back(std::string(ZUK_LIBRARY_DIR) + '/');
+    AddLoaderPathFolders(folders);
     folders.push_back(std::string()); // the loader's own search
     std::vector<std::string> candidates;
     for (const std::string& folder : folders)

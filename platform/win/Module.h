@@ -5,7 +5,8 @@
 // LoadLibrary names: a name with '/' (or '\\', read as '/') is a path and is loaded as given.
 // A bare name is mapped to file names: "X.dll" or "X" gives "libX.so", then "X.so"; a name
 // ending in ".so" is kept. Each file name is looked for beside the calling module, then in the
-// build's library folder, then on the loader's path (LD_LIBRARY_PATH, the run path).
+// build's library folder, then in the folders LD_LIBRARY_PATH names, then on the loader's path
+// (the run path).
 #pragma once
 
 #include <string>
@@ -37,7 +38,8 @@ std::string ProgramFile();
 // The module that holds `address` (code or data), or null.
 HMODULE ModuleOfAddress(const void* address);
 // The file LoadLibrary would load for `name` from the folders it searches itself (beside the
-// program or the calling library); empty when there is none.
+// program or the calling library, the build's library folder, LD_LIBRARY_PATH's); empty when
+// there is none.
 std::string FindModuleFile(LPCSTR name);
 
 } // namespace win

@@ -75,6 +75,16 @@ ScopedConfigHome::~ScopedConfigHome() {
     setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
 }
 
+WithoutLoaderPath::WithoutLoaderPath() {
+    const char* previous = std::getenv("LD_LIBRARY_PATH");
+    m_previous = previous != nullptr ? previous : "";
+    unsetenv("LD_LIBRARY_PATH");
+}
+
+WithoutLoaderPath::~WithoutLoaderPath() {
+    setenv("LD_LIBRARY_PATH", m_previous.c_str(), 1);
+}
+
 LogCapture::LogCapture() {
     EXPECT_TRUE(kLogToStderr);
     testing::internal::CaptureStderr();

@@ -44,6 +44,19 @@ private:
     std::string m_previous;
 };
 
+// The program's own library search for as long as the object lives: the loader's path without
+// the folders the tests' runner put on it, where the tests' language library lies.
+class WithoutLoaderPath {
+public:
+    WithoutLoaderPath();
+    ~WithoutLoaderPath();
+    WithoutLoaderPath(const WithoutLoaderPath&) = delete;
+    WithoutLoaderPath& operator=(const WithoutLoaderPath&) = delete;
+
+private:
+    std::string m_previous;
+};
+
 // Lines the monitor writes while the object lives (the test program copies them to stderr).
 class LogCapture {
 public:

@@ -87,6 +87,19 @@ TEST(Versions, TheProgramIsFoundInItsOwnFolderAndMissingNamesNowhere) {
     EXPECT_EQ(GetFileVersionInfoSize("/etc/hostname", nullptr), 0u);
 }
 
+// The tests' English library lies where only the tests' runner points the loader: the program
+// started from the build, which searches its own folder and the build's library folder, has none.
+TEST(Versions, TheTestsLanguageLibraryIsOutsideTheProgramsOwnSearch) {
+    const CVARDOComponentVersion tests("VARDOManager_EN.dll");
+    EXPECT_EQ(tests.GetFilePath(), CString(TEST_LANGUAGE_LIBRARY));
+    EXPECT_EQ(tests.GetFileVersion(), "1, 0, 0, 1");
+
+    const apptest::WithoutLoaderPath programsOwnSearch;
+    EXPECT_EQ(win::FindModuleFile("VARDOManager_EN.dll"), "");
+    EXPECT_FALSE(CVARDOComponentVersion("VARDOManager_EN.dll").IsFound());
+    EXPECT_TRUE(CVARDOComponentVersion("app_test_versioned.dll").IsFound()) << "the build's own libraries stay";
+}
+
 TEST(Versions, DamagedModuleFilesHaveNoVersion) {
     apptest::ScopedConfigHome config;
     std::ifstream original(kLibraries + "libapp_test_versioned.so", std::ios::binary);

@@ -72,6 +72,16 @@ int Run(char** program) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
 }
 
+// A folder that exists goes ahead of the folders a search path variable names.
+void PutFirstOn(const char* variable, const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return;
+    const char* path = std::getenv(variable);
+    const std::string rest = path != nullptr && *path != '\0' ? ":" + std::string(path) : std::string();
+    ::setenv(variable, (folder.string() + rest).c_str(), 1);
+}
+
 // The file name's start of the sanitizers' reports; each process adds its number.
 constexpr char kReportName[] = "sanitizer";
 
@@ -123,11 +133,10 @@ int main(int argc, char** argv) {
     ::setenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str(), 1);
     // python3 as the build found it (see CMakeLists.txt), ahead of a version manager's shim that
     // would take more than half a second to find it again for every run.
-    const fs::path bin = root / "bin";
-    if (fs::is_directory(bin, error)) {
-        const char* path = std::getenv("PATH");
-        ::setenv("PATH", (bin.string() + (path != nullptr ? ":" + std::string(path) : std::string())).c_str(), 1);
-    }
+    PutFirstOn("PATH", root / "bin");
+    // The tests' stand-ins of libraries the programs load by name, found by the test and by
+    // every program it starts, ahead of the libraries the environment names.
+    PutFirstOn("LD_LIBRARY_PATH", root / "lib");
     struct sigaction action {};
     action.sa_handler = PassOn;
     sigemptyset(&action.sa_mask);

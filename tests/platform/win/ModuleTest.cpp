@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -67,6 +69,30 @@ TEST(ModuleTest, MissingLibraryFails) {
     EXPECT_EQ(LoadLibrary("no_such_library.dll"), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
     EXPECT_EQ(LoadLibrary(""), nullptr);
+}
+
+// A library that lies only in a folder of LD_LIBRARY_PATH is found by name as the loader finds
+// it, its file too, from the variable as it stands when asked.
+TEST(ModuleTest, TheFoldersOfTheLoadersPathAreSearchedAsTheVariableStands) {
+    const std::string built = win::FindModuleFile("win_test_library.dll");
+    ASSERT_FALSE(built.empty());
+    const std::filesystem::path folder = std::filesystem::path(std::getenv("XDG_RUNTIME_DIR")) / "elsewhere";
+    std::filesystem::create_directories(folder);
+    const std::string moved = (folder / "libwin_test_elsewhere.so").string();
+    std::filesystem::copy_file(built, moved);
+    const char* previous = std::getenv("LD_LIBRARY_PATH");
+    const std::string before = previous != nullptr ? previous : "";
+
+    ::unsetenv("LD_LIBRARY_PATH");
+    EXPECT_EQ(win::FindModuleFile("win_test_elsewhere.dll"), "");
+    ::setenv("LD_LIBRARY_PATH", ("::/no/such/folder:" + folder.string() + ":").c_str(), 1);
+    EXPECT_EQ(win::FindModuleFile("win_test_elsewhere.dll"), moved);
+    HMODULE module = LoadLibrary("win_test_elsewhere.dll");
+    ASSERT_NE(module, nullptr);
+    char path[MAX_PATH];
+    EXPECT_EQ(std::string(path, GetModuleFileName(module, path, sizeof path)), std::filesystem::canonical(moved));
+    EXPECT_TRUE(FreeLibrary(module));
+    ::setenv("LD_LIBRARY_PATH", before.c_str(), 1);
 }
 
 TEST(ModuleTest, ProgramPathAndModuleOfAnAddress) {

@@ -225,7 +225,7 @@ TEST_F(MainFrameTest, CreationBuildsMenuToolBarAnimationsStatusBarAndLayout) {
     ASSERT_NE(frame->GetMessageListView(), nullptr);
     EXPECT_EQ(display->GetTabWnd(0), frame->GetMessageListView());
 
-    // Only the English library lies beside the program.
+    // Only the tests' English library is found, on the loader's path.
     EXPECT_EQ(frame->m_bEnglishLanguage, 1);
     EXPECT_EQ(frame->m_bFrenchLanguage, 0);
     EXPECT_EQ(frame->m_bItalianLanguage, 0);
@@ -1089,7 +1089,7 @@ TEST_F(MainFrameTest, TheLanguageSwitchRenewsTheMenuAndTheAccelerators) {
     CCmdUI english;
     english.m_nID = ID_VARDO_LANGUAGE_EN;
     ASSERT_TRUE(english.DoUpdate(frame, TRUE));
-    ASSERT_TRUE(english.m_bEnabled) << "the test library stands beside the program";
+    ASSERT_TRUE(english.m_bEnabled) << "the tests' library is on the loader's path";
 
     frame->SendMessage(WM_COMMAND, ID_VARDO_LANGUAGE_EN, 0);
     EXPECT_EQ(firstPopup(), "&File>");
@@ -1102,7 +1102,10 @@ TEST_F(MainFrameTest, TheLanguageSwitchRenewsTheMenuAndTheAccelerators) {
     const std::vector<std::string> file = ItemsOf(::GetSubMenu(frame->GetMenuHandle(), CMainFrame::kFileMenu));
     EXPECT_EQ(std::count(file.begin(), file.end(), "Zuletzt ge\xf6" "ffnete Programme>"), 1);
 
-    frame->m_bEnglishLanguage = 0;
+    // As the program started from the build: its own folders hold no English library.
+    const apptest::WithoutLoaderPath programsOwnSearch;
+    ASSERT_TRUE(frame->CheckExistLanguages());
+    EXPECT_EQ(frame->m_bEnglishLanguage, 0);
     ASSERT_TRUE(english.DoUpdate(frame, TRUE));
     EXPECT_FALSE(english.m_bEnabled);
 }
