@@ -40,7 +40,6 @@ void ClearInside(QImage& frame) {
                 frame.setPixel(x, y, 0);
 }
 
-
 // The room left on each side of the title, where the frame's top line stops.
 constexpr int kTitleGap = 2;
 // How far right of the box's left edge the title begins, clear of the frame's rounded corner.
