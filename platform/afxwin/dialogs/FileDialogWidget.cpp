@@ -7,13 +7,19 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QFileInfo>
+#include <QLocale>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+#include <iterator>
 
 namespace afxwin {
 namespace {
 
-constexpr int kDateColumn = 3; // the file system model's "Date Modified"
+// The file system model's columns after the name.
+constexpr int kSizeColumn = 1;
+constexpr int kTypeColumn = 2;
+constexpr int kDateColumn = 3;
 
 // A time as the program shows dates elsewhere: the user's short date and its time of day
 // without seconds.
@@ -27,9 +33,39 @@ QString LocalDateText(const QDateTime& time) {
     return ToQString(date) + QLatin1Char(' ') + ToQString(clock);
 }
 
-// The detail view's dates in the program's locale: the file system model writes them in the
-// system's, which is English (or the C locale's) however German the windows are.
-class FileDateDelegate : public QStyledItemDelegate {
+// A size as the German system shell writes it: bytes whole with the thousands grouped
+// ("1.023 Bytes"), from a kilobyte on in the largest unit that keeps the figure below 1024,
+// with one decimal ("1,5 KB").
+QString SizeText(qint64 bytes) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    if (bytes < 1024)
+        return german.toString(bytes) + QStringLiteral(" Bytes");
+    static const char* const units[] = {"KB", "MB", "GB", "TB"};
+    double value = static_cast<double>(bytes) / 1024;
+    std::size_t unit = 0;
+    // Compared with what one decimal rounds up to, so that no size shows as "1.024,0 KB".
+    while (value >= 1023.95 && unit + 1 < std::size(units)) {
+        value /= 1024;
+        ++unit;
+    }
+    return german.toString(value, 'f', 1) + QLatin1Char(' ') + QLatin1String(units[unit]);
+}
+
+// A file's type as the German system shell names one it has no program for: by its last
+// extension ("QVT-Datei"), or "Datei" without one.
+QString TypeText(const QFileInfo& file) {
+    if (file.isDir())
+        return QStringLiteral("Dateiordner");
+    const QString extension = file.suffix();
+    if (extension.isEmpty())
+        return QStringLiteral("Datei");
+    return extension.toUpper() + QStringLiteral("-Datei");
+}
+
+// The detail view's sizes, types and dates in the program's German: the file system model
+// writes them in the system's language, which is English (or the C locale's) however German
+// the windows are.
+class FileDetailsDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -37,8 +73,23 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         const auto* files = qobject_cast<const QFileSystemModel*>(index.model());
-        if (files != nullptr && index.column() == kDateColumn)
+        if (files == nullptr)
+            return;
+        switch (index.column()) {
+        case kSizeColumn:
+            // A folder has no size shown.
+            if (!files->isDir(index))
+                option->text = SizeText(files->size(index));
+            break;
+        case kTypeColumn:
+            option->text = TypeText(files->fileInfo(index));
+            break;
+        case kDateColumn:
             option->text = LocalDateText(files->lastModified(index));
+            break;
+        default:
+            break;
+        }
     }
 };
 
@@ -60,7 +111,9 @@ FileDialogWidget::FileDialogWidget(QWidget* parent, std::function<void()> onAcce
         header->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int column = 1; column < header->count(); ++column)
             header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-        details->setItemDelegateForColumn(kDateColumn, new FileDateDelegate(details));
+        auto* delegate = new FileDetailsDelegate(details);
+        for (const int column : {kSizeColumn, kTypeColumn, kDateColumn})
+            details->setItemDelegateForColumn(column, delegate);
     }
 }
 

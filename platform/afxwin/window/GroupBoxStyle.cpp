@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
 
 namespace afxwin {
 namespace {
@@ -38,6 +40,23 @@ void ClearInside(QImage& frame) {
                 frame.setPixel(x, y, 0);
 }
 
+// The room left on each side of the title, where the frame's top line stops.
+constexpr int kTitleGap = 2;
+// How far right of the box's left edge the title begins, clear of the frame's rounded corner.
+constexpr int kTitleInset = 8;
+
+// The frame of a group box as its subcontrols draw it: what the toolkit's own drawing of the
+// box hands the frame primitive.
+QStyleOptionFrame FrameOption(const QStyleOptionGroupBox& box, const QRect& rect) {
+    QStyleOptionFrame frame;
+    frame.QStyleOption::operator=(box);
+    frame.features = box.features;
+    frame.lineWidth = box.lineWidth;
+    frame.midLineWidth = box.midLineWidth;
+    frame.rect = rect;
+    return frame;
+}
+
 } // namespace
 
 GroupBoxStyle::GroupBoxStyle() { // on the application's style
@@ -51,26 +70,70 @@ GroupBoxStyle* GroupBoxStyle::Instance() {
     return style;
 }
 
-void GroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                  const QWidget* widget) const {
-    const auto* frameOption = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    if (element != PE_FrameGroupBox || frameOption == nullptr || option->rect.isEmpty()) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+void GroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                       const QWidget* widget) const {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || box == nullptr || !(box->subControls & SC_GroupBoxFrame)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    // Drawn aside, on nothing, so that what the frame lays inside its line can be told apart.
-    const qreal ratio = painter->device()->devicePixelRatioF();
-    QImage frame((QSizeF(option->rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QRect title;
+    if (!box->text.isEmpty())
+        title = proxy()->subControlRect(CC_GroupBox, box, SC_GroupBoxLabel, widget);
+    if (box->subControls & SC_GroupBoxCheckBox)
+        title |= proxy()->subControlRect(CC_GroupBox, box, SC_GroupBoxCheckBox, widget);
+    painter->save();
+    if (!title.isEmpty())
+        painter->setClipRegion(QRegion(box->rect) - title.adjusted(-kTitleGap, 0, kTitleGap, 0));
+    const QRect frame = proxy()->subControlRect(CC_GroupBox, box, SC_GroupBoxFrame, widget);
+    DrawFrame(FrameOption(*box, frame), box->rect.top() + box->fontMetrics.height() / 2 - frame.top(), painter, widget);
+    painter->restore();
+    QStyleOptionGroupBox rest(*box);
+    rest.subControls &= ~SC_GroupBoxFrame;
+    QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+}
+
+QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                    const QWidget* widget) const {
+    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || box == nullptr || (part != SC_GroupBoxLabel && part != SC_GroupBoxCheckBox))
+        return rect;
+    // The title and its check box move together, as far as the toolkit laid them out too near
+    // the left edge.
+    QRect title = QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget);
+    if (box->subControls & SC_GroupBoxCheckBox)
+        title |= QProxyStyle::subControlRect(control, option, SC_GroupBoxCheckBox, widget);
+    return rect.translated(std::max(0, box->rect.left() + kTitleInset - title.left()), 0);
+}
+
+QImage GroupBoxStyle::FrameAside(const QStyleOptionFrame& option, int shift, qreal ratio, const QWidget* widget) const {
+    QImage frame((QSizeF(option.rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(ratio);
     frame.fill(Qt::transparent);
-    QStyleOptionFrame aside(*frameOption);
-    aside.rect.moveTo(0, 0);
+    QStyleOptionFrame aside(option);
+    aside.rect = QRect(0, -shift, option.rect.width(), option.rect.height() + shift);
     {
         QPainter onFrame(&frame);
-        QProxyStyle::drawPrimitive(element, &aside, &onFrame, widget);
+        QProxyStyle::drawPrimitive(PE_FrameGroupBox, &aside, &onFrame, widget);
     }
+    return frame;
+}
+
+void GroupBoxStyle::DrawFrame(const QStyleOptionFrame& option, int lineAt, QPainter* painter,
+                              const QWidget* widget) const {
+    if (option.rect.isEmpty())
+        return;
+    // Drawn aside, on nothing, so that the frame's top line can be found and what the frame lays
+    // inside its line told apart; drawn again raised by as much as its line lies below `lineAt`.
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QImage frame = FrameAside(option, 0, ratio, widget);
+    const QPoint top = FirstPainted(frame, QPoint(frame.width() / 2, 0), QPoint(0, 1));
+    const int shift = qRound(top.y() / ratio) - lineAt;
+    if (shift > 0)
+        frame = FrameAside(option, shift, ratio, widget);
     ClearInside(frame);
-    painter->drawImage(option->rect.topLeft(), frame);
+    painter->drawImage(option.rect.topLeft(), frame);
 }
 
 } // namespace afxwin

@@ -130,19 +130,21 @@ protected:
     }
 
     // Opens a dialog on the folder with its detail view shown, hands the view over once it lists
-    // the three files, and closes the dialog.
+    // everything in the folder, and closes the dialog.
     void ShowDetails(const std::function<void(QTreeView*)>& look) const {
         const std::string start = Folder();
-        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*.*)|*.*||");
+        const int entries = static_cast<int>(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+        // "*" and not "*.*": Qt's "*.*" leaves out names without a dot.
+        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*)|*||");
         dialog.m_ofn.lpstrInitialDir = start.c_str();
         ModalResponder responder;
-        responder.ExpectDriven(ModalKind::FileDialog, [&look](HWND h) {
+        responder.ExpectDriven(ModalKind::FileDialog, [&look, entries](HWND h) {
             auto* files = WidgetOf(h)->findChild<QFileDialog*>();
             files->setViewMode(QFileDialog::Detail);
             auto* details = files->findChild<QTreeView*>(QStringLiteral("treeView"));
             ASSERT_NE(details, nullptr);
             ASSERT_TRUE(afxwin::testing::RunUntil(
-                [&] { return details->model()->rowCount(details->rootIndex()) == 3; }, 5000));
+                [&] { return details->model()->rowCount(details->rootIndex()) == entries; }, 5000));
             look(details);
             ::SendMessage(h, WM_CLOSE, 0, 0);
         });
@@ -176,8 +178,9 @@ TEST_F(FileDialogTest, TheDetailViewShowsSizeTypeAndDateWhole) {
         const QAbstractItemView* view = details; // the widest text of a column, measured as the view lays it out
         int shown = 0;
         for (int column = 0; column < header->count(); ++column) {
-            if (column > 0)
+            if (column > 0) {
                 EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << "column " << column;
+            }
             shown += header->sectionSize(column);
         }
         EXPECT_LE(shown, details->viewport()->width()) << "all columns side by side, nothing to scroll to";
@@ -195,6 +198,49 @@ TEST_F(FileDialogTest, TheDetailViewWritesDatesAsTheProgramDoes) {
         EXPECT_TRUE(drawn.Texts().contains(QStringLiteral("19.12.2026 08:05"))) << drawn.Texts().join(" | ").toStdString();
         for (const QString& text : drawn.Texts())
             EXPECT_FALSE(text.contains(QStringLiteral("Dec"))) << text.toStdString();
+    });
+}
+
+TEST_F(FileDialogTest, TheDetailViewWritesSizesAndTypesAsTheGermanShellDoes) {
+    struct Entry {
+        const char* name;
+        qint64 size; // -1: a folder
+        const char* sizeText;
+        const char* typeText;
+    };
+    const Entry entries[] = {
+        {"anlage.qvt", 1, "1 Bytes", "QVT-Datei"},
+        {"archiv.tar.gz", 1023, "1.023 Bytes", "GZ-Datei"},
+        {"protokoll", 1536, "1,5 KB", "Datei"},
+        {"rand.dat", 1024 * 1024 - 1, "1,0 MB", "DAT-Datei"},
+        {"gross.Bin", 3 * 1024 * 1024 / 2, "1,5 MB", "BIN-Datei"},
+        {"Ordner", -1, nullptr, "Dateiordner"},
+    };
+    for (const Entry& entry : entries) {
+        if (entry.size < 0) {
+            ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromLatin1(entry.name)));
+            continue;
+        }
+        QFile file(folder.filePath(QString::fromLatin1(entry.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(entry.size));
+    }
+    ShowDetails([&entries, this](QTreeView* details) {
+        const auto* files = qobject_cast<const QFileSystemModel*>(details->model());
+        ASSERT_NE(files, nullptr);
+        for (const Entry& entry : entries) {
+            const QModelIndex name = files->index(folder.filePath(QString::fromLatin1(entry.name)));
+            const QRect row = details->visualRect(name).united(details->visualRect(name.siblingAtColumn(3)));
+            TextRecorder drawn(details->viewport()->size());
+            details->viewport()->render(&drawn, QPoint(), QRegion(row));
+            const QStringList texts = drawn.Texts();
+            const std::string shown = texts.join(" | ").toStdString();
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(entry.typeText))) << entry.name << ": " << shown;
+            if (entry.sizeText != nullptr)
+                EXPECT_TRUE(texts.contains(QString::fromLatin1(entry.sizeText))) << entry.name << ": " << shown;
+            else
+                EXPECT_EQ(texts.size(), 3) << "a folder shows no size: " << shown; // name, type, date
+        }
     });
 }
 
