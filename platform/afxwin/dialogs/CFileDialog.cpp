@@ -42,6 +42,11 @@ QStringList QtFilters(LPCSTR filter) {
             break;
         CString patterns = pattern;
         patterns.Replace(';', ' ');
+        // "*.*" takes every file, also one without an extension, as the system's dialog has it;
+        // the toolkit would match only names with a dot.
+        patterns = " " + patterns + " ";
+        patterns.Replace(" *.* ", " * ");
+        patterns.Trim();
         filters << afxwin::ToQString(text) + QStringLiteral(" (") + afxwin::ToQString(static_cast<LPCSTR>(patterns)) +
                        QStringLiteral(")");
         text = pattern + std::strlen(pattern) + 1;

@@ -340,6 +340,8 @@ TEST_F(FileDialogTest, SeveralFilesComeBackOneByOneUnderAFilterOfTwoPatterns) {
     responder.ExpectDriven(ModalKind::FileDialog, [](HWND h) {
         auto* qt = WidgetOf(h)->findChild<QFileDialog*>();
         EXPECT_EQ(qt->nameFilters().front(), QStringLiteral("Vorlagen und Texte (*.qvt;*.txt) (*.qvt *.txt)"));
+        EXPECT_EQ(qt->nameFilters().back(), QStringLiteral("Alle Dateien (*.*) (*)"))
+            << "every file, also one without an extension";
         auto* types = qt->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         ASSERT_NE(types, nullptr);
         EXPECT_EQ(types->itemText(0), QStringLiteral("Vorlagen und Texte (*.qvt;*.txt)"))
@@ -461,7 +463,7 @@ TEST_F(FileDialogTest, TheClassHoldsItsFilterInTheStructuresFormForTheSystemsFun
         ModalResponder responder;
         responder.ExpectDriven(ModalKind::FileDialog, [](HWND h) {
             EXPECT_EQ(WidgetOf(h)->findChild<QFileDialog*>()->nameFilters(),
-                      (QStringList{QStringLiteral("Vorlagen (*.qvt) (*.qvt)"), QStringLiteral("Alle Dateien (*.*)")}));
+                      (QStringList{QStringLiteral("Vorlagen (*.qvt) (*.qvt)"), QStringLiteral("Alle Dateien (*)")}));
             ::SendMessage(h, WM_CLOSE, 0, 0);
         });
         EXPECT_FALSE(GetOpenFileName(&dialog.m_ofn));
