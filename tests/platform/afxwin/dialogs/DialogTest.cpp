@@ -55,6 +55,7 @@ public:
     int m_idle = 0;
     BOOL m_initResult = TRUE;
     bool m_endOnIdle = false;
+    bool m_nameOff = false;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
@@ -72,6 +73,8 @@ protected:
         CDialog::OnInitDialog();
         if (!m_initResult)
             GotoDlgCtrl(GetDlgItem(IDC_PORT));
+        if (m_nameOff)
+            GetDlgItem(IDC_NAME)->EnableWindow(FALSE);
         return m_initResult;
     }
     void OnTest() { ++m_tests; }
@@ -239,6 +242,17 @@ TEST(DialogTest, OnInitDialogReturningFalseKeepsItsOwnFocus) {
     ModalResponder responder;
     responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
         EXPECT_EQ(::GetFocus(), Item(h, IDC_PORT));
+        ::EndDialog(h, 42);
+    });
+    EXPECT_EQ(dialog.DoModal(), 42);
+}
+
+TEST(DialogTest, TheFirstTabStopIsSoughtAfterOnInitDialogSoADisabledOneGetsNoFocus) {
+    ConnectionDialog dialog;
+    dialog.m_nameOff = true;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+        EXPECT_EQ(::GetFocus(), Item(h, IDC_ACTIVE));
         ::EndDialog(h, 42);
     });
     EXPECT_EQ(dialog.DoModal(), 42);
