@@ -140,6 +140,9 @@ INT_PTR CDialog::DoModal() {
                                                                                          : Qt::WindowModal);
     if (InitDialogWindow() && m_bContinueModal) {
         ShowWindow(SW_SHOW);
+        // Shown, a modal dialog is the active window, as the window system makes it, so that the
+        // keyboard reaches its focus control before the user clicks into it.
+        SetActiveWindow();
         OnModalShown();
         if (m_bContinueModal)
             RunModalLoop();

@@ -16,6 +16,7 @@
 #include "afxwin/window/MessageBox.h"
 
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QApplication>
 #include <QFontInfo>
@@ -256,6 +257,29 @@ TEST(DialogTest, TheFirstTabStopIsSoughtAfterOnInitDialogSoADisabledOneGetsNoFoc
         ::EndDialog(h, 42);
     });
     EXPECT_EQ(dialog.DoModal(), 42);
+}
+
+// As the window system does, a modal dialog takes the activation from its owner when it shows,
+// and the keyboard goes to its first tab stop without a click into it.
+TEST(DialogTest, AShownModalDialogIsActiveWithTheKeyboardOnItsFirstTabStop) {
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "Besitzer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 260, 120, nullptr,
+                               nullptr));
+    owner.SetActiveWindow();
+    CDialog dialog(IDD_NAV, &owner);
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
+        EXPECT_EQ(::GetActiveWindow(), h);
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::focusWidget() != WidgetOf(Item(h, IDC_NAME)) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(QApplication::activeWindow(), WidgetOf(h));
+        EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Item(h, IDC_NAME)));
+        ::EndDialog(h, 42);
+    });
+    EXPECT_EQ(dialog.DoModal(), 42);
+    owner.DestroyWindow();
 }
 
 TEST(DialogTest, TheModalLoopRunsTheQueueThenSendsIdleMessages) {
