@@ -87,7 +87,7 @@ public:
     CComPtr<IVardo> getVardo() override;
     CComPtr<IVardoConnection> GetConnection() override;
     // The session that runs every exchange with the current unit.
-    CVARDODeviceSession& GetSession() { return *m_pSession; }
+    CVARDODeviceSession& GetSession() override { return *m_pSession; }
     // Why the last connect failed, with address and port where the link has them; empty after
     // a success or a cancel.
     const CString& GetLastConnectFailure() const override { return m_strConnectFailure; }

@@ -21,6 +21,7 @@ class CMainFrame;
 class CMapStringToPtr;
 class CVARDOADConverter;
 class CVARDOCounter;
+class CVARDODeviceSession;
 class CVARDOEmailTargets;
 class CVARDOErrorState;
 class CVARDOGlobalTimer;
@@ -66,6 +67,8 @@ public:
     // ---- The root object, the connection and the connects.
     virtual CComPtr<IVardo> getVardo() = 0;
     virtual CComPtr<IVardoConnection> GetConnection() = 0;
+    // The session that runs every exchange with the units, the network's device search among them.
+    virtual CVARDODeviceSession& GetSession() = 0;
     virtual BOOL IsDeviceConnected() = 0;
     virtual BOOL DisconnectFromDevice() = 0;
     virtual int GetRightOfAccess() = 0;

@@ -74,9 +74,12 @@ BOOL CDialog::InitDialogWindow() {
         return FALSE;
     if (!shownBefore)
         CentreUnplaced(before.TopLeft());
-    // A child dialog leaves the focus where its dialog has it.
-    if (setFocus != 0 && first != nullptr && !(GetStyle() & WS_CHILD))
-        afxwin::DialogNavigation::Focus(first);
+    // The first tab stop is sought again, as the dialog manager does: WM_INITDIALOG may have
+    // hidden or disabled the one it was told of. A child dialog leaves the focus where its dialog
+    // has it.
+    if (setFocus == 0 || (GetStyle() & WS_CHILD))
+        return TRUE;
+    afxwin::DialogNavigation::Focus(afxwin::DialogNavigation::NextTabItem(m_hWnd, nullptr, false));
     return TRUE;
 }
 
@@ -137,6 +140,9 @@ INT_PTR CDialog::DoModal() {
                                                                                          : Qt::WindowModal);
     if (InitDialogWindow() && m_bContinueModal) {
         ShowWindow(SW_SHOW);
+        // Shown, a modal dialog is the active window, as the window system makes it, so that the
+        // keyboard reaches its focus control before the user clicks into it.
+        SetActiveWindow();
         OnModalShown();
         if (m_bContinueModal)
             RunModalLoop();

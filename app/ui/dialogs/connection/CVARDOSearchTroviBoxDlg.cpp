@@ -2,6 +2,7 @@
 
 #include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/window/WaitCursor.h"
+#include "app/device/CVARDODeviceSession.h"
 #include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -258,8 +259,12 @@ bool CVARDOSearchTroviBoxDlg::Search() {
             start->EnableWindow(FALSE);
         CComPtr<IVardo> vardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
         CComPtr<IDeviceList> list;
-        if (vardo)
-            vardo->Search(CComBSTR(m_strSearchAddress), CComBSTR(m_strSearchSubnet), &list);
+        // On the session's thread, so that the windows go on painting, the cleared rows among
+        // them, while the server waits for answers.
+        if (vardo) {
+            const CComBSTR address(m_strSearchAddress), subnet(m_strSearchSubnet);
+            m_pDoc->GetSession().Run([&] { return vardo->Search(address, subnet, &list); });
+        }
         if (!list) {
             vardo::LogFailure("CVARDOSearchTroviBoxDlg::Search - invalid device list");
             return false;

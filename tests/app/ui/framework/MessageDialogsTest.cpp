@@ -50,8 +50,8 @@ TEST_F(MessageDlgTest, TheDefaultShowsTheProductNameOkAndCancelAtTheRightAndNoTh
     EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
-// Mended: the removed OK button is hidden and disabled too, so Enter no longer gives IDOK.
-TEST_F(MessageDlgTest, WithoutOkOnlyCancelIsLeftAndEnterGivesNoOk) {
+// The removed OK button is hidden and disabled too, so neither Enter nor Tab reaches it.
+TEST_F(MessageDlgTest, WithoutOkOnlyCancelIsLeft) {
     CVARDOMessageDlg dialog;
     dialog.m_strText = "Nur Abbrechen";
     dialog.m_bShowOk = FALSE;
@@ -62,12 +62,36 @@ TEST_F(MessageDlgTest, WithoutOkOnlyCancelIsLeftAndEnterGivesNoOk) {
         EXPECT_EQ(TextOf(Item(h, IDOK)), "OK") << "no caption for a button not in use";
         EXPECT_TRUE(::IsWindowVisible(Item(h, IDCANCEL)));
         uitest::Shot(h, "CVARDOMessageDlgCancelOnly");
-        uitest::Press(Qt::Key_Return, Item(h, IDC_VARDO_MESSAGE_TEXT));
-        uitest::Press(Qt::Key_Return, h);
-        EXPECT_TRUE(::IsWindowVisible(h)) << "Enter does not end the dialog";
         uitest::Press(Qt::Key_Escape, h);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// As in a dialog of the window system, the first button of the template in use has the focus,
+// and Enter presses the focused button; the third button out of sight never takes it.
+TEST_F(MessageDlgTest, EnterPressesTheFirstButtonInUseInTemplateOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(CVARDOMessageDlg&)> set;
+        INT_PTR result;
+    } cases[] = {
+        {"question", [](CVARDOMessageDlg&) {}, IDCANCEL},
+        {"only OK", [](CVARDOMessageDlg& d) { d.m_bShowCancel = FALSE; }, IDOK},
+        {"only Cancel", [](CVARDOMessageDlg& d) { d.m_bShowOk = FALSE; }, IDCANCEL},
+        {"three buttons", [](CVARDOMessageDlg& d) { d.m_bShowAbort = TRUE; }, IDABORT},
+    };
+    for (const Case& c : cases) {
+        CVARDOMessageDlg dialog;
+        dialog.m_strText = "Wollen Sie wirklich beenden?";
+        dialog.m_strOkText = "Ja";
+        dialog.m_strCancelText = "Nein";
+        c.set(dialog);
+        responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
+            EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), c.result) << c.name;
+            uitest::Press(Qt::Key_Return);
+        });
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.name;
+    }
 }
 
 TEST_F(MessageDlgTest, ThreeButtonsReadOkCancelThirdFromLeftToRight) {

@@ -16,6 +16,7 @@
 #include "afxwin/window/MessageBox.h"
 
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QApplication>
 #include <QFontInfo>
@@ -55,6 +56,7 @@ public:
     int m_idle = 0;
     BOOL m_initResult = TRUE;
     bool m_endOnIdle = false;
+    bool m_nameOff = false;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
@@ -72,6 +74,8 @@ protected:
         CDialog::OnInitDialog();
         if (!m_initResult)
             GotoDlgCtrl(GetDlgItem(IDC_PORT));
+        if (m_nameOff)
+            GetDlgItem(IDC_NAME)->EnableWindow(FALSE);
         return m_initResult;
     }
     void OnTest() { ++m_tests; }
@@ -242,6 +246,40 @@ TEST(DialogTest, OnInitDialogReturningFalseKeepsItsOwnFocus) {
         ::EndDialog(h, 42);
     });
     EXPECT_EQ(dialog.DoModal(), 42);
+}
+
+TEST(DialogTest, TheFirstTabStopIsSoughtAfterOnInitDialogSoADisabledOneGetsNoFocus) {
+    ConnectionDialog dialog;
+    dialog.m_nameOff = true;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND h) {
+        EXPECT_EQ(::GetFocus(), Item(h, IDC_ACTIVE));
+        ::EndDialog(h, 42);
+    });
+    EXPECT_EQ(dialog.DoModal(), 42);
+}
+
+// As the window system does, a modal dialog takes the activation from its owner when it shows,
+// and the keyboard goes to its first tab stop without a click into it.
+TEST(DialogTest, AShownModalDialogIsActiveWithTheKeyboardOnItsFirstTabStop) {
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "Besitzer", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 260, 120, nullptr,
+                               nullptr));
+    owner.SetActiveWindow();
+    CDialog dialog(IDD_NAV, &owner);
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
+        EXPECT_EQ(::GetActiveWindow(), h);
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::focusWidget() != WidgetOf(Item(h, IDC_NAME)) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(QApplication::activeWindow(), WidgetOf(h));
+        EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Item(h, IDC_NAME)));
+        ::EndDialog(h, 42);
+    });
+    EXPECT_EQ(dialog.DoModal(), 42);
+    owner.DestroyWindow();
 }
 
 TEST(DialogTest, TheModalLoopRunsTheQueueThenSendsIdleMessages) {

@@ -19,6 +19,7 @@
 #include "app/ui/dialogs/connection/CVARDOSearchTroviBoxDlg.h"
 #include "app/ui/dialogs/connection/CVARDOTcpIpConnectionDlg.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -185,6 +186,35 @@ TEST_F(SearchTest, WithoutAnAnswerTheListStaysEmptyAndTheUserIsTold) {
                   }),
               IDOK);
     EXPECT_EQ(peer.Searches(), 1u);
+}
+
+// The search runs on the session's thread: the windows are served meanwhile, and the rows of the
+// last search are gone from the list while the server waits for answers.
+TEST_F(SearchTest, WhileTheSearchRunsTheWindowsAreServedWithTheOldRowsCleared) {
+    CVARDOSearchTroviBoxDlg search(&Opc(), 0);
+    EXPECT_EQ(Run(search,
+                  [&](HWND shown) {
+                      Press(shown, IDC_VARDO_SEARCH_START);
+                      ASSERT_EQ(search.m_list.GetItemCount(), 2);
+                      struct {
+                          bool served = false;
+                          bool searching = false;
+                          int rows = -1;
+                      } during;
+                      QTimer::singleShot(300, [&] {
+                          during.served = true;
+                          during.searching = !dialogtest::Enabled(shown, IDC_VARDO_SEARCH_START);
+                          during.rows = search.m_list.GetItemCount();
+                      });
+                      Press(shown, IDC_VARDO_SEARCH_START);
+                      EXPECT_TRUE(during.served && during.searching) << "served only after the search";
+                      EXPECT_EQ(during.rows, 0);
+                      EXPECT_EQ(search.m_list.GetItemCount(), 2);
+                      EXPECT_TRUE(dialogtest::Enabled(shown, IDC_VARDO_SEARCH_START));
+                      Press(shown, IDOK);
+                  }),
+              IDOK);
+    EXPECT_EQ(peer.Searches(), 2u);
 }
 
 // The OPC server program installed in a folder of the test's own, beside which it works.
