@@ -235,6 +235,22 @@ std::string WorkspaceElement(const std::filesystem::path& path) {
     return start != std::string::npos ? text.substr(start) : text;
 }
 
+// The workspace element without the network variables read from the unit: a file keeps them
+// but a device read from it starts without them, so they are not part of what reopens.
+std::string WithoutNetworkVariables(std::string element) {
+    constexpr std::string_view kOpen = "<NETWORK_VARIABLES>";
+    constexpr std::string_view kClose = "</NETWORK_VARIABLES>";
+    for (std::size_t at = element.find(kOpen); at != std::string::npos; at = element.find(kOpen, at)) {
+        const std::size_t inside = element.find('\n', at) + 1;
+        const std::size_t close = element.find(kClose, inside);
+        if (inside == 0 || close == std::string::npos)
+            break;
+        element.erase(inside, element.rfind('\n', close) + 1 - inside);
+        at = inside;
+    }
+    return element;
+}
+
 class WholeProgramFlow : public ::testing::Test {
 protected:
     void SetUp() override { win::Clock::SetScale(20.0); }
@@ -537,9 +553,11 @@ void WholeProgramFlow::RunFlow(Choice choice) {
     ASSERT_NE(Doc().GetWorkSpace(), nullptr);
     ChooseFile(artefacts / "reopened.tbq");
     Choose(kSaveWorkspaceAs);
-    EXPECT_EQ(programsxml::FirstDifference(WorkspaceElement(artefacts / "workspace.tbq"),
-                                           WorkspaceElement(artefacts / "reopened.tbq")),
-              "");
+    const std::string savedWorkspace = WorkspaceElement(artefacts / "workspace.tbq");
+    const std::string reopenedWorkspace = WorkspaceElement(artefacts / "reopened.tbq");
+    EXPECT_NE(savedWorkspace.find("<NETWORK_VARIABLE "), std::string::npos) << "the unit's network variables are saved";
+    EXPECT_EQ(reopenedWorkspace.find("<NETWORK_VARIABLE "), std::string::npos) << "and not read back";
+    EXPECT_EQ(programsxml::FirstDifference(WithoutNetworkVariables(savedWorkspace), reopenedWorkspace), "");
     for (const char* file : {"assistant.tbq", "workspace.tbq", "reopened.tbq", "programs-read.qvt"})
         EXPECT_TRUE(modeltest::XmllintAccepts((artefacts / file).string())) << file;
 
