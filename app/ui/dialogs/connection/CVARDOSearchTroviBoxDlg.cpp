@@ -260,8 +260,12 @@ bool CVARDOSearchTroviBoxDlg::Search() {
         CComPtr<IVardo> vardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
         CComPtr<IDeviceList> list;
         // On the session's thread, so that the windows go on painting, the cleared rows among
-        // them, while the server waits for answers.
+        // them, while the server waits for answers; a progress that comes up names the search
+        // as the window's caption does.
         if (vardo) {
+            CString caption;
+            GetWindowText(caption);
+            const CVARDODeviceSession::Operation searching(m_pDoc->GetSession(), caption, false);
             const CComBSTR address(m_strSearchAddress), subnet(m_strSearchSubnet);
             m_pDoc->GetSession().Run([&] { return vardo->Search(address, subnet, &list); });
         }

@@ -200,15 +200,20 @@ TEST_F(SearchTest, WhileTheSearchRunsTheWindowsAreServedWithTheOldRowsCleared) {
                           bool served = false;
                           bool searching = false;
                           int rows = -1;
+                          CString step;
                       } during;
                       QTimer::singleShot(300, [&] {
                           during.served = true;
                           during.searching = !dialogtest::Enabled(shown, IDC_VARDO_SEARCH_START);
                           during.rows = search.m_list.GetItemCount();
+                          during.step = doc.GetSession().GetStep();
                       });
                       Press(shown, IDC_VARDO_SEARCH_START);
                       EXPECT_TRUE(during.served && during.searching) << "served only after the search";
                       EXPECT_EQ(during.rows, 0);
+                      CString caption;
+                      ::CWnd::FromHandle(shown)->GetWindowText(caption);
+                      EXPECT_EQ(during.step, caption) << "the progress names the search";
                       EXPECT_EQ(search.m_list.GetItemCount(), 2);
                       EXPECT_TRUE(dialogtest::Enabled(shown, IDC_VARDO_SEARCH_START));
                       Press(shown, IDOK);
