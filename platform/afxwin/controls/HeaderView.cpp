@@ -25,6 +25,9 @@ HeaderView::HeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setHighlightSections(false);
     setStretchLastSection(false); // Win32 items keep the widths they are given
     setSectionResizeMode(QHeaderView::Interactive);
+    // A Win32 item is as narrow as it is told, down to nothing; the style's minimum would widen
+    // narrow columns past the room their list gave them.
+    setMinimumSectionSize(0);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 

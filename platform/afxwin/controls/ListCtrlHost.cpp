@@ -86,6 +86,17 @@ ListCtrlHost::ListCtrlHost(WindowRecord& record, ReportView* view)
     ApplyStyle();
 }
 
+// The bars take what the scroll area lays them out with, their size hints.
+QSize ListCtrlHost::ClientSize() const {
+    const int frame = 2 * m_view->frameWidth();
+    const QScrollBar* vertical = m_view->verticalScrollBar();
+    const QScrollBar* horizontal = m_view->horizontalScrollBar();
+    const int width = m_view->width() - frame - (vertical->isVisibleTo(m_view) ? vertical->sizeHint().width() : 0);
+    const int height =
+        m_view->height() - frame - (horizontal->isVisibleTo(m_view) ? horizontal->sizeHint().height() : 0);
+    return QSize(std::max(width, 0), std::max(height, 0));
+}
+
 void ListCtrlHost::DoubleClickBesideRows() {
     NMITEMACTIVATE info{};
     info.iItem = -1;

@@ -23,6 +23,9 @@ public:
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void ApplyStyle() override;
     bool DrawsItself() const override { return false; }
+    // Inside the frame and beside the scroll bars shown, the header included, as Win32's list
+    // has it: columns sized to it fit without a horizontal bar.
+    QSize ClientSize() const override;
 
     // From the view and its delegate.
     void UserSelects(int row, Qt::KeyboardModifiers modifiers);

@@ -72,8 +72,9 @@ public:
 
     // WM_MOVE and WM_SIZE for what changed since they were last sent (the client area's size).
     void OnGeometry();
-    // The client area's size: the client widget's, less the window's own scroll bars.
-    QSize ClientSize() const;
+    // The client area's size: the client widget's, less the window's own scroll bars (a Qt
+    // scroll area's kind takes its frame and bars off itself).
+    virtual QSize ClientSize() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

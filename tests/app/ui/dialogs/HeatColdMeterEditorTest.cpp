@@ -13,6 +13,7 @@
 #include "app/ui/dialogs/instructions/CVARDOWaterCapacityCalDlg.h"
 
 #include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -179,7 +180,8 @@ TEST_F(HeatColdMeterEditor, TheCalculatorsHeadingsComeInTheLanguageOfTheStringTa
 }
 
 // The columns take 2, 10, 8 and 12 32nds of the list's client width less 3; at open the last
-// takes what the others leave less 2.
+// takes what the others leave less 2. At open the rows were not there yet: the vertical bar
+// they bring took its width from the client area only afterwards.
 TEST_F(HeatColdMeterEditor, TheCalculatorsColumnsTakeTheirShares) {
     CVARDOWaterCapacityCalDlg calculator(nullptr);
     responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
@@ -191,7 +193,10 @@ TEST_F(HeatColdMeterEditor, TheCalculatorsColumnsTakeTheirShares) {
                 CWnd::FromHandle(dialog)->MoveWindow(0, 0, 700, 900);
             CRect client;
             list->GetClientRect(&client);
-            const int width = client.Width() - 3;
+            const QScrollBar* bar =
+                qobject_cast<QAbstractScrollArea*>(afxwin::testing::WidgetOf(list->m_hWnd))->verticalScrollBar();
+            const int barWidth = opened && bar->isVisible() ? bar->sizeHint().width() : 0;
+            const int width = client.Width() + barWidth - 3;
             int given = 0;
             for (int column = 0; column < 3; ++column) {
                 EXPECT_EQ(list->GetColumnWidth(column), width * shares[column] / 32) << column << opened;

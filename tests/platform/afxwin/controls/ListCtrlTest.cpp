@@ -325,3 +325,41 @@ TEST(ListCtrl, AListThatKeepsItsItemsLeavesThemAsTheyAreOnANewCount) {
     EXPECT_EQ(r.list.GetItemCount(), 3);
     EXPECT_STREQ(r.list.GetItemText(2, 1), "30");
 }
+
+// Columns sized to the client area fit without a horizontal bar, a narrow one included (the
+// toolkit's minimum section would widen it); a pixel more needs the bar. A vertical bar takes
+// its width from the client area, so the same columns then no longer fit.
+TEST(ListCtrl, TheHorizontalBarShowsOnlyForColumnsWiderThanTheClientArea) {
+    NotifiedParent parent;
+    CListCtrl list;
+    list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(0, 0, 0, 0), &parent, kList);
+    list.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    list.MoveWindow(CRect(5, 5, 205, 150));
+    QTreeView* view = qobject_cast<QTreeView*>(WidgetOf(list.m_hWnd));
+    QScrollBar* horizontal = view->horizontalScrollBar();
+    CRect client;
+    list.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), view->viewport()->width());
+    list.InsertColumn(0, "Nr", LVCFMT_CENTER, 9);
+    list.InsertColumn(1, "Von", LVCFMT_CENTER, 90);
+    list.InsertColumn(2, "Bis", LVCFMT_CENTER, client.Width() - 99);
+    list.InsertItem(0, "1");
+    EXPECT_EQ(list.GetColumnWidth(0), 9);
+    ASSERT_FALSE(RunUntil([&] { return horizontal->isVisible(); }, 300)) << "columns that fit need no bar";
+
+    list.SetColumnWidth(2, client.Width() - 98);
+    EXPECT_TRUE(RunUntil([&] { return horizontal->isVisible(); }, 2000)) << "a pixel too wide";
+    list.SetColumnWidth(2, client.Width() - 99);
+    ASSERT_TRUE(RunUntil([&] { return !horizontal->isVisible(); }, 2000));
+
+    for (int i = 1; i < 20; ++i)
+        list.InsertItem(i, "x");
+    ASSERT_TRUE(RunUntil([&] { return view->verticalScrollBar()->isVisible(); }, 2000));
+    CRect narrower;
+    list.GetClientRect(&narrower);
+    EXPECT_EQ(narrower.Width(), view->viewport()->width());
+    EXPECT_LT(narrower.Width(), client.Width());
+    EXPECT_TRUE(RunUntil([&] { return horizontal->isVisible(); }, 2000)) << "the vertical bar took the room";
+    list.SetColumnWidth(2, narrower.Width() - 99);
+    EXPECT_TRUE(RunUntil([&] { return !horizontal->isVisible(); }, 2000));
+}
