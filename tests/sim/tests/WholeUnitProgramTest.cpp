@@ -19,6 +19,7 @@
 #include "devicecom/typelib/ConfigInterfaces.h"
 #include "devicecom/typelib/ProgramInterfaces.h"
 #include "zukcommon/CDateTime.h"
+#include "zukcommon/CVariantUtilities.h"
 
 #include <gtest/gtest.h>
 
@@ -503,6 +504,77 @@ TEST_F(WholeUnitProgram, TheNetworkVariablesBelongToEntriesOfItsPrograms) {
         CComBSTR unit;
         connection->GetUnit(unitCode, &unit);
         EXPECT_EQ(Text(unit), c.unit);
+    }
+}
+
+// The unit of every entry is one of those the device server offers for the entry's type, so
+// that an editor keeps it; a type with no list gets the editors' stand-in "NN".
+TEST_F(WholeUnitProgram, EveryEntryHasAUnitOfferedForItsType) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComPtr<IWorkingTableSet> table;
+    ASSERT_EQ(connection->ReadWorkingTable(&table), S_OK);
+    ASSERT_TRUE(table);
+    CComVariant count;
+    ASSERT_EQ(table->get_Count(&count), S_OK);
+    ASSERT_GT(Number(count), 0);
+    for (std::int32_t position = 0; position < Number(count); ++position) {
+        CComPtr<IWorkingTableEntry> entry;
+        ASSERT_EQ(table->GetAt(CComVariant(position), &entry), S_OK);
+        ASSERT_TRUE(entry);
+        WorkingTableType type = RUD_UNKNOWN;
+        CComBSTR unit;
+        ASSERT_EQ(entry->get_Type(&type), S_OK);
+        ASSERT_EQ(entry->get_Unit(&unit), S_OK);
+        SCOPED_TRACE(testing::Message() << "type " << type << ", unit " << Text(unit));
+        CComVariant texts;
+        SAFEARRAY* codes = nullptr;
+        ASSERT_EQ(vardo->GetUnitsForType(type, &texts, &codes), S_OK);
+        if (codes != nullptr)
+            ::SafeArrayDestroy(codes);
+        CStringArray offered;
+        zuk::CVariantUtilities::CStringArrayFromVariant(offered, texts);
+        if (offered.GetSize() == 0)
+            offered.Add("NN");
+        bool found = false;
+        for (INT_PTR i = 0; i < offered.GetSize(); ++i)
+            found = found || Text(unit) == offered[i].GetString();
+        EXPECT_TRUE(found);
+    }
+}
+
+// Modbus entry 13 asks the slave on the unit's serial line for its two holding registers.
+TEST_F(WholeUnitProgram, TheModbusEntryReadsTheSlaveOnItsLine) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComPtr<IWorkingTableSet> table;
+    ASSERT_EQ(connection->ReadWorkingTable(&table), S_OK);
+    ASSERT_TRUE(table);
+    CComPtr<IWorkingTableEntry> entry;
+    ASSERT_EQ(table->GetWithID(CComVariant(13), &entry), S_OK);
+    ASSERT_TRUE(entry);
+    CComPtr<IUnknown> held;
+    ASSERT_EQ(entry->get_Instruction(&held), S_OK);
+    CComPtr<IModBusInstruction> instruction;
+    ASSERT_TRUE(held);
+    ASSERT_EQ(held->QueryInterface(IID_IModBusInstruction, reinterpret_cast<void**>(&instruction)), S_OK);
+
+    CComPtr<IModBusDataCollection> collection;
+    ASSERT_EQ(connection->ReadModBus(instruction, CComVariant(0), &collection), S_OK);
+    ASSERT_TRUE(collection);
+    CComVariant address, count, exception;
+    ASSERT_EQ(collection->get_DeviceAddress(&address), S_OK);
+    ASSERT_EQ(collection->get_DataCount(&count), S_OK);
+    ASSERT_EQ(collection->get_ExceptionCode(&exception), S_OK);
+    EXPECT_EQ(Number(address), sim::WholeUnit::kModbusSlave);
+    EXPECT_EQ(Number(exception), 0);
+    ASSERT_EQ(Number(count), 2);
+    const double expected[] = {sim::WholeUnit::kModbusRegisters[0] / 10.0, sim::WholeUnit::kModbusRegisters[1]};
+    for (std::int32_t i = 0; i < 2; ++i) {
+        CComVariant value, valid;
+        ASSERT_EQ(collection->GetModBusDataAt(CComVariant(i), &value, &valid), S_OK);
+        ASSERT_EQ(value.vt, VT_R8);
+        EXPECT_NEAR(value.dblVal, expected[i], 1e-6);
     }
 }
 

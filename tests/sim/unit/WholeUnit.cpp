@@ -222,10 +222,23 @@ NetworkSettings WholeUnit::Network() {
 }
 
 bool WholeUnit::Start(std::uint16_t port) {
-    if (!m_meters.Start())
+    if (!m_meters.Start() || !StartModbusSlave())
         return false;
-    m_device.WithState([&](DeviceState& state) { state.mbusLines[0] = m_meters.SlavePath(); });
+    m_device.WithState([&](DeviceState& state) {
+        state.mbusLines[0] = m_meters.SlavePath();
+        for (const std::uint8_t layer : {0, 1, 2})
+            state.modbusLines[layer] = m_modbusLine.Near();
+    });
     return m_device.Start(port);
+}
+
+bool WholeUnit::StartModbusSlave() {
+    if (!m_modbusLine.Start())
+        return false;
+    m_modbusSlave = std::make_unique<testsupport::ModbusRtuSlave>(
+        m_modbusLine.Far(), kModbusSlave, testsupport::RtuLineSettings{9600, 'E', 1},
+        std::vector<std::uint16_t>(kModbusRegisters.begin(), kModbusRegisters.end()));
+    return m_modbusSlave->Listening();
 }
 
 bool WholeUnit::AnswerSearches(const std::string& address) {
@@ -240,6 +253,7 @@ void WholeUnit::Stop() {
     m_search.Stop();
     m_device.Stop();
     m_meters.Stop();
+    m_modbusSlave.reset();
 }
 
 void WholeUnit::Fill() {
