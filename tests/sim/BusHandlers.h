@@ -3,7 +3,8 @@
 // Modbus answer there), with reply code 1. The M-Bus scan start (58) and the ZAV
 // gateway's scan start (57) answer the same way: a test refuses one with its own handler. The
 // M-Bus read (60) and telegram test (59) run on the device's M-Bus lines when it has any; the
-// Modbus reads (61, 63) always ask the slave of their record (ModbusMaster.h).
+// Modbus reads (61, 63) always ask the slave of their record (ModbusMaster.h), the S-Bus read
+// (66) the PCD station of its record (SBusMaster.h) when the device has any on its S-Bus.
 #pragma once
 
 #include "DeviceSimulator.h"

@@ -38,6 +38,8 @@ struct DeviceState {
     // The serial Modbus lines by transport layer (0, 1, 2), on which the Modbus RTU read (61)
     // asks its slave; an interface without a line has nothing connected.
     std::map<std::uint8_t, std::string> modbusLines;
+    // The PCD stations on the device's S-Bus by station address, which the S-Bus read (66) asks.
+    std::map<std::uint8_t, SBusStation> sbusStations;
     // The number of the connection being served (1 for the first); a log-in holds for the
     // connection it passed on only.
     std::size_t connection = 0;

@@ -58,4 +58,11 @@ struct VE24ModuleState {
     std::array<bool, kVE24Counters> inputs{};
 };
 
+// A PCD station on the device's S-Bus: the elements of each read command (0 counters, 1 display
+// register, 2 flags, 3 inputs, 4 the real-time clock's eight fields, 5 outputs, 6 registers,
+// 7 timers) by element number; an element it does not hold reads 0.
+struct SBusStation {
+    std::map<std::uint8_t, std::map<std::uint16_t, std::uint32_t>> elements;
+};
+
 } // namespace sim

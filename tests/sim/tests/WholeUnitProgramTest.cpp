@@ -578,6 +578,41 @@ TEST_F(WholeUnitProgram, TheModbusEntryReadsTheSlaveOnItsLine) {
     }
 }
 
+// S-Bus entry 15 reads three registers of the PCD station on the unit's S-Bus; a station that
+// is not on the bus gives no collection.
+TEST_F(WholeUnitProgram, TheSBusEntryReadsTheRegistersOfItsStation) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComPtr<IWorkingTableSet> table;
+    ASSERT_EQ(connection->ReadWorkingTable(&table), S_OK);
+    ASSERT_TRUE(table);
+    CComPtr<IWorkingTableEntry> entry;
+    ASSERT_EQ(table->GetWithID(CComVariant(15), &entry), S_OK);
+    ASSERT_TRUE(entry);
+    CComPtr<IUnknown> held;
+    ASSERT_EQ(entry->get_Instruction(&held), S_OK);
+    ASSERT_TRUE(held);
+    CComPtr<ISBusInstruction> instruction;
+    ASSERT_EQ(held->QueryInterface(IID_ISBusInstruction, reinterpret_cast<void**>(&instruction)), S_OK);
+
+    CComPtr<ISBusDataCollection> collection;
+    ASSERT_EQ(connection->ReadSBus(instruction, CComVariant(0), &collection), S_OK);
+    ASSERT_TRUE(collection);
+    CComVariant count;
+    ASSERT_EQ(collection->get_DataCount(&count), S_OK);
+    ASSERT_EQ(Number(count), static_cast<std::int32_t>(sim::WholeUnit::kSBusRegisters.size()));
+    for (std::int32_t i = 0; i < Number(count); ++i) {
+        CComVariant value;
+        ASSERT_EQ(collection->get_GetSBusDataAt(CComVariant(i), &value), S_OK);
+        EXPECT_EQ(Number(value), static_cast<std::int32_t>(sim::WholeUnit::kSBusRegisters[i]));
+    }
+
+    ASSERT_EQ(instruction->put_m_ucPcdAdr(CComVariant(static_cast<BYTE>(sim::WholeUnit::kSBusStation + 5))), S_OK);
+    CComPtr<ISBusDataCollection> none;
+    ASSERT_EQ(connection->ReadSBus(instruction, CComVariant(0), &none), S_OK);
+    EXPECT_FALSE(none);
+}
+
 // The LON module names the node it heard last, as the LON editor's "Letzte empfangene ID" shows it.
 TEST_F(WholeUnitProgram, TheLonModuleNamesTheLastNodeItHeard) {
     CComPtr<IVardoConnection> connection = Connect("Geheim-1");

@@ -193,6 +193,21 @@ void FillReceiver(WirelessReceiver& receiver) {
     receiver.heard.push_back(HeardRecord(1, 1, 0, {0x01, 0x8A, 0x3C, 0x77}, "Fensterkontakt"));
 }
 
+// The two PCD stations: the registers entry 15 reads, and a station with its pumps' run counters
+// and the flags of the pumps that run.
+void FillSBus(std::map<std::uint8_t, SBusStation>& stations) {
+    constexpr std::uint8_t kCounters = 0;
+    constexpr std::uint8_t kFlags = 2;
+    constexpr std::uint8_t kRegisters = 6;
+    SBusStation& station = stations[WholeUnit::kSBusStation];
+    for (std::size_t i = 0; i < WholeUnit::kSBusRegisters.size(); ++i)
+        station.elements[kRegisters][static_cast<std::uint16_t>(WholeUnit::kSBusFirstRegister + i)] =
+            WholeUnit::kSBusRegisters[i];
+    SBusStation& pumps = stations[WholeUnit::kSBusStation + 1];
+    pumps.elements[kCounters] = {{0, 18250}, {1, 9630}};
+    pumps.elements[kFlags] = {{0, 1}, {1, 0}, {2, 1}};
+}
+
 } // namespace
 
 WholeUnit::WholeUnit(std::string password) : m_password(std::move(password)) {
@@ -276,6 +291,7 @@ void WholeUnit::Fill() {
         FillChannelReads(state);
         FillEntryValues(state);
         FillGlobalValues(state);
+        FillSBus(state.sbusStations);
         state.records[kNetworkTableRecord] = NetworkTable(DeviceNow());
     });
     FillLoggedData();

@@ -3,7 +3,7 @@
 // and program values, its global variables (date and time, error states, timers) and network
 // variables, two hours of logged values, three meters of real telegrams on its M-Bus line,
 // heat-cost allocators behind its radio gateway, room sensors its wireless receiver knows, a
-// Modbus RTU slave on its serial line and, when asked, the answer to the network search on
+// Modbus RTU slave on its serial line, two PCD stations on its S-Bus and, when asked, the answer to the network search on
 // every address of the machine.
 #pragma once
 
@@ -40,6 +40,11 @@ public:
     // the two values Modbus entry 13 reads.
     static constexpr int kModbusSlave = 1;
     static constexpr std::array<std::uint16_t, 2> kModbusRegisters = {215, 35};
+    // The PCD station on its S-Bus and the registers from 100 on that S-Bus entry 15 reads; a
+    // second station counts and flags its pumps' runs.
+    static constexpr std::uint8_t kSBusStation = 10;
+    static constexpr std::uint16_t kSBusFirstRegister = 100;
+    static constexpr std::array<std::uint32_t, 3> kSBusRegisters = {215, 42, 1};
 
     // `password`: the administrator's log-in; empty: the unit asks none of the administrator.
     explicit WholeUnit(std::string password = std::string());
