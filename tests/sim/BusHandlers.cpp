@@ -1,5 +1,6 @@
 #include "BusHandlers.h"
 
+#include "CLBusMaster.h"
 #include "MBusMaster.h"
 #include "ModbusMaster.h"
 #include "SBusMaster.h"
@@ -13,8 +14,9 @@ constexpr std::uint16_t kReadMBus = 60;
 constexpr std::uint16_t kReadModBus = 61;
 constexpr std::uint16_t kReadModBusTCP = 63;
 constexpr std::uint16_t kReadSBus = 66;
+constexpr std::uint16_t kReadCLBus = 67;
 // 57 is the ZAV gateway's scan start, 58 the M-Bus scan start, 62 the field-bus read.
-constexpr std::uint16_t kBusTests[] = {57, 58, 62, 67, 68, 69, 70};
+constexpr std::uint16_t kBusTests[] = {57, 58, 62, 68, 69, 70};
 
 SimReply KeptRecord(std::uint16_t code, DeviceState& state) {
     return SimReply{1, state.records[code]};
@@ -47,6 +49,11 @@ void InstallBusHandlers(DeviceSimulator& device) {
         if (state.sbusStations.empty())
             return std::optional<SimReply>(KeptRecord(kReadSBus, state));
         return std::optional<SimReply>(SBusMaster(state.sbusStations).Read(request.payload));
+    });
+    device.SetHandler(kReadCLBus, [](const SimFrame& request, DeviceState& state) {
+        if (state.clbusMeters.empty())
+            return std::optional<SimReply>(KeptRecord(kReadCLBus, state));
+        return std::optional<SimReply>(CLBusMaster(state.clbusMeters).Read(request.payload));
     });
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace sim {
 
@@ -40,6 +41,9 @@ struct DeviceState {
     std::map<std::uint8_t, std::string> modbusLines;
     // The PCD stations on the device's S-Bus by station address, which the S-Bus read (66) asks.
     std::map<std::uint8_t, SBusStation> sbusStations;
+    // The electricity meters on the device's CL-Bus by meter address, each with the lines of its
+    // register read-out, which the CL-Bus meter test (67) reads.
+    std::map<std::string, std::vector<std::string>> clbusMeters;
     // The number of the connection being served (1 for the first); a log-in holds for the
     // connection it passed on only.
     std::size_t connection = 0;

@@ -613,6 +613,41 @@ TEST_F(WholeUnitProgram, TheSBusEntryReadsTheRegistersOfItsStation) {
     EXPECT_FALSE(none);
 }
 
+// CL-Bus entry 16 reads the register read-out of the meter on the unit's CL-Bus; a meter
+// address that is not on the bus gives a failure code and no values.
+TEST_F(WholeUnitProgram, TheCLBusEntryReadsTheMeterOnItsBus) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComPtr<IWorkingTableSet> table;
+    ASSERT_EQ(connection->ReadWorkingTable(&table), S_OK);
+    ASSERT_TRUE(table);
+    CComPtr<IWorkingTableEntry> entry;
+    ASSERT_EQ(table->GetWithID(CComVariant(16), &entry), S_OK);
+    ASSERT_TRUE(entry);
+    CComPtr<IUnknown> held;
+    ASSERT_EQ(entry->get_Instruction(&held), S_OK);
+    ASSERT_TRUE(held);
+    CComPtr<ICLBusInstruction> instruction;
+    ASSERT_EQ(held->QueryInterface(IID_ICLBusInstruction, reinterpret_cast<void**>(&instruction)), S_OK);
+
+    CComVariant code, count;
+    ASSERT_EQ(connection->ReadCLBus(instruction, CComVariant(0), &code), S_OK);
+    EXPECT_EQ(Number(code), 1);
+    ASSERT_EQ(instruction->get_LogDataCnt(&count), S_OK);
+    ASSERT_EQ(Number(count), static_cast<std::int32_t>(sim::WholeUnit::kCLBusReadOut.size()));
+    const double expected[] = {1234.5, 800.2, 12.3};
+    for (std::int32_t i = 0; i < Number(count); ++i) {
+        CComVariant reg, value, unit, time;
+        ASSERT_EQ(instruction->GetLogData(CComVariant(i), &reg, &value, &unit, &time), S_OK);
+        ASSERT_EQ(value.vt, VT_R8);
+        EXPECT_NEAR(value.dblVal, expected[i], 1e-6);
+    }
+
+    ASSERT_EQ(instruction->put_m_csCLAdr(CComVariant("87654321")), S_OK);
+    ASSERT_EQ(connection->ReadCLBus(instruction, CComVariant(0), &code), S_OK);
+    EXPECT_NE(Number(code), 1);
+}
+
 // The LON module names the node it heard last, as the LON editor's "Letzte empfangene ID" shows it.
 TEST_F(WholeUnitProgram, TheLonModuleNamesTheLastNodeItHeard) {
     CComPtr<IVardoConnection> connection = Connect("Geheim-1");

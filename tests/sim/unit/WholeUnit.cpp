@@ -292,6 +292,7 @@ void WholeUnit::Fill() {
         FillEntryValues(state);
         FillGlobalValues(state);
         FillSBus(state.sbusStations);
+        state.clbusMeters[kCLBusMeter] = std::vector<std::string>(kCLBusReadOut.begin(), kCLBusReadOut.end());
         state.records[kNetworkTableRecord] = NetworkTable(DeviceNow());
     });
     FillLoggedData();

@@ -3,7 +3,8 @@
 // and program values, its global variables (date and time, error states, timers) and network
 // variables, two hours of logged values, three meters of real telegrams on its M-Bus line,
 // heat-cost allocators behind its radio gateway, room sensors its wireless receiver knows, a
-// Modbus RTU slave on its serial line, two PCD stations on its S-Bus and, when asked, the answer to the network search on
+// Modbus RTU slave on its serial line, two PCD stations on its S-Bus, an electricity meter on
+// its CL-Bus and, when asked, the answer to the network search on
 // every address of the machine.
 #pragma once
 
@@ -45,6 +46,11 @@ public:
     static constexpr std::uint8_t kSBusStation = 10;
     static constexpr std::uint16_t kSBusFirstRegister = 100;
     static constexpr std::array<std::uint32_t, 3> kSBusRegisters = {215, 42, 1};
+    // The electricity meter on its CL-Bus (CL-Bus entry 16 reads it without an address) and its
+    // register read-out: energy drawn in all and at the high tariff, and energy fed in.
+    static constexpr const char* kCLBusMeter = "12345678";
+    static constexpr std::array<const char*, 3> kCLBusReadOut = {"1.8.0(001234.5*kWh)", "1.8.1(000800.2*kWh)",
+                                                                 "2.8.0(000012.3*kWh)"};
 
     // `password`: the administrator's log-in; empty: the unit asks none of the administrator.
     explicit WholeUnit(std::string password = std::string());
