@@ -44,6 +44,8 @@ struct DeviceState {
     // The electricity meters on the device's CL-Bus by meter address, each with the lines of its
     // register read-out, which the CL-Bus meter test (67) reads.
     std::map<std::string, std::vector<std::string>> clbusMeters;
+    // The LonWorks nodes on the device's LON network by Neuron ID, which the LON test (68) polls.
+    std::map<NeuronId, LonNode> lonNodes;
     // The number of the connection being served (1 for the first); a log-in holds for the
     // connection it passed on only.
     std::size_t connection = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace sim {
 
@@ -63,6 +64,17 @@ struct VE24ModuleState {
 // 7 timers) by element number; an element it does not hold reads 0.
 struct SBusStation {
     std::map<std::uint8_t, std::map<std::uint16_t, std::uint32_t>> elements;
+};
+
+// A LonWorks node on the device's LON network: its network variables by index, each with its
+// SNVT code and its data as the bus carries it (most significant byte first).
+struct LonVariable {
+    std::uint8_t snvt = 0;
+    std::vector<std::uint8_t> data;
+};
+using NeuronId = std::array<std::uint8_t, 6>;
+struct LonNode {
+    std::map<std::uint8_t, LonVariable> variables;
 };
 
 } // namespace sim

@@ -648,6 +648,54 @@ TEST_F(WholeUnitProgram, TheCLBusEntryReadsTheMeterOnItsBus) {
     EXPECT_NE(Number(code), 1);
 }
 
+// LON entry 18 polls two network variables of the node the LON module heard last; a variable
+// asked with another type comes back without a value, and a node not on the network gives no
+// collection.
+TEST_F(WholeUnitProgram, TheLonEntryPollsTheNodeItNames) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComPtr<IWorkingTableSet> table;
+    ASSERT_EQ(connection->ReadWorkingTable(&table), S_OK);
+    ASSERT_TRUE(table);
+    CComPtr<IWorkingTableEntry> entry;
+    ASSERT_EQ(table->GetWithID(CComVariant(18), &entry), S_OK);
+    ASSERT_TRUE(entry);
+    CComPtr<IUnknown> held;
+    ASSERT_EQ(entry->get_Instruction(&held), S_OK);
+    ASSERT_TRUE(held);
+    CComPtr<ILONInstruction> instruction;
+    ASSERT_EQ(held->QueryInterface(IID_ILONInstruction, reinterpret_cast<void**>(&instruction)), S_OK);
+
+    const auto poll = [&](std::vector<double> expected, std::vector<bool> valid) {
+        CComPtr<ILONDataCollection> collection;
+        ASSERT_EQ(connection->TestLONInstruction(instruction, &collection), S_OK);
+        ASSERT_TRUE(collection);
+        CComVariant count;
+        ASSERT_EQ(collection->get_DataCount(&count), S_OK);
+        ASSERT_EQ(Number(count), static_cast<std::int32_t>(expected.size()));
+        for (std::int32_t i = 0; i < Number(count); ++i) {
+            CComVariant value, unit, isValid;
+            ASSERT_EQ(collection->ValueAt(CComVariant(i), &value, &unit, &isValid), S_OK);
+            EXPECT_EQ(isValid.boolVal != VARIANT_FALSE, valid[i]) << i;
+            if (valid[i])
+                EXPECT_NEAR(value.dblVal, expected[i], 1e-6) << i;
+        }
+    };
+    poll({sim::WholeUnit::kLonTemperature / 100.0, sim::WholeUnit::kLonEnergy}, {true, true});
+
+    CComVariant stored;
+    ASSERT_EQ(instruction->PutValue(CComVariant(1), CComVariant(static_cast<BYTE>(1)),
+                                    CComVariant(sim::WholeUnit::kLonTemperatureType), CComVariant(static_cast<BYTE>(5)),
+                                    CComBSTR("Zaehler"), &stored),
+              S_OK);
+    poll({sim::WholeUnit::kLonTemperature / 100.0, 0.0}, {true, false});
+
+    ASSERT_EQ(instruction->put_NeuronID(CComBSTR("00 D0 71 2A 3B 02")), S_OK);
+    CComPtr<ILONDataCollection> none;
+    ASSERT_EQ(connection->TestLONInstruction(instruction, &none), S_OK);
+    EXPECT_FALSE(none);
+}
+
 // The LON module names the node it heard last, as the LON editor's "Letzte empfangene ID" shows it.
 TEST_F(WholeUnitProgram, TheLonModuleNamesTheLastNodeItHeard) {
     CComPtr<IVardoConnection> connection = Connect("Geheim-1");

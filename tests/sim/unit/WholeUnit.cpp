@@ -208,6 +208,17 @@ void FillSBus(std::map<std::uint8_t, SBusStation>& stations) {
     pumps.elements[kFlags] = {{0, 1}, {1, 0}, {2, 1}};
 }
 
+Bytes BigEndianWord(std::uint16_t value) {
+    return Bytes{static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+}
+
+void FillLon(std::map<NeuronId, LonNode>& nodes) {
+    LonNode& node = nodes[WholeUnit::kLastNeuronId];
+    node.variables[0] = LonVariable{WholeUnit::kLonTemperatureType,
+                                    BigEndianWord(static_cast<std::uint16_t>(WholeUnit::kLonTemperature))};
+    node.variables[1] = LonVariable{WholeUnit::kLonEnergyType, BigEndianWord(WholeUnit::kLonEnergy)};
+}
+
 } // namespace
 
 WholeUnit::WholeUnit(std::string password) : m_password(std::move(password)) {
@@ -292,6 +303,7 @@ void WholeUnit::Fill() {
         FillEntryValues(state);
         FillGlobalValues(state);
         FillSBus(state.sbusStations);
+        FillLon(state.lonNodes);
         state.clbusMeters[kCLBusMeter] = std::vector<std::string>(kCLBusReadOut.begin(), kCLBusReadOut.end());
         state.records[kNetworkTableRecord] = NetworkTable(DeviceNow());
     });

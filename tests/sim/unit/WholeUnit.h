@@ -4,7 +4,7 @@
 // variables, two hours of logged values, three meters of real telegrams on its M-Bus line,
 // heat-cost allocators behind its radio gateway, room sensors its wireless receiver knows, a
 // Modbus RTU slave on its serial line, two PCD stations on its S-Bus, an electricity meter on
-// its CL-Bus and, when asked, the answer to the network search on
+// its CL-Bus, the LON node its LON module heard last and, when asked, the answer to the network search on
 // every address of the machine.
 #pragma once
 
@@ -36,6 +36,12 @@ public:
     static constexpr std::size_t kLoggedRecords = 12;
     // The neuron ID of the LON node the LON module heard last.
     static constexpr std::array<std::uint8_t, 6> kLastNeuronId = {0x00, 0xD0, 0x71, 0x2A, 0x3B, 0x01};
+    // That node's network variables that LON entry 18 polls: a flow temperature in hundredths of
+    // a degree (SNVT_temp_p, index 0) and an energy meter's kWh (SNVT_elec_kwh, index 1).
+    static constexpr std::uint8_t kLonTemperatureType = 105;
+    static constexpr std::int16_t kLonTemperature = 2150;
+    static constexpr std::uint8_t kLonEnergyType = 13;
+    static constexpr std::uint16_t kLonEnergy = 1234;
     // The Modbus RTU slave behind every transport layer (9600 baud, even parity) and its first
     // holding registers: a flow temperature in tenths of a degree and a valve's opening in percent,
     // the two values Modbus entry 13 reads.
