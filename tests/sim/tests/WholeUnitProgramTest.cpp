@@ -543,7 +543,8 @@ TEST_F(WholeUnitProgram, EveryEntryHasAUnitOfferedForItsType) {
     }
 }
 
-// Modbus entry 13 asks the slave on the unit's serial line for its two holding registers.
+// Modbus entry 13 asks the slave on the unit's serial line for its first holding register, as
+// the test dialog does with the one value it gives a word.
 TEST_F(WholeUnitProgram, TheModbusEntryReadsTheSlaveOnItsLine) {
     CComPtr<IVardoConnection> connection = Connect("Geheim-1");
     ASSERT_TRUE(connection);
@@ -558,24 +559,24 @@ TEST_F(WholeUnitProgram, TheModbusEntryReadsTheSlaveOnItsLine) {
     CComPtr<IModBusInstruction> instruction;
     ASSERT_TRUE(held);
     ASSERT_EQ(held->QueryInterface(IID_IModBusInstruction, reinterpret_cast<void**>(&instruction)), S_OK);
+    ASSERT_EQ(instruction->put_ValueCount(CComVariant(1)), S_OK);
 
     CComPtr<IModBusDataCollection> collection;
     ASSERT_EQ(connection->ReadModBus(instruction, CComVariant(0), &collection), S_OK);
     ASSERT_TRUE(collection);
-    CComVariant address, count, exception;
+    CComVariant address, words, count, exception;
     ASSERT_EQ(collection->get_DeviceAddress(&address), S_OK);
+    ASSERT_EQ(collection->get_WordCount(&words), S_OK);
     ASSERT_EQ(collection->get_DataCount(&count), S_OK);
     ASSERT_EQ(collection->get_ExceptionCode(&exception), S_OK);
     EXPECT_EQ(Number(address), sim::WholeUnit::kModbusSlave);
+    EXPECT_EQ(Number(words), 1);
     EXPECT_EQ(Number(exception), 0);
-    ASSERT_EQ(Number(count), 2);
-    const double expected[] = {sim::WholeUnit::kModbusRegisters[0] / 10.0, sim::WholeUnit::kModbusRegisters[1]};
-    for (std::int32_t i = 0; i < 2; ++i) {
-        CComVariant value, valid;
-        ASSERT_EQ(collection->GetModBusDataAt(CComVariant(i), &value, &valid), S_OK);
-        ASSERT_EQ(value.vt, VT_R8);
-        EXPECT_NEAR(value.dblVal, expected[i], 1e-6);
-    }
+    ASSERT_EQ(Number(count), 1);
+    CComVariant value, valid;
+    ASSERT_EQ(collection->GetModBusDataAt(CComVariant(0), &value, &valid), S_OK);
+    ASSERT_EQ(value.vt, VT_R8);
+    EXPECT_DOUBLE_EQ(value.dblVal, sim::WholeUnit::kModbusRegisters[0]);
 }
 
 // S-Bus entry 15 reads three registers of the PCD station on the unit's S-Bus; a station that
