@@ -49,7 +49,7 @@ public:
     static constexpr std::array<std::uint16_t, 2> kModbusRegisters = {215, 35};
     // The PCD station on its S-Bus and the registers from 100 on that S-Bus entry 15 reads; a
     // second station counts and flags its pumps' runs.
-    static constexpr std::uint8_t kSBusStation = 10;
+    static constexpr std::uint8_t kSBusStation = 5;
     static constexpr std::uint16_t kSBusFirstRegister = 100;
     static constexpr std::array<std::uint32_t, 3> kSBusRegisters = {215, 42, 1};
     // The electricity meter on its CL-Bus (CL-Bus entry 16 reads it without an address) and its
