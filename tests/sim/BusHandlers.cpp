@@ -1,7 +1,10 @@
 #include "BusHandlers.h"
 
+#include "CLBusMaster.h"
+#include "LonMaster.h"
 #include "MBusMaster.h"
 #include "ModbusMaster.h"
+#include "SBusMaster.h"
 
 namespace sim {
 
@@ -11,8 +14,11 @@ constexpr std::uint16_t kTestMBusSpecial = 59;
 constexpr std::uint16_t kReadMBus = 60;
 constexpr std::uint16_t kReadModBus = 61;
 constexpr std::uint16_t kReadModBusTCP = 63;
+constexpr std::uint16_t kReadSBus = 66;
+constexpr std::uint16_t kReadCLBus = 67;
+constexpr std::uint16_t kTestLON = 68;
 // 57 is the ZAV gateway's scan start, 58 the M-Bus scan start, 62 the field-bus read.
-constexpr std::uint16_t kBusTests[] = {57, 58, 62, 66, 67, 68, 69, 70};
+constexpr std::uint16_t kBusTests[] = {57, 58, 62, 69, 70};
 
 SimReply KeptRecord(std::uint16_t code, DeviceState& state) {
     return SimReply{1, state.records[code]};
@@ -40,6 +46,21 @@ void InstallBusHandlers(DeviceSimulator& device) {
     });
     device.SetHandler(kReadModBusTCP, [](const SimFrame& request, DeviceState& state) {
         return std::optional<SimReply>(ModbusMaster(state.modbusLines).ReadTcp(request.payload));
+    });
+    device.SetHandler(kReadSBus, [](const SimFrame& request, DeviceState& state) {
+        if (state.sbusStations.empty())
+            return std::optional<SimReply>(KeptRecord(kReadSBus, state));
+        return std::optional<SimReply>(SBusMaster(state.sbusStations).Read(request.payload));
+    });
+    device.SetHandler(kReadCLBus, [](const SimFrame& request, DeviceState& state) {
+        if (state.clbusMeters.empty())
+            return std::optional<SimReply>(KeptRecord(kReadCLBus, state));
+        return std::optional<SimReply>(CLBusMaster(state.clbusMeters).Read(request.payload));
+    });
+    device.SetHandler(kTestLON, [](const SimFrame& request, DeviceState& state) {
+        if (state.lonNodes.empty())
+            return std::optional<SimReply>(KeptRecord(kTestLON, state));
+        return std::optional<SimReply>(LonMaster(state.lonNodes).Poll(request.payload));
     });
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace sim {
 
@@ -38,6 +39,13 @@ struct DeviceState {
     // The serial Modbus lines by transport layer (0, 1, 2), on which the Modbus RTU read (61)
     // asks its slave; an interface without a line has nothing connected.
     std::map<std::uint8_t, std::string> modbusLines;
+    // The PCD stations on the device's S-Bus by station address, which the S-Bus read (66) asks.
+    std::map<std::uint8_t, SBusStation> sbusStations;
+    // The electricity meters on the device's CL-Bus by meter address, each with the lines of its
+    // register read-out, which the CL-Bus meter test (67) reads.
+    std::map<std::string, std::vector<std::string>> clbusMeters;
+    // The LonWorks nodes on the device's LON network by Neuron ID, which the LON test (68) polls.
+    std::map<NeuronId, LonNode> lonNodes;
     // The number of the connection being served (1 for the first); a log-in holds for the
     // connection it passed on only.
     std::size_t connection = 0;

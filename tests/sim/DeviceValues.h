@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace sim {
 
@@ -56,6 +57,24 @@ struct VE24ModuleState {
     std::array<VE24Output, kVE24Outputs> outputs{};
     // The 24 inputs' states, read as one mask (command 10025).
     std::array<bool, kVE24Counters> inputs{};
+};
+
+// A PCD station on the device's S-Bus: the elements of each read command (0 counters, 1 display
+// register, 2 flags, 3 inputs, 4 the real-time clock's eight fields, 5 outputs, 6 registers,
+// 7 timers) by element number; an element it does not hold reads 0.
+struct SBusStation {
+    std::map<std::uint8_t, std::map<std::uint16_t, std::uint32_t>> elements;
+};
+
+// A LonWorks node on the device's LON network: its network variables by index, each with its
+// SNVT code and its data as the bus carries it (most significant byte first).
+struct LonVariable {
+    std::uint8_t snvt = 0;
+    std::vector<std::uint8_t> data;
+};
+using NeuronId = std::array<std::uint8_t, 6>;
+struct LonNode {
+    std::map<std::uint8_t, LonVariable> variables;
 };
 
 } // namespace sim

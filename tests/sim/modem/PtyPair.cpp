@@ -45,6 +45,11 @@ bool PtyPair::Start() {
     const std::string farAddress = "pty,raw,echo=0,link=" + m_far;
     m_socat = ::fork();
     if (m_socat == 0) {
+        // A program that blocks its stop signals to wait for them would pass the block on, and
+        // socat would never end on the stop the destructor sends.
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         ::execlp("socat", "socat", nearAddress.c_str(), farAddress.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }

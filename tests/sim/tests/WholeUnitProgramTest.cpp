@@ -19,6 +19,7 @@
 #include "devicecom/typelib/ConfigInterfaces.h"
 #include "devicecom/typelib/ProgramInterfaces.h"
 #include "zukcommon/CDateTime.h"
+#include "zukcommon/CVariantUtilities.h"
 
 #include <gtest/gtest.h>
 
@@ -504,6 +505,196 @@ TEST_F(WholeUnitProgram, TheNetworkVariablesBelongToEntriesOfItsPrograms) {
         connection->GetUnit(unitCode, &unit);
         EXPECT_EQ(Text(unit), c.unit);
     }
+}
+
+// The unit of every entry is one of those the device server offers for the entry's type, so
+// that an editor keeps it; a type with no list gets the editors' stand-in "NN".
+TEST_F(WholeUnitProgram, EveryEntryHasAUnitOfferedForItsType) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComPtr<IWorkingTableSet> table;
+    ASSERT_EQ(connection->ReadWorkingTable(&table), S_OK);
+    ASSERT_TRUE(table);
+    CComVariant count;
+    ASSERT_EQ(table->get_Count(&count), S_OK);
+    ASSERT_GT(Number(count), 0);
+    for (std::int32_t position = 0; position < Number(count); ++position) {
+        CComPtr<IWorkingTableEntry> entry;
+        ASSERT_EQ(table->GetAt(CComVariant(position), &entry), S_OK);
+        ASSERT_TRUE(entry);
+        WorkingTableType type = RUD_UNKNOWN;
+        CComBSTR unit;
+        ASSERT_EQ(entry->get_Type(&type), S_OK);
+        ASSERT_EQ(entry->get_Unit(&unit), S_OK);
+        SCOPED_TRACE(testing::Message() << "type " << type << ", unit " << Text(unit));
+        CComVariant texts;
+        SAFEARRAY* codes = nullptr;
+        ASSERT_EQ(vardo->GetUnitsForType(type, &texts, &codes), S_OK);
+        if (codes != nullptr)
+            ::SafeArrayDestroy(codes);
+        CStringArray offered;
+        zuk::CVariantUtilities::CStringArrayFromVariant(offered, texts);
+        if (offered.GetSize() == 0)
+            offered.Add("NN");
+        bool found = false;
+        for (INT_PTR i = 0; i < offered.GetSize(); ++i)
+            found = found || Text(unit) == offered[i].GetString();
+        EXPECT_TRUE(found);
+    }
+}
+
+// Modbus entry 13 asks the slave on the unit's serial line for its first holding register, as
+// the test dialog does with the one value it gives a word.
+TEST_F(WholeUnitProgram, TheModbusEntryReadsTheSlaveOnItsLine) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComPtr<IWorkingTableSet> table;
+    ASSERT_EQ(connection->ReadWorkingTable(&table), S_OK);
+    ASSERT_TRUE(table);
+    CComPtr<IWorkingTableEntry> entry;
+    ASSERT_EQ(table->GetWithID(CComVariant(13), &entry), S_OK);
+    ASSERT_TRUE(entry);
+    CComPtr<IUnknown> held;
+    ASSERT_EQ(entry->get_Instruction(&held), S_OK);
+    CComPtr<IModBusInstruction> instruction;
+    ASSERT_TRUE(held);
+    ASSERT_EQ(held->QueryInterface(IID_IModBusInstruction, reinterpret_cast<void**>(&instruction)), S_OK);
+    ASSERT_EQ(instruction->put_ValueCount(CComVariant(1)), S_OK);
+
+    CComPtr<IModBusDataCollection> collection;
+    ASSERT_EQ(connection->ReadModBus(instruction, CComVariant(0), &collection), S_OK);
+    ASSERT_TRUE(collection);
+    CComVariant address, words, count, exception;
+    ASSERT_EQ(collection->get_DeviceAddress(&address), S_OK);
+    ASSERT_EQ(collection->get_WordCount(&words), S_OK);
+    ASSERT_EQ(collection->get_DataCount(&count), S_OK);
+    ASSERT_EQ(collection->get_ExceptionCode(&exception), S_OK);
+    EXPECT_EQ(Number(address), sim::WholeUnit::kModbusSlave);
+    EXPECT_EQ(Number(words), 1);
+    EXPECT_EQ(Number(exception), 0);
+    ASSERT_EQ(Number(count), 1);
+    CComVariant value, valid;
+    ASSERT_EQ(collection->GetModBusDataAt(CComVariant(0), &value, &valid), S_OK);
+    ASSERT_EQ(value.vt, VT_R8);
+    EXPECT_DOUBLE_EQ(value.dblVal, sim::WholeUnit::kModbusRegisters[0]);
+}
+
+// S-Bus entry 15 reads three registers of the PCD station on the unit's S-Bus; a station that
+// is not on the bus gives no collection.
+TEST_F(WholeUnitProgram, TheSBusEntryReadsTheRegistersOfItsStation) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComPtr<IWorkingTableSet> table;
+    ASSERT_EQ(connection->ReadWorkingTable(&table), S_OK);
+    ASSERT_TRUE(table);
+    CComPtr<IWorkingTableEntry> entry;
+    ASSERT_EQ(table->GetWithID(CComVariant(15), &entry), S_OK);
+    ASSERT_TRUE(entry);
+    CComPtr<IUnknown> held;
+    ASSERT_EQ(entry->get_Instruction(&held), S_OK);
+    ASSERT_TRUE(held);
+    CComPtr<ISBusInstruction> instruction;
+    ASSERT_EQ(held->QueryInterface(IID_ISBusInstruction, reinterpret_cast<void**>(&instruction)), S_OK);
+
+    CComPtr<ISBusDataCollection> collection;
+    ASSERT_EQ(connection->ReadSBus(instruction, CComVariant(0), &collection), S_OK);
+    ASSERT_TRUE(collection);
+    CComVariant count;
+    ASSERT_EQ(collection->get_DataCount(&count), S_OK);
+    ASSERT_EQ(Number(count), static_cast<std::int32_t>(sim::WholeUnit::kSBusRegisters.size()));
+    for (std::int32_t i = 0; i < Number(count); ++i) {
+        CComVariant value;
+        ASSERT_EQ(collection->get_GetSBusDataAt(CComVariant(i), &value), S_OK);
+        EXPECT_EQ(Number(value), static_cast<std::int32_t>(sim::WholeUnit::kSBusRegisters[i]));
+    }
+
+    ASSERT_EQ(instruction->put_m_ucPcdAdr(CComVariant(static_cast<BYTE>(sim::WholeUnit::kSBusStation + 5))), S_OK);
+    CComPtr<ISBusDataCollection> none;
+    ASSERT_EQ(connection->ReadSBus(instruction, CComVariant(0), &none), S_OK);
+    EXPECT_FALSE(none);
+}
+
+// CL-Bus entry 16 reads the register read-out of the meter on the unit's CL-Bus; a meter
+// address that is not on the bus gives a failure code and no values.
+TEST_F(WholeUnitProgram, TheCLBusEntryReadsTheMeterOnItsBus) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComPtr<IWorkingTableSet> table;
+    ASSERT_EQ(connection->ReadWorkingTable(&table), S_OK);
+    ASSERT_TRUE(table);
+    CComPtr<IWorkingTableEntry> entry;
+    ASSERT_EQ(table->GetWithID(CComVariant(16), &entry), S_OK);
+    ASSERT_TRUE(entry);
+    CComPtr<IUnknown> held;
+    ASSERT_EQ(entry->get_Instruction(&held), S_OK);
+    ASSERT_TRUE(held);
+    CComPtr<ICLBusInstruction> instruction;
+    ASSERT_EQ(held->QueryInterface(IID_ICLBusInstruction, reinterpret_cast<void**>(&instruction)), S_OK);
+
+    CComVariant code, count;
+    ASSERT_EQ(connection->ReadCLBus(instruction, CComVariant(0), &code), S_OK);
+    EXPECT_EQ(Number(code), 1);
+    ASSERT_EQ(instruction->get_LogDataCnt(&count), S_OK);
+    ASSERT_EQ(Number(count), static_cast<std::int32_t>(sim::WholeUnit::kCLBusReadOut.size()));
+    const double expected[] = {1234.5, 800.2, 12.3};
+    for (std::int32_t i = 0; i < Number(count); ++i) {
+        CComVariant reg, value, unit, time;
+        ASSERT_EQ(instruction->GetLogData(CComVariant(i), &reg, &value, &unit, &time), S_OK);
+        ASSERT_EQ(value.vt, VT_R8);
+        EXPECT_NEAR(value.dblVal, expected[i], 1e-6);
+    }
+
+    ASSERT_EQ(instruction->put_m_csCLAdr(CComVariant("87654321")), S_OK);
+    ASSERT_EQ(connection->ReadCLBus(instruction, CComVariant(0), &code), S_OK);
+    EXPECT_NE(Number(code), 1);
+}
+
+// LON entry 18 polls two network variables of the node the LON module heard last; a variable
+// asked with another type comes back without a value, and a node not on the network gives no
+// collection.
+TEST_F(WholeUnitProgram, TheLonEntryPollsTheNodeItNames) {
+    CComPtr<IVardoConnection> connection = Connect("Geheim-1");
+    ASSERT_TRUE(connection);
+    CComPtr<IWorkingTableSet> table;
+    ASSERT_EQ(connection->ReadWorkingTable(&table), S_OK);
+    ASSERT_TRUE(table);
+    CComPtr<IWorkingTableEntry> entry;
+    ASSERT_EQ(table->GetWithID(CComVariant(18), &entry), S_OK);
+    ASSERT_TRUE(entry);
+    CComPtr<IUnknown> held;
+    ASSERT_EQ(entry->get_Instruction(&held), S_OK);
+    ASSERT_TRUE(held);
+    CComPtr<ILONInstruction> instruction;
+    ASSERT_EQ(held->QueryInterface(IID_ILONInstruction, reinterpret_cast<void**>(&instruction)), S_OK);
+
+    const auto poll = [&](std::vector<double> expected, std::vector<bool> valid) {
+        CComPtr<ILONDataCollection> collection;
+        ASSERT_EQ(connection->TestLONInstruction(instruction, &collection), S_OK);
+        ASSERT_TRUE(collection);
+        CComVariant count;
+        ASSERT_EQ(collection->get_DataCount(&count), S_OK);
+        ASSERT_EQ(Number(count), static_cast<std::int32_t>(expected.size()));
+        for (std::int32_t i = 0; i < Number(count); ++i) {
+            CComVariant value, unit, isValid;
+            ASSERT_EQ(collection->ValueAt(CComVariant(i), &value, &unit, &isValid), S_OK);
+            EXPECT_EQ(isValid.boolVal != VARIANT_FALSE, valid[i]) << i;
+            if (valid[i])
+                EXPECT_NEAR(value.dblVal, expected[i], 1e-6) << i;
+        }
+    };
+    poll({sim::WholeUnit::kLonTemperature / 100.0, sim::WholeUnit::kLonEnergy}, {true, true});
+
+    CComVariant stored;
+    ASSERT_EQ(instruction->PutValue(CComVariant(1), CComVariant(static_cast<BYTE>(1)),
+                                    CComVariant(sim::WholeUnit::kLonTemperatureType), CComVariant(static_cast<BYTE>(5)),
+                                    CComBSTR("Zaehler"), &stored),
+              S_OK);
+    poll({sim::WholeUnit::kLonTemperature / 100.0, 0.0}, {true, false});
+
+    ASSERT_EQ(instruction->put_NeuronID(CComBSTR("00 D0 71 2A 3B 02")), S_OK);
+    CComPtr<ILONDataCollection> none;
+    ASSERT_EQ(connection->TestLONInstruction(instruction, &none), S_OK);
+    EXPECT_FALSE(none);
 }
 
 // The LON module names the node it heard last, as the LON editor's "Letzte empfangene ID" shows it.

@@ -193,6 +193,32 @@ void FillReceiver(WirelessReceiver& receiver) {
     receiver.heard.push_back(HeardRecord(1, 1, 0, {0x01, 0x8A, 0x3C, 0x77}, "Fensterkontakt"));
 }
 
+// The two PCD stations: the registers entry 15 reads, and a station with its pumps' run counters
+// and the flags of the pumps that run.
+void FillSBus(std::map<std::uint8_t, SBusStation>& stations) {
+    constexpr std::uint8_t kCounters = 0;
+    constexpr std::uint8_t kFlags = 2;
+    constexpr std::uint8_t kRegisters = 6;
+    SBusStation& station = stations[WholeUnit::kSBusStation];
+    for (std::size_t i = 0; i < WholeUnit::kSBusRegisters.size(); ++i)
+        station.elements[kRegisters][static_cast<std::uint16_t>(WholeUnit::kSBusFirstRegister + i)] =
+            WholeUnit::kSBusRegisters[i];
+    SBusStation& pumps = stations[WholeUnit::kSBusStation + 1];
+    pumps.elements[kCounters] = {{0, 18250}, {1, 9630}};
+    pumps.elements[kFlags] = {{0, 1}, {1, 0}, {2, 1}};
+}
+
+Bytes BigEndianWord(std::uint16_t value) {
+    return Bytes{static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+}
+
+void FillLon(std::map<NeuronId, LonNode>& nodes) {
+    LonNode& node = nodes[WholeUnit::kLastNeuronId];
+    node.variables[0] = LonVariable{WholeUnit::kLonTemperatureType,
+                                    BigEndianWord(static_cast<std::uint16_t>(WholeUnit::kLonTemperature))};
+    node.variables[1] = LonVariable{WholeUnit::kLonEnergyType, BigEndianWord(WholeUnit::kLonEnergy)};
+}
+
 } // namespace
 
 WholeUnit::WholeUnit(std::string password) : m_password(std::move(password)) {
@@ -222,10 +248,23 @@ NetworkSettings WholeUnit::Network() {
 }
 
 bool WholeUnit::Start(std::uint16_t port) {
-    if (!m_meters.Start())
+    if (!m_meters.Start() || !StartModbusSlave())
         return false;
-    m_device.WithState([&](DeviceState& state) { state.mbusLines[0] = m_meters.SlavePath(); });
+    m_device.WithState([&](DeviceState& state) {
+        state.mbusLines[0] = m_meters.SlavePath();
+        for (const std::uint8_t layer : {0, 1, 2})
+            state.modbusLines[layer] = m_modbusLine.Near();
+    });
     return m_device.Start(port);
+}
+
+bool WholeUnit::StartModbusSlave() {
+    if (!m_modbusLine.Start())
+        return false;
+    m_modbusSlave = std::make_unique<testsupport::ModbusRtuSlave>(
+        m_modbusLine.Far(), kModbusSlave, testsupport::RtuLineSettings{9600, 'E', 1},
+        std::vector<std::uint16_t>(kModbusRegisters.begin(), kModbusRegisters.end()));
+    return m_modbusSlave->Listening();
 }
 
 bool WholeUnit::AnswerSearches(const std::string& address) {
@@ -240,6 +279,7 @@ void WholeUnit::Stop() {
     m_search.Stop();
     m_device.Stop();
     m_meters.Stop();
+    m_modbusSlave.reset();
 }
 
 void WholeUnit::Fill() {
@@ -262,6 +302,9 @@ void WholeUnit::Fill() {
         FillChannelReads(state);
         FillEntryValues(state);
         FillGlobalValues(state);
+        FillSBus(state.sbusStations);
+        FillLon(state.lonNodes);
+        state.clbusMeters[kCLBusMeter] = std::vector<std::string>(kCLBusReadOut.begin(), kCLBusReadOut.end());
         state.records[kNetworkTableRecord] = NetworkTable(DeviceNow());
     });
     FillLoggedData();

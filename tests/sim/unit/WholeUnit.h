@@ -2,19 +2,23 @@
 // and modules of a current unit, the records and two programs a configured unit holds, its inputs
 // and program values, its global variables (date and time, error states, timers) and network
 // variables, two hours of logged values, three meters of real telegrams on its M-Bus line,
-// heat-cost allocators behind its radio gateway, room sensors its wireless receiver knows, and,
-// when asked, the answer to the network search on every address of the machine.
+// heat-cost allocators behind its radio gateway, room sensors its wireless receiver knows, a
+// Modbus RTU slave on its serial line, two PCD stations on its S-Bus, an electricity meter on
+// its CL-Bus, the LON node its LON module heard last and, when asked, the answer to the network search on
+// every address of the machine.
 #pragma once
 
 #include "DeviceHandlers.h"
 #include "DeviceSimulator.h"
 #include "FixtureMeterLine.h"
+#include "ModbusRtuSlave.h"
+#include "PtyPair.h"
 #include "RouterState.h"
 #include "SearchPeer.h"
 
 #include <array>
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace sim {
@@ -32,6 +36,27 @@ public:
     static constexpr std::size_t kLoggedRecords = 12;
     // The neuron ID of the LON node the LON module heard last.
     static constexpr std::array<std::uint8_t, 6> kLastNeuronId = {0x00, 0xD0, 0x71, 0x2A, 0x3B, 0x01};
+    // That node's network variables that LON entry 18 polls: a flow temperature in hundredths of
+    // a degree (SNVT_temp_p, index 0) and an energy meter's kWh (SNVT_elec_kwh, index 1).
+    static constexpr std::uint8_t kLonTemperatureType = 105;
+    static constexpr std::int16_t kLonTemperature = 2150;
+    static constexpr std::uint8_t kLonEnergyType = 13;
+    static constexpr std::uint16_t kLonEnergy = 1234;
+    // The Modbus RTU slave behind every transport layer (9600 baud, even parity) and its first
+    // holding registers: a flow temperature in tenths of a degree, which Modbus entry 13 reads, and
+    // a valve's opening in percent.
+    static constexpr int kModbusSlave = 1;
+    static constexpr std::array<std::uint16_t, 2> kModbusRegisters = {215, 35};
+    // The PCD station on its S-Bus and the registers from 100 on that S-Bus entry 15 reads; a
+    // second station counts and flags its pumps' runs.
+    static constexpr std::uint8_t kSBusStation = 5;
+    static constexpr std::uint16_t kSBusFirstRegister = 100;
+    static constexpr std::array<std::uint32_t, 3> kSBusRegisters = {215, 42, 1};
+    // The electricity meter on its CL-Bus (CL-Bus entry 16 reads it without an address) and its
+    // register read-out: energy drawn in all and at the high tariff, and energy fed in.
+    static constexpr const char* kCLBusMeter = "12345678";
+    static constexpr std::array<const char*, 3> kCLBusReadOut = {"1.8.0(001234.5*kWh)", "1.8.1(000800.2*kWh)",
+                                                                 "2.8.0(000012.3*kWh)"};
 
     // `password`: the administrator's log-in; empty: the unit asks none of the administrator.
     explicit WholeUnit(std::string password = std::string());
@@ -39,7 +64,7 @@ public:
     WholeUnit(const WholeUnit&) = delete;
     WholeUnit& operator=(const WholeUnit&) = delete;
 
-    // Opens the M-Bus line and listens on 127.0.0.1:port (0: an ephemeral port); false when
+    // Opens the M-Bus and Modbus lines and listens on 127.0.0.1:port (0: an ephemeral port); false when
     // either cannot be had.
     bool Start(std::uint16_t port);
     // Answers the search on `address` (every address when none), port 2084, to the sender's
@@ -54,6 +79,7 @@ public:
     static NetworkSettings Network();
 
 private:
+    bool StartModbusSlave();
     void Fill();
     void FillLoggedData();
 
@@ -61,6 +87,8 @@ private:
     DeviceSimulator m_device;
     InstalledDevice m_installed;
     mbussim::FixtureMeterLine m_meters;
+    PtyPair m_modbusLine;
+    std::unique_ptr<testsupport::ModbusRtuSlave> m_modbusSlave;
     SearchPeer m_search;
 };
 
