@@ -4,10 +4,11 @@
 // libxml2 SAX pass over the same file and a bare write of its bytes (temporary file, flush,
 // rename, as the save replaces the file). Goals: open within 3 times the bare SAX pass and save
 // within 2 times the bare write, at every size, so that both stay linear in the file's size.
-// After the runs a table gives each size's cost per MB and the ratios beside the goals. The
-// largest size runs each case once, five times over, a case and its floor in turns (open, SAX
-// pass, open, ...), and the table takes the medians: this machine's speed drifts over the
-// seconds that these runs take, and taken in turns a case and its floor see the same machine.
+// After the runs a table gives each size's cost per MB and the ratios beside the goals. Each
+// size runs each case five times over, a case and its floor in turns (open, SAX pass, open, ...;
+// the largest size one open a turn, the others as many as a third of a second takes), and the
+// table takes the medians: this machine's speed, and its disk's flush, drift over the seconds
+// that these runs take, and taken in turns a case and its floor see the same machine.
 // `--benchmark_filter=/10/` keeps to the smallest size.
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -261,7 +262,7 @@ void BM_BareWrite(benchmark::State& state) {
 
 constexpr double kOpenGoal = 3.0;
 constexpr double kSaveGoal = 2.0;
-constexpr int kLargestTurns = 5;
+constexpr int kTurns = 5;
 
 // The console's report, and after it each size's milliseconds per MB of the file for the four
 // cases with the ratios of open to the SAX pass and of save to the bare write; a case that did
@@ -340,23 +341,22 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    // Size by size, so that each workspace is made once; the largest runs each case once, five
-    // times over, in turns with its floor.
+    // Size by size, so that each workspace is made once; each case five times over, in turns
+    // with its floor, the largest once a turn.
     using Case = std::pair<const char*, void (*)(benchmark::State&)>;
     const std::pair<Case, Case> pairs[] = {
         {{"BM_OpenWorkspace", &BM_OpenWorkspace}, {"BM_BareSaxPass", &BM_BareSaxPass}},
         {{"BM_SaveWorkspace", &BM_SaveWorkspace}, {"BM_BareWrite", &BM_BareWrite}}};
     for (const int projects : {10, 100, 1000}) {
         for (const auto& [measured, floor] : pairs) {
-            const int turns = projects == 1000 ? kLargestTurns : 1;
-            for (int turn = 0; turn < turns; ++turn) {
+            for (int turn = 0; turn < kTurns; ++turn) {
                 for (const auto& [name, run] : {measured, floor}) {
                     benchmark::internal::Benchmark* bench =
                         benchmark::RegisterBenchmark(name, run)->Arg(projects)->Unit(benchmark::kMillisecond);
                     if (projects == 1000)
                         bench->Iterations(1);
                     else
-                        bench->MinTime(1.0);
+                        bench->MinTime(0.3);
                 }
             }
         }
