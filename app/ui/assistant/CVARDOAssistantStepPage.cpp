@@ -1,6 +1,7 @@
 #include "app/ui/assistant/CVARDOAssistantStepPage.h"
 
 #include "app/core/Guard.h"
+#include "app/device/CVARDODeviceSession.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
@@ -27,6 +28,17 @@ bool CVARDOAssistantStepPage::FindHost(const char* owner) {
 bool CVARDOAssistantStepPage::FindVardo(const char* owner) {
     return vardo::Kept(m_pVardo, m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>(),
                        vardo::Where(owner, "Initialize"), "Failed to get vardo interface");
+}
+
+HRESULT CVARDOAssistantStepPage::SearchAll(CComPtr<IDeviceList>& list) {
+    const CComPtr<IVardo> vardo = m_pVardo;
+    if (m_pDoc == nullptr)
+        return vardo->Search(CComBSTR(""), CComBSTR(""), &list);
+    CString caption;
+    GetWindowText(caption);
+    CVARDODeviceSession& session = m_pDoc->GetSession();
+    const CVARDODeviceSession::Operation searching(session, caption, false);
+    return session.Run([&] { return vardo->Search(CComBSTR(""), CComBSTR(""), &list); });
 }
 
 bool CVARDOAssistantStepPage::FindDevice(const char* owner) {

@@ -44,6 +44,10 @@ protected:
     // The assistant's device (after FindHost); false after "<owner>::Initialize - Invalid device"
     // without one.
     bool FindDevice(const char* owner);
+    // The search for every unit that answers (after FindVardo), on the unit's session as one
+    // operation named by the page's caption, so that the windows go on painting while the server
+    // waits for answers; the server's result.
+    HRESULT SearchAll(CComPtr<IDeviceList>& list);
     bool IsLastPage() const;
     // "<the page's class>::<operation>".
     CString Where(const char* operation) const;

@@ -227,7 +227,7 @@ BOOL CVARDODeviceFindPropPage::FindDevices() {
         m_deviceList.DeleteAllItems();
         RemoveAllDevices();
         CComPtr<IDeviceList> list;
-        com::ThrowIfFailed(m_pVardo->Search(CComBSTR(""), CComBSTR(""), &list));
+        com::ThrowIfFailed(SearchAll(list));
         if (list == nullptr) {
             vardo::LogFailure("CVARDODeviceFindPropPage::FindDevices - invalid device list");
             return FALSE;

@@ -222,7 +222,7 @@ BOOL CVARDODevicePropPage::CheckPageData() {
 
 CComPtr<IDeviceInfo> CVARDODevicePropPage::FindAnswer(bool& byMac) {
     CComPtr<IDeviceList> list;
-    com::ThrowIfFailed(m_pVardo->Search(CComBSTR(""), CComBSTR(""), &list));
+    com::ThrowIfFailed(SearchAll(list));
     if (list == nullptr) {
         vardo::LogFailure("CVARDODevicePropPage::ApplyPageProperty - invalid device list");
         return CComPtr<IDeviceInfo>();

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -589,8 +590,16 @@ TEST_F(AssistantDevicePages, ASearchWithoutAnswerSaysThatNoDeviceAnswered) {
         CPropertyPage* search = Active(dialog);
         ASSERT_EQ(ClassOf(search), "CVARDODeviceFindPropPage");
         ExpectMessage("kein Ger\xE4t geantwortet", IDOK);
+        // The windows are served while the server waits for answers, the page's caption naming
+        // the operation a progress would show.
+        CString during;
+        QTimer::singleShot(100, [&] { during = doc.GetSession().GetStep(); });
         search->SendMessage(WM_COMMAND, MAKELONG(IDC_VARDO_FIND_DEVICE_NAME, BN_CLICKED),
                             reinterpret_cast<LPARAM>(search->GetDlgItem(IDC_VARDO_FIND_DEVICE_NAME)->GetSafeHwnd()));
+        CString caption;
+        search->GetWindowText(caption);
+        EXPECT_FALSE(caption.IsEmpty());
+        EXPECT_EQ(during, caption) << "served only after the search";
         EXPECT_EQ(searchPeer.Searches(), 1u);
         EXPECT_EQ(dynamic_cast<CListCtrl&>(*search->GetDlgItem(IDC_VARDO_FIND_DEVICE_LIST)).GetItemCount(), 0);
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_NEXT));
