@@ -360,6 +360,8 @@ public:
     // own: on the session thread, its step naming `target`, with a cancel; the connection comes
     // as the session's proxy, null after a failure or a cancel (`cancelled` tells which). A
     // failed link over TCP/IP (to `port`) is explained as GetLastConnectFailure.
+    HRESULT SearchForWindow(const CString& caption, const CString& address, const CString& subnet,
+                            CComPtr<IDeviceList>& list) override;
     CComPtr<IVardoConnection> ConnectForWindow(const CString& target, const CString& port, bool overTcpIp,
                                                ConnectCall call, bool& cancelled) override;
 

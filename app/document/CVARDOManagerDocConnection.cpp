@@ -125,6 +125,16 @@ BOOL CVARDOManagerDoc::Connect(const ConnectKind& kind, const CString& target, c
     });
 }
 
+HRESULT CVARDOManagerDoc::SearchForWindow(const CString& caption, const CString& address, const CString& subnet,
+                                          CComPtr<IDeviceList>& list) {
+    const CComPtr<IVardo> vardo = m_pVardo;
+    if (!vardo)
+        return E_POINTER;
+    const CVARDODeviceSession::Operation operation(*m_pSession, caption, false);
+    const CComBSTR searchedAddress(address), searchedSubnet(subnet);
+    return m_pSession->Run([&] { return vardo->Search(searchedAddress, searchedSubnet, &list); });
+}
+
 CComPtr<IVardoConnection> CVARDOManagerDoc::ConnectForWindow(const CString& target, const CString& port, bool overTcpIp,
                                                              ConnectCall call, bool& cancelled) {
     const ConnectKind& kind = overTcpIp ? kWindowTcpIp : kWindowPhone;

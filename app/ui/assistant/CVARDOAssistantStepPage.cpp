@@ -1,7 +1,6 @@
 #include "app/ui/assistant/CVARDOAssistantStepPage.h"
 
 #include "app/core/Guard.h"
-#include "app/device/CVARDODeviceSession.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
@@ -31,14 +30,9 @@ bool CVARDOAssistantStepPage::FindVardo(const char* owner) {
 }
 
 HRESULT CVARDOAssistantStepPage::SearchAll(CComPtr<IDeviceList>& list) {
-    const CComPtr<IVardo> vardo = m_pVardo;
-    if (m_pDoc == nullptr)
-        return vardo->Search(CComBSTR(""), CComBSTR(""), &list);
     CString caption;
     GetWindowText(caption);
-    CVARDODeviceSession& session = m_pDoc->GetSession();
-    const CVARDODeviceSession::Operation searching(session, caption, false);
-    return session.Run([&] { return vardo->Search(CComBSTR(""), CComBSTR(""), &list); });
+    return m_pDoc->SearchForWindow(caption, CString(), CString(), list);
 }
 
 bool CVARDOAssistantStepPage::FindDevice(const char* owner) {

@@ -73,6 +73,10 @@ public:
     virtual BOOL DisconnectFromDevice() = 0;
     virtual int GetRightOfAccess() = 0;
     virtual const CString& GetLastConnectFailure() const = 0;
+    // The network's device search for a window, on the session as one operation named by
+    // `caption`, so that the windows go on painting while the server waits for answers.
+    virtual HRESULT SearchForWindow(const CString& caption, const CString& address, const CString& subnet,
+                                    CComPtr<IDeviceList>& list) = 0;
     virtual CComPtr<IVardoConnection> ConnectForWindow(const CString& target, const CString& port, bool overTcpIp,
                                                        ConnectCall call, bool& cancelled) = 0;
     virtual BOOL TcpIpConnectToVardo(CString& ipAddress, CString& port, CString& password) = 0;

@@ -2,7 +2,6 @@
 
 #include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/device/CVARDODeviceSession.h"
 #include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -257,17 +256,13 @@ bool CVARDOSearchTroviBoxDlg::Search() {
         CWnd* start = GetDlgItem(IDC_VARDO_SEARCH_START);
         if (start != nullptr)
             start->EnableWindow(FALSE);
-        CComPtr<IVardo> vardo = m_pDoc != nullptr ? m_pDoc->getVardo() : CComPtr<IVardo>();
         CComPtr<IDeviceList> list;
-        // On the session's thread, so that the windows go on painting, the cleared rows among
-        // them, while the server waits for answers; a progress that comes up names the search
-        // as the window's caption does.
-        if (vardo) {
+        // The cleared rows show while the server waits for answers; a progress that comes up
+        // names the search as the window's caption does.
+        if (m_pDoc != nullptr) {
             CString caption;
             GetWindowText(caption);
-            const CVARDODeviceSession::Operation searching(m_pDoc->GetSession(), caption, false);
-            const CComBSTR address(m_strSearchAddress), subnet(m_strSearchSubnet);
-            m_pDoc->GetSession().Run([&] { return vardo->Search(address, subnet, &list); });
+            m_pDoc->SearchForWindow(caption, m_strSearchAddress, m_strSearchSubnet, list);
         }
         if (!list) {
             vardo::LogFailure("CVARDOSearchTroviBoxDlg::Search - invalid device list");
