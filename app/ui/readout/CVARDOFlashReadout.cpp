@@ -18,6 +18,7 @@
 #include "app/records/CVARDOData.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
+#include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/dialogs/device/CVARDOFlashContinuation.h"
 #include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
 #include "app/ui/frame/CMainFrame.h"
@@ -47,13 +48,6 @@ void FlashLog(int level, const CString& text) {
     zuk::LogLine(level, CString("CVARDOManagerView::ReadFlashDataFromConnectedDevice - ") + text);
 }
 
-CString ReadingLoggedData() {
-    CString text;
-    text.Format(vardo::LoadText(IDS_VARDO_READING_AREA),
-                static_cast<LPCSTR>(vardo::LoadText(IDS_VARDO_AREA_LOGGED_DATA)));
-    return text;
-}
-
 } // namespace
 
 // One operation of the unit's session spans the read, so that a slow unit shows one progress
@@ -61,7 +55,7 @@ CString ReadingLoggedData() {
 BOOL CVARDOFlashReadout::ReadFlashDataFromConnectedDevice() {
     std::optional<CVARDODeviceSession::Operation> operation;
     if (CVARDOManagerDoc* document = m_host.GetManagerDocument())
-        operation.emplace(document->GetSession(), ReadingLoggedData(), true);
+        operation.emplace(document->GetSession(), CVARDOReadoutSession::ReadingAreaText(IDS_VARDO_AREA_LOGGED_DATA), true);
     try {
         FlashRead read;
         const int prepared = PrepareFlashRead(read);
@@ -260,8 +254,9 @@ int CVARDOFlashReadout::ReadFlashPasses(FlashRead& read) {
                 return 1;
             // A pass that goes on at a position pumps once for its move and once as every
             // answered pass does.
-            if ((atPosition && !PumpFlashRead(read)) || !PumpFlashRead(read))
-                return -1;
+            for (int pumps = atPosition ? 2 : 1; pumps > 0; --pumps)
+                if (!PumpFlashRead(read))
+                    return -1;
         }
         if (step == Next::GiveUp) {
             FlashLog(5, "failed several times in continuation. Stopping.");

@@ -46,9 +46,13 @@ void CVARDOReadoutSession::ShowReadoutArea(UINT area) {
     CVARDOManagerDoc* document = m_host.GetManagerDocument();
     if (document == nullptr || area == 0)
         return;
+    document->GetSession().SetStep(ReadingAreaText(area));
+}
+
+CString CVARDOReadoutSession::ReadingAreaText(UINT area) {
     CString text;
     text.Format(vardo::LoadText(IDS_VARDO_READING_AREA), static_cast<LPCSTR>(vardo::LoadText(area)));
-    document->GetSession().SetStep(text);
+    return text;
 }
 
 bool CVARDOReadoutSession::ReadoutCancelled() {

@@ -35,6 +35,8 @@ public:
     Before KeepBeforeReadout();
     void RestoreAfterCancelledReadout(const Before& before);
     void ShowReadoutArea(UINT area);
+    // "Vom Gerät wird gelesen: <area>", the step that names the read of `area`.
+    static CString ReadingAreaText(UINT area);
     bool ReadoutCancelled();
     void NoteProgramsAsOnUnit();
     BOOL AskBeforeReplacingPrograms();
