@@ -123,8 +123,8 @@ int GetTimeFormat(LCID, DWORD flags, const SYSTEMTIME* time, LPCSTR format, LPST
         return 0;
     const win::LocaleSetting setting = win::UserLocale();
     const int hour = setting.twentyFourHours ? time->wHour : (time->wHour + 11) % 12 + 1; // 0 and 12 are 12
-    std::string text(setting.leadingZero && hour < 10 ? "0" : "");
-    text += std::to_string(hour) + setting.timeSeparator + TwoDigits(time->wMinute);
+    std::string text = setting.leadingZero ? TwoDigits(hour) : std::to_string(hour);
+    text += setting.timeSeparator + TwoDigits(time->wMinute);
     if (!(flags & TIME_NOSECONDS))
         text += setting.timeSeparator + TwoDigits(time->wSecond);
     if (!setting.twentyFourHours)

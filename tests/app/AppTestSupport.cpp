@@ -76,13 +76,15 @@ ScopedConfigHome::~ScopedConfigHome() {
 }
 
 WithoutLoaderPath::WithoutLoaderPath() {
-    const char* previous = std::getenv("LD_LIBRARY_PATH");
-    m_previous = previous != nullptr ? previous : "";
+    if (const char* previous = std::getenv("LD_LIBRARY_PATH"))
+        m_previous = previous;
     unsetenv("LD_LIBRARY_PATH");
 }
 
+// A variable that was not set before is not set again.
 WithoutLoaderPath::~WithoutLoaderPath() {
-    setenv("LD_LIBRARY_PATH", m_previous.c_str(), 1);
+    if (m_previous)
+        setenv("LD_LIBRARY_PATH", m_previous->c_str(), 1);
 }
 
 LogCapture::LogCapture() {

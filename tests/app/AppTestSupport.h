@@ -4,6 +4,7 @@
 
 #include "afx/CString.h"
 
+#include <optional>
 #include <string>
 
 namespace apptest {
@@ -54,7 +55,7 @@ public:
     WithoutLoaderPath& operator=(const WithoutLoaderPath&) = delete;
 
 private:
-    std::string m_previous;
+    std::optional<std::string> m_previous;
 };
 
 // Lines the monitor writes while the object lives (the test program copies them to stderr).

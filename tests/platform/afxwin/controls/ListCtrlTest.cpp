@@ -345,7 +345,10 @@ TEST(ListCtrl, TheHorizontalBarShowsOnlyForColumnsWiderThanTheClientArea) {
     list.InsertColumn(2, "Bis", LVCFMT_CENTER, client.Width() - 99);
     list.InsertItem(0, "1");
     EXPECT_EQ(list.GetColumnWidth(0), 9);
-    ASSERT_FALSE(RunUntil([&] { return horizontal->isVisible(); }, 300)) << "columns that fit need no bar";
+    // The bars are laid out by posted work: once that has run, none shows.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(horizontal->isVisible()) << "columns that fit need no bar";
 
     list.SetColumnWidth(2, client.Width() - 98);
     EXPECT_TRUE(RunUntil([&] { return horizontal->isVisible(); }, 2000)) << "a pixel too wide";

@@ -16,7 +16,6 @@
 #include "afxwin/window/MessageBox.h"
 
 #include <QDateTimeEdit>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QApplication>
 #include <QFontInfo>
@@ -270,10 +269,7 @@ TEST(DialogTest, AShownModalDialogIsActiveWithTheKeyboardOnItsFirstTabStop) {
     ModalResponder responder;
     responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
         EXPECT_EQ(::GetActiveWindow(), h);
-        QElapsedTimer waited;
-        waited.start();
-        while (QApplication::focusWidget() != WidgetOf(Item(h, IDC_NAME)) && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        afxwin::testing::RunUntil([&] { return QApplication::focusWidget() == WidgetOf(Item(h, IDC_NAME)); }, 5000);
         EXPECT_EQ(QApplication::activeWindow(), WidgetOf(h));
         EXPECT_EQ(QApplication::focusWidget(), WidgetOf(Item(h, IDC_NAME)));
         ::EndDialog(h, 42);

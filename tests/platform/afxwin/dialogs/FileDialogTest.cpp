@@ -134,8 +134,8 @@ protected:
     void ShowDetails(const std::function<void(QTreeView*)>& look) const {
         const std::string start = Folder();
         const int entries = static_cast<int>(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
-        // "*" and not "*.*": Qt's "*.*" leaves out names without a dot.
-        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*)|*||");
+        // "*.*" lists every name, also one without a dot.
+        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*.*)|*.*||");
         dialog.m_ofn.lpstrInitialDir = start.c_str();
         ModalResponder responder;
         responder.ExpectDriven(ModalKind::FileDialog, [&look, entries](HWND h) {
