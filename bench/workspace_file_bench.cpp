@@ -288,7 +288,7 @@ public:
         std::ostream& out = GetOutputStream();
         out << "\n   file_MB  open ms/MB   SAX ms/MB  open/SAX (goal <= " << kOpenGoal
             << ")  save ms/MB  write ms/MB  save/write (goal <= " << kSaveGoal << ")\n";
-        for (auto& [projects, row] : m_sizes) {
+        for (const auto& [projects, row] : m_sizes) {
             const double open = row.Median("BM_OpenWorkspace");
             const double sax = row.Median("BM_BareSaxPass");
             const double save = row.Median("BM_SaveWorkspace");
@@ -310,10 +310,11 @@ private:
         std::map<std::string, std::vector<double>> msPerMegabyte;
 
         // The median of a case's runs; NaN when it did not run.
-        double Median(const std::string& name) {
-            std::vector<double>& runs = msPerMegabyte[name];
-            if (runs.empty())
+        double Median(const std::string& name) const {
+            const auto found = msPerMegabyte.find(name);
+            if (found == msPerMegabyte.end() || found->second.empty())
                 return std::nan("");
+            std::vector<double> runs = found->second;
             std::sort(runs.begin(), runs.end());
             const std::size_t half = runs.size() / 2;
             return runs.size() % 2 == 1 ? runs[half] : (runs[half - 1] + runs[half]) / 2;

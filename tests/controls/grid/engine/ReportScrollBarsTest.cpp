@@ -54,7 +54,8 @@ TEST(ReportScrollBars, TheHorizontalBarShowsOnlyForColumnsWiderThanTheRoomLeft) 
 
     CRect narrower;
     engine.GetClientRect(&narrower);
-    engine.SetSubItemWidth(2, client.Width() - 209 - GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(narrower.Width(), client.Width() - GetSystemMetrics(SM_CXVSCROLL)) << "the bar's width off the room";
+    engine.SetSubItemWidth(2, narrower.Width() - 209);
     EXPECT_FALSE(Shows(engine, WS_HSCROLL));
     EXPECT_TRUE(Shows(engine, WS_VSCROLL));
     ExpectItemsAreaIsTheClientBelowTheHeader(engine);
