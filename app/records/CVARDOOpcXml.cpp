@@ -7,10 +7,15 @@ std::string CVARDOOpcXml::Escape(const CString& text) {
     return zuk::XmlText::EscapeMarkup(text.GetString());
 }
 
+std::string CVARDOOpcXml::EscapeAttribute(const CString& text) {
+    return zuk::XmlText::EscapeMarkupAttribute(text.GetString());
+}
+
 void CVARDOOpcXml::BrowseElementStart(std::ostream& stream, int depth, const CString& name, const CString& type,
                                       const CString& id) {
-    zuk::CXmlHandler::tabs(stream, depth) << "<BrowseElement ElementName=\"" << Escape(name) << "\"  ElementType=\""
-                                          << Escape(type) << "\" ElementID=\"" << Escape(id) << "\">" << std::endl;
+    zuk::CXmlHandler::tabs(stream, depth) << "<BrowseElement ElementName=\"" << EscapeAttribute(name)
+                                          << "\"  ElementType=\"" << EscapeAttribute(type) << "\" ElementID=\""
+                                          << EscapeAttribute(id) << "\">" << std::endl;
 }
 
 void CVARDOOpcXml::Property(std::ostream& stream, int depth, const char* id, const char* name, const char* xsdType,

@@ -19,6 +19,9 @@ public:
 
     // The text with & < > " as entity references; characters XML cannot carry become '?'.
     static std::string Escape(const CString& text);
+    // Escape for an attribute's value: a tab, line feed or carriage return as a character
+    // reference, which a reader would otherwise turn into a blank.
+    static std::string EscapeAttribute(const CString& text);
 
     // `<BrowseElement ElementName="name"  ElementType="type" ElementID="id">` at `depth`.
     static void BrowseElementStart(std::ostream& stream, int depth, const CString& name, const CString& type,

@@ -20,10 +20,27 @@ struct Replacement {
 };
 
 constexpr Replacement kReplacements[] = {
-    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'\r', "&#13;"},
+    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"},
+    {'\r', "&#13;"}, {'\t', "&#9;"},  {'\n', "&#10;"},
 };
-// The first four of kReplacements.
-constexpr std::size_t kMarkupReplacements = 4;
+
+// Which of kReplacements a form makes, one bit each, bit i + 1 for kReplacements[i].
+using Replacements = unsigned;
+constexpr Replacements ReplacementsUpTo(std::size_t count) {
+    return ((1u << count) - 1u) << 1;
+}
+constexpr Replacements Bit(std::size_t index) {
+    return 1u << (index + 1);
+}
+// Character data: the five markup characters and the carriage return, which a reader would
+// take as a line end.
+constexpr Replacements kTextReplacements = ReplacementsUpTo(6);
+// An attribute's value: a reader turns a tab and a line feed in it into blanks, so they go as
+// references too.
+constexpr Replacements kAttributeReplacements = ReplacementsUpTo(8);
+// The markup form: & < > " only, and for an attribute the three blanks a reader would change.
+constexpr Replacements kMarkupReplacements = ReplacementsUpTo(4);
+constexpr Replacements kMarkupAttributeReplacements = kMarkupReplacements | Bit(5) | Bit(6) | Bit(7);
 
 constexpr bool IsForbiddenControl(unsigned char character) {
     return character < 0x20 && character != '\t' && character != '\n' && character != '\r';
@@ -67,8 +84,8 @@ template <typename Number> bool ParseNumber(std::string_view text, Number& value
     return true;
 }
 
-// What each character becomes: 0 itself, 1 to 6 the replacement of that number, kForbidden '?'.
-constexpr unsigned char kForbidden = 7;
+// What each character becomes: 0 itself, 1 to 8 the replacement of that number, kForbidden '?'.
+constexpr unsigned char kForbidden = 9;
 constexpr auto kKinds = [] {
     std::array<unsigned char, 256> kinds{};
     for (unsigned character = 0; character < 0x20; ++character)
@@ -81,9 +98,9 @@ constexpr auto kKinds = [] {
 // The longest text a character can become.
 constexpr std::size_t kLongestReplacement = 6;
 
-[[gnu::always_inline]] inline bool IsReplaced(char character, std::size_t replacements) {
+[[gnu::always_inline]] inline bool IsReplaced(char character, Replacements replacements) {
     const unsigned kind = kKinds[static_cast<unsigned char>(character)];
-    return kind != 0 && (kind == kForbidden || kind <= replacements);
+    return kind != 0 && (kind == kForbidden || ((replacements >> kind) & 1u) != 0);
 }
 
 std::string_view ReplacementOf(char character) {
@@ -122,7 +139,7 @@ using Block = unsigned char __attribute__((vector_size(16)));
 // Sixteen bytes a step, then eight, where none of them can be one: most texts hold none to
 // replace.
 [[gnu::always_inline]] inline std::size_t NextReplaced(std::string_view text, std::size_t at,
-                                                       std::size_t replacements) {
+                                                       Replacements replacements) {
     while (text.size() - at >= sizeof(Block) && !BlockMayHoldReplaced(text.data() + at))
         at += sizeof(Block);
     while (at < text.size()) {
@@ -144,7 +161,7 @@ using Block = unsigned char __attribute__((vector_size(16)));
 // The one escaping of the writer: runs of characters that stay as they are go to `put` whole,
 // each replaced character as its replacement.
 template <class Put>
-[[gnu::always_inline]] inline void EscapeInto(std::string_view text, std::size_t replacements, Put put) {
+[[gnu::always_inline]] inline void EscapeInto(std::string_view text, Replacements replacements, Put put) {
     std::size_t run = 0;
     for (std::size_t at = NextReplaced(text, 0, replacements); at < text.size();
          at = NextReplaced(text, run, replacements)) {
@@ -175,7 +192,7 @@ template <class Put>
     return to + size;
 }
 
-[[gnu::always_inline]] inline char* CopyEscaped(char* to, std::string_view text, std::size_t replacements) {
+[[gnu::always_inline]] inline char* CopyEscaped(char* to, std::string_view text, Replacements replacements) {
     EscapeInto(text, replacements, [&to](std::string_view piece) { to = Copy(to, piece); });
     return to;
 }
@@ -188,7 +205,7 @@ std::size_t EscapedRoom(std::string_view text) {
     if (text.size() <= kMeasuredText)
         return text.size() * kLongestReplacement;
     std::size_t size = 0;
-    EscapeInto(text, std::size(kReplacements), [&size](std::string_view piece) { size += piece.size(); });
+    EscapeInto(text, kAttributeReplacements, [&size](std::string_view piece) { size += piece.size(); });
     return size;
 }
 
@@ -257,7 +274,7 @@ template <class Compose>
             *to++ = '<';
             to = Copy(to, tag);
             *to++ = '>';
-            to = escape ? CopyEscaped(to, text, std::size(kReplacements)) : Copy(to, text);
+            to = escape ? CopyEscaped(to, text, kTextReplacements) : Copy(to, text);
             *to++ = '<';
             *to++ = '/';
             to = Copy(to, tag);
@@ -274,7 +291,7 @@ char* PutDigits(char* to, std::size_t width, int number) {
     return to + width;
 }
 
-std::string EscapeWith(std::string_view text, std::size_t replacements) {
+std::string EscapeWith(std::string_view text, Replacements replacements) {
     std::string escaped;
     escaped.reserve(text.size());
     EscapeInto(text, replacements, [&](std::string_view piece) { escaped.append(piece); });
@@ -284,11 +301,15 @@ std::string EscapeWith(std::string_view text, std::size_t replacements) {
 } // namespace
 
 std::string Escape(std::string_view text) {
-    return EscapeWith(text, std::size(kReplacements));
+    return EscapeWith(text, kTextReplacements);
 }
 
 std::string EscapeMarkup(std::string_view text) {
     return EscapeWith(text, kMarkupReplacements);
+}
+
+std::string EscapeMarkupAttribute(std::string_view text) {
+    return EscapeWith(text, kMarkupAttributeReplacements);
 }
 
 bool PutValueLine(std::ostream& stream, int depth, std::string_view tag, std::string_view text) {
@@ -315,7 +336,7 @@ bool PutStartLine(std::ostream& stream, int depth, std::string_view tag, std::in
                 to = Copy(to, attribute.name);
                 to = Copy(to, separator);
                 *to++ = '"';
-                to = CopyEscaped(to, attribute.value, std::size(kReplacements));
+                to = CopyEscaped(to, attribute.value, kAttributeReplacements);
                 *to++ = '"';
             }
             *to++ = '>';

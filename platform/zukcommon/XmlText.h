@@ -23,6 +23,9 @@ std::string Escape(std::string_view text);
 // The same with only & < > " as entities: the form of files whose readers expect exactly those
 // four (the OPC server configuration). Control characters XML 1.0 cannot carry become '?'.
 std::string EscapeMarkup(std::string_view text);
+// EscapeMarkup for an attribute's value: a tab, a line feed and a carriage return become
+// character references too, since a reader turns them into blanks inside an attribute.
+std::string EscapeMarkupAttribute(std::string_view text);
 // `text` as one write to the stream's buffer, without an insert's checks of the stream: a
 // document is written a line at a time, and holds a line for every value. False, and the
 // stream bad, when the buffer does not take it whole; nothing is written to a stream that is
@@ -41,7 +44,8 @@ struct Attribute {
     std::string_view value;
 };
 // "<tag", each attribute as a blank, its name, `separator` and its value escaped in double
-// quotes, then ">" and the line end, indented `depth` tabs; written as PutValueLine writes.
+// quotes (a tab and a line feed as references too, so that they read back), then ">" and the
+// line end, indented `depth` tabs; written as PutValueLine writes.
 bool PutStartLine(std::ostream& stream, int depth, std::string_view tag,
                   std::initializer_list<Attribute> attributes = {}, std::string_view separator = " = ");
 // "</tag>" and the line end, indented `depth` tabs; written as PutValueLine writes.

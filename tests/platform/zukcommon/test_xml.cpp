@@ -667,6 +667,21 @@ private:
     std::vector<std::string>& m_starts;
 };
 
+// A tab, a line feed and a carriage return inside an attribute's value, which a reader turns
+// into blanks when they stand as themselves, read back as written in both forms the writer has.
+TEST(XmlReader, BlanksInAWrittenAttributeReadBackAsWritten) {
+    const std::string value = "a\tb\nc\r\nd \t";
+    std::ostringstream written;
+    written << "<R>";
+    ASSERT_TRUE(zuk::XmlText::PutStartLine(written, 0, "A", {{"V", value}}, "="));
+    written << "</A><B V=\"" << zuk::XmlText::EscapeMarkupAttribute(value) << "\"/></R>";
+    std::vector<std::string> starts;
+    NameCollector collector(starts);
+    ASSERT_TRUE(zuk::CXmlTreeBuilder(&collector, "1.0").ReadDataString(written.str(), true)) << written.str();
+    const std::vector<std::string> expected = {"A V=" + value, "B V=" + value};
+    EXPECT_EQ(starts, expected);
+}
+
 // Names come back as written however often they repeat, with their prefixes, in either role
 // and outside ASCII.
 TEST(XmlReader, RepeatedNamesKeepTheirPrefixesAndLetters) {
