@@ -60,10 +60,12 @@ std::streamsize SizeLeft(std::ifstream& file) {
 
 // The rest of the file, read straight into the string: the size the system tells and a byte
 // more, so that the end shows in the same read; a file that tells none, or grows meanwhile, is
-// read on in pieces that double, so that it takes a few reads and few moves.
+// read on in pieces that double, so that it takes a few reads and few moves. The told size is
+// only believed up to the largest piece: a folder tells a huge one.
 std::string ReadWhole(std::ifstream& file) {
+    constexpr std::streamsize kLargestPiece = 64 * 1024 * 1024;
     std::string bytes;
-    std::streamsize piece = std::max<std::streamsize>(64 * 1024, SizeLeft(file) + 1);
+    std::streamsize piece = std::clamp<std::streamsize>(SizeLeft(file), 64 * 1024, kLargestPiece - 1) + 1;
     for (;;) {
         const std::size_t filled = bytes.size();
         bytes.resize(filled + static_cast<std::size_t>(piece));
@@ -71,7 +73,7 @@ std::string ReadWhole(std::ifstream& file) {
         bytes.resize(filled + static_cast<std::size_t>(got));
         if (got < piece)
             return bytes;
-        piece = std::min<std::streamsize>(2 * piece, 64 * 1024 * 1024);
+        piece = std::min(2 * piece, kLargestPiece);
     }
 }
 

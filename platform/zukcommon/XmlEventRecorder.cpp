@@ -73,30 +73,38 @@ public:
             static_cast<Recorder*>(self)->noteError(*error);
     }
 
+    // The first fault ends the parse: it fails the document, and what the parser would read on
+    // (a whole file's rest, of a file that may be huge) tells nothing more. Only a document whose
+    // first fault is its encoding is worth reading again in another.
     void noteError(const xmlError& error) {
-        if (error.level < XML_ERR_ERROR)
+        if (error.level < XML_ERR_ERROR || !result.message.empty())
             return;
-        result.encodingFault = result.encodingFault || IsEncodingError(error);
-        if (result.message.empty()) {
-            result.line = error.line;
-            result.message = TrimmedMessage(error.message);
-        }
+        result.encodingFault = IsEncodingError(error);
+        result.line = error.line;
+        result.message = TrimmedMessage(error.message);
+        if (context != nullptr)
+            xmlStopParser(context);
     }
 
-    bool stoppedTooDeep() const { return m_tooDeep; }
+    bool stoppedAtLimit() const { return m_atLimit; }
 
     // What the tape threw, once the parse has stopped for it.
     std::exception_ptr tapeFailure() const { return m_tapeFailure; }
 
 private:
+    // The parse ends at the line it has reached, with `message` unless a fault came before.
+    void stopAtLimit(const std::string& message) {
+        m_atLimit = true;
+        if (result.message.empty()) {
+            result.line = xmlSAX2GetLineNumber(context);
+            result.message = message;
+        }
+        xmlStopParser(context);
+    }
+
     void start(const xmlChar* localName, const xmlChar* prefix, int attributeCount, const xmlChar** attributes) {
         if (++m_depth > kMaxXmlDepth) {
-            m_tooDeep = true;
-            if (result.message.empty()) {
-                result.line = xmlSAX2GetLineNumber(context);
-                result.message = "elements nested deeper than " + std::to_string(kMaxXmlDepth) + " levels";
-            }
-            xmlStopParser(context);
+            stopAtLimit("elements nested deeper than " + std::to_string(kMaxXmlDepth) + " levels");
             return;
         }
         // The text before a child element counts only when it is more than white space.
@@ -126,8 +134,17 @@ private:
     // on the tape; one that is only white space, and may not count, is taken off again when the
     // piece ends.
     void text(std::string_view utf8) {
-        if (m_depth <= 0)
+        if (m_depth <= 0 || m_atLimit)
             return;
+        if (!m_textOpen) {
+            m_textOpen = true;
+            m_textBytes = 0;
+        }
+        m_textBytes += utf8.size();
+        if (m_textBytes > kMaxXmlText) {
+            stopAtLimit("a text longer than " + std::to_string(kMaxXmlText) + " bytes");
+            return;
+        }
         toTape([&](XmlEventTape& tape) {
             if (!m_textOnTape) {
                 m_textMark = tape.openText();
@@ -148,6 +165,7 @@ private:
     // element that has child elements, white space between them does not. `depth` is the
     // element's, 1 for the root.
     void closePiece(int depth) {
+        m_textOpen = false;
         if (!m_textOnTape)
             return;
         m_textOnTape = false;
@@ -310,10 +328,14 @@ private:
     bool m_textOnTape = false;
     std::size_t m_textMark = 0;
     bool m_textBlank = false;
+    // Whether a piece of text has begun since the last start or end of an element, and its bytes
+    // so far, with or without a tape.
+    bool m_textOpen = false;
+    std::size_t m_textBytes = 0;
     // For each open element, whether a child element has begun in it.
     bool m_hasChildren[kMaxXmlDepth] = {};
     int m_depth = 0;
-    bool m_tooDeep = false;
+    bool m_atLimit = false;
     std::exception_ptr m_tapeFailure;
 };
 
@@ -405,7 +427,7 @@ XmlParseResult Parse(xmlInputReadCallback read, void* source, std::size_t size, 
     if (recorder.tapeFailure())
         std::rethrow_exception(recorder.tapeFailure());
 
-    recorder.result.ok = status == 0 && wellFormed && !recorder.stoppedTooDeep();
+    recorder.result.ok = status == 0 && wellFormed && !recorder.stoppedAtLimit();
     if (!recorder.result.ok && recorder.result.message.empty())
         recorder.result.message = "not a well-formed document";
     return recorder.result;

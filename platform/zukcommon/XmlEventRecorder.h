@@ -1,7 +1,10 @@
 // Parses a whole document with libxml2's SAX2 reader and keeps its events on a tape as they
 // come, for a sink to have once the whole document is known to be well-formed. Texts of the
 // events are Windows-1252. The reader loads no DTD and no external entity, never uses the
-// network, and refuses documents nested deeper than kMaxXmlDepth elements.
+// network, and refuses documents nested deeper than kMaxXmlDepth elements, a text of an element
+// longer than kMaxXmlText bytes, as the parser itself refuses a longer attribute value, and a
+// name longer than the parser's limit of 50000 bytes: what a file asks for is held to a few
+// times its size.
 #pragma once
 
 #include "zukcommon/XmlEvents.h"
@@ -14,6 +17,9 @@
 namespace zuk {
 
 constexpr int kMaxXmlDepth = 128;
+// The parser's own limit of an attribute value (XML_MAX_TEXT_LENGTH); a workspace's longest
+// texts are a few kilobytes.
+constexpr std::size_t kMaxXmlText = 10'000'000;
 
 // What a replayed tape hands on, in document order. An event and its texts are valid during the
 // call only.

@@ -6,9 +6,13 @@
 namespace zuk {
 
 XmlEventTape::XmlEventTape(std::size_t documentBytes) {
+    // A file's size as the system tells it is no promise (a folder's is huge): the room taken in
+    // advance is held to what the largest workspaces need, and a longer tape grows.
+    constexpr std::size_t kMostRoomInAdvance = 64 * 1024 * 1024;
+    const std::size_t room = std::min(documentBytes, kMostRoomInAdvance);
     try {
-        m_bytes = std::make_unique_for_overwrite<char[]>(documentBytes);
-        m_capacity = documentBytes;
+        m_bytes = std::make_unique_for_overwrite<char[]>(room);
+        m_capacity = room;
     } catch (const std::exception&) {
     }
 }

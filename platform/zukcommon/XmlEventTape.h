@@ -16,9 +16,10 @@ namespace zuk {
 
 class XmlEventTape {
 public:
-    // Room for a tape as long as a document of `documentBytes`, about what it comes to: the
-    // tape then grows without moving. The size is a hint (a source that is no plain file can
-    // tell one it never holds): room that cannot be had is left to the tape's growth.
+    // Room for a tape as long as a document of `documentBytes`, about what it comes to, up to
+    // 64 MiB: the tape then grows without moving. The size is a hint (a source that is no plain
+    // file can tell one it never holds): room beyond that, or that cannot be had, is left to the
+    // tape's growth.
     explicit XmlEventTape(std::size_t documentBytes = 0);
     XmlEventTape(const XmlEventTape&) = delete;
     XmlEventTape& operator=(const XmlEventTape&) = delete;

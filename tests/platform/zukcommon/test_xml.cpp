@@ -9,6 +9,7 @@
 #include "zukcommon/CXmlLong.h"
 #include "zukcommon/CXmlString.h"
 #include "zukcommon/CXmlTreeBuilder.h"
+#include "zukcommon/XmlEventRecorder.h"
 #include "zukcommon/XmlText.h"
 #include "afx/CString.h"
 #include "win/CodePage.h"
@@ -779,6 +780,54 @@ TEST_F(XmlFiles, AFolderOpenedAsAFileFailsWithItsPath) {
     EXPECT_TRUE(read.devices.empty());
     EXPECT_NE(log.text().find("CXmlTreeBuilder::ReadDataFile - " + folder), std::string::npos) << log.text();
     EXPECT_EQ(log.text().find("exception"), std::string::npos) << log.text();
+}
+
+// The highest resident size of the process since the last reset, in kilobytes: the kernel
+// resets it on a write of "5" to clear_refs.
+long PeakResidentKilobytesSinceReset(bool reset) {
+    if (reset)
+        std::ofstream("/proc/self/clear_refs") << "5";
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// Files of 1 GB whose one text, attribute value or name runs on past its limit are refused at
+// the limit, with the file and the line, before the parse holds more than a small part of the
+// file: the bytes beyond the limit are a hole in the file, never read and never on disk.
+TEST_F(XmlFiles, AFileOfAHugeTextAttributeOrNameIsRefusedAtItsLimit) {
+    constexpr std::uintmax_t kFileBytes = 1024ull * 1024 * 1024;
+    const struct {
+        const char* description;
+        std::string start;
+        std::size_t filler;
+        const char* message;
+    } cases[] = {
+        {"text", "<R>\n<DEVICE>\n<NAME>", zuk::kMaxXmlText + 1, "line 4: a text longer than 10000000 bytes"},
+        {"attribute", "<R>\n\n<DEVICE ID=\"", zuk::kMaxXmlText + 1, "line 4: AttValue length too long"},
+        {"name", "<R>\n<DEVICE>\n<N", 50001, "line 4: Name too long"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = file(std::string(c.description) + ".xml");
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" << c.start << std::string(c.filler, 'a')
+                << " a=\"1\">b</N></DEVICE></R>\n";
+        }
+        std::filesystem::resize_file(path, kFileBytes);
+        LogCapture log;
+        Workspace read;
+        const long before = PeakResidentKilobytesSinceReset(true);
+        EXPECT_FALSE(zuk::CXmlTreeBuilder(&read, "1.0").ReadDataFile(path.c_str(), true)) << c.description;
+        const long grown = PeakResidentKilobytesSinceReset(false) - before;
+        EXPECT_TRUE(read.devices.empty()) << c.description;
+        EXPECT_NE(log.text().find("CXmlTreeBuilder::ReadDataFile - " + path + " " + c.message), std::string::npos)
+            << c.description << ": " << log.text();
+        EXPECT_LT(grown, 256 * 1024) << c.description << ": the read held " << grown << " kB";
+        std::filesystem::remove(path);
+    }
 }
 
 TEST(XmlReader, ExceptionOfAHandlerFailsTheRead) {
