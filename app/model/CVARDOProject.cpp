@@ -37,10 +37,12 @@ bool CVARDOProject::streamElement(std::ostream& stream, std::string tag, int ind
         CVARDOXml::StartLine(stream, tag, indent, {{"ID", GetId().GetString()}});
         if (!CVARDOElement::streamElement(stream, tag, indent))
             return false;
-        const bool failed = m_buildings.FindIf([&](const CString&, CVARDOBuilding* building) {
-            return !building->streamElement(stream, "BUILDING", indent + 1);
-        }) != nullptr;
-        return !failed && CVARDOXml::EndLine(stream, tag, indent);
+        // In the order they were added (the file's order when read), which the map's walk
+        // does not keep from one reading to the next.
+        for (const CVARDOBuilding* building : m_buildings.InAddedOrder())
+            if (!building->streamElement(stream, "BUILDING", indent + 1))
+                return false;
+        return CVARDOXml::EndLine(stream, tag, indent);
     });
 }
 

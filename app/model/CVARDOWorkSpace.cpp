@@ -122,10 +122,12 @@ bool CVARDOWorkSpace::streamElement(std::ostream& stream, std::string tag, int i
         if (!CVARDORoot::streamElement(stream, tag, indent + 1) ||
             !CVARDOXml::WriteChildren(stream, kFields, *this, indent + 1))
             return false;
-        const bool failed = m_projects.FindIf([&](const CString&, CVARDOProject* project) {
-            return !project->streamElement(stream, "PROJECT", indent + 1);
-        }) != nullptr;
-        return !failed && CVARDOXml::EndLine(stream, tag, indent);
+        // In the order they were added (the file's order when read), which the map's walk
+        // does not keep from one reading to the next.
+        for (const CVARDOProject* project : m_projects.InAddedOrder())
+            if (!project->streamElement(stream, "PROJECT", indent + 1))
+                return false;
+        return CVARDOXml::EndLine(stream, tag, indent);
     });
 }
 

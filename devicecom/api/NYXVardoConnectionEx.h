@@ -8,6 +8,7 @@
 #include "com/CComObjectRootEx.h"
 #include "com/CComPtr.h"
 #include "devicecom/link/CConnection.h"
+#include "devicecom/typelib/ExchangeOutcome.h"
 #include "devicecom/typelib/VardoApiInterfaces.h"
 
 #include <memory>

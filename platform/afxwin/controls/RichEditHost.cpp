@@ -6,6 +6,7 @@
 #include "afxwin/window/HostedTextEdit.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
+#include "afxwin/window/WindowTable.h"
 
 #include <QPalette>
 #include <QTextBlock>

@@ -348,6 +348,32 @@ TEST_F(HandWrittenFile, TroviboxElementsReadAsRoutersAndAreWrittenBackAsDeviceRo
     EXPECT_EQ(written.find("UNKNOWN"), std::string::npos);
 }
 
+// Projects and buildings are written in the order they were read, whatever order the maps keep
+// them in: a save changes nothing of a workspace that was not changed.
+TEST_F(HandWrittenFile, ProjectsAndBuildingsAreWrittenInTheFilesOrder) {
+    const std::vector<std::string> ids = {"z", "proj-10", "a", "Q", "proj-2", "m", "0", "x y"};
+    std::string body;
+    for (const std::string& project : ids) {
+        body += "<PROJECT ID=\"" + project + "\">";
+        for (const std::string& building : ids)
+            body += "<BUILDING ID=\"" + project + "/" + building + "\"/>";
+        body += "</PROJECT>";
+    }
+    modeltest::WorkspaceRoot root;
+    root.workspace = Read(body);
+    ASSERT_NE(root.workspace, nullptr);
+    const std::string written = modeltest::WriteWorkspace(root);
+    std::size_t at = 0;
+    for (const std::string& project : ids) {
+        at = written.find("<PROJECT ID = \"" + project + "\">", at);
+        ASSERT_NE(at, std::string::npos) << "project " << project << " out of order in\n" << written;
+        for (const std::string& building : ids) {
+            at = written.find("<BUILDING ID = \"" + project + "/" + building + "\">", at);
+            ASSERT_NE(at, std::string::npos) << "building " << project << "/" << building << " out of order";
+        }
+    }
+}
+
 TEST_F(HandWrittenFile, DuplicateAndMissingIdsBehaveAsEachContainerKeepsThem) {
     apptest::LogCapture log;
     const std::string body =
