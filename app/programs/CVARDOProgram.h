@@ -6,6 +6,8 @@
 
 #include "app/programs/CVARDOProgramChannelCollection.h"
 
+#include <vector>
+
 class CVARDOProgram : public zuk::CXmlHandler {
 public:
     static constexpr long kColumns = 8;
@@ -31,6 +33,7 @@ public:
         return m_channels.GetChannelWithXYZPosition(x, y, z);
     }
     int GetCountChannels() const { return m_channels.GetCountChannels(); }
+    std::vector<CVARDOChannel*> ChannelsInAddedOrder() const { return m_channels.ChannelsInAddedOrder(); }
 
     CString GetId() const { return CVARDOXml::Text(m_id); }
     void SetId(CString id) { CVARDOXml::Store(m_id, id); }

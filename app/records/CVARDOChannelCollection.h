@@ -4,6 +4,9 @@
 #pragma once
 
 #include "app/records/CVARDOChannel.h"
+#include "app/records/CVARDOOwnedMap.h"
+
+#include <vector>
 
 class CVARDOChannelCollection : public zuk::CXmlHandler {
 public:
@@ -20,6 +23,8 @@ public:
     bool streamElement(std::ostream& stream, std::string tag, int indent) const override;
 
     int GetCountChannels() const { return m_channels.GetCount(); }
+    // Every channel, in the order it was added.
+    std::vector<CVARDOChannel*> ChannelsInAddedOrder() const { return m_channels.InAddedOrder(); }
     // The collection takes ownership on success. A taken ID gives the channel a new one; a taken
     // position moves it to the next free X.
     bool AddChannel(CVARDOChannel* channel);

@@ -11,6 +11,7 @@
 #include "zukcommon/CDateTime.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -18,19 +19,31 @@ namespace {
 // The date-time text of a German locale.
 constexpr LCID kGermanLocale = 1031;
 
-// The channels that hold data, in the file's column order.
+bool HoldsData(const CVARDOChannel* channel) {
+    return channel != nullptr && channel->GetData() != nullptr;
+}
+
+// The channels that hold data, in the file's column order: each program's sheet cell by cell,
+// then its channels whose position is off the sheet, in the order they were added, so that no
+// measured data is left out.
 std::vector<CVARDOChannel*> ChannelsWithData(const CVARDOFlashDataFile::ProgramMap& programs) {
     std::vector<CVARDOChannel*> channels;
     for (int position = static_cast<int>(programs.GetCount()); position >= 1; --position) {
         const CVARDOProgram* program = CVARDOFlashDataFile::ProgramAtPosition(programs, position);
         if (program == nullptr)
             continue;
+        const std::size_t programStart = channels.size();
         for (long y = 0; y < CVARDOProgram::kRows; ++y)
             for (long x = 0; x < CVARDOProgram::kColumns; ++x) {
                 CVARDOChannel* channel = program->GetChannelWithXYZPosition(x, y, program->GetProgramNumber());
-                if (channel != nullptr && channel->GetData() != nullptr)
+                if (HoldsData(channel))
                     channels.push_back(channel);
             }
+        const std::unordered_set<const CVARDOChannel*> onSheet(channels.begin() + static_cast<long>(programStart),
+                                                               channels.end());
+        for (CVARDOChannel* channel : program->ChannelsInAddedOrder())
+            if (HoldsData(channel) && !onSheet.contains(channel))
+                channels.push_back(channel);
     }
     return channels;
 }

@@ -100,6 +100,19 @@ TEST_F(FlashDataFileTest, WithoutDataOnlyTheEmptyHeadingLinesAreWritten) {
     EXPECT_EQ(WriteWith(CVARDOFlashDataFileOptions()), Golden("readout-no-data.txt"));
 }
 
+// A channel whose position no cell of the sheet has still has its columns: after the sheet's
+// channels of its program, before the next program's.
+TEST_F(FlashDataFileTest, ChannelsOffTheSheetFollowTheirProgramsSheet) {
+    CVARDOProgram* second = programs["2"];
+    AddChannel(*second, CVARDOProgram::kColumns, 0, "Dev1::20", "V", "Rechts", {{kTenOClock, 3.0}});
+    AddChannel(*second, 0, CVARDOProgram::kRows, "Dev1::21", "A", "Unten", {{kTenOClock, 4.0}});
+    AddChannel(*second, -1, -1, "Dev1::23", "K", "Nirgends", {});
+    CVARDOFlashDataFileOptions options;
+    options.m_strSeparator = "strichpunkt";
+    const std::string text = WriteWith(options);
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "ID;14;ID;15;ID;20;ID;21;ID;12;") << text;
+}
+
 TEST_F(FlashDataFileTest, AFileInAMissingFolderFailsAndNothingIsWritten) {
     const fs::path missing = fs::path(config.Folder()) / "absent" / "readout.txt";
     EXPECT_FALSE(CVARDOFlashDataFile::Write(missing.string().c_str(), CVARDOFlashDataFileOptions(), programs));
