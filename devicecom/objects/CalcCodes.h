@@ -39,6 +39,28 @@ inline std::optional<EN_CALC_FUNC> FunctionOf(char code, bool extended) {
     return found == std::end(kFunctions) ? std::nullopt : std::optional<EN_CALC_FUNC>(found->function);
 }
 
+// The extended calculator's record keeps a function letter as it came: a printable byte that is
+// no letter of the table is a function of the device that this server has no value for. Its
+// value is the byte itself (above every value of the table), so that a formula read out of a
+// device goes back as it came; a control byte has no value of its own and stands for no
+// function.
+inline constexpr unsigned kFirstForeignLetter = 0x21;
+
+inline std::optional<char> ExtendedLetterOf(long value) {
+    if (const std::optional<char> known = CodeOf(value, true))
+        return known;
+    if (value < static_cast<long>(kFirstForeignLetter) || value > 0xFF ||
+        FunctionOf(static_cast<char>(value), true))
+        return std::nullopt;
+    return static_cast<char>(value);
+}
+
+inline long ExtendedValueOf(BYTE letter) {
+    if (const std::optional<EN_CALC_FUNC> known = FunctionOf(static_cast<char>(letter), true))
+        return *known;
+    return letter >= kFirstForeignLetter ? letter : CALC_NOTHING;
+}
+
 // Operator bytes of the plain calculator's record; the modulus "%" is the extended one's only.
 inline constexpr char kCalculatorOperators[] = {' ', '&', '*', '+', '-', '/', '<', '=', '>', '?', '^', 'p', '|'};
 

@@ -23,9 +23,8 @@ STDMETHODIMP NYXCalcTherm::get_Value(VARIANT* pVal) {
     if (pVal == nullptr)
         return E_POINTER;
     if (m_type == CALC_EX_Function) {
-        // The record's letter goes back to its function value; an unknown letter is no function.
-        const std::optional<EN_CALC_FUNC> function = calc_codes::FunctionOf(static_cast<char>(m_value.bVal), true);
-        CVariantArg::Write(pVal, static_cast<BYTE>(function.value_or(CALC_NOTHING)));
+        // The record's letter goes back to its function value, a foreign letter to itself.
+        CVariantArg::Write(pVal, static_cast<BYTE>(calc_codes::ExtendedValueOf(m_value.bVal)));
         return S_OK;
     }
     VariantInit(pVal);

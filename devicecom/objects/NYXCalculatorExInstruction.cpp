@@ -130,7 +130,7 @@ STDMETHODIMP NYXCalculatorExInstruction::AppendCloseBracket() {
 
 STDMETHODIMP NYXCalculatorExInstruction::AppendFunction(EN_CALC_FUNC enCalcFunc) {
     return Guarded("NYXCalculatorExInstruction::AppendFunction - unknown exception caught", E_FAIL, [&] {
-        const std::optional<char> code = calc_codes::CodeOf(enCalcFunc, true);
+        const std::optional<char> code = calc_codes::ExtendedLetterOf(enCalcFunc);
         if (!code)
             return E_FAIL;
         CComVariant value;

@@ -178,6 +178,37 @@ TEST(CalculatorExInstruction, TermsAreHandedOutAsCopies) {
     EXPECT_EQ(ToHex(Streamed(clone)), ToHex(Streamed(calc)));
 }
 
+// A function letter of a device record that the table does not know keeps its byte: the term's
+// value is the letter itself, and appending that value writes the letter again; only a control
+// byte has no value of its own. Known letters and values keep theirs.
+TEST(CalculatorExInstruction, AForeignFunctionLetterComesBackThroughItsValue) {
+    const struct {
+        const char* record;
+        BYTE value;
+        const char* sent;
+    } cases[] = {
+        {"82 78", 'x', "82 78"}, {"82 FF", 0xFF, "82 FF"}, {"82 22", 0x22, "82 22"},
+        {"82 73", CALC_SIN, "82 73"}, {"82 42", CALC_ACOS, "82 42"}, {"82 07", CALC_NOTHING, "82 20"},
+    };
+    for (const auto& c : cases) {
+        auto read = Create<ICalculatorExInstruction>(CLSID_CalculatorExInstruction);
+        ASSERT_TRUE(Build(read, Hex(c.record))) << c.record;
+        CComPtr<ICalcExTherm> term;
+        ASSERT_EQ(read->Get(0, &term), S_OK);
+        VARIANT value;
+        ASSERT_EQ(term->get_Value(&value), S_OK);
+        EXPECT_EQ(value.vt, VT_UI1);
+        EXPECT_EQ(value.bVal, c.value) << c.record;
+        auto sent = Create<ICalculatorExInstruction>(CLSID_CalculatorExInstruction);
+        ASSERT_EQ(sent->AppendFunction(static_cast<EN_CALC_FUNC>(value.bVal)), S_OK) << c.record;
+        EXPECT_EQ(ToHex(Streamed(sent)), HexText(c.sent)) << c.record;
+    }
+    // A value that names a known letter's byte, or no byte, is no function value.
+    auto calc = Create<ICalculatorExInstruction>(CLSID_CalculatorExInstruction);
+    for (const long refused : {static_cast<long>('s'), 256L, -1L, 0x20L})
+        EXPECT_EQ(calc->AppendFunction(static_cast<EN_CALC_FUNC>(refused)), E_FAIL) << refused;
+}
+
 // --- state, state integrator and switch -------------------------------------------------------
 
 TEST(StateInstructions, RecordIsEmptyOrTheByteOne) {

@@ -194,8 +194,14 @@ TEST(CalcExEngineTest, CodesWithoutAWordKeepTheirCodeInTheText) {
     ASSERT_EQ(device->AppendOpenBracket(), S_OK);
     ASSERT_EQ(device->AppendValue(CComVariant(2.0)), S_OK);
     ASSERT_EQ(device->AppendCloseBracket(), S_OK);
+    ASSERT_EQ(device->AppendOperator(CALC_EX_ARITHM_PLUS), S_OK);
+    // A device's function letter that the server has no value for: its value is the letter.
+    ASSERT_EQ(device->AppendFunction(static_cast<EN_CALC_FUNC>('x')), S_OK);
+    ASSERT_EQ(device->AppendOpenBracket(), S_OK);
+    ASSERT_EQ(device->AppendValue(CComVariant(3.0)), S_OK);
+    ASSERT_EQ(device->AppendCloseBracket(), S_OK);
     const CString text = Rebuilt(device);
-    EXPECT_EQ(text, "1 op#33 fn#0( 2 ) ");
+    EXPECT_EQ(text, "1 op#33 fn#0( 2 ) + fn#120( 3 ) ");
     CComPtr<ICalculatorExInstruction> compiled = NewObject();
     EXPECT_EQ(Errors(CVARDOCalcExCompiler::CompileCalcExTerm(text, compiled, true)), "");
     EXPECT_TRUE(CVARDOCalcExTerm::SameTerms(device, compiled)) << Terms(compiled);
