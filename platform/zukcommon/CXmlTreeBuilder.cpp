@@ -255,4 +255,13 @@ bool CXmlTreeBuilder::ReadDataString(const std::string& document, bool) {
     });
 }
 
+std::string CXmlTreeBuilder::ReadRootName(const char* path) {
+    return GuardedAt("CXmlTreeBuilder::ReadRootName", std::string(), [&] {
+        std::ifstream file;
+        if (path != nullptr)
+            file.open(win::Cp1252ToUtf8(path), std::ios::binary);
+        return file ? ParseXmlRootName(*file.rdbuf()) : std::string();
+    });
+}
+
 } // namespace zuk

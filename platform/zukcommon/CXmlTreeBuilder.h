@@ -34,6 +34,9 @@ public:
     bool WriteDataString(std::string& document, const char* rootTag, bool, bool);
     bool ReadDataFile(const char* path, bool);
     bool ReadDataString(const std::string& document, bool);
+    // The name of the root element of the file at `path`, as ReadDataFile would read it, from
+    // the file's start only; empty when the file cannot be read or its start is no document's.
+    static std::string ReadRootName(const char* path);
 
 private:
     CXmlHandler* m_root;

@@ -50,7 +50,8 @@ struct KnownName {
 
 class Recorder {
 public:
-    explicit Recorder(XmlEventTape* tape) : m_tape(tape) {}
+    // With `rootName`, the parse only reads the root element's name into it and stops there.
+    Recorder(XmlEventTape* tape, std::string* rootName) : m_tape(tape), m_rootName(rootName) {}
 
     xmlParserCtxtPtr context = nullptr;
     XmlParseResult result;
@@ -103,6 +104,11 @@ private:
     }
 
     void start(const xmlChar* localName, const xmlChar* prefix, int attributeCount, const xmlChar** attributes) {
+        if (m_rootName != nullptr) {
+            *m_rootName = Cp1252Name(m_name, prefix, localName);
+            xmlStopParser(context);
+            return;
+        }
         if (++m_depth > kMaxXmlDepth) {
             stopAtLimit("elements nested deeper than " + std::to_string(kMaxXmlDepth) + " levels");
             return;
@@ -316,6 +322,7 @@ private:
 
     // Null once the tape has failed: nothing more goes on it.
     XmlEventTape* m_tape;
+    std::string* m_rootName;
     // The names put on the tape, by the dictionary's pointers: open addressing, at most half
     // full, so that a name once put on is found again whatever names come between.
     std::vector<KnownName> m_knownNames = std::vector<KnownName>(1024);
@@ -398,11 +405,12 @@ xmlSAXHandler MakeHandler() {
 }
 
 // The parse of the document that `read` hands over from `source`, `size` bytes long.
-XmlParseResult Parse(xmlInputReadCallback read, void* source, std::size_t size, bool asUtf8, XmlEventTape* tape) {
+XmlParseResult Parse(xmlInputReadCallback read, void* source, std::size_t size, bool asUtf8, XmlEventTape* tape,
+                     std::string* rootName = nullptr) {
     static std::once_flag initialized;
     std::call_once(initialized, xmlInitParser);
 
-    Recorder recorder(tape);
+    Recorder recorder(tape, rootName);
     if (size > static_cast<std::size_t>(INT_MAX)) {
         recorder.result.message = "document too large";
         return recorder.result;
@@ -449,6 +457,13 @@ XmlParseResult ParseXml(std::streambuf& source, std::streamsize size, bool asUtf
         result.readFault = true;
     }
     return result;
+}
+
+std::string ParseXmlRootName(std::streambuf& source) {
+    StreamSource reading{source};
+    std::string name;
+    Parse(ReadStreamPiece, &reading, 0, false, nullptr, &name);
+    return name;
 }
 
 } // namespace zuk

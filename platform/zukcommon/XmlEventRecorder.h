@@ -54,5 +54,10 @@ XmlParseResult ParseXml(std::string_view document, bool asUtf8, XmlEventTape* ta
 // The same for a document that the parser reads from `source` as it goes, `size` bytes long as
 // far as the source can tell (below 0 when it cannot).
 XmlParseResult ParseXml(std::streambuf& source, std::streamsize size, bool asUtf8, XmlEventTape* tape);
+// The name of the root element of the document that `source` reads (Windows-1252), read as
+// ParseXml reads it (in its declared or detected encoding, UTF-16 among them, a document type
+// and its comments passed over); the parse stops at the root's start. Empty when the document's
+// start is not well-formed or ends before the root.
+std::string ParseXmlRootName(std::streambuf& source);
 
 } // namespace zuk

@@ -88,17 +88,29 @@ TEST(DocumentEncodings, ErrorMasksRouterNibblesZoneByteRoundingAndCodes) {
 
 // The system's zone table, sorted west to east, puts most zones east of the Americas at an index
 // of 100 or more; the minutes find them where the byte cannot.
-TEST(DocumentEncodings, TheWorkspaceRootIsTheFirstTagAfterThePrologueWhereverTheReadPiecesEnd) {
+TEST(DocumentEncodings, TheWorkspaceRootIsTheRootElementAsTheReaderReadsItWhereverTheReadPiecesEnd) {
     apptest::TempFolder folder("workspace-root");
     // Prologues longer than the first pieces the file is read in, so that names, comments and
     // declarations end on and past the pieces' ends.
     const std::string filler(5000, 'x');
     const std::string longFiller(70000, 'y');
+    // UTF-16, little-endian with its byte order mark, as the reader reads it.
+    const auto utf16 = [](const std::string& text) {
+        std::string bytes = "\xFF\xFE";
+        for (const char c : text)
+            bytes += std::string{c, '\0'};
+        return bytes;
+    };
     struct Case {
         std::string bytes;
         bool workspace;
     };
     const Case cases[] = {
+        {utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Device_Manager/>"), true},
+        {utf16("<Other/>"), false},
+        // A tag inside a comment of the document type is no element.
+        {"<!DOCTYPE R [<!-- > <Device_Manager> -->]>\n<R/>", false},
+        {"<!DOCTYPE Device_Manager [<!ELEMENT Device_Manager ANY><!-- <R> -->]>\n<Device_Manager/>", true},
         {"<Device_Manager/>", true},
         {"<?xml version=\"1.0\"?>\n<!-- <Other> -->\n<Device_Manager>\n</Device_Manager>\n", true},
         {"<!--" + filler + "-->\n<Device_Manager/>", true},
