@@ -14,6 +14,8 @@ constexpr std::uint16_t kDebugMessages = 114;
 constexpr std::uint32_t kFirstNumberedBlock = 80;
 constexpr std::uint16_t kExternalSync = static_cast<std::uint16_t>(-3);
 constexpr std::uint16_t kNoAnswer = static_cast<std::uint16_t>(-1);
+// The device's room for a boot program.
+constexpr std::uint32_t kBootProgramRoom = 1024 * 1024;
 
 // A read command and the write command whose record it answers with.
 struct ReadBack {
@@ -114,7 +116,9 @@ std::optional<SimReply> BootPacket(const SimFrame& request, DeviceState& state) 
     const std::uint32_t position = *GetLe<std::uint32_t>(request.payload, 0);
     const std::uint32_t total = *GetLe<std::uint32_t>(request.payload, 4);
     const Bytes data(request.payload.begin() + kHeader, request.payload.end());
-    if (*GetLe<std::uint16_t>(request.payload, 8) != SimCrc16(data) || position + data.size() > total)
+    // A boot program larger than the device's room for it is refused, not allocated.
+    if (*GetLe<std::uint16_t>(request.payload, 8) != SimCrc16(data) || position + data.size() > total ||
+        total > kBootProgramRoom)
         return SimReply{kNoAnswer, {}};
     Bytes& boot = state.records[kBootProgramRecord];
     boot.resize(total);

@@ -2,6 +2,8 @@
 
 #include "LittleEndian.h"
 
+#include <limits>
+
 namespace sim {
 
 namespace {
@@ -18,7 +20,10 @@ constexpr std::uint16_t kRecordReads[] = {22, 32, 35, kPortsRecord};
 
 template <class Value, class Encode>
 SimReply FromChannel(const std::map<int, Value>& channels, long channel, Encode&& encode) {
-    const auto found = channels.find(static_cast<int>(channel));
+    // A channel number beyond an int's range is no channel, not the one its low bits name.
+    const auto found = channel >= std::numeric_limits<int>::min() && channel <= std::numeric_limits<int>::max()
+                           ? channels.find(static_cast<int>(channel))
+                           : channels.end();
     if (found == channels.end())
         return SimReply{kNoSensor, {}};
     Bytes reply;

@@ -3,6 +3,7 @@
 #include "LittleEndian.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace sim {
 
@@ -84,7 +85,9 @@ constexpr RecordAnswer kRecordAnswers[] = {
 
 std::optional<SimReply> EntryValueRead(const SimFrame& request, DeviceState& state) {
     const std::optional<long> id = DecimalText(request.payload);
-    const auto found = id ? state.entryValues.find(static_cast<std::uint16_t>(*id)) : state.entryValues.end();
+    // An id beyond the 16 bits of an entry's is no entry's, not the one its low bits name.
+    const bool entryId = id && *id >= 0 && *id <= std::numeric_limits<std::uint16_t>::max();
+    const auto found = entryId ? state.entryValues.find(static_cast<std::uint16_t>(*id)) : state.entryValues.end();
     if (found == state.entryValues.end())
         return SimReply{kNoEntryValue, {}};
     Bytes reply;

@@ -20,6 +20,8 @@ constexpr std::uint16_t kSetRelay = 10030;
 constexpr std::uint16_t kSetOutput = 10040;
 constexpr std::uint16_t kFirmwareRevision = 10012;
 constexpr std::uint16_t kRefused = 0;
+// The room of a module's firmware image.
+constexpr std::size_t kModuleMemory = 1024 * 1024;
 constexpr std::uint8_t kSwitchedOn = 0x80;
 constexpr std::uint8_t kCurrentOutput = 0x80;
 constexpr std::uint8_t kUncalibrated = 0x40;
@@ -141,6 +143,10 @@ void InstallVE24ModuleHandlers(DeviceSimulator& device, std::shared_ptr<VE24Modu
         if (!offset)
             return SimReply{0, {}};
         const std::size_t end = *offset + request.payload.size() - 4;
+        // A module's memory holds no more than this: a package beyond it is refused rather
+        // than grown into.
+        if (end > kModuleMemory)
+            return SimReply{kRefused, {}};
         if (module->image.size() < end)
             module->image.resize(end);
         std::copy(request.payload.begin() + 4, request.payload.end(), module->image.begin() + *offset);
