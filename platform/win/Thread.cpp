@@ -23,11 +23,19 @@ Thread* Thread::Start(Routine routine, LPVOID parameter, bool suspended, DWORD& 
     return thread;
 }
 
+struct Thread::EndOfThread {
+    Thread& thread;
+    ~EndOfThread() { thread.Finish(); }
+};
+
 bool Thread::Launch() {
     AddRef(); // the running thread keeps its object until it ends
     std::atomic<bool> idKnown{false};
     try {
         std::thread([this, &idKnown] {
+            // Made before anything else of the thread, so destroyed after every thread-local
+            // object its routine makes: the thread's end is told once they are gone.
+            thread_local EndOfThread end{*this};
             m_threadId.store(GetCurrentThreadId());
             idKnown.store(true);
             idKnown.notify_one();
@@ -45,10 +53,14 @@ bool Thread::Launch() {
 }
 
 void Thread::Run() {
-    DWORD exitCode = m_routine(m_parameter);
+    const DWORD exitCode = m_routine(m_parameter);
+    std::lock_guard<std::mutex> guard(Lock());
+    m_exitCode = exitCode;
+}
+
+void Thread::Finish() {
     {
         std::lock_guard<std::mutex> guard(Lock());
-        m_exitCode = exitCode;
         m_finished = true;
         WakeWaiters();
     }

@@ -1,6 +1,7 @@
-// A thread started by CreateThread. Its handle is signalled when the thread function returns;
-// the exit code is its result. There is no forced end: a thread stops when its own code returns,
-// which callers arrange with an event or flag they check.
+// A thread started by CreateThread. Its handle is signalled when the thread has ended: after its
+// function returned and its thread-local objects were destroyed, so that a waiter may free what
+// they still held; the exit code is the function's result. There is no forced end: a thread
+// stops when its own code returns, which callers arrange with an event or flag they check.
 #pragma once
 
 #include "win/KernelObject.h"
@@ -27,8 +28,12 @@ public:
 private:
     Thread(Routine routine, LPVOID parameter) : m_routine(routine), m_parameter(parameter) {}
     ~Thread() override = default;
+    // Destroyed last of the thread's thread-local objects, it marks the thread as ended.
+    struct EndOfThread;
+
     bool Launch();
     void Run();
+    void Finish();
 
     Routine m_routine;
     LPVOID m_parameter;

@@ -142,6 +142,36 @@ TEST_F(SynchTest, ThreadHandleSignalsAtReturnWithItsExitCode) {
     CloseHandle(request.go);
 }
 
+// A thread-local object of the thread's routine, whose end takes a while and writes to the
+// waiter's memory: the waiter may free what it points to once the thread's handle is signalled.
+struct SlowToEnd {
+    int* ended = nullptr;
+    ~SlowToEnd() {
+        if (ended == nullptr)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        *ended = 1;
+    }
+};
+
+DWORD LeaveASlowThreadLocal(LPVOID parameter) {
+    thread_local SlowToEnd slow;
+    slow.ended = static_cast<int*>(parameter);
+    return 5;
+}
+
+TEST_F(SynchTest, ThreadHandleSignalsOnlyAfterTheThreadLocalObjectsAreGone) {
+    int ended = 0; // not atomic: the thread's end orders it, as the session's end orders its memory
+    HANDLE thread = CreateThread(nullptr, 0, LeaveASlowThreadLocal, &ended, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    EXPECT_EQ(WaitForSingleObject(thread, 10000), WAIT_OBJECT_0);
+    EXPECT_EQ(ended, 1);
+    DWORD code = 0;
+    EXPECT_TRUE(GetExitCodeThread(thread, &code));
+    EXPECT_EQ(code, 5u);
+    CloseHandle(thread);
+}
+
 struct StopRequest {
     HANDLE stop;
     std::atomic<int> loops{0};

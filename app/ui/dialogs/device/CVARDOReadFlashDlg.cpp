@@ -38,6 +38,7 @@
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
