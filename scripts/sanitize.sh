@@ -28,8 +28,11 @@ cd "$(dirname "$0")/.."
 root="$(pwd)"
 jobs="${JOBS:-4}"
 tsan_labels='^(devicecom|links|mbus|logmonitor|platform)$'
-# The main program's tests whose code runs the device session's thread.
-tsan_app_tests='Session'
+# The main program's device and document session tests (app_device_test and
+# app_document_device_test), whose code runs the device session's thread, by their suites.
+tsan_app_tests='^(ConnectionProxy|DeviceSession|DocumentConnection|DocumentEncodings|DocumentSession|DocumentSettings|'
+tsan_app_tests+='DocumentTimeZones|DocumentValueFormat|DocumentValues|EveryKind/DocumentLinkKinds|LinkProbe|'
+tsan_app_tests+='RecordExchange|RecordFieldTables|WholeTransfer)\.'
 
 # Configures and builds folder $1 with sanitizer $2; further arguments go to the configure step.
 # Each step's status is returned by hand: errexit does not hold in a function called as the
