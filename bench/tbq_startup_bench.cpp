@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +41,14 @@ struct Bench {
     apptest::ScopedConfigHome config{apptest::ScopedConfigHome::BuildRegistrations};
     apptest::TempFolder folder{"tbq-startup-bench"};
 
+    // The programs' named objects (the single-instance guard's among them) live in a runtime
+    // folder of the benchmark's own: a test's or the user's running program is no first
+    // instance of its starts.
+    const std::string runtime = folder.Path("runtime");
+
     Bench() {
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
         const DWORD off = 0;
         SetSetting("AutoStartAppAssistant", reinterpret_cast<const BYTE*>(&off), sizeof off, REG_DWORD);
         const std::string user = "Monteur";
@@ -50,7 +58,8 @@ struct Bench {
     std::unique_ptr<StartupProcess> Start(const std::string& program, const std::string& log) {
         return std::make_unique<StartupProcess>(
             std::vector<std::string>{program},
-            std::vector<std::string>{"DISPLAY=" + desktop.Display(), "QT_QPA_PLATFORM=xcb"}, folder.Path(log));
+            std::vector<std::string>{"DISPLAY=" + desktop.Display(), "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + runtime},
+            folder.Path(log));
     }
     // Milliseconds until the prompt is painted, and from the answer until the main window is;
     // nothing when a window did not show.

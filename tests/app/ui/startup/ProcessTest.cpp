@@ -53,6 +53,11 @@ protected:
                                  reinterpret_cast<const BYTE*>(&off), sizeof off),
                   ERROR_SUCCESS);
         SetSetting(kSettingsKey, "UserName", "Monteur");
+        // The programs' named objects (the single-instance guard's among them) live in a runtime
+        // folder of the case's own: no other test or benchmark, nor the user's own program, is
+        // taken for a first instance.
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     }
 
     std::unique_ptr<Process> Start(const std::string& name, std::vector<std::string> arguments = {},
@@ -61,6 +66,7 @@ protected:
         environment.push_back("DISPLAY=" + desktop.Display());
         environment.push_back("QT_QPA_PLATFORM=xcb");
         environment.push_back("ZUK_LOG_STDERR=1");
+        environment.push_back("XDG_RUNTIME_DIR=" + runtime);
         return std::make_unique<Process>(arguments, environment, folder.Path(name + ".log"));
     }
 
@@ -87,6 +93,7 @@ protected:
     Desktop desktop;
     apptest::ScopedConfigHome config{apptest::ScopedConfigHome::BuildRegistrations};
     apptest::TempFolder folder{"startup-process"};
+    const std::string runtime = folder.Path("runtime");
     bool skipped = false;
 };
 
