@@ -56,10 +56,11 @@ struct Bench {
                    REG_SZ);
     }
     std::unique_ptr<StartupProcess> Start(const std::string& program, const std::string& log) {
-        return std::make_unique<StartupProcess>(
-            std::vector<std::string>{program},
-            std::vector<std::string>{"DISPLAY=" + desktop.Display(), "QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + runtime},
-            folder.Path(log));
+        return std::make_unique<StartupProcess>(std::vector<std::string>{program},
+                                                std::vector<std::string>{"DISPLAY=" + desktop.Display(),
+                                                                         "QT_QPA_PLATFORM=xcb",
+                                                                         "XDG_RUNTIME_DIR=" + runtime},
+                                                folder.Path(log));
     }
     // Milliseconds until the prompt is painted, and from the answer until the main window is;
     // nothing when a window did not show.

@@ -29,8 +29,8 @@ bool CVARDONetworkVariable::Initialize() {
 bool CVARDONetworkVariable::streamElement(std::ostream& stream, std::string tag, int indent) const {
     return vardo::Guarded("CVARDONetworkVariable::streamElement", false, [&] {
         // One blank before "=" and none after it, as the workspace files hold it.
-        tabs(stream, indent) << '<' << tag << " ID =\"" << zuk::XmlText::EscapeMarkupAttribute(GetId().GetString()) << "\">"
-                             << std::endl;
+        tabs(stream, indent) << '<' << tag << " ID =\"" << zuk::XmlText::EscapeMarkupAttribute(GetId().GetString())
+                             << "\">" << std::endl;
         return CVARDOXml::WriteChildren(stream, kFields, *this, indent + 1) && CVARDOXml::EndLine(stream, tag, indent);
     });
 }

@@ -13,9 +13,9 @@ std::string CVARDOOpcXml::EscapeAttribute(const CString& text) {
 
 void CVARDOOpcXml::BrowseElementStart(std::ostream& stream, int depth, const CString& name, const CString& type,
                                       const CString& id) {
-    zuk::CXmlHandler::tabs(stream, depth) << "<BrowseElement ElementName=\"" << EscapeAttribute(name)
-                                          << "\"  ElementType=\"" << EscapeAttribute(type) << "\" ElementID=\""
-                                          << EscapeAttribute(id) << "\">" << std::endl;
+    zuk::CXmlHandler::tabs(stream, depth)
+        << "<BrowseElement ElementName=\"" << EscapeAttribute(name) << "\"  ElementType=\"" << EscapeAttribute(type)
+        << "\" ElementID=\"" << EscapeAttribute(id) << "\">" << std::endl;
 }
 
 void CVARDOOpcXml::Property(std::ostream& stream, int depth, const char* id, const char* name, const char* xsdType,

@@ -49,8 +49,7 @@ inline constexpr unsigned kFirstForeignLetter = 0x21;
 inline std::optional<char> ExtendedLetterOf(long value) {
     if (const std::optional<char> known = CodeOf(value, true))
         return known;
-    if (value < static_cast<long>(kFirstForeignLetter) || value > 0xFF ||
-        FunctionOf(static_cast<char>(value), true))
+    if (value < static_cast<long>(kFirstForeignLetter) || value > 0xFF || FunctionOf(static_cast<char>(value), true))
         return std::nullopt;
     return static_cast<char>(value);
 }

@@ -20,8 +20,8 @@ struct Replacement {
 };
 
 constexpr Replacement kReplacements[] = {
-    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"},
-    {'\r', "&#13;"}, {'\t', "&#9;"},  {'\n', "&#10;"},
+    {'&', "&amp;"},   {'<', "&lt;"},   {'>', "&gt;"},  {'"', "&quot;"},
+    {'\'', "&apos;"}, {'\r', "&#13;"}, {'\t', "&#9;"}, {'\n', "&#10;"},
 };
 
 // Which of kReplacements a form makes, one bit each, bit i + 1 for kReplacements[i].

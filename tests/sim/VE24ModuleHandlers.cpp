@@ -122,9 +122,11 @@ struct IOCommand {
     IOHandler handler;
 };
 constexpr IOCommand kIOCommands[] = {
-    {kReadCounters, &ReadCounters}, {kSetCounter, &SetCounter}, {kCountersToZero, &CountersToZero},
-    {kSetFactors, &SetFactors},     {kReadFactors, &ReadFactors}, {kSetRelay, &SetRelay}, {kSetOutput, &SetOutput},
-    {kFirmwareRevision, &FirmwareRevision}, {kReadStates, &ReadStates},
+    {kReadCounters, &ReadCounters},     {kSetCounter, &SetCounter},
+    {kCountersToZero, &CountersToZero}, {kSetFactors, &SetFactors},
+    {kReadFactors, &ReadFactors},       {kSetRelay, &SetRelay},
+    {kSetOutput, &SetOutput},           {kFirmwareRevision, &FirmwareRevision},
+    {kReadStates, &ReadStates},
 };
 
 } // namespace

@@ -187,7 +187,7 @@ TEST(CalculatorExInstruction, AForeignFunctionLetterComesBackThroughItsValue) {
         BYTE value;
         const char* sent;
     } cases[] = {
-        {"82 78", 'x', "82 78"}, {"82 FF", 0xFF, "82 FF"}, {"82 22", 0x22, "82 22"},
+        {"82 78", 'x', "82 78"},      {"82 FF", 0xFF, "82 FF"},      {"82 22", 0x22, "82 22"},
         {"82 73", CALC_SIN, "82 73"}, {"82 42", CALC_ACOS, "82 42"}, {"82 07", CALC_NOTHING, "82 20"},
     };
     for (const auto& c : cases) {

@@ -813,8 +813,8 @@ TEST_F(XmlFiles, AFileOfAHugeTextAttributeOrNameIsRefusedAtItsLimit) {
         const std::string path = file(std::string(c.description) + ".xml");
         {
             std::ofstream out(path, std::ios::binary);
-            out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" << c.start << std::string(c.filler, 'a')
-                << " a=\"1\">b</N></DEVICE></R>\n";
+            out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                << c.start << std::string(c.filler, 'a') << " a=\"1\">b</N></DEVICE></R>\n";
         }
         std::filesystem::resize_file(path, kFileBytes);
         LogCapture log;

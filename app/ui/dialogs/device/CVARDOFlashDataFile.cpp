@@ -107,9 +107,8 @@ BOOL CVARDOFlashDataFile::Write(const CString& path, const CVARDOFlashDataFileOp
             text.AddLine(HeadingLine(channels, vardo::LoadText(IDS_VARDO_EXPORT_NAME), separator,
                                      [](CVARDOChannel& channel) { return channel.GetName(); }));
         const CString value = vardo::LoadText(IDS_VARDO_EXPORT_VALUE);
-        text.AddLine(HeadingLine(channels,
-                                 vardo::LoadText(IDS_VARDO_DATE) + " " + vardo::LoadText(IDS_VARDO_TIME), separator,
-                                 [&](CVARDOChannel&) { return value; }));
+        text.AddLine(HeadingLine(channels, vardo::LoadText(IDS_VARDO_DATE) + " " + vardo::LoadText(IDS_VARDO_TIME),
+                                 separator, [&](CVARDOChannel&) { return value; }));
         for (int k = 0; k < rows; ++k) {
             const CString row = Row(channels, k, separator, options.m_bDecimalComma != FALSE);
             if (!row.IsEmpty())
