@@ -20,6 +20,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "win/CodePage.h"
+#include "win/Registry.h"
 #include "win/ReplaceFileContent.h"
 
 #include <QTest>
@@ -32,6 +33,8 @@
 #include <tuple>
 
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -316,6 +319,32 @@ TEST_F(SaveFaults, CtrlSWithoutAWorkspaceWritesNothing) {
     ASSERT_TRUE(e2e::CommandsRan());
     EXPECT_EQ(Names(folder), namesBefore);
     EXPECT_EQ(Bytes(e2e::savefaults::CommandLineWorkspace()), before);
+}
+
+// The temporary files that backups killed midway left in the backup folder go at the start, of
+// ended processes only.
+TEST(SaveFaultsStart, TheStartClearsTheBackupFolderOfKilledBackups) {
+    const fs::path backups = fs::path(e2e::savefaults::Folder()) / "sicherung";
+    fs::create_directories(backups);
+    std::ofstream(e2e::savefaults::CommandLineWorkspace()) << WorkspaceText("Kommandozeile");
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string left = "WorkspaceBackup.TBQ.tmp" + std::to_string(ended) + "-0";
+    const std::string running = "WorkspaceBackup.TBQ.tmp1-0";
+    std::ofstream(backups / left) << "halb";
+    std::ofstream(backups / running) << "halb";
+
+    afxwin::testing::ModalResponder responder;
+    e2e::E2eProgram program;
+    const std::string folder = backups.string();
+    ASSERT_EQ(RegSetKeyValue(HKEY_CURRENT_USER, "Software\\ostrel\\Dodevovadiva-Rezozav\\Settings", "SaveBackupDirectory",
+                             REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()), static_cast<DWORD>(folder.size() + 1)),
+              ERROR_SUCCESS);
+    ASSERT_TRUE(program.Start(responder)) << program.StartLines();
+    EXPECT_FALSE(fs::exists(backups / left));
+    EXPECT_TRUE(fs::exists(backups / running)) << "a running process's file stays";
 }
 
 } // namespace
