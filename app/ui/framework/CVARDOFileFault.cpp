@@ -2,6 +2,8 @@
 
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "win/WinBase.h"
 #include "win/WinError.h"
 
 namespace {
@@ -35,4 +37,14 @@ CString CVARDOFileFault::Text(UINT textId, const CString& path, DWORD error) {
     CString text;
     text.Format(vardo::LoadText(textId), path.GetString(), Cause(error).GetString());
     return text;
+}
+
+CString CVARDOFileFault::WithCause(const CString& text, DWORD error) {
+    CString cause;
+    cause.Format(vardo::LoadText(IDS_VARDO_FAULT_CAUSE), Cause(error).GetString());
+    return text + " " + cause;
+}
+
+void CVARDOFileFault::TellNotSaved(const CString& path, CWnd* parent) {
+    CVARDOMessageDlg::Tell(Text(IDS_VARDO_FILE_NOT_SAVED, path, ::GetLastError()), parent);
 }

@@ -5,6 +5,8 @@
 #include "afx/CString.h"
 #include "win/WinTypes.h"
 
+class CWnd;
+
 class CVARDOFileFault {
 public:
     // The cause as a clause of a sentence ("der Datenträger ist voll"); a cause the layer does
@@ -12,4 +14,9 @@ public:
     static CString Cause(DWORD error);
     // The text `textId` with the path for its first "%s" and the cause for its second.
     static CString Text(UINT textId, const CString& path, DWORD error);
+    // A message of its own that names the file it could not write, with the cause added.
+    static CString WithCause(const CString& text, DWORD error);
+    // Tells the user in the program's message dialog that `path` could not be saved, with the
+    // cause that the file layer left as the thread's last error.
+    static void TellNotSaved(const CString& path, CWnd* parent = nullptr);
 };

@@ -1,4 +1,5 @@
 #include "app/ui/programview/CVARDOCommandTemplates.h"
+#include "app/ui/framework/CVARDOFileFault.h"
 
 #include "afxwin/dialogs/CFileDialog.h"
 #include "afxwin/window/WaitCursor.h"
@@ -347,6 +348,7 @@ BOOL CVARDOCommandTemplates::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbC
         pTemplate->SetAppInfo(m_host.GetApplicationInfo());
         if (!pTemplate->SaveToFile(path)) {
             vardo::LogFailure("CVARDOManagerView::ExportTemplate - Failed to save selected program in file: " + path);
+            CVARDOFileFault::TellNotSaved(path);
             return FALSE;
         }
         pTemplate->RemoveAllEntries();
