@@ -86,9 +86,9 @@ const char* NameOf(Fault fault) {
 }
 
 const char* NameOf(Command command) {
-    constexpr const char* kNames[] = {"CtrlSAfterCommandLine", "CtrlSAfterOpen", "ArbeitsbereichSpeichern",
-                                      "SpeichernUnter",        "CloseYes",       "OpenOverChangedYes",
-                                      "BeendenYes"};
+    constexpr const char* kNames[] = {
+        "CtrlSAfterCommandLine", "CtrlSAfterOpen", "ArbeitsbereichSpeichern", "SpeichernUnter", "CloseYes",
+        "OpenOverChangedYes",    "BeendenYes"};
     return kNames[static_cast<int>(command)];
 }
 
@@ -110,8 +110,7 @@ protected:
     CMainFrame* Frame() { return program.Frame(); }
     CVARDOManagerDoc* Doc() { return program.app.GetDocument(); }
     std::string OpenName() {
-        return Doc() != nullptr && Doc()->GetWorkSpace() != nullptr ? Doc()->GetWorkSpace()->GetName().GetString()
-                                                                    : "";
+        return Doc() != nullptr && Doc()->GetWorkSpace() != nullptr ? Doc()->GetWorkSpace()->GetName().GetString() : "";
     }
     void ChooseFile(const fs::path& path) {
         responder.ExpectDriven(ModalKind::FileDialog,
@@ -297,15 +296,16 @@ TEST_P(SaveFaults, TheOldFileStaysWholeTheUserIsToldAndTheWorkspaceStaysOpen) {
     EXPECT_EQ(std::string(program.app.GetWorkspaceFileName()), target.string()) << "the name it had";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FaultsAndCommands, SaveFaults,
-    ::testing::Combine(::testing::Values(Fault::DiskFull, Fault::NoPermission, Fault::ReadOnly, Fault::Folder,
-                                         Fault::Link),
-                       ::testing::Values(Command::KeyAfterCommandLine, Command::KeyAfterOpen, Command::SaveItem,
-                                         Command::SaveAs, Command::CloseYes, Command::OpenOverYes, Command::ExitYes)),
-    [](const ::testing::TestParamInfo<SaveFaults::ParamType>& info) {
-        return std::string(NameOf(std::get<0>(info.param))) + "_" + NameOf(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(FaultsAndCommands, SaveFaults,
+                         ::testing::Combine(::testing::Values(Fault::DiskFull, Fault::NoPermission, Fault::ReadOnly,
+                                                              Fault::Folder, Fault::Link),
+                                            ::testing::Values(Command::KeyAfterCommandLine, Command::KeyAfterOpen,
+                                                              Command::SaveItem, Command::SaveAs, Command::CloseYes,
+                                                              Command::OpenOverYes, Command::ExitYes)),
+                         [](const ::testing::TestParamInfo<SaveFaults::ParamType>& info) {
+                             return std::string(NameOf(std::get<0>(info.param))) + "_" +
+                                    NameOf(std::get<1>(info.param));
+                         });
 
 // Without a workspace Strg+S writes nothing and asks nothing.
 TEST_F(SaveFaults, CtrlSWithoutAWorkspaceWritesNothing) {
@@ -339,8 +339,9 @@ TEST(SaveFaultsStart, TheStartClearsTheBackupFolderOfKilledBackups) {
     afxwin::testing::ModalResponder responder;
     e2e::E2eProgram program;
     const std::string folder = backups.string();
-    ASSERT_EQ(RegSetKeyValue(HKEY_CURRENT_USER, "Software\\ostrel\\Dodevovadiva-Rezozav\\Settings", "SaveBackupDirectory",
-                             REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()), static_cast<DWORD>(folder.size() + 1)),
+    ASSERT_EQ(RegSetKeyValue(HKEY_CURRENT_USER, "Software\\ostrel\\Dodevovadiva-Rezozav\\Settings",
+                             "SaveBackupDirectory", REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                             static_cast<DWORD>(folder.size() + 1)),
               ERROR_SUCCESS);
     ASSERT_TRUE(program.Start(responder)) << program.StartLines();
     EXPECT_FALSE(fs::exists(backups / left));

@@ -132,9 +132,12 @@ TEST_F(ReplaceFileContentTest, EveryFailingStepKeepsTheOldFileAndTellsItsCause) 
         DWORD cause;
     };
     const Case cases[] = {
-        {win::ReplaceStep::Create, EACCES, ERROR_ACCESS_DENIED},   {win::ReplaceStep::Create, EROFS, ERROR_WRITE_PROTECT},
-        {win::ReplaceStep::Write, ENOSPC, ERROR_DISK_FULL},        {win::ReplaceStep::Write, EFBIG, ERROR_FILE_TOO_LARGE},
-        {win::ReplaceStep::Flush, EIO, ERROR_WRITE_FAULT},         {win::ReplaceStep::FolderFlush, EIO, ERROR_WRITE_FAULT},
+        {win::ReplaceStep::Create, EACCES, ERROR_ACCESS_DENIED},
+        {win::ReplaceStep::Create, EROFS, ERROR_WRITE_PROTECT},
+        {win::ReplaceStep::Write, ENOSPC, ERROR_DISK_FULL},
+        {win::ReplaceStep::Write, EFBIG, ERROR_FILE_TOO_LARGE},
+        {win::ReplaceStep::Flush, EIO, ERROR_WRITE_FAULT},
+        {win::ReplaceStep::FolderFlush, EIO, ERROR_WRITE_FAULT},
         {win::ReplaceStep::Rename, EACCES, ERROR_ACCESS_DENIED},
     };
     const std::string path = m_folder + "/kept";
@@ -225,8 +228,9 @@ TEST_F(ReplaceFileContentTest, LeftoversOfEndedProcessesGoAtTheNextReplaceIntoTh
     ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
     const std::string dead = std::to_string(ended);
     const std::string self = std::to_string(::getpid());
-    const std::string leftovers[] = {"a.tbq.tmp" + dead + "-0", "b.xml.tmp" + dead + "-12", "a.tbq.tmp" + self + "-3",
-                                   "a.tbq.tmp1-4", "a.tbq.tmp" + dead + "-x", "a.tbq.tmp" + dead};
+    const std::string leftovers[] = {"a.tbq.tmp" + dead + "-0", "b.xml.tmp" + dead + "-12",
+                                     "a.tbq.tmp" + self + "-3", "a.tbq.tmp1-4",
+                                     "a.tbq.tmp" + dead + "-x", "a.tbq.tmp" + dead};
     for (const std::string& name : leftovers)
         std::ofstream(m_folder + "/" + name) << "left";
     fs::create_directory(m_folder + "/c.tmp" + dead + "-1");
@@ -234,8 +238,8 @@ TEST_F(ReplaceFileContentTest, LeftoversOfEndedProcessesGoAtTheNextReplaceIntoTh
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(m_folder))
         names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"a.tbq", "a.tbq.tmp" + self + "-3", "a.tbq.tmp1-4", "a.tbq.tmp" + dead + "-x",
-                                            "a.tbq.tmp" + dead, "c.tmp" + dead + "-1"}));
+    EXPECT_EQ(names, (std::set<std::string>{"a.tbq", "a.tbq.tmp" + self + "-3", "a.tbq.tmp1-4",
+                                            "a.tbq.tmp" + dead + "-x", "a.tbq.tmp" + dead, "c.tmp" + dead + "-1"}));
     std::ofstream(m_folder + "/d.tmp" + dead + "-7") << "left";
     win::RemoveLeftoverTemporaries(m_folder);
     EXPECT_FALSE(fs::exists(m_folder + "/d.tmp" + dead + "-7")) << "a folder cleared on its own";
