@@ -1,5 +1,4 @@
 #include "app/ui/programview/CVARDOCommandTemplates.h"
-#include "app/ui/framework/CVARDOFileFault.h"
 
 #include "afxwin/dialogs/CFileDialog.h"
 #include "afxwin/window/WaitCursor.h"
@@ -348,7 +347,6 @@ BOOL CVARDOCommandTemplates::ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbC
         pTemplate->SetAppInfo(m_host.GetApplicationInfo());
         if (!pTemplate->SaveToFile(path)) {
             vardo::LogFailure("CVARDOManagerView::ExportTemplate - Failed to save selected program in file: " + path);
-            CVARDOFileFault::TellNotSaved(path);
             return FALSE;
         }
         pTemplate->RemoveAllEntries();

@@ -1,16 +1,9 @@
-// The main of the save-fault cases: the window tests' main, with the toolkit application made
-// from a command line that names a workspace file in the cases' folder, as the shell starts the
-// program on it. GoogleTest reads the process's own arguments.
-#include "afxwin/testing/ModalResponder.h"
-#include "afxwin/testing/PinnedFonts.h"
-#include "afxwin/window/GuiApplication.h"
-
+// The main of the save-fault cases: the window tests' run on a command line that names a
+// workspace file in the cases' folder, which it makes first and removes after.
 #include "SaveFaultsFolder.h"
+#include "WorkspaceCommandLine.h"
 
-#include <QApplication>
-#include <cstdlib>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <string>
 
 #include <sys/mount.h>
@@ -57,18 +50,8 @@ std::string CommandLineWorkspace() {
 } // namespace e2e::savefaults
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("ZUK_ARTEFACT_DIR", ZUK_ARTEFACT_DIR, 0);
-    const afxwin::testing::PinnedFonts fonts;
     e2e::savefaults::MakeFolder();
-    std::string workspace = e2e::savefaults::CommandLineWorkspace();
-    int programArgc = 2;
-    char* programArgv[] = {argv[0], workspace.data(), nullptr};
-    QApplication application(programArgc, programArgv);
-    afxwin::GuiApplication::Ensure();
-    afxwin::ModalPoint::SetAnswerer(&afxwin::testing::ModalResponder::Refuse);
-    ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
+    const int result = e2e::RunTestsWithWorkspaceOnCommandLine(argc, argv, e2e::savefaults::CommandLineWorkspace());
     e2e::savefaults::RemoveFolder();
     return result;
 }
