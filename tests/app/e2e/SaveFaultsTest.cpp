@@ -127,7 +127,6 @@ protected:
     void ExpectTold() {
         responder.ExpectDriven(ModalKind::Dialog, [this](HWND dialog) {
             told = TextOf(dialog);
-            afxwin::testing::SaveScreenshot(dialog, std::string("save-faults/") + NameOf(std::get<0>(GetParam())));
             ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
         });
     }
@@ -137,7 +136,8 @@ protected:
         return win::Cp1252ToUtf8(text.GetString());
     }
 
-    // The fault on the file the command saves to; false when the case cannot make it here.
+    // The fault on the file the command saves to: of the disk where the folder is a file system
+    // of its own, else of the file layer.
     void Apply(Fault fault, const fs::path& target) {
         switch (fault) {
         case Fault::DiskFull:
