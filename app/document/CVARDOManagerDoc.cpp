@@ -215,6 +215,12 @@ BOOL CVARDOManagerDoc::OnOpenDocument(LPCSTR lpszPathName) {
     return TRUE;
 }
 
+BOOL CVARDOManagerDoc::DoFileSave() {
+    return vardo::Guarded("CVARDOManagerDoc::DoFileSave", FALSE, [&]() -> BOOL {
+        return m_pWorkSpace == nullptr || m_pMainFrame == nullptr || m_pMainFrame->SaveWorkSpace();
+    });
+}
+
 void CVARDOManagerDoc::OnCloseDocument() {
     SetModifiedFlag(FALSE);
     COleServerDoc::OnCloseDocument();

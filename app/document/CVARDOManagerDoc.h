@@ -78,6 +78,10 @@ public:
     BOOL OnOpenDocument(LPCSTR lpszPathName) override;
     // The workspace file to open at start-up; empty when there is none.
     const CString& GetPathToOpen() const { return m_strPathToOpen; }
+    // The framework's save (Strg+S, and its question before another file replaces this one) is
+    // the frame's workspace save, however the workspace was opened; without a workspace there is
+    // nothing to write. FALSE when the save failed.
+    BOOL DoFileSave() override;
     void OnCloseDocument() override;
     // Nothing embeds on this platform: both give null.
     COleServerItem* OnGetEmbeddedItem() override;
@@ -127,6 +131,8 @@ public:
 
     // ---- Workspace file ----
 
+    // A failed save is told in a message that names the file and the cause; the workspace
+    // stays marked as changed.
     BOOL SaveAll();
     // The whole file to `path`, created readable by its owner only; a failed write leaves the
     // file that was there.
@@ -143,6 +149,7 @@ public:
     void AdoptWorkSpace(std::unique_ptr<CVARDOWorkSpace> workSpace);
     // Tells the user that the file at `path` gave no workspace.
     void ShowUnreadableWorkSpace(const CString& path);
+    void ShowUnsavedWorkSpace(const CString& path, DWORD cause);
     void SetAppInfo(CVARDOAppInfo* appInfo) { m_pAppInfo = appInfo; }
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override;
     bool streamElement(std::ostream& stream, std::string tag, int depth) const override;

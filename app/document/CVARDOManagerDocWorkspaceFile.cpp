@@ -9,6 +9,8 @@
 #include "app/records/CVARDOAppInfo.h"
 #include "app/records/CVARDOModelSettings.h"
 #include "app/model/CVARDOWorkSpace.h"
+#include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOFileFault.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
@@ -29,12 +31,15 @@ BOOL CVARDOManagerDoc::SaveAll() {
         const CString fileName = m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString();
         if (fileName.IsEmpty()) {
             vardo::LogFailure("CVARDOManagerDoc::SaveAll - Invalid file name");
+            ShowUnsavedWorkSpace(fileName, ERROR_INVALID_NAME);
             return FALSE;
         }
         if (IVARDOProgramView* view = KeptView())
             SetAppInfo(view->GetApplicationInfo());
         if (!SaveAllInFile(fileName)) {
+            const DWORD cause = ::GetLastError();
             vardo::LogFailure("CVARDOManagerDoc::SaveAll - Failed to save all in file: " + fileName);
+            ShowUnsavedWorkSpace(fileName, cause);
             return FALSE;
         }
         if (m_pWorkSpace != nullptr)
@@ -54,14 +59,18 @@ BOOL CVARDOManagerDoc::SaveAllInFile(CString path) {
         const CString directory = spec.Directory();
         if (!directory.IsEmpty() && !zuk::CFileUtility::existDirectory(directory.GetString()) &&
             !zuk::CFileUtility::createDirectory(directory.GetString())) {
+            const DWORD cause = ::GetLastError();
             vardo::LogFailure("CVARDOManagerDoc::SaveAllInFile - error creating directory " + directory);
+            ::SetLastError(cause);
             return FALSE;
         }
         const CString fullPath = spec.GetFullSpec();
         // The file holds the device passwords: only its owner may read it, and a write that
         // fails leaves the file that was there.
         if (!builder.WriteDataFile(fullPath.GetString(), kRootTag, true, false, win::ReplaceMode::OwnerOnly)) {
+            const DWORD cause = ::GetLastError();
             vardo::LogFailure("CVARDOManagerDoc::SaveAllInFile - error saving to file: " + fullPath);
+            ::SetLastError(cause);
             return FALSE;
         }
         return TRUE;
@@ -146,6 +155,10 @@ void CVARDOManagerDoc::ShowUnreadableWorkSpace(const CString& path) {
     CString text;
     text.Format(vardo::LoadText(IDS_UNREADABLE_WORKSPACE), path.GetString());
     CVARDOMessageDlg::Tell(text);
+}
+
+void CVARDOManagerDoc::ShowUnsavedWorkSpace(const CString& path, DWORD cause) {
+    CVARDOMessageDlg::Tell(CVARDOFileFault::Text(IDS_VARDO_WORKSPACE_NOT_SAVED, path, cause));
 }
 
 zuk::CXmlHandler* CVARDOManagerDoc::startElement(const StartElementEvent& event) {

@@ -1,4 +1,6 @@
 #include "app/records/CVARDOXmlFile.h"
+#include "win/WinBase.h"
+#include "win/WinError.h"
 
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/core/Guard.h"
@@ -30,6 +32,7 @@ bool CVARDOXmlFile::Write(const CString& method, const zuk::CXmlHandler& root, c
                           win::ReplaceMode mode, const char* failureText) {
     if (path.IsEmpty()) {
         vardo::LogFailure(method + " - Invalid file name");
+        SetLastError(ERROR_INVALID_NAME);
         return false;
     }
     const CVARDOFileSpec spec(path.GetString());

@@ -3,8 +3,9 @@
 // clipboard gets, a tab between cells and CR LF after each row, into a file of its own in the
 // user's documents folder, which every spreadsheet opens.
 #include "controls/grid/CTroviListXCtrl.h"
+#include "win/ReplaceFileContent.h"
+#include "win/WinBase.h"
 
-#include "afx/CFile.h"
 #include "afxwin/gdi/Clipboard.h"
 #include "controls/grid/CTroviColumn.h"
 #include "controls/grid/CTroviRow.h"
@@ -13,6 +14,7 @@
 #include "win/KnownFolders.h"
 #include "zukcommon/Log.h"
 
+#include <string_view>
 #include <cstring>
 
 namespace {
@@ -118,9 +120,13 @@ BOOL CTroviListXCtrl::ExportExcel(BOOL, BOOL bOnlySelected, const CString& sheet
         text += ClipboardText(bOnlySelected);
         const CString folder = win::KnownFolderPath(win::KnownFolder::Documents).c_str();
         const CString path = FreeExportPath(folder, BareName(sheetTitle));
-        CFile file(path, CFile::modeCreate | CFile::modeWrite);
-        file.Write(static_cast<LPCSTR>(text), static_cast<UINT>(text.GetLength()));
-        file.Close();
+        // Whole or not at all: a full disk leaves no half export under the new name.
+        if (!win::ReplaceFileContent(win::PosixPath(path),
+                                     std::string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())),
+                                     win::ReplaceMode::Usual)) {
+            zuk::LogFormat(zuk::CMonitor::Error, "CTroviListXCtrl::ExportExcel - cannot write %s", path);
+            return FALSE;
+        }
         zuk::LogFormat(zuk::CMonitor::Info, "CTroviListXCtrl::ExportExcel - exported to %s", path);
         return TRUE;
     });

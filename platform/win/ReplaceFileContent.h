@@ -21,8 +21,21 @@ enum class ReplaceSync {
     ContentOnly, // the new file's content; the file system records the rename in its own time
 };
 
-// `path` is a file-system path (UTF-8, as PosixPath gives it). False when any step fails.
+// `path` is a file-system path (UTF-8, as PosixPath gives it). False when any step fails, with
+// the cause as the thread's last error (see FileReplacement).
 bool ReplaceFileContent(const std::string& path, std::string_view bytes, ReplaceMode mode,
                         ReplaceSync sync = ReplaceSync::Lasting);
+
+// Removes from `folder` the temporary files that replaces killed midway left there (a name
+// "<file>.tmp<process id>-<number>"), of processes that no longer run. Every replace does it for
+// its own folder; a program calls it for a folder it writes into only now and then.
+void RemoveLeftoverTemporaries(const std::string& folder);
+
+// The steps of a replace, for a test that makes one fail as the file system would.
+enum class ReplaceStep { Create, Write, Flush, FolderFlush, Rename };
+// From now on in this process, `step` of every replace fails with the errno `error`; 0 ends it.
+void InjectReplaceFault(ReplaceStep step, int error);
+// The errno injected for `step`; 0 when none.
+int InjectedReplaceFault(ReplaceStep step);
 
 } // namespace win

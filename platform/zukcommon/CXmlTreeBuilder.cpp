@@ -5,6 +5,8 @@
 #include "zukcommon/XmlEventTape.h"
 #include "win/CodePage.h"
 #include "win/FileReplacement.h"
+#include "win/WinBase.h"
+#include "win/WinError.h"
 
 #include <algorithm>
 #include <cstring>
@@ -192,11 +194,16 @@ bool CXmlTreeBuilder::WriteDataFile(const char* path, const char* rootTag, bool,
         win::FileReplacement file(win::Cp1252ToUtf8(path), mode);
         file.SyncWhileWriting();
         if (!BuildDocument(m_root, m_version, "WriteDataFile", rootTag,
-                           [&](std::string_view piece) { file.Write(piece); }))
+                           [&](std::string_view piece) { file.Write(piece); })) {
+            // The document failed, not the file: no cause of the file layer's is left behind.
+            SetLastError(ERROR_INVALID_DATA);
             return false;
+        }
         if (file.Commit())
             return true;
+        const DWORD cause = GetLastError();
         Log(CMonitor::Error, "WriteDataFile", std::string("cannot write ") + path);
+        SetLastError(cause);
         return false;
     });
 }

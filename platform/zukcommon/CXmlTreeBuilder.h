@@ -27,7 +27,8 @@ public:
     CXmlTreeBuilder(CXmlHandler* root, const std::string& version);
 
     // `mode` sets who may read the new file; by default it keeps the mode of the file it
-    // replaces. Files that can hold secrets are written OwnerOnly.
+    // replaces. Files that can hold secrets are written OwnerOnly. On a failure the thread's
+    // last error is the file layer's cause, or ERROR_INVALID_DATA when a handler failed.
     bool WriteDataFile(const char* path, const char* rootTag, bool, bool,
                        win::ReplaceMode mode = win::ReplaceMode::KeepExisting);
     // The document as WriteDataFile would write it to a file: UTF-8 bytes.

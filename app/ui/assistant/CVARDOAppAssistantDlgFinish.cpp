@@ -2,6 +2,7 @@
 // the workspace file. What a finish added to the tree goes again when the finish fails after
 // it, so a later finish adds its project and building once.
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "app/ui/framework/CVARDOFileFault.h"
 
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/ui/framework/IVARDOApplication.h"
@@ -243,6 +244,7 @@ bool CVARDOAppAssistantDlg::WriteWorkspaceFile(const CString& path) {
     if (!directory.IsEmpty() && !zuk::CFileUtility::existDirectory(directory.GetString()) &&
         !zuk::CFileUtility::createDirectory(directory.GetString())) {
         vardo::LogFailure("CVARDOAppAssistantDlg::OnOK - error creating directory: " + directory);
+        CVARDOFileFault::TellNotSaved(spec.GetFullSpec(), this);
         return false;
     }
     m_strWorkSpacePath = spec.GetFullSpec();
@@ -252,6 +254,8 @@ bool CVARDOAppAssistantDlg::WriteWorkspaceFile(const CString& path) {
     if (!builder.WriteDataFile(m_strWorkSpacePath.GetString(), kWorkspaceRoot, true, false,
                                win::ReplaceMode::OwnerOnly)) {
         vardo::LogFailure("CVARDOAppAssistantDlg::OnOK - error saving to " + m_strWorkSpacePath);
+        // The assistant stays open with everything the user entered.
+        CVARDOFileFault::TellNotSaved(m_strWorkSpacePath, this);
         m_strWorkSpacePath.Empty();
         return false;
     }

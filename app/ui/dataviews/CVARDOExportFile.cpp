@@ -1,4 +1,6 @@
 #include "app/ui/dataviews/CVARDOExportFile.h"
+#include "app/ui/framework/CVARDOFileFault.h"
+#include "win/WinBase.h"
 
 #include "afxwin/docview/CWinApp.h"
 #include "app/core/CVARDOFilePathParts.h"
@@ -45,7 +47,8 @@ void CVARDOExportFile::RememberFolder(const char* folderSetting, const CString& 
 }
 
 void CVARDOExportFile::ReportNotWritten(CWnd* owner, const CString& path) {
+    const DWORD cause = ::GetLastError();
     CString text;
     text.Format(vardo::LoadText(IDS_CONFIGURATION_NOT_WRITTEN), path.GetString());
-    CVARDOMessageDlg::Tell(text, owner);
+    CVARDOMessageDlg::Tell(CVARDOFileFault::WithCause(text, cause), owner);
 }

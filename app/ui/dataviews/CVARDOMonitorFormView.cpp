@@ -1,4 +1,5 @@
 #include "app/ui/dataviews/CVARDOMonitorFormView.h"
+#include "app/ui/framework/CVARDOFileFault.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/docview/CFrameWnd.h"
@@ -302,8 +303,11 @@ void CVARDOMonitorFormView::SaveToFileMsg() {
         // A text stream: every line ends with CR LF in the file.
         CString content = MonitorLineEndsAsLf(text) + "\n";
         content.Replace("\n", "\r\n");
-        win::ReplaceFileContent(win::PosixPath(dialog.GetPathName()), content.GetString(),
-                                win::ReplaceMode::KeepExisting);
+        if (!win::ReplaceFileContent(win::PosixPath(dialog.GetPathName()), content.GetString(),
+                                     win::ReplaceMode::KeepExisting)) {
+            vardo::LogFailure("CVARDOMonitorFormView::SaveToFileMsg - Failed to write file: " + dialog.GetPathName());
+            CVARDOFileFault::TellNotSaved(dialog.GetPathName(), this);
+        }
     });
 }
 

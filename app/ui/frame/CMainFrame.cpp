@@ -655,15 +655,11 @@ void CMainFrame::OnClose() {
             if (answer == IDCANCEL)
                 return;
             if (answer == IDOK) {
-                // The user chose to keep the changes: a failed save keeps the program open with
-                // the workspace still marked as changed, so that nothing is lost unasked.
-                if (!doc->SaveAll()) {
-                    CString text;
-                    text.Format(vardo::LoadText(IDS_VARDO_WORKSPACE_NOT_SAVED),
-                                static_cast<LPCSTR>(m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString()));
-                    CVARDOMessageDlg::Tell(text, this);
+                // The user chose to keep the changes: a failed save (the document tells why) keeps
+                // the program open with the workspace still marked as changed, so that nothing
+                // is lost unasked.
+                if (!doc->SaveAll())
                     return;
-                }
                 if (m_pView != nullptr)
                     m_pView->SaveBackup();
             } else {

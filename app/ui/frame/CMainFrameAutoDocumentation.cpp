@@ -1,6 +1,8 @@
 // The frame's automatic documentation of the connected device: the options, the file, the
 // read-out of the whole device and the document.
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/CVARDOFileFault.h"
+#include "win/WinBase.h"
 
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
@@ -70,9 +72,10 @@ void CMainFrame::OnDeviceAutoDocumentation() {
         }
         CVARDOAutoDocWriter writer(m_pApp, view);
         if (!writer.Write(path, options, device.get())) {
+            const DWORD cause = ::GetLastError();
             CString text;
             text.Format(vardo::LoadText(IDS_VARDO_AUTODOC_NOT_WRITTEN), path.GetString());
-            CVARDOMessageDlg::Tell(text, this);
+            CVARDOMessageDlg::Tell(CVARDOFileFault::WithCause(text, cause), this);
             return;
         }
         CVARDOExportFile::RememberFolder(kAutoDocFolderKey, path);

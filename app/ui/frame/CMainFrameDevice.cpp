@@ -1,6 +1,8 @@
 // The main frame's device commands: their firmware and quick-connection conditions, and the
 // update of every command of the device-command table.
 #include "app/ui/frame/CMainFrame.h"
+#include "win/WinBase.h"
+#include "app/ui/framework/CVARDOFileFault.h"
 
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/MessageBox.h"
@@ -106,9 +108,12 @@ void CMainFrame::OnSaveConfigurationFromConnectedDevice() {
         else if (!m_pDoc->SaveConfigurationFromConnectedDevice(path))
             failure = IDS_CONFIGURATION_NOT_WRITTEN;
         if (failure != 0) {
+            const DWORD cause = ::GetLastError();
             CString text;
             text.Format(vardo::LoadText(failure), path.GetString());
-            CVARDOMessageDlg::Tell(text, this);
+            // A file that was not written says why, as every failed save does.
+            CVARDOMessageDlg::Tell(
+                failure == IDS_CONFIGURATION_NOT_WRITTEN ? CVARDOFileFault::WithCause(text, cause) : text, this);
             return;
         }
         RememberFolder("LastSaveDeviceConfigDir", path);

@@ -375,11 +375,14 @@ BOOL CMainFrame::SaveWorkSpace() {
     });
 }
 
-// The file's folder and the file itself are remembered only once the workspace is in it.
+// The file's folder and the file itself are remembered only once the workspace is in it; a
+// save that failed (the document told the user why) leaves the workspace with the file it had.
 BOOL CMainFrame::SaveWorkspaceIn(const char* operation, const CString& path) {
     CWaitCursor wait;
+    const CString previous = m_pApp->GetWorkspaceFileName();
     m_pApp->SetWorkspaceFileName(path);
     if (!m_pDoc->SaveAll()) {
+        m_pApp->SetWorkspaceFileName(previous);
         LogFailureOf(operation, "Failed to save workspace in file: " + path);
         return FALSE;
     }

@@ -33,7 +33,10 @@
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/frame/CVARDOWorkSpaceView.h"
 #include "app/ui/programview/CVARDODrawObject.h"
+#include "app/ui/framework/ProfileValues.h"
+#include "win/ReplaceFileContent.h"
 #include "win/Resource.h"
+#include "win/WinBase.h"
 
 IMPLEMENT_DYNCREATE(CVARDOManagerView, CVARDOZoomView)
 
@@ -512,6 +515,10 @@ void CVARDOManagerView::OnInitialUpdate() {
         if (m_pApp->IsTBQEdition() && !DockEntryControlBarsToTop())
             return;
         SetZoomProcent(m_nZoom);
+        // Backups killed midway, when the program ended with them, left their temporary files
+        // in the backup folder: they go before the first backup of this run.
+        win::RemoveLeftoverTemporaries(
+            win::PosixPath(vardo::ProfileText("Settings", "SaveBackupDirectory", GetBackupFolder())));
         StartSaveBackupTimer();
     });
 }

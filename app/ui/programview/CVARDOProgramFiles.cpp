@@ -1,4 +1,6 @@
 #include "app/ui/programview/CVARDOProgramFiles.h"
+#include "app/ui/framework/CVARDOFileFault.h"
+#include "win/WinBase.h"
 
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
@@ -58,8 +60,11 @@ CString ChooseProgramFile(const char* folderKey, UINT title) {
     return ChooseFileToSave(folderKey, "qvt", SaveFilter(vardo::LoadText(IDS_VARDO_PROGRAM_FILE), "qvt"), title);
 }
 
-void ShowFileNotWritten() {
-    AfxMessageBox(vardo::LoadText(IDS_VARDO_FILE_NOT_WRITTEN), MB_OK | MB_ICONEXCLAMATION);
+// The text names the file and the cause besides, which the file layer left.
+void ShowFileNotWritten(const CString& path) {
+    const DWORD cause = ::GetLastError();
+    AfxMessageBox(CVARDOFileFault::WithCause(vardo::LoadText(IDS_VARDO_FILE_NOT_WRITTEN) + " (" + path + ")", cause),
+                  MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
@@ -124,7 +129,7 @@ void CVARDOProgramFiles::SaveCurrentProgramInFile() {
             vardo::LogFailure(
                 "CVARDOManagerView::OnSaveCurrentProgramInFile - Failed to save selected program in file: " + path);
             // Told as the export of all programs tells it: a silent failure passed for a saved file.
-            ShowFileNotWritten();
+            ShowFileNotWritten(path);
             return;
         }
         RememberFolderOf("LastSaveCurrentProgramDir", path);
@@ -140,7 +145,7 @@ bool CVARDOProgramFiles::SaveAllProgramsInFile() {
         if (m_pPrograms != nullptr) {
             m_pPrograms->SetAppInfo(GetApplicationInfo());
             if (!m_pPrograms->SaveToFile(path)) {
-                ShowFileNotWritten();
+                ShowFileNotWritten(path);
                 return false;
             }
         }

@@ -1,4 +1,5 @@
 #include "app/ui/sidefiles/CNYX_RSSFeedConfigPropPage.h"
+#include "app/ui/framework/CVARDOFileFault.h"
 
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -454,7 +455,11 @@ void CNYX_RSSFeedConfigPropPage::OnBnClickedButtonExport() {
         CWaitCursor wait;
         CNYX_RSSFeedConfig feed;
         MakeFeed(feed);
-        feed.SaveToFile(dialog.GetPathName());
+        if (!feed.SaveToFile(dialog.GetPathName())) {
+            vardo::LogFailure("CNYX_RSSFeedConfigPropPage::OnBnClickedButtonExport - Failed to write file: " +
+                              dialog.GetPathName());
+            CVARDOFileFault::TellNotSaved(dialog.GetPathName(), this);
+        }
     } catch (...) {
         vardo::LogFailure("CNYX_RSSFeedConfigPropPage::OnBnClickedButtonExport - exception");
     }

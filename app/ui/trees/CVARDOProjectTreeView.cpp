@@ -660,8 +660,11 @@ void CVARDOProjectTreeView::OnCloseWorkspace() {
 BOOL CVARDOProjectTreeView::CloseWorkspace() {
     return vardo::Guarded("CVARDOProjectTreeView::CloseWorkspace", FALSE, [&]() -> BOOL {
         CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
-        if (workspace != nullptr && workspace->IsModified() && Confirm(IDS_VARDO_SAVE_WORKSPACE_QUESTION))
-            m_pDoc->SaveAll();
+        // A save the user asked for that fails (the document tells why) keeps the workspace open
+        // as it is: the closing would lose the changes.
+        if (workspace != nullptr && workspace->IsModified() && Confirm(IDS_VARDO_SAVE_WORKSPACE_QUESTION) &&
+            !m_pDoc->SaveAll())
+            return FALSE;
         if (!DeleteAllItems()) {
             vardo::LogFailure("CVARDOProjectTreeView::CloseWorkspace - Failed to delete all items");
             return FALSE;

@@ -8,6 +8,7 @@
 #include "afxwin/docview/IndexPosition.h"
 #include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/MessageBox.h"
+#include "zukcommon/Log.h"
 
 #include <algorithm>
 
@@ -123,18 +124,13 @@ BOOL CDocument::OnOpenDocument(LPCSTR lpszPathName) {
     return TRUE;
 }
 
+// The base class has nothing to write: a document whose contents the user saves writes them in
+// its own override. It refuses rather than leave an empty file in the place of a saved one.
 BOOL CDocument::OnSaveDocument(LPCSTR lpszPathName) {
-    CFile file;
-    if (lpszPathName == nullptr ||
-        !file.Open(lpszPathName, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
-        AfxMessageBox(CString("Die Datei ") + (lpszPathName != nullptr ? lpszPathName : "") +
-                          " konnte nicht gespeichert werden.",
-                      MB_OK | MB_ICONEXCLAMATION);
-        return FALSE;
-    }
-    file.Close();
-    SetModifiedFlag(FALSE);
-    return TRUE;
+    zuk::LogFormat(zuk::CMonitor::Error,
+                   "CDocument::OnSaveDocument - the document has no save of its own; nothing written to %s",
+                   lpszPathName != nullptr ? lpszPathName : "");
+    return FALSE;
 }
 
 void CDocument::OnCloseDocument() {

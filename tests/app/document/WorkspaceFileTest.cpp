@@ -210,6 +210,8 @@ TEST_F(WorkspaceFileTest, AFailedSaveLeavesTheOldFileByteForByteAndTheWorkspaceM
     FailingAppInfo failing;
     program.view.appInfo = &failing;
     apptest::LogCapture log;
+    ModalResponder told;
+    told.Expect(ModalKind::Dialog, IDOK);
     EXPECT_FALSE(program.doc.SaveAll());
     EXPECT_NE(log.Lines().find("CVARDOManagerDoc::SaveAll - Failed to save all in file: " + path), std::string::npos);
     EXPECT_EQ(ReadBytes(path), before);
@@ -220,6 +222,7 @@ TEST_F(WorkspaceFileTest, AFailedSaveLeavesTheOldFileByteForByteAndTheWorkspaceM
         return;
     program.view.appInfo = nullptr;
     ASSERT_EQ(chmod(folder.Path().c_str(), 0500), 0);
+    told.Expect(ModalKind::Dialog, IDOK);
     EXPECT_FALSE(program.doc.SaveAll());
     chmod(folder.Path().c_str(), 0700);
     EXPECT_EQ(ReadBytes(path), before);
@@ -230,6 +233,8 @@ TEST_F(WorkspaceFileTest, SavingWithoutFileNameWritesNothing) {
     program.doc.m_pWorkSpace = SampleWorkspace();
     program.app.SetWorkspaceFileName("");
     apptest::LogCapture log;
+    ModalResponder told;
+    told.Expect(ModalKind::Dialog, IDOK);
     EXPECT_FALSE(program.doc.SaveAll());
     EXPECT_NE(log.Lines().find("CVARDOManagerDoc::SaveAll - Invalid file name"), std::string::npos);
     EXPECT_TRUE(program.doc.GetWorkSpace()->IsModified());

@@ -6,9 +6,13 @@
 //   eventset <event>              signals the named event
 //   mapleave <mapping>            makes the named mapping and ends at once without closing it, as a
 //                                 crashed program does
+//   replace <path> <MB> <generation>  replaces the file with <MB> megabytes of the generation's
+//                                 pattern (ReplacePattern), flushed as written, as a workspace save is
 //   firsttick                     reads the clock for the first time in the process: 0 when the
 //                                 reading is below one second
 #include "win/Clock.h"
+#include "win/FileReplacement.h"
+#include "ReplacePattern.h"
 #include "win/Windows.h"
 
 #include <cstdlib>
@@ -91,6 +95,14 @@ int MapLeave(const char* mappingName) {
     ::_exit(mapping != nullptr ? 0 : 2);
 }
 
+int Replace(const char* path, int megabytes, int generation) {
+    win::FileReplacement replacement(path, win::ReplaceMode::KeepExisting);
+    replacement.SyncWhileWriting();
+    for (int piece = 0; piece <= megabytes; ++piece)
+        replacement.Write(ReplacePattern::Piece(generation, piece));
+    return replacement.Commit() ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +119,8 @@ int main(int argc, char** argv) {
         return EventSet(argv[2]);
     if (command == "mapleave" && argc == 3)
         return MapLeave(argv[2]);
+    if (command == "replace" && argc == 5)
+        return Replace(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
     if (command == "firsttick")
         return win::Clock::TickCount64() < 1000 ? 0 : 4;
     return 1;

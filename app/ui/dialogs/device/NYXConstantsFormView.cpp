@@ -1,4 +1,5 @@
 #include "app/ui/dialogs/device/NYXConstantsFormView.h"
+#include "app/ui/framework/CVARDOFileFault.h"
 
 #include "afx/CStringArray.h"
 #include "afxwin/dialogs/CDataExchange.h"
@@ -379,6 +380,7 @@ void NYXConstantsFormView::OnButtonExport() {
         CWaitCursor wait;
         if (!constants->SaveToFile(path)) {
             vardo::LogFailure("NYXConstantsFormView::OnButtonExport - failed to save " + path);
+            CVARDOFileFault::TellNotSaved(path, this);
             return;
         }
         RememberFolderOf(path);

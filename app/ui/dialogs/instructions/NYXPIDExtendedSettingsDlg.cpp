@@ -1,4 +1,6 @@
 #include "app/ui/dialogs/instructions/NYXPIDExtendedSettingsDlg.h"
+#include "app/ui/framework/CVARDOFileFault.h"
+#include "win/WinBase.h"
 
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/dialogs/CDataExchange.h"
@@ -348,10 +350,11 @@ void NYXPIDExtendedSettingsDlg::SaveTemplates() const {
          zuk::CFileUtility::createDirectory(folder.GetString())) &&
         m_templates.SaveToFile(path))
         return;
+    const DWORD cause = ::GetLastError();
     vardo::LogFailure("NYXPIDExtendedSettingsDlg::SaveTemplates - Failed to write " + path);
     CString text;
     text.Format(vardo::LoadText(IDS_VARDO_TEMPLATES_NOT_WRITTEN), path.GetString());
-    AfxMessageBox(text, MB_OK);
+    AfxMessageBox(CVARDOFileFault::WithCause(text, cause), MB_OK);
 }
 
 void NYXPIDExtendedSettingsDlg::OnOK() {

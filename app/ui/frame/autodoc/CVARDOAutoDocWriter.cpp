@@ -1,4 +1,5 @@
 #include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
+#include "win/WinError.h"
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -23,8 +24,11 @@ BOOL CVARDOAutoDocWriter::Write(const CString& path, const CVARDOAutoDocOptions&
         CVARDOAutoDocOutput output(CVARDOExportText::SeparatorFromChoice(options.m_strSeparator));
         output.WriteRecord({vardo::LoadText(IDS_VARDO_AREA_LABEL), vardo::LoadText(IDS_VARDO_TAB_LABEL),
                             vardo::LoadText(IDS_VARDO_TAG_LABEL), vardo::LoadText(IDS_VARDO_EXPORT_VALUE)});
-        if (!WriteSections(output, options, *device))
+        if (!WriteSections(output, options, *device)) {
+            // The document failed, not the file: no earlier cause of the file layer's stands.
+            ::SetLastError(ERROR_INVALID_DATA);
             return FALSE;
+        }
         if (!win::ReplaceFileContent(win::PosixPath(path), output.Bytes(), win::ReplaceMode::KeepExisting)) {
             vardo::LogFailure("CVARDOAutoDocWriter::Write - Failed to write file " + path);
             return FALSE;

@@ -1,6 +1,7 @@
 // The global timer page bound to the connected device's global timer record, to the hosting
 // configuration sheet and to global timer files.
 #include "app/ui/pages/config/CVARDOGlobalTimerPropPage.h"
+#include "app/ui/framework/CVARDOFileFault.h"
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
@@ -420,6 +421,7 @@ BOOL CVARDOGlobalTimerPropPage::ExportGlobalTimerInFile() {
         if (m_pGlobalTimer == nullptr || !m_pGlobalTimer->SaveToFile(path)) {
             // Logged under the program export's name, as this failure always was.
             vardo::LogFailure("CVARDOManagerView::ExportTemplate - Failed to save selected program in file: " + path);
+            CVARDOFileFault::TellNotSaved(path, this);
             return FALSE;
         }
         RememberFolder(kGtdExportKey, path);

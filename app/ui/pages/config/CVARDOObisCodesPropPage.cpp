@@ -1,4 +1,5 @@
 #include "app/ui/pages/config/CVARDOObisCodesPropPage.h"
+#include "app/ui/framework/CVARDOFileFault.h"
 
 #include "afx/CStringArray.h"
 #include "afxwin/dialogs/CDataExchange.h"
@@ -369,11 +370,13 @@ void CVARDOObisCodesPropPage::OnBnClickedButtonExportObisCodes() {
         if (path.IsEmpty())
             return;
         CWaitCursor wait;
-        if (list->SaveToFile(path))
+        if (list->SaveToFile(path)) {
             RememberFolder(path);
-        else
-            vardo::LogFailure("CVARDOObisCodesPropPage::OnBnClickedButtonExportObisCodes - Failed to save file '" + path +
-                              "'");
+            return;
+        }
+        vardo::LogFailure("CVARDOObisCodesPropPage::OnBnClickedButtonExportObisCodes - Failed to save file '" + path +
+                          "'");
+        CVARDOFileFault::TellNotSaved(path, this);
     });
 }
 

@@ -264,6 +264,7 @@ TEST_F(NewWorkspaceFinish, AFailedWriteLeavesThePathEmptyAndTheNextFinishAddsOne
         // A folder in the file's place: nothing can be written there, not even by root.
         std::filesystem::create_directory(target);
         ExpectSummary([](CVARDOAssistantCompleteDlg& summary) { Press(summary, IDOK); });
+        ExpectMessage("der Pfad ist ein Ordner", IDOK);
         Click(dialog, IDOK);
         EXPECT_TRUE(::IsWindow(dialog.m_hWnd));
         EXPECT_TRUE(dialog.m_strWorkSpacePath.IsEmpty());

@@ -253,6 +253,7 @@ TEST_F(TimerPages, TheDeviceOrderShowsSortedIsReadOnceAndExports) {
         const std::string nowhere = out + "/timer.gtt"; // beneath a file: cannot be written
         apptest::LogCapture log;
         ChooseFile(nowhere);
+        responder.Expect(afxwin::ModalKind::Dialog, IDOK);
         Click(*page, IDC_VARDO_GTIMER_EXPORT);
         const std::string lines = log.Lines();
         EXPECT_NE(lines.find("CVARDOManagerView::ExportTemplate - Failed to save selected program in file: " + nowhere),

@@ -541,3 +541,23 @@ TEST_F(DocGalleryTest, AFormViewExchangesItsFieldsWithItsControls) {
 }
 
 } // namespace
+
+// A document without a save of its own writes nothing through the framework's save: its file
+// keeps its bytes (it is not made afresh, empty), the document stays modified, and closing its
+// frame with "Ja" to saving keeps the frame.
+TEST_F(DocGalleryTest, TheBaseSaveRefusesAndLeavesTheFileAsItWas) {
+    const std::string path = NewFile("galerie.txt");
+    Document()->SetPathName(path.c_str(), FALSE);
+    Document()->SetModifiedFlag(TRUE);
+    Command(ID_FILE_SAVE);
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Galerie"));
+    EXPECT_TRUE(Document()->IsModified());
+
+    afxwin::testing::ModalResponder responder;
+    responder.ExpectMessageBox(IDYES, "galerie.txt");
+    frame->SendMessage(WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(frame->m_hWnd)) << "a save that failed keeps the frame";
+    Document()->SetModifiedFlag(FALSE);
+}
