@@ -358,7 +358,7 @@ int CVardo::login(CConnection& link, const CString& password) {
         zuk::DString payload;
         // No reply at all is a failed log-in, not a guest.
         int received = 0;
-        SHORT code = link.Request(payload, kLoginRequest, 0, 0, 0, 15, &received);
+        SHORT code = link.Request(payload, kLoginRequest, 0, 0, 0, 15, &received, CConnection::kShortReply);
         if (received != 1) {
             LogLine(CMonitor::Error, "CVardo::login - no response from VARDO during login cycle");
             SetLastErrorText(121);
@@ -374,7 +374,7 @@ int CVardo::login(CConnection& link, const CString& password) {
                 SetLastErrorText(122);
                 return 0;
             }
-            code = link.Request(block, kLoginAnswer, 0, 0, 0, 15);
+            code = link.Request(block, kLoginAnswer, 0, 0, 0, 15, nullptr, CConnection::kShortReply);
             if (code < 1) {
                 LogLine(CMonitor::Error, "CVardo::login - wrong passwd");
                 SetLastErrorText(122);
@@ -396,7 +396,7 @@ int CVardo::login(CConnection& link, const CString& password) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         zuk::DString payload("00");
         int received = 0;
-        code = link.Request(payload, kEchoCommand, 0, 0, 0, 6, &received);
+        code = link.Request(payload, kEchoCommand, 0, 0, 0, 6, &received, CConnection::kShortReply);
         if (received == 1) {
             LogLine(CMonitor::Info, "CVardo::login - OK");
             result = 2;
@@ -426,7 +426,7 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     zuk::DString request;
     if (!zuk::CAES_Cypher::AES_Encript(hello, request, proxyKey))
         return 0;
-    if (link.Request(request, kProxyHello, 0, 0, 0, 15) != kProxyChallenge || request.laenge() != kBlock)
+    if (link.Request(request, kProxyHello, 0, 0, 0, 15, nullptr, CConnection::kShortReply) != kProxyChallenge || request.laenge() != kBlock)
         return 0;
     CString passwordKey = password;
     while (passwordKey.GetLength() < kBlock)
@@ -447,7 +447,7 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     zuk::DString sealed;
     if (!zuk::CAES_Cypher::AES_Encript(reply, sealed, passwordKey))
         return 0;
-    const SHORT code = link.Request(sealed, kProxyAnswer, 0, 0, 0, 15);
+    const SHORT code = link.Request(sealed, kProxyAnswer, 0, 0, 0, 15, nullptr, CConnection::kShortReply);
     if (code == 1 || code == 2) {
         LogLine(CMonitor::Info, "CVardo::ProxyLogin - login succeeded");
         return code;
@@ -476,7 +476,7 @@ bool CVardo::SetUser(CConnection& link) {
     if (GetModuleFileName(nullptr, path, sizeof(path)) > 0)
         payload << '\t' << path;
     int received = 0;
-    link.Request(payload, kUserCommand, 0, 0, 0, 6, &received);
+    link.Request(payload, kUserCommand, 0, 0, 0, 6, &received, CConnection::kShortReply);
     if (received != 1)
         return false;
     LogLine(CMonitor::Info, "CVardo::SetUser - OK");
