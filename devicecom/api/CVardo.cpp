@@ -359,9 +359,10 @@ int CVardo::login(CConnection& link, const CString& password) {
         // No reply at all is a failed log-in, not a guest.
         int received = 0;
         SHORT code = link.Request(payload, kLoginRequest, 0, 0, 0, 15, &received, CConnection::kShortReply);
+        // A unit that took the connection but does not answer has refused nothing: the caller,
+        // who knows where it connected to, tells it, not a text of a link that could not open.
         if (received != 1) {
             LogLine(CMonitor::Error, "CVardo::login - no response from VARDO during login cycle");
-            SetLastErrorText(121);
             return 0;
         }
         if (code == kPasswordWanted) {
@@ -374,7 +375,12 @@ int CVardo::login(CConnection& link, const CString& password) {
                 SetLastErrorText(122);
                 return 0;
             }
-            code = link.Request(block, kLoginAnswer, 0, 0, 0, 15, nullptr, CConnection::kShortReply);
+            code = link.Request(block, kLoginAnswer, 0, 0, 0, 15, &received, CConnection::kShortReply);
+            // A link lost before the answer came refused no password.
+            if (received != 1) {
+                LogLine(CMonitor::Error, "CVardo::login - no response from VARDO during login cycle");
+                return 0;
+            }
             if (code < 1) {
                 LogLine(CMonitor::Error, "CVardo::login - wrong passwd");
                 SetLastErrorText(122);
