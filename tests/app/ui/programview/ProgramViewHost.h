@@ -18,6 +18,7 @@ class FixtureDoc : public CVARDOManagerDoc {
 public:
     using CVARDOManagerDoc::m_bConnected;
     using CVARDOManagerDoc::m_lookup;
+    using CVARDOManagerDoc::m_nLinkPort;
     using CVARDOManagerDoc::m_pConnection;
     using CVARDOManagerDoc::m_pMainFrame;
     using CVARDOManagerDoc::m_pSession;
@@ -25,6 +26,7 @@ public:
     using CVARDOManagerDoc::m_pVardo;
     using CVARDOManagerDoc::m_pView;
     using CVARDOManagerDoc::m_pWorkSpace;
+    using CVARDOManagerDoc::m_strLinkAddress;
 };
 
 
