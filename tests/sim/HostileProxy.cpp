@@ -127,11 +127,11 @@ void HostileProxy::Stop() {
     m_listener = -1;
 }
 
-void HostileProxy::Arm(HostileMode mode, std::size_t requests, std::uint16_t code) {
+void HostileProxy::Arm(HostileMode mode, std::size_t requests, std::vector<std::uint16_t> codes) {
     std::lock_guard guard(m_lock);
     m_mode = mode;
-    m_armedAfter = code == 0 ? requests : SIZE_MAX;
-    m_armedCode = code;
+    m_armedAfter = codes.empty() ? requests : SIZE_MAX;
+    m_armedCodes = std::move(codes);
     m_hostile = false;
 }
 
@@ -154,7 +154,9 @@ void HostileProxy::AcceptLoop() {
 Bytes HostileProxy::OnRequest(const SimFrame& request) {
     std::lock_guard guard(m_lock);
     const std::size_t before = m_requests++;
-    if (!m_hostile && (before == m_armedAfter || (m_armedCode != 0 && request.code == m_armedCode)))
+    const bool armedCode =
+        std::find(m_armedCodes.begin(), m_armedCodes.end(), request.code) != m_armedCodes.end();
+    if (!m_hostile && (before == m_armedAfter || armedCode))
         m_hostile = true;
     if (!m_hostile)
         return {};

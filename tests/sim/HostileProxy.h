@@ -42,9 +42,9 @@ public:
     std::uint16_t Port() const { return m_port; }
 
     // Hostile from the request after `requests` requests have passed (0: from the first, the
-    // connect), or from the first request with `code` when code is not 0; counts over all
-    // connections. Friendly again until then.
-    void Arm(HostileMode mode, std::size_t requests, std::uint16_t code = 0);
+    // connect), or from the first request with one of `codes` when some are given; counts over
+    // all connections. Friendly again until then.
+    void Arm(HostileMode mode, std::size_t requests, std::vector<std::uint16_t> codes = {});
     bool Hostile() const { return m_hostile; }
     std::size_t Requests() const { return m_requests; }
     // The most bytes waiting for the program at any time: what the proxy held, not what it sent.
@@ -67,7 +67,7 @@ private:
 
     std::atomic<HostileMode> m_mode{HostileMode::Garbage};
     std::size_t m_armedAfter = SIZE_MAX;
-    std::uint16_t m_armedCode = 0;
+    std::vector<std::uint16_t> m_armedCodes;
     std::atomic<bool> m_hostile{false};
     std::atomic<std::size_t> m_requests{0};
     std::atomic<std::size_t> m_mostQueued{0};
