@@ -1198,7 +1198,6 @@
 #define IDC_NYX_CHANNEL_VALUE 45123
 #define IDC_NYX_CHANNEL_STATUS 45124
 
-
 // The program view's editing: the context menus of the sheet, their commands, the drawing tools'
 // commands, and the dialogs of the programs' properties, the find and the program list
 #define IDR_VARDO_MENU_SHEET 181

@@ -427,7 +427,8 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     zuk::DString request;
     if (!zuk::CAES_Cypher::AES_Encript(hello, request, proxyKey))
         return 0;
-    if (link.Request(request, kProxyHello, 0, 0, 0, 15, nullptr, CConnection::kShortReply) != kProxyChallenge || request.laenge() != kBlock)
+    if (link.Request(request, kProxyHello, 0, 0, 0, 15, nullptr, CConnection::kShortReply) != kProxyChallenge ||
+        request.laenge() != kBlock)
         return 0;
     CString passwordKey = password;
     while (passwordKey.GetLength() < kBlock)
@@ -579,8 +580,8 @@ void CVardo::ReceiveAnswers(CBroadcastSockets& sockets) {
         win::Clock::SleepMs(1);
         const int waitSeconds = first ? kFirstAnswerWaitSeconds : kLaterAnswerWaitSeconds;
         first = false;
-        const int received = sockets.Receive(datagram, sizeof(datagram),
-                                             CDeadline::InSeconds(waitSeconds).Before(limit).RemainingMs());
+        const int received =
+            sockets.Receive(datagram, sizeof(datagram), CDeadline::InSeconds(waitSeconds).Before(limit).RemainingMs());
         if (received <= 0)
             return;
         // Whoever sent it, unicast or broadcast, from any port: a unit answers as its network lets it.
@@ -688,7 +689,8 @@ STDMETHODIMP CVardo::Search(BSTR Address, BSTR Subnet, IDeviceList** pVal) {
             LogFormat(CMonitor::Info, "CVardo::Search - %d devices found", count.lVal);
         }
     } catch (CBlockingSocketException* error) {
-        LogFormat(CMonitor::Error, "CVardo::Search - network exception: %s", CBroadcastSockets::ErrorText(error).GetString());
+        LogFormat(CMonitor::Error, "CVardo::Search - network exception: %s",
+                  CBroadcastSockets::ErrorText(error).GetString());
     } catch (std::bad_alloc&) {
         LogLine(CMonitor::Error, "CVardo::Search - creating deviceinfo failed");
         result = E_FAIL;

@@ -237,10 +237,11 @@ bool CSession::receiveMessage(zuk::DString& payload, int seconds, WORD& code, BY
             if (!ReadPayload(*info, body, limit))
                 return false;
             if (!answers) {
-                LogFormat(CMonitor::Notice,
-                          "CSession::receiveMessage - unasked frame dropped: code %u, sequence id %u (the request's %u)",
-                          static_cast<unsigned>(info->code), static_cast<unsigned>(info->sequenceId),
-                          static_cast<unsigned>(request.sequenceId));
+                LogFormat(
+                    CMonitor::Notice,
+                    "CSession::receiveMessage - unasked frame dropped: code %u, sequence id %u (the request's %u)",
+                    static_cast<unsigned>(info->code), static_cast<unsigned>(info->sequenceId),
+                    static_cast<unsigned>(request.sequenceId));
                 continue;
             }
             DWORD missing = 0;

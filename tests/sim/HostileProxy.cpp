@@ -154,8 +154,7 @@ void HostileProxy::AcceptLoop() {
 Bytes HostileProxy::OnRequest(const SimFrame& request) {
     std::lock_guard guard(m_lock);
     const std::size_t before = m_requests++;
-    const bool armedCode =
-        std::find(m_armedCodes.begin(), m_armedCodes.end(), request.code) != m_armedCodes.end();
+    const bool armedCode = std::find(m_armedCodes.begin(), m_armedCodes.end(), request.code) != m_armedCodes.end();
     if (!m_hostile && (before == m_armedAfter || armedCode))
         m_hostile = true;
     if (!m_hostile)
@@ -203,9 +202,9 @@ void HostileProxy::Serve(int client) {
             const ssize_t received = ::recv(unit, chunk, sizeof(chunk), 0);
             if (received <= 0)
                 break;
-            const bool dropsReplies = m_hostile && (m_mode == HostileMode::Garbage ||
-                                                    m_mode == HostileMode::Length8000 ||
-                                                    m_mode == HostileMode::LengthFFFF);
+            const bool dropsReplies =
+                m_hostile && (m_mode == HostileMode::Garbage || m_mode == HostileMode::Length8000 ||
+                              m_mode == HostileMode::LengthFFFF);
             if (!dropsReplies)
                 toProgram.insert(toProgram.end(), chunk, chunk + received);
         }

@@ -195,8 +195,9 @@ TEST_F(DocumentConnection, LostDeviceDisconnectsAndTellsTheUserOnce) {
         EXPECT_TRUE(events.Has(step)) << step;
     EXPECT_EQ(events.list.back(), "frame:stop animation");
     // Where the link went and what is there now; the echo belonged to no operation.
-    EXPECT_EQ(shown, "Die Verbindung zum Ger\xE4t wurde beendet!\r\nDie Verbindung zum Ger\xE4t unter 127.0.0.1, Port " +
-                         std::to_string(port) + " ist abgebrochen: dort nimmt kein Ger\xE4t mehr Verbindungen an.");
+    EXPECT_EQ(shown,
+              "Die Verbindung zum Ger\xE4t wurde beendet!\r\nDie Verbindung zum Ger\xE4t unter 127.0.0.1, Port " +
+                  std::to_string(port) + " ist abgebrochen: dort nimmt kein Ger\xE4t mehr Verbindungen an.");
     const std::size_t after = events.list.size();
     EXPECT_FALSE(doc.IsDeviceConnected()) << "no second notice";
     EXPECT_EQ(events.list.size(), after);

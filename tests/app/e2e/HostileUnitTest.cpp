@@ -12,6 +12,7 @@
 #include "ApiCoreHandlers.h"
 #include "DeviceHandlers.h"
 #include "HostileProxy.h"
+#include "ResidentMemory.h"
 #include "KnownDevice.h"
 
 #include "afxwin/dialogs/DialogNavigation.h"
@@ -37,8 +38,8 @@ namespace {
 using afxwin::ModalKind;
 using sim::HostileMode;
 
-constexpr HostileMode kModes[] = {HostileMode::Garbage,    HostileMode::Length8000,        HostileMode::LengthFFFF,
-                                  HostileMode::Trickle,    HostileMode::CloseAfterOneByte, HostileMode::Flood};
+constexpr HostileMode kModes[] = {HostileMode::Garbage, HostileMode::Length8000,        HostileMode::LengthFFFF,
+                                  HostileMode::Trickle, HostileMode::CloseAfterOneByte, HostileMode::Flood};
 constexpr std::uint16_t kWriteWhole = 18;
 constexpr std::uint16_t kWritePart = 1018;
 // However a unit misbehaves, no command lasts longer than its exchanges' bounds; this is far
@@ -49,18 +50,6 @@ constexpr long kMemoryBoundKilobytes = 200 * 1024;
 const e2e::MenuSteps kOpen = {"Datei", "\xC3\x96"
                                        "ffnen..."};
 const e2e::MenuSteps kTestPrograms = {"Ger\xC3\xA4t", "Programme testen"};
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmRSS:") {
-            long kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes;
-        }
-    return 0;
-}
 
 std::string MessageText(HWND dialog) {
     CWnd* text = CWnd::FromHandle(::GetDlgItem(dialog, IDC_VARDO_MESSAGE_TEXT));
@@ -148,7 +137,7 @@ protected:
         e2e::ChooseItem(frame, kOpen);
         ASSERT_NE(program.app.GetDocument()->GetWorkSpace(), nullptr);
         ASSERT_TRUE(program.app.GetProjectTreeView()->SelectItemWithId("D-1"));
-        memoryBefore = ResidentKilobytes();
+        memoryBefore = testsupport::ResidentKilobytes();
     }
     void TearDown() override {
         user.reset();
@@ -162,11 +151,13 @@ protected:
 
     // The connection item as the user chooses it: it connects, or ends the connection.
     void ToggleConnection() { e2e::ChooseItem(frame, e2e::kConnectionItem); }
+    // Connected through a friendly proxy, the unit holding the read-out tests' known configuration.
     void ConnectFriendly() {
         proxy->Arm(HostileMode::Garbage, SIZE_MAX);
         if (!Connected())
             ToggleConnection();
         ASSERT_TRUE(Connected()) << user->Told();
+        EXPECT_EQ(devicereadout::WriteKnownConfiguration(device, *program.app.GetDocument()), "");
     }
 
     // The user's command with the proxy turning hostile as `arm` says; the row of the table.
@@ -180,7 +171,7 @@ protected:
             << phase << '\t' << sim::HostileModeName(mode) << '\t' << took << " ms\t" << user->Told() << '\n';
         EXPECT_TRUE(::IsWindow(frame->GetSafeHwnd())) << "the window is gone";
         EXPECT_LE(took, kCommandBoundMs);
-        EXPECT_LT(ResidentKilobytes() - memoryBefore, kMemoryBoundKilobytes);
+        EXPECT_LT(testsupport::ResidentKilobytes() - memoryBefore, kMemoryBoundKilobytes);
         for (const std::string& text : user->told) {
             EXPECT_EQ(text.find("Passwort"), std::string::npos) << text;
             EXPECT_EQ(text.find("(Antwort"), std::string::npos) << "a lost link told as a refusal: " << text;
@@ -223,7 +214,6 @@ TEST_F(HostileUnit, InTheMiddleOfAReadOut) {
         ConnectFriendly();
         if (HasFatalFailure())
             return;
-        EXPECT_EQ(devicereadout::WriteKnownConfiguration(device, *program.app.GetDocument()), "");
         Run(
             "read-out", mode, [&] { proxy->Arm(mode, proxy->Requests() + 5); }, e2e::kReadAllItem);
         if (mode == HostileMode::Flood) {
@@ -245,11 +235,14 @@ TEST_F(HostileUnit, DuringProgrammeTesten) {
         ConnectFriendly();
         if (HasFatalFailure())
             return;
-        EXPECT_EQ(devicereadout::WriteKnownConfiguration(device, *program.app.GetDocument()), "");
         e2e::ChooseItem(frame, e2e::kReadAllItem);
         ASSERT_TRUE(Connected()) << user->Told();
         Run(
-            "Programme testen", mode, [&] { proxy->Arm(mode, 0, {kWriteWhole, kWritePart}); }, kTestPrograms);
+            "Programme testen", mode,
+            [&] {
+                proxy->Arm(mode, 0, {kWriteWhole, kWritePart});
+            },
+            kTestPrograms);
         // A unit that answers one byte a second still answers the table within its time-out.
         if (mode == HostileMode::Flood || mode == HostileMode::Trickle) {
             EXPECT_TRUE(Connected()) << user->Told();

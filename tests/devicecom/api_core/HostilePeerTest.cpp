@@ -4,6 +4,7 @@
 // the server reports names what happened.
 #include "ApiCoreFixture.h"
 #include "HostileProxy.h"
+#include "ResidentMemory.h"
 #include "LogCapture.h"
 #include "devicecom/link/CSessionConnection.h"
 
@@ -19,23 +20,11 @@ constexpr std::uint16_t kHostileLoginRequest = 98;
 // Thread switches and the faster clock add a little clock time after a limit.
 constexpr long long kHostileSlackMs = 2000;
 
-constexpr HostileMode kHostileModes[] = {HostileMode::Garbage,    HostileMode::Length8000,        HostileMode::LengthFFFF,
-                                  HostileMode::Trickle,    HostileMode::CloseAfterOneByte, HostileMode::Flood};
+constexpr HostileMode kHostileModes[] = {HostileMode::Garbage, HostileMode::Length8000,        HostileMode::LengthFFFF,
+                                         HostileMode::Trickle, HostileMode::CloseAfterOneByte, HostileMode::Flood};
 
 long long Limit(int timeout, long longestReply) {
     return QXL_VARDO::CSessionConnection::ExchangeLimitMs(timeout, 3, longestReply);
-}
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmRSS:") {
-            long kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes;
-        }
-    return 0;
 }
 
 class HostilePeer : public ApiCore {
@@ -115,12 +104,12 @@ TEST_F(HostilePeer, AConnectEndsWithinItsExchangesBoundsAndNeverBlamesThePasswor
         SCOPED_TRACE(sim::HostileModeName(mode));
         proxy->Arm(mode, proxy->Requests());
         testsupport::LogCapture log;
-        const long before = ResidentKilobytes();
+        const long before = testsupport::ResidentKilobytes();
         const ULONGLONG start = win::Clock::TickCount64();
         CComPtr<IVardoConnection> connection = ConnectThroughProxy();
         const long long took = static_cast<long long>(win::Clock::TickCount64() - start);
         EXPECT_LE(took, bound + kHostileSlackMs);
-        EXPECT_LT(ResidentKilobytes() - before, 50 * 1024L);
+        EXPECT_LT(testsupport::ResidentKilobytes() - before, 50 * 1024L);
         EXPECT_FALSE(log.Logged("CVardo::login - wrong passwd"));
         EXPECT_FALSE(log.Logged("user already logged in"));
         if (mode == HostileMode::Flood) {

@@ -326,7 +326,8 @@ TEST_F(TcpLink, ABodyThatKeepsComingInPausesShorterThanThePauseLimitArrivesWhole
 TEST_F(TcpLink, EveryExchangeEndsWithinItsLimitWhateverThePeerSends) {
     win::Clock::SetScale(10.0);
     constexpr int kTimeout = 2;
-    const long long limit = QXL_VARDO::CSessionConnection::ExchangeLimitMs(kTimeout, link.m_nAttempts, QXL_VARDO::CConnection::kMaxPayloadLength);
+    const long long limit = QXL_VARDO::CSessionConnection::ExchangeLimitMs(kTimeout, link.m_nAttempts,
+                                                                           QXL_VARDO::CConnection::kMaxPayloadLength);
     // Thread switches and the clock's speed-up may add a little clock time after the limit.
     constexpr long long kSlackMs = 1500;
     const struct {

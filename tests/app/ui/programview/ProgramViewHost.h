@@ -29,7 +29,6 @@ public:
     using CVARDOManagerDoc::m_strLinkAddress;
 };
 
-
 // The main frame's place with only a frame window's creation and client: the layout of the
 // real one and its client panes are the main frame's work, not the view's. It is the
 // application's main frame while it exists, and the program frame in its client is its
