@@ -1,6 +1,7 @@
 #include "app/device/CVARDODeviceSession.h"
 
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
 
 #include <utility>
 
@@ -86,6 +87,9 @@ std::shared_ptr<CVARDODeviceSession::Request> CVARDODeviceSession::Queue(Exchang
     request->done = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     ++m_pending;
     EnterCriticalSection(&m_lock);
+    // An exchange outside any operation (a keep-alive) is the last thing done with the unit.
+    if (m_operationDepth == 0)
+        m_lastStep.Empty();
     m_queue.push_back(request);
     LeaveCriticalSection(&m_lock);
     SetEvent(m_work);
@@ -158,12 +162,22 @@ void CVARDODeviceSession::SetWaiter(Waiter* waiter) {
 void CVARDODeviceSession::SetStep(const CString& text) {
     EnterCriticalSection(&m_lock);
     m_step = text;
+    if (!text.IsEmpty())
+        m_lastStep = text;
     LeaveCriticalSection(&m_lock);
 }
 
+// An exchange of no operation that takes long still says what the program is waiting for.
 CString CVARDODeviceSession::GetStep() const {
     EnterCriticalSection(&m_lock);
     CString text = m_step;
+    LeaveCriticalSection(&m_lock);
+    return text.IsEmpty() ? vardo::LoadText(kTextWaitingForDevice) : text;
+}
+
+CString CVARDODeviceSession::GetLastOperation() const {
+    EnterCriticalSection(&m_lock);
+    CString text = m_lastStep;
     LeaveCriticalSection(&m_lock);
     return text;
 }

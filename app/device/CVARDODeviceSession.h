@@ -19,6 +19,9 @@ public:
     using Exchange = std::function<HRESULT()>;
     // What a cancelled exchange that was given up gives its caller; never a reply of the unit.
     static constexpr HRESULT kAbandoned = E_ABORT;
+    // "Das Programm wartet auf die Antwort des Geräts ...": the step of an exchange that no
+    // operation named.
+    static constexpr UINT kTextWaitingForDevice = 37346;
 
     // One exchange handed to the session thread; shared with the caller, which may give it up.
     struct Request {
@@ -78,6 +81,9 @@ public:
     // The current operation's step, as the progress shows it.
     void SetStep(const CString& text);
     CString GetStep() const;
+    // The step of the operation under way or, after it, of the last one, unless an exchange of
+    // no operation ran since: what the user was doing when a link was lost.
+    CString GetLastOperation() const;
     // Whether the current operation allows a stop, and whether the user asked for one.
     bool IsCancellable() const { return m_cancellable; }
     void Cancel();
@@ -102,6 +108,7 @@ private:
     mutable CRITICAL_SECTION m_lock;
     std::deque<std::shared_ptr<Request>> m_queue; // guarded by m_lock
     CString m_step;                               // guarded by m_lock
+    CString m_lastStep;                           // guarded by m_lock
     HANDLE m_work = nullptr;
     HANDLE m_thread = nullptr;
     DWORD m_threadId = 0;

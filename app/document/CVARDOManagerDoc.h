@@ -20,6 +20,7 @@
 #include "app/core/CVARDOVariant.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/device/CVARDODeviceSession.h"
+#include "app/device/CVARDOLinkProbe.h"
 #include "app/document/CVARDODocumentLookup.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -35,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDC;
@@ -96,6 +98,10 @@ public:
     // a success or a cancel.
     const CString& GetLastConnectFailure() const override { return m_strConnectFailure; }
     bool WasConnectCancelled() const { return m_bConnectCancelled; }
+    // A lost link as the user is told it: `textId` formatted with the address and port the link
+    // went to and what a look there finds now (the unit refuses connections, is silent, or takes
+    // them but did not answer). False, and nothing formatted, for a link by phone.
+    bool TellLostLink(UINT textId, CString& text);
     // `message` goes to `window` once the exchange under way has ended (a close asked for meanwhile).
     void PostWhenSessionIdle(HWND window, UINT message);
     CComPtr<IWorkingTableSet> GetWorkingTableSet() override;
@@ -270,6 +276,9 @@ protected:
     CComPtr<IVardoConnection> m_pConnection;
     CString m_strConnectFailure;
     bool m_bConnectCancelled = false;
+    // Where the current link over TCP/IP went to; empty for a link by phone.
+    CString m_strLinkAddress;
+    int m_nLinkPort = 0;
     CComPtr<IWorkingTableSet> m_pWorkingTableSet;
     CComPtr<INetworkVariables> m_pNetworkVariables;
     CString m_strFeatureText;
@@ -465,6 +474,13 @@ private:
     // The connection from the session thread, or null after a cancel.
     CComPtr<IVardoConnection> ConnectOnSession(const ConnectKind& kind, ConnectCall call);
     void ExplainConnectFailure(const ConnectKind& kind, const CString& target, const CString& port);
+    // The place a connect went to, kept for the notice of a lost link.
+    void NoteLinkPlace(const ConnectKind& kind, const CString& target, const CString& port);
+    static int PortOf(const ConnectKind& kind, const CString& port);
+    // What a look at address and port finds, on the session thread; none when the user gave up.
+    std::optional<CVARDOLinkProbe::Outcome> LookAt(const CString& address, int port);
+    // The device server's text for the last connect.
+    CString ServerLastError();
     void StartConnectionTimers();
     void ForgetLastIpConnection();
     void ResetWindowsAfterDisconnect();

@@ -24,6 +24,7 @@
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 #include "zukcommon/CRegexp.h"
+#include "zukcommon/CStringUtility.h"
 
 #include <cstdlib>
 
@@ -39,6 +40,16 @@ constexpr UINT kTextConnecting = 35740;
 constexpr UINT kTextRefused = 35744;
 constexpr UINT kTextNoAnswer = 35745;
 constexpr UINT kTextLoginFailed = 35746;
+// "Das Gerät unter %s, Port %s hat die Anmeldung abgelehnt: %s", with the server's reason.
+constexpr UINT kTextLoginRefused = 37340;
+// What a look at a lost link's place found.
+constexpr UINT kCauseRefused = 37341;
+constexpr UINT kCauseSilent = 37342;
+constexpr UINT kCauseUnanswered = 37343;
+// "Die Verbindung zum Gerät unter %s, Port %s ist abgebrochen: %s."
+constexpr UINT kTextLinkLostAt = 37344;
+// "Vorgang: %s"
+constexpr UINT kTextLostOperation = 37345;
 
 using ConnectKind = CVARDOManagerDoc::ConnectKind;
 
@@ -65,6 +76,19 @@ constexpr UINT TextOf(CVARDOLinkProbe::Outcome outcome) {
         break;
     }
     return kTextLoginFailed;
+}
+
+// What a look at a lost link's place found, as a part of a sentence.
+constexpr UINT CauseOf(CVARDOLinkProbe::Outcome outcome) {
+    switch (outcome) {
+    case CVARDOLinkProbe::Outcome::Refused:
+        return kCauseRefused;
+    case CVARDOLinkProbe::Outcome::NoAnswer:
+        return kCauseSilent;
+    case CVARDOLinkProbe::Outcome::Accepted:
+        break;
+    }
+    return kCauseUnanswered;
 }
 
 void LogDoc(const char* operation, const char* text) {
@@ -120,6 +144,7 @@ BOOL CVARDOManagerDoc::Connect(const ConnectKind& kind, const CString& target, c
                 ExplainConnectFailure(kind, target, port);
             return FALSE;
         }
+        NoteLinkPlace(kind, target, port);
         m_bConnected = true;
         return TRUE;
     });
@@ -148,6 +173,8 @@ CComPtr<IVardoConnection> CVARDOManagerDoc::ConnectForWindow(const CString& targ
         vardo::LogFailure(Where(kind.name) + " - " + kind.refusal + target);
         ExplainConnectFailure(kind, target, port);
     }
+    if (connection)
+        NoteLinkPlace(kind, target, port);
     return connection;
 }
 
@@ -181,20 +208,62 @@ CComPtr<IVardoConnection> CVARDOManagerDoc::ConnectOnSession(const ConnectKind& 
 }
 
 // A link over TCP/IP is looked at once more, so that the message says what happened there.
+int CVARDOManagerDoc::PortOf(const ConnectKind& kind, const CString& port) {
+    return std::atoi(port) > 0 ? std::atoi(port) : kind.defaultPort;
+}
+
+void CVARDOManagerDoc::NoteLinkPlace(const ConnectKind& kind, const CString& target, const CString& port) {
+    m_strLinkAddress = kind.defaultPort != 0 ? target : CString();
+    m_nLinkPort = kind.defaultPort != 0 ? PortOf(kind, port) : 0;
+}
+
+std::optional<CVARDOLinkProbe::Outcome> CVARDOManagerDoc::LookAt(const CString& address, int port) {
+    auto outcome = std::make_shared<CVARDOLinkProbe::Outcome>(CVARDOLinkProbe::Outcome::NoAnswer);
+    if (m_pSession->RunAbandonable([outcome, address, port] {
+            *outcome = CVARDOLinkProbe::Probe(address, port, kProbeMs);
+            return S_OK;
+        }) == CVARDODeviceSession::kAbandoned)
+        return std::nullopt;
+    return *outcome;
+}
+
+// A unit that took the connection and then refused the log-in has said why through the server
+// (a wrong password, none given); one that said nothing has not answered.
 void CVARDOManagerDoc::ExplainConnectFailure(const ConnectKind& kind, const CString& target, const CString& port) {
     if (kind.defaultPort == 0)
         return;
-    const int number = std::atoi(port) > 0 ? std::atoi(port) : kind.defaultPort;
-    auto outcome = std::make_shared<CVARDOLinkProbe::Outcome>(CVARDOLinkProbe::Outcome::NoAnswer);
-    if (m_pSession->RunAbandonable([outcome, target, number] {
-            *outcome = CVARDOLinkProbe::Probe(target, number, kProbeMs);
-            return S_OK;
-        }) == CVARDODeviceSession::kAbandoned)
+    const int number = PortOf(kind, port);
+    const std::optional<CVARDOLinkProbe::Outcome> outcome = LookAt(target, number);
+    if (!outcome)
         return;
     CString portText;
     portText.Format("%d", number);
+    const CString refusal = *outcome == CVARDOLinkProbe::Outcome::Accepted && m_pVardo ? ServerLastError() : CString();
+    if (!refusal.IsEmpty()) {
+        m_strConnectFailure.Format(vardo::LoadText(kTextLoginRefused), static_cast<LPCSTR>(target),
+                                   static_cast<LPCSTR>(portText), static_cast<LPCSTR>(refusal));
+        return;
+    }
     m_strConnectFailure.Format(vardo::LoadText(TextOf(*outcome)), static_cast<LPCSTR>(target),
                                static_cast<LPCSTR>(portText));
+}
+
+CString CVARDOManagerDoc::ServerLastError() {
+    CComBSTR error;
+    m_pVardo->GetLastError(&error);
+    return zuk::CStringUtility::bstrToCString(error);
+}
+
+bool CVARDOManagerDoc::TellLostLink(UINT textId, CString& text) {
+    if (m_strLinkAddress.IsEmpty())
+        return false;
+    const std::optional<CVARDOLinkProbe::Outcome> outcome = LookAt(m_strLinkAddress, m_nLinkPort);
+    CString portText;
+    portText.Format("%d", m_nLinkPort);
+    const CString cause = vardo::LoadText(CauseOf(outcome.value_or(CVARDOLinkProbe::Outcome::NoAnswer)));
+    text.Format(vardo::LoadText(textId), static_cast<LPCSTR>(m_strLinkAddress), static_cast<LPCSTR>(portText),
+                static_cast<LPCSTR>(cause));
+    return true;
 }
 
 void CVARDOManagerDoc::StartConnectionTimers() {
@@ -376,6 +445,15 @@ void CVARDOManagerDoc::ConnectionTimeOut() {
         CVARDOMessageDlg notice;
         m_pMainFrame->PlayConnectionAVI(FALSE);
         notice.m_strText = vardo::LoadText(kTextConnectionEnded);
+        // Where the link went to and what is found there now, and what the user was doing.
+        CString cause;
+        if (TellLostLink(kTextLinkLostAt, cause))
+            notice.m_strText += "\r\n" + cause;
+        if (const CString operation = m_pSession->GetLastOperation(); !operation.IsEmpty()) {
+            CString named;
+            named.Format(vardo::LoadText(kTextLostOperation), static_cast<LPCSTR>(operation));
+            notice.m_strText += "\r\n" + named;
+        }
         notice.m_strCancelText = vardo::LoadText(kTextQuit);
         notice.m_bShowOk = FALSE;
         notice.DoModal();

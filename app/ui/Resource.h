@@ -1198,7 +1198,6 @@
 #define IDC_NYX_CHANNEL_VALUE 45123
 #define IDC_NYX_CHANNEL_STATUS 45124
 
-
 // The program view's editing: the context menus of the sheet, their commands, the drawing tools'
 // commands, and the dialogs of the programs' properties, the find and the program list
 #define IDR_VARDO_MENU_SHEET 181
@@ -2707,6 +2706,7 @@
 #define IDS_VARDO_CANCELLING 35743
 #define IDS_VARDO_TRANSFER_REFUSED 35748
 #define IDS_VARDO_TRANSFER_LINK_LOST 35749
+#define IDS_VARDO_TRANSFER_LINK_LOST_NO_PLACE 37347
 #define IDS_VARDO_REPLACE_EDITED_PROGRAMS 35750
 #define IDS_VARDO_CLOSE_DURING_EXCHANGE 35751
 #define IDS_VARDO_UNIT_FIRMWARE 35752

@@ -202,11 +202,9 @@ bool CDeviceInfo::WriteMac(zuk::DString& out) const {
 
 bool CDeviceInfo::Stream(zuk::DString& out, bool withMac) {
     try {
-        // Settings the device cannot use are refused here rather than sent.
-        if (!checkdata()) {
+        // The unit judges the settings itself: what fails the check here is sent all the same.
+        if (!checkdata())
             LogLine(CMonitor::Warning, "CDeviceInfo::Stream - device info data incomplete");
-            return false;
-        }
         zuk::DString record;
         if (withMac && !WriteMac(record)) {
             LogLine(CMonitor::Error, "CDeviceInfo::Stream - invalid MAC address");

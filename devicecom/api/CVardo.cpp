@@ -1,6 +1,7 @@
 #include "devicecom/api/CVardo.h"
 
 #include "devicecom/CVARDOinterfaceApp.h"
+#include "devicecom/api/CBroadcastSockets.h"
 #include "devicecom/api/CDeviceInfo.h"
 #include "devicecom/api/CDeviceList.h"
 #include "devicecom/api/CVardoConnection.h"
@@ -106,12 +107,6 @@ CString Environment(const char* name) {
     char value[512] = {};
     const DWORD length = GetEnvironmentVariable(name, value, sizeof(value));
     return length > 0 && length < sizeof(value) ? CString(value) : CString();
-}
-
-CString SocketErrorText(CBlockingSocketException* error) {
-    const CString text = error->Message(256);
-    error->Delete();
-    return text;
 }
 
 } // namespace
@@ -358,10 +353,11 @@ int CVardo::login(CConnection& link, const CString& password) {
         zuk::DString payload;
         // No reply at all is a failed log-in, not a guest.
         int received = 0;
-        SHORT code = link.Request(payload, kLoginRequest, 0, 0, 0, 15, &received);
+        SHORT code = link.Request(payload, kLoginRequest, 0, 0, 0, 15, &received, CConnection::kShortReply);
+        // A unit that took the connection but does not answer has refused nothing: the caller,
+        // who knows where it connected to, tells it, not a text of a link that could not open.
         if (received != 1) {
             LogLine(CMonitor::Error, "CVardo::login - no response from VARDO during login cycle");
-            SetLastErrorText(121);
             return 0;
         }
         if (code == kPasswordWanted) {
@@ -374,7 +370,12 @@ int CVardo::login(CConnection& link, const CString& password) {
                 SetLastErrorText(122);
                 return 0;
             }
-            code = link.Request(block, kLoginAnswer, 0, 0, 0, 15);
+            code = link.Request(block, kLoginAnswer, 0, 0, 0, 15, &received, CConnection::kShortReply);
+            // A link lost before the answer came refused no password.
+            if (received != 1) {
+                LogLine(CMonitor::Error, "CVardo::login - no response from VARDO during login cycle");
+                return 0;
+            }
             if (code < 1) {
                 LogLine(CMonitor::Error, "CVardo::login - wrong passwd");
                 SetLastErrorText(122);
@@ -396,7 +397,7 @@ int CVardo::login(CConnection& link, const CString& password) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         zuk::DString payload("00");
         int received = 0;
-        code = link.Request(payload, kEchoCommand, 0, 0, 0, 6, &received);
+        code = link.Request(payload, kEchoCommand, 0, 0, 0, 6, &received, CConnection::kShortReply);
         if (received == 1) {
             LogLine(CMonitor::Info, "CVardo::login - OK");
             result = 2;
@@ -426,7 +427,8 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     zuk::DString request;
     if (!zuk::CAES_Cypher::AES_Encript(hello, request, proxyKey))
         return 0;
-    if (link.Request(request, kProxyHello, 0, 0, 0, 15) != kProxyChallenge || request.laenge() != kBlock)
+    if (link.Request(request, kProxyHello, 0, 0, 0, 15, nullptr, CConnection::kShortReply) != kProxyChallenge ||
+        request.laenge() != kBlock)
         return 0;
     CString passwordKey = password;
     while (passwordKey.GetLength() < kBlock)
@@ -447,7 +449,7 @@ int CVardo::ProxyLogin(CConnection& link, const CString& user, const CString& pa
     zuk::DString sealed;
     if (!zuk::CAES_Cypher::AES_Encript(reply, sealed, passwordKey))
         return 0;
-    const SHORT code = link.Request(sealed, kProxyAnswer, 0, 0, 0, 15);
+    const SHORT code = link.Request(sealed, kProxyAnswer, 0, 0, 0, 15, nullptr, CConnection::kShortReply);
     if (code == 1 || code == 2) {
         LogLine(CMonitor::Info, "CVardo::ProxyLogin - login succeeded");
         return code;
@@ -476,7 +478,7 @@ bool CVardo::SetUser(CConnection& link) {
     if (GetModuleFileName(nullptr, path, sizeof(path)) > 0)
         payload << '\t' << path;
     int received = 0;
-    link.Request(payload, kUserCommand, 0, 0, 0, 6, &received);
+    link.Request(payload, kUserCommand, 0, 0, 0, 6, &received, CConnection::kShortReply);
     if (received != 1)
         return false;
     LogLine(CMonitor::Info, "CVardo::SetUser - OK");
@@ -549,38 +551,6 @@ STDMETHODIMP CVardo::GetDeviceList(IDeviceList** pVal) {
     return S_OK;
 }
 
-bool CVardo::OpenBroadcastSocket(CBlockingSocket& socket, const CString& local, const char* method) {
-    socket.Create(SOCK_DGRAM);
-    const int on = 1;
-    if (setsockopt(socket.GetHandle(), SOL_SOCKET, SO_BROADCAST, &on, sizeof(on)) != 0) {
-        LogFormat(CMonitor::Error, "CVardo::%s - setsockopt() SO_BROADCAST failed", method);
-        socket.CloseQuietly();
-        return false;
-    }
-    SOCKADDR_IN address = CBlockingSocket::MakeAddress(local.GetString(), 0);
-    if (local.IsEmpty())
-        address.sin_addr.s_addr = htonl(INADDR_ANY);
-    socket.Bind(address);
-    return true;
-}
-
-bool CVardo::SendToAll(CBlockingSocket& socket, const zuk::DString& datagram,
-                       const std::vector<SOCKADDR_IN>& destinations, int seconds, const char* method) {
-    bool whole = true;
-    for (const SOCKADDR_IN& target : destinations) {
-        // One network that refuses the datagram does not keep it from the others.
-        try {
-            whole = socket.SendDatagram(datagram.getstr(), datagram.laenge(), target, seconds) >= datagram.laenge() &&
-                    whole;
-        } catch (CBlockingSocketException* error) {
-            LogFormat(CMonitor::Error, "CVardo::%s - network exception: %s", method,
-                      SocketErrorText(error).GetString());
-            whole = false;
-        }
-    }
-    return whole;
-}
-
 bool CVardo::TakeAnswer(const char* datagram, int length) {
     CComObject<CDeviceInfo>* info = nullptr;
     if (FAILED(CComObject<CDeviceInfo>::CreateInstance(&info)))
@@ -600,25 +570,25 @@ bool CVardo::TakeAnswer(const char* datagram, int length) {
     return true;
 }
 
-void CVardo::ReceiveAnswers(CBlockingSocket& socket) {
+// The cycles of the answers: 5 s for the first datagram, 2 s for each further one; an answer
+// starts the count again, so up to 49 cycles may follow it, all within the search's limit.
+void CVardo::ReceiveAnswers(CBroadcastSockets& sockets) {
     const CDeadline limit = CDeadline::In(kSearchLimitMs);
-    bool answered = false;
     char datagram[1028];
+    bool first = true;
     for (int cycle = 0; cycle < kMaxCycles && !limit.Passed(); ++cycle) {
         win::Clock::SleepMs(1);
-        const int waitSeconds = answered ? kLaterAnswerWaitSeconds : kFirstAnswerWaitSeconds;
-        SOCKADDR_IN sender{};
-        const int received = socket.ReceiveDatagramWithin(
-            datagram, sizeof(datagram), &sender, CDeadline::InSeconds(waitSeconds).Before(limit).RemainingMs());
+        const int waitSeconds = first ? kFirstAnswerWaitSeconds : kLaterAnswerWaitSeconds;
+        first = false;
+        const int received =
+            sockets.Receive(datagram, sizeof(datagram), CDeadline::InSeconds(waitSeconds).Before(limit).RemainingMs());
         if (received <= 0)
             return;
-        // The units answer from the search port; anything else reaching this port is no answer.
-        if (received < kMinimumAnswer || ntohs(sender.sin_port) != kSearchPort)
+        // Whoever sent it, unicast or broadcast, from any port: a unit answers as its network lets it.
+        if (received < kMinimumAnswer)
             continue;
-        if (TakeAnswer(datagram, received)) {
-            answered = true;
+        if (TakeAnswer(datagram, received))
             cycle = -1; // an answer starts the count again
-        }
     }
     if (limit.Passed())
         LogFormat(CMonitor::Info, "CVardo::Search - search ended after %lld ms", kSearchLimitMs);
@@ -628,7 +598,45 @@ CString CVardo::SearchLocalAddress() {
     return CVardoKeys::ReadSetting("SearchLocalAddress", CString());
 }
 
+USHORT CVardo::SearchPort() {
+    const int port = std::atoi(CVardoKeys::ReadSetting("SearchPort", CString()).GetString());
+    return port > 0 && port <= 0xFFFF ? static_cast<USHORT>(port) : kSearchPort;
+}
+
+CString CVardo::GetLocalAddress() {
+    char name[256] = {};
+    if (gethostname(name, sizeof(name) - 1) != 0) {
+        LogFormat(CMonitor::Error, "CVardo::GetLocalAddress - gethostname failed (Error Number %d)", WSAGetLastError());
+        return CString();
+    }
+    const hostent* host = gethostbyname(name);
+    if (host == nullptr || host->h_length < 4 || host->h_addr_list == nullptr || host->h_addr_list[0] == nullptr) {
+        LogLine(CMonitor::Error, "CVardo::GetLocalAddress - gethostbyname failed");
+        return CString();
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(host->h_addr_list[0]);
+    CString address;
+    address.Format("%u.%u.%u.%u", bytes[0], bytes[1], bytes[2], bytes[3]);
+    return address;
+}
+
+// The caller's address, else the setting, else the PC's own address by its name. Many systems
+// give their own name a loopback address, from which no search reaches a unit: then every
+// interface sends.
+CString CVardo::SearchFrom(BSTR Address) {
+    CString local = zuk::CStringUtility::bstrToCString(Address);
+    if (local.IsEmpty())
+        local = SearchLocalAddress();
+    if (!local.IsEmpty())
+        return local;
+    local = GetLocalAddress();
+    if (local.IsEmpty())
+        LogLine(CMonitor::Error, "CVardo::Search - Determination of own IP address failed");
+    return local.Left(4) == "127." ? CString() : local;
+}
+
 std::vector<SOCKADDR_IN> CVardo::SearchDestinations(BSTR Subnet, const CString& local) {
+    const USHORT port = SearchPort();
     CString given = zuk::CStringUtility::bstrToCString(Subnet);
     if (given.IsEmpty())
         given = CVardoKeys::ReadSetting("SearchSubnet", CString());
@@ -636,15 +644,15 @@ std::vector<SOCKADDR_IN> CVardo::SearchDestinations(BSTR Subnet, const CString& 
     if (given.IsEmpty() && !local.IsEmpty())
         given = kBroadcast;
     if (!given.IsEmpty())
-        return {CBlockingSocket::MakeAddress(given.GetString(), kSearchPort)};
+        return {CBlockingSocket::MakeAddress(given.GetString(), port)};
     std::vector<SOCKADDR_IN> destinations;
     for (const in_addr& broadcast : WSAInterfaceBroadcastAddresses()) {
-        SOCKADDR_IN target = CBlockingSocket::MakeAddress(kBroadcast, kSearchPort);
+        SOCKADDR_IN target = CBlockingSocket::MakeAddress(kBroadcast, port);
         target.sin_addr = broadcast;
         destinations.push_back(target);
     }
     if (destinations.empty())
-        destinations.push_back(CBlockingSocket::MakeAddress(kBroadcast, kSearchPort));
+        destinations.push_back(CBlockingSocket::MakeAddress(kBroadcast, port));
     return destinations;
 }
 
@@ -663,34 +671,33 @@ STDMETHODIMP CVardo::Search(BSTR Address, BSTR Subnet, IDeviceList** pVal) {
         return E_FAIL;
     }
     HRESULT result = S_OK;
-    CBlockingSocket socket;
+    CBroadcastSockets sockets;
     try {
-        CString local = zuk::CStringUtility::bstrToCString(Address);
-        if (local.IsEmpty())
-            local = SearchLocalAddress();
+        const CString local = SearchFrom(Address);
         const std::vector<SOCKADDR_IN> destinations = SearchDestinations(Subnet, local);
-        if (!OpenBroadcastSocket(socket, local, "Search")) {
+        if (!sockets.Open(local, SearchPort(), "Search")) {
             result = E_FAIL;
         } else {
             LogLine(CMonitor::Info, "CVardo::Search - sending broadcast message ...");
-            if (!SendToAll(socket, zuk::DString("sfVARDO"), destinations, 2, "Search"))
+            if (!sockets.SendToAll(zuk::DString("sfVARDO"), destinations, 2, "Search"))
                 LogLine(CMonitor::Error, "CVardo::Search - Sending datagram failed");
-            ReceiveAnswers(socket);
-            socket.Close();
+            ReceiveAnswers(sockets);
+            sockets.Close();
             VARIANT count;
             VariantInit(&count);
             m_deviceList->get_Count(&count);
             LogFormat(CMonitor::Info, "CVardo::Search - %d devices found", count.lVal);
         }
     } catch (CBlockingSocketException* error) {
-        LogFormat(CMonitor::Error, "CVardo::Search - network exception: %s", SocketErrorText(error).GetString());
+        LogFormat(CMonitor::Error, "CVardo::Search - network exception: %s",
+                  CBroadcastSockets::ErrorText(error).GetString());
     } catch (std::bad_alloc&) {
         LogLine(CMonitor::Error, "CVardo::Search - creating deviceinfo failed");
         result = E_FAIL;
     } catch (...) {
         LogLine(CMonitor::Error, "CVardo::Search - unknown exception");
     }
-    socket.CloseQuietly();
+    sockets.Close();
     WSACleanup();
     return result;
 }
@@ -703,32 +710,33 @@ STDMETHODIMP CVardo::SetDeviceInfo(IDeviceInfo* pDeviceInfo, BSTR Subnet, VARIAN
     CDeviceInfo* info = CDeviceInfo::FromInterface(pDeviceInfo);
     if (info == nullptr) {
         LogLine(CMonitor::Error, "CVardo::SetDeviceInfo - invalid device info object");
-        return pDeviceInfo == nullptr ? S_OK : E_INVALIDARG;
+        return S_OK;
     }
     zuk::DString payload("wrVARDO");
     if (!info->Stream(payload, true)) {
         LogLine(CMonitor::Error, "CVardo::SetDeviceInfo - invalid device info data");
         return S_OK;
     }
-    CBlockingSocket socket;
+    CBroadcastSockets sockets;
     try {
-        const CString local = SearchLocalAddress();
+        const CString local = SearchFrom(nullptr);
         const std::vector<SOCKADDR_IN> destinations = SearchDestinations(Subnet, local);
-        if (!OpenBroadcastSocket(socket, local, "SetDeviceInfo"))
+        if (!sockets.Open(local, SearchPort(), "SetDeviceInfo"))
             return S_OK;
         LogLine(CMonitor::Info, "CVardo::SetDeviceInfo - sending broadcast message write ...");
-        const bool sent = SendToAll(socket, payload, destinations, 12, "SetDeviceInfo");
-        socket.Close();
+        const bool sent = sockets.SendToAll(payload, destinations, 12, "SetDeviceInfo");
+        sockets.Close();
         if (!sent) {
             LogLine(CMonitor::Error, "CVardo::SetDeviceInfo - Sending datagram failed");
             return S_OK;
         }
         CVariantArg::Write<bool>(bResult, true);
     } catch (CBlockingSocketException* error) {
-        LogFormat(CMonitor::Error, "CVardo::SetDeviceInfo - network exception: %s", SocketErrorText(error).GetString());
+        LogFormat(CMonitor::Error, "CVardo::SetDeviceInfo - network exception: %s",
+                  CBroadcastSockets::ErrorText(error).GetString());
     } catch (...) {
         LogLine(CMonitor::Error, "CVardo::SetDeviceInfo - unknown exception");
     }
-    socket.CloseQuietly();
+    sockets.Close();
     return S_OK;
 }

@@ -23,13 +23,15 @@ namespace QXL_VARDO {
 class CBlockingSocket;
 }
 
+class CBroadcastSockets;
+
 class CVardo : public IDispatchImpl<IVardo, &IID_IVardo, &LIBID_VARDOINTERFACELib>,
                public CComObjectRootEx<CComMultiThreadModel>,
                public CComCoClass<CVardo, &CLSID_Vardo>,
                public IConnectStopWatch {
 public:
-    // The UDP port on which the units hear the device search and the write broadcast, and from
-    // which they answer; the PC sends from a port of its own.
+    // The UDP port on which the units hear the device search and the write broadcast and to which
+    // they answer; the PC sends from it too.
     static constexpr USHORT kSearchPort = 2084;
     // A search ends by then, however long answers keep coming: the first answer's wait and a
     // few further ones.
@@ -107,22 +109,22 @@ private:
                            const ConnectTexts& texts, IVardoConnection** pVal);
     void SetLastErrorText(UINT textId);
     // The address the search and the network write send from when the caller gives none: the
-    // server setting "SearchLocalAddress", else empty (every interface).
+    // server setting "SearchLocalAddress", else empty.
     static CString SearchLocalAddress();
-    // Where they send, port 2084: the caller's subnet, else the setting "SearchSubnet", else
-    // 255.255.255.255 from a given local address, else the broadcast address of every interface,
-    // so that units on each LAN hear it (255.255.255.255 when no interface has one).
+    // The port the units hear the search on: 2084, or the setting "SearchPort", which only tests
+    // set, so that searches side by side do not share it.
+    static USHORT SearchPort();
+    // The first address of the PC's own name ("%u.%u.%u.%u"), empty (logged) when it has none.
+    static CString GetLocalAddress();
+    // The address to send from: the caller's, the setting's or the PC's own; empty for every
+    // interface.
+    static CString SearchFrom(BSTR Address);
+    // Where they send, on the search port: the caller's subnet, else the setting "SearchSubnet",
+    // else 255.255.255.255 from a given local address, else the broadcast address of every
+    // interface, so that units on each LAN hear it (255.255.255.255 when no interface has one).
     static std::vector<SOCKADDR_IN> SearchDestinations(BSTR Subnet, const CString& local);
     void cleanup();
-    // A UDP socket with the broadcast option, bound to local (empty: every interface) on a port
-    // of its own, so that no other socket takes its answers; false (logged with method's text)
-    // when the broadcast option is refused.
-    bool OpenBroadcastSocket(QXL_VARDO::CBlockingSocket& socket, const CString& local, const char* method);
-    // Sends the datagram to every destination; false when one did not go out whole (a socket
-    // error is logged with method's text).
-    static bool SendToAll(QXL_VARDO::CBlockingSocket& socket, const zuk::DString& datagram,
-                          const std::vector<SOCKADDR_IN>& destinations, int seconds, const char* method);
-    void ReceiveAnswers(QXL_VARDO::CBlockingSocket& socket);
+    void ReceiveAnswers(CBroadcastSockets& sockets);
     // Takes one answer into the device list; false when it was no device record.
     bool TakeAnswer(const char* datagram, int length);
 

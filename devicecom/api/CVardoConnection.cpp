@@ -137,10 +137,11 @@ void CVardoConnection::Progress(IZukProgressCtrl* control, UINT textId, DWORD ms
     }
 }
 
-SHORT CVardoConnection::Exchange(SHORT command, zuk::DString& payload, int timeout, int* received) {
+SHORT CVardoConnection::Exchange(SHORT command, zuk::DString& payload, int timeout, int* received, long longestReply) {
     if (m_pConnection == nullptr)
         throw NoLink();
-    return m_pConnection->Request(payload, command, m_subAddress, m_ownAddress, m_routeLine, timeout, received);
+    return m_pConnection->Request(payload, command, m_subAddress, m_ownAddress, m_routeLine, timeout, received,
+                                  longestReply);
 }
 
 STDMETHODIMP CVardoConnection::get_LastReplyCode(SHORT* code) {
@@ -159,7 +160,8 @@ STDMETHODIMP CVardoConnection::Echo(BSTR data, BSTR* echo) {
             return S_OK;
         zuk::ExtendedDString payload;
         payload.SetBSTR(data);
-        if (Exchange(kEcho, payload, 5) == 1)
+        // The unit gives back what it was sent.
+        if (Exchange(kEcho, payload, 5, nullptr, payload.laenge()) == 1)
             *echo = payload.DetachBSTR();
         return S_OK;
     });
@@ -209,7 +211,7 @@ STDMETHODIMP CVardoConnection::get_FirmwareVersion(BSTR* Board, BSTR* Firmware, 
         m_unreadFirmwareAnswer.reset();
         zuk::ExtendedDString payload;
         int received = 0;
-        Exchange(kFirmwareVersion, payload, 5, &received);
+        Exchange(kFirmwareVersion, payload, 5, &received, CConnection::kShortReply);
         if (received == 0)
             return S_OK;
         CStringArray fields;

@@ -69,8 +69,10 @@ public:
     // The command exchange every device method runs: payload out with command, the reply in
     // payload, the reply code as a signed 16-bit number, or CConnection::kNoReply with an empty
     // payload when no reply came (CConnection::Request). Without a link it throws, so that each
-    // member's catch-all gives that member's failure result. received: SndRcv's own result.
-    SHORT Exchange(SHORT command, zuk::DString& payload, int timeout, int* received = nullptr);
+    // member's catch-all gives that member's failure result. received: SndRcv's own result;
+    // longestReply: the most payload bytes the command can get back (CConnection::Request).
+    SHORT Exchange(SHORT command, zuk::DString& payload, int timeout, int* received = nullptr,
+                   long longestReply = QXL_VARDO::CConnection::kMaxPayloadLength);
 
     // One block of 20 global variables (block 0, 1 or 2) with their names; false when the
     // firmware or the device does not take or give it. Reading appends to values and names.

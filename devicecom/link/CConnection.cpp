@@ -39,9 +39,11 @@ long long CConnection::ReplyLimitMs(int timeoutSeconds, DWORD extensionMs, long 
 }
 
 SHORT CConnection::Request(zuk::DString& payload, SHORT command, BYTE address, BYTE ownAddress, BYTE routeLine,
-                           int timeout, int* received) {
+                           int timeout, int* received, long longestReply) {
     SHORT code = command;
+    m_longestReply = std::clamp(longestReply, 0L, kMaxPayloadLength);
     const int result = SndRcv(payload, code, address, ownAddress, routeLine, timeout);
+    m_longestReply = kMaxPayloadLength;
     if (received != nullptr)
         *received = result;
     const bool replied = result == 1 && timeout >= 1;

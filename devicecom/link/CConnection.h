@@ -24,6 +24,9 @@ public:
 
     // The largest payload a received header may announce.
     static constexpr long kMaxPayloadLength = 0x8000;
+    // The longest reply of a request that answers with a short record (log-in, identity, a
+    // setting): what a reply's body may take on a slow line follows from it.
+    static constexpr long kShortReply = 1024;
 
     CConnection();
     virtual ~CConnection();
@@ -55,8 +58,13 @@ public:
     // neither the request's own number nor part of a frame passes for the device's answer. A
     // time-out below 1 awaits no reply and so gives kNoReply too, with what SndRcv left in
     // payload. received: SndRcv's own result.
+    // longestReply: the most payload bytes the request can get back; a reply announcing more is
+    // not its answer, and the exchange's limit allows the body no more time than these bytes take.
     SHORT Request(zuk::DString& payload, SHORT command, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout,
-                  int* received = nullptr);
+                  int* received = nullptr, long longestReply = kMaxPayloadLength);
+    // The longest reply of the request being exchanged (Request's longestReply; the largest
+    // payload for a SndRcv called directly).
+    long GetLongestReply() const { return m_longestReply; }
     // What the last Request gave: a member that failed on it can tell a refusal of the unit (a
     // code other than 1) from an accepted answer it could not read (1), or no answer (kNoReply).
     SHORT GetLastReplyCode() const { return m_lastReplyCode; }
@@ -116,6 +124,7 @@ private:
     void CheckReceivedFrame();
 
     SHORT m_lastReplyCode = kNoReply;
+    long m_longestReply = kMaxPayloadLength;
     // Decodes the header when none is decoded yet; gives the status of the header check.
     NYXProtocolFrame::FrameStatus DecodeHeader();
 };

@@ -133,10 +133,8 @@ bool CSession::ReadBefore(zuk::DString& buffer, DWORD count, const CDeadline& du
     return true;
 }
 
-bool CSession::ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& header, int seconds,
-                          const CDeadline& limit) {
-    // Garbage or single bytes keep a peer talking, but the header is due by the time-out.
-    const CDeadline due = CDeadline::InSeconds(seconds).Before(limit);
+bool CSession::ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& header,
+                          const CDeadline& due) {
     DWORD wanted = m_frame->GetHeaderLength();
     bool readFirst = true;
     while (!info) {
@@ -185,55 +183,91 @@ bool CSession::ReadWhileArriving(zuk::DString& buffer, DWORD count, const CDeadl
 // bounds it, so that a peer that keeps sending single bytes still ends the read.
 bool CSession::ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DString& payload, const CDeadline& limit) {
     const long expected = info.payloadLength;
+    const long before = payload.laenge();
+    if (before >= expected)
+        return true;
     const CDeadline cap = CDeadline::In(PayloadAllowanceMs(expected)).Before(limit);
-    DWORD wanted = static_cast<DWORD>(std::max(expected - payload.laenge(), 0L));
-    for (;;) {
-        const long before = payload.laenge();
-        if (!ReadWhileArriving(payload, wanted, cap)) {
-            LogLine(CMonitor::Notice, "CSession::receiveMessage - no message data received");
-            return false;
-        }
-        if (payload.laenge() - before != static_cast<long>(wanted)) {
-            LogFormat(CMonitor::Error,
-                      "CSession::receiveMessage - invalid message data response length. Expected: %d, recieved: %d, "
-                      "bytes before: %d",
-                      expected, payload.laenge(), before);
-            return false;
-        }
-        const auto status = m_frame->CheckFrameComplete(payload, info, wanted, false);
-        if (status == NYXProtocolFrame::FrameValid)
-            return true;
-        if (status != NYXProtocolFrame::FrameIncomplete) {
-            LogFormat(CMonitor::Error, "CSession::receiveMessage - %s",
-                      NYXProtocolFrame::GetStatusText(status).GetString());
-            return false;
-        }
+    if (!ReadWhileArriving(payload, static_cast<DWORD>(expected - before), cap)) {
+        LogLine(CMonitor::Notice, "CSession::receiveMessage - no message data received");
+        return false;
     }
+    return true;
 }
 
-bool CSession::receiveMessage(zuk::DString& payload, int seconds, WORD& code, BYTE& reserved, const CDeadline& limit) {
+bool CSession::ReadHead(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& body,
+                        const CDeadline& due) {
+    zuk::DString header;
+    if (!ReadHeader(info, header, due))
+        return false;
+    const long headerLength = m_frame->GetHeaderLength();
+    body.putstr(header.getstr() + headerLength, header.laenge() - headerLength);
+    if (info->payloadLength <= kMaxFrameLength)
+        return true;
+    LogLine(CMonitor::Error, "CSession::receiveMessage - response length exceeds valid range ('0x8000')");
+    return false;
+}
+
+bool CSession::Answers(BYTE replyId, BYTE sentId, int firmwareNumber) {
+    if (replyId == sentId)
+        return true;
+    // Units up to the first numbering firmware take the id but need not give it back.
+    return replyId == 0 && sentId != 0 && firmwareNumber <= NYXProtocolFrame::kFirstSequencedFirmware;
+}
+
+bool CSession::receiveMessage(zuk::DString& payload, int seconds, WORD& code, BYTE& reserved, const CDeadline& limit,
+                              const Request& request) {
     if (!m_frame)
         throw std::logic_error("invalid 'Protocol Frame' pointer");
     try {
-        std::unique_ptr<NYXProtocolFrame::MessageInfo> info;
-        zuk::DString header;
-        if (!ReadHeader(info, header, seconds, limit))
-            return false;
-        code = info->code;
-        reserved = info->reserved;
-        const long headerLength = m_frame->GetHeaderLength();
-        payload.putstr(header.getstr() + headerLength, header.laenge() - headerLength);
-        if (info->payloadLength == 0)
+        // Garbage, single bytes or frames for others keep a peer talking, but the answer is due by
+        // the time-out.
+        const CDeadline due = CDeadline::InSeconds(seconds).Before(limit);
+        for (;;) {
+            std::unique_ptr<NYXProtocolFrame::MessageInfo> info;
+            zuk::DString body;
+            if (!ReadHead(info, body, due))
+                return false;
+            const bool answers = Answers(info->sequenceId, request.sequenceId, m_frame->GetFirmwareNumber());
+            if (answers && info->payloadLength > request.longestReply) {
+                LogFormat(CMonitor::Error,
+                          "CSession::receiveMessage - response length %u exceeds the %ld bytes the request can get",
+                          static_cast<unsigned>(info->payloadLength), request.longestReply);
+                return false;
+            }
+            if (!ReadPayload(*info, body, limit))
+                return false;
+            if (!answers) {
+                LogFormat(
+                    CMonitor::Notice,
+                    "CSession::receiveMessage - unasked frame dropped: code %u, sequence id %u (the request's %u)",
+                    static_cast<unsigned>(info->code), static_cast<unsigned>(info->sequenceId),
+                    static_cast<unsigned>(request.sequenceId));
+                continue;
+            }
+            DWORD missing = 0;
+            const auto status = m_frame->CheckFrameComplete(body, *info, missing, false);
+            if (status != NYXProtocolFrame::FrameValid) {
+                LogFormat(CMonitor::Error, "CSession::receiveMessage - %s",
+                          NYXProtocolFrame::GetStatusText(status).GetString());
+                return false;
+            }
+            code = info->code;
+            reserved = info->reserved;
+            payload = std::move(body);
             return true;
-        if (info->payloadLength > kMaxFrameLength) {
-            LogLine(CMonitor::Error, "CSession::receiveMessage - response length exceeds valid range ('0x8000')");
-            return false;
         }
-        // Only a payload of the announced length is a reply; anything shorter failed above.
-        return ReadPayload(*info, payload, limit) && payload.laenge() == info->payloadLength;
     } catch (CBlockingSocketException* failure) {
         Log(failure);
         return false;
+    }
+}
+
+void CSession::DropUnasked() {
+    try {
+        if (const int dropped = m_socket.HasHandle() ? m_socket.FlushWithin(0) : 0; dropped > 0)
+            LogFormat(CMonitor::Notice, "CSession::DropUnasked - %d unasked bytes dropped before the request", dropped);
+    } catch (CBlockingSocketException* failure) {
+        Log(failure);
     }
 }
 

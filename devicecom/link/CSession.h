@@ -47,11 +47,24 @@ public:
     // the abort marker arrived or the time-out, fixed as the read begins, ran out first: bytes
     // that keep trickling in do not stretch it.
     bool Read(zuk::DString& buffer, DWORD count, int seconds, const char* endMarker, const char* abortMarker);
-    // One framed reply: its payload, code and reserved byte. Socket failures are logged, not thrown.
+    // What a reply must show to answer the request: the sequence id the request went out with
+    // (0 when it carried none) and the most payload bytes the request can get.
+    struct Request {
+        BYTE sequenceId;
+        long longestReply;
+    };
+    // The reply to `request`: its payload, code and reserved byte. A frame that does not carry
+    // the request's sequence id is no answer (a stale reply, or one the unit sent unasked): it is
+    // dropped and logged, and the wait goes on. Socket failures are logged, not thrown.
     // The header must be in within `seconds`; the body may pause up to kPayloadTimeoutSeconds
     // at a time and is due within PayloadAllowanceMs of its length after the header; all of it
-    // comes before `limit`, whatever the peer sends meanwhile (garbage, single bytes).
-    bool receiveMessage(zuk::DString& payload, int seconds, WORD& code, BYTE& reserved, const CDeadline& limit);
+    // comes before `limit`, whatever the peer sends meanwhile (garbage, single bytes, frames).
+    bool receiveMessage(zuk::DString& payload, int seconds, WORD& code, BYTE& reserved, const CDeadline& limit,
+                        const Request& request);
+    // Whether a frame with sequence id `replyId` answers a request sent with `sentId`.
+    static bool Answers(BYTE replyId, BYTE sentId, int firmwareNumber);
+    // Drops what came before a request was sent: no answer to it can be among it.
+    void DropUnasked();
     // Waits for pending bytes as the socket's Flush does, but never beyond limit.
     void Flush(const CDeadline& limit);
 
@@ -59,9 +72,12 @@ private:
     // As Read, with the time-out given as the point by which the bytes are due.
     bool ReadBefore(zuk::DString& buffer, DWORD count, const CDeadline& due, const char* endMarker,
                     const char* abortMarker);
-    bool ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& header, int seconds,
-                    const CDeadline& limit);
+    bool ReadHeader(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& header, const CDeadline& due);
+    // Reads the body of the frame whose header is in, up to its announced length.
     bool ReadPayload(const NYXProtocolFrame::MessageInfo& info, zuk::DString& payload, const CDeadline& limit);
+    // A frame's header by `due`, with the bytes of its body that came along in `body`; false on
+    // a failure that ends the wait, also a header announcing more than any frame holds.
+    bool ReadHead(std::unique_ptr<NYXProtocolFrame::MessageInfo>& info, zuk::DString& body, const CDeadline& due);
     // As ReadBefore, but a pause of kPayloadTimeoutSeconds without bytes ends it, and `cap` does.
     bool ReadWhileArriving(zuk::DString& buffer, DWORD count, const CDeadline& cap);
     static void Log(CBlockingSocketException* failure);

@@ -16,6 +16,8 @@ constexpr UINT kConnectionMessageLimit = 200;
 constexpr WORD kNoReplyCode = 0xFFFF;
 // The device's turn-around before its reply is read.
 constexpr DWORD kTurnAroundMs = 5;
+// Where a built frame holds its sequence id.
+constexpr long kSequenceIdOffset = 8;
 
 } // namespace
 
@@ -56,19 +58,24 @@ int CSessionConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address,
     }
 }
 
-long long CSessionConnection::ExchangeLimitMs(int timeout, int attempts) {
+long long CSessionConnection::ExchangeLimitMs(int timeout, int attempts, long longestReply) {
     const long long perAttempt = static_cast<long long>(std::max(timeout, 0)) * 1000 + kRepeatPauseMs;
-    return std::max(attempts, 1) * perAttempt + CSession::PayloadAllowanceMs(CSession::kMaxFrameLength);
+    const long long body = std::max(longestReply, 0L) * 1000LL / CSession::kSlowestLineBytesPerSecond;
+    return std::max(attempts, 1) * perAttempt + body;
 }
 
 int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, int timeout) {
     const auto requestCode = static_cast<WORD>(code);
     // Fixed now: however the peer answers, the attempts end by then.
-    const CDeadline limit = CDeadline::In(ExchangeLimitMs(timeout, m_nAttempts));
+    const long longestReply = GetLongestReply();
+    const long long limitMs = ExchangeLimitMs(timeout, m_nAttempts, longestReply);
+    const CDeadline limit = CDeadline::In(limitMs);
     for (int attempt = 0; attempt < m_nAttempts && !limit.Passed(); ++attempt) {
         // Each attempt is a new frame, with a new sequence id.
         zuk::DString frame = payload;
         GetProtocolFrame()->BuildFrame(frame, requestCode, address, ownAddress);
+        const CSession::Request request{static_cast<BYTE>(frame[kSequenceIdOffset]), longestReply};
+        m_client->DropUnasked();
         m_client->Send(frame, CDeadline::InSeconds(timeout).Before(limit));
         if (timeout < 1) {
             if (m_options.emptiesPayloadWithoutWait)
@@ -80,7 +87,7 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
         zuk::DString reply;
         WORD replyCode = 0;
         BYTE reserved = 0;
-        if (m_client->receiveMessage(reply, timeout, replyCode, reserved, limit)) {
+        if (m_client->receiveMessage(reply, timeout, replyCode, reserved, limit, request)) {
             payload = std::move(reply);
             code = static_cast<SHORT>(replyCode);
             return 1;
@@ -90,8 +97,7 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
         m_client->Flush(limit);
     }
     if (limit.Passed())
-        LogFormat(CMonitor::Notice, "%s::SndRcv - no reply within %lld ms, the exchange ends", m_name,
-                  ExchangeLimitMs(timeout, m_nAttempts));
+        LogFormat(CMonitor::Notice, "%s::SndRcv - no reply within %lld ms, the exchange ends", m_name, limitMs);
     m_bConnected = false;
     payload.leere();
     if (m_options.marksNoReplyInCode)

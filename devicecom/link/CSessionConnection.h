@@ -22,12 +22,13 @@ public:
 
     ~CSessionConnection() override;
 
-    // Ends within ExchangeLimitMs(timeout, m_nAttempts) of clock time, whatever the peer sends.
+    // Ends within ExchangeLimitMs(timeout, m_nAttempts, GetLongestReply()) of clock time,
+    // whatever the peer sends; only a frame with the request's sequence id is its reply.
     int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout) final;
 
     // The longest an exchange may take: each attempt's wait for its reply and the pause after it,
-    // and once the wait for a reply's body.
-    static long long ExchangeLimitMs(int timeout, int attempts);
+    // and once the time the longest reply the request can get takes on the slowest line.
+    static long long ExchangeLimitMs(int timeout, int attempts, long longestReply);
 
     // The session's socket, for the virtual COM bridge.
     CBlockingSocket& GetSocket() { return m_client->GetSocket(); }

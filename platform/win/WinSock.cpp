@@ -213,6 +213,25 @@ std::vector<in_addr> WSAInterfaceBroadcastAddresses() {
     return addresses;
 }
 
+bool WSAInterfaceBroadcastOf(in_addr address, in_addr* broadcast) {
+    ifaddrs* interfaces = nullptr;
+    if (broadcast == nullptr || ::getifaddrs(&interfaces) != 0)
+        return false;
+    bool found = false;
+    for (const ifaddrs* each = interfaces; each != nullptr && !found; each = each->ifa_next) {
+        if (each->ifa_addr == nullptr || each->ifa_addr->sa_family != AF_INET || each->ifa_netmask == nullptr)
+            continue;
+        const in_addr held = reinterpret_cast<const sockaddr_in*>(each->ifa_addr)->sin_addr;
+        if (held.s_addr != address.s_addr)
+            continue;
+        const in_addr mask = reinterpret_cast<const sockaddr_in*>(each->ifa_netmask)->sin_addr;
+        broadcast->s_addr = held.s_addr | ~mask.s_addr;
+        found = true;
+    }
+    ::freeifaddrs(interfaces);
+    return found;
+}
+
 hostent* WSALookupHostByName(const char* name) {
     if (!name) {
         WSASetLastError(WSAEFAULT);

@@ -117,6 +117,10 @@ int WSAPoll(WSAPOLLFD* sockets, ULONG count, INT timeoutMs);
 // SIO_GET_INTERFACE_LIST gives them (iiBroadcastAddress), in the system's order; loopback
 // interfaces are left out.
 std::vector<in_addr> WSAInterfaceBroadcastAddresses();
+// The broadcast address of the IPv4 interface that holds `address` (its address with every host
+// bit set, as SIO_GET_INTERFACE_LIST gives it with the interface's net mask), loopback included;
+// false when no interface holds it.
+bool WSAInterfaceBroadcastOf(in_addr address, in_addr* broadcast);
 
 // Thread-safe lookups (one result record per thread, valid until the thread's next lookup); a
 // failure sets WSAHOST_NOT_FOUND, WSATRY_AGAIN or WSANO_RECOVERY.

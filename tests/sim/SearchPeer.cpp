@@ -23,7 +23,8 @@ SearchPeer::~SearchPeer() {
     Stop();
 }
 
-bool SearchPeer::Start(const std::string& address) {
+bool SearchPeer::Start(const std::string& address, std::uint16_t port) {
+    m_port = port;
     m_socket = ::socket(AF_INET, SOCK_DGRAM, 0);
     if (m_socket < 0)
         return false;
@@ -31,7 +32,7 @@ bool SearchPeer::Start(const std::string& address) {
     ::setsockopt(m_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
     sockaddr_in local{};
     local.sin_family = AF_INET;
-    local.sin_port = htons(kPort);
+    local.sin_port = htons(port);
     if (::inet_pton(AF_INET, address.c_str(), &local.sin_addr) != 1 ||
         ::bind(m_socket, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0) {
         ::close(m_socket);
@@ -49,6 +50,23 @@ void SearchPeer::Stop() {
     m_thread.join();
     ::close(m_socket);
     m_socket = -1;
+}
+
+void SearchPeer::AnswerByBroadcast(const std::string& broadcast) {
+    std::lock_guard guard(m_lock);
+    m_broadcast = broadcast;
+}
+
+void SearchPeer::SendBroadcast(const Bytes& answer) const {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const int on = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_BROADCAST, &on, sizeof(on));
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(m_port);
+    ::inet_pton(AF_INET, m_broadcast.c_str(), &target.sin_addr);
+    ::sendto(socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&target), sizeof(target));
+    ::close(socket);
 }
 
 void SearchPeer::SetAnswers(std::vector<Bytes> answers) {
@@ -84,8 +102,13 @@ void SearchPeer::Run() {
             m_writes.emplace_back(datagram, datagram + length);
         } else if (StartsWith(datagram, length, kSearch)) {
             ++m_searches;
-            for (const Bytes& answer : m_answers)
-                ::sendto(m_socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&sender), senderLength);
+            for (const Bytes& answer : m_answers) {
+                if (!m_broadcast.empty())
+                    SendBroadcast(answer);
+                else
+                    ::sendto(m_socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&sender),
+                             senderLength);
+            }
         }
     }
 }

@@ -22,8 +22,12 @@ public:
     SearchPeer(const SearchPeer&) = delete;
     SearchPeer& operator=(const SearchPeer&) = delete;
 
-    // Binds address:2084 (for example "127.0.0.2"); false when the port cannot be had.
-    bool Start(const std::string& address);
+    // Binds address:port (for example "127.0.0.2"); false when the port cannot be had.
+    bool Start(const std::string& address, std::uint16_t port = kPort);
+    // From now on the answers go by broadcast to `broadcast` on the port the peer hears on, from a
+    // port of the system's choice, as a unit outside the searcher's subnet answers; only loopback
+    // (127.255.255.255) or a network the test made may be given.
+    void AnswerByBroadcast(const std::string& broadcast);
     void Stop();
 
     // The datagrams sent for every search, in order.
@@ -34,6 +38,7 @@ public:
 
 private:
     void Run();
+    void SendBroadcast(const Bytes& answer) const;
 
     int m_socket = -1;
     std::atomic<bool> m_running{false};
@@ -42,6 +47,8 @@ private:
     std::vector<Bytes> m_answers;
     std::vector<Bytes> m_writes;
     std::size_t m_searches = 0;
+    std::uint16_t m_port = kPort;
+    std::string m_broadcast; // empty: answers go back to the sender
 };
 
 } // namespace sim

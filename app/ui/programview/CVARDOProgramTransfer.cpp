@@ -50,20 +50,15 @@ BOOL CVARDOProgramTransfer::SetProgramCollectionInConnectedDevice(IVardoConnecti
             return FALSE;
         }
         CComVariant answer;
-        if (FAILED(connection->SetWorkingTable(set, &answer))) {
-            IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_TRANSFER_LINK_LOST));
+        // A link that is gone after the table went out has not delivered all of it, whatever the
+        // answer says, and a unit that got no table refused nothing.
+        if (FAILED(connection->SetWorkingTable(set, &answer)) || !IVARDOProgramView::IsConnectionUp(connection)) {
+            TellLinkLost();
             vardo::LogFailure(prefix + "the link failed during the transfer");
             return FALSE;
         }
         CComVariant number;
         const long result = SUCCEEDED(number.ChangeType(VT_I4, &answer)) ? number.lVal : 0;
-        // A link that is gone after the table went out has not delivered all of it, whatever the
-        // answer says.
-        if (result > 0 && !IVARDOProgramView::IsConnectionUp(connection)) {
-            IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_TRANSFER_LINK_LOST));
-            vardo::LogFailure(prefix + "the link failed during the transfer");
-            return FALSE;
-        }
         if (result > 0)
             return TRUE;
         for (const TableRefusal& refusal : kTableRefusals)
@@ -80,6 +75,14 @@ BOOL CVARDOProgramTransfer::SetProgramCollectionInConnectedDevice(IVardoConnecti
         vardo::LogFailure(prefix + text);
         return FALSE;
     });
+}
+
+void CVARDOProgramTransfer::TellLinkLost() {
+    CString text;
+    CVARDOManagerDoc* document = m_host.GetManagerDocument();
+    if (document == nullptr || !document->TellLostLink(IDS_VARDO_TRANSFER_LINK_LOST, text))
+        text = vardo::LoadText(IDS_VARDO_TRANSFER_LINK_LOST_NO_PLACE);
+    IVARDOProgramView::ShowNotice(text);
 }
 
 // The transfer has no stop: a table cut off half-way would leave the unit without a program.

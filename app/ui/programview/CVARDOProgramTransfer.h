@@ -39,6 +39,8 @@ public:
 private:
     // The view's main frame, else the running application's; null without one.
     CMainFrame* MainFrame() const;
+    // The table did not reach the unit because the link was lost: where it went to and why.
+    void TellLinkLost();
 
     IVARDOProgramTransferHost& m_host;
     ViewState m_state;

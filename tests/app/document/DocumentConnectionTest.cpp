@@ -176,6 +176,7 @@ TEST_F(DocumentConnection, ModemPortTextWithoutComAndDigitsGivesPortZero) {
 TEST_F(DocumentConnection, LostDeviceDisconnectsAndTellsTheUserOnce) {
     ASSERT_TRUE(ConnectTcpIp());
     events.list.clear();
+    const std::uint16_t port = device.Port();
     device.Stop();
     // The link sees the closed socket on its next exchange: one echo that fails, then its state.
     CComBSTR echo;
@@ -193,7 +194,10 @@ TEST_F(DocumentConnection, LostDeviceDisconnectsAndTellsTheUserOnce) {
           "view:stop idle check", "frame:not connected", "frame:tab 0", "view:no device", "frame:warn"})
         EXPECT_TRUE(events.Has(step)) << step;
     EXPECT_EQ(events.list.back(), "frame:stop animation");
-    EXPECT_EQ(shown, "Die Verbindung zum Ger\xE4t wurde beendet!");
+    // Where the link went and what is there now; the echo belonged to no operation.
+    EXPECT_EQ(shown,
+              "Die Verbindung zum Ger\xE4t wurde beendet!\r\nDie Verbindung zum Ger\xE4t unter 127.0.0.1, Port " +
+                  std::to_string(port) + " ist abgebrochen: dort nimmt kein Ger\xE4t mehr Verbindungen an.");
     const std::size_t after = events.list.size();
     EXPECT_FALSE(doc.IsDeviceConnected()) << "no second notice";
     EXPECT_EQ(events.list.size(), after);

@@ -129,8 +129,23 @@ TEST_F(DocumentSession, ARefusedConnectAndASilentUnitAreToldApartWithAddressAndP
     device.InjectFault(99, sim::Fault{sim::FaultKind::NoAnswer, -1});
     EXPECT_FALSE(ConnectTcpIp());
     const CString login = doc.GetLastConnectFailure();
-    EXPECT_NE(login.Find("Anmeldung"), -1) << login;
+    EXPECT_NE(login.Find("Anmeldung aber nicht beantwortet"), -1) << login;
+    EXPECT_EQ(login.Find("abgelehnt"), -1) << "a silent unit refused nothing: " << login;
     EXPECT_NE(login.Find(CString(std::to_string(device.Port()).c_str())), -1) << login;
+}
+
+// A unit that answers the log-in with a refusal of the password is told as such, unlike one that
+// does not answer.
+TEST_F(DocumentSession, AWrongPasswordIsToldAsRefusedWithAddressAndPort) {
+    CString host = "127.0.0.1";
+    CString port;
+    port.Format("%d", device.Port());
+    CString wrong = "nicht-das";
+    EXPECT_FALSE(doc.TcpIpConnectToVardo(host, port, wrong));
+    const CString told = doc.GetLastConnectFailure();
+    EXPECT_NE(told.Find("hat die Anmeldung abgelehnt"), -1) << told;
+    EXPECT_NE(told.Find("falsches Passwort"), -1) << told;
+    EXPECT_NE(told.Find(port), -1) << told;
 }
 
 } // namespace

@@ -151,19 +151,52 @@ TEST(DeviceInfoRecord, CheckEmptiesAnInvalidRouterOnly) {
     EXPECT_FALSE(info->checkdata());
 }
 
-// Each test has a peer address of its own, so that tests run side by side do not share a port.
+// The server settings that stand in for an empty local address and an empty subnet,
+// and the search port that only tests set.
+void SetSearchSetting(const char* name, const char* value) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\VARDO\\VARDOinterface\\Settings", 0, nullptr, 0,
+                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                            static_cast<DWORD>(std::strlen(value) + 1)),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+}
+
+// A UDP port no socket of this machine holds now.
+std::uint16_t FreeSearchPort() {
+    const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(probe);
+    return ntohs(address.sin_port);
+}
+
+// Each test has a search port and a peer address of its own, so that tests run side by side do
+// not share a port.
 class DeviceSearch : public ApiCore {
 protected:
+    void SetUp() override {
+        ApiCore::SetUp();
+        port = FreeSearchPort();
+        SetSearchSetting("SearchPort", std::to_string(port).c_str());
+    }
     void TearDown() override {
         peer.Stop();
         ApiCore::TearDown();
     }
 
+    std::uint16_t port = 0;
     sim::SearchPeer peer;
 };
 
 TEST_F(DeviceSearch, FindsTheSimulatedDeviceOncePerMacAddress) {
-    ASSERT_TRUE(peer.Start("127.0.0.2"));
+    ASSERT_TRUE(peer.Start("127.0.0.2", port));
     const sim::Bytes header = Bytes("ansVARD");
     peer.SetAnswers({Concat({header, NetworkRecord("box", "first")}), Concat({header, NetworkRecord("box", "later")}),
                      sim::Bytes(13, 'x')});
@@ -185,7 +218,7 @@ TEST_F(DeviceSearch, FindsTheSimulatedDeviceOncePerMacAddress) {
 }
 
 TEST_F(DeviceSearch, WriteBroadcastCarriesMacAndRecord) {
-    ASSERT_TRUE(peer.Start("127.0.0.3"));
+    ASSERT_TRUE(peer.Start("127.0.0.3", port));
     CComPtr<IDeviceInfo> info;
     NewInfo(info);
     info->put_MacAddress(CComBSTR("00 1A 2B 3C 4D 5E"));
@@ -207,20 +240,25 @@ TEST_F(DeviceSearch, WriteBroadcastCarriesMacAndRecord) {
     EXPECT_EQ(result.boolVal, VARIANT_FALSE);
 }
 
-// The server settings that stand in for an empty local address and an empty subnet.
-void SetSearchSetting(const char* name, const char* value) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\VARDO\\VARDOinterface\\Settings", 0, nullptr, 0,
-                             KEY_ALL_ACCESS, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
-                            static_cast<DWORD>(std::strlen(value) + 1)),
-              ERROR_SUCCESS);
-    RegCloseKey(key);
+// Settings that fail the check are the unit's to judge: logged as a warning and sent.
+TEST_F(DeviceSearch, AWriteThatFailsTheCheckIsLoggedAndSentAllTheSame) {
+    ASSERT_TRUE(peer.Start("127.0.0.10", port));
+    CComPtr<IDeviceInfo> info;
+    NewInfo(info);
+    info->put_MacAddress(CComBSTR("00 1A 2B 3C 4D 5E"));
+    info->put_DefaultIP(CComBSTR("10.0.0.999"));
+    testsupport::LogCapture log;
+    CComVariant result;
+    ASSERT_EQ(vardo->SetDeviceInfo(info, CComBSTR("127.0.0.10"), &result), S_OK);
+    EXPECT_EQ(result.boolVal, VARIANT_TRUE);
+    EXPECT_TRUE(log.Logged("CDeviceInfo::Stream - device info data incomplete")) << log.text();
+    for (int wait = 0; wait < 200 && peer.Writes().empty(); ++wait)
+        win::Clock::SleepMs(10);
+    EXPECT_EQ(peer.Writes().size(), 1u);
 }
 
 TEST_F(DeviceSearch, EmptyArgumentsTakeTheSearchSettings) {
-    ASSERT_TRUE(peer.Start("127.0.0.4"));
+    ASSERT_TRUE(peer.Start("127.0.0.4", port));
     peer.SetAnswers({Concat({Bytes("ansVARD"), NetworkRecord("box", "site")})});
     SetSearchSetting("SearchLocalAddress", "127.0.0.1");
     SetSearchSetting("SearchSubnet", "127.0.0.4");
@@ -248,7 +286,7 @@ TEST_F(DeviceSearch, EmptyArgumentsTakeTheSearchSettings) {
 // Without the settings an empty subnet is the broadcast address, which a peer on a loopback
 // address of its own never hears.
 TEST_F(DeviceSearch, WithoutTheSettingsEmptyArgumentsBroadcast) {
-    ASSERT_TRUE(peer.Start("127.0.0.5"));
+    ASSERT_TRUE(peer.Start("127.0.0.5", port));
     peer.SetAnswers({Concat({Bytes("ansVARD"), NetworkRecord("box", "site")})});
     CComPtr<IDeviceList> list;
     ASSERT_EQ(vardo->Search(CComBSTR(""), CComBSTR(""), &list), S_OK);
@@ -289,11 +327,11 @@ public:
         if (m_socket >= 0)
             ::close(m_socket);
     }
-    bool Start(const char* address) {
+    bool Start(const char* address, std::uint16_t port) {
         m_socket = ::socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in local{};
         local.sin_family = AF_INET;
-        local.sin_port = htons(CVardo::kSearchPort);
+        local.sin_port = htons(port);
         local.sin_addr.s_addr = inet_addr(address);
         timeval wait{0, 20000};
         ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
@@ -335,7 +373,7 @@ TEST_F(DeviceSearch, FloodOfAnswersEndsAtTheLimitWithTheBoundKept) {
     // must be able to send more than the bound's thousand answers within them on a loaded machine.
     win::Clock::SetScale(4.0);
     FloodingUnit flood;
-    ASSERT_TRUE(flood.Start("127.0.0.6"));
+    ASSERT_TRUE(flood.Start("127.0.0.6", port));
     testsupport::LogCapture log;
     CComPtr<IDeviceList> list;
     const ULONGLONG start = win::Clock::TickCount64();
@@ -349,26 +387,37 @@ TEST_F(DeviceSearch, FloodOfAnswersEndsAtTheLimitWithTheBoundKept) {
     EXPECT_EQ(std::set<std::string>(macs.begin(), macs.end()).size(), macs.size());
 }
 
-// Searches side by side each send from a port of their own and so get their own units' answers
-// only, although they send from the same address.
-TEST_F(DeviceSearch, SearchesSideBySideKeepTheirOwnAnswers) {
-    sim::SearchPeer other;
-    ASSERT_TRUE(peer.Start("127.0.0.7"));
-    ASSERT_TRUE(other.Start("127.0.0.8"));
+// A unit outside the PC's subnet answers by broadcast to the search port, from a port of its
+// own: the search hears it, and two searches at once, both sent from the search port, both do.
+TEST_F(DeviceSearch, ABroadcastAnswerToTheSearchPortIsHeardByEverySearchAtOnce) {
+    ASSERT_TRUE(peer.Start("127.0.0.7", port));
+    peer.AnswerByBroadcast("127.255.255.255");
     peer.SetAnswers({AnswerOf(7, "seven")});
-    other.SetAnswers({AnswerOf(8, "eight")});
     CComObject<CVardo>* created = nullptr;
     ASSERT_EQ(CComObject<CVardo>::CreateInstance(&created), S_OK);
     CComPtr<IVardo> second(created);
     CComPtr<IDeviceList> firstList;
     CComPtr<IDeviceList> secondList;
-    std::thread running([&] { second->Search(CComBSTR("127.0.0.1"), CComBSTR("127.0.0.8"), &secondList); });
+    std::thread running([&] { second->Search(CComBSTR("127.0.0.1"), CComBSTR("127.0.0.7"), &secondList); });
     ASSERT_EQ(vardo->Search(CComBSTR("127.0.0.1"), CComBSTR("127.0.0.7"), &firstList), S_OK);
     running.join();
     ASSERT_TRUE(firstList && secondList);
+    EXPECT_EQ(peer.Searches(), 2u);
     EXPECT_EQ(Macs(firstList), std::vector<std::string>{"00 1A 00 07 4D 5E"});
-    EXPECT_EQ(Macs(secondList), std::vector<std::string>{"00 1A 00 08 4D 5E"});
-    other.Stop();
+    EXPECT_EQ(Macs(secondList), std::vector<std::string>{"00 1A 00 07 4D 5E"});
+}
+
+// The answers' wait: 5 s for the first datagram only, then 2 s; a datagram too short to be an
+// answer still ends the first wait.
+TEST_F(DeviceSearch, OnlyTheFirstCycleWaitsFiveSeconds) {
+    ASSERT_TRUE(peer.Start("127.0.0.9", port));
+    peer.SetAnswers({sim::Bytes(13, 'x')});
+    CComPtr<IDeviceList> list;
+    const ULONGLONG start = win::Clock::TickCount64();
+    ASSERT_EQ(vardo->Search(CComBSTR("127.0.0.1"), CComBSTR("127.0.0.9"), &list), S_OK);
+    const auto took = static_cast<long long>(win::Clock::TickCount64() - start);
+    EXPECT_GE(took, 2000);
+    EXPECT_LT(took, 4500) << "the short datagram ended the first cycle; the second waits 2 s";
 }
 
 // A network namespace joined to this one by a veth pair: a LAN of its own, with a unit in it.
@@ -396,11 +445,11 @@ public:
                Run(inside + "ip link set " + far + " up");
     }
     // The unit listens on every address of the other network, as a unit on a LAN does.
-    bool StartUnit(const sim::Bytes& answer) {
+    bool StartUnit(const sim::Bytes& answer, std::uint16_t port) {
         bool started = false;
         std::thread inside([&] {
             const int network = ::open(("/var/run/netns/" + m_namespace).c_str(), O_RDONLY);
-            started = network >= 0 && ::setns(network, CLONE_NEWNET) == 0 && m_unit.Start("0.0.0.0");
+            started = network >= 0 && ::setns(network, CLONE_NEWNET) == 0 && m_unit.Start("0.0.0.0", port);
             if (network >= 0)
                 ::close(network);
         });
@@ -427,7 +476,7 @@ TEST_F(DeviceSearch, EmptyArgumentsFindAUnitOnAnotherNetwork) {
     UnitOnAnotherNetwork network;
     if (!network.Start())
         GTEST_SKIP() << "this machine does not let the test make a network namespace with a veth pair";
-    ASSERT_TRUE(network.StartUnit(AnswerOf(0x4242, "lan")));
+    ASSERT_TRUE(network.StartUnit(AnswerOf(0x4242, "lan"), port));
     CComPtr<IDeviceList> list;
     ASSERT_EQ(vardo->Search(CComBSTR(""), CComBSTR(""), &list), S_OK);
     // Searches of other programs on this machine may reach the unit too.

@@ -2,6 +2,7 @@
 // the user identification after a log-in, and the links that are not reachable here.
 #include "ApiCoreFixture.h"
 #include "ProxyHandlers.h"
+#include "LogCapture.h"
 
 namespace apitest {
 namespace {
@@ -71,19 +72,24 @@ TEST_F(Login, LoginRequestAnsweredWithZeroGivesAGuest) {
 TEST_F(Login, LoginRequestWithoutAnyReplyFailsTheConnect) {
     SetPasswords("secret", "");
     device.InjectFault(kLoginRequest, {sim::FaultKind::NoAnswer, -1, 0});
+    testsupport::LogCapture log;
     EXPECT_FALSE(Connect("secret"));
-    EXPECT_EQ(LastError(), "Es konnte keine Verbindung hergestellt werden.");
+    // The connection was made: the text of a link that could not open would be wrong.
+    EXPECT_EQ(LastError(), "");
+    EXPECT_TRUE(log.Logged("CVardo::login - no response from VARDO during login cycle")) << log.text();
 }
 
 // The link drops while the password answer is on its way: no reply is no log-in, although the
-// answer's own command number (99) is positive.
+// answer's own command number (99) is positive, and it is no refused password either.
 TEST_F(Login, LinkLostAtThePasswordAnswerFailsTheConnect) {
     SetPasswords("secret", "");
     device.InjectFault(kLoginAnswer, {sim::FaultKind::CutConnection, 1, 0});
+    testsupport::LogCapture log;
     EXPECT_FALSE(Connect("secret"));
     EXPECT_EQ(Received(kLoginAnswer).size(), 1u);
-    EXPECT_EQ(LastError(), "Es wurde ein falsches Passwort \xFC"
-                           "bergeben.");
+    EXPECT_EQ(LastError(), "");
+    EXPECT_FALSE(log.Logged("CVardo::login - wrong passwd")) << log.text();
+    EXPECT_TRUE(log.Logged("CVardo::login - no response from VARDO during login cycle")) << log.text();
 }
 
 TEST_F(Login, PasswordTooLongForTheLoginBlockIsRefusedBeforeAnythingIsSent) {

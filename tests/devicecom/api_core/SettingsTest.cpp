@@ -1,6 +1,7 @@
 // The network, router, modem identity, TCP port and web-user settings of a connection, each
 // compared byte by byte with the record the device received or sent.
 #include "ApiCoreFixture.h"
+#include "LogCapture.h"
 #include "FlashChunkWriter.h"
 #include "devicecom/api/CDeviceInfo.h"
 
@@ -59,11 +60,13 @@ TEST_F(Settings, NetworkRecordGoesWithoutMacAddress) {
     EXPECT_EQ(Record(121), golden);
 }
 
-TEST_F(Settings, NetworkSettingsFailingTheCheckAreNotSent) {
+// The unit judges the settings itself: what fails the check here is logged as a warning and sent.
+TEST_F(Settings, NetworkSettingsFailingTheCheckAreLoggedAndSentAllTheSame) {
+    testsupport::LogCapture log;
     CComVariant result;
     ASSERT_EQ(connection->SetIPSettings(NetworkSettings("192.168.1"), &result), S_OK);
-    EXPECT_EQ(result.boolVal, VARIANT_FALSE);
-    EXPECT_TRUE(Received(121).empty());
+    EXPECT_TRUE(log.Logged("CDeviceInfo::Stream - device info data incomplete")) << log.text();
+    EXPECT_EQ(Received(121).size(), 1u);
 }
 
 TEST_F(Settings, NetworkRecordIsReadBack) {
@@ -131,7 +134,10 @@ TEST_F(Settings, ForeignDeviceInfoIsRefused) {
     CComVariant result;
     EXPECT_EQ(connection->SetIPSettings(&foreign, &result), E_INVALIDARG);
     EXPECT_EQ(result.boolVal, VARIANT_FALSE);
-    EXPECT_EQ(vardo->SetDeviceInfo(&foreign, CComBSTR("127.0.0.2"), &result), E_INVALIDARG);
+    // The network write reports every failure in its result alone.
+    result = true;
+    EXPECT_EQ(vardo->SetDeviceInfo(&foreign, CComBSTR("127.0.0.2"), &result), S_OK);
+    EXPECT_EQ(result.boolVal, VARIANT_FALSE);
     CComPtr<IDeviceList> list;
     ASSERT_EQ(vardo->GetDeviceList(&list), S_OK);
     EXPECT_EQ(list->AddDevice(&foreign, &result), E_INVALIDARG);

@@ -146,9 +146,12 @@ struct BadReplyCase {
     std::size_t requests; // 1: the reply was taken; 2: it was rejected and the request repeated
 };
 
-TEST_F(TcpLink, WrongSequenceIdAndCrcAreRejectedFromFirmware2034) {
+// A frame with another sequence id answers no request, whatever the firmware; the CRC counts
+// from 2034 on.
+TEST_F(TcpLink, WrongSequenceIdIsNoAnswerInEveryPhaseAndCrcCountsFromFirmware2034) {
     const BadReplyCase cases[] = {
-        {"wrong id, 2033", FaultKind::WrongSequenceId, 2033, 1},
+        {"wrong id, firmware not known", FaultKind::WrongSequenceId, 0, 2},
+        {"wrong id, 2033", FaultKind::WrongSequenceId, 2033, 2},
         {"wrong crc, 2033", FaultKind::WrongCrc, 2033, 1},
         {"wrong id, 2034", FaultKind::WrongSequenceId, 2034, 2},
         {"wrong crc, 2034", FaultKind::WrongCrc, 2034, 2},
@@ -323,7 +326,8 @@ TEST_F(TcpLink, ABodyThatKeepsComingInPausesShorterThanThePauseLimitArrivesWhole
 TEST_F(TcpLink, EveryExchangeEndsWithinItsLimitWhateverThePeerSends) {
     win::Clock::SetScale(10.0);
     constexpr int kTimeout = 2;
-    const long long limit = QXL_VARDO::CSessionConnection::ExchangeLimitMs(kTimeout, link.m_nAttempts);
+    const long long limit = QXL_VARDO::CSessionConnection::ExchangeLimitMs(kTimeout, link.m_nAttempts,
+                                                                           QXL_VARDO::CConnection::kMaxPayloadLength);
     // Thread switches and the clock's speed-up may add a little clock time after the limit.
     constexpr long long kSlackMs = 1500;
     const struct {

@@ -18,6 +18,7 @@ class FixtureDoc : public CVARDOManagerDoc {
 public:
     using CVARDOManagerDoc::m_bConnected;
     using CVARDOManagerDoc::m_lookup;
+    using CVARDOManagerDoc::m_nLinkPort;
     using CVARDOManagerDoc::m_pConnection;
     using CVARDOManagerDoc::m_pMainFrame;
     using CVARDOManagerDoc::m_pSession;
@@ -25,8 +26,8 @@ public:
     using CVARDOManagerDoc::m_pVardo;
     using CVARDOManagerDoc::m_pView;
     using CVARDOManagerDoc::m_pWorkSpace;
+    using CVARDOManagerDoc::m_strLinkAddress;
 };
-
 
 // The main frame's place with only a frame window's creation and client: the layout of the
 // real one and its client panes are the main frame's work, not the view's. It is the

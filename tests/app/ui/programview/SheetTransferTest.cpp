@@ -240,9 +240,10 @@ TEST_F(SheetTransfer, ClosingKeepsTheProgramsWhenTheTransferFails) {
     EXPECT_EQ(Count(kSaveToFlash), 1u);
 }
 
-// The link drops while the table goes out: the user is told that the unit did not take it, the
-// programs stay tested-not, and closing keeps them in the view.
-TEST_F(SheetTransfer, ALinkThatDropsMidTableIsToldAsFailedAndTheViewKeepsItsPrograms) {
+// The link drops while the table goes out (the table never reaches the unit): the user is told
+// that the link was lost, where it went to and what is found there now, never that the unit
+// refused; the programs stay tested-not, and closing keeps them in the view.
+TEST_F(SheetTransfer, ALinkThatDropsMidTableIsToldAsLostAndTheViewKeepsItsPrograms) {
     Connect(1412);
     FillSheets();
     const std::string shown = ProgramsXml(programs());
@@ -253,7 +254,10 @@ TEST_F(SheetTransfer, ALinkThatDropsMidTableIsToldAsFailedAndTheViewKeepsItsProg
     EXPECT_FALSE(view->TestAllProgramsInDevice());
     EXPECT_EQ(view->m_nUpload, 0);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(apptest::G("nicht übernommen").GetString()), std::string::npos) << messages[0];
+    const std::string place = "127.0.0.1, Port " + std::to_string(device.Port());
+    EXPECT_NE(messages[0].find(apptest::G("Übertragung abgebrochen").GetString()), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(place), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[0].find("Antwort"), std::string::npos) << messages[0];
     EXPECT_EQ(FirstDifference(shown, ProgramsXml(programs())), "");
     EXPECT_EQ(Count(kSaveToFlash), 0u);
 }

@@ -61,6 +61,8 @@ void DeviceReadout::Connect(int firmware) {
     // As the document's own connects keep it: every exchange through the device session.
     doc.m_pConnection = CVARDOConnectionProxy::Create(doc.m_pSession, connection);
     doc.m_bConnected = true;
+    doc.m_strLinkAddress = "127.0.0.1";
+    doc.m_nLinkPort = device.Port();
     view->SetConnectedTroviBox(model);
     view->m_nFirmwareVersion = firmware;
     // Every read of the device's firmware text sets the connection's firmware number.

@@ -468,7 +468,7 @@ TEST_F(FailedReadout, AStepTheDeviceRefusesOrAnswersUnreadablyKeepsTheEarlierSte
 }
 
 // A device that no longer answers, or a link that is cut, ends the connection: the user is told
-// that, once, and not which area was being read.
+// that once, with where the link went to, what is found there now and which area was being read.
 TEST_F(FailedReadout, ADeviceThatStopsAnsweringIsToldAsTheEndedConnection) {
     for (const sim::FaultKind fault : {sim::FaultKind::NoAnswer, sim::FaultKind::CutConnection}) {
         SCOPED_TRACE(static_cast<int>(fault));
@@ -479,7 +479,12 @@ TEST_F(FailedReadout, ADeviceThatStopsAnsweringIsToldAsTheEndedConnection) {
         EXPECT_FALSE(view->ReadAllFromConnectedDevice());
         ExpectKeptAndRestored();
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages.back(), "Die Verbindung zum Ger\xE4t wurde beendet!");
+        const std::string port = std::to_string(device.Port());
+        EXPECT_EQ(messages.back(), "Die Verbindung zum Ger\xE4t wurde beendet!\r\nDie Verbindung zum Ger\xE4t unter "
+                                   "127.0.0.1, Port " +
+                                       port +
+                                       " ist abgebrochen: das Ger\xE4t nimmt Verbindungen an, hat die Anfrage aber "
+                                       "nicht beantwortet.\r\nVorgang: Vom Ger\xE4t wird gelesen: Z\xE4hlerfaktoren");
         messages.clear();
         device.ClearFaults();
     }
