@@ -7,6 +7,7 @@
 #include "afxwin/ole/AfxOle.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/SocketInit.h"
+#include "app/core/CVARDOServerRegistration.h"
 #include "app/ui/shell/CInPlaceFrame.h"
 #include "app/ui/shell/CVARDOManagerModule.h"
 #include "app/ui/shell/CVARDOSplash.h"
@@ -83,6 +84,7 @@ BOOL CVARDOManagerApp::InitInstance() {
 BOOL CVARDOManagerApp::StartUp() {
     if (!StartSingleInstance())
         return FALSE;
+    CVARDOServerRegistration::RegisterMissingServers();
     SetRegistryKey(GetRegistryKey());
     NYXVardoGlobalData::CreateInstance();
     LoadStdProfileSettings(4);

@@ -5,6 +5,7 @@
 #include "afxwin/docview/CDocument.h"
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CRecentFileList.h"
+#include "afxwin/docview/DesktopFileTypes.h"
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/docview/IndexPosition.h"
 #include "afxwin/dialogs/CFileDialog.h"
@@ -31,6 +32,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -412,6 +414,19 @@ void CWinApp::RegisterShellFileTypes(BOOL bCompat) {
         }
         afxwin::SetClassesText(extension, typeId);
     }
+    // The desktop reads no registry: its entry and MIME types are what a file manager opens a
+    // file with.
+    afxwin::DesktopFileTypes(DesktopId()).Register();
+}
+
+// "<registry key>-<program>" in lower case, the name the build gives the program's desktop entry.
+std::string CWinApp::DesktopId() const {
+    std::string program = win::ProgramFile();
+    program = program.substr(program.rfind('/') + 1);
+    std::string id = m_registryKey.IsEmpty() ? program : std::string(m_registryKey.GetString()) + "-" + program;
+    for (char& c : id)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return id;
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "afxwin/window/CWinThread.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CCmdUI;
@@ -71,7 +72,9 @@ public:
     // Opening documents through the shell: DDE has no counterpart here, so EnableShellOpen does
     // nothing; RegisterShellFileTypes writes what the shell reads to open a file of each
     // template's extension with this program (HKCR\<extension>, HKCR\<regFileTypeId> with its
-    // name, icon and open command; with bCompat the print commands too).
+    // name, icon and open command; with bCompat the print commands too), and what the desktop
+    // reads: the user's copy of the program's desktop entry and MIME types (DesktopFileTypes,
+    // under the name DesktopId gives).
     void EnableShellOpen();
     void RegisterShellFileTypes(BOOL bCompat = FALSE);
 
@@ -103,6 +106,7 @@ protected:
 
 private:
     bool UsesIniFile() const;
+    std::string DesktopId() const;
 
     CString m_appName;
     CString m_registryKey;
