@@ -12,7 +12,7 @@ cmake --build "$BUILD" --parallel "$(nproc)"
 PROGRAMS=(
     "TBQ|the device manager: workspaces, device settings, programs and read-outs|$BUILD/bin/TBQ"
     "ZukVediduzUdorore|the log monitor: shows the log lines of the system's programs|$BUILD/bin/ZukVediduzUdorore [-i <registry key>]"
-    "devicesim|a whole simulated unit on 127.0.0.1, to try the programs without a unit|$BUILD/bin/devicesim [--port N] [--password TEXT] [--no-search | --search-address A] [--request-log FILE]"
+    "devicesim|a whole simulated unit on 127.0.0.1, to try the programs without a unit|$BUILD/bin/devicesim [--port N] [--password TEXT] [--no-search | --search-address A] [--request-log FILE] [--idle-limit S]"
     "regsvr|registers a device server or control in the registry store (/u removes it)|$BUILD/bin/regsvr [/u] <server.so>"
 )
 echo "Programs in $BUILD/bin:"

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <link.h>
 #include <strings.h>
 #include <string>
@@ -60,6 +61,13 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
+// The library folder beside the program's folder, as a path without "..", so that a server's
+// registered path names its file plainly.
+std::string LibraryFolder() {
+    const std::filesystem::path folder = std::filesystem::path(FolderOf(ProgramPath())) / ZUK_LIBRARY_DIR;
+    return folder.lexically_normal().string() + '/';
+}
+
 // The folders LD_LIBRARY_PATH names now, in its order. Read at each search rather than only at
 // the start as the loader does, so that the version of a library found there is read too.
 void AddLoaderPathFolders(std::vector<std::string>& folders) {
@@ -96,7 +104,7 @@ std::vector<std::string> Candidates(LPCSTR name, const void* caller) {
     else if (::dladdr(caller, &info) != 0 && info.dli_fname != nullptr)
         folders.push_back(FolderOf(info.dli_fname));
     if (*ZUK_LIBRARY_DIR != '\0')
-        folders.push_back(std::string(ZUK_LIBRARY_DIR) + '/');
+        folders.push_back(LibraryFolder());
     AddLoaderPathFolders(folders);
     folders.push_back(std::string()); // the loader's own search
     std::vector<std::string> candidates;
@@ -127,6 +135,11 @@ namespace win {
 HMODULE ModuleOfAddress(const void* address) {
     Dl_info info{};
     return ::dladdr(address, &info) != 0 ? info.dli_fbase : nullptr;
+}
+
+bool ProgramInBuildTree() {
+    const std::string folder = FolderOf(ProgramPath());
+    return !folder.empty() && ::access((folder + "../CMakeCache.txt").c_str(), F_OK) == 0;
 }
 
 std::string FindModuleFile(LPCSTR name) {

@@ -5,8 +5,8 @@
 // LoadLibrary names: a name with '/' (or '\\', read as '/') is a path and is loaded as given.
 // A bare name is mapped to file names: "X.dll" or "X" gives "libX.so", then "X.so"; a name
 // ending in ".so" is kept. Each file name is looked for beside the calling module, then in the
-// build's library folder, then in the folders LD_LIBRARY_PATH names, then on the loader's path
-// (the run path).
+// library folder beside the program's folder (../lib, in the build tree and in an installed copy
+// alike), then in the folders LD_LIBRARY_PATH names, then on the loader's path (the run path).
 #pragma once
 
 #include <string>
@@ -35,10 +35,14 @@ namespace win {
 // The running program's full path (cp1252), as GetModuleFileName(nullptr, …) gives it; empty
 // when it cannot be had.
 std::string ProgramFile();
+// Whether the program runs from the folder a build made it in (the build tree, whose folder above
+// the program's holds the build's cache), not from an installed copy.
+bool ProgramInBuildTree();
+
 // The module that holds `address` (code or data), or null.
 HMODULE ModuleOfAddress(const void* address);
 // The file LoadLibrary would load for `name` from the folders it searches itself (beside the
-// program or the calling library, the build's library folder, LD_LIBRARY_PATH's); empty when
+// program or the calling library, the library folder beside the program's, LD_LIBRARY_PATH's); empty when
 // there is none.
 std::string FindModuleFile(LPCSTR name);
 

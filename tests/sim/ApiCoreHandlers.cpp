@@ -13,9 +13,9 @@ namespace {
 constexpr std::uint16_t kLoginRequest = 98;
 constexpr std::uint16_t kLoginAnswer = 99;
 constexpr std::uint16_t kEcho = 100;
-constexpr std::uint16_t kChallengeRecord = 0xF098; // the challenge of the running log-in
-// The right of the log-in that passed and the connection it passed on (a 64-bit number, lowest
-// byte first); a new connection starts logged out.
+// The session's records (DeviceState::sessions): the challenge of the running log-in, and the
+// right of the log-in that passed; a new connection starts logged out.
+constexpr std::uint16_t kChallengeRecord = 0xF098;
 constexpr std::uint16_t kLoggedInRecord = 0xF099;
 constexpr std::uint8_t kAdminRight = 2;
 constexpr std::int16_t kPasswordWanted = 235;
@@ -70,21 +70,18 @@ std::string BlockText(const Bytes& plain, std::size_t from) {
     return text;
 }
 
+// The records of the session being served.
+std::map<std::uint16_t, Bytes>& Session(DeviceState& state) {
+    return state.sessions[state.connection];
+}
+
 void LogIn(DeviceState& state, std::uint8_t right) {
-    Bytes record{right};
-    for (int shift = 0; shift < 64; shift += 8)
-        record.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(state.connection) >> shift));
-    state.records[kLoggedInRecord] = record;
+    Session(state)[kLoggedInRecord] = Bytes{right};
 }
 
 bool LoggedInOnThisConnection(const DeviceState& state) {
-    const auto found = state.records.find(kLoggedInRecord);
-    if (found == state.records.end() || found->second.size() != 9)
-        return false;
-    std::uint64_t connection = 0;
-    for (int index = 8; index >= 1; --index)
-        connection = connection << 8 | found->second[index];
-    return connection == state.connection;
+    const auto session = state.sessions.find(state.connection);
+    return session != state.sessions.end() && session->second.count(kLoggedInRecord) != 0;
 }
 
 // Without any password the log-in passes at once with the full right.
@@ -97,7 +94,7 @@ std::optional<SimReply> LoginRequest(const SimFrame&, DeviceState& state) {
     Bytes challenge(kBlock, 0);
     for (std::uint8_t& byte : challenge)
         byte = static_cast<std::uint8_t>(random());
-    state.records[kChallengeRecord] = challenge;
+    Session(state)[kChallengeRecord] = challenge;
     Bytes sealed;
     Cipher(challenge, sealed, true);
     return SimReply{static_cast<std::uint16_t>(kPasswordWanted), sealed};
@@ -105,7 +102,7 @@ std::optional<SimReply> LoginRequest(const SimFrame&, DeviceState& state) {
 
 std::optional<SimReply> LoginAnswer(const SimFrame& request, DeviceState& state) {
     Bytes plain;
-    const Bytes& challenge = state.records[kChallengeRecord];
+    const Bytes& challenge = Session(state)[kChallengeRecord];
     if (!Cipher(request.payload, plain, false) || plain.size() != kBlock || challenge.size() < 2 ||
         plain[0] != challenge[0] || plain[1] != challenge[1])
         return SimReply{static_cast<std::uint16_t>(-1), {}};

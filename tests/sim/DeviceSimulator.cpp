@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -109,6 +110,11 @@ void DeviceSimulator::Stop() {
     m_listener = -1;
 }
 
+void DeviceSimulator::SetServingRules(ServingRules rules) {
+    std::lock_guard guard(m_lock);
+    m_rules = std::move(rules);
+}
+
 void DeviceSimulator::SetHandler(std::uint16_t code, Handler handler) {
     std::lock_guard guard(m_lock);
     m_handlers[code] = std::move(handler);
@@ -144,50 +150,115 @@ std::size_t DeviceSimulator::ConnectionsAccepted() const {
     return m_connections;
 }
 
+std::size_t DeviceSimulator::OpenSessions() const {
+    std::lock_guard guard(m_lock);
+    return m_openSessions;
+}
+
 void DeviceSimulator::AcceptLoop() {
     while (m_running) {
+        ReapSessions(false);
         pollfd waiting{m_listener, POLLIN, 0};
         if (::poll(&waiting, 1, kPollMs) <= 0)
             continue;
         const int client = ::accept(m_listener, nullptr, nullptr);
         if (client < 0)
             continue;
+        std::size_t number = 0;
+        bool concurrent = false;
+        bool full = false;
         {
             std::lock_guard guard(m_lock);
-            ++m_connections;
-            m_state.connection = m_connections;
+            concurrent = m_rules.concurrent;
+            full = concurrent && m_openSessions >= m_rules.maxSessions;
+            if (!full) {
+                number = ++m_connections;
+                m_state.connection = number;
+                ++m_openSessions;
+            }
         }
-        Serve(client);
-        ::close(client);
+        if (full)
+            ::close(client);
+        else if (concurrent)
+            StartSession(client, number);
+        else
+            Serve(client, number);
+    }
+    ReapSessions(true);
+}
+
+void DeviceSimulator::StartSession(int client, std::size_t number) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([this, client, number, done] {
+        Serve(client, number);
+        *done = true;
+    });
+    m_sessions.push_back(Session{std::move(thread), std::move(done)});
+}
+
+void DeviceSimulator::ReapSessions(bool all) {
+    for (auto session = m_sessions.begin(); session != m_sessions.end();) {
+        if (all || *session->done) {
+            session->thread.join();
+            session = m_sessions.erase(session);
+        } else {
+            ++session;
+        }
     }
 }
 
-void DeviceSimulator::Serve(int client) {
+// Serves one connection until it ends, goes idle too long or sends what does not parse; then
+// closes it and lets its session go.
+void DeviceSimulator::Serve(int client, std::size_t number) {
+    ServingRules rules;
+    {
+        std::lock_guard guard(m_lock);
+        rules = m_rules;
+    }
     Bytes buffer;
     std::uint8_t chunk[4096];
+    auto lastHeard = std::chrono::steady_clock::now();
     while (m_running) {
         pollfd waiting{client, POLLIN, 0};
-        if (::poll(&waiting, 1, kPollMs) <= 0)
+        if (::poll(&waiting, 1, kPollMs) <= 0) {
+            if (rules.idleLimitMs > 0 &&
+                std::chrono::steady_clock::now() - lastHeard >= std::chrono::milliseconds(rules.idleLimitMs))
+                break;
             continue;
+        }
         const ssize_t received = ::recv(client, chunk, sizeof(chunk), 0);
         if (received <= 0)
-            return;
+            break;
+        lastHeard = std::chrono::steady_clock::now();
         buffer.insert(buffer.end(), chunk, chunk + received);
-        for (;;) {
+        bool open = true;
+        while (open) {
             std::size_t skipped = 0;
             std::optional<SimFrame> request = TakeSimFrame(buffer, skipped);
             {
                 std::lock_guard guard(m_lock);
                 m_skipped += skipped;
-                if (request)
+                if (request && m_rules.keepRequests)
                     m_requests.push_back(*request);
+                if (request && m_rules.requestSink)
+                    m_rules.requestSink(*request);
             }
-            if (!request)
+            if (skipped > 0 && rules.closeOnUnparsable)
+                open = false;
+            else if (!request)
                 break;
-            if (!Answer(client, *request))
-                return;
+            else
+                open = Answer(client, *request, number);
         }
+        if (!open)
+            break;
     }
+    ::close(client);
+    std::lock_guard guard(m_lock);
+    m_state.sessions.erase(number);
+    for (auto& [address, subDevice] : m_state.subDevices)
+        subDevice->sessions.erase(number);
+    --m_openSessions;
 }
 
 std::optional<Fault> DeviceSimulator::TakeFault(std::uint16_t code) {
@@ -207,13 +278,16 @@ DeviceState* DeviceSimulator::Addressed(std::uint8_t address) {
     return found != m_state.subDevices.end() ? found->second.get() : nullptr;
 }
 
-bool DeviceSimulator::Answer(int client, const SimFrame& request) {
+bool DeviceSimulator::Answer(int client, const SimFrame& request, std::size_t number) {
     std::optional<SimReply> reply;
     std::optional<Fault> fault;
     {
         std::lock_guard guard(m_lock);
         fault = TakeFault(request.code);
         if (DeviceState* target = Addressed(request.address)) {
+            // The handlers see the session of the connection they answer.
+            m_state.connection = number;
+            target->connection = number;
             const auto handler = m_handlers.find(request.code);
             // A command the device does not know is answered with code 0 and no payload.
             reply = handler != m_handlers.end() ? handler->second(request, *target) : SimReply{0, {}};

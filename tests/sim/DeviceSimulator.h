@@ -1,7 +1,8 @@
 // A simulated device on loopback TCP: it reads device frames, answers each command code through
 // a table of handlers over an in-memory device state, and can be told to misbehave for a command
-// (fault injection). One connection is served at a time, as a device does; after a connection
-// ends the next one is accepted.
+// (fault injection). By default one connection is served at a time and after it ends the next one
+// is accepted (the tests see from it when a link was closed); the rules of a unit that serves
+// several programs (ServingRules) serve each connection as a session of its own.
 #pragma once
 
 #include "DeviceValues.h"
@@ -49,6 +50,9 @@ struct DeviceState {
     // The number of the connection being served (1 for the first); a log-in holds for the
     // connection it passed on only.
     std::size_t connection = 0;
+    // What each connection's session holds (its log-in challenge and its log-in) by connection
+    // number, kept as records are; it ends with its connection.
+    std::map<std::size_t, std::map<std::uint16_t, Bytes>> sessions;
     // The device time each time server answers the SNTP test (120) with, by server address. With
     // any entry, an address without one fails the test; without entries, the record kept under
     // 120 answers for every address.
@@ -80,6 +84,22 @@ struct Fault {
     unsigned delayMs = 0;
 };
 
+// How the device serves its connections.
+struct ServingRules {
+    // Each connection on a thread of its own, at most maxSessions at once (a further one is
+    // closed at once); otherwise one after the other.
+    bool concurrent = false;
+    std::size_t maxSessions = 8;
+    // A connection that sends nothing for this long is closed; 0: never.
+    unsigned idleLimitMs = 0;
+    // A connection whose bytes do not parse as frames (bytes skipped before a frame) is closed.
+    bool closeOnUnparsable = false;
+    // Every parsed request kept for Requests(); without, only the sink sees them.
+    bool keepRequests = true;
+    // Called with each parsed request (under the simulator's lock), for a log streamed as it goes.
+    std::function<void(const SimFrame&)> requestSink;
+};
+
 class DeviceSimulator {
 public:
     // A handler answers one request; no reply means no answer.
@@ -95,6 +115,8 @@ public:
     void Stop();
     std::uint16_t Port() const { return m_port; }
 
+    // Before Start.
+    void SetServingRules(ServingRules rules);
     void SetHandler(std::uint16_t code, Handler handler);
     void InjectFault(std::uint16_t code, Fault fault);
     void ClearFaults();
@@ -106,12 +128,21 @@ public:
     std::vector<SimFrame> Requests() const;
     std::size_t SkippedBytes() const;
     std::size_t ConnectionsAccepted() const;
+    // The connections being served now.
+    std::size_t OpenSessions() const;
 
 private:
+    struct Session {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
     void AcceptLoop();
-    void Serve(int client);
+    void StartSession(int client, std::size_t number);
+    void ReapSessions(bool all);
+    void Serve(int client, std::size_t number);
     // False when the connection was cut.
-    bool Answer(int client, const SimFrame& request);
+    bool Answer(int client, const SimFrame& request, std::size_t number);
     std::optional<Fault> TakeFault(std::uint16_t code);
     // The endless answers: they end when the client leaves or the simulator stops, and the
     // connection with them (false).
@@ -127,7 +158,10 @@ private:
     std::vector<SimFrame> m_requests;
     std::size_t m_skipped = 0;
     std::size_t m_connections = 0;
+    std::size_t m_openSessions = 0;
+    ServingRules m_rules;
     mutable std::mutex m_lock;
+    std::vector<Session> m_sessions; // of the accepting thread only
 
     int m_listener = -1;
     std::uint16_t m_port = 0;

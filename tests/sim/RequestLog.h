@@ -24,18 +24,23 @@ inline std::string Hex(const Bytes& bytes) {
     return text;
 }
 
-// The codes whose payload carries a secret in clear: the log-in, the e-mail settings, the
-// password records.
-inline constexpr std::initializer_list<std::uint16_t> kSecretCodes = {123, 445, 410, 411};
+// The codes whose payload carries a secret in clear or what opens one: the log-in's request and
+// answer, the e-mail settings, the password records.
+inline constexpr std::initializer_list<std::uint16_t> kSecretCodes = {98, 99, 123, 445, 410, 411};
+
+// One request's line, with its line end.
+inline std::string RequestLogLine(const SimFrame& request,
+                                  std::initializer_list<std::uint16_t> secretCodes = kSecretCodes) {
+    const bool secret = std::find(secretCodes.begin(), secretCodes.end(), request.code) != secretCodes.end();
+    return std::to_string(request.code) + '\t' +
+           (secret ? "len=" + std::to_string(request.payload.size()) : Hex(request.payload)) + '\n';
+}
 
 inline void WriteRequestLog(const std::string& path, const std::vector<SimFrame>& requests,
                             std::initializer_list<std::uint16_t> secretCodes = kSecretCodes) {
     std::ofstream log(path);
-    for (const SimFrame& request : requests) {
-        const bool secret = std::find(secretCodes.begin(), secretCodes.end(), request.code) != secretCodes.end();
-        log << request.code << '\t' << (secret ? "len=" + std::to_string(request.payload.size()) : Hex(request.payload))
-            << '\n';
-    }
+    for (const SimFrame& request : requests)
+        log << RequestLogLine(request, secretCodes);
 }
 
 } // namespace sim

@@ -13,6 +13,8 @@ namespace {
 constexpr int kPollMs = 20;
 const std::string kSearch = "sfVARDO";
 const std::string kWrite = "wrVARDO";
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr char kLoopbackDevice[] = "lo";
 
 bool StartsWith(const std::uint8_t* bytes, std::size_t length, const std::string& prefix) {
     return length >= prefix.size() && std::memcmp(bytes, prefix.data(), prefix.size()) == 0;
@@ -33,8 +35,14 @@ bool SearchPeer::Start(const std::string& address, std::uint16_t port) {
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_port = htons(port);
-    if (::inet_pton(AF_INET, address.c_str(), &local.sin_addr) != 1 ||
-        ::bind(m_socket, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0) {
+    bool parsed = ::inet_pton(AF_INET, address.c_str(), &local.sin_addr) == 1;
+    // The loopback address stands for the loopback network: a socket bound to the address would
+    // not hear the network's broadcast, so it is bound to the loopback interface instead.
+    if (parsed && address == kLoopback) {
+        local.sin_addr.s_addr = htonl(INADDR_ANY);
+        parsed = ::setsockopt(m_socket, SOL_SOCKET, SO_BINDTODEVICE, kLoopbackDevice, sizeof kLoopbackDevice) == 0;
+    }
+    if (!parsed || ::bind(m_socket, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0) {
         ::close(m_socket);
         m_socket = -1;
         return false;

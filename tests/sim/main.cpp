@@ -1,8 +1,10 @@
 // The simulated device as a program, a whole configured unit (WholeUnit.h):
-// devicesim [--port N] [--password TEXT] [--no-search | --search-address A] [--request-log FILE].
+// devicesim [--port N] [--password TEXT] [--no-search | --search-address A] [--request-log FILE]
+//           [--idle-limit S].
 // Prints "port N" once it listens on 127.0.0.1, then what a user enters to reach it, and serves
-// until it is interrupted or terminated; then it writes the requests it served to FILE.
-#include "RequestLog.h"
+// until it is interrupted or terminated, several programs at once as a unit does, each in a
+// session of its own; it writes each request it serves to FILE as it comes.
+#include "RequestLogFile.h"
 #include "WholeUnit.h"
 
 #include <csignal>
@@ -13,21 +15,32 @@
 
 namespace {
 
+// A unit closes a connection that has said nothing for a minute.
+constexpr unsigned long kIdleLimitSeconds = 60;
+
 struct Options {
     unsigned long port = sim::WholeUnit::kDevicePort;
     std::string password;
     bool search = true;
-    std::string searchAddress; // empty: every address
-    std::string requestLog;    // empty: none written
+    std::string searchAddress = "127.0.0.1";
+    std::string requestLog; // empty: none written
+    unsigned long idleLimitSeconds = kIdleLimitSeconds;
 };
+
+bool ReadNumber(const char* text, unsigned long most, unsigned long& number) {
+    char* end = nullptr;
+    number = std::strtoul(text, &end, 10);
+    return end != text && *end == '\0' && number <= most;
+}
 
 bool ReadOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--port") == 0 && hasValue) {
-            char* end = nullptr;
-            options.port = std::strtoul(argv[++i], &end, 10);
-            if (end == argv[i] || *end != '\0' || options.port > 0xFFFF)
+            if (!ReadNumber(argv[++i], 0xFFFF, options.port))
+                return false;
+        } else if (std::strcmp(argv[i], "--idle-limit") == 0 && hasValue) {
+            if (!ReadNumber(argv[++i], 24 * 3600, options.idleLimitSeconds) || options.idleLimitSeconds == 0)
                 return false;
         } else if (std::strcmp(argv[i], "--password") == 0 && hasValue) {
             options.password = argv[++i];
@@ -64,13 +77,15 @@ int main(int argc, char** argv) {
     Options options;
     if (!ReadOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: devicesim [--port N] [--password TEXT] [--no-search | --search-address A]\n"
-                             "                 [--request-log FILE]\n"
+                             "                 [--request-log FILE] [--idle-limit S]\n"
                              "  --port N              TCP port on 127.0.0.1 (default 2083; 0: any free port)\n"
                              "  --password TEXT       the administrator's log-in password (default: none)\n"
                              "  --no-search           leave the device search (UDP port 2084) unanswered\n"
-                             "  --search-address A    answer the search on address A only (default: every address)\n"
-                             "  --request-log FILE    at the end, write every request served to FILE, one a line:\n"
-                             "                        code, tab, payload in hex (secrets by their length)\n");
+                             "  --search-address A    answer the search on address A (default: 127.0.0.1;\n"
+                             "                        0.0.0.0: every address of this machine)\n"
+                             "  --request-log FILE    write every request served to FILE as it comes, one a line:\n"
+                             "                        code, tab, payload in hex (secrets by their length)\n"
+                             "  --idle-limit S        close a connection silent for S seconds (default 60)\n");
         return 2;
     }
     sigset_t stopSignals;
@@ -79,7 +94,20 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    sim::RequestLogFile requestLog;
+    if (!options.requestLog.empty() && !requestLog.Open(options.requestLog)) {
+        std::fprintf(stderr, "devicesim: cannot write the request log %s\n", options.requestLog.c_str());
+        return 1;
+    }
     sim::WholeUnit unit(options.password);
+    sim::ServingRules rules;
+    rules.concurrent = true;
+    rules.idleLimitMs = static_cast<unsigned>(options.idleLimitSeconds * 1000);
+    rules.closeOnUnparsable = true;
+    rules.keepRequests = false;
+    if (!options.requestLog.empty())
+        rules.requestSink = [&requestLog](const sim::SimFrame& request) { requestLog.Write(request); };
+    unit.Device().SetServingRules(std::move(rules));
     if (!unit.Start(static_cast<std::uint16_t>(options.port))) {
         std::fprintf(stderr, "devicesim: cannot listen on port %lu\n", options.port);
         return 1;
@@ -96,7 +124,5 @@ int main(int argc, char** argv) {
     int received = 0;
     sigwait(&stopSignals, &received);
     unit.Stop();
-    if (!options.requestLog.empty())
-        sim::WriteRequestLog(options.requestLog, unit.Device().Requests());
     return 0;
 }

@@ -131,6 +131,8 @@ int main(int argc, char** argv) {
     }
     ::setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str(), 1);
+    // A program's desktop entry and file types go to the user's data folder: the case's own.
+    ::setenv("XDG_DATA_HOME", (scratch / "data").c_str(), 1);
     // python3 as the build found it (see CMakeLists.txt), ahead of a version manager's shim that
     // would take more than half a second to find it again for every run.
     PutFirstOn("PATH", root / "bin");

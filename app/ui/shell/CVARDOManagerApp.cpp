@@ -7,6 +7,7 @@
 #include "afxwin/ole/AfxOle.h"
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/SocketInit.h"
+#include "app/core/CVARDOServerRegistration.h"
 #include "app/ui/shell/CInPlaceFrame.h"
 #include "app/ui/shell/CVARDOManagerModule.h"
 #include "app/ui/shell/CVARDOSplash.h"
@@ -22,6 +23,7 @@
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "app/ui/Resource.h"
+#include "win/FullPathName.h"
 #include "win/WinBase.h"
 #include "zukcommon/CMonitor.h"
 #include "zukcommon/Win32ExceptionHandling.h"
@@ -34,6 +36,9 @@ constexpr UINT kInPlaceResource = 4;
 constexpr UINT kAppIdScript = 103;
 constexpr UINT kOleFailed = 101;
 constexpr const char* kSettings = "Settings";
+// How long a later start waits for the running instance to take its workspace: that one may be
+// starting still, or show a dialog for a moment.
+constexpr DWORD kHandOverTimeMs = 5000;
 
 // The program offers no class of its own to outside clients.
 BEGIN_OBJECT_MAP(ObjectMap)
@@ -83,6 +88,7 @@ BOOL CVARDOManagerApp::InitInstance() {
 BOOL CVARDOManagerApp::StartUp() {
     if (!StartSingleInstance())
         return FALSE;
+    CVARDOServerRegistration::RegisterMissingServers();
     SetRegistryKey(GetRegistryKey());
     NYXVardoGlobalData::CreateInstance();
     LoadStdProfileSettings(4);
@@ -132,13 +138,32 @@ BOOL CVARDOManagerApp::StartUp() {
     return TRUE;
 }
 
-// A start while another instance runs brings that one forward and ends.
+// A start while another instance runs hands it the workspace of its command line, brings that
+// one forward and ends.
 BOOL CVARDOManagerApp::StartSingleInstance() {
     if (!m_singleInstance.PreviousInstanceRunning())
         return TRUE;
+    HandOverWorkspace();
     if (!m_singleInstance.ActivatePreviousInstance())
         vardo::LogFailure("CVARDOManagerApp::InitInstance - Failed to get window from previous instance");
     return FALSE;
+}
+
+// What the shell's DDE open does for a double click on a workspace while the program runs: the
+// running instance opens the file, by its full path (it runs in a folder of its own).
+void CVARDOManagerApp::HandOverWorkspace() {
+    CCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    if (commandLine.m_nShellCommand != CCommandLineInfo::FileOpen)
+        return;
+    char path[4096] = {};
+    const DWORD length = GetFullPathName(commandLine.m_strFileName, sizeof path, path, nullptr);
+    const CString file = length > 0 && length < sizeof path ? CString(path) : commandLine.m_strFileName;
+    if (SendShellCommand("[open(\"" + file + "\")]", kHandOverTimeMs))
+        vardo::LogLine(zuk::CMonitor::Info,
+                       "CVARDOManagerApp::InitInstance - Handed over to the running instance: " + file);
+    else
+        vardo::LogFailure("CVARDOManagerApp::InitInstance - The running instance did not take the file: " + file);
 }
 
 BOOL CVARDOManagerApp::InitialiseOle() {

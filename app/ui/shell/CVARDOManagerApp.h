@@ -105,6 +105,7 @@ protected:
 private:
     BOOL StartUp();
     BOOL StartSingleInstance();
+    void HandOverWorkspace();
     BOOL InitialiseOle();
     void RegisterDocument(CSingleDocTemplate* docTemplate);
     void RunAppAssistant();

@@ -5,6 +5,8 @@
 #include "afxwin/docview/CDocument.h"
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CRecentFileList.h"
+#include "afxwin/docview/DesktopFileTypes.h"
+#include "afxwin/docview/ShellOpenChannel.h"
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/docview/IndexPosition.h"
 #include "afxwin/dialogs/CFileDialog.h"
@@ -31,9 +33,11 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <strings.h>
 #include <vector>
 
@@ -391,7 +395,56 @@ void CWinApp::AddToRecentFileList(LPCSTR lpszPathName) {
         m_pRecentFileList->Add(lpszPathName);
 }
 
-void CWinApp::EnableShellOpen() {}
+namespace {
+
+constexpr std::string_view kOpenStart = "[open(\"";
+constexpr std::string_view kOpenEnd = "\")]";
+
+// The path of an [open("<path>")] command; empty for any other.
+std::string OpenedPath(std::string_view command) {
+    if (command.size() <= kOpenStart.size() + kOpenEnd.size() || command.substr(0, kOpenStart.size()) != kOpenStart ||
+        command.substr(command.size() - kOpenEnd.size()) != kOpenEnd)
+        return {};
+    return std::string(command.substr(kOpenStart.size(), command.size() - kOpenStart.size() - kOpenEnd.size()));
+}
+
+} // namespace
+
+void CWinApp::EnableShellOpen() {
+    if (m_shellOpen != nullptr)
+        return;
+    m_shellOpen = std::make_unique<afxwin::ShellOpenChannel>(m_appName.GetString());
+    const bool listening = m_shellOpen->Listen(
+        [this](const std::string& command) {
+            return m_pMainWnd != nullptr && ::IsWindow(m_pMainWnd->m_hWnd) && m_pMainWnd->IsWindowEnabled() &&
+                   !OpenedPath(command).empty();
+        },
+        [this](const std::string& command) {
+            std::string text = command;
+            OnDDECommand(text.data());
+        });
+    if (!listening)
+        m_shellOpen.reset();
+}
+
+BOOL CWinApp::OnDDECommand(LPSTR lpszCommand) {
+    const std::string path = OpenedPath(lpszCommand != nullptr ? lpszCommand : "");
+    if (path.empty())
+        return FALSE;
+    OpenDocumentFile(path.c_str());
+    // The window the user opened the file for comes forward, restored when it was minimised.
+    if (m_pMainWnd != nullptr && ::IsWindow(m_pMainWnd->m_hWnd)) {
+        if (m_pMainWnd->IsIconic())
+            m_pMainWnd->ShowWindow(SW_RESTORE);
+        m_pMainWnd->SetForegroundWindow();
+    }
+    return TRUE;
+}
+
+BOOL CWinApp::SendShellCommand(LPCSTR lpszCommand, DWORD dwTimeoutMs) const {
+    return lpszCommand != nullptr &&
+           afxwin::ShellOpenChannel::Send(m_appName.GetString(), lpszCommand, static_cast<int>(dwTimeoutMs));
+}
 
 void CWinApp::RegisterShellFileTypes(BOOL bCompat) {
     const CString program = afxwin::QuotedProgramFile();
@@ -412,6 +465,19 @@ void CWinApp::RegisterShellFileTypes(BOOL bCompat) {
         }
         afxwin::SetClassesText(extension, typeId);
     }
+    // The desktop reads no registry: its entry and MIME types are what a file manager opens a
+    // file with.
+    afxwin::DesktopFileTypes(DesktopId()).Register();
+}
+
+// "<registry key>-<program>" in lower case, the name the build gives the program's desktop entry.
+std::string CWinApp::DesktopId() const {
+    std::string program = win::ProgramFile();
+    program = program.substr(program.rfind('/') + 1);
+    std::string id = m_registryKey.IsEmpty() ? program : std::string(m_registryKey.GetString()) + "-" + program;
+    for (char& c : id)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return id;
 }
 
 namespace {

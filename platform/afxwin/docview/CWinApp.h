@@ -11,6 +11,7 @@
 #include "afxwin/window/CWinThread.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CCmdUI;
@@ -18,6 +19,9 @@ class CCommandLineInfo;
 class CDocTemplate;
 class CDocument;
 class CRecentFileList;
+namespace afxwin {
+class ShellOpenChannel;
+}
 
 // WinHelp and HtmlHelp commands.
 #define HELP_CONTEXT 0x0001u
@@ -68,12 +72,20 @@ public:
     virtual void AddToRecentFileList(LPCSTR lpszPathName);
     CRecentFileList* m_pRecentFileList = nullptr;
 
-    // Opening documents through the shell: DDE has no counterpart here, so EnableShellOpen does
-    // nothing; RegisterShellFileTypes writes what the shell reads to open a file of each
-    // template's extension with this program (HKCR\<extension>, HKCR\<regFileTypeId> with its
-    // name, icon and open command; with bCompat the print commands too).
+    // Opening documents through the shell. EnableShellOpen lets a later start of the program
+    // hand this instance its shell commands (ShellOpenChannel, under the application's name, in
+    // the place of DDE): SendShellCommand is that later start's side; OnDDECommand carries out
+    // [open("<path>")], while the main window takes input (a command that comes while a modal
+    // dialog is open is refused, as the class library ignores DDE then). RegisterShellFileTypes
+    // writes what the shell reads to open a file of each template's extension with this program
+    // (HKCR\<extension>, HKCR\<regFileTypeId> with its name, icon and open command; with bCompat
+    // the print commands too), and what the desktop reads: the user's copy of the program's
+    // desktop entry and MIME types (DesktopFileTypes, under the name DesktopId gives).
     void EnableShellOpen();
     void RegisterShellFileTypes(BOOL bCompat = FALSE);
+    virtual BOOL OnDDECommand(LPSTR lpszCommand);
+    // TRUE when the running instance took the command within the time-out.
+    BOOL SendShellCommand(LPCSTR lpszCommand, DWORD dwTimeoutMs) const;
 
     // The command line (the process's arguments after the program).
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
@@ -103,6 +115,7 @@ protected:
 
 private:
     bool UsesIniFile() const;
+    std::string DesktopId() const;
 
     CString m_appName;
     CString m_registryKey;
@@ -111,6 +124,7 @@ private:
     CString m_helpFilePath;
     std::vector<CDocTemplate*> m_templates;
     std::unique_ptr<CRecentFileList> m_recentFiles;
+    std::unique_ptr<afxwin::ShellOpenChannel> m_shellOpen;
 };
 
 CWinApp* AfxGetApp();

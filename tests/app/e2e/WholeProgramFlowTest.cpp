@@ -139,6 +139,8 @@ std::vector<sim::Bytes> WrittenTables(const std::vector<LoggedRequest>& requests
     std::vector<sim::Bytes> tables;
     sim::Bytes pending;
     for (const LoggedRequest& request : requests) {
+        if (request.code != kWriteWhole && request.code != kWritePart)
+            continue; // the log gives a secret's length only
         const sim::Bytes payload = FromHex(request.payload);
         if (request.code == kWriteWhole) {
             tables.push_back(payload);

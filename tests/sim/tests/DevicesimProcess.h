@@ -81,6 +81,7 @@ public:
             return std::nullopt;
         return port;
     }
+    pid_t Pid() const { return m_pid; }
     // Stops the program and gives its wait status.
     int Stop() {
         int status = -1;

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
 
 namespace simtest {
@@ -55,6 +56,25 @@ public:
             received.insert(received.end(), chunk, chunk + got);
         }
     }
+
+    // Whether the device closed the connection within waitMs (what it sent before is read and
+    // dropped).
+    bool ClosedByPeer(int waitMs) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd waiting{m_socket, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) <= 0)
+                return false;
+            std::uint8_t chunk[1024];
+            const ssize_t got = ::recv(m_socket, chunk, sizeof(chunk), 0);
+            if (got <= 0)
+                return true;
+        }
+    }
+    // Sends what it can of the bytes; the device may close the connection midway.
+    void SendRegardless(const Bytes& bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
 private:
     int m_socket = -1;

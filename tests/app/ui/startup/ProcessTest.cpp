@@ -90,6 +90,30 @@ protected:
             << program.Output();
     }
 
+    // A workspace file of one project and building, named after the workspace.
+    std::string WriteWorkspace(const std::string& name) {
+        const std::string path = folder.Path(name + ".tbq");
+        std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Device_Manager>\n"
+                               "<WORKSPACE ID=\"WS-1\"><NAME>"
+                            << name
+                            << "</NAME><PROJECT ID=\"PROJECT-1\"><NAME>Neubau</NAME><PARENTID>WS-1</PARENTID>"
+                               "<BUILDING ID=\"BUILDING-1\"><NAME>Haus A</NAME><PARENTID>PROJECT-1</PARENTID>"
+                               "<PARENTTYPE>PROJECT</PARENTTYPE></BUILDING></PROJECT></WORKSPACE>\n</Device_Manager>\n";
+        return path;
+    }
+
+    bool TitleEndsWith(const std::string& frame, const std::string& name) {
+        std::string title;
+        const bool ends = WaitFor(
+            [&] {
+                title = desktop.Title(frame);
+                return title.size() >= name.size() && title.compare(title.size() - name.size(), name.size(), name) == 0;
+            },
+            10s);
+        EXPECT_TRUE(ends) << title;
+        return ends;
+    }
+
     Desktop desktop;
     apptest::ScopedConfigHome config{apptest::ScopedConfigHome::BuildRegistrations};
     apptest::TempFolder folder{"startup-process"};
@@ -145,23 +169,10 @@ TEST_P(ProcessTest, ASecondStartEndsWithoutAWindowAndTheFirstComesForwardRestore
 // A workspace file as the argument, as the desktop's file association starts the program: the
 // shell command opens it, and the frame's title ends with the file's name.
 TEST_P(ProcessTest, AWorkspaceFileAsArgumentIsOpenedAndNamedInTheTitle) {
-    const std::string path = folder.Path("Heizzentrale.tbq");
-    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Device_Manager>\n"
-                           "<WORKSPACE ID=\"WS-1\"><NAME>Heizzentrale</NAME>"
-                           "<PROJECT ID=\"PROJECT-1\"><NAME>Neubau</NAME><PARENTID>WS-1</PARENTID>"
-                           "<BUILDING ID=\"BUILDING-1\"><NAME>Haus A</NAME><PARENTID>PROJECT-1</PARENTID>"
-                           "<PARENTTYPE>PROJECT</PARENTTYPE></BUILDING></PROJECT></WORKSPACE>\n</Device_Manager>\n";
+    const std::string path = WriteWorkspace("Heizzentrale");
     auto program = Start("argument", {path});
     OPEN_OR_SKIP(frame, *program);
-    const std::string name = "Heizzentrale.tbq";
-    std::string title;
-    EXPECT_TRUE(WaitFor(
-        [&] {
-            title = desktop.Title(frame);
-            return title.size() >= name.size() && title.compare(title.size() - name.size(), name.size(), name) == 0;
-        },
-        10s))
-        << title;
+    EXPECT_TRUE(TitleEndsWith(frame, "Heizzentrale.tbq"));
     const std::string output = program->Output();
     EXPECT_EQ(output.find("CVARDOManagerDoc::Open - "), std::string::npos) << output;
     EXPECT_EQ(output.find("CVARDOManagerDoc::OnOpenDocument - "), std::string::npos) << output;
@@ -170,6 +181,25 @@ TEST_P(ProcessTest, AWorkspaceFileAsArgumentIsOpenedAndNamedInTheTitle) {
     std::filesystem::create_directories(ZUK_ARTEFACT_DIR);
     EXPECT_EQ(Shell(desktop.X("scrot -o '" + shot + "'")).first, 0);
     Close(*program, frame);
+}
+
+// A workspace started while the program runs, as a file manager's double click starts it: the
+// later start hands it over and ends, and the running program opens it; a further one again.
+TEST_P(ProcessTest, AWorkspaceStartedWhileTheProgramRunsOpensInTheRunningOne) {
+    auto first = Start("first", {WriteWorkspace("Heizzentrale")});
+    OPEN_OR_SKIP(frame, *first);
+    ASSERT_TRUE(TitleEndsWith(frame, "Heizzentrale.tbq"));
+    for (const std::string name : {"Zweitbau", "Drittbau"}) {
+        const std::string path = WriteWorkspace(name);
+        auto later = Start(name, {path});
+        EXPECT_EQ(later->Wait(20s), 1) << later->Output();
+        EXPECT_NE(later->Output().find("Handed over to the running instance: " + path), std::string::npos)
+            << later->Output();
+        EXPECT_EQ(later->Output().find("successfully initialized"), std::string::npos) << later->Output();
+        EXPECT_TRUE(TitleEndsWith(frame, name + ".tbq")) << first->Output();
+    }
+    EXPECT_EQ(desktop.Windows("^Benutzer").size(), 0u);
+    Close(*first, frame);
 }
 
 // The same start with a file that holds no readable workspace: the document's open says so in
