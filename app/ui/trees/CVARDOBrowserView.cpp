@@ -1,5 +1,6 @@
 #include "app/ui/trees/CVARDOBrowserView.h"
 
+#include "app/ui/framework/CVARDOWindowRedrawScope.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
@@ -564,6 +565,9 @@ BOOL CVARDOBrowserView::AddWorkspaceWithProjects(const char* className, CVARDOWo
                                                  const std::function<void(CVARDOProject*)>& addProject) {
     if (AddWorkspaceRoot(className, workspace) == nullptr)
         return FALSE;
+    // The tree is laid out and painted once, when it is whole: an item made visible while it
+    // fills costs a layout of every item inserted so far.
+    const CVARDOWindowRedrawScope quiet(m_pTreeCtrl, true);
     for (int position = 0; position < workspace->GetCountProjects(); ++position)
         if (CVARDOProject* project = workspace->GetProjectWithPos(position))
             addProject(project);
