@@ -3,8 +3,9 @@
 // workspace opened from the File menu's recent list into its main window with both trees filled
 // and the window painted, beside the floor, the document's read of the same file alone; then the
 // program at rest with the workspace open, its processor time over a span of the event loop.
-// Goals: the open within 1.5 times the floor at every size (so linear in the file, the table
-// prints the cost per MB and its slope from size to size), and at rest at most 0.3 % of a core
+// Goals: the open within 1.5 times the floor at every size, and linear in the file (the table
+// prints both costs per MB and how much faster than the floor's the open's grew from the size
+// before), and at rest at most 0.3 % of a core
 // (measured over 30 s at 150 MB, 10 s at the others). `--benchmark_filter=/10/` keeps to the
 // smallest size.
 #include "BenchWorkspace.h"
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +45,8 @@ constexpr const char* kSettingsKey = "Software\\ostrel\\Dodevovadiva-Rezozav\\Se
 constexpr int kSizes[] = {10, 100, 1000};
 constexpr double kOpenGoal = 1.5;
 constexpr double kIdleGoalPercent = 0.3;
+// Linear: the open's cost per MB grows from size to size no faster than the floor's, within 20 %.
+constexpr double kGrowthGoal = 1.2;
 constexpr int kTurns = 3;
 
 double CpuSeconds() {
@@ -76,6 +80,26 @@ void RunFor(double seconds) {
     loop.exec();
 }
 
+// The program's event loop for at most `seconds`, until `done` holds, asked every 10 ms; the
+// longest the loop went without handling that timer, in ms.
+double RunUntil(double seconds, const std::function<bool()>& done) {
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    QTimer beat;
+    double last = WallSeconds();
+    double longest = 0;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const double now = WallSeconds();
+        longest = std::max(longest, now - last);
+        last = now;
+        if (done())
+            loop.quit();
+    });
+    beat.start(10);
+    loop.exec();
+    return longest * 1000;
+}
+
 // The program, its settings and the workspace files in folders of the benchmark's own.
 class Program {
 public:
@@ -84,6 +108,8 @@ public:
         SetSetting("AutoStartAppAssistant", REG_DWORD, &off, sizeof off);
         const std::string user = "Monteur";
         SetSetting("UserName", REG_SZ, user.c_str(), static_cast<DWORD>(user.size() + 1));
+        SetSetting("SaveBackupDirectory", REG_SZ, m_backups.Path().c_str(),
+                   static_cast<DWORD>(m_backups.Path().size() + 1));
         {
             CVARDOManagerAppCore writer;
             for (const int projects : kSizes)
@@ -125,6 +151,7 @@ public:
         m_app->GetProjectTreeView()->CloseWorkspace();
         Settle(Frame());
     }
+    std::string BackupPath() const { return m_backups.Path("WorkspaceBackup.TBQ"); }
     bool OpenedProjects(int projects) const {
         const CVARDOWorkSpace* workspace = Document()->GetWorkSpace();
         return workspace != nullptr && workspace->GetCountProjects() == projects;
@@ -133,6 +160,7 @@ public:
 private:
     apptest::ScopedConfigHome m_config{apptest::ScopedConfigHome::BuildRegistrations};
     apptest::TempFolder m_folder{"tbq-workspace-bench"};
+    apptest::TempFolder m_backups{"tbq-workspace-bench-backups"};
     std::unique_ptr<CVARDOManagerApp> m_app;
     bool m_started = false;
 };
@@ -181,26 +209,44 @@ void BM_DocumentOpenAlone(benchmark::State& state) {
 }
 
 // At rest with the workspace open: processor time of every thread over the span, in percent of
-// one core.
+// one core. At 150 MB the span holds a tick of the backup timer (once a minute) after the first
+// copy of the workspace was written; the longest stall of the window while that copy was
+// written is reported beside it.
 void BM_IdleWithWorkspace(benchmark::State& state) {
     const int projects = static_cast<int>(state.range(0));
-    const double span = projects >= 1000 ? 30.0 : 10.0;
-    if (!gProgram->OpenedProjects(projects)) {
-        gProgram->Close();
-        if (!gProgram->Open(projects)) {
-            state.SkipWithError("the workspace did not open in the window");
+    const bool withBackupTick = projects >= 1000;
+    std::filesystem::remove(gProgram->BackupPath());
+    gProgram->Close();
+    if (!gProgram->Open(projects)) {
+        state.SkipWithError("the workspace did not open in the window");
+        return;
+    }
+    if (withBackupTick) {
+        const double stall = RunUntil(75.0, [] { return std::filesystem::exists(gProgram->BackupPath()); });
+        if (!std::filesystem::exists(gProgram->BackupPath())) {
+            state.SkipWithError("no backup copy was written within 75 s");
             return;
         }
+        state.counters["backup_stall_ms"] = stall;
+        RunFor(45.0); // the next tick falls into the span
+    } else {
+        RunFor(2.0); // what the open left to do is done
     }
-    RunFor(2.0); // what the open left to do is done
+    const auto written = std::filesystem::exists(gProgram->BackupPath())
+                             ? std::filesystem::last_write_time(gProgram->BackupPath())
+                             : std::filesystem::file_time_type();
     double percent = 0;
     for (auto _ : state) {
         const double cpu = CpuSeconds();
         const double wall = WallSeconds();
-        RunFor(span);
+        RunFor(withBackupTick ? 30.0 : 10.0);
         percent = 100.0 * (CpuSeconds() - cpu) / (WallSeconds() - wall);
     }
     state.counters["core_percent"] = percent;
+    state.counters["copies_at_rest"] = std::filesystem::exists(gProgram->BackupPath()) &&
+                                               std::filesystem::last_write_time(gProgram->BackupPath()) != written
+                                           ? 1
+                                           : 0;
     Report(state, projects);
 }
 
@@ -229,20 +275,24 @@ public:
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
         out << "\n   file_MB  open ms  floor ms  open/floor (goal <= " << kOpenGoal
-            << ")  open ms/MB  slope (goal ~1)  idle % core (goal <= " << kIdleGoalPercent << ")\n";
-        double previousPerMb = std::nan("");
+            << ")  open ms/MB  floor ms/MB  growth open/floor (goal <= " << kGrowthGoal
+            << ")  idle % core (goal <= " << kIdleGoalPercent << ")\n";
+        double previousOpen = std::nan("");
+        double previousFloor = std::nan("");
         for (const auto& [projects, row] : m_sizes) {
-            const double open = Median(row, "BM_OpenInMainWindow");
-            const double floor = Median(row, "BM_DocumentOpenAlone");
-            const double perMb = open / row.megabytes;
-            const double slope = perMb / previousPerMb; // the cost per MB of this size over the size before
-            char line[240];
-            std::snprintf(line, sizeof line, "%10.1f %8.1f %9.1f %9.2fx %-12s %10.2f %8.2f %-8s %8.3f %s\n",
-                          row.megabytes, open, floor, open / floor, Verdict(open / floor <= kOpenGoal, open, floor),
-                          perMb, slope, Verdict(slope <= 1.25, slope, slope), row.idlePercent,
+            const double open = Median(row, "BM_OpenInMainWindow") / row.megabytes;
+            const double floor = Median(row, "BM_DocumentOpenAlone") / row.megabytes;
+            // How much faster than the floor the open's cost per MB grew from the size before.
+            const double growth = (open / previousOpen) / (floor / previousFloor);
+            char line[260];
+            std::snprintf(line, sizeof line, "%10.1f %8.1f %9.1f %9.2fx %-12s %10.2f %12.2f %8.2f %-22s %8.3f %s\n",
+                          row.megabytes, open * row.megabytes, floor * row.megabytes, open / floor,
+                          Verdict(open / floor <= kOpenGoal, open, floor), open, floor, growth,
+                          Verdict(growth <= kGrowthGoal, growth, growth), row.idlePercent,
                           Verdict(row.idlePercent <= kIdleGoalPercent, row.idlePercent, row.idlePercent));
             out << line;
-            previousPerMb = perMb;
+            previousOpen = open;
+            previousFloor = floor;
         }
     }
 

@@ -274,8 +274,17 @@ CString CVARDOManagerView::GetBackupFolder() {
     return CString(data.c_str()) + (firstEdition ? "/Ostrel-I/tbq/backup/" : "/brelvin/vtm/backup/");
 }
 
+bool CVARDOManagerView::IsBackupCurrent() {
+    const CVARDOManagerDoc* document = GetManagerDocument();
+    const void* workspace = document != nullptr ? document->GetWorkSpace() : nullptr;
+    return m_backupActivity == CVARDOManagerApp::GetActivityCount() && workspace == m_pBackupWorkSpace;
+}
+
 void CVARDOManagerView::SaveBackup() {
     vardo::Guarded("CVARDOManagerView::SaveBackup", [&] {
+        // Taken before the copy: what happens while it is written goes into the next one.
+        m_backupActivity = CVARDOManagerApp::GetActivityCount();
+        m_pBackupWorkSpace = GetManagerDocument() != nullptr ? GetManagerDocument()->GetWorkSpace() : nullptr;
         const CString folder = vardo::ProfileText(kTimerSettings, "SaveBackupDirectory", GetBackupFolder());
         const std::string native(folder.GetString());
         if (!zuk::CFileUtility::existDirectory(native) && !zuk::CFileUtility::createDirectory(native)) {
@@ -327,11 +336,13 @@ void CVARDOManagerView::OnTimer(UINT_PTR nIDEvent) {
             if (IsDeviceConnected() && m_nEchoFailures == 0 && m_bCurrentValues && m_bCyclicValues) {
                 StopCheckDisconnectionTimer();
                 UpdateForSelectedProgramCommandsValueFromDevice();
+                m_backupActivity.reset(); // the values read go into the next copy
             }
             break;
         case kBackupTimer:
             StopSaveBackupTimer();
-            SaveBackup();
+            if (!IsBackupCurrent())
+                SaveBackup();
             StartSaveBackupTimer();
             break;
         default:

@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPaintEngine>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -269,6 +270,25 @@ TEST_F(FileDialogTest, TheDialogFillsTheStructureItIsHandedAndItsViewCanBeLocked
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(std::string(buffer.data()), start + "/zweite.qvt");
     EXPECT_STREQ(dialog.m_ofn.lpstrFile, "anlage.qvt") << "the structure not handed over stays as it was";
+}
+
+// The dialog's file system model reads the folders it shows on a thread of its own: that thread
+// ends with the dialog, not with the program.
+TEST_F(FileDialogTest, TheFolderScanEndsWhenTheDialogCloses) {
+    for (int file = 0; file < 2000; ++file)
+        QFile(folder.filePath(QStringLiteral("daten-%1.txt").arg(file))).open(QIODevice::WriteOnly);
+    const std::string start = Folder();
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*.*)|*.*||");
+    dialog.m_ofn.lpstrInitialDir = start.c_str();
+    QPointer<QFileSystemModel> model;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::FileDialog, [&model](HWND h) {
+        model = WidgetOf(h)->findChild<QFileSystemModel*>();
+        ASSERT_FALSE(model.isNull());
+        ::SendMessage(h, WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(model.isNull()) << "the dialog's model and its scanning thread outlive the dialog";
 }
 
 TEST_F(FileDialogTest, ATemplateDialogReturnsTheChosenPath) {
