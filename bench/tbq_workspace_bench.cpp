@@ -266,15 +266,16 @@ public:
             const auto idle = run.counters.find("core_percent");
             if (idle != run.counters.end())
                 row.idlePercent = idle->second.value;
-            else
-                row.ms[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            else // processor time: the machine's other load leaves it as it is
+                row.ms[run.run_name.function_name].push_back(run.counters.at("cpu_ms").value);
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << "\n   file_MB  open ms  floor ms  open/floor (goal <= " << kOpenGoal
+        out << "\n   processor time of every thread, medians of " << kTurns << " runs\n";
+        out << "   file_MB  open ms  floor ms  open/floor (goal <= " << kOpenGoal
             << ")  open ms/MB  floor ms/MB  growth open/floor (goal <= " << kGrowthGoal
             << ")  idle % core (goal <= " << kIdleGoalPercent << ")\n";
         double previousOpen = std::nan("");
