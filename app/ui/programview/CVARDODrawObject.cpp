@@ -408,6 +408,36 @@ void Changed(CVARDODrawObject& object, CVARDOManagerDoc* document) {
 
 } // namespace
 
+void CVARDODrawObject::KeyChanged() {
+    if (m_pDocument != nullptr)
+        m_pDocument->EntryBoxKeysChanged(this);
+}
+
+void CVARDODrawObject::SetColumn(int column) {
+    m_nColumn = column;
+    KeyChanged();
+}
+
+void CVARDODrawObject::SetRow(int row) {
+    m_nRow = row;
+    KeyChanged();
+}
+
+void CVARDODrawObject::SetProgramIndex(int index) {
+    m_nProgramIndex = index;
+    KeyChanged();
+}
+
+void CVARDODrawObject::SetObjectType(const CString& type) {
+    m_strObjectType = type;
+    KeyChanged();
+}
+
+void CVARDODrawObject::SetTableId(const CString& tableId) {
+    m_strTableId = tableId;
+    KeyChanged();
+}
+
 void CVARDODrawObject::SetPenColor(COLORREF color) {
     m_logpen.lopnColor = color;
     Changed(*this, m_pDocument);

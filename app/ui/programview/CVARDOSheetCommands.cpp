@@ -48,6 +48,7 @@ void CVARDOSheetCommands::MoveObjectToFront(CVARDODrawObject* object) {
         // Objects are drawn in list order: the last one is drawn on top of the others.
         objects->RemoveAt(found);
         objects->AddTail(object);
+        document->ObjectsReordered();
         m_host.InvalObj(object);
     });
 }
