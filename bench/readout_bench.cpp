@@ -343,7 +343,8 @@ public:
         const auto one = m_rows.find(1);
         const auto base = m_rows.find(kCommandsPerProgram);
         const auto perEntry = [&](int entries, const Row& row) {
-            return one == m_rows.end() || entries <= 1 ? std::nan("") : (row.work - one->second.work) * 1e3 / (entries - 1);
+            return one == m_rows.end() || entries <= 1 ? std::nan("")
+                                                       : (row.work - one->second.work) * 1e3 / (entries - 1);
         };
         const double reference = base != m_rows.end() ? perEntry(base->first, base->second) : std::nan("");
         for (const auto& [entries, row] : m_rows) {
@@ -351,9 +352,11 @@ public:
             const double against = each / reference;
             char line[240];
             std::snprintf(line, sizeof line, "%10d %8.1f %14.1f %9.2fx %-14s %10.0f %% %14.1f %8.2f %s\n", entries,
-                          row.work, row.floor, row.work / row.floor, row.work / row.floor <= kWorkGoal ? "met" : "MISSED",
-                          row.pauseShare * 100, each, against,
-                          std::isnan(against) ? "-" : std::abs(against - 1) <= kPerEntryTolerance ? "met" : "MISSED");
+                          row.work, row.floor, row.work / row.floor,
+                          row.work / row.floor <= kWorkGoal ? "met" : "MISSED", row.pauseShare * 100, each, against,
+                          std::isnan(against)                           ? "-"
+                          : std::abs(against - 1) <= kPerEntryTolerance ? "met"
+                                                                        : "MISSED");
             out << line;
         }
     }

@@ -24,7 +24,8 @@ void CVARDOEntryBoxIndex::Leave(CVARDODrawObject* object, const Keys& keys) {
     if (!keys.box)
         return;
     const auto byTableId = m_byTableId.find(keys.tableId);
-    if (byTableId != m_byTableId.end() && byTableId->second.erase({keys.order, object}) > 0 && byTableId->second.empty())
+    if (byTableId != m_byTableId.end() && byTableId->second.erase({keys.order, object}) > 0 &&
+        byTableId->second.empty())
         m_byTableId.erase(byTableId);
     const auto byPosition = m_byPosition.find(keys.position);
     if (byPosition != m_byPosition.end() && byPosition->second.erase({keys.order, object}) > 0 &&

@@ -122,8 +122,8 @@ zuk::CXmlHandler* CVARDOProject::GetChannelWithId(const CString& id) const {
 
 bool CVARDOProject::HasDeviceRouter() const {
     return vardo::Guarded("CVARDOProject::HasDeviceRouter", false, [&] {
-        return m_buildings.FindIf([](const CString&, CVARDOBuilding* building) { return building->HasDeviceRouter(); }) !=
-               nullptr;
+        return m_buildings.FindIf(
+                   [](const CString&, CVARDOBuilding* building) { return building->HasDeviceRouter(); }) != nullptr;
     });
 }
 

@@ -308,8 +308,8 @@ void CVARDODrawObject::EditEntryProperties(CVARDODrawObjectPropertySheet& sheet,
     }
     std::unique_ptr<CVARDOWorkTableEntry> clone(m_pView->GetEntryClone(entry));
     if (!clone) {
-        vardo::LogFailure(
-            "CVARDODrawObject::OnEditProperties - Failed to get clone entry from enty with table ID: " + m_strTableId);
+        vardo::LogFailure("CVARDODrawObject::OnEditProperties - Failed to get clone entry from enty with table ID: " +
+                          m_strTableId);
         return;
     }
     page.m_strName = clone->GetName();

@@ -32,9 +32,7 @@ void CVARDOSheetCommands::UpdateReferencedMarksOfAllCommands() {
     }
 }
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 void CVARDOSheetCommands::MoveObjectToFront(CVARDODrawObject* object) {
     vardo::Guarded("CVARDOManagerView::MoveObjectToFront", [&] {

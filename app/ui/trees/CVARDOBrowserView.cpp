@@ -545,10 +545,10 @@ bool CVARDOBrowserView::Refused(const CString& prefix, const char* failure) {
 
 HTREEITEM CVARDOBrowserView::AddWorkspaceRoot(const char* className, CVARDOWorkSpace* workspace) {
     const CString prefix = vardo::Where(className, "AddEntryWorkspace") + " - ";
-    const char* failure = workspace == nullptr              ? "Invalid workspace"
-                          : workspace->GetId().IsEmpty()    ? "Empty workspace ID"
-                          : workspace->GetName().IsEmpty()  ? "Empty workspace name"
-                                                            : nullptr;
+    const char* failure = workspace == nullptr             ? "Invalid workspace"
+                          : workspace->GetId().IsEmpty()   ? "Empty workspace ID"
+                          : workspace->GetName().IsEmpty() ? "Empty workspace name"
+                                                           : nullptr;
     if (Refused(prefix, failure))
         return nullptr;
     EnableWindow(TRUE);
@@ -690,7 +690,8 @@ void CVARDOBrowserView::OnItemexpanded(NMHDR* pNMHDR, LRESULT* pResult) {
 void CVARDOBrowserView::OnDestroy() {
     vardo::Guarded("CVARDOBrowserView::OnDestroy", [&] {
         // The main frame, whose active view this tree made itself, must not keep it.
-        if (auto* frame = dynamic_cast<CFrameWnd*>(GetTopLevelParent()); frame != nullptr && frame->GetActiveView() == this)
+        if (auto* frame = dynamic_cast<CFrameWnd*>(GetTopLevelParent());
+            frame != nullptr && frame->GetActiveView() == this)
             frame->SetActiveView(nullptr, FALSE);
         ResetMapItem();
         ResetMapTreeItem();

@@ -53,9 +53,7 @@ protected:
                                                    CComVariant(static_cast<INT>(0)), EN_ROUTE_UDP, &routed),
                   S_OK);
     }
-    void ExpectConnectionEndedNotice() {
-        responder.Expect(afxwin::ModalKind::Dialog, IDCANCEL);
-    }
+    void ExpectConnectionEndedNotice() { responder.Expect(afxwin::ModalKind::Dialog, IDCANCEL); }
 
     // 0 answers the echo, 1 answers it with another text, 2 with an error code.
     std::atomic<int> echoAnswer{0};

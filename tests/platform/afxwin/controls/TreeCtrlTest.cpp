@@ -344,7 +344,8 @@ TEST(TreeCtrl, TheFirstExpansionIsAnnouncedBeforeTheItemCountsAsExpandedOnce) {
     std::vector<UINT> states;
     t.parent.answer = [&](NMHDR* header) -> LRESULT {
         if (header->code == TVN_ITEMEXPANDED)
-            states.push_back(reinterpret_cast<NMTREEVIEW*>(header)->itemNew.state & (TVIS_EXPANDED | TVIS_EXPANDEDONCE));
+            states.push_back(reinterpret_cast<NMTREEVIEW*>(header)->itemNew.state &
+                             (TVIS_EXPANDED | TVIS_EXPANDEDONCE));
         return 0;
     };
     // Making a hidden item visible opens its parents as code does: announced once, not as the

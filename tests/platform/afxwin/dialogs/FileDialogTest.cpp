@@ -134,7 +134,8 @@ protected:
     // everything in the folder, and closes the dialog.
     void ShowDetails(const std::function<void(QTreeView*)>& look) const {
         const std::string start = Folder();
-        const int entries = static_cast<int>(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+        const int entries =
+            static_cast<int>(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
         // "*.*" lists every name, also one without a dot.
         CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*.*)|*.*||");
         dialog.m_ofn.lpstrInitialDir = start.c_str();
@@ -196,7 +197,8 @@ TEST_F(FileDialogTest, TheDetailViewWritesDatesAsTheProgramDoes) {
     ShowDetails([](QTreeView* details) {
         TextRecorder drawn(details->viewport()->size());
         details->viewport()->render(&drawn);
-        EXPECT_TRUE(drawn.Texts().contains(QStringLiteral("19.12.2026 08:05"))) << drawn.Texts().join(" | ").toStdString();
+        EXPECT_TRUE(drawn.Texts().contains(QStringLiteral("19.12.2026 08:05")))
+            << drawn.Texts().join(" | ").toStdString();
         for (const QString& text : drawn.Texts())
             EXPECT_FALSE(text.contains(QStringLiteral("Dec"))) << text.toStdString();
     });
