@@ -36,6 +36,10 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <map>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -55,6 +59,12 @@ constexpr double kRoundTripMs = 5;
 constexpr int kTickMs = 10;
 constexpr double kStallGoalMs = 50;
 constexpr double kRatioGoal = 1.3;
+// The most entries a working table of these entries takes.
+constexpr int kMostEntries = 585;
+// The device's turn-around before its reply is read, in every exchange of the link.
+constexpr double kTurnAroundMs = 5;
+constexpr double kWorkGoal = 3.0;
+constexpr double kPerEntryTolerance = 0.2;
 
 class BenchFrame : public HostFrame {
 protected:
@@ -206,31 +216,52 @@ private:
     NYXAutoRelease<CVARDOTroviBox> m_model;
 };
 
-// The argument: the commands of the device program (one, or one to five full sheets).
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The argument: the commands of the device program (one, one to five full sheets, and the most
+// a working table takes). Beside the wall time against requests x echo round trip, the read-out's
+// own work: the processor time of the thread that runs it (the program's and the server's side of
+// every exchange; the unit's simulator and the link's waits are not in it), against the round
+// trips without the device's turn-around pause, which is the link's and stays.
 void BM_ReadAllFromConnectedDevice(benchmark::State& state) {
     ConnectedView connected(static_cast<int>(state.range(0)));
     const double echo = connected.EchoRoundTrip();
     std::size_t requests = 0;
     double seconds = 0;
+    double work = 0;
     for (auto _ : state) {
         const std::size_t before = connected.device.Requests().size();
         const auto start = std::chrono::steady_clock::now();
+        const double cpu = ThreadCpuSeconds();
         if (!connected.view->ReadAllFromConnectedDevice()) {
             state.SkipWithError("the read-out failed");
             return;
         }
+        work += ThreadCpuSeconds() - cpu;
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         requests = connected.device.Requests().size() - before;
     }
-    const double perReadout = seconds / static_cast<double>(state.iterations());
+    const double runs = static_cast<double>(state.iterations());
+    const double perReadout = seconds / runs;
+    const double pauses = static_cast<double>(requests) * kTurnAroundMs / 1e3;
+    const double linkFloor = static_cast<double>(requests) * std::max(echo - kTurnAroundMs / 1e3, 1e-6);
     state.counters["requests"] = static_cast<double>(requests);
     state.counters["echo_us"] = echo * 1e6;
     state.counters["ratio"] = perReadout / (static_cast<double>(requests) * echo);
     state.counters["goal"] = kRatioGoal;
+    state.counters["work_ms"] = work / runs * 1e3;
+    state.counters["floor_ms"] = linkFloor * 1e3;
+    state.counters["work_x_floor"] = work / runs / linkFloor;
+    state.counters["pause_share"] = pauses / perReadout;
 }
 BENCHMARK(BM_ReadAllFromConnectedDevice)
     ->Arg(1)
     ->DenseRange(kCommandsPerProgram, kStallEntries, kCommandsPerProgram)
+    ->Arg(kMostEntries)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
@@ -283,4 +314,72 @@ void BM_ReadoutEventLoopStall(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadoutEventLoopStall)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The console's report, then for each size of program the read-out's work beside the link's
+// floor and the pause's share of the wall time, and the work per entry above the one-entry
+// read-out, each beside its goal.
+class ReadoutReporter : public benchmark::ConsoleReporter {
+public:
+    ReadoutReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto work = run.counters.find("work_ms");
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || work == run.counters.end())
+                continue;
+            Row& row = m_rows[std::stoi(run.run_name.args)];
+            row.work = work->second.value;
+            row.floor = run.counters.at("floor_ms").value;
+            row.pauseShare = run.counters.at("pause_share").value;
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::ostream& out = GetOutputStream();
+        out << "\n   entries  work ms  link floor ms  work/floor (goal <= " << kWorkGoal
+            << ")  pause share  work us/entry  against " << kCommandsPerProgram << " (goal within "
+            << kPerEntryTolerance * 100 << " %)\n";
+        const auto one = m_rows.find(1);
+        const auto base = m_rows.find(kCommandsPerProgram);
+        const auto perEntry = [&](int entries, const Row& row) {
+            return one == m_rows.end() || entries <= 1 ? std::nan("")
+                                                       : (row.work - one->second.work) * 1e3 / (entries - 1);
+        };
+        const double reference = base != m_rows.end() ? perEntry(base->first, base->second) : std::nan("");
+        for (const auto& [entries, row] : m_rows) {
+            const double each = perEntry(entries, row);
+            const double against = each / reference;
+            char line[240];
+            std::snprintf(line, sizeof line, "%10d %8.1f %14.1f %9.2fx %-14s %10.0f %% %14.1f %8.2f %s\n", entries,
+                          row.work, row.floor, row.work / row.floor,
+                          row.work / row.floor <= kWorkGoal ? "met" : "MISSED", row.pauseShare * 100, each, against,
+                          std::isnan(against)                           ? "-"
+                          : std::abs(against - 1) <= kPerEntryTolerance ? "met"
+                                                                        : "MISSED");
+            out << line;
+        }
+    }
+
+private:
+    struct Row {
+        double work = 0;
+        double floor = 0;
+        double pauseShare = 0;
+    };
+    std::map<int, Row> m_rows;
+};
+
 } // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ReadoutReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

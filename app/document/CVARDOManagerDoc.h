@@ -22,6 +22,7 @@
 #include "app/device/CVARDODeviceSession.h"
 #include "app/device/CVARDOLinkProbe.h"
 #include "app/document/CVARDODocumentLookup.h"
+#include "app/document/CVARDOEntryBoxIndex.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "com/CComPtr.h"
@@ -219,6 +220,9 @@ public:
     void RemoveAll();
     // The list in drawing order, for the program view's walks over it.
     CTypedPtrList<CObList, CVARDODrawObject*>* GetObjects() { return &m_objects; }
+    // An object changed its table ID, place or type; the list changed its order.
+    void EntryBoxKeysChanged(CVARDODrawObject* object) { m_entryBoxes.Changed(object); }
+    void ObjectsReordered() { m_entryBoxes.Invalidate(); }
 
     // ---- Unit tables ----
 
@@ -266,6 +270,7 @@ protected:
     CVARDONetworkCollection* m_pNetworkCollection = nullptr;
     CVARDOManagerAppCore* m_pApp = nullptr;
     CTypedPtrList<CObList, CVARDODrawObject*> m_objects{10};
+    CVARDOEntryBoxIndex m_entryBoxes;
     CVARDOManagerView* m_pView = nullptr;
     CVARDOProjectTreeView* m_pProjectTreeView = nullptr;
     CVARDODataTreeView* m_pDataTreeView = nullptr;

@@ -128,5 +128,5 @@ CComPtr<INetworkVariables> CVARDOManagerDoc::ReadNetworkVariables() {
 }
 
 BOOL CVARDOManagerDoc::HasDevicesInWorkSpace() {
-    return m_pWorkSpace != nullptr && m_pWorkSpace->GetCountDeviceRouter() != 0 ? TRUE : FALSE;
+    return m_pWorkSpace != nullptr && m_pWorkSpace->HasDeviceRouter() ? TRUE : FALSE;
 }

@@ -142,15 +142,20 @@ template <class Match> CVARDODrawObject* CVARDOManagerDoc::FirstEntryBox(const c
 CVARDODrawObject* CVARDOManagerDoc::GetObjectWithTableId(CString tableId) {
     const char* operation = "CVARDOManagerDoc::GetObjectWithTableId";
     return vardo::Guarded(operation, static_cast<CVARDODrawObject*>(nullptr), [&] {
-        return FirstEntryBox(
-            operation, [&](const CVARDODrawObject& object) { return SameTextNoCase(object.GetTableId(), tableId); });
+        bool usable = true;
+        CVARDODrawObject* found = m_entryBoxes.WithTableId(m_objects, tableId, usable);
+        return usable ? found : FirstEntryBox(operation, [&](const CVARDODrawObject& object) {
+            return SameTextNoCase(object.GetTableId(), tableId);
+        });
     });
 }
 
 CVARDODrawObject* CVARDOManagerDoc::GetObjectWithXYZPosition(int& x, int& y, int& z) {
     const char* operation = "CVARDOManagerDoc::GetObjectWithXYZPosition";
     return vardo::Guarded(operation, static_cast<CVARDODrawObject*>(nullptr), [&] {
-        return FirstEntryBox(operation, [&](const CVARDODrawObject& object) {
+        bool usable = true;
+        CVARDODrawObject* found = m_entryBoxes.WithPosition(m_objects, x, y, z, usable);
+        return usable ? found : FirstEntryBox(operation, [&](const CVARDODrawObject& object) {
             return object.GetXPosition() == x && object.GetYPosition() == y && object.GetZPosition() == z;
         });
     });
@@ -186,6 +191,7 @@ void CVARDOManagerDoc::Add(CVARDODrawObject* object) {
         if (IsEntryBox(*object) && !CanAddEntryBox(*object))
             return;
         m_objects.AddTail(object);
+        m_entryBoxes.Added(m_objects, object);
         SetModifiedFlag(TRUE);
     });
 }
@@ -224,6 +230,7 @@ void CVARDOManagerDoc::Remove(CVARDODrawObject* object) {
         }
         if (POSITION position = m_objects.Find(object))
             m_objects.RemoveAt(position);
+        m_entryBoxes.Invalidate();
         SetModifiedFlag(TRUE);
         m_pView->Remove(object);
     });
@@ -239,5 +246,6 @@ void CVARDOManagerDoc::RemoveAll() {
             object->Remove();
         }
         m_objects.RemoveAll();
+        m_entryBoxes.Invalidate();
     });
 }

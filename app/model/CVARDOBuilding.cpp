@@ -140,6 +140,14 @@ bool CVARDOBuilding::RemoveAllDevices() {
     });
 }
 
+bool CVARDOBuilding::HasDeviceRouter() const {
+    return vardo::Guarded("CVARDOBuilding::HasDeviceRouter", false, [&] {
+        return FirstEntry([](const Entry& entry) {
+                   return entry.second->GetType().CompareNoCase("DEVICE_ROUTER") == 0;
+               }) != nullptr;
+    });
+}
+
 int CVARDOBuilding::GetCountDeviceRouter() const {
     return vardo::Guarded("CVARDOBuilding::GetCountDeviceRouter", 0, [&] {
         int count = 0;

@@ -50,6 +50,8 @@ public:
     bool RemoveAllDevices();
     // Devices whose type is "DEVICE_ROUTER" without regard to case.
     int GetCountDeviceRouter() const;
+    // Whether it has one, stopping at the first.
+    bool HasDeviceRouter() const;
 
 private:
     using Entry = std::pair<CString, Device>;

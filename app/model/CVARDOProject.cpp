@@ -122,6 +122,13 @@ zuk::CXmlHandler* CVARDOProject::GetChannelWithId(const CString& id) const {
                           [&] { return FirstAnswer([&](CVARDOBuilding& b) { return b.GetChannelWithId(id); }); });
 }
 
+bool CVARDOProject::HasDeviceRouter() const {
+    return vardo::Guarded("CVARDOProject::HasDeviceRouter", false, [&] {
+        return m_buildings.FindIf(
+                   [](const CString&, CVARDOBuilding* building) { return building->HasDeviceRouter(); }) != nullptr;
+    });
+}
+
 int CVARDOProject::GetCountDeviceRouter() const {
     return vardo::Guarded("CVARDOProject::GetCountDeviceRouter", 0, [&] {
         int count = 0;

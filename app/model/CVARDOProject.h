@@ -31,6 +31,7 @@ public:
     bool RemoveDeviceWithMac(const CString& mac);
     zuk::CXmlHandler* GetChannelWithId(const CString& id) const;
     int GetCountDeviceRouter() const;
+    bool HasDeviceRouter() const;
 
 private:
     // The first non-empty answer of a building.

@@ -210,6 +210,13 @@ bool CVARDOWorkSpace::RemoveDeviceWithMac(const CString& mac) {
     });
 }
 
+bool CVARDOWorkSpace::HasDeviceRouter() const {
+    return vardo::Guarded("CVARDOWorkSpace::HasDeviceRouter", false, [&] {
+        return m_projects.FindIf([](const CString&, CVARDOProject* project) { return project->HasDeviceRouter(); }) !=
+               nullptr;
+    });
+}
+
 int CVARDOWorkSpace::GetCountDeviceRouter() const {
     return vardo::Guarded("CVARDOWorkSpace::GetCountDeviceRouter", 0, [&] {
         int count = 0;

@@ -54,6 +54,9 @@ public:
     // The devices of buildings with that MAC address, by ID; the buildings keep owning them.
     bool GetAllDevicesWithMac(const CString& mac, CMapStringToPtr& devices) const;
     int GetCountDeviceRouter() const;
+    // Whether any building holds a router: stops at the first, for the update handlers that ask
+    // at every idle pass.
+    bool HasDeviceRouter() const;
     zuk::CXmlHandler* GetChannelWithId(const CString& id) const;
 
     // Copy the record's fields into every device of the buildings with the MAC address

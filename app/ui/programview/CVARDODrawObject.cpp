@@ -308,8 +308,8 @@ void CVARDODrawObject::EditEntryProperties(CVARDODrawObjectPropertySheet& sheet,
     }
     std::unique_ptr<CVARDOWorkTableEntry> clone(m_pView->GetEntryClone(entry));
     if (!clone) {
-        vardo::LogFailure(
-            "CVARDODrawObject::OnEditProperties - Failed to get clone entry from enty with table ID: " + m_strTableId);
+        vardo::LogFailure("CVARDODrawObject::OnEditProperties - Failed to get clone entry from enty with table ID: " +
+                          m_strTableId);
         return;
     }
     page.m_strName = clone->GetName();
@@ -407,6 +407,36 @@ void Changed(CVARDODrawObject& object, CVARDOManagerDoc* document) {
 }
 
 } // namespace
+
+void CVARDODrawObject::KeyChanged() {
+    if (m_pDocument != nullptr)
+        m_pDocument->EntryBoxKeysChanged(this);
+}
+
+void CVARDODrawObject::SetColumn(int column) {
+    m_nColumn = column;
+    KeyChanged();
+}
+
+void CVARDODrawObject::SetRow(int row) {
+    m_nRow = row;
+    KeyChanged();
+}
+
+void CVARDODrawObject::SetProgramIndex(int index) {
+    m_nProgramIndex = index;
+    KeyChanged();
+}
+
+void CVARDODrawObject::SetObjectType(const CString& type) {
+    m_strObjectType = type;
+    KeyChanged();
+}
+
+void CVARDODrawObject::SetTableId(const CString& tableId) {
+    m_strTableId = tableId;
+    KeyChanged();
+}
 
 void CVARDODrawObject::SetPenColor(COLORREF color) {
     m_logpen.lopnColor = color;

@@ -82,15 +82,16 @@ public:
     void SetBrush(BOOL brush);
     void SetFont(const LOGFONT& font);
     void SetPen(BOOL pen) { m_bPen = pen; }
-    void SetColumn(int column) { m_nColumn = column; }
-    void SetRow(int row) { m_nRow = row; }
-    void SetProgramIndex(int index) { m_nProgramIndex = index; }
+    // The table ID, place and type are the document's keys of an entry box: it hears of them.
+    void SetColumn(int column);
+    void SetRow(int row);
+    void SetProgramIndex(int index);
     void SetCellNumber(int cell) { m_nCellNumber = cell; }
     void SetPositionZoom(int zoom) { m_nPositionZoom = zoom; }
-    void SetObjectType(const CString& type) { m_strObjectType = type; }
+    void SetObjectType(const CString& type);
     void SetUnit(const CString& unit) { m_strUnit = unit; }
     void SetUniqueId(const CString& id) { m_strUniqueId = id; }
-    void SetTableId(const CString& tableId) { m_strTableId = tableId; }
+    void SetTableId(const CString& tableId);
     void SetProgramId(const CString& id) { m_strProgramId = id; }
     void SetDeviceMacId(const CString& id) { m_strDeviceMacId = id; }
     void SetCommandType(const CString& type) { m_strCommandType = type; }
@@ -162,6 +163,8 @@ public:
     CVARDOManagerCntrItem* m_pClientItem = nullptr;
 
 protected:
+    // Tells the document that a key of its entry-box index changed.
+    void KeyChanged();
     // The members a constructor sets before its own.
     void SetDefaults();
     // The sheet of an entry box, between saving and restoring the view's current-value display.

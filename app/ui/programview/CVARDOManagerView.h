@@ -38,6 +38,7 @@
 #include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
+#include <optional>
 #include <functional>
 #include <map>
 #include <memory>
@@ -125,6 +126,9 @@ public:
     // The backup timer (33604), from the settings "SaveCopyTimer", "SaveWorkspaceBackupCopy" and
     // "SaveProgramsBackupCopy".
     virtual void StopSaveBackupTimer();
+    // Nothing can have changed since the last backup copy: no input, no operation, the same
+    // workspace.
+    bool IsBackupCurrent();
     // The prompt to end an idle connection, with its countdown; 0.
     virtual BOOL StartViewDisconnection();
     // The default folder of the backup copies: the user's data folder with the edition's
@@ -243,6 +247,11 @@ public:
     UINT_PTR m_nEchoTimer = 0;
     UINT_PTR m_nIdleTimer = 0;
     UINT_PTR m_nBackupTimer = 0;
+    // What the last backup copy was written after: the application's activity count and the
+    // workspace it held. The timer's next copy is written only when one of them moved, so that
+    // the program at rest writes nothing (empty until a first copy).
+    std::optional<unsigned long> m_backupActivity;
+    const void* m_pBackupWorkSpace = nullptr;
     UINT m_nIdleCheckPeriod = 0;
     int m_nAutoDisconnectMinutes = 0;
     BOOL m_bAutoDisconnect = FALSE;
@@ -469,8 +478,7 @@ public:
     BOOL CreateStandardProgram() override;
     // A new entry of `strType` and its box in cell `nCellIndex` of the current program; with
     // `bNameByColumn` named and addressed after its column. The box, or null.
-    CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex,
-                                                   BOOL bNameByColumn) override;
+    CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex, BOOL bNameByColumn) override;
     // "Neue Anweisung...": an entry of a type still to be chosen in the cell last clicked, its
     // property sheet open at once; kept only when a type was chosen.
     void OnCreateNewInput();

@@ -46,7 +46,6 @@ constexpr int kEchoFailuresLogged = 5;
 constexpr DWORD kIdlePromptLeadMs = 15000;
 constexpr const char* kTimerSettings = "Settings";
 
-
 // A form view's cyclic reading stopped and its timer removed, each failure logged under `where`.
 template <class FormView> void StopFormViewValues(FormView* view, const CString& where, const char* what) {
     if (view == nullptr)
@@ -111,8 +110,9 @@ BOOL CVARDOManagerView::StartCheckDisconnectionTimer(UINT echoPeriodMs) {
             m_nIdleTimer = SetTimer(kIdleTimer, m_nIdleCheckPeriod, nullptr);
         CVARDOManagerApp* app = CVARDOManagerApp::Running();
         if (app == nullptr || !app->InitialiseIdleTracker()) {
-            vardo::LogFailure("CVARDOManagerApp::StartCheckDiscoonectionTimer - Failed to initialise keyboard und mouse "
-                              "hook tracker");
+            vardo::LogFailure(
+                "CVARDOManagerApp::StartCheckDiscoonectionTimer - Failed to initialise keyboard und mouse "
+                "hook tracker");
             return FALSE;
         }
         return TRUE;
@@ -274,8 +274,17 @@ CString CVARDOManagerView::GetBackupFolder() {
     return CString(data.c_str()) + (firstEdition ? "/Ostrel-I/tbq/backup/" : "/brelvin/vtm/backup/");
 }
 
+bool CVARDOManagerView::IsBackupCurrent() {
+    const CVARDOManagerDoc* document = GetManagerDocument();
+    const void* workspace = document != nullptr ? document->GetWorkSpace() : nullptr;
+    return m_backupActivity == CVARDOManagerApp::GetActivityCount() && workspace == m_pBackupWorkSpace;
+}
+
 void CVARDOManagerView::SaveBackup() {
     vardo::Guarded("CVARDOManagerView::SaveBackup", [&] {
+        // Taken before the copy: what happens while it is written goes into the next one.
+        m_backupActivity = CVARDOManagerApp::GetActivityCount();
+        m_pBackupWorkSpace = GetManagerDocument() != nullptr ? GetManagerDocument()->GetWorkSpace() : nullptr;
         const CString folder = vardo::ProfileText(kTimerSettings, "SaveBackupDirectory", GetBackupFolder());
         const std::string native(folder.GetString());
         if (!zuk::CFileUtility::existDirectory(native) && !zuk::CFileUtility::createDirectory(native)) {
@@ -294,7 +303,8 @@ void CVARDOManagerView::SaveBackup() {
         }
         if (vardo::ProfileInt(kTimerSettings, "SaveProgramsBackupCopy", 1) != 0 && m_pPrograms != nullptr &&
             m_pPrograms->GetProgramCount() > 0) {
-            const CString path = JoinedPath(folder, vardo::ProfileText(kTimerSettings, "SaveBackupProgramsFile", "ProgramsBackup.QVT"));
+            const CString path =
+                JoinedPath(folder, vardo::ProfileText(kTimerSettings, "SaveBackupProgramsFile", "ProgramsBackup.QVT"));
             if (!m_pPrograms->SaveToFile(path))
                 vardo::LogFailure("CVARDOManagerView::SaveBackup - Failed to save current programs in file: " + path);
         }
@@ -327,11 +337,13 @@ void CVARDOManagerView::OnTimer(UINT_PTR nIDEvent) {
             if (IsDeviceConnected() && m_nEchoFailures == 0 && m_bCurrentValues && m_bCyclicValues) {
                 StopCheckDisconnectionTimer();
                 UpdateForSelectedProgramCommandsValueFromDevice();
+                m_backupActivity.reset(); // the values read go into the next copy
             }
             break;
         case kBackupTimer:
             StopSaveBackupTimer();
-            SaveBackup();
+            if (!IsBackupCurrent())
+                SaveBackup();
             StartSaveBackupTimer();
             break;
         default:
@@ -435,7 +447,8 @@ void CVARDOManagerView::OnEditInputReadValue() {
         CVARDOManagerDoc* document = GetManagerDocument();
         CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
         CVARDODrawObject* box = GetSelectedObject();
-        CVARDOWorkTableEntry* entry = box != nullptr ? EntryOfBox("CVARDOManagerView::OnEditInputReadValue", box) : nullptr;
+        CVARDOWorkTableEntry* entry =
+            box != nullptr ? EntryOfBox("CVARDOManagerView::OnEditInputReadValue", box) : nullptr;
         if (!connection || entry == nullptr)
             return;
         NYXDlgChannelCurrValue dialog(connection, this);

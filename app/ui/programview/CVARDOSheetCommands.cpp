@@ -32,9 +32,7 @@ void CVARDOSheetCommands::UpdateReferencedMarksOfAllCommands() {
     }
 }
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 void CVARDOSheetCommands::MoveObjectToFront(CVARDODrawObject* object) {
     vardo::Guarded("CVARDOManagerView::MoveObjectToFront", [&] {
@@ -48,6 +46,7 @@ void CVARDOSheetCommands::MoveObjectToFront(CVARDODrawObject* object) {
         // Objects are drawn in list order: the last one is drawn on top of the others.
         objects->RemoveAt(found);
         objects->AddTail(object);
+        document->ObjectsReordered();
         m_host.InvalObj(object);
     });
 }

@@ -70,6 +70,9 @@ public:
     BOOL SetLastTickToZero();
     DWORD GetLastTick();
     DWORD GetLastInputTick() { return GetLastTick(); }
+    // Rises with every input the hooks see and every restart of the last input tick, and never
+    // goes back: while it stands, neither the user nor an operation can have changed anything.
+    static unsigned long GetActivityCount();
 
     // ---- The trees of the left pane ----
     // Each tree registers itself on its initial update; null until it has. A tree whose window

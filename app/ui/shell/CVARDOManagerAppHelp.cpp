@@ -27,9 +27,18 @@ IdleTracker& Tracker() {
     return tracker;
 }
 
+// Counts every key, mouse button, wheel turn and cursor move, and every long operation, for the
+// whole process: apart from the tracker, which a new installation empties.
+unsigned long& Activity() {
+    static unsigned long activity = 0;
+    return activity;
+}
+
 LRESULT KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION)
+    if (code == HC_ACTION) {
         Tracker().lastInputTick = ::GetTickCount();
+        ++Activity();
+    }
     return ::CallNextHookEx(Tracker().keyboardHook, code, wParam, lParam);
 }
 
@@ -38,11 +47,15 @@ LRESULT KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
 LRESULT MouseHookProc(int code, WPARAM wParam, LPARAM lParam) {
     const auto* event = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
     IdleTracker& tracker = Tracker();
-    if (code == HC_ACTION && event != nullptr &&
-        (event->pt.x != tracker.lastPosition.x || event->pt.y != tracker.lastPosition.y)) {
+    const bool moved = code == HC_ACTION && event != nullptr &&
+                       (event->pt.x != tracker.lastPosition.x || event->pt.y != tracker.lastPosition.y);
+    if (moved) {
         tracker.lastPosition = event->pt;
         tracker.lastInputTick = ::GetTickCount();
     }
+    // A click where the cursor already was may still change something.
+    if (moved || (code == HC_ACTION && wParam != WM_MOUSEMOVE))
+        ++Activity();
     return ::CallNextHookEx(tracker.mouseHook, code, wParam, lParam);
 }
 
@@ -139,10 +152,15 @@ BOOL CVARDOManagerApp::TerminatedIdleTracker() {
 BOOL CVARDOManagerApp::SetLastTickToZero() {
     return vardo::Guarded("CVARDOManagerApp::SetLastTickToZero", FALSE, [] {
         Tracker().lastInputTick = ::GetTickCount();
+        ++Activity();
         return TRUE;
     });
 }
 
 DWORD CVARDOManagerApp::GetLastTick() {
     return Tracker().lastInputTick;
+}
+
+unsigned long CVARDOManagerApp::GetActivityCount() {
+    return Activity();
 }

@@ -1,5 +1,6 @@
 #include "app/ui/trees/CVARDOBrowserView.h"
 
+#include "app/ui/framework/CVARDOWindowRedrawScope.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/core/Guard.h"
@@ -544,10 +545,10 @@ bool CVARDOBrowserView::Refused(const CString& prefix, const char* failure) {
 
 HTREEITEM CVARDOBrowserView::AddWorkspaceRoot(const char* className, CVARDOWorkSpace* workspace) {
     const CString prefix = vardo::Where(className, "AddEntryWorkspace") + " - ";
-    const char* failure = workspace == nullptr              ? "Invalid workspace"
-                          : workspace->GetId().IsEmpty()    ? "Empty workspace ID"
-                          : workspace->GetName().IsEmpty()  ? "Empty workspace name"
-                                                            : nullptr;
+    const char* failure = workspace == nullptr             ? "Invalid workspace"
+                          : workspace->GetId().IsEmpty()   ? "Empty workspace ID"
+                          : workspace->GetName().IsEmpty() ? "Empty workspace name"
+                                                           : nullptr;
     if (Refused(prefix, failure))
         return nullptr;
     EnableWindow(TRUE);
@@ -564,6 +565,9 @@ BOOL CVARDOBrowserView::AddWorkspaceWithProjects(const char* className, CVARDOWo
                                                  const std::function<void(CVARDOProject*)>& addProject) {
     if (AddWorkspaceRoot(className, workspace) == nullptr)
         return FALSE;
+    // The tree is laid out and painted once, when it is whole: an item made visible while it
+    // fills costs a layout of every item inserted so far.
+    const CVARDOWindowRedrawScope quiet(m_pTreeCtrl, true);
     for (int position = 0; position < workspace->GetCountProjects(); ++position)
         if (CVARDOProject* project = workspace->GetProjectWithPos(position))
             addProject(project);
@@ -686,7 +690,8 @@ void CVARDOBrowserView::OnItemexpanded(NMHDR* pNMHDR, LRESULT* pResult) {
 void CVARDOBrowserView::OnDestroy() {
     vardo::Guarded("CVARDOBrowserView::OnDestroy", [&] {
         // The main frame, whose active view this tree made itself, must not keep it.
-        if (auto* frame = dynamic_cast<CFrameWnd*>(GetTopLevelParent()); frame != nullptr && frame->GetActiveView() == this)
+        if (auto* frame = dynamic_cast<CFrameWnd*>(GetTopLevelParent());
+            frame != nullptr && frame->GetActiveView() == this)
             frame->SetActiveView(nullptr, FALSE);
         ResetMapItem();
         ResetMapTreeItem();

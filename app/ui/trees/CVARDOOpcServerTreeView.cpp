@@ -850,7 +850,7 @@ BOOL CVARDOOpcServerTreeView::IsSelectedItemHasChildChannel() {
 
 BOOL CVARDOOpcServerTreeView::IsWorkspaceEmpty() {
     CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
-    return workspace == nullptr || workspace->GetCountDeviceRouter() <= 0;
+    return workspace == nullptr || !workspace->HasDeviceRouter();
 }
 
 BOOL CVARDOOpcServerTreeView::IsNetworksForExport() {

@@ -414,6 +414,41 @@ bool TreeHost::Expand(HTREEITEM handle, UINT code) {
     return true;
 }
 
+bool TreeHost::EnsureVisible(HTREEITEM handle) {
+    QTreeWidgetItem* item = ItemOf(handle);
+    if (item == nullptr)
+        return false;
+    // The collapsed ancestors open as an expansion from code would open them; Qt's own scroll
+    // would open them as the user does.
+    std::vector<QTreeWidgetItem*> ancestors;
+    for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent())
+        ancestors.push_back(up);
+    for (auto up = ancestors.rbegin(); up != ancestors.rend(); ++up)
+        Expand(HandleOf(*up), TVE_EXPAND);
+    // A scroll lays out every item; while the window does not redraw, only the last item asked
+    // for is scrolled to, when the redrawing resumes.
+    if (m_redrawOff)
+        m_scrollPending = handle;
+    else
+        m_view->scrollToItem(item);
+    return true;
+}
+
+void TreeHost::SetRedraw(bool redraw) {
+    m_redrawOff = !redraw;
+    if (!redraw)
+        return;
+    QTreeWidgetItem* item = ItemOf(m_scrollPending);
+    m_scrollPending = nullptr;
+    if (item == nullptr)
+        return;
+    // An ancestor collapsed since stays so: the scroll goes to the outermost one, which shows.
+    for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent())
+        if (!up->isExpanded())
+            item = up;
+    m_view->scrollToItem(item);
+}
+
 // ---- geometry ---------------------------------------------------------------------------------
 
 bool TreeHost::ItemRect(HTREEITEM handle, bool textOnly, RECT& rect) const {
@@ -602,18 +637,11 @@ bool TreeHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         return true;
     }
     case TVM_ENSUREVISIBLE:
-        if (QTreeWidgetItem* item = ItemOf(handle)) {
-            // The collapsed ancestors open as an expansion from code would open them; Qt's own
-            // scroll would open them as the user does.
-            std::vector<QTreeWidgetItem*> ancestors;
-            for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent())
-                ancestors.push_back(up);
-            for (auto up = ancestors.rbegin(); up != ancestors.rend(); ++up)
-                Expand(HandleOf(*up), TVE_EXPAND);
-            m_view->scrollToItem(item);
-        }
-        *result = ItemOf(handle) != nullptr;
+        *result = EnsureVisible(handle);
         return true;
+    case WM_SETREDRAW:
+        SetRedraw(wParam != 0);
+        return false; // the window's default handling stops or resumes its painting
     case TVM_EDITLABEL:
         EditLabel(handle);
         *result = 0; // the editor is the view's own, not an "Edit" window

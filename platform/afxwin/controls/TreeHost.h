@@ -43,6 +43,9 @@ private:
     bool ChangeCaret(HTREEITEM handle, UINT action);
     void SetDropHighlight(HTREEITEM handle);
     bool Expand(HTREEITEM handle, UINT code);
+    bool EnsureVisible(HTREEITEM handle);
+    // WM_SETREDRAW: while off, scrolls to items made visible wait for it to be on again.
+    void SetRedraw(bool redraw);
     bool ItemRect(HTREEITEM handle, bool textOnly, RECT& rect) const;
     HTREEITEM HitTest(TVHITTESTINFO& info) const;
     bool SortChildren(HTREEITEM parent, bool recurse, PFNTVCOMPARE compare, LPARAM data);
@@ -65,6 +68,8 @@ private:
     HIMAGELIST m_images = nullptr;
     HIMAGELIST m_stateImages = nullptr;
     bool m_expandingByCode = false;
+    bool m_redrawOff = false;
+    HTREEITEM m_scrollPending = nullptr;
 };
 
 } // namespace afxwin

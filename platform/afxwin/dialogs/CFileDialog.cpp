@@ -186,6 +186,12 @@ LRESULT CFileDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case CDM_GETFOLDERPATH:
         return CopyFolderPath(static_cast<int>(wParam), reinterpret_cast<LPSTR>(lParam));
+    case WM_DESTROY:
+        // Qt's dialog reads the folders it shows on a thread of its own, which ends only with
+        // the dialog: it goes with the window, not when the window's widgets are collected later.
+        delete m_widget;
+        m_widget = nullptr;
+        return CDialog::DefWindowProc(message, wParam, lParam);
     default:
         return CDialog::DefWindowProc(message, wParam, lParam);
     }

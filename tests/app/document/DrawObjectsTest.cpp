@@ -66,6 +66,50 @@ TEST_F(DrawObjectsTest, AddingRefusesDuplicateTableIdsAndOccupiedPlaces) {
     EXPECT_EQ(Count(), 4);
 }
 
+// The look-ups answer as a walk over the list does, after boxes moved, were renamed, changed
+// their type, came to the front or went: the first box in list order, table IDs without regard
+// to case.
+TEST_F(DrawObjectsTest, LookUpsFollowMovesRenamesTypeChangesReorderingAndRemovals) {
+    RecordingObject* first = Box(1, 1, 0, "A");
+    RecordingObject* second = Box(2, 2, 0, "B");
+    program.doc.Add(first);
+    program.doc.Add(second);
+    const auto at = [&](int x, int y, int z) { return program.doc.GetObjectWithXYZPosition(x, y, z); };
+    EXPECT_EQ(at(1, 1, 0), first);
+    EXPECT_EQ(program.doc.GetObjectWithTableId("b"), second);
+    // Moved onto the first's place: both stand there, the first in the list wins.
+    second->SetColumn(1);
+    second->SetRow(1);
+    EXPECT_EQ(at(1, 1, 0), first);
+    EXPECT_EQ(at(2, 2, 0), nullptr);
+    // Renamed to the first's table ID in other case: again the first wins; its old ID is free.
+    second->SetTableId("a");
+    EXPECT_EQ(program.doc.GetObjectWithTableId("A"), first);
+    EXPECT_EQ(program.doc.GetObjectWithTableId("B"), nullptr);
+    // Brought to the front of the sheet, the second comes first in the list.
+    program.view.MoveObjectToFront(first);
+    EXPECT_EQ(at(1, 1, 0), second);
+    EXPECT_EQ(program.doc.GetObjectWithTableId("a"), second);
+    // No longer an entry box: the other answers.
+    second->SetObjectType("TABLE_CELL");
+    EXPECT_EQ(at(1, 1, 0), first);
+    second->SetObjectType("TYPE_INPUT");
+    second->SetProgramIndex(1);
+    EXPECT_EQ(at(1, 1, 1), second);
+    program.doc.Remove(first);
+    EXPECT_EQ(at(1, 1, 0), nullptr);
+    EXPECT_EQ(program.doc.GetObjectWithTableId("A"), second);
+    // A box of the first's table ID is refused while the second holds it, taken once it moved on.
+    RecordingObject* third = Box(1, 1, 0, "A");
+    program.doc.Add(third);
+    EXPECT_EQ(Count(), 1);
+    second->SetTableId("C");
+    program.doc.Add(third);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(program.doc.GetObjectWithTableId("a"), third);
+    delete first;
+}
+
 TEST_F(DrawObjectsTest, HitsFindTheTopmostBoxOfTheShownSheetOrAHeaderCell) {
     RecordingObject* otherSheet = Box(0, 0, 1, "A");
     RecordingObject* cell = new RecordingObject("TABLE_CELL", CRect(0, 0, 10, 10), 9, 9, 0);

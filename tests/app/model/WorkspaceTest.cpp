@@ -113,6 +113,24 @@ TEST_F(WorkspaceTest, PropagationWithoutARecordFails) {
               std::string::npos);
 }
 
+// The question at every idle pass: whether any building holds a router, whatever else it holds.
+TEST_F(WorkspaceTest, HasDeviceRouterAnswersAsTheCountDoes) {
+    EXPECT_TRUE(m_workspace.HasDeviceRouter());
+    CVARDOWorkSpace empty;
+    EXPECT_FALSE(empty.HasDeviceRouter());
+    auto* project = new CVARDOProject;
+    project->SetId("p");
+    auto* building = new CVARDOBuilding;
+    building->SetId("b");
+    project->AddBuilding(building);
+    empty.AddProject(project);
+    building->AddDevice(NewDevice("gateway", "DEVICE_VIA_TCPIP"));
+    EXPECT_FALSE(empty.HasDeviceRouter()) << "a device of another type is no router";
+    building->AddDevice(NewDevice("router", "device_router"));
+    EXPECT_TRUE(empty.HasDeviceRouter()) << "the type is compared without regard to case";
+    EXPECT_EQ(empty.GetCountDeviceRouter(), 1);
+}
+
 TEST_F(WorkspaceTest, LookupsReachOneLevelBelowRoutersAndRemovalsReportWhatTheyRemoved) {
     EXPECT_EQ(m_workspace.GetDeviceWithMac("00:0a:1b:2c:3d:99").get(), m_other.get());
     EXPECT_EQ(m_workspace.GetDeviceWithId("below").get(), m_below.get());

@@ -11,6 +11,7 @@
 #include "win/Clock.h"
 #include "win/WinBase.h"
 
+#include <QTest>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -52,9 +53,7 @@ protected:
                                                    CComVariant(static_cast<INT>(0)), EN_ROUTE_UDP, &routed),
                   S_OK);
     }
-    void ExpectConnectionEndedNotice() {
-        responder.Expect(afxwin::ModalKind::Dialog, IDCANCEL);
-    }
+    void ExpectConnectionEndedNotice() { responder.Expect(afxwin::ModalKind::Dialog, IDCANCEL); }
 
     // 0 answers the echo, 1 answers it with another text, 2 with an error code.
     std::atomic<int> echoAnswer{0};
@@ -294,6 +293,32 @@ TEST_F(Backup, NoTimerActsWhileTheVirtualComDialogIsOpen) {
     Frame().m_bVirtualComDialog = FALSE;
     ASSERT_TRUE(afxwin::testing::RunUntil(
         [&] { return std::filesystem::exists(DefaultFolder() + "/ProgramsBackup.QVT"); }, 5000));
+}
+
+// The timer writes its copies after a change only: once at first, then not while the program is
+// at rest, and again at the tick after the user's next key or after an operation.
+TEST_F(Backup, TheTimerWritesTheCopiesAgainOnlyAfterInputOrAnOperation) {
+    win::Clock::SetScale(500.0);
+    ASSERT_TRUE(app.InitialiseIdleTracker());
+    const std::string programs = DefaultFolder() + "/ProgramsBackup.QVT";
+    view->StartSaveBackupTimer();
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return std::filesystem::exists(programs); }, 5000));
+    std::filesystem::remove(programs);
+    const auto minutesLater = [](int minutes) {
+        const DWORD start = ::GetTickCount();
+        return [start, minutes] { return ::GetTickCount() - start > static_cast<DWORD>(minutes) * 60000u; };
+    };
+    afxwin::testing::RunUntil(minutesLater(3), 5000);
+    EXPECT_FALSE(std::filesystem::exists(programs)) << "a copy was written at rest";
+    QTest::keyClick(afxwin::testing::ClientWidgetOf(view->GetSafeHwnd()), Qt::Key_Shift);
+    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return std::filesystem::exists(programs); }, 5000))
+        << "a key did not make the next tick write the copies";
+    std::filesystem::remove(programs);
+    afxwin::testing::RunUntil(minutesLater(2), 5000);
+    EXPECT_FALSE(std::filesystem::exists(programs));
+    app.SetLastTickToZero(); // as a long operation does while it pumps the windows' messages
+    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return std::filesystem::exists(programs); }, 5000));
+    app.TerminatedIdleTracker();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -343,7 +344,8 @@ TEST(TreeCtrl, TheFirstExpansionIsAnnouncedBeforeTheItemCountsAsExpandedOnce) {
     std::vector<UINT> states;
     t.parent.answer = [&](NMHDR* header) -> LRESULT {
         if (header->code == TVN_ITEMEXPANDED)
-            states.push_back(reinterpret_cast<NMTREEVIEW*>(header)->itemNew.state & (TVIS_EXPANDED | TVIS_EXPANDEDONCE));
+            states.push_back(reinterpret_cast<NMTREEVIEW*>(header)->itemNew.state &
+                             (TVIS_EXPANDED | TVIS_EXPANDEDONCE));
         return 0;
     };
     // Making a hidden item visible opens its parents as code does: announced once, not as the
@@ -355,6 +357,37 @@ TEST(TreeCtrl, TheFirstExpansionIsAnnouncedBeforeTheItemCountsAsExpandedOnce) {
     states.clear();
     t.View()->collapseItem(t.View()->topLevelItem(0)->child(0)->child(0));
     EXPECT_EQ(states, (std::vector<UINT>{TVIS_EXPANDEDONCE}));
+}
+
+// While the tree does not redraw, making items visible opens their parents at once and scrolls
+// once, to the last of them, when the redrawing resumes; a parent collapsed in between stays
+// collapsed and is scrolled to in the item's place.
+TEST(TreeCtrl, ItemsMadeVisibleWithoutRedrawScrollOnceWhenItResumes) {
+    Tree t;
+    t.tree.MoveWindow(CRect(5, 5, 205, 85));
+    std::vector<HTREEITEM> buildings;
+    for (int building = 0; building < 40; ++building) {
+        buildings.push_back(t.tree.InsertItem("Haus", t.workspace));
+        t.tree.InsertItem("Ger\xE4t", buildings.back());
+    }
+    QApplication::processEvents();
+    QTreeWidget* view = t.View();
+    const int top = view->verticalScrollBar()->value();
+    t.tree.SetRedraw(FALSE);
+    for (HTREEITEM building : buildings)
+        ASSERT_TRUE(t.tree.EnsureVisible(t.tree.GetChildItem(building)));
+    EXPECT_EQ(t.tree.GetItemState(buildings.front(), TVIS_EXPANDED), static_cast<UINT>(TVIS_EXPANDED));
+    EXPECT_EQ(view->verticalScrollBar()->value(), top) << "scrolled before the redrawing resumed";
+    t.tree.Expand(buildings.back(), TVE_COLLAPSE);
+    t.tree.SetRedraw(TRUE);
+    QApplication::processEvents();
+    EXPECT_EQ(t.tree.GetItemState(buildings.back(), TVIS_EXPANDED), 0u);
+    CRect shown;
+    ASSERT_TRUE(t.tree.GetItemRect(buildings.back(), &shown, FALSE));
+    CRect client;
+    t.tree.GetClientRect(&client);
+    EXPECT_GE(shown.top, client.top);
+    EXPECT_LE(shown.bottom, client.bottom);
 }
 
 } // namespace

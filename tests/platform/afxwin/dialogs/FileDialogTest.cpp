@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPaintEngine>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -133,7 +134,8 @@ protected:
     // everything in the folder, and closes the dialog.
     void ShowDetails(const std::function<void(QTreeView*)>& look) const {
         const std::string start = Folder();
-        const int entries = static_cast<int>(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+        const int entries =
+            static_cast<int>(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
         // "*.*" lists every name, also one without a dot.
         CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*.*)|*.*||");
         dialog.m_ofn.lpstrInitialDir = start.c_str();
@@ -195,7 +197,8 @@ TEST_F(FileDialogTest, TheDetailViewWritesDatesAsTheProgramDoes) {
     ShowDetails([](QTreeView* details) {
         TextRecorder drawn(details->viewport()->size());
         details->viewport()->render(&drawn);
-        EXPECT_TRUE(drawn.Texts().contains(QStringLiteral("19.12.2026 08:05"))) << drawn.Texts().join(" | ").toStdString();
+        EXPECT_TRUE(drawn.Texts().contains(QStringLiteral("19.12.2026 08:05")))
+            << drawn.Texts().join(" | ").toStdString();
         for (const QString& text : drawn.Texts())
             EXPECT_FALSE(text.contains(QStringLiteral("Dec"))) << text.toStdString();
     });
@@ -269,6 +272,25 @@ TEST_F(FileDialogTest, TheDialogFillsTheStructureItIsHandedAndItsViewCanBeLocked
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(std::string(buffer.data()), start + "/zweite.qvt");
     EXPECT_STREQ(dialog.m_ofn.lpstrFile, "anlage.qvt") << "the structure not handed over stays as it was";
+}
+
+// The dialog's file system model reads the folders it shows on a thread of its own: that thread
+// ends with the dialog, not with the program.
+TEST_F(FileDialogTest, TheFolderScanEndsWhenTheDialogCloses) {
+    for (int file = 0; file < 2000; ++file)
+        QFile(folder.filePath(QStringLiteral("daten-%1.txt").arg(file))).open(QIODevice::WriteOnly);
+    const std::string start = Folder();
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*.*)|*.*||");
+    dialog.m_ofn.lpstrInitialDir = start.c_str();
+    QPointer<QFileSystemModel> model;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::FileDialog, [&model](HWND h) {
+        model = WidgetOf(h)->findChild<QFileSystemModel*>();
+        ASSERT_FALSE(model.isNull());
+        ::SendMessage(h, WM_CLOSE, 0, 0);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(model.isNull()) << "the dialog's model and its scanning thread outlive the dialog";
 }
 
 TEST_F(FileDialogTest, ATemplateDialogReturnsTheChosenPath) {
