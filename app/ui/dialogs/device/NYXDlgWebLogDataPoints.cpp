@@ -460,8 +460,7 @@ void NYXDlgWebLogDataPoints::OnOK() {
         CComVariant count;
         com::ThrowIfFailed(table->get_Count(&count));
         com::ThrowIfFailed(count.ChangeType(VT_I4));
-        const bool cleared = m_grid.GetRowCount() == 0;
-        if (!cleared && !DiffersFromDevice(table, cycle, count.lVal))
+        if (!DiffersFromDevice(table, cycle, count.lVal))
             return;
         if (!IVARDOProgramView::AskYesNo(IDS_NYX_WEBLOG_LOSS_QUESTION))
             return;
