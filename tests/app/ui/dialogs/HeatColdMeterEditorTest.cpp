@@ -11,6 +11,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOHCCounterDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOWaterCapacityCalDlg.h"
+#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -177,6 +178,25 @@ TEST_F(HeatColdMeterEditor, TheCalculatorsHeadingsComeInTheLanguageOfTheStringTa
     AfxSetResourceHandle(AfxGetInstanceHandle());
     ::FreeLibrary(english);
     EXPECT_EQ(headings, (std::vector<std::string>{"en-32966", "en-36393", "en-33008", "en-36394"}));
+}
+
+// The element sheet that the setup assistant's programming page opens has its caption from the
+// string table.
+TEST_F(HeatColdMeterEditor, TheElementSheetsCaptionComesFromTheStringTable) {
+    CVARDOWorkTableEntry* entry = AddEntry("DEF_HEATCOLDMETER", "30", "Waerme");
+    HINSTANCE english = ::LoadLibrary("VARDOManager_EN.dll");
+    ASSERT_NE(english, nullptr);
+    CString caption;
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND sheet) {
+        CWnd::FromHandle(sheet)->GetWindowText(caption);
+        ::SendMessage(sheet, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    });
+    AfxSetResourceHandle(english);
+    CVARDOEntryPropertyViewer::Open(std::unique_ptr<CVARDOWorkTableEntry>(programView->GetEntryClone(entry)),
+                                    programView->GetWorkTableCollection(), false);
+    AfxSetResourceHandle(AfxGetInstanceHandle());
+    ::FreeLibrary(english);
+    EXPECT_EQ(caption, "en-32997");
 }
 
 // The columns take 2, 10, 10 and 10 32nds of the list's client width less 3; at open the last
