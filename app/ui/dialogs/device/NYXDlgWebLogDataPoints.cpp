@@ -1,4 +1,5 @@
 #include "app/ui/dialogs/device/NYXDlgWebLogDataPoints.h"
+#include "app/core/CVARDOVariant.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
@@ -197,7 +198,7 @@ void NYXDlgWebLogDataPoints::AddDataPointRow(IWeblogdatapoints* table, long posi
     BYTE foundType = 0;
     const bool found = GetIdData(idText, name, foundUnit, foundType);
     CComBSTR unit;
-    com::ThrowIfFailed(m_pConnection->GetUnit(unitCode, &unit));
+    com::ThrowIfFailed(m_pConnection->GetUnit(CVARDOVariant().FromUnitCode(unitCode), &unit));
     const CString unitText = com::Cp1252FromBstr(unit).c_str();
     m_deviceUnits.push_back({id.lVal, unitText, unitCode.bVal});
     CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
