@@ -49,6 +49,7 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/model/instructions/CVARDOModBusValueConfig.h"
 #include "app/model/instructions/CVARDOSBusInstructionConfig.h"
+#include "app/programs/CVARDONetworkVariableCollection.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -500,6 +501,13 @@ protected:
         ASSERT_EQ(sbus->GetCountValues(), 2);
         EXPECT_EQ(sbus->getValueConfigWithIndex(0)->GetName(), "Vorlauf");
         EXPECT_EQ(sbus->getValueConfigWithIndex(1)->GetUnit(), "%");
+        // The M-Bus meter's network variable is named from its entry's values.
+        const CVARDOManagerView::Device device = View().GetConnectedTroviBox();
+        ASSERT_NE(device->GetNetworkVariableCollection(), nullptr);
+        const CVARDONetworkVariable* meter = device->GetNetworkVariableCollection()->GetVariableWithId("14401");
+        ASSERT_NE(meter, nullptr);
+        EXPECT_EQ(meter->GetName(), "Warmwasser_1");
+        EXPECT_EQ(meter->GetParentName(), "Warmwasser");
     }
     const CVARDOInstruction* Instruction(const char* tableId) {
         const CVARDOWorkTableEntry* entry = Programs().getEntryWithTableId(tableId);
