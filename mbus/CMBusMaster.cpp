@@ -161,20 +161,21 @@ void CMBusMaster::AppendRecordedAnswer(const unsigned char* bytes, int length, d
     }
     CMBusFrameData telegram;
     bool framed = false;
-    switch (UnpackStoredTelegram(answer, telegram, framed)) {
-    case StoredTelegram::Empty:
+    const StoredTelegram unpacked = UnpackStoredTelegram(answer, telegram, framed);
+    if (unpacked == StoredTelegram::NoData)
+        return;
+    if (unpacked == StoredTelegram::Empty) {
         LogFormat(CMonitor::Info, "%s - empty frame -> end of memory", method);
         return;
-    case StoredTelegram::BadTime:
-        LogFormat(CMonitor::Notice, "%s - invalid time stamp - try to reget/next telegram", method);
-        return;
-    case StoredTelegram::Taken:
-        break;
-    default:
-        return;
     }
+    // The missing frame is told before the stored telegram is judged, so a log that
+    // shows a skipped telegram also shows that it did not come from the memory.
     if (!framed)
         LogFormat(CMonitor::Notice, "%s - data not from memory - try to analyse anyway", method);
+    if (unpacked == StoredTelegram::BadTime)
+        LogFormat(CMonitor::Notice, "%s - invalid time stamp - try to reget/next telegram", method);
+    if (unpacked != StoredTelegram::Taken)
+        return;
     m_pRepository->Add(telegram);
 }
 

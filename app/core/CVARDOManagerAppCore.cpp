@@ -203,8 +203,10 @@ void CVARDOManagerAppCore::SetLanguage(int index) {
         WriteProfileText(kLanguageValue, GetLanguageCodeFromIndex(m_languageIndex));
         return true;
     });
+    // The server is told the language that was asked for, also when this program fell back to
+    // German for want of the library: the server has its own texts for each language.
     if (switched)
-        SetVardoInterfaceLanguage(m_languageIndex);
+        SetVardoInterfaceLanguage(index);
 }
 
 void CVARDOManagerAppCore::SetVardoInterfaceLanguage(int index) {

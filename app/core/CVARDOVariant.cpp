@@ -35,6 +35,23 @@ VARIANT CVARDOVariant::FromByte(BYTE value) const {
     return result;
 }
 
+VARIANT CVARDOVariant::FromUnitCode(BYTE code) const {
+    VARIANT result = Typed(VT_I1);
+    result.cVal = static_cast<CHAR>(code);
+    return result;
+}
+
+VARIANT CVARDOVariant::FromUnitCode(const VARIANT& code) const {
+    VARIANT number;
+    VariantInit(&number);
+    if (FAILED(VariantChangeType(&number, &code, 0, VT_I4))) {
+        VARIANT unreadable = Typed(VT_ERROR); // the server refuses it as no code
+        unreadable.scode = DISP_E_TYPEMISMATCH;
+        return unreadable;
+    }
+    return FromUnitCode(static_cast<BYTE>(number.lVal & 0xFF));
+}
+
 VARIANT CVARDOVariant::FromChar(char value) const {
     return FromByte(static_cast<BYTE>(value));
 }

@@ -25,6 +25,11 @@ public:
     VARIANT FromFloat(float value) const;
     VARIANT FromOleDateTime(const COleDateTime& value) const;
     VARIANT FromDateTime(const zuk::CDateTime& value) const;
+    // A unit code for the server's unit look-up, which takes the code as its signed byte
+    // (VT_I1): a code above 127 given as a byte or a larger number fails its conversion there.
+    // `code` is the code as a server property gives it (any integer type).
+    VARIANT FromUnitCode(BYTE code) const;
+    VARIANT FromUnitCode(const VARIANT& code) const;
     // Whether the 16-bit value word of the VARIANT is not 0, whatever its type.
     bool ToBool(const VARIANT& value) const;
 };

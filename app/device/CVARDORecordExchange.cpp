@@ -1,4 +1,5 @@
 #include "app/device/CVARDORecordExchange.h"
+#include "app/core/CVARDOVariant.h"
 
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
@@ -41,7 +42,7 @@ CVARDORecordExchange::CVARDORecordExchange(IVardoConnection& connection) : m_con
 
 CString CVARDORecordExchange::UnitText(BYTE code) {
     CComBSTR unit;
-    com::ThrowIfFailed(m_connection.GetUnit(m_variant.FromByte(code), &unit));
+    com::ThrowIfFailed(m_connection.GetUnit(m_variant.FromUnitCode(code), &unit));
     return zuk::CStringUtility::bstrToCString(unit);
 }
 

@@ -586,20 +586,6 @@ bool NamedValue(const CVARDOInstruction* instruction, const char* missing, long 
                                    value);
 }
 
-// An M-Bus entry's address names its number of values: the list is topped up to it first,
-// without touching the values already described.
-void TopUpMbusValues(CVARDOMbusInstruction& mbus, long count) {
-    for (long index = 1; index <= count; ++index) {
-        const CString text = vardo::DecimalText(static_cast<int>(index));
-        if (mbus.getValueConfigWithIndex(text) != nullptr)
-            continue;
-        auto config = std::make_unique<CVARDOMBusValueConfig>();
-        config->SetIndex(text);
-        if (mbus.AddValueConfig(config.get()))
-            config.release();
-    }
-}
-
 } // namespace
 
 bool CVARDOWorkTable::GetParentNameAndIdAndVariableNameAndUnitForNetworkVariableWithId(
@@ -630,8 +616,8 @@ bool CVARDOWorkTable::GetParentNameAndIdAndVariableNameAndUnitForNetworkVariable
                 vardo::LogFailure(CString(kNetworkVariableLookup) + " - Failed to get mbus instruction");
                 return false;
             }
-            if (Number(entry->GetAddress()) > 0)
-                TopUpMbusValues(*mbus, Number(entry->GetAddress()));
+            // The address names the entry's number of values, described or not.
+            mbus->TopUpValueConfigs(Number(entry->GetAddress()));
             found = FindValue(
                 tableId, wanted, mbus->GetCountValueConfigs(),
                 [&](int k, NetworkValue& result) {

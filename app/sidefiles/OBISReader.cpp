@@ -88,10 +88,11 @@ bool ReadChecked(const CString& path, OBISDefsMap& result) {
         return false;
     }
     // Only a file that is sound as a whole gives dictionaries. A body that breaks off (its XML,
-    // or a rule of the dictionary) keeps what it read before; the tree builder logs it.
+    // or a rule of the dictionary) keeps what it read before, quietly: the file passed its
+    // checksums, so the break is the dictionary's own and the rest of the program reads on.
     for (const auto& [medium, body] : bodies) {
         auto defs = std::make_unique<OBISDefs>();
-        zuk::CXmlTreeBuilder(defs.get(), "1.0").ReadDataString(body, true);
+        zuk::CXmlTreeBuilder(defs.get(), "1.0").ReadDataStringAsFarAsItGoes(body);
         result[medium] = std::move(defs);
     }
     return true;

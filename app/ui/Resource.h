@@ -246,6 +246,7 @@
 #define IDS_NYX_RSSFEED_ID 33010
 #define IDS_NYX_RSSFEED_NO_FEED 33930
 #define IDS_NYX_RSSFEED_UNREADABLE 33931
+#define IDS_NYX_RSSFEED_NO_HOST 37460
 
 // The main window: its menu, tool bar and accelerators, the language pop-up of the status bar,
 // the icons of the status bar, the message tab and the languages, and the animations over the

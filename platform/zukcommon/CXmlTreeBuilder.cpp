@@ -271,4 +271,22 @@ std::string CXmlTreeBuilder::ReadRootName(const char* path) {
     });
 }
 
+bool CXmlTreeBuilder::ReadDataStringAsFarAsItGoes(const std::string& document) {
+    if (m_root == nullptr)
+        return false;
+    XmlEventTape tape(document.size());
+    XmlParseResult result = ParseXml(document, false, &tape);
+    if (!result.ok && result.encodingFault) {
+        tape.clear();
+        result = ParseXml(win::Cp1252ToUtf8(document), true, &tape);
+    }
+    HandlerStack handlers(m_root);
+    try {
+        tape.replay(handlers);
+    } catch (...) {
+        return false; // the handlers keep what they took before the error
+    }
+    return result.ok && handlers.ok();
+}
+
 } // namespace zuk

@@ -10,7 +10,8 @@
 // whose bytes are not valid in it is read again as Windows-1252, with a warning in the log.
 // The root element belongs to the root handler, which gets the root element's children through
 // startElement, and so on down the tree (see CXmlHandler). A document that is not well-formed
-// reaches no handler at all: the read fails, and the parser's line and message are logged.
+// reaches no handler at all: the read fails, and the parser's line and message are logged
+// (ReadDataStringAsFarAsItGoes hands on what came before the fault instead).
 //
 // The flags of the callers' calls do not change what is written or read.
 #pragma once
@@ -38,6 +39,10 @@ public:
     // The name of the root element of the file at `path`, as ReadDataFile would read it, from
     // the file's start only; empty when the file cannot be read or its start is no document's.
     static std::string ReadRootName(const char* path);
+    // For a reader that keeps what came before a break: the handlers get the document's events
+    // as far as it is well-formed, up to a handler's failure or exception, and nothing is
+    // logged. True when the whole document was read.
+    bool ReadDataStringAsFarAsItGoes(const std::string& document);
 
 private:
     CXmlHandler* m_root;

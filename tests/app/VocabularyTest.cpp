@@ -407,15 +407,18 @@ TEST_F(LanguageTest, ALoadedLibraryBecomesTheResourceAndBothSettingsFollow) {
     EXPECT_EQ(ProfileLanguage(), "DE");
 }
 
+// The program falls back to German, the server is told the language asked for (it has its own texts).
 TEST_F(LanguageTest, AMissingLibraryFallsBackToGermanAndStoresDE) {
-    for (int index : {int(CVARDOManagerAppCore::LANGUAGE_FR), int(CVARDOManagerAppCore::LANGUAGE_IT), 7}) {
+    const std::pair<int, const char*> cases[] = {
+        {CVARDOManagerAppCore::LANGUAGE_FR, "FR"}, {CVARDOManagerAppCore::LANGUAGE_IT, "IT"}, {7, "DE"}};
+    for (const auto& [index, server] : cases) {
         m_app.SetLanguage(CVARDOManagerAppCore::LANGUAGE_EN);
         ASSERT_EQ(ServerLanguage(), "EN");
         m_app.SetLanguage(index);
         EXPECT_EQ(m_app.GetLanguageIndex(), CVARDOManagerAppCore::LANGUAGE_DE) << index;
         EXPECT_EQ(AfxGetResourceHandle(), AfxGetInstanceHandle()) << index;
         EXPECT_EQ(ProfileLanguage(), "DE") << index;
-        EXPECT_EQ(ServerLanguage(), "DE") << index;
+        EXPECT_EQ(ServerLanguage(), server) << index;
         EXPECT_EQ(m_app.GetTypeFromDefinedCommandType("DEF_READ_COUNTER"), G("Zähler"));
     }
 }

@@ -1,5 +1,7 @@
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 
+#include <memory>
+
 #include "app/core/NumberText.h"
 #include "app/records/CVARDOXml.h"
 #include "app/model/instructions/CVARDOMBusPort.h"
@@ -97,6 +99,18 @@ bool CVARDOMbusInstruction::CreateValueConfigs(int& count) {
         }
         return true;
     });
+}
+
+void CVARDOMbusInstruction::TopUpValueConfigs(long count) {
+    for (long index = 1; index <= count; ++index) {
+        const CString text = vardo::DecimalText(static_cast<int>(index));
+        if (getValueConfigWithIndex(text) != nullptr)
+            continue;
+        auto config = std::make_unique<CVARDOMBusValueConfig>();
+        config->SetIndex(text);
+        if (AddValueConfig(config.get()))
+            config.release();
+    }
 }
 
 bool CVARDOMbusInstruction::AddValueConfig(CVARDOMBusValueConfig* config) {

@@ -29,6 +29,9 @@ public:
 
     // Replaces the list by `count` new configurations with the positions 1 to count.
     bool CreateValueConfigs(int& count);
+    // An M-Bus entry's address names its number of values: adds a configuration for each of the
+    // positions 1 to `count` that has none, leaving the ones described.
+    void TopUpValueConfigs(long count);
     // Takes the configuration; a missing one or one without id is refused (logged) and stays
     // the caller's.
     bool AddValueConfig(CVARDOMBusValueConfig* config);

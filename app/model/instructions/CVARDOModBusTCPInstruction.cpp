@@ -1,4 +1,5 @@
 #include "app/model/instructions/CVARDOModBusTCPInstruction.h"
+#include "app/core/CVARDOVariant.h"
 
 #include "app/core/NumberText.h"
 #include "app/records/CVARDOXml.h"
@@ -228,7 +229,7 @@ void CVARDOModBusTCPInstruction::ReadValues(IModbusTCPInstruction& modbus, IVard
         const CComVariant factor = ModBusTcpProperty([&](VARIANT* v) { return modbus.get_ValueFactorAt(at, v); });
         // The server reads a unit code as a signed byte, so a code above 127 goes as one.
         CComBSTR unit;
-        com::ThrowIfFailed(root.GetUnit(CComVariant(static_cast<CHAR>(Number(unitCode) & 0xFF)), &unit));
+        com::ThrowIfFailed(root.GetUnit(CVARDOVariant().FromUnitCode(unitCode), &unit));
 
         auto* config = new CVARDOModBusValueConfig;
         config->SetIndex(vardo::DecimalText(position + 1));

@@ -1,4 +1,5 @@
 #include "app/ui/controls/CVARDOProgramTreeCtrl.h"
+#include "app/core/CVARDOVariant.h"
 
 #include "afxwin/gdi/CBitmap.h"
 #include "app/core/NumberText.h"
@@ -333,7 +334,7 @@ BOOL CVARDOProgramTreeCtrl::AddEntryNetworkVariableCollection(INetworkVariables*
             CString unitText;
             if (m_pConnection) {
                 CComBSTR text;
-                com::ThrowIfFailed(m_pConnection->GetUnit(unit, &text));
+                com::ThrowIfFailed(m_pConnection->GetUnit(CVARDOVariant().FromUnitCode(unit), &text));
                 unitText = com::Cp1252FromBstr(text).c_str();
             }
             CComVariant date(time);

@@ -209,7 +209,7 @@ public:
     // The assistant; on OK the workspace it wrote is opened. TRUE also after Cancel.
     BOOL StartApplicationAssistant();
     // The frame's help entry: the application's help.
-    void WinHelp(DWORD_PTR dwData, UINT nCmd);
+    void WinHelp(DWORD_PTR dwData, UINT nCmd) override;
 
     // ---- Dynamic menu entries ----
     // The menu bar's pop-ups by position: "Datei", "Bearbeiten", "Ansicht", "Programmierung",

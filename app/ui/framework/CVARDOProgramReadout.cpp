@@ -4,6 +4,7 @@
 #include "app/core/CVARDOVariant.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
+#include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -332,6 +333,10 @@ int CVARDOProgramReadout::ReadCommand(CComPtr<IWorkingTableEntry>& command) {
     entry->SetZPosition(z);
     entry->SetLCDPosition(cell.lcd);
     entry->SetAddress(address);
+    // An M-Bus entry's values are not in the device: its address gives their number, as the
+    // network variables it publishes count them.
+    if (auto* mbus = dynamic_cast<CVARDOMbusInstruction*>(entry->GetInstruction()); mbus != nullptr && type == 10)
+        mbus->TopUpValueConfigs(std::atol(address));
     entry->SetName(shorten ? name.Left(kReadoutGroupedNameLength) : name);
     entry->SetId(vardo::DecimalText(id));
     entry->SetStartTime(zuk::CDateTime(start.date));

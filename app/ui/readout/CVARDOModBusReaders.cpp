@@ -2,6 +2,7 @@
 // working table read into their model instructions. The scalar properties are all read before
 // the model is touched; the value lists follow, their units named by the root object.
 #include "app/ui/readout/CVARDOModBusReaders.h"
+#include "app/core/CVARDOVariant.h"
 
 #include "app/core/Guard.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
@@ -20,7 +21,7 @@ using namespace vardo::readout;
 
 CString UnitText(IVardo& root, const CComVariant& code) {
     CComBSTR unit;
-    com::ThrowIfFailed(root.GetUnit(code, &unit));
+    com::ThrowIfFailed(root.GetUnit(CVARDOVariant().FromUnitCode(code), &unit));
     return zuk::CStringUtility::bstrToCString(unit);
 }
 

@@ -2,6 +2,7 @@
 // model. The variables are named after the program entries that produce them, so they are read
 // after the programs.
 #include "app/ui/readout/CVARDONetworkErrorReadout.h"
+#include "app/core/CVARDOVariant.h"
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
@@ -67,7 +68,7 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceNetworkVariables() {
             com::ThrowIfFailed(time.ChangeType(VT_DATE));
             com::ThrowIfFailed(value.ChangeType(VT_R8));
             CComBSTR unit;
-            com::ThrowIfFailed(connection->GetUnit(unitCode, &unit));
+            com::ThrowIfFailed(connection->GetUnit(CVARDOVariant().FromUnitCode(unitCode), &unit));
             const CString idText = vardo::DecimalText(static_cast<int>(id.lVal));
             CString parentId, parentName, name;
             m_host.GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);

@@ -405,6 +405,12 @@ void CNYX_RSSFeedConfigPropPage::OnBnClickedOk() {
         const int position = SelectedFeedPosition();
         if (position < 0)
             return;
+        // A feed without a host is not read back from the device: it is refused before the write.
+        if (CString(m_strHost).Trim().IsEmpty()) {
+            ShowMessage(IDS_NYX_RSSFEED_NO_HOST);
+            GotoDlgCtrl(GetDlgItem(IDC_NYX_RSSFEED_HOST));
+            return;
+        }
         CWaitCursor wait;
         CComPtr<INYXRssFeedConfig> feed;
         if (FAILED(feed.CoCreateInstance(CLSID_NYXRssFeedConfig, nullptr, CLSCTX_ALL)) || !feed) {

@@ -11,10 +11,11 @@ IMPLEMENT_DYNCREATE(CTroviListFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CTroviListFrame, CFrameWnd)
 ON_WM_CREATE()
 ON_WM_DESTROY()
-ON_COMMAND(ID_HELP_FINDER, OnHelpFinder)
-ON_COMMAND(ID_HELP, OnHelp)
-ON_COMMAND(ID_CONTEXT_HELP, OnHelp)
-ON_COMMAND(ID_DEFAULT_HELP, OnHelpFinder)
+// The class library's help commands run in the base, whose help calls reach WinHelp below.
+ON_COMMAND(ID_HELP_FINDER, CFrameWnd::OnHelpFinder)
+ON_COMMAND(ID_HELP, CFrameWnd::OnHelp)
+ON_COMMAND(ID_CONTEXT_HELP, CFrameWnd::OnContextHelp)
+ON_COMMAND(ID_DEFAULT_HELP, CFrameWnd::OnHelpFinder)
 END_MESSAGE_MAP()
 
 CTroviListFrame::CTroviListFrame() = default;
@@ -54,12 +55,4 @@ void CTroviListFrame::ShowToolBar(BOOL show) {
 void CTroviListFrame::WinHelp(DWORD_PTR dwData, UINT nCmd) {
     if (m_pControl != nullptr)
         m_pControl->WinHelp(dwData, nCmd);
-}
-
-void CTroviListFrame::OnHelpFinder() {
-    WinHelp(0, HELP_FINDER);
-}
-
-void CTroviListFrame::OnHelp() {
-    WinHelp(m_nIDHelp, HELP_CONTEXT);
 }

@@ -22,13 +22,11 @@ public:
     // The bar, or null while it is hidden.
     CToolBar* GetToolBar() const { return m_pButtonBar.get(); }
     // The frame opens no help: the host hears of the request.
-    void WinHelp(DWORD_PTR dwData, UINT nCmd);
+    void WinHelp(DWORD_PTR dwData, UINT nCmd) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
-    void OnHelpFinder();
-    void OnHelp();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -65,6 +65,11 @@ BOOL CDialog::CreateDialogWindow(CWnd* pParentWnd) {
 }
 
 BOOL CDialog::InitDialogWindow() {
+    // The template's default button stays the dialog's default while the focused push button
+    // shows the frame.
+    if (m_nDefID == 0)
+        if (HWND button = afxwin::DialogNavigation::DefaultButton(m_hWnd))
+            m_nDefID = static_cast<UINT>(::GetDlgCtrlID(button));
     HWND first = afxwin::DialogNavigation::NextTabItem(m_hWnd, nullptr, false);
     CRect before;
     GetWindowRect(&before);

@@ -12,7 +12,11 @@
 #include "afxwin/window/Menu.h"
 #include "afxwin/window/WindowTable.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -53,6 +57,71 @@ CString BarSection(LPCSTR profileName, int index) {
 const CRect CFrameWnd::rectDefault(kUseDefault, kUseDefault, 0, 0);
 
 CFrameWnd::CFrameWnd() = default;
+
+// The context help's wait for a click: the whole program's input goes through it until the
+// user has chosen a window, or ended the wait.
+class CFrameHelpMode final : public QObject {
+public:
+    explicit CFrameHelpMode(CFrameWnd& frame) : m_frame(frame) {
+        QGuiApplication::setOverrideCursor(Qt::WhatsThisCursor);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~CFrameHelpMode() override {
+        QCoreApplication::instance()->removeEventFilter(this);
+        QGuiApplication::restoreOverrideCursor();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            m_frame.EndHelpMode();
+            return true;
+        }
+        if (event->type() != QEvent::MouseButtonPress)
+            return event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick;
+        const bool left = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        const HWND chosen = left ? WindowUnder(qobject_cast<QWidget*>(watched)) : nullptr;
+        CFrameWnd& frame = m_frame;
+        frame.EndHelpMode(); // deletes this
+        if (chosen != nullptr && (chosen == frame.m_hWnd || frame.IsChild(CWnd::FromHandle(chosen)))) {
+            const int id = chosen != frame.m_hWnd ? ::GetDlgCtrlID(chosen) : 0;
+            frame.WinHelp(id > 0 ? static_cast<DWORD_PTR>(id) : frame.m_nIDHelp, HELP_CONTEXT);
+        }
+        return true;
+    }
+
+private:
+    static HWND WindowUnder(QWidget* widget) {
+        for (; widget != nullptr; widget = widget->parentWidget())
+            if (afxwin::WindowRecord* record = afxwin::WindowTable::Instance().FromWidget(widget))
+                return record->handle;
+        return nullptr;
+    }
+
+    CFrameWnd& m_frame;
+};
+
+void CFrameWnd::WinHelp(DWORD_PTR dwData, UINT nCmd) {
+    if (CWinApp* app = AfxGetApp())
+        app->WinHelp(dwData, nCmd);
+}
+
+void CFrameWnd::OnHelpFinder() {
+    WinHelp(0, HELP_FINDER);
+}
+
+void CFrameWnd::OnHelp() {
+    WinHelp(m_nIDHelp, HELP_CONTEXT);
+}
+
+void CFrameWnd::OnContextHelp() {
+    if (!m_pHelpMode)
+        m_pHelpMode = std::make_unique<CFrameHelpMode>(*this);
+}
+
+void CFrameWnd::EndHelpMode() {
+    m_pHelpMode.reset();
+}
 
 CFrameWnd::~CFrameWnd() {
     for (CControlBar* bar : m_listControlBars)

@@ -8,6 +8,7 @@
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/window/CWnd.h"
 
+#include <memory>
 #include <vector>
 
 class CControlBar;
@@ -69,6 +70,18 @@ public:
     // The frame a window lies in (its nearest frame parent), or null.
     static CFrameWnd* ParentFrameOf(const CWnd* window);
 
+    // The help call of the frame's windows; the application's help by default.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd);
+    // Whether the context help waits for the window the user clicks.
+    bool IsInHelpMode() const { return m_pHelpMode != nullptr; }
+    // The class library's help commands, for a derived frame's message map: the help's contents
+    // (HELP_FINDER), help on the frame (its m_nIDHelp), and the context help, which waits for the
+    // user's click on a window of the frame and asks help on that window's control id (the
+    // frame's m_nIDHelp for a window without one); Escape or another button ends it unasked.
+    void OnHelpFinder();
+    void OnHelp();
+    void OnContextHelp();
+
     HACCEL m_hAccelTable = nullptr;
     UINT m_nIDHelp = 0;
     BOOL m_bAutoMenuEnable = TRUE;
@@ -95,6 +108,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class CFrameHelpMode;
+    void EndHelpMode();
+
+    std::unique_ptr<class CFrameHelpMode> m_pHelpMode;
+
     void SetWindowIcon(UINT nIDResource);
     CControlBar* DockRowLeaderAt(const CControlBar* pBar, LPCRECT lpRect) const;
 };

@@ -156,6 +156,10 @@ void ButtonHost::SetPushStyle(UINT kind) {
 
 bool ButtonHost::ControlMessage(UINT message, WPARAM wParam, LPARAM, LRESULT* result) {
     switch (message) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        MoveDefaultFrame(message == WM_SETFOCUS, reinterpret_cast<HWND>(wParam));
+        return false; // the default handling follows
     case BM_SETSTYLE:
         SetPushStyle(static_cast<UINT>(wParam));
         *result = 0;
@@ -200,6 +204,40 @@ bool ButtonHost::eventFilter(QObject* watched, QEvent* event) {
         return handled;
     }
     return WindowHost::eventFilter(watched, event);
+}
+
+void ButtonHost::MoveDefaultFrame(bool focusIn, HWND other) {
+    const UINT kind = Kind();
+    WindowRecord* self = FindWindowRecord(Handle());
+    WindowRecord* dialog = self != nullptr ? FindWindowRecord(self->parent) : nullptr;
+    if ((kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON) || dialog == nullptr || dialog->windowClass == nullptr ||
+        dialog->windowClass->name.CompareNoCase("#32770") != 0)
+        return;
+    const LRESULT defId = ::SendMessage(self->parent, DM_GETDEFID, 0, 0);
+    const HWND defaultButton =
+        HIWORD(defId) == DC_HASDEFID ? ::GetDlgItem(self->parent, static_cast<int>(LOWORD(defId))) : nullptr;
+    if (focusIn) {
+        for (HWND sibling : WindowTable::Instance().Children(self->parent)) {
+            WindowRecord* record = FindWindowRecord(sibling);
+            if (sibling != Handle() && record != nullptr && record->windowClass == self->windowClass &&
+                (record->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                ::SendMessage(sibling, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+        }
+        SetPushStyle(BS_DEFPUSHBUTTON);
+        return;
+    }
+    // The focus going to another push button moves the frame there itself; leaving the dialog
+    // keeps it where it is.
+    WindowRecord* next = other != nullptr ? FindWindowRecord(other) : nullptr;
+    if (defaultButton == Handle() || next == nullptr || next->parent != self->parent ||
+        (next->windowClass == self->windowClass &&
+         ((next->style & BS_TYPEMASK) == BS_PUSHBUTTON || (next->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)))
+        return;
+    SetPushStyle(BS_PUSHBUTTON);
+    WindowRecord* record = defaultButton != nullptr ? FindWindowRecord(defaultButton) : nullptr;
+    if (record != nullptr && record->windowClass == self->windowClass &&
+        (record->style & BS_TYPEMASK) == BS_PUSHBUTTON)
+        ::SendMessage(defaultButton, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 void ButtonHost::DrawOwnerFace() {

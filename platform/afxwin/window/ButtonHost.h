@@ -36,6 +36,10 @@ private:
     void OnClicked();
     void ClearGroup();
     void SetPushStyle(UINT kind);
+    // In a dialog the focused push button shows the default frame, and the dialog's default
+    // button shows it again once the focus leaves the push buttons for another control of the
+    // dialog. `other` is the window that had or takes the focus.
+    void MoveDefaultFrame(bool focusIn, HWND other);
 
     QAbstractButton* m_button; // null for group boxes
     int m_pressedState = 0;

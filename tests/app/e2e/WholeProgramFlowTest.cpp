@@ -46,6 +46,11 @@
 #include "win/Clock.h"
 #include "win/Registry.h"
 
+#include "app/model/instructions/CVARDOModBusInstruction.h"
+#include "app/model/instructions/CVARDOModBusValueConfig.h"
+#include "app/model/instructions/CVARDOSBusInstructionConfig.h"
+#include "app/programs/CVARDONetworkVariableCollection.h"
+
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QMenu>
@@ -485,6 +490,32 @@ protected:
 
     void RunFlow(Choice choice);
 
+    // The unit's Modbus and S-Bus entries come with their value definitions, whose units have
+    // codes above 127.
+    void ExpectValueDefinitions() {
+        const auto* modbus = dynamic_cast<const CVARDOModBusInstruction*>(Instruction("13"));
+        ASSERT_NE(modbus, nullptr);
+        ASSERT_EQ(modbus->GetValueConfigCount(), 2);
+        EXPECT_EQ(modbus->getValueConfigWithIndex("1")->GetName(), "Vorlauf");
+        EXPECT_EQ(modbus->getValueConfigWithIndex("2")->GetUnit(), "%");
+        const auto* sbus = dynamic_cast<const CVARDOSBusInstructionConfig*>(Instruction("15"));
+        ASSERT_NE(sbus, nullptr);
+        ASSERT_EQ(sbus->GetCountValues(), 2);
+        EXPECT_EQ(sbus->getValueConfigWithIndex(0)->GetName(), "Vorlauf");
+        EXPECT_EQ(sbus->getValueConfigWithIndex(1)->GetUnit(), "%");
+        // The M-Bus meter's network variable is named from its entry's values.
+        const CVARDOManagerView::Device device = View().GetConnectedTroviBox();
+        ASSERT_NE(device->GetNetworkVariableCollection(), nullptr);
+        const CVARDONetworkVariable* meter = device->GetNetworkVariableCollection()->GetVariableWithId("14401");
+        ASSERT_NE(meter, nullptr);
+        EXPECT_EQ(meter->GetName(), "Warmwasser_1");
+        EXPECT_EQ(meter->GetParentName(), "Warmwasser");
+    }
+    const CVARDOInstruction* Instruction(const char* tableId) {
+        const CVARDOWorkTableEntry* entry = Programs().getEntryWithTableId(tableId);
+        return entry != nullptr ? entry->GetInstruction() : nullptr;
+    }
+
     e2e::E2eProgram program;
     std::filesystem::path artefacts;
     std::unique_ptr<simtest::DevicesimProcess> unit;
@@ -521,6 +552,7 @@ void WholeProgramFlow::RunFlow(Choice choice) {
         return readOut.get() != nullptr && readOut->IsReadComplete() && Programs().CountEntries() == kUnitEntries;
     })) << Programs().CountEntries();
     ASSERT_EQ(Programs().GetProgramCount(), kUnitPrograms);
+    ExpectValueDefinitions();
     afxwin::testing::SaveScreenshot(Frame().m_hWnd, artefacts.filename().string() + "/program-view-read");
 
     // 4. A1 renamed, D8 deleted.

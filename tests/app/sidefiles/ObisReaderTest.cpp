@@ -83,13 +83,28 @@ TEST(ObisReader, EachBrokenFileIsRefusedWithItsLine) {
     ExpectRefused("", "file name empty");
 }
 
+// A body that breaks off, by a rule of the dictionary or by XML that is not well formed, keeps
+// what it read before, and the break is not told.
 TEST(ObisReader, ABodyThatBreaksOffKeepsWhatItReadBefore) {
-    OBISDefsMap result;
-    ASSERT_TRUE(OBISReader::ReadFromXMLFile(Fixture("tablen5a").c_str(), result));
-    const OBISDefs* defs = result.GetDefs(0);
-    ASSERT_NE(defs, nullptr);
-    EXPECT_EQ(defs->Describe("1.8.0", "DE"), "vorher: Tabelle gelesen");
-    EXPECT_EQ(defs->Describe("2.8.0", "DE"), "");
+    struct Case {
+        const char* fixture;
+        const char* before;
+        const char* kept;
+    };
+    const Case cases[] = {{"tablen5a", "vorher: Tabelle gelesen", ""}, {"notwellformed", "vorher", "nachher"}};
+    for (const Case& c : cases) {
+        OBISDefsMap result;
+        apptest::LogCapture log;
+        ASSERT_TRUE(OBISReader::ReadFromXMLFile(Fixture(c.fixture).c_str(), result)) << c.fixture;
+        const OBISDefs* defs = result.GetDefs(0);
+        ASSERT_NE(defs, nullptr) << c.fixture;
+        EXPECT_EQ(defs->Describe("1.8.0", "DE"), c.before) << c.fixture;
+        EXPECT_EQ(defs->Describe("2.8.0", "DE"), c.kept) << c.fixture;
+        EXPECT_EQ(defs->Describe("3.8.0", "DE"), "") << c.fixture;
+        const std::string lines = log.Lines();
+        EXPECT_EQ(lines.find("CXmlTreeBuilder"), std::string::npos) << lines;
+        EXPECT_EQ(lines.find("OBISReader"), std::string::npos) << lines;
+    }
 }
 
 // python3's zlib recomputes the CRC fields of the packed records from the unscrambled stream.

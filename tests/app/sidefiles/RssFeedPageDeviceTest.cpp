@@ -264,6 +264,19 @@ TEST_F(RssFeedPageOnDevice, UebernehmenWritesThePagesFeedToTheChosenPosition) {
     EXPECT_TRUE(Record(437).empty());
 }
 
+TEST_F(RssFeedPageOnDevice, UebernehmenWithoutAHostIsRefusedWithItsMessageAndWritesNothing) {
+    RunPage(
+        [&](CNYX_RSSFeedConfigPropPage&, HWND h) {
+            ChooseFeed(h, 0);
+            TypeFields(h, {"Ohne", "/ohne", "  ", "10", BST_UNCHECKED});
+            Click(h, IDOK);
+            EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), IDC_NYX_RSSFEED_HOST);
+        },
+        [](ModalResponder& responder) { responder.ExpectMessageBox(IDOK, "Ohne Host kann der Feed nicht"); });
+    EXPECT_TRUE(Record(436).empty());
+    EXPECT_TRUE(Record(437).empty());
+}
+
 TEST_F(RssFeedPageOnDevice, UebernehmenWithAnEmptyGridSendsTheHeaderLinesAndARefusedTokenWritesNothing) {
     RunPage(
         [&](CNYX_RSSFeedConfigPropPage& page, HWND h) {

@@ -5,7 +5,10 @@
 #include "GridFixture.h"
 
 #include "afx/AfxResource.h"
+#include "afxwin/docview/CFrameWnd.h"
+#include "afxwin/docview/CWinApp.h"
 #include "afxwin/docview/DocViewCodes.h"
+#include "afxwin/testing/WindowTesting.h"
 #include "afxwin/ole/DispatchObject.h"
 #include "com/Bstr.h"
 #include "com/CComPtr.h"
@@ -16,6 +19,7 @@
 #include "controls/grid/CTroviListXApp.h"
 #include "controls/grid/Resource.h"
 
+#include <QtTest/QTest>
 #include <string>
 #include <vector>
 
@@ -326,6 +330,26 @@ TEST_P(BothViews, EventsReachTheSinkByIdentifierAndVetoesComeBack) {
     Control().SendMessage(WM_COMMAND, ID_HELP);
     ASSERT_EQ(sink->events, (std::vector<DISPID>{DISPID_TROVILISTXEV_HTMLHELP}));
     EXPECT_EQ(sink->values, (std::vector<LONG>{0, static_cast<LONG>(HELP_FINDER)}));
+    // Context help waits for the window the user clicks, and asks help on its id then (the
+    // grid's own frame; the recording variant hosts a plain one).
+    if (!GetParam()) {
+        CFrameWnd* frame = Control().GetHostedFrame();
+        CWnd* view = Control().GetHostedView();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(view, nullptr);
+        frame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+        EXPECT_TRUE(frame->IsInHelpMode());
+        EXPECT_EQ(sink->events.size(), 1u) << "nothing asked before the click";
+        QTest::mouseClick(afxwin::testing::WidgetOf(view->m_hWnd), Qt::LeftButton);
+        EXPECT_FALSE(frame->IsInHelpMode());
+        ASSERT_EQ(sink->events.size(), 2u);
+        EXPECT_EQ(sink->values,
+                  (std::vector<LONG>{::GetDlgCtrlID(view->m_hWnd), static_cast<LONG>(HELP_CONTEXT)}));
+        frame->SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+        QTest::keyClick(afxwin::testing::WidgetOf(view->m_hWnd), Qt::Key_Escape);
+        EXPECT_FALSE(frame->IsInHelpMode());
+        EXPECT_EQ(sink->events.size(), 2u) << "Escape asks nothing";
+    }
 
     BOOL veto = FALSE;
     Control().FireEvent(DISPID_TROVILISTXEV_ENTRYDELETE, reinterpret_cast<const BYTE*>(VTS_I4 VTS_PBOOL), LONG{2},

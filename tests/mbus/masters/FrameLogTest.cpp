@@ -3,6 +3,7 @@
 #include "MasterTestSupport.h"
 #include "mbus/CMBusFrameLog.h"
 #include "mbus/CMBusMaster.h"
+#include "LogCapture.h"
 
 #include <cstring>
 #include <fstream>
@@ -159,6 +160,28 @@ TEST_F(FrameLogTest, HycReader_UnpacksStoredTelegramsWithTheirTime) {
     EXPECT_EQ((*repository)[0].m_ulIdentNumber, mbussim::IdentityOf(stored));
     EXPECT_EQ(zuk::CDateTime((*repository)[0].m_dTime).Format(1031, 0), CString("04.03.2024 10:30:00"));
     EXPECT_EQ(zuk::CDateTime((*repository)[1].m_dTime).Format(1031, 0), CString("06.05.2024 07:08:00"));
+}
+
+// The warning about the missing memory frame comes first, also for a stored telegram that is
+// then skipped for its time stamp.
+TEST_F(FrameLogTest, HycReader_WarnsOfTheMissingFrameBeforeJudgingTheStoredTelegram) {
+    const mbussim::Bytes logger = mbussim::PatchIdentity(Fixture("ELV-Elvaco-CMa10.hex"), 55500001, 0);
+    mbussim::Bytes answer = mbussim::HydrometerAnswer(logger, Fixture("GWF-MTKcoder.hex"), {0, 0, 0, 0}, false);
+    answer[20] = 'X';
+    answer[answer.size() - 2] = mbussim::Checksum(answer, 4, answer[1]);
+    const CString name = Path("unframed.mbus");
+    WriteLog(name, {{answer, 0}});
+    testsupport::LogCapture log;
+    CMBusMaster master;
+    EXPECT_EQ(master.ReadFromLoggedMBusFileHYC(name), nullptr);
+    const std::string text = log.text();
+    const std::size_t warning =
+        text.find("CMBusMaster::ReadFromLoggedMBusFileHYC - data not from memory - try to analyse anyway");
+    const std::size_t skipped =
+        text.find("CMBusMaster::ReadFromLoggedMBusFileHYC - invalid time stamp - try to reget/next telegram");
+    ASSERT_NE(warning, std::string::npos) << text;
+    ASSERT_NE(skipped, std::string::npos) << text;
+    EXPECT_LT(warning, skipped);
 }
 
 } // namespace

@@ -543,8 +543,7 @@ TEST_F(WholeUnitProgram, EveryEntryHasAUnitOfferedForItsType) {
     }
 }
 
-// Modbus entry 13 asks the slave on the unit's serial line for its first holding register, as
-// the test dialog does with the one value it gives a word.
+// Modbus entry 13 asks the slave on the unit's serial line for its two holding registers.
 TEST_F(WholeUnitProgram, TheModbusEntryReadsTheSlaveOnItsLine) {
     CComPtr<IVardoConnection> connection = Connect("Geheim-1");
     ASSERT_TRUE(connection);
@@ -559,24 +558,24 @@ TEST_F(WholeUnitProgram, TheModbusEntryReadsTheSlaveOnItsLine) {
     CComPtr<IModBusInstruction> instruction;
     ASSERT_TRUE(held);
     ASSERT_EQ(held->QueryInterface(IID_IModBusInstruction, reinterpret_cast<void**>(&instruction)), S_OK);
-    ASSERT_EQ(instruction->put_ValueCount(CComVariant(1)), S_OK);
 
     CComPtr<IModBusDataCollection> collection;
     ASSERT_EQ(connection->ReadModBus(instruction, CComVariant(0), &collection), S_OK);
     ASSERT_TRUE(collection);
-    CComVariant address, words, count, exception;
+    CComVariant address, count, exception;
     ASSERT_EQ(collection->get_DeviceAddress(&address), S_OK);
-    ASSERT_EQ(collection->get_WordCount(&words), S_OK);
     ASSERT_EQ(collection->get_DataCount(&count), S_OK);
     ASSERT_EQ(collection->get_ExceptionCode(&exception), S_OK);
     EXPECT_EQ(Number(address), sim::WholeUnit::kModbusSlave);
-    EXPECT_EQ(Number(words), 1);
     EXPECT_EQ(Number(exception), 0);
-    ASSERT_EQ(Number(count), 1);
-    CComVariant value, valid;
-    ASSERT_EQ(collection->GetModBusDataAt(CComVariant(0), &value, &valid), S_OK);
-    ASSERT_EQ(value.vt, VT_R8);
-    EXPECT_DOUBLE_EQ(value.dblVal, sim::WholeUnit::kModbusRegisters[0]);
+    ASSERT_EQ(Number(count), 2);
+    const double expected[] = {sim::WholeUnit::kModbusRegisters[0] / 10.0, sim::WholeUnit::kModbusRegisters[1]};
+    for (std::int32_t i = 0; i < 2; ++i) {
+        CComVariant value, valid;
+        ASSERT_EQ(collection->GetModBusDataAt(CComVariant(i), &value, &valid), S_OK);
+        ASSERT_EQ(value.vt, VT_R8);
+        EXPECT_NEAR(value.dblVal, expected[i], 1e-6);
+    }
 }
 
 // S-Bus entry 15 reads three registers of the PCD station on the unit's S-Bus; a station that
@@ -595,6 +594,19 @@ TEST_F(WholeUnitProgram, TheSBusEntryReadsTheRegistersOfItsStation) {
     ASSERT_TRUE(held);
     CComPtr<ISBusInstruction> instruction;
     ASSERT_EQ(held->QueryInterface(IID_ISBusInstruction, reinterpret_cast<void**>(&instruction)), S_OK);
+    // Its two value definitions come with it.
+    CComVariant values;
+    ASSERT_EQ(instruction->get_m_ucValueCnt(&values), S_OK);
+    ASSERT_EQ(Number(values), 2);
+    const std::pair<const char*, int> definitions[] = {{"Vorlauf", 100}, {"Ventil", 1000}};
+    for (int i = 0; i < 2; ++i) {
+        CComBSTR name;
+        CComVariant factor;
+        ASSERT_EQ(instruction->get_m_NameAt(CComVariant(static_cast<BYTE>(i)), &name), S_OK);
+        ASSERT_EQ(instruction->get_m_FactorAt(CComVariant(static_cast<BYTE>(i)), &factor), S_OK);
+        EXPECT_EQ(com::Cp1252FromBstr(name), definitions[i].first);
+        EXPECT_EQ(Number(factor), definitions[i].second);
+    }
 
     CComPtr<ISBusDataCollection> collection;
     ASSERT_EQ(connection->ReadSBus(instruction, CComVariant(0), &collection), S_OK);

@@ -43,8 +43,8 @@ public:
     static constexpr std::uint8_t kLonEnergyType = 13;
     static constexpr std::uint16_t kLonEnergy = 1234;
     // The Modbus RTU slave behind every transport layer (9600 baud, even parity) and its first
-    // holding registers: a flow temperature in tenths of a degree, which Modbus entry 13 reads, and
-    // a valve's opening in percent.
+    // holding registers: a flow temperature in tenths of a degree and a valve's opening in percent,
+    // the two values Modbus entry 13 reads.
     static constexpr int kModbusSlave = 1;
     static constexpr std::array<std::uint16_t, 2> kModbusRegisters = {215, 35};
     // The PCD station on its S-Bus and the registers from 100 on that S-Bus entry 15 reads; a

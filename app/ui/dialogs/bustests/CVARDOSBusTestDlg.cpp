@@ -1,4 +1,5 @@
 #include "app/ui/dialogs/bustests/CVARDOSBusTestDlg.h"
+#include "app/core/CVARDOVariant.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
@@ -125,7 +126,7 @@ void CVARDOSBusTestDlg::FillListCtrlWithValues(ISBusInstruction& server, ISBusDa
             CComBSTR unit, name;
             com::ThrowIfFailed(collection->get_GetSBusDataAt(at, &raw));
             com::ThrowIfFailed(server.get_m_UnitAt(at, &unitCode));
-            com::ThrowIfFailed(connection.GetUnit(unitCode, &unit));
+            com::ThrowIfFailed(connection.GetUnit(CVARDOVariant().FromUnitCode(unitCode), &unit));
             com::ThrowIfFailed(server.get_m_OffsetAt(at, &offset));
             com::ThrowIfFailed(server.get_m_FactorAt(at, &factor));
             com::ThrowIfFailed(server.get_m_NameAt(at, &name));

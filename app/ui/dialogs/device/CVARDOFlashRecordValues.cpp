@@ -1,4 +1,5 @@
 #include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
+#include "app/core/CVARDOVariant.h"
 
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
@@ -66,7 +67,7 @@ CVARDOFlashRecordValues::EntryFields CVARDOFlashRecordValues::ReadEntryFields(IW
 
 CString CVARDOFlashRecordValues::UnitText(IVardoConnection& connection, const VARIANT& code) {
     CComBSTR unit;
-    com::ThrowIfFailed(connection.GetUnit(code, &unit));
+    com::ThrowIfFailed(connection.GetUnit(CVARDOVariant().FromUnitCode(code), &unit));
     return CString(unit.m_str);
 }
 

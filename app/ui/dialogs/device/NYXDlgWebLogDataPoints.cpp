@@ -1,4 +1,5 @@
 #include "app/ui/dialogs/device/NYXDlgWebLogDataPoints.h"
+#include "app/core/CVARDOVariant.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/window/MessageBox.h"
@@ -197,7 +198,7 @@ void NYXDlgWebLogDataPoints::AddDataPointRow(IWeblogdatapoints* table, long posi
     BYTE foundType = 0;
     const bool found = GetIdData(idText, name, foundUnit, foundType);
     CComBSTR unit;
-    com::ThrowIfFailed(m_pConnection->GetUnit(unitCode, &unit));
+    com::ThrowIfFailed(m_pConnection->GetUnit(CVARDOVariant().FromUnitCode(unitCode), &unit));
     const CString unitText = com::Cp1252FromBstr(unit).c_str();
     m_deviceUnits.push_back({id.lVal, unitText, unitCode.bVal});
     CTroviListXRow row = CTroviListXRow::AppendTo(m_grid);
@@ -460,8 +461,7 @@ void NYXDlgWebLogDataPoints::OnOK() {
         CComVariant count;
         com::ThrowIfFailed(table->get_Count(&count));
         com::ThrowIfFailed(count.ChangeType(VT_I4));
-        const bool cleared = m_grid.GetRowCount() == 0;
-        if (!cleared && !DiffersFromDevice(table, cycle, count.lVal))
+        if (!DiffersFromDevice(table, cycle, count.lVal))
             return;
         if (!IVARDOProgramView::AskYesNo(IDS_NYX_WEBLOG_LOSS_QUESTION))
             return;

@@ -50,7 +50,7 @@ constexpr CapacityRow kCapacityRows[] = {
 // "Nr.", "Durchfluss in", "Einheit", "Cp (Wasser)/Durchflussleistung", each with its share of
 // the list's width in 32nds.
 constexpr CVARDOColumnShares::Column kCapacityColumns[] = {
-    {IDS_VARDO_NUMBER, 2}, {IDS_VARDO_FLOW_IN, 10}, {IDS_VARDO_COLUMN_UNIT, 8}, {IDS_VARDO_WATER_CAPACITY, 12}};
+    {IDS_VARDO_NUMBER, 2}, {IDS_VARDO_FLOW_IN, 10}, {IDS_VARDO_COLUMN_UNIT, 10}, {IDS_VARDO_WATER_CAPACITY, 10}};
 constexpr int kCapacityShares = 32;
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/Resource.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 
 bool CVARDOEntryPropertyViewer::Show(const char* owner, const CString& uniqueId, CVARDOWorkTableCollection* programs,
@@ -35,7 +37,7 @@ CVARDOEntryPropertyViewer::Accepted CVARDOEntryPropertyViewer::Open(std::unique_
     if (!copy)
         return accepted;
     IVARDOApplication* app = IVARDOApplication::Running();
-    CVARDODrawObjectPropertySheet sheet("Eigenschaften", nullptr, 0);
+    CVARDODrawObjectPropertySheet sheet(vardo::LoadText(IDS_VARDO_PROPERTIES), nullptr, 0);
     CVARDOInputMainPropPage page(app != nullptr ? app->IsHelpInstalled() : FALSE);
     page.m_strName = copy->GetName();
     page.m_strTableId = copy->GetId();

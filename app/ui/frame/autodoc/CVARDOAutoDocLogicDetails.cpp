@@ -170,8 +170,11 @@ CString CVARDOAutoDocLogicDetails::CalcEx(const NYXVARDOCalcExInstruction* instr
         instruction != nullptr ? instruction->GetCalcExInterface() : CComPtr<ICalculatorExInstruction>();
     if (!object)
         return CString();
+    // An object that cannot tell its terms leaves this record's value empty; the rest of the
+    // document is still written.
     LONG count = 0;
-    com::ThrowIfFailed(object->get_TermCount(&count));
+    if (FAILED(object->get_TermCount(&count)))
+        return CString();
     LONG position = 0;
     return LogicFields::Field("Formula", CVARDOCalcExFormatter::FormatCalcExTerm(object, position, count, false));
 }

@@ -1,4 +1,5 @@
 #include "app/ui/pages/calibration/CVARDOIO24CounterPropPage.h"
+#include "app/core/CVARDOVariant.h"
 
 #include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
@@ -239,7 +240,7 @@ void CVARDOIO24CounterPropPage::AllCounterFactorRead() {
         for (int i = 0; i < CVARDOIO24CounterCollection::kCount; ++i) {
             const double factor = factors[i] < kIO24SmallestFactor ? 1.0 : factors[i];
             CComBSTR unit;
-            m_pConnection->GetUnit(CComVariant(static_cast<BYTE>(units.getstr()[i])), &unit);
+            m_pConnection->GetUnit(CVARDOVariant().FromUnitCode(static_cast<BYTE>(units.getstr()[i])), &unit);
             if (CVARDOIO24Counter* counter = GetCounterAt(i)) {
                 counter->SetFactor(factor);
                 counter->SetUnit(CString(unit));

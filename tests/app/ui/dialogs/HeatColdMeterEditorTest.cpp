@@ -11,6 +11,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOHCCounterDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOWaterCapacityCalDlg.h"
+#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -179,7 +180,26 @@ TEST_F(HeatColdMeterEditor, TheCalculatorsHeadingsComeInTheLanguageOfTheStringTa
     EXPECT_EQ(headings, (std::vector<std::string>{"en-32966", "en-36393", "en-33008", "en-36394"}));
 }
 
-// The columns take 2, 10, 8 and 12 32nds of the list's client width less 3; at open the last
+// The element sheet that the setup assistant's programming page opens has its caption from the
+// string table.
+TEST_F(HeatColdMeterEditor, TheElementSheetsCaptionComesFromTheStringTable) {
+    CVARDOWorkTableEntry* entry = AddEntry("DEF_HEATCOLDMETER", "30", "Waerme");
+    HINSTANCE english = ::LoadLibrary("VARDOManager_EN.dll");
+    ASSERT_NE(english, nullptr);
+    CString caption;
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND sheet) {
+        CWnd::FromHandle(sheet)->GetWindowText(caption);
+        ::SendMessage(sheet, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    });
+    AfxSetResourceHandle(english);
+    CVARDOEntryPropertyViewer::Open(std::unique_ptr<CVARDOWorkTableEntry>(programView->GetEntryClone(entry)),
+                                    programView->GetWorkTableCollection(), false);
+    AfxSetResourceHandle(AfxGetInstanceHandle());
+    ::FreeLibrary(english);
+    EXPECT_EQ(caption, "en-32997");
+}
+
+// The columns take 2, 10, 10 and 10 32nds of the list's client width less 3; at open the last
 // takes what the others leave less 2. At open the rows were not there yet: the vertical bar
 // they bring took its width from the client area only afterwards.
 TEST_F(HeatColdMeterEditor, TheCalculatorsColumnsTakeTheirShares) {
@@ -187,7 +207,7 @@ TEST_F(HeatColdMeterEditor, TheCalculatorsColumnsTakeTheirShares) {
     responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
         auto* list = dynamic_cast<CListCtrl*>(CWnd::FromHandle(dialog)->GetDlgItem(IDC_VARDO_CAPACITY_LIST));
         ASSERT_NE(list, nullptr);
-        const int shares[] = {2, 10, 8, 12};
+        const int shares[] = {2, 10, 10, 10};
         for (const bool opened : {true, false}) {
             if (!opened)
                 CWnd::FromHandle(dialog)->MoveWindow(0, 0, 700, 900);
@@ -202,7 +222,7 @@ TEST_F(HeatColdMeterEditor, TheCalculatorsColumnsTakeTheirShares) {
                 EXPECT_EQ(list->GetColumnWidth(column), width * shares[column] / 32) << column << opened;
                 given += width * shares[column] / 32;
             }
-            EXPECT_EQ(list->GetColumnWidth(3), opened ? width - given - 2 : width * 12 / 32);
+            EXPECT_EQ(list->GetColumnWidth(3), opened ? width - given - 2 : width * 10 / 32);
         }
         ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
     });

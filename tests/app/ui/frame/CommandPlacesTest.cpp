@@ -266,4 +266,14 @@ TEST(CommandPlaces, EveryMainMenuItemHasItsUpdateRuleUnlessAlwaysOffered) {
         }
 }
 
+// A command the program keeps disabled still tells what it is in the status line and its tool
+// tip, and the view has no handler for it.
+TEST(CommandPlaces, TheDisabledBacnetEntryHasItsTextsAndNoHandler) {
+    CString text;
+    ASSERT_TRUE(text.LoadString(ID_VARDO_ENTRY_BACNET));
+    EXPECT_EQ(text, "BACnet\nBACnet");
+    for (const auto& [first, last] : MapOf<CVARDOManagerView>::Commands())
+        EXPECT_FALSE(first <= ID_VARDO_ENTRY_BACNET && ID_VARDO_ENTRY_BACNET <= last) << first << " to " << last;
+}
+
 } // namespace

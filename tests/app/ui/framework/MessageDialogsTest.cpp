@@ -88,6 +88,8 @@ TEST_F(MessageDlgTest, EnterPressesTheFirstButtonInUseInTemplateOrder) {
         c.set(dialog);
         responder.ExpectDriven(ModalKind::Dialog, [&](HWND h) {
             EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), c.result) << c.name;
+            EXPECT_TRUE(::SendMessage(::GetFocus(), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)
+                << c.name << ": the button Return presses shows the default frame";
             uitest::Press(Qt::Key_Return);
         });
         EXPECT_EQ(dialog.DoModal(), c.result) << c.name;

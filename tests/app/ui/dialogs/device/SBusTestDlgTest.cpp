@@ -28,14 +28,16 @@ CVARDOSBusInstructionConfig* Registers() {
     sbus->SetPcdCmd("6");
     sbus->SetPcdReg("100");
     sbus->SetDataCnt("2");
-    const char* const settings[][4] = {{"1", "Vorlauf", "0.5", "2"}, {"2", "Ruecklauf", "-32.768", "-32.768"}};
+    // The second unit's code is above 127, which the server's look-up takes as a signed byte.
+    const char* const settings[][5] = {{"1", "Vorlauf", "0.5", "2", "kWh"},
+                                       {"2", "Ruecklauf", "-32.768", "-32.768", "%"}};
     for (const auto& setting : settings) {
         CVARDOSBusInstructionValue value;
         value.SetIndex(setting[0]);
         value.SetName(setting[1]);
         value.SetOffset(setting[2]);
         value.SetFactor(setting[3]);
-        value.SetUnit("kWh");
+        value.SetUnit(setting[4]);
         EXPECT_NE(sbus->ValueAdd(value), nullptr);
     }
     return sbus;
@@ -70,6 +72,7 @@ TEST_F(SBusTestDlgTest, RawValuesAreScaledWithOffsetAndFactor) {
         EXPECT_EQ(list.GetItemText(0, 2), "21.000000") << "(10 + 0.5) * 2";
         EXPECT_EQ(list.GetItemText(0, 3), "kWh");
         EXPECT_EQ(list.GetItemText(1, 2), "1073.741824") << "(0 - 32.768) * -32.768";
+        EXPECT_EQ(list.GetItemText(1, 3), "%");
         afxwin::testing::SaveScreenshot(shown, "CVARDOSBusTestDlg");
     });
     const sim::Bytes sent = LastReceived(kReadSBus);

@@ -199,6 +199,15 @@ TEST_F(WebLogDataPointsTest, NothingChangedWritesNothingAndAChangeIsWrittenAfter
     SetDeviceTable(WebLogRecord(900, 4096, {{65100, "Soll"}}));
     Run([&](NYXDlgWebLogDataPoints&, HWND shown) { Press(shown, IDOK); });
     EXPECT_EQ(Writes(), 0u) << "unchanged";
+    // An empty table left empty: no question (none is expected) and no write.
+    const sim::Bytes table = DeviceTable();
+    SetDeviceTable(WebLogRecord(900, 4096, {}));
+    Run([&](NYXDlgWebLogDataPoints& dialog, HWND shown) {
+        EXPECT_EQ(dialog.GetGrid().GetRowCount(), 0);
+        Press(shown, IDOK);
+    });
+    EXPECT_EQ(Writes(), 0u) << "an empty table unchanged";
+    SetDeviceTable(table);
 
     for (INT_PTR answer : {IDCANCEL, IDOK}) {
         Run([&](NYXDlgWebLogDataPoints&, HWND shown) {

@@ -12,7 +12,14 @@
 #include "app/model/CVARDOModem.h"
 #include "app/model/CVARDOPassword.h"
 #include "app/model/CVARDOTime.h"
+#include "app/model/instructions/CVARDOHxCalcInstruction.h"
+#include "app/model/instructions/NYXVARDOCalcExInstruction.h"
+#include "app/ui/frame/autodoc/CVARDOAutoDocLogicDetails.h"
 #include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
+#include "com/CComObject.h"
+#include "com/CComObjectRootEx.h"
+#include "com/Dispatch.h"
+#include "devicecom/typelib/VARDOinterface_i.h"
 #include "app/ui/framework/CVARDOExportText.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "win/CodePage.h"
@@ -286,6 +293,62 @@ TEST_F(AutoDocWriterTest, ADocumentThatCannotBeWrittenWholeLeavesTheOldOneAsItWa
         EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
         EXPECT_EQ(ReadBytes(c.target), c.target != underFile ? before : std::string());
         EXPECT_EQ(ReadBytes(folder.Path("plain.txt")), "no folder");
+    }
+}
+
+// A formula object of the server that cannot tell its terms; its clone is itself.
+class CountlessFormula : public CComObjectRootEx<CComMultiThreadModel>,
+                         public IDispatchImpl<ICalculatorExInstruction> {
+public:
+    BEGIN_COM_MAP(CountlessFormula)
+    COM_INTERFACE_ENTRY(ICalculatorExInstruction)
+    COM_INTERFACE_ENTRY(IDispatch)
+    END_COM_MAP()
+
+    STDMETHOD(Clear)() override { return E_FAIL; }
+    STDMETHOD(AppendOpenBracket)() override { return E_FAIL; }
+    STDMETHOD(AppendCloseBracket)() override { return E_FAIL; }
+    STDMETHOD(AppendFunction)(EN_CALC_FUNC) override { return E_FAIL; }
+    STDMETHOD(AppendValue)(VARIANT) override { return E_FAIL; }
+    STDMETHOD(AppendID)(VARIANT) override { return E_FAIL; }
+    STDMETHOD(AppendOperator)(EN_CALC_EX_OPERATOR) override { return E_FAIL; }
+    STDMETHOD(Get)(LONG, ICalcExTherm**) override { return E_FAIL; }
+    STDMETHOD(get_TermCount)(LONG*) override { return E_FAIL; }
+    STDMETHOD(Clone)(ICalculatorExInstruction** clone) override {
+        AddRef();
+        *clone = this;
+        return S_OK;
+    }
+    STDMETHOD(SubstitudeID)(LONG, VARIANT) override { return E_FAIL; }
+    STDMETHOD(AppendStat)(VARIANT) override { return E_FAIL; }
+};
+
+TEST(AutoDocLogicDetails, AFormulaThatCannotTellItsTermsLeavesItsValueEmpty) {
+    CComObject<CountlessFormula>* formula = nullptr;
+    ASSERT_TRUE(SUCCEEDED(CComObject<CountlessFormula>::CreateInstance(&formula)));
+    formula->AddRef();
+    NYXVARDOCalcExInstruction instruction;
+    instruction.ReadFromInstruction(formula); // takes the reference
+    CString value = "not written";
+    EXPECT_NO_THROW(value = CVARDOAutoDocLogicDetails::CalcEx(&instruction));
+    EXPECT_EQ(value, CString());
+}
+
+TEST(AutoDocLogicDetails, TheHumidityCalculatorHasItsSixFixedLabels) {
+    apptest::ScopedConfigHome config;
+    CVARDOManagerApp app;
+    CVARDOHxCalcInstruction humidity;
+    humidity.SetTempInside("11");
+    humidity.SetHumidityInside("12");
+    humidity.SetTempOutside("13");
+    humidity.SetHumidityOutside("14");
+    humidity.SetSystemPress("15");
+    for (const auto& [reference, text] : {std::pair{1, "True"}, std::pair{0, "False"}}) {
+        humidity.SetSystemPressId(reference);
+        EXPECT_EQ(CVARDOAutoDocLogicDetails::Humidity(app, humidity),
+                  CString("Temperature Inside ID=\"11\", Humidity Inside ID=\"12\", Temperature Outside ID=\"13\", "
+                          "Humidity Outside ID=\"14\", Air-Pressure ID=\"15\", Air-Pressure is reference=\"") +
+                      text + "\"");
     }
 }
 
