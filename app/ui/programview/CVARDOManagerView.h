@@ -469,8 +469,7 @@ public:
     BOOL CreateStandardProgram() override;
     // A new entry of `strType` and its box in cell `nCellIndex` of the current program; with
     // `bNameByColumn` named and addressed after its column. The box, or null.
-    CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex,
-                                                   BOOL bNameByColumn) override;
+    CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex, BOOL bNameByColumn) override;
     // "Neue Anweisung...": an entry of a type still to be chosen in the cell last clicked, its
     // property sheet open at once; kept only when a type was chosen.
     void OnCreateNewInput();
@@ -812,6 +811,9 @@ public:
     void OnEditInputCopy();
     void OnUpdateEditInputCopy(CCmdUI* pCmdUI);
     void OnEditInputPaste();
+    // The cell a paste goes to: the empty cell of the last context menu, else the first free
+    // cell of the sheet in front; false when the sheet has none.
+    bool ChoosePastePoint();
     void OnUpdateEditInputPaste(CCmdUI* pCmdUI);
     void OnUpdateEditInputPasteHere(CCmdUI* pCmdUI);
     // A clone of the copied entry, named "Kopie von <name>", in the cell of m_ptDrop of the

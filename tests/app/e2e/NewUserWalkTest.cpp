@@ -22,6 +22,10 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "win/Clock.h"
+#include "afxwin/gdi/CClientDC.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include <QtWidgets/QMenu>
 #include "afxwin/controls/CTreeCtrl.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include <QtWidgets/QAbstractItemView>
@@ -213,6 +217,53 @@ protected:
     }
 
     std::optional<std::string> m_zone;
+    // From the programming page: "Fertigstellen" and the summary's OK.
+    void Finish(CVARDOAppAssistantDlg& dialog) {
+        NextUntil(dialog, "CVARDOEditProgrammingPropPage", true);
+        responder.ExpectDriven(ModalKind::Dialog,
+                               [](HWND summary) { ::SendMessage(summary, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0); });
+        Click(dialog, IDOK);
+    }
+    // The program with the unit's workspace from the assistant, connected and read out.
+    void StartConnectedAndReadOut() {
+        ASSERT_TRUE(StartUnit());
+        ASSERT_TRUE(program.StartWithAssistant(
+            responder,
+            [&](CVARDOAppAssistantDlg& dialog) {
+                ToTheUnitsPages(dialog);
+                ASSERT_FALSE(HasFatalFailure());
+                Finish(dialog);
+            },
+            kDeadlineMs))
+            << program.StartLines();
+        ConnectAndReadOut();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Until([&] { return Programs().CountEntries() > 0; }));
+    }
+
+    CVARDOManagerView& View() { return *Frame().GetProgramsView(); }
+    CVARDOWorkTableCollection& Programs() { return *View().GetWorkTableCollection(); }
+    QWidget* Sheet() { return afxwin::testing::ClientWidgetOf(View().m_hWnd); }
+    // The middle of a cell of the sheet in front, on the view's client area.
+    QPoint CellPoint(int column, int row) {
+        View().CalculateTableItem();
+        CPoint point = View().GetCellRect(column + 8 * row).CenterPoint();
+        CClientDC dc(&View());
+        View().OnPrepareDC(&dc, nullptr);
+        dc.LPtoDP(&point);
+        return QPoint(point.x, point.y);
+    }
+    void Key(QWidget* where, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        where->setFocus();
+        QTest::keyClick(where, key, modifiers);
+        ASSERT_TRUE(e2e::CommandsRan());
+    }
+    bool ShownEnabled(const e2e::MenuSteps& steps) {
+        QAction* item = e2e::OpenItem(&Frame(), steps);
+        EXPECT_NE(item, nullptr) << steps.back();
+        return item != nullptr && item->isEnabled();
+    }
+
     e2e::E2eProgram program{apptest::ScopedConfigHome::SystemTimeZones};
     std::unique_ptr<simtest::DevicesimProcess> unit;
     std::optional<unsigned> port;
@@ -327,11 +378,7 @@ TEST_F(NewUserWalk, TheAssistantAndTheTabsShowTheSameUnits) {
             EXPECT_EQ(counters.m_listCtrl.GetItemText(7, 3), "Synchron");
             EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "a page only read has nothing to apply";
             afxwin::testing::SaveScreenshot(dialog.m_hWnd, "new-user-walk/assistant-counters");
-            NextUntil(dialog, "CVARDOEditProgrammingPropPage", true);
-            responder.ExpectDriven(ModalKind::Dialog, [](HWND summary) {
-                ::SendMessage(summary, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
-            });
-            Click(dialog, IDOK);
+            Finish(dialog);
         },
         kDeadlineMs))
         << program.StartLines();
@@ -357,6 +404,50 @@ TEST_F(NewUserWalk, TheAssistantAndTheTabsShowTheSameUnits) {
     ClickTab("Info");
     EXPECT_EQ(WindowText(FindVisible(IDC_VARDO_INFO_CARD_SIZE)), "20.5");
     EXPECT_EQ(UnitLabelBeside(FindVisible(IDC_VARDO_INFO_CARD_SIZE)), assistantCard);
+}
+
+const e2e::MenuSteps kPaste = {"Bearbeiten", "Einf\xC3\xBCgen"};
+const e2e::MenuSteps kTestPrograms = {"Ger\xC3\xA4t", "Programme testen"};
+const e2e::MenuSteps kSavePrograms = {"Ger\xC3\xA4t", "Programme speichern"};
+
+// A copy made with Ctrl+C goes in with Ctrl+V and with "Bearbeiten" > "Einfügen", also while the
+// focus is in the project tree, where the program view's commands stay on; Ctrl+N opens what
+// "Neu..." opens.
+TEST_F(NewUserWalk, TheEditingKeysReachTheSheetWhereverTheFocusIs) {
+    StartConnectedAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    const int entries = Programs().CountEntries();
+    View().SendMessage(WM_HSCROLL, SB_LEFT, 0);
+    View().SendMessage(WM_VSCROLL, SB_TOP, 0);
+    QTest::mouseClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 0));
+    ASSERT_EQ(View().GetSelection().GetCount(), 1) << "the entry in the first cell";
+    EXPECT_FALSE(ShownEnabled(kPaste)) << "nothing copied yet";
+    Key(Sheet(), Qt::Key_C);
+    EXPECT_TRUE(ShownEnabled(kPaste)) << "after Ctrl+C";
+    Key(Sheet(), Qt::Key_V);
+    EXPECT_TRUE(Until([&] { return Programs().CountEntries() == entries + 1; })) << Programs().CountEntries();
+
+    // The focus in the project tree.
+    QWidget* tree = afxwin::testing::ClientWidgetOf(program.app.GetProjectTreeView()->GetTreeCtrl().m_hWnd);
+    tree->setFocus();
+    QTest::mouseClick(tree, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    afxwin::testing::RunUntil([] { return false; }, 100);
+    ASSERT_TRUE(ShownEnabled(kPaste));
+    e2e::ChooseItem(&Frame(), kPaste);
+    EXPECT_TRUE(Until([&] { return Programs().CountEntries() == entries + 2; })) << Programs().CountEntries();
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/pasted");
+    ASSERT_TRUE(ShownEnabled(kTestPrograms));
+    e2e::ChooseItem(&Frame(), kTestPrograms);
+    EXPECT_TRUE(ShownEnabled(kSavePrograms)) << "once tested";
+
+    // Ctrl+N on the sheet: the dialog of "Datei" > "Neu...".
+    bool opened = false;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+        opened = true;
+        ::SendMessage(shown, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    });
+    Key(Sheet(), Qt::Key_N);
+    EXPECT_TRUE(opened);
 }
 
 } // namespace
