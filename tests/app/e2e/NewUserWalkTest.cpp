@@ -39,6 +39,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -182,14 +183,15 @@ protected:
     }
     // The device chosen in the project tree, connected through the menu bar and read out.
     void ConnectAndReadOut() {
-        SelectDeviceInTree();
+        if (!program.app.GetProjectTreeView()->IsDeviceRouterSelected())
+            SelectDeviceInTree();
         responder.ExpectDriven(ModalKind::Dialog, [](HWND chooser) { Click(*CWnd::FromHandle(chooser), IDOK); });
         e2e::ChooseItem(&Frame(), e2e::kConnectionItem);
         ASSERT_TRUE(Until([&] { return Doc().IsDeviceConnected() == TRUE; })) << "not connected";
         e2e::ChooseItem(&Frame(), e2e::kReadAllItem);
         ASSERT_TRUE(e2e::CommandsRan());
     }
-    void SelectDeviceInTree() {
+    void SelectDeviceInTree(const char* name = nullptr) {
         CVARDOProjectTreeView* tree = program.app.GetProjectTreeView();
         ASSERT_NE(tree, nullptr);
         CTreeCtrl& items = tree->GetTreeCtrl();
@@ -208,7 +210,7 @@ protected:
             ASSERT_NE(view, nullptr);
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                               QPoint(place.CenterPoint().x, place.CenterPoint().y));
-            if (tree->IsDeviceRouterSelected())
+            if (tree->IsDeviceRouterSelected() && (name == nullptr || items.GetItemText(item) == name))
                 return;
             pending.push_back(items.GetNextSiblingItem(item));
             pending.push_back(items.GetChildItem(item));
@@ -406,6 +408,31 @@ TEST_F(NewUserWalk, TheAssistantAndTheTabsShowTheSameUnits) {
     EXPECT_EQ(UnitLabelBeside(FindVisible(IDC_VARDO_INFO_CARD_SIZE)), assistantCard);
 }
 
+// A workspace of one building with two units over TCP/IP on loopback, as the user keeps it.
+std::string TwoUnitWorkspace(const std::string& folder, unsigned portA, unsigned portB) {
+    std::string units;
+    const struct {
+        const char* id;
+        const char* name;
+        unsigned port;
+    } unitsOf[] = {{"use-walk-a", "Anlage A", portA}, {"use-walk-b", "Anlage B", portB}};
+    for (const auto& unit : unitsOf)
+        units += std::string("\t\t\t\t<DEVICE_ROUTER ID = \"") + unit.id + "\" TYPE = \"DEVICE_ROUTER\">\n" +
+                 "\t\t\t\t\t<NAME>" + unit.name + "</NAME>\n" +
+                 "\t\t\t\t\t<PARENTID>use-walk-building</PARENTID>\n\t\t\t\t\t<PARENTTYPE>BUILDING</PARENTTYPE>\n" +
+                 "\t\t\t\t\t<CONNECTION TYPE = \"TCP_IP\">\n\t\t\t\t\t\t<IP>127.0.0.1</IP>\n" + "\t\t\t\t\t\t<PORT>" +
+                 std::to_string(unit.port) + "</PORT>\n\t\t\t\t\t</CONNECTION>\n" + "\t\t\t\t</DEVICE_ROUTER>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Device_Manager>\n"
+           "\t<WORKSPACE ID = \"use-walk-workspace\">\n\t\t<NAME>Zwei Anlagen</NAME>\n\t\t<PATH>" +
+           folder +
+           "</PATH>\n"
+           "\t\t<PROJECT ID = \"use-walk-project\">\n\t\t\t<NAME>Nord</NAME>\n"
+           "\t\t\t<PARENTID>use-walk-workspace</PARENTID>\n\t\t\t<PARENTTYPE>WORKSPACE</PARENTTYPE>\n"
+           "\t\t\t<BUILDING ID = \"use-walk-building\">\n\t\t\t\t<NAME>Haus</NAME>\n"
+           "\t\t\t\t<PARENTID>use-walk-project</PARENTID>\n\t\t\t\t<PARENTTYPE>PROJECT</PARENTTYPE>\n" +
+           units + "\t\t\t</BUILDING>\n\t\t</PROJECT>\n\t</WORKSPACE>\n</Device_Manager>\n";
+}
+
 const e2e::MenuSteps kPaste = {"Bearbeiten", "Einf\xC3\xBCgen"};
 const e2e::MenuSteps kTestPrograms = {"Ger\xC3\xA4t", "Programme testen"};
 const e2e::MenuSteps kSavePrograms = {"Ger\xC3\xA4t", "Programme speichern"};
@@ -448,6 +475,47 @@ TEST_F(NewUserWalk, TheEditingKeysReachTheSheetWhereverTheFocusIs) {
     });
     Key(Sheet(), Qt::Key_N);
     EXPECT_TRUE(opened);
+}
+
+// With the programs of a connected unit on the sheet, choosing the connection on another unit
+// asks first whether they may go: "Nein" stays on the first unit with its programs, "Ja" connects
+// the second.
+TEST_F(NewUserWalk, AnotherUnitIsConnectedOnlyAfterTheQuestionAndAsAnswered) {
+    simtest::DevicesimProcess first({"--port", "0", "--no-search"}), second({"--port", "0", "--no-search"});
+    const std::optional<unsigned> portA = first.ReadPort(), portB = second.ReadPort();
+    ASSERT_TRUE(portA && portB);
+    const std::filesystem::path file = std::filesystem::path(folder.Path()) / "zwei-anlagen.tbq";
+    std::ofstream(file) << TwoUnitWorkspace(folder.Path(), *portA, *portB);
+    ASSERT_TRUE(program.Start(responder));
+    responder.ExpectDriven(ModalKind::FileDialog,
+                           [&](HWND shown) { EXPECT_TRUE(afxwin::testing::ChooseFile(shown, file.string())); });
+    e2e::ChooseItem(&Frame(), {"Datei", "\xC3\x96"
+                                        "ffnen..."});
+    ASSERT_NE(Doc().GetWorkSpace(), nullptr) << "the workspace did not open";
+
+    SelectDeviceInTree("Anlage A");
+    ConnectAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Until([&] { return Programs().CountEntries() > 0; }));
+    const int entries = Programs().CountEntries();
+    const auto connectedUnit = [&] {
+        const CVARDOManagerView::Device device = View().GetConnectedTroviBox();
+        return device.get() != nullptr ? std::string(device->GetId().GetString()) : std::string();
+    };
+
+    SelectDeviceInTree("Anlage B");
+    ExpectMessage(responder, "Geladene Programme zur", IDCANCEL);
+    e2e::ChooseItem(&Frame(), e2e::kConnectionItem);
+    EXPECT_EQ(Doc().IsDeviceConnected(), TRUE);
+    EXPECT_EQ(connectedUnit(), "use-walk-a") << "\"Nein\" keeps the first unit";
+    EXPECT_EQ(Programs().CountEntries(), entries) << "and its programs";
+
+    ExpectMessage(responder, "Geladene Programme zur", IDOK);
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND chooser) { Click(*CWnd::FromHandle(chooser), IDOK); });
+    e2e::ChooseItem(&Frame(), e2e::kConnectionItem);
+    EXPECT_TRUE(Until([&] { return Doc().IsDeviceConnected() == TRUE && connectedUnit() == "use-walk-b"; }))
+        << connectedUnit();
+    EXPECT_EQ(Programs().CountEntries(), 0) << "the first unit's programs went";
 }
 
 } // namespace
