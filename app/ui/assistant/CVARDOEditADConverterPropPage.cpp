@@ -9,6 +9,7 @@
 #include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOInputUnitText.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOADFactorCalcDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -59,10 +60,18 @@ CVARDOEditADConverterPropPage::CVARDOEditADConverterPropPage()
     : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditADConverterPropPage), IDC_VARDO_AD_CONVERTER_FRAME) {}
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditADConverterPropPage::Columns() const {
-    return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8}, {Text(IDS_VARDO_ADDRESS), 5},   {Text(IDS_VARDO_STATUS), 5},
-            {Text(IDS_VARDO_TYPE), 5},  {Text(IDS_VARDO_HELP), 3},      {Text(IDS_VARDO_MEASURING_RANGE), 5},
-            {Text(IDS_VARDO_COLUMN_UNIT), 5},  {Text(IDS_VARDO_OFFSET), 5},    {Text(IDS_VARDO_SLOPE), 5},
-            {Text(IDS_VARDO_COLUMN_VALUE), 5}, {Text(IDS_VARDO_READOUT), 10}, {Text(IDS_VARDO_QUALITY), 5}};
+    return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8},
+            {Text(IDS_VARDO_ADDRESS), 5},
+            {Text(IDS_VARDO_STATUS), 5},
+            {Text(IDS_VARDO_TYPE), 5},
+            {Text(IDS_VARDO_HELP), 3},
+            {Text(IDS_VARDO_MEASURING_RANGE), 5},
+            {Text(IDS_VARDO_COLUMN_UNIT), 5},
+            {Text(IDS_VARDO_OFFSET), 5},
+            {Text(IDS_VARDO_SLOPE), 5},
+            {Text(IDS_VARDO_COLUMN_VALUE), 5},
+            {Text(IDS_VARDO_READOUT), 10},
+            {Text(IDS_VARDO_QUALITY), 5}};
 }
 
 void CVARDOEditADConverterPropPage::DeclareColumnKinds() {
@@ -184,7 +193,7 @@ BOOL CVARDOEditADConverterPropPage::FillListCtrl() {
             m_listCtrl.SetItemText(row, kADType, TypeTextOf(m_pADConverter->GetInputType(row)));
             m_listCtrl.SetItemText(row, kADHelp, "...");
             m_listCtrl.SetItemText(row, kADRange, m_pADConverter->GetInputRange(row));
-            m_listCtrl.SetItemText(row, kADUnit, m_pADConverter->GetInputUnit(row));
+            m_listCtrl.SetItemText(row, kADUnit, CVARDOInputUnitText::Of(*m_pADConverter, row));
             m_listCtrl.SetItemText(row, kADOffset, Number("%.6f", m_pADConverter->GetInputOffset(row)));
             m_listCtrl.SetItemText(row, kADSlope, Number("%.6f", m_pADConverter->GetInputFactor(row)));
             ShowReading(row);

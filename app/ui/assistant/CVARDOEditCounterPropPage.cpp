@@ -7,6 +7,7 @@
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOCounterFields.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOInputUnitText.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOCurrentCalcDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOWaterGasCalcDlg.h"
@@ -46,9 +47,15 @@ CVARDOEditCounterPropPage::CVARDOEditCounterPropPage()
     : CVARDOAssistantInputPage(RUNTIME_CLASS(CVARDOEditCounterPropPage), IDC_VARDO_COUNTER_FRAME) {}
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditCounterPropPage::Columns() const {
-    return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8},  {Text(IDS_VARDO_ADDRESS), 5}, {Text(IDS_VARDO_STATUS), 5},
-            {Text(IDS_VARDO_TYPE), 5},   {Text(IDS_VARDO_HELP), 3},    {Text(IDS_VARDO_IO24_COLUMN_FACTOR), 5},
-            {Text(IDS_VARDO_COLUMN_UNIT), 5},   {Text(IDS_VARDO_COLUMN_VALUE), 5},   {Text(IDS_VARDO_READOUT), 10},
+    return {{Text(IDS_VARDO_IO24_COLUMN_INPUT), 8},
+            {Text(IDS_VARDO_ADDRESS), 5},
+            {Text(IDS_VARDO_STATUS), 5},
+            {Text(IDS_VARDO_TYPE), 5},
+            {Text(IDS_VARDO_HELP), 3},
+            {Text(IDS_VARDO_IO24_COLUMN_FACTOR), 5},
+            {Text(IDS_VARDO_COLUMN_UNIT), 5},
+            {Text(IDS_VARDO_COLUMN_VALUE), 5},
+            {Text(IDS_VARDO_READOUT), 10},
             {Text(IDS_VARDO_QUALITY), 5}};
 }
 
@@ -131,12 +138,6 @@ BOOL CVARDOEditCounterPropPage::Initialize() {
     });
 }
 
-// A typed row shows the unit its type stands for whatever unit the device keeps, so the record
-// left as read compares equal to the list as filled.
-CString CVARDOEditCounterPropPage::ShownUnitOfRecord(int row) const {
-    return FlagOfRow(row) ? UnitOfType(TypeOfRow(row)) : m_pCounter->GetInputUnit(row);
-}
-
 BOOL CVARDOEditCounterPropPage::FillListCtrl() {
     return vardo::Guarded(Where("FillListCtrl"), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
@@ -146,7 +147,9 @@ BOOL CVARDOEditCounterPropPage::FillListCtrl() {
             m_listCtrl.SetItemText(row, kCounterType, type);
             m_listCtrl.SetItemText(row, kCounterHelp, "...");
             m_listCtrl.SetItemText(row, kCounterFactor, Number("%.6f", m_pCounter->GetInputFactor(row)));
-            m_listCtrl.SetItemText(row, kCounterUnit, ShownUnitOfRecord(row));
+            // A typed row too shows the unit the device keeps: the type's unit comes only with a
+            // type the installer chooses, so that a page only read writes back what it read.
+            m_listCtrl.SetItemText(row, kCounterUnit, CVARDOInputUnitText::Of(*m_pCounter, row));
             ShowReading(row);
         }
         m_listCtrl.Invalidate();
@@ -225,7 +228,7 @@ BOOL CVARDOEditCounterPropPage::GetChangedStatus() {
                 return TRUE;
         }
         for (int row = 0; row < kCounterInputs; ++row) {
-            if (Cell(row, kCounterUnit).CompareNoCase(ShownUnitOfRecord(row)) != 0)
+            if (Cell(row, kCounterUnit).CompareNoCase(CVARDOInputUnitText::Of(*m_pCounter, row)) != 0)
                 return TRUE;
             if (Number("%.6f", std::atof(Cell(row, kCounterFactor)))
                     .CompareNoCase(Number("%.6f", m_pCounter->GetInputFactor(row))) != 0)

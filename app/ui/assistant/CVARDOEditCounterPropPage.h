@@ -47,5 +47,4 @@ protected:
 private:
     // The record's flag of a typed row; false for the others.
     bool FlagOfRow(int row) const;
-    CString ShownUnitOfRecord(int row) const;
 };

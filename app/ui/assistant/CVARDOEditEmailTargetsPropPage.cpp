@@ -7,7 +7,6 @@
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
-#include "afxwin/controls/IPAddressCodes.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "com/_com_error.h"
 
@@ -32,6 +31,8 @@ const EmailPage::TextField EmailPage::kTextFields[] = {
      &EmailTargets::SetLoginName, false},
     {IDC_VARDO_EMAIL_PASSWORD, &EmailPage::m_editLoginPassword, &EmailPage::m_strLoginPassword,
      &EmailTargets::GetLoginPassword, &EmailTargets::SetLoginPassword, true},
+    {IDC_VARDO_EMAIL_SERVER, &EmailPage::m_editLoginServer, &EmailPage::m_strLoginServer, &EmailTargets::GetLoginServer,
+     &EmailTargets::SetLoginServer, false},
     {IDC_VARDO_EMAIL_FROM, &EmailPage::m_editEmailFrom, &EmailPage::m_strEmailFrom, &EmailTargets::GetEmailFrom,
      &EmailTargets::SetEmailFrom, false},
 };
@@ -44,8 +45,8 @@ ON_EN_CHANGE(IDC_VARDO_EMAIL_TO2, OnChangeEdit)
 ON_EN_CHANGE(IDC_VARDO_EMAIL_TO3, OnChangeEdit)
 ON_EN_CHANGE(IDC_VARDO_EMAIL_LOGIN, OnChangeEdit)
 ON_EN_CHANGE(IDC_VARDO_EMAIL_PASSWORD, OnChangeEdit)
+ON_EN_CHANGE(IDC_VARDO_EMAIL_SERVER, OnChangeEdit)
 ON_EN_CHANGE(IDC_VARDO_EMAIL_FROM, OnChangeEdit)
-ON_NOTIFY(IPN_FIELDCHANGED, IDC_VARDO_EMAIL_SERVER, OnServerFieldChanged)
 ON_CBN_SELCHANGE(IDC_VARDO_EMAIL_LANGUAGE, OnSelchangeLanguage)
 END_MESSAGE_MAP()
 
@@ -56,15 +57,13 @@ void CVARDOEditEmailTargetsPropPage::DoDataExchange(CDataExchange* pDX) {
     CVARDOAssistantDevicePage::DoDataExchange(pDX);
     for (const TextField& field : kTextFields)
         DDX_Control(pDX, field.id, this->*field.edit);
-    DDX_Control(pDX, IDC_VARDO_EMAIL_SERVER, m_ipLoginServer);
     DDX_Control(pDX, IDC_VARDO_EMAIL_LANGUAGE, m_comboLanguage);
 }
 
 void CVARDOEditEmailTargetsPropPage::AnchorControls() {
     for (const TextField& field : kTextFields)
         AddAnchor(field.id, AnchorTopLeft, AnchorTopRight);
-    for (UINT id : {IDC_VARDO_EMAIL_SERVER, IDC_VARDO_EMAIL_LANGUAGE})
-        AddAnchor(id, AnchorTopLeft, AnchorTopRight);
+    AddAnchor(IDC_VARDO_EMAIL_LANGUAGE, AnchorTopLeft, AnchorTopRight);
 }
 
 BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
@@ -104,33 +103,19 @@ BOOL CVARDOEditEmailTargetsPropPage::Initialize() {
 void CVARDOEditEmailTargetsPropPage::ShowRecord() {
     for (const TextField& field : kTextFields)
         (this->*field.edit).SetWindowText((m_pEmailTargets->*field.get)());
-    m_ipLoginServer.SetAddress(m_pEmailTargets->GetLoginServer());
     for (const TextField& field : kTextFields)
         this->*field.text = (m_pEmailTargets->*field.get)();
-    m_strLoginServer = m_pEmailTargets->GetLoginServer();
     m_strLanguage = m_pEmailTargets->GetLanguage();
-    m_bServerEdited = false;
     m_comboLanguage.SetCurSel(EntryIndex(m_languageNames, m_strLanguage));
 }
 
-// The server keeps the text the device gave until the installer changes a field of it.
 void CVARDOEditEmailTargetsPropPage::ReadEdits() {
     for (const TextField& field : kTextFields)
         (this->*field.edit).GetWindowText(this->*field.text);
-    if (m_bServerEdited)
-        m_ipLoginServer.GetAddress(m_strLoginServer);
 }
 
 void CVARDOEditEmailTargetsPropPage::OnChangeEdit() {
     TakeChange("OnChangeEdit", m_pEmailTargets != nullptr, [&] { ReadEdits(); });
-}
-
-void CVARDOEditEmailTargetsPropPage::OnServerFieldChanged(NMHDR*, LRESULT* pResult) {
-    *pResult = 0;
-    vardo::Guarded(Where("OnServerFieldChanged"), [&] {
-        m_bServerEdited = true;
-        OnChangeEdit();
-    });
 }
 
 void CVARDOEditEmailTargetsPropPage::OnSelchangeLanguage() {
@@ -148,17 +133,13 @@ BOOL CVARDOEditEmailTargetsPropPage::GetChangedStatus() {
             if (field.exactCase ? shown != held : shown.CompareNoCase(held) != 0)
                 return TRUE;
         }
-        return m_strLoginServer.CompareNoCase(m_pEmailTargets->GetLoginServer()) != 0 ||
-                       m_strLanguage.CompareNoCase(m_pEmailTargets->GetLanguage()) != 0
-                   ? TRUE
-                   : FALSE;
+        return m_strLanguage.CompareNoCase(m_pEmailTargets->GetLanguage()) != 0 ? TRUE : FALSE;
     });
 }
 
 void CVARDOEditEmailTargetsPropPage::StoreIntoRecord() {
     for (const TextField& field : kTextFields)
         (m_pEmailTargets->*field.set)(this->*field.text);
-    m_pEmailTargets->SetLoginServer(m_strLoginServer);
     m_pEmailTargets->SetLanguage(m_strLanguage);
 }
 
@@ -175,9 +156,11 @@ BOOL CVARDOEditEmailTargetsPropPage::ApplyPageProperty() {
         }
         m_strLanguage = chosen;
         const short language = m_strLanguage == m_languageNames[0] ? kEmailGermanCode : kEmailEnglishCode;
-        const CVARDOEmailTargetsExchange::Texts texts{
-            {m_strEmailTo1, m_strEmailTo2, m_strEmailTo3}, m_strLoginServer, m_strLoginName, m_strLoginPassword,
-            m_strEmailFrom};
+        const CVARDOEmailTargetsExchange::Texts texts{{m_strEmailTo1, m_strEmailTo2, m_strEmailTo3},
+                                                      m_strLoginServer,
+                                                      m_strLoginName,
+                                                      m_strLoginPassword,
+                                                      m_strEmailFrom};
         if (!CheckedAt(CVARDOEmailTargetsExchange(*m_pConnection).Write(language, texts, m_pEmailTargets->GetFormats()),
                        "ApplyPageProperty", "Failed to set email targets"))
             return FALSE;

@@ -1,5 +1,6 @@
 // The assistant's page of how the device sends e-mail (template 512, "E-Mail Ziele"): three
-// target addresses, the log-in at the mail server, the server's address, the sender and the
+// target addresses, the log-in at the mail server, the server (a text field, as units keep a
+// host name such as "mail.anlage.de" as well as an address), the sender and the
 // language of the messages. Applying sends them and, once the device accepted them, stores them
 // in the record; the device's standard-format value travels back unchanged.
 #pragma once
@@ -8,7 +9,6 @@
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/CEdit.h"
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
-#include "app/ui/controls/CVARDOIPAddressCtrl.h"
 
 class CVARDOEmailTargets;
 
@@ -36,7 +36,7 @@ public:
     CEdit m_editEmailTo3;
     CEdit m_editLoginName;
     CEdit m_editLoginPassword;
-    CVARDOIPAddressCtrl m_ipLoginServer;
+    CEdit m_editLoginServer;
     CEdit m_editEmailFrom;
     CComboBox m_comboLanguage;
 
@@ -47,7 +47,6 @@ protected:
     bool PassesCheck() override { return m_pEmailTargets != nullptr; }
     void ClearLists() override { m_languageNames.RemoveAll(); }
     void OnChangeEdit();
-    void OnServerFieldChanged(NMHDR* pNMHDR, LRESULT* pResult);
     void OnSelchangeLanguage();
     DECLARE_MESSAGE_MAP()
 
@@ -67,8 +66,4 @@ private:
         bool exactCase;
     };
     static const TextField kTextFields[];
-
-    // Whether the installer changed a field of the server's address: until then the server
-    // text travels as the device gave it, also when it is a host name.
-    bool m_bServerEdited = false;
 };

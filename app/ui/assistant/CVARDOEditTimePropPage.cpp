@@ -88,9 +88,9 @@ int CVARDOEditTimePropPage::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 std::vector<CVARDOAssistantDevicePage::Column> CVARDOEditTimePropPage::Columns() const {
-    return {{Text(IDS_VARDO_NUMBER), 3}, {" ", 3},
+    return {{Text(IDS_VARDO_NUMBER), 3},   {" ", 3},
             {Text(IDS_VARDO_ADDRESS), 10}, {Text(IDS_VARDO_IP), 10},
-            {Text(IDS_VARDO_PROTOCOL), 5},   {Text(IDS_VARDO_TEST), 3},
+            {Text(IDS_VARDO_PROTOCOL), 5}, {Text(IDS_VARDO_TEST), 3},
             {Text(IDS_VARDO_STATUS), 5}};
 }
 
@@ -168,8 +168,8 @@ bool CVARDOEditTimePropPage::ReadTimeServers() {
     m_bZonePicked = false;
     const long summer = CVARDOComValues::Number(summerType);
     m_pTime->SetTimeZone(CVARDOComValues::Number(minutes));
-    m_pTime->SetDisplayTimeZone(
-        IVARDODocument::DisplayTimeZoneIndex(m_deviceZoneByte, CVARDOComValues::Number(minutes), *m_pTimeZoneInfoManager));
+    m_pTime->SetDisplayTimeZone(IVARDODocument::DisplayTimeZoneIndex(m_deviceZoneByte, CVARDOComValues::Number(minutes),
+                                                                     *m_pTimeZoneInfoManager));
     m_pTime->SetSntpServers(addresses);
     m_pTime->SetSntpProtocols(numbers);
     m_pTime->SetAutoCorrection(TimeFlagOf(autoCorrection));
@@ -182,12 +182,18 @@ bool CVARDOEditTimePropPage::ReadTimeServers() {
     return true;
 }
 
+// Nothing reads the times of the last corrections from the unit (its server does not give them):
+// a record that never held one shows nothing rather than the zero date 30.12.1899.
+CString CVARDOEditTimePropPage::CorrectionTimeText(const zuk::CDateTime& time) {
+    return time.GetStatus() == zuk::CDateTime::valid && time.GetDATE() != 0.0 ? time.Format(kTimeLocale, 0) : CString();
+}
+
 void CVARDOEditTimePropPage::ShowRecord(int firmware) {
     const bool withTimes = firmware >= kFirstFirmwareWithCorrectionTimes;
     SetDlgItemText(IDC_VARDO_ASSISTANT_TIME_LAST_CORRECTION,
-                   withTimes ? m_pTime->GetLastTimeCorrection().Format(kTimeLocale, 0) : CString());
+                   withTimes ? CorrectionTimeText(m_pTime->GetLastTimeCorrection()) : CString());
     SetDlgItemText(IDC_VARDO_ASSISTANT_TIME_LAST_SET,
-                   withTimes ? m_pTime->GetLastTimeSet().Format(kTimeLocale, 0) : CString());
+                   withTimes ? CorrectionTimeText(m_pTime->GetLastTimeSet()) : CString());
     m_strTimeDrift = Number("%.1f", m_pTime->GetSecondsPerDay());
     m_editDrift.SetWindowText(m_strTimeDrift);
     CString unit;
@@ -198,9 +204,22 @@ void CVARDOEditTimePropPage::ShowRecord(int firmware) {
     CheckDlgButton(IDC_VARDO_ASSISTANT_TIME_ADAPTIVE, BST_UNCHECKED);
 }
 
+// The byte names an index of the list of the PC that wrote it, which need not be this PC's: where
+// it names a zone of other minutes, the PC's own zone shows when it keeps the unit's minutes (the
+// unit most likely stands where the installer does), and only then the first zone that does.
 int CVARDOEditTimePropPage::ShownZone(std::uint8_t byte, long minutes, CVARDOTimeZoneInfoManager& zones, int pcZone) {
-    const int matched = IVARDODocument::DisplayTimeZoneIndex(byte, minutes, zones);
-    return matched >= 0 ? matched : pcZone;
+    const auto keepsMinutes = [&](int index) {
+        const CVARDORegistryTimeZoneInfo* zone =
+            index >= 0 && index < zones.GetCount() ? zones.GetRegistryTimeZoneInfoFromIndex(index) : nullptr;
+        return zone != nullptr && -zone->m_tzi.Bias == minutes;
+    };
+    const int named = (byte >> 4) <= 9 && (byte & 0x0F) <= 9 ? (byte >> 4) * 10 + (byte & 0x0F) : -1;
+    if (keepsMinutes(named))
+        return named;
+    if (keepsMinutes(pcZone))
+        return pcZone;
+    const int first = IVARDODocument::DisplayTimeZoneIndex(byte, minutes, zones);
+    return first >= 0 ? first : pcZone;
 }
 
 // The combo holds the list's zones in the list's order, so a combo index is a list index.

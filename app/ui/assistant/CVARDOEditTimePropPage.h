@@ -99,6 +99,7 @@ private:
     bool ReadTimeServers();
     void PopulateTimeZones();
     void ShowRecord(int firmware);
+    static CString CorrectionTimeText(const zuk::CDateTime& time);
     void TakeCells();
     CString ProtocolNameOf(const CString& number) const;
     // 1 to 3 for the protocol names, 0 for anything else.

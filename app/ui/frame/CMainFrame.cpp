@@ -70,6 +70,9 @@ ON_COMMAND(ID_VARDO_TCPIP_PORT, OnExtrasTcp)
 ON_COMMAND(ID_VARDO_MBUS_AUTO_SCAN, OnMBusDeviceAutoScan)
 ON_COMMAND(ID_VARDO_NEW, OnNew)
 ON_COMMAND(ID_VARDO_NEW_WORKSPACE_OR_PROJECT, OnNew)
+// Ctrl+N is the trees' new element while a tree has the focus, as their menus say; anywhere else
+// it is "Datei" > "Neu...", as that item says.
+ON_COMMAND(ID_VARDO_TREE_NEW, OnNew)
 ON_COMMAND(ID_FILE_OPEN, OnWorkspaceOpen)
 ON_COMMAND(ID_VARDO_SAVE_ALL, OnSaveAll)
 ON_COMMAND(ID_VARDO_CLOSE_WORKSPACE, OnCloseWorkspace)

@@ -132,7 +132,9 @@ public:
     BOOL ConnectChosenNetwork(CVARDONetwork* network, Device device);
     // The connection chooser over the device's record: TRUE after "Start".
     BOOL ChooseConnection(Device device);
-    BOOL Disconnection();
+    // `askProgramReset`: whether the programs read from the unit may go, asked after it is gone;
+    // FALSE where the caller asked before.
+    BOOL Disconnection(BOOL askProgramReset = TRUE);
     BOOL CheckConfigurationAndCalibrationChanges();
     // The status bar's "<device> - <link kind>", or without a connection.
     void SetConnectionStatus();
@@ -358,6 +360,8 @@ protected:
     void OnExtrasTcp();
     void OnMBusDeviceAutoScan();
     BOOL ConnectSelection();
+    bool IsOtherDeviceSelected();
+    BOOL SwitchToSelectedDevice();
     void MarkDevice(const CString& id, bool connected);
     void NameDevice(const CString& id, const CString& name);
     BOOL ConnectNetwork(CVARDONetwork* network);

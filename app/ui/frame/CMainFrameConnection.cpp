@@ -103,11 +103,42 @@ void CMainFrame::Connection() {
             if (!ConnectSelection())
                 return; // stopped early: no refresh
         } else if (connected == 1) {
-            Disconnection();
+            if (IsOtherDeviceSelected())
+                SwitchToSelectedDevice();
+            else
+                Disconnection();
         }
         SetConnectionStatus();
         SetActiveMainTabViewWithIndex(0);
     });
+}
+
+// Another unit of the project tree chosen while one is connected.
+bool CMainFrame::IsOtherDeviceSelected() {
+    CVARDOProjectTreeView* projects = GetNetworkTreeView();
+    Device connected = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : Device();
+    if (projects == nullptr || projects->GetSelectedItem() == nullptr || connected.get() == nullptr ||
+        !projects->IsDeviceRouterSelected())
+        return false;
+    const CString id = projects->GetIDFromItem(projects->GetSelectedItem());
+    return !id.IsEmpty() && id.CompareNoCase(connected->GetId()) != 0;
+}
+
+// The programs read from the connected unit would go with the change: the question comes before
+// anything changes. "Nein" keeps the unit connected and its programs; "Ja" lets both go and
+// connects the chosen unit.
+BOOL CMainFrame::SwitchToSelectedDevice() {
+    Device connected = m_pView->GetConnectedTroviBox();
+    const bool programsOfConnected = CString(m_pView->m_strDeviceTitle).CompareNoCase(connected->GetName()) == 0;
+    if (programsOfConnected && !AskYesNo(IDS_VARDO_RESET_PROGRAMS_QUESTION))
+        return FALSE;
+    if (!Disconnection(FALSE))
+        return FALSE;
+    if (programsOfConnected && !m_pView->RemoveAllProgramsFromView()) {
+        vardo::LogFailure("CMainFrame::Connection - Failed to remove all programs from view");
+        return FALSE;
+    }
+    return ConnectSelection();
 }
 
 // The device selected in the project tree, or the network selected in the OPC server tree; FALSE
@@ -459,7 +490,7 @@ void CMainFrame::AskToSaveUploadedPrograms() {
         m_pView->m_nUpload = m_pView->SaveAllProgramsInDevice();
 }
 
-BOOL CMainFrame::Disconnection() {
+BOOL CMainFrame::Disconnection(BOOL askProgramReset) {
     return vardo::Guarded("CMainFrame::Disconnection", FALSE, [&]() -> BOOL {
         CheckConfigurationAndCalibrationChanges();
         AskToSaveUploadedPrograms();
@@ -474,7 +505,7 @@ BOOL CMainFrame::Disconnection() {
             GetNetworkTreeView()->ReplaceDevice(device);
         m_pDoc->DisconnectFromDevice();
         m_bFirmware = FALSE;
-        if (CString(m_pView->m_strDeviceTitle).CompareNoCase(device->GetName()) == 0 &&
+        if (askProgramReset && CString(m_pView->m_strDeviceTitle).CompareNoCase(device->GetName()) == 0 &&
             AskYesNo(IDS_VARDO_RESET_PROGRAMS_QUESTION) && !m_pView->RemoveAllProgramsFromView()) {
             vardo::LogFailure("CVARDOManagerView::Disconnection - Failed to remove all programs from view");
             return FALSE;

@@ -50,7 +50,8 @@ vardo::frame::CommandFacts CMainFrame::GatherCommandFacts() {
         facts.featureText = m_pDoc->GetConnectedDeviceFeatureText();
     }
     if (m_pView != nullptr) {
-        if (CVARDOManagerView::Device device = m_pView->GetConnectedTroviBox(); device.get() != nullptr && device->GetConnection() != nullptr)
+        if (CVARDOManagerView::Device device = m_pView->GetConnectedTroviBox();
+            device.get() != nullptr && device->GetConnection() != nullptr)
             facts.connectionKind = device->GetConnection()->GetType();
         const CVARDOWorkTableCollection* programs = m_pView->GetWorkTableCollection();
         facts.programEntries = programs != nullptr && programs->CountEntries() > 0;
@@ -59,6 +60,10 @@ vardo::frame::CommandFacts CMainFrame::GatherCommandFacts() {
 }
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    // Ctrl+S comes as the framework's save, which the document would take for a file of its own
+    // that it has not: it is "Arbeitsbereich speichern", as that item names the key.
+    if (nID == ID_FILE_SAVE)
+        nID = ID_VARDO_SAVE_WORKSPACE;
     if (nCode == CN_UPDATE_COMMAND_UI && pHandlerInfo == nullptr)
         if (const vardo::frame::CommandRule* rule = vardo::frame::FindCommandRule(nID)) {
             const bool enabled = vardo::Guarded("CMainFrame::OnCmdMsg", false, [&] {
@@ -67,7 +72,14 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
             static_cast<CCmdUI*>(pExtra)->Enable(enabled ? TRUE : FALSE);
             return TRUE;
         }
-    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    // The focus in a tree or in the messages pane makes that pane the active view: the program
+    // view's commands still reach its sheet while the sheet is shown.
+    return m_pView != nullptr && m_pView != GetActiveView() && m_pView->GetSafeHwnd() != nullptr &&
+                   m_pView->IsWindowVisible() && m_pView->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)
+               ? TRUE
+               : FALSE;
 }
 
 void CMainFrame::OnReadDevicePrograms() {

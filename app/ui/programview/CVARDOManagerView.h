@@ -820,6 +820,9 @@ public:
     void OnEditInputCopy();
     void OnUpdateEditInputCopy(CCmdUI* pCmdUI);
     void OnEditInputPaste();
+    // The cell a paste goes to: the empty cell of the last context menu, else the first free
+    // cell of the sheet in front; false when the sheet has none.
+    bool ChoosePastePoint();
     void OnUpdateEditInputPaste(CCmdUI* pCmdUI);
     void OnUpdateEditInputPasteHere(CCmdUI* pCmdUI);
     // A clone of the copied entry, named "Kopie von <name>", in the cell of m_ptDrop of the

@@ -352,13 +352,37 @@ void CVARDOManagerView::OnUpdateEditInputCopy(CCmdUI* pCmdUI) {
 
 void CVARDOManagerView::OnEditInputPaste() {
     vardo::Guarded("CVARDOManagerView::OnEditInputPaste", [&] {
-        CreateNewInputFromClipboard();
+        if (ChoosePastePoint())
+            CreateNewInputFromClipboard();
         m_bPasteAtPoint = FALSE;
     });
 }
 
+// "Einfügen" and Ctrl+V work once something was copied, as they say: without the point of an
+// empty cell's context menu the copy goes to the first free cell of the sheet in front.
 void CVARDOManagerView::OnUpdateEditInputPaste(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!m_strClipboardId.IsEmpty() && m_bPasteAtPoint);
+    const bool sheet =
+        m_pFolderTab != nullptr && ::IsWindow(m_pFolderTab->GetSafeHwnd()) && m_pFolderTab->GetItemCount() > 0;
+    pCmdUI->Enable(!m_strClipboardId.IsEmpty() && sheet);
+}
+
+bool CVARDOManagerView::ChoosePastePoint() {
+    if (m_bPasteAtPoint)
+        return true;
+    CVARDOManagerDoc* document = ShownDocument();
+    if (document == nullptr)
+        return false;
+    CalculateTableItem();
+    for (int cell = 0; vardo::sheet::IsEntryCell(cell); ++cell) {
+        CPoint centre = GetCellRect(cell).CenterPoint();
+        CVARDODrawObject* object = document->ObjectAt(centre);
+        if (object == nullptr || !CVARDODrawObject::IsEntryBox(object)) {
+            m_ptDrop = GetCellRect(cell).CenterPoint();
+            return true;
+        }
+    }
+    vardo::LogFailure("CVARDOManagerView::OnEditInputPaste - No free cell on the sheet");
+    return false;
 }
 
 void CVARDOManagerView::OnUpdateEditInputPasteHere(CCmdUI* pCmdUI) {
@@ -419,7 +443,8 @@ BOOL CVARDOManagerView::SelectedCommandsAsTeplateExport() {
 void CVARDOManagerView::OnSelectedCommandsAsTeplateExport() {
     vardo::Guarded("CVARDOManagerView::OnSelectedCommandsAsTeplateExport", [&] {
         if (!SelectedCommandsAsTeplateExport())
-            vardo::LogFailure("CVARDOManagerView::OnSelectedCommandsAsTeplateExport - Failed to export selected inputs");
+            vardo::LogFailure(
+                "CVARDOManagerView::OnSelectedCommandsAsTeplateExport - Failed to export selected inputs");
     });
 }
 
@@ -655,6 +680,6 @@ BOOL CVARDOManagerView::CreateMBusChannelFromList(int nCell, CVARDOMbusInstructi
 }
 
 CVARDODrawObject* CVARDOManagerView::AddEntryWithBox(const char* operation, std::unique_ptr<CVARDOWorkTableEntry> entry,
-                                                   int z) {
+                                                     int z) {
     return DroppedEntries().AddEntryWithBox(operation, std::move(entry), z);
 }

@@ -20,14 +20,15 @@ void SetSettingsNumber(const char* value, DWORD number) {
 }
 
 void SetSettingsText(const char* value, const std::string& text) {
-    EXPECT_EQ(RegSetKeyValue(HKEY_CURRENT_USER, kSettingsKey, value, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                             static_cast<DWORD>(text.size() + 1)),
+    EXPECT_EQ(RegSetKeyValue(HKEY_CURRENT_USER, kSettingsKey, value, REG_SZ,
+                             reinterpret_cast<const BYTE*>(text.c_str()), static_cast<DWORD>(text.size() + 1)),
               ERROR_SUCCESS);
 }
 
 } // namespace
 
-E2eProgram::E2eProgram() {
+E2eProgram::E2eProgram(apptest::ScopedConfigHome::TimeZones zones)
+    : config(apptest::ScopedConfigHome::BuildRegistrations, zones) {
     SetSettingsNumber("AutoStartAppAssistant", 0);
     SetSettingsText("UserName", "Monteur");
 }
@@ -44,8 +45,8 @@ BOOL E2eProgram::Start(afxwin::testing::ModalResponder& responder) {
     return Initialise();
 }
 
-BOOL E2eProgram::StartWithAssistant(afxwin::testing::ModalResponder& responder, std::function<void(CVARDOAppAssistantDlg&)> drive,
-                                    int deadlineMs) {
+BOOL E2eProgram::StartWithAssistant(afxwin::testing::ModalResponder& responder,
+                                    std::function<void(CVARDOAppAssistantDlg&)> drive, int deadlineMs) {
     SetSettingsNumber("AutoStartAppAssistant", 1);
     ExpectUserName(responder);
     responder.ExpectDriven(
@@ -61,9 +62,7 @@ BOOL E2eProgram::StartWithAssistant(afxwin::testing::ModalResponder& responder, 
 
 // The user-name dialog keeps the stored name with Enter.
 void E2eProgram::ExpectUserName(afxwin::testing::ModalResponder& responder) {
-    responder.ExpectDriven(afxwin::ModalKind::Dialog, [](HWND dialog) {
-        ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
-    });
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [](HWND dialog) { ::SendMessage(dialog, WM_COMMAND, IDOK, 0); });
 }
 
 BOOL E2eProgram::Initialise() {

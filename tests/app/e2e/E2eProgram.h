@@ -18,7 +18,8 @@ namespace e2e {
 
 class E2eProgram {
 public:
-    E2eProgram();
+    // `zones`: the time-zone list the program finds in its registry store.
+    explicit E2eProgram(apptest::ScopedConfigHome::TimeZones zones = apptest::ScopedConfigHome::EmptyTimeZoneList);
     ~E2eProgram();
     E2eProgram(const E2eProgram&) = delete;
     E2eProgram& operator=(const E2eProgram&) = delete;
@@ -28,14 +29,14 @@ public:
     BOOL Start(afxwin::testing::ModalResponder& responder);
     // The same with "AutoStartAppAssistant" 1: the setup assistant that the start opens is
     // handed to `drive`, which has at most `deadlineMs` to finish it.
-    BOOL StartWithAssistant(afxwin::testing::ModalResponder& responder, std::function<void(CVARDOAppAssistantDlg&)> drive,
-                            int deadlineMs);
+    BOOL StartWithAssistant(afxwin::testing::ModalResponder& responder,
+                            std::function<void(CVARDOAppAssistantDlg&)> drive, int deadlineMs);
     CMainFrame* Frame() const;
     const std::string& StartLines() const { return m_startLines; }
     // ExitInstance after the main window went, with the lines it logged.
     int End(std::string& lines);
 
-    apptest::ScopedConfigHome config{apptest::ScopedConfigHome::BuildRegistrations};
+    apptest::ScopedConfigHome config;
     CVARDOManagerApp app;
 
 private:

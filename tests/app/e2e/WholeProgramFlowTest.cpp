@@ -364,10 +364,12 @@ protected:
         Type(dialog, IDC_VARDO_NEW_PASSWORD, kPassword);
         Type(dialog, IDC_VARDO_NEW_PASSWORD_REPEAT, kPassword);
         Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
-        for (const char* page : {"CVARDOEditEmailTargetsPropPage", "CVARDOEditProgrammingPropPage"}) {
-            Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
-            ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), page);
-        }
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), "CVARDOEditEmailTargetsPropPage");
+        EXPECT_EQ(TextOf(dialog.GetSheet().GetActivePage(), IDC_VARDO_EMAIL_SERVER), "mail.anlage.de")
+            << "the unit's mail server by its host name";
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), "CVARDOEditProgrammingPropPage");
         CPropertyPage& programming = *dialog.GetSheet().GetActivePage();
         afxwin::testing::SaveScreenshot(dialog.m_hWnd, folder + "/assistant-programming");
         e2e::PressToolButton(programming, e2e::kTestProgramsTip);

@@ -23,6 +23,7 @@ constexpr std::uint16_t kProgramNames = 414;
 constexpr std::uint16_t kTimeServers = 415;
 constexpr std::uint16_t kTelephoneTargets = 416;
 constexpr std::uint16_t kTcpIpTargets = 417;
+constexpr std::uint16_t kStatusOutputs = 418;
 constexpr std::uint16_t kGlobalTimers1 = 421;
 constexpr std::uint16_t kTimerDays = 422;
 constexpr std::uint16_t kGlobalValues1 = 423;
@@ -97,6 +98,10 @@ constexpr StoredRecord kRecords[] = {
     {kTcpIpTargets, 256,
      "\x08" "10.0.0.5\x02\xf6\x01\x0aLeitstelle\x08" "10.0.0.6\x02\xf7\x01\x0bHausmeister\x08" "10.0.0.7\x02"
      "\xf8\x01\x07Wartung"sv},
+    // The fault classes that switch relay 1 (hardware, warnings) for 60 s and relay 2 (device
+    // faults) until they are gone; the unit counts the times in 2 s.
+    {kStatusOutputs, 8,
+     "\x01\x80\x1e\x00\x0c\x00\x00\x00"sv},
     {kGlobalTimers1, 12,
      "\x01\x00\xb4-\x01\x00\x81\x00\x00\x00HA"sv},
     {kTimerDays, 10,

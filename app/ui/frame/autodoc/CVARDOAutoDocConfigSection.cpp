@@ -79,7 +79,7 @@ const InfoField kInfoFields[] = {
     {IDS_VARDO_ACTIVE_INSTRUCTION_LIST, &CVARDOInfo::GetInfoText9, "[B]"},
     {IDS_VARDO_SAVED_INSTRUCTION_LIST, &CVARDOInfo::GetInfoText11, "[B]"},
     {IDS_VARDO_COLUMN_VERSION, &CVARDOInfo::GetInfoText12, ""},
-    {IDS_VARDO_IO24_COLUMN_FLASH, &CVARDOInfo::GetInfoText10, "[kB]"},
+    {IDS_VARDO_IO24_COLUMN_FLASH, &CVARDOInfo::GetInfoText10, "[MB]"},
     {IDS_VARDO_ERROR, &CVARDOInfo::GetInfoText1, ""},
 };
 

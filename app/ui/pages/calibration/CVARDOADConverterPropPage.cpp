@@ -6,6 +6,7 @@
 #include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOInputUnitText.h"
 #include "app/ui/dialogs/instructions/CVARDOADFactorCalcDlg.h"
 #include "app/ui/framework/CVARDOComboEntries.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
@@ -84,14 +85,6 @@ CString ADFormatted(double value) {
 }
 
 // The position of `unit` in `units`, whole text ignoring case; -1 for none.
-int ADUnitPosition(const CStringArray& units, const CString& unit) {
-    for (INT_PTR i = 0; i < units.GetSize(); ++i) {
-        if (units[i].CompareNoCase(unit) == 0)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 // The ranges of one signal kind, in the order of its range list.
 void ADFillList(CStringArray& list, bool current) {
     list.RemoveAll();
@@ -221,7 +214,7 @@ void CVARDOADConverterPropPage::ShowRecord() {
         }
         m_offset[i].SetWindowText(ADFormatted(record.GetInputOffset(i)));
         m_slope[i].SetWindowText(ADFormatted(record.GetInputFactor(i)));
-        m_unit[i].SetCurSel(ADUnitPosition(m_units, record.GetInputUnit(i)));
+        CVARDOInputUnitText::Show(m_unit[i], CVARDOInputUnitText::Of(record, i));
         m_value[i].SetWindowText(ADFormatted(record.GetInputMeasuredValue(i)));
     }
 }

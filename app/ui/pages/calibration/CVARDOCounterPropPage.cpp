@@ -6,6 +6,7 @@
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOCounterFields.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOInputUnitText.h"
 #include "app/ui/dialogs/instructions/CVARDOCurrentCalcDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOWaterGasCalcDlg.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
@@ -201,7 +202,7 @@ BOOL CVARDOCounterPropPage::InitValues() {
         for (int i = 0; i < kInputs; ++i) {
             m_factor[i].SetWindowText(CounterFormatted(record.GetInputFactor(i)));
             m_value[i].SetWindowText(CounterFormatted(record.GetInputValue(i)));
-            SelectUnit(i, record.GetInputUnit(i));
+            SelectUnit(i, CVARDOInputUnitText::Of(record, i));
         }
         for (int i = 0; i < kInputs; ++i)
             EnableCalculator(i);
@@ -246,14 +247,7 @@ CString CVARDOCounterPropPage::UnitText(int row) const {
 }
 
 void CVARDOCounterPropPage::SelectUnit(int row, const CString& unit) {
-    for (int i = 0; i < m_unit[row].GetCount(); ++i) {
-        CString entry;
-        m_unit[row].GetLBText(i, entry);
-        if (entry.CompareNoCase(unit) == 0) {
-            m_unit[row].SetCurSel(i);
-            return;
-        }
-    }
+    CVARDOInputUnitText::Show(m_unit[row], unit);
 }
 
 void CVARDOCounterPropPage::ShowStoredRow(int row) {

@@ -296,7 +296,8 @@ TEST_F(AssistantDetailedPages, TheStatusPageShowsTheStatesReadAndReadsOneInputAg
 }
 
 // Input 1 counts a tariff and input 7 is the synchron input while the device keeps Wh and MWh
-// for them: the rows show the units their types stand for, and the untouched page is no change.
+// for them: the rows show the units the device keeps, as the calibration tab does, and the
+// untouched page is no change.
 TEST_F(AssistantDetailedPages, TheCounterPageOfTypedInputsIsUnchangedUntilTheInstallerEditsIt) {
     device.WithState([](sim::DeviceState& state) {
         sim::Bytes block(41, 0);
@@ -311,9 +312,9 @@ TEST_F(AssistantDetailedPages, TheCounterPageOfTypedInputsIsUnchangedUntilTheIns
         auto& page = ActiveAs<CVARDOEditCounterPropPage>(dialog);
         ASSERT_EQ(page.m_listCtrl.GetItemCount(), 8);
         EXPECT_EQ(page.m_listCtrl.GetItemText(1, 3), "Tarif");
-        EXPECT_EQ(page.m_listCtrl.GetItemText(1, 6), "kWh");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(1, 6), "Wh");
         EXPECT_EQ(page.m_listCtrl.GetItemText(7, 3), "Synchron");
-        EXPECT_EQ(page.m_listCtrl.GetItemText(7, 6), "1");
+        EXPECT_EQ(page.m_listCtrl.GetItemText(7, 6), "MWh");
         EXPECT_EQ(page.m_listCtrl.GetItemText(2, 6), CString(page.m_pCounter->GetInputUnit(2)));
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
         EXPECT_EQ(dialog.GetChangedStatusAt(dialog.GetSheet().GetActiveIndex()), 0);

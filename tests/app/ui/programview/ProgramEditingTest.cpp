@@ -165,11 +165,16 @@ TEST_F(ProgramEditingTest, CopyAndTwoPastesMakeTwoCopiesWithNewIdentitiesInTheCh
     }
     EXPECT_EQ(copies, 2);
     EXPECT_EQ(uniqueIds.size(), 3u);
-    // The main menu's paste needs the next such menu.
+    // The main menu's paste stays on while something is copied; without a menu's cell it takes
+    // the first free cell of the sheet.
     CCmdUI state;
     state.m_nID = ID_EDIT_PASTE;
     state.DoUpdate(view, FALSE);
-    EXPECT_FALSE(state.m_bEnabled);
+    EXPECT_TRUE(state.m_bEnabled);
+    const int entries = first->GetEntryCount();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(first->GetEntryCount(), entries + 1);
 }
 
 TEST_F(ProgramEditingTest, DeleteRemovesOneEntryAndSelectAllWithCtrlDeleteEmptiesTheProgram) {

@@ -1,0 +1,521 @@
+// What a new user meets on the devicesim program's unit, each as the user meets it: the setup
+// assistant's detailed path showing the unit's own values, the calibration and configuration tabs
+// showing the same records as the assistant did.
+#include "E2eProgram.h"
+#include "UserHands.h"
+
+#include "AssistantDrivers.h"
+#include "DevicesimProcess.h"
+
+#include "afxwin/controls/CComboBox.h"
+#include "afxwin/testing/ModalResponder.h"
+#include "afxwin/testing/WindowTesting.h"
+#include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/Resource.h"
+#include "app/ui/assistant/CVARDOAppAssistantDlg.h"
+#include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+#include "app/ui/controls/CVARDOBrowseEdit.h"
+#include "app/ui/controls/CVARDOMultiCtrl.h"
+#include "app/ui/controls/CVARDOBrowseEditButton.h"
+#include "afxwin/controls/CListCtrl.h"
+#include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/shell/CVARDOManagerApp.h"
+#include "win/Clock.h"
+#include "afxwin/gdi/CClientDC.h"
+#include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/ui/programview/CVARDOManagerView.h"
+#include <QtWidgets/QMenu>
+#include "afxwin/controls/CTreeCtrl.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include <QtWidgets/QAbstractItemView>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using afxwin::ModalKind;
+using namespace assistanttest;
+
+constexpr const char* kPassword = "Geheim-7";
+constexpr const char* kUnitName = "trv-sim";
+constexpr int kDeadlineMs = 60000;
+
+std::string Row(CVARDOAssistantDevicePage& page, int row) {
+    std::string text;
+    for (int column = 0; column < page.m_listCtrl.GetHeaderCtrl()->GetItemCount(); ++column)
+        text += std::string(page.m_listCtrl.GetItemText(row, column).GetString()) + " | ";
+    return text;
+}
+
+std::string WindowText(CWnd* window) {
+    if (window == nullptr)
+        return "(none)";
+    CString text;
+    window->GetWindowText(text);
+    return text.GetString();
+}
+
+// The entry a drop-down list shows.
+std::string ComboText(CWnd* window) {
+    auto* combo = window != nullptr ? dynamic_cast<CComboBox*>(CWnd::FromHandlePermanent(window->m_hWnd)) : nullptr;
+    if (combo == nullptr)
+        return "(no list)";
+    CString text;
+    if (combo->GetCurSel() >= 0)
+        combo->GetLBText(combo->GetCurSel(), text);
+    return text.GetString();
+}
+
+class NewUserWalk : public ::testing::Test {
+protected:
+    // The installer's PC stands in Berlin, as the unit does.
+    void SetUp() override {
+        win::Clock::SetScale(20.0);
+        const char* zone = std::getenv("TZ");
+        m_zone = zone != nullptr ? std::optional<std::string>(zone) : std::nullopt;
+        ::setenv("TZ", "Europe/Berlin", 1);
+        ::tzset();
+    }
+    void TearDown() override {
+        win::Clock::SetScale(1.0);
+        if (m_zone)
+            ::setenv("TZ", m_zone->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+    bool StartUnit() {
+        unit = std::make_unique<simtest::DevicesimProcess>(std::vector<std::string>{
+            "--port", "0", "--password", kPassword, "--search-address", PointSearchesAtOwnAddress()});
+        port = unit->ReadPort();
+        for (std::optional<std::string> line = unit->ReadLine(); line; line = unit->ReadLine(500)) {
+        }
+        return port.has_value();
+    }
+
+    // The search with the name field's "..." button, then the unit's row clicked.
+    void SearchTheUnit(CVARDOAppAssistantDlg& dialog) {
+        CPropertyPage& page = *dialog.GetSheet().GetActivePage();
+        CWnd* item = page.GetDlgItem(IDC_VARDO_FIND_DEVICE_NAME);
+        auto* name =
+            item != nullptr ? dynamic_cast<CVARDOMultiCtrl*>(CWnd::FromHandlePermanent(item->m_hWnd)) : nullptr;
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(name->GetBrowseEdit(), nullptr);
+        QTest::mouseClick(afxwin::testing::WidgetOf(name->GetBrowseEdit()->GetButton()->m_hWnd), Qt::LeftButton);
+        auto& list = dynamic_cast<CListCtrl&>(*page.GetDlgItem(IDC_VARDO_FIND_DEVICE_LIST));
+        const CString shown = CString(" ") + kUnitName;
+        int row = -1;
+        ASSERT_TRUE(afxwin::testing::RunUntil(
+            [&] {
+                for (int at = 0; at < list.GetItemCount() && row < 0; ++at)
+                    row = list.GetItemText(at, 1) == shown ? at : -1;
+                return row >= 0;
+            },
+            kDeadlineMs))
+            << "the search did not find " << kUnitName;
+        ClickListRow(list, row);
+    }
+
+    // The detailed path to the device search page, the unit typed by hand, over TCP/IP to the
+    // temperature page.
+    void ToTheUnitsPages(CVARDOAppAssistantDlg& dialog) {
+        StartNewWorkspace(dialog, "Anlage Nord", folder.Path().c_str());
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        Type(dialog, IDC_VARDO_PROJECT_NAME, "Projekt Nord");
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        Type(dialog, IDC_VARDO_BUILDING_NAME, "Haus A");
+        Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+        ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), "CVARDODeviceFindPropPage");
+        SearchTheUnit(dialog);
+        ASSERT_FALSE(HasFatalFailure());
+        PassChosenDevicePagesOverTcpIp(dialog, static_cast<std::uint16_t>(*port), kPassword);
+    }
+
+    CMainFrame& Frame() { return *program.Frame(); }
+    CVARDOManagerDoc& Doc() { return *program.app.GetDocument(); }
+    bool Until(const std::function<bool()>& condition) { return afxwin::testing::RunUntil(condition, kDeadlineMs); }
+
+    // A click on the tab that reads `text` (UTF-8), in whichever tab bar of the frame shows it.
+    void ClickTab(const std::string& text) {
+        for (QTabBar* bar : afxwin::testing::WidgetOf(Frame().m_hWnd)->findChildren<QTabBar*>())
+            for (int tab = 0; tab < bar->count(); ++tab)
+                if (bar->isVisible() && bar->tabText(tab).toStdString().find(text) != std::string::npos) {
+                    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+                    afxwin::testing::RunUntil([] { return false; }, 100);
+                    return;
+                }
+        std::string tabs;
+        for (QTabBar* bar : afxwin::testing::WidgetOf(Frame().m_hWnd)->findChildren<QTabBar*>())
+            for (int tab = 0; tab < bar->count(); ++tab)
+                tabs += bar->tabText(tab).toStdString() + (bar->isVisible() ? "+" : "-") + ", ";
+        ADD_FAILURE() << "no tab " << text << " among " << tabs;
+    }
+    // The visible control `id` anywhere in the frame.
+    CWnd* FindVisible(int id) {
+        CWnd* found = nullptr;
+        std::function<void(CWnd*)> walk = [&](CWnd* window) {
+            for (CWnd* child = window->GetWindow(GW_CHILD); child != nullptr && found == nullptr;
+                 child = child->GetWindow(GW_HWNDNEXT)) {
+                if (child->GetDlgCtrlID() == id && child->IsWindowVisible())
+                    found = child;
+                else
+                    walk(child);
+            }
+        };
+        walk(&Frame());
+        return found;
+    }
+    // The device chosen in the project tree, connected through the menu bar and read out.
+    void ConnectAndReadOut() {
+        if (!program.app.GetProjectTreeView()->IsDeviceRouterSelected())
+            SelectDeviceInTree();
+        responder.ExpectDriven(ModalKind::Dialog, [](HWND chooser) { Click(*CWnd::FromHandle(chooser), IDOK); });
+        e2e::ChooseItem(&Frame(), e2e::kConnectionItem);
+        ASSERT_TRUE(Until([&] { return Doc().IsDeviceConnected() == TRUE; })) << "not connected";
+        e2e::ChooseItem(&Frame(), e2e::kReadAllItem);
+        ASSERT_TRUE(e2e::CommandsRan());
+    }
+    void SelectDeviceInTree(const char* name = nullptr) {
+        CVARDOProjectTreeView* tree = program.app.GetProjectTreeView();
+        ASSERT_NE(tree, nullptr);
+        CTreeCtrl& items = tree->GetTreeCtrl();
+        std::vector<HTREEITEM> pending{items.GetRootItem()};
+        while (!pending.empty()) {
+            const HTREEITEM item = pending.back();
+            pending.pop_back();
+            if (item == nullptr)
+                continue;
+            items.EnsureVisible(item);
+            items.Expand(item, TVE_EXPAND);
+            afxwin::testing::RunUntil([] { return false; }, 50);
+            CRect place;
+            items.GetItemRect(item, &place, TRUE);
+            auto* view = qobject_cast<QAbstractItemView*>(afxwin::testing::ClientWidgetOf(items.m_hWnd));
+            ASSERT_NE(view, nullptr);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(place.CenterPoint().x, place.CenterPoint().y));
+            if (tree->IsDeviceRouterSelected() && (name == nullptr || items.GetItemText(item) == name))
+                return;
+            pending.push_back(items.GetNextSiblingItem(item));
+            pending.push_back(items.GetChildItem(item));
+        }
+        FAIL() << "no device in the project tree";
+    }
+
+    std::optional<std::string> m_zone;
+    // From the programming page: "Fertigstellen" and the summary's OK.
+    void Finish(CVARDOAppAssistantDlg& dialog) {
+        NextUntil(dialog, "CVARDOEditProgrammingPropPage", true);
+        responder.ExpectDriven(ModalKind::Dialog,
+                               [](HWND summary) { ::SendMessage(summary, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0); });
+        Click(dialog, IDOK);
+    }
+    // The program with the unit's workspace from the assistant, connected and read out.
+    void StartConnectedAndReadOut() {
+        ASSERT_TRUE(StartUnit());
+        ASSERT_TRUE(program.StartWithAssistant(
+            responder,
+            [&](CVARDOAppAssistantDlg& dialog) {
+                ToTheUnitsPages(dialog);
+                ASSERT_FALSE(HasFatalFailure());
+                Finish(dialog);
+            },
+            kDeadlineMs))
+            << program.StartLines();
+        ConnectAndReadOut();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(Until([&] { return Programs().CountEntries() > 0; }));
+    }
+
+    CVARDOManagerView& View() { return *Frame().GetProgramsView(); }
+    CVARDOWorkTableCollection& Programs() { return *View().GetWorkTableCollection(); }
+    QWidget* Sheet() { return afxwin::testing::ClientWidgetOf(View().m_hWnd); }
+    // The middle of a cell of the sheet in front, on the view's client area.
+    QPoint CellPoint(int column, int row) {
+        View().CalculateTableItem();
+        CPoint point = View().GetCellRect(column + 8 * row).CenterPoint();
+        CClientDC dc(&View());
+        View().OnPrepareDC(&dc, nullptr);
+        dc.LPtoDP(&point);
+        return QPoint(point.x, point.y);
+    }
+    void Key(QWidget* where, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        where->setFocus();
+        QTest::keyClick(where, key, modifiers);
+        ASSERT_TRUE(e2e::CommandsRan());
+    }
+    bool ShownEnabled(const e2e::MenuSteps& steps) {
+        QAction* item = e2e::OpenItem(&Frame(), steps);
+        EXPECT_NE(item, nullptr) << steps.back();
+        return item != nullptr && item->isEnabled();
+    }
+
+    e2e::E2eProgram program{apptest::ScopedConfigHome::SystemTimeZones};
+    std::unique_ptr<simtest::DevicesimProcess> unit;
+    std::optional<unsigned> port;
+    apptest::TempFolder folder{"new-user-walk"};
+    afxwin::testing::ModalResponder responder;
+};
+
+// The unit's counter and A/D inputs, as their unit codes name them (codes 1 to 8 and 1, 1, 2 ...).
+const std::vector<std::string> kCounterUnits = {"D,M,Y", "Wh", "Wh", "Wh", "kWh", "kWh", "kWh", "MWh"};
+const std::vector<std::string> kADUnits = {"D,M,Y", "D,M,Y", "Wh", "Wh", "Wh", "Wh", "Wh", "Wh"};
+constexpr int kCounterUnitColumn = 6;
+constexpr int kADUnitColumn = 6;
+constexpr int kCalibrationUnitIds[] = {IDC_VARDO_CNT_UNIT1, IDC_VARDO_CNT_UNIT2, IDC_VARDO_CNT_UNIT3,
+                                       IDC_VARDO_CNT_UNIT4, IDC_VARDO_CNT_UNIT5, IDC_VARDO_CNT_UNIT6,
+                                       IDC_VARDO_CNT_UNIT7, IDC_VARDO_CNT_UNIT8};
+
+std::vector<std::string> Column(CVARDOAssistantDevicePage& page, int column) {
+    std::vector<std::string> cells;
+    for (int row = 0; row < page.m_listCtrl.GetItemCount(); ++row)
+        cells.push_back(page.m_listCtrl.GetItemText(row, column).GetString());
+    return cells;
+}
+
+// The unit label that stands right of `field` on its line ("[MB]").
+std::string UnitLabelBeside(CWnd* field) {
+    if (field == nullptr)
+        return "(no field)";
+    CRect place;
+    field->GetWindowRect(&place);
+    std::string label = "(no label)";
+    int nearest = INT_MAX;
+    for (CWnd* other = field->GetParent()->GetWindow(GW_CHILD); other != nullptr;
+         other = other->GetWindow(GW_HWNDNEXT)) {
+        CRect at;
+        other->GetWindowRect(&at);
+        if (other != field && at.left >= place.right && at.top < place.bottom && at.bottom > place.top &&
+            at.left - place.right < nearest) {
+            nearest = at.left - place.right;
+            label = WindowText(other);
+        }
+    }
+    return label;
+}
+
+// The detailed path shows what the unit holds: its mail server's host name, no zero dates for
+// the corrections it never told, the installer's own zone where the unit keeps its minutes, its
+// error outputs; and a page only read has nothing to apply.
+TEST_F(NewUserWalk, TheDetailedAssistantShowsTheUnitsOwnValues) {
+    ASSERT_TRUE(StartUnit());
+    program.StartWithAssistant(
+        responder,
+        [&](CVARDOAppAssistantDlg& dialog) {
+            ToTheUnitsPages(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+            NextUntil(dialog, "CVARDOEditEmailTargetsPropPage");
+            CPropertyPage* mail = dialog.GetSheet().GetActivePage();
+            EXPECT_EQ(TextOf(mail, IDC_VARDO_EMAIL_SERVER), "mail.anlage.de");
+            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed on the e-mail page";
+
+            NextUntil(dialog, "CVARDOEditTimePropPage");
+            CPropertyPage* time = dialog.GetSheet().GetActivePage();
+            for (int id : {IDC_VARDO_ASSISTANT_TIME_LAST_CORRECTION, IDC_VARDO_ASSISTANT_TIME_LAST_SET})
+                EXPECT_EQ(TextOf(time, id), "") << id;
+            EXPECT_EQ(ComboText(time->GetDlgItem(IDC_VARDO_TIME_ZONE)), TextOf(time, IDC_VARDO_TIME_PC_ZONE))
+                << "the unit keeps the minutes of the PC's zone";
+            EXPECT_NE(TextOf(time, IDC_VARDO_TIME_PC_ZONE), "");
+            EXPECT_NE(TextOf(time, IDC_VARDO_ASSISTANT_TIME_DEVICE).find("2026"), std::string::npos)
+                << TextOf(time, IDC_VARDO_ASSISTANT_TIME_DEVICE);
+            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed on the time page";
+            afxwin::testing::SaveScreenshot(dialog.m_hWnd, "new-user-walk/assistant-time");
+
+            NextUntil(dialog, "CVARDOEditErrorStatePropPage");
+            CPropertyPage* errors = dialog.GetSheet().GetActivePage();
+            EXPECT_EQ(TextOf(errors, IDC_VARDO_ERR_DURATION1), "60");
+            EXPECT_EQ(TextOf(errors, IDC_VARDO_ERR_DURATION2), "0");
+            int ticked = 0;
+            for (int id = IDC_VARDO_ERR_HARDWARE1; id <= IDC_VARDO_ERR_WARNING2; ++id)
+                ticked += errors->IsDlgButtonChecked(id) == BST_CHECKED;
+            EXPECT_GT(ticked, 0) << "the unit's fault classes";
+            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed on the error page";
+            afxwin::testing::SaveScreenshot(dialog.m_hWnd, "new-user-walk/assistant-errors");
+            responder.ExpectDriven(ModalKind::Dialog,
+                                   [](HWND shown) { ::SendMessage(shown, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0); });
+            Click(dialog, IDCANCEL);
+        },
+        kDeadlineMs);
+    EXPECT_EQ(program.StartLines().find("ERROR"), std::string::npos) << program.StartLines();
+}
+
+// The assistant and the calibration and configuration tabs show the same records of the same
+// unit alike: the counter and A/D units as the unit's codes name them, tariff and synchron
+// inputs included, and the memory card's size in one unit.
+TEST_F(NewUserWalk, TheAssistantAndTheTabsShowTheSameUnits) {
+    ASSERT_TRUE(StartUnit());
+    std::vector<std::string> assistantCounters, assistantAD;
+    std::string assistantCard;
+    ASSERT_TRUE(program.StartWithAssistant(
+        responder,
+        [&](CVARDOAppAssistantDlg& dialog) {
+            ToTheUnitsPages(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+            // The information page comes before the temperature page: back to it and on again.
+            Click(dialog, IDC_VARDO_ASSISTANT_BACK);
+            assistantCard = UnitLabelBeside(dialog.GetSheet().GetActivePage()->GetDlgItem(IDC_VARDO_INFO_CARD_SIZE));
+            NextUntil(dialog, "CVARDOEditADConverterPropPage");
+            assistantAD =
+                Column(dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage()), kADUnitColumn);
+            NextUntil(dialog, "CVARDOEditCounterPropPage");
+            auto& counters = dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage());
+            assistantCounters = Column(counters, kCounterUnitColumn);
+            EXPECT_EQ(counters.m_listCtrl.GetItemText(1, 3), "Tarif");
+            EXPECT_EQ(counters.m_listCtrl.GetItemText(7, 3), "Synchron");
+            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "a page only read has nothing to apply";
+            afxwin::testing::SaveScreenshot(dialog.m_hWnd, "new-user-walk/assistant-counters");
+            Finish(dialog);
+        },
+        kDeadlineMs))
+        << program.StartLines();
+    EXPECT_EQ(assistantCounters, kCounterUnits);
+    EXPECT_EQ(assistantAD, kADUnits);
+    EXPECT_EQ(assistantCard, "[MB]");
+
+    ConnectAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickTab("Kalibrierung");
+    const auto shownUnits = [&] {
+        std::vector<std::string> units;
+        for (int id : kCalibrationUnitIds)
+            units.push_back(ComboText(FindVisible(id)));
+        return units;
+    };
+    ClickTab("AD Wandler");
+    EXPECT_EQ(shownUnits(), assistantAD);
+    ClickTab("Z\xC3\xA4hler");
+    EXPECT_EQ(shownUnits(), assistantCounters);
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/calibration-counters");
+    ClickTab("Konfiguration");
+    ClickTab("Info");
+    EXPECT_EQ(WindowText(FindVisible(IDC_VARDO_INFO_CARD_SIZE)), "20.5");
+    EXPECT_EQ(UnitLabelBeside(FindVisible(IDC_VARDO_INFO_CARD_SIZE)), assistantCard);
+}
+
+// A workspace of one building with two units over TCP/IP on loopback, as the user keeps it.
+std::string TwoUnitWorkspace(const std::string& folder, unsigned portA, unsigned portB) {
+    std::string units;
+    const struct {
+        const char* id;
+        const char* name;
+        unsigned port;
+    } unitsOf[] = {{"use-walk-a", "Anlage A", portA}, {"use-walk-b", "Anlage B", portB}};
+    for (const auto& unit : unitsOf)
+        units += std::string("\t\t\t\t<DEVICE_ROUTER ID = \"") + unit.id + "\" TYPE = \"DEVICE_ROUTER\">\n" +
+                 "\t\t\t\t\t<NAME>" + unit.name + "</NAME>\n" +
+                 "\t\t\t\t\t<PARENTID>use-walk-building</PARENTID>\n\t\t\t\t\t<PARENTTYPE>BUILDING</PARENTTYPE>\n" +
+                 "\t\t\t\t\t<CONNECTION TYPE = \"TCP_IP\">\n\t\t\t\t\t\t<IP>127.0.0.1</IP>\n" + "\t\t\t\t\t\t<PORT>" +
+                 std::to_string(unit.port) + "</PORT>\n\t\t\t\t\t</CONNECTION>\n" + "\t\t\t\t</DEVICE_ROUTER>\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Device_Manager>\n"
+           "\t<WORKSPACE ID = \"use-walk-workspace\">\n\t\t<NAME>Zwei Anlagen</NAME>\n\t\t<PATH>" +
+           folder +
+           "</PATH>\n"
+           "\t\t<PROJECT ID = \"use-walk-project\">\n\t\t\t<NAME>Nord</NAME>\n"
+           "\t\t\t<PARENTID>use-walk-workspace</PARENTID>\n\t\t\t<PARENTTYPE>WORKSPACE</PARENTTYPE>\n"
+           "\t\t\t<BUILDING ID = \"use-walk-building\">\n\t\t\t\t<NAME>Haus</NAME>\n"
+           "\t\t\t\t<PARENTID>use-walk-project</PARENTID>\n\t\t\t\t<PARENTTYPE>PROJECT</PARENTTYPE>\n" +
+           units + "\t\t\t</BUILDING>\n\t\t</PROJECT>\n\t</WORKSPACE>\n</Device_Manager>\n";
+}
+
+const e2e::MenuSteps kPaste = {"Bearbeiten", "Einf\xC3\xBCgen"};
+const e2e::MenuSteps kTestPrograms = {"Ger\xC3\xA4t", "Programme testen"};
+const e2e::MenuSteps kSavePrograms = {"Ger\xC3\xA4t", "Programme speichern"};
+
+// A copy made with Ctrl+C goes in with Ctrl+V and with "Bearbeiten" > "Einfügen", also while the
+// focus is in the project tree, where the program view's commands stay on; Ctrl+N opens what
+// "Neu..." opens.
+TEST_F(NewUserWalk, TheEditingKeysReachTheSheetWhereverTheFocusIs) {
+    StartConnectedAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    const int entries = Programs().CountEntries();
+    View().SendMessage(WM_HSCROLL, SB_LEFT, 0);
+    View().SendMessage(WM_VSCROLL, SB_TOP, 0);
+    QTest::mouseClick(Sheet(), Qt::LeftButton, Qt::NoModifier, CellPoint(0, 0));
+    ASSERT_EQ(View().GetSelection().GetCount(), 1) << "the entry in the first cell";
+    EXPECT_FALSE(ShownEnabled(kPaste)) << "nothing copied yet";
+    Key(Sheet(), Qt::Key_C);
+    EXPECT_TRUE(ShownEnabled(kPaste)) << "after Ctrl+C";
+    Key(Sheet(), Qt::Key_V);
+    EXPECT_TRUE(Until([&] { return Programs().CountEntries() == entries + 1; })) << Programs().CountEntries();
+
+    // The focus in the project tree.
+    QWidget* tree = afxwin::testing::ClientWidgetOf(program.app.GetProjectTreeView()->GetTreeCtrl().m_hWnd);
+    tree->setFocus();
+    QTest::mouseClick(tree, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    afxwin::testing::RunUntil([] { return false; }, 100);
+    ASSERT_TRUE(ShownEnabled(kPaste));
+    e2e::ChooseItem(&Frame(), kPaste);
+    EXPECT_TRUE(Until([&] { return Programs().CountEntries() == entries + 2; })) << Programs().CountEntries();
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/pasted");
+    ASSERT_TRUE(ShownEnabled(kTestPrograms));
+    e2e::ChooseItem(&Frame(), kTestPrograms);
+    EXPECT_TRUE(ShownEnabled(kSavePrograms)) << "once tested";
+
+    // Ctrl+N on the sheet: the dialog of "Datei" > "Neu...".
+    bool opened = false;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+        opened = true;
+        ::SendMessage(shown, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    });
+    Key(Sheet(), Qt::Key_N);
+    EXPECT_TRUE(opened);
+}
+
+// With the programs of a connected unit on the sheet, choosing the connection on another unit
+// asks first whether they may go: "Nein" stays on the first unit with its programs, "Ja" connects
+// the second.
+TEST_F(NewUserWalk, AnotherUnitIsConnectedOnlyAfterTheQuestionAndAsAnswered) {
+    simtest::DevicesimProcess first({"--port", "0", "--no-search"}), second({"--port", "0", "--no-search"});
+    const std::optional<unsigned> portA = first.ReadPort(), portB = second.ReadPort();
+    ASSERT_TRUE(portA && portB);
+    const std::filesystem::path file = std::filesystem::path(folder.Path()) / "zwei-anlagen.tbq";
+    std::ofstream(file) << TwoUnitWorkspace(folder.Path(), *portA, *portB);
+    ASSERT_TRUE(program.Start(responder));
+    responder.ExpectDriven(ModalKind::FileDialog,
+                           [&](HWND shown) { EXPECT_TRUE(afxwin::testing::ChooseFile(shown, file.string())); });
+    e2e::ChooseItem(&Frame(), {"Datei", "\xC3\x96"
+                                        "ffnen..."});
+    ASSERT_NE(Doc().GetWorkSpace(), nullptr) << "the workspace did not open";
+
+    SelectDeviceInTree("Anlage A");
+    ConnectAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Until([&] { return Programs().CountEntries() > 0; }));
+    const int entries = Programs().CountEntries();
+    const auto connectedUnit = [&] {
+        const CVARDOManagerView::Device device = View().GetConnectedTroviBox();
+        return device.get() != nullptr ? std::string(device->GetId().GetString()) : std::string();
+    };
+
+    SelectDeviceInTree("Anlage B");
+    ExpectMessage(responder, "Geladene Programme zur", IDCANCEL);
+    e2e::ChooseItem(&Frame(), e2e::kConnectionItem);
+    EXPECT_EQ(Doc().IsDeviceConnected(), TRUE);
+    EXPECT_EQ(connectedUnit(), "use-walk-a") << "\"Nein\" keeps the first unit";
+    EXPECT_EQ(Programs().CountEntries(), entries) << "and its programs";
+
+    ExpectMessage(responder, "Geladene Programme zur", IDOK);
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND chooser) { Click(*CWnd::FromHandle(chooser), IDOK); });
+    e2e::ChooseItem(&Frame(), e2e::kConnectionItem);
+    EXPECT_TRUE(Until([&] { return Doc().IsDeviceConnected() == TRUE && connectedUnit() == "use-walk-b"; }))
+        << connectedUnit();
+    EXPECT_EQ(Programs().CountEntries(), 0) << "the first unit's programs went";
+}
+
+} // namespace
