@@ -457,7 +457,7 @@ public:
     // Tabs and entry boxes rebuilt from the program collection; the last program's tab is current.
     BOOL UpdateAllPrograms() override;
     // The shown device released and every program and drawn object removed.
-    virtual void SheetReset();
+    void SheetReset() override;
     // The program at `position` takes the name a tab was renamed to.
     BOOL RenameWorkTableNameWithPosition(CString name, CString position) override;
     // The workspace document: the view's own, else the running application's.
@@ -469,8 +469,7 @@ public:
     BOOL CreateStandardProgram() override;
     // A new entry of `strType` and its box in cell `nCellIndex` of the current program; with
     // `bNameByColumn` named and addressed after its column. The box, or null.
-    CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex,
-                                                   BOOL bNameByColumn) override;
+    CVARDODrawObject* CreateNewInputWithTypeInRect(const CString& strType, int nCellIndex, BOOL bNameByColumn) override;
     // "Neue Anweisung...": an entry of a type still to be chosen in the cell last clicked, its
     // property sheet open at once; kept only when a type was chosen.
     void OnCreateNewInput();

@@ -36,17 +36,22 @@ void CNYXUserDialog::EnableOk(bool enable) {
         ok->EnableWindow(enable);
 }
 
-// The stored name is shown only when it is long enough; the field then waits for Enter on "OK".
+// The stored name is shown only when it is long enough. The focus stays in the field with the
+// name selected: Enter takes it through the default "OK", and a name typed replaces it instead of
+// going to the button, where letters were lost and the space bar took the stored name.
 BOOL CNYXUserDialog::OnInitDialog() {
     return vardo::Guarded("CNYXUserDialog::OnInitDialog", TRUE, [&]() -> BOOL {
-        if (m_strUserName.GetLength() < kUserNameStart)
+        CWnd* field = GetDlgItem(IDC_NYX_USER_NAME);
+        if (m_strUserName.GetLength() >= kUserNameStart) {
+            EnableOk(true);
+            m_bShowingPreset = true; // the stored name is shown as it is, not checked as typed
+            SetDlgItemText(IDC_NYX_USER_NAME, m_strUserName);
+            m_bShowingPreset = false;
+        }
+        if (field == nullptr)
             return TRUE;
-        EnableOk(true);
-        m_bShowingPreset = true; // the stored name is shown as it is, not checked as typed
-        SetDlgItemText(IDC_NYX_USER_NAME, m_strUserName);
-        m_bShowingPreset = false;
-        if (CWnd* ok = GetDlgItem(IDOK))
-            ok->SetFocus();
+        field->SetFocus();
+        field->SendMessage(EM_SETSEL, 0, -1);
         return FALSE;
     });
 }

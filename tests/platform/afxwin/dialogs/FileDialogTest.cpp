@@ -133,7 +133,8 @@ protected:
     // everything in the folder, and closes the dialog.
     void ShowDetails(const std::function<void(QTreeView*)>& look) const {
         const std::string start = Folder();
-        const int entries = static_cast<int>(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+        const int entries =
+            static_cast<int>(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
         // "*.*" lists every name, also one without a dot.
         CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*.*)|*.*||");
         dialog.m_ofn.lpstrInitialDir = start.c_str();
@@ -195,7 +196,8 @@ TEST_F(FileDialogTest, TheDetailViewWritesDatesAsTheProgramDoes) {
     ShowDetails([](QTreeView* details) {
         TextRecorder drawn(details->viewport()->size());
         details->viewport()->render(&drawn);
-        EXPECT_TRUE(drawn.Texts().contains(QStringLiteral("19.12.2026 08:05"))) << drawn.Texts().join(" | ").toStdString();
+        EXPECT_TRUE(drawn.Texts().contains(QStringLiteral("19.12.2026 08:05")))
+            << drawn.Texts().join(" | ").toStdString();
         for (const QString& text : drawn.Texts())
             EXPECT_FALSE(text.contains(QStringLiteral("Dec"))) << text.toStdString();
     });
@@ -302,6 +304,25 @@ TEST_F(FileDialogTest, SavingAddsTheDefaultExtensionAndAsksBeforeReplacing) {
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(std::string(dialog.GetPathName()), start + "/notiz.txt");
+}
+
+// The save dialog of the "all files" exports: its default extension "*" and its proposed name
+// "*.*" are patterns, never part of a file's name. OK on a pattern filters the list and keeps the
+// dialog open; a name typed without an extension stays as typed.
+TEST_F(FileDialogTest, APatternIsAFilterAndAWildcardDefaultExtensionIsNotAdded) {
+    const std::string start = Folder();
+    CFileDialog dialog(FALSE, "*", "*.*", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "Alle Dateien (*.*)|*.*||");
+    dialog.m_ofn.lpstrInitialDir = start.c_str();
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::FileDialog, [](HWND h) {
+        TypeAndAccept(h, QStringLiteral("*.txt"));
+        ASSERT_TRUE(::IsWindowVisible(h)) << "a pattern names no file";
+        auto* files = WidgetOf(h)->findChild<QFileDialog*>();
+        EXPECT_EQ(files->selectedNameFilter(), QStringLiteral("*.txt")); // shown without its details
+        TypeAndAccept(h, QStringLiteral("anlage"));
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(std::string(dialog.GetPathName()), start + "/anlage");
 }
 
 TEST_F(FileDialogTest, AMissingFileCancelsAndAMissingTemplateFails) {
