@@ -162,7 +162,9 @@ bool CVARDOAppAssistantDlg::BuildTree(const FinishNames& names, AddedElements& a
         return PlaceDeviceInNewBuilding(nullptr, names, added);
     }
     if (names.workspacePage->m_bNewWorkspace != 0) {
-        m_pWorkSpace->SetName(names.path);
+        // The tree and the title show the workspace by the name the user typed; the file's path
+        // is the application's, not the workspace's name.
+        m_pWorkSpace->SetName(names.workspacePage->m_strName);
         m_pWorkSpace->SetDescription(names.workspacePage->m_strDescription);
         return PlaceDeviceInNewBuilding(nullptr, names, added);
     }

@@ -162,7 +162,8 @@ bool CVARDOAssistantDevicePage::SetUpList() {
         weights.push_back(column.weight);
     CRect table;
     m_listCtrl.GetWindowRect(&table);
-    const std::vector<int> widths = InsertedColumnWidths(table.Width(), weights, WeightDivisor());
+    std::vector<int> widths = InsertedColumnWidths(table.Width(), weights, WeightDivisor());
+    KeepHeadingsWhole(widths, columns, table.Width());
     for (std::size_t index = 0; index < columns.size(); ++index)
         if (m_listCtrl.InsertColumn(static_cast<int>(index), columns[index].header, LVCFMT_LEFT, widths[index]) < 0) {
             LogFailureAt("OnInitDialog", "Failed to initialize list control");
@@ -179,18 +180,32 @@ bool CVARDOAssistantDevicePage::SetUpList() {
     return true;
 }
 
-std::vector<int> CVARDOAssistantDevicePage::InsertedColumnWidths(int width, const std::vector<int>& weights, int divisor) {
+std::vector<int> CVARDOAssistantDevicePage::InsertedColumnWidths(int width, const std::vector<int>& weights,
+                                                                 int divisor) {
     if (divisor == 0)
         divisor = DevicePageWeightSum(weights);
     return CVARDOColumnShares::Widths(DevicePageShares(weights), divisor, width, true);
 }
 
-std::vector<int> CVARDOAssistantDevicePage::ResizedColumnWidths(int width, const std::vector<int>& weights, int divisor) {
+std::vector<int> CVARDOAssistantDevicePage::ResizedColumnWidths(int width, const std::vector<int>& weights,
+                                                                int divisor) {
     if (divisor == 0)
         divisor = DevicePageWeightSum(weights);
     if (divisor == 0)
         return std::vector<int>(weights.size(), 0);
     return CVARDOColumnShares::Widths(DevicePageShares(weights), divisor, width - 1, false);
+}
+
+// The shares leave headings such as "Adresse" and "Status" cut at the assistant's first size.
+void CVARDOAssistantDevicePage::KeepHeadingsWhole(std::vector<int>& widths, const std::vector<Column>& columns,
+                                                  int width) {
+    std::vector<CString> headings;
+    std::vector<int> weights;
+    for (const Column& column : columns) {
+        headings.push_back(column.header);
+        weights.push_back(column.weight);
+    }
+    CVARDOColumnShares::KeepHeadingsWhole(m_listCtrl, widths, headings, weights, width, true);
 }
 
 BOOL CVARDOAssistantDevicePage::ResizeListCtrl() {
@@ -200,7 +215,8 @@ BOOL CVARDOAssistantDevicePage::ResizeListCtrl() {
             weights.push_back(column.weight);
         CRect table;
         m_listCtrl.GetWindowRect(&table);
-        const std::vector<int> widths = ResizedColumnWidths(table.Width(), weights, WeightDivisor());
+        std::vector<int> widths = ResizedColumnWidths(table.Width(), weights, WeightDivisor());
+        KeepHeadingsWhole(widths, Columns(), table.Width());
         const int shown = m_listCtrl.GetColumns();
         for (int index = 0; index < shown && index < static_cast<int>(widths.size()); ++index)
             m_listCtrl.SetColumnWidth(index, widths[index]);

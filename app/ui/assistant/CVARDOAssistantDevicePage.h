@@ -170,6 +170,8 @@ private:
     const UINT m_listFrameId;
 
     bool SetUpList();
+    // Raises the columns whose share leaves their heading cut to the heading's width.
+    void KeepHeadingsWhole(std::vector<int>& widths, const std::vector<Column>& columns, int width);
     // "Eingang 3".
     static CString InputLabel(int row);
 };

@@ -14,6 +14,7 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantNetwork.h"
 #include "app/ui/assistant/CVARDODevicePropPage.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/IVARDODocument.h"
@@ -38,11 +39,22 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr const char* kDeviceElement = "DEVICE_ROUTER";
-constexpr UINT kHeadings[] = {IDS_VARDO_NUMBER,     IDS_VARDO_COLUMN_NAME,         IDS_VARDO_COLUMN_CURRENT_IP,
-                              IDS_VARDO_COLUMN_CURRENT_GATEWAY, IDS_VARDO_COLUMN_CURRENT_SUBNET_MASK, IDS_VARDO_COLUMN_MAC};
+constexpr UINT kHeadings[] = {IDS_VARDO_NUMBER,
+                              IDS_VARDO_COLUMN_NAME,
+                              IDS_VARDO_COLUMN_CURRENT_IP,
+                              IDS_VARDO_COLUMN_CURRENT_GATEWAY,
+                              IDS_VARDO_COLUMN_CURRENT_SUBNET_MASK,
+                              IDS_VARDO_COLUMN_MAC};
 constexpr DWORD kReadOnly = 1;
 constexpr DWORD kButtonNoLabel = 24;
 constexpr const char* kNoAddress = "0.0.0.0";
+
+std::vector<CString> Headings() {
+    std::vector<CString> headings;
+    for (UINT heading : kHeadings)
+        headings.push_back(vardo::LoadText(heading));
+    return headings;
+}
 
 CString CellText(const CString& text) {
     return " " + text;
@@ -161,11 +173,15 @@ void CVARDODeviceFindPropPage::InitListCtrl() {
     const int width = frame.Width() - 1;
     int used = 0;
     constexpr int kColumns = static_cast<int>(std::size(kWeights));
+    std::vector<int> widths;
     for (int column = 0; column < kColumns; ++column) {
-        const int columnWidth = column + 1 < kColumns ? width * kWeights[column] / kWeightSum : width - used - 2;
-        m_deviceList.InsertColumn(column, vardo::LoadText(kHeadings[column]), LVCFMT_LEFT, columnWidth);
-        used += columnWidth;
+        widths.push_back(column + 1 < kColumns ? width * kWeights[column] / kWeightSum : width - used - 2);
+        used += widths.back();
     }
+    const std::vector<CString> headings = Headings();
+    CVARDOColumnShares::KeepHeadingsWhole(m_deviceList, widths, headings, kWeights, width, false);
+    for (int column = 0; column < kColumns; ++column)
+        m_deviceList.InsertColumn(column, headings[column], LVCFMT_LEFT, widths[column]);
 }
 
 void CVARDODeviceFindPropPage::ResizeListCtrl() {
@@ -174,8 +190,12 @@ void CVARDODeviceFindPropPage::ResizeListCtrl() {
     const int width = frame.Width() - 1;
     CHeaderCtrl* header = m_deviceList.GetHeaderCtrl();
     const int columns = header != nullptr ? header->GetItemCount() : 0;
-    for (int column = 0; column < columns && column < static_cast<int>(std::size(kWeights)); ++column)
-        m_deviceList.SetColumnWidth(column, width * kWeights[column] / kWeightSum);
+    std::vector<int> widths;
+    for (int weight : kWeights)
+        widths.push_back(width * weight / kWeightSum);
+    CVARDOColumnShares::KeepHeadingsWhole(m_deviceList, widths, Headings(), kWeights, width, false);
+    for (int column = 0; column < columns && column < static_cast<int>(widths.size()); ++column)
+        m_deviceList.SetColumnWidth(column, widths[column]);
 }
 
 void CVARDODeviceFindPropPage::OnSize(UINT nType, int cx, int cy) {

@@ -187,6 +187,8 @@ public:
     // The recent list, and the File menu's submenu of it, take or lose a workspace file.
     void RememberRecentWorkspace(const CString& path);
     void ForgetRecentWorkspace(const CString& path);
+    // The open workspace's file from now on: the application keeps it, the title names it.
+    void TakeWorkspaceFile(const CString& path);
     BOOL RecentFileOpen(const CString& path) override;
     BOOL RecentProgramOpen(const CString& path);
     // The combined open dialog (workspace or device program file by extension), and the

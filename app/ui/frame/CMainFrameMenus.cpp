@@ -14,6 +14,8 @@
 #include "app/ui/Resource.h"
 #include "zukcommon/CFileUtility.h"
 
+#include <map>
+
 namespace {
 
 constexpr UINT kWirelessReceiversText = 755;
@@ -25,14 +27,19 @@ constexpr UINT kExternalDevicesPosition = 17;
 constexpr UINT kHandBookPosition = 0;
 
 // Appends one item per association whose text is not empty; the key is the command id.
+// The items stand in the order of their command ids, which is their lists' order (the recent
+// workspaces newest first); the map's own order is its hash table's.
 void FillFromMap(HMENU popup, CMapStringToString& map) {
+    std::map<UINT, CString> items;
     POSITION position = map.GetStartPosition();
     while (position != nullptr) {
         CString key, text;
         map.GetNextAssoc(position, key, text);
         if (!text.IsEmpty())
-            ::AppendMenu(popup, MF_STRING, static_cast<UINT_PTR>(atoi(key)), text);
+            items[static_cast<UINT>(atoi(key))] = text;
     }
+    for (const auto& [command, text] : items)
+        ::AppendMenu(popup, MF_STRING, static_cast<UINT_PTR>(command), text);
 }
 
 // The key of a menu map is its item's command id.
@@ -111,31 +118,31 @@ HMENU CMainFrame::AddSubMenu(CWnd* frame, int topLevel, UINT position, const CSt
 
 HMENU CMainFrame::AddPopup(const char* operation, CWnd* frame, int topLevel, UINT position, const CString& text,
                            CMapStringToString& map) {
-    return vardo::Guarded(vardo::Where("CMainFrame", operation).GetString(), static_cast<HMENU>(nullptr),
-                          [&]() -> HMENU {
-        if (frame == nullptr)
-            return LogFailureOf(operation, "Invalid frame window"), nullptr;
-        if (text.IsEmpty())
-            return LogFailureOf(operation, "Empty menu item name"), nullptr;
-        if (frame->GetMenuHandle() == nullptr)
-            return LogFailureOf(operation, "Invalid menu bar"), nullptr;
-        const HMENU parent = TopLevelPopup(frame, topLevel);
-        if (parent == nullptr)
-            return LogFailureOf(operation, "Invalid sub menu"), nullptr;
-        const HMENU popup = ::CreatePopupMenu();
-        if (popup == nullptr)
-            return LogFailureOf(operation, "Failed to create menu"), nullptr;
-        ::InsertMenu(parent, position, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text);
-        FillFromMap(popup, map);
-        return popup;
-    });
+    return vardo::Guarded(
+        vardo::Where("CMainFrame", operation).GetString(), static_cast<HMENU>(nullptr), [&]() -> HMENU {
+            if (frame == nullptr)
+                return LogFailureOf(operation, "Invalid frame window"), nullptr;
+            if (text.IsEmpty())
+                return LogFailureOf(operation, "Empty menu item name"), nullptr;
+            if (frame->GetMenuHandle() == nullptr)
+                return LogFailureOf(operation, "Invalid menu bar"), nullptr;
+            const HMENU parent = TopLevelPopup(frame, topLevel);
+            if (parent == nullptr)
+                return LogFailureOf(operation, "Invalid sub menu"), nullptr;
+            const HMENU popup = ::CreatePopupMenu();
+            if (popup == nullptr)
+                return LogFailureOf(operation, "Failed to create menu"), nullptr;
+            ::InsertMenu(parent, position, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text);
+            FillFromMap(popup, map);
+            return popup;
+        });
 }
 
 BOOL CMainFrame::UpdateSubMenuWithPopup(CWnd* frame, int topLevel, HMENU popup, CMapStringToString& map) {
     return vardo::Guarded("CMainFrame::UpdateSubMenuWithPopup", FALSE, [&]() -> BOOL {
-        const char* failure = frame == nullptr                  ? "Invalid frame window"
-                              : popup == nullptr                ? "Invalid update menu"
-                              : frame->GetMenuHandle() == nullptr ? "Invalid menu bar"
+        const char* failure = frame == nullptr                            ? "Invalid frame window"
+                              : popup == nullptr                          ? "Invalid update menu"
+                              : frame->GetMenuHandle() == nullptr         ? "Invalid menu bar"
                               : TopLevelPopup(frame, topLevel) == nullptr ? "Invalid sub menu"
                                                                           : nullptr;
         if (failure != nullptr) {

@@ -229,11 +229,19 @@ BOOL CMainFrame::OpenWorkspaceFromFile(const CString& path) {
         }
         if (replacing && !CloseAskedWorkSpace())
             return FALSE;
-        m_pApp->SetWorkspaceFileName(path);
         m_pDoc->AdoptWorkSpace(std::move(read));
+        TakeWorkspaceFile(path);
         RememberRecentWorkspace(path);
         return TRUE;
     });
+}
+
+// The workspace is kept in `path` from now on; the window's title names the file, as it does for
+// a file the program was started on.
+void CMainFrame::TakeWorkspaceFile(const CString& path) {
+    m_pApp->SetWorkspaceFileName(path);
+    if (m_pDoc != nullptr)
+        m_pDoc->SetTitle(CVARDOFileSpec(path).FileName());
 }
 
 // The recent list takes every workspace file that was opened or saved, newest first; the File
@@ -380,9 +388,11 @@ BOOL CMainFrame::SaveWorkSpace() {
 BOOL CMainFrame::SaveWorkspaceIn(const char* operation, const CString& path) {
     CWaitCursor wait;
     const CString previous = m_pApp->GetWorkspaceFileName();
-    m_pApp->SetWorkspaceFileName(path);
+    const CString previousTitle = m_pDoc->GetTitle();
+    TakeWorkspaceFile(path);
     if (!m_pDoc->SaveAll()) {
         m_pApp->SetWorkspaceFileName(previous);
+        m_pDoc->SetTitle(previousTitle);
         LogFailureOf(operation, "Failed to save workspace in file: " + path);
         return FALSE;
     }

@@ -3,10 +3,13 @@
 // a scroll bar; after a resize every column has its share again.
 #pragma once
 
+#include "afx/CString.h"
 #include "win/WinTypes.h"
 
 #include <span>
 #include <vector>
+
+class CListCtrl;
 
 class CVARDOColumnShares {
 public:
@@ -21,4 +24,10 @@ public:
     static std::vector<int> Widths(std::span<const Column> columns, int shares, int width, bool lastTakesRest);
     // One column's `share` of `shares` in `width`.
     static int Width(int share, int shares, int width);
+    // When a share leaves a heading of `list` cut and the headings together fit in the list, every
+    // column gets its heading's width and the list's `width` beyond those goes by the `shares` in
+    // place of `widths`: the wide columns give up what the narrow ones need. `besideScrollBar`
+    // leaves room for a vertical scroll bar.
+    static void KeepHeadingsWhole(CListCtrl& list, std::vector<int>& widths, std::span<const CString> headings,
+                                  std::span<const int> shares, int width, bool besideScrollBar);
 };

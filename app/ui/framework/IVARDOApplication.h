@@ -5,6 +5,7 @@
 // whole header. The frame and the trees are reached through their narrow interfaces.
 #pragma once
 
+#include "afx/CRect.h"
 #include "afxwin/docview/CWinApp.h"
 #include "app/core/CVARDOManagerAppCore.h"
 
@@ -30,6 +31,9 @@ public:
     virtual IVARDOMainFrame* MainFrame() const = 0;
     virtual IVARDOProjectTree* ProjectTree() const = 0;
     virtual IVARDOOpcServerTree* OpcServerTree() const = 0;
+    // Where the start picture shows on the screen, an empty rectangle when it does not: a window
+    // that asks the user something during the start stands beside the picture, not over it.
+    virtual CRect GetStartPictureRect() const { return CRect(); }
 
 protected:
     explicit IVARDOApplication(Edition edition) : CWinApp(nullptr), CVARDOManagerAppCore(edition) {}

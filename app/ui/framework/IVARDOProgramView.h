@@ -190,6 +190,8 @@ public:
     virtual BOOL PumpWaitingMessages() = 0;
     // The sheets, their selection and the tab strip the program tool bar hands over.
     virtual void EmptySheet() = 0;
+    // Lets the shown device go with its programs, tabs and boxes: the sheet shows nothing.
+    virtual void SheetReset() = 0;
     virtual void SelectFirstProgramItem() = 0;
     virtual void DeselectAll() = 0;
     virtual void SetFolderTabCtrl(CVARDOFolderTabCtrl* folderTab) = 0;

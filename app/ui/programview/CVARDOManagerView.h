@@ -466,7 +466,7 @@ public:
     // Tabs and entry boxes rebuilt from the program collection; the last program's tab is current.
     BOOL UpdateAllPrograms() override;
     // The shown device released and every program and drawn object removed.
-    virtual void SheetReset();
+    void SheetReset() override;
     // The program at `position` takes the name a tab was renamed to.
     BOOL RenameWorkTableNameWithPosition(CString name, CString position) override;
     // The workspace document: the view's own, else the running application's.

@@ -208,6 +208,10 @@ BOOL CVARDOManagerApp::RefuseServerStart(const CCommandLineInfo& commandLine) {
     return TRUE;
 }
 
+CRect CVARDOManagerApp::GetStartPictureRect() const {
+    return CVARDOSplash::ShownRect();
+}
+
 void CVARDOManagerApp::RunAppAssistant() {
     CVARDOSplash::CloseShown();
     CVARDOAppAssistantDlg assistant(m_pMainWnd);

@@ -90,6 +90,7 @@ public:
     // The registered frame and trees as dialogs, pages and controls reach them.
     IVARDOMainFrame* MainFrame() const override;
     IVARDOProjectTree* ProjectTree() const override;
+    CRect GetStartPictureRect() const override;
     IVARDOOpcServerTree* OpcServerTree() const override;
 
 protected:

@@ -43,6 +43,14 @@ void CVARDOSplash::CloseShown() {
     });
 }
 
+CRect CVARDOSplash::ShownRect() {
+    CRect shown;
+    if (g_shown != nullptr && g_shown->m_pSplashWnd != nullptr && ::IsWindow(g_shown->m_pSplashWnd->GetSafeHwnd()) &&
+        g_shown->m_pSplashWnd->IsWindowVisible())
+        g_shown->m_pSplashWnd->GetWindowRect(&shown);
+    return shown;
+}
+
 BOOL CVARDOSplash::InitInstance() {
     return vardo::Guarded("CVARDOSplash::InitInstance", FALSE, [&]() -> BOOL {
         CVARDOManagerAppCore* app = CVARDOManagerAppCore::GetApp();

@@ -3,6 +3,7 @@
 // host runs its window there, with the window's own timers, and goes when the window has gone.
 #pragma once
 
+#include "afx/CRect.h"
 #include "afxwin/window/CWinThread.h"
 
 class CVARDOSplashWnd;
@@ -19,6 +20,8 @@ public:
     // Closes the splash that is showing, if one is: a window the user has to answer next must not
     // stand below the top-most picture.
     static void CloseShown();
+    // The screen rectangle of the splash that is showing; empty when none is.
+    static CRect ShownRect();
 
     BOOL InitInstance() override;
     CVARDOSplashWnd* GetSplashWnd() const { return m_pSplashWnd; }

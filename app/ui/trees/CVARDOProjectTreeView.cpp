@@ -188,10 +188,10 @@ BOOL CVARDOProjectTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
 
 BOOL CVARDOProjectTreeView::AddEntryProject(HTREEITEM hParent, CVARDOProject* project) {
     return vardo::Guarded("CVARDOProjectTreeView::AddEntryProject", FALSE, [&]() -> BOOL {
-        const char* failure = project == nullptr                ? "Invalid project"
-                              : project->GetId().IsEmpty()      ? "Empty project ID"
-                              : project->GetName().IsEmpty()    ? "Empty project name"
-                                                                : nullptr;
+        const char* failure = project == nullptr             ? "Invalid project"
+                              : project->GetId().IsEmpty()   ? "Empty project ID"
+                              : project->GetName().IsEmpty() ? "Empty project name"
+                                                             : nullptr;
         if (Refused("CVARDOProjectTreeView::AddEntryProject - ", failure))
             return FALSE;
         const int buildings = project->GetCountBuildings();
@@ -215,11 +215,11 @@ BOOL CVARDOProjectTreeView::AddEntryProject(HTREEITEM hParent, CVARDOProject* pr
 
 BOOL CVARDOProjectTreeView::AddEntryBuilding(HTREEITEM hParent, CVARDOBuilding* building) {
     return vardo::Guarded("CVARDOProjectTreeView::AddEntryBuilding", FALSE, [&]() -> BOOL {
-        const char* failure = building == nullptr               ? "Invalid building"
-                              : building->GetId().IsEmpty()     ? "Empty building ID"
-                              : building->GetName().IsEmpty()   ? "Empty building name"
-                              : hParent == nullptr              ? "Invalid parent item"
-                                                                : nullptr;
+        const char* failure = building == nullptr             ? "Invalid building"
+                              : building->GetId().IsEmpty()   ? "Empty building ID"
+                              : building->GetName().IsEmpty() ? "Empty building name"
+                              : hParent == nullptr            ? "Invalid parent item"
+                                                              : nullptr;
         if (Refused("CVARDOProjectTreeView::AddEntryBuilding - ", failure))
             return FALSE;
         const int devices = building->GetCountDeviceRouter();
@@ -669,8 +669,11 @@ BOOL CVARDOProjectTreeView::CloseWorkspace() {
             vardo::LogFailure("CVARDOProjectTreeView::CloseWorkspace - Failed to delete all items");
             return FALSE;
         }
-        if (IVARDOProgramView* view = GetProgramView())
+        // The sheet showed programs of a device of this workspace: they go with it.
+        if (IVARDOProgramView* view = GetProgramView()) {
             view->EmptySheet();
+            view->SheetReset();
+        }
         if (m_pDoc == nullptr)
             return TRUE;
         m_pDoc->RemoveWorkSpace();

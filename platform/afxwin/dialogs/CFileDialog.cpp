@@ -74,6 +74,11 @@ QStringList TypedNames(const QString& text) {
     return names;
 }
 
+// A name with '*' or '?' names no file: the system's dialog takes it as a filter.
+bool IsPattern(const QString& name) {
+    return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
+}
+
 int LastSeparator(const CString& path) {
     return path.ReverseFind('/');
 }
@@ -284,13 +289,24 @@ void CFileDialog::OnFolderEntered(const CString& folder) {
 }
 
 CString CFileDialog::WithDefaultExtension(const CString& path) const {
-    if (m_pOFN->lpstrDefExt == nullptr || *m_pOFN->lpstrDefExt == '\0')
+    if (m_pOFN->lpstrDefExt == nullptr || *m_pOFN->lpstrDefExt == '\0' || IsPattern(m_pOFN->lpstrDefExt))
         return path;
     const CString name = path.Mid(LastSeparator(path) + 1);
     if (name.Find('.') >= 0)
         return path;
     const char* ext = m_pOFN->lpstrDefExt[0] == '.' ? m_pOFN->lpstrDefExt + 1 : m_pOFN->lpstrDefExt;
     return path + "." + ext;
+}
+
+// The typed pattern becomes the list's filter, beside the caller's; the dialog stays open.
+void CFileDialog::ShowPattern(const CString& typed) {
+    const QString pattern = afxwin::ToQString(static_cast<LPCSTR>(typed));
+    const QString filter = pattern + QStringLiteral(" (") + pattern + QStringLiteral(")");
+    QStringList filters = m_widget->nameFilters();
+    if (!filters.contains(filter))
+        filters.prepend(filter);
+    m_widget->setNameFilters(filters);
+    m_widget->selectNameFilter(filter);
 }
 
 bool CFileDialog::ConfirmReplace(const CString& path) {
@@ -336,8 +352,13 @@ void CFileDialog::OnAccept() {
         return; // a derived dialog keeps the choice from being taken
     // The typed names decide, as the classic dialog's edit does; names in quotes are several.
     const QDir folder = m_widget->directory();
+    const QStringList names = TypedNames(m_widget->TypedName());
+    if (names.size() == 1 && IsPattern(names.front())) {
+        ShowPattern(CString(afxwin::FromQString(names.front()).c_str()));
+        return;
+    }
     std::vector<CString> paths;
-    for (const QString& name : TypedNames(m_widget->TypedName()))
+    for (const QString& name : names)
         paths.push_back(
             WithDefaultExtension(CString(afxwin::FromQString(QDir::cleanPath(folder.absoluteFilePath(name))).c_str())));
     if (paths.empty())

@@ -97,6 +97,7 @@ private:
     void OnSelectionChanged(const CString& name);
     void OnFolderEntered(const CString& folder);
     bool ConfirmReplace(const CString& path);
+    void ShowPattern(const CString& typed);
     bool StoreResult(const std::vector<CString>& paths);
     CString WithDefaultExtension(const CString& path) const;
 

@@ -32,6 +32,7 @@
 #include "app/ui/assistant/CVARDOEditPasswordPropPage.h"
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
 #include "app/ui/controls/CVARDOBrowseEdit.h"
+#include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/controls/CVARDOBrowseEditButton.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
 #include "app/ui/frame/CMainFrame.h"
@@ -52,7 +53,13 @@
 #include "app/programs/CVARDONetworkVariableCollection.h"
 
 #include <QtTest/QTest>
+#include <QtPrintSupport/QPrintDialog>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QWidget>
@@ -102,6 +109,8 @@ const Steps kCloseWorkspace = {"Datei", "Arbeitsbereich schlie\xC3\x9F"
 const Steps kRecentWorkspaces = {"Datei", "Zuletzt ge\xC3\xB6"
                                           "ffnete Arbeitsbereiche"};
 const Steps kExit = {"Datei", "Beenden"};
+const Steps kPrint = {"Datei", "Drucken..."};
+const Steps kAutoDocumentation = {"Ger\xC3\xA4t", "Automatische Dokumentation ..."};
 
 // How the user names the unit on the assistant's search page.
 enum class Choice { Searched, TypedByHand };
@@ -469,6 +478,63 @@ protected:
                                [path](HWND shown) { EXPECT_TRUE(afxwin::testing::ChooseFile(shown, path.string())); });
     }
 
+    // The print dialog answered with its file printer writing `pdf`.
+    void PrintTo(const std::filesystem::path& pdf) {
+        responder.ExpectDriven(
+            ModalKind::Dialog,
+            [pdf](HWND dialog) {
+                auto* qt = afxwin::testing::WidgetOf(dialog)->findChild<QPrintDialog*>();
+                ASSERT_NE(qt, nullptr);
+                auto* printers = qt->findChild<QComboBox*>("printers");
+                auto* file = qt->findChild<QLineEdit*>("filename");
+                auto* buttons = qt->findChild<QDialogButtonBox*>();
+                ASSERT_TRUE(printers != nullptr && file != nullptr && buttons != nullptr);
+                printers->setCurrentIndex(printers->count() - 1);
+                file->setText(QString::fromStdString(pdf.string()));
+                buttons->button(QDialogButtonBox::Ok)->click();
+            },
+            "Drucken");
+    }
+    // "Automatische Dokumentation ..." with every part, saved under `name` typed into the file
+    // dialog's name field as the user types it.
+    void Document(const std::filesystem::path& folder, const std::string& name) {
+        responder.ExpectDriven(
+            ModalKind::Dialog, [](HWND h) { assistanttest::Click(*CWnd::FromHandle(h), IDOK); },
+            "Automatische Dokumentation");
+        responder.ExpectDriven(ModalKind::FileDialog, [folder, name](HWND h) {
+            auto* files = afxwin::testing::WidgetOf(h)->findChild<QFileDialog*>();
+            auto* edit = afxwin::testing::WidgetOf(h)->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(files != nullptr && edit != nullptr);
+            files->setDirectory(QString::fromStdString(folder.string()));
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromStdString(name));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        Choose(kAutoDocumentation);
+    }
+    // The window's title as the user reads it.
+    std::string Title() {
+        CString title;
+        Frame().GetWindowText(title);
+        return title.GetString();
+    }
+    // The texts of the "Datei" menu's recent-workspace list, top down.
+    std::vector<std::string> RecentWorkspaceTexts() {
+        std::vector<std::string> texts;
+        for (QAction* popup : e2e::MenuBarOf(&Frame())->actions())
+            if (popup->menu() != nullptr && e2e::Readable(popup->text().toStdString()) == kRecentWorkspaces[0]) {
+                emit popup->menu()->aboutToShow();
+                for (QAction* entry : popup->menu()->actions())
+                    if (entry->menu() != nullptr &&
+                        e2e::Readable(entry->text().toStdString()) == kRecentWorkspaces[1]) {
+                        emit entry->menu()->aboutToShow();
+                        for (QAction* workspace : entry->menu()->actions())
+                            texts.push_back(e2e::Readable(workspace->text().toStdString()));
+                    }
+            }
+        return texts;
+    }
+
     // The entry of the "Datei" menu's recent-workspace list that names `path`; empty when none.
     Steps RecentWorkspace(const std::filesystem::path& path) {
         Steps steps = kRecentWorkspaces;
@@ -556,6 +622,15 @@ void WholeProgramFlow::RunFlow(Choice choice) {
     ASSERT_EQ(Programs().GetProgramCount(), kUnitPrograms);
     ExpectValueDefinitions();
     afxwin::testing::SaveScreenshot(Frame().m_hWnd, artefacts.filename().string() + "/program-view-read");
+    const std::string fileName = written.filename().string();
+    EXPECT_EQ(Title().substr(Title().size() - std::min(Title().size(), fileName.size())), fileName)
+        << "the title names the workspace file: " << Title();
+
+    // The sheet in front printed through "Datei" > "Drucken...".
+    PrintTo(artefacts / "sheet.pdf");
+    Choose(kPrint);
+    ASSERT_TRUE(Until([&] { return std::filesystem::exists(artefacts / "sheet.pdf"); }));
+    EXPECT_GT(std::filesystem::file_size(artefacts / "sheet.pdf"), 0u);
 
     // 4. A1 renamed, D8 deleted.
     EditTheProgram();
@@ -575,6 +650,13 @@ void WholeProgramFlow::RunFlow(Choice choice) {
     Choose(kExportPrograms);
     ASSERT_TRUE(std::filesystem::exists(artefacts / "programs-read.qvt"));
 
+    // The unit documented under "Alle Dateien (*.*)": the name typed is the file's whole name.
+    std::filesystem::remove(artefacts / "anlage");
+    Document(artefacts, "anlage");
+    ASSERT_TRUE(Until([&] { return std::filesystem::exists(artefacts / "anlage"); }));
+    EXPECT_FALSE(std::filesystem::exists(artefacts / "anlage.*"));
+    ASSERT_TRUE(Until([&] { return Programs().CountEntries() == kUnitEntries - 1; })) << Programs().CountEntries();
+
     // 7. Saved, closed, reopened from the recent-file list, saved under another name.
     // "Arbeitsbereich speichern" stays off while nothing in the workspace changed.
     Choose(kSaveAll);
@@ -585,10 +667,19 @@ void WholeProgramFlow::RunFlow(Choice choice) {
     assistanttest::ExpectMessage(responder, "Verbindung zum Ger\xE4t wurde beendet", IDOK);
     Choose(kCloseWorkspace);
     EXPECT_EQ(Doc().GetWorkSpace(), nullptr);
+    // The closed workspace's programs leave the sheet with it.
+    EXPECT_EQ(Programs().GetProgramCount(), 0);
+    EXPECT_EQ(View().GetFolderTabCtrl()->GetItemCount(), 0);
+    EXPECT_EQ(Title().find(fileName), std::string::npos) << Title();
     Choose(recent);
     ASSERT_NE(Doc().GetWorkSpace(), nullptr);
     ChooseFile(artefacts / "reopened.tbq");
     Choose(kSaveWorkspaceAs);
+    // The recent list is newest first.
+    const std::vector<std::string> recentTexts = RecentWorkspaceTexts();
+    ASSERT_GE(recentTexts.size(), 2u);
+    EXPECT_NE(recentTexts[0].find("reopened.tbq"), std::string::npos) << recentTexts[0];
+    EXPECT_NE(recentTexts[1].find(fileName), std::string::npos) << recentTexts[1];
     const std::string savedWorkspace = WorkspaceElement(artefacts / "workspace.tbq");
     const std::string reopenedWorkspace = WorkspaceElement(artefacts / "reopened.tbq");
     EXPECT_NE(savedWorkspace.find("<NETWORK_VARIABLE "), std::string::npos) << "the unit's network variables are saved";
@@ -600,9 +691,9 @@ void WholeProgramFlow::RunFlow(Choice choice) {
     // 8. The close ended the connection: connected again from the reopened workspace, whose
     // stored password still logs in, then disconnected and ended with "Beenden".
     EXPECT_NE(Doc().IsDeviceConnected(), TRUE);
+    // The sheet holds none of the unit's programs now: ending the connection asks nothing.
     Connect();
     ASSERT_FALSE(HasFatalFailure());
-    assistanttest::ExpectMessage(responder, "Geladene Programme zur", IDCANCEL);
     Choose(kConnection);
     EXPECT_TRUE(Until([&] { return Doc().IsDeviceConnected() != TRUE; }));
     const HWND frame = Frame().m_hWnd;

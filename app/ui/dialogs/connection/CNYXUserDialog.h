@@ -28,6 +28,7 @@ protected:
 
 private:
     void EnableOk(bool enable);
+    void StandBesideStartPicture();
 
     bool m_bShowingPreset = false;
 };

@@ -131,7 +131,9 @@ TEST_F(NewWorkspaceFinish, TheSummaryListsThePathAndSpeichernWritesTheFileForIts
     EXPECT_EQ(RootChildren(target), "Device_Manager:WORKSPACE\n");
     const std::string text = ReadFile(target);
     EXPECT_EQ(text.find(kAdminPassword), std::string::npos) << "the password is enciphered";
-    EXPECT_NE(text.find("<NAME>" + target + "</NAME>"), std::string::npos) << "the workspace is named by its path";
+    // The workspace carries the name typed on its page, not the path of its file.
+    EXPECT_NE(text.find("<NAME>AnlageNord</NAME>"), std::string::npos) << text;
+    EXPECT_EQ(text.find("<NAME>" + target + "</NAME>"), std::string::npos);
     EXPECT_NE(text.find("DEVICE_ROUTER"), std::string::npos);
     EXPECT_NE(text.find("Projekt Nord"), std::string::npos);
     EXPECT_NE(text.find("Haus A"), std::string::npos);

@@ -99,12 +99,14 @@ void AssistantTest::WalkTo(CVARDOAppAssistantDlg& assistant, const std::string& 
 }
 
 std::vector<std::string> AssistantTest::CheckHeadingsToProgramming(CVARDOAppAssistantDlg& assistant,
-                                                                   const std::function<void()>& passDevicePages) {
+                                                                   const std::function<void()>& passDevicePages,
+                                                                   const std::set<std::string>& unchecked) {
     std::vector<std::string> measured;
     const auto check = [&] {
         const afxwin::testing::HeadingLog headings;
         const std::string page = ClassOf(assistant.GetSheet().GetActivePage());
-        EXPECT_EQ(headings.Misfits(), "") << page;
+        if (unchecked.count(page) == 0)
+            EXPECT_EQ(headings.Misfits(), "") << page;
         if (headings.Count() > 0)
             measured.push_back(page);
     };

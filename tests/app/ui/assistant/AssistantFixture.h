@@ -13,6 +13,7 @@
 class CVARDOAssistantDevicePage;
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,12 @@ protected:
     // The same up to the page of class `page`.
     void WalkTo(CVARDOAppAssistantDlg& assistant, const std::string& page);
     // From the device search page to the programming page, the headings of each page's shown
-    // lists checked against what they show; `passDevicePages` takes the search and device pages.
+    // lists checked against what they show, but for the `unchecked` pages; `passDevicePages` takes
+    // the search and device pages.
     // The pages that showed headings.
     std::vector<std::string> CheckHeadingsToProgramming(CVARDOAppAssistantDlg& assistant,
-                                                        const std::function<void()>& passDevicePages);
+                                                        const std::function<void()>& passDevicePages,
+                                                        const std::set<std::string>& unchecked = {});
 
     // Answers the search on a loopback address of this process's own, to which the device
     // server's search settings point.

@@ -7,7 +7,9 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
+#include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/window/WindowTable.h"
+#include "afxwin/window/WinUserCodes.h"
 #include "app/ui/shell/CVARDOSplashWnd.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"
@@ -134,6 +136,27 @@ TEST_F(StartupTest, TheFrameComesUpUnderTheProductsTitleAndItsPlacementLandsInTh
     apptest::LogCapture endLog;
     EXPECT_EQ(app.ExitInstance(), 0);
     EXPECT_NE(endLog.Lines().find("Dodevovadiva-Rezozav Version "), std::string::npos);
+}
+
+// The user-name question comes while the start picture still shows: it stands below the
+// picture, its title bar too, so that the user sees both.
+TEST_F(StartupTest, TheUserNameQuestionStandsClearOfTheStartPicture) {
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
+        CVARDOSplashWnd* splash = VisibleSplash();
+        ASSERT_NE(splash, nullptr) << "the picture shows for its time";
+        CRect picture, question;
+        splash->GetWindowRect(&picture);
+        ::GetWindowRect(dialog, &question);
+        question.top -= ::GetSystemMetrics(SM_CYCAPTION);
+        CRect overlap;
+        EXPECT_FALSE(overlap.IntersectRect(&picture, &question))
+            << "picture " << picture.top << ".." << picture.bottom << ", question " << question.top;
+        uitest::Press(Qt::Key_Return, uitest::Item(dialog, 1000));
+    });
+    apptest::LogCapture log;
+    started = app.InitInstance();
+    ASSERT_TRUE(started) << log.Lines();
 }
 
 // A store that reads but takes no change (its lock cannot be had) has no room for the

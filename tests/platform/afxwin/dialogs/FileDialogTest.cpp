@@ -326,6 +326,25 @@ TEST_F(FileDialogTest, SavingAddsTheDefaultExtensionAndAsksBeforeReplacing) {
     EXPECT_EQ(std::string(dialog.GetPathName()), start + "/notiz.txt");
 }
 
+// The save dialog of the "all files" exports: its default extension "*" and its proposed name
+// "*.*" are patterns, never part of a file's name. OK on a pattern filters the list and keeps the
+// dialog open; a name typed without an extension stays as typed.
+TEST_F(FileDialogTest, APatternIsAFilterAndAWildcardDefaultExtensionIsNotAdded) {
+    const std::string start = Folder();
+    CFileDialog dialog(FALSE, "*", "*.*", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "Alle Dateien (*.*)|*.*||");
+    dialog.m_ofn.lpstrInitialDir = start.c_str();
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::FileDialog, [](HWND h) {
+        TypeAndAccept(h, QStringLiteral("*.txt"));
+        ASSERT_TRUE(::IsWindowVisible(h)) << "a pattern names no file";
+        auto* files = WidgetOf(h)->findChild<QFileDialog*>();
+        EXPECT_EQ(files->selectedNameFilter(), QStringLiteral("*.txt")); // shown without its details
+        TypeAndAccept(h, QStringLiteral("anlage"));
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(std::string(dialog.GetPathName()), start + "/anlage");
+}
+
 TEST_F(FileDialogTest, AMissingFileCancelsAndAMissingTemplateFails) {
     const std::string start = Folder();
     CFileDialog open(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST, "Alle (*.*)|*.*||");

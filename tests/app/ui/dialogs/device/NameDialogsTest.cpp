@@ -31,11 +31,9 @@ TEST_F(NameDialogsTest, TheUserNameRuleAsItIsTyped) {
     };
     const Case cases[] = {
         {"", "Anna", "a", false}, // emptied at the third character, then "a"
-        {"", "Abc", "Abc", true},  {"", "Ab", "Ab", false},
-        {"", "aAb", "aAb", true}, // letter case counts
-        {"Jo", "", "", false},     // a short preset is not shown
-        {"Jonas", "", "Jonas", true},
-        {"root", "", "root", true}, // a stored name is shown and taken as it is
+        {"", "Abc", "Abc", true},     {"", "Ab", "Ab", false},    {"", "aAb", "aAb", true}, // letter case counts
+        {"Jo", "", "", false},                                    // a short preset is not shown
+        {"Jonas", "", "Jonas", true}, {"root", "", "root", true}, // a stored name is shown and taken as it is
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.preset) + "/" + c.typed);
@@ -63,6 +61,23 @@ TEST_F(NameDialogsTest, TheUserNameRuleAsItIsTyped) {
         if (c.ok)
             EXPECT_EQ(dialog.m_strUserName, c.shown);
     }
+}
+
+// The stored name comes up selected in the field that has the focus: the keys the user types
+// replace it (a blank among them accepts nothing), and Enter takes what was typed.
+TEST_F(NameDialogsTest, KeysTypedOverTheStoredUserNameReplaceItAndEnterTakesThem) {
+    CNYXUserDialog dialog;
+    dialog.m_strUserName = "Monteur";
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+        ASSERT_EQ(::GetFocus(), ::GetDlgItem(shown, IDC_NYX_USER_NAME));
+        QWidget* focus = afxwin::testing::WidgetOf(::GetFocus());
+        QTest::keyClicks(focus, "Jan Berg");
+        EXPECT_EQ(Text(shown, IDC_NYX_USER_NAME), "Jan Berg");
+        EXPECT_TRUE(::IsWindow(shown)) << "the blank did not press OK";
+        QTest::keyClick(focus, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_strUserName, "Jan Berg");
 }
 
 // The caller's default name is shown selected: an unchanged OK gives it, typing replaces it.

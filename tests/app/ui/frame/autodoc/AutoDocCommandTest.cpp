@@ -230,6 +230,13 @@ TEST_F(AutoDocCommand, TheChosenPartsOfWhatTheReadOutGaveAreWrittenAndTheFolderI
     Run();
     EXPECT_FALSE(ReadBytes(other + "/Doku.txt").empty());
     EXPECT_EQ(Folder(), (other + "/").c_str());
+
+    // Under "Alle Dateien (*.*)" a name typed without an extension is the file's whole name.
+    ExpectOptions(0, {});
+    ExpectFile("anlage");
+    Run();
+    EXPECT_FALSE(ReadBytes(other + "/anlage").empty());
+    EXPECT_FALSE(std::filesystem::exists(other + "/anlage.*"));
 }
 
 TEST_F(AutoDocCommand, CancellingEitherDialogWritesNothingAndKeepsTheSetting) {
