@@ -1,7 +1,9 @@
 // The monitor's receiver: the listening end of zuk::CMonitor's socket (a SOCK_SEQPACKET socket
 // at zuk::CMonitor::SocketPath of the window name, so one message is one log line). A server
 // thread accepts senders of the monitor's own user; each gets a reader thread that hands every
-// message to the sink. All threads wait in poll on their socket and on the stop event.
+// message to the sink, at most a few dozen at once (a further sender is refused with a line). All
+// threads wait in poll on their socket and on the stop event. A server that cannot go on says so
+// with a line.
 #pragma once
 
 #include "afx/CString.h"
@@ -57,6 +59,7 @@ private:
     // False when the server must end (a reader could not be started).
     bool AcceptClient(int listener);
     bool EndReader(unsigned id);
+    std::size_t RunningReaders() const;
     void Report(const std::string& line);
     bool Stopping() const { return m_stopping.load(); }
     // Enters a thread running `body` in the table; false when it could not be started. `body`
