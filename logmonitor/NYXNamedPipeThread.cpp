@@ -245,7 +245,7 @@ bool NYXNamedPipeThread::AcceptClient(int listener) {
         return true;
     }
     const unsigned id = m_nextId++;
-    if (!Launch(id, [this, client, id] { return InstanceThread(client, id); })) {
+    if (m_refuseReaderStarts || !Launch(id, [this, client, id] { return InstanceThread(client, id); })) {
         ::close(client);
         return false;
     }

@@ -40,6 +40,8 @@ public:
     int ServerExitCode() const { return m_serverExitCode.load(); }
     // The user id a sender must have (the monitor's own by default); tests pose as another user.
     void SetAcceptedUser(unsigned uid) { m_acceptedUid = uid; }
+    // Tests pose as a system that can start no more threads.
+    void RefuseReaderStarts() { m_refuseReaderStarts = true; }
 
 private:
     struct Worker {
@@ -78,4 +80,5 @@ private:
     std::string m_socketPath; // what the server bound, removed when it ends
     ILogSink* m_sink = nullptr;
     unsigned m_acceptedUid;
+    std::atomic<bool> m_refuseReaderStarts{false};
 };

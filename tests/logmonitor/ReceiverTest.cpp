@@ -184,6 +184,25 @@ TEST(Receiver, SendersPastTheCapAreRefusedWithALineUntilOneGoes) {
     EXPECT_EQ(receiver.ServerExitCode(), NYXNamedPipeThread::ExitStopped);
 }
 
+// A reader that cannot be started ends the server, as the receiver's rules say; the window is
+// told, rather than looking as if it still received.
+TEST(Receiver, AServerThatCanStartNoReaderEndsWithALine) {
+    CollectingSink sink;
+    NYXNamedPipeThread receiver;
+    receiver.RefuseReaderStarts();
+    ASSERT_TRUE(receiver.Start("Monitor1", &sink));
+    ASSERT_TRUE(Listening("Monitor1"));
+    ASSERT_TRUE(sink.WaitFor(1));
+    EXPECT_EQ(sink.Lines()[0], ">> Receiver ended: restart");
+    EXPECT_LE(sink.Lines()[0].size(), 36u); // shown at every filter level
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (receiver.ServerExitCode() == NYXNamedPipeThread::ExitRunning && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(receiver.ServerExitCode(), NYXNamedPipeThread::ExitNoReader);
+    EXPECT_FALSE(RawSender("Monitor1").Connected()); // its socket went with it
+    receiver.Stop();
+}
+
 // A sender that writes and hangs up at once: every message queued before the hang-up is read,
 // an empty one too, wherever it stands.
 TEST(Receiver, MessagesQueuedBeforeAHangUpAreAllRead) {
