@@ -21,6 +21,11 @@
 namespace {
 
 constexpr const char* kPipeFailed = ">> CreateNamedPipe failed";
+// The receiver's own lines stay within 36 characters, so that every filter level shows them.
+constexpr const char* kReceiverEnded = ">> Receiver ended: restart";
+// The senders read at once: the system's programs on one machine stay far below it, and one
+// that opens connections without end costs no more than this many threads.
+constexpr std::size_t kMostSenders = 32;
 constexpr int kBacklog = 64;
 // How long Stop waits for a thread before it runs the user-interface queue again.
 constexpr std::chrono::milliseconds kPumpInterval{10};
@@ -197,12 +202,23 @@ int NYXNamedPipeThread::ServerThread() {
             break;
         }
     }
+    // Nothing is received from now on: the window says so, rather than looking as if it listened.
+    if (exitCode == ExitNoReader)
+        Report(kReceiverEnded);
     // The path goes with the server, unless another monitor has taken it over meanwhile.
     struct stat now {};
     if (::stat(path.c_str(), &now) == 0 && now.st_ino == bound.st_ino && now.st_dev == bound.st_dev)
         ::unlink(path.c_str());
     ::close(listener);
     return exitCode;
+}
+
+// Called with m_lock held: the readers in the table that have not ended (the server is there too).
+std::size_t NYXNamedPipeThread::RunningReaders() const {
+    std::size_t running = 0;
+    for (const auto& [id, worker] : m_threads)
+        running += *worker.done ? 0 : 1;
+    return running > 0 ? running - 1 : 0;
 }
 
 bool NYXNamedPipeThread::AcceptClient(int listener) {
@@ -217,13 +233,19 @@ bool NYXNamedPipeThread::AcceptClient(int listener) {
         Report(">> Refused sender uid " + std::to_string(uid));
         return true;
     }
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::unique_lock<std::mutex> guard(m_lock);
     if (Stopping()) {
         ::close(client);
         return true;
     }
+    if (RunningReaders() >= kMostSenders) {
+        guard.unlock();
+        ::close(client);
+        Report(">> Refused sender: " + std::to_string(kMostSenders) + " open");
+        return true;
+    }
     const unsigned id = m_nextId++;
-    if (!Launch(id, [this, client, id] { return InstanceThread(client, id); })) {
+    if (m_refuseReaderStarts || !Launch(id, [this, client, id] { return InstanceThread(client, id); })) {
         ::close(client);
         return false;
     }

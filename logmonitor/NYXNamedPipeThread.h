@@ -1,7 +1,9 @@
 // The monitor's receiver: the listening end of zuk::CMonitor's socket (a SOCK_SEQPACKET socket
 // at zuk::CMonitor::SocketPath of the window name, so one message is one log line). A server
 // thread accepts senders of the monitor's own user; each gets a reader thread that hands every
-// message to the sink. All threads wait in poll on their socket and on the stop event.
+// message to the sink, at most a few dozen at once (a further sender is refused with a line). All
+// threads wait in poll on their socket and on the stop event. A server that cannot go on says so
+// with a line.
 #pragma once
 
 #include "afx/CString.h"
@@ -38,6 +40,8 @@ public:
     int ServerExitCode() const { return m_serverExitCode.load(); }
     // The user id a sender must have (the monitor's own by default); tests pose as another user.
     void SetAcceptedUser(unsigned uid) { m_acceptedUid = uid; }
+    // Tests pose as a system that can start no more threads.
+    void RefuseReaderStarts() { m_refuseReaderStarts = true; }
 
 private:
     struct Worker {
@@ -57,6 +61,7 @@ private:
     // False when the server must end (a reader could not be started).
     bool AcceptClient(int listener);
     bool EndReader(unsigned id);
+    std::size_t RunningReaders() const;
     void Report(const std::string& line);
     bool Stopping() const { return m_stopping.load(); }
     // Enters a thread running `body` in the table; false when it could not be started. `body`
@@ -75,4 +80,5 @@ private:
     std::string m_socketPath; // what the server bound, removed when it ends
     ILogSink* m_sink = nullptr;
     unsigned m_acceptedUid;
+    std::atomic<bool> m_refuseReaderStarts{false};
 };

@@ -30,12 +30,14 @@ CConnection::~CConnection() {
         CloseHandle(event);
 }
 
-long long CConnection::ReplyLimitMs(int timeoutSeconds, DWORD extensionMs, long bytesPerSecond) {
+long long CConnection::ReplyLimitMs(int timeoutSeconds, DWORD extensionMs, long bytesPerSecond, long longestReply) {
     // Below this a line speed is taken for unset.
     constexpr long kSlowestLine = 30;
-    constexpr long long kLargestFrame = kMaxPayloadLength + 64;
+    // The header and the markers around the reply's body.
+    constexpr long long kFrameAround = 64;
     const long speed = std::max(bytesPerSecond, kSlowestLine);
-    return std::max(timeoutSeconds, 0) * 1000LL + kLargestFrame * 1000 / speed + extensionMs;
+    const long long frame = std::clamp(longestReply, 0L, kMaxPayloadLength) + kFrameAround;
+    return std::max(timeoutSeconds, 0) * 1000LL + frame * 1000 / speed + extensionMs;
 }
 
 SHORT CConnection::Request(zuk::DString& payload, SHORT command, BYTE address, BYTE ownAddress, BYTE routeLine,

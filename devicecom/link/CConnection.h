@@ -46,9 +46,10 @@ public:
     virtual int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine,
                        int timeout) = 0;
 
-    // The time-out, then as long as the largest frame takes at the line's speed (bytes a second),
-    // and one step of the stretch on top.
-    static long long ReplyLimitMs(int timeoutSeconds, DWORD extensionMs, long bytesPerSecond);
+    // The time-out, then as long as the longest reply of the request takes at the line's speed
+    // (bytes a second), with its header, and one step of the stretch on top.
+    static long long ReplyLimitMs(int timeoutSeconds, DWORD extensionMs, long bytesPerSecond,
+                                  long longestReply = kMaxPayloadLength);
 
     // The reply code that no failed exchange can be taken for a device's answer by.
     static constexpr SHORT kNoReply = -1;
@@ -97,12 +98,13 @@ protected:
     // The reply wait of the links whose receive threads signal a whole frame: waits up to
     // timeoutSeconds for one of the events; while stillArriving() says a reply is coming in
     // after a time-out, the wait goes on in steps of extensionMs, but all of it ends within
-    // ReplyLimitMs of the line's speed, however long bytes keep trickling in. Gives the wait's
-    // result.
+    // ReplyLimitMs of the line's speed and the request's longest reply, however long bytes keep
+    // trickling in. Gives the wait's result.
     template <typename StillArriving>
-    static DWORD AwaitReply(const HANDLE* events, DWORD count, int timeoutSeconds, DWORD extensionMs,
-                            long bytesPerSecond, StillArriving stillArriving) {
-        const CDeadline limit = CDeadline::In(ReplyLimitMs(timeoutSeconds, extensionMs, bytesPerSecond));
+    DWORD AwaitReply(const HANDLE* events, DWORD count, int timeoutSeconds, DWORD extensionMs, long bytesPerSecond,
+                     StillArriving stillArriving) const {
+        const CDeadline limit =
+            CDeadline::In(ReplyLimitMs(timeoutSeconds, extensionMs, bytesPerSecond, GetLongestReply()));
         DWORD waited = WaitForMultipleObjects(count, events, FALSE, static_cast<DWORD>(timeoutSeconds) * 1000);
         while (waited == WAIT_TIMEOUT && !limit.Passed() && stillArriving())
             waited = WaitForMultipleObjects(count, events, FALSE, std::min(extensionMs, limit.RemainingMs()));

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <sys/socket.h>
@@ -141,6 +142,67 @@ TEST(Receiver, SendersComeAndGoAndAStopEndsIdleReaders) {
     receiver.Stop(); // a second stop does nothing
 }
 
+// The senders read at once are capped: one more is refused with a line and closed unread, and
+// once a sender has gone the next is read again.
+TEST(Receiver, SendersPastTheCapAreRefusedWithALineUntilOneGoes) {
+    CollectingSink sink;
+    NYXNamedPipeThread receiver;
+    ASSERT_TRUE(receiver.Start("Monitor1", &sink));
+    // The first sender waits for the socket itself: a sender that only looked for it could still
+    // count for a moment.
+    std::vector<std::unique_ptr<RawSender>> senders;
+    const auto listening = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (senders.empty() || !senders.back()->Connected()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), listening);
+        senders.clear();
+        senders.push_back(std::make_unique<RawSender>("Monitor1"));
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (i > 0)
+            senders.push_back(std::make_unique<RawSender>("Monitor1"));
+        ASSERT_TRUE(senders.back()->Send("sender " + std::to_string(i)));
+        ASSERT_TRUE(sink.WaitFor(senders.size())) << i;
+    }
+    RawSender refused("Monitor1");
+    refused.Send("never read");
+    ASSERT_TRUE(sink.WaitFor(33));
+    EXPECT_EQ(sink.Lines()[32], ">> Refused sender: 32 open");
+    senders.front().reset();
+    // The reader of the sender that went leaves the table in its own time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    bool read = false;
+    while (!read && std::chrono::steady_clock::now() < deadline) {
+        const std::size_t seen = sink.Lines().size();
+        RawSender next("Monitor1");
+        next.Send("next"); // a refused one is closed before it sends
+        read = sink.WaitFor(seen + 1) && sink.Lines().back() == "next";
+    }
+    EXPECT_TRUE(read) << sink.Lines().back();
+    for (const std::string& line : sink.Lines())
+        EXPECT_NE(line, "never read");
+    receiver.Stop();
+    EXPECT_EQ(receiver.ServerExitCode(), NYXNamedPipeThread::ExitStopped);
+}
+
+// A reader that cannot be started ends the server, as the receiver's rules say; the window is
+// told, rather than looking as if it still received.
+TEST(Receiver, AServerThatCanStartNoReaderEndsWithALine) {
+    CollectingSink sink;
+    NYXNamedPipeThread receiver;
+    receiver.RefuseReaderStarts();
+    ASSERT_TRUE(receiver.Start("Monitor1", &sink));
+    ASSERT_TRUE(Listening("Monitor1"));
+    ASSERT_TRUE(sink.WaitFor(1));
+    EXPECT_EQ(sink.Lines()[0], ">> Receiver ended: restart");
+    EXPECT_LE(sink.Lines()[0].size(), 36u); // shown at every filter level
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (receiver.ServerExitCode() == NYXNamedPipeThread::ExitRunning && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(receiver.ServerExitCode(), NYXNamedPipeThread::ExitNoReader);
+    EXPECT_FALSE(RawSender("Monitor1").Connected()); // its socket went with it
+    receiver.Stop();
+}
+
 // A sender that writes and hangs up at once: every message queued before the hang-up is read,
 // an empty one too, wherever it stands.
 TEST(Receiver, MessagesQueuedBeforeAHangUpAreAllRead) {
@@ -180,8 +242,9 @@ TEST(Receiver, AnExceptionWhileHandingOnEndsOnlyThatReaderWithALine) {
     ASSERT_TRUE(other.Send("another sender"));
     ASSERT_TRUE(sink.WaitFor(2));
     receiver.Stop();
-    EXPECT_EQ(sink.Lines(), (std::vector<std::string>{">> NYXNamedPipeThread::InstanceThread - Exception occured Out of memory.",
-                                                      "another sender"}));
+    EXPECT_EQ(sink.Lines(),
+              (std::vector<std::string>{">> NYXNamedPipeThread::InstanceThread - Exception occured Out of memory.",
+                                        "another sender"}));
 }
 
 TEST(Receiver, AForeignUserIsClosedUnreadWithItsUid) {

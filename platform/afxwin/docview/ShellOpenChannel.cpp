@@ -159,9 +159,19 @@ bool ShellOpenChannel::Listen(Acceptor accept, Executor execute) {
     if (socket < 0)
         return false;
     const std::string path = address.sun_path[0] != '\0' ? address.sun_path : "";
-    // A socket file left by an instance that ended without taking it away.
-    if (!path.empty())
+    // A socket file left by an instance that ended without taking it away is replaced; a live
+    // instance's is kept.
+    if (!path.empty()) {
+        const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool live = probe >= 0 && ::connect(probe, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+        if (probe >= 0)
+            ::close(probe);
+        if (live) {
+            ::close(socket);
+            return false;
+        }
         ::unlink(path.c_str());
+    }
     if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), length) != 0 || ::listen(socket, 8) != 0) {
         ::close(socket);
         return false;

@@ -264,4 +264,31 @@ TEST(DeviceSession, TheWaiterServesTheWindowsOnlyAGlanceAfterTheyWereLastServedD
     session.SetWaiter(nullptr);
 }
 
+// A slow exchange that no operation named still says what the program waits for; the operation
+// last under way stays named until an exchange of no operation runs.
+TEST(DeviceSession, ALoneSlowExchangeShowsWhatItWaitsForAndTheLastOperationIsKept) {
+    CVARDODeviceSession session;
+    RecordingWaiter waiter;
+    session.SetWaiter(&waiter);
+    {
+        CVARDODeviceSession::Operation operation(session, "Lesen", false);
+        session.SetStep("Lesen: Programme");
+    }
+    EXPECT_EQ(session.GetLastOperation(), "Lesen: Programme");
+    CString shown;
+    Gate gate;
+    session.Post([&gate] {
+        gate.Pass();
+        return S_OK;
+    });
+    waiter.onWait = [&] {
+        shown = session.GetStep();
+        gate.Open();
+    };
+    EXPECT_EQ(session.Run([] { return S_OK; }), S_OK);
+    EXPECT_EQ(waiter.waits, 1);
+    EXPECT_EQ(shown, "Das Programm wartet auf die Antwort des Ger\xE4ts ...");
+    EXPECT_EQ(session.GetLastOperation(), "") << "the lone exchange came after the operation";
+}
+
 } // namespace

@@ -410,6 +410,8 @@ TEST_F(DeviceSearch, ABroadcastAnswerToTheSearchPortIsHeardByEverySearchAtOnce) 
 // The answers' wait: 5 s for the first datagram only, then 2 s; a datagram too short to be an
 // answer still ends the first wait.
 TEST_F(DeviceSearch, OnlyTheFirstCycleWaitsFiveSeconds) {
+    // Four times as fast, not twenty: a loaded machine's pause must not read as seconds.
+    win::Clock::SetScale(4.0);
     ASSERT_TRUE(peer.Start("127.0.0.9", port));
     peer.SetAnswers({sim::Bytes(13, 'x')});
     CComPtr<IDeviceList> list;

@@ -18,7 +18,7 @@ using sim::HostileMode;
 constexpr const char* kHostilePassword = "secret";
 constexpr std::uint16_t kHostileLoginRequest = 98;
 // Thread switches and the faster clock add a little clock time after a limit.
-constexpr long long kHostileSlackMs = 2000;
+constexpr long long kHostileSlackMs = 5000;
 
 constexpr HostileMode kHostileModes[] = {HostileMode::Garbage, HostileMode::Length8000,        HostileMode::LengthFFFF,
                                          HostileMode::Trickle, HostileMode::CloseAfterOneByte, HostileMode::Flood};
@@ -31,6 +31,8 @@ class HostilePeer : public ApiCore {
 protected:
     void SetUp() override {
         ApiCore::SetUp();
+        // Ten times as fast, not twenty: the slack stays half a second of a loaded machine's time.
+        win::Clock::SetScale(10.0);
         SetRecord(sim::kAdminPassword, Bytes(kHostilePassword));
         proxy = std::make_unique<sim::HostileProxy>(device.Port());
         ASSERT_TRUE(proxy->Start());

@@ -140,6 +140,20 @@ TEST_F(RS232Link, TrickleThatNeverEndsAFrameEndsWithinTheLinesLimit) {
     EXPECT_GT(elapsed, 15000); // the trickle did stretch the wait
 }
 
+// A request that can get only a short reply stretches its wait only as long as that reply takes.
+TEST_F(RS232Link, TheStretchFollowsTheLongestReplyOfTheRequest) {
+    sim::ModemBehaviour cable;
+    cable.startsConnected = true;
+    StartModem(cable);
+    ASSERT_TRUE(m_link.Connect());
+    m_device.InjectFault(kEcho, {sim::FaultKind::Trickle, 1, 200});
+    zuk::DString payload("anyone?");
+    const ULONGLONG start = win::Clock::TickCount64();
+    EXPECT_EQ(m_link.Request(payload, kEcho, 0, 0, 0, 5, nullptr, payload.laenge()), QXL_VARDO::CConnection::kNoReply);
+    const auto elapsed = static_cast<long long>(win::Clock::TickCount64() - start);
+    EXPECT_LE(elapsed, QXL_VARDO::CConnection::ReplyLimitMs(5, 10000, 960, 7) + 2000);
+}
+
 TEST_F(RS232Link, OpenConnection_RefusesTextsThatWouldChangeTheDescription) {
     EXPECT_FALSE(m_link.OpenConnection("123',LINE=PBX", kCom, 9600, "", false));
     EXPECT_EQ(m_link.m_strLastError, "invalid phone number");

@@ -206,6 +206,10 @@ void CVARDONewProjectPropPage::OnOK() {
         UpdateData(TRUE);
         if (m_nNewWorkSpace == 1 && m_pApp != nullptr && m_pApp->ProjectTree() != nullptr)
             m_pApp->ProjectTree()->DeselectAll();
+        // The open workspace is saved, when the user asks for it, into its own file: the file
+        // name followed the entry into the new workspace's.
+        if (m_nNewWorkSpace == 1 && m_pApp != nullptr)
+            m_pApp->SetWorkspaceFileName(m_strSavedWorkspaceFileName);
         if (m_nNewWorkSpace == 1 && !newelement::CloseOpenWorkSpace(m_pApp)) {
             // The user kept the open workspace: nothing goes into the sheet, so the document
             // makes nothing, and the file name is the open workspace's again.

@@ -243,6 +243,9 @@ void CVARDONewWorkSpacePropPage::OnOK() {
                 return false;
             }
             tree->DeselectAll();
+            // The open workspace is saved, when the user asks for it, into its own file: the
+            // file name followed the entry into the new workspace's.
+            m_pApp->SetWorkspaceFileName(m_strSavedWorkspaceFileName);
             if (!newelement::CloseOpenWorkSpace(m_pApp)) {
                 // The user kept the open workspace: nothing goes into the sheet, so the document
                 // makes nothing, and the file name is the open workspace's again.

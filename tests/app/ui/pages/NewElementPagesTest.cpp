@@ -19,6 +19,7 @@
 #include <QAbstractScrollArea>
 #include <QTest>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -192,6 +193,49 @@ TEST_F(NewElementPages, NoToTheCloseQuestionMakesNothingOnEitherPage) {
         EXPECT_EQ(app->GetWorkspaceFileName(), "/home/tester/Anlagen.tbq");
     }
     EXPECT_EQ(shown.size(), 2u);
+}
+
+// "Ja" to saving the changed workspace that a new one replaces saves it into its own file, not
+// into the new one's that the entry put in the file name; a save that fails keeps it open with
+// its change and its file.
+TEST_F(NewElementPages, TheReplacedWorkspaceIsSavedIntoItsOwnFileAndAFailedSaveKeepsItOpen) {
+    const std::string own = folder.Path("Anlagen.tbq");
+    app->SetWorkspaceFileName(own.c_str());
+    doc.m_pWorkSpace->SetName("Anlagen neu");
+    doc.m_pWorkSpace->SetModified(TRUE);
+    const auto newWorkspace = [&] {
+        DriveSheet([&](CPropertySheet& sheet) {
+            sheet.SetActivePage(1);
+            auto& page = *static_cast<CVARDONewWorkSpacePropPage*>(sheet.GetPage(1));
+            page.m_path.SetValueText(Folder());
+            Type(page, IDC_VARDO_WORKSPACE_NAME, "Stadtwerke");
+            PressOk(sheet);
+        });
+        AnswerClose(IDOK);
+        AnswerMessage(IDOK); // save the changes: "Ja"
+    };
+    std::filesystem::create_directory(own); // a folder in the file's place
+    newWorkspace();
+    AnswerMessage(IDOK);
+    New();
+    ASSERT_NE(doc.GetWorkSpace(), nullptr);
+    EXPECT_EQ(doc.GetWorkSpace()->GetName(), "Anlagen neu");
+    EXPECT_TRUE(doc.GetWorkSpace()->IsModified());
+    EXPECT_EQ(std::string(app->GetWorkspaceFileName()), own);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.back().find("der Pfad ist ein Ordner"), std::string::npos) << shown.back();
+
+    std::filesystem::remove(own);
+    newWorkspace();
+    New();
+    ASSERT_NE(doc.GetWorkSpace(), nullptr);
+    EXPECT_EQ(doc.GetWorkSpace()->GetName(), "Stadtwerke");
+    std::ifstream saved(own);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Anlagen neu"), std::string::npos) << "the changes are in the workspace's own file";
+    std::ifstream other(folder.Path("Stadtwerke.tbq"));
+    const std::string otherText((std::istreambuf_iterator<char>(other)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(otherText.find("Anlagen neu"), std::string::npos) << "and not in the new one's";
 }
 
 TEST_F(NewElementPages, ATooLongNameIsRefusedAndCancelRestoresTheWorkspaceFileName) {

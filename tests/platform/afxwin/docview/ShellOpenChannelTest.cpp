@@ -49,7 +49,7 @@ TEST(ShellOpenChannel, ATakenCommandRunsAfterTheAnswerAndARefusedOneNever) {
     EXPECT_EQ(executed.size(), 1u);
 }
 
-TEST(ShellOpenChannel, NobodyListeningIsNotTakenAndTheChannelsNameIsFreeAgainAfterIt) {
+TEST(ShellOpenChannel, NobodyListeningIsNotTakenAndANameIsFreeAgainOnlyOnceItsListenerEnded) {
     Application();
     EXPECT_FALSE(SendWhilePumping("shell-open-nobody", "[open(\"/tmp/x.tbq\")]", 200));
     {
@@ -58,6 +58,9 @@ TEST(ShellOpenChannel, NobodyListeningIsNotTakenAndTheChannelsNameIsFreeAgainAft
     }
     afxwin::ShellOpenChannel second("shell-open-again");
     EXPECT_TRUE(second.Listen([](const std::string&) { return true; }, [](const std::string&) {}));
+    // A live one's name is not taken over.
+    afxwin::ShellOpenChannel third("shell-open-again");
+    EXPECT_FALSE(third.Listen([](const std::string&) { return false; }, [](const std::string&) {}));
     EXPECT_TRUE(SendWhilePumping("shell-open-again", "[open(\"/tmp/y.tbq\")]", 5000));
 }
 
