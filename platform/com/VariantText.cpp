@@ -275,9 +275,16 @@ std::string DateToText(DATE date) {
         seconds -= kSecondsPerDay;
         ++day;
     }
+    char text[32];
+    // A time of day alone (the day 0, 1899-12-30) is told without the day, as the system's
+    // conversion does; ParseDate reads it back.
+    if (day == 0) {
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
+                      static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+        return text;
+    }
     int year = 0, month = 0, dayOfMonth = 0;
     CivilFromDays(day + kEpochDays, year, month, dayOfMonth);
-    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, month, dayOfMonth,
                   static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
                   static_cast<int>(seconds % 60));
@@ -289,6 +296,14 @@ bool ParseDate(std::u16string_view text, DATE& date) {
     if (!ascii)
         return false;
     const std::string_view s = *ascii;
+    if (s.size() == 8) { // a time of day alone
+        const int hour = Field(s, 0, 2), minute = Field(s, 3, 2), second = Field(s, 6, 2);
+        if (s[2] != ':' || s[5] != ':' || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
+            second > 59)
+            return false;
+        date = static_cast<double>(hour * 3600 + minute * 60 + second) / kSecondsPerDay;
+        return true;
+    }
     if (s.size() != 10 && s.size() != 19)
         return false;
     const int year = Field(s, 0, 4), month = Field(s, 5, 2), day = Field(s, 8, 2);

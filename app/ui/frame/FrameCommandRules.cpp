@@ -22,11 +22,11 @@ constexpr CommandRule kRules[] = {
     {ID_VARDO_REFRESH_CURRENT_PAGE, kConnected, 0},
     {ID_VARDO_REMOVE_MEASURED_DATA, kConnected | kFirmwareFlag | kNotRestricted, 0},
     // Formatting the flash: the administrator mode, entered only while connected, is its gate.
-    {ID_VARDO_FLASH_INITIALIZE, kConnected | kAdminMode, 0},
+    {ID_VARDO_FLASH_INITIALIZE, kConnected | kAdminMode | kNotRestricted, 0},
     {ID_VARDO_MBUS_GENERATE, kFirmwareNotRestricted, 2302},
     {ID_VARDO_CLOSE_WORKSPACE, kWorkspaceOpen, 0},
-    {ID_VARDO_PORTS_DEFINITION, kFirmware, 1210},
-    {ID_VARDO_DATA_BLOCK_SIZE, kFirmware, 1300},
+    {ID_VARDO_PORTS_DEFINITION, kFirmwareNotRestricted, 1210},
+    {ID_VARDO_DATA_BLOCK_SIZE, kFirmwareNotRestricted, 1300},
     {ID_VARDO_FIRMWARE_UPLOAD, kFirmwareNotRestricted, 1300},
     {ID_VARDO_FLASH_REACH, kProgramEntries, 0},
     {ID_VARDO_SAVE_CONFIGURATION, kConnected, 0},
@@ -35,7 +35,7 @@ constexpr CommandRule kRules[] = {
     {ID_VARDO_QUICK_CONNECT, kQuickConnect, 0},
     {ID_VARDO_READ_ALL_FROM_DEVICE, kConnected, 0},
     {ID_VARDO_SAVE_WORKSPACE, kWorkspaceOpen | kWorkspaceModified, 0},
-    {ID_VARDO_VE24_FIRMWARE_UPLOAD, kFirmware, 2200},
+    {ID_VARDO_VE24_FIRMWARE_UPLOAD, kFirmwareNotRestricted, 2200},
     {ID_VARDO_MBUS_SCAN, kFirmwareNotRestricted, 2302},
     {ID_VARDO_MBUS_AUTO_SCAN, kFirmwareNotRestricted, 2302},
     {ID_VARDO_DEVICE_ALL_REMOVE, kAccess, 0},
@@ -53,7 +53,7 @@ constexpr CommandRule kRules[] = {
     {ID_VARDO_VIRTUAL_COM, kAccess | kFirmware | kVirtualComLink, 2505},
     {ID_VARDO_TCPIP_PORT, kAccess, 0},
     // The SRAM reset asks before it runs and tells its result; the unit decides what a log-in may reset.
-    {ID_VARDO_SRAM_RESET, kConnected | kFirmware, 2511},
+    {ID_VARDO_SRAM_RESET, kConnected | kFirmwareNotRestricted, 2511},
 };
 
 bool IsVirtualComLink(const CString& kind) {

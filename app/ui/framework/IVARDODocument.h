@@ -72,6 +72,8 @@ public:
     virtual BOOL IsDeviceConnected() = 0;
     virtual BOOL DisconnectFromDevice() = 0;
     virtual int GetRightOfAccess() = 0;
+    // A guest's log-in (right 1) writes nothing to the unit.
+    bool IsGuestAccess() { return GetRightOfAccess() == 1; }
     virtual const CString& GetLastConnectFailure() const = 0;
     // The network's device search for a window, on the session as one operation named by
     // `caption`, so that the windows go on painting while the server waits for answers.

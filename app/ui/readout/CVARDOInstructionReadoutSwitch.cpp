@@ -253,7 +253,8 @@ bool CVARDOInstructionReadout::CopyVE24CounterInstruction(const InstructionSourc
     CStringArray unitTexts;
     for (int channel = 0; channel < kVE24Counters; ++channel) {
         CComBSTR unit;
-        com::ThrowIfFailed(source.root->GetUnit(CVARDOVariant().FromUnitCode(static_cast<BYTE>(units[channel])), &unit));
+        com::ThrowIfFailed(
+            source.root->GetUnit(CVARDOVariant().FromUnitCode(static_cast<BYTE>(units[channel])), &unit));
         unitTexts.Add(CString(unit.m_str));
     }
     if (!model->SetActiveCountersProperties(names, active, unitTexts)) {

@@ -252,7 +252,8 @@ const Case kCases[] = {
     {R8(100), VT_BSTR, OK, std::string("100")},
     {R4(0.1f), VT_BSTR, OK, std::string("0.1")},
     {R4(21.7f), VT_BSTR, OK, std::string("21.7")},
-    // Dates: the fixed form "YYYY-MM-DD HH:MM:SS"; before 1899-12-30 the fraction still counts
+    // Dates: the fixed form "YYYY-MM-DD HH:MM:SS", a time of day alone (the day 0) "HH:MM:SS";
+    // before 1899-12-30 the fraction still counts
     // forward within the day, so 06:00 on 1899-12-29 is -1.25.
     {Text("2024-02-29 13:45:30"), VT_DATE, OK, 45351.57326388889},
     {Text("2024-02-29T12:00:00"), VT_DATE, OK, 45351.5},
@@ -266,7 +267,10 @@ const Case kCases[] = {
     {Date(45351.5), VT_BSTR, OK, std::string("2024-02-29 12:00:00")},
     {Date(45351.57326388889), VT_BSTR, OK, std::string("2024-02-29 13:45:30")},
     {Date(-1.25), VT_BSTR, OK, std::string("1899-12-29 06:00:00")},
-    {Date(0), VT_BSTR, OK, std::string("1899-12-30 00:00:00")},
+    {Date(0), VT_BSTR, OK, std::string("00:00:00")},
+    {Date(0.3125), VT_BSTR, OK, std::string("07:30:00")},
+    {Text("07:30:00"), VT_DATE, OK, 0.3125},
+    {Text("24:00:00"), VT_DATE, MISMATCH, NONE},
     {Date(2958465.999988426), VT_BSTR, OK, std::string("9999-12-31 23:59:59")},
     {Date(45351.6), VT_I4, OK, 45352LL},
     {Date(45351.25), VT_R8, OK, 45351.25},

@@ -5,6 +5,8 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 
@@ -28,6 +30,10 @@ void NYXDlgChannelCurrValue::DoDataExchange(CDataExchange* pDX) {
 
 BOOL NYXDlgChannelCurrValue::OnInitDialog() {
     CDialog::OnInitDialog();
+    const IVARDOApplication* app = IVARDOApplication::Running();
+    IVARDODocument* document = app != nullptr ? app->Document() : nullptr;
+    if (document != nullptr && document->IsGuestAccess())
+        GetDlgItem(IDC_NYX_CHANNEL_TRANSFER)->EnableWindow(FALSE);
     OnButtonRefresh();
     return TRUE;
 }

@@ -461,11 +461,12 @@ void DeviceCommandsTest::GuestLogIn(const char* password) {
     ASSERT_EQ(doc.IsDeviceConnected(), TRUE);
     EXPECT_EQ(doc.GetRightOfAccess(), 1);
     EXPECT_NE(std::string(doc.GetTitle()).find(" - Gastzugriff"), std::string::npos) << doc.GetTitle();
-    // The administrator mode alone opens the flash formatting, for a guest as well.
+    // A guest writes nothing to the unit: the administrator mode does not open the flash
+    // formatting for one.
     FrameKeys keys(commands);
     EXPECT_FALSE(FlashFormattingEnabled(commands));
     keys.Sequence();
-    EXPECT_TRUE(FlashFormattingEnabled(commands));
+    EXPECT_FALSE(FlashFormattingEnabled(commands));
     doc.DisconnectFromDevice();
     view.connected = CMainFrame::Device();
 }

@@ -54,9 +54,11 @@ TEST(FrameCommandRules, FirmwareThresholdsEnableFromTheirNumberOn) {
 }
 
 TEST(FrameCommandRules, TheRestrictedLogInKeepsOnlyTheReadingCommands) {
-    const unsigned restricted[] = {32864, 32940, 32948, 33725, 33726, 33730, 33819, 33820, 33821, 33832,
-                                   33854, 33855, 33856, 33858, 33868, 33887, 33889, 33891, 33893};
-    const unsigned open[] = {32837, 32852, 32937, 32938, 32947, 33412, 33550, 33701, 33936};
+    // Every command that writes to the unit: the ports, the data block size, the VE24 firmware,
+    // the S-Ram reset and the flash formatting among them.
+    const unsigned restricted[] = {32852, 32864, 32937, 32938, 32940, 32948, 33701, 33725, 33726, 33730, 33819, 33820,
+                                   33821, 33832, 33854, 33855, 33856, 33858, 33868, 33887, 33889, 33891, 33893, 33936};
+    const unsigned open[] = {32837, 32947, 33412, 33550};
     CommandFacts facts = Connected(2519, 1);
     facts.featureText = "RF WT";
     facts.adminMode = true;

@@ -269,10 +269,13 @@ TEST_P(ProcessTest, AStartAsEmbeddedOrAutomationServerIsRefusedWithoutAnyWindow)
 // The language library is looked for where the loader looks: the test's French one lies in a
 // folder of its own that only the first start is pointed at.
 TEST_P(ProcessTest, FrenchWithItsLibrarySelectsFrenchAndWithoutItFallsBackToGerman) {
+    // Without the library the program stores German for itself; the server is told the French
+    // that was asked for, as it has its own texts.
     const struct {
         bool withLibrary;
         const char* code;
-    } cases[] = {{true, "FR"}, {false, "DE"}};
+        const char* server;
+    } cases[] = {{true, "FR", "FR"}, {false, "DE", "FR"}};
     for (const auto& c : cases) {
         SetSetting(kSettingsKey, "Language", "fr");
         std::vector<std::string> environment;
@@ -281,7 +284,7 @@ TEST_P(ProcessTest, FrenchWithItsLibrarySelectsFrenchAndWithoutItFallsBackToGerm
         auto program = Start("language", {"/Embedding"}, environment);
         EXPECT_EQ(program->Wait(15s), 1) << program->Output();
         EXPECT_EQ(apptest::ReadUserText(kSettingsKey, "Language"), c.code);
-        EXPECT_EQ(apptest::ReadUserText("Software\\VARDO\\VARDOinterface\\Settings", "Language"), c.code);
+        EXPECT_EQ(apptest::ReadUserText("Software\\VARDO\\VARDOinterface\\Settings", "Language"), c.server);
     }
 }
 

@@ -231,7 +231,9 @@ TEST(DialogTest, TheDefaultIdMovesTheDefaultFrameAndTakesEnter) {
         Press(Qt::Key_Return);
         EXPECT_EQ(dialog.m_tests, 1) << "Enter pressed the new default button";
         // The focused push button shows the default frame; leaving the buttons gives it back.
-        const auto framed = [&](int id) { return (::SendMessage(Item(h, id), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0; };
+        const auto framed = [&](int id) {
+            return (::SendMessage(Item(h, id), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0;
+        };
         dialog.GotoDlgCtrl(CWnd::FromHandle(Item(h, IDCANCEL)));
         EXPECT_TRUE(framed(IDCANCEL));
         EXPECT_FALSE(framed(IDC_TEST));

@@ -112,6 +112,24 @@ TEST_F(ValueDialogsTest, TransferSendsTheLeadingNumberAndShowsTheWriteResult) {
     EXPECT_EQ(Received(kSetValueCode).size(), 5u);
 }
 
+// A guest writes nothing to the unit: the dialog shows the value, its transfer is off.
+TEST_F(ValueDialogsTest, AGuestSeesTheValueAndCannotTransferOne) {
+    doc.DisconnectFromDevice();
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    ASSERT_TRUE(ConnectTcpIp("gast"));
+    ASSERT_EQ(doc.GetRightOfAccess(), 1);
+    app.SetDocument(&doc);
+    NYXDlgChannelCurrValue dialog(doc.GetConnection(), nullptr);
+    dialog.m_strId = "7";
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND shown) {
+        EXPECT_FALSE(Enabled(shown, IDC_NYX_CHANNEL_TRANSFER));
+        Press(shown, IDOK);
+    });
+    dialog.DoModal();
+    app.SetDocument(nullptr);
+    EXPECT_TRUE(Received(kSetValueCode).empty());
+}
+
 TEST(GsmStrength, AnswersOutsideThePercentRangeShowZero) {
     const std::pair<int, int> cases[] = {{57, 57}, {0, 0}, {100, 100}, {-1, 0}, {101, 0}, {150, 0}};
     for (const auto& [answer, shown] : cases)
