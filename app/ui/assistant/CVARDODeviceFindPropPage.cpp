@@ -229,6 +229,8 @@ BOOL CVARDODeviceFindPropPage::FindDevices() {
         CComPtr<IDeviceList> list;
         com::ThrowIfFailed(SearchAll(list));
         if (list == nullptr) {
+            if (SearchStopped())
+                return TRUE;
             vardo::LogFailure("CVARDODeviceFindPropPage::FindDevices - invalid device list");
             return FALSE;
         }
@@ -276,7 +278,7 @@ void CVARDODeviceFindPropPage::OnButtonDeviceName() {
         if (!FindDevices()) {
             vardo::LogFailure("CVARDODeviceFindPropPage::OnButtonDeviceName - Failed to find devices");
             CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_SEARCH_FAILED), this);
-        } else if (m_foundDevices.empty()) {
+        } else if (m_foundDevices.empty() && !SearchStopped()) {
             CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_SEARCH_NO_DEVICE_ANSWERED), this);
         }
     });

@@ -22,6 +22,10 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "win/Clock.h"
+#include "afxwin/window/WindowTable.h"
+#include "app/ui/framework/CVARDOSessionProgressDlg.h"
+#include <QtCore/QTimer>
+#include <chrono>
 #include "afxwin/gdi/CClientDC.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -100,9 +104,11 @@ protected:
         ::tzset();
     }
 
-    bool StartUnit() {
-        unit = std::make_unique<simtest::DevicesimProcess>(std::vector<std::string>{
-            "--port", "0", "--password", kPassword, "--search-address", PointSearchesAtOwnAddress()});
+    // `search`: where it answers the device search.
+    bool StartUnit(std::vector<std::string> search = {"--search-address", PointSearchesAtOwnAddress()}) {
+        std::vector<std::string> options{"--port", "0", "--password", kPassword};
+        options.insert(options.end(), search.begin(), search.end());
+        unit = std::make_unique<simtest::DevicesimProcess>(options);
         port = unit->ReadPort();
         for (std::optional<std::string> line = unit->ReadLine(); line; line = unit->ReadLine(500)) {
         }
@@ -516,6 +522,55 @@ TEST_F(NewUserWalk, AnotherUnitIsConnectedOnlyAfterTheQuestionAndAsAnswered) {
     EXPECT_TRUE(Until([&] { return Doc().IsDeviceConnected() == TRUE && connectedUnit() == "use-walk-b"; }))
         << connectedUnit();
     EXPECT_EQ(Programs().CountEntries(), 0) << "the first unit's programs went";
+}
+
+// The device search waits seconds for answers that a unit not found never gives: its progress
+// window's "Abbrechen" is there and ends the wait at once, with no message after it.
+TEST_F(NewUserWalk, TheSearchStopsAtAbbrechen) {
+    ASSERT_TRUE(StartUnit({"--no-search"}));
+    win::Clock::SetScale(1.0);
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> cancelledAt;
+    bool cancelOffered = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (HWND window : afxwin::WindowTable::Instance().TopLevel()) {
+            auto* progress = dynamic_cast<CVARDOSessionProgressDlg*>(CWnd::FromHandlePermanent(window));
+            if (cancelledAt || progress == nullptr || !progress->IsWindowVisible())
+                continue;
+            CWnd* cancel = progress->GetDlgItem(IDCANCEL);
+            cancelOffered = cancel != nullptr && cancel->IsWindowEnabled();
+            afxwin::testing::SaveScreenshot(window, "new-user-walk/search-progress");
+            cancelledAt = Clock::now();
+            QTest::mouseClick(afxwin::testing::WidgetOf(cancel->m_hWnd), Qt::LeftButton);
+        }
+    });
+    Clock::time_point returnedAt;
+    program.StartWithAssistant(
+        responder,
+        [&](CVARDOAppAssistantDlg& dialog) {
+            StartNewWorkspace(dialog, "Anlage Nord", folder.Path().c_str());
+            Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+            Type(dialog, IDC_VARDO_PROJECT_NAME, "Projekt Nord");
+            Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+            Type(dialog, IDC_VARDO_BUILDING_NAME, "Haus A");
+            Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+            CPropertyPage& page = *dialog.GetSheet().GetActivePage();
+            auto* name = dynamic_cast<CVARDOMultiCtrl*>(
+                CWnd::FromHandlePermanent(page.GetDlgItem(IDC_VARDO_FIND_DEVICE_NAME)->m_hWnd));
+            ASSERT_NE(name, nullptr);
+            watch.start(50);
+            QTest::mouseClick(afxwin::testing::WidgetOf(name->GetBrowseEdit()->GetButton()->m_hWnd), Qt::LeftButton);
+            returnedAt = Clock::now();
+            watch.stop();
+            ExpectMessage(responder, "Anwendungs-Assistent beenden", IDOK);
+            Click(dialog, IDCANCEL);
+        },
+        kDeadlineMs);
+    ASSERT_TRUE(cancelledAt.has_value()) << "the progress window never showed";
+    EXPECT_TRUE(cancelOffered) << "\"Abbrechen\" was off";
+    EXPECT_LT(returnedAt - *cancelledAt, std::chrono::milliseconds(1000)) << "the search went on after the stop";
+    EXPECT_EQ(program.StartLines().find("ERROR"), std::string::npos) << program.StartLines();
 }
 
 } // namespace
