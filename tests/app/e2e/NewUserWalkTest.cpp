@@ -138,9 +138,8 @@ protected:
         ClickListRow(list, row);
     }
 
-    // The detailed path to the device search page, the unit typed by hand, over TCP/IP to the
-    // temperature page.
-    void ToTheUnitsPages(CVARDOAppAssistantDlg& dialog) {
+    // "Ausführlich", a new workspace, its project and building: the device search page.
+    void ToTheSearchPage(CVARDOAppAssistantDlg& dialog) {
         StartNewWorkspace(dialog, "Anlage Nord", folder.Path().c_str());
         Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
         Type(dialog, IDC_VARDO_PROJECT_NAME, "Projekt Nord");
@@ -148,6 +147,12 @@ protected:
         Type(dialog, IDC_VARDO_BUILDING_NAME, "Haus A");
         Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
         ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), "CVARDODeviceFindPropPage");
+    }
+    // The detailed path to the device search page, the unit found by the search, over TCP/IP to
+    // the temperature page.
+    void ToTheUnitsPages(CVARDOAppAssistantDlg& dialog) {
+        ToTheSearchPage(dialog);
+        ASSERT_FALSE(HasFatalFailure());
         SearchTheUnit(dialog);
         ASSERT_FALSE(HasFatalFailure());
         PassChosenDevicePagesOverTcpIp(dialog, static_cast<std::uint16_t>(*port), kPassword);
@@ -549,12 +554,8 @@ TEST_F(NewUserWalk, TheSearchStopsAtAbbrechen) {
     program.StartWithAssistant(
         responder,
         [&](CVARDOAppAssistantDlg& dialog) {
-            StartNewWorkspace(dialog, "Anlage Nord", folder.Path().c_str());
-            Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
-            Type(dialog, IDC_VARDO_PROJECT_NAME, "Projekt Nord");
-            Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
-            Type(dialog, IDC_VARDO_BUILDING_NAME, "Haus A");
-            Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
+            ToTheSearchPage(dialog);
+            ASSERT_FALSE(HasFatalFailure());
             CPropertyPage& page = *dialog.GetSheet().GetActivePage();
             auto* name = dynamic_cast<CVARDOMultiCtrl*>(
                 CWnd::FromHandlePermanent(page.GetDlgItem(IDC_VARDO_FIND_DEVICE_NAME)->m_hWnd));
