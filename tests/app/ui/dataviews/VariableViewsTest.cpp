@@ -17,6 +17,10 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOListColours.h"
 #include "win/Clock.h"
+#include "afxwin/window/WindowTable.h"
+#include "app/ui/framework/CVARDOSessionProgressDlg.h"
+
+#include <QTimer>
 
 #include <QImage>
 #include <QTest>
@@ -96,6 +100,34 @@ TEST_F(GlobalVariables, ReadingFillsARowPerVariableAndAFailedValueIsZeroWithoutS
 // Focus without a connected device lets the device holder go while the view still shows that
 // device's collection: the collection stays valid for the next read although nothing else holds
 // its device any more.
+// A unit that answers each variable late holds the user for all of them: the progress window's
+// "Abbrechen" stops the read before the next variable.
+TEST_F(GlobalVariables, AbbrechenStopsTheReadBeforeTheNextVariable) {
+    win::Clock::SetScale(1.0);
+    device.InjectFault(247, sim::Fault{sim::FaultKind::LateAnswer, -1, 1500});
+    bool cancelOffered = false, cancelled = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (HWND window : afxwin::WindowTable::Instance().TopLevel()) {
+            auto* progress = dynamic_cast<CVARDOSessionProgressDlg*>(CWnd::FromHandlePermanent(window));
+            if (cancelled || progress == nullptr || !progress->IsWindowVisible())
+                continue;
+            CWnd* cancel = progress->GetDlgItem(IDCANCEL);
+            cancelOffered = cancel->IsWindowEnabled() != FALSE;
+            cancelled = true;
+            QTest::mouseClick(afxwin::testing::WidgetOf(cancel->m_hWnd), Qt::LeftButton);
+        }
+    });
+    watch.start(50);
+    Command(Global(), IDC_VARDO_GLOBAL_VARIABLE_READ);
+    watch.stop();
+    device.ClearFaults();
+    ASSERT_TRUE(cancelled) << "the progress window never showed";
+    EXPECT_TRUE(cancelOffered) << "\"Abbrechen\" was off";
+    EXPECT_LT(ValueRequests(), 4u) << "the read went on after the stop";
+    EXPECT_LT(List().GetItemCount(), 4);
+}
+
 TEST_F(GlobalVariables, TheCollectionShownOutlivesTheReleasedDeviceHolder) {
     {
         CVARDOManagerView::Device other(new CVARDOTroviBox);
