@@ -22,8 +22,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "win/Clock.h"
-#include "afxwin/window/WindowTable.h"
-#include "app/ui/framework/CVARDOSessionProgressDlg.h"
+#include "SessionProgressWatch.h"
 #include <QtCore/QTimer>
 #include <chrono>
 #include "afxwin/gdi/CClientDC.h"
@@ -539,15 +538,11 @@ TEST_F(NewUserWalk, TheSearchStopsAtAbbrechen) {
     bool cancelOffered = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (HWND window : afxwin::WindowTable::Instance().TopLevel()) {
-            auto* progress = dynamic_cast<CVARDOSessionProgressDlg*>(CWnd::FromHandlePermanent(window));
-            if (cancelledAt || progress == nullptr || !progress->IsWindowVisible())
-                continue;
-            CWnd* cancel = progress->GetDlgItem(IDCANCEL);
-            cancelOffered = cancel != nullptr && cancel->IsWindowEnabled();
-            afxwin::testing::SaveScreenshot(window, "new-user-walk/search-progress");
+        if (cancelledAt)
+            return;
+        if (const std::optional<bool> enabled = apptest::CancelShownSessionProgress()) {
+            cancelOffered = *enabled;
             cancelledAt = Clock::now();
-            QTest::mouseClick(afxwin::testing::WidgetOf(cancel->m_hWnd), Qt::LeftButton);
         }
     });
     Clock::time_point returnedAt;

@@ -17,8 +17,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOListColours.h"
 #include "win/Clock.h"
-#include "afxwin/window/WindowTable.h"
-#include "app/ui/framework/CVARDOSessionProgressDlg.h"
+#include "SessionProgressWatch.h"
 
 #include <QTimer>
 
@@ -108,14 +107,11 @@ TEST_F(GlobalVariables, AbbrechenStopsTheReadBeforeTheNextVariable) {
     bool cancelOffered = false, cancelled = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        for (HWND window : afxwin::WindowTable::Instance().TopLevel()) {
-            auto* progress = dynamic_cast<CVARDOSessionProgressDlg*>(CWnd::FromHandlePermanent(window));
-            if (cancelled || progress == nullptr || !progress->IsWindowVisible())
-                continue;
-            CWnd* cancel = progress->GetDlgItem(IDCANCEL);
-            cancelOffered = cancel->IsWindowEnabled() != FALSE;
+        if (cancelled)
+            return;
+        if (const std::optional<bool> enabled = apptest::CancelShownSessionProgress()) {
+            cancelOffered = *enabled;
             cancelled = true;
-            QTest::mouseClick(afxwin::testing::WidgetOf(cancel->m_hWnd), Qt::LeftButton);
         }
     });
     watch.start(50);
