@@ -3,6 +3,8 @@
 // operation runs first, and the notice that the connection has ended.
 #include "app/document/CVARDOManagerDoc.h"
 
+#include <memory>
+
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -155,9 +157,17 @@ HRESULT CVARDOManagerDoc::SearchForWindow(const CString& caption, const CString&
     const CComPtr<IVardo> vardo = m_pVardo;
     if (!vardo)
         return E_POINTER;
-    const CVARDODeviceSession::Operation operation(*m_pSession, caption, false);
-    const CComBSTR searchedAddress(address), searchedSubnet(subnet);
-    return m_pSession->Run([&] { return vardo->Search(searchedAddress, searchedSubnet, &list); });
+    // The search only listens for answers: "Abbrechen" gives it up at once, and the server's
+    // search ends on the session thread by itself, into a list of its own that then goes.
+    const CVARDODeviceSession::Operation operation(*m_pSession, caption, true);
+    auto found = std::make_shared<CComPtr<IDeviceList>>();
+    const HRESULT hr = m_pSession->RunAbandonable(
+        [vardo, found, searchedAddress = CComBSTR(address), searchedSubnet = CComBSTR(subnet)] {
+            return vardo->Search(searchedAddress, searchedSubnet, &*found);
+        });
+    if (hr != CVARDODeviceSession::kAbandoned)
+        list = *found;
+    return hr;
 }
 
 CComPtr<IVardoConnection> CVARDOManagerDoc::ConnectForWindow(const CString& target, const CString& port, bool overTcpIp,

@@ -5,15 +5,32 @@
 #pragma once
 
 #include "afxwin/testing/WindowTesting.h"
+#include "afxwin/window/WindowTable.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOSessionProgressDlg.h"
 
 #include <QTest>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace apptest {
+
+// The session's progress window where one shows, found among the top-level windows as the user
+// sees it: its "Abbrechen" clicked, with whether it was enabled; nothing while none shows.
+inline std::optional<bool> CancelShownSessionProgress() {
+    for (HWND window : afxwin::WindowTable::Instance().TopLevel()) {
+        auto* progress = dynamic_cast<CVARDOSessionProgressDlg*>(CWnd::FromHandlePermanent(window));
+        if (progress == nullptr || !progress->IsWindowVisible())
+            continue;
+        CWnd* cancel = progress->GetDlgItem(IDCANCEL);
+        const bool enabled = cancel->IsWindowEnabled() != FALSE;
+        QTest::mouseClick(afxwin::testing::WidgetOf(cancel->m_hWnd), Qt::LeftButton);
+        return enabled;
+    }
+    return std::nullopt;
+}
 
 class SessionProgressWatch {
 public:

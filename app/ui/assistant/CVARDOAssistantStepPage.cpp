@@ -1,5 +1,7 @@
 #include "app/ui/assistant/CVARDOAssistantStepPage.h"
 
+#include "app/device/CVARDODeviceSession.h"
+
 #include "app/core/Guard.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
@@ -16,7 +18,8 @@ CVARDOAssistantStepPage::CVARDOAssistantStepPage(UINT nIDTemplate, UINT nIconID)
 
 bool CVARDOAssistantStepPage::FindHost(const char* owner) {
     const CString where = vardo::Where(owner, "Initialize");
-    if (!vardo::Kept(m_pSheet, dynamic_cast<CVARDOTreePropSheetEx*>(GetParent()), where, "Failed to get parent sheet") ||
+    if (!vardo::Kept(m_pSheet, dynamic_cast<CVARDOTreePropSheetEx*>(GetParent()), where,
+                     "Failed to get parent sheet") ||
         !vardo::Kept(m_pAssistantDlg, dynamic_cast<CVARDOAppAssistantDlg*>(m_pSheet->GetOwnerDialog()), where,
                      "Failed to get sheet base dialog"))
         return false;
@@ -32,7 +35,10 @@ bool CVARDOAssistantStepPage::FindVardo(const char* owner) {
 HRESULT CVARDOAssistantStepPage::SearchAll(CComPtr<IDeviceList>& list) {
     CString caption;
     GetWindowText(caption);
-    return m_pDoc->SearchForWindow(caption, CString(), CString(), list);
+    // A search the user stopped found nothing: no failure to tell.
+    const HRESULT hr = m_pDoc->SearchForWindow(caption, CString(), CString(), list);
+    m_bSearchStopped = hr == CVARDODeviceSession::kAbandoned;
+    return m_bSearchStopped ? S_FALSE : hr;
 }
 
 bool CVARDOAssistantStepPage::FindDevice(const char* owner) {

@@ -46,8 +46,10 @@ protected:
     bool FindDevice(const char* owner);
     // The search for every unit that answers (after FindVardo), on the unit's session as one
     // operation named by the page's caption, so that the windows go on painting while the server
-    // waits for answers; the server's result.
+    // waits for answers; the server's result, S_FALSE without a list when the user stopped it.
     HRESULT SearchAll(CComPtr<IDeviceList>& list);
+    // The last search was stopped by the user: it found nothing and failed at nothing.
+    bool SearchStopped() const { return m_bSearchStopped; }
     bool IsLastPage() const;
     // "<the page's class>::<operation>".
     CString Where(const char* operation) const;
@@ -78,4 +80,6 @@ private:
     // The step of a page that only the detailed path has.
     void ShowDetailedStep(int step);
     void DestroyTabIcon();
+
+    bool m_bSearchStopped = false;
 };

@@ -249,6 +249,8 @@ BOOL CVARDODeviceFindPropPage::FindDevices() {
         CComPtr<IDeviceList> list;
         com::ThrowIfFailed(SearchAll(list));
         if (list == nullptr) {
+            if (SearchStopped())
+                return TRUE;
             vardo::LogFailure("CVARDODeviceFindPropPage::FindDevices - invalid device list");
             return FALSE;
         }
@@ -296,7 +298,7 @@ void CVARDODeviceFindPropPage::OnButtonDeviceName() {
         if (!FindDevices()) {
             vardo::LogFailure("CVARDODeviceFindPropPage::OnButtonDeviceName - Failed to find devices");
             CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_SEARCH_FAILED), this);
-        } else if (m_foundDevices.empty()) {
+        } else if (m_foundDevices.empty() && !SearchStopped()) {
             CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_SEARCH_NO_DEVICE_ANSWERED), this);
         }
     });

@@ -224,7 +224,8 @@ CComPtr<IDeviceInfo> CVARDODevicePropPage::FindAnswer(bool& byMac) {
     CComPtr<IDeviceList> list;
     com::ThrowIfFailed(SearchAll(list));
     if (list == nullptr) {
-        vardo::LogFailure("CVARDODevicePropPage::ApplyPageProperty - invalid device list");
+        if (!SearchStopped())
+            vardo::LogFailure("CVARDODevicePropPage::ApplyPageProperty - invalid device list");
         return CComPtr<IDeviceInfo>();
     }
     const int count = CVARDOAssistantNetwork::CountOf(*list);

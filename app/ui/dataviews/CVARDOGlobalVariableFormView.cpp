@@ -3,6 +3,8 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
+#include "app/core/Vocabulary.h"
+#include "app/device/CVARDODeviceSession.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOGlobalVariable.h"
@@ -12,6 +14,7 @@
 #include "app/ui/trees/CVARDODataTreeView.h"
 
 #include <cstdlib>
+#include <optional>
 
 IMPLEMENT_DYNCREATE(CVARDOGlobalVariableFormView, CVARDOVariableFormView)
 
@@ -116,7 +119,18 @@ void CVARDOGlobalVariableFormView::FillListCtrlWithValues() {
                 "CVARDOGlobalVariableFormView::FillListCtrlWithValues - Invalid global variable collection");
             return;
         }
+        // One read of one variable after the other: a silent unit would hold the user for each,
+        // so the reads are one operation, whose "Abbrechen" stops them before the next variable.
+        std::optional<CVARDODeviceSession::Operation> operation;
+        if (m_pDocument != nullptr) {
+            CString step;
+            step.Format(vardo::LoadText(IDS_VARDO_READING_AREA),
+                        static_cast<LPCSTR>(vardo::LoadText(IDS_VARDO_AREA_GLOBAL_VARIABLES)));
+            operation.emplace(m_pDocument->GetSession(), step, true);
+        }
         for (int position = 0; position < m_pCollection->GetCount(); ++position) {
+            if (m_pDocument != nullptr && m_pDocument->GetSession().IsCancelled())
+                break;
             if (m_pDocument == nullptr || !m_pDocument->IsDeviceConnected()) {
                 vardo::LogFailure("CVARDOGlobalVariableFormView::FillListCtrlWithValues - Invalid connection");
                 return;

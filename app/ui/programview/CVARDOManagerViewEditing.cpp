@@ -374,10 +374,11 @@ bool CVARDOManagerView::ChoosePastePoint() {
         return false;
     CalculateTableItem();
     for (int cell = 0; vardo::sheet::IsEntryCell(cell); ++cell) {
-        CPoint centre = GetCellRect(cell).CenterPoint();
-        CVARDODrawObject* object = document->ObjectAt(centre);
+        const CPoint centre = GetCellRect(cell).CenterPoint();
+        CPoint probe = centre;
+        CVARDODrawObject* object = document->ObjectAt(probe);
         if (object == nullptr || !CVARDODrawObject::IsEntryBox(object)) {
-            m_ptDrop = GetCellRect(cell).CenterPoint();
+            m_ptDrop = centre;
             return true;
         }
     }

@@ -22,6 +22,9 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "win/Clock.h"
+#include "SessionProgressWatch.h"
+#include <QtCore/QTimer>
+#include <chrono>
 #include "afxwin/gdi/CClientDC.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/programview/CVARDOManagerView.h"
@@ -100,9 +103,11 @@ protected:
         ::tzset();
     }
 
-    bool StartUnit() {
-        unit = std::make_unique<simtest::DevicesimProcess>(std::vector<std::string>{
-            "--port", "0", "--password", kPassword, "--search-address", PointSearchesAtOwnAddress()});
+    // `search`: where it answers the device search.
+    bool StartUnit(std::vector<std::string> search = {"--search-address", PointSearchesAtOwnAddress()}) {
+        std::vector<std::string> options{"--port", "0", "--password", kPassword};
+        options.insert(options.end(), search.begin(), search.end());
+        unit = std::make_unique<simtest::DevicesimProcess>(options);
         port = unit->ReadPort();
         for (std::optional<std::string> line = unit->ReadLine(); line; line = unit->ReadLine(500)) {
         }
@@ -132,9 +137,8 @@ protected:
         ClickListRow(list, row);
     }
 
-    // The detailed path to the device search page, the unit typed by hand, over TCP/IP to the
-    // temperature page.
-    void ToTheUnitsPages(CVARDOAppAssistantDlg& dialog) {
+    // "Ausführlich", a new workspace, its project and building: the device search page.
+    void ToTheSearchPage(CVARDOAppAssistantDlg& dialog) {
         StartNewWorkspace(dialog, "Anlage Nord", folder.Path().c_str());
         Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
         Type(dialog, IDC_VARDO_PROJECT_NAME, "Projekt Nord");
@@ -142,6 +146,12 @@ protected:
         Type(dialog, IDC_VARDO_BUILDING_NAME, "Haus A");
         Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
         ASSERT_EQ(ClassOf(dialog.GetSheet().GetActivePage()), "CVARDODeviceFindPropPage");
+    }
+    // The detailed path to the device search page, the unit found by the search, over TCP/IP to
+    // the temperature page.
+    void ToTheUnitsPages(CVARDOAppAssistantDlg& dialog) {
+        ToTheSearchPage(dialog);
+        ASSERT_FALSE(HasFatalFailure());
         SearchTheUnit(dialog);
         ASSERT_FALSE(HasFatalFailure());
         PassChosenDevicePagesOverTcpIp(dialog, static_cast<std::uint16_t>(*port), kPassword);
@@ -516,6 +526,47 @@ TEST_F(NewUserWalk, AnotherUnitIsConnectedOnlyAfterTheQuestionAndAsAnswered) {
     EXPECT_TRUE(Until([&] { return Doc().IsDeviceConnected() == TRUE && connectedUnit() == "use-walk-b"; }))
         << connectedUnit();
     EXPECT_EQ(Programs().CountEntries(), 0) << "the first unit's programs went";
+}
+
+// The device search waits seconds for answers that a unit not found never gives: its progress
+// window's "Abbrechen" is there and ends the wait at once, with no message after it.
+TEST_F(NewUserWalk, TheSearchStopsAtAbbrechen) {
+    ASSERT_TRUE(StartUnit({"--no-search"}));
+    win::Clock::SetScale(1.0);
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> cancelledAt;
+    bool cancelOffered = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (cancelledAt)
+            return;
+        if (const std::optional<bool> enabled = apptest::CancelShownSessionProgress()) {
+            cancelOffered = *enabled;
+            cancelledAt = Clock::now();
+        }
+    });
+    Clock::time_point returnedAt;
+    program.StartWithAssistant(
+        responder,
+        [&](CVARDOAppAssistantDlg& dialog) {
+            ToTheSearchPage(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+            CPropertyPage& page = *dialog.GetSheet().GetActivePage();
+            auto* name = dynamic_cast<CVARDOMultiCtrl*>(
+                CWnd::FromHandlePermanent(page.GetDlgItem(IDC_VARDO_FIND_DEVICE_NAME)->m_hWnd));
+            ASSERT_NE(name, nullptr);
+            watch.start(50);
+            QTest::mouseClick(afxwin::testing::WidgetOf(name->GetBrowseEdit()->GetButton()->m_hWnd), Qt::LeftButton);
+            returnedAt = Clock::now();
+            watch.stop();
+            ExpectMessage(responder, "Anwendungs-Assistent beenden", IDOK);
+            Click(dialog, IDCANCEL);
+        },
+        kDeadlineMs);
+    ASSERT_TRUE(cancelledAt.has_value()) << "the progress window never showed";
+    EXPECT_TRUE(cancelOffered) << "\"Abbrechen\" was off";
+    EXPECT_LT(returnedAt - *cancelledAt, std::chrono::milliseconds(1000)) << "the search went on after the stop";
+    EXPECT_EQ(program.StartLines().find("ERROR"), std::string::npos) << program.StartLines();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "afxwin/controls/CHeaderCtrl.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/NumberText.h"
+#include "app/device/CVARDODeviceSession.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/core/Guard.h"
@@ -259,11 +260,16 @@ bool CVARDOSearchTroviBoxDlg::Search() {
         CComPtr<IDeviceList> list;
         // The cleared rows show while the server waits for answers; a progress that comes up
         // names the search as the window's caption does.
+        bool stopped = false;
         if (m_pDoc != nullptr) {
             CString caption;
             GetWindowText(caption);
-            m_pDoc->SearchForWindow(caption, m_strSearchAddress, m_strSearchSubnet, list);
+            stopped = m_pDoc->SearchForWindow(caption, m_strSearchAddress, m_strSearchSubnet, list) ==
+                      CVARDODeviceSession::kAbandoned;
         }
+        // A search the user stopped found nothing and failed at nothing.
+        if (stopped)
+            return true;
         if (!list) {
             vardo::LogFailure("CVARDOSearchTroviBoxDlg::Search - invalid device list");
             return false;

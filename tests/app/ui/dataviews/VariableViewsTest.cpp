@@ -17,6 +17,9 @@
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOListColours.h"
 #include "win/Clock.h"
+#include "SessionProgressWatch.h"
+
+#include <QTimer>
 
 #include <QImage>
 #include <QTest>
@@ -96,6 +99,31 @@ TEST_F(GlobalVariables, ReadingFillsARowPerVariableAndAFailedValueIsZeroWithoutS
 // Focus without a connected device lets the device holder go while the view still shows that
 // device's collection: the collection stays valid for the next read although nothing else holds
 // its device any more.
+// A unit that answers each variable late holds the user for all of them: the progress window's
+// "Abbrechen" stops the read before the next variable.
+TEST_F(GlobalVariables, AbbrechenStopsTheReadBeforeTheNextVariable) {
+    win::Clock::SetScale(1.0);
+    device.InjectFault(247, sim::Fault{sim::FaultKind::LateAnswer, -1, 1500});
+    bool cancelOffered = false, cancelled = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (cancelled)
+            return;
+        if (const std::optional<bool> enabled = apptest::CancelShownSessionProgress()) {
+            cancelOffered = *enabled;
+            cancelled = true;
+        }
+    });
+    watch.start(50);
+    Command(Global(), IDC_VARDO_GLOBAL_VARIABLE_READ);
+    watch.stop();
+    device.ClearFaults();
+    ASSERT_TRUE(cancelled) << "the progress window never showed";
+    EXPECT_TRUE(cancelOffered) << "\"Abbrechen\" was off";
+    EXPECT_LT(ValueRequests(), 4u) << "the read went on after the stop";
+    EXPECT_LT(List().GetItemCount(), 4);
+}
+
 TEST_F(GlobalVariables, TheCollectionShownOutlivesTheReleasedDeviceHolder) {
     {
         CVARDOManagerView::Device other(new CVARDOTroviBox);

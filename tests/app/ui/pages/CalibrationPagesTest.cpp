@@ -484,7 +484,7 @@ TEST_F(ADConverterPage, TheRecordShowsAsRadiosRangesAndUnitsEachUnitOnce) {
     EXPECT_EQ(Text(page, kADSlopeIds[1]), "2.500000");
     EXPECT_TRUE(page.IsDlgButtonChecked(kADVoltageIds[2])) << "an unknown type leaves the buttons as they were";
     EXPECT_TRUE(Entries(page, kADRangeIds[2]).empty()) << "an unknown type has no ranges";
-    EXPECT_EQ(Selection(page, kADUnitIds[2]), CB_ERR);
+    EXPECT_EQ(Text(page, kADUnitIds[2]), "no such unit") << "a unit the list lacks shows as the record holds it";
     EXPECT_TRUE(Enabled(page, IDC_VARDO_AD_APPLY));
     EXPECT_TRUE(Enabled(page, IDC_VARDO_AD_RESET));
     Shot(page, "CVARDOADConverterPropPage-loaded");
@@ -866,9 +866,14 @@ TEST_F(CounterPage, TheUnitOffersItsCalculatorWhoseFactorGoesIntoTheRow) {
     Connect();
     model->SetSettingsRead(true);
     auto& page = ShowCounters();
+    // A cleared tariff box shows row 1's stored unit, also one the server's list lacks.
+    Click(page, IDC_VARDO_CNT_TARIFF2);
+    Click(page, IDC_VARDO_CNT_TARIFF2);
+    EXPECT_EQ(Text(page, kCntUnitIds[1]), "none");
     for (const CalculatorCase& c : cases) {
         SCOPED_TRACE(c.unit);
-        // The tariff copies row 0's unit; the stored unit of row 1 matches none and keeps it.
+        // The tariff copies row 0's unit; the cleared box brings back row 1's stored unit.
+        Counters().SetInput2Unit(c.unit);
         Choose(page, kCntUnitIds[0], UnitIndex(page, c.unit));
         Choose(page, kCntUnitIds[1], UnitIndex(page, c.unit));
         EXPECT_EQ(Enabled(page, IDC_VARDO_CNT_CALC2), c.offered);
