@@ -60,10 +60,6 @@ vardo::frame::CommandFacts CMainFrame::GatherCommandFacts() {
 }
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-    // Ctrl+S comes as the framework's save, which the document would take for a file of its own
-    // that it has not: it is "Arbeitsbereich speichern", as that item names the key.
-    if (nID == ID_FILE_SAVE)
-        nID = ID_VARDO_SAVE_WORKSPACE;
     if (nCode == CN_UPDATE_COMMAND_UI && pHandlerInfo == nullptr)
         if (const vardo::frame::CommandRule* rule = vardo::frame::FindCommandRule(nID)) {
             const bool enabled = vardo::Guarded("CMainFrame::OnCmdMsg", false, [&] {
