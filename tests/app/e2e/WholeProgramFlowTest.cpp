@@ -682,6 +682,8 @@ void WholeProgramFlow::RunFlow(Choice choice) {
     ASSERT_FALSE(HasFatalFailure());
     Choose(kConnection);
     EXPECT_TRUE(Until([&] { return Doc().IsDeviceConnected() != TRUE; }));
+    // The end comes once the disconnect's exchange is over, as the user sees it finish.
+    EXPECT_TRUE(Until([&] { return !Doc().GetSession().IsBusy(); }));
     const HWND frame = Frame().m_hWnd;
     Choose(kExit);
     EXPECT_FALSE(::IsWindow(frame));
