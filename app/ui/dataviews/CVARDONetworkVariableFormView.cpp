@@ -69,6 +69,16 @@ bool CVARDONetworkVariableFormView::TakeCollection() {
     return m_pCollection != nullptr;
 }
 
+// "Aktualisieren alle Eigenschaften" read the unit's network variables into the model: the view
+// shows them as soon as it is looked at, without asking the unit again.
+void CVARDONetworkVariableFormView::ShowWhatWasRead() {
+    if (m_pCollection == nullptr || m_pCollection->GetCount() == 0 || m_bListFilled)
+        return;
+    if (!m_bColumnsBuilt)
+        InitListCtrl();
+    FillListCtrlWithValues();
+}
+
 BOOL CVARDONetworkVariableFormView::UpdateDataTree(CVARDODataTreeView& tree) {
     return tree.UpdateFromConnectedDeviceAllNetworkVariables();
 }

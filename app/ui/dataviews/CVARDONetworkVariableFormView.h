@@ -26,6 +26,7 @@ protected:
     bool TakeCollection() override;
     bool HasCollection() const override { return m_pCollection != nullptr; }
     BOOL UpdateDataTree(CVARDODataTreeView& tree) override;
+    void ShowWhatWasRead() override;
 
     DECLARE_MESSAGE_MAP()
 

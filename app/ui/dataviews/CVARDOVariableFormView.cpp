@@ -392,6 +392,8 @@ void CVARDOVariableFormView::OnSetFocus(CWnd* pOldWnd) {
             m_collectionOwner = m_device;
             m_btnRead.EnableWindow(TRUE);
             EnableExport(rows, true);
+            if (!rows)
+                ShowWhatWasRead();
         }
         Invalidate();
     });

@@ -81,6 +81,8 @@ protected:
     // The device's collection, on focus; false when the device has none.
     virtual bool TakeCollection() = 0;
     virtual bool HasCollection() const = 0;
+    // On focus with an empty list: what a view shows of the collection without asking the unit.
+    virtual void ShowWhatWasRead() {}
     // Tells the data tree to show the device's variables again from the model.
     virtual BOOL UpdateDataTree(CVARDODataTreeView& tree) = 0;
 

@@ -118,31 +118,31 @@ HMENU CMainFrame::AddSubMenu(CWnd* frame, int topLevel, UINT position, const CSt
 
 HMENU CMainFrame::AddPopup(const char* operation, CWnd* frame, int topLevel, UINT position, const CString& text,
                            CMapStringToString& map) {
-    return vardo::Guarded(
-        vardo::Where("CMainFrame", operation).GetString(), static_cast<HMENU>(nullptr), [&]() -> HMENU {
-            if (frame == nullptr)
-                return LogFailureOf(operation, "Invalid frame window"), nullptr;
-            if (text.IsEmpty())
-                return LogFailureOf(operation, "Empty menu item name"), nullptr;
-            if (frame->GetMenuHandle() == nullptr)
-                return LogFailureOf(operation, "Invalid menu bar"), nullptr;
-            const HMENU parent = TopLevelPopup(frame, topLevel);
-            if (parent == nullptr)
-                return LogFailureOf(operation, "Invalid sub menu"), nullptr;
-            const HMENU popup = ::CreatePopupMenu();
-            if (popup == nullptr)
-                return LogFailureOf(operation, "Failed to create menu"), nullptr;
-            ::InsertMenu(parent, position, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text);
-            FillFromMap(popup, map);
-            return popup;
-        });
+    return vardo::Guarded(vardo::Where("CMainFrame", operation).GetString(), static_cast<HMENU>(nullptr),
+                          [&]() -> HMENU {
+        if (frame == nullptr)
+            return LogFailureOf(operation, "Invalid frame window"), nullptr;
+        if (text.IsEmpty())
+            return LogFailureOf(operation, "Empty menu item name"), nullptr;
+        if (frame->GetMenuHandle() == nullptr)
+            return LogFailureOf(operation, "Invalid menu bar"), nullptr;
+        const HMENU parent = TopLevelPopup(frame, topLevel);
+        if (parent == nullptr)
+            return LogFailureOf(operation, "Invalid sub menu"), nullptr;
+        const HMENU popup = ::CreatePopupMenu();
+        if (popup == nullptr)
+            return LogFailureOf(operation, "Failed to create menu"), nullptr;
+        ::InsertMenu(parent, position, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text);
+        FillFromMap(popup, map);
+        return popup;
+    });
 }
 
 BOOL CMainFrame::UpdateSubMenuWithPopup(CWnd* frame, int topLevel, HMENU popup, CMapStringToString& map) {
     return vardo::Guarded("CMainFrame::UpdateSubMenuWithPopup", FALSE, [&]() -> BOOL {
-        const char* failure = frame == nullptr                            ? "Invalid frame window"
-                              : popup == nullptr                          ? "Invalid update menu"
-                              : frame->GetMenuHandle() == nullptr         ? "Invalid menu bar"
+        const char* failure = frame == nullptr                  ? "Invalid frame window"
+                              : popup == nullptr                ? "Invalid update menu"
+                              : frame->GetMenuHandle() == nullptr ? "Invalid menu bar"
                               : TopLevelPopup(frame, topLevel) == nullptr ? "Invalid sub menu"
                                                                           : nullptr;
         if (failure != nullptr) {

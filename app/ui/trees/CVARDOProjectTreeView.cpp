@@ -188,10 +188,10 @@ BOOL CVARDOProjectTreeView::AddEntryWorkspace(CVARDOWorkSpace* workspace) {
 
 BOOL CVARDOProjectTreeView::AddEntryProject(HTREEITEM hParent, CVARDOProject* project) {
     return vardo::Guarded("CVARDOProjectTreeView::AddEntryProject", FALSE, [&]() -> BOOL {
-        const char* failure = project == nullptr             ? "Invalid project"
-                              : project->GetId().IsEmpty()   ? "Empty project ID"
-                              : project->GetName().IsEmpty() ? "Empty project name"
-                                                             : nullptr;
+        const char* failure = project == nullptr                ? "Invalid project"
+                              : project->GetId().IsEmpty()      ? "Empty project ID"
+                              : project->GetName().IsEmpty()    ? "Empty project name"
+                                                                : nullptr;
         if (Refused("CVARDOProjectTreeView::AddEntryProject - ", failure))
             return FALSE;
         const int buildings = project->GetCountBuildings();
@@ -215,11 +215,11 @@ BOOL CVARDOProjectTreeView::AddEntryProject(HTREEITEM hParent, CVARDOProject* pr
 
 BOOL CVARDOProjectTreeView::AddEntryBuilding(HTREEITEM hParent, CVARDOBuilding* building) {
     return vardo::Guarded("CVARDOProjectTreeView::AddEntryBuilding", FALSE, [&]() -> BOOL {
-        const char* failure = building == nullptr             ? "Invalid building"
-                              : building->GetId().IsEmpty()   ? "Empty building ID"
-                              : building->GetName().IsEmpty() ? "Empty building name"
-                              : hParent == nullptr            ? "Invalid parent item"
-                                                              : nullptr;
+        const char* failure = building == nullptr               ? "Invalid building"
+                              : building->GetId().IsEmpty()     ? "Empty building ID"
+                              : building->GetName().IsEmpty()   ? "Empty building name"
+                              : hParent == nullptr              ? "Invalid parent item"
+                                                                : nullptr;
         if (Refused("CVARDOProjectTreeView::AddEntryBuilding - ", failure))
             return FALSE;
         const int devices = building->GetCountDeviceRouter();

@@ -818,6 +818,7 @@ void OpenConnectAndReadOut(CVARDOManagerApp& app, CMainFrame* frame, sim::Device
 // standard program running and saved in the device, the program view in front.
 const std::map<UINT, OpensWindow> kWindowsConnected = {
     {32908, {ModalKind::Dialog, "CVARDONewElementPropertySheet", "Neu"}},
+    {57607, {ModalKind::Dialog, "CPrintDialog", "Drucken"}}, // the sheet in front
     {57601,
      {ModalKind::FileDialog, "CFileDialog",
       "\xC3\x96"
@@ -916,7 +917,6 @@ const std::map<UINT, const char*> kDisabledConnected = {
     {33824, "missing module: no web log (feature \"SP\")"},
     {33605, "workspace not modified"},
     {33538, "workspace open and device connected"},
-    {57607, "no print command in the program view: a program prints from its tab"},
     {32780, "no building selected"},
     {32933, "enabled only by the project tree's own menu"},
     {32868, "enabled only by the project tree's own menu"},

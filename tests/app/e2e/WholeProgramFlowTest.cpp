@@ -35,6 +35,7 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/controls/CVARDOBrowseEditButton.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
+#include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
@@ -60,6 +61,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QWidget>
@@ -512,6 +514,17 @@ protected:
         });
         Choose(kAutoDocumentation);
     }
+    // A click on the frame's tab that reads `text`.
+    void ClickTab(const QString& text) {
+        for (QTabBar* bar : afxwin::testing::WidgetOf(Frame().m_hWnd)->findChildren<QTabBar*>())
+            for (int index = 0; index < bar->count(); ++index)
+                if (bar->tabText(index).trimmed() == text && bar->isVisible()) {
+                    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+                    Settle();
+                    return;
+                }
+        ADD_FAILURE() << "no tab " << text.toStdString();
+    }
     // The window's title as the user reads it.
     std::string Title() {
         CString title;
@@ -626,6 +639,15 @@ void WholeProgramFlow::RunFlow(Choice choice) {
     EXPECT_EQ(Title().substr(Title().size() - std::min(Title().size(), fileName.size())), fileName)
         << "the title names the workspace file: " << Title();
 
+    // The network variables the read-out brought, on their tab.
+    ClickTab("Netzwerkvariablen");
+    CVARDONetworkVariableFormView* variables = Frame().GetNetworkVariableFormView();
+    ASSERT_NE(variables, nullptr);
+    // Shown as the tab comes to the front: the read-out brought them.
+    EXPECT_GT(variables->GetList().GetItemCount(), 0) << "no network variable shown";
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, artefacts.filename().string() + "/network-variables");
+    ClickTab("Programmierung");
+
     // The sheet in front printed through "Datei" > "Drucken...".
     PrintTo(artefacts / "sheet.pdf");
     Choose(kPrint);
@@ -696,6 +718,8 @@ void WholeProgramFlow::RunFlow(Choice choice) {
     ASSERT_FALSE(HasFatalFailure());
     Choose(kConnection);
     EXPECT_TRUE(Until([&] { return Doc().IsDeviceConnected() != TRUE; }));
+    // The end comes once the disconnect's exchange is over, as the user sees it finish.
+    EXPECT_TRUE(Until([&] { return !Doc().GetSession().IsBusy(); }));
     const HWND frame = Frame().m_hWnd;
     Choose(kExit);
     EXPECT_FALSE(::IsWindow(frame));

@@ -147,8 +147,7 @@ std::vector<IpTarget> IpTargetsOf(const sim::Bytes& record) {
     const auto counted = [&](std::string& text) {
         if (at >= record.size() || at + 1 + record[at] > record.size())
             return false;
-        text.assign(record.begin() + static_cast<long>(at) + 1,
-                    record.begin() + static_cast<long>(at) + 1 + record[at]);
+        text.assign(record.begin() + static_cast<long>(at) + 1, record.begin() + static_cast<long>(at) + 1 + record[at]);
         at += 1 + record[at];
         return true;
     };
@@ -534,15 +533,9 @@ TEST(AssistantTcpIpTargetsPage, AddressesTheControlCanShow) {
         const char* stored;
         bool showable;
         const char* trimmed;
-    } cases[] = {{" 10.1.2.3 ", true, "10.1.2.3"},
-                 {"10.1", true, "10.1"},
-                 {"255.255.255.255", true, "255.255.255.255"},
-                 {"", false, ""},
-                 {"10.a.1.1", false, "10.a.1.1"},
-                 {"1.2.3.4444", false, "1.2.3.4444"},
-                 {"300.1", false, "300.1"},
-                 {"1.2.256.4", false, "1.2.256.4"},
-                 {"1..2", false, "1..2"}};
+    } cases[] = {{" 10.1.2.3 ", true, "10.1.2.3"}, {"10.1", true, "10.1"},         {"255.255.255.255", true, "255.255.255.255"},
+                 {"", false, ""},                {"10.a.1.1", false, "10.a.1.1"}, {"1.2.3.4444", false, "1.2.3.4444"},
+                 {"300.1", false, "300.1"},      {"1.2.256.4", false, "1.2.256.4"}, {"1..2", false, "1..2"}};
     for (const auto& c : cases) {
         CString text = c.stored;
         EXPECT_EQ(CVARDOEditTcpIpTargetsPropPage::ShowableAddress(text), c.showable) << c.stored;
@@ -582,6 +575,7 @@ TEST_F(AssistantDetailedPages, TheRelayStartStatesBeginAtFirmware2021) {
     }
 }
 
+
 TEST_F(AssistantDetailedPages, TheTimePageSendsTheDriftThenTheServersAndTestsEachServer) {
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
@@ -618,9 +612,7 @@ TEST_F(AssistantDetailedPages, TheTimePageSendsTheDriftThenTheServersAndTestsEac
         EXPECT_TRUE(afxwin::testing::RunUntil([&] { return TextOf(&page, IDC_VARDO_TIME_PC) != noon; }, 5000));
 
         // The device clock: read, then set from the PC.
-        device.WithState([](sim::DeviceState& state) {
-            state.records[sim::kDeviceClockRecord] = sim::Bytes{0x80, 0x51, 0x01, 0x00};
-        });
+        device.WithState([](sim::DeviceState& state) { state.records[sim::kDeviceClockRecord] = sim::Bytes{0x80, 0x51, 0x01, 0x00}; });
         Click(page, IDC_VARDO_ASSISTANT_TIME_READ);
         EXPECT_EQ(TextOf(&page, IDC_VARDO_ASSISTANT_TIME_DEVICE), "02.01.1980 00:00:00");
         Click(page, IDC_VARDO_ASSISTANT_TIME_SET_DEVICE);
@@ -707,9 +699,9 @@ TEST_F(AssistantDetailedPages, TheFaultOutputsAreReadWithTheBehaviourAndTheRecor
         const struct {
             int id;
             bool checked;
-        } boxes[] = {{IDC_VARDO_ERR_SIGNAL1, true},    {IDC_VARDO_ERR_SIGNAL2, false}, {IDC_VARDO_ERR_HARDWARE1, true},
-                     {IDC_VARDO_ERR_HARDWARE2, false}, {IDC_VARDO_ERR_COMMON1, false}, {IDC_VARDO_ERR_COMMON2, false},
-                     {IDC_VARDO_ERR_DEVICE1, false},   {IDC_VARDO_ERR_DEVICE2, true},  {IDC_VARDO_ERR_WARNING1, false},
+        } boxes[] = {{IDC_VARDO_ERR_SIGNAL1, true},    {IDC_VARDO_ERR_SIGNAL2, false},   {IDC_VARDO_ERR_HARDWARE1, true},
+                     {IDC_VARDO_ERR_HARDWARE2, false}, {IDC_VARDO_ERR_COMMON1, false},   {IDC_VARDO_ERR_COMMON2, false},
+                     {IDC_VARDO_ERR_DEVICE1, false},   {IDC_VARDO_ERR_DEVICE2, true},    {IDC_VARDO_ERR_WARNING1, false},
                      {IDC_VARDO_ERR_WARNING2, true}};
         for (const auto& box : boxes)
             EXPECT_EQ(page.IsDlgButtonChecked(box.id) == BST_CHECKED, box.checked) << box.id;
@@ -884,10 +876,10 @@ struct FailedReadCase {
 // A device that does not give its settings leaves an empty page: no change, and no apply sends
 // that page's empty values (port 0, baud 0, no PIN) to the device.
 TEST_F(AssistantDetailedPages, AFailedReadOfTheRouterOrModemIsNoChangeAndSendsNothing) {
-    const FailedReadCase cases[] = {{"CVARDOEditRouterPropPage", 130, kSetRouter,
-                                     "CVARDOEditRouterPropPage::Initialize - Failed to get router settings"},
-                                    {"CVARDOEditModemPropPage", sim::kModemIdentityAnswer, kSetModem,
-                                     "CVARDOEditModemPropPage::Initialize - Failed to get modem settings"}};
+    const FailedReadCase cases[] = {
+        {"CVARDOEditRouterPropPage", 130, kSetRouter, "CVARDOEditRouterPropPage::Initialize - Failed to get router settings"},
+        {"CVARDOEditModemPropPage", sim::kModemIdentityAnswer, kSetModem,
+         "CVARDOEditModemPropPage::Initialize - Failed to get modem settings"}};
     for (const FailedReadCase& c : cases) {
         SCOPED_TRACE(c.page);
         Refuse(c.read);
@@ -1128,39 +1120,24 @@ TEST_F(AssistantDetailedPages, TheDetailedPathAppliesEveryDevicePageAndWritesThe
                                std::filesystem::copy_options::overwrite_existing);
 
     std::map<std::string, std::string> fields = DeviceFields(folder + "/workspace.tbq");
-    const std::map<std::string, std::string> expected = {{"TCP_IP_TARGETS/ADDRESS1", "192.168.1.20"},
-                                                         {"TCP_IP_TARGETS/PORT1", "2084"},
-                                                         {"TCP_IP_TARGETS/NAME1", "Leitstelle"},
-                                                         {"TCP_IP_TARGETS/ADDRESS2", "10.0.0.7"},
-                                                         {"TCP_IP_TARGETS/PORT2", "502"},
-                                                         {"TCP_IP_TARGETS/NAME2", "SCADA"},
-                                                         {"TCP_IP_TARGETS/ADDRESS3", "300.1"},
-                                                         {"TCP_IP_TARGETS/PORT3", "10000"},
-                                                         {"TELEPHONE_TARGETS/NUMBER1", "+49301234567"},
-                                                         {"TELEPHONE_TARGETS/NAME1", "Wartung"},
-                                                         {"TELEPHONE_TARGETS/NUMBER2", "+49309876543"},
-                                                         {"TELEPHONE_TARGETS/NAME2", "Bereitschaft"},
-                                                         {"TELEPHONE_TARGETS/SMS_GATEWAY", "+491710000000"},
-                                                         {"TELEPHONE_TARGETS/PROTOCOL", "GSM"},
-                                                         {"TIME/TIME_ZONE", "120"},
-                                                         {"TIME/DISPLAY_TIME_ZONE", "2"},
-                                                         {"TIME/SECONDS_PER_DAY", "1.5"},
-                                                         {"TIME/SNTP1", "192.0.2.10"},
-                                                         {"TIME/SNTP2", "192.0.2.20"},
-                                                         {"TIME/USE_SNTP", "TRUE"},
-                                                         {"ERROR_STATES/DURATION_RELAY1", "60"},
-                                                         {"ERROR_STATES/SIGNAL_AT_RELAY1", "TRUE"},
-                                                         {"ERROR_STATES/SIGNAL_AT_RELAY2", "FALSE"},
-                                                         {"ERROR_STATES/HARDWARE_ERROR_RELAY1", "TRUE"},
-                                                         {"ERROR_STATES/DEVICE_ERROR_RELAY2", "TRUE"},
-                                                         {"ERROR_STATES/WARNINGS_RELAY1", "TRUE"},
-                                                         {"ERROR_STATES/WARNINGS_RELAY2", "TRUE"},
-                                                         {"ROUTER/PORT", "1502"},
-                                                         {"ROUTER/SPEED", "9600"},
-                                                         {"ROUTER/PARITY", "Even[E]"},
-                                                         {"ROUTER/UDP_SLAVE", "TRUE"},
-                                                         {"ROUTER/RS485_SLAVE", "FALSE"},
-                                                         {"MODEM/BAUD", "38400"}};
+    const std::map<std::string, std::string> expected = {
+        {"TCP_IP_TARGETS/ADDRESS1", "192.168.1.20"}, {"TCP_IP_TARGETS/PORT1", "2084"},
+        {"TCP_IP_TARGETS/NAME1", "Leitstelle"},      {"TCP_IP_TARGETS/ADDRESS2", "10.0.0.7"},
+        {"TCP_IP_TARGETS/PORT2", "502"},             {"TCP_IP_TARGETS/NAME2", "SCADA"},
+        {"TCP_IP_TARGETS/ADDRESS3", "300.1"},        {"TCP_IP_TARGETS/PORT3", "10000"},
+        {"TELEPHONE_TARGETS/NUMBER1", "+49301234567"}, {"TELEPHONE_TARGETS/NAME1", "Wartung"},
+        {"TELEPHONE_TARGETS/NUMBER2", "+49309876543"}, {"TELEPHONE_TARGETS/NAME2", "Bereitschaft"},
+        {"TELEPHONE_TARGETS/SMS_GATEWAY", "+491710000000"}, {"TELEPHONE_TARGETS/PROTOCOL", "GSM"},
+        {"TIME/TIME_ZONE", "120"},                   {"TIME/DISPLAY_TIME_ZONE", "2"},
+        {"TIME/SECONDS_PER_DAY", "1.5"},             {"TIME/SNTP1", "192.0.2.10"},
+        {"TIME/SNTP2", "192.0.2.20"},                {"TIME/USE_SNTP", "TRUE"},
+        {"ERROR_STATES/DURATION_RELAY1", "60"},      {"ERROR_STATES/SIGNAL_AT_RELAY1", "TRUE"},
+        {"ERROR_STATES/SIGNAL_AT_RELAY2", "FALSE"},  {"ERROR_STATES/HARDWARE_ERROR_RELAY1", "TRUE"},
+        {"ERROR_STATES/DEVICE_ERROR_RELAY2", "TRUE"}, {"ERROR_STATES/WARNINGS_RELAY1", "TRUE"},
+        {"ERROR_STATES/WARNINGS_RELAY2", "TRUE"},    {"ROUTER/PORT", "1502"},
+        {"ROUTER/SPEED", "9600"},                    {"ROUTER/PARITY", "Even[E]"},
+        {"ROUTER/UDP_SLAVE", "TRUE"},                {"ROUTER/RS485_SLAVE", "FALSE"},
+        {"MODEM/BAUD", "38400"}};
     for (const auto& [field, value] : expected)
         EXPECT_EQ(fields[field], value) << field;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(ZUK_ARTEFACT_DIR)) {

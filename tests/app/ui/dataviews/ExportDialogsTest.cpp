@@ -13,6 +13,9 @@
 #include "afxwin/window/WinUserCodes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -141,6 +144,32 @@ TEST(AutoDocExportDialog, OkNeedsAPartAndEveryOpeningChoosesAll) {
     EXPECT_EQ(dialog.m_bPrograms + dialog.m_bConfiguration + dialog.m_bCalibration + dialog.m_bNetworkVariables, 0);
     EXPECT_EQ(dialog.m_bGlobalVariables, 1);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// A window manager's title bar shows the caption in a bold face, centred between the window's
+// icon and its three buttons, so with the buttons' room on either side; a dialog narrower than
+// that showed "Gemessene \u2026ten einlesen".
+template <class Dialog> void ExpectTheCaptionFits(const char* caption) {
+    SCOPED_TRACE(caption);
+    Dialog dialog;
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [caption](HWND h) {
+        CRect window;
+        ::GetWindowRect(h, &window);
+        QFont title = QApplication::font();
+        title.setBold(true);
+        title.setPointSize(9);
+        constexpr int kButtons = 3 * 16 + 4 * 4; // three 16-pixel buttons and their gaps
+        const int needed = QFontMetrics(title).horizontalAdvance(QString::fromLatin1(caption)) + 2 * kButtons;
+        EXPECT_GE(window.Width(), needed);
+        Click(h, IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+TEST(ExportDialogs, TheCaptionsHaveRoomInTheTitleBar) {
+    ExpectTheCaptionFits<CVARDOAutoDocExportDlg>("Automatische Dokumentation");
+    ExpectTheCaptionFits<CVARDOStartTimeDlg>("Gemessene Daten einlesen");
 }
 
 TEST(StartTimeDialog, ShowsTheCallersTimeAndGivesBackTheSecondsChosen) {
