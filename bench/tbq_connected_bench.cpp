@@ -6,6 +6,7 @@
 // every thread of the program in percent of one core, and the resident set. Goals: at
 // rest at most 0.3 % of a core connected and after use; the resident set after the session within
 // 20 % of the one after the first read-out.
+#include "BenchClocks.h"
 #include "E2eProgram.h"
 #include "UserHands.h"
 
@@ -27,7 +28,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -43,18 +43,6 @@ constexpr double kGrowthGoal = 1.2;
 constexpr int kSessionReadouts = 5;
 constexpr double kRestSeconds = 20;
 
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-double WallSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 double ResidentMegabytes() {
     long pages = 0;
     long resident = 0;
@@ -65,12 +53,12 @@ double ResidentMegabytes() {
 // The program's event loop for `seconds`; the processor time of every thread meanwhile, in
 // percent of one core.
 double RestPercent(double seconds) {
-    const double cpu = CpuSeconds();
-    const double wall = WallSeconds();
+    const double cpu = bench::ProcessCpuSeconds();
+    const double wall = bench::WallSeconds();
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
     loop.exec();
-    return 100.0 * (CpuSeconds() - cpu) / (WallSeconds() - wall);
+    return 100.0 * (bench::ProcessCpuSeconds() - cpu) / (bench::WallSeconds() - wall);
 }
 
 std::string WriteWorkspace(const std::string& path, unsigned port) {
