@@ -7,16 +7,15 @@
 // rest at most 0.3 % of a core connected and after use; the resident set after the session within
 // 20 % of the one after the first read-out.
 #include "BenchClocks.h"
+#include "ProgramBenchApp.h"
 #include "E2eProgram.h"
 #include "UserHands.h"
 
 #include "DevicesimProcess.h"
 
 #include "afxwin/testing/ModalResponder.h"
-#include "afxwin/testing/PinnedFonts.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/dialogs/DialogNavigation.h"
-#include "afxwin/window/GuiApplication.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
@@ -160,13 +159,8 @@ BENCHMARK(BM_AtRestConnected)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const afxwin::testing::PinnedFonts fonts;
-    QApplication application(argc, argv);
-    afxwin::GuiApplication::Ensure();
-    afxwin::ModalPoint::SetAnswerer(&afxwin::testing::ModalResponder::Refuse);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const ProgramBenchApp environment(argc, argv);
+    if (!environment.Ready())
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,12 +9,11 @@
 // (measured over 30 s at 150 MB, 10 s at the others). `--benchmark_filter=/10/` keeps to the
 // smallest size.
 #include "BenchClocks.h"
+#include "ProgramBenchApp.h"
 #include "BenchWorkspace.h"
 
 #include "AppTestSupport.h"
 #include "afxwin/testing/ModalResponder.h"
-#include "afxwin/testing/PinnedFonts.h"
-#include "afxwin/window/GuiApplication.h"
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"
@@ -313,13 +312,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const afxwin::testing::PinnedFonts fonts;
-    QApplication application(argc, argv);
-    afxwin::GuiApplication::Ensure();
-    afxwin::ModalPoint::SetAnswerer(&afxwin::testing::ModalResponder::Refuse);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const ProgramBenchApp environment(argc, argv);
+    if (!environment.Ready())
         return 1;
     Program program;
     if (!program.Started()) {
