@@ -4,6 +4,7 @@
 // time), beside a fresh frame (N = 0): the CPU time the idle program spends, its resident set and
 // the windows and widgets still alive (goal: the same figures whatever N, and idle CPU within
 // 0.3 % of a core).
+#include "BenchClocks.h"
 #include "GalleryApp.h"
 #include "afxwin/controls/CToolTipCtrl.h"
 #include "afxwin/dialogs/CDialog.h"
@@ -38,12 +39,6 @@ long ResidentKilobytes() {
     long resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-double ProcessCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 // Ten rows of label and edit with OK and Cancel: the shape of the program's smaller dialogs.
@@ -176,13 +171,13 @@ void IdleAfterWindows(benchmark::State& state) {
                 QTimer::singleShot(kIdleMs / 4, [&] { // the last closing has settled
                     malloc_trim(0); // the heap's free memory goes back: the resident set counts what is used
                     residentAtStart = ResidentKilobytes();
-                    cpuAtStart = ProcessCpuSeconds();
+                    cpuAtStart = bench::ProcessCpuSeconds();
                     QTimer::singleShot(kIdleMs, [] { PostQuitMessage(0); });
                 });
             });
         });
         app->Run();
-        const double cpu = ProcessCpuSeconds() - cpuAtStart;
+        const double cpu = bench::ProcessCpuSeconds() - cpuAtStart;
         state.counters["idle CPU %"] = 100.0 * cpu / (kIdleMs / 1000.0);
         state.counters["goal CPU %"] = kIdleCpuGoalPercent;
         state.counters["RSS KB"] = static_cast<double>(residentAtStart);

@@ -7,6 +7,7 @@
 // working table may have) through the device session while every answer of the unit comes 5 ms late, and takes the
 // longest gap between the ticks of a 10 ms timer of the UI thread meanwhile (goal: no stall of the event loop above 50
 // ms).
+#include "BenchClocks.h"
 #include "KnownDevice.h"
 #include "ProgramViewHost.h"
 
@@ -38,7 +39,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <cstdlib>
 #include <memory>
@@ -216,12 +216,6 @@ private:
     NYXAutoRelease<CVARDOTroviBox> m_model;
 };
 
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 // The argument: the commands of the device program (one, one to five full sheets, and the most
 // a working table takes). Beside the wall time against requests x echo round trip, the read-out's
 // own work: the processor time of the thread that runs it (the program's and the server's side of
@@ -236,12 +230,12 @@ void BM_ReadAllFromConnectedDevice(benchmark::State& state) {
     for (auto _ : state) {
         const std::size_t before = connected.device.Requests().size();
         const auto start = std::chrono::steady_clock::now();
-        const double cpu = ThreadCpuSeconds();
+        const double cpu = bench::ThreadCpuSeconds();
         if (!connected.view->ReadAllFromConnectedDevice()) {
             state.SkipWithError("the read-out failed");
             return;
         }
-        work += ThreadCpuSeconds() - cpu;
+        work += bench::ThreadCpuSeconds() - cpu;
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         requests = connected.device.Requests().size() - before;
     }

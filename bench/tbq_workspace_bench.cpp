@@ -8,12 +8,12 @@
 // before), and at rest at most 0.3 % of a core
 // (measured over 30 s at 150 MB, 10 s at the others). `--benchmark_filter=/10/` keeps to the
 // smallest size.
+#include "BenchClocks.h"
+#include "ProgramBenchApp.h"
 #include "BenchWorkspace.h"
 
 #include "AppTestSupport.h"
 #include "afxwin/testing/ModalResponder.h"
-#include "afxwin/testing/PinnedFonts.h"
-#include "afxwin/window/GuiApplication.h"
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"
@@ -31,7 +31,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -48,18 +47,6 @@ constexpr double kIdleGoalPercent = 0.3;
 // Linear: the open's cost per MB grows from size to size no faster than the floor's, within 20 %.
 constexpr double kGrowthGoal = 1.2;
 constexpr int kTurns = 3;
-
-double CpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-double WallSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 void SetSetting(const char* value, DWORD type, const void* data, DWORD size) {
     RegSetKeyValue(HKEY_CURRENT_USER, kSettingsKey, value, type, static_cast<const BYTE*>(data), size);
@@ -86,10 +73,10 @@ double RunUntil(double seconds, const std::function<bool()>& done) {
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
     QTimer beat;
-    double last = WallSeconds();
+    double last = bench::WallSeconds();
     double longest = 0;
     QObject::connect(&beat, &QTimer::timeout, [&] {
-        const double now = WallSeconds();
+        const double now = bench::WallSeconds();
         longest = std::max(longest, now - last);
         last = now;
         if (done())
@@ -178,10 +165,10 @@ void BM_OpenInMainWindow(benchmark::State& state) {
         state.PauseTiming();
         gProgram->Close();
         state.ResumeTiming();
-        const double before = CpuSeconds();
+        const double before = bench::ProcessCpuSeconds();
         if (!gProgram->Open(projects))
             state.SkipWithError("the workspace did not open in the window");
-        cpu += CpuSeconds() - before;
+        cpu += bench::ProcessCpuSeconds() - before;
     }
     state.counters["cpu_ms"] = cpu * 1000 / static_cast<double>(state.iterations());
     Report(state, projects);
@@ -193,12 +180,12 @@ void BM_DocumentOpenAlone(benchmark::State& state) {
     const CString path = gProgram->PathOf(projects).c_str();
     double cpu = 0;
     for (auto _ : state) {
-        const double before = CpuSeconds();
+        const double before = bench::ProcessCpuSeconds();
         std::unique_ptr<CVARDOWorkSpace> read;
         if (!gProgram->Document()->ReadWorkSpaceFile(path, read) || read == nullptr ||
             read->GetCountProjects() != projects)
             state.SkipWithError("the document did not read the workspace");
-        cpu += CpuSeconds() - before;
+        cpu += bench::ProcessCpuSeconds() - before;
         state.PauseTiming();
         read->RemoveAllProjects();
         read.reset();
@@ -237,10 +224,10 @@ void BM_IdleWithWorkspace(benchmark::State& state) {
                              : std::filesystem::file_time_type();
     double percent = 0;
     for (auto _ : state) {
-        const double cpu = CpuSeconds();
-        const double wall = WallSeconds();
+        const double cpu = bench::ProcessCpuSeconds();
+        const double wall = bench::WallSeconds();
         RunFor(withBackupTick ? 30.0 : 10.0);
-        percent = 100.0 * (CpuSeconds() - cpu) / (WallSeconds() - wall);
+        percent = 100.0 * (bench::ProcessCpuSeconds() - cpu) / (bench::WallSeconds() - wall);
     }
     state.counters["core_percent"] = percent;
     state.counters["copies_at_rest"] = std::filesystem::exists(gProgram->BackupPath()) &&
@@ -325,13 +312,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const afxwin::testing::PinnedFonts fonts;
-    QApplication application(argc, argv);
-    afxwin::GuiApplication::Ensure();
-    afxwin::ModalPoint::SetAnswerer(&afxwin::testing::ModalResponder::Refuse);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    const ProgramBenchApp environment(argc, argv);
+    if (!environment.Ready())
         return 1;
     Program program;
     if (!program.Started()) {

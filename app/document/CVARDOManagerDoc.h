@@ -144,6 +144,8 @@ public:
     // The whole file to `path`, created readable by its owner only; a failed write leaves the
     // file that was there.
     BOOL SaveAllInFile(CString path);
+    // What SaveAllInFile writes, in `text`.
+    BOOL SaveAllInString(std::string& text);
     // The application's workspace file into a new workspace; a file that does not read
     // completely leaves none.
     BOOL Open();

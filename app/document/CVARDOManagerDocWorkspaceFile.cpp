@@ -77,6 +77,13 @@ BOOL CVARDOManagerDoc::SaveAllInFile(CString path) {
     });
 }
 
+BOOL CVARDOManagerDoc::SaveAllInString(std::string& text) {
+    return vardo::Guarded("CVARDOManagerDoc::SaveAllInString", FALSE, [&]() -> BOOL {
+        zuk::CXmlTreeBuilder builder(this, "1.0");
+        return builder.WriteDataString(text, kRootTag, true, false) ? TRUE : FALSE;
+    });
+}
+
 bool CVARDOManagerDoc::streamElement(std::ostream& stream, std::string tag, int depth) const {
     return vardo::Guarded("CVARDOManagerDoc::streamElement", false, [&] {
         stream << "<" << tag << ">" << std::endl;

@@ -33,6 +33,7 @@
 #include "app/ui/readout/CVARDOClipRect.h"
 #include "app/ui/readout/CVARDOReadoutDriver.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
+#include "app/ui/programview/CVARDOBackupWriter.h"
 #include "app/ui/readout/CVARDOReadoutUnit.h"
 #include "com/CComPtr.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -129,6 +130,9 @@ public:
     // Nothing can have changed since the last backup copy: no input, no operation, the same
     // workspace.
     bool IsBackupCurrent();
+    // SaveBackup's copies; `aside`: the workspace copy is made here and written on the backup
+    // writer's thread, the window going on meanwhile.
+    void WriteBackupCopies(bool aside);
     // The prompt to end an idle connection, with its countdown; 0.
     virtual BOOL StartViewDisconnection();
     // The default folder of the backup copies: the user's data folder with the edition's
@@ -252,6 +256,8 @@ public:
     // the program at rest writes nothing (empty until a first copy).
     std::optional<unsigned long> m_backupActivity;
     const void* m_pBackupWorkSpace = nullptr;
+    // The timer's workspace copy goes to the disk on a thread of its own.
+    CVARDOBackupWriter m_backupWriter;
     UINT m_nIdleCheckPeriod = 0;
     int m_nAutoDisconnectMinutes = 0;
     BOOL m_bAutoDisconnect = FALSE;

@@ -281,7 +281,13 @@ bool CVARDOManagerView::IsBackupCurrent() {
 }
 
 void CVARDOManagerView::SaveBackup() {
+    WriteBackupCopies(false);
+}
+
+void CVARDOManagerView::WriteBackupCopies(bool aside) {
     vardo::Guarded("CVARDOManagerView::SaveBackup", [&] {
+        // A copy still on its way to the disk is there before another one of the same file.
+        m_backupWriter.Wait();
         // Taken before the copy: what happens while it is written goes into the next one.
         m_backupActivity = CVARDOManagerApp::GetActivityCount();
         m_pBackupWorkSpace = GetManagerDocument() != nullptr ? GetManagerDocument()->GetWorkSpace() : nullptr;
@@ -298,8 +304,16 @@ void CVARDOManagerView::SaveBackup() {
             const char* name = app == nullptr || app->IsTBQEdition() ? "WorkspaceBackup.TBQ" : "WorkspaceBackup.VTM";
             const CString path =
                 JoinedPath(folder, vardo::ProfileText(kTimerSettings, "SaveBackupWorkspaceFile", name));
-            if (!document->SaveAllInFile(path))
-                vardo::LogFailure("CVARDOManagerView::SaveBackup - Failed to save current workspace in file: " + path);
+            const CString failure = "CVARDOManagerView::SaveBackup - Failed to save current workspace in file: " + path;
+            std::string text;
+            if (!aside) {
+                if (!document->SaveAllInFile(path))
+                    vardo::LogFailure(failure);
+            } else if (!document->SaveAllInString(text)) {
+                vardo::LogFailure(failure);
+            } else {
+                m_backupWriter.Write(path, std::move(text), failure);
+            }
         }
         if (vardo::ProfileInt(kTimerSettings, "SaveProgramsBackupCopy", 1) != 0 && m_pPrograms != nullptr &&
             m_pPrograms->GetProgramCount() > 0) {
@@ -343,7 +357,7 @@ void CVARDOManagerView::OnTimer(UINT_PTR nIDEvent) {
         case kBackupTimer:
             StopSaveBackupTimer();
             if (!IsBackupCurrent())
-                SaveBackup();
+                WriteBackupCopies(true);
             StartSaveBackupTimer();
             break;
         default:

@@ -5,7 +5,8 @@
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
 
-#include <QLabel>
+#include "afxwin/controls/AnimateView.h"
+
 #include <QPixmap>
 #include <algorithm>
 
@@ -21,12 +22,11 @@ constexpr UINT kFrameMilliseconds = 100;
 } // namespace
 
 WindowHost* AnimateHost::Create(WindowRecord& record, QWidget* parent) {
-    return new AnimateHost(record, new QLabel(parent));
+    return new AnimateHost(record, new AnimateView(parent, (record.style & ACS_CENTER) != 0));
 }
 
-AnimateHost::AnimateHost(WindowRecord& record, QLabel* label) : WindowHost(record, label), m_label(label) {
-    label->setAlignment((record.style & ACS_CENTER) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(!(record.style & ACS_TRANSPARENT));
+AnimateHost::AnimateHost(WindowRecord& record, AnimateView* view) : WindowHost(record, view), m_view(view) {
+    view->setAutoFillBackground(!(record.style & ACS_TRANSPARENT));
 }
 
 DWORD AnimateHost::Style() const {
@@ -42,9 +42,10 @@ int AnimateHost::FrameCount() const {
 // is a file path.
 bool AnimateHost::Open(HINSTANCE instance, LPCSTR name) {
     Stop();
+    m_view->Show(nullptr);
     m_strip = QImage();
+    m_frames.clear();
     m_frame = -1;
-    m_label->clear();
     if (name == nullptr)
         return true;
     QImage strip = LoadResourceImage(instance, name, RT_BITMAP);
@@ -54,6 +55,8 @@ bool AnimateHost::Open(HINSTANCE instance, LPCSTR name) {
         return false; // no clip, or not one frame in it
     m_strip = strip;
     const int side = m_strip.height();
+    for (int frame = 0; frame < FrameCount(); ++frame)
+        m_frames.push_back(QPixmap::fromImage(m_strip.copy(frame * side, 0, side, side)));
     if (!(Style() & ACS_CENTER))
         ::SetWindowPos(Handle(), nullptr, 0, 0, side, side, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowFrame(0);
@@ -63,9 +66,11 @@ bool AnimateHost::Open(HINSTANCE instance, LPCSTR name) {
 }
 
 void AnimateHost::ShowFrame(int frame) {
-    const int side = m_strip.height();
+    // A clip of one frame shows it once: the same picture again would only repaint it.
+    if (frame == m_frame || frame < 0 || frame >= static_cast<int>(m_frames.size()))
+        return;
     m_frame = frame;
-    m_label->setPixmap(QPixmap::fromImage(m_strip.copy(frame * side, 0, side, side)));
+    m_view->Show(&m_frames[static_cast<std::size_t>(frame)]);
 }
 
 bool AnimateHost::Play(int repeats, int from, int to) {

@@ -7,14 +7,16 @@
 #include "afxwin/window/WindowHost.h"
 
 #include <QImage>
-
-class QLabel;
+#include <QPixmap>
+#include <vector>
 
 namespace afxwin {
 
+class AnimateView;
+
 class AnimateHost : public WindowHost {
 public:
-    AnimateHost(WindowRecord& record, QLabel* label);
+    AnimateHost(WindowRecord& record, AnimateView* view);
     static WindowHost* Create(WindowRecord& record, QWidget* parent);
 
     bool ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
@@ -31,8 +33,11 @@ private:
     void ShowFrame(int frame);
     void Advance();
 
-    QLabel* m_label;
+    AnimateView* m_view;
     QImage m_strip;
+    // Each frame made ready to show once, when the clip opens: a clip that plays without end
+    // copies and converts nothing at its frames.
+    std::vector<QPixmap> m_frames;
     int m_frame = -1; // the frame that shows (-1: none)
     int m_from = 0;
     int m_to = 0;

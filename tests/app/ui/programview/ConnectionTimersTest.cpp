@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <sys/stat.h>
@@ -301,8 +302,16 @@ TEST_F(Backup, TheTimerWritesTheCopiesAgainOnlyAfterInputOrAnOperation) {
     win::Clock::SetScale(500.0);
     ASSERT_TRUE(app.InitialiseIdleTracker());
     const std::string programs = DefaultFolder() + "/ProgramsBackup.QVT";
+    const std::string workspace = DefaultFolder() + "/WorkspaceBackup.TBQ";
     view->StartSaveBackupTimer();
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return std::filesystem::exists(programs); }, 5000));
+    // The timer's workspace copy goes to the disk on a thread of its own, whole and for its owner.
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return std::filesystem::exists(workspace); }, 5000));
+    EXPECT_TRUE(OwnerOnly(workspace));
+    std::string written;
+    ASSERT_TRUE(doc.SaveAllInString(written));
+    std::ifstream copy(workspace, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>()), written);
     std::filesystem::remove(programs);
     const auto minutesLater = [](int minutes) {
         const DWORD start = ::GetTickCount();
