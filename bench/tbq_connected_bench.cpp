@@ -7,6 +7,7 @@
 // rest at most 0.3 % of a core connected and after use; the resident set after the session within
 // 20 % of the one after the first read-out.
 #include "BenchClocks.h"
+#include "OneDeviceWorkspace.h"
 #include "ProgramBenchApp.h"
 #include "E2eProgram.h"
 #include "UserHands.h"
@@ -61,15 +62,7 @@ double RestPercent(double seconds) {
 }
 
 std::string WriteWorkspace(const std::string& path, unsigned port) {
-    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Device_Manager>\n"
-                           "<WORKSPACE ID=\"WS-1\"><NAME>Anlage</NAME>"
-                           "<PROJECT ID=\"P-1\"><NAME>Schule</NAME><BUILDING ID=\"B-1\"><NAME>Turnhalle</NAME>"
-                           "<DEVICE_ROUTER ID=\"D-1\" TYPE=\"DEVICE_ROUTER\"><NAME>Zentrale</NAME>"
-                           "<CONNECTION TYPE=\"TCP_IP\"><IP>127.0.0.1</IP><PORT>"
-                        << port
-                        << "</PORT></CONNECTION></DEVICE_ROUTER></BUILDING></PROJECT></WORKSPACE>\n"
-                           "</Device_Manager>\n";
-    return path;
+    return e2e::WriteOneDeviceWorkspace(path, "Anlage", port);
 }
 
 // "Aktualisieren alle Eigenschaften".

@@ -1,4 +1,5 @@
 #include "BridgePeer.h"
+#include "SocketSend.h"
 
 #include <arpa/inet.h>
 #include <cctype>
@@ -18,17 +19,6 @@ constexpr int kPollMs = 20;
 // The bridge's in-band tokens, written here apart from the bridge's own code.
 const std::string kStopToken = "__skvjUCOrdsr/1_[]__";
 const std::string kKeepAliveToken = "__lngfZNHoxdms_[5]_";
-
-bool SendAll(int socket, const std::uint8_t* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t sent = ::send(socket, bytes, count, MSG_NOSIGNAL);
-        if (sent <= 0)
-            return false;
-        bytes += sent;
-        count -= static_cast<std::size_t>(sent);
-    }
-    return true;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "DeviceSimulator.h"
+#include "SocketSend.h"
 #include "MemoryArea.h"
 
 #include "win/Clock.h"
@@ -34,21 +35,6 @@ constexpr BuiltinHandler kBuiltinHandlers[] = {
     {kReadMemoryCommand, &ReadMemory},
     {kWriteMemoryCommand, &WriteMemory},
 };
-
-bool SendAll(int socket, const std::uint8_t* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t sent = ::send(socket, bytes, count, MSG_NOSIGNAL);
-        if (sent <= 0)
-            return false;
-        bytes += sent;
-        count -= static_cast<std::size_t>(sent);
-    }
-    return true;
-}
-
-bool SendAll(int socket, const Bytes& bytes) {
-    return SendAll(socket, bytes.data(), bytes.size());
-}
 
 // Header in two pieces, then the payload in two halves.
 bool SendSplit(int socket, const Bytes& wire, unsigned delayMs) {

@@ -1,4 +1,5 @@
 #include "HostileProxy.h"
+#include "SocketSend.h"
 
 #include "win/Clock.h"
 
@@ -16,21 +17,6 @@ namespace {
 constexpr int kPollMs = 10;
 constexpr unsigned kTrickleStepMs = 1000;
 constexpr std::uint16_t kAnnouncedCode = 1;
-
-bool SendAll(int socket, const std::uint8_t* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t sent = ::send(socket, bytes, count, MSG_NOSIGNAL);
-        if (sent <= 0)
-            return false;
-        bytes += sent;
-        count -= static_cast<std::size_t>(sent);
-    }
-    return true;
-}
-
-bool SendAll(int socket, const Bytes& bytes) {
-    return SendAll(socket, bytes.data(), bytes.size());
-}
 
 int ConnectLoopback(std::uint16_t port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -7,6 +7,7 @@
 // exchanges' bounds (generous margins; the layers' clock runs twenty times as fast). The table
 // of what the user was told and how long it took goes to hostile-unit/hostile-unit.tsv.
 #include "E2eProgram.h"
+#include "OneDeviceWorkspace.h"
 #include "UserHands.h"
 
 #include "ApiCoreHandlers.h"
@@ -104,16 +105,7 @@ private:
 };
 
 std::string WriteWorkspace(const std::filesystem::path& folder, unsigned port) {
-    const std::string path = (folder / "hostile.tbq").string();
-    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Device_Manager>\n"
-                           "<WORKSPACE ID=\"WS-1\"><NAME>Feindlich</NAME>"
-                           "<PROJECT ID=\"P-1\"><NAME>Schule</NAME><BUILDING ID=\"B-1\"><NAME>Turnhalle</NAME>"
-                           "<DEVICE_ROUTER ID=\"D-1\" TYPE=\"DEVICE_ROUTER\"><NAME>Zentrale</NAME>"
-                           "<CONNECTION TYPE=\"TCP_IP\"><IP>127.0.0.1</IP><PORT>"
-                        << port
-                        << "</PORT></CONNECTION></DEVICE_ROUTER></BUILDING></PROJECT></WORKSPACE>\n"
-                           "</Device_Manager>\n";
-    return path;
+    return e2e::WriteOneDeviceWorkspace((folder / "hostile.tbq").string(), "Feindlich", port);
 }
 
 class HostileUnit : public ::testing::Test {

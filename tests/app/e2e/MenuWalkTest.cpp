@@ -7,6 +7,7 @@
 // walk writes one line per item and state into menu-walk/menu-walk.tsv, and the device's request
 // log of state b into menu-walk/requests.tsv.
 #include "E2eProgram.h"
+#include "OneDeviceWorkspace.h"
 #include "RequestLog.h"
 #include "UserHands.h"
 
@@ -714,16 +715,7 @@ TEST(MenuWalkTest, AfterStartWithoutWorkspace) {
 // The workspace the walk opens in state (b): a project with a building and one device, reached
 // over TCP/IP at the simulator's port.
 std::string WriteWorkspace(const apptest::TempFolder& folder, unsigned port) {
-    const std::string path = folder.Path("menu-walk.tbq");
-    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Device_Manager>\n"
-                           "<WORKSPACE ID=\"WS-1\"><NAME>Menuegang</NAME>"
-                           "<PROJECT ID=\"P-1\"><NAME>Schule</NAME><BUILDING ID=\"B-1\"><NAME>Turnhalle</NAME>"
-                           "<DEVICE_ROUTER ID=\"D-1\" TYPE=\"DEVICE_ROUTER\"><NAME>Zentrale</NAME>"
-                           "<CONNECTION TYPE=\"TCP_IP\"><IP>127.0.0.1</IP><PORT>"
-                        << port
-                        << "</PORT></CONNECTION></DEVICE_ROUTER></BUILDING></PROJECT></WORKSPACE>\n"
-                           "</Device_Manager>\n";
-    return path;
+    return e2e::WriteOneDeviceWorkspace(folder.Path("menu-walk.tbq"), "Menuegang", port);
 }
 
 // The device simulator on loopback with every handler of the device, at firmware V2.5.17.
