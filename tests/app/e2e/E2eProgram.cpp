@@ -3,10 +3,17 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 
 #include "afxwin/window/CWnd.h"
+#include "afxwin/controls/CTreeCtrl.h"
+#include "afxwin/testing/WindowTesting.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "win/Registry.h"
 
 #include <gtest/gtest.h>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+
+#include <vector>
 
 namespace e2e {
 namespace {
@@ -82,6 +89,36 @@ int E2eProgram::End(std::string& lines) {
     const int code = app.ExitInstance();
     lines = log.Lines();
     return code;
+}
+
+bool E2eProgram::ClickDeviceInProjectTree(const char* name) {
+    CVARDOProjectTreeView* tree = app.GetProjectTreeView();
+    if (tree == nullptr)
+        return false;
+    CTreeCtrl& items = tree->GetTreeCtrl();
+    // Where an item view takes the mouse: its viewport.
+    auto* view = qobject_cast<QAbstractItemView*>(afxwin::testing::ClientWidgetOf(items.m_hWnd));
+    if (view == nullptr)
+        return false;
+    std::vector<HTREEITEM> pending{items.GetRootItem()};
+    while (!pending.empty()) {
+        const HTREEITEM item = pending.back();
+        pending.pop_back();
+        if (item == nullptr)
+            continue;
+        items.EnsureVisible(item);
+        items.Expand(item, TVE_EXPAND);
+        afxwin::testing::RunUntil([] { return false; }, 50);
+        CRect place;
+        items.GetItemRect(item, &place, TRUE);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(place.CenterPoint().x, place.CenterPoint().y));
+        if (tree->IsDeviceRouterSelected() && (name == nullptr || items.GetItemText(item) == name))
+            return true;
+        pending.push_back(items.GetNextSiblingItem(item));
+        pending.push_back(items.GetChildItem(item));
+    }
+    return false;
 }
 
 } // namespace e2e

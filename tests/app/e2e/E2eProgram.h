@@ -32,6 +32,9 @@ public:
     BOOL StartWithAssistant(afxwin::testing::ModalResponder& responder,
                             std::function<void(CVARDOAppAssistantDlg&)> drive, int deadlineMs);
     CMainFrame* Frame() const;
+    // A click on the project tree's item of a device, the items above it opened: the first device,
+    // or the one named `name`. False when the tree holds no such device.
+    bool ClickDeviceInProjectTree(const char* name = nullptr);
     const std::string& StartLines() const { return m_startLines; }
     // ExitInstance after the main window went, with the lines it logged.
     int End(std::string& lines);

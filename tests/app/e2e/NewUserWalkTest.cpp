@@ -202,30 +202,7 @@ protected:
         ASSERT_TRUE(e2e::CommandsRan());
     }
     void SelectDeviceInTree(const char* name = nullptr) {
-        CVARDOProjectTreeView* tree = program.app.GetProjectTreeView();
-        ASSERT_NE(tree, nullptr);
-        CTreeCtrl& items = tree->GetTreeCtrl();
-        std::vector<HTREEITEM> pending{items.GetRootItem()};
-        while (!pending.empty()) {
-            const HTREEITEM item = pending.back();
-            pending.pop_back();
-            if (item == nullptr)
-                continue;
-            items.EnsureVisible(item);
-            items.Expand(item, TVE_EXPAND);
-            afxwin::testing::RunUntil([] { return false; }, 50);
-            CRect place;
-            items.GetItemRect(item, &place, TRUE);
-            auto* view = qobject_cast<QAbstractItemView*>(afxwin::testing::ClientWidgetOf(items.m_hWnd));
-            ASSERT_NE(view, nullptr);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              QPoint(place.CenterPoint().x, place.CenterPoint().y));
-            if (tree->IsDeviceRouterSelected() && (name == nullptr || items.GetItemText(item) == name))
-                return;
-            pending.push_back(items.GetNextSiblingItem(item));
-            pending.push_back(items.GetChildItem(item));
-        }
-        FAIL() << "no device in the project tree";
+        ASSERT_TRUE(program.ClickDeviceInProjectTree(name)) << "no device in the project tree";
     }
 
     std::optional<std::string> m_zone;

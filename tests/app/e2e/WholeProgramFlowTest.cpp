@@ -398,31 +398,7 @@ protected:
 
     // A click on the project tree's item of the workspace's one device, the items above opened.
     void SelectDeviceInTree() {
-        CVARDOProjectTreeView* tree = program.app.GetProjectTreeView();
-        ASSERT_NE(tree, nullptr);
-        CTreeCtrl& items = tree->GetTreeCtrl();
-        std::vector<HTREEITEM> pending{items.GetRootItem()};
-        while (!pending.empty()) {
-            const HTREEITEM item = pending.back();
-            pending.pop_back();
-            if (item == nullptr)
-                continue;
-            items.EnsureVisible(item);
-            items.Expand(item, TVE_EXPAND);
-            Settle();
-            CRect place;
-            items.GetItemRect(item, &place, TRUE);
-            // Where an item view takes the mouse: its viewport.
-            auto* view = qobject_cast<QAbstractItemView*>(afxwin::testing::ClientWidgetOf(items.m_hWnd));
-            ASSERT_NE(view, nullptr);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              QPoint(place.CenterPoint().x, place.CenterPoint().y));
-            if (tree->IsDeviceRouterSelected())
-                return;
-            pending.push_back(items.GetNextSiblingItem(item));
-            pending.push_back(items.GetChildItem(item));
-        }
-        FAIL() << "no device in the project tree";
+        ASSERT_TRUE(program.ClickDeviceInProjectTree()) << "no device in the project tree";
     }
 
     // "Verbindung herstellen / beenden" on the device chosen in the tree, the chooser confirmed;
