@@ -3,6 +3,7 @@
 #include "win/Synch.h"
 #include "win/WinBase.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -38,9 +39,14 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// Kept to the process's end: a thread may end while the statics are destroyed.
+// Kept to the process's end, which joins the threads ended by then; a thread may still end
+// while the statics are destroyed.
 EndedThreads& Ended() {
-    static auto* threads = new EndedThreads;
+    static auto* threads = [] {
+        auto* ended = new EndedThreads;
+        std::atexit([] { Ended().JoinAll(); });
+        return ended;
+    }();
     return *threads;
 }
 
