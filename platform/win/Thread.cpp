@@ -3,10 +3,54 @@
 #include "win/Synch.h"
 #include "win/WinBase.h"
 
+#include <cstdlib>
+#include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace win {
+
+namespace {
+
+// Threads whose routine and thread-local objects have ended, still to be joined. A thread is
+// joined, never left detached: the join is what tells the thread sanitizer, as it tells the
+// system, that all the thread did (the release of its thread-local storage among it) came before
+// what follows. A thread cannot join itself at its end, so the next start joins the ended ones.
+class EndedThreads {
+public:
+    void Add(std::thread thread) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_threads.push_back(std::move(thread));
+    }
+    void JoinAll() {
+        std::vector<std::thread> ended;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            ended.swap(m_threads);
+        }
+        for (std::thread& thread : ended)
+            thread.join();
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::thread> m_threads;
+};
+
+// Kept to the process's end, which joins the threads ended by then; a thread may still end
+// while the statics are destroyed.
+EndedThreads& Ended() {
+    static auto* threads = [] {
+        auto* ended = new EndedThreads;
+        std::atexit([] { Ended().JoinAll(); });
+        return ended;
+    }();
+    return *threads;
+}
+
+} // namespace
 
 Thread* Thread::Start(Routine routine, LPVOID parameter, bool suspended, DWORD& threadId) {
     threadId = 0;
@@ -30,9 +74,12 @@ struct Thread::EndOfThread {
 
 bool Thread::Launch() {
     AddRef(); // the running thread keeps its object until it ends
+    Ended().JoinAll();
     std::atomic<bool> idKnown{false};
     try {
-        std::thread([this, &idKnown] {
+        // Under the lock, so that the thread's end, which hands its std::thread on, finds it.
+        std::lock_guard<std::mutex> guard(Lock());
+        m_thread = std::thread([this, &idKnown] {
             // Made before anything else of the thread, so destroyed after every thread-local
             // object its routine makes: the thread's end is told once they are gone.
             thread_local EndOfThread end{*this};
@@ -40,7 +87,7 @@ bool Thread::Launch() {
             idKnown.store(true);
             idKnown.notify_one();
             Run();
-        }).detach();
+        });
     } catch (const std::system_error&) {
         Release();
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
@@ -62,6 +109,7 @@ void Thread::Finish() {
     {
         std::lock_guard<std::mutex> guard(Lock());
         m_finished = true;
+        Ended().Add(std::move(m_thread));
         WakeWaiters();
     }
     Release();

@@ -6,6 +6,9 @@
 
 #include "win/KernelObject.h"
 
+#include <atomic>
+#include <thread>
+
 namespace win {
 
 class Thread : public KernelObject {
@@ -37,6 +40,7 @@ private:
 
     Routine m_routine;
     LPVOID m_parameter;
+    std::thread m_thread; // guarded by Lock(); handed on to be joined when the thread ends
     std::atomic<DWORD> m_threadId{0};
     bool m_started = false;  // guarded by Lock()
     bool m_finished = false; // guarded by Lock()

@@ -6,6 +6,7 @@
 #include "devicecom/api/CDeviceInfo.h"
 
 #include "win/Clock.h"
+#include "win/Registry.h"
 
 #include <arpa/inet.h>
 #include <atomic>

@@ -277,7 +277,10 @@ void ChooseInCell(CVARDOAppAssistantDlg& assistant, CVARDOAssistantDevicePage& p
     box->showPopup();
     box->view()->setCurrentIndex(box->model()->index(index, 0));
     QTest::keyClick(box->view(), Qt::Key_Return);
-    afxwin::testing::RunUntil([&] { return page.m_listCtrl.GetItemText(row, column) == entry; }, 2000);
+    // The pick reaches the cell through the list's posted end of editing: waited for until it is
+    // there (on a loaded machine that can take longer than a glance), never taken for granted.
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return page.m_listCtrl.GetItemText(row, column) == entry; }, 20000))
+        << "the cell " << row << "/" << column << " did not take \"" << entry << "\"";
 }
 
 std::string ClassOf(CPropertyPage* page) {

@@ -7,6 +7,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOProject.h"
+#include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/model/CVARDOProgramming.h"
 #include "app/programs/CVARDOWorkTable.h"

@@ -11,6 +11,7 @@
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDOPassword.h"
 #include "app/model/CVARDOTempSensor.h"
+#include "com/CComBSTR.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAssistantCompleteDlg.h"
 #include "app/ui/assistant/CVARDOEditADConverterPropPage.h"

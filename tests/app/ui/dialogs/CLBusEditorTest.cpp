@@ -5,6 +5,7 @@
 #include "EditorHost.h"
 
 #include "afxwin/controls/CComboBox.h"
+#include "afxwin/controls/CListCtrl.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/model/instructions/CVARDOCLBusInstruction.h"
 #include "app/ui/Resource.h"

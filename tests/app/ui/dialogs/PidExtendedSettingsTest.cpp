@@ -7,6 +7,7 @@
 #include "AppTestSupport.h"
 
 #include "afxwin/controls/CComboBox.h"
+#include "afxwin/dialogs/DialogNavigation.h"
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/sidefiles/NYXPIDInstructionTemplates.h"

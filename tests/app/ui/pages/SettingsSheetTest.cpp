@@ -2,6 +2,7 @@
 // Cancel neither; the main frame's options command restarts the backup timer after OK only.
 #include "PagesFixture.h"
 
+#include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/pages/settings/CVARDOOptionDisconnectionPropPage.h"
 #include "app/ui/pages/settings/CVARDOSaveOptionPropPage.h"

@@ -3,6 +3,7 @@
 // the controls inside clear of the line.
 #include "DialogsResource.h"
 #include "afxwin/dialogs/CDialog.h"
+#include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QImage>
