@@ -230,6 +230,16 @@ CVARDOWorkTableEntry* CVARDOWorkTable::getEntryAt(const int& index) const {
     });
 }
 
+std::vector<CVARDOWorkTableEntry*> CVARDOWorkTable::EntriesOnSheet() const {
+    return vardo::Guarded("CVARDOWorkTable::EntriesOnSheet", std::vector<CVARDOWorkTableEntry*>{}, [&] {
+        std::vector<CVARDOWorkTableEntry*> entries;
+        for (CVARDOWorkTableEntry* entry : CellsOfLevel(GetLevel()))
+            if (entry != nullptr)
+                entries.push_back(entry);
+        return entries;
+    });
+}
+
 CVARDOWorkTableEntry* CVARDOWorkTable::getEntryWithId(CString uniqueId) const {
     const auto found = m_byUniqueId.find(uniqueId);
     return found != m_byUniqueId.end() ? found->second.get() : nullptr;
@@ -418,9 +428,8 @@ bool CVARDOWorkTable::UpdateAllEntriesTableIdFromIdWithGap(int* counter, int low
         const auto inBand = [&](long value) { return high != -1 && value >= low && value <= high; };
         int& next = CVARDOXml::Present(counter);
         CVARDOWorkTableCollection& owner = CVARDOXml::Present(m_owner);
-        for (int index = 0; index < GetEntryCount(); ++index) {
-            CVARDOWorkTableEntry* entry = getEntryAt(index);
-            if (entry == nullptr || inBand(Number(entry->GetId())))
+        for (CVARDOWorkTableEntry* entry : EntriesOnSheet()) {
+            if (inBand(Number(entry->GetId())))
                 continue;
             ++next;
             while (inBand(next))
@@ -742,9 +751,8 @@ bool CVARDOWorkTable::WriteProgram(std::ostream& stream, const std::string& tag,
     const int depth = indent + 1;
     if (!m_uniqueId.streamElement(stream, "UNICUEID", depth) || !m_name.streamElement(stream, "NAME", depth))
         return false;
-    for (int index = 0; index < GetEntryCount(); ++index) {
-        const CVARDOWorkTableEntry* entry = getEntryAt(index);
-        if (entry == nullptr || (m_channelList && !entry->IsActive()))
+    for (const CVARDOWorkTableEntry* entry : EntriesOnSheet()) {
+        if (m_channelList && !entry->IsActive())
             continue;
         if (!entry->streamElement(stream, m_channelList ? "CHANNEL" : "ENTRY", depth))
             return false;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 #include <memory>
 
 class CVARDOAppInfo;
@@ -77,6 +78,9 @@ public:
     bool RemoveAllEntries();
     // The index-th entry in grid order on this program's level.
     CVARDOWorkTableEntry* getEntryAt(const int& index) const;
+    // The entries getEntryAt gives for 0, 1, ... in that order, from one walk of the cells: a loop
+    // over getEntryAt walks the cells again for each index.
+    std::vector<CVARDOWorkTableEntry*> EntriesOnSheet() const;
     CVARDOWorkTableEntry* getEntryWithXYZPosition(const int& x, const int& y, const int& z) const;
     CVARDOWorkTableEntry* getEntryWithId(CString uniqueId) const;
     CVARDOWorkTableEntry* getEntryWithTableId(CString tableId) const;

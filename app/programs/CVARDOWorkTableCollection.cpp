@@ -493,10 +493,10 @@ std::map<CString, long> CVARDOWorkTableCollection::GetAllEntryTableIds() const {
     std::map<CString, long> snapshot;
     for (int position = 1; position <= GetProgramCount(); ++position) {
         const CVARDOWorkTable* program = GetProgramWithPosition(PositionText(position));
-        for (int index = 0; program != nullptr && index < program->GetEntryCount(); ++index) {
-            if (const CVARDOWorkTableEntry* entry = program->getEntryAt(index))
-                snapshot[entry->GetUniqueId()] = CollectionNumber(entry->GetId());
-        }
+        if (program == nullptr)
+            continue;
+        for (const CVARDOWorkTableEntry* entry : program->EntriesOnSheet())
+            snapshot[entry->GetUniqueId()] = CollectionNumber(entry->GetId());
     }
     return snapshot;
 }

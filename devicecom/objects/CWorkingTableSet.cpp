@@ -59,6 +59,7 @@ HRESULT CWorkingTableSet::HandOut(long index, IWorkingTableEntry** pVal) const {
 bool CWorkingTableSet::RemoveIndex(long index) {
     if (index < 0 || index >= static_cast<long>(m_entries.size()))
         return false;
+    ForgetZCursorPlace();
     m_entries.erase(At(index));
     return true;
 }
@@ -101,6 +102,7 @@ STDMETHODIMP CWorkingTableSet::Add(WorkingTableType WTT, IWorkingTableEntry** pV
         VARIANT id;
         CVariantArg::Write(&id, static_cast<std::uint16_t>(m_highestId & 0xFFFF));
         entry->put_ID(id);
+        ForgetZCursorPlace();
         m_entries.push_back({entry, ImplOf(entry)});
         return entry.CopyTo(pVal);
     });
@@ -221,6 +223,12 @@ STDMETHODIMP CWorkingTableSet::BuildFromFile(BSTR FileName, VARIANT* pResult) {
     return S_OK;
 }
 
+std::list<CWorkingTableSet::Entry>::const_iterator CWorkingTableSet::ZCursorAt(long index) {
+    if (!m_zCursorPlace || m_zCursorPlace->first != index)
+        KeepZCursorPlace(index, At(index));
+    return m_zCursorPlace->second;
+}
+
 STDMETHODIMP CWorkingTableSet::GetStartWithZ(VARIANT pageZ, IWorkingTableEntry** pVal) {
     m_zCursor = 0;
     return GetNextWithZ(pageZ, pVal);
@@ -236,13 +244,15 @@ STDMETHODIMP CWorkingTableSet::GetNextWithZ(VARIANT pageZ, IWorkingTableEntry** 
         return hr;
     const long count = static_cast<long>(m_entries.size());
     long index = std::clamp(m_zCursor, 0L, count);
-    for (auto entry = At(index); entry != m_entries.end(); ++entry, ++index) {
+    for (auto entry = ZCursorAt(index); entry != m_entries.end(); ++entry, ++index) {
         if (entry->impl->PageZ() == page) {
             m_zCursor = index + 1;
+            KeepZCursorPlace(m_zCursor, std::next(entry));
             return entry->object.CopyTo(pVal);
         }
     }
     m_zCursor = count;
+    KeepZCursorPlace(count, m_entries.end());
     return S_OK;
 }
 
@@ -334,6 +344,7 @@ bool CWorkingTableSet::sort() {
             }
         }
     }
+    ForgetZCursorPlace();
     m_entries.sort([](const Entry& a, const Entry& b) { return a.impl->ID() < b.impl->ID(); });
     LogLine(CMonitor::Info, "CWorkingTableSet::sort - succeeded");
     return true;
@@ -369,6 +380,7 @@ bool CWorkingTableSet::Stream(zuk::DString& out) {
 bool CWorkingTableSet::BuildFromStream(const zuk::DString& in) {
     return Guarded("CWorkingTableSet::BuildFromStream - exception", false, [&] {
         m_fileSize = in.laenge();
+        ForgetZCursorPlace();
         m_entries.clear();
         long position = 0;
         while (position + 2 <= in.laenge()) {
@@ -391,6 +403,7 @@ bool CWorkingTableSet::BuildFromStream(const zuk::DString& in) {
             impl->SetFirmwareVersion(m_firmware);
             impl->Build(record);
             m_highestId = std::max<std::int32_t>(m_highestId, impl->ID());
+            ForgetZCursorPlace();
             m_entries.push_back({entry, impl});
         }
         return true;

@@ -10,6 +10,8 @@
 #include "zukcommon/DString.h"
 
 #include <list>
+#include <optional>
+#include <utility>
 
 class CWorkingTableSet : public CComObjectRootEx<CComMultiThreadModel>,
                          public CComCoClass<CWorkingTableSet, &CLSID_WorkingTableSet>,
@@ -62,6 +64,11 @@ private:
     // Index of the last entry with the ID, or -1.
     long FindLast(std::int32_t id) const;
     std::list<Entry>::const_iterator At(long index) const { return std::next(m_entries.begin(), index); }
+    // At(index), from the place the last page walk stopped where that is the index and the list
+    // is unchanged since.
+    std::list<Entry>::const_iterator ZCursorAt(long index);
+    void KeepZCursorPlace(long index, std::list<Entry>::const_iterator place) { m_zCursorPlace = {index, place}; }
+    void ForgetZCursorPlace() { m_zCursorPlace.reset(); }
     HRESULT HandOut(long index, IWorkingTableEntry** pVal) const;
     bool RemoveIndex(long index);
     bool HoldsSecret() const;
@@ -72,6 +79,9 @@ private:
     std::list<Entry> m_entries;
     std::int32_t m_highestId = 0;
     long m_zCursor = 0;
+    // Where the last page walk stopped, as index and element, so that paging through a table does
+    // not walk the list from its start for each entry; forgotten whenever the list changes.
+    std::optional<std::pair<long, std::list<Entry>::const_iterator>> m_zCursorPlace;
     std::int32_t m_fileSize = 0;
     LONG m_firmware = 0;
 };

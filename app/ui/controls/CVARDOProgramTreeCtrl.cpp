@@ -249,15 +249,15 @@ BOOL CVARDOProgramTreeCtrl::AddEntryProgram(HTREEITEM hParent, CVARDOWorkTable* 
         }
         HTREEITEM item = AddItem(hParent, program->GetName() + ": " + EntryCount(program->GetEntryCount()),
                                  kProgramImage, kProgramImage, "PROGRAM", program->GetId() + "::" + program->GetId());
+        const std::vector<CVARDOWorkTableEntry*> sheet = program->EntriesOnSheet();
         for (int type = 0; type < m_arrTypeKeys.GetSize() && type < m_arrTypeNames.GetSize(); ++type) {
             const CString key = m_arrTypeKeys[type];
             if (!m_strTypeFilter.IsEmpty() && m_strTypeFilter.CompareNoCase(key) != 0)
                 continue;
             HTREEITEM group = nullptr;
             int shown = 0;
-            for (int index = 0; index < program->GetEntryCount(); ++index) {
-                CVARDOWorkTableEntry* entry = program->getEntryAt(index);
-                if (entry == nullptr || entry->GetTypeName().CompareNoCase(key) != 0)
+            for (CVARDOWorkTableEntry* entry : sheet) {
+                if (entry->GetTypeName().CompareNoCase(key) != 0)
                     continue;
                 if (m_bActiveOnly) {
                     if (!entry->IsActive())

@@ -230,10 +230,7 @@ BOOL CVARDOManagerView::UpdateAllPrograms() {
             }
             // The grid walk reaches the entries on the sheet, in cell order; an entry off it gets
             // no box.
-            for (int index = 0; index < program->GetEntryCount(); ++index) {
-                CVARDOWorkTableEntry* entry = program->getEntryAt(index);
-                if (entry == nullptr)
-                    continue;
+            for (CVARDOWorkTableEntry* entry : program->EntriesOnSheet()) {
                 entry->SetProgramId(program->GetUniqueId());
                 entry->SetZPosition(z);
                 CreateEntryBox(

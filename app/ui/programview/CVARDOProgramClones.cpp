@@ -78,11 +78,10 @@ CVARDOWorkTable* CVARDOProgramClones::GetProgramClone(CVARDOWorkTable* source, C
                               clone->SetName(source->GetName());
                               clone->SetUniqueId(source->GetUniqueId());
                               clone->SetPriority(source->GetPriority());
-                              for (int index = 0; index < source->GetEntryCount(); ++index)
-                                  if (CVARDOWorkTableEntry* entry = source->getEntryAt(index))
-                                      if (CVARDOWorkTableEntry* copy = GetEntryClone(entry))
-                                          if (!clone->AddEntry(copy))
-                                              delete copy;
+                              for (CVARDOWorkTableEntry* entry : source->EntriesOnSheet())
+                                  if (CVARDOWorkTableEntry* copy = GetEntryClone(entry))
+                                      if (!clone->AddEntry(copy))
+                                          delete copy;
                               return clone.release();
                           });
 }

@@ -86,6 +86,8 @@ bool AnimateHost::Play(int repeats, int from, int to) {
         NotifyParent(ACN_START);
     }
     ::SetTimer(Handle(), kFrameTimer, kFrameMilliseconds, nullptr);
+    // The frames change this control alone, as a clip plays on a clock of its own.
+    LeaveTimerOutOfIdle(Handle(), kFrameTimer);
     return true;
 }
 

@@ -6,9 +6,11 @@ namespace afxwin {
 
 AnimateView::AnimateView(QWidget* parent, bool centred) : QWidget(parent), m_centred(centred) {}
 
+// Out of sight the frame is only remembered: showing or restoring the window paints it whole.
 void AnimateView::Show(const QPixmap* frame) {
     m_frame = frame;
-    update();
+    if (isVisible() && !window()->isMinimized())
+        update();
 }
 
 void AnimateView::paintEvent(QPaintEvent*) {

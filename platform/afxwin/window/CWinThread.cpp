@@ -2,6 +2,7 @@
 
 #include "afxwin/gdi/CGdiObject.h"
 #include "afxwin/window/CWnd.h"
+#include "afxwin/window/IdleActivity.h"
 #include "afxwin/window/MessageDispatch.h"
 #include "win/Resource.h"
 
@@ -123,20 +124,29 @@ void CWinThread::Quit(int exitCode) {
 // queue handles exactly the message it saw.
 BOOL CWinThread::PumpMessage() {
     MSG message{};
-    if (afxwin::MessageDispatch::Peek(&message, nullptr, 0, 0, true))
+    if (afxwin::MessageDispatch::Peek(&message, nullptr, 0, 0, true)) {
+        afxwin::IdleActivity::Note();
         afxwin::MessageDispatch::Dispatch(message);
-    else
+    } else
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return !m_quit;
 }
 
+// An idle pass follows whatever may have changed what the handlers show; a wake for a control's
+// own clock alone is no reason for one.
 int CWinThread::Run() {
+    afxwin::IdleActivity::Install();
     LONG idleCount = 0;
     bool idle = true;
     while (!m_quit) {
+        const std::uint64_t before = afxwin::IdleActivity::Count();
         QCoreApplication::processEvents(QEventLoop::AllEvents); // what is queued now
         if (m_quit)
             break;
+        if (!idle && afxwin::IdleActivity::Count() != before) {
+            idle = true;
+            idleCount = 0;
+        }
         if (idle && !OnIdle(idleCount++))
             idle = false;
         if (!idle) {
@@ -144,8 +154,9 @@ int CWinThread::Run() {
             // leaves a deferred deletion that only an explicit request runs at this level;
             // nothing of a widget is on the stack here.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const std::uint64_t asleep = afxwin::IdleActivity::Count();
             PumpMessage(); // sleeps until something comes
-            idle = true;
+            idle = afxwin::IdleActivity::Count() != asleep;
             idleCount = 0;
         }
     }

@@ -2,6 +2,7 @@
 // that speed the clock up speed the timers up too.
 #include "afxwin/window/CWnd.h"
 
+#include "afxwin/window/IdleActivity.h"
 #include "afxwin/window/MessageDispatch.h"
 #include "afxwin/window/WindowTable.h"
 #include "win/Clock.h"
@@ -42,6 +43,12 @@ void Fire(TimerKey key, TIMERPROC proc) {
 
 std::size_t WindowTimerCount() {
     return Timers().size();
+}
+
+void LeaveTimerOutOfIdle(HWND hWnd, UINT_PTR id) {
+    const auto timer = Timers().find(TimerKey{hWnd, id});
+    if (timer != Timers().end())
+        IdleActivity::LeaveOutOfIdle(*timer->second);
 }
 
 void KillWindowTimersOf(HWND hWnd) {

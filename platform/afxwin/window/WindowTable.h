@@ -48,6 +48,8 @@ private:
 
 // The timers running, window and thread timers alike.
 std::size_t WindowTimerCount();
+// The window timer's ticks call for no idle pass: it is a control's own clock.
+void LeaveTimerOutOfIdle(HWND hWnd, UINT_PTR id);
 
 // The record of a live window, or null.
 WindowRecord* FindWindowRecord(HWND handle);

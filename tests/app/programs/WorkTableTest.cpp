@@ -335,6 +335,14 @@ TEST_F(WorkTable, TableIdIsSwitchedOnlyForTheEntryThatHoldsIt) {
 // The grid-order look-ups read the cells as the entries hold them now: an entry moved by its own
 // setters, renamed, removed or added is found at its new place and no longer at its old one.
 TEST_F(WorkTable, GridLookUpsFollowEntriesMovedRenamedRemovedAndAdded) {
+    // The one-walk list of the sheet gives what getEntryAt gives index by index.
+    const auto sameWalk = [&] {
+        std::vector<CVARDOWorkTableEntry*> byIndex;
+        for (int index = 0; index < first->GetEntryCount(); ++index)
+            if (CVARDOWorkTableEntry* entry = first->getEntryAt(index))
+                byIndex.push_back(entry);
+        return first->EntriesOnSheet() == byIndex;
+    };
     CVARDOWorkTableEntry* a = NewEntry(kTableTemperature, "1", 0, 0);
     CVARDOWorkTableEntry* b = NewEntry(kTableTemperature, "2", 1, 0);
     CVARDOWorkTableEntry* c = NewEntry(kTableTemperature, "3", 2, 0);
@@ -349,6 +357,7 @@ TEST_F(WorkTable, GridLookUpsFollowEntriesMovedRenamedRemovedAndAdded) {
     EXPECT_EQ(first->getEntryWithXYZPosition(0, 0, 0), nullptr);
     EXPECT_EQ(first->getEntryAt(0), b);
     EXPECT_EQ(first->getEntryAt(2), a);
+    EXPECT_EQ(first->EntriesOnSheet(), (std::vector<CVARDOWorkTableEntry*>{b, c, a}));
     int x = -1;
     int y = -1;
     ASSERT_TRUE(first->GetEntryFreePostion(x, y, 0));
@@ -370,11 +379,20 @@ TEST_F(WorkTable, GridLookUpsFollowEntriesMovedRenamedRemovedAndAdded) {
     EXPECT_EQ(first->getEntryAt(0), added);
     EXPECT_EQ(first->getEntryAt(3), nullptr);
     EXPECT_EQ(first->getEntryWithXYZPosition(2, 0, 0), c);
+    EXPECT_TRUE(sameWalk());
 
     // Moved off this level, an entry leaves its grid walk.
     a->SetZPosition(1);
     EXPECT_EQ(first->getEntryAt(2), nullptr);
     EXPECT_EQ(first->getEntryWithXYZPosition(5, 2, 1), a);
+    EXPECT_EQ(first->EntriesOnSheet(), (std::vector<CVARDOWorkTableEntry*>{added, c}));
+
+    // Two entries on one cell: the first in unique-ID order holds it, the other is not walked.
+    a->SetZPosition(0);
+    a->SetXPosition(2);
+    a->SetYPosition(0);
+    EXPECT_TRUE(sameWalk());
+    EXPECT_EQ(first->EntriesOnSheet().size(), 2u);
 }
 
 TEST_F(WorkTable, ProgramAloneInItsFileReadableByItsOwner) {

@@ -536,6 +536,32 @@ TEST_F(WorkingTableTest, PageZ_VisitsTheEntriesOfOnePage) {
     EXPECT_EQ(ids, (std::vector<LONG>{1, 3, 4}));
 }
 
+// The walk goes on from its place by index, also where the table changed since the last step.
+TEST_F(WorkingTableTest, PageZ_GoesOnByIndexAfterTheTableChanged) {
+    for (int page : {3, 1, 3, 3}) {
+        auto entry = Add(VIT_READAD, "entry");
+        entry->SetGraphicsPos(Byte(0), Byte(0), Byte(static_cast<BYTE>(page)), Byte(0));
+    }
+    const auto next = [&](bool start) {
+        CComPtr<IWorkingTableEntry> entry;
+        start ? m_set->GetStartWithZ(Byte(3), &entry) : m_set->GetNextWithZ(Byte(3), &entry);
+        VARIANT id{};
+        if (entry)
+            entry->get_ID(&id);
+        return entry ? id.lVal : 0L;
+    };
+    EXPECT_EQ(next(true), 1);
+    VARIANT removed;
+    m_set->RemoveAt(I4(1), &removed); // the page-1 entry after the walk's place
+    EXPECT_EQ(next(false), 3);
+    EXPECT_EQ(next(false), 4);
+    EXPECT_EQ(next(false), 0);
+    auto added = Add(VIT_READAD, "late");
+    added->SetGraphicsPos(Byte(0), Byte(0), Byte(3), Byte(0));
+    EXPECT_EQ(next(false), 5) << "an entry added after the walk's end is met by the next step";
+    EXPECT_EQ(next(true), 1) << "a new start begins at the first entry";
+}
+
 TEST_F(WorkingTableTest, SaveToFile_KeepsTheOldFileWhenStreamingFails) {
     AddGoldenProgram();
     const auto file = m_folder / "device.qvt";

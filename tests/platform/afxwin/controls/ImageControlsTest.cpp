@@ -4,6 +4,7 @@
 #include "NotifiedParent.h"
 #include "afxwin/controls/CAnimateCtrl.h"
 #include "afxwin/controls/CStatic.h"
+#include "afxwin/docview/CWinApp.h"
 #include "afxwin/gdi/CBitmap.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/Cursors.h"
@@ -167,6 +168,55 @@ TEST(AnimateCtrl, APassCountedPlayEndsOnItsLastFrameAndBadClipsAreRefused) {
     EXPECT_EQ(shown.pixelColor(static_cast<int>(15 + 15 + 9 * std::cos(angle)),
                                static_cast<int>(15 + 15 + 9 * std::sin(angle))),
               kFrameColours[3]);
+}
+
+// Counts the rounds of idle calls while a clip plays; a window timer of its own, a tenth as fast as
+// the frames, ends the run after five ticks.
+class ClipIdleApp : public CWinApp {
+public:
+    ClipIdleApp() : CWinApp("ClipIdleTest") {}
+    int rounds = 0;
+    BOOL OnIdle(LONG lCount) override {
+        if (lCount == 0)
+            ++rounds;
+        return FALSE;
+    }
+};
+
+class TickingParent : public NotifiedParent {
+public:
+    int ticks = 0;
+
+protected:
+    void OnTimer(UINT_PTR) {
+        if (++ticks == 5)
+            PostQuitMessage(0);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TickingParent, NotifiedParent)
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// A playing clip moves on its own clock: its frames ask for no idle pass, while the window's own
+// timer still gives one at each tick.
+TEST(AnimateCtrl, FramesOfAPlayingClipRunNoIdlePass) {
+    FastClock clock;
+    ClipIdleApp app;
+    TickingParent parent;
+    app.m_pMainWnd = &parent;
+    CAnimateCtrl clip;
+    ASSERT_TRUE(clip.Create(WS_CHILD | WS_VISIBLE | ACS_TRANSPARENT, CRect(10, 10, 100, 100), &parent, 1702));
+    ASSERT_TRUE(clip.Open(IDB_SPINNER));
+    ASSERT_TRUE(clip.Play(0, static_cast<UINT>(-1), static_cast<UINT>(-1)));
+    parent.SetTimer(9, 1000, nullptr); // ten frames a tick
+    app.Run();
+    EXPECT_TRUE(clip.IsPlaying());
+    EXPECT_EQ(parent.ticks, 5);
+    EXPECT_GE(app.rounds, 5) << "each tick of the window's timer is followed by an idle pass";
+    EXPECT_LE(app.rounds, 5 + 4) << "about fifty frames played: the rounds left over are the window's start";
+    app.m_pMainWnd = nullptr;
 }
 
 } // namespace
