@@ -37,13 +37,21 @@ using afxwin::ModalKind;
 using dialogtest::Press;
 using treetest::Device;
 
-constexpr const char* kLocalAddress = "127.0.0.1";
-
-// A loopback address of this test program's own, so that the tests running side by side each
-// have port 2084 of their peer to themselves.
-std::string PeerAddress() {
+// Loopback addresses of this test program's own: the search's (it binds port 2084 there) and its
+// peer's, so that the tests running side by side each have the port on both ends to themselves
+// and never take each other's answers.
+std::string OwnAddress(int network) {
     const int id = static_cast<int>(::getpid());
-    return "127.87." + std::to_string(id / 254 % 254 + 1) + "." + std::to_string(id % 254 + 1);
+    return "127." + std::to_string(network) + "." + std::to_string(id / 254 % 254 + 1) + "." +
+           std::to_string(id % 254 + 1);
+}
+
+std::string PeerAddress() {
+    return OwnAddress(87);
+}
+
+std::string LocalAddress() {
+    return OwnAddress(88);
 }
 
 sim::Bytes Answer(std::uint8_t last, const std::string& name, bool dhcp, std::uint8_t activeLast) {
@@ -97,7 +105,7 @@ protected:
 
     // Runs `search` with `drive` acting on it while it is up; the search goes to the peer.
     INT_PTR Run(CVARDOSearchTroviBoxDlg& search, const std::function<void(HWND)>& drive) {
-        search.m_strSearchAddress = kLocalAddress;
+        search.m_strSearchAddress = localAddress.c_str();
         search.m_strSearchSubnet = peerAddress.c_str();
         answers->ExpectDriven(ModalKind::Dialog, drive, std::string(), 30000);
         return search.DoModal();
@@ -129,6 +137,7 @@ protected:
 
     std::unique_ptr<afxwin::testing::ModalResponder> answers;
     const std::string peerAddress = PeerAddress();
+    const std::string localAddress = LocalAddress();
     sim::SearchPeer peer;
 };
 
