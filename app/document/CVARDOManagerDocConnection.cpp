@@ -8,6 +8,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDOConnectStop.h"
 #include "app/device/CVARDOConnectionProxy.h"
 #include "app/device/CVARDOLinkProbe.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -187,12 +188,18 @@ CComPtr<IVardoConnection> CVARDOManagerDoc::ConnectForWindow(const CString& targ
     return connection;
 }
 
-// The connect runs on the session thread and may be given up: the operation's stop then ends the link's
+// The connect runs on the session thread and may be given up: its stop then ends the link's
 // waits there soon after, and a connection that still comes is closed there after it.
 CComPtr<IVardoConnection> CVARDOManagerDoc::ConnectOnSession(const ConnectKind& kind, ConnectCall call) {
     auto made = std::make_shared<CComPtr<IVardoConnection>>();
-    const HRESULT hr = m_pSession->RunAbandonable([made, call = std::move(call)] { return call(&*made); });
+    const CComPtr<CVARDOConnectStop> stop = CVARDOConnectStop::Create();
+    const HRESULT hr =
+        m_pSession->RunAbandonable([made, stop, root = CComPtr<IUnknown>(m_pVardo), call = std::move(call)] {
+            return CVARDOConnectStop::Watched(stop, root, [&] { return call(&*made); });
+        });
     if (hr == CVARDODeviceSession::kAbandoned) {
+        if (stop)
+            stop->Stop();
         zuk::LogFormat(zuk::CMonitor::Notice, "CVARDOManagerDoc::%s - connect cancelled by the user", kind.name);
         m_pSession->Post([made] {
             if (*made) {
