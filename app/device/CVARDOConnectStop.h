@@ -1,6 +1,7 @@
-// The stop of one connect that the user may give up. The connect's exchange lends it to the
-// server's link waits on the session thread; a cancel sets it from the UI thread, and the link
-// then gives the session thread back soon after instead of trying on to its own time-out.
+// The stop of one operation that the user may give up (a connect, a read-out). The session lends
+// it to the server's link waits on the session thread while the operation's exchanges run; a
+// cancel sets it from the UI thread, and the link then gives the session thread back soon after
+// instead of trying on to its own time-out.
 #pragma once
 
 #include "com/CComObject.h"
@@ -17,7 +18,7 @@ public:
     COM_INTERFACE_ENTRY(IConnectStop)
     END_COM_MAP()
 
-    // A stop not yet set; null when none could be made (the connect then runs to its time-out).
+    // A stop not yet set; null when none could be made (the operation then runs to its time-outs).
     static CComPtr<CVARDOConnectStop> Create();
     // Runs `call` with the link waits of the calling thread watching `stop`, where the server
     // behind `root` takes one.

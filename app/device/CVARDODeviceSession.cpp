@@ -66,9 +66,12 @@ void CVARDODeviceSession::Serve() {
             WaitForSingleObject(m_work, INFINITE);
             continue;
         }
-        request->result = request->abandoned
-                              ? kAbandoned
-                              : vardo::Guarded("CVARDODeviceSession::Serve", E_UNEXPECTED, request->exchange);
+        EnterCriticalSection(&m_lock);
+        const CComPtr<IUnknown> root = m_stopRoot;
+        LeaveCriticalSection(&m_lock);
+        request->result = request->abandoned ? kAbandoned : CVARDOConnectStop::Watched(request->stop, root, [&request] {
+            return vardo::Guarded("CVARDODeviceSession::Serve", E_UNEXPECTED, request->exchange);
+        });
         // What the exchange held goes here, on this thread, even when its caller gave it up.
         request->exchange = nullptr;
         --m_pending;
@@ -85,6 +88,7 @@ std::shared_ptr<CVARDODeviceSession::Request> CVARDODeviceSession::Queue(Exchang
     auto request = std::make_shared<Request>();
     request->exchange = std::move(exchange);
     request->done = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    request->stop = m_stop;
     ++m_pending;
     EnterCriticalSection(&m_lock);
     // An exchange outside any operation (a keep-alive) is the last thing done with the unit.
@@ -159,6 +163,12 @@ void CVARDODeviceSession::SetWaiter(Waiter* waiter) {
     LeaveCriticalSection(&m_lock);
 }
 
+void CVARDODeviceSession::SetStopWatch(IUnknown* root) {
+    EnterCriticalSection(&m_lock);
+    m_stopRoot = root;
+    LeaveCriticalSection(&m_lock);
+}
+
 void CVARDODeviceSession::SetStep(const CString& text) {
     EnterCriticalSection(&m_lock);
     m_step = text;
@@ -183,8 +193,11 @@ CString CVARDODeviceSession::GetLastOperation() const {
 }
 
 void CVARDODeviceSession::Cancel() {
-    if (m_cancellable)
-        m_cancelled = true;
+    if (!m_cancellable)
+        return;
+    m_cancelled = true;
+    if (m_stop)
+        m_stop->Stop();
 }
 
 bool CVARDODeviceSession::OnSessionThread() const {
@@ -198,6 +211,7 @@ void CVARDODeviceSession::Enter(const CString& text, bool cancellable) {
     SetStep(text);
     m_cancelled = false;
     m_cancellable = cancellable;
+    m_stop = cancellable ? CVARDOConnectStop::Create() : CComPtr<CVARDOConnectStop>();
 }
 
 void CVARDODeviceSession::ServeWindowsIfDue() {
@@ -214,6 +228,7 @@ void CVARDODeviceSession::Leave() {
     m_waiterUp = false;
     m_cancellable = false;
     m_cancelled = false;
+    m_stop.Release();
     SetStep(CString());
     if (Waiter* waiter = m_pWaiter.load())
         waiter->OperationEnded();

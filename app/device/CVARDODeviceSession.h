@@ -7,6 +7,8 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "app/device/CVARDOConnectStop.h"
+#include "com/CComPtr.h"
 #include "win/Synch.h"
 
 #include <atomic>
@@ -30,6 +32,8 @@ public:
         HANDLE done = nullptr;
         // Given up by its caller before it began: it does not reach the unit.
         std::atomic<bool> abandoned{false};
+        // The stop of the cancellable operation it belongs to, watched by the link while it runs.
+        CComPtr<CVARDOConnectStop> stop;
         ~Request();
     };
 
@@ -68,6 +72,8 @@ public:
 
     // Not owned; null: the caller's thread waits without pumping.
     void SetWaiter(Waiter* waiter);
+    // The server whose link waits watch a cancellable operation's stop; null: none.
+    void SetStopWatch(IUnknown* root);
 
     // Runs `exchange` on the session thread and gives its result. Called on the session thread
     // itself, it runs in place.
@@ -84,7 +90,9 @@ public:
     // The step of the operation under way or, after it, of the last one, unless an exchange of
     // no operation ran since: what the user was doing when a link was lost.
     CString GetLastOperation() const;
-    // Whether the current operation allows a stop, and whether the user asked for one.
+    // Whether the current operation allows a stop, and whether the user asked for one. A cancel
+    // also ends the link's wait of the exchange under way soon after, and makes the operation's
+    // later exchanges end unanswered at once, the link kept up.
     bool IsCancellable() const { return m_cancellable; }
     void Cancel();
     bool IsCancelled() const { return m_cancelled; }
@@ -109,6 +117,9 @@ private:
     std::deque<std::shared_ptr<Request>> m_queue; // guarded by m_lock
     CString m_step;                               // guarded by m_lock
     CString m_lastStep;                           // guarded by m_lock
+    CComPtr<IUnknown> m_stopRoot;                 // guarded by m_lock
+    // The stop of the open cancellable operation; UI thread only.
+    CComPtr<CVARDOConnectStop> m_stop;
     HANDLE m_work = nullptr;
     HANDLE m_thread = nullptr;
     DWORD m_threadId = 0;

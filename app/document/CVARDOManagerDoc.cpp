@@ -154,6 +154,7 @@ BOOL CVARDOManagerDoc::CreateRootObject() {
         return FALSE;
     }
     KeepUntilProcessEnds(m_pVardo);
+    m_pSession->SetStopWatch(m_pVardo);
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 #include "devicecom/link/CLinkStop.h"
 
 #include "win/Synch.h"
+#include "win/WinBase.h"
 
 #include <algorithm>
 #include <climits>
@@ -46,6 +47,13 @@ int CLinkStop::Poll(WSAPOLLFD& socket, DWORD milliseconds) {
 DWORD CLinkStop::WaitForAny(DWORD count, const HANDLE* handles, DWORD milliseconds) {
     return Sliced(milliseconds, static_cast<DWORD>(WAIT_TIMEOUT),
                   [count, handles](DWORD slice) { return WaitForMultipleObjects(count, handles, FALSE, slice); });
+}
+
+void CLinkStop::Pause(DWORD milliseconds) {
+    Sliced(milliseconds, 0, [](DWORD slice) {
+        Sleep(slice);
+        return 0;
+    });
 }
 
 } // namespace QXL_VARDO

@@ -22,6 +22,8 @@ public:
     static int Poll(WSAPOLLFD& socket, DWORD milliseconds);
     // WaitForMultipleObjects for any one of `handles`; WAIT_TIMEOUT once the stop is set.
     static DWORD WaitForAny(DWORD count, const HANDLE* handles, DWORD milliseconds);
+    // Sleep that ends soon after the stop is set.
+    static void Pause(DWORD milliseconds);
 
 private:
     // Runs `wait` over slices of the wait while a stop is watched; `wait` gives `timedOut` when

@@ -1,6 +1,7 @@
 #include "devicecom/link/CSession.h"
 
 #include "devicecom/base/LinkLog.h"
+#include "devicecom/link/CLinkStop.h"
 #include "win/WinBase.h"
 
 #include <algorithm>
@@ -112,7 +113,8 @@ bool CSession::ReadBefore(zuk::DString& buffer, DWORD count, const CDeadline& du
                           const char* abortMarker) {
     DWORD total = 0;
     while (total < count) {
-        if (!m_socket.HasHandle() || due.Passed())
+        // A wait that the link stop ended is over, as at its time-out.
+        if (!m_socket.HasHandle() || due.Passed() || CLinkStop::Requested())
             return false;
         const int wanted = static_cast<int>(std::min<DWORD>(count - total, sizeof(m_chunk)));
         const int received = m_socket.ReceiveWithin(m_chunk, wanted, due.RemainingMs());

@@ -1,6 +1,7 @@
 #include "devicecom/link/CSessionConnection.h"
 
 #include "devicecom/base/LinkLog.h"
+#include "devicecom/link/CLinkStop.h"
 #include "devicecom/link/CVirtualCOMThread.h"
 #include "devicecom/link/WinSockUse.h"
 #include "win/WinBase.h"
@@ -46,6 +47,11 @@ int CSessionConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address,
     try {
         return Exchange(payload, code, address, ownAddress, timeout);
     } catch (CBlockingSocketException* failure) {
+        // A socket wait that the stop ended reads as its time-out: the link did not fail.
+        if (CLinkStop::Requested()) {
+            failure->Delete();
+            return Stopped(payload);
+        }
         LogFormat(CMonitor::Error, "%s::SndRcv - exception -> %s", m_name,
                   failure->Message(kConnectionMessageLimit).GetString());
         // Only transient socket errors keep the link up.
@@ -71,6 +77,8 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
     const long long limitMs = ExchangeLimitMs(timeout, m_nAttempts, longestReply);
     const CDeadline limit = CDeadline::In(limitMs);
     for (int attempt = 0; attempt < m_nAttempts && !limit.Passed(); ++attempt) {
+        if (CLinkStop::Requested())
+            return Stopped(payload);
         // Each attempt is a new frame, with a new sequence id.
         zuk::DString frame = payload;
         GetProtocolFrame()->BuildFrame(frame, requestCode, address, ownAddress);
@@ -92,8 +100,10 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
             code = static_cast<SHORT>(replyCode);
             return 1;
         }
+        if (CLinkStop::Requested())
+            return Stopped(payload);
         LogFormat(CMonitor::Notice, "%s::SndRcv - no data. Trying to repeat...", m_name);
-        Sleep(std::min(kRepeatPauseMs, limit.RemainingMs()));
+        CLinkStop::Pause(std::min(kRepeatPauseMs, limit.RemainingMs()));
         m_client->Flush(limit);
     }
     if (limit.Passed())
@@ -102,6 +112,14 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
     payload.leere();
     if (m_options.marksNoReplyInCode)
         code = static_cast<SHORT>(kNoReplyCode);
+    return 0;
+}
+
+// The unit did not fail: the user gave the exchange up. The link stays up, and a reply that
+// still comes is dropped by the next exchange, whose frame has another sequence id.
+int CSessionConnection::Stopped(zuk::DString& payload) {
+    LogFormat(CMonitor::Notice, "%s::SndRcv - stopped by the user, the exchange ends unanswered", m_name);
+    payload.leere();
     return 0;
 }
 

@@ -23,7 +23,8 @@ public:
     ~CSessionConnection() override;
 
     // Ends within ExchangeLimitMs(timeout, m_nAttempts, GetLongestReply()) of clock time,
-    // whatever the peer sends; only a frame with the request's sequence id is its reply.
+    // whatever the peer sends, and soon after the calling thread's link stop is set (the link
+    // then stays up); only a frame with the request's sequence id is its reply.
     int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout) final;
 
     // The longest an exchange may take: each attempt's wait for its reply and the pause after it,
@@ -57,6 +58,7 @@ protected:
 private:
     // One frame out and its reply in, repeated up to the attempts; see SndRcv.
     int Exchange(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, int timeout);
+    int Stopped(zuk::DString& payload);
 };
 
 } // namespace QXL_VARDO

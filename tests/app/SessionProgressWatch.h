@@ -37,11 +37,14 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Watches `dialog` every 50 ms until the watch goes; the picture of the window goes to the
-    // test's artefacts as `picture`.
-    SessionProgressWatch(CVARDOSessionProgressDlg* dialog, std::string picture, bool cancel = true) {
+    // test's artefacts as `picture`. The cancel is a click on "Abbrechen" or, `byEscape`, the
+    // Esc key in the window.
+    SessionProgressWatch(CVARDOSessionProgressDlg* dialog, std::string picture, bool cancel = true,
+                         bool byEscape = false) {
         State& state = Current();
         state = State{};
         state.cancel = cancel;
+        state.byEscape = byEscape;
         state.uiThread = GetCurrentThreadId();
         state.dialog = dialog;
         state.picture = std::move(picture);
@@ -67,6 +70,7 @@ private:
         std::string picture;
         CString step;
         bool cancel = true;
+        bool byEscape = false;
         bool shown = false;
         bool cancelled = false;
         Clock::time_point cancelledAt;
@@ -89,7 +93,11 @@ private:
             return;
         state.cancelled = true;
         state.cancelledAt = Clock::now();
-        QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(dialog->m_hWnd, IDCANCEL)), Qt::LeftButton);
+        QWidget* cancel = afxwin::testing::WidgetOf(::GetDlgItem(dialog->m_hWnd, IDCANCEL));
+        if (state.byEscape)
+            QTest::keyClick(cancel, Qt::Key_Escape);
+        else
+            QTest::mouseClick(cancel, Qt::LeftButton);
     }
 
     UINT_PTR m_timer = 0;

@@ -36,6 +36,12 @@ constexpr TableRefusal kTableRefusals[] = {
     {-6, IDS_VARDO_RUNNING_PROGRAM_STUCK, "running program doesn stopp!"},
 };
 
+// The transfer has no stop: a table cut off half-way would leave the unit without a program. Its
+// progress says so, since its "Abbrechen" is greyed.
+CString TransferStep() {
+    return vardo::LoadText(IDS_VARDO_TRANSFERRING) + "\r\n" + vardo::LoadText(IDS_VARDO_TRANSFER_UNSTOPPABLE);
+}
+
 } // namespace
 
 BOOL CVARDOProgramTransfer::SetProgramCollectionInConnectedDevice(IVardoConnection* connection, IWorkingTableSet* set) {
@@ -85,7 +91,6 @@ void CVARDOProgramTransfer::TellLinkLost() {
     IVARDOProgramView::ShowNotice(text);
 }
 
-// The transfer has no stop: a table cut off half-way would leave the unit without a program.
 BOOL CVARDOProgramTransfer::TestAllProgramsInDevice() {
     m_state.upload = FALSE;
     return vardo::Guarded("CVARDOManagerView::TestAllProgramsInDevice", FALSE, [&]() -> BOOL {
@@ -95,8 +100,7 @@ BOOL CVARDOProgramTransfer::TestAllProgramsInDevice() {
             vardo::LogFailure("CVARDOManagerView::TestAllProgramsInDevice - Invalid connection");
             return FALSE;
         }
-        CVARDODeviceSession::Operation operation(document->GetSession(), vardo::LoadText(IDS_VARDO_TRANSFERRING),
-                                                 false);
+        CVARDODeviceSession::Operation operation(document->GetSession(), TransferStep(), false);
         const CString prefix = "CVARDOManagerView::TestAllProgramsInDevice - ";
         const int entries = m_state.programs->CountEntries();
         CStringArray sameCommands;
@@ -171,8 +175,7 @@ int CVARDOProgramTransfer::SaveAllProgramsInDevice() {
             vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Invalid connection");
             return TRUE;
         }
-        CVARDODeviceSession::Operation operation(document->GetSession(), vardo::LoadText(IDS_VARDO_TRANSFERRING),
-                                                 false);
+        CVARDODeviceSession::Operation operation(document->GetSession(), TransferStep(), false);
         CComPtr<IVardoConnection> connection = document->GetConnection();
         if (!IVARDOProgramView::IsConnectionUp(connection)) {
             vardo::LogFailure("CVARDOManagerView::SaveAllProgramsInDevice - Invalid connection");

@@ -22,8 +22,10 @@ std::string ProgramText(const CVARDOWorkTableCollection& programs) {
 
 CVARDOReadoutSession::Before CVARDOReadoutSession::KeepBeforeReadout() {
     Before before;
-    if (CVARDOManagerDoc* document = m_host.GetManagerDocument())
+    if (CVARDOManagerDoc* document = m_host.GetManagerDocument()) {
         before.set = document->GetWorkingTableSet();
+        before.modified = document->IsModified() != FALSE;
+    }
     before.settingsRead = !!m_device && m_device->IsSettingsRead();
     if (m_programs != nullptr)
         before.programs.reset(m_view.GetProgramCollectionClone(m_programs));
@@ -40,6 +42,8 @@ void CVARDOReadoutSession::RestoreAfterCancelledReadout(const Before& before) {
     if (before.programs)
         m_host.ShowProgramsInstead(m_view.GetProgramCollectionClone(before.programs.get()));
     m_programsAsOnUnit = before.programsAsOnUnit;
+    if (CVARDOManagerDoc* document = m_host.GetManagerDocument())
+        document->SetModifiedFlag(before.modified ? TRUE : FALSE);
 }
 
 void CVARDOReadoutSession::ShowReadoutArea(UINT area) {

@@ -24,6 +24,8 @@ public:
         bool settingsRead = false;
         std::shared_ptr<CVARDOWorkTableCollection> programs;
         std::string programsAsOnUnit;
+        // Whether the workspace had changes: a cancelled read-out changed nothing.
+        bool modified = false;
     };
 
     // `programs` holds the view's programs and `programsAsOnUnit` their file form as the unit

@@ -381,25 +381,27 @@ TEST(TcpConnect, HostThatNeverAnswersEndsWithinTheConnectTimeout) {
     win::Clock::SetScale(1.0);
 }
 
-// A stop that the user sets once the link's wait is under way: from its third ask on.
+// A stop that the user sets once the link's wait is under way: from its third ask on, or later.
 class StopDuringTheWait : public CComObjectRootEx<CComMultiThreadModel>, public IConnectStop {
 public:
     BEGIN_COM_MAP(StopDuringTheWait)
     COM_INTERFACE_ENTRY(IConnectStop)
     END_COM_MAP()
     STDMETHOD(get_Stopped)(VARIANT_BOOL* stopped) override {
-        *stopped = ++m_asked > 2 ? VARIANT_TRUE : VARIANT_FALSE;
+        *stopped = ++m_asked > m_after ? VARIANT_TRUE : VARIANT_FALSE;
         return S_OK;
     }
     int Asked() const { return m_asked; }
+    int m_after = 2;
 
 private:
     std::atomic<int> m_asked{0};
 };
 
-CComPtr<StopDuringTheWait> WatchNewStop() {
+CComPtr<StopDuringTheWait> WatchNewStop(int after = 2) {
     CComObject<StopDuringTheWait>* stop = nullptr;
     CComObject<StopDuringTheWait>::CreateInstance(&stop);
+    stop->m_after = after;
     CComPtr<StopDuringTheWait> held(stop);
     QXL_VARDO::CLinkStop::Watch(held);
     return held;
@@ -438,6 +440,28 @@ TEST(TcpConnect, AStopEndsTheWaitsOfTheConnectOnItsThreadAtOnce) {
     EXPECT_EQ(QXL_VARDO::CLinkStop::WaitForAny(1, &never, 200), static_cast<DWORD>(WAIT_TIMEOUT));
     CloseHandle(never);
     CloseHandle(set);
+}
+
+// An exchange the user stops ends soon after, without its repeats, and keeps the link up; the
+// reply that comes after the stop does not answer the next request. Real time.
+TEST_F(TcpLink, AStoppedExchangeEndsAtOnceKeepsTheLinkAndItsLateReplyIsDropped) {
+    win::Clock::SetScale(1.0);
+    link.SetFirmwareNumber(2034);
+    device.InjectFault(kEcho, {FaultKind::LateAnswer, 1, 800});
+    testsupport::LogCapture log;
+    // Past the send's asks: the stop comes while the reply is awaited.
+    const CComPtr<StopDuringTheWait> stop = WatchNewStop(5);
+    const ULONGLONG start = win::Clock::TickCount64();
+    EXPECT_EQ(Echo("late", nullptr, 30), 0);
+    EXPECT_LT(win::Clock::TickCount64() - start, 700u);
+    EXPECT_TRUE(link.m_bConnected);
+    EXPECT_EQ(device.Requests().size(), 1u) << "no repeat after the stop";
+    EXPECT_TRUE(log.Logged("the exchange ends unanswered")) << log.text();
+    QXL_VARDO::CLinkStop::Watch(nullptr);
+    std::string reply;
+    EXPECT_EQ(Echo("next", &reply), 1);
+    EXPECT_EQ(reply, "next");
+    EXPECT_TRUE(log.Logged("unasked frame dropped")) << log.text();
 }
 
 } // namespace

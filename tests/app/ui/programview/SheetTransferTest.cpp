@@ -6,6 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "ProgramHandlers.h"
+#include "SessionProgressWatch.h"
 #include "app/model/CVARDOBuilding.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOProject.h"
@@ -92,6 +93,18 @@ TEST_F(SheetTransfer, SentProgramsAreSavedAndReadBackAsTheyWere) {
     EXPECT_EQ(FirstDifference(sent, ProgramsXml(programs())), "");
     EXPECT_EQ(programs().GetDeviceMacAddress(), "00:50:C2:11:22:33");
     EXPECT_EQ(programs().GetProgramWithPosition("2")->GetPriority(), "3");
+}
+
+// The save cannot be stopped: a unit slow to answer shows its progress, which says why.
+TEST_F(SheetTransfer, ASlowSaveSaysWhyItCannotBeStopped) {
+    Connect(1412);
+    FillSheets();
+    win::Clock::SetScale(1.0);
+    device.InjectFault(kSaveToFlash, sim::Fault{sim::FaultKind::LateAnswer, 1, 1500});
+    apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "SheetTransfer-unstoppable-progress", false);
+    EXPECT_EQ(view->SaveAllProgramsInDevice(), FALSE);
+    ASSERT_TRUE(watch.Shown()) << "the progress window never showed";
+    EXPECT_NE(watch.Step().Find("nicht abbrechen"), -1) << watch.Step();
 }
 
 TEST_F(SheetTransfer, TheShownRouterDroppedOnTheViewReadsItsProgramsAgain) {

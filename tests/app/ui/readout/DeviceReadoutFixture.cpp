@@ -28,6 +28,8 @@ void DeviceReadout::SetUp() {
     sim::SetTextRecord(device, sim::kFirmwareRecord, kFirmwareText);
     ASSERT_TRUE(device.Start());
     ASSERT_EQ(doc.m_pVardo.CoCreateInstance(CLSID_Vardo, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    // As the document's own root would: its link waits watch a cancel.
+    doc.m_pSession->SetStopWatch(doc.m_pVardo);
     ASSERT_TRUE(doc.ReadAllVardoUnits());
     CVARDOInstructionLookup::SetCurrent(&doc.m_lookup);
     doc.m_pWorkSpace = new CVARDOWorkSpace;
@@ -46,6 +48,7 @@ void DeviceReadout::TearDown() {
     doc.m_bConnected = false;
     doc.m_pMainFrame = nullptr;
     ProgramViewFixture::TearDown();
+    doc.m_pSession->SetStopWatch(nullptr);
     doc.m_pVardo.Release();
     device.Stop();
     win::Clock::SetScale(1.0);

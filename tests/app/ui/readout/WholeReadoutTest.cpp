@@ -525,6 +525,40 @@ TEST_F(FailedReadout, ASlowReadoutShowsItsAreaAndCancelLeavesEverythingAsBefore)
     EXPECT_EQ(doc.m_pSessionProgress->m_hWnd, nullptr);
 }
 
+// A unit that stops answering: "Abbrechen" or Esc in the progress window ends the wait of the
+// exchange under way at once, not at the link's time-out; the cancel is no lost link and no
+// refusal, the workspace is left as it was (nothing edited to ask about), and the next read-out
+// reads.
+TEST_F(FailedReadout, AbbrechenOrEscEndsTheWaitForASilentUnitAndTheNextReadOutReads) {
+    win::Clock::SetScale(1.0);
+    using Clock = apptest::SessionProgressWatch::Clock;
+    for (const bool byEscape : {false, true}) {
+        SCOPED_TRACE(byEscape ? "Esc" : "Abbrechen");
+        view->ShowDeviceProgramsAgain();
+        // The workspace saved: a read-out that changed nothing leaves nothing edited to ask about.
+        doc.SetModifiedFlag(FALSE);
+        const std::string kept = CollectionXml(*Model().GetWorkTableCollection());
+        device.InjectFault(501, sim::Fault{sim::FaultKind::NoAnswer, -1});
+        BOOL read = TRUE;
+        {
+            apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "FailedReadout-silent-unit-cancel", true,
+                                                byEscape);
+            read = view->ReadAllFromConnectedDevice();
+            const Clock::time_point returnedAt = Clock::now();
+            ASSERT_TRUE(watch.Cancelled()) << "the progress window never showed";
+            EXPECT_LT(returnedAt - watch.CancelledAt(), std::chrono::seconds(2)) << "the wait went on after the stop";
+        }
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(messages.empty()) << "a cancel is neither a lost link nor a refusal";
+        EXPECT_TRUE(doc.m_bConnected);
+        EXPECT_EQ(CollectionXml(*Model().GetWorkTableCollection()), kept);
+        EXPECT_EQ(doc.m_pSessionProgress->m_hWnd, nullptr);
+        device.ClearFaults();
+        EXPECT_TRUE(view->ReadAllFromConnectedDevice()) << "the read-out after the cancel";
+        EXPECT_TRUE(messages.empty());
+    }
+}
+
 // Programs edited in the view and not sent: the read-out asks, "Nein" keeps them and reads
 // nothing, "Ja" reads.
 TEST_F(FailedReadout, EditedProgramsAreAskedForAndNoKeepsThem) {
