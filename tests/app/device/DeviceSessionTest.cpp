@@ -289,6 +289,9 @@ TEST(DeviceSession, ALoneSlowExchangeShowsWhatItWaitsForAndTheLastOperationIsKep
     EXPECT_EQ(waiter.waits, 1);
     EXPECT_EQ(shown, "Das Programm wartet auf die Antwort des Ger\xE4ts ...");
     EXPECT_EQ(session.GetLastOperation(), "") << "the lone exchange came after the operation";
+    // The session thread wakes its waiter after each exchange: the waiter is taken away before
+    // it goes out of scope ahead of the session.
+    session.SetWaiter(nullptr);
 }
 
 } // namespace
