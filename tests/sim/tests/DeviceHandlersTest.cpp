@@ -4,6 +4,7 @@
 #include "DeviceHandlers.h"
 #include "LittleEndian.h"
 #include "ProgramHandlers.h"
+#include "HandledDeviceTest.h"
 #include "RawClient.h"
 #include "afx/CString.h"
 #include "zukcommon/CAES_Cypher.h"
@@ -34,24 +35,7 @@ Bytes Counter(std::uint32_t whole, float fraction) {
     return bytes;
 }
 
-class WholeDevice : public ::testing::Test {
-protected:
-    void SetUp() override {
-        installed = sim::InstallDeviceHandlers(device);
-        ASSERT_TRUE(device.Start());
-        client.emplace(device.Port());
-        ASSERT_TRUE(client->Connected());
-    }
-    sim::SimFrame Request(std::uint16_t code, const Bytes& payload) {
-        const auto reply = Ask(*client, code, payload);
-        EXPECT_TRUE(reply) << "no answer to " << code;
-        return reply.value_or(sim::SimFrame{});
-    }
-
-    sim::DeviceSimulator device;
-    sim::InstalledDevice installed;
-    std::optional<RawClient> client;
-};
+class WholeDevice : public simtest::HandledDeviceTest {};
 
 // One command of each group; a group left out would answer with the simulator's unknown code 0.
 TEST_F(WholeDevice, EveryHandlerGroupAnswersOverOneState) {

@@ -5,7 +5,7 @@
 #include "DeviceHandlers.h"
 #include "LittleEndian.h"
 #include "ProgramHandlers.h"
-#include "RawClient.h"
+#include "HandledDeviceTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +13,8 @@ namespace {
 
 using sim::Bytes;
 
-class DeviceLimits : public ::testing::Test {
+class DeviceLimits : public simtest::HandledDeviceTest {
 protected:
-    void SetUp() override {
-        installed = sim::InstallDeviceHandlers(device);
-        ASSERT_TRUE(device.Start());
-        client.emplace(device.Port());
-        ASSERT_TRUE(client->Connected());
-    }
-    sim::SimFrame Request(std::uint16_t code, const Bytes& payload) {
-        const auto reply = simtest::Ask(*client, code, payload);
-        EXPECT_TRUE(reply) << "no answer to " << code;
-        return reply.value_or(sim::SimFrame{});
-    }
     // Read under the device's lock, which its handlers hold while they run.
     std::size_t RecordSize(std::uint16_t record) {
         std::size_t size = 0;
@@ -37,10 +26,6 @@ protected:
         device.WithState([&](sim::DeviceState&) { size = installed.upload->image.size(); });
         return size;
     }
-
-    sim::DeviceSimulator device;
-    sim::InstalledDevice installed;
-    std::optional<simtest::RawClient> client;
 };
 
 Bytes RequestText(const std::string& text) {

@@ -2,6 +2,7 @@
 // the data state whole and in parts, and the scan settings with the refusal switch.
 #include "DeviceHandlers.h"
 #include "LittleEndian.h"
+#include "HandledDeviceTest.h"
 #include "RawClient.h"
 
 #include <gtest/gtest.h>
@@ -34,28 +35,13 @@ Bytes Records(std::uint16_t firstId, int count) {
     return table;
 }
 
-class ZAVGatewaySim : public ::testing::Test {
+class ZAVGatewaySim : public simtest::HandledDeviceTest {
 protected:
-    void SetUp() override {
-        installed = sim::InstallDeviceHandlers(device);
-        ASSERT_TRUE(device.Start());
-        client.emplace(device.Port());
-        ASSERT_TRUE(client->Connected());
-    }
-    sim::SimFrame Request(std::uint16_t code, const Bytes& payload) {
-        const auto reply = Ask(*client, code, payload);
-        EXPECT_TRUE(reply) << "no answer to " << code;
-        return reply.value_or(sim::SimFrame{});
-    }
     // The gateway's state under its lock, as the simulator's thread changes it.
     template <class Action> void With(Action action) {
         std::lock_guard guard(installed.zav->lock);
         action(*installed.zav);
     }
-
-    sim::DeviceSimulator device;
-    sim::InstalledDevice installed;
-    std::optional<RawClient> client;
 };
 
 TEST_F(ZAVGatewaySim, RecordsCarryTheirFieldsAsTheDeviceStoresThem) {
