@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -191,10 +193,14 @@ TEST_F(VirtualComTest, TheBridgeCarriesBytesCountsDownAndClosesAtTheIdleLimit) {
             ::close(far);
             EXPECT_EQ(bridge.Bridged(), "ping");
 
+            // The countdown has gone down to 280 seconds or below; a loaded machine may not paint
+            // each second, so any later second counts too.
             ASSERT_TRUE(afxwin::testing::RunUntil(
                 [&] {
-                    return Text(shown, IDC_VCOM_COUNTDOWN) == "Schlie\xdf"
-                                                              "e in 280 Sekunden";
+                    int seconds = 0;
+                    return std::sscanf(Text(shown, IDC_VCOM_COUNTDOWN).GetString(), "Schlie\xdf" "e in %d Sekunden",
+                                       &seconds) == 1 &&
+                           seconds > 0 && seconds <= 280;
                 },
                 10000))
                 << Text(shown, IDC_VCOM_COUNTDOWN);
