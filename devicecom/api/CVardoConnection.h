@@ -10,6 +10,7 @@
 #include "devicecom/link/CVardoCommon.h"
 #include "devicecom/link/CVardoFAT.h"
 #include "devicecom/link/CVirtualCOMThread.h"
+#include "devicecom/typelib/ExchangeLimits.h"
 #include "devicecom/typelib/ExchangeOutcome.h"
 #include "devicecom/typelib/VardoApiInterfaces.h"
 #include "zukcommon/ExtendedDString.h"
@@ -25,7 +26,8 @@ class CVardoConnection : public IDispatchImpl<IVardoConnection, &IID_IVardoConne
                          public QXL_VARDO::CVardoFAT,
                          public CComObjectRootEx<CComMultiThreadModel>,
                          public CComCoClass<CVardoConnection, &CLSID_VardoConnection>,
-                         public IExchangeOutcome {
+                         public IExchangeOutcome,
+                         public IExchangeLimits {
 public:
     CVardoConnection() = default;
     ~CVardoConnection();
@@ -34,9 +36,11 @@ public:
     COM_INTERFACE_ENTRY(IVardoConnection)
     COM_INTERFACE_ENTRY(IDispatch)
     COM_INTERFACE_ENTRY(IExchangeOutcome)
+    COM_INTERFACE_ENTRY(IExchangeLimits)
     END_COM_MAP()
 
     STDMETHOD(get_LastReplyCode)(SHORT* code) override;
+    STDMETHOD(get_LongestTableTransfer)(IWorkingTableSet* table, LONG* seconds) override;
 
     // Gives the file table the link and the address values of this connection; run before each
     // use of the file table.

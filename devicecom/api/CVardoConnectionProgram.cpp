@@ -27,9 +27,13 @@ constexpr long kPartLength = 1024;
 // The last part takes the rest when no more than this remains, so it never falls below 501.
 constexpr long kMaxLastPart = 1524;
 constexpr int kPartAttempts = 3;
+constexpr int kWholeTimeout = 60;
 constexpr int kNextPartTimeout = 10;
 constexpr int kRepeatPartTimeout = 30;
 constexpr DWORD kRepeatPauseMs = 2000;
+// The unit answers a write with its code alone: a long body is no answer, and a peer that keeps
+// sending one holds the transfer no longer than a short reply takes.
+constexpr long kWriteReply = CConnection::kShortReply;
 
 constexpr SHORT kReadLastPart = 2;
 constexpr SHORT kReadEmptyTable = -3;
@@ -59,6 +63,28 @@ zuk::DString WritePartRequest(const zuk::DString& image, long offset, long lengt
 
 long PartLength(long remaining) {
     return remaining > kMaxLastPart ? kPartLength : remaining;
+}
+
+bool SendsWhole(int firmwareNumber, long length) {
+    return firmwareNumber < kFirmwareParts || length <= kMaxWholeImage;
+}
+
+// The longest SendParts or the whole write can take: each part may fail twice and go through at
+// the third try, the last part may fail a third time and be followed by its pause.
+long long LongestTransferMs(const CVardoConnection& connection, long length) {
+    const CConnection& link = *connection.GetLink();
+    if (length > kMaxImageLength)
+        return 0;
+    if (SendsWhole(connection.GetFirmwareNumber(), length))
+        return link.LongestExchangeMs(kWholeTimeout, kWriteReply);
+    const long long repeat = kRepeatPauseMs + link.LongestExchangeMs(kRepeatPartTimeout, kWriteReply);
+    long long total = kRepeatPauseMs;
+    int timeout = connection.GetTimeOutFor32kByte();
+    for (long offset = 0; offset < length; offset += PartLength(length - offset)) {
+        total += link.LongestExchangeMs(timeout, kWriteReply) + (kPartAttempts - 1) * repeat;
+        timeout = kNextPartTimeout;
+    }
+    return total;
 }
 
 // The image as the device gives it, whole or part by part; received false when the whole read got
@@ -115,7 +141,7 @@ SHORT SendParts(CVardoConnection& connection, const zuk::DString& image) {
         zuk::DString request = WritePartRequest(image, offset, partLength);
         LogFormat(CMonitor::Info, "CVardoConnection::SetWorkingTable - sending part %d / %d (%.1fkB)", part, partCount,
                   partLength / 1024.0);
-        code = connection.Exchange(kWritePart, request, timeout);
+        code = connection.Exchange(kWritePart, request, timeout, nullptr, kWriteReply);
         if (code == 1) {
             ++part;
             offset += partLength;
@@ -219,10 +245,10 @@ STDMETHODIMP CVardoConnection::SetWorkingTable(IWorkingTableSet* pWT, VARIANT* p
             return S_OK;
         }
         SHORT code = 0;
-        if (m_firmwareNumber < kFirmwareParts || image.laenge() <= kMaxWholeImage) {
+        if (SendsWhole(m_firmwareNumber, image.laenge())) {
             LogFormat(CMonitor::Info, "CVardoConnection::SetWorkingTable - sending %.1f kBytes",
                       image.laenge() / 1024.0);
-            code = Exchange(kWriteWhole, image, 60);
+            code = Exchange(kWriteWhole, image, kWholeTimeout, nullptr, kWriteReply);
         } else {
             code = SendParts(*this, image);
         }
@@ -235,6 +261,28 @@ STDMETHODIMP CVardoConnection::SetWorkingTable(IWorkingTableSet* pWT, VARIANT* p
         CVariantArg::Write<std::int32_t>(pResult, 0);
     }
     return S_OK;
+}
+
+STDMETHODIMP CVardoConnection::get_LongestTableTransfer(IWorkingTableSet* table, LONG* seconds) {
+    if (seconds == nullptr)
+        return E_POINTER;
+    *seconds = 0;
+    auto* set = dynamic_cast<CWorkingTableSet*>(table);
+    if (set == nullptr)
+        return E_INVALIDARG;
+    if (m_pConnection == nullptr)
+        return S_FALSE;
+    return Guarded("CVardoConnection::get_LongestTableTransfer - exception", S_FALSE, [&] {
+        // The image as SetWorkingTable writes it: its length decides whole or parts.
+        set->SetFirmwareVersion(m_firmwareNumber);
+        zuk::DString image;
+        if (!set->Stream(image))
+            return S_FALSE;
+        constexpr long long kSecondMs = 1000;
+        const long long longest = LongestTransferMs(*this, image.laenge());
+        *seconds = static_cast<LONG>((longest + kSecondMs - 1) / kSecondMs);
+        return longest > 0 ? S_OK : S_FALSE;
+    });
 }
 
 STDMETHODIMP CVardoConnection::SetWorkingTableBinary(BSTR WT, VARIANT* pResult) {

@@ -8,6 +8,7 @@
 #include "com/CComObjectRootEx.h"
 #include "com/CComPtr.h"
 #include "devicecom/link/CConnection.h"
+#include "devicecom/typelib/ExchangeLimits.h"
 #include "devicecom/typelib/ExchangeOutcome.h"
 #include "devicecom/typelib/VardoApiInterfaces.h"
 
@@ -27,6 +28,7 @@ public:
     COM_INTERFACE_ENTRY_AGGREGATE(IID_ITroviCenter, m_terminal.p)
     COM_INTERFACE_ENTRY_AGGREGATE(IID_IVardoConnection, m_connection.p)
     COM_INTERFACE_ENTRY_AGGREGATE(IID_IExchangeOutcome, m_connection.p)
+    COM_INTERFACE_ENTRY_AGGREGATE(IID_IExchangeLimits, m_connection.p)
     COM_INTERFACE_ENTRY_AGGREGATE(IID_IIO24Connection, m_io24.p)
     COM_INTERFACE_ENTRY_AGGREGATE(IID_INYXWirelessReceiver, m_wireless.p)
     COM_INTERFACE_ENTRY_AGGREGATE(IID_IWTXgateway, m_gateway.p)

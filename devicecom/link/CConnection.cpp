@@ -40,6 +40,37 @@ long long CConnection::ReplyLimitMs(int timeoutSeconds, DWORD extensionMs, long 
     return std::max(timeoutSeconds, 0) * 1000LL + frame * 1000 / speed + extensionMs;
 }
 
+long long CConnection::LongestExchangeMs(int timeoutSeconds, long /*longestReply*/) const {
+    return std::max(timeoutSeconds, 0) * 1000LL;
+}
+
+int CConnection::Stopped(const char* linkName, zuk::DString& payload) {
+    LogFormat(CMonitor::Notice, "%s::SndRcv - stopped by the user, the exchange ends unanswered", linkName);
+    payload.leere();
+    return 0;
+}
+
+bool CConnection::AwaitStaleReply(const char* linkName) {
+    if (!m_staleReplyDue)
+        return true;
+    if (!m_staleReplyDue->Passed()) {
+        LogFormat(CMonitor::Notice,
+                  "%s::SndRcv - the reply of the stopped exchange may still come: the request waits for it up to %lu ms",
+                  linkName, static_cast<unsigned long>(m_staleReplyDue->RemainingMs()));
+        WaitForStaleReply(*m_staleReplyDue);
+        if (CLinkStop::Requested())
+            return false;
+    }
+    m_staleReplyDue.reset();
+    return true;
+}
+
+void CConnection::WaitForStaleReply(const CDeadline& due) {
+    // One request, one reply: once it is in, whole or as a bad frame, nothing more is awaited.
+    const HANDLE events[] = {m_hFrameComplete, m_hFrameError};
+    CLinkStop::WaitForAny(2, events, due.RemainingMs());
+}
+
 SHORT CConnection::Request(zuk::DString& payload, SHORT command, BYTE address, BYTE ownAddress, BYTE routeLine,
                            int timeout, int* received, long longestReply) {
     SHORT code = command;
@@ -61,6 +92,7 @@ NYXProtocolFrame* CConnection::GetProtocolFrame() {
 
 NYXProtocolFrame* CConnection::CreateProtocolFrame() {
     m_frame = std::make_unique<NYXQVProtocolFrame>();
+    m_staleReplyDue.reset();
     return m_frame.get();
 }
 

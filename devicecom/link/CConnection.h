@@ -5,6 +5,7 @@
 
 #include "afx/CString.h"
 #include "devicecom/link/CDeadline.h"
+#include "devicecom/link/CLinkStop.h"
 #include "devicecom/link/NYXProtocolFrame.h"
 #include "win/Synch.h"
 #include "win/WinTypes.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace QXL_VARDO {
 
@@ -51,6 +53,11 @@ public:
     static long long ReplyLimitMs(int timeoutSeconds, DWORD extensionMs, long bytesPerSecond,
                                   long longestReply = kMaxPayloadLength);
 
+    // The longest one SndRcv of this link can take with `timeoutSeconds` for a request whose
+    // reply holds at most `longestReply` payload bytes: every attempt, pause and stretch the
+    // link allows itself. Links that answer from a file take no longer than the time-out.
+    virtual long long LongestExchangeMs(int timeoutSeconds, long longestReply) const;
+
     // The reply code that no failed exchange can be taken for a device's answer by.
     static constexpr SHORT kNoReply = -1;
 
@@ -71,7 +78,8 @@ public:
     SHORT GetLastReplyCode() const { return m_lastReplyCode; }
 
     NYXProtocolFrame* GetProtocolFrame();
-    // A fresh frame object: firmware number 0, sequence id 1.
+    // A fresh frame object: firmware number 0, sequence id 1; a new conversation, in which no
+    // stopped exchange's reply is awaited.
     NYXProtocolFrame* CreateProtocolFrame();
     int GetFirmwareNumber() const;
     void SetFirmwareNumber(int firmwareNumber);
@@ -100,16 +108,36 @@ protected:
     // after a time-out, the wait goes on in steps of extensionMs, but all of it ends within
     // ReplyLimitMs of the line's speed and the request's longest reply, however long bytes keep
     // trickling in. Gives the wait's result.
+    // The calling thread's link stop ends the wait as its time-out does (WAIT_TIMEOUT); the reply
+    // may then still come until the wait's limit, before which the next request awaits it
+    // (AwaitStaleReply).
     template <typename StillArriving>
     DWORD AwaitReply(const HANDLE* events, DWORD count, int timeoutSeconds, DWORD extensionMs, long bytesPerSecond,
-                     StillArriving stillArriving) const {
+                     StillArriving stillArriving) {
         const CDeadline limit =
             CDeadline::In(ReplyLimitMs(timeoutSeconds, extensionMs, bytesPerSecond, GetLongestReply()));
-        DWORD waited = WaitForMultipleObjects(count, events, FALSE, static_cast<DWORD>(timeoutSeconds) * 1000);
-        while (waited == WAIT_TIMEOUT && !limit.Passed() && stillArriving())
-            waited = WaitForMultipleObjects(count, events, FALSE, std::min(extensionMs, limit.RemainingMs()));
+        DWORD waited = CLinkStop::WaitForAny(count, events, static_cast<DWORD>(timeoutSeconds) * 1000);
+        while (waited == WAIT_TIMEOUT && !limit.Passed() && !CLinkStop::Requested() && stillArriving())
+            waited = CLinkStop::WaitForAny(count, events, std::min(extensionMs, limit.RemainingMs()));
+        if (waited == WAIT_TIMEOUT && CLinkStop::Requested())
+            m_staleReplyDue = limit;
         return waited;
     }
+
+    // The user gave the exchange up: logged as "<linkName>::SndRcv - stopped by the user, the
+    // exchange ends unanswered", payload emptied, the link kept up. Gives SndRcv's 0.
+    static int Stopped(const char* linkName, zuk::DString& payload);
+    // Before the next request is sent: the reply of an exchange the user stopped may still be on
+    // its way and would pass for the next request's answer, so the link waits for it
+    // (WaitForStaleReply) until m_staleReplyDue. False when the user stops this wait too (the
+    // reply is then still awaited next time).
+    bool AwaitStaleReply(const char* linkName);
+    // Waits up to `due` for the stale reply; the links whose receive callbacks signal a whole
+    // frame end the wait once one is in, and the next request's receive state reset drops it.
+    virtual void WaitForStaleReply(const CDeadline& due);
+
+    // Until when the reply of a stopped exchange may still come; nothing when none is awaited.
+    std::optional<CDeadline> m_staleReplyDue;
 
     HANDLE m_hConnected;
     HANDLE m_hDisconnected;

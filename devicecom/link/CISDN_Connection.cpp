@@ -19,6 +19,7 @@ constexpr DWORD kReplyPauseMs = 30;
 constexpr DWORD kStillArrivingWaitMs = 10000;
 // One B channel: 64 kbit/s.
 constexpr long kChannelBytesPerSecond = 8000;
+constexpr const char* kIsdnLink = "CISDN_Connection";
 constexpr double kRecentBytesDays = 5.0 / 86400.0; // 5 seconds as an OLE DATE span
 
 } // namespace
@@ -142,13 +143,24 @@ bool CISDN_Connection::BytesArrivedRecently() {
            static_cast<double>(COleDateTime::GetCurrentTime()) - m_lastReceiveTime < kRecentBytesDays;
 }
 
+long long CISDN_Connection::LongestExchangeMs(int timeoutSeconds, long longestReply) const {
+    return kRoutePauseMs + kReplyPauseMs +
+           ReplyLimitMs(timeoutSeconds, kStillArrivingWaitMs, kChannelBytesPerSecond, longestReply);
+}
+
 int CISDN_Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine,
                              int timeout) {
-    ResetReceiveState();
-    if (!m_bConnected)
+    if (!m_bConnected) {
+        ResetReceiveState();
         return 0;
+    }
+    if (CLinkStop::Requested() || !AwaitStaleReply(kIsdnLink))
+        return Stopped(kIsdnLink, payload);
+    ResetReceiveState();
     if (routeLine != 0)
-        Sleep(kRoutePauseMs);
+        CLinkStop::Pause(kRoutePauseMs);
+    if (CLinkStop::Requested())
+        return Stopped(kIsdnLink, payload);
     GetProtocolFrame()->BuildFrame(payload, static_cast<WORD>(code), address, ownAddress);
     // A send that reports failure may still have reached the device (its confirmation was late),
     // so the reply is awaited all the same.
@@ -156,7 +168,7 @@ int CISDN_Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, B
     payload.leere();
     if (timeout <= 0)
         return 1;
-    Sleep(kReplyPauseMs);
+    CLinkStop::Pause(kReplyPauseMs);
     const HANDLE events[] = {m_hFrameComplete, m_hFrameError, m_hLinkError};
     const DWORD result = AwaitReply(events, 3, timeout, kStillArrivingWaitMs, kChannelBytesPerSecond,
                                     [this] { return BytesArrivedRecently(); });
@@ -165,6 +177,9 @@ int CISDN_Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, B
             LogLine(CMonitor::Warning, "CISDN_Connection::SndRcv - invalid data size");
         return 1;
     }
+    // What came so far is the start of the reply the next request waits out: it stays.
+    if (CLinkStop::Requested())
+        return Stopped(kIsdnLink, payload);
     LogLine(CMonitor::Notice, "CISDN_Connection::SndRcv - timeout");
     code = 0;
     return 0;

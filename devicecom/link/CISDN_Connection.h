@@ -21,7 +21,10 @@ public:
     bool HangUp() override;
     bool Listen() override;
     bool StopListen() override;
+    // Ends soon after the calling thread's link stop is set, the link kept up; the next request
+    // then first waits out the stopped one's reply.
     int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout) override;
+    long long LongestExchangeMs(int timeoutSeconds, long longestReply) const override;
 
     // The number to dial for Connect, and the MSN to listen on for Listen.
     CString m_strNumber;

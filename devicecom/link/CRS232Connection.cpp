@@ -32,6 +32,7 @@ constexpr DWORD kTrickleWaitMs = 10000;
 // A start bit, eight data bits and a stop bit.
 constexpr int kBitsPerByte = 10;
 constexpr WORD kNotSentCode = 0xFFFF;
+constexpr const char* kRS232Link = "CRS232Connection";
 
 } // namespace
 
@@ -269,12 +270,20 @@ bool CRS232Connection::TakeFrame(SHORT& code, zuk::DString& payload) {
     return true;
 }
 
+long long CRS232Connection::LongestExchangeMs(int timeoutSeconds, long longestReply) const {
+    return kRouteLinePauseMs + ReplyLimitMs(timeoutSeconds, kTrickleWaitMs, m_nSpeed / kBitsPerByte, longestReply);
+}
+
 int CRS232Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine,
                              int timeout) {
+    if (CLinkStop::Requested() || !AwaitStaleReply(kRS232Link))
+        return Stopped(kRS232Link, payload);
     ResetReceiveState();
     m_dwLastReceiveTick = 0;
     if (routeLine != 0)
-        Sleep(kRouteLinePauseMs);
+        CLinkStop::Pause(kRouteLinePauseMs);
+    if (CLinkStop::Requested())
+        return Stopped(kRS232Link, payload);
     zuk::DString frame = payload;
     GetProtocolFrame()->BuildFrame(frame, static_cast<WORD>(code), address, ownAddress);
     if (Write(frame.getstr(), static_cast<int>(frame.laenge())) != frame.laenge()) {
@@ -297,6 +306,9 @@ int CRS232Connection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address, B
         ResetReceiveState();
         return 1;
     }
+    // What came so far is the start of the reply the next request waits out: it stays.
+    if (CLinkStop::Requested())
+        return Stopped(kRS232Link, payload);
     zuk::CNYXSingleLock lock(&m_csReceive, __FILE__, __LINE__, true);
     m_strStatus.Format("CRS232Connection::SndRcv - timeout. Received: %.3f kByte",
                        static_cast<double>(m_receiveBuffer.laenge()) / 1024.0);

@@ -26,7 +26,10 @@ public:
     bool HangUp() override;
     bool Listen() override;
     bool StopListen() override;
+    // Ends soon after the calling thread's link stop is set, the link kept up; the next request
+    // then first waits out the stopped one's reply.
     int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout) override;
+    long long LongestExchangeMs(int timeoutSeconds, long longestReply) const override;
 
     // Refuses a phone number with other than dial characters and an initialisation text with a
     // control character or a quote (m_strLastError tells which).

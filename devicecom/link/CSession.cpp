@@ -273,6 +273,23 @@ void CSession::DropUnasked() {
     }
 }
 
+void CSession::DropUntil(const CDeadline& due) {
+    try {
+        long dropped = 0;
+        while (m_socket.HasHandle() && !due.Passed() && !CLinkStop::Requested()) {
+            const int piece = m_socket.FlushWithin(due.RemainingMs());
+            // Readable with nothing to read: the peer has closed.
+            if (piece == 0 && !due.Passed() && !CLinkStop::Requested())
+                break;
+            dropped += piece;
+        }
+        if (dropped > 0)
+            LogFormat(CMonitor::Notice, "CSession::DropUntil - %ld bytes of a stopped exchange dropped", dropped);
+    } catch (CBlockingSocketException* failure) {
+        Log(failure);
+    }
+}
+
 void CSession::Flush(const CDeadline& limit) {
     try {
         m_socket.FlushWithin(CDeadline::InSeconds(CBlockingSocket::kFlushWaitSeconds).Before(limit).RemainingMs());

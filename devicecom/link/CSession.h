@@ -65,6 +65,8 @@ public:
     static bool Answers(BYTE replyId, BYTE sentId, int firmwareNumber);
     // Drops what came before a request was sent: no answer to it can be among it.
     void DropUnasked();
+    // Drops every byte that arrives until `due`, or until the peer closes or the link stop is set.
+    void DropUntil(const CDeadline& due);
     // Waits for pending bytes as the socket's Flush does, but never beyond limit.
     void Flush(const CDeadline& limit);
 

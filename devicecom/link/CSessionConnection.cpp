@@ -45,12 +45,14 @@ int CSessionConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address,
     if (!PrepareRequest(payload, routeLine))
         return 0;
     try {
+        if (!AwaitStaleReply(m_name))
+            return Stopped(m_name, payload);
         return Exchange(payload, code, address, ownAddress, timeout);
     } catch (CBlockingSocketException* failure) {
         // A socket wait that the stop ended reads as its time-out: the link did not fail.
         if (CLinkStop::Requested()) {
             failure->Delete();
-            return Stopped(payload);
+            return StoppedExchange(payload);
         }
         LogFormat(CMonitor::Error, "%s::SndRcv - exception -> %s", m_name,
                   failure->Message(kConnectionMessageLimit).GetString());
@@ -62,6 +64,10 @@ int CSessionConnection::SndRcv(zuk::DString& payload, SHORT& code, BYTE address,
         LogFormat(CMonitor::Error, "%s::SndRcv - exception", m_name);
         return 0;
     }
+}
+
+long long CSessionConnection::LongestExchangeMs(int timeoutSeconds, long longestReply) const {
+    return ExchangeLimitMs(timeoutSeconds, m_nAttempts, longestReply);
 }
 
 long long CSessionConnection::ExchangeLimitMs(int timeout, int attempts, long longestReply) {
@@ -76,9 +82,10 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
     const long longestReply = GetLongestReply();
     const long long limitMs = ExchangeLimitMs(timeout, m_nAttempts, longestReply);
     const CDeadline limit = CDeadline::In(limitMs);
+    m_replyDue.reset();
     for (int attempt = 0; attempt < m_nAttempts && !limit.Passed(); ++attempt) {
         if (CLinkStop::Requested())
-            return Stopped(payload);
+            return StoppedExchange(payload);
         // Each attempt is a new frame, with a new sequence id.
         zuk::DString frame = payload;
         GetProtocolFrame()->BuildFrame(frame, requestCode, address, ownAddress);
@@ -90,6 +97,7 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
                 payload.leere();
             return 1;
         }
+        m_replyDue = CDeadline::InSeconds(timeout).Before(limit);
         // The receive waits for the reply itself, up to the time-out, and takes it as it arrives.
         Sleep(std::min(kTurnAroundMs, limit.RemainingMs()));
         zuk::DString reply;
@@ -101,7 +109,7 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
             return 1;
         }
         if (CLinkStop::Requested())
-            return Stopped(payload);
+            return StoppedExchange(payload);
         LogFormat(CMonitor::Notice, "%s::SndRcv - no data. Trying to repeat...", m_name);
         CLinkStop::Pause(std::min(kRepeatPauseMs, limit.RemainingMs()));
         m_client->Flush(limit);
@@ -115,12 +123,21 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
     return 0;
 }
 
-// The unit did not fail: the user gave the exchange up. The link stays up, and a reply that
-// still comes is dropped by the next exchange, whose frame has another sequence id.
-int CSessionConnection::Stopped(zuk::DString& payload) {
-    LogFormat(CMonitor::Notice, "%s::SndRcv - stopped by the user, the exchange ends unanswered", m_name);
-    payload.leere();
-    return 0;
+// The unit did not fail: the user gave the exchange up, and the link stays up. A reply that still
+// comes is dropped by the next exchange when its frame carries another sequence id; a unit whose
+// replies carry none would have its late reply taken for the next request's answer, so the next
+// request first drops what arrives until the stopped attempt's reply was due and the pause after
+// it, as the exchange itself would have done before sending again.
+int CSessionConnection::StoppedExchange(zuk::DString& payload) {
+    // A reply without sequence id passes for the answer of whichever request went out last.
+    constexpr BYTE kNoId = 0, kAnyId = 1;
+    if (m_replyDue && CSession::Answers(kNoId, kAnyId, GetFirmwareNumber()))
+        m_staleReplyDue = CDeadline::In(m_replyDue->RemainingMs() + static_cast<long long>(kRepeatPauseMs));
+    return Stopped(m_name, payload);
+}
+
+void CSessionConnection::WaitForStaleReply(const CDeadline& due) {
+    m_client->DropUntil(due);
 }
 
 } // namespace QXL_VARDO

@@ -24,8 +24,11 @@ public:
 
     // Ends within ExchangeLimitMs(timeout, m_nAttempts, GetLongestReply()) of clock time,
     // whatever the peer sends, and soon after the calling thread's link stop is set (the link
-    // then stays up); only a frame with the request's sequence id is its reply.
+    // then stays up); only a frame with the request's sequence id is its reply. After a stopped
+    // exchange whose unit gives no sequence ids, it first waits out that exchange's reply.
     int SndRcv(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, BYTE routeLine, int timeout) final;
+
+    long long LongestExchangeMs(int timeoutSeconds, long longestReply) const override;
 
     // The longest an exchange may take: each attempt's wait for its reply and the pause after it,
     // and once the time the longest reply the request can get takes on the slowest line.
@@ -58,7 +61,12 @@ protected:
 private:
     // One frame out and its reply in, repeated up to the attempts; see SndRcv.
     int Exchange(zuk::DString& payload, SHORT& code, BYTE address, BYTE ownAddress, int timeout);
-    int Stopped(zuk::DString& payload);
+    int StoppedExchange(zuk::DString& payload);
+    // Drops whatever arrives until `due`: the stale reply cannot be told from others by its id.
+    void WaitForStaleReply(const CDeadline& due) override;
+
+    // When the reply of the attempt under way is due; nothing before the first frame went out.
+    std::optional<CDeadline> m_replyDue;
 };
 
 } // namespace QXL_VARDO

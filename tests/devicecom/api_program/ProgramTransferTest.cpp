@@ -1,6 +1,10 @@
 // The device program going to and from the simulated device: whole or in parts, with repeats,
 // size limits and the read that must tell a failed read from an empty program.
 #include "ProgramFixture.h"
+#include "devicecom/typelib/ExchangeLimits.h"
+#include "win/Clock.h"
+
+#include <map>
 #include "zukcommon/CStringUtility.h"
 
 namespace apitest {
@@ -188,6 +192,53 @@ TEST_F(ProgramTransfer, SetWorkingTable_PartFailingOnceIsRepeatedAndTheTransferG
     EXPECT_EQ(result.iVal, 1);
     EXPECT_EQ(RequestsSince(before).size(), 5u);
     EXPECT_EQ(Record(sim::kWorkingTableRecord), ToBytes(Pattern(4000)));
+}
+
+// The longest a table transfer can take, as the server tells the program: more parts take longer
+// than fewer, a whole image less; the transfer to a unit that goes silent, and to one that
+// answers every part late and takes it only at the third try, end within it.
+TEST_F(ProgramTransfer, LongestTableTransfer_BoundsTheTransferWhateverTheUnitDoes) {
+    CComQIPtr<IExchangeLimits> limits(connection);
+    ASSERT_TRUE(limits);
+    LONG whole = 0, parts = 0, moreParts = 0, none = -1;
+    ASSERT_EQ(limits->get_LongestTableTransfer(ImageSet(2048), &whole), S_OK);
+    ASSERT_EQ(limits->get_LongestTableTransfer(ImageSet(4000), &parts), S_OK);
+    ASSERT_EQ(limits->get_LongestTableTransfer(ImageSet(8000), &moreParts), S_OK);
+    EXPECT_GT(whole, 60);
+    EXPECT_LT(whole, parts);
+    EXPECT_LT(parts, moreParts);
+    EXPECT_EQ(limits->get_LongestTableTransfer(ImageSet(32767), &none), S_FALSE) << "refused before sending";
+    EXPECT_EQ(none, 0);
+    EXPECT_EQ(limits->get_LongestTableTransfer(nullptr, &none), E_INVALIDARG);
+    limits.Release(); // the unit takes one connection at a time
+
+    const struct {
+        const char* name;
+        bool silentAfterFirstPart;
+    } cases[] = {{"silent after the first part", true}, {"late, and each part taken at the third try", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        connection.Release();
+        device.ClearFaults();
+        connection = Connect("").p;
+        ASSERT_TRUE(connection);
+        std::map<std::uint16_t, int> tries;
+        device.SetHandler(kWritePart, [&](const sim::SimFrame& request, sim::DeviceState& state) {
+            const std::uint16_t offset = Word(request.payload, 2);
+            if (each.silentAfterFirstPart)
+                return offset > 0 ? std::optional<sim::SimReply>() : sim::WriteTablePart(request, state);
+            return ++tries[offset] < 3 ? std::optional<sim::SimReply>(Reply(0)) : sim::WriteTablePart(request, state);
+        });
+        if (!each.silentAfterFirstPart)
+            device.InjectFault(kWritePart, {sim::FaultKind::LateAnswer, -1, 9000});
+        CComVariant result;
+        const ULONGLONG start = win::Clock::TickCount64();
+        ASSERT_EQ(connection->SetWorkingTable(ImageSet(4000), &result), S_OK);
+        const ULONGLONG elapsed = win::Clock::TickCount64() - start;
+        EXPECT_EQ(result.iVal, each.silentAfterFirstPart ? -1 : 1);
+        EXPECT_GT(elapsed, 30000u) << "the unit did hold the transfer";
+        EXPECT_LE(elapsed, static_cast<ULONGLONG>(parts) * 1000);
+    }
 }
 
 TEST_F(ProgramTransfer, Program_WrittenInPartsAndReadBackInPartsGivesAnEqualSet) {

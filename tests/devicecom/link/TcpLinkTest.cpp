@@ -1,8 +1,8 @@
 // The TCP/IP link against the device simulator over loopback. The clock runs faster so that the
 // link's fixed pauses and time-outs pass quickly; the pauses themselves stay as written.
 #include "DeviceSimulator.h"
+#include "LinkStopStandIn.h"
 #include "LogCapture.h"
-#include "com/CComObject.h"
 #include "devicecom/link/CLinkStop.h"
 #include "devicecom/link/CTCP_IP_Connection.h"
 #include "win/Synch.h"
@@ -381,31 +381,8 @@ TEST(TcpConnect, HostThatNeverAnswersEndsWithinTheConnectTimeout) {
     win::Clock::SetScale(1.0);
 }
 
-// A stop that the user sets once the link's wait is under way: from its third ask on, or later.
-class StopDuringTheWait : public CComObjectRootEx<CComMultiThreadModel>, public IConnectStop {
-public:
-    BEGIN_COM_MAP(StopDuringTheWait)
-    COM_INTERFACE_ENTRY(IConnectStop)
-    END_COM_MAP()
-    STDMETHOD(get_Stopped)(VARIANT_BOOL* stopped) override {
-        *stopped = ++m_asked > m_after ? VARIANT_TRUE : VARIANT_FALSE;
-        return S_OK;
-    }
-    int Asked() const { return m_asked; }
-    int m_after = 2;
-
-private:
-    std::atomic<int> m_asked{0};
-};
-
-CComPtr<StopDuringTheWait> WatchNewStop(int after = 2) {
-    CComObject<StopDuringTheWait>* stop = nullptr;
-    CComObject<StopDuringTheWait>::CreateInstance(&stop);
-    stop->m_after = after;
-    CComPtr<StopDuringTheWait> held(stop);
-    QXL_VARDO::CLinkStop::Watch(held);
-    return held;
-}
+using testsupport::StopDuringTheWait;
+using testsupport::WatchNewStop;
 
 // A connect that the user gives up ends soon after the stop, as at its time-out, whichever wait
 // it is in: the socket's (TCP/IP, gateway) or the dial's (modem, ISDN). Real time.
@@ -462,6 +439,29 @@ TEST_F(TcpLink, AStoppedExchangeEndsAtOnceKeepsTheLinkAndItsLateReplyIsDropped) 
     EXPECT_EQ(Echo("next", &reply), 1);
     EXPECT_EQ(reply, "next");
     EXPECT_TRUE(log.Logged("unasked frame dropped")) << log.text();
+}
+
+// A unit whose replies carry no sequence id: the stopped request's late reply would pass for the
+// next request's answer, so the next request drops what arrives until that reply was due, and
+// gets its own; the one after it waits for nothing.
+TEST_F(TcpLink, AfterAStoppedExchangeOfAUnitWithoutIdsTheNextRequestGetsItsOwnAnswer) {
+    ASSERT_EQ(link.GetFirmwareNumber(), 0) << "frames without sequence id";
+    device.InjectFault(kEcho, {FaultKind::LateAnswer, 1, 2000});
+    testsupport::LogCapture log;
+    const CComPtr<StopDuringTheWait> stop = WatchNewStop(5);
+    EXPECT_EQ(Echo("late", nullptr, 5), 0);
+    EXPECT_TRUE(link.m_bConnected);
+    QXL_VARDO::CLinkStop::Watch(nullptr);
+    std::string reply;
+    EXPECT_EQ(Echo("next", &reply), 1);
+    EXPECT_EQ(reply, "next");
+    EXPECT_TRUE(log.Logged("the reply of the stopped exchange may still come")) << log.text();
+    EXPECT_TRUE(log.Logged("bytes of a stopped exchange dropped")) << log.text();
+    const ULONGLONG start = win::Clock::TickCount64();
+    EXPECT_EQ(Echo("again", &reply), 1);
+    EXPECT_EQ(reply, "again");
+    EXPECT_LT(win::Clock::TickCount64() - start, 3000u) << "a normal exchange waits out nothing";
+    EXPECT_EQ(device.Requests().size(), 3u);
 }
 
 } // namespace

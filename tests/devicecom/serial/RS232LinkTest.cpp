@@ -3,6 +3,8 @@
 // leads to the device simulator, so frames reach a real peer.
 #include "Wait.h"
 #include "DeviceSimulator.h"
+#include "LinkStopStandIn.h"
+#include "LogCapture.h"
 #include "ModemSimulator.h"
 #include "PtyPair.h"
 
@@ -58,6 +60,33 @@ protected:
         return result;
     }
 
+    // The user's stop ends the wait for the reply at once and keeps the line; the stopped
+    // request's late reply (these frames carry no sequence id) never passes for the next
+    // request's answer.
+    void StopTheWaitAndExchangeAgain() {
+        ASSERT_TRUE(m_link.Connect());
+        m_device.InjectFault(kEcho, {sim::FaultKind::LateAnswer, 1, 3000});
+        testsupport::LogCapture log;
+        const auto stop = testsupport::WatchNewStop(3);
+        std::string reply;
+        SHORT code = 0;
+        const ULONGLONG start = win::Clock::TickCount64();
+        // Answered within the time-out of 5 s, were it not for the stop.
+        EXPECT_EQ(Echo("late", reply, code), 0);
+        EXPECT_LT(win::Clock::TickCount64() - start, 2500u);
+        EXPECT_EQ(reply, "");
+        EXPECT_TRUE(m_link.m_bConnected);
+        EXPECT_TRUE(log.Logged("CRS232Connection::SndRcv - stopped by the user, the exchange ends unanswered"))
+            << log.text();
+        QXL_VARDO::CLinkStop::Watch(nullptr);
+        ASSERT_EQ(Echo("next", reply, code), 1);
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(reply, "next");
+        EXPECT_TRUE(log.Logged("the reply of the stopped exchange may still come")) << log.text();
+        ASSERT_EQ(Echo("again", reply, code), 1);
+        EXPECT_EQ(reply, "again");
+    }
+
     sim::PtyPair m_pair;
     sim::DeviceSimulator m_device;
     sim::ModemSimulator m_modem;
@@ -93,6 +122,21 @@ TEST_F(RS232Link, ModemLine_DialsAndExchangesFrames) {
     const auto commands = m_modem.Commands();
     ASSERT_GE(commands.size(), 3u);
     EXPECT_EQ(commands[2], "ATDT0301234");
+}
+
+TEST_F(RS232Link, DirectLine_AStoppedExchangeEndsAtOnceAndTheNextGetsItsOwnAnswer) {
+    sim::ModemBehaviour cable;
+    cable.startsConnected = true;
+    StartModem(cable);
+    StopTheWaitAndExchangeAgain();
+}
+
+TEST_F(RS232Link, ModemLine_AStoppedExchangeEndsAtOnceAndTheNextGetsItsOwnAnswer) {
+    StartModem({});
+    m_link.m_strPhoneNumber = "0301234";
+    m_link.m_strModemInit = "ATE0";
+    StopTheWaitAndExchangeAgain();
+    EXPECT_TRUE(m_modem.InDataMode()) << "the call stays up";
 }
 
 TEST_F(RS232Link, ModemRefusal_FailsTheConnect) {

@@ -5,6 +5,8 @@
 #include "DeviceSimulator.h"
 #include "FakeCapi.h"
 #include "IsdnFarEnd.h"
+#include "LinkStopStandIn.h"
+#include "LogCapture.h"
 #include "SimFrame.h"
 #include "devicecom/link/CISDN_Connection.h"
 #include "win/Clock.h"
@@ -111,6 +113,36 @@ TEST_F(IsdnLink, DeviceThatDoesNotAnswerTimesOut) {
     EXPECT_EQ(link.SndRcv(payload, code, 0, 0, 0, 1), 0);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(payload.laenge(), 0);
+}
+
+// The user's stop ends the wait for the reply at once and keeps the call; the stopped request's
+// late reply (these frames carry no sequence id) never passes for the next request's answer.
+TEST_F(IsdnLink, AStoppedExchangeEndsAtOnceKeepsTheCallAndTheNextRequestGetsItsOwnAnswer) {
+    m_device.InjectFault(kEchoCode, sim::Fault{sim::FaultKind::LateAnswer, 1, 1000});
+    QXL_VARDO::CISDN_Connection link;
+    link.m_strNumber = "0301234567";
+    ASSERT_TRUE(link.Connect());
+    sim::IsdnFarEnd bridge(m_device.Port());
+    ASSERT_TRUE(bridge.Connected());
+    testsupport::LogCapture log;
+    const auto stop = testsupport::WatchNewStop(3);
+    zuk::DString payload = Payload(Text("late"));
+    SHORT code = kEchoCode;
+    const ULONGLONG start = win::Clock::TickCount64();
+    EXPECT_EQ(link.SndRcv(payload, code, 0, 0, 0, 3), 0);
+    EXPECT_LT(win::Clock::TickCount64() - start, 700u);
+    EXPECT_EQ(payload.laenge(), 0);
+    EXPECT_TRUE(link.m_bConnected);
+    EXPECT_TRUE(log.Logged("CISDN_Connection::SndRcv - stopped by the user, the exchange ends unanswered"))
+        << log.text();
+    QXL_VARDO::CLinkStop::Watch(nullptr);
+    payload = Payload(Text("next"));
+    code = kEchoCode;
+    ASSERT_EQ(link.SndRcv(payload, code, 0, 0, 0, 3), 1);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(Content(payload), Text("echo:next"));
+    EXPECT_TRUE(log.Logged("the reply of the stopped exchange may still come")) << log.text();
+    link.Disconnect();
 }
 
 // A send whose confirmation never comes reports failure, yet its bytes reached the device: the
