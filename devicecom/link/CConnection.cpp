@@ -54,9 +54,10 @@ bool CConnection::AwaitStaleReply(const char* linkName) {
     if (!m_staleReplyDue)
         return true;
     if (!m_staleReplyDue->Passed()) {
-        LogFormat(CMonitor::Notice,
-                  "%s::SndRcv - the reply of the stopped exchange may still come: the request waits for it up to %lu ms",
-                  linkName, static_cast<unsigned long>(m_staleReplyDue->RemainingMs()));
+        LogFormat(
+            CMonitor::Notice,
+            "%s::SndRcv - the reply of the stopped exchange may still come: the request waits for it up to %lu ms",
+            linkName, static_cast<unsigned long>(m_staleReplyDue->RemainingMs()));
         WaitForStaleReply(*m_staleReplyDue);
         if (CLinkStop::Requested())
             return false;

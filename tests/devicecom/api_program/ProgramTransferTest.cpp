@@ -30,6 +30,15 @@ protected:
         return std::vector<sim::SimFrame>(all.begin() + static_cast<long>(from), all.end());
     }
 
+    // A connection of its own for the next case, without faults: the one before may have lost
+    // its link.
+    void Reconnect() {
+        connection.Release();
+        device.ClearFaults();
+        connection = Connect("").p;
+        ASSERT_TRUE(connection);
+    }
+
     // A real program of `count` entries.
     CComPtr<IWorkingTableSet> Program(int count) {
         CComObject<CWorkingTableSet>* created = nullptr;
@@ -156,11 +165,7 @@ TEST_F(ProgramTransfer, SetWorkingTable_InterruptedTransferIsAFailure) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        // Each case on a connection of its own: the one before may have lost its link.
-        connection.Release();
-        device.ClearFaults();
-        connection = Connect("").p;
-        ASSERT_TRUE(connection);
+        ASSERT_NO_FATAL_FAILURE(Reconnect());
         device.SetHandler(kWritePart, [&each](const sim::SimFrame& request, sim::DeviceState& state) {
             if (each.silentAfterFirstPart && Word(request.payload, 2) > 0)
                 return std::optional<sim::SimReply>();
@@ -218,10 +223,7 @@ TEST_F(ProgramTransfer, LongestTableTransfer_BoundsTheTransferWhateverTheUnitDoe
     } cases[] = {{"silent after the first part", true}, {"late, and each part taken at the third try", false}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        connection.Release();
-        device.ClearFaults();
-        connection = Connect("").p;
-        ASSERT_TRUE(connection);
+        ASSERT_NO_FATAL_FAILURE(Reconnect());
         std::map<std::uint16_t, int> tries;
         device.SetHandler(kWritePart, [&](const sim::SimFrame& request, sim::DeviceState& state) {
             const std::uint16_t offset = Word(request.payload, 2);
