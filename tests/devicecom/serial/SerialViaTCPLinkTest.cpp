@@ -1,6 +1,8 @@
 // The serial-over-TCP link against the modem simulator behind a TCP port (the serial server),
 // whose calls lead to the device simulator.
 #include "DeviceSimulator.h"
+#include "LinkStopStandIn.h"
+#include "LogCapture.h"
 #include "ModemSimulator.h"
 
 #include "PtyPair.h"
@@ -58,6 +60,33 @@ TEST_F(SerialViaTCPLink, DialsThroughTheModemThenExchangesFrames) {
     EXPECT_TRUE(m_link.Disconnect());
     EXPECT_TRUE(Sent("ATH"));
     EXPECT_FALSE(m_link.m_bConnected);
+}
+
+// The user's stop ends the exchange without a repeat and keeps the call; the stopped request's
+// late reply (these frames carry no sequence id) never passes for the next request's answer.
+TEST_F(SerialViaTCPLink, AStoppedExchangeEndsAtOnceAndTheNextGetsItsOwnAnswer) {
+    StartModem({});
+    m_link.m_strModemInit = "ATE0";
+    ASSERT_TRUE(m_link.Connect());
+    m_device.InjectFault(kTcpEcho, {sim::FaultKind::LateAnswer, 1, 3000});
+    testsupport::LogCapture log;
+    const auto stop = testsupport::WatchNewStop(5);
+    zuk::DString payload("late");
+    SHORT code = kTcpEcho;
+    // Answered within the time-out of 5 s, were it not for the stop.
+    EXPECT_EQ(m_link.SndRcv(payload, code, 0, 0, 0, 5), 0);
+    EXPECT_EQ(payload.laenge(), 0);
+    EXPECT_TRUE(m_link.m_bConnected);
+    EXPECT_EQ(m_device.Requests().size(), 1u) << "no repeat after the stop";
+    EXPECT_TRUE(log.Logged("CSerialViaTCPConnection::SndRcv - stopped by the user, the exchange ends unanswered"))
+        << log.text();
+    QXL_VARDO::CLinkStop::Watch(nullptr);
+    payload = zuk::DString("next");
+    code = kTcpEcho;
+    ASSERT_EQ(m_link.SndRcv(payload, code, 0, 0, 0, 5), 1);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(std::string(payload.getstr(), static_cast<std::size_t>(payload.laenge())), "next");
+    EXPECT_TRUE(m_modem.InDataMode()) << "the call stays up";
 }
 
 TEST_F(SerialViaTCPLink, ExchangesFailWhileTheBridgeUsesTheSocket) {
