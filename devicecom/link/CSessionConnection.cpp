@@ -91,13 +91,15 @@ int CSessionConnection::Exchange(zuk::DString& payload, SHORT& code, BYTE addres
         GetProtocolFrame()->BuildFrame(frame, requestCode, address, ownAddress);
         const CSession::Request request{static_cast<BYTE>(frame[kSequenceIdOffset]), longestReply};
         m_client->DropUnasked();
+        // Set before the send: a send that the stop ends may have put the whole frame out.
+        if (timeout >= 1)
+            m_replyDue = CDeadline::InSeconds(timeout).Before(limit);
         m_client->Send(frame, CDeadline::InSeconds(timeout).Before(limit));
         if (timeout < 1) {
             if (m_options.emptiesPayloadWithoutWait)
                 payload.leere();
             return 1;
         }
-        m_replyDue = CDeadline::InSeconds(timeout).Before(limit);
         // The receive waits for the reply itself, up to the time-out, and takes it as it arrives.
         Sleep(std::min(kTurnAroundMs, limit.RemainingMs()));
         zuk::DString reply;
