@@ -12,8 +12,10 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/IVARDOProgramTransferHost.h"
 #include "app/ui/Resource.h"
+#include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "com/SafeArray.h"
+#include "devicecom/typelib/ExchangeLimits.h"
 #include "zukcommon/CVariantUtilities.h"
 
 #include <cstdlib>
@@ -40,6 +42,19 @@ constexpr TableRefusal kTableRefusals[] = {
 // progress says so, since its "Abbrechen" is greyed.
 CString TransferStep() {
     return vardo::LoadText(IDS_VARDO_TRANSFERRING) + "\r\n" + vardo::LoadText(IDS_VARDO_TRANSFER_UNSTOPPABLE);
+}
+
+// The unstoppable step with how long the transfer of `set` can last at most, which the server
+// counts from the link's time-outs, attempts and pauses: the user then knows how long the wait
+// without a way out may be. Without the server's figure the step stays as it is.
+CString TransferStepWithLongest(IVardoConnection* connection, IWorkingTableSet* set) {
+    CComQIPtr<IExchangeLimits> limits(connection);
+    LONG seconds = 0;
+    if (!limits || limits->get_LongestTableTransfer(set, &seconds) != S_OK || seconds <= 0)
+        return TransferStep();
+    CString most;
+    most.Format(vardo::LoadText(IDS_VARDO_TRANSFER_AT_MOST), static_cast<int>((seconds + 59) / 60));
+    return TransferStep() + " " + most;
 }
 
 } // namespace
@@ -158,6 +173,7 @@ BOOL CVARDOProgramTransfer::TestAllProgramsInDevice() {
                                             : "Failed to set program names with priorities"));
             return FALSE;
         }
+        document->GetSession().SetStep(TransferStepWithLongest(connection, set));
         m_state.upload = SetProgramCollectionInConnectedDevice(connection, set);
         if (m_state.upload)
             m_host.NoteProgramsAsOnUnit();

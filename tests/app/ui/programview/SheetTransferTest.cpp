@@ -19,6 +19,8 @@
 #include "app/ui/Resource.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 
+#include <cstdlib>
+
 namespace programviewtest {
 namespace {
 
@@ -105,6 +107,26 @@ TEST_F(SheetTransfer, ASlowSaveSaysWhyItCannotBeStopped) {
     EXPECT_EQ(view->SaveAllProgramsInDevice(), FALSE);
     ASSERT_TRUE(watch.Shown()) << "the progress window never showed";
     EXPECT_NE(watch.Step().Find("nicht abbrechen"), -1) << watch.Step();
+}
+
+// The test run cannot be stopped either: its progress says how long it can last at most, as the
+// server counts it from the link's time-outs, attempts and pauses for the tables sent.
+TEST_F(SheetTransfer, ASlowTestRunSaysHowLongItCanLastAtMost) {
+    Connect(1412);
+    FillSheets();
+    win::Clock::SetScale(1.0);
+    for (std::uint16_t write : {kWriteWhole, kWritePart})
+        device.InjectFault(write, sim::Fault{sim::FaultKind::LateAnswer, 1, 1500});
+    apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "SheetTransfer-at-most-progress", false);
+    EXPECT_TRUE(view->TestAllProgramsInDevice());
+    ASSERT_TRUE(watch.Shown()) << "the progress window never showed";
+    const CString step = watch.Step();
+    EXPECT_NE(step.Find("nicht abbrechen"), -1) << step;
+    const int at = step.Find(apptest::G("höchstens "));
+    ASSERT_NE(at, -1) << step;
+    const int minutes = std::atoi(step.Mid(at + apptest::G("höchstens ").GetLength()));
+    EXPECT_GE(minutes, 4) << step;
+    EXPECT_NE(step.Find("Minuten."), -1) << step;
 }
 
 TEST_F(SheetTransfer, TheShownRouterDroppedOnTheViewReadsItsProgramsAgain) {
