@@ -111,7 +111,6 @@ void AnimateHost::Advance() {
         return;
     }
     ShowFrame(m_from);
-    m_view->RenewGround();
 }
 
 bool AnimateHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

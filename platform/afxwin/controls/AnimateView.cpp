@@ -2,6 +2,7 @@
 
 #include "afxwin/window/IdleActivity.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace afxwin {
@@ -75,9 +76,46 @@ void AnimateView::RetakeGround() {
     m_groundAsked = false;
     if (!isVisible())
         return;
+    WatchGround();
     m_ground = Ground();
     m_frameOnly = true;
     update();
+}
+
+void AnimateView::WatchGround() {
+    for (const QPointer<QWidget>& watched : m_watched)
+        if (watched != nullptr)
+            watched->removeEventFilter(this);
+    m_watched.clear();
+    QWidget* parent = parentWidget();
+    if (parent == nullptr)
+        return;
+    m_watched.emplace_back(parent);
+    // The parent's children stand in their stacking order, the lowest first.
+    for (QObject* child : parent->children()) {
+        if (child == this)
+            break;
+        auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling != nullptr && !sibling->isWindow() && sibling->isVisible() &&
+            sibling->geometry().intersects(geometry()))
+            m_watched.emplace_back(sibling);
+    }
+    for (const QPointer<QWidget>& watched : m_watched)
+        watched->installEventFilter(this);
+}
+
+// Only a paint that reaches the clip's rectangle may change its ground; the ground's own paints
+// into its picture change nothing.
+bool AnimateView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Paint || m_takingGround || !isVisible())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    QRect painted = static_cast<QPaintEvent*>(event)->rect();
+    if (widget != parentWidget())
+        painted.translate(widget->pos());
+    if (painted.adjusted(-1, -1, 1, 1).intersects(geometry()))
+        RenewGround();
+    return false;
 }
 
 } // namespace afxwin

@@ -4,13 +4,16 @@
 // A transparent clip shows what lies under it (a tool bar's button) around the frame's pixels
 // from a picture of that ground: a frame then paints the clip's rectangle alone, where asking the
 // parent and the button under it to paint again at each frame cost most of a playing clip's
-// work. Any paint the clip did not ask for itself (the button under it changed, the clip was
-// shown, moved or resized), and each new pass of the clip, take the picture again.
+// work. Any paint the clip did not ask for itself (it was shown, moved or resized) and any paint
+// of a window under it (the button changed) take the picture again.
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <vector>
 
 namespace afxwin {
 
@@ -20,17 +23,19 @@ public:
 
     // The frame to show; null shows none. The pixmap stays the caller's.
     void Show(const QPixmap* frame);
-    // A new picture of the ground, after the paint to come: a change under the clip that came
-    // with a frame's paint is not seen by the paint alone, so the player asks at each new pass.
-    void RenewGround();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What the parent and the windows under the clip show in its rectangle, without the clip.
     QPixmap Ground();
+    // A new picture of the ground, after the paint under way.
+    void RenewGround();
     void RetakeGround();
+    // Watches the paints of the windows under the clip: the parent's and its lower siblings'.
+    void WatchGround();
 
     const QPixmap* m_frame = nullptr;
     bool m_centred;
@@ -40,6 +45,7 @@ private:
     bool m_takingGround = false;
     bool m_groundAsked = false; // a new picture of the ground is to be taken after this paint
     QTimer m_groundTimer;
+    std::vector<QPointer<QWidget>> m_watched;
 };
 
 } // namespace afxwin

@@ -210,12 +210,13 @@ private:
 };
 
 // A transparent clip over a window shows that window around its frames, and its frames repaint
-// the clip alone; a change of the window under it shows by the clip's next pass at the latest.
+// the clip alone; a change of the window under it shows at once.
 TEST(AnimateCtrl, ATransparentClipShowsTheWindowUnderItWithoutRepaintingIt) {
     NotifiedParent parent;
-    // A plain widget of one colour under the clip, as a tool bar's button lies under its clip.
+    // A plain widget of one colour under the clip and a pixel around it, as a tool bar's button
+    // lies under its clip.
     QWidget under(WidgetOf(parent.m_hWnd));
-    under.setGeometry(10, 10, 60, 60);
+    under.setGeometry(9, 9, 62, 62);
     under.show();
     const auto paintGround = [&under](const QColor& colour) {
         QPalette palette = under.palette();
