@@ -2,8 +2,9 @@
 // starts it (offscreen), a workspace with one device on the devicesim program's loopback port opened from
 // "Datei" > "Öffnen...", the device chosen in the project tree, "Verbindung herstellen / beenden"
 // and "Aktualisieren alle Eigenschaften" from the "Gerät" menu; then the program at rest while
-// connected, after a session of further read-outs, and after the disconnection: processor time of
-// every thread of the program in percent of one core, and the resident set. Goals: at
+// connected, after a session of further read-outs, and after the disconnection, in the program's
+// own message loop with its idle passes: processor time of every thread of the program in
+// percent of one core, and the resident set. Goals: at
 // rest at most 0.3 % of a core connected and after use; the resident set after the session within
 // 20 % of the one after the first read-out.
 #include "BenchClocks.h"
@@ -22,16 +23,17 @@
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -50,16 +52,55 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-// The program's event loop for `seconds`; the processor time of every thread meanwhile, in
-// percent of one core.
-double RestPercent(double seconds) {
-    const double cpu = bench::ProcessCpuSeconds();
-    const double wall = bench::WallSeconds();
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-    return 100.0 * (bench::ProcessCpuSeconds() - cpu) / (bench::WallSeconds() - wall);
-}
+// The session after the first read-out, step by step inside the program's own message loop, as
+// the user meets it: its idle passes after whatever woke it are part of the cost at rest. A
+// step either does something, or rests for a span and takes the processor time of every thread
+// meanwhile in percent of one core. The last step ends the loop.
+class SessionInProgramLoop {
+public:
+    void Do(std::function<bool()> action) { m_steps.push_back({std::move(action), 0, nullptr}); }
+    void Rest(double seconds, double* percent = nullptr) { m_steps.push_back({nullptr, seconds, percent}); }
+    // False when a step failed; the loop ends there.
+    bool Run(e2e::E2eProgram& program) {
+        QTimer::singleShot(0, [this] { Next(0); });
+        program.Run();
+        return m_done;
+    }
+
+private:
+    struct Step {
+        std::function<bool()> action;
+        double seconds;
+        double* percent;
+    };
+
+    void Next(std::size_t at) {
+        if (at == m_steps.size()) {
+            m_done = true;
+            ::PostQuitMessage(0);
+            return;
+        }
+        Step& step = m_steps[at];
+        if (step.action) {
+            if (!step.action()) {
+                ::PostQuitMessage(0);
+                return;
+            }
+            QTimer::singleShot(0, [this, at] { Next(at + 1); });
+            return;
+        }
+        const double cpu = bench::ProcessCpuSeconds();
+        const double wall = bench::WallSeconds();
+        QTimer::singleShot(static_cast<int>(step.seconds * 1000), [this, at, cpu, wall] {
+            if (double* percent = m_steps[at].percent)
+                *percent = 100.0 * (bench::ProcessCpuSeconds() - cpu) / (bench::WallSeconds() - wall);
+            Next(at + 1);
+        });
+    }
+
+    std::vector<Step> m_steps;
+    bool m_done = false;
+};
 
 std::string WriteWorkspace(const std::string& path, unsigned port) {
     return e2e::WriteOneDeviceWorkspace(path, "Anlage", port);
@@ -114,26 +155,34 @@ void BM_AtRestConnected(benchmark::State& state) {
     }
     double connected = 0, afterUse = 0, disconnected = 0, firstMb = 0, sessionMb = 0;
     for (auto _ : state) {
-        RestPercent(2.0); // what the read-out left to do is done
-        firstMb = ResidentMegabytes();
-        connected = RestPercent(kRestSeconds);
-        for (int readout = 0; readout < kSessionReadouts; ++readout)
-            ReadOut(frame);
-        RestPercent(2.0);
-        afterUse = RestPercent(kRestSeconds);
-        sessionMb = ResidentMegabytes();
-        {
+        SessionInProgramLoop session;
+        session.Rest(2.0); // what the read-out left to do is done
+        session.Do([&] {
+            firstMb = ResidentMegabytes();
+            return true;
+        });
+        session.Rest(kRestSeconds, &connected);
+        session.Do([&] {
+            for (int readout = 0; readout < kSessionReadouts; ++readout)
+                ReadOut(frame);
+            return true;
+        });
+        session.Rest(2.0);
+        session.Rest(kRestSeconds, &afterUse);
+        session.Do([&] {
+            sessionMb = ResidentMegabytes();
             // Whether the programs read stay on the sheet: "Nein".
             ModalResponder responder;
             responder.Expect(ModalKind::Dialog, IDNO);
             e2e::ChooseItem(frame, {"Ger\xC3\xA4t", "Verbindung herstellen / beenden"});
-        }
-        if (program.app.GetDocument()->IsDeviceConnected()) {
+            return !program.app.GetDocument()->IsDeviceConnected();
+        });
+        session.Rest(2.0);
+        session.Rest(kRestSeconds / 2, &disconnected);
+        if (!session.Run(program)) {
             state.SkipWithError("the device did not disconnect");
             return;
         }
-        RestPercent(2.0);
-        disconnected = RestPercent(kRestSeconds / 2);
     }
     state.counters["connected_pct"] = connected;
     state.counters["after_use_pct"] = afterUse;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 using QXL_VARDO::CFileSpec;
 using QXL_VARDO::Guarded;
@@ -334,15 +335,37 @@ STDMETHODIMP CWorkingTableSet::put_FirmwareVersion(VARIANT newVal) {
     return hr;
 }
 
-bool CWorkingTableSet::sort() {
-    for (auto first = m_entries.begin(); first != m_entries.end(); ++first) {
-        for (auto later = std::next(first); later != m_entries.end(); ++later) {
-            if (first->impl->ID() == later->impl->ID()) {
-                LogFormat(CMonitor::Error, "CWorkingTableSet::sort - duplicate entry: ID: #%d ('%s')",
-                          static_cast<int>(later->impl->ID()), static_cast<const char*>(later->impl->Name()));
-                return false;
-            }
+// The entry reported for a duplicate is the second holder of the ID whose first holder comes
+// earliest in the list: the first pair a walk of every entry against the ones after it meets.
+CWorkingTableEntry* CWorkingTableSet::FirstDuplicate() const {
+    struct Holder {
+        std::uint16_t id;
+        std::size_t place;
+        CWorkingTableEntry* entry;
+    };
+    std::vector<Holder> holders;
+    holders.reserve(m_entries.size());
+    for (const Entry& entry : m_entries)
+        holders.push_back({entry.impl->ID(), holders.size(), entry.impl});
+    std::sort(holders.begin(), holders.end(),
+              [](const Holder& a, const Holder& b) { return a.id != b.id ? a.id < b.id : a.place < b.place; });
+    const Holder* first = nullptr;  // the earliest first holder of a shared ID
+    const Holder* second = nullptr; // the holder after it
+    for (std::size_t i = 1; i < holders.size(); ++i) {
+        const bool secondOfItsId = holders[i].id == holders[i - 1].id && (i < 2 || holders[i - 2].id != holders[i].id);
+        if (secondOfItsId && (first == nullptr || holders[i - 1].place < first->place)) {
+            first = &holders[i - 1];
+            second = &holders[i];
         }
+    }
+    return second != nullptr ? second->entry : nullptr;
+}
+
+bool CWorkingTableSet::sort() {
+    if (CWorkingTableEntry* duplicate = FirstDuplicate()) {
+        LogFormat(CMonitor::Error, "CWorkingTableSet::sort - duplicate entry: ID: #%d ('%s')",
+                  static_cast<int>(duplicate->ID()), static_cast<const char*>(duplicate->Name()));
+        return false;
     }
     ForgetZCursorPlace();
     m_entries.sort([](const Entry& a, const Entry& b) { return a.impl->ID() < b.impl->ID(); });

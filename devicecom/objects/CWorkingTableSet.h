@@ -71,6 +71,8 @@ private:
     void ForgetZCursorPlace() { m_zCursorPlace.reset(); }
     HRESULT HandOut(long index, IWorkingTableEntry** pVal) const;
     bool RemoveIndex(long index);
+    // The entry that sort() names when two entries share an ID, or null.
+    CWorkingTableEntry* FirstDuplicate() const;
     bool HoldsSecret() const;
     bool WriteFile(const CString& fileName);
     bool ReadFile(const CString& fileName);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -17,7 +18,9 @@ std::optional<ResourceTable> FindResourceTable(HMODULE module);
 
 namespace {
 
-// The tables of each module, of one kind (strings, other resources).
+// The tables of each module, of one kind (strings, other resources). Each registration gets a
+// serial number of its own, so that a module loaded again at an address where another was is
+// told apart from it.
 template <class Table> class ModuleTables {
 public:
     static ModuleTables& Instance() {
@@ -26,7 +29,7 @@ public:
     }
     void Add(HMODULE module, const Table& table) {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_tables[module] = table;
+        m_tables[module] = {table, ++m_lastSerial};
     }
     void Remove(HMODULE module) {
         std::lock_guard<std::mutex> guard(m_lock);
@@ -36,12 +39,22 @@ public:
     std::optional<Table> Find(HMODULE module) {
         std::lock_guard<std::mutex> guard(m_lock);
         auto found = m_tables.find(module);
-        return found != m_tables.end() ? std::optional<Table>(found->second) : std::nullopt;
+        return found != m_tables.end() ? std::optional<Table>(found->second.table) : std::nullopt;
+    }
+    std::uint64_t Serial(HMODULE module) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        auto found = m_tables.find(module);
+        return found != m_tables.end() ? found->second.serial : 0;
     }
 
 private:
+    struct Registered {
+        Table table;
+        std::uint64_t serial;
+    };
     std::mutex m_lock;
-    std::map<HMODULE, Table> m_tables;
+    std::map<HMODULE, Registered> m_tables;
+    std::uint64_t m_lastSerial = 0;
 };
 
 thread_local ModuleState* t_current = nullptr;
@@ -78,6 +91,10 @@ ResourceTableRegistration::~ResourceTableRegistration() {
 
 std::optional<ResourceTable> FindResourceTable(HMODULE module) {
     return ModuleTables<ResourceTable>::Instance().Find(module);
+}
+
+std::uint64_t ResourceTableSerial(HMODULE module) {
+    return ModuleTables<ResourceTable>::Instance().Serial(module != nullptr ? module : GetModuleHandle(nullptr));
 }
 
 ModuleState* ProgramModuleState() {

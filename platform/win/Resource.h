@@ -27,6 +27,7 @@
 #include "win/WinBase.h"
 
 #include <cstddef>
+#include <cstdint>
 
 struct HRSRC__;
 using HRSRC = HRSRC__*;
@@ -108,6 +109,11 @@ void SetResourceModule(HINSTANCE module);
 
 // The data of a resource found with FindResource.
 const void* ResourceData(HRSRC resource);
+
+// The number of the registration of `module`'s resource table (null: the program), 0 when it has
+// none. A module loaded again, at its old address or where another module was, gets a new one:
+// what was taken from the old table's resources must not stand for the new one's.
+std::uint64_t ResourceTableSerial(HMODULE module);
 
 } // namespace win
 

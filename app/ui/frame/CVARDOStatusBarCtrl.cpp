@@ -8,6 +8,7 @@
 #include "afxwin/window/CMenu.h"
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/LoadImage.h"
+#include "afxwin/window/OwnClockTimer.h"
 #include "afxwin/window/ShellExecute.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
@@ -142,6 +143,8 @@ int CVARDOStatusBarCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         SetPaneInfo(5, ID_PANE_WEB, SBPS_NORMAL, 14);
 
         m_nClockTimer = SetTimer(ID_CLOCK_TIMER, 310, nullptr);
+        // The clock and the connected sign are this bar's own: their ticks change these panes alone.
+        afxwin::LeaveTimerOutOfIdle(*this, ID_CLOCK_TIMER);
 
         m_hIconModule = FindIconModule();
         if (m_hIconModule == nullptr) {

@@ -22,12 +22,11 @@ constexpr UINT kFrameMilliseconds = 100;
 } // namespace
 
 WindowHost* AnimateHost::Create(WindowRecord& record, QWidget* parent) {
-    return new AnimateHost(record, new AnimateView(parent, (record.style & ACS_CENTER) != 0));
+    return new AnimateHost(
+        record, new AnimateView(parent, (record.style & ACS_CENTER) != 0, (record.style & ACS_TRANSPARENT) != 0));
 }
 
-AnimateHost::AnimateHost(WindowRecord& record, AnimateView* view) : WindowHost(record, view), m_view(view) {
-    view->setAutoFillBackground(!(record.style & ACS_TRANSPARENT));
-}
+AnimateHost::AnimateHost(WindowRecord& record, AnimateView* view) : WindowHost(record, view), m_view(view) {}
 
 DWORD AnimateHost::Style() const {
     WindowRecord* record = FindWindowRecord(Handle());

@@ -1,26 +1,51 @@
 // The widget of a "SysAnimate32" window: it paints the frame it was handed, centred or at its
 // top left. A new frame repaints the widget and nothing else: unlike a label's picture, it asks
 // no layout of its parent, whose tool bar would otherwise lay out its buttons at every frame.
+// A transparent clip shows what lies under it (a tool bar's button) around the frame's pixels
+// from a picture of that ground: a frame then paints the clip's rectangle alone, where asking the
+// parent and the button under it to paint again at each frame cost most of a playing clip's
+// work. Any paint the clip did not ask for itself (it was shown, moved or resized) and any paint
+// of a window under it (the button changed) take the picture again.
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <vector>
 
 namespace afxwin {
 
 class AnimateView : public QWidget {
 public:
-    AnimateView(QWidget* parent, bool centred);
+    AnimateView(QWidget* parent, bool centred, bool transparent);
 
     // The frame to show; null shows none. The pixmap stays the caller's.
     void Show(const QPixmap* frame);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the parent and the windows under the clip show in its rectangle, without the clip.
+    QPixmap Ground();
+    // A new picture of the ground, after the paint under way.
+    void RenewGround();
+    void RetakeGround();
+    // Watches the paints of the windows under the clip: the parent's and its lower siblings'.
+    void WatchGround();
+
     const QPixmap* m_frame = nullptr;
     bool m_centred;
+    bool m_transparent;
+    QPixmap m_ground;
+    bool m_frameOnly = false; // the paint to come was asked for by a new frame alone
+    bool m_takingGround = false;
+    bool m_groundAsked = false; // a new picture of the ground is to be taken after this paint
+    QTimer m_groundTimer;
+    std::vector<QPointer<QWidget>> m_watched;
 };
 
 } // namespace afxwin

@@ -2,14 +2,21 @@
 
 #include "afxwin/window/WindowClass.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace afxwin {
 namespace {
 
 // A status bar whose window may paint over the bar's own painting (WM_PAINT, then Default()).
+// A pane's new text asks the bar to lay out again; the bar's layout places the panes before the
+// bar hears of it, and the bar then repaints itself whole, every pane with it, unless its height
+// has to change. A clock's pane that changes every second would repaint the whole bar each
+// time: the bar hears of it only when the panes' heights ask for another height of the bar.
 class StatusBarWidget : public QStatusBar {
 public:
     using QStatusBar::QStatusBar;
@@ -22,6 +29,28 @@ protected:
         else
             host->PaintThroughWindow(*this, [&] { QStatusBar::paintEvent(event); });
     }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) {
+            const int strut = PanesHeight();
+            if (strut == m_strut)
+                return true; // the panes that changed repaint themselves
+            m_strut = strut;
+        }
+        return QStatusBar::event(event);
+    }
+
+private:
+    // The height the panes ask for, as the bar reckons it: its font's, or the tallest pane's.
+    int PanesHeight() const {
+        int height = fontMetrics().height();
+        for (const QWidget* pane : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!pane->isHidden())
+                height = std::max(height, std::min(std::max(pane->minimumSizeHint().height(), pane->minimumHeight()),
+                                                   pane->maximumHeight()));
+        return height;
+    }
+
+    int m_strut = -1;
 };
 
 const bool kRegistered = (WindowClass::RegisterBuiltIn("ToolbarWindow32", &BarHost::CreateToolBar),

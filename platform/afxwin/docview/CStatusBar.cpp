@@ -54,9 +54,15 @@ private:
 class PaneLabel : public QLabel {
 public:
     using QLabel::QLabel;
-    void SetIcon(const QPixmap& icon) {
-        m_icon = icon;
-        setIndent(icon.isNull() ? -1 : icon.width() + kIconGap);
+    // The icon's picture is made when the icon changes, not at each change of the pane.
+    void SetIcon(HICON icon) {
+        if (icon == m_shown)
+            return;
+        m_shown = icon;
+        m_icon = icon != nullptr ? afxwin::IconOf(icon).pixmap(16, 16) : QPixmap();
+        const int indent = m_icon.isNull() ? -1 : m_icon.width() + kIconGap;
+        if (indent != this->indent())
+            setIndent(indent);
         update();
     }
 
@@ -72,6 +78,7 @@ protected:
 
 private:
     static constexpr int kIconGap = 2;
+    HICON m_shown = nullptr;
     QPixmap m_icon;
 };
 
@@ -205,6 +212,8 @@ void CStatusBar::PaintOwnerDrawn(int nIndex, QLabel& label) {
 
 void CStatusBar::DrawItem(LPDRAWITEMSTRUCT) {}
 
+// Only what changed goes to the pane's label: a label given its text, tip, frame or width anew
+// lays out and repaints, and the bar with it, even when nothing changed.
 void CStatusBar::ApplyPane(int nIndex) {
     if (!m_impl->Valid(nIndex) || m_impl->At(nIndex).label == nullptr)
         return;
@@ -212,19 +221,26 @@ void CStatusBar::ApplyPane(int nIndex) {
     QLabel* label = pane.label;
     const bool disabled = (pane.style & SBPS_DISABLED) != 0;
     const bool ownerDrawn = (pane.style & SBT_OWNERDRAW) != 0;
-    label->setText(disabled || ownerDrawn ? QString() : afxwin::ToQString(static_cast<LPCSTR>(pane.text)));
-    label->setToolTip(afxwin::ToQString(static_cast<LPCSTR>(pane.tip)));
-    label->setFrameStyle((pane.style & SBPS_NOBORDERS) ? QFrame::NoFrame
-                         : (pane.style & SBPS_POPOUT)  ? QFrame::Panel | QFrame::Raised
-                                                       : QFrame::Panel | QFrame::Sunken);
+    const QString text = disabled || ownerDrawn ? QString() : afxwin::ToQString(static_cast<LPCSTR>(pane.text));
+    if (label->text() != text)
+        label->setText(text);
+    const QString tip = afxwin::ToQString(static_cast<LPCSTR>(pane.tip));
+    if (label->toolTip() != tip)
+        label->setToolTip(tip);
+    const int frame = (pane.style & SBPS_NOBORDERS) ? QFrame::NoFrame
+                      : (pane.style & SBPS_POPOUT)  ? QFrame::Panel | QFrame::Raised
+                                                    : QFrame::Panel | QFrame::Sunken;
+    if (label->frameStyle() != frame)
+        label->setFrameStyle(frame);
     if (pane.style & SBPS_STRETCH)
         label->setMinimumWidth(0);
-    else
-        label->setFixedWidth(pane.width + 2 * label->frameWidth() + 4);
+    else if (const int width = pane.width + 2 * label->frameWidth() + 4;
+             label->minimumWidth() != width || label->maximumWidth() != width)
+        label->setFixedWidth(width);
     if (ownerDrawn)
         label->update();
     if (auto* iconLabel = dynamic_cast<PaneLabel*>(label))
-        iconLabel->SetIcon(pane.icon != nullptr ? afxwin::IconOf(pane.icon).pixmap(16, 16) : QPixmap());
+        iconLabel->SetIcon(pane.icon);
 }
 
 int CStatusBar::GetCount() const {

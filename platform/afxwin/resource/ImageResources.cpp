@@ -1,15 +1,20 @@
 #include "afxwin/resource/ImageResources.h"
 
+#include "afxwin/resource/DecodedImageCache.h"
 #include "afxwin/resource/ResourceTypes.h"
 
 namespace afxwin {
 
 QImage LoadResourceImage(HINSTANCE instance, LPCSTR name, LPCSTR type) {
-    const auto* image = static_cast<const ImageResource*>(win::ResourceData(FindResource(instance, name, type)));
-    QImage decoded;
-    if (image != nullptr)
+    const HRSRC found = FindResource(instance, name, type);
+    const auto* image = static_cast<const ImageResource*>(win::ResourceData(found));
+    if (image == nullptr)
+        return QImage();
+    return DecodedImageCache::Instance().Image(instance, found, [image] {
+        QImage decoded;
         decoded.loadFromData(image->data, static_cast<int>(image->size), image->format);
-    return decoded;
+        return decoded;
+    });
 }
 
 } // namespace afxwin

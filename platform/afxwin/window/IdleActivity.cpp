@@ -21,7 +21,11 @@ bool LeftOut(const QObject* watched, const QEvent& event) {
     case QEvent::UpdateRequest:
     case QEvent::UpdateLater:
     case QEvent::Paint:
-        return true; // painting shows what the handlers already set
+    case QEvent::LayoutRequest:
+    case QEvent::ToolTipChange:
+        // Painting, laying out and a new tip show what was set already, by code that ran for
+        // an event of its own.
+        return true;
     default:
         return false;
     }

@@ -1,8 +1,8 @@
 // Whether the user-interface thread met anything since a mark that may change what the idle
-// handlers show. Every event counts except the ticks of a control's own clock and the painting
-// they cause: a connection sign that plays without end wakes the thread ten times a second, and
-// an idle pass of every command handler at each of its frames would be most of the program's
-// cost at rest.
+// handlers show. Every event counts except the ticks of a control's own clock and the painting,
+// laying out and tip changes that follow a change: a connection sign that plays without end wakes
+// the thread ten times a second, and an idle pass of every command handler at each of its frames
+// would be most of the program's cost at rest.
 #pragma once
 
 #include <QObject>

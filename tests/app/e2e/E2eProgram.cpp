@@ -91,6 +91,11 @@ int E2eProgram::End(std::string& lines) {
     return code;
 }
 
+int E2eProgram::Run() {
+    m_ended = true;
+    return app.Run();
+}
+
 bool E2eProgram::ClickDeviceInProjectTree(const char* name) {
     CVARDOProjectTreeView* tree = app.GetProjectTreeView();
     if (tree == nullptr)

@@ -38,6 +38,9 @@ public:
     const std::string& StartLines() const { return m_startLines; }
     // ExitInstance after the main window went, with the lines it logged.
     int End(std::string& lines);
+    // The program's own message loop, idle passes and all, until WM_QUIT; then ExitInstance, as
+    // the program's main runs them. Its answer.
+    int Run();
 
     apptest::ScopedConfigHome config;
     CVARDOManagerApp app;

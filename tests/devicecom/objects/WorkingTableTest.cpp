@@ -1,5 +1,6 @@
 // The device program: entries filled through their typed objects, the working-table stream
 // and file, and the limits and mended faults of both.
+#include "LogCapture.h"
 #include "ObjectTestSupport.h"
 
 #include "devicecom/objects/CWorkingTableEntry.h"
@@ -7,7 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace objects_test;
 
@@ -331,6 +334,36 @@ TEST_F(WorkingTableTest, Stream_RefusesDuplicateIdsAndAMissingFirmwareVersion) {
     EXPECT_TRUE(Impl(m_set)->Stream(image));
     ASSERT_EQ(m_set->put_FirmwareVersion(I4(0)), S_OK);
     EXPECT_FALSE(Impl(m_set)->Stream(image));
+}
+
+// Of several shared IDs, the one named is the second holder of the ID whose first holder comes
+// first; the list keeps its order.
+TEST_F(WorkingTableTest, Sort_NamesTheFirstDuplicatePairAndKeepsTheOrder) {
+    const struct {
+        std::vector<int> ids;
+        const char* named; // the name of the entry at that place is its index
+    } cases[] = {
+        {{5, 7, 7, 5, 5}, "#5 ('3')"},
+        {{7, 5, 5, 7}, "#7 ('3')"},
+        {{1, 2, 3, 3, 2}, "#2 ('4')"},
+        {{9, 8, 8, 8}, "#8 ('2')"},
+    };
+    for (const auto& c : cases) {
+        m_set = Create<IWorkingTableSet>(CLSID_WorkingTableSet).p;
+        ASSERT_EQ(m_set->put_FirmwareVersion(I4(kFirmware)), S_OK);
+        for (std::size_t i = 0; i < c.ids.size(); ++i)
+            Add(VIT_READAD, std::to_string(i).c_str(), c.ids[i]);
+        testsupport::LogCapture log;
+        EXPECT_FALSE(Impl(m_set)->sort());
+        EXPECT_TRUE(log.Logged(std::string("CWorkingTableSet::sort - duplicate entry: ID: ") + c.named)) << log.text();
+        for (std::size_t i = 0; i < c.ids.size(); ++i) {
+            CComPtr<IWorkingTableEntry> entry;
+            ASSERT_EQ(m_set->GetAt(I4(static_cast<int>(i)), &entry), S_OK);
+            CComVariant id;
+            entry->get_ID(&id);
+            EXPECT_EQ(id.lVal, c.ids[i]) << "the order stays as it was";
+        }
+    }
 }
 
 TEST_F(WorkingTableTest, Add_HandsOutIdsAboveEveryIdInTheSet) {

@@ -104,7 +104,7 @@ const QColor kFrameColours[] = {{220, 40, 40}, {240, 160, 0}, {40, 160, 40}, {40
 QColor DotOf(const CAnimateCtrl& clip, int frame) {
     const double angle = 2 * 3.14159265 * frame / 5;
     return ImagePicture(clip).pixelColor(static_cast<int>(15 + 9 * std::cos(angle)),
-                                    static_cast<int>(15 + 9 * std::sin(angle)));
+                                         static_cast<int>(15 + 9 * std::sin(angle)));
 }
 
 int ShownFrame(const CAnimateCtrl& clip) {
@@ -168,6 +168,87 @@ TEST(AnimateCtrl, APassCountedPlayEndsOnItsLastFrameAndBadClipsAreRefused) {
     EXPECT_EQ(shown.pixelColor(static_cast<int>(15 + 15 + 9 * std::cos(angle)),
                                static_cast<int>(15 + 15 + 9 * std::sin(angle))),
               kFrameColours[3]);
+}
+
+// The clip as the screen holds it now, painted by the paints that came before (a grab would
+// paint it all again).
+QImage OnScreen(const CAnimateCtrl& clip) {
+    QWidget* widget = WidgetOf(clip.m_hWnd);
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    return widget->screen()
+        ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage();
+}
+
+int ShownOnScreen(const CAnimateCtrl& clip) {
+    const QImage shown = OnScreen(clip);
+    if (shown.width() < 60 || shown.height() < 60)
+        return -1; // not on the screen yet
+    for (int frame = 0; frame < 5; ++frame) {
+        const double angle = 2 * 3.14159265 * frame / 5;
+        // Centred in the clip's 60x60 window: the frame's top left at (15, 15).
+        if (shown.pixelColor(static_cast<int>(30 + 9 * std::cos(angle)), static_cast<int>(30 + 9 * std::sin(angle))) ==
+            kFrameColours[frame])
+            return frame;
+    }
+    return -1;
+}
+
+// Counts the paints of one widget.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget& watched, int& paints) : m_paints(paints) { watched.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        m_paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    int& m_paints;
+};
+
+// A transparent clip over a window shows that window around its frames, and its frames repaint
+// the clip alone; a change of the window under it shows at once.
+TEST(AnimateCtrl, ATransparentClipShowsTheWindowUnderItWithoutRepaintingIt) {
+    NotifiedParent parent;
+    // A plain widget of one colour under the clip and a pixel around it, as a tool bar's button
+    // lies under its clip.
+    QWidget under(WidgetOf(parent.m_hWnd));
+    under.setGeometry(9, 9, 62, 62);
+    under.show();
+    const auto paintGround = [&under](const QColor& colour) {
+        QPalette palette = under.palette();
+        palette.setColor(QPalette::Window, colour);
+        under.setPalette(palette);
+        under.setAutoFillBackground(true);
+        under.update();
+    };
+    const QColor yellow(250, 230, 20);
+    const QColor cyan(20, 200, 230);
+    paintGround(yellow);
+    CAnimateCtrl clip;
+    ASSERT_TRUE(
+        clip.Create(WS_CHILD | WS_VISIBLE | ACS_CENTER | ACS_TRANSPARENT, CRect(10, 10, 70, 70), &parent, 1704));
+    ASSERT_TRUE(clip.Open(IDB_SPINNER));
+    ASSERT_TRUE(clip.Play(0, static_cast<UINT>(-1), static_cast<UINT>(-1)));
+    ASSERT_TRUE(RunUntil([&] { return ShownOnScreen(clip) == 1; }, 3000));
+
+    int groundPaints = 0;
+    PaintWatch watch(under, groundPaints);
+    for (int frame : {2, 3, 4})
+        ASSERT_TRUE(RunUntil([&] { return ShownOnScreen(clip) == frame; }, 3000)) << frame;
+    EXPECT_EQ(groundPaints, 0) << "the frames repaint the clip's rectangle alone";
+    EXPECT_EQ(OnScreen(clip).pixelColor(2, 2), yellow) << "the window under the clip shows around the frame";
+
+    // The window under the clip changes: the clip shows it so, and its frames go on over it.
+    paintGround(cyan);
+    ASSERT_TRUE(RunUntil([&] { return OnScreen(clip).pixelColor(2, 2) == cyan; }, 3000));
+    const int shown = ShownOnScreen(clip);
+    ASSERT_TRUE(RunUntil([&] { return ShownOnScreen(clip) != shown && ShownOnScreen(clip) != -1; }, 3000));
+    EXPECT_EQ(OnScreen(clip).pixelColor(2, 2), cyan) << "a new frame keeps the changed ground";
+    SaveScreenshot(parent.m_hWnd, "animation_transparent");
 }
 
 // Counts the rounds of idle calls while a clip plays; a window timer of its own, a tenth as fast as

@@ -9,9 +9,15 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
+#include <QHash>
 #include <QLabel>
+#include <QList>
+#include <QPaintEvent>
+#include <QRect>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -82,8 +88,8 @@ std::pair<int, int> DarkColumns(CStatusBar& bar, int pane) {
     bar.GetItemRect(pane, &rect);
     const QImage image = afxwin::testing::WidgetOf(bar.m_hWnd)->grab().toImage();
     EXPECT_TRUE(image.rect().contains(QRect(rect.left, rect.top, rect.Width(), rect.Height())))
-        << rect.left << "," << rect.top << " " << rect.Width() << "x" << rect.Height() << " in " << image.width()
-        << "x" << image.height();
+        << rect.left << "," << rect.top << " " << rect.Width() << "x" << rect.Height() << " in " << image.width() << "x"
+        << image.height();
     std::pair<int, int> columns{-1, -1};
     // The frame's own lines stay out: two pixels on each side.
     for (int x = rect.left + 2; x < rect.right - 2; ++x)
@@ -146,6 +152,96 @@ TEST_F(StatusBarCtrlTest, PanesSetUpAgainLeaveTheMessagePaneTheFreeWidth) {
         QFontMetrics(afxwin::testing::WidgetOf(bar.m_hWnd)->font()).horizontalAdvance(text.GetString());
     ASSERT_LT(textWidth + 8, message.Width()) << "the bar is wide enough for the text";
     EXPECT_GE(columns.second, textWidth - 4) << "the text's last letter is in the pane";
+}
+
+// The paints each of the bar's panes get, and where the bar itself painted (under the panes
+// that have no background of their own).
+class PanePaints : public QObject {
+public:
+    explicit PanePaints(QWidget* bar) : m_bar(bar) {
+        m_panes = bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        bar->installEventFilter(this);
+        for (QLabel* pane : m_panes)
+            pane->installEventFilter(this);
+    }
+    // Paints per pane, in their order on the bar.
+    std::vector<int> Counts() const {
+        std::vector<int> counts;
+        for (QLabel* pane : Panes())
+            counts.push_back(m_counts.value(pane));
+        return counts;
+    }
+    // Whether the bar painted nowhere but under pane `index`.
+    bool BarPaintedUnder(int index) const {
+        return m_barPainted.isEmpty() || Panes()[static_cast<std::size_t>(index)]->geometry().contains(m_barPainted);
+    }
+    void Reset() {
+        m_counts.clear();
+        m_barPainted = QRect();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (watched == m_bar)
+            m_barPainted |= static_cast<QPaintEvent*>(event)->rect();
+        else
+            ++m_counts[watched];
+        return false;
+    }
+
+private:
+    std::vector<QLabel*> Panes() const {
+        std::vector<QLabel*> panes(m_panes.begin(), m_panes.end());
+        std::sort(panes.begin(), panes.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+        return panes;
+    }
+
+    QWidget* m_bar;
+    QRect m_barPainted;
+    QList<QLabel*> m_panes;
+    QHash<QObject*, int> m_counts;
+};
+
+// A clock's pane changes every second: its new text, or a pane's new icon, repaints that pane
+// and neither the others nor the rest of the bar.
+TEST_F(StatusBarCtrlTest, ANewTextOrIconRepaintsItsPaneAlone) {
+    CStatusBar& bar = frame->status;
+    bar.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 120);
+    bar.SetPaneInfo(2, ID_SEPARATOR, SBPS_NORMAL, 120);
+    bar.SetPaneText(0, "Bereit");
+    bar.SetPaneText(2, "30.12.2026 18:00:00");
+    frame->ShowWindow(SW_SHOW);
+    frame->UpdateWindow();
+    QWidget* widget = afxwin::testing::WidgetOf(bar.m_hWnd);
+    PanePaints paints(widget);
+    const auto settle = [] { afxwin::testing::RunUntil([] { return false; }, 100); };
+    settle();
+    paints.Reset();
+
+    bar.SetPaneText(2, "30.12.2026 18:00:01");
+    settle();
+    EXPECT_EQ(paints.Counts(), (std::vector<int>{0, 0, 1})) << "the message pane, pane 1, the clock";
+    EXPECT_TRUE(paints.BarPaintedUnder(2));
+    EXPECT_EQ(bar.GetPaneText(2), "30.12.2026 18:00:01");
+
+    paints.Reset();
+    QImage black(16, 16, QImage::Format_ARGB32);
+    black.fill(Qt::black);
+    HICON icon = afxwin::IconFromImage(black);
+    ASSERT_TRUE(bar.GetStatusBarCtrl().SetIcon(1, icon));
+    settle();
+    EXPECT_EQ(paints.Counts(), (std::vector<int>{0, 1, 0}));
+    EXPECT_TRUE(paints.BarPaintedUnder(1));
+
+    paints.Reset();
+    bar.SetPaneText(2, "30.12.2026 18:00:01");
+    ASSERT_TRUE(bar.GetStatusBarCtrl().SetIcon(1, icon));
+    settle();
+    EXPECT_EQ(paints.Counts(), (std::vector<int>{0, 0, 0})) << "the same text and icon again change nothing";
+    EXPECT_TRUE(paints.BarPaintedUnder(0));
+    ::DestroyIcon(icon);
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+// A window timer that is a control's own clock (a status bar's time of day, a blinking sign):
+// its ticks change what the control shows and nothing a command handler reads, so they call for
+// no idle pass of the program's loop, as a playing clip's frames do not. Without this, a clock
+// of a few ticks a second has every command handler of the program asked again at each tick.
+#pragma once
+
+#include "afxwin/window/WinHandles.h"
+
+class CWnd;
+
+namespace afxwin {
+
+// For the timer `id` that `window` set; nothing when it has none running under that id.
+void LeaveTimerOutOfIdle(CWnd& window, UINT_PTR id);
+
+} // namespace afxwin
