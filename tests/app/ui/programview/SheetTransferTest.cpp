@@ -18,6 +18,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/programview/CVARDODrawObject.h"
+#include "win/Clock.h"
 
 #include <cstdlib>
 
