@@ -43,6 +43,15 @@ def elf_files(folder):
                         yield path
 
 
+def sanitized_build():
+    """Whether the build was made with a sanitizer (SANITIZE in its cache other than OFF)."""
+    with open(os.path.join(BUILD, "CMakeCache.txt")) as cache:
+        for line in cache:
+            if line.startswith("SANITIZE:"):
+                return line.split("=", 1)[1].strip().upper() not in ("", "OFF", "0", "FALSE")
+    return False
+
+
 def run_time_packages():
     packages, part = [], None
     with open(os.path.join(SOURCE, "scripts/packages.txt")) as listing:
@@ -95,7 +104,9 @@ class Installed(unittest.TestCase):
             dynamic = run(["readelf", "-d", path]).stdout
             self.assertNotIn(BUILD, dynamic, path)
             self.assertIn("$ORIGIN/../lib", dynamic, path)
-            for section in [".rodata", ".dynstr", ".data"]:
+            # A sanitizer's checks carry the source file and type names of the places they
+            # report in the program's data; such a build is for the checks, never shipped.
+            for section in [".dynstr"] if sanitized_build() else [".rodata", ".dynstr", ".data"]:
                 dump = run(["readelf", "-p", section, path]).stdout
                 self.assertNotIn(BUILD, dump, (path, section))
                 self.assertNotIn(SOURCE + "/", dump, (path, section))
@@ -166,15 +177,22 @@ class Installed(unittest.TestCase):
         process, log = self.start_tbq(home)
         entry = os.path.join(home, "data/applications/ostrel-tbq.desktop")
         try:
+            def loaded():
+                try:
+                    with open(f"/proc/{process.pid}/maps") as maps:
+                        return maps.read()
+                except OSError:
+                    return ""
+
+            # The device server may be loaded well after the registration on a slow machine (a
+            # sanitizer's build).
             def started():
                 text = read_text(log)
                 return os.path.exists(entry) and all(REGISTERED + self.path("lib/trovibox/lib/" + server) in text
-                                                     for server in SERVERS)
+                                                     for server in SERVERS) and \
+                    self.path("lib/trovibox/lib/libVARDOinterface.so") in loaded()
             self.wait_for(started, process, log)
-            with open(f"/proc/{process.pid}/maps") as maps:
-                loaded = maps.read()
-            self.assertNotIn(BUILD, loaded)
-            self.assertIn(self.path("lib/trovibox/lib/libVARDOinterface.so"), loaded)
+            self.assertNotIn(BUILD, loaded())
         finally:
             self.stop(process)
         text = read_text(log)

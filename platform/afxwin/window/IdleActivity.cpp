@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 
 namespace afxwin {
@@ -34,12 +35,15 @@ bool LeftOut(const QObject* watched, const QEvent& event) {
 } // namespace
 
 void IdleActivity::Install() {
-    static IdleActivity* const installed = [] {
-        auto* filter = new IdleActivity; // lives as long as the application
-        QCoreApplication::instance()->installEventFilter(filter);
-        return filter;
-    }();
-    (void)installed;
+    // The watcher is the application's child: it goes with the application, and an application
+    // made after it is watched by one of its own.
+    static QPointer<IdleActivity> installed;
+    if (installed != nullptr)
+        return;
+    QCoreApplication* const application = QCoreApplication::instance();
+    installed = new IdleActivity;
+    installed->setParent(application);
+    application->installEventFilter(installed);
 }
 
 std::uint64_t IdleActivity::Count() {

@@ -4,20 +4,12 @@
 #include "DataTestSupport.h"
 #include "devicecom/objects/CDataSet.h"
 
+#include "AddressSanitizerBuild.h"
+
 #include <cstdlib>
 #include <new>
 
-// g++ tells the address sanitizer by a macro, clang by a feature test.
-#if defined(__SANITIZE_ADDRESS__)
-#define OWN_OPERATOR_NEW 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OWN_OPERATOR_NEW 0
-#endif
-#endif
-#ifndef OWN_OPERATOR_NEW
-#define OWN_OPERATOR_NEW 1
-#endif
+#define OWN_OPERATOR_NEW (!ZUK_ADDRESS_SANITIZER)
 
 #if OWN_OPERATOR_NEW
 

@@ -2,6 +2,7 @@
 // of its own, so that a silent one holds up nobody; a connection silent past the idle limit or
 // one that sends what does not parse is closed; its request log is written as it goes, for its
 // owner only, with the log-in masked; and its memory does not grow with what it is sent.
+#include "AddressSanitizerBuild.h"
 #include "DevicesimProcess.h"
 #include "RawClient.h"
 
@@ -116,6 +117,8 @@ TEST_F(DevicesimSessions, TheRequestLogIsWrittenAsItGoesForItsOwnerOnlyWithTheLo
 // Sixty megabytes of requests and floods of garbage on ten connections: a simulator that kept
 // what it was sent would hold more than the whole limit.
 TEST_F(DevicesimSessions, ItsMemoryStaysWithinFiftyMegabytesWhateverItIsSent) {
+    if (ZUK_ADDRESS_SANITIZER)
+        GTEST_SKIP() << "the sanitizer's allocator keeps the freed requests aside";
     Start();
     const Bytes garbage(1 << 20, 0x55);
     for (int i = 0; i < 10; ++i) {

@@ -136,7 +136,9 @@ std::vector<CVARDOEntryListLayout::Column> ExternalColumns(int mode) {
             {IDS_VARDO_COLUMN_NAME, 7},
             {IDS_VARDO_TYPE, 5},
             {IDS_VARDO_COLUMN_UNIT, 3},
-            {mode == CVARDOExternalReferenceDlg::kDescribing ? IDS_VARDO_PROPERTIES : IDS_VARDO_DATA_POINTS, 4},
+            {static_cast<UINT>(mode == CVARDOExternalReferenceDlg::kDescribing ? IDS_VARDO_PROPERTIES
+                                                                               : IDS_VARDO_DATA_POINTS),
+             4},
             {IDS_VARDO_COLUMN_DESCRIPTION, 14}};
 }
 
