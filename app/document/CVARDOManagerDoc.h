@@ -157,7 +157,8 @@ public:
     // project tree.
     void AdoptWorkSpace(std::unique_ptr<CVARDOWorkSpace> workSpace);
     // Tells the user that the file at `path` gave no workspace.
-    void ShowUnreadableWorkSpace(const CString& path);
+    // `faultLine`: the line of the syntax fault that ended the read, 0 for none.
+    void ShowUnreadableWorkSpace(const CString& path, int faultLine = 0);
     void ShowUnsavedWorkSpace(const CString& path, DWORD cause);
     void SetAppInfo(CVARDOAppInfo* appInfo) { m_pAppInfo = appInfo; }
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override;

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr UINT IDS_UNREADABLE_WORKSPACE = 34990;
 
 } // namespace
 
@@ -127,12 +126,14 @@ bool CVARDOManagerDoc::ReadWorkSpaceFile(const CString& path, std::unique_ptr<CV
     CVARDOWorkSpace* const open = m_pWorkSpace;
     m_pWorkSpace = nullptr;
     bool complete = false;
+    int faultLine = 0;
     try {
         // Every device that the file holds keys its records with the settings: one look at the
         // store serves the whole file.
         const CVARDOModelSettings::Snapshot settings;
         zuk::CXmlTreeBuilder builder(this, "1.0");
         complete = builder.ReadDataFile(path.GetString(), true) && IsWorkspaceFile(path);
+        faultLine = builder.FaultLine();
     } catch (...) {
         delete m_pWorkSpace;
         m_pWorkSpace = open;
@@ -145,7 +146,7 @@ bool CVARDOManagerDoc::ReadWorkSpaceFile(const CString& path, std::unique_ptr<CV
     // Nothing half-read stays. The reader has logged the parser's line and message.
     read.reset();
     vardo::LogFailure("CVARDOManagerDoc::Open - error reading " + path);
-    ShowUnreadableWorkSpace(path);
+    ShowUnreadableWorkSpace(path, faultLine);
     return false;
 }
 
@@ -158,10 +159,8 @@ void CVARDOManagerDoc::AdoptWorkSpace(std::unique_ptr<CVARDOWorkSpace> workSpace
         m_pProjectTreeView->UpdateTreeView();
 }
 
-void CVARDOManagerDoc::ShowUnreadableWorkSpace(const CString& path) {
-    CString text;
-    text.Format(vardo::LoadText(IDS_UNREADABLE_WORKSPACE), path.GetString());
-    CVARDOMessageDlg::Tell(text);
+void CVARDOManagerDoc::ShowUnreadableWorkSpace(const CString& path, int faultLine) {
+    CVARDOMessageDlg::Tell(UnreadableWorkspaceText(path, faultLine));
 }
 
 void CVARDOManagerDoc::ShowUnsavedWorkSpace(const CString& path, DWORD cause) {

@@ -147,7 +147,8 @@ private:
 // the document's length.
 template <class Parse, class Whole>
 bool ReadDocument(CXmlHandler* root, const char* method, const std::string& source, std::size_t size, Parse parse,
-                  Whole whole) {
+                  Whole whole, int& faultLine) {
+    faultLine = 0;
     if (root == nullptr) {
         Log(CMonitor::Error, method, "no root handler");
         return false;
@@ -166,6 +167,7 @@ bool ReadDocument(CXmlHandler* root, const char* method, const std::string& sour
             asCp1252 = ParseXml(win::Cp1252ToUtf8(whole()), true, &tape).ok;
         }
         if (!asCp1252) {
+            faultLine = result.line;
             Log(CMonitor::Error, method, source + " line " + std::to_string(result.line) + ": " + result.message);
             return false;
         }
@@ -220,6 +222,7 @@ bool CXmlTreeBuilder::WriteDataString(std::string& document, const char* rootTag
 }
 
 bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
+    m_faultLine = 0;
     return GuardedAt("CXmlTreeBuilder::ReadDataFile", false, [&] {
         // The parser asks for a few kilobytes at a time, which the stream's own room would fetch
         // one read of the system each: the file comes in pieces of this room instead.
@@ -249,16 +252,18 @@ bool CXmlTreeBuilder::ReadDataFile(const char* path, bool) {
                 file.clear();
                 file.seekg(0);
                 return ReadWhole(file);
-            });
+            },
+            m_faultLine);
     });
 }
 
 bool CXmlTreeBuilder::ReadDataString(const std::string& document, bool) {
+    m_faultLine = 0;
     return GuardedAt("CXmlTreeBuilder::ReadDataString", false, [&] {
         return ReadDocument(
             m_root, "ReadDataString", "document", document.size(),
             [&](XmlEventTape& tape) { return std::optional(ParseXml(document, false, &tape)); },
-            [&] { return document; });
+            [&] { return document; }, m_faultLine);
     });
 }
 

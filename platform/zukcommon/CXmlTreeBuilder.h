@@ -43,10 +43,14 @@ public:
     // as far as it is well-formed, up to a handler's failure or exception, and nothing is
     // logged. True when the whole document was read.
     bool ReadDataStringAsFarAsItGoes(const std::string& document);
+    // The line of the syntax fault that ended the last read, so that a message to the user can
+    // name it as the log does; 0 when the last read did not end on one.
+    int FaultLine() const { return m_faultLine; }
 
 private:
     CXmlHandler* m_root;
     std::string m_version;
+    int m_faultLine = 0;
 };
 
 } // namespace zuk

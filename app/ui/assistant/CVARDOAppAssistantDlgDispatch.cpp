@@ -277,9 +277,7 @@ bool CVARDOAppAssistantDlg::ReadWorkspaceFile(const CString& path) {
         if (!read) {
             m_pReadWorkSpace.reset();
             vardo::LogFailure("CVARDOAppAssistantDlg::ReadWorkspaceFile - error reading " + path);
-            CString text;
-            text.Format(vardo::LoadText(IDS_VARDO_UNREADABLE_WORKSPACE), path.GetString());
-            ShowNotice(text);
+            ShowNotice(IVARDODocument::UnreadableWorkspaceText(path, builder.FaultLine()));
             return false;
         }
         m_pWorkSpace = std::move(m_pReadWorkSpace);

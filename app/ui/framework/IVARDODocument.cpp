@@ -4,6 +4,8 @@
 
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
+#include "app/core/Vocabulary.h"
+#include "app/ui/Resource.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
 #include <string>
@@ -11,6 +13,17 @@
 bool IVARDODocument::IsWorkspaceFile(const CString& path) {
     // Read as the workspace's reader reads the file, up to the root element's start only.
     return zuk::CXmlTreeBuilder::ReadRootName(path.GetString()) == kRootTag;
+}
+
+CString IVARDODocument::UnreadableWorkspaceText(const CString& path, int faultLine) {
+    CString text;
+    text.Format(vardo::LoadText(IDS_VARDO_UNREADABLE_WORKSPACE), path.GetString());
+    if (faultLine > 0) {
+        CString line;
+        line.Format(vardo::LoadText(IDS_VARDO_UNREADABLE_WORKSPACE_LINE), faultLine);
+        text += " " + line;
+    }
+    return text;
 }
 
 std::uint8_t IVARDODocument::DisplayTimeZoneByte(long index, std::uint8_t deviceByte) {

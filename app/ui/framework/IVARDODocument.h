@@ -147,6 +147,9 @@ public:
     // ---- Encodings that need no document.
     // Whether the file's root element is that of a workspace file, kRootTag.
     static bool IsWorkspaceFile(const CString& path);
+    // What the user is told of a file that holds no readable workspace: its path and, when the
+    // read ended on a syntax fault, that fault's line (`faultLine` 0 for none).
+    static CString UnreadableWorkspaceText(const CString& path, int faultLine);
     // The display time zone travels as one byte whose nibbles are the two decimal digits of the
     // zone's index in the time-zone list (12 goes as 0x12, a negative index as 0). An index of
     // kDisplayZoneLimit or more has no such byte: the byte the device shows now (`deviceByte`)

@@ -131,7 +131,8 @@ TEST_F(FileAndHelpCommands, AnUnreadableFileKeepsTheOpenWorkspaceTellsTheUserAnd
     const std::filesystem::path broken = Write("kaputt.tbq", "<Device_Manager><WORKSPACE ID=\"W\"><NAME>Kaputt");
     ChooseFile(broken);
     assistanttest::ExpectMessage(responder, "den aktuellen Arbeitsbereich", IDOK);
-    assistanttest::ExpectMessage(responder, "keinen lesbaren Arbeitsbereich", IDOK);
+    // The box names the line where the file broke off, as the log does.
+    assistanttest::ExpectMessage(responder, "keinen lesbaren Arbeitsbereich. Der Fehler steht in Zeile 1.", IDOK);
     Choose("Datei/Öffnen...");
     EXPECT_EQ(OpenName(), "Bleibt");
     EXPECT_EQ(std::string(program.app.GetWorkspaceFileName()), kept.string());

@@ -782,6 +782,23 @@ TEST_F(XmlFiles, AFolderOpenedAsAFileFailsWithItsPath) {
     EXPECT_EQ(log.text().find("exception"), std::string::npos) << log.text();
 }
 
+// The line of the syntax fault that ended a read is kept for the message to the user; a read
+// that ends on no syntax fault (a file that is not there, a whole document) keeps none.
+TEST_F(XmlFiles, TheLineOfTheFaultThatEndedAReadIsKept) {
+    const std::string broken = file("broken.xml");
+    std::ofstream(broken) << "<Device_Manager>\n<WORKSPACE ID=\"W\">\n<NAME>Kaputt</NAMEN>\n";
+    Workspace read;
+    zuk::CXmlTreeBuilder builder(&read, "1.0");
+    EXPECT_FALSE(builder.ReadDataFile(broken.c_str(), true));
+    EXPECT_EQ(builder.FaultLine(), 3);
+    EXPECT_FALSE(builder.ReadDataFile(file("missing.xml").c_str(), true));
+    EXPECT_EQ(builder.FaultLine(), 0);
+    EXPECT_FALSE(builder.ReadDataString("<a>\n\n\n<b>", true));
+    EXPECT_EQ(builder.FaultLine(), 4);
+    EXPECT_TRUE(builder.ReadDataString("<a/>", true));
+    EXPECT_EQ(builder.FaultLine(), 0);
+}
+
 // The highest resident size of the process since the last reset, in kilobytes: the kernel
 // resets it on a write of "5" to clear_refs.
 long PeakResidentKilobytesSinceReset(bool reset) {
