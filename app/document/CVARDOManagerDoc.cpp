@@ -16,6 +16,9 @@
 #include "app/ui/framework/CVARDOSessionProgressDlg.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDODocumentListener.h"
+#include "app/ui/trees/CVARDODataTreeView.h"
+#include "app/ui/trees/CVARDOOpcServerTreeView.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "com/CComBSTR.h"
 #include "com/ComApi.h"
@@ -23,6 +26,7 @@
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 
+#include <algorithm>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CVARDOManagerDoc, COleServerDoc)
@@ -143,6 +147,11 @@ BOOL CVARDOManagerDoc::FindFrameAndTrees() {
         vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get opc server tree view");
         return FALSE;
     }
+    // The trees and the frame follow the document's hints from now on.
+    AddView(m_pProjectTreeView);
+    AddView(m_pDataTreeView);
+    AddView(m_pOpcServerTreeView);
+    AddListener(m_pMainFrame);
     return TRUE;
 }
 
@@ -224,7 +233,19 @@ BOOL CVARDOManagerDoc::DoFileSave() {
 
 void CVARDOManagerDoc::OnCloseDocument() {
     SetModifiedFlag(FALSE);
+    // The trees belong to the frame's panes, which outlive the document: closing it destroys the
+    // program view's frame only, as before the trees joined.
+    LeaveTreesOut();
     COleServerDoc::OnCloseDocument();
+}
+
+void CVARDOManagerDoc::LeaveTreesOut() {
+    const BOOL autoDelete = m_bAutoDelete;
+    m_bAutoDelete = FALSE; // the last tree to go closes no document here
+    for (CView* tree : std::initializer_list<CView*>{m_pProjectTreeView, m_pDataTreeView, m_pOpcServerTreeView})
+        if (tree != nullptr)
+            RemoveView(tree);
+    m_bAutoDelete = autoDelete;
 }
 
 // Nothing embeds the document here; whoever asks owns the item.
@@ -246,6 +267,23 @@ void CVARDOManagerDoc::PostWhenSessionIdle(HWND window, UINT message) {
 
 CComPtr<IVardoConnection> CVARDOManagerDoc::GetConnection() {
     return m_pConnection;
+}
+
+void CVARDOManagerDoc::Announce(Hint hint, CObject* object, CView* sender) {
+    UpdateAllViews(sender, HintCode(hint), object);
+    // A listener may remove itself while it hears the hint.
+    const std::vector<IVARDODocumentListener*> listeners = m_listeners;
+    for (IVARDODocumentListener* listener : listeners)
+        listener->OnDocumentHint(hint, object);
+}
+
+void CVARDOManagerDoc::AddListener(IVARDODocumentListener* listener) {
+    if (listener != nullptr && std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back(listener);
+}
+
+void CVARDOManagerDoc::RemoveListener(IVARDODocumentListener* listener) {
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
 }
 
 CComPtr<IWorkingTableSet> CVARDOManagerDoc::GetWorkingTableSet() {
@@ -335,8 +373,7 @@ BOOL CVARDOManagerDoc::RemoveWorkSpace() {
             delete m_pWorkSpace;
             m_pWorkSpace = nullptr;
         }
-        if (m_pProjectTreeView != nullptr && m_pProjectTreeView->GetCount() > 0)
-            m_pProjectTreeView->CloseWorkspace();
+        Announce(Hint::WorkSpaceClosed);
         return TRUE;
     });
 }

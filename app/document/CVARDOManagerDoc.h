@@ -106,6 +106,9 @@ public:
     // `message` goes to `window` once the exchange under way has ended (a close asked for meanwhile).
     void PostWhenSessionIdle(HWND window, UINT message);
     CComPtr<IWorkingTableSet> GetWorkingTableSet() override;
+    void Announce(Hint hint, CObject* object = nullptr, CView* sender = nullptr) override;
+    void AddListener(IVARDODocumentListener* listener) override;
+    void RemoveListener(IVARDODocumentListener* listener) override;
     // The connection's access right from firmware 2309 on, else 2; 1 means restricted.
     int GetRightOfAccess() override;
     CVARDOWorkSpace* GetWorkSpace() const override { return m_pWorkSpace; }
@@ -277,6 +280,8 @@ protected:
     CVARDOProjectTreeView* m_pProjectTreeView = nullptr;
     CVARDODataTreeView* m_pDataTreeView = nullptr;
     CVARDOOpcServerTreeView* m_pOpcServerTreeView = nullptr;
+    // Not owned; each removes itself before it goes.
+    std::vector<IVARDODocumentListener*> m_listeners;
     // Shared with the connection's proxy, which hands its last release to the session thread.
     std::shared_ptr<CVARDODeviceSession> m_pSession = std::make_shared<CVARDODeviceSession>();
     std::unique_ptr<CVARDOSessionProgressDlg> m_pSessionProgress;
@@ -298,6 +303,8 @@ private:
     IVARDOProgramView* KeptView() const;
     // Steps of Initialize.
     BOOL FindFrameAndTrees();
+    // The trees leave the view list without closing the document.
+    void LeaveTreesOut();
     BOOL CreateRootObject();
     void ReadDeviceUnitNames();
     BOOL AskForUserName();

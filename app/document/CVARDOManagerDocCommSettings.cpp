@@ -268,8 +268,7 @@ BOOL CVARDOManagerDoc::SetSelectedTroviBoxTCPIPSettings(NYXAutoRelease<CVARDOTcp
     return RunDeviceOperation(kSetTcpIp, settings.get(), [&] {
         if (!WriteIpSettingsToConnectedDevice(kSetTcpIp.name, *settings.get()))
             return false;
-        if (m_pProjectTreeView != nullptr)
-            m_pProjectTreeView->UpdateTreeView();
+        Announce(Hint::WorkSpaceChanged);
         if (askForRestart)
             AskForRestart(CString(), CString());
         return true;
@@ -296,8 +295,7 @@ BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAuto
                 LogDeviceFailure(kSetTcpIpForMac.name, "Failed to set for all devices tcp/ip settings");
                 return false;
             }
-            if (m_pProjectTreeView != nullptr)
-                m_pProjectTreeView->UpdateTreeView();
+            Announce(Hint::WorkSpaceChanged);
         }
         if (IsDeviceConnected()) {
             AskForRestart(vardo::LoadText(kTextYes), vardo::LoadText(kTextNo));
@@ -315,8 +313,11 @@ BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAuto
 BOOL CVARDOManagerDoc::SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets) {
     return RunDeviceOperation(kSetEmailTargets, targets, [&] {
         const CVARDOEmailTargetsExchange::Texts texts{
-            {targets->GetEmailTo(1), targets->GetEmailTo(2), targets->GetEmailTo(3)}, targets->GetLoginServer(),
-            targets->GetLoginName(), targets->GetLoginPassword(), targets->GetEmailFrom()};
+            {targets->GetEmailTo(1), targets->GetEmailTo(2), targets->GetEmailTo(3)},
+            targets->GetLoginServer(),
+            targets->GetLoginName(),
+            targets->GetLoginPassword(),
+            targets->GetEmailFrom()};
         return CVARDOEmailTargetsExchange(LiveConnection())
             .Write(EmailLanguageCode(targets->GetLanguage()), texts, targets->GetFormats());
     });

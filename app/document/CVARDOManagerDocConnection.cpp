@@ -371,34 +371,11 @@ BOOL CVARDOManagerDoc::ModemConnectToVardo(CString& phoneNumber, CString& passwo
 }
 
 void CVARDOManagerDoc::ResetWindowsAfterDisconnect() {
-    m_pView->m_nProgramTransferState = 0;
-    if (m_pMainFrame->m_bAdminMode)
-        m_pMainFrame->StopAdminMode();
-    m_pMainFrame->StopConnectionAVI();
-    m_pView->StopCurrentValueTimer();
     m_pView->StopKeepAliveTimer();
-    m_pView->StopCheckDisconnectionTimer();
-    m_pView->StopCurrentNetworkValueTimer();
-    m_pView->StopCurrentGlobalVariableValueTimer();
-    if (CVARDOMonitorFormView* monitor = m_pMainFrame->GetMonitorFormView()) {
-        monitor->StopMonitoring();
-        monitor->EnableMonitorWindow(FALSE);
-    }
-    if (CVARDOTabDisplay* display = m_pMainFrame->GetTabDisplay())
-        display->UpdateDisplay();
-    if (CVARDOCalibrationFormView* calibration = m_pMainFrame->GetCalibrationFormView())
-        calibration->ResetAllPages();
-    if (CVARDOConfigFormView* configuration = m_pMainFrame->GetConfigFormView())
-        configuration->ResetAllPages();
-    m_pMainFrame->SetActiveMainTabViewWithIndex(0);
-    m_pView->ViewEntryToolBar();
+    // The pages that empty on the hint may still ask for the cached feature letters.
+    Announce(Hint::ConnectionReset);
     ForgetLastIpConnection();
-    m_pMainFrame->SetStatusBarWithoutConnection();
-    m_pMainFrame->m_nConfigurationConnection = 0;
     m_pView->SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox>());
-    // An element sheet left open offers no device test once the device has gone.
-    if (CVARDODrawObjectPropertySheet* sheet = m_pView->GetOpenPropertySheet())
-        sheet->SetTestButtonStatus(sheet->m_strTypeName);
     m_pView->ResetConnectedDeviceValues();
 }
 
@@ -406,13 +383,7 @@ BOOL CVARDOManagerDoc::DisconnectFromDevice() {
     m_bConnected = false;
     return vardo::Guarded("CVARDOManagerDoc::DisconnectFromDevice", FALSE, [&] {
         CWaitCursor wait;
-        const auto showDisconnected = [](auto* tree) {
-            if (tree != nullptr)
-                tree->SetAllDevicesWithDisconectedImage();
-        };
-        showDisconnected(m_pProjectTreeView);
-        showDisconnected(m_pDataTreeView);
-        showDisconnected(m_pOpcServerTreeView);
+        Announce(Hint::DevicesDisconnected);
         if (m_pView != nullptr && m_pMainFrame != nullptr)
             ResetWindowsAfterDisconnect();
         if (m_pConnection) {

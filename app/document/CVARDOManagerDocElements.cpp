@@ -66,7 +66,8 @@ void CVARDOManagerDoc::NewElementFromParent(CString parentId, CString parentType
         CVARDONewWorkSpacePropPage workSpacePage;
         const bool emptyParent = parentType.IsEmpty();
         if (emptyParent || Is(parentType, "WORKSPACE")) {
-            projectPage.m_strPath = CVARDODocumentProfile::Read(m_pApp, "WorkSpacePath", vardo::TemporaryWorkspaceFolder());
+            projectPage.m_strPath =
+                CVARDODocumentProfile::Read(m_pApp, "WorkSpacePath", vardo::TemporaryWorkspaceFolder());
             sheet.AddPage(&projectPage);
             sheet.AddPage(&workSpacePage);
             sheet.SetActivePage(0);
@@ -206,8 +207,8 @@ BOOL CVARDOManagerDoc::AskForDeviceName(int& counter, const char* format, CStrin
 }
 
 void CVARDOManagerDoc::WorkSpaceChanged(bool rebuildTree) {
-    if (rebuildTree && m_pProjectTreeView != nullptr)
-        m_pProjectTreeView->UpdateTreeView();
+    if (rebuildTree)
+        Announce(Hint::WorkSpaceChanged);
     if (m_pWorkSpace != nullptr)
         m_pWorkSpace->SetModified(TRUE);
 }

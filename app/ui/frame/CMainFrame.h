@@ -18,6 +18,7 @@
 #include "app/ui/frame/CVARDOViewFrame.h"
 #include "app/ui/frame/AdminKeySequence.h"
 #include "app/ui/frame/FrameCommandRules.h"
+#include "app/ui/framework/IVARDODocumentListener.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
 
 class CCmdUI;
@@ -50,7 +51,7 @@ class CVARDOWorkSpaceView;
 class IVARDOProgramView;
 struct CCreateContext;
 
-class CMainFrame : public CFrameWnd, public IVARDOMainFrame {
+class CMainFrame : public CFrameWnd, public IVARDOMainFrame, public IVARDODocumentListener {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
@@ -511,7 +512,14 @@ protected:
     // The tab icons of the three tree panes; the frame owns them.
     HICON m_hTreeIcons[3] = {};
 
+    // What the frame does with its own windows when the document announces a hint.
+    void OnDocumentHint(IVARDODocument::Hint hint, CObject* object) override;
+
 private:
+    // The frame's part when the link to the unit has ended: no admin mode, no animation, the
+    // monitor stopped, the pages emptied, the programs tab shown and no connection in the
+    // status bar.
+    void ResetAfterDisconnect();
     // Steps 7 to 12 of the layout: the three tree panes in the workspace view.
     BOOL CreateTreePanes(CCreateContext* pContext);
     // The window of the workspace view's tab `index` when it is a live window.

@@ -371,7 +371,7 @@ void CVARDODrawObject::SetLabel(const CString& label) {
 
 void CVARDODrawObject::Invalidate() {
     if (m_pDocument != nullptr)
-        m_pDocument->UpdateAllViews(nullptr, 1, this);
+        m_pDocument->UpdateAllViews(nullptr, IVARDODocument::HintCode(IVARDODocument::Hint::ObjectChanged), this);
 }
 
 BOOL CVARDODrawObject::UpdateBitmapType() {

@@ -536,54 +536,8 @@ void CVARDOManagerView::OnActivateView(BOOL bActivate, CView* pActivateView, CVi
         if (bActivate)
             m_bActive = bActivate;
         if (!m_selection.IsEmpty())
-            OnUpdate(nullptr, 2, nullptr);
+            OnUpdate(nullptr, IVARDODocument::HintCode(IVARDODocument::Hint::SelectionCleared), nullptr);
         m_bActive = bActivate;
-    });
-}
-
-void CVARDOManagerView::OnUpdate(CView*, LPARAM lHint, CObject* pHint) {
-    vardo::Guarded("CVARDOManagerView::OnUpdate", [&] {
-        if (!FetchMainObjects("OnUpdate"))
-            return;
-        m_sizeSheet = m_pDoc->GetSize();
-        m_nHalfSheetCx = m_sizeSheet.cx / 2;
-        m_nHalfSheetCy = m_sizeSheet.cy / 2;
-        switch (lHint) {
-        case 0:
-            CVARDOZoomView::SetScrollSizes(m_nMapMode, m_sizeSheet);
-            OnZoom(m_nZoom);
-            break;
-        case 1:
-            InvalObj(dynamic_cast<CVARDODrawObject*>(pHint));
-            break;
-        case 2: {
-            if (m_pSelectedCell != nullptr) {
-                m_pSelectedCell->SetSelected(FALSE);
-                InvalObj(m_pSelectedCell);
-            }
-            auto* list = dynamic_cast<CTypedPtrList<CObList, CVARDODrawObject*>*>(pHint);
-            const CTypedPtrList<CObList, CVARDODrawObject*>& objects = list != nullptr ? *list : m_selection;
-            for (POSITION position = objects.GetHeadPosition(); position != nullptr;) {
-                CVARDODrawObject* object = objects.GetNext(position);
-                object->SetSelected(FALSE);
-                InvalObj(object);
-            }
-            break;
-        }
-        case 3: {
-            auto* list = dynamic_cast<CTypedPtrList<CObList, CVARDODrawObject*>*>(pHint);
-            if (list == nullptr || list == &m_selection)
-                break;
-            for (POSITION position = list->GetHeadPosition(); position != nullptr;) {
-                CVARDODrawObject* object = list->GetNext(position);
-                InvalObj(object);
-                Remove(object);
-            }
-            break;
-        }
-        default:
-            break;
-        }
     });
 }
 

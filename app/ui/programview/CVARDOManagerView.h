@@ -378,6 +378,9 @@ public:
     void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    // The view's part when the link to the unit has ended: no transfer, its read-out timers
+    // stopped, the entry tool bar as chosen, and an open element sheet without its device test.
+    void ResetAfterDisconnect();
 
     // Display commands.
     void OnViewGrid();

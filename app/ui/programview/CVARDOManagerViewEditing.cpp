@@ -234,8 +234,8 @@ void CVARDOManagerView::OnEditClear() {
         CVARDOManagerDoc* document = ShownDocument();
         if (document == nullptr)
             return;
-        document->UpdateAllViews(this, 3, &m_selection);
-        OnUpdate(nullptr, 2, nullptr);
+        document->UpdateAllViews(this, IVARDODocument::HintCode(IVARDODocument::Hint::ObjectsRemoved), &m_selection);
+        OnUpdate(nullptr, IVARDODocument::HintCode(IVARDODocument::Hint::SelectionCleared), nullptr);
         CVARDOWorkTable* program = GetSelectedProgram();
         if (program == nullptr) {
             vardo::LogFailure(CString(kOperation) + " - Failed to get selected program");

@@ -105,6 +105,7 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDestroy();
     void OnTimer(UINT_PTR nIDEvent);
     void OnRButtonUp(UINT nFlags, CPoint point);

@@ -1,0 +1,35 @@
+// The main frame as a listener of the document: the windows it holds follow the document's
+// announcements, so that the document drives none of them by name.
+#include "app/ui/frame/CMainFrame.h"
+
+#include "app/core/Guard.h"
+#include "app/ui/dataviews/CVARDOMonitorFormView.h"
+#include "app/ui/frame/CVARDOCalibrationFormView.h"
+#include "app/ui/frame/CVARDOConfigFormView.h"
+#include "app/ui/frame/CVARDOTabDisplay.h"
+
+void CMainFrame::OnDocumentHint(IVARDODocument::Hint hint, CObject*) {
+    vardo::Guarded("CMainFrame::OnDocumentHint", [&] {
+        if (hint == IVARDODocument::Hint::ConnectionReset)
+            ResetAfterDisconnect();
+    });
+}
+
+void CMainFrame::ResetAfterDisconnect() {
+    if (m_bAdminMode)
+        StopAdminMode();
+    StopConnectionAVI();
+    if (CVARDOMonitorFormView* monitor = GetMonitorFormView()) {
+        monitor->StopMonitoring();
+        monitor->EnableMonitorWindow(FALSE);
+    }
+    if (CVARDOTabDisplay* display = GetTabDisplay())
+        display->UpdateDisplay();
+    if (CVARDOCalibrationFormView* calibration = GetCalibrationFormView())
+        calibration->ResetAllPages();
+    if (CVARDOConfigFormView* configuration = GetConfigFormView())
+        configuration->ResetAllPages();
+    SetActiveMainTabViewWithIndex(0);
+    SetStatusBarWithoutConnection();
+    m_nConfigurationConnection = 0;
+}
