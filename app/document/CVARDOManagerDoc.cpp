@@ -353,6 +353,14 @@ IVARDOProgramView* CVARDOManagerDoc::KeptView() const {
     return m_pView;
 }
 
+IVARDOMainFrame* CVARDOManagerDoc::Frame() const {
+    return m_pMainFrame;
+}
+
+IVARDOProjectTree* CVARDOManagerDoc::ProjectTree() const {
+    return m_pProjectTreeView;
+}
+
 BOOL CVARDOManagerDoc::InitViewOrientation() {
     m_sizeDoc = CSize(kDocumentWidth, kDocumentHeight);
     return TRUE;

@@ -301,6 +301,9 @@ protected:
 private:
     // The kept program view, m_pView, through its interface: no look-up.
     IVARDOProgramView* KeptView() const;
+    // The frame and the project tree through their narrow interfaces; null while there are none.
+    IVARDOMainFrame* Frame() const;
+    IVARDOProjectTree* ProjectTree() const;
     // Steps of Initialize.
     BOOL FindFrameAndTrees();
     // The trees leave the view list without closing the document.

@@ -27,8 +27,7 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/frame/CMainFrame.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
@@ -259,8 +258,8 @@ int CVARDOManagerDoc::AskForRestart(const CString& okText, const CString& cancel
     if (!cancelText.IsEmpty())
         question.m_strCancelText = cancelText;
     const INT_PTR answer = question.DoModal();
-    if (answer == IDOK && m_pMainFrame != nullptr)
-        m_pMainFrame->RestartConnectedDevice(FALSE);
+    if (answer == IDOK && Frame() != nullptr)
+        Frame()->RestartConnectedDevice(FALSE);
     return static_cast<int>(answer);
 }
 

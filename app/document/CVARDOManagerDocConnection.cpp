@@ -12,16 +12,8 @@
 #include "app/device/CVARDOConnectionProxy.h"
 #include "app/device/CVARDOLinkProbe.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOCalibrationFormView.h"
-#include "app/ui/frame/CVARDOConfigFormView.h"
-#include "app/ui/dataviews/CVARDOMonitorFormView.h"
-#include "app/ui/frame/CVARDOTabDisplay.h"
-#include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/trees/CVARDODataTreeView.h"
-#include "app/ui/trees/CVARDOOpcServerTreeView.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -301,9 +293,7 @@ BOOL CVARDOManagerDoc::TcpIpConnectToVardo(CString& ipAddress, CString& port, CS
     m_strLastIpAddress = ipAddress;
     m_strLastIpPort = port;
     m_strLastPassword = password;
-    if (m_pMainFrame != nullptr)
-        if (CVARDOTabDisplay* display = m_pMainFrame->GetTabDisplay())
-            display->UpdateDisplay();
+    Announce(Hint::TcpIpConnected);
     StartConnectionTimers();
     return TRUE;
 }
@@ -424,7 +414,7 @@ void CVARDOManagerDoc::ConnectionTimeOut() {
         if (m_pMainFrame == nullptr)
             return;
         CVARDOMessageDlg notice;
-        m_pMainFrame->PlayConnectionAVI(FALSE);
+        Frame()->PlayConnectionAVI(FALSE);
         notice.m_strText = vardo::LoadText(kTextConnectionEnded);
         // Where the link went to and what is found there now, and what the user was doing.
         CString cause;
@@ -438,6 +428,6 @@ void CVARDOManagerDoc::ConnectionTimeOut() {
         notice.m_strCancelText = vardo::LoadText(kTextQuit);
         notice.m_bShowOk = FALSE;
         notice.DoModal();
-        m_pMainFrame->StopConnectionAVI();
+        Frame()->StopConnectionAVI();
     });
 }

@@ -13,7 +13,6 @@
 #include "app/ui/framework/CVARDOFileFault.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 

@@ -18,7 +18,6 @@
 #include "app/ui/frame/CVARDOViewFrame.h"
 #include "app/ui/frame/AdminKeySequence.h"
 #include "app/ui/frame/FrameCommandRules.h"
-#include "app/ui/framework/IVARDODocumentListener.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
 
 class CCmdUI;
@@ -51,7 +50,7 @@ class CVARDOWorkSpaceView;
 class IVARDOProgramView;
 struct CCreateContext;
 
-class CMainFrame : public CFrameWnd, public IVARDOMainFrame, public IVARDODocumentListener {
+class CMainFrame : public CFrameWnd, public IVARDOMainFrame {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
@@ -142,14 +141,14 @@ public:
     BOOL CreateVE24View();
     // The connection animation over the connect button (TRUE) or the warning animation (FALSE),
     // and the value-read animation over the current-value button.
-    virtual BOOL PlayConnectionAVI(BOOL bConnection);
-    virtual void StopConnectionAVI();
+    BOOL PlayConnectionAVI(BOOL bConnection) override;
+    void StopConnectionAVI() override;
     BOOL PlayValueReadAVI();
     void StopValueReadAVI();
     // When the connected device was configured.
     const CTime& GetConnectionTime() const { return m_connectionTime; }
     // With FALSE no confirmation question of its own.
-    virtual BOOL RestartConnectedDevice(BOOL bAsk);
+    BOOL RestartConnectedDevice(BOOL bAsk) override;
     // Brings tab `index` (MainTab) of the right-hand tab view to the front; the zoom box is
     // enabled only for the programs tab. FALSE for an index out of range or without the view.
     BOOL SetActiveMainTabViewWithIndex(int index) override;
@@ -196,7 +195,7 @@ public:
     // workspace-only one; TRUE also when cancelled.
     BOOL OpenFile();
     BOOL OpenWorkSpace();
-    BOOL SaveWorkSpace();
+    BOOL SaveWorkSpace() override;
     // Asks first; FALSE when the user keeps the workspace or closing failed.
     BOOL CloseWorkSpace() override;
     BOOL IsWorkSpaceOpened();

@@ -10,8 +10,17 @@
 
 void CMainFrame::OnDocumentHint(IVARDODocument::Hint hint, CObject*) {
     vardo::Guarded("CMainFrame::OnDocumentHint", [&] {
-        if (hint == IVARDODocument::Hint::ConnectionReset)
+        switch (hint) {
+        case IVARDODocument::Hint::TcpIpConnected:
+            if (CVARDOTabDisplay* display = GetTabDisplay())
+                display->UpdateDisplay();
+            break;
+        case IVARDODocument::Hint::ConnectionReset:
             ResetAfterDisconnect();
+            break;
+        default:
+            break;
+        }
     });
 }
 

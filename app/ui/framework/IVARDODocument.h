@@ -39,7 +39,9 @@ class CVARDOTime;
 class CVARDOTimeZoneInfoManager;
 class CVARDOWorkSpace;
 class IVARDODocumentListener;
+class IVARDOMainFrame;
 class IVARDOProgramView;
+class IVARDOProjectTree;
 namespace zuk {
 class CDateTime;
 }
@@ -70,6 +72,8 @@ public:
         SelectionCleared = 2,
         // Drawn objects left the sheet. The list of them.
         ObjectsRemoved = 3,
+        // A link over TCP/IP is made: the frame's tab display shows it. No object.
+        TcpIpConnected,
         // The link to the unit has ended: every device shows disconnected. No object.
         DevicesDisconnected,
         // The windows that showed the connected unit stop their timers and read-outs, empty their

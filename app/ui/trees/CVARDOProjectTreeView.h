@@ -36,8 +36,7 @@ public:
     // The workspace device of the same id, and its item, take the given device's name; FALSE when the
     // tree holds no item of it.
     virtual BOOL ReplaceDevice(Device device);
-    // Selects the device's (router's) item.
-    virtual BOOL SelectDevicesWithId(const CString& deviceId);
+    BOOL SelectDevicesWithId(const CString& deviceId) override;
     virtual BOOL SetAllDevicesWithDisconectedImage();
     void OnNewElement();
 
