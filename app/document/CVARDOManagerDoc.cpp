@@ -14,6 +14,7 @@
 #include "app/ui/dialogs/connection/CNYXUserDialog.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOSessionProgressDlg.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/framework/IVARDODocumentListener.h"
@@ -67,8 +68,8 @@ CVARDOManagerDoc::CVARDOManagerDoc() : m_pSessionProgress(std::make_unique<CVARD
     EnableAutomation();
     AfxOleLockApp();
     m_pApp = CVARDOManagerAppCore::GetApp();
-    if (m_pApp != nullptr)
-        m_pApp->SetDocument(this);
+    if (IVARDOApplication* app = IVARDOApplication::Running())
+        app->SetDocument(this);
 }
 
 // The connection goes before the waiter: its last exchanges no longer wait with windows.
@@ -91,7 +92,7 @@ CVARDOManagerDoc::~CVARDOManagerDoc() {
         delete m_objects.GetNext(position);
     m_objects.RemoveAll();
     m_mapUnits.clear();
-    CVARDOManagerAppCore* app = CVARDOManagerAppCore::GetApp();
+    IVARDOApplication* app = IVARDOApplication::Running();
     if (app != nullptr && app->GetDocument() == this)
         app->SetDocument(nullptr);
     AfxOleUnlockApp();
@@ -127,7 +128,8 @@ BOOL CVARDOManagerDoc::Initialize() {
 }
 
 BOOL CVARDOManagerDoc::FindFrameAndTrees() {
-    m_pMainFrame = m_pApp != nullptr ? m_pApp->GetMainFrame() : nullptr;
+    IVARDOApplication* app = IVARDOApplication::Running();
+    m_pMainFrame = app != nullptr ? app->GetMainFrame() : nullptr;
     if (m_pMainFrame == nullptr) {
         vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get main frame");
         return FALSE;
@@ -211,7 +213,8 @@ BOOL CVARDOManagerDoc::AskForUserName() {
 BOOL CVARDOManagerDoc::OnNewDocument() {
     if (m_pApp == nullptr)
         return TRUE;
-    m_pApp->SetDocument(this);
+    if (IVARDOApplication* app = IVARDOApplication::Running())
+        app->SetDocument(this);
     if (!Initialize()) {
         vardo::LogFailure("CVARDOManagerDoc::OnNewDocument - Failed to initialise document");
         return FALSE;

@@ -9,7 +9,9 @@
 #include "afxwin/docview/CWinApp.h"
 #include "app/core/CVARDOManagerAppCore.h"
 
+class CMainFrame;
 class CRecentFileList;
+class CVARDOManagerDoc;
 class IVARDODocument;
 class IVARDOMainFrame;
 class IVARDOOpcServerTree;
@@ -25,6 +27,14 @@ public:
     // Whether the help file is there; help buttons are enabled by it.
     virtual BOOL IsHelpInstalled() const = 0;
 
+    // The document and the main frame register themselves here; null until they did. Only the
+    // shell and the frame's own files use their whole classes; the rest reaches them through
+    // Document() and MainFrame().
+    CVARDOManagerDoc* GetDocument() const { return m_document; }
+    void SetDocument(CVARDOManagerDoc* document) { m_document = document; }
+    CMainFrame* GetMainFrame() const { return m_mainFrame; }
+    void SetMainFrame(CMainFrame* frame) { m_mainFrame = frame; }
+
     // The registered document as the windows below the views see it; null before it exists.
     virtual IVARDODocument* Document() const = 0;
     // The registered main frame and trees; null until they registered.
@@ -37,4 +47,8 @@ public:
 
 protected:
     explicit IVARDOApplication(Edition edition) : CWinApp(nullptr), CVARDOManagerAppCore(edition) {}
+
+private:
+    CMainFrame* m_mainFrame = nullptr;
+    CVARDOManagerDoc* m_document = nullptr;
 };
