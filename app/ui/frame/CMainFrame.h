@@ -31,7 +31,7 @@ class CVARDOConfigFormView;
 class CVARDODataTreeView;
 class CVARDOGlobalVariableFormView;
 class CVARDOGraphicFormView;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 class CVARDOConnection;
@@ -480,7 +480,7 @@ protected:
     // The three-button question of the close; IDOK (yes), IDABORT (no) or IDCANCEL.
     INT_PTR AskBeforeClosing(UINT nTextId);
 
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;
     CVARDOManagerView* m_pView = nullptr;
     CCreateContext* m_pContext = nullptr;

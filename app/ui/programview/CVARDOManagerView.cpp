@@ -14,7 +14,7 @@
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/Cursors.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -446,7 +446,7 @@ void CVARDOManagerView::EmptySheet() {
 bool CVARDOManagerView::FetchMainObjects(const char* operation) {
     const CString prefix = vardo::Where("CVARDOManagerView", operation);
     if (m_pApp == nullptr)
-        m_pApp = CVARDOManagerApp::Running();
+        m_pApp = IVARDOApplication::Running();
     if (m_pApp == nullptr) {
         vardo::LogFailure(prefix + " - Failed to get main application");
         return false;

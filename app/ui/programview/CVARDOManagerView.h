@@ -49,6 +49,7 @@
 class CCmdUI;
 class CMainFrame;
 class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOAppInfo;
 class CVARDOCalcValueConfig;
 class CVARDOInstruction;
@@ -1032,7 +1033,7 @@ protected:
     IMAGEINFO m_infoVE24Entries{};
     // Made by the initial update: it looks for the main frame when it is made.
     std::unique_ptr<CVARDODropTargetContainer> m_pDropTarget;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CMainFrame* m_pMainFrame = nullptr;
     // Identifier of the entry box on the view's own clipboard.
     CString m_strClipboardId;
