@@ -3,12 +3,14 @@
 #include "app/ui/frame/CMainFrame.h"
 
 #include "app/core/Guard.h"
+#include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/dataviews/CVARDOMonitorFormView.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
 #include "app/ui/frame/CVARDOConfigFormView.h"
 #include "app/ui/frame/CVARDOTabDisplay.h"
+#include "app/ui/framework/CVARDOChannelHint.h"
 
-void CMainFrame::OnDocumentHint(IVARDODocument::Hint hint, CObject*) {
+void CMainFrame::OnDocumentHint(IVARDODocument::Hint hint, CObject* object) {
     vardo::Guarded("CMainFrame::OnDocumentHint", [&] {
         switch (hint) {
         case IVARDODocument::Hint::TcpIpConnected:
@@ -17,6 +19,11 @@ void CMainFrame::OnDocumentHint(IVARDODocument::Hint hint, CObject*) {
             break;
         case IVARDODocument::Hint::ConnectionReset:
             ResetAfterDisconnect();
+            break;
+        case IVARDODocument::Hint::ChannelColourChanged:
+            if (auto* channel = dynamic_cast<CVARDOChannelHint*>(object))
+                if (CVARDOGraphicFormView* chart = GetGraphicFormView())
+                    chart->InvalidateChannel(channel->GetId());
             break;
         default:
             break;

@@ -83,6 +83,8 @@ public:
         WorkSpaceChanged,
         // The workspace is closing: a workspace tree that shows one closes it. No object.
         WorkSpaceClosed,
+        // A channel's colour changed: the chart draws it again. The CVARDOChannelHint.
+        ChannelColourChanged,
     };
     static constexpr LPARAM HintCode(Hint hint) { return static_cast<LPARAM>(hint); }
     static constexpr Hint HintOf(LPARAM code) { return static_cast<Hint>(code); }

@@ -40,7 +40,7 @@ public:
     virtual BOOL SetAllDevicesWithDisconectedImage();
     void OnNewElement();
 
-    virtual BOOL IsItemSelected();
+    BOOL IsItemSelected() override;
     BOOL IsWorkspaceSelected() override;
     BOOL IsProjectSelected();
     BOOL IsBuildingSelected() override;
