@@ -364,6 +364,10 @@ IVARDOProjectTree* CVARDOManagerDoc::ProjectTree() const {
     return m_pProjectTreeView;
 }
 
+IVARDOOpcServerTree* CVARDOManagerDoc::OpcTree() const {
+    return m_pOpcServerTreeView;
+}
+
 BOOL CVARDOManagerDoc::InitViewOrientation() {
     m_sizeDoc = CSize(kDocumentWidth, kDocumentHeight);
     return TRUE;

@@ -304,6 +304,7 @@ private:
     // The frame and the project tree through their narrow interfaces; null while there are none.
     IVARDOMainFrame* Frame() const;
     IVARDOProjectTree* ProjectTree() const;
+    IVARDOOpcServerTree* OpcTree() const;
     // Steps of Initialize.
     BOOL FindFrameAndTrees();
     // The trees leave the view list without closing the document.

@@ -40,6 +40,7 @@ class CVARDOTimeZoneInfoManager;
 class CVARDOWorkSpace;
 class IVARDODocumentListener;
 class IVARDOMainFrame;
+class IVARDOOpcServerTree;
 class IVARDOProgramView;
 class IVARDOProjectTree;
 namespace zuk {
