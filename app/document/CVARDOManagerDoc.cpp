@@ -12,15 +12,14 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetworkCollection.h"
 #include "app/ui/dialogs/connection/CNYXUserDialog.h"
-#include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOSessionProgressDlg.h"
 #include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
+#include "app/ui/framework/IVARDOOpcServerTree.h"
+#include "app/ui/framework/IVARDOProjectTree.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "app/ui/framework/IVARDODocumentListener.h"
-#include "app/ui/trees/CVARDODataTreeView.h"
-#include "app/ui/trees/CVARDOOpcServerTreeView.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "com/CComBSTR.h"
 #include "com/ComApi.h"
 #include "com/Guid.h"
@@ -129,22 +128,23 @@ BOOL CVARDOManagerDoc::Initialize() {
 
 BOOL CVARDOManagerDoc::FindFrameAndTrees() {
     IVARDOApplication* app = IVARDOApplication::Running();
-    m_pMainFrame = app != nullptr ? app->GetMainFrame() : nullptr;
+    m_pMainFrame = app != nullptr ? app->MainFrame() : nullptr;
     if (m_pMainFrame == nullptr) {
         vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get main frame");
         return FALSE;
     }
-    m_pProjectTreeView = m_pMainFrame->GetNetworkTreeView();
+    const IVARDOMainFrame::TreeViews trees = m_pMainFrame->GetTreeViews();
+    m_pProjectTreeView = trees.project;
     if (m_pProjectTreeView == nullptr) {
         vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get project tree view");
         return FALSE;
     }
-    m_pDataTreeView = m_pMainFrame->GetDataTreeView();
+    m_pDataTreeView = trees.data;
     if (m_pDataTreeView == nullptr) {
         vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get data tree view");
         return FALSE;
     }
-    m_pOpcServerTreeView = m_pMainFrame->GetOpcServerTreeView();
+    m_pOpcServerTreeView = trees.opcServer;
     if (m_pOpcServerTreeView == nullptr) {
         vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get opc server tree view");
         return FALSE;
@@ -204,7 +204,7 @@ BOOL CVARDOManagerDoc::AskForUserName() {
     const CString& name = dialog.m_strUserName;
     if (FAILED(m_pVardo->put_UserName(CComBSTR(name))))
         throw std::runtime_error("put_UserName failed");
-    m_pMainFrame->SetTitle(m_pMainFrame->GetTitle() + "  -  <" + name + ">");
+    m_pMainFrame->AppendToTitle("  -  <" + name + ">");
     CVARDODocumentProfile::Write(m_pApp, "UserName", name);
     m_bInitialized = TRUE;
     return TRUE;
@@ -360,12 +360,13 @@ IVARDOMainFrame* CVARDOManagerDoc::Frame() const {
     return m_pMainFrame;
 }
 
+// The trees are kept as the views in the document's list; each is also its narrow interface.
 IVARDOProjectTree* CVARDOManagerDoc::ProjectTree() const {
-    return m_pProjectTreeView;
+    return dynamic_cast<IVARDOProjectTree*>(m_pProjectTreeView);
 }
 
 IVARDOOpcServerTree* CVARDOManagerDoc::OpcTree() const {
-    return m_pOpcServerTreeView;
+    return dynamic_cast<IVARDOOpcServerTree*>(m_pOpcServerTreeView);
 }
 
 BOOL CVARDOManagerDoc::InitViewOrientation() {

@@ -815,6 +815,14 @@ IVARDOOpcServerTree* CMainFrame::OpcServerTree() {
     return GetOpcServerTreeView();
 }
 
+IVARDOMainFrame::TreeViews CMainFrame::GetTreeViews() {
+    return {GetNetworkTreeView(), GetDataTreeView(), GetOpcServerTreeView()};
+}
+
+void CMainFrame::AppendToTitle(const CString& text) {
+    SetTitle(GetTitle() + text);
+}
+
 BOOL CMainFrame::SetActiveMainTabViewWithIndex(int index) {
     return vardo::Guarded("CMainFrame::SetActiveMainTabViewWithIndex", FALSE, [&]() -> BOOL {
         CVARDOTabView* tabs = GetMainTabView();

@@ -100,6 +100,8 @@ public:
     virtual CVARDODataTreeView* GetDataTreeView();
     virtual CVARDOOpcServerTreeView* GetOpcServerTreeView();
     IVARDOOpcServerTree* OpcServerTree() override;
+    TreeViews GetTreeViews() override;
+    void AppendToTitle(const CString& text) override;
     virtual CVARDOTabDisplay* GetTabDisplay();
     // The message list in front of the lower pane.
     virtual CListView* GetMessageListView();

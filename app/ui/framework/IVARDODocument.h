@@ -17,7 +17,6 @@
 #include <functional>
 #include <vector>
 
-class CMainFrame;
 class CMapStringToPtr;
 class CObject;
 class CView;
@@ -98,7 +97,7 @@ public:
     // ---- The program view, the frame and the workspace.
     // The document's program view; null while it has none.
     IVARDOProgramView* GetView() { return GetProgramView(); }
-    virtual CMainFrame* GetMainFrame() const = 0;
+    virtual IVARDOMainFrame* GetMainFrame() const = 0;
     virtual CVARDOWorkSpace* GetWorkSpace() const = 0;
     virtual BOOL AddTroviBoxToSelectedBuilding(CString buildingId, Device device) = 0;
     virtual BOOL AddSubtroviBoxToSelectedRouter(CString routerId, Device device) = 0;

@@ -7,6 +7,7 @@
 #include "app/ui/framework/IVARDODocumentListener.h"
 #include "win/WinTypes.h"
 
+class CView;
 class CWnd;
 class IVARDOOpcServerTree;
 
@@ -23,6 +24,16 @@ public:
     virtual BOOL CloseWorkSpace() = 0;
     // The network tree of the frame's network pane; null without it.
     virtual IVARDOOpcServerTree* OpcServerTree() = 0;
+    // The trees of the frame's panes as views: the document takes them into its view list so that
+    // they follow its hints. Null where a pane is missing.
+    struct TreeViews {
+        CView* project = nullptr;
+        CView* data = nullptr;
+        CView* opcServer = nullptr;
+    };
+    virtual TreeViews GetTreeViews() = 0;
+    // `text` goes to the end of the frame's title (the user's name once it is known).
+    virtual void AppendToTitle(const CString& text) = 0;
     // The workspace to its file, asking for one when it has none; FALSE when writing failed (TRUE
     // when the user chose no file).
     virtual BOOL SaveWorkSpace() = 0;
