@@ -11,7 +11,6 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetworkCollection.h"
-#include "app/ui/dialogs/connection/CNYXUserDialog.h"
 #include "app/ui/framework/CVARDOSessionProgressDlg.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
@@ -194,14 +193,12 @@ BOOL CVARDOManagerDoc::AskForUserName() {
     DWORD size = sizeof windowsUser;
     if (!GetUserNameA(windowsUser, &size))
         windowsUser[0] = '\0';
-    CNYXUserDialog dialog;
-    dialog.m_strUserName = CVARDODocumentProfile::Read(m_pApp, "UserName", windowsUser);
-    if (dialog.DoModal() != IDOK) {
+    CString name = CVARDODocumentProfile::Read(m_pApp, "UserName", windowsUser);
+    if (!m_pMainFrame->AskUserName(name)) {
         AfxMessageBox(vardo::LoadText(IDS_NO_USER_NAME), MB_OK);
         PostQuitMessage(0);
         return FALSE;
     }
-    const CString& name = dialog.m_strUserName;
     if (FAILED(m_pVardo->put_UserName(CComBSTR(name))))
         throw std::runtime_error("put_UserName failed");
     m_pMainFrame->AppendToTitle("  -  <" + name + ">");

@@ -102,6 +102,7 @@ public:
     IVARDOOpcServerTree* OpcServerTree() override;
     TreeViews GetTreeViews() override;
     void AppendToTitle(const CString& text) override;
+    bool AskUserName(CString& name) override;
     virtual CVARDOTabDisplay* GetTabDisplay();
     // The message list in front of the lower pane.
     virtual CListView* GetMessageListView();

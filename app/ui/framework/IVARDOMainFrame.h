@@ -1,17 +1,19 @@
 // The main frame as the document, dialogs and pages see it: the workspace and tab commands they
 // start, the connection's animation, the network tree it holds, and the hints of the document it
-// follows as a listener. The program's main frame derives from it.
+// follows as a listener, and the questions of the document it answers. The program's main frame
+// derives from it.
 #pragma once
 
 #include "afx/CString.h"
 #include "app/ui/framework/IVARDODocumentListener.h"
+#include "app/ui/framework/IVARDODocumentPrompts.h"
 #include "win/WinTypes.h"
 
 class CView;
 class CWnd;
 class IVARDOOpcServerTree;
 
-class IVARDOMainFrame : public IVARDODocumentListener {
+class IVARDOMainFrame : public IVARDODocumentListener, public IVARDODocumentPrompts {
 public:
     ~IVARDOMainFrame() override = default;
 
