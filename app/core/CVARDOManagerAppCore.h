@@ -1,5 +1,5 @@
 // The members of the program's application object that need no window: the edition and its
-// names, the language of the texts, the registered document and main frame, the time-zone list
+// names, the language of the texts, the workspace file's name, the time-zone list
 // and every conversion of the program's vocabulary. CVARDOManagerApp derives from this beside
 // CWinApp; window-free code reaches the running object through GetApp().
 //
@@ -15,9 +15,6 @@
 #include "win/WinTypes.h"
 
 #include <memory>
-
-class CVARDOManagerDoc;
-class CMainFrame;
 
 class CVARDOManagerAppCore {
 public:
@@ -65,11 +62,6 @@ public:
     BOOL FreeLanguagesLibrary();
     void SetVardoInterfaceLanguage(int index);
 
-    // Objects that register themselves.
-    CVARDOManagerDoc* GetDocument() const { return m_document; }
-    void SetDocument(CVARDOManagerDoc* document) { m_document = document; }
-    CMainFrame* GetMainFrame() const { return m_mainFrame; }
-    void SetMainFrame(CMainFrame* frame) { m_mainFrame = frame; }
     CVARDORegistryManager& GetRegistryManager() { return m_registryManager; }
     CVARDOTimeZoneInfoManager* GetTimeZoneInfoManager() { return m_timeZoneManager.get(); }
     const CString& GetWorkspaceFileName() const { return m_workspaceFileName; }
@@ -149,8 +141,6 @@ private:
     std::unique_ptr<CVARDOTimeZoneInfoManager> m_timeZoneManager;
     BOOL m_tbqEdition;
     BOOL m_lbqEdition;
-    CMainFrame* m_mainFrame = nullptr;
-    CVARDOManagerDoc* m_document = nullptr;
     // By language index; the German one is the program itself, never a loaded library.
     HINSTANCE m_languageModules[4] = {};
     HINSTANCE m_currentResource = nullptr;

@@ -11,18 +11,21 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetworkCollection.h"
-#include "app/ui/dialogs/connection/CNYXUserDialog.h"
-#include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/CVARDOSessionProgressDlg.h"
+#include "app/ui/framework/IVARDOApplication.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
+#include "app/ui/framework/IVARDOOpcServerTree.h"
+#include "app/ui/framework/IVARDOProjectTree.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "app/ui/framework/IVARDODocumentListener.h"
 #include "com/CComBSTR.h"
 #include "com/ComApi.h"
 #include "com/Guid.h"
 #include "zukcommon/CStringUtility.h"
 #include "zukcommon/CVariantUtilities.h"
 
+#include <algorithm>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CVARDOManagerDoc, COleServerDoc)
@@ -63,8 +66,8 @@ CVARDOManagerDoc::CVARDOManagerDoc() : m_pSessionProgress(std::make_unique<CVARD
     EnableAutomation();
     AfxOleLockApp();
     m_pApp = CVARDOManagerAppCore::GetApp();
-    if (m_pApp != nullptr)
-        m_pApp->SetDocument(this);
+    if (IVARDOApplication* app = IVARDOApplication::Running())
+        app->SetDocument(this);
 }
 
 // The connection goes before the waiter: its last exchanges no longer wait with windows.
@@ -87,7 +90,7 @@ CVARDOManagerDoc::~CVARDOManagerDoc() {
         delete m_objects.GetNext(position);
     m_objects.RemoveAll();
     m_mapUnits.clear();
-    CVARDOManagerAppCore* app = CVARDOManagerAppCore::GetApp();
+    IVARDOApplication* app = IVARDOApplication::Running();
     if (app != nullptr && app->GetDocument() == this)
         app->SetDocument(nullptr);
     AfxOleUnlockApp();
@@ -123,26 +126,33 @@ BOOL CVARDOManagerDoc::Initialize() {
 }
 
 BOOL CVARDOManagerDoc::FindFrameAndTrees() {
-    m_pMainFrame = m_pApp != nullptr ? m_pApp->GetMainFrame() : nullptr;
+    IVARDOApplication* app = IVARDOApplication::Running();
+    m_pMainFrame = app != nullptr ? app->MainFrame() : nullptr;
     if (m_pMainFrame == nullptr) {
         vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get main frame");
         return FALSE;
     }
-    m_pProjectTreeView = m_pMainFrame->GetNetworkTreeView();
+    const IVARDOMainFrame::TreeViews trees = m_pMainFrame->GetTreeViews();
+    m_pProjectTreeView = trees.project;
     if (m_pProjectTreeView == nullptr) {
         vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get project tree view");
         return FALSE;
     }
-    m_pDataTreeView = m_pMainFrame->GetDataTreeView();
+    m_pDataTreeView = trees.data;
     if (m_pDataTreeView == nullptr) {
         vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get data tree view");
         return FALSE;
     }
-    m_pOpcServerTreeView = m_pMainFrame->GetOpcServerTreeView();
+    m_pOpcServerTreeView = trees.opcServer;
     if (m_pOpcServerTreeView == nullptr) {
         vardo::LogFailure("CVARDOManagerDoc::Initialize - Failed to get opc server tree view");
         return FALSE;
     }
+    // The trees and the frame follow the document's hints from now on.
+    AddView(m_pProjectTreeView);
+    AddView(m_pDataTreeView);
+    AddView(m_pOpcServerTreeView);
+    AddListener(m_pMainFrame);
     return TRUE;
 }
 
@@ -183,17 +193,15 @@ BOOL CVARDOManagerDoc::AskForUserName() {
     DWORD size = sizeof windowsUser;
     if (!GetUserNameA(windowsUser, &size))
         windowsUser[0] = '\0';
-    CNYXUserDialog dialog;
-    dialog.m_strUserName = CVARDODocumentProfile::Read(m_pApp, "UserName", windowsUser);
-    if (dialog.DoModal() != IDOK) {
+    CString name = CVARDODocumentProfile::Read(m_pApp, "UserName", windowsUser);
+    if (!m_pMainFrame->AskUserName(name)) {
         AfxMessageBox(vardo::LoadText(IDS_NO_USER_NAME), MB_OK);
         PostQuitMessage(0);
         return FALSE;
     }
-    const CString& name = dialog.m_strUserName;
     if (FAILED(m_pVardo->put_UserName(CComBSTR(name))))
         throw std::runtime_error("put_UserName failed");
-    m_pMainFrame->SetTitle(m_pMainFrame->GetTitle() + "  -  <" + name + ">");
+    m_pMainFrame->AppendToTitle("  -  <" + name + ">");
     CVARDODocumentProfile::Write(m_pApp, "UserName", name);
     m_bInitialized = TRUE;
     return TRUE;
@@ -202,7 +210,8 @@ BOOL CVARDOManagerDoc::AskForUserName() {
 BOOL CVARDOManagerDoc::OnNewDocument() {
     if (m_pApp == nullptr)
         return TRUE;
-    m_pApp->SetDocument(this);
+    if (IVARDOApplication* app = IVARDOApplication::Running())
+        app->SetDocument(this);
     if (!Initialize()) {
         vardo::LogFailure("CVARDOManagerDoc::OnNewDocument - Failed to initialise document");
         return FALSE;
@@ -224,7 +233,19 @@ BOOL CVARDOManagerDoc::DoFileSave() {
 
 void CVARDOManagerDoc::OnCloseDocument() {
     SetModifiedFlag(FALSE);
+    // The trees belong to the frame's panes, which outlive the document: closing it destroys the
+    // program view's frame only, as before the trees joined.
+    LeaveTreesOut();
     COleServerDoc::OnCloseDocument();
+}
+
+void CVARDOManagerDoc::LeaveTreesOut() {
+    const BOOL autoDelete = m_bAutoDelete;
+    m_bAutoDelete = FALSE; // the last tree to go closes no document here
+    for (CView* tree : std::initializer_list<CView*>{m_pProjectTreeView, m_pDataTreeView, m_pOpcServerTreeView})
+        if (tree != nullptr)
+            RemoveView(tree);
+    m_bAutoDelete = autoDelete;
 }
 
 // Nothing embeds the document here; whoever asks owns the item.
@@ -246,6 +267,23 @@ void CVARDOManagerDoc::PostWhenSessionIdle(HWND window, UINT message) {
 
 CComPtr<IVardoConnection> CVARDOManagerDoc::GetConnection() {
     return m_pConnection;
+}
+
+void CVARDOManagerDoc::Announce(Hint hint, CObject* object, CView* sender) {
+    UpdateAllViews(sender, HintCode(hint), object);
+    // A listener may remove itself while it hears the hint.
+    const std::vector<IVARDODocumentListener*> listeners = m_listeners;
+    for (IVARDODocumentListener* listener : listeners)
+        listener->OnDocumentHint(hint, object);
+}
+
+void CVARDOManagerDoc::AddListener(IVARDODocumentListener* listener) {
+    if (listener != nullptr && std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back(listener);
+}
+
+void CVARDOManagerDoc::RemoveListener(IVARDODocumentListener* listener) {
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
 }
 
 CComPtr<IWorkingTableSet> CVARDOManagerDoc::GetWorkingTableSet() {
@@ -315,6 +353,19 @@ IVARDOProgramView* CVARDOManagerDoc::KeptView() const {
     return m_pView;
 }
 
+IVARDOMainFrame* CVARDOManagerDoc::Frame() const {
+    return m_pMainFrame;
+}
+
+// The trees are kept as the views in the document's list; each is also its narrow interface.
+IVARDOProjectTree* CVARDOManagerDoc::ProjectTree() const {
+    return dynamic_cast<IVARDOProjectTree*>(m_pProjectTreeView);
+}
+
+IVARDOOpcServerTree* CVARDOManagerDoc::OpcTree() const {
+    return dynamic_cast<IVARDOOpcServerTree*>(m_pOpcServerTreeView);
+}
+
 BOOL CVARDOManagerDoc::InitViewOrientation() {
     m_sizeDoc = CSize(kDocumentWidth, kDocumentHeight);
     return TRUE;
@@ -335,8 +386,7 @@ BOOL CVARDOManagerDoc::RemoveWorkSpace() {
             delete m_pWorkSpace;
             m_pWorkSpace = nullptr;
         }
-        if (m_pProjectTreeView != nullptr && m_pProjectTreeView->GetCount() > 0)
-            m_pProjectTreeView->CloseWorkspace();
+        Announce(Hint::WorkSpaceClosed);
         return TRUE;
     });
 }

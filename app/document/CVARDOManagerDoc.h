@@ -48,7 +48,6 @@ class CRSSFeedConfigCollection;
 class NYXConstantsConfigCollection;
 class CVARDOAppInfo;
 class CVARDOChannel;
-class CVARDODataTreeView;
 class CVARDODrawObject;
 class CVARDOManagerAppCore;
 class CVARDOManagerView;
@@ -58,8 +57,6 @@ class CVARDONewElementPropertySheet;
 class CVARDONewWorkSpacePropPage;
 class CVARDOBuilding;
 class CVARDOProject;
-class CVARDOOpcServerTreeView;
-class CVARDOProjectTreeView;
 class CVARDOSessionProgressDlg;
 
 class CVARDOManagerDoc : public COleServerDoc, public zuk::CXmlHandler, public IVARDODocument {
@@ -106,11 +103,14 @@ public:
     // `message` goes to `window` once the exchange under way has ended (a close asked for meanwhile).
     void PostWhenSessionIdle(HWND window, UINT message);
     CComPtr<IWorkingTableSet> GetWorkingTableSet() override;
+    void Announce(Hint hint, CObject* object = nullptr, CView* sender = nullptr) override;
+    void AddListener(IVARDODocumentListener* listener) override;
+    void RemoveListener(IVARDODocumentListener* listener) override;
     // The connection's access right from firmware 2309 on, else 2; 1 means restricted.
     int GetRightOfAccess() override;
     CVARDOWorkSpace* GetWorkSpace() const override { return m_pWorkSpace; }
     CVARDONetworkCollection* GetNetworkCollection() const { return m_pNetworkCollection; }
-    CMainFrame* GetMainFrame() const override { return m_pMainFrame; }
+    IVARDOMainFrame* GetMainFrame() const override { return m_pMainFrame; }
     BOOL ReadWorkingTableSet() override;
     // The device program that a caller built or read; the document keeps it until replaced.
     void SetWorkingTableSet(CComPtr<IWorkingTableSet> set) { m_pWorkingTableSet = set; }
@@ -266,7 +266,7 @@ protected:
     // Not owned.
     CVARDOAppInfo* m_pAppInfo = nullptr;
     BOOL m_bInitialized = FALSE;
-    CMainFrame* m_pMainFrame = nullptr;
+    IVARDOMainFrame* m_pMainFrame = nullptr;
     UnitMap m_mapUnits;
     CVARDOWorkSpace* m_pWorkSpace = nullptr;
     // Null while the OPC server program is not installed.
@@ -275,9 +275,12 @@ protected:
     CTypedPtrList<CObList, CVARDODrawObject*> m_objects{10};
     CVARDOEntryBoxIndex m_entryBoxes;
     CVARDOManagerView* m_pView = nullptr;
-    CVARDOProjectTreeView* m_pProjectTreeView = nullptr;
-    CVARDODataTreeView* m_pDataTreeView = nullptr;
-    CVARDOOpcServerTreeView* m_pOpcServerTreeView = nullptr;
+    // The frame's trees, in the view list while the document lives.
+    CView* m_pProjectTreeView = nullptr;
+    CView* m_pDataTreeView = nullptr;
+    CView* m_pOpcServerTreeView = nullptr;
+    // Not owned; each removes itself before it goes.
+    std::vector<IVARDODocumentListener*> m_listeners;
     // Shared with the connection's proxy, which hands its last release to the session thread.
     std::shared_ptr<CVARDODeviceSession> m_pSession = std::make_shared<CVARDODeviceSession>();
     std::unique_ptr<CVARDOSessionProgressDlg> m_pSessionProgress;
@@ -297,8 +300,14 @@ protected:
 private:
     // The kept program view, m_pView, through its interface: no look-up.
     IVARDOProgramView* KeptView() const;
+    // The frame and the project tree through their narrow interfaces; null while there are none.
+    IVARDOMainFrame* Frame() const;
+    IVARDOProjectTree* ProjectTree() const;
+    IVARDOOpcServerTree* OpcTree() const;
     // Steps of Initialize.
     BOOL FindFrameAndTrees();
+    // The trees leave the view list without closing the document.
+    void LeaveTreesOut();
     BOOL CreateRootObject();
     void ReadDeviceUnitNames();
     BOOL AskForUserName();

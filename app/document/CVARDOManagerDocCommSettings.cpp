@@ -27,8 +27,7 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/frame/CMainFrame.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
 #include "com/CComBSTR.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
@@ -259,8 +258,8 @@ int CVARDOManagerDoc::AskForRestart(const CString& okText, const CString& cancel
     if (!cancelText.IsEmpty())
         question.m_strCancelText = cancelText;
     const INT_PTR answer = question.DoModal();
-    if (answer == IDOK && m_pMainFrame != nullptr)
-        m_pMainFrame->RestartConnectedDevice(FALSE);
+    if (answer == IDOK && Frame() != nullptr)
+        Frame()->RestartConnectedDevice(FALSE);
     return static_cast<int>(answer);
 }
 
@@ -268,8 +267,7 @@ BOOL CVARDOManagerDoc::SetSelectedTroviBoxTCPIPSettings(NYXAutoRelease<CVARDOTcp
     return RunDeviceOperation(kSetTcpIp, settings.get(), [&] {
         if (!WriteIpSettingsToConnectedDevice(kSetTcpIp.name, *settings.get()))
             return false;
-        if (m_pProjectTreeView != nullptr)
-            m_pProjectTreeView->UpdateTreeView();
+        Announce(Hint::WorkSpaceChanged);
         if (askForRestart)
             AskForRestart(CString(), CString());
         return true;
@@ -296,8 +294,7 @@ BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAuto
                 LogDeviceFailure(kSetTcpIpForMac.name, "Failed to set for all devices tcp/ip settings");
                 return false;
             }
-            if (m_pProjectTreeView != nullptr)
-                m_pProjectTreeView->UpdateTreeView();
+            Announce(Hint::WorkSpaceChanged);
         }
         if (IsDeviceConnected()) {
             AskForRestart(vardo::LoadText(kTextYes), vardo::LoadText(kTextNo));
@@ -315,8 +312,11 @@ BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAuto
 BOOL CVARDOManagerDoc::SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets) {
     return RunDeviceOperation(kSetEmailTargets, targets, [&] {
         const CVARDOEmailTargetsExchange::Texts texts{
-            {targets->GetEmailTo(1), targets->GetEmailTo(2), targets->GetEmailTo(3)}, targets->GetLoginServer(),
-            targets->GetLoginName(), targets->GetLoginPassword(), targets->GetEmailFrom()};
+            {targets->GetEmailTo(1), targets->GetEmailTo(2), targets->GetEmailTo(3)},
+            targets->GetLoginServer(),
+            targets->GetLoginName(),
+            targets->GetLoginPassword(),
+            targets->GetEmailFrom()};
         return CVARDOEmailTargetsExchange(LiveConnection())
             .Write(EmailLanguageCode(targets->GetLanguage()), texts, targets->GetFormats());
     });

@@ -12,16 +12,8 @@
 #include "app/device/CVARDOConnectionProxy.h"
 #include "app/device/CVARDOLinkProbe.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOCalibrationFormView.h"
-#include "app/ui/frame/CVARDOConfigFormView.h"
-#include "app/ui/dataviews/CVARDOMonitorFormView.h"
-#include "app/ui/frame/CVARDOTabDisplay.h"
-#include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/trees/CVARDODataTreeView.h"
-#include "app/ui/trees/CVARDOOpcServerTreeView.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -301,9 +293,7 @@ BOOL CVARDOManagerDoc::TcpIpConnectToVardo(CString& ipAddress, CString& port, CS
     m_strLastIpAddress = ipAddress;
     m_strLastIpPort = port;
     m_strLastPassword = password;
-    if (m_pMainFrame != nullptr)
-        if (CVARDOTabDisplay* display = m_pMainFrame->GetTabDisplay())
-            display->UpdateDisplay();
+    Announce(Hint::TcpIpConnected);
     StartConnectionTimers();
     return TRUE;
 }
@@ -371,34 +361,11 @@ BOOL CVARDOManagerDoc::ModemConnectToVardo(CString& phoneNumber, CString& passwo
 }
 
 void CVARDOManagerDoc::ResetWindowsAfterDisconnect() {
-    m_pView->m_nProgramTransferState = 0;
-    if (m_pMainFrame->m_bAdminMode)
-        m_pMainFrame->StopAdminMode();
-    m_pMainFrame->StopConnectionAVI();
-    m_pView->StopCurrentValueTimer();
     m_pView->StopKeepAliveTimer();
-    m_pView->StopCheckDisconnectionTimer();
-    m_pView->StopCurrentNetworkValueTimer();
-    m_pView->StopCurrentGlobalVariableValueTimer();
-    if (CVARDOMonitorFormView* monitor = m_pMainFrame->GetMonitorFormView()) {
-        monitor->StopMonitoring();
-        monitor->EnableMonitorWindow(FALSE);
-    }
-    if (CVARDOTabDisplay* display = m_pMainFrame->GetTabDisplay())
-        display->UpdateDisplay();
-    if (CVARDOCalibrationFormView* calibration = m_pMainFrame->GetCalibrationFormView())
-        calibration->ResetAllPages();
-    if (CVARDOConfigFormView* configuration = m_pMainFrame->GetConfigFormView())
-        configuration->ResetAllPages();
-    m_pMainFrame->SetActiveMainTabViewWithIndex(0);
-    m_pView->ViewEntryToolBar();
+    // The pages that empty on the hint may still ask for the cached feature letters.
+    Announce(Hint::ConnectionReset);
     ForgetLastIpConnection();
-    m_pMainFrame->SetStatusBarWithoutConnection();
-    m_pMainFrame->m_nConfigurationConnection = 0;
     m_pView->SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox>());
-    // An element sheet left open offers no device test once the device has gone.
-    if (CVARDODrawObjectPropertySheet* sheet = m_pView->GetOpenPropertySheet())
-        sheet->SetTestButtonStatus(sheet->m_strTypeName);
     m_pView->ResetConnectedDeviceValues();
 }
 
@@ -406,13 +373,7 @@ BOOL CVARDOManagerDoc::DisconnectFromDevice() {
     m_bConnected = false;
     return vardo::Guarded("CVARDOManagerDoc::DisconnectFromDevice", FALSE, [&] {
         CWaitCursor wait;
-        const auto showDisconnected = [](auto* tree) {
-            if (tree != nullptr)
-                tree->SetAllDevicesWithDisconectedImage();
-        };
-        showDisconnected(m_pProjectTreeView);
-        showDisconnected(m_pDataTreeView);
-        showDisconnected(m_pOpcServerTreeView);
+        Announce(Hint::DevicesDisconnected);
         if (m_pView != nullptr && m_pMainFrame != nullptr)
             ResetWindowsAfterDisconnect();
         if (m_pConnection) {
@@ -453,7 +414,7 @@ void CVARDOManagerDoc::ConnectionTimeOut() {
         if (m_pMainFrame == nullptr)
             return;
         CVARDOMessageDlg notice;
-        m_pMainFrame->PlayConnectionAVI(FALSE);
+        Frame()->PlayConnectionAVI(FALSE);
         notice.m_strText = vardo::LoadText(kTextConnectionEnded);
         // Where the link went to and what is found there now, and what the user was doing.
         CString cause;
@@ -467,6 +428,6 @@ void CVARDOManagerDoc::ConnectionTimeOut() {
         notice.m_strCancelText = vardo::LoadText(kTextQuit);
         notice.m_bShowOk = FALSE;
         notice.DoModal();
-        m_pMainFrame->StopConnectionAVI();
+        Frame()->StopConnectionAVI();
     });
 }

@@ -21,14 +21,13 @@
 #include "app/ui/dialogs/workspace/CVARDOProjectPropertyDlg.h"
 #include "app/ui/dialogs/connection/CVARDOTroviboxNameDlg.h"
 #include "app/ui/dialogs/workspace/CVARDOWorkSpacePropertyDlg.h"
-#include "app/ui/frame/CMainFrame.h"
-#include "app/ui/dataviews/CVARDOGraphicFormView.h"
+#include "app/ui/framework/CVARDOChannelHint.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/ui/framework/IVARDOProjectTree.h"
 #include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
 #include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
 #include "app/ui/pages/newelement/NewWorkspaceFile.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
 
 #include <cstdlib>
 
@@ -66,12 +65,13 @@ void CVARDOManagerDoc::NewElementFromParent(CString parentId, CString parentType
         CVARDONewWorkSpacePropPage workSpacePage;
         const bool emptyParent = parentType.IsEmpty();
         if (emptyParent || Is(parentType, "WORKSPACE")) {
-            projectPage.m_strPath = CVARDODocumentProfile::Read(m_pApp, "WorkSpacePath", vardo::TemporaryWorkspaceFolder());
+            projectPage.m_strPath =
+                CVARDODocumentProfile::Read(m_pApp, "WorkSpacePath", vardo::TemporaryWorkspaceFolder());
             sheet.AddPage(&projectPage);
             sheet.AddPage(&workSpacePage);
             sheet.SetActivePage(0);
             sheet.DoModal();
-            const bool noSelection = m_pProjectTreeView == nullptr || !m_pProjectTreeView->IsItemSelected();
+            const bool noSelection = ProjectTree() == nullptr || !ProjectTree()->IsItemSelected();
             if (emptyParent) {
                 if (!sheet.GetNewWorkSpace() && !sheet.GetProjectApplied())
                     return;
@@ -206,8 +206,8 @@ BOOL CVARDOManagerDoc::AskForDeviceName(int& counter, const char* format, CStrin
 }
 
 void CVARDOManagerDoc::WorkSpaceChanged(bool rebuildTree) {
-    if (rebuildTree && m_pProjectTreeView != nullptr)
-        m_pProjectTreeView->UpdateTreeView();
+    if (rebuildTree)
+        Announce(Hint::WorkSpaceChanged);
     if (m_pWorkSpace != nullptr)
         m_pWorkSpace->SetModified(TRUE);
 }
@@ -410,9 +410,8 @@ void CVARDOManagerDoc::EditChannelProperty(const CString& id) {
     if (dialog.DoModal() != IDOK)
         return;
     channel->SetColor(static_cast<DWORD>(dialog.m_nColour));
-    CVARDOGraphicFormView* chart = m_pMainFrame != nullptr ? m_pMainFrame->GetGraphicFormView() : nullptr;
-    if (chart != nullptr)
-        chart->InvalidateChannel(id);
+    CVARDOChannelHint changed(id);
+    Announce(Hint::ChannelColourChanged, &changed);
 }
 
 BOOL CVARDOManagerDoc::deleteWorkSpaceWithId(CString id) {

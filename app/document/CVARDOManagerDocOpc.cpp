@@ -17,7 +17,7 @@
 #include "app/programs/CVARDOSubNetwork.h"
 #include "app/ui/dialogs/workspace/CVARDONetworkPropertyDlg.h"
 #include "app/ui/dialogs/workspace/CVARDONetworksDlg.h"
-#include "app/ui/trees/CVARDOOpcServerTreeView.h"
+#include "app/ui/framework/IVARDOOpcServerTree.h"
 
 #include <cstdlib>
 
@@ -240,12 +240,12 @@ void CVARDOManagerDoc::EditSelectedNetworkProperty(CString id, CString type) {
             if (dialog.DoModal() != IDOK)
                 return;
             m_pNetworkCollection->SetName(dialog.m_strName);
-            HTREEITEM root = m_pOpcServerTreeView != nullptr ? m_pOpcServerTreeView->GetRootItem() : nullptr;
+            HTREEITEM root = OpcTree() != nullptr ? OpcTree()->NetworksRoot() : nullptr;
             if (root == nullptr) {
                 vardo::LogFailure(prefix + "Failed to get parent item");
                 return;
             }
-            m_pOpcServerTreeView->SetItemText(root, vardo::LoadText(IDS_NETWORKS) + ": \"" + dialog.m_strName + "\"");
+            OpcTree()->SetNetworksCaption(vardo::LoadText(IDS_NETWORKS) + ": \"" + dialog.m_strName + "\"");
             return;
         }
         CVARDONetworkAttribute* attribute = nullptr;
@@ -338,8 +338,8 @@ BOOL CVARDOManagerDoc::UpdateOpcServerNetworkWithId(CString networkId, CMapStrin
             vardo::LogFailure("CVARDOManagerDoc::UpdateOpcServerNetworkWithId - Invalid network ID");
             return FALSE;
         }
-        if (m_pOpcServerTreeView != nullptr)
-            m_pOpcServerTreeView->UpdateAllChannelFromNetworkWithId(networkId, channels);
+        if (OpcTree() != nullptr)
+            OpcTree()->UpdateAllChannelFromNetworkWithId(networkId, channels);
         return TRUE;
     });
 }
@@ -350,8 +350,8 @@ BOOL CVARDOManagerDoc::UpdateOpcServerSubNetworkWithId(CString subNetworkId, CMa
             vardo::LogFailure("CVARDOManagerDoc::UpdateOpcServerSubNetworkWithId - Invalid subnetwork ID");
             return FALSE;
         }
-        if (m_pOpcServerTreeView != nullptr)
-            m_pOpcServerTreeView->UpdateAllChannelFromSubNetworkWithId(subNetworkId, channels);
+        if (OpcTree() != nullptr)
+            OpcTree()->UpdateAllChannelFromSubNetworkWithId(subNetworkId, channels);
         return TRUE;
     });
 }
@@ -464,12 +464,12 @@ BOOL CVARDOManagerDoc::OpenNetworkCollectionFromFile(CString path) {
         // A file that does not read leaves the networks as they were: it is tried on a scratch collection first.
         CVARDONetworkCollection trial;
         const bool readable = trial.OpenFromOpcConfigFile(path);
-        if (m_pOpcServerTreeView == nullptr || !m_pOpcServerTreeView->DeleteAllNetworksFromParent()) {
+        if (OpcTree() == nullptr || !OpcTree()->DeleteAllNetworksFromParent()) {
             vardo::LogFailure(prefix + "Failed to delete all OPC-Server network");
             return FALSE;
         }
         const bool read = readable && m_pNetworkCollection->OpenFromOpcConfigFile(path);
-        if (!m_pOpcServerTreeView->AddEntryNetworkCollection(m_pNetworkCollection)) {
+        if (!OpcTree()->AddEntryNetworkCollection(m_pNetworkCollection)) {
             vardo::LogFailure(prefix + "Failed to add OPC-Server network collection in tree view");
             return FALSE;
         }

@@ -19,8 +19,7 @@
 #include "app/sidefiles/NYXConstantsConfigCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/frame/CMainFrame.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "app/ui/framework/IVARDOProjectTree.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -259,7 +258,7 @@ BOOL CVARDOManagerDoc::SetAllSettingsForConnectedDevice(CString path, const Choi
             }
             sent.push_back(group.name);
         }
-        if (m_pProjectTreeView != nullptr && !m_pProjectTreeView->SelectDevicesWithId(id)) {
+        if (ProjectTree() != nullptr && !ProjectTree()->SelectDevicesWithId(id)) {
             LogDeviceFailure(where, "Failed to select connected device");
             return FALSE;
         }

@@ -13,7 +13,6 @@
 #include "app/ui/framework/CVARDOFileFault.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 
@@ -155,8 +154,7 @@ void CVARDOManagerDoc::AdoptWorkSpace(std::unique_ptr<CVARDOWorkSpace> workSpace
     m_nTcpIpDeviceCounter = 0;
     m_nRs485DeviceCounter = 0;
     m_pWorkSpace = workSpace.release();
-    if (m_pProjectTreeView != nullptr)
-        m_pProjectTreeView->UpdateTreeView();
+    Announce(Hint::WorkSpaceChanged);
 }
 
 void CVARDOManagerDoc::ShowUnreadableWorkSpace(const CString& path, int faultLine) {

@@ -13,7 +13,7 @@
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/window/WaitCursor.h"
 #include "afxwin/window/WinUserCodes.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/records/CVARDOChannel.h"
@@ -152,7 +152,7 @@ void CVARDOGraphicFormView::AddChannel(const CString& channelId) {
             return;
         m_chart.AddChannel(channelId);
         m_shown.insert(GraphicKey(channelId));
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         const CString typeName = app != nullptr ? app->GetTypeFromDefinedCommandType(channel->GetType()) : CString();
         const int row = m_pList->AddItem(m_pList->GetItemCount(), " " + channel->GetName(), typeName, channelId);
         m_pList->SetItemText(row, 1, "---", IVARDOProgramView::GetColorOfCommandType(channel->GetType()),

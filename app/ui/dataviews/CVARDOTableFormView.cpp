@@ -9,7 +9,7 @@
 #include "afxwin/window/WinUserCodes.h"
 #include "app/core/NumberText.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"

@@ -1,7 +1,7 @@
 #include "app/ui/frame/CMainFrame.h"
 
 #include "app/core/CVARDOComponentVersion.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -217,7 +217,7 @@ CVARDOViewObject* MakeNode(const LayoutNode& node, CCreateContext* context) {
 }
 
 // The configuration tab of the third edition has an icon of its own.
-UINT NodeIcon(const LayoutNode& node, const CVARDOManagerApp* app) {
+UINT NodeIcon(const LayoutNode& node, const IVARDOApplication* app) {
     if (node.id == kConfigView && app != nullptr && app->GetProductFamilyName().CompareNoCase("Trovibox") == 0)
         return IDI_VARDO_CONFIGURATION_TAB_TROVIBOX;
     return node.icon;
@@ -387,7 +387,7 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
 
 BOOL CMainFrame::Initialize() {
     return vardo::Guarded("CMainFrame::Initialize", FALSE, [&]() -> BOOL {
-        m_pApp = CVARDOManagerApp::Running();
+        m_pApp = IVARDOApplication::Running();
         if (m_pApp == nullptr) {
             vardo::LogFailure("CMainFrame::Initialize - Failed to get main application");
             return FALSE;
@@ -813,6 +813,14 @@ CVARDOOpcServerTreeView* CMainFrame::GetOpcServerTreeView() {
 
 IVARDOOpcServerTree* CMainFrame::OpcServerTree() {
     return GetOpcServerTreeView();
+}
+
+IVARDOMainFrame::TreeViews CMainFrame::GetTreeViews() {
+    return {GetNetworkTreeView(), GetDataTreeView(), GetOpcServerTreeView()};
+}
+
+void CMainFrame::AppendToTitle(const CString& text) {
+    SetTitle(GetTitle() + text);
 }
 
 BOOL CMainFrame::SetActiveMainTabViewWithIndex(int index) {

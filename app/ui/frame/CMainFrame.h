@@ -31,7 +31,7 @@ class CVARDOConfigFormView;
 class CVARDODataTreeView;
 class CVARDOGlobalVariableFormView;
 class CVARDOGraphicFormView;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 class CVARDOConnection;
@@ -100,6 +100,9 @@ public:
     virtual CVARDODataTreeView* GetDataTreeView();
     virtual CVARDOOpcServerTreeView* GetOpcServerTreeView();
     IVARDOOpcServerTree* OpcServerTree() override;
+    TreeViews GetTreeViews() override;
+    void AppendToTitle(const CString& text) override;
+    bool AskUserName(CString& name) override;
     virtual CVARDOTabDisplay* GetTabDisplay();
     // The message list in front of the lower pane.
     virtual CListView* GetMessageListView();
@@ -141,14 +144,14 @@ public:
     BOOL CreateVE24View();
     // The connection animation over the connect button (TRUE) or the warning animation (FALSE),
     // and the value-read animation over the current-value button.
-    virtual BOOL PlayConnectionAVI(BOOL bConnection);
-    virtual void StopConnectionAVI();
+    BOOL PlayConnectionAVI(BOOL bConnection) override;
+    void StopConnectionAVI() override;
     BOOL PlayValueReadAVI();
     void StopValueReadAVI();
     // When the connected device was configured.
     const CTime& GetConnectionTime() const { return m_connectionTime; }
     // With FALSE no confirmation question of its own.
-    virtual BOOL RestartConnectedDevice(BOOL bAsk);
+    BOOL RestartConnectedDevice(BOOL bAsk) override;
     // Brings tab `index` (MainTab) of the right-hand tab view to the front; the zoom box is
     // enabled only for the programs tab. FALSE for an index out of range or without the view.
     BOOL SetActiveMainTabViewWithIndex(int index) override;
@@ -195,7 +198,7 @@ public:
     // workspace-only one; TRUE also when cancelled.
     BOOL OpenFile();
     BOOL OpenWorkSpace();
-    BOOL SaveWorkSpace();
+    BOOL SaveWorkSpace() override;
     // Asks first; FALSE when the user keeps the workspace or closing failed.
     BOOL CloseWorkSpace() override;
     BOOL IsWorkSpaceOpened();
@@ -480,7 +483,7 @@ protected:
     // The three-button question of the close; IDOK (yes), IDABORT (no) or IDCANCEL.
     INT_PTR AskBeforeClosing(UINT nTextId);
 
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;
     CVARDOManagerView* m_pView = nullptr;
     CCreateContext* m_pContext = nullptr;
@@ -511,7 +514,14 @@ protected:
     // The tab icons of the three tree panes; the frame owns them.
     HICON m_hTreeIcons[3] = {};
 
+    // What the frame does with its own windows when the document announces a hint.
+    void OnDocumentHint(IVARDODocument::Hint hint, CObject* object) override;
+
 private:
+    // The frame's part when the link to the unit has ended: no admin mode, no animation, the
+    // monitor stopped, the pages emptied, the programs tab shown and no connection in the
+    // status bar.
+    void ResetAfterDisconnect();
     // Steps 7 to 12 of the layout: the three tree panes in the workspace view.
     BOOL CreateTreePanes(CCreateContext* pContext);
     // The window of the workspace view's tab `index` when it is a live window.

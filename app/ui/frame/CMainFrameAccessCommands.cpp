@@ -6,7 +6,7 @@
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/ShellExecute.h"
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"

@@ -4,7 +4,7 @@
 #include "app/ui/framework/CVARDOFileFault.h"
 #include "win/WinBase.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"

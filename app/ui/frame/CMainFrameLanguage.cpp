@@ -9,7 +9,7 @@
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/Menu.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"

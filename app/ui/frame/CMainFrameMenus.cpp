@@ -8,7 +8,7 @@
 #include "afxwin/docview/CRecentFileList.h"
 #include "afxwin/window/Menu.h"
 #include "afxwin/window/WinUserCodes.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"

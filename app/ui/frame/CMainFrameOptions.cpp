@@ -2,7 +2,7 @@
 #include "app/ui/frame/CMainFrame.h"
 
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/pages/settings/CVARDOOptionDisconnectionPropPage.h"
 #include "app/ui/pages/settings/CVARDOSaveOptionPropPage.h"

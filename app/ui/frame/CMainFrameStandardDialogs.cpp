@@ -2,7 +2,7 @@
 // the host of the outside module control.
 #include "app/ui/frame/CMainFrame.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/dialogs/workspace/CVARDOStandardWorkspaceDlg.h"
 #include "app/ui/dialogs/workspace/CVARDOTrovimoduleConfigDlg.h"

@@ -9,7 +9,7 @@
 #include "afxwin/window/Menu.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"

@@ -1,7 +1,7 @@
 #include "app/ui/frame/CVARDOBaseFrameWnd.h"
 
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "afxwin/docview/CCreateContext.h"
 #include "afxwin/docview/CView.h"
@@ -10,7 +10,7 @@ IMPLEMENT_DYNCREATE(CVARDOBaseFrameWnd, CFrameWnd)
 
 BOOL CVARDOBaseFrameWnd::Initialize() {
     return vardo::Guarded("CVARDOBaseFrameWnd::Initialize", FALSE, [&]() -> BOOL {
-        return vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDOBaseFrameWnd::Initialize",
+        return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOBaseFrameWnd::Initialize",
                            "Failed to get main application") &&
                vardo::Kept(m_pDoc, m_pApp->GetDocument(), "CVARDOBaseFrameWnd::Initialize",
                            "Failed to get main document") &&

@@ -6,7 +6,7 @@
 #include "afxwin/docview/CToolBar.h"
 
 class CMainFrame;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 
 class CVARDOBaseFrameWnd : public CFrameWnd {
@@ -37,7 +37,7 @@ protected:
     BOOL CreateClientWithPaneView(const char* where, LPCREATESTRUCT lpcs, CCreateContext* pContext,
                                   CRuntimeClass* viewClass, const char* failure);
 
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;
     CMainFrame* m_pMainFrame = nullptr;
     CView* m_pPaneView = nullptr;

@@ -7,7 +7,7 @@
 #include "app/ui/pages/calibration/CVARDOCalibrationPropSheet.h"
 #include "app/ui/pages/calibration/CVARDOCounterPropPage.h"
 #include "app/ui/pages/calibration/CVARDOIO24CounterPropPage.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/pages/calibration/CVARDORelayPropPage.h"
 #include "app/ui/pages/calibration/CVARDOStatePropPage.h"
 #include "app/ui/pages/calibration/CVARDOTempSensorPropPage.h"

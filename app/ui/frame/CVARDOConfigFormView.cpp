@@ -1,6 +1,6 @@
 #include "app/ui/frame/CVARDOConfigFormView.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/sidefiles/CNYX_RSSFeedConfigPropPage.h"
 #include "app/ui/Resource.h"
@@ -155,7 +155,7 @@ BOOL CVARDOConfigFormView::Initialize() {
         m_pages.emplace_back(NewGlobalTimerPage());
         m_pages.emplace_back(NewConstantsPage());
         m_pages.emplace_back(new CVARDOModemPropPage);
-        const CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        const IVARDOApplication* app = IVARDOApplication::Running();
         if (app != nullptr && !app->IsTBQEdition()) {
             m_pages.emplace_back(new CVARDOObisCodesPropPage);
             m_pages.emplace_back(new CNYX_RSSFeedConfigPropPage);

@@ -2,7 +2,7 @@
 
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
@@ -20,7 +20,7 @@ CVARDODropTargetContainer::CVARDODropTargetContainer() {
 BOOL CVARDODropTargetContainer::Initialize() {
     return vardo::Guarded("CVARDODropTargetContainer::Initialize", FALSE, [&]() -> BOOL {
         m_bAccepted = FALSE;
-        return vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDODropTargetContainer::Initialize",
+        return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDODropTargetContainer::Initialize",
                            "Failed to get main application") &&
                vardo::Kept(m_pMainFrame, m_pApp->GetMainFrame(), "CVARDODropTargetContainer::Initialize",
                            "Failed to get main frame");

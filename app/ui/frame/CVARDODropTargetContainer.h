@@ -8,7 +8,7 @@
 #include "afxwin/ole/COleDropTarget.h"
 
 class CMainFrame;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class IVARDOProgramView;
 
 class CVARDODropTargetContainer : public COleDropTarget {
@@ -39,7 +39,7 @@ protected:
     int m_nDragSource = -1;
     CString m_strDragText;
     BOOL m_bAccepted = FALSE;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     IVARDOProgramView* m_pManagerView = nullptr;
     CMainFrame* m_pMainFrame = nullptr;
 };

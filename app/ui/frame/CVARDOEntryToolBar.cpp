@@ -2,7 +2,7 @@
 
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 
@@ -18,7 +18,7 @@ CVARDOEntryToolBar::CVARDOEntryToolBar() {
 
 BOOL CVARDOEntryToolBar::Initialize() {
     return vardo::Guarded("CVARDOEntryToolBar::Initialize", FALSE, [&]() -> BOOL {
-        return vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDOEntryToolBar::Initialize",
+        return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOEntryToolBar::Initialize",
                            "Failed to get main application") &&
                vardo::Kept(m_pDocument, m_pApp->GetDocument(), "CVARDOEntryToolBar::Initialize",
                            "Failed to get main document");

@@ -7,7 +7,7 @@
 #include "afxwin/docview/CToolBar.h"
 #include "app/ui/Resource.h"
 
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 class IVARDOProgramView;
@@ -37,7 +37,7 @@ protected:
     virtual const char* ReleaseOperation() const { return "CVARDOEntryToolBar::OnLButtonUp"; }
 
     BOOL m_bPressed = FALSE;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDocument = nullptr;
     CVARDOManagerView* m_pView = nullptr;
 

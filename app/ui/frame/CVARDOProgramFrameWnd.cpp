@@ -1,6 +1,6 @@
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -22,7 +22,7 @@ int CVARDOProgramFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         if (!CreateEntryToolBar(m_wndEntryToolBar, IDR_VARDO_ENTRY_TOOLBAR, IDS_VARDO_ENTRY_TOOLBAR,
                                 "CVARDOProgramFrameWnd::OnCreate - Failed to create entry toolbar"))
             return -1;
-        const CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        const IVARDOApplication* app = IVARDOApplication::Running();
         if (app != nullptr && app->IsTBQEdition() &&
             !CreateEntryToolBar(m_wndVE24EntryToolBar, IDR_VARDO_VE24_ENTRY_TOOLBAR, IDS_VARDO_VE24_ENTRY_TOOLBAR,
                                 "CVARDOProgramFrameWnd::OnCreate - Failed to create VE24 entry toolbar"))
@@ -115,7 +115,7 @@ void CVARDOProgramFrameWnd::DockControlBarLeftOf(CToolBar* pBar, CToolBar* pLeft
 
 void CVARDOProgramFrameWnd::DockEntryControlBars() {
     vardo::Guarded("CVARDOProgramFrameWnd::DockEntryControlBars", [&] {
-        const CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        const IVARDOApplication* app = IVARDOApplication::Running();
         if (app != nullptr && app->IsTBQEdition() && ::IsWindow(m_wndEntryToolBar.GetSafeHwnd()) &&
             ::IsWindow(m_wndVE24EntryToolBar.GetSafeHwnd()))
             DockControlBarLeftOf(&m_wndVE24EntryToolBar, &m_wndEntryToolBar);

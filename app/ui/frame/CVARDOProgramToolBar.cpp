@@ -2,7 +2,7 @@
 
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/Resource.h"
@@ -14,7 +14,7 @@ CVARDOProgramToolBar::CVARDOProgramToolBar() {
 
 BOOL CVARDOProgramToolBar::Initialize() {
     return vardo::Guarded("CVARDOProgramToolBar::Initialize", FALSE, [&]() -> BOOL {
-        return vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDOProgramToolBar::Initialize",
+        return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOProgramToolBar::Initialize",
                            "Failed to get main application") &&
                vardo::Kept(m_pDocument, m_pApp->GetDocument(), "CVARDOProgramToolBar::Initialize",
                            "Failed to get main document");

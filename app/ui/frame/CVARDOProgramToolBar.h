@@ -5,7 +5,7 @@
 #include "afxwin/docview/CToolBar.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 
@@ -31,7 +31,7 @@ private:
     int m_nPlaceholderIndex = 0;
     UINT m_nPlaceholderId = 0;
     BOOL m_bCreated = FALSE;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDocument = nullptr;
     CVARDOManagerView* m_pView = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "afxwin/window/CWinThread.h"
 #include "afxwin/window/PeekMessage.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 
 #include <functional>
@@ -160,7 +160,7 @@ void CVARDOProgressBar::Cancel() {
 
 void CVARDOProgressBar::PeekAndPump(BOOL bCancelOnESCkey) {
     vardo::Guarded("CVARDOProgressBar::PeekAndPump", [&] {
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         while (app != nullptr && m_pStatusBar != nullptr) {
             if (!::IsWindow(m_pStatusBar->GetSafeHwnd()) || m_bCancelled)
                 break;

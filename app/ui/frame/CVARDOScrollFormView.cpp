@@ -1,7 +1,7 @@
 #include "app/ui/frame/CVARDOScrollFormView.h"
 
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 
@@ -30,7 +30,7 @@ CVARDOScrollFormView::CVARDOScrollFormView(UINT nIDTemplate) : CFormView(nIDTemp
 
 BOOL CVARDOScrollFormView::Initialize() {
     return vardo::Guarded("CVARDOScrollFormView::Initialize", FALSE, [&]() -> BOOL {
-        return vardo::Kept(m_pApplication, CVARDOManagerApp::Running(), "CVARDOScrollFormView::Initialize",
+        return vardo::Kept(m_pApplication, IVARDOApplication::Running(), "CVARDOScrollFormView::Initialize",
                            "Failed to get main application") &&
                vardo::Kept(m_pDocument, m_pApplication->GetDocument(), "CVARDOScrollFormView::Initialize",
                            "Failed to get main document") &&

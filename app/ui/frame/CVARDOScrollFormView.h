@@ -6,7 +6,7 @@
 #include "afxwin/docview/CFormView.h"
 
 class CFont;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 class IVARDOProgramView;
@@ -29,7 +29,7 @@ protected:
     // m_pMainView is.
     IVARDOProgramView* ProgramView() const;
 
-    CVARDOManagerApp* m_pApplication = nullptr;
+    IVARDOApplication* m_pApplication = nullptr;
     CVARDOManagerDoc* m_pDocument = nullptr;
     CVARDOManagerView* m_pMainView = nullptr;
 

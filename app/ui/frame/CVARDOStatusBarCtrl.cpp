@@ -12,7 +12,7 @@
 #include "afxwin/window/ShellExecute.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
@@ -96,7 +96,7 @@ BOOL CVARDOStatusBarCtrl::PreCreateWindow(CREATESTRUCT& cs) {
 
 BOOL CVARDOStatusBarCtrl::Initialize() {
     return vardo::Guarded("CVARDOStatusBarCtrl::Initialize", FALSE, [&] {
-        if (!vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDOStatusBarCtrl::Initialize",
+        if (!vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOStatusBarCtrl::Initialize",
                          "Failed to get main application"))
             return FALSE;
         if (!vardo::Kept(m_pDoc, m_pApp->GetDocument(), "CVARDOStatusBarCtrl::Initialize",
@@ -195,7 +195,7 @@ int CVARDOStatusBarCtrl::GetConnectionTextWidth(const CString& text) {
 
 CString CVARDOStatusBarCtrl::GetWebAddress() const {
     return vardo::Guarded("CVARDOStatusBarCtrl::GetWebAddress", CString(), [&] {
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         if (app == nullptr)
             return CString();
         return app->ReadProfileText(app->IsTBQEdition() ? "WebAddressTBQ" : "WebAddress", "");
@@ -298,7 +298,7 @@ void CVARDOStatusBarCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {
 void CVARDOStatusBarCtrl::SetPaneAction(CPoint point) {
     vardo::Guarded("CVARDOStatusBarCtrl::SetPaneAction", [&] {
         const int pane = GetPaneAtPosition(point);
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         if (app == nullptr || app->GetMainFrame() == nullptr) {
             vardo::LogFailure("CVARDOStatusBarCtrl::SetPaneAction - Failed to get main frame");
             return;
@@ -317,7 +317,7 @@ void CVARDOStatusBarCtrl::SetPaneAction(CPoint point) {
 }
 
 // Only a connection whose five texts the view can give has details to show.
-void CVARDOStatusBarCtrl::ShowConnectionDetails(CVARDOManagerApp& app) {
+void CVARDOStatusBarCtrl::ShowConnectionDetails(IVARDOApplication& app) {
     IVARDOProgramView* view = app.GetMainFrame()->ProgramView();
     CVARDOConnectionPropertyDlg dialog;
     if (view != nullptr &&
@@ -326,7 +326,7 @@ void CVARDOStatusBarCtrl::ShowConnectionDetails(CVARDOManagerApp& app) {
         dialog.DoModal();
 }
 
-void CVARDOStatusBarCtrl::ShowLanguageMenu(CPoint point, CVARDOManagerApp& app) {
+void CVARDOStatusBarCtrl::ShowLanguageMenu(CPoint point, IVARDOApplication& app) {
     CMenu menu;
     if (!menu.LoadMenu(IDR_VARDO_LANGUAGE_POPUP))
         return;

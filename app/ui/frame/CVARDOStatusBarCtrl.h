@@ -8,7 +8,7 @@
 #include "app/ui/frame/CVARDOStatusBar.h"
 
 class CStatusBarCtrl;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 
@@ -58,9 +58,9 @@ protected:
     int GetTextWidth(const CString& text);
     int GetConnectionTextWidth(const CString& text);
     void AddPaneToolTips();
-    void ShowLanguageMenu(CPoint point, CVARDOManagerApp& app);
+    void ShowLanguageMenu(CPoint point, IVARDOApplication& app);
     // The connection dialog in its information mode, filled from the program view.
-    void ShowConnectionDetails(CVARDOManagerApp& app);
+    void ShowConnectionDetails(IVARDOApplication& app);
     void OpenWebAddress();
 
     HINSTANCE m_hIconModule = nullptr;
@@ -73,7 +73,7 @@ protected:
     HICON m_hDisconnectedIcon = nullptr;
     BOOL m_bBlink = FALSE;
     BOOL m_bConnected = FALSE;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;
     CVARDOManagerView* m_pMainView = nullptr;
     CStatusBarCtrl* m_pStatusBarCtrl = nullptr;

@@ -1,6 +1,6 @@
 #include "app/ui/frame/CVARDOTabView.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOCalibrationFormView.h"
@@ -57,7 +57,7 @@ bool CVARDOTabView::FetchPointers() {
     if (m_pView == nullptr && m_pProgramFrame != nullptr)
         m_pView = m_pProgramFrame->GetView();
     if (m_pApp == nullptr)
-        m_pApp = CVARDOManagerApp::Running();
+        m_pApp = IVARDOApplication::Running();
     if (m_pApp == nullptr) {
         vardo::LogFailure("CVARDOTabView::OnLButtonUp - Failed to get main application");
         return false;

@@ -10,7 +10,7 @@
 class CMainFrame;
 class CVARDOCalibrationFormView;
 class CVARDOConfigFormView;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerView;
 class CVARDOProgramFrameWnd;
 
@@ -34,7 +34,7 @@ private:
     void ShowProgramsTab();
     void LeaveProgramsTab();
 
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CMainFrame* m_pMainFrame = nullptr;
     CVARDOProgramFrameWnd* m_pProgramFrame = nullptr;
     CVARDOManagerView* m_pView = nullptr;

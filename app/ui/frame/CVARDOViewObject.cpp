@@ -1,6 +1,6 @@
 #include "app/ui/frame/CVARDOViewObject.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
@@ -101,7 +101,7 @@ BOOL CVARDOViewObject::Redraw() {
             if (caption.node == m_nId)
                 m_strCaption.LoadString(caption.string);
         if (m_nId == kDeviceFamilyNode)
-            if (CVARDOManagerApp* app = CVARDOManagerApp::Running())
+            if (IVARDOApplication* app = IVARDOApplication::Running())
                 m_strCaption = app->GetDeviceFamilyName();
         return TRUE;
     });

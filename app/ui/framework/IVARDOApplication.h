@@ -9,7 +9,10 @@
 #include "afxwin/docview/CWinApp.h"
 #include "app/core/CVARDOManagerAppCore.h"
 
+class CMainFrame;
 class CRecentFileList;
+class CVARDODataTreeView;
+class CVARDOManagerDoc;
 class IVARDODocument;
 class IVARDOMainFrame;
 class IVARDOOpcServerTree;
@@ -24,12 +27,28 @@ public:
     virtual CRecentFileList* GetRecentFileList() const = 0;
     // Whether the help file is there; help buttons are enabled by it.
     virtual BOOL IsHelpInstalled() const = 0;
+    virtual void SetHelpInstalled(BOOL installed) = 0;
+    // The help file becomes that of the current language; its path in `helpFile`.
+    virtual BOOL ChangeAndGetExtensionForHelpFile(CString& helpFile) = 0;
+    // The last input tick becomes now, so that a long operation that pumps messages does not
+    // count as the user's idle time; TRUE.
+    virtual BOOL SetLastTickToZero() = 0;
+
+    // The document and the main frame register themselves here; null until they did. Only the
+    // shell and the frame's own files use their whole classes; the rest reaches them through
+    // Document() and MainFrame().
+    CVARDOManagerDoc* GetDocument() const { return m_document; }
+    void SetDocument(CVARDOManagerDoc* document) { m_document = document; }
+    CMainFrame* GetMainFrame() const { return m_mainFrame; }
+    void SetMainFrame(CMainFrame* frame) { m_mainFrame = frame; }
 
     // The registered document as the windows below the views see it; null before it exists.
     virtual IVARDODocument* Document() const = 0;
     // The registered main frame and trees; null until they registered.
     virtual IVARDOMainFrame* MainFrame() const = 0;
     virtual IVARDOProjectTree* ProjectTree() const = 0;
+    // The data tree in its whole class, for the data views that fill it.
+    virtual CVARDODataTreeView* GetDataTreeView() const = 0;
     virtual IVARDOOpcServerTree* OpcServerTree() const = 0;
     // Where the start picture shows on the screen, an empty rectangle when it does not: a window
     // that asks the user something during the start stands beside the picture, not over it.
@@ -37,4 +56,8 @@ public:
 
 protected:
     explicit IVARDOApplication(Edition edition) : CWinApp(nullptr), CVARDOManagerAppCore(edition) {}
+
+private:
+    CMainFrame* m_mainFrame = nullptr;
+    CVARDOManagerDoc* m_document = nullptr;
 };

@@ -17,8 +17,9 @@
 #include <functional>
 #include <vector>
 
-class CMainFrame;
 class CMapStringToPtr;
+class CObject;
+class CView;
 class CVARDOADConverter;
 class CVARDOCounter;
 class CVARDODeviceSession;
@@ -36,7 +37,11 @@ class CVARDOTempSensor;
 class CVARDOTime;
 class CVARDOTimeZoneInfoManager;
 class CVARDOWorkSpace;
+class IVARDODocumentListener;
+class IVARDOMainFrame;
+class IVARDOOpcServerTree;
 class IVARDOProgramView;
+class IVARDOProjectTree;
 namespace zuk {
 class CDateTime;
 }
@@ -56,10 +61,43 @@ public:
     // The first time-zone index that has no display byte.
     static constexpr long kDisplayZoneLimit = 100;
 
+    // What the document tells its views (the trees among them) through UpdateAllViews, and then
+    // the listeners registered with it (the frame). Each names the object that goes along.
+    enum class Hint : LPARAM {
+        // The sheet has a new size. No object.
+        SheetResized = 0,
+        // One drawn object changed and is painted again. The object.
+        ObjectChanged = 1,
+        // Drawn objects lose their selection. The list of them, or none for the view's selection.
+        SelectionCleared = 2,
+        // Drawn objects left the sheet. The list of them.
+        ObjectsRemoved = 3,
+        // A link over TCP/IP is made: the frame's tab display shows it. No object.
+        TcpIpConnected,
+        // The link to the unit has ended: every device shows disconnected. No object.
+        DevicesDisconnected,
+        // The windows that showed the connected unit stop their timers and read-outs, empty their
+        // pages and show no connection. No object.
+        ConnectionReset,
+        // The workspace's elements changed: the workspace trees show them again. No object.
+        WorkSpaceChanged,
+        // The workspace is closing: a workspace tree that shows one closes it. No object.
+        WorkSpaceClosed,
+        // A channel's colour changed: the chart draws it again. The CVARDOChannelHint.
+        ChannelColourChanged,
+    };
+    static constexpr LPARAM HintCode(Hint hint) { return static_cast<LPARAM>(hint); }
+    static constexpr Hint HintOf(LPARAM code) { return static_cast<Hint>(code); }
+    // `hint` with `object` to every view but `sender`, then to every listener.
+    virtual void Announce(Hint hint, CObject* object = nullptr, CView* sender = nullptr) = 0;
+    // A listener hears every announcement until it is removed; removing one never added is no fault.
+    virtual void AddListener(IVARDODocumentListener* listener) = 0;
+    virtual void RemoveListener(IVARDODocumentListener* listener) = 0;
+
     // ---- The program view, the frame and the workspace.
     // The document's program view; null while it has none.
     IVARDOProgramView* GetView() { return GetProgramView(); }
-    virtual CMainFrame* GetMainFrame() const = 0;
+    virtual IVARDOMainFrame* GetMainFrame() const = 0;
     virtual CVARDOWorkSpace* GetWorkSpace() const = 0;
     virtual BOOL AddTroviBoxToSelectedBuilding(CString buildingId, Device device) = 0;
     virtual BOOL AddSubtroviBoxToSelectedRouter(CString routerId, Device device) = 0;

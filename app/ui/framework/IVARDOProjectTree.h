@@ -7,6 +7,9 @@
 class IVARDOProjectTree : public virtual IVARDOBrowserTree {
 public:
     virtual BOOL UpdateTreeView() = 0;
+    virtual BOOL IsItemSelected() = 0;
+    // Selects the device's (router's) item.
+    virtual BOOL SelectDevicesWithId(const CString& deviceId) = 0;
     virtual BOOL IsWorkspaceSelected() = 0;
     virtual BOOL IsBuildingSelected() = 0;
     virtual BOOL IsConnectedDeviceRouterSelected() = 0;

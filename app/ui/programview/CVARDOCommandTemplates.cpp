@@ -3,7 +3,7 @@
 #include "afxwin/dialogs/CFileDialog.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
@@ -34,7 +34,7 @@ constexpr int kFirstVariableTableId = 10001;
 constexpr int kLastVariableTableId = 64999;
 
 CString TemplateFilter(const char* ending) {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     const UINT label = app == nullptr || app->IsTBQEdition() ? IDS_VARDO_FIRST_EDITION_TEMPLATE_LABEL
                                                              : IDS_VARDO_OTHER_EDITION_TEMPLATE_LABEL;
     CString filter;

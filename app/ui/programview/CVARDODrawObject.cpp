@@ -3,7 +3,7 @@
 #include "afx/CString.h"
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/window/Cursors.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
@@ -70,7 +70,7 @@ void CVARDODrawObject::SetDefaults() {
 }
 
 BOOL CVARDODrawObject::Initialize() {
-    m_pApp = CVARDOManagerApp::Running();
+    m_pApp = IVARDOApplication::Running();
     if (m_pApp == nullptr) {
         vardo::LogFailure("CVARDODrawObject::Initialize - Failed to get main application");
         return FALSE;
@@ -371,7 +371,7 @@ void CVARDODrawObject::SetLabel(const CString& label) {
 
 void CVARDODrawObject::Invalidate() {
     if (m_pDocument != nullptr)
-        m_pDocument->UpdateAllViews(nullptr, 1, this);
+        m_pDocument->UpdateAllViews(nullptr, IVARDODocument::HintCode(IVARDODocument::Hint::ObjectChanged), this);
 }
 
 BOOL CVARDODrawObject::UpdateBitmapType() {

@@ -14,7 +14,7 @@
 class CDC;
 class CVARDODrawObjectPropertySheet;
 class CVARDOInputMainPropPage;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerCntrItem;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
@@ -176,7 +176,7 @@ protected:
     CRect m_rectPosition;
     CVARDOManagerDoc* m_pDocument = nullptr;
     CVARDOManagerView* m_pView = nullptr;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     BOOL m_bNew = FALSE;
     int m_nPositionZoom = 1000;
     int m_nColumn = -1;

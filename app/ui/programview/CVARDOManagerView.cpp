@@ -14,7 +14,7 @@
 #include "afxwin/gdi/DialogUnits.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/Cursors.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -446,7 +446,7 @@ void CVARDOManagerView::EmptySheet() {
 bool CVARDOManagerView::FetchMainObjects(const char* operation) {
     const CString prefix = vardo::Where("CVARDOManagerView", operation);
     if (m_pApp == nullptr)
-        m_pApp = CVARDOManagerApp::Running();
+        m_pApp = IVARDOApplication::Running();
     if (m_pApp == nullptr) {
         vardo::LogFailure(prefix + " - Failed to get main application");
         return false;
@@ -536,54 +536,8 @@ void CVARDOManagerView::OnActivateView(BOOL bActivate, CView* pActivateView, CVi
         if (bActivate)
             m_bActive = bActivate;
         if (!m_selection.IsEmpty())
-            OnUpdate(nullptr, 2, nullptr);
+            OnUpdate(nullptr, IVARDODocument::HintCode(IVARDODocument::Hint::SelectionCleared), nullptr);
         m_bActive = bActivate;
-    });
-}
-
-void CVARDOManagerView::OnUpdate(CView*, LPARAM lHint, CObject* pHint) {
-    vardo::Guarded("CVARDOManagerView::OnUpdate", [&] {
-        if (!FetchMainObjects("OnUpdate"))
-            return;
-        m_sizeSheet = m_pDoc->GetSize();
-        m_nHalfSheetCx = m_sizeSheet.cx / 2;
-        m_nHalfSheetCy = m_sizeSheet.cy / 2;
-        switch (lHint) {
-        case 0:
-            CVARDOZoomView::SetScrollSizes(m_nMapMode, m_sizeSheet);
-            OnZoom(m_nZoom);
-            break;
-        case 1:
-            InvalObj(dynamic_cast<CVARDODrawObject*>(pHint));
-            break;
-        case 2: {
-            if (m_pSelectedCell != nullptr) {
-                m_pSelectedCell->SetSelected(FALSE);
-                InvalObj(m_pSelectedCell);
-            }
-            auto* list = dynamic_cast<CTypedPtrList<CObList, CVARDODrawObject*>*>(pHint);
-            const CTypedPtrList<CObList, CVARDODrawObject*>& objects = list != nullptr ? *list : m_selection;
-            for (POSITION position = objects.GetHeadPosition(); position != nullptr;) {
-                CVARDODrawObject* object = objects.GetNext(position);
-                object->SetSelected(FALSE);
-                InvalObj(object);
-            }
-            break;
-        }
-        case 3: {
-            auto* list = dynamic_cast<CTypedPtrList<CObList, CVARDODrawObject*>*>(pHint);
-            if (list == nullptr || list == &m_selection)
-                break;
-            for (POSITION position = list->GetHeadPosition(); position != nullptr;) {
-                CVARDODrawObject* object = list->GetNext(position);
-                InvalObj(object);
-                Remove(object);
-            }
-            break;
-        }
-        default:
-            break;
-        }
     });
 }
 

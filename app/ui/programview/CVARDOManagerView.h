@@ -49,6 +49,7 @@
 class CCmdUI;
 class CMainFrame;
 class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOAppInfo;
 class CVARDOCalcValueConfig;
 class CVARDOInstruction;
@@ -378,6 +379,9 @@ public:
     void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    // The view's part when the link to the unit has ended: no transfer, its read-out timers
+    // stopped, the entry tool bar as chosen, and an open element sheet without its device test.
+    void ResetAfterDisconnect();
 
     // Display commands.
     void OnViewGrid();
@@ -1029,7 +1033,7 @@ protected:
     IMAGEINFO m_infoVE24Entries{};
     // Made by the initial update: it looks for the main frame when it is made.
     std::unique_ptr<CVARDODropTargetContainer> m_pDropTarget;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CMainFrame* m_pMainFrame = nullptr;
     // Identifier of the entry box on the view's own clipboard.
     CString m_strClipboardId;

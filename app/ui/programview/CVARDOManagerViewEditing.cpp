@@ -7,7 +7,7 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -234,8 +234,8 @@ void CVARDOManagerView::OnEditClear() {
         CVARDOManagerDoc* document = ShownDocument();
         if (document == nullptr)
             return;
-        document->UpdateAllViews(this, 3, &m_selection);
-        OnUpdate(nullptr, 2, nullptr);
+        document->UpdateAllViews(this, IVARDODocument::HintCode(IVARDODocument::Hint::ObjectsRemoved), &m_selection);
+        OnUpdate(nullptr, IVARDODocument::HintCode(IVARDODocument::Hint::SelectionCleared), nullptr);
         CVARDOWorkTable* program = GetSelectedProgram();
         if (program == nullptr) {
             vardo::LogFailure(CString(kOperation) + " - Failed to get selected program");
@@ -519,7 +519,7 @@ void CVARDOManagerView::OnViewEntryVE24ToolBar() {
 
 // Without the application object the command is disabled and the flag kept off.
 void CVARDOManagerView::OnUpdateViewEntryVE24ToolBar(CCmdUI* pCmdUI) {
-    const BOOL enabled = CVARDOManagerApp::Running() != nullptr;
+    const BOOL enabled = IVARDOApplication::Running() != nullptr;
     if (!enabled)
         m_bShowVE24EntryToolBar = FALSE;
     pCmdUI->Enable(enabled);

@@ -2,7 +2,7 @@
 // and the removal of everything drawn.
 #include "app/ui/programview/CVARDOManagerView.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/NumberText.h"
@@ -25,7 +25,7 @@ constexpr int kTitleCell = 104;
 constexpr const char* kStandardTypes[] = {"DEF_READ_TEMP", "DEF_READ_AD", "DEF_READ_COUNTER", "DEF_READ_STATE"};
 
 void ShowProgramTab() {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     if (app != nullptr && app->GetMainFrame() != nullptr)
         app->GetMainFrame()->SetActiveMainTabViewWithIndex(0);
 }

@@ -19,7 +19,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/programview/CVARDOProgramClones.h"
 #include "app/ui/programview/CVARDOProgramFiles.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/Resource.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CFileUtility.h"
@@ -393,7 +393,7 @@ BOOL CVARDOManagerView::IsWorkspaceFile(CString path) {
             !zuk::CFileUtility::existFile(std::string(path)))
             return FALSE;
         if (m_pApp == nullptr)
-            m_pApp = CVARDOManagerApp::Running();
+            m_pApp = IVARDOApplication::Running();
         const bool firstEdition = m_pApp != nullptr && m_pApp->IsTBQEdition();
         return spec.Extension().CompareNoCase(firstEdition ? ".tbq" : ".vtm") == 0 ? TRUE : FALSE;
     });

@@ -38,7 +38,7 @@ int CVARDOManagerView::IsSelectedCell(CVARDODrawObject* object) {
 void CVARDOManagerView::Select(CVARDODrawObject* object, BOOL bAdd) {
     vardo::Guarded("CVARDOManagerView::Select", [&] {
         if (!bAdd) {
-            OnUpdate(nullptr, 2, nullptr);
+            OnUpdate(nullptr, IVARDODocument::HintCode(IVARDODocument::Hint::SelectionCleared), nullptr);
             m_selection.RemoveAll();
         }
         if (object == nullptr) {

@@ -4,7 +4,7 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
@@ -25,7 +25,7 @@ constexpr int kMaxProgramTabs = 16;
 CVARDOManagerDoc* CVARDOManagerView::GetManagerDocument() {
     if (CVARDOManagerDoc* document = ShownDocument())
         return document;
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     return app != nullptr ? app->GetDocument() : nullptr;
 }
 

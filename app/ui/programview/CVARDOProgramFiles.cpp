@@ -7,7 +7,7 @@
 #include "app/core/CVARDOComponentVersion.h"
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
@@ -87,7 +87,7 @@ CVARDOAppInfo* CVARDOProgramFiles::GetApplicationInfo() {
                 vardo::LogFailure("CVARDOManagerView::GetApplicationInfo - Invalid application info");
                 return nullptr;
             }
-            CVARDOManagerApp* app = CVARDOManagerApp::Running();
+            IVARDOApplication* app = IVARDOApplication::Running();
             const bool first = app == nullptr || app->IsTBQEdition();
             const bool second = app != nullptr && app->IsLBQEdition();
             // The edition's program file, named as this system builds it: without ".exe".

@@ -1,7 +1,7 @@
 #include "app/ui/programview/CVARDOProgramTransfer.h"
 
 #include "afxwin/window/WaitCursor.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -350,6 +350,6 @@ BOOL CVARDOProgramTransfer::ReadSelectedSubDevicePrograms(CString strDeviceId) {
 CMainFrame* CVARDOProgramTransfer::MainFrame() const {
     if (m_state.mainFrame != nullptr)
         return m_state.mainFrame;
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     return app != nullptr ? app->GetMainFrame() : nullptr;
 }

@@ -189,7 +189,7 @@ void CVARDOSelectTool::DropSelection(CVARDOManagerView& view) {
         m_bMoved = FALSE;
     }
     if (document != nullptr)
-        document->UpdateAllViews(&view);
+        document->UpdateAllViews(&view, IVARDODocument::HintCode(IVARDODocument::Hint::SheetResized));
 }
 
 // Each box takes the cell under a point just inside its top-left corner, when every box finds a

@@ -12,7 +12,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/DeviceCommandValues.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "zukcommon/CDateTime.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -140,7 +140,7 @@ BOOL CVARDOConnectedDeviceQueries::IsSubDeviceConnected(CString strDeviceId) {
     return vardo::Guarded("CVARDOManagerView::IsSubDeviceConnected", FALSE, [&]() -> BOOL {
         if (!m_unit.device)
             return FALSE;
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         if (app != nullptr && app->GetMainFrame() != nullptr)
             app->GetMainFrame()->SetActiveMainTabViewWithIndex(0);
         CVARDOManagerDoc* document = m_host.GetManagerDocument();

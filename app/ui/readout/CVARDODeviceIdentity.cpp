@@ -93,7 +93,7 @@ BOOL CVARDODeviceIdentity::SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> 
                 workSpace->SetModified(TRUE);
         }
         StoreReportedNetwork(*record.get(), network);
-        CMainFrame* frame = document != nullptr ? document->GetMainFrame() : nullptr;
+        CMainFrame* frame = document != nullptr ? dynamic_cast<CMainFrame*>(document->GetMainFrame()) : nullptr;
         if (CVARDOProjectTreeView* tree = frame != nullptr ? frame->GetNetworkTreeView() : nullptr)
             tree->ReplaceDevice(device);
         return TRUE;

@@ -4,7 +4,7 @@
 #include "app/ui/readout/CVARDOInstructionReadout.h"
 
 #include "app/core/NumberText.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -39,7 +39,7 @@ template <class Device> CComVariant CalcProperty(Device& device, HRESULT (Device
 
 // The model's name of an operator character, through its display text.
 CString OperatorName(char op) {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     if (app == nullptr)
         return "DEF_EMPTY";
     return app->GetCalcDefOperatorFromStringOperator(CVARDOInstructionReadout::GetOperatorText(op));

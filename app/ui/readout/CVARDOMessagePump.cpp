@@ -3,11 +3,11 @@
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/PeekMessage.h"
 #include "app/core/Guard.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 
 BOOL CVARDOMessagePump::PeekAndPump() {
     try {
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
+        IVARDOApplication* app = IVARDOApplication::Running();
         if (!m_pumpMessages || app == nullptr || m_window == nullptr)
             return TRUE;
         app->SetLastTickToZero();

@@ -52,9 +52,9 @@ public:
 
     // Help: the file "<program>_<language>.chm" in the program's folder, opened for F1 and the
     // help commands; pages and dialogs enable their help buttons by the installed flag.
-    void SetHelpInstalled(BOOL installed) { m_bHelpInstalled = installed; }
+    void SetHelpInstalled(BOOL installed) override { m_bHelpInstalled = installed; }
     BOOL IsHelpInstalled() const override { return m_bHelpInstalled; }
-    BOOL ChangeAndGetExtensionForHelpFile(CString& helpFile);
+    BOOL ChangeAndGetExtensionForHelpFile(CString& helpFile) override;
     void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
     // A help page asked for while the help is not installed: the user is told that it is not
     // shipped, instead of nothing opening.
@@ -67,7 +67,7 @@ public:
     BOOL InitialiseIdleTracker();
     BOOL TerminatedIdleTracker();
     // The last input tick becomes now (the layer's GetTickCount); TRUE.
-    BOOL SetLastTickToZero();
+    BOOL SetLastTickToZero() override;
     DWORD GetLastTick();
     DWORD GetLastInputTick() { return GetLastTick(); }
     // Rises with every input the hooks see and every restart of the last input tick, and never
@@ -81,7 +81,7 @@ public:
     void SetDataTreeView(CVARDODataTreeView* view) { m_pDataTreeView = view; }
     void SetOpcServerTreeView(CVARDOOpcServerTreeView* view) { m_pOpcServerTreeView = view; }
     CVARDOProjectTreeView* GetProjectTreeView() const { return m_pProjectTreeView; }
-    CVARDODataTreeView* GetDataTreeView() const { return m_pDataTreeView; }
+    CVARDODataTreeView* GetDataTreeView() const override { return m_pDataTreeView; }
     CVARDOOpcServerTreeView* GetOpcServerTreeView() const { return m_pOpcServerTreeView; }
     void ForgetTreeView(const CVARDOBrowserView* view);
     // The document as the windows below the views reach it; null before it registered.

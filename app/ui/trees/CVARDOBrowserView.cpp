@@ -116,6 +116,12 @@ void CVARDOBrowserView::OnInitialUpdate() {
     });
 }
 
+void CVARDOBrowserView::OnUpdate(CView*, LPARAM, CObject*) {}
+
+BOOL CVARDOBrowserView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 HTREEITEM CVARDOBrowserView::AddItem(HTREEITEM hParent, const CString& text, int nImage, int nSelectedImage,
                                      const CString& type, const CString& id) {
     return vardo::Guarded("CVARDOBrowserView::AddItem", static_cast<HTREEITEM>(nullptr), [&]() -> HTREEITEM {

@@ -103,8 +103,14 @@ public:
     // logged as `prefix` followed by it, and true.
     static bool Refused(const CString& prefix, const char* failure);
 
+    // The trees are views of the document for its hints; its commands stay with the frame and
+    // the program view, which took them before the trees joined.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
 protected:
     void OnInitialUpdate() override;
+    // A tree follows only the hints it names, and repaints for none of the others.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDraw(CDC*) override {}
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnRButtonDown(UINT nFlags, CPoint point);
@@ -188,8 +194,8 @@ protected:
         auto isType = [&](HTREEITEM item, const char* type) { return HasTypeNoCase(GetItemType(item), type); };
         for (HTREEITEM project = tree->GetChildItem(m_hRootItem); project != nullptr && isType(project, kProject);
              project = tree->GetNextSiblingItem(project))
-            for (HTREEITEM building = tree->GetChildItem(project);
-                 building != nullptr && isType(building, kBuilding); building = tree->GetNextSiblingItem(building))
+            for (HTREEITEM building = tree->GetChildItem(project); building != nullptr && isType(building, kBuilding);
+                 building = tree->GetNextSiblingItem(building))
                 for (HTREEITEM device = tree->GetChildItem(building);
                      device != nullptr && isType(device, kDeviceRouter); device = tree->GetNextSiblingItem(device))
                     if (!visit(device))

@@ -102,6 +102,11 @@ BOOL CVARDODataTreeView::Initialize() {
     return EnableWorkspaceTree("CVARDODataTreeView");
 }
 
+void CVARDODataTreeView::OnUpdate(CView*, LPARAM lHint, CObject*) {
+    if (IVARDODocument::HintOf(lHint) == IVARDODocument::Hint::DevicesDisconnected)
+        SetAllDevicesWithDisconectedImage();
+}
+
 void CVARDODataTreeView::OnInitialUpdate() {
     vardo::Guarded("CVARDODataTreeView::OnInitialUpdate", [&] {
         StartWorkspaceTree();

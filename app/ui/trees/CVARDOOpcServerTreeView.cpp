@@ -200,6 +200,11 @@ int CVARDOOpcServerTreeView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     });
 }
 
+void CVARDOOpcServerTreeView::OnUpdate(CView*, LPARAM lHint, CObject*) {
+    if (IVARDODocument::HintOf(lHint) == IVARDODocument::Hint::DevicesDisconnected)
+        SetAllDevicesWithDisconectedImage();
+}
+
 void CVARDOOpcServerTreeView::OnInitialUpdate() {
     vardo::Guarded("CVARDOOpcServerTreeView::OnInitialUpdate", [&] {
         CVARDOBrowserView::OnInitialUpdate();

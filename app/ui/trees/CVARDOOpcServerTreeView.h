@@ -39,11 +39,13 @@ public:
     // Each time the tab is shown: whether the OPC server program is installed.
     BOOL Initialize() override;
 
-    virtual BOOL DeleteAllNetworksFromParent();
-    virtual BOOL AddEntryNetworkCollection(CVARDONetworkCollection* collection);
-    // The (sub-)network's channels, in the tree and in the collection, become the chosen ones.
-    virtual BOOL UpdateAllChannelFromNetworkWithId(const CString& networkId, CMapStringToPtr& channels);
-    virtual BOOL UpdateAllChannelFromSubNetworkWithId(const CString& subNetworkId, CMapStringToPtr& channels);
+    BOOL DeleteAllNetworksFromParent() override;
+    BOOL AddEntryNetworkCollection(CVARDONetworkCollection* collection) override;
+    BOOL UpdateAllChannelFromNetworkWithId(const CString& networkId, CMapStringToPtr& channels) override;
+    BOOL UpdateAllChannelFromSubNetworkWithId(const CString& subNetworkId, CMapStringToPtr& channels) override;
+    // The root item and its text, as the tree's own members give and set them.
+    HTREEITEM NetworksRoot() const override { return GetRootItem(); }
+    void SetNetworksCaption(const CString& text) override { SetItemText(GetRootItem(), text); }
     virtual BOOL SetAllDevicesWithDisconectedImage();
     // A network item's entry in the network map moves to the new id too.
     void SetNewItemID(HTREEITEM hItem, const CString& id) override;
@@ -105,6 +107,7 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDestroy();
     void OnTimer(UINT_PTR nIDEvent);
     void OnRButtonUp(UINT nFlags, CPoint point);

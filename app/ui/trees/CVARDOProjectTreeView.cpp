@@ -133,6 +133,23 @@ BOOL CVARDOProjectTreeView::Initialize() {
     return EnableWorkspaceTree("CVARDOProjectTreeView");
 }
 
+void CVARDOProjectTreeView::OnUpdate(CView*, LPARAM lHint, CObject*) {
+    switch (IVARDODocument::HintOf(lHint)) {
+    case IVARDODocument::Hint::DevicesDisconnected:
+        SetAllDevicesWithDisconectedImage();
+        break;
+    case IVARDODocument::Hint::WorkSpaceChanged:
+        UpdateTreeView();
+        break;
+    case IVARDODocument::Hint::WorkSpaceClosed:
+        if (GetCount() > 0)
+            CloseWorkspace();
+        break;
+    default:
+        break;
+    }
+}
+
 void CVARDOProjectTreeView::OnInitialUpdate() {
     vardo::Guarded("CVARDOProjectTreeView::OnInitialUpdate", [&] {
         StartWorkspaceTree();

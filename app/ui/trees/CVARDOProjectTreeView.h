@@ -36,12 +36,11 @@ public:
     // The workspace device of the same id, and its item, take the given device's name; FALSE when the
     // tree holds no item of it.
     virtual BOOL ReplaceDevice(Device device);
-    // Selects the device's (router's) item.
-    virtual BOOL SelectDevicesWithId(const CString& deviceId);
+    BOOL SelectDevicesWithId(const CString& deviceId) override;
     virtual BOOL SetAllDevicesWithDisconectedImage();
     void OnNewElement();
 
-    virtual BOOL IsItemSelected();
+    BOOL IsItemSelected() override;
     BOOL IsWorkspaceSelected() override;
     BOOL IsProjectSelected();
     BOOL IsBuildingSelected() override;
@@ -67,6 +66,7 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     void OnDestroy();
     void OnRButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);

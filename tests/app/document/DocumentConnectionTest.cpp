@@ -2,6 +2,8 @@
 // the liveness check and the notice of a lost connection.
 #include "DocumentDeviceFixture.h"
 
+#include "app/ui/framework/IVARDODocumentListener.h"
+
 #include "afxwin/dialogs/DialogNavigation.h"
 
 #include "LogCapture.h"
@@ -10,6 +12,7 @@
 #include "com/CComBSTR.h"
 #include "win/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace devicedoc {
@@ -201,6 +204,40 @@ TEST_F(DocumentConnection, LostDeviceDisconnectsAndTellsTheUserOnce) {
     const std::size_t after = events.list.size();
     EXPECT_FALSE(doc.IsDeviceConnected()) << "no second notice";
     EXPECT_EQ(events.list.size(), after);
+}
+
+// Hears the document's hints by name, as the frame does.
+class RecordingListener : public IVARDODocumentListener {
+public:
+    void OnDocumentHint(IVARDODocument::Hint hint, CObject*) override { hints.push_back(hint); }
+    std::vector<IVARDODocument::Hint> hints;
+};
+
+TEST_F(DocumentConnection, ADisconnectAnnouncesTheDevicesGoneThenTheResetInTheOrderTheWindowsWereDriven) {
+    ASSERT_TRUE(ConnectTcpIp());
+    RecordingListener listener;
+    doc.AddListener(&listener);
+    // A tree that the document knows by no member hears the disconnect all the same.
+    RecordingTree<CVARDODataTreeView> secondTree{events, "second"};
+    doc.AddView(&secondTree);
+    events.list.clear();
+    EXPECT_TRUE(doc.DisconnectFromDevice());
+    doc.RemoveListener(&listener);
+    doc.RemoveView(&secondTree);
+    using Hint = IVARDODocument::Hint;
+    EXPECT_EQ(listener.hints, (std::vector<Hint>{Hint::DevicesDisconnected, Hint::ConnectionReset}));
+    EXPECT_TRUE(events.Has("second:disconnected images"));
+    const std::vector<std::string> order = {
+        "project:disconnected images", "opc:disconnected images", "view:stop keep-alive",
+        "view:stop current values",    "view:stop global values", "view:entry tool bar",
+        "frame:stop animation",        "frame:tab display",       "frame:tab 0",
+        "frame:not connected",         "view:no device"};
+    auto from = events.list.begin();
+    for (const std::string& step : order) {
+        from = std::find(from, events.list.end(), step);
+        ASSERT_NE(from, events.list.end()) << step << " missing or out of order";
+    }
+    EXPECT_TRUE(doc.m_strLastIpAddress.IsEmpty());
 }
 
 TEST_F(DocumentConnection, DisconnectWithoutConnectionStillResetsTheWindows) {

@@ -30,6 +30,11 @@ void DocumentDevice::SetUp() {
     doc.m_pProjectTreeView = &projectTree;
     doc.m_pDataTreeView = &dataTree;
     doc.m_pOpcServerTreeView = &opcTree;
+    // The windows hear the document as the program's do: the view and the trees in its view
+    // list, the frame as its listener.
+    for (CView* window : std::initializer_list<CView*>{&view, &projectTree, &dataTree, &opcTree})
+        doc.AddView(window);
+    doc.AddListener(&frame);
 }
 
 void DocumentDevice::TearDown() {

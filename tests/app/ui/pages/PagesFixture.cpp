@@ -63,6 +63,8 @@ void ConfigPages::SetUp() {
     ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context));
     frameWindow = frame->m_hWnd;
     doc.m_pMainFrame = frame;
+    // The frame empties its pages when the document announces the end of a link.
+    doc.AddListener(frame);
     frame->SetWindowPos(nullptr, 0, 0, 1100, 760, SWP_NOZORDER);
     // Shown as the user first sees it, with the panes at their first sizes.
     frame->ActivateFrame();
@@ -80,6 +82,7 @@ void ConfigPages::TearDown() {
     doc.m_pConnection.Release();
     doc.m_bConnected = false;
     view.SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox>());
+    doc.RemoveListener(frame);
     if (::IsWindow(frameWindow))
         frame->DestroyWindow();
     app->SetMainFrame(nullptr);
@@ -95,8 +98,8 @@ void ConfigPages::Connect(int firmware, const char* options, const char* passwor
                         *options != 0 ? ";" : "", options);
     sim::SetTextRecord(device, sim::kFirmwareRecord, firmwareText.GetString());
     CComPtr<IVardoConnection> connection;
-    ASSERT_EQ(doc.m_pVardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(device.Port())), CComBSTR(password),
-                                      &connection),
+    ASSERT_EQ(doc.m_pVardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(device.Port())),
+                                      CComBSTR(password), &connection),
               S_OK);
     ASSERT_TRUE(connection);
     doc.m_pConnection = connection;
