@@ -21,7 +21,7 @@
 #include "app/ui/dialogs/device/NYXDlgChannelCurrValue.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDOBoxValueReading.h"
-#include "app/ui/readout/CVARDOSavedRoute.h"
+#include "app/device/CVARDOSavedRoute.h"
 #include "afxwin/window/WaitCursor.h"
 #include "com/CComBSTR.h"
 #include "win/KnownFolders.h"

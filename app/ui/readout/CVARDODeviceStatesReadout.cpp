@@ -11,7 +11,7 @@
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDOState.h"
 #include "app/programs/CVARDOGlobalTimer.h"
-#include "app/ui/readout/OwnedSafeArray.h"
+#include "app/device/OwnedSafeArray.h"
 #include "com/_com_error.h"
 #include "zukcommon/CVariantUtilities.h"
 
