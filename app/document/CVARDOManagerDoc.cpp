@@ -59,6 +59,13 @@ END_INTERFACE_MAP()
 
 CVARDOManagerDoc::CVARDOManagerDoc() : m_pSessionProgress(std::make_unique<CVARDOSessionProgressDlg>()) {
     m_pSession->SetWaiter(m_pSessionProgress.get());
+    m_connectedUnit.SetLink({[this] { return IsDeviceConnected() != FALSE; }, [this] { return GetConnection(); },
+                             [this] { return m_pSession->IsBusy(); },
+                             [this] {
+                                 DisconnectFromDevice();
+                                 ConnectionTimeOut();
+                             },
+                             [this] { return dynamic_cast<IVARDOConnectedUnitHost*>(m_pMainFrame); }});
     EnableCompoundFile(TRUE);
     EnableAutomation();
     AfxOleLockApp();
@@ -254,7 +261,8 @@ CComPtr<IWorkingTableSet> CVARDOManagerDoc::GetWorkingTableSet() {
 
 int CVARDOManagerDoc::GetRightOfAccess() {
     return vardo::Guarded("CVARDOManagerDoc::GetRightOfAccess", 2, [&] {
-        if (!m_pConnection || m_pView == nullptr || m_pView->m_nFirmwareVersion < kFirstFirmwareWithAccessRight)
+        if (!m_pConnection || m_pView == nullptr ||
+            m_pView->ConnectedUnit().m_nFirmwareVersion < kFirstFirmwareWithAccessRight)
             return 2;
         EN_ACCESS_RIGHT right{};
         if (FAILED(m_pConnection->get_RightOfAccess(&right)))

@@ -278,7 +278,7 @@ bool CVARDOManagerDoc::TellLostLink(UINT textId, CString& text) {
 
 void CVARDOManagerDoc::StartConnectionTimers() {
     m_pView->StartKeepAliveTimer(kKeepAlivePeriodMs);
-    if (m_pView->m_bCurrentValues && m_pView->m_bCyclicValues)
+    if (m_pView->m_bCurrentValues && m_pView->ConnectedUnit().m_bCyclicValues)
         m_pView->StartCurrentValueTimer();
 }
 

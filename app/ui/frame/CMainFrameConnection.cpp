@@ -287,11 +287,11 @@ BOOL CMainFrame::ConnectionConfiguration(int* connected, Device device) {
 
         const CString firmwareNumber = m_pView->GetFromConnectedDeviceFirmwareVersion();
         const int firmware = std::atoi(firmwareNumber);
-        m_pView->m_nFirmwareVersion = firmware;
+        m_pView->ConnectedUnit().m_nFirmwareVersion = firmware;
         if (m_pApp != nullptr && m_pApp->IsTBQEdition() && firmware >= kFirstVE24Firmware) {
             const CString ve24 = m_pView->GetFromConnectedDeviceVE24FirmwareVersion();
             if (!ve24.IsEmpty()) {
-                m_pView->m_nVE24FirmwareVersion = std::atoi(ve24);
+                m_pView->ConnectedUnit().m_nVE24FirmwareVersion = std::atoi(ve24);
                 if (!CreateVE24View())
                     return fail("Failed to create VE24 view");
             }

@@ -24,7 +24,8 @@
 
 bool CMainFrame::EnableFirmware(int minimum) {
     return vardo::Guarded("CMainFrame::EnableFirmware", false, [&] {
-        return m_pView != nullptr && m_pView->IsDeviceConnected() && m_pView->m_nFirmwareVersion >= minimum;
+        return m_pView != nullptr && m_pView->IsDeviceConnected() &&
+               m_pView->ConnectedUnit().m_nFirmwareVersion >= minimum;
     });
 }
 
@@ -41,7 +42,7 @@ vardo::frame::CommandFacts CMainFrame::GatherCommandFacts() {
     facts.adminMode = m_bAdminMode && m_adminKeys.Matched() == vardo::frame::AdminKeySequence::kLength;
     facts.firmwareFlag = m_bFirmware != FALSE;
     facts.quickConnectPossible = IsQuickConnectPossible();
-    facts.firmware = EnableFirmware(0) ? m_pView->m_nFirmwareVersion : -1;
+    facts.firmware = EnableFirmware(0) ? m_pView->ConnectedUnit().m_nFirmwareVersion : -1;
     if (m_pDoc != nullptr) {
         facts.workspaceOpen = m_pDoc->GetWorkSpace() != nullptr;
         facts.workspaceModified = facts.workspaceOpen && m_pDoc->GetWorkSpace()->IsModified();

@@ -49,7 +49,7 @@ BOOL DocumentDevice::ConnectTcpIp(const char* password) {
 
 BOOL DocumentDevice::TakeConnectedDevice() {
     view.connected = model; // as the caller does, unrecorded
-    view.m_nFirmwareVersion = kFirmware;
+    view.ConnectedUnit().m_nFirmwareVersion = kFirmware;
     return TRUE;
 }
 

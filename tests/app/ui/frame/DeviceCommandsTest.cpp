@@ -377,7 +377,7 @@ TEST_F(DeviceCommandsTest, ADeviceConnectsByItsRecordAndDisconnectsAfterTheUploa
               devicedoc::kDevicePassword);
     EXPECT_EQ(std::string(device->GetConfigurationCollection()->GetInfo()->GetInfoText4()), "V2.5.17")
         << "emptied, then the firmware read's text";
-    EXPECT_EQ(reading.m_nFirmwareVersion, 2517);
+    EXPECT_EQ(reading.ConnectedUnit().m_nFirmwareVersion, 2517);
     EXPECT_TRUE(commands.m_bFirmware);
 
     reading.m_nUpload = 1;
