@@ -958,8 +958,7 @@ protected:
     void ShowReadoutArea(UINT area) override;
     bool ReadoutCancelled() override;
 
-    // What the record read-outs write into: the connected device and its numbers as the view
-    // keeps them.
+    // What the record read-outs write into: the connected unit, in place.
     CVARDOReadoutUnit ReadoutUnit();
     // The read-out session over the view's connected device and programs.
     CVARDOReadoutSession ReadoutSession();

@@ -106,8 +106,7 @@ void CVARDOManagerView::CheckTroviBoxId(const CString& text, int* pAccepted) {
 }
 
 CVARDOReadoutUnit CVARDOManagerView::ReadoutUnit() {
-    return {ConnectedUnit().m_device, ConnectedUnit().m_nFirmwareVersion, ConnectedUnit().m_nHardwareVersion,
-            ConnectedUnit().m_nVE24FirmwareVersion, m_pDoc};
+    return {ConnectedUnit(), m_pDoc};
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceIPSettings() {
