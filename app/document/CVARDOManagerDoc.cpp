@@ -261,8 +261,7 @@ CComPtr<IWorkingTableSet> CVARDOManagerDoc::GetWorkingTableSet() {
 
 int CVARDOManagerDoc::GetRightOfAccess() {
     return vardo::Guarded("CVARDOManagerDoc::GetRightOfAccess", 2, [&] {
-        if (!m_pConnection || m_pView == nullptr ||
-            m_pView->ConnectedUnit().m_nFirmwareVersion < kFirstFirmwareWithAccessRight)
+        if (!m_pConnection || m_pView == nullptr || m_connectedUnit.m_nFirmwareVersion < kFirstFirmwareWithAccessRight)
             return 2;
         EN_ACCESS_RIGHT right{};
         if (FAILED(m_pConnection->get_RightOfAccess(&right)))

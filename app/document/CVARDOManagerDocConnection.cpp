@@ -278,7 +278,7 @@ bool CVARDOManagerDoc::TellLostLink(UINT textId, CString& text) {
 
 void CVARDOManagerDoc::StartConnectionTimers() {
     m_pView->StartKeepAliveTimer(kKeepAlivePeriodMs);
-    if (m_pView->m_bCurrentValues && m_pView->ConnectedUnit().m_bCyclicValues)
+    if (m_pView->m_bCurrentValues && m_connectedUnit.m_bCyclicValues)
         m_pView->StartCurrentValueTimer();
 }
 
@@ -399,7 +399,7 @@ void CVARDOManagerDoc::ResetWindowsAfterDisconnect() {
     // An element sheet left open offers no device test once the device has gone.
     if (CVARDODrawObjectPropertySheet* sheet = m_pView->GetOpenPropertySheet())
         sheet->SetTestButtonStatus(sheet->m_strTypeName);
-    m_pView->ResetConnectedDeviceValues();
+    m_connectedUnit.ResetIdentity();
 }
 
 BOOL CVARDOManagerDoc::DisconnectFromDevice() {

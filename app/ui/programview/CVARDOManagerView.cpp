@@ -223,10 +223,6 @@ void CVARDOManagerView::SetConnectedTroviBox(Device device) {
     ConnectedUnit().SetDevice(device);
 }
 
-void CVARDOManagerView::ResetConnectedDeviceValues() {
-    ConnectedUnit().ResetIdentity();
-}
-
 // ---- The program sheet.
 
 vardo::sheet::Transform CVARDOManagerView::SheetTransform() const {

@@ -106,17 +106,11 @@ public:
     BOOL IsDeviceConnected() override;
     // The same as ConnectedDeviceFirmwareTextContains.
     bool HasDeviceFeature(const CString& letters) override { return ConnectedDeviceFirmwareTextContains(letters); }
-    // The firmware number and the two further numbers read from the connected device, back to 0.
-    virtual void ResetConnectedDeviceValues();
-
     // The connected unit's timers; the keep-alive names are the document's for the echo and
     // the idle check.
-    virtual void StartEchoTimer(int periodMs);
     void StopEchoTimer() override;
-    virtual void StartKeepAliveTimer(UINT period) { StartEchoTimer(static_cast<int>(period)); }
+    virtual void StartKeepAliveTimer(UINT period) { ConnectedUnit().StartEchoTimer(static_cast<int>(period)); }
     virtual void StopKeepAliveTimer() { StopEchoTimer(); }
-    // FALSE when the device is not connected or the input hooks could not be installed.
-    virtual BOOL StartCheckDisconnectionTimer(UINT echoPeriodMs);
     void StopCheckDisconnectionTimer() override;
     // The idle check again with the period it had, after a pause (the variable views' refresh
     // pauses it).
@@ -137,8 +131,6 @@ public:
     // SaveBackup's copies; `aside`: the workspace copy is made here and written on the backup
     // writer's thread, the window going on meanwhile.
     void WriteBackupCopies(bool aside);
-    // The prompt to end an idle connection, with its countdown; 0.
-    virtual BOOL StartViewDisconnection();
     // The default folder of the backup copies: the user's data folder with the edition's
     // sub-folder and a trailing '/'. Throws std::runtime_error without a data folder.
     CString GetBackupFolder() override;

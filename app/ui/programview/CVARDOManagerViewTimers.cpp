@@ -64,16 +64,8 @@ BOOL CVARDOManagerView::IsDeviceConnected() {
 
 // ---- The keep-alive echo and the idle check: the connected unit's.
 
-void CVARDOManagerView::StartEchoTimer(int periodMs) {
-    ConnectedUnit().StartEchoTimer(periodMs);
-}
-
 void CVARDOManagerView::StopEchoTimer() {
     ConnectedUnit().StopEchoTimer();
-}
-
-BOOL CVARDOManagerView::StartCheckDisconnectionTimer(UINT echoPeriodMs) {
-    return ConnectedUnit().StartCheckDisconnectionTimer(echoPeriodMs);
 }
 
 BOOL CVARDOManagerView::ResumeCheckDisconnectionTimer() {
@@ -86,10 +78,6 @@ void CVARDOManagerView::StopCheckDisconnectionTimer() {
 
 BOOL CVARDOManagerView::IsEcho() {
     return ConnectedUnit().IsEcho();
-}
-
-BOOL CVARDOManagerView::StartViewDisconnection() {
-    return ConnectedUnit().StartViewDisconnection();
 }
 
 // ---- The current values and the value views of the main frame.

@@ -151,7 +151,7 @@ TEST_F(GlobalVariables, TheCollectionShownOutlivesTheReleasedDeviceHolder) {
 TEST_F(GlobalVariables, TheRefreshTicksOnTheFastClockRewritesTheRowsAndKeepsTheIdleCheckOff) {
     Command(Global(), IDC_VARDO_GLOBAL_VARIABLE_READ);
     ASSERT_EQ(List().GetItemCount(), 4);
-    ASSERT_TRUE(view->StartCheckDisconnectionTimer(60000));
+    ASSERT_TRUE(view->ConnectedUnit().StartCheckDisconnectionTimer(60000));
     ASSERT_NE(view->ConnectedUnit().m_idleTimer, nullptr);
     // The pane's text when the third value is asked for: two of four done.
     std::vector<std::string> progress;

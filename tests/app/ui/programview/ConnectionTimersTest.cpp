@@ -65,7 +65,7 @@ TEST_F(ConnectionTimers, FailedEchoesAreCountedThreeSecondsApartAndTheSixthDisco
     Connect();
     apptest::LogCapture log;
     echoAnswer = 1;
-    view->StartEchoTimer(60000);
+    view->ConnectedUnit().StartEchoTimer(60000);
     EXPECT_EQ(view->ConnectedUnit().m_nIdleCheckPeriod, 15000u);
     std::map<int, DWORD> tickOfCount;
     ExpectConnectionEndedNotice();
@@ -112,7 +112,7 @@ TEST_F(ConnectionTimers, ARecoveredEchoRestoresThePeriodsAndTheSubAddress) {
     RouteTo(5);
     apptest::LogCapture log;
     echoAnswer = 1;
-    view->StartEchoTimer(60000);
+    view->ConnectedUnit().StartEchoTimer(60000);
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->ConnectedUnit().m_nEchoFailures == 2; }, 10000));
     EXPECT_EQ(view->ConnectedUnit().m_nIdleCheckPeriod, 750u);
     echoAnswer = 0;
@@ -169,7 +169,7 @@ protected:
 
 TEST_F(IdlePrompt, ComesAfterTheIdleTimeAndACountdownThatRunsOutDisconnects) {
     ExpectPrompt([](HWND) {});
-    view->StartEchoTimer(60000);
+    view->ConnectedUnit().StartEchoTimer(60000);
     CVARDOManagerApp* running = CVARDOManagerApp::Running();
     ASSERT_NE(running, nullptr);
     const DWORD start = running->GetLastInputTick();
@@ -185,7 +185,7 @@ TEST_F(IdlePrompt, ComesAfterTheIdleTimeAndACountdownThatRunsOutDisconnects) {
 
 TEST_F(IdlePrompt, CancelKeepsTheConnectionAndResumesTheIdleCheck) {
     ExpectPrompt([](HWND dialog) { ::SendMessage(dialog, WM_COMMAND, IDC_VARDO_CONNECTION_STOP, 0); });
-    view->StartEchoTimer(60000);
+    view->ConnectedUnit().StartEchoTimer(60000);
     ASSERT_TRUE(afxwin::testing::RunUntil(
         [&] { return promptTick != 0 && view->ConnectedUnit().m_idleTimer != nullptr; }, 10000));
     EXPECT_TRUE(doc.IsDeviceConnected());
@@ -195,17 +195,17 @@ TEST_F(IdlePrompt, CancelKeepsTheConnectionAndResumesTheIdleCheck) {
 TEST_F(IdlePrompt, EndingItDisconnectsWithTheNotice) {
     ExpectPrompt([](HWND dialog) { ::SendMessage(dialog, WM_COMMAND, IDOK, 0); });
     ExpectConnectionEndedNotice();
-    view->StartEchoTimer(60000);
+    view->ConnectedUnit().StartEchoTimer(60000);
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return !doc.IsDeviceConnected(); }, 10000));
 }
 
 TEST_F(IdlePrompt, IsNeverShownWithTheDisconnectionOffOrWithoutConnection) {
     WriteSetting("AutoDisconnection", 0);
-    view->StartEchoTimer(60000);
+    view->ConnectedUnit().StartEchoTimer(60000);
     EXPECT_EQ(view->ConnectedUnit().m_idleTimer, nullptr);
     WriteSetting("AutoDisconnection", 1);
     doc.m_bConnected = false;
-    EXPECT_FALSE(view->StartCheckDisconnectionTimer(60000));
+    EXPECT_FALSE(view->ConnectedUnit().StartCheckDisconnectionTimer(60000));
     EXPECT_EQ(view->ConnectedUnit().m_idleTimer, nullptr);
     // Half a minute of the fast clock passes without a prompt (the responder would fail).
     const DWORD start = ::GetTickCount();
