@@ -1,6 +1,7 @@
 // The program view: the device programs of the workspace drawn as sheets of cells, one sheet
-// per folder tab. It holds the connected device with its firmware numbers and runs the
-// connection's timers. What the workspace document and the dialogs ask of it is virtual, so
+// per folder tab. The connected unit with its firmware numbers and its link's timers is the
+// document's (CVARDOConnectedUnit); the view hands on what the windows below it still ask of the
+// unit through the view. What the workspace document and the dialogs ask of it is virtual, so
 // that tests put a recording view in its place. The members are grouped by the work they do;
 // each group has its own source.
 #pragma once
