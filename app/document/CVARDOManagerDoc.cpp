@@ -292,7 +292,7 @@ CString& CVARDOManagerDoc::GetConnectedDeviceFeatureText() {
     vardo::Guarded("CVARDOManagerDoc::GetConnectedDeviceFeatureText", [&] {
         if (!m_strFeatureText.IsEmpty() || !m_pConnection)
             return;
-        const Device device = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : Device();
+        const Device device = m_connectedUnit.GetDevice();
         const CVARDOConfigurationCollection* configuration =
             device.get() != nullptr ? device->GetConfigurationCollection() : nullptr;
         const CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;

@@ -480,7 +480,7 @@ BOOL CVARDOManagerDoc::RemoveDeviceWithId(CString id) {
         }
         if (!m_pWorkSpace->RemoveDeviceWithId(id))
             return FALSE;
-        const Device connected = view->GetConnectedTroviBox();
+        const Device connected = m_connectedUnit.GetDevice();
         if (connected.get() != nullptr && MacAddressOf(connected).CompareNoCase(MacAddressOf(device)) == 0) {
             DisconnectFromDevice();
             view->EmptySheet();
@@ -508,8 +508,7 @@ void CVARDOManagerDoc::RemoveFromDeviceWithIdAllPrograms(CString id) {
             WorkSpaceChanged(false);
             return;
         }
-        IVARDOProgramView* view = KeptView();
-        const Device connected = view != nullptr ? view->GetConnectedTroviBox() : Device();
+        const Device connected = m_connectedUnit.GetDevice();
         if (connected.get() != nullptr && connected->GetId().CompareNoCase(id) == 0)
             connected->RemoveAllPrograms();
     });
