@@ -128,7 +128,7 @@ public:
         m_model = NYXAutoRelease<CVARDOTroviBox>(new CVARDOTroviBox);
         m_model->SetElementName("DEVICE_ROUTER");
         view->SetConnectedTroviBox(m_model);
-        view->m_nFirmwareVersion = kFirmware;
+        view->ConnectedUnit().m_nFirmwareVersion = kFirmware;
         CComBSTR board, firmware, company, serial;
         CComVariant result;
         connection->get_FirmwareVersion(&board, &firmware, &company, &serial, &result);

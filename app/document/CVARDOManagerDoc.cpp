@@ -62,6 +62,13 @@ END_INTERFACE_MAP()
 
 CVARDOManagerDoc::CVARDOManagerDoc() : m_pSessionProgress(std::make_unique<CVARDOSessionProgressDlg>()) {
     m_pSession->SetWaiter(m_pSessionProgress.get());
+    m_connectedUnit.SetLink({[this] { return IsDeviceConnected() != FALSE; }, [this] { return GetConnection(); },
+                             [this] { return m_pSession->IsBusy(); },
+                             [this] {
+                                 DisconnectFromDevice();
+                                 ConnectionTimeOut();
+                             },
+                             [this] { return dynamic_cast<IVARDOConnectedUnitHost*>(m_pMainFrame); }});
     EnableCompoundFile(TRUE);
     EnableAutomation();
     AfxOleLockApp();
@@ -292,7 +299,7 @@ CComPtr<IWorkingTableSet> CVARDOManagerDoc::GetWorkingTableSet() {
 
 int CVARDOManagerDoc::GetRightOfAccess() {
     return vardo::Guarded("CVARDOManagerDoc::GetRightOfAccess", 2, [&] {
-        if (!m_pConnection || m_pView == nullptr || m_pView->m_nFirmwareVersion < kFirstFirmwareWithAccessRight)
+        if (!m_pConnection || m_pView == nullptr || m_connectedUnit.m_nFirmwareVersion < kFirstFirmwareWithAccessRight)
             return 2;
         EN_ACCESS_RIGHT right{};
         if (FAILED(m_pConnection->get_RightOfAccess(&right)))
@@ -323,7 +330,7 @@ CString& CVARDOManagerDoc::GetConnectedDeviceFeatureText() {
     vardo::Guarded("CVARDOManagerDoc::GetConnectedDeviceFeatureText", [&] {
         if (!m_strFeatureText.IsEmpty() || !m_pConnection)
             return;
-        const Device device = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : Device();
+        const Device device = m_connectedUnit.GetDevice();
         const CVARDOConfigurationCollection* configuration =
             device.get() != nullptr ? device->GetConfigurationCollection() : nullptr;
         const CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;

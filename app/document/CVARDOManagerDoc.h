@@ -19,6 +19,7 @@
 #include "afxwin/ole/COleServerDoc.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/NYXAutoRelease.h"
+#include "app/device/CVARDOConnectedUnit.h"
 #include "app/device/CVARDODeviceSession.h"
 #include "app/device/CVARDOLinkProbe.h"
 #include "app/document/CVARDODocumentLookup.h"
@@ -92,6 +93,8 @@ public:
     CComPtr<IVardoConnection> GetConnection() override;
     // The session that runs every exchange with the current unit.
     CVARDODeviceSession& GetSession() override { return *m_pSession; }
+    // The unit connected to, with its identity and the timers that watch its link.
+    CVARDOConnectedUnit& GetConnectedUnit() { return m_connectedUnit; }
     // Why the last connect failed, with address and port where the link has them; empty after
     // a success or a cancel.
     const CString& GetLastConnectFailure() const override { return m_strConnectFailure; }
@@ -284,6 +287,7 @@ protected:
     // Shared with the connection's proxy, which hands its last release to the session thread.
     std::shared_ptr<CVARDODeviceSession> m_pSession = std::make_shared<CVARDODeviceSession>();
     std::unique_ptr<CVARDOSessionProgressDlg> m_pSessionProgress;
+    CVARDOConnectedUnit m_connectedUnit;
     CComPtr<IVardoConnection> m_pConnection;
     CString m_strConnectFailure;
     bool m_bConnectCancelled = false;

@@ -270,7 +270,7 @@ bool CVARDOManagerDoc::TellLostLink(UINT textId, CString& text) {
 
 void CVARDOManagerDoc::StartConnectionTimers() {
     m_pView->StartKeepAliveTimer(kKeepAlivePeriodMs);
-    if (m_pView->m_bCurrentValues && m_pView->m_bCyclicValues)
+    if (m_pView->m_bCurrentValues && m_connectedUnit.m_bCyclicValues)
         m_pView->StartCurrentValueTimer();
 }
 
@@ -366,7 +366,7 @@ void CVARDOManagerDoc::ResetWindowsAfterDisconnect() {
     Announce(Hint::ConnectionReset);
     ForgetLastIpConnection();
     m_pView->SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox>());
-    m_pView->ResetConnectedDeviceValues();
+    m_connectedUnit.ResetIdentity();
 }
 
 BOOL CVARDOManagerDoc::DisconnectFromDevice() {

@@ -479,7 +479,7 @@ BOOL CVARDOManagerDoc::RemoveDeviceWithId(CString id) {
         }
         if (!m_pWorkSpace->RemoveDeviceWithId(id))
             return FALSE;
-        const Device connected = view->GetConnectedTroviBox();
+        const Device connected = m_connectedUnit.GetDevice();
         if (connected.get() != nullptr && MacAddressOf(connected).CompareNoCase(MacAddressOf(device)) == 0) {
             DisconnectFromDevice();
             view->EmptySheet();
@@ -507,8 +507,7 @@ void CVARDOManagerDoc::RemoveFromDeviceWithIdAllPrograms(CString id) {
             WorkSpaceChanged(false);
             return;
         }
-        IVARDOProgramView* view = KeptView();
-        const Device connected = view != nullptr ? view->GetConnectedTroviBox() : Device();
+        const Device connected = m_connectedUnit.GetDevice();
         if (connected.get() != nullptr && connected->GetId().CompareNoCase(id) == 0)
             connected->RemoveAllPrograms();
     });

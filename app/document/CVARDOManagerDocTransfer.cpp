@@ -208,7 +208,7 @@ bool CVARDOManagerDoc::SendRssFeedsToConnectedDevice(CVARDOTroviBox& source) {
     if (!SetConnectedDeviceRssConifg(feeds))
         return false;
     // Only feeds the device took replace the connected device's feeds in the model.
-    NYXAutoRelease<CVARDOTroviBox> connected = KeptView()->GetConnectedTroviBox();
+    NYXAutoRelease<CVARDOTroviBox> connected = m_connectedUnit.GetDevice();
     if (!connected)
         return true;
     connected->RemoveRssFeedConfigCollection();
@@ -228,7 +228,7 @@ BOOL CVARDOManagerDoc::SetAllSettingsForConnectedDevice(CString path, const Choi
             return FALSE;
         }
         NYXAutoRelease<CVARDOTroviBox> source(new CVARDOTroviBox);
-        NYXAutoRelease<CVARDOTroviBox> connected = view->GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> connected = m_connectedUnit.GetDevice();
         if (!connected) {
             LogDeviceFailure(where, "Invalid connected device");
             return FALSE;
@@ -275,7 +275,7 @@ BOOL CVARDOManagerDoc::SaveConfigurationFromConnectedDevice(CString path) {
             LogDeviceFailure("SaveConfigurationFromConnectedDevice", "Invalid view");
             return FALSE;
         }
-        NYXAutoRelease<CVARDOTroviBox> connected = view->GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> connected = m_connectedUnit.GetDevice();
         if (!connected) {
             LogDeviceFailure("SaveConfigurationFromConnectedDevice", "Invalid connected device");
             return FALSE;
@@ -320,9 +320,8 @@ bool CVARDOManagerDoc::SendConstants(const NYXConstantsConfigCollection& constan
         LogDeviceFailure(kConstants.name, "SetGlobalVars call failed");
         return false;
     }
-    if (IVARDOProgramView* view = KeptView())
-        if (NYXAutoRelease<CVARDOTroviBox> connected = view->GetConnectedTroviBox(); !!connected)
-            connected->ClearConstantsCache();
+    if (NYXAutoRelease<CVARDOTroviBox> connected = m_connectedUnit.GetDevice(); !!connected)
+        connected->ClearConstantsCache();
     return true;
 }
 

@@ -159,7 +159,7 @@ BOOL CVARDOTableFormView::ReadData() {
                 return FALSE;
             }
         m_bReadStop = FALSE;
-        m_device = view->GetConnectedTroviBox();
+        m_device = m_pDocument->GetConnectedUnit().GetDevice();
         m_startTime.GetTime(m_StartTime);
         if (m_device.get() == nullptr)
             return TRUE;
@@ -283,10 +283,9 @@ BOOL CVARDOTableFormView::InitListCtrlWithProgramWithId(const CString& programId
     return vardo::Guarded("CVARDOTableFormView::InitListCtrlWithProgramWithId", FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         CVARDOWorkSpace* workspace = m_pDocument != nullptr ? m_pDocument->GetWorkSpace() : nullptr;
-        IVARDOProgramView* view = ProgramView();
-        NYXAutoRelease<CVARDOTroviBox> device = workspace != nullptr ? workspace->GetDeviceWithId(m_strDeviceId)
-                                                : view != nullptr    ? view->GetConnectedTroviBox()
-                                                                     : NYXAutoRelease<CVARDOTroviBox>();
+        NYXAutoRelease<CVARDOTroviBox> device = workspace != nullptr       ? workspace->GetDeviceWithId(m_strDeviceId)
+                                                : ProgramView() != nullptr ? m_pDocument->GetConnectedUnit().GetDevice()
+                                                                           : NYXAutoRelease<CVARDOTroviBox>();
         CVARDOProgram* program = device.get() != nullptr ? device->getProgramWithId(programId) : nullptr;
         m_noData.clear();
         BOOL inserted = TRUE;
@@ -497,8 +496,8 @@ void CVARDOTableFormView::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
 
 void CVARDOTableFormView::CheckButtonsStatus() {
     vardo::Guarded("CVARDOTableFormView::CheckButtonsStatus", [&] {
-        if (IVARDOProgramView* view = ProgramView())
-            m_device = view->GetConnectedTroviBox();
+        if (ProgramView() != nullptr)
+            m_device = m_pDocument->GetConnectedUnit().GetDevice();
         const BOOL device = m_device.get() != nullptr ? TRUE : FALSE;
         m_btnRead.EnableWindow(device);
         m_startTime.EnableWindow(device);

@@ -304,8 +304,8 @@ void CVARDOVariableFormView::OnTimer(UINT_PTR nIDEvent) {
             CVARDOFormView::OnTimer(nIDEvent);
             return;
         }
-        if (IVARDOProgramView* view = ProgramView())
-            view->StopCheckDisconnectionTimer();
+        if (m_pDocument != nullptr)
+            m_pDocument->GetConnectedUnit().StopCheckDisconnectionTimer();
     });
 }
 
@@ -319,8 +319,8 @@ bool CVARDOVariableFormView::StopValueTimer() {
     return vardo::Guarded(Where("StopValueTimer"), false, [&] {
         if (m_bRefreshRunning) {
             KillRefreshTimer();
-            if (IVARDOProgramView* view = ProgramView())
-                view->ResumeCheckDisconnectionTimer();
+            if (m_pDocument != nullptr)
+                m_pDocument->GetConnectedUnit().ResumeCheckDisconnectionTimer();
         }
         if (::IsWindow(m_progress.GetSafeHwnd())) {
             m_progress.Cancel();
@@ -377,10 +377,9 @@ void CVARDOVariableFormView::OnSetFocus(CWnd* pOldWnd) {
     CVARDOFormView::OnSetFocus(pOldWnd);
     vardo::Guarded(Where("OnSetFocus"), [&] {
         Initialize();
-        IVARDOProgramView* view = ProgramView();
-        if (view == nullptr)
+        if (ProgramView() == nullptr)
             return;
-        m_device = view->GetConnectedTroviBox();
+        m_device = m_pDocument->GetConnectedUnit().GetDevice();
         const BOOL rows = m_list.GetItemCount() > 0 ? TRUE : FALSE;
         if (m_device.get() == nullptr) {
             m_btnRead.EnableWindow(FALSE);

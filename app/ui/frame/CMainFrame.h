@@ -10,6 +10,7 @@
 #include "app/core/Guard.h"
 #include "app/core/NYXAutoRelease.h"
 #include "com/CComPtr.h"
+#include "app/device/IVARDOConnectedUnitHost.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "afxwin/controls/CAnimateCtrl.h"
 #include "afxwin/docview/CFrameWnd.h"
@@ -50,7 +51,7 @@ class CVARDOWorkSpaceView;
 class IVARDOProgramView;
 struct CCreateContext;
 
-class CMainFrame : public CFrameWnd, public IVARDOMainFrame {
+class CMainFrame : public CFrameWnd, public IVARDOMainFrame, public IVARDOConnectedUnitHost {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
@@ -148,6 +149,18 @@ public:
     void StopConnectionAVI() override;
     BOOL PlayValueReadAVI();
     void StopValueReadAVI();
+    // What the connected unit asks of the windows (CMainFrameUnitHost.cpp).
+    std::unique_ptr<IVARDOUnitTimer> StartUnitTimer(UINT periodMs, std::function<void()> tick) override;
+    bool IsLinkHeldByDialog() override { return m_bVirtualComDialog != FALSE; }
+    void ShowLinkAnswering(bool answering) override { PlayConnectionAVI(answering ? TRUE : FALSE); }
+    void ShowValueReading(bool reading) override;
+    bool StartInputTracking() override;
+    bool StopInputTracking() override;
+    DWORD LastInputTick() override;
+    int UnitSetting(const char* key, int fallback) override;
+    bool AskEndIdleLink() override;
+    bool ShowsCurrentValues() override;
+    void ReadCurrentValues() override;
     // When the connected device was configured.
     const CTime& GetConnectionTime() const { return m_connectionTime; }
     // With FALSE no confirmation question of its own.

@@ -45,7 +45,7 @@ void CMainFrame::OnDeviceAutoDocumentation() {
             view->RemoveAllProgramsFromView();
             m_pDoc->SetModifiedFlag(FALSE);
         }
-        IVARDOProgramView::Device device = view->GetConnectedTroviBox();
+        IVARDOProgramView::Device device = m_pDoc->GetConnectedUnit().GetDevice();
         if (!device) {
             vardo::LogFailure("CMainFrame::OnDeviceAutoDocumentation - Failed to get connected device");
             return;

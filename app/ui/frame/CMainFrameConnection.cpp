@@ -116,7 +116,7 @@ void CMainFrame::Connection() {
 // Another unit of the project tree chosen while one is connected.
 bool CMainFrame::IsOtherDeviceSelected() {
     CVARDOProjectTreeView* projects = GetNetworkTreeView();
-    Device connected = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : Device();
+    Device connected = m_pDoc != nullptr ? m_pDoc->GetConnectedUnit().GetDevice() : Device();
     if (projects == nullptr || projects->GetSelectedItem() == nullptr || connected.get() == nullptr ||
         !projects->IsDeviceRouterSelected())
         return false;
@@ -128,7 +128,7 @@ bool CMainFrame::IsOtherDeviceSelected() {
 // anything changes. "Nein" keeps the unit connected and its programs; "Ja" lets both go and
 // connects the chosen unit.
 BOOL CMainFrame::SwitchToSelectedDevice() {
-    Device connected = m_pView->GetConnectedTroviBox();
+    Device connected = m_pDoc->GetConnectedUnit().GetDevice();
     const bool programsOfConnected = CString(m_pView->m_strDeviceTitle).CompareNoCase(connected->GetName()) == 0;
     if (programsOfConnected && !AskYesNo(IDS_VARDO_RESET_PROGRAMS_QUESTION))
         return FALSE;
@@ -280,18 +280,18 @@ BOOL CMainFrame::ConnectionConfiguration(int* connected, Device device) {
             return fail("Failed to get info");
         info->SetInfoText4("");
         info->SetInfoText5("");
-        m_pView->SetConnectedTroviBox(device);
+        m_pDoc->GetConnectedUnit().SetDevice(device);
         device->RemoveRssFeedConfigCollection();
         PlayConnectionAVI(TRUE);
         MarkDevice(id, true);
 
         const CString firmwareNumber = m_pView->GetFromConnectedDeviceFirmwareVersion();
         const int firmware = std::atoi(firmwareNumber);
-        m_pView->m_nFirmwareVersion = firmware;
+        m_pDoc->GetConnectedUnit().m_nFirmwareVersion = firmware;
         if (m_pApp != nullptr && m_pApp->IsTBQEdition() && firmware >= kFirstVE24Firmware) {
             const CString ve24 = m_pView->GetFromConnectedDeviceVE24FirmwareVersion();
             if (!ve24.IsEmpty()) {
-                m_pView->m_nVE24FirmwareVersion = std::atoi(ve24);
+                m_pDoc->GetConnectedUnit().m_nVE24FirmwareVersion = std::atoi(ve24);
                 if (!CreateVE24View())
                     return fail("Failed to create VE24 view");
             }
@@ -494,7 +494,7 @@ BOOL CMainFrame::Disconnection(BOOL askProgramReset) {
     return vardo::Guarded("CMainFrame::Disconnection", FALSE, [&]() -> BOOL {
         CheckConfigurationAndCalibrationChanges();
         AskToSaveUploadedPrograms();
-        Device device = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : Device();
+        Device device = m_pDoc != nullptr ? m_pDoc->GetConnectedUnit().GetDevice() : Device();
         if (device.get() == nullptr || device->GetId().IsEmpty())
             return TRUE;
         const CString id = device->GetId();
@@ -518,7 +518,7 @@ void CMainFrame::SetConnectionStatus() {
     vardo::Guarded("CMainFrame::SetConnectionStatus", [&] {
         if (!::IsWindow(m_wndStatusBar.m_hWnd))
             return;
-        Device device = m_pView != nullptr ? m_pView->GetConnectedTroviBox() : Device();
+        Device device = m_pDoc != nullptr ? m_pDoc->GetConnectedUnit().GetDevice() : Device();
         if (device.get() == nullptr)
             return SetStatusBarWithoutConnection();
         CVARDOConnection* record = device->GetConnection();

@@ -24,14 +24,15 @@
 
 bool CMainFrame::EnableFirmware(int minimum) {
     return vardo::Guarded("CMainFrame::EnableFirmware", false, [&] {
-        return m_pView != nullptr && m_pView->IsDeviceConnected() && m_pView->m_nFirmwareVersion >= minimum;
+        return m_pView != nullptr && m_pDoc != nullptr && m_pView->IsDeviceConnected() &&
+               m_pDoc->GetConnectedUnit().m_nFirmwareVersion >= minimum;
     });
 }
 
 bool CMainFrame::IsQuickConnectPossible() {
     return vardo::Guarded("CMainFrame::IsQuickConnectPossible", false, [&] {
         return m_pDoc != nullptr && m_pView != nullptr && m_pDoc->GetWorkSpace() == nullptr &&
-               m_pView->GetConnectedTroviBox().get() == nullptr;
+               m_pDoc->GetConnectedUnit().GetDevice().get() == nullptr;
     });
 }
 
@@ -41,7 +42,7 @@ vardo::frame::CommandFacts CMainFrame::GatherCommandFacts() {
     facts.adminMode = m_bAdminMode && m_adminKeys.Matched() == vardo::frame::AdminKeySequence::kLength;
     facts.firmwareFlag = m_bFirmware != FALSE;
     facts.quickConnectPossible = IsQuickConnectPossible();
-    facts.firmware = EnableFirmware(0) ? m_pView->m_nFirmwareVersion : -1;
+    facts.firmware = EnableFirmware(0) ? m_pDoc->GetConnectedUnit().m_nFirmwareVersion : -1;
     if (m_pDoc != nullptr) {
         facts.workspaceOpen = m_pDoc->GetWorkSpace() != nullptr;
         facts.workspaceModified = facts.workspaceOpen && m_pDoc->GetWorkSpace()->IsModified();
@@ -50,7 +51,7 @@ vardo::frame::CommandFacts CMainFrame::GatherCommandFacts() {
         facts.featureText = m_pDoc->GetConnectedDeviceFeatureText();
     }
     if (m_pView != nullptr) {
-        if (CVARDOManagerView::Device device = m_pView->GetConnectedTroviBox();
+        if (CVARDOManagerView::Device device = m_pDoc != nullptr ? m_pDoc->GetConnectedUnit().GetDevice() : Device();
             device.get() != nullptr && device->GetConnection() != nullptr)
             facts.connectionKind = device->GetConnection()->GetType();
         const CVARDOWorkTableCollection* programs = m_pView->GetWorkTableCollection();

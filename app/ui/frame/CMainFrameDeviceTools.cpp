@@ -56,9 +56,9 @@ void ChangeDevicePassword(CMainFrame* frame, Record* record, bool administrator,
     IVARDOProgramView::ShowNotice(vardo::LoadText(IDS_VARDO_PASSWORD_REFUSED));
 }
 
-CVARDOConfigurationCollection* ConnectedDeviceConfiguration(IVARDOProgramView* view) {
+CVARDOConfigurationCollection* ConnectedDeviceConfiguration(CVARDOManagerDoc* document) {
     const IVARDOProgramView::Device device =
-        view != nullptr ? view->GetConnectedTroviBox() : IVARDOProgramView::Device();
+        document != nullptr ? document->GetConnectedUnit().GetDevice() : IVARDOProgramView::Device();
     return device.get() != nullptr ? device->GetConfigurationCollection() : nullptr;
 }
 
@@ -66,21 +66,20 @@ CVARDOConfigurationCollection* ConnectedDeviceConfiguration(IVARDOProgramView* v
 
 void CMainFrame::OnChangeAdminPwd() {
     vardo::Guarded("CMainFrame::OnChangeAdminPwd", [&] {
-        CVARDOConfigurationCollection* configuration = ConnectedDeviceConfiguration(ProgramView());
+        CVARDOConfigurationCollection* configuration = ConnectedDeviceConfiguration(m_pDoc);
         CVARDOPassword* record = configuration != nullptr ? configuration->GetPassword() : nullptr;
         if (record == nullptr || m_pDoc == nullptr) {
             zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnChangeAdminPwd - Failed to get admin password");
             return;
         }
-        ChangeDevicePassword(this, record, true, CString(), [&](CVARDOPassword* changed) {
-            return m_pDoc->SetPasswordForConnectedDevice(changed);
-        });
+        ChangeDevicePassword(this, record, true, CString(),
+                             [&](CVARDOPassword* changed) { return m_pDoc->SetPasswordForConnectedDevice(changed); });
     });
 }
 
 void CMainFrame::OnChangeGuestPwd() {
     vardo::Guarded("CMainFrame::OnChangeGuestPwd", [&] {
-        CVARDOConfigurationCollection* configuration = ConnectedDeviceConfiguration(ProgramView());
+        CVARDOConfigurationCollection* configuration = ConnectedDeviceConfiguration(m_pDoc);
         CVARDOGuestPassword* record = configuration != nullptr ? configuration->GetGuestPassword() : nullptr;
         if (record == nullptr || m_pDoc == nullptr) {
             zuk::LogLine(zuk::CMonitor::Error, "CMainFrame::OnChangeGuestPwd - Failed to get guest password");

@@ -78,7 +78,7 @@ void CVARDOTabView::ShowProgramsTab() {
         return;
     m_pView->ViewEntryToolBar();
     m_pMainFrame->GetMainToolBar().SetZoomBoxWindowEnableState(TRUE);
-    if (m_pView->m_bCyclicValues && m_pView->m_bCurrentValues) {
+    if (m_pView->ConnectedUnit().m_bCyclicValues && m_pView->m_bCurrentValues) {
         m_pMainFrame->PlayValueReadAVI();
         m_pView->StartCurrentValueTimer();
     }

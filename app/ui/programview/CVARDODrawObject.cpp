@@ -282,11 +282,11 @@ void CVARDODrawObject::OnEditProperties() {
         }
         CVARDOManagerView* view = m_pView;
         const BOOL showValues = view->m_bCurrentValues;
-        const BOOL refreshValues = view->m_bCyclicValues;
+        const BOOL refreshValues = view->ConnectedUnit().m_bCyclicValues;
         view->StopCurrentValueTimer();
         EditEntryProperties(sheet, page);
         view->m_bCurrentValues = showValues;
-        view->m_bCyclicValues = refreshValues;
+        view->ConnectedUnit().m_bCyclicValues = refreshValues;
         if (showValues && refreshValues)
             view->StartCurrentValueTimer();
     });

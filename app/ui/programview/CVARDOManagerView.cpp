@@ -206,18 +206,21 @@ void CVARDOManagerView::LoadStringFromDLL(CString& text, HINSTANCE* module, UINT
         text = buffer;
 }
 
+CVARDOConnectedUnit& CVARDOManagerView::ConnectedUnit() {
+    CVARDOManagerDoc* document = GetManagerDocument();
+    return document != nullptr ? document->GetConnectedUnit() : m_standbyUnit;
+}
+
+const CVARDOConnectedUnit& CVARDOManagerView::UnitOf() const {
+    return const_cast<CVARDOManagerView*>(this)->ConnectedUnit();
+}
+
 CVARDOManagerView::Device CVARDOManagerView::GetConnectedTroviBox() {
-    return m_connectedDevice;
+    return ConnectedUnit().GetDevice();
 }
 
 void CVARDOManagerView::SetConnectedTroviBox(Device device) {
-    m_connectedDevice = device;
-}
-
-void CVARDOManagerView::ResetConnectedDeviceValues() {
-    m_nFirmwareVersion = 0;
-    m_nHardwareVersion = 0;
-    m_nBootVersion = 0;
+    ConnectedUnit().SetDevice(device);
 }
 
 // ---- The program sheet.
@@ -658,6 +661,8 @@ void CVARDOManagerView::OnDestroy() {
         // A frame made later for the same document finds its own view.
         if (CVARDOManagerDoc* document = ShownDocument())
             document->ForgetView(this);
+        // The unit's checks ran for the sheets shown here: they end with the window.
+        ConnectedUnit().EndTimers();
         m_imageEntries.DeleteImageList();
         m_imageVE24Entries.DeleteImageList();
         if (m_pDropTarget != nullptr)

@@ -1,6 +1,7 @@
 // The program view: the device programs of the workspace drawn as sheets of cells, one sheet
-// per folder tab. It holds the connected device with its firmware numbers and runs the
-// connection's timers. What the workspace document and the dialogs ask of it is virtual, so
+// per folder tab. The connected unit with its firmware numbers and its link's timers is the
+// document's (CVARDOConnectedUnit); the view hands on what the windows below it still ask of the
+// unit through the view. What the workspace document and the dialogs ask of it is virtual, so
 // that tests put a recording view in its place. The members are grouped by the work they do;
 // each group has its own source.
 #pragma once
@@ -11,6 +12,7 @@
 #include "afx/CTypedPtrList.h"
 #include "app/core/CVARDOConversions.h"
 #include "app/core/NYXAutoRelease.h"
+#include "app/device/CVARDOConnectedUnit.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOTableIdRenumbering.h"
 #include "afxwin/controls/CImageList.h"
@@ -97,6 +99,8 @@ public:
     // String `*id` of the module `*module` into `text`; empty when there is no module.
     void LoadStringFromDLL(CString& text, HINSTANCE* module, UINT* id) override;
 
+    // The connected unit of the view's document; a view without a document keeps one of its own.
+    CVARDOConnectedUnit& ConnectedUnit();
     // The connected device; an empty holder means none.
     Device GetConnectedTroviBox() override;
     void SetConnectedTroviBox(Device device) override;
@@ -104,24 +108,19 @@ public:
     BOOL IsDeviceConnected() override;
     // The same as ConnectedDeviceFirmwareTextContains.
     bool HasDeviceFeature(const CString& letters) override { return ConnectedDeviceFirmwareTextContains(letters); }
-    // The firmware number and the two further numbers read from the connected device, back to 0.
-    virtual void ResetConnectedDeviceValues();
-
-    // Timers of the connection, all window timers of the view. The echo timer (32834) tests the
-    // link every period and, at every start, starts the idle check with a quarter of its period
-    // (33717); the keep-alive names are the document's for the same two.
-    virtual void StartEchoTimer(int periodMs);
+    // The connected unit's timers; the keep-alive names are the document's for the echo and
+    // the idle check.
     void StopEchoTimer() override;
-    virtual void StartKeepAliveTimer(UINT period) { StartEchoTimer(static_cast<int>(period)); }
+    virtual void StartKeepAliveTimer(UINT period) { ConnectedUnit().StartEchoTimer(static_cast<int>(period)); }
     virtual void StopKeepAliveTimer() { StopEchoTimer(); }
-    // FALSE when the device is not connected or the input hooks could not be installed.
-    virtual BOOL StartCheckDisconnectionTimer(UINT echoPeriodMs);
     void StopCheckDisconnectionTimer() override;
     // The idle check again with the period it had, after a pause (the variable views' refresh
     // pauses it).
     BOOL ResumeCheckDisconnectionTimer() override;
     virtual void StartCurrentValueTimer();
     void StopCurrentValueTimer() override;
+    // The current values of the selected program's boxes read again, on the unit's timer.
+    void ReadCurrentValuesOnTimer();
     void StopCurrentNetworkValueTimer() override;
     void StopCurrentGlobalVariableValueTimer() override;
 
@@ -134,8 +133,6 @@ public:
     // SaveBackup's copies; `aside`: the workspace copy is made here and written on the backup
     // writer's thread, the window going on meanwhile.
     void WriteBackupCopies(bool aside);
-    // The prompt to end an idle connection, with its countdown; 0.
-    virtual BOOL StartViewDisconnection();
     // The default folder of the backup copies: the user's data folder with the edition's
     // sub-folder and a trailing '/'. Throws std::runtime_error without a data folder.
     CString GetBackupFolder() override;
@@ -211,24 +208,17 @@ public:
     BOOL ReadSelectedDevicePrograms(CString strDeviceId) override;
     BOOL ReadSelectedSubDevicePrograms(CString strDeviceId) override;
 
-    // The connected device's firmware number (0 when none) and its VE24 module's (0 when none
-    // was read).
-    int m_nFirmwareVersion = 0;
-    int m_nVE24FirmwareVersion = 0;
-    int m_nHardwareVersion = 0;
-    int m_nBootVersion = 0;
     // The connected device's board number, the digits of its board text once the device
     // information was read (0 until then).
-    int GetBoardNumber() const override { return m_nHardwareVersion; }
-    int GetVE24FirmwareNumber() const override { return m_nVE24FirmwareVersion; }
+    int GetBoardNumber() const override { return UnitOf().m_nHardwareVersion; }
+    int GetVE24FirmwareNumber() const override { return UnitOf().m_nVE24FirmwareVersion; }
     // The view's window, as the dialogs below the view ask for it.
     HWND GetSafeHwnd() const override { return CVARDOZoomView::GetSafeHwnd(); }
     void Invalidate(BOOL bErase = TRUE) override { CVARDOZoomView::Invalidate(bErase); }
     // The state of a running program transfer; the disconnect sets it back to 0.
     int m_nProgramTransferState = 0;
-    // Current values are shown, and refreshed by the timer.
+    // Current values are shown; the unit refreshes them while it reads them cyclically.
     BOOL m_bCurrentValues = TRUE;
-    BOOL m_bCyclicValues = FALSE;
     // Where the sheet was last clicked or dropped on, in logical units: a new box of a type
     // still to be chosen takes the cell under it.
     CPoint m_ptDrop{0, 0};
@@ -247,10 +237,7 @@ public:
     // Cleared by the frame when it closes, so that no reading pumps messages any more.
     BOOL m_bPumpMessages = TRUE;
 
-    // The handles of the view's timers (0 while one does not run), the idle check's period in ms
-    // and its settings as last read, and the echoes failed in a row since the last success.
-    UINT_PTR m_nEchoTimer = 0;
-    UINT_PTR m_nIdleTimer = 0;
+    // The handle of the backup timer (0 while it does not run).
     UINT_PTR m_nBackupTimer = 0;
     // What the last backup copy was written after: the application's activity count and the
     // workspace it held. The timer's next copy is written only when one of them moved, so that
@@ -259,13 +246,6 @@ public:
     const void* m_pBackupWorkSpace = nullptr;
     // The timer's workspace copy goes to the disk on a thread of its own.
     CVARDOBackupWriter m_backupWriter;
-    UINT m_nIdleCheckPeriod = 0;
-    int m_nAutoDisconnectMinutes = 0;
-    BOOL m_bAutoDisconnect = FALSE;
-    int m_nEchoFailures = 0;
-    // The current values' refresh period in seconds, and the handle of its timer (0 when none).
-    int m_nValueInterval = 0;
-    UINT_PTR m_nValueTimer = 0;
 
     // ==== Device read-out (app/ui/readout), one source per area.
 
@@ -928,11 +908,8 @@ protected:
 
     void OnDraw(CDC* pDC) override;
     void OnDestroy();
-    // The connection's, the current values' and the backup's timers.
+    // The backup's timer.
     void OnTimer(UINT_PTR nIDEvent);
-    // The idle time against the setting, and what an echo's answer changes of the echo timer.
-    void OnIdleCheck(CVARDOManagerApp* app);
-    void OnEchoResult(BOOL answered, CMainFrame* frame);
     void OnSize(UINT nType, int cx, int cy);
     // The colour dialog preset with `color`; on OK the colour is stored under `key`.
     bool ChooseColor(COLORREF& color, const char* key);
@@ -978,8 +955,7 @@ protected:
     void ShowReadoutArea(UINT area) override;
     bool ReadoutCancelled() override;
 
-    // What the record read-outs write into: the connected device and its numbers as the view
-    // keeps them.
+    // What the record read-outs write into: the connected unit, in place.
     CVARDOReadoutUnit ReadoutUnit();
     // The read-out session over the view's connected device and programs.
     CVARDOReadoutSession ReadoutSession();
@@ -1000,7 +976,9 @@ protected:
     void OnPrintCurrentProgram();
     void OnUpdatePrintCurrentProgram(CCmdUI* pCmdUI);
 
-    Device m_connectedDevice;
+    // The unit of a view shown without a document, as in a test of the lone view.
+    CVARDOConnectedUnit m_standbyUnit;
+    const CVARDOConnectedUnit& UnitOf() const;
 
     // ---- The program sheet's state (CVARDOManagerView.cpp).
     int m_nClipOriginX = 0;

@@ -208,11 +208,11 @@ void CVARDOManagerView::OnEditSelectedInputsProperty() {
 
 BOOL CVARDOManagerView::CreateDeviceTitleInProgramView() {
     return vardo::Guarded("CVARDOManagerView::CreateDeviceTitleInProgramView", FALSE, [&]() -> BOOL {
-        if (!m_connectedDevice) {
+        if (!ConnectedUnit().m_device) {
             vardo::LogFailure("CVARDOManagerView::CreateDeviceTitleInProgramView - Invalid connected device");
             return FALSE;
         }
-        m_strDeviceTitle = m_connectedDevice->GetName();
+        m_strDeviceTitle = ConnectedUnit().m_device->GetName();
         CVARDOManagerDoc* document = GetManagerDocument();
         if (document == nullptr) {
             vardo::LogFailure("CVARDOManagerView::CreateDeviceTitleInProgramView - Invalid main document");

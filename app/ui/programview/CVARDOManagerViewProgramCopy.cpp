@@ -400,11 +400,11 @@ BOOL CVARDOManagerView::IsWorkspaceFile(CString path) {
 }
 
 int CVARDOManagerView::GetFirmwareNumber() const {
-    return m_nFirmwareVersion;
+    return UnitOf().m_nFirmwareVersion;
 }
 
 bool CVARDOManagerView::GetConnectedDevice(CString& name, CString& mac) const {
-    const CVARDOTroviBox* device = m_connectedDevice.get();
+    const CVARDOTroviBox* device = UnitOf().m_device.get();
     if (device == nullptr)
         return false;
     name = device->GetName();

@@ -121,7 +121,7 @@ void CVARDOManagerView::SelectFirstProgramItem() {
 
 void CVARDOManagerView::SheetReset() {
     vardo::Guarded("CVARDOManagerView::SheetReset", [&] {
-        m_connectedDevice = Device();
+        ConnectedUnit().m_device = Device();
         if (!RemoveAllProgramsFromView()) {
             vardo::LogFailure("CVARDOManagerView::SheetReset - Failed to remove all programs from view");
             return;

@@ -1,8 +1,7 @@
-// The connection's state as the view sees it and the view's window timers: the keep-alive echo,
-// the idle check with its disconnection prompt, the refresh of the current values and the backup
-// copies of the workspace and the programs; the command that switches the current values on the
-// boxes and chooses how they are read (the reading is CVARDOBoxValueReading's work), and the
-// current value of one entry in the device.
+// The connection's state as the view sees it, the connected unit's timers as the view hands them
+// on, and the view's window timer of the backup copies of the workspace and the programs; the
+// command that switches the current values on the boxes and chooses how they are read (the
+// reading is CVARDOBoxValueReading's work), and the current value of one entry in the device.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/ui/framework/ProfileValues.h"
@@ -17,33 +16,19 @@
 #include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
 #include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 #include "app/ui/dialogs/bustests/CVARDOCurrentValueMonitoringDlg.h"
-#include "app/ui/dialogs/connection/CVARDOConnectionPropertyDlg.h"
 #include "app/ui/dialogs/device/NYXDlgChannelCurrValue.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDOBoxValueReading.h"
-#include "app/ui/readout/CVARDOSavedRoute.h"
 #include "afxwin/window/WaitCursor.h"
-#include "com/CComBSTR.h"
 #include "win/KnownFolders.h"
-#include "win/WinBase.h"
 #include "zukcommon/CFileUtility.h"
-#include "zukcommon/CStringUtility.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace {
 
-constexpr UINT_PTR kEchoTimer = 32834;
-constexpr UINT_PTR kIdleTimer = 33717;
-constexpr UINT_PTR kCurrentValueTimer = 32880;
 constexpr UINT_PTR kBackupTimer = 33604;
-constexpr int kHealthyEchoPeriodMs = 60000;
-constexpr int kFailingEchoPeriodMs = 3000;
-// The sixth failure in a row ends the connection.
-constexpr int kEchoFailuresLogged = 5;
-// The prompt comes this long before the idle time the setting names.
-constexpr DWORD kIdlePromptLeadMs = 15000;
 constexpr const char* kTimerSettings = "Settings";
 
 // A form view's cyclic reading stopped and its timer removed, each failure logged under `where`.
@@ -77,149 +62,38 @@ BOOL CVARDOManagerView::IsDeviceConnected() {
     return document != nullptr ? document->IsDeviceConnected() : FALSE;
 }
 
-// ---- The keep-alive echo and the idle check.
-
-void CVARDOManagerView::StartEchoTimer(int periodMs) {
-    vardo::Guarded("CVARDOManagerView::StartEchoTimer", [&] {
-        m_nEchoFailures = 0;
-        if (m_hWnd != nullptr)
-            m_nEchoTimer = SetTimer(kEchoTimer, static_cast<UINT>(periodMs), nullptr);
-        StartCheckDisconnectionTimer(static_cast<UINT>(periodMs));
-    });
-}
+// ---- The keep-alive echo and the idle check: the connected unit's.
 
 void CVARDOManagerView::StopEchoTimer() {
-    vardo::Guarded("CVARDOManagerView::StopEchoTimer", [&] {
-        if (m_nEchoTimer != 0 && m_hWnd != nullptr)
-            KillTimer(kEchoTimer);
-        m_nEchoTimer = 0;
-        StopCheckDisconnectionTimer();
-    });
-}
-
-BOOL CVARDOManagerView::StartCheckDisconnectionTimer(UINT echoPeriodMs) {
-    return vardo::Guarded("CVARDOManagerView::StartCheckDisconnectionTimer", FALSE, [&]() -> BOOL {
-        if (!IsDeviceConnected())
-            return FALSE;
-        m_nAutoDisconnectMinutes = vardo::ProfileInt(kTimerSettings, "AutoDisconnectionTimer", 5);
-        m_bAutoDisconnect = vardo::ProfileInt(kTimerSettings, "AutoDisconnection", 1);
-        if (!m_bAutoDisconnect)
-            return TRUE;
-        m_nIdleCheckPeriod = echoPeriodMs >> 2;
-        if (m_hWnd != nullptr)
-            m_nIdleTimer = SetTimer(kIdleTimer, m_nIdleCheckPeriod, nullptr);
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
-        if (app == nullptr || !app->InitialiseIdleTracker()) {
-            vardo::LogFailure(
-                "CVARDOManagerApp::StartCheckDiscoonectionTimer - Failed to initialise keyboard und mouse "
-                "hook tracker");
-            return FALSE;
-        }
-        return TRUE;
-    });
+    ConnectedUnit().StopEchoTimer();
 }
 
 BOOL CVARDOManagerView::ResumeCheckDisconnectionTimer() {
-    return StartCheckDisconnectionTimer(m_nIdleCheckPeriod << 2);
+    return ConnectedUnit().ResumeCheckDisconnectionTimer();
 }
 
 void CVARDOManagerView::StopCheckDisconnectionTimer() {
-    vardo::Guarded("CVARDOManagerView::StopCheckDisconnectionTimer", [&] {
-        if (m_nIdleTimer == 0)
-            return;
-        if (m_hWnd != nullptr)
-            KillTimer(kIdleTimer);
-        m_nIdleTimer = 0;
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
-        if (app == nullptr || !app->TerminatedIdleTracker())
-            vardo::LogFailure("CVARDOManagerView::StopCheckDisconnectionTimer - Failed to remove keyboard and mouse "
-                              "hook tracker");
-    });
+    ConnectedUnit().StopCheckDisconnectionTimer();
 }
 
 BOOL CVARDOManagerView::IsEcho() {
-    return vardo::Guarded("CVARDOManagerView::IsEcho", FALSE, [&]() -> BOOL {
-        CVARDOManagerDoc* document = GetManagerDocument();
-        if (document == nullptr) {
-            vardo::LogFailure("CVARDOManagerView::IsEcho - Invalid document");
-            return FALSE;
-        }
-        CComPtr<IVardoConnection> connection = document->GetConnection();
-        if (!connection)
-            return FALSE;
-        CVARDOSavedRoute saved(*connection);
-        const CComVariant none(static_cast<INT>(0));
-        if (!CVARDOSavedRoute::Route(*connection, none, none, NO_ROUTE_LINE)) {
-            vardo::LogFailure("CVARDOManagerView::IsEcho - Failed to set null subaddress");
-            // The server may have taken a part of the routing: the saved one is put back.
-            saved.Restore();
-            return FALSE;
-        }
-        // The saved routing goes back on every way out, so that a failed echo never leaves the
-        // connection reaching the device at address 0.
-        CComBSTR answer;
-        HRESULT echoed = E_FAIL;
-        try {
-            echoed = connection->Echo(CComBSTR("1"), &answer);
-        } catch (...) {
-        }
-        if (!saved.Restore()) {
-            vardo::LogFailure("CVARDOManagerView::IsEcho - Failed to set old subaddress");
-            return FALSE;
-        }
-        com::ThrowIfFailed(echoed);
-        return zuk::CStringUtility::bstrToCString(answer).CompareNoCase("1") == 0;
-    });
-}
-
-BOOL CVARDOManagerView::StartViewDisconnection() {
-    vardo::Guarded("CVARDOManagerView::StartViewDisconnection", [&] {
-        StopCheckDisconnectionTimer();
-        m_nAutoDisconnectMinutes = vardo::ProfileInt(kTimerSettings, "AutoDisconnectionTimer", 5);
-        m_bAutoDisconnect = vardo::ProfileInt(kTimerSettings, "AutoDisconnection", 1);
-        CVARDOConnectionPropertyDlg dialog;
-        if (m_bAutoDisconnect &&
-            GetConnectionAttributes(dialog.m_strName, dialog.m_strMacAddress, dialog.m_strIpAddress, dialog.m_strType,
-                                    dialog.m_strConnectedSince)) {
-            dialog.m_strCaption = vardo::LoadText(IDS_VARDO_IDLE_DISCONNECTION_CAPTION);
-            dialog.m_bCountdown = TRUE;
-            CVARDOManagerDoc* document = GetManagerDocument();
-            if (dialog.DoModal() == IDOK && document != nullptr) {
-                document->DisconnectFromDevice();
-                document->ConnectionTimeOut();
-            }
-        }
-        ResumeCheckDisconnectionTimer();
-    });
-    return FALSE;
+    return ConnectedUnit().IsEcho();
 }
 
 // ---- The current values and the value views of the main frame.
 
 void CVARDOManagerView::StartCurrentValueTimer() {
-    vardo::Guarded("CVARDOManagerView::StartCurrentValueTimer", [&] {
-        if (!m_bCyclicValues) {
-            StopCurrentValueTimer();
-            return;
-        }
-        // A period of no seconds would refresh without pause; the timer waits for a period.
-        if (m_hWnd != nullptr && m_nValueInterval > 0)
-            m_nValueTimer = SetTimer(kCurrentValueTimer, static_cast<UINT>(m_nValueInterval) * 1000u, nullptr);
-        if (CMainFrame* frame = KnownMainFrame(m_pMainFrame))
-            frame->PlayValueReadAVI();
-    });
+    ConnectedUnit().StartCurrentValueTimer();
 }
 
 void CVARDOManagerView::StopCurrentValueTimer() {
-    vardo::Guarded("CVARDOManagerView::StopCurrentValueTimer", [&] {
-        CWaitCursor wait;
-        if (CMainFrame* frame = KnownMainFrame(m_pMainFrame))
-            frame->StopValueReadAVI();
-        m_bCyclicValues = FALSE;
-        if (m_nValueTimer != 0 && m_hWnd != nullptr)
-            KillTimer(kCurrentValueTimer);
-        m_nValueTimer = 0;
-    });
+    CWaitCursor wait;
+    ConnectedUnit().StopCurrentValueTimer();
+}
+
+void CVARDOManagerView::ReadCurrentValuesOnTimer() {
+    UpdateForSelectedProgramCommandsValueFromDevice();
+    m_backupActivity.reset(); // the values read go into the next copy
 }
 
 void CVARDOManagerView::StopCurrentNetworkValueTimer() {
@@ -328,111 +202,46 @@ void CVARDOManagerView::WriteBackupCopies(bool aside) {
 // ---- The timers' messages.
 
 void CVARDOManagerView::OnTimer(UINT_PTR nIDEvent) {
-    CVARDOManagerDoc* document = GetManagerDocument();
+    CMainFrame* frame = KnownMainFrame(m_pMainFrame);
+    if (nIDEvent != kBackupTimer || (frame != nullptr && frame->m_bVirtualComDialog))
+        return;
     try {
-        CVARDOManagerApp* app = CVARDOManagerApp::Running();
-        CMainFrame* frame = KnownMainFrame(m_pMainFrame);
-        if (frame != nullptr && frame->m_bVirtualComDialog)
-            return;
-        // A timer that would talk to the unit while another exchange is under way waits for its
-        // next tick: never two exchanges at once, and none in the middle of an operation.
-        const bool unitTimer = nIDEvent == kIdleTimer || nIDEvent == kEchoTimer || nIDEvent == kCurrentValueTimer;
-        if (unitTimer && document != nullptr && document->GetSession().IsBusy())
-            return;
-        switch (nIDEvent) {
-        case kIdleTimer:
-            OnIdleCheck(app);
-            break;
-        case kEchoTimer:
-            if (IsDeviceConnected())
-                OnEchoResult(IsEcho(), frame);
-            break;
-        case kCurrentValueTimer:
-            if (IsDeviceConnected() && m_nEchoFailures == 0 && m_bCurrentValues && m_bCyclicValues) {
-                StopCheckDisconnectionTimer();
-                UpdateForSelectedProgramCommandsValueFromDevice();
-                m_backupActivity.reset(); // the values read go into the next copy
-            }
-            break;
-        case kBackupTimer:
-            StopSaveBackupTimer();
-            if (!IsBackupCurrent())
-                WriteBackupCopies(true);
-            StartSaveBackupTimer();
-            break;
-        default:
-            break;
-        }
+        StopSaveBackupTimer();
+        if (!IsBackupCurrent())
+            WriteBackupCopies(true);
+        StartSaveBackupTimer();
     } catch (...) {
         vardo::LogFailure("CVARDOManagerView::OnTimer - unknown exception caught");
-        if (document != nullptr) {
+        if (CVARDOManagerDoc* document = GetManagerDocument()) {
             document->DisconnectFromDevice();
             document->ConnectionTimeOut();
         }
     }
-}
-
-void CVARDOManagerView::OnIdleCheck(CVARDOManagerApp* app) {
-    if (!IsDeviceConnected() || !m_bAutoDisconnect || app == nullptr)
-        return;
-    const DWORD idle = ::GetTickCount() - app->GetLastInputTick();
-    const DWORD threshold = static_cast<DWORD>(m_nAutoDisconnectMinutes) * 60000u - kIdlePromptLeadMs;
-    if (idle >= threshold)
-        StartViewDisconnection();
-}
-
-void CVARDOManagerView::OnEchoResult(BOOL answered, CMainFrame* frame) {
-    if (answered) {
-        if (m_nEchoFailures == 0)
-            return;
-        StopEchoTimer();
-        StartEchoTimer(kHealthyEchoPeriodMs);
-        if (frame != nullptr)
-            frame->PlayConnectionAVI(TRUE);
-        zuk::LogLine(zuk::CMonitor::Info, "CVARDOManagerView::OnTimer - echo successfully recovered");
-        return;
-    }
-    if (m_nEchoFailures == 0) {
-        if (frame != nullptr)
-            frame->PlayConnectionAVI(FALSE);
-        StopEchoTimer();
-        StartEchoTimer(kFailingEchoPeriodMs);
-    }
-    if (m_nEchoFailures >= kEchoFailuresLogged) {
-        CVARDOManagerDoc* document = GetManagerDocument();
-        if (document != nullptr) {
-            document->DisconnectFromDevice();
-            document->ConnectionTimeOut();
-        }
-        m_nEchoFailures = 0;
-        return;
-    }
-    ++m_nEchoFailures;
-    zuk::LogFormat(zuk::CMonitor::Notice, "CVARDOManagerView::OnTimer - echo failed the %i. time.", m_nEchoFailures);
 }
 
 void CVARDOManagerView::UpdateForSelectedProgramCommandsValueFromDevice() {
-    CVARDOBoxValueReading(*this, m_connectedDevice).UpdateForSelectedProgramCommandsValueFromDevice();
+    CVARDOBoxValueReading(*this, ConnectedUnit().m_device).UpdateForSelectedProgramCommandsValueFromDevice();
 }
 
 void CVARDOManagerView::UpdateSelectedProgramValuesFromWorkingTable() {
-    CVARDOBoxValueReading(*this, m_connectedDevice).UpdateSelectedProgramValuesFromWorkingTable();
+    CVARDOBoxValueReading(*this, ConnectedUnit().m_device).UpdateSelectedProgramValuesFromWorkingTable();
 }
 
 void CVARDOManagerView::OnCurrentValue() {
     vardo::Guarded("CVARDOManagerView::OnCurrentValue", [&] {
         CWaitCursor wait;
         StopCurrentValueTimer();
-        if (!m_bCurrentValues && !!m_connectedDevice) {
+        CVARDOConnectedUnit& unit = ConnectedUnit();
+        if (!m_bCurrentValues && !!unit.m_device) {
             CVARDOCurrentValueMonitoringDlg dialog;
             if (dialog.DoModal() != IDOK) {
-                m_bCyclicValues = FALSE;
+                unit.m_bCyclicValues = FALSE;
                 m_bCurrentValues = FALSE;
                 return;
             }
-            m_bCyclicValues = dialog.m_nAll != 0;
+            unit.m_bCyclicValues = dialog.m_nAll != 0;
             if (dialog.m_nAll) {
-                m_nValueInterval = std::atoi(dialog.m_strInterval);
+                unit.m_nValueInterval = std::atoi(dialog.m_strInterval);
                 UpdateForSelectedProgramCommandsValueFromDevice();
                 StartCurrentValueTimer();
             } else if (dialog.m_nOnce) {
@@ -474,5 +283,5 @@ void CVARDOManagerView::OnEditInputReadValue() {
 }
 
 void CVARDOManagerView::OnUpdateEditInputReadValue(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(!!m_connectedDevice);
+    pCmdUI->Enable(!!ConnectedUnit().m_device);
 }

@@ -182,7 +182,7 @@ BOOL CVARDOManagerView::FillWorkingTableSetFromBoxes(const BoxWalkTexts& texts, 
             object->SetDeviceMacId(mac);
             entry->SetTroviboxMacId(mac);
         }
-        if (!CreateAndFillWorkingTableEntry(set, entry, 0, &m_nFirmwareVersion)) {
+        if (!CreateAndFillWorkingTableEntry(set, entry, 0, &ConnectedUnit().m_nFirmwareVersion)) {
             vardo::LogFailure(operation + texts.noServerEntry + tableId);
             return FALSE;
         }
@@ -203,11 +203,11 @@ BOOL CVARDOManagerView::CreateChannelsFromFolderTabs() {
         "CVARDOManagerView::CreateChannelsFromFolderTabs", "Failed to create instance from IWorkingTableSet interface",
         "Failed to get enty with table ID: ", "Failed to create working table entry with table ID: "};
     return vardo::Guarded(kTexts.operation, FALSE, [&]() -> BOOL {
-        if (!m_connectedDevice) {
+        if (!ConnectedUnit().m_device) {
             vardo::LogFailure(CString(kTexts.operation) + " - Invalid connected device");
             return FALSE;
         }
-        const CString mac = m_connectedDevice->GetMacAddress();
+        const CString mac = ConnectedUnit().m_device->GetMacAddress();
         if (mac.IsEmpty()) {
             vardo::LogFailure(CString(kTexts.operation) + " - Invalid device MAC Id");
             return FALSE;
@@ -242,7 +242,7 @@ BOOL CVARDOManagerView::RemoveProgramCollectionFromUndoRedoAction(CVARDOWorkTabl
 }
 
 CVARDOProgramTransfer::ViewState CVARDOManagerView::TransferState() {
-    return {m_pPrograms, m_connectedDevice, m_nFirmwareVersion, m_nUpload, m_pMainFrame};
+    return {m_pPrograms, ConnectedUnit().m_device, ConnectedUnit().m_nFirmwareVersion, m_nUpload, m_pMainFrame};
 }
 
 BOOL CVARDOManagerView::SetProgramCollectionInConnectedDevice(IVardoConnection* connection, IWorkingTableSet* set) {
@@ -374,8 +374,8 @@ void CVARDOManagerView::AddDevice(const CString& deviceId) {
             vardo::LogFailure(prefix + "Failed to get device wit Id: " + deviceId);
             return;
         }
-        if (!!m_connectedDevice && dropped->GetType().CompareNoCase("DEVICE_ROUTER") == 0 &&
-            deviceId.CompareNoCase(m_connectedDevice->GetId()) == 0) {
+        if (!!ConnectedUnit().m_device && dropped->GetType().CompareNoCase("DEVICE_ROUTER") == 0 &&
+            deviceId.CompareNoCase(ConnectedUnit().m_device->GetId()) == 0) {
             if (!RemoveAllProgramsFromView()) {
                 vardo::LogFailure(prefix + "Failed to remove all programs from view");
                 return;

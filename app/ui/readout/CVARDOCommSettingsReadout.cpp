@@ -62,7 +62,7 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceIPSettings() {
         reported.WriteTo(*tcpIp.get());
         // A device that gives no host name keeps the name the user gave it in the workspace.
         if (!reported.hostName.IsEmpty())
-            m_unit.device->SetName(reported.hostName);
+            m_unit.connected.m_device->SetName(reported.hostName);
         return TRUE;
     } catch (...) {
         ReadoutFailure(kStep, "unknown exception caught");
@@ -173,11 +173,11 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceRssFeedCollection() {
         CVARDOManagerDoc* document = m_host.GetManagerDocument();
         if (document == nullptr || document->GetConnectedDeviceFeatureText().Find("RF") < 0)
             return TRUE;
-        if (m_unit.device->GetType().CompareNoCase("DEVICE_ROUTER") != 0)
+        if (m_unit.connected.m_device->GetType().CompareNoCase("DEVICE_ROUTER") != 0)
             return TRUE;
-        if (m_unit.device->GetExistingRssFeedConfigCollection() != nullptr)
+        if (m_unit.connected.m_device->GetExistingRssFeedConfigCollection() != nullptr)
             return TRUE;
-        CRSSFeedConfigCollection* feeds = m_unit.device->GetRssFeedConfigCollection();
+        CRSSFeedConfigCollection* feeds = m_unit.connected.m_device->GetRssFeedConfigCollection();
         for (int position = 1; position <= kRssFeedPositions; ++position) {
             CComPtr<INYXRssFeedConfig> feed;
             CComVariant result;
@@ -189,14 +189,14 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceRssFeedCollection() {
                 feeds->Add(config.release());
         }
         if (feeds->GetSize() == 0)
-            m_unit.device->RemoveRssFeedConfigCollection();
+            m_unit.connected.m_device->RemoveRssFeedConfigCollection();
         return TRUE;
     } catch (...) {
         vardo::LogFailure("CVARDOManagerView::GetFromConnectedDeviceRssFeedCollection - exception");
-        if (m_unit.device.get() != nullptr) {
-            const CRSSFeedConfigCollection* feeds = m_unit.device->GetExistingRssFeedConfigCollection();
+        if (m_unit.connected.m_device.get() != nullptr) {
+            const CRSSFeedConfigCollection* feeds = m_unit.connected.m_device->GetExistingRssFeedConfigCollection();
             if (feeds != nullptr && feeds->GetSize() == 0)
-                m_unit.device->RemoveRssFeedConfigCollection();
+                m_unit.connected.m_device->RemoveRssFeedConfigCollection();
         }
         return FALSE;
     }

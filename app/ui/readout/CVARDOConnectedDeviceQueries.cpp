@@ -74,7 +74,8 @@ void CVARDOConnectedDeviceQueries::OnUpdateWeblogDatapoints(CCmdUI* pCmdUI) {
     vardo::Guarded("CVARDOManagerView::OnUpdateWeblogDatapoints", [&] {
         CVARDOManagerDoc* document = m_host.GetManagerDocument();
         const bool open = document != nullptr && m_host.IsDeviceConnected() &&
-                          document->GetRightOfAccess() != kGuestAccess && m_unit.firmware > kTrendLoggingFirmware &&
+                          document->GetRightOfAccess() != kGuestAccess &&
+                          m_unit.connected.m_nFirmwareVersion > kTrendLoggingFirmware &&
                           document->GetConnectedDeviceFeatureText().Find("SP") >= 0;
         pCmdUI->Enable(open && m_host.IsFolderTabCtrlHaveItems() && m_host.GetActiveFolderTabItem() >= 0);
     });
@@ -138,7 +139,7 @@ BOOL CVARDOConnectedDeviceQueries::SetQuickConnectedDevice(NYXAutoRelease<CVARDO
 
 BOOL CVARDOConnectedDeviceQueries::IsSubDeviceConnected(CString strDeviceId) {
     return vardo::Guarded("CVARDOManagerView::IsSubDeviceConnected", FALSE, [&]() -> BOOL {
-        if (!m_unit.device)
+        if (!m_unit.connected.m_device)
             return FALSE;
         IVARDOApplication* app = IVARDOApplication::Running();
         if (app != nullptr && app->GetMainFrame() != nullptr)
@@ -157,13 +158,13 @@ BOOL CVARDOConnectedDeviceQueries::IsSubDeviceConnected(CString strDeviceId) {
         }
         const bool sub = device->GetType().CompareNoCase("DEVICE_VIA_TCPIP") == 0 ||
                          device->GetType().CompareNoCase("DEVICE_VIA_RS485") == 0;
-        return sub && device->GetParentId().CompareNoCase(m_unit.device->GetId()) == 0;
+        return sub && device->GetParentId().CompareNoCase(m_unit.connected.m_device->GetId()) == 0;
     });
 }
 
 BOOL CVARDOConnectedDeviceQueries::SaveToOPCServerFileConnectedTrovibox() {
     return vardo::Guarded("CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox", FALSE, [&]() -> BOOL {
-        if (!m_unit.device) {
+        if (!m_unit.connected.m_device) {
             vardo::LogFailure("CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox - Invalid connected trovibox");
             return FALSE;
         }

@@ -65,7 +65,7 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
         CComVariant ignored;
         com::ThrowIfFailed(connection.get_FirmwareVersion(&board, &firmwareText, &company, &serial, &ignored));
         info->SetInfoText2(CString(board.m_str));
-        m_unit.board = DigitsOf(CString(board.m_str));
+        m_unit.connected.m_nHardwareVersion = DigitsOf(CString(board.m_str));
 
         const CString firmware(firmwareText.m_str);
         CString version = firmware;
@@ -87,7 +87,7 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
                     win::Clock::SleepMs(kLonRetryMs);
             }
 
-        if (m_unit.firmware >= kFirmwareSavedList) {
+        if (m_unit.connected.m_nFirmwareVersion >= kFirmwareSavedList) {
             CComVariant size, savedVersion, result;
             com::ThrowIfFailed(connection.GetWorkingtableSizeAndVersion(&size, &savedVersion, &result));
             if (CVARDOVariant().ToBool(result)) {
@@ -97,7 +97,7 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
                 ReadoutFailure(kStep, "Failed to get saved program size and version");
             }
         }
-        if (m_unit.firmware >= kFirmwareCardErrors) {
+        if (m_unit.connected.m_nFirmwareVersion >= kFirmwareCardErrors) {
             CString errors = m_conversions.GetValueForKey("CF-CardErrors:", "\t", lines);
             if (errors.IsEmpty())
                 errors = m_conversions.GetValueForKey("CardErrors:", "\t", lines);
@@ -113,7 +113,7 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
         info->SetInfoText9(activeListSize);
         info->SetInfoText10(cardSize);
 
-        if (m_unit.firmware >= kFirmwareVE24) {
+        if (m_unit.connected.m_nFirmwareVersion >= kFirmwareVE24) {
             CComPtr<IIO24Connection> ve24;
             if (FAILED(CComPtr<IVardoConnection>(&connection).QueryInterface(&ve24)) || !ve24) {
                 ReadoutFailure(kStep, "Failed to get ve24 connection");
@@ -123,7 +123,7 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
                 const CString text(revision.m_str);
                 info->SetInfoText5(text);
                 if (!text.IsEmpty())
-                    m_unit.ve24Firmware = DigitsOf(text);
+                    m_unit.connected.m_nVE24FirmwareVersion = DigitsOf(text);
             }
         }
         return TRUE;

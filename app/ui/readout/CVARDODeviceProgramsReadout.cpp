@@ -41,10 +41,11 @@ BOOL CVARDODeviceProgramsReadout::ReadProgramsFromDevice(IWorkingTableSet* set, 
         if (!fileMode) {
             CStringArray names;
             zuk::CIntArray priorities;
-            m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_unit.firmware, connection, names, priorities);
+            m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_unit.connected.m_nFirmwareVersion, connection,
+                                                                    names, priorities);
             read.SetNames(names, priorities);
         }
-        read.SetFirmwareNumber(m_unit.firmware);
+        read.SetFirmwareNumber(m_unit.connected.m_nFirmwareVersion);
         if (document != nullptr)
             read.SetRoot(document->getVardo());
         if (!read.Run())
@@ -57,9 +58,9 @@ BOOL CVARDODeviceProgramsReadout::ReadProgramsFromDevice(IWorkingTableSet* set, 
 BOOL CVARDODeviceProgramsReadout::CheckProgramReadout(const CComPtr<IVardoConnection>& connection, CString& mac) {
     if (!m_host.IsDeviceConnected() || !connection)
         return ProgramReadoutFailure("Invalid connection");
-    if (!m_unit.device)
+    if (!m_unit.connected.m_device)
         return ProgramReadoutFailure("Invalid connected device");
-    CVARDOConfigurationCollection* configuration = m_unit.device->GetConfigurationCollection();
+    CVARDOConfigurationCollection* configuration = m_unit.connected.m_device->GetConfigurationCollection();
     if (configuration == nullptr)
         return ProgramReadoutFailure("Invalid configuration collection");
     NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration->GetTcpIp();
@@ -77,11 +78,11 @@ BOOL CVARDODeviceProgramsReadout::FinishProgramReadout() {
     if (m_commandsLeftOut > 0)
         CVARDOProgramReadout::TellLeftOut(m_commandsLeftOut);
     // A program file read without a connected device has no device to go to.
-    if (!m_unit.device) {
+    if (!m_unit.connected.m_device) {
         m_view.Invalidate();
         return TRUE;
     }
-    m_unit.device->setWorkTableCollection(m_view.GetProgramCollectionClone(m_programs));
+    m_unit.connected.m_device->setWorkTableCollection(m_view.GetProgramCollectionClone(m_programs));
     if (!m_host.CreateDeviceTitleInProgramView())
         return ProgramReadoutFailure("Failed to create device title in programs view");
     if (!m_host.CreateActiveAndFlashProgramChannelsFromConnectedDevice())

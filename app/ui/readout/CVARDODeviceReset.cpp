@@ -57,7 +57,7 @@ BOOL CVARDODeviceReset::WriteProgramListInConnectedDevice(const char* operation,
         CComVariant list;
         zuk::CVariantUtilities::VariantFromCStringArray(list, names);
         CComVariant written;
-        const bool withPriorities = m_unit.firmware >= kResetPriorityFirmware;
+        const bool withPriorities = m_unit.connected.m_nFirmwareVersion >= kResetPriorityFirmware;
         if (withPriorities) {
             SAFEARRAY* array = nullptr;
             zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, priorities);

@@ -11,7 +11,7 @@
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDOState.h"
 #include "app/programs/CVARDOGlobalTimer.h"
-#include "app/ui/readout/OwnedSafeArray.h"
+#include "app/device/OwnedSafeArray.h"
 #include "com/_com_error.h"
 #include "zukcommon/CVariantUtilities.h"
 
@@ -62,7 +62,7 @@ BOOL CVARDODeviceStatesReadout::GetRelaysStateFromConnectedDevice() {
             "CVARDOManagerView::GetRelaysStateFromConnectedDevice - ", "Invalid document", "Invalid vardo connection");
         if (!connection)
             return FALSE;
-        if (m_unit.firmware < kStateListFirmware)
+        if (m_unit.connected.m_nFirmwareVersion < kStateListFirmware)
             return TRUE;
         zuk::CIntArray states;
         // A device that lists the states but gave none has not answered: the record keeps what
@@ -104,7 +104,7 @@ BOOL CVARDODeviceStatesReadout::GetInputsStateFromConnectedDevice() {
         if (!connection)
             return FALSE;
         std::array<int, kInputs> states{};
-        if (m_unit.firmware >= kStateListFirmware) {
+        if (m_unit.connected.m_nFirmwareVersion >= kStateListFirmware) {
             OwnedSafeArray array;
             com::ThrowIfFailed(connection->ReadAllStates(array.Out()));
             zuk::CIntArray list;

@@ -3,7 +3,7 @@
 // for a router, of every sub-device behind it.
 #include "app/ui/readout/CVARDOFirmwareReadout.h"
 #include "app/core/Guard.h"
-#include "app/ui/readout/CVARDOSavedRoute.h"
+#include "app/device/CVARDOSavedRoute.h"
 
 #include "afxwin/window/MessageBox.h"
 #include "app/core/CVARDOConversions.h"
@@ -14,7 +14,7 @@
 #include "app/model/CVARDOSubTroviboxCollection.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/programs/CVARDONetworkAttribute.h"
-#include "app/ui/readout/ServerInstruction.h"
+#include "app/device/ServerInstruction.h"
 #include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"

@@ -144,7 +144,7 @@ int CVARDOFlashReadout::PrepareFlashRead(FlashRead& read) {
 
 bool CVARDOFlashReadout::PumpFlashRead(FlashRead& read) {
     m_host.PeekAndPump();
-    const bool same = !read.connectionLost && m_unit.device.get() == read.device.get() &&
+    const bool same = !read.connectionLost && m_unit.connected.m_device.get() == read.device.get() &&
                       read.document == m_host.GetManagerDocument() &&
                       read.document->GetConnection() == read.connection && m_host.IsDeviceConnected();
     if (!same && !read.connectionLost) {
@@ -157,7 +157,8 @@ bool CVARDOFlashReadout::PumpFlashRead(FlashRead& read) {
 BOOL CVARDOFlashReadout::BuildFlashChannels(FlashRead& read) {
     CStringArray names;
     CArray<int, int> priorities;
-    m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_unit.firmware, read.connection, names, priorities);
+    m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_unit.connected.m_nFirmwareVersion, read.connection,
+                                                            names, priorities);
     NYXAutoRelease<NYXVardoGlobalData> globals = NYXVardoGlobalData::GetInstance();
     for (int z = 0; z < kFlashPages; ++z) {
         CComPtr<IWorkingTableEntry> entry;

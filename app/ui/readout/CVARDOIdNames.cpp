@@ -9,7 +9,7 @@
 #include "app/programs/CVARDONetworkVariableCollection.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/readout/OwnedSafeArray.h"
+#include "app/device/OwnedSafeArray.h"
 #include "com/Bstr.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"

@@ -9,7 +9,7 @@
 #include "app/model/instructions/CVARDOLONBusValueConfig.h"
 #include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/readout/ServerInstruction.h"
+#include "app/device/ServerInstruction.h"
 
 namespace {
 

@@ -44,7 +44,7 @@
 #include <cstring>
 
 CComPtr<IVardoConnection> CVARDOManagerView::checkConnection() {
-    if (!m_connectedDevice) {
+    if (!ConnectedUnit().m_device) {
         vardo::LogFailure("CVARDOManagerView::checkConnection - Failed to get connected device");
         return CComPtr<IVardoConnection>();
     }
@@ -61,7 +61,8 @@ CMainFrame* CVARDOManagerView::ReadoutFrame() {
 }
 
 CVARDOReadoutDriver CVARDOManagerView::ReadoutDriver() {
-    return CVARDOReadoutDriver(*this, {m_pPrograms, m_connectedDevice, m_nFirmwareVersion, m_nCommandsLeftOut});
+    return CVARDOReadoutDriver(
+        *this, {m_pPrograms, ConnectedUnit().m_device, ConnectedUnit().m_nFirmwareVersion, m_nCommandsLeftOut});
 }
 
 BOOL CVARDOManagerView::ReadAllFromConnectedDevice() {
@@ -97,14 +98,15 @@ void CVARDOManagerView::CheckTroviBoxId(const CString& text, int* pAccepted) {
         return;
     *pAccepted = FALSE;
     vardo::Guarded("CVARDOManagerView::CheckTroviBoxId", [&] {
-        if (!m_connectedDevice)
+        if (!ConnectedUnit().m_device)
             return;
-        *pAccepted = text.CompareNoCase(m_connectedDevice->GetId()) == 0 || IsSubDeviceConnected(text) ? TRUE : FALSE;
+        *pAccepted =
+            text.CompareNoCase(ConnectedUnit().m_device->GetId()) == 0 || IsSubDeviceConnected(text) ? TRUE : FALSE;
     });
 }
 
 CVARDOReadoutUnit CVARDOManagerView::ReadoutUnit() {
-    return {m_connectedDevice, m_nFirmwareVersion, m_nHardwareVersion, m_nVE24FirmwareVersion, m_pDoc};
+    return {ConnectedUnit(), m_pDoc};
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceIPSettings() {
@@ -418,7 +420,7 @@ BOOL CVARDOManagerView::ReadProgramsFromDevice(IWorkingTableSet* set, bool fileM
 }
 
 CVARDOReadoutSession CVARDOManagerView::ReadoutSession() {
-    return CVARDOReadoutSession(*this, *this, m_connectedDevice, m_pPrograms, m_strProgramsAsOnUnit);
+    return CVARDOReadoutSession(*this, *this, ConnectedUnit().m_device, m_pPrograms, m_strProgramsAsOnUnit);
 }
 
 CVARDOManagerView::ReadoutBefore CVARDOManagerView::KeepBeforeReadout() {

@@ -13,7 +13,7 @@
 #include "app/model/instructions/CVARDOModBusTCPInstruction.h"
 #include "app/model/instructions/CVARDOModBusValueConfig.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/readout/ServerInstruction.h"
+#include "app/device/ServerInstruction.h"
 
 namespace {
 

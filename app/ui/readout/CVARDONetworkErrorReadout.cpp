@@ -49,7 +49,7 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceNetworkVariables() {
         CComPtr<INetworkVariables> variables = document->ReadNetworkVariables();
         if (!variables)
             return ReadoutFailure(kStep, "Failed to read network variable");
-        CVARDONetworkVariableCollection* collection = m_unit.device->GetNetworkVariableCollection();
+        CVARDONetworkVariableCollection* collection = m_unit.connected.m_device->GetNetworkVariableCollection();
         if (collection == nullptr)
             return ReadoutFailure(kStep, "Failed to get network variable collection from device");
         collection->RemoveAllVariables();
@@ -97,7 +97,7 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceErrorState() {
                       "Invalid error state", [&](IVardoConnection& connection, CVARDOErrorState& state) -> BOOL {
                           CComVariant relay1, duration1, relay2, duration2;
                           CVARDOErrorStateExchange exchange(connection);
-                          if (m_unit.firmware < kFirmwareErrorBehaviour) {
+                          if (m_unit.connected.m_nFirmwareVersion < kFirmwareErrorBehaviour) {
                               CVARDOErrorStateExchange::Outputs outputs;
                               if (!exchange.ReadOutputs(outputs))
                                   return ReadoutFailure(kStep, "Failed to get error state");

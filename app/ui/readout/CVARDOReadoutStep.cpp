@@ -41,11 +41,12 @@ BOOL CVARDOReadoutStep::RunReadoutStep(const StepFrame& frame, const std::functi
 }
 
 CVARDOConfigurationCollection* CVARDOReadoutStep::ConnectedConfiguration() {
-    return m_unit.device.get() != nullptr ? m_unit.device->GetConfigurationCollection() : nullptr;
+    return m_unit.connected.m_device.get() != nullptr ? m_unit.connected.m_device->GetConfigurationCollection()
+                                                      : nullptr;
 }
 
 CVARDOCalibrationCollection* CVARDOReadoutStep::ConnectedCalibration() {
-    return m_unit.device.get() != nullptr ? m_unit.device->GetCalibrationCollection() : nullptr;
+    return m_unit.connected.m_device.get() != nullptr ? m_unit.connected.m_device->GetCalibrationCollection() : nullptr;
 }
 
 CComPtr<IVardoConnection> CVARDOReadoutStep::StoredDocumentConnection(const CString& prefix, const char* noDocument,

@@ -92,7 +92,7 @@ BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxModemSettings() {
                           modem.SetPinMsn(line.pinMsn);
                           const CString baudText = vardo::DecimalText(static_cast<int>(line.baud));
                           modem.SetBaud(baudText);
-                          if (m_unit.firmware < kFirmwareGprs)
+                          if (m_unit.connected.m_nFirmwareVersion < kFirmwareGprs)
                               return TRUE;
                           const bool listDevice = m_host.HasDeviceFeature("MP");
                           CComPtr<IGPRS_Config> gprs;

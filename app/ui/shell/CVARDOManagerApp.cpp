@@ -260,7 +260,7 @@ int CVARDOManagerApp::GetConnectedFirmwareNumber() const {
     constexpr int kWithoutView = 2600;
     CVARDOManagerDoc* document = GetDocument();
     CVARDOManagerView* view = document != nullptr ? document->GetView() : nullptr;
-    return view != nullptr ? view->m_nFirmwareVersion : kWithoutView;
+    return view != nullptr ? view->ConnectedUnit().m_nFirmwareVersion : kWithoutView;
 }
 
 void CVARDOManagerApp::OnAppAbout() {

@@ -96,8 +96,7 @@ IVARDOProgramView* CVARDOBrowserView::GetProgramView() {
 }
 
 NYXAutoRelease<CVARDOTroviBox> CVARDOBrowserView::ConnectedDevice() {
-    IVARDOProgramView* view = GetProgramView();
-    return view != nullptr ? view->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
+    return GetProgramView() != nullptr ? m_pDoc->GetConnectedUnit().GetDevice() : NYXAutoRelease<CVARDOTroviBox>();
 }
 
 BOOL CVARDOBrowserView::IsConnectedDevice(const CString& id) {

@@ -1056,9 +1056,9 @@ void CVARDOOpcServerTreeView::OnTroviBoxOpcChoiceChannel() {
         CVARDOWorkSpace* workspace = m_pDoc != nullptr ? m_pDoc->GetWorkSpace() : nullptr;
         const NYXAutoRelease<CVARDOTroviBox> device =
             workspace != nullptr ? workspace->GetDeviceWithId(id) : NYXAutoRelease<CVARDOTroviBox>();
-        IVARDOProgramView* view = m_pView != nullptr ? GetProgramView() : nullptr;
-        const NYXAutoRelease<CVARDOTroviBox> connected =
-            view != nullptr ? view->GetConnectedTroviBox() : NYXAutoRelease<CVARDOTroviBox>();
+        const NYXAutoRelease<CVARDOTroviBox> connected = m_pView != nullptr && GetProgramView() != nullptr
+                                                             ? m_pDoc->GetConnectedUnit().GetDevice()
+                                                             : NYXAutoRelease<CVARDOTroviBox>();
         if (device.get() != nullptr) {
             dialog.m_strDeviceName = device->GetName();
             if (IsTroviBoxRouterSelected())

@@ -47,7 +47,7 @@ TEST_F(DocumentConnection, CurrentValueTimerRestartsOnlyWhenBothFlagsAreSet) {
     view.m_bCurrentValues = TRUE;
     ASSERT_TRUE(ConnectTcpIp());
     EXPECT_FALSE(events.Has("view:start current values"));
-    view.m_bCyclicValues = TRUE;
+    view.ConnectedUnit().m_bCyclicValues = TRUE;
     ASSERT_TRUE(ConnectTcpIp());
     EXPECT_EQ(events.list.back(), "view:start current values");
 }
@@ -242,10 +242,10 @@ TEST_F(DocumentConnection, ADisconnectAnnouncesTheDevicesGoneThenTheResetInTheOr
 
 TEST_F(DocumentConnection, DisconnectWithoutConnectionStillResetsTheWindows) {
     doc.m_strLastIpAddress = "10.0.0.1";
-    view.m_nFirmwareVersion = 2517;
+    view.ConnectedUnit().m_nFirmwareVersion = 2517;
     EXPECT_TRUE(doc.DisconnectFromDevice());
     EXPECT_TRUE(doc.m_strLastIpAddress.IsEmpty());
-    EXPECT_EQ(view.m_nFirmwareVersion, 0);
+    EXPECT_EQ(view.ConnectedUnit().m_nFirmwareVersion, 0);
     EXPECT_TRUE(events.Has("view:stop current values"));
     doc.m_pMainFrame = nullptr;
     doc.m_strLastIpAddress = "10.0.0.1";

@@ -97,7 +97,7 @@ TEST(DocumentCoreTest, AStartWithoutFrameOrTreesFailsAndLogsWhatIsMissing) {
 
 TEST(DocumentCoreTest, TheAccessRightIsTwoWithoutAConnection) {
     TestProgram program;
-    program.view.m_nFirmwareVersion = 2600;
+    program.view.ConnectedUnit().m_nFirmwareVersion = 2600;
     EXPECT_EQ(program.doc.GetRightOfAccess(), 2);
     EXPECT_FALSE(program.doc.GetConnection());
     EXPECT_TRUE(program.doc.GetConnectedDeviceFeatureText().IsEmpty());

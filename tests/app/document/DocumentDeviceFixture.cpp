@@ -53,8 +53,8 @@ BOOL DocumentDevice::ConnectTcpIp(const char* password) {
 }
 
 BOOL DocumentDevice::TakeConnectedDevice() {
-    view.connected = model; // as the caller does, unrecorded
-    view.m_nFirmwareVersion = kFirmware;
+    doc.GetConnectedUnit().SetDevice(model); // as the caller does, unrecorded
+    doc.GetConnectedUnit().m_nFirmwareVersion = kFirmware;
     return TRUE;
 }
 

@@ -52,12 +52,10 @@ public:
     }
     void SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox> device) override {
         m_events.Add(device.get() == nullptr ? "view:no device" : "view:device");
-        connected = device;
+        CVARDOManagerView::SetConnectedTroviBox(device);
     }
-    NYXAutoRelease<CVARDOTroviBox> GetConnectedTroviBox() override { return connected; }
     bool HasDeviceFeature(const CString& letters) override { return features.Find(letters) >= 0; }
 
-    NYXAutoRelease<CVARDOTroviBox> connected;
     CString features;
 
 private:

@@ -232,7 +232,7 @@ TEST_F(DocumentSettings, ErrorStateUsesTheStatusOutputsBelow2407AndTheBehaviourF
         const std::size_t statusBefore = Received(418).size();
         const std::size_t behaviourBefore = Received(442).size();
         ASSERT_TRUE(ConnectTcpIp());
-        view.m_nFirmwareVersion = c.number;
+        view.ConnectedUnit().m_nFirmwareVersion = c.number;
         EXPECT_TRUE(doc.SetForConnectedDeviceErrorState(&state));
         EXPECT_EQ(Received(418).size() - statusBefore, c.statusWrites);
         EXPECT_EQ(Received(442).size() - behaviourBefore, c.behaviourWrites);
@@ -328,11 +328,11 @@ TEST_F(DocumentSettings, GprsAndListGatesFollowTheViewsFirmware) {
     CVARDOModem modem;
     modem.SetWhiteAndBlackList("+49301234");
     view.features = "ABMP";
-    view.m_nFirmwareVersion = 2515;
+    view.ConnectedUnit().m_nFirmwareVersion = 2515;
     EXPECT_TRUE(doc.SetSelectedTroviBoxGPRSSettings(&modem));
     EXPECT_TRUE(doc.SetSelectedTroviBoxBlackAndWhiteList(&modem));
     EXPECT_TRUE(Received(411).empty());
-    view.m_nFirmwareVersion = 2516;
+    view.ConnectedUnit().m_nFirmwareVersion = 2516;
     view.features = "AB";
     EXPECT_TRUE(doc.SetSelectedTroviBoxBlackAndWhiteList(&modem)) << "no MP feature: nothing sent";
     EXPECT_TRUE(Received(411).empty());
@@ -432,7 +432,7 @@ TEST_F(WholeTransfer, GroupsReachTheDeviceInTheFixedOrder) {
     CVARDOManagerDoc::TransferChoice choice{};
     for (int flag : {0, 3, 7, 8, 10, 11, 12})
         choice[flag] = 1;
-    view.m_nFirmwareVersion = 2405;
+    view.ConnectedUnit().m_nFirmwareVersion = 2405;
     ASSERT_TRUE(doc.SetAllSettingsForConnectedDevice(path.c_str(), choice, TRUE));
     EXPECT_EQ(Writes(kGroupWrites), (std::vector<std::uint16_t>{116, 129, 418, 415, 257, 423, 410, 406}))
         << "constants go before the modem";

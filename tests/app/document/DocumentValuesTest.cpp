@@ -137,7 +137,7 @@ TEST_F(DocumentValues, VE24CountersComeFromTheModuleState) {
     testsupport::LogCapture log;
     EXPECT_FALSE(doc.ReadAllVE24Counters()) << "no VE24 firmware read yet";
     EXPECT_TRUE(log.Logged("Invalid connection or ve24 firmware version"));
-    view.m_nVE24FirmwareVersion = 101;
+    view.ConnectedUnit().m_nVE24FirmwareVersion = 101;
     CComPtr<IIO24CounterDataCollection> counters = doc.ReadAllVE24Counters();
     ASSERT_TRUE(counters);
     for (int channel : {0, 5, 23}) {

@@ -981,7 +981,7 @@ TEST_F(AssistantQuickPath, AGuestDocumentKeepsTestAndSaveButNotTheProgramCommand
     ASSERT_EQ(doc.m_pVardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(guestUnit.Port())),
                                       CComBSTR("Gast-1"), &doc.m_pConnection),
               S_OK);
-    view.m_nFirmwareVersion = 2517;
+    view.ConnectedUnit().m_nFirmwareVersion = 2517;
     ASSERT_EQ(doc.GetRightOfAccess(), 1);
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {

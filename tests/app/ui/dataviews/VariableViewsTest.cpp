@@ -151,8 +151,8 @@ TEST_F(GlobalVariables, TheCollectionShownOutlivesTheReleasedDeviceHolder) {
 TEST_F(GlobalVariables, TheRefreshTicksOnTheFastClockRewritesTheRowsAndKeepsTheIdleCheckOff) {
     Command(Global(), IDC_VARDO_GLOBAL_VARIABLE_READ);
     ASSERT_EQ(List().GetItemCount(), 4);
-    ASSERT_TRUE(view->StartCheckDisconnectionTimer(60000));
-    ASSERT_NE(view->m_nIdleTimer, 0u);
+    ASSERT_TRUE(view->ConnectedUnit().StartCheckDisconnectionTimer(60000));
+    ASSERT_NE(view->ConnectedUnit().m_idleTimer, nullptr);
     // The pane's text when the third value is asked for: two of four done.
     std::vector<std::string> progress;
     std::vector<DWORD> askedAt;
@@ -179,13 +179,13 @@ TEST_F(GlobalVariables, TheRefreshTicksOnTheFastClockRewritesTheRowsAndKeepsTheI
     ASSERT_GE(progress.size(), 2u);
     EXPECT_EQ(progress[0], "Aktualisierung Globalvariablen:  25%");
     EXPECT_EQ(progress[1], "Aktualisierung Globalvariablen:  50%");
-    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->m_nIdleTimer == 0; }, 2000));
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->ConnectedUnit().m_idleTimer == nullptr; }, 2000));
     Shot(&Global(), "CVARDOGlobalVariableFormView", "refreshing");
 
     // "Keine" ends the refresh and starts the idle check again.
     ChooseInterval(Global(), 0);
     EXPECT_FALSE(Global().IsRefreshRunning());
-    EXPECT_NE(view->m_nIdleTimer, 0u);
+    EXPECT_NE(view->ConnectedUnit().m_idleTimer, nullptr);
     EXPECT_FALSE(::IsWindow(Global().GetProgressBar().GetSafeHwnd()));
 }
 

@@ -75,7 +75,7 @@ bool EditorHost::Connect() {
     if (!ConnectTcpIp())
         return false;
     programView->SetConnectedTroviBox(model);
-    programView->m_nFirmwareVersion = devicedoc::kFirmware;
+    programView->ConnectedUnit().m_nFirmwareVersion = devicedoc::kFirmware;
     return true;
 }
 

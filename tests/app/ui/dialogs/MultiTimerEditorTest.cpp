@@ -106,7 +106,7 @@ TEST_F(MultiTimerEditor, DirektIsOfferedForTheStartAndStopDelayWithoutADeviceOrF
     for (const auto& c : cases) {
         if (c.connected && !doc.IsDeviceConnected())
             ASSERT_TRUE(Connect());
-        programView->m_nFirmwareVersion = c.firmware;
+        programView->ConnectedUnit().m_nFirmwareVersion = c.firmware;
         Edit(Stored("50"), [&](CVARDOInputMainPropPage& page) {
             CVARDOMultiTimerDlg& editor = Editor(page);
             ChooseType(editor, c.type);

@@ -95,7 +95,7 @@ protected:
         ConnectedDevice().SetElementName("DEVICE_ROUTER");
         // The view's own record of the device, which its reads of the device go through.
         view.CVARDOManagerView::SetConnectedTroviBox(model);
-        view.m_nFirmwareVersion = 2021;
+        view.ConnectedUnit().m_nFirmwareVersion = 2021;
         doc.m_pOpcServerTreeView = &handedTo;
         device.WithState([](sim::DeviceState& state) {
             for (int input = 0; input < 8; ++input) {
@@ -162,7 +162,7 @@ TEST_F(OpcChannelDialogsTest, TheChoiceOpensWithTheDeviceAndItsThirtyTwoInputs) 
 
 TEST_F(OpcChannelDialogsTest, RelaysNeedFirmware2021AndAnotherDevicesNetworkReadsNothing) {
     for (int firmware : {2020, 2021}) {
-        view.m_nFirmwareVersion = firmware;
+        view.ConnectedUnit().m_nFirmwareVersion = firmware;
         Choice dialog;
         dialog.m_strNetworkId = "anderes Gerät";
         dialog.m_strDeviceName = "Aussenstelle";
@@ -353,7 +353,7 @@ TEST_F(ChannelPropertyTest, ANetworkVariableFromFirmware2010WritesItsValueAboveI
                           {2009, "DEF_NETWORK_VARIABLE", "1001", false, false},
                           {2517, "DEF_READ_TEMP", "T0", false, false}};
     for (const Case& c : cases) {
-        view.m_nFirmwareVersion = c.firmware;
+        view.ConnectedUnit().m_nFirmwareVersion = c.firmware;
         const size_t before = Received(sim::kNetworkValueRecord).size();
         CVARDOOpcChannelPropertyDlg dialog;
         dialog.m_strType = c.type;
@@ -384,7 +384,7 @@ TEST_F(ChannelPropertyTest, ANetworkVariableFromFirmware2010WritesItsValueAboveI
 }
 
 TEST_F(ChannelPropertyTest, TheValueTakesSixDecimalsAndTheRatesDigitsWithTheirButtonFollowingTheText) {
-    view.m_nFirmwareVersion = 2010;
+    view.ConnectedUnit().m_nFirmwareVersion = 2010;
     CVARDOOpcChannelPropertyDlg dialog;
     dialog.m_strType = "DEF_NETWORK_VARIABLE";
     dialog.m_strId = "1001";

@@ -241,7 +241,7 @@ TEST_F(SelectedInputs, AGuestCannotSetTheProperties) {
     sim::SetTextRecord(device, sim::kGuestPassword, "gast");
     ASSERT_TRUE(ConnectTcpIp("gast"));
     programView->SetConnectedTroviBox(model);
-    programView->m_nFirmwareVersion = devicedoc::kFirmware;
+    programView->ConnectedUnit().m_nFirmwareVersion = devicedoc::kFirmware;
     ASSERT_EQ(doc.GetRightOfAccess(), 1);
     CVARDOWorkTableEntry* input = AddEntry("DEF_READ_TEMP", "1", "Vorlauf");
     const INT_PTR result = Open({input}, [&](HWND window) {

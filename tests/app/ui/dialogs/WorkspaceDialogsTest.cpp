@@ -80,7 +80,7 @@ protected:
             below->GetNetworkAttribute()->SetId(number);
             connected = below;
         }
-        view.connected = connected;
+        view.ConnectedUnit().SetDevice(connected);
     }
     // The dialog with the number typed and OK sent, as the hidden OK's command would.
     bool Accept(const char* number, bool taken) {

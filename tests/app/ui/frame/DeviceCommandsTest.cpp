@@ -178,7 +178,7 @@ TEST_F(DeviceCommandsTest, WithoutAConnectionTheCommandsOnlyLog) {
 TEST_F(DeviceCommandsTest, TheConfigurationBackupComesOnlyFromACompleteReadOut) {
     ASSERT_TRUE(ConnectTcpIp());
     ConfigurationView reading(events);
-    reading.connected = view.connected;
+    reading.ConnectedUnit().SetDevice(view.GetConnectedTroviBox());
     doc.m_pView = &reading;
     commands.m_pView = &reading;
     QTemporaryDir folder;
@@ -377,7 +377,7 @@ TEST_F(DeviceCommandsTest, ADeviceConnectsByItsRecordAndDisconnectsAfterTheUploa
               devicedoc::kDevicePassword);
     EXPECT_EQ(std::string(device->GetConfigurationCollection()->GetInfo()->GetInfoText4()), "V2.5.17")
         << "emptied, then the firmware read's text";
-    EXPECT_EQ(reading.m_nFirmwareVersion, 2517);
+    EXPECT_EQ(reading.ConnectedUnit().m_nFirmwareVersion, 2517);
     EXPECT_TRUE(commands.m_bFirmware);
 
     reading.m_nUpload = 1;
@@ -410,7 +410,7 @@ TEST_F(DeviceCommandsTest, AnIncompatibleFirmwareIsToldInTheTitleAndAMessage) {
         ASSERT_TRUE(commands.ConnectChosenDevice(device));
         EXPECT_EQ(std::string(doc.GetTitle()).find("nicht mehr kompatibel") != std::string::npos, incompatible);
         doc.DisconnectFromDevice();
-        view.connected = CMainFrame::Device();
+        view.ConnectedUnit().SetDevice(CMainFrame::Device());
     }
 }
 
@@ -430,7 +430,7 @@ TEST_F(DeviceCommandsTest, AFirmwareAnswerThatCannotBeReadIsNamedInTheMessage) {
     ASSERT_TRUE(commands.ConnectChosenDevice(device));
     EXPECT_NE(std::string(doc.GetTitle()).find("nicht mehr kompatibel"), std::string::npos) << doc.GetTitle();
     doc.DisconnectFromDevice();
-    view.connected = CMainFrame::Device();
+    view.ConnectedUnit().SetDevice(CMainFrame::Device());
 }
 
 // A log-in with the device's guest password, and one whose answer the server cannot read, so
@@ -468,7 +468,7 @@ void DeviceCommandsTest::GuestLogIn(const char* password) {
     keys.Sequence();
     EXPECT_FALSE(FlashFormattingEnabled(commands));
     doc.DisconnectFromDevice();
-    view.connected = CMainFrame::Device();
+    view.ConnectedUnit().SetDevice(CMainFrame::Device());
 }
 
 // A refused connect shows the device server's text, and nothing becomes connected.

@@ -325,7 +325,7 @@ TEST_F(CalibrationPages, StatesLoadFromTheListAndReadAllNeedsFirmware2021) {
     EXPECT_EQ(Text(page, kStateValueIds[2]), "1");
     EXPECT_EQ(States().GetInput3State(), 1);
     Shot(page, "CVARDOStatePropPage-loaded");
-    view.m_nFirmwareVersion = 2020;
+    view.ConnectedUnit().m_nFirmwareVersion = 2020;
     Calibration().UpdateActivePage();
     EXPECT_FALSE(Enabled(page, IDC_VARDO_STATE_READ_ALL));
     EXPECT_TRUE(Enabled(page, IDC_VARDO_STATE_READ1));
@@ -375,7 +375,7 @@ TEST_F(CalibrationPages, RelayStartStatesFromFirmware2021AClickChangesOnlyTheRec
     auto& page = ShowRelays();
     for (int id : {IDC_VARDO_RELAY_START1, IDC_VARDO_RELAY_READ, IDC_VARDO_RELAY_APPLY})
         EXPECT_FALSE(Enabled(page, id)) << "2020: " << id;
-    view.m_nFirmwareVersion = 2021;
+    view.ConnectedUnit().m_nFirmwareVersion = 2021;
     Calibration().UpdateActivePage();
     for (int id : {IDC_VARDO_RELAY_START1, IDC_VARDO_RELAY_START2, IDC_VARDO_RELAY_READ, IDC_VARDO_RELAY_APPLY})
         EXPECT_TRUE(Enabled(page, id)) << "2021: " << id;
@@ -1022,7 +1022,7 @@ protected:
         });
         Connect(firmware, "", password);
         ASSERT_TRUE(doc.ReadAllVardoUnits());
-        view.m_nVE24FirmwareVersion = revision;
+        view.ConnectedUnit().m_nVE24FirmwareVersion = revision;
         ASSERT_TRUE(Calibration().InitializeVE24());
     }
     CVARDOIO24CounterPropPage& ShowModule() { return ShowCalibrationPage<CVARDOIO24CounterPropPage>(); }
@@ -1080,7 +1080,7 @@ TEST_F(VE24CounterPage, AModuleAtFirmware2200AddsTheSixthPageWithItsCounters) {
 
 TEST_F(VE24CounterPage, Firmware2199OrNoModuleKeepsFivePages) {
     for (const auto& [firmware, revision] : {std::pair{2199, 3}, std::pair{2200, 0}}) {
-        view.m_nVE24FirmwareVersion = 0;
+        view.ConnectedUnit().m_nVE24FirmwareVersion = 0;
         Calibration().ResetAllPages();
         ConnectModule(firmware, revision);
         if (revision == 0) {

@@ -62,7 +62,7 @@ TEST_F(ErrorStatePage, FirmwareNumbersOpenThePageStepByStep) {
                  {2499, true, true, false},
                  {2500, true, true, true}};
     for (const auto& c : cases) {
-        view.m_nFirmwareVersion = c.firmware;
+        view.ConnectedUnit().m_nFirmwareVersion = c.firmware;
         Form().ResetAllPages();
         auto& page = Show<CVARDOErrorStatePropPage>(kErrorStatePage);
         EXPECT_EQ(Enabled(page, IDC_VARDO_ERR_HARDWARE1), c.relays) << c.firmware;
@@ -228,7 +228,7 @@ TEST_F(ModemPage, GprsApplySendsWhatThePageShowsAlsoWhileThePinIsModified) {
     EXPECT_TRUE(Holds(gprs, "proxy.example.net"));
     EXPECT_NE(Modem().GetPinMsn(), "9999") << "the PIN waits for its own apply";
     EXPECT_TRUE(page.m_bModified);
-    view.m_nFirmwareVersion = 2515;
+    view.ConnectedUnit().m_nFirmwareVersion = 2515;
     Type(page, IDC_VARDO_MODEM_PROXY1, "other.example.net");
     Click(page, IDC_VARDO_MODEM_GPRS_APPLY);
     EXPECT_EQ(Record(411), gprs) << "no GPRS settings before 2516";
@@ -317,7 +317,7 @@ TEST_F(TimePage, PcClockCountsWhileTheDeviceClockStaysAtItsRead) {
 TEST_F(TimePage, FirmwareAndAccessGateTheSwitchesAndButtons) {
     Connect();
     for (const int firmware : {1311, 1312}) {
-        view.m_nFirmwareVersion = firmware;
+        view.ConnectedUnit().m_nFirmwareVersion = firmware;
         Form().ResetAllPages();
         auto& page = Show<CVARDOTimePropPage>(kTimePage);
         EXPECT_EQ(Enabled(page, IDC_VARDO_TIME_SUMMER), firmware > 1311) << firmware;

@@ -692,7 +692,7 @@ TEST_F(InputMainPropPage, TheSramCheckFollowsTheBoardAndTheCount) {
             AddEntry("DEF_READ_AD", std::to_string(++tableId).c_str())->SetSram(1);
         CVARDOWorkTableEntry* opened = AddEntry("DEF_READ_TEMP", std::to_string(++tableId).c_str());
         opened->SetSram(c.openedFlagged ? 1 : 0);
-        programView->m_nHardwareVersion = c.board;
+        programView->ConnectedUnit().m_nHardwareVersion = c.board;
         if (c.flagged + (c.openedFlagged ? 1 : 0) > 5 && c.openedFlagged)
             responder.ExpectMessageBox(IDOK, "mehr als 5 Anweisungen");
         Edit(opened, [&](CVARDOInputMainPropPage& page) {
@@ -760,8 +760,8 @@ TEST_F(InputMainPropPage, TheTestButtonFollowsTypeConnectionAndFirmware) {
         EXPECT_EQ(Text(*sheet, IDC_VARDO_DRAW_OBJECT_TEST), "Test");
         for (const TestButtonCase& c : cases) {
             SCOPED_TRACE(std::string(c.typeName) + " " + std::to_string(c.firmware));
-            programView->m_nFirmwareVersion = c.firmware;
-            programView->m_nVE24FirmwareVersion = c.ve24Revision;
+            programView->ConnectedUnit().m_nFirmwareVersion = c.firmware;
+            programView->ConnectedUnit().m_nVE24FirmwareVersion = c.ve24Revision;
             EXPECT_TRUE(sheet->SetTestButtonStatus(c.typeName));
             EXPECT_EQ(Enabled(*sheet, IDC_VARDO_DRAW_OBJECT_TEST), c.enabled);
         }
@@ -803,7 +803,7 @@ TEST_F(InputMainPropPage, AViewOnlySheetAndTheCloseBoxReleaseTheCopy) {
     sim::SetTextRecord(device, sim::kGuestPassword, "gast");
     ASSERT_TRUE(ConnectTcpIp("gast"));
     programView->SetConnectedTroviBox(model);
-    programView->m_nFirmwareVersion = devicedoc::kFirmware;
+    programView->ConnectedUnit().m_nFirmwareVersion = devicedoc::kFirmware;
     ASSERT_EQ(doc.GetRightOfAccess(), 1);
     Edit(Entry("11"), [&](CVARDOInputMainPropPage&) {
         EXPECT_FALSE(Enabled(*sheet, IDOK));
@@ -915,7 +915,7 @@ TEST_F(InputMainPropPage, TheTestButtonOpensTheTestDialogOfTheType) {
         {"DEF_CLBUS", [](CWnd& w) { return dynamic_cast<CVARDOCLBusTestDlg*>(&w) != nullptr; }},
     };
     int busId = 60;
-    programView->m_nVE24FirmwareVersion = 1; // a VE24 module for the counter and state tests
+    programView->ConnectedUnit().m_nVE24FirmwareVersion = 1; // a VE24 module for the counter and state tests
     for (const auto& c : busTests) {
         SCOPED_TRACE(c.typeName);
         CVARDOWorkTableEntry* bus = AddEntry(c.typeName, std::to_string(++busId).c_str(), "Bus");

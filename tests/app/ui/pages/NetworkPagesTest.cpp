@@ -272,7 +272,7 @@ TEST_F(TargetPages, TcpIpAndPhoneTargetsExistFromFirmware1201) {
     model->GetConfigurationCollection()->GetTcpIpTargets()->SetAddress1("10.0.0.5");
     model->GetConfigurationCollection()->GetTelephoneTargets()->SetNumber1("+49301234");
     for (const int firmware : {1200, 1201}) {
-        view.m_nFirmwareVersion = firmware;
+        view.ConnectedUnit().m_nFirmwareVersion = firmware;
         Form().ResetAllPages();
         auto& tcpIp = Show<CVARDOTcpIpTargetsPropPage>(kTcpIpTargetsPage);
         EXPECT_EQ(Text(tcpIp, IDC_VARDO_TCPTARGET_ADDRESS1), firmware > 1200 ? "10.0.0.5" : "") << firmware;

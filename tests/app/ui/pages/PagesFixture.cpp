@@ -105,7 +105,7 @@ void ConfigPages::Connect(int firmware, const char* options, const char* passwor
     doc.m_pConnection = connection;
     doc.m_bConnected = true;
     view.SetConnectedTroviBox(model);
-    view.m_nFirmwareVersion = firmware;
+    view.ConnectedUnit().m_nFirmwareVersion = firmware;
     // The firmware text read once, as the connect does: the connection knows its numbers then.
     CComBSTR board, text, company, serial;
     CComVariant result;

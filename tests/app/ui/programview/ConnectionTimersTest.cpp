@@ -65,14 +65,15 @@ TEST_F(ConnectionTimers, FailedEchoesAreCountedThreeSecondsApartAndTheSixthDisco
     Connect();
     apptest::LogCapture log;
     echoAnswer = 1;
-    view->StartEchoTimer(60000);
-    EXPECT_EQ(view->m_nIdleCheckPeriod, 15000u);
+    view->ConnectedUnit().StartEchoTimer(60000);
+    EXPECT_EQ(view->ConnectedUnit().m_nIdleCheckPeriod, 15000u);
     std::map<int, DWORD> tickOfCount;
     ExpectConnectionEndedNotice();
     ASSERT_TRUE(afxwin::testing::RunUntil(
         [&] {
-            if (view->m_nEchoFailures > 0 && tickOfCount.count(view->m_nEchoFailures) == 0)
-                tickOfCount[view->m_nEchoFailures] = ::GetTickCount();
+            if (view->ConnectedUnit().m_nEchoFailures > 0 &&
+                tickOfCount.count(view->ConnectedUnit().m_nEchoFailures) == 0)
+                tickOfCount[view->ConnectedUnit().m_nEchoFailures] = ::GetTickCount();
             return !doc.IsDeviceConnected();
         },
         30000));
@@ -92,9 +93,9 @@ TEST_F(ConnectionTimers, FailedEchoesAreCountedThreeSecondsApartAndTheSixthDisco
     const auto first = tickOfCount.begin();
     const auto last = std::prev(tickOfCount.end());
     EXPECT_GE(last->second - first->second, static_cast<DWORD>(last->first - first->first) * 2500u);
-    EXPECT_EQ(view->m_nEchoFailures, 0);
-    EXPECT_EQ(view->m_nEchoTimer, 0u);
-    EXPECT_EQ(view->m_nIdleTimer, 0u);
+    EXPECT_EQ(view->ConnectedUnit().m_nEchoFailures, 0);
+    EXPECT_EQ(view->ConnectedUnit().m_echoTimer, nullptr);
+    EXPECT_EQ(view->ConnectedUnit().m_idleTimer, nullptr);
     const std::string lines = log.Lines();
     for (int count = 1; count <= 5; ++count)
         EXPECT_NE(lines.find("CVARDOManagerView::OnTimer - echo failed the " + std::to_string(count) + ". time."),
@@ -111,13 +112,13 @@ TEST_F(ConnectionTimers, ARecoveredEchoRestoresThePeriodsAndTheSubAddress) {
     RouteTo(5);
     apptest::LogCapture log;
     echoAnswer = 1;
-    view->StartEchoTimer(60000);
-    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->m_nEchoFailures == 2; }, 10000));
-    EXPECT_EQ(view->m_nIdleCheckPeriod, 750u);
+    view->ConnectedUnit().StartEchoTimer(60000);
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->ConnectedUnit().m_nEchoFailures == 2; }, 10000));
+    EXPECT_EQ(view->ConnectedUnit().m_nIdleCheckPeriod, 750u);
     echoAnswer = 0;
-    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->m_nEchoFailures == 0; }, 10000));
-    EXPECT_EQ(view->m_nIdleCheckPeriod, 15000u);
-    EXPECT_NE(view->m_nEchoTimer, 0u);
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->ConnectedUnit().m_nEchoFailures == 0; }, 10000));
+    EXPECT_EQ(view->ConnectedUnit().m_nIdleCheckPeriod, 15000u);
+    EXPECT_NE(view->ConnectedUnit().m_echoTimer, nullptr);
     EXPECT_TRUE(doc.IsDeviceConnected());
     EXPECT_NE(log.Lines().find("CVARDOManagerView::OnTimer - echo successfully recovered"), std::string::npos);
     EXPECT_EQ(Frame().animations, (std::vector<std::string>{"warning", "connection"}));
@@ -168,7 +169,7 @@ protected:
 
 TEST_F(IdlePrompt, ComesAfterTheIdleTimeAndACountdownThatRunsOutDisconnects) {
     ExpectPrompt([](HWND) {});
-    view->StartEchoTimer(60000);
+    view->ConnectedUnit().StartEchoTimer(60000);
     CVARDOManagerApp* running = CVARDOManagerApp::Running();
     ASSERT_NE(running, nullptr);
     const DWORD start = running->GetLastInputTick();
@@ -179,32 +180,33 @@ TEST_F(IdlePrompt, ComesAfterTheIdleTimeAndACountdownThatRunsOutDisconnects) {
     EXPECT_LE(idle, 285000u + 60000u);
     EXPECT_EQ(promptCaption, std::string(apptest::G("Verbindungstrennung bei Inaktivität")));
     // The countdown disconnected by itself: no connection-lost notice (the responder would fail).
-    EXPECT_EQ(view->m_nIdleTimer, 0u);
+    EXPECT_EQ(view->ConnectedUnit().m_idleTimer, nullptr);
 }
 
 TEST_F(IdlePrompt, CancelKeepsTheConnectionAndResumesTheIdleCheck) {
     ExpectPrompt([](HWND dialog) { ::SendMessage(dialog, WM_COMMAND, IDC_VARDO_CONNECTION_STOP, 0); });
-    view->StartEchoTimer(60000);
-    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return promptTick != 0 && view->m_nIdleTimer != 0; }, 10000));
+    view->ConnectedUnit().StartEchoTimer(60000);
+    ASSERT_TRUE(afxwin::testing::RunUntil(
+        [&] { return promptTick != 0 && view->ConnectedUnit().m_idleTimer != nullptr; }, 10000));
     EXPECT_TRUE(doc.IsDeviceConnected());
-    EXPECT_EQ(view->m_nIdleCheckPeriod, 15000u);
+    EXPECT_EQ(view->ConnectedUnit().m_nIdleCheckPeriod, 15000u);
 }
 
 TEST_F(IdlePrompt, EndingItDisconnectsWithTheNotice) {
     ExpectPrompt([](HWND dialog) { ::SendMessage(dialog, WM_COMMAND, IDOK, 0); });
     ExpectConnectionEndedNotice();
-    view->StartEchoTimer(60000);
+    view->ConnectedUnit().StartEchoTimer(60000);
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return !doc.IsDeviceConnected(); }, 10000));
 }
 
 TEST_F(IdlePrompt, IsNeverShownWithTheDisconnectionOffOrWithoutConnection) {
     WriteSetting("AutoDisconnection", 0);
-    view->StartEchoTimer(60000);
-    EXPECT_EQ(view->m_nIdleTimer, 0u);
+    view->ConnectedUnit().StartEchoTimer(60000);
+    EXPECT_EQ(view->ConnectedUnit().m_idleTimer, nullptr);
     WriteSetting("AutoDisconnection", 1);
     doc.m_bConnected = false;
-    EXPECT_FALSE(view->StartCheckDisconnectionTimer(60000));
-    EXPECT_EQ(view->m_nIdleTimer, 0u);
+    EXPECT_FALSE(view->ConnectedUnit().StartCheckDisconnectionTimer(60000));
+    EXPECT_EQ(view->ConnectedUnit().m_idleTimer, nullptr);
     // Half a minute of the fast clock passes without a prompt (the responder would fail).
     const DWORD start = ::GetTickCount();
     afxwin::testing::RunUntil([&] { return ::GetTickCount() - start > 400000u; }, 5000);

@@ -65,8 +65,8 @@ TEST_F(CurrentValues, AllReadsEveryBoxOfTheActiveProgramOncePerTickAndEscapeStop
     Choose(IDC_VARDO_CURRENT_VALUE_ALL);
     view->SendMessage(WM_COMMAND, kCurrentValueCommand, 0);
     EXPECT_TRUE(view->m_bCurrentValues);
-    EXPECT_EQ(view->m_nValueInterval, 5);
-    EXPECT_NE(view->m_nValueTimer, 0u);
+    EXPECT_EQ(view->ConnectedUnit().m_nValueInterval, 5);
+    EXPECT_NE(view->ConnectedUnit().m_valueTimer, nullptr);
     EXPECT_EQ(Count(kEntryValueCode), 32u);
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return Count(kEntryValueCode) >= 64; }, 10000));
     std::map<std::string, int> readings;
@@ -83,9 +83,9 @@ TEST_F(CurrentValues, AllReadsEveryBoxOfTheActiveProgramOncePerTickAndEscapeStop
     // The box of the other program keeps its text.
     EXPECT_NE(Boxes(1).begin()->second->GetValue(), "Fehler");
     ::PostMessage(view->m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
-    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->m_nValueTimer == 0; }, 5000));
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return view->ConnectedUnit().m_valueTimer == nullptr; }, 5000));
     EXPECT_TRUE(view->m_bCurrentValues);
-    EXPECT_FALSE(view->m_bCyclicValues);
+    EXPECT_FALSE(view->ConnectedUnit().m_bCyclicValues);
     const std::size_t stopped = Count(kEntryValueCode);
     const DWORD start = ::GetTickCount();
     afxwin::testing::RunUntil([&] { return ::GetTickCount() - start > 12000u; }, 2000);
@@ -97,7 +97,7 @@ TEST_F(CurrentValues, CancellingTheDialogLeavesTheDisplayOffWithoutTimer) {
     responder.Expect(afxwin::ModalKind::Dialog, IDCANCEL);
     view->SendMessage(WM_COMMAND, kCurrentValueCommand, 0);
     EXPECT_FALSE(view->m_bCurrentValues);
-    EXPECT_EQ(view->m_nValueTimer, 0u);
+    EXPECT_EQ(view->ConnectedUnit().m_valueTimer, nullptr);
     EXPECT_EQ(Count(kEntryValueCode), 0u);
 }
 

@@ -174,7 +174,7 @@ TEST_F(ProgramFiles, TheCurrentProgramIsExportedAloneAndAFailedExportIsShown) {
 }
 
 TEST_F(ProgramFiles, ABinaryImageOpensAsAfterADeviceRead) {
-    view->m_nFirmwareVersion = 2517;
+    view->ConnectedUnit().m_nFirmwareVersion = 2517;
     ASSERT_TRUE(view->CreateStandardProgram());
     const int entries = programs().CountEntries();
     CComPtr<IWorkingTableSet> set;

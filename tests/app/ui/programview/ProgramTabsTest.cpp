@@ -601,7 +601,7 @@ TEST_F(ProgramCommandsTest, EntriesBecomeFilledServerEntriesOfTheWorkingTableSet
 TEST_F(ProgramCommandsTest, TheBoxesOfAllSheetsBecomeOneWorkingTableSet) {
     apptest::ScopedConfigHome servers(apptest::ScopedConfigHome::BuildRegistrations);
     OpenThreePrograms();
-    view->m_nFirmwareVersion = 2517;
+    view->ConnectedUnit().m_nFirmwareVersion = 2517;
     CComPtr<IWorkingTableSet> set;
     ASSERT_TRUE(view->CreateWorkingTableSetFromFolderTabs(set));
     ASSERT_TRUE(set);

@@ -35,6 +35,7 @@ public:
 // programs frame.
 class HostFrame : public CMainFrame {
 public:
+    using CMainFrame::m_pView;
     CVARDOProgramFrameWnd* GetProgramsFrame() override { return programsFrame; }
     CVARDOProgramFrameWnd* programsFrame = nullptr;
 
@@ -52,7 +53,6 @@ class SheetView : public CVARDOManagerView {
 public:
     int GetActiveFolderTabItem() override;
     CString GetActiveFolderTabItemPosition() override;
-    using CVARDOManagerView::m_nIdleTimer;
     // The clones of whole collections fail from the `clonesLeft`-th on when it is not negative.
     CVARDOWorkTableCollection* GetProgramCollectionClone(CVARDOWorkTableCollection* source) override;
     int clonesLeft = -1;

@@ -92,9 +92,9 @@ TEST_F(ProgramViewTest, ModemNamesFollowTheFirmwareOfTheViewsConnectedDevice) {
     ASSERT_EQ(app.GetDocument(), &doc);
     ASSERT_EQ(doc.GetView(), view);
     BYTE type = 5;
-    view->m_nFirmwareVersion = 2506;
+    view->ConnectedUnit().m_nFirmwareVersion = 2506;
     EXPECT_EQ(app.GetModemStringFromModemType(type), "Multitech Bluetooth");
-    view->m_nFirmwareVersion = 2507;
+    view->ConnectedUnit().m_nFirmwareVersion = 2507;
     EXPECT_EQ(app.GetModemStringFromModemType(type), "Sierra Wireless V2.3");
 }
 

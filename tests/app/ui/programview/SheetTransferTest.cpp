@@ -159,7 +159,7 @@ TEST_F(SheetTransfer, NamesGoWithPrioritiesFromFirmware1412) {
     Connect(1411);
     ASSERT_TRUE(view->TestAllProgramsInDevice());
     const auto namesOnly = device.Requests();
-    view->m_nFirmwareVersion = 1412;
+    view->ConnectedUnit().m_nFirmwareVersion = 1412;
     ASSERT_TRUE(view->TestAllProgramsInDevice());
     const auto all = device.Requests();
     std::vector<std::uint16_t> first, second;

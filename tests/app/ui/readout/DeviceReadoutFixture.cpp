@@ -36,6 +36,8 @@ void DeviceReadout::SetUp() {
     Open(CSize(900, 500));
     doc.m_pMainFrame = frame;
     doc.m_pView = view;
+    // As the program's frame knows it: the connected unit reaches the sheets through the frame.
+    frame->m_pView = view;
     model = NYXAutoRelease<CVARDOTroviBox>(new CVARDOTroviBox);
     model->SetElementName("DEVICE_ROUTER");
     model->SetName("Ger\xE4t 1");
@@ -47,6 +49,7 @@ void DeviceReadout::TearDown() {
     doc.m_pConnection.Release();
     doc.m_bConnected = false;
     doc.m_pMainFrame = nullptr;
+    frame->m_pView = nullptr;
     ProgramViewFixture::TearDown();
     doc.m_pSession->SetStopWatch(nullptr);
     doc.m_pVardo.Release();
@@ -67,7 +70,7 @@ void DeviceReadout::Connect(int firmware) {
     doc.m_strLinkAddress = "127.0.0.1";
     doc.m_nLinkPort = device.Port();
     view->SetConnectedTroviBox(model);
-    view->m_nFirmwareVersion = firmware;
+    view->ConnectedUnit().m_nFirmwareVersion = firmware;
     // Every read of the device's firmware text sets the connection's firmware number.
     CComBSTR board, firmwareText, company, serial;
     CComVariant result;

@@ -56,7 +56,7 @@ TEST_F(DeviceTables, RelayStartStatesComeAsAListFrom2021On) {
     EXPECT_FALSE(Relays().GetRelay2());
 
     // Before 2021 the device has no list: the record stays and nothing is asked.
-    view.m_nFirmwareVersion = 2020;
+    view.ConnectedUnit().m_nFirmwareVersion = 2020;
     Record(kWrittenStartStates, {0x02, 0x00});
     const std::size_t asked = Received(kRelayStartStates).size();
     EXPECT_TRUE(view.GetRelaysStateFromConnectedDevice());
@@ -82,7 +82,7 @@ TEST_F(DeviceTables, InputStatesComeAsAListOrOneByOne) {
     EXPECT_EQ(InputStates(), (std::array<int, 8>{1, 0, 1, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(Received(kOneState).empty());
 
-    view.m_nFirmwareVersion = 2020;
+    view.ConnectedUnit().m_nFirmwareVersion = 2020;
     device.WithState([](sim::DeviceState& state) {
         for (int channel = 0; channel < sim::kInputChannels; ++channel)
             state.inputs.states[channel] = static_cast<std::uint8_t>(channel % 3 == 0 ? 1 : 0);

@@ -56,7 +56,7 @@ void Readout::Connect(int firmware) {
     doc.m_pConnection = connection;
     doc.m_bConnected = true;
     view.SetConnectedTroviBox(model);
-    view.m_nFirmwareVersion = firmware;
+    view.ConnectedUnit().m_nFirmwareVersion = firmware;
 }
 
 void Readout::AnswerMessage(INT_PTR answer) {

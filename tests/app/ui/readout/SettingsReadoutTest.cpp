@@ -113,8 +113,8 @@ TEST_F(SettingsReadout, TimeModemAndInformationStepsStoreTheDevicesValues) {
     EXPECT_EQ(info.GetInfoText1(), "3");
     EXPECT_EQ(info.GetInfoText6(), "1.4");
     EXPECT_EQ(info.GetInfoText5(), "1.07");
-    EXPECT_EQ(view->m_nVE24FirmwareVersion, 107);
-    EXPECT_EQ(view->m_nHardwareVersion, 500);
+    EXPECT_EQ(view->ConnectedUnit().m_nVE24FirmwareVersion, 107);
+    EXPECT_EQ(view->ConnectedUnit().m_nHardwareVersion, 500);
 
     // The GPRS settings, written through the document's setter; a device without "MP" in its
     // firmware text has them.

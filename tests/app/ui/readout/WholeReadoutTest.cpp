@@ -357,7 +357,7 @@ TEST_F(WholeReadout, AsksTheDeviceInTheDriversOrderAndSkipsTheGatedStepsBelow203
         }
     }
 
-    view->m_nFirmwareVersion = 2031;
+    view->ConnectedUnit().m_nFirmwareVersion = 2031;
     WriteKnownErrorBehaviour();
     const std::size_t second = device.Requests().size();
     ASSERT_TRUE(view->ReadAllFromConnectedDevice());
@@ -703,7 +703,7 @@ TEST_F(WholeReadout, AnEmptyDeviceAsksAndYesGivesTheStandardProgram) {
 TEST_F(WholeReadout, TheErrorBehaviourIsReadFromTheStatusOutputsBelow2407AndFromItsBlockFrom2407) {
     CVARDOErrorState& state = *Model().GetConfigurationCollection()->GetErrorState();
     state.SetCheckTcpIp2(true);
-    view->m_nFirmwareVersion = 2406;
+    view->ConnectedUnit().m_nFirmwareVersion = 2406;
     WriteKnownErrorBehaviour();
     std::size_t before = Count(518);
     ASSERT_TRUE(view->GetFromConnectedDeviceErrorState());
@@ -714,7 +714,7 @@ TEST_F(WholeReadout, TheErrorBehaviourIsReadFromTheStatusOutputsBelow2407AndFrom
     EXPECT_TRUE(state.IsCheckTcpIp2()) << "the message targets are not read below 2407";
     EXPECT_FALSE(state.IsCheckEmail1());
 
-    view->m_nFirmwareVersion = 2407;
+    view->ConnectedUnit().m_nFirmwareVersion = 2407;
     before = Count(542);
     ASSERT_TRUE(view->GetFromConnectedDeviceErrorState());
     EXPECT_EQ(Count(542), before + 1);

@@ -127,7 +127,7 @@ TEST_F(DataTreeTest, ProgramsShowTheirChannelsInSheetOrderAndOnlyTheConnectedDev
     EXPECT_EQ(Image(ItemWithLabel(Data(), "Register 2 [kWh]"), false), 25);
     EXPECT_EQ(Image(ItemWithLabel(Data(), "Programm: \"Heizkreis\""), false), 4);
 
-    view.device = central;
+    view.ConnectedUnit().SetDevice(central);
     ASSERT_TRUE(Data().UpdateTreeView());
     EXPECT_EQ(Below("Zentrale"), "Programm: \"Heizkreis\"|Netzwerkvariablen|Globalvariablen|");
     EXPECT_EQ(Below("Netzwerkvariablen"), "Aussentemperatur 300 [\xB0"

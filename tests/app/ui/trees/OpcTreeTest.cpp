@@ -237,7 +237,7 @@ TEST_F(OpcTreeTest, ActivatingANetworkShowsItsStateInTheImage) {
     Command(Opc(), ID_VARDO_OPC_NETWORK_ACTIVE);
     EXPECT_EQ(Image("Heizung"), heating->IsActive() ? 3 : 10);
     // The connected device's network, deactivated.
-    view.device = doc.GetWorkSpace()->GetDeviceWithId(IdOf("Heizung"));
+    view.ConnectedUnit().SetDevice(doc.GetWorkSpace()->GetDeviceWithId(IdOf("Heizung")));
     if (!heating->IsActive())
         Command(Opc(), ID_VARDO_OPC_NETWORK_ACTIVE);
     Command(Opc(), ID_VARDO_OPC_NETWORK_ACTIVE);

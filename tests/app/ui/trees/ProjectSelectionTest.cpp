@@ -51,7 +51,7 @@ protected:
                   S_OK);
         doc.m_pConnection = connection;
         doc.m_bConnected = true;
-        view.device = doc.GetWorkSpace()->GetDeviceWithId(IdOf("Zentrale"));
+        view.ConnectedUnit().SetDevice(doc.GetWorkSpace()->GetDeviceWithId(IdOf("Zentrale")));
     }
     CString IdOf(const char* label) { return Project().GetIDFromItem(ItemWithLabel(Project(), label)); }
     void Select(const char* label) {
@@ -67,7 +67,9 @@ protected:
                 addresses.push_back(frame.address);
         return addresses;
     }
-    std::string Name(const treetest::Device& each) const { return each.get() != nullptr ? std::string(each->GetName()) : "none"; }
+    std::string Name(const treetest::Device& each) const {
+        return each.get() != nullptr ? std::string(each->GetName()) : "none";
+    }
 
     sim::DeviceSimulator device;
 };
@@ -82,7 +84,7 @@ TEST_F(ProjectSelectionTest, WithoutAConnectionSelectingOnlySelects) {
 TEST_F(ProjectSelectionTest, TheRouterAndItsDirectSubDevicesSwitchTheSubAddressAndTheDevice) {
     Connect();
     Select("Zentrale");
-    EXPECT_EQ(Name(view.device), "Zentrale");
+    EXPECT_EQ(Name(view.GetConnectedTroviBox()), "Zentrale");
     EXPECT_EQ(calls.Count("calibration:reset"), 1);
     EXPECT_EQ(calls.Count("config:update"), 1);
 
@@ -90,14 +92,14 @@ TEST_F(ProjectSelectionTest, TheRouterAndItsDirectSubDevicesSwitchTheSubAddressA
     // there, which names the device after its host.
     Select("Z\xE4hler");
     EXPECT_EQ(SettingsReadAddresses(), std::vector<int>{2});
-    EXPECT_EQ(Name(view.device), "zaehler-2");
+    EXPECT_EQ(Name(view.GetConnectedTroviBox()), "zaehler-2");
     EXPECT_EQ(Project().GetTreeCtrl().GetItemText(ItemWithLabel(Project(), "zaehler-2")), "zaehler-2");
 
     // A sibling is not switched to while a sub-device is the device; the router first.
     Select("Aussen");
-    EXPECT_EQ(Name(view.device), "zaehler-2");
+    EXPECT_EQ(Name(view.GetConnectedTroviBox()), "zaehler-2");
     Select("Zentrale");
-    EXPECT_EQ(Name(view.device), "Zentrale");
+    EXPECT_EQ(Name(view.GetConnectedTroviBox()), "Zentrale");
     // The same item twice does the work once.
     const int echoes = calls.Count("view:echo");
     Select("Zentrale");
@@ -105,7 +107,7 @@ TEST_F(ProjectSelectionTest, TheRouterAndItsDirectSubDevicesSwitchTheSubAddressA
 
     // Below a sub-device: shown, never switched to.
     Select("Tiefer");
-    EXPECT_EQ(Name(view.device), "Zentrale");
+    EXPECT_EQ(Name(view.GetConnectedTroviBox()), "Zentrale");
 }
 
 TEST_F(ProjectSelectionTest, AFailedEchoResetsTheSubAddressAndKeepsTheDevice) {
@@ -115,7 +117,7 @@ TEST_F(ProjectSelectionTest, AFailedEchoResetsTheSubAddressAndKeepsTheDevice) {
     apptest::LogCapture log;
     Select("Aussen");
     EXPECT_EQ(calls.Count("view:echo"), 1);
-    EXPECT_EQ(Name(view.device), "Zentrale");
+    EXPECT_EQ(Name(view.GetConnectedTroviBox()), "Zentrale");
     EXPECT_NE(log.Lines().find("CVARDOProjectTreeView::OnSelchanged - device with subaddress 5 is not connected"),
               std::string::npos)
         << log.Lines();

@@ -59,8 +59,8 @@ void TreeProgram::TearDown() {
     if (::IsWindow(frameWindow))
         frame->DestroyWindow();
     app.SetMainFrame(nullptr);
+    doc.GetConnectedUnit().SetDevice(Device());
     doc.RemoveView(&view);
-    view.device = Device();
 }
 
 void TreeProgram::OpenWorkspace(CVARDOWorkSpace* workspace) {
@@ -79,7 +79,8 @@ std::string TreeProgram::Outline(CVARDOBrowserView& tree) {
     std::string text;
     std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int depth) {
         for (; item != nullptr; item = control.GetNextSiblingItem(item)) {
-            text += std::string(static_cast<std::size_t>(depth) * 2, ' ') + control.GetItemText(item).GetString() + "\n";
+            text +=
+                std::string(static_cast<std::size_t>(depth) * 2, ' ') + control.GetItemText(item).GetString() + "\n";
             walk(control.GetChildItem(item), depth + 1);
         }
     };
@@ -129,7 +130,8 @@ Device NewDevice(const char* name, const char* type) {
 Device AddSubDevice(CVARDOTroviBox& router, const char* name, const char* type, const char* address) {
     Device device = NewDevice(name, type);
     router.AddSubTrovibox(device);
-    device->GetNetworkAttribute()->SetType(std::string(type) == CVARDOBrowserView::kDeviceViaRs485 ? "RS485" : "TCP/IP");
+    device->GetNetworkAttribute()->SetType(std::string(type) == CVARDOBrowserView::kDeviceViaRs485 ? "RS485"
+                                                                                                   : "TCP/IP");
     device->GetNetworkAttribute()->SetId(address);
     return device;
 }

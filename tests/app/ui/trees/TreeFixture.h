@@ -44,10 +44,9 @@ struct Calls {
 class TreeView : public CVARDOManagerView {
 public:
     explicit TreeView(Calls& calls) : m_calls(calls) {}
-    Device GetConnectedTroviBox() override { return device; }
     void SetConnectedTroviBox(Device next) override {
         m_calls.Add("view:device " + std::string(next.get() != nullptr ? next->GetName() : "none"));
-        device = next;
+        CVARDOManagerView::SetConnectedTroviBox(next);
     }
     BOOL IsEcho() override {
         m_calls.Add("view:echo");
@@ -60,7 +59,6 @@ public:
         return TRUE;
     }
 
-    Device device;
     BOOL echo = TRUE;
 
 private:

@@ -49,7 +49,7 @@ protected:
                            "TRV-500;V" + std::to_string(firmware / 1000) + "." + std::to_string(firmware / 100 % 10) +
                                "." + std::to_string(firmware % 100) + ";ZukMaker;4711");
         ASSERT_TRUE(ConnectTcpIp());
-        view.m_nFirmwareVersion = firmware;
+        view.ConnectedUnit().m_nFirmwareVersion = firmware;
     }
     // The device answers `code` with `reply` and nothing else.
     void AnswerCode(std::uint16_t code, std::int16_t reply) {

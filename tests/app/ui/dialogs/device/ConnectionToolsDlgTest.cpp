@@ -129,9 +129,9 @@ TEST_F(ConnectionToolsTest, QuickConnectionShowsTheServersTextAndThenHandsItsDev
     EXPECT_FALSE(shownError.empty());
     EXPECT_EQ(shownError.find("Es konnte keine Verbindung"), std::string::npos) << "the server's text, not ours";
     EXPECT_TRUE(doc.IsDeviceConnected());
-    ASSERT_NE(view.connected.get(), nullptr);
-    EXPECT_EQ(view.connected.get(), quick.m_temporaryDevice.get());
-    const CVARDOConnection& record = *view.connected->GetConnection();
+    ASSERT_NE(view.GetConnectedTroviBox().get(), nullptr);
+    EXPECT_EQ(view.GetConnectedTroviBox().get(), quick.m_temporaryDevice.get());
+    const CVARDOConnection& record = *view.GetConnectedTroviBox()->GetConnection();
     EXPECT_EQ(std::string(record.GetType()), "TCP_IP");
     EXPECT_EQ(std::string(record.GetIp()), "127.0.0.1");
     EXPECT_EQ(record.GetPort(), DevicePort());
@@ -154,7 +154,7 @@ TEST_F(ConnectionToolsTest, QuickConnectionReachesTheDeviceOverEachLink) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         doc.DisconnectFromDevice();
-        view.connected = {};
+        view.ConnectedUnit().SetDevice({});
         sim::LinkPeer peer(c.kind, device);
         ASSERT_TRUE(peer.Start());
         const sim::LinkAddress& at = peer.Address();
@@ -186,10 +186,10 @@ TEST_F(ConnectionToolsTest, QuickConnectionReachesTheDeviceOverEachLink) {
             std::string(), 60000);
         EXPECT_EQ(quick.DoModal(), IDOK);
         EXPECT_TRUE(doc.IsDeviceConnected());
-        ASSERT_NE(view.connected.get(), nullptr);
-        EXPECT_EQ(view.connected.get(), quick.m_temporaryDevice.get());
-        EXPECT_EQ(std::string(view.connected->GetConnection()->GetType()), c.type);
-        EXPECT_EQ(std::string(view.connected->GetConnection()->GetTelephone()), at.phone);
+        ASSERT_NE(view.GetConnectedTroviBox().get(), nullptr);
+        EXPECT_EQ(view.GetConnectedTroviBox().get(), quick.m_temporaryDevice.get());
+        EXPECT_EQ(std::string(view.GetConnectedTroviBox()->GetConnection()->GetType()), c.type);
+        EXPECT_EQ(std::string(view.GetConnectedTroviBox()->GetConnection()->GetTelephone()), at.phone);
     }
     win::Clock::SetScale(20.0);
 }
@@ -223,7 +223,7 @@ TEST_F(ConnectionToolsTest, QuickConnectionKeepsEachPagesInputAndRefusesAnEmptyN
     EXPECT_EQ(quick.DoModal(), IDCANCEL);
     EXPECT_FALSE(doc.IsDeviceConnected());
     EXPECT_EQ(std::string(quick.m_temporaryDevice->GetConnection()->GetType()), "TCP_IP") << "nothing written";
-    EXPECT_EQ(view.connected.get(), nullptr);
+    EXPECT_EQ(view.GetConnectedTroviBox().get(), nullptr);
 }
 
 // A click on the status bar's connection pane: the connection dialog with the view's five texts,
@@ -255,7 +255,7 @@ TEST_F(ConnectionToolsTest, TheConnectionPaneOpensTheConnectionDialogInItsInform
 // Without a connection the connection pane has no details to show: a click opens nothing.
 TEST_F(ConnectionToolsTest, TheConnectionPaneOpensNothingWithoutAConnection) {
     doc.DisconnectFromDevice();
-    view.connected = {};
+    view.ConnectedUnit().SetDevice({});
     CRect pane;
     mainFrame->GetStatusBar().GetItemRect(1, &pane);
     mainFrame->GetStatusBar().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON,
@@ -266,7 +266,7 @@ TEST_F(ConnectionToolsTest, TheConnectionPaneOpensNothingWithoutAConnection) {
 // Command 33538 runs the quick connection with the frame as its parent.
 TEST_F(ConnectionToolsTest, TheQuickConnectCommandOpensTheDialog) {
     doc.DisconnectFromDevice();
-    view.connected = {};
+    view.ConnectedUnit().SetDevice({});
     ASSERT_TRUE(Enabled(ID_VARDO_QUICK_CONNECT)) << "no workspace and no connected device";
     responder.ExpectDriven(ModalKind::Dialog, [](HWND shown) {
         EXPECT_EQ(std::string(CWnd::FromHandle(shown)->GetRuntimeClass()->m_lpszClassName), "CVARDOQuickConnectDlg");

@@ -76,7 +76,7 @@ protected:
         DocumentDevice::SetUp();
         ASSERT_TRUE(ConnectTcpIp());
         doc.m_pView = &firmwareView;
-        firmwareView.connected = model;
+        firmwareView.ConnectedUnit().SetDevice(model);
         context.m_pCurrentDoc = &doc;
         mainFrame = new UploadFrame;
         ASSERT_TRUE(mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context));

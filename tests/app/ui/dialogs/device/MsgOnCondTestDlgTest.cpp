@@ -51,7 +51,7 @@ protected:
     }
     // One test of the entry with `address` at `firmware`; the window goes to `check` afterwards.
     void RunTest(int firmware, const char* address, const std::function<void(HWND)>& check) {
-        view.m_nFirmwareVersion = firmware;
+        view.ConnectedUnit().m_nFirmwareVersion = firmware;
         CVARDOMsgOnCondTestDlg dialog(nullptr);
         dialog.m_pTestEntry = &entry;
         dialog.m_strTableId = "40";

@@ -75,7 +75,7 @@ protected:
         // The program's instruction names, which the program made at its start.
         NYXVardoGlobalData::CreateInstance();
         ASSERT_TRUE(ConnectTcpIp());
-        view.connected = model;
+        view.ConnectedUnit().SetDevice(model);
         app.SetDocument(&doc);
         folder = fs::path(config.Folder()) / "export";
         fs::create_directories(folder);
@@ -374,7 +374,7 @@ TEST_F(ReadFlashDlgTest, AFolderWithoutCardFilesIsRefusedBeforeTheFileDialog) {
 
 // Without a connected device only a folder can be read, and clearing the box is not offered.
 TEST_F(ReadFlashDlgTest, WithoutAConnectedDeviceOnlyAFolderIsOffered) {
-    view.connected = NYXAutoRelease<CVARDOTroviBox>();
+    view.ConnectedUnit().SetDevice(NYXAutoRelease<CVARDOTroviBox>());
     doc.m_pConnection.Release();
     CVARDOReadFlashDlg dialog;
     Run(dialog, [](HWND shown) {

@@ -40,11 +40,10 @@ void NotifyDialog(HWND dialog, int id, UINT code) {
                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
-// The program view as the command sees it: the programs it edits, the connected device, and a
-// read-out that needs the device to answer.
+// The program view as the command sees it: the programs it edits and a read-out that needs the
+// device to answer, filling the connected device the document's connected unit holds.
 class AutoDocView : public CVARDOManagerView {
 public:
-    Device GetConnectedTroviBox() override { return connected; }
     CVARDOWorkTableCollection* GetWorkTableCollection() override { return &programs; }
     bool SaveAllProgramsInFile() override {
         calls.emplace_back("save programs");
@@ -98,6 +97,8 @@ protected:
         if (!ConnectTcpIp())
             return false;
         programView.connection = doc.m_pConnection;
+        // The fixture's device stands for the unit the connection found.
+        doc.GetConnectedUnit().SetDevice(programView.connected);
         return true;
     }
     void Run() { autoDocFrame.OnCmdMsg(ID_VARDO_AUTO_DOCUMENTATION, CN_COMMAND, nullptr, nullptr); }

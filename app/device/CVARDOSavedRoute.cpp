@@ -1,4 +1,4 @@
-#include "app/ui/readout/CVARDOSavedRoute.h"
+#include "app/device/CVARDOSavedRoute.h"
 
 #include "com/_com_error.h"
 

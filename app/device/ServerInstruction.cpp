@@ -1,4 +1,4 @@
-#include "app/ui/readout/ServerInstruction.h"
+#include "app/device/ServerInstruction.h"
 
 namespace vardo::readout {
 
