@@ -421,11 +421,9 @@ public:
     BOOL SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem) override;
     BOOL SetRouterSettingsForConnectedDevice(CVARDORouter* router) override;
 
-    // The encodings of the settings: a relay's error mask (relay 0 or 1), a byte of two nibbles,
-    // the e-mail language code, the analog input's settings code, and a number rounded to six
-    // decimal places.
+    // The encodings of the settings: a relay's error mask (relay 0 or 1), the e-mail language
+    // code, the analog input's settings code, and a number rounded to six decimal places.
     static std::uint16_t ErrorStateMask(const CVARDOErrorState& state, int relay);
-    static std::uint8_t RouterNibbles(int low, int high);
     static short EmailLanguageCode(const CString& language);
     static int ADSettingsCode(const CString& type, const CString& range);
     static double RoundToSixPlaces(double value);

@@ -24,7 +24,6 @@
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/CVARDOTime.h"
 #include "app/model/CVARDOWorkSpace.h"
-#include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/frame/CMainFrame.h"
@@ -196,10 +195,6 @@ CComBSTR Bstr(const CString& text) {
 
 std::uint16_t CVARDOManagerDoc::ErrorStateMask(const CVARDOErrorState& state, int relay) {
     return CVARDOErrorStateExchange::MaskOf(state, relay);
-}
-
-std::uint8_t CVARDOManagerDoc::RouterNibbles(int low, int high) {
-    return static_cast<std::uint8_t>(low + 16 * high);
 }
 
 short CVARDOManagerDoc::EmailLanguageCode(const CString& language) {
@@ -504,17 +499,6 @@ BOOL CVARDOManagerDoc::SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem) 
 
 BOOL CVARDOManagerDoc::SetRouterSettingsForConnectedDevice(CVARDORouter* router) {
     return RunDeviceOperation(kSetRouter, router, [&] {
-        const char parity = CVARDOModBusInstruction::GetParityFromText(router->GetParity());
-        CVARDORouterExchange::Settings sent;
-        sent.udpByte = RouterNibbles(router->IsUdpSlave() ? 1 : 0, router->GetUDPByteOrder());
-        sent.port = std::atol(router->GetPort());
-        sent.busByte = RouterNibbles(router->IsRS485Slave() ? 1 : 0, router->GetRS485ByteOrder());
-        sent.speed = std::atol(router->GetSpeed());
-        sent.parity = static_cast<BYTE>(parity);
-        sent.tcpTypes =
-            m_variant.FromByte(RouterNibbles(router->GetTCPReadRegValType(), router->GetTCPWriteRegValType()));
-        sent.busTypes =
-            m_variant.FromByte(RouterNibbles(router->GetRS485ReadRegValType(), router->GetRS485WriteRegValType()));
-        return CVARDORouterExchange(LiveConnection()).Write(sent);
+        return CVARDORouterExchange(LiveConnection()).Write(CVARDORouterExchange::SettingsOf(*router));
     });
 }

@@ -19,7 +19,6 @@
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"
-#include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
 #include "app/ui/Resource.h"
 #include "com/CComVariant.h"
@@ -28,16 +27,6 @@
 namespace {
 
 constexpr int kRssFeedPositions = 3;
-
-// The router's value types travel as one byte only when the device sends them; anything else
-// leaves the two members as they were.
-void StoreRouterValueTypes(const VARIANT& types, CVARDORouter& router, void (CVARDORouter::*setRead)(int),
-                           void (CVARDORouter::*setWrite)(int)) {
-    if (types.vt != VT_UI1)
-        return;
-    (router.*setRead)(types.bVal & 0x03);
-    (router.*setWrite)((types.bVal >> 4) & 0x03);
-}
 
 } // namespace
 
@@ -81,17 +70,7 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxRouterSettings() {
                           CVARDORouterExchange::Settings read;
                           if (!CVARDORouterExchange(connection).Read(read))
                               return ReadoutFailure(kStep, "Failed to get router settings");
-                          router.SetUdpSlave((read.udpByte & 0x01) != 0);
-                          router.SetRS485Slave((read.busByte & 0x01) != 0);
-                          router.SetUDPByteOrder(read.udpByte >> 4);
-                          router.SetRS485ByteOrder(read.busByte >> 4);
-                          router.SetPort(vardo::DecimalText(static_cast<int>(read.port)));
-                          router.SetSpeed(vardo::DecimalText(static_cast<int>(read.speed)));
-                          router.SetParity(CVARDOModBusInstruction::GetParityText(static_cast<char>(read.parity)));
-                          StoreRouterValueTypes(read.tcpTypes, router, &CVARDORouter::SetTCPReadRegValType,
-                                                &CVARDORouter::SetTCPWriteRegValType);
-                          StoreRouterValueTypes(read.busTypes, router, &CVARDORouter::SetRS485ReadRegValType,
-                                                &CVARDORouter::SetRS485WriteRegValType);
+                          CVARDORouterExchange::Store(read, router);
                           return TRUE;
                       });
 }

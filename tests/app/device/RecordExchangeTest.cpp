@@ -13,6 +13,7 @@
 #include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDOErrorState.h"
+#include "app/model/CVARDORouter.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,69 @@ TEST_F(RecordExchange, TelephoneTargetsAndTheRouterComeBackAsWritten) {
     EXPECT_EQ(readRouter.port, 502);
     EXPECT_EQ(readRouter.speed, 19200);
     EXPECT_EQ(readRouter.parity, 'E');
+}
+
+// The router's one mapping: what the unit sent reaches the record's fields, the record gives
+// the same bytes back, and the fields laid over what the unit sent keep the bits no field holds.
+TEST(RecordMappings, TheRouterRecordAndTheUnitsBytesMapBothWays) {
+    CVARDORouterExchange::Settings unit;
+    unit.udpByte = 0x21;
+    unit.port = 2084;
+    unit.busByte = 0x30;
+    unit.speed = 9600;
+    unit.parity = 'O';
+    unit.tcpTypes = CComVariant(static_cast<BYTE>(0x12));
+    unit.busTypes = CComVariant(static_cast<BYTE>(0x20));
+    CVARDORouter router;
+    CVARDORouterExchange::Store(unit, router);
+    EXPECT_TRUE(router.IsUdpSlave());
+    EXPECT_FALSE(router.IsRS485Slave());
+    EXPECT_EQ(router.GetUDPByteOrder(), 2);
+    EXPECT_EQ(router.GetRS485ByteOrder(), 3);
+    EXPECT_EQ(router.GetPort(), "2084");
+    EXPECT_EQ(router.GetSpeed(), "9600");
+    EXPECT_EQ(router.GetParity(), "Odd[O]");
+    EXPECT_EQ(router.GetTCPReadRegValType(), 2);
+    EXPECT_EQ(router.GetTCPWriteRegValType(), 1);
+    EXPECT_EQ(router.GetRS485ReadRegValType(), 0);
+    EXPECT_EQ(router.GetRS485WriteRegValType(), 2);
+
+    const auto expectBytes = [](const CVARDORouterExchange::Settings& sent,
+                                const CVARDORouterExchange::Settings& expected, const char* path) {
+        EXPECT_EQ(sent.udpByte, expected.udpByte) << path;
+        EXPECT_EQ(sent.port, expected.port) << path;
+        EXPECT_EQ(sent.busByte, expected.busByte) << path;
+        EXPECT_EQ(sent.speed, expected.speed) << path;
+        EXPECT_EQ(sent.parity, expected.parity) << path;
+        ASSERT_EQ(sent.tcpTypes.vt, VT_UI1) << path;
+        EXPECT_EQ(sent.tcpTypes.bVal, expected.tcpTypes.bVal) << path;
+        ASSERT_EQ(sent.busTypes.vt, VT_UI1) << path;
+        EXPECT_EQ(sent.busTypes.bVal, expected.busTypes.bVal) << path;
+    };
+    expectBytes(CVARDORouterExchange::SettingsOf(router), unit, "from the record");
+    expectBytes(CVARDORouterExchange::SettingsOver(router, unit), unit, "over the unit's bytes");
+
+    // Bits no field holds go back only where the unit's bytes are the base; a unit that sent no
+    // value types gets none back over its bytes, and the record's from the record alone.
+    CVARDORouterExchange::Settings odd = unit;
+    odd.udpByte = 0x2B;
+    odd.tcpTypes = CComVariant(static_cast<BYTE>(0xDE));
+    odd.busTypes = CComVariant();
+    CVARDORouter fromOdd;
+    fromOdd.SetRS485WriteRegValType(2);
+    CVARDORouterExchange::Store(odd, fromOdd);
+    EXPECT_EQ(fromOdd.GetRS485WriteRegValType(), 2) << "types the unit did not send keep the record's";
+    fromOdd.SetUdpSlave(FALSE);
+    const CVARDORouterExchange::Settings over = CVARDORouterExchange::SettingsOver(fromOdd, odd);
+    EXPECT_EQ(over.udpByte, 0x2A);
+    ASSERT_EQ(over.tcpTypes.vt, VT_UI1);
+    EXPECT_EQ(over.tcpTypes.bVal, 0xDE);
+    EXPECT_EQ(over.busTypes.vt, VT_EMPTY);
+    const CVARDORouterExchange::Settings alone = CVARDORouterExchange::SettingsOf(fromOdd);
+    EXPECT_EQ(alone.udpByte, 0x20);
+    EXPECT_EQ(alone.tcpTypes.bVal, 0x12);
+    ASSERT_EQ(alone.busTypes.vt, VT_UI1);
+    EXPECT_EQ(alone.busTypes.bVal, 0x20);
 }
 
 TEST(RecordFieldTables, EachCounterTypeFlagAndEachFaultBitReachesItsOwnFlag) {
