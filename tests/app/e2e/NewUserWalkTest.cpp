@@ -6,6 +6,7 @@
 
 #include "AssistantDrivers.h"
 #include "DevicesimProcess.h"
+#include "RequestLog.h"
 
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/testing/ModalResponder.h"
@@ -40,12 +41,14 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -393,6 +396,105 @@ TEST_F(NewUserWalk, TheAssistantAndTheTabsShowTheSameUnits) {
     ClickTab("Info");
     EXPECT_EQ(WindowText(FindVisible(IDC_VARDO_INFO_CARD_SIZE)), "20.5");
     EXPECT_EQ(UnitLabelBeside(FindVisible(IDC_VARDO_INFO_CARD_SIZE)), assistantCard);
+}
+
+// What a router page shows: the two slave boxes, the port, the speed and the parity.
+struct RouterShown {
+    bool networkSlave;
+    std::string port;
+    bool busSlave;
+    std::string speed;
+    std::string parity;
+    bool operator==(const RouterShown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RouterShown& shown) {
+    return out << shown.networkSlave << " " << shown.port << " " << shown.busSlave << " " << shown.speed << " "
+               << shown.parity;
+}
+
+RouterShown RouterShownOn(const std::function<CWnd*(int)>& control) {
+    const auto ticked = [&](int id) {
+        CWnd* box = control(id);
+        return box != nullptr && box->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED;
+    };
+    return {ticked(IDC_VARDO_ROUTER_UDP_SLAVE), WindowText(control(IDC_VARDO_ROUTER_PORT)),
+            ticked(IDC_VARDO_ROUTER_RS485_SLAVE), ComboText(control(IDC_VARDO_ROUTER_BAUD)),
+            ComboText(control(IDC_VARDO_ROUTER_PARITY))};
+}
+
+// The payloads of the router records the unit was sent, in hex, oldest first.
+std::vector<std::string> RouterWrites(const std::string& log) {
+    constexpr const char* kSetRouterCode = "129\t";
+    std::vector<std::string> payloads;
+    std::istringstream lines(ReadFile(log));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(kSetRouterCode, 0) == 0)
+            payloads.push_back(line.substr(std::strlen(kSetRouterCode)));
+    return payloads;
+}
+
+// Both router pages show the unit's record alike, and what each sends is the record the unit
+// holds with the user's change and nothing else: the byte orders and value types neither page's
+// user touched go back as the unit gave them, from either page.
+TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameRouter) {
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    // The unit's record: network slave with byte order 3 on port 5020, no bus slave with byte
+    // order 2 at 19200 and parity E, the value types 21h and 12h.
+    const auto unitRecord = [](int port) {
+        return sim::Hex({0x31, static_cast<std::uint8_t>(port & 0xFF), static_cast<std::uint8_t>(port >> 8), 0x20, 0x08,
+                         0x01, 0x21, 0x12});
+    };
+    RouterShown inAssistant{};
+    ASSERT_TRUE(program.StartWithAssistant(
+        responder,
+        [&](CVARDOAppAssistantDlg& dialog) {
+            ToTheUnitsPages(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+            NextUntil(dialog, "CVARDOEditRouterPropPage");
+            CPropertyPage& page = *dialog.GetSheet().GetActivePage();
+            inAssistant = RouterShownOn([&](int id) { return page.GetDlgItem(id); });
+            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed on the router page";
+            Type(dialog, IDC_VARDO_ROUTER_PORT, "5021");
+            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+            EXPECT_TRUE(Until([&] { return RouterWrites(log).size() == 1; }));
+            Finish(dialog);
+        },
+        kDeadlineMs))
+        << program.StartLines();
+    EXPECT_EQ(inAssistant, (RouterShown{true, "5020", false, "19200", "Even[E]"}));
+    ASSERT_EQ(RouterWrites(log), std::vector<std::string>{unitRecord(5021)});
+
+    ConnectAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickTab("Konfiguration");
+    ClickTab("Router");
+    CWnd* port = FindVisible(IDC_VARDO_ROUTER_PORT);
+    ASSERT_NE(port, nullptr);
+    CWnd& page = *port->GetParent();
+    RouterShown inConfiguration = RouterShownOn([&](int id) { return FindVisible(id); });
+    RouterShown expected = inAssistant;
+    expected.port = "5021";
+    EXPECT_EQ(inConfiguration, expected);
+    // The byte orders "2143", "4321", "1234", "3412"; the value types "WORD", "FLOAT", "DWORD".
+    const auto entry = [&](int id) { return page.SendDlgItemMessage(id, CB_GETCURSEL, 0, 0); };
+    EXPECT_EQ(entry(IDC_VARDO_ROUTER_UDP_BYTE_ORDER), 3);
+    EXPECT_EQ(entry(IDC_VARDO_ROUTER_RS485_BYTE_ORDER), 2);
+    EXPECT_EQ(entry(IDC_VARDO_ROUTER_TCP_READ_TYPE), 1);
+    EXPECT_EQ(entry(IDC_VARDO_ROUTER_RS485_READ_TYPE), 2);
+    EXPECT_EQ(entry(IDC_VARDO_ROUTER_RS485_WRITE_TYPE), 1);
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/configuration-router");
+
+    const std::size_t before = RouterWrites(log).size();
+    Click(page, IDC_VARDO_ROUTER_APPLY);
+    ASSERT_TRUE(Until([&] { return RouterWrites(log).size() == before + 1; })) << "the page sends what it shows";
+    EXPECT_EQ(RouterWrites(log).back(), unitRecord(5021)) << "nothing changed: the unit's own record";
+    port->SetWindowText("5020");
+    Click(page, IDC_VARDO_ROUTER_APPLY);
+    ASSERT_TRUE(Until([&] { return RouterWrites(log).size() == before + 2; }));
+    EXPECT_EQ(RouterWrites(log).back(), unitRecord(5020)) << "the port changed as on the assistant's page";
 }
 
 // A workspace of one building with two units over TCP/IP on loopback, as the user keeps it.
