@@ -1,5 +1,8 @@
 #include "app/device/CVARDOCounterExchange.h"
 
+#include "app/model/CVARDOCounter.h"
+#include "app/model/CVARDOCounterFields.h"
+
 #include "com/Bstr.h"
 #include "com/_com_error.h"
 
@@ -47,4 +50,23 @@ bool CVARDOCounterExchange::WriteValue(int channel, double value) {
     CComVariant result;
     com::ThrowIfFailed(m_connection.SetCounter(m_variant.FromLong(channel), m_variant.FromDouble(value), &result));
     return Accepted(result);
+}
+
+void CVARDOCounterExchange::Store(const Settings& read, CVARDOCounter& counter) {
+    for (int input = 0; input < kInputs; ++input)
+        counter.SetInputFactor(input, SixPlaces(read.factors[input]));
+    for (int input = 0; input < kInputs; ++input)
+        counter.SetInputUnit(input, UnitText(static_cast<BYTE>(read.unitCodes[input])));
+    CVARDOCounterFields::StoreTypeFlags(counter, read.typeFlags);
+}
+
+bool CVARDOCounterExchange::Write(const CVARDOCounter& counter, const UnitCode& unitCode) {
+    std::vector<double> factors;
+    zuk::DString units;
+    for (int input = 0; input < kInputs; ++input) {
+        factors.push_back(SixPlaces(counter.GetInputFactor(input)));
+        CString unit = counter.GetInputUnit(input);
+        units << unitCode(unit.Trim());
+    }
+    return WriteSettings(factors, units, CVARDOCounterFields::TypeFlags(counter));
 }

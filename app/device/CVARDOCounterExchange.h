@@ -6,6 +6,10 @@
 
 #include "app/device/CVARDORecordExchange.h"
 
+#include <functional>
+
+class CVARDOCounter;
+
 class CVARDOCounterExchange : public CVARDORecordExchange {
 public:
     static constexpr int kTypeFlags = 4;
@@ -24,9 +28,19 @@ public:
 
     using CVARDORecordExchange::CVARDORecordExchange;
 
+    // The code the unit knows a unit text by.
+    using UnitCode = std::function<BYTE(const CString&)>;
+
     void ReadSettings(Settings& settings);
     bool WriteSettings(const std::vector<double>& factors, const zuk::DString& unitCodes,
                        const zuk::DString& typeFlags);
+
+    // The one mapping of the counter record. Store: the unit's answer into the record, each
+    // array read whole (the caller checked): the factors rounded to six places, the text the
+    // unit gives each unit code, the type flags. Write: the record as the unit takes it, the
+    // factors rounded, each unit text (without surrounding blanks) by its code.
+    void Store(const Settings& read, CVARDOCounter& counter);
+    bool Write(const CVARDOCounter& counter, const UnitCode& unitCode);
     // The reading of `channel` (0 to 7), with the unit text the unit gives it when `unit` is
     // set; false when the unit gave none.
     bool ReadValue(int channel, double& value, CString* unit = nullptr);

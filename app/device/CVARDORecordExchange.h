@@ -29,6 +29,8 @@ public:
     static bool IntsOf(const VARIANT& variant, zuk::CIntArray& values);
     // A VARIANT's double; VT_R8 as it comes, anything else converted.
     static double DoubleOf(CComVariant value);
+    // A factor or offset as the records keep it and the unit takes it: rounded to six places.
+    static double SixPlaces(double value);
     // The arrays as the connection takes them.
     static CComVariant DoublesVariant(const std::vector<double>& values);
     static CComVariant BytesVariant(const zuk::DString& bytes);

@@ -13,7 +13,6 @@
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCounter.h"
-#include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
@@ -22,7 +21,6 @@
 #include "com/CComVariant.h"
 
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 using Check = CVARDOManagerDoc::DeviceCheck;
@@ -94,9 +92,7 @@ bool AskOk(UINT text) {
 } // namespace
 
 double CVARDOManagerDoc::RoundToSixPlaces(double value) {
-    CString text;
-    text.Format("%.6f", value);
-    return std::atof(text);
+    return CVARDORecordExchange::SixPlaces(value);
 }
 
 int CVARDOManagerDoc::ADSettingsCode(const CString& type, const CString& range) {
@@ -143,9 +139,7 @@ BOOL CVARDOManagerDoc::SetCounterSettingsForConnectedDevice(CVARDOCounter* count
                                                             BOOL askForRestart) {
     return RunDeviceOperation(kSetCounters, counter, [&] {
         CVARDOCounterExchange exchange(LiveConnection());
-        if (!exchange.WriteSettings(RoundedDoubles([&](int i) { return counter->GetInputFactor(i); }),
-                                    UnitCodes([&](int i) { return counter->GetInputUnit(i); }, kInputs),
-                                    CVARDOCounterFields::TypeFlags(*counter))) {
+        if (!exchange.Write(*counter, [&](const CString& unit) { return GetUnitCodeFromString(unit); })) {
             ShowNotice(kTextCounterFactorsRefused, kTextOk);
             LogDeviceFailure(kSetCounters.name, "Failed to set counter factors");
             return false;

@@ -14,7 +14,6 @@
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCounter.h"
-#include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
 #include "com/CComVariant.h"
@@ -33,10 +32,6 @@ template <class Record, class Value> using CalibrationSetter = void (Record::*)(
     { &Record::SetInput1##Field, &Record::SetInput2##Field, &Record::SetInput3##Field, &Record::SetInput4##Field, \
       &Record::SetInput5##Field, &Record::SetInput6##Field, &Record::SetInput7##Field, &Record::SetInput8##Field }
 // clang-format on
-constexpr CalibrationSetter<CVARDOCounter, double> kCounterFactor[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOCounter, Factor);
-constexpr CalibrationSetter<CVARDOCounter, CString> kCounterUnit[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOCounter, Unit);
 constexpr CalibrationSetter<CVARDOCounter, double> kCounterValue[kCalibrationInputs] =
     VARDO_CALIBRATION_SETTER(CVARDOCounter, Value);
 constexpr CalibrationSetter<CVARDOTempSensor, double> kCableOffset[kCalibrationInputs] =
@@ -62,22 +57,15 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterFactorsUnitsTarif
                                CVARDOCounterExchange exchange(connection);
                                CVARDOCounterExchange::Settings read;
                                exchange.ReadSettings(read);
-                               const zuk::CDoubleArray& factors = read.factors;
-                               const zuk::DString& units = read.unitCodes;
-                               const zuk::DString& tariffs = read.typeFlags;
                                if (!read.accepted || !read.factorsRead || !read.unitsRead || !read.flagsRead)
                                    return ReadoutFailure(kStep, "Failed to get counter factors");
-                               if (factors.GetSize() != kCalibrationInputs)
+                               if (read.factors.GetSize() != kCalibrationInputs)
                                    return ReadoutFailure(kStep, "Invalid count factors");
-                               for (int input = 0; input < kCalibrationInputs; ++input)
-                                   (counter.*kCounterFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(factors[input]));
-                               if (units.laenge() != kCalibrationInputs)
+                               if (read.unitCodes.laenge() != kCalibrationInputs)
                                    return ReadoutFailure(kStep, "Invalid count units");
-                               for (int input = 0; input < kCalibrationInputs; ++input)
-                                   (counter.*kCounterUnit[input])(exchange.UnitText(static_cast<BYTE>(units[input])));
-                               if (tariffs.laenge() != kCalibrationTariffFlags)
+                               if (read.typeFlags.laenge() != kCalibrationTariffFlags)
                                    return ReadoutFailure(kStep, "Invalid count tarifs");
-                               CVARDOCounterFields::StoreTypeFlags(counter, tariffs);
+                               exchange.Store(read, counter);
                                return TRUE;
                            });
 }

@@ -11,6 +11,7 @@
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/device/CVARDOTempSensorExchange.h"
 #include "app/model/CVARDOADConverterFields.h"
+#include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDORouter.h"
@@ -72,6 +73,36 @@ TEST_F(RecordExchange, CounterSettingsComeBackAsWrittenAndAFactorAbove32000IsRef
     std::vector<double> tooLarge = factors;
     tooLarge[4] = 32001.0;
     EXPECT_FALSE(exchange.WriteSettings(tooLarge, units, BytesOf({0, 0, 0, 0})));
+}
+
+// The counter's one mapping over the unit: the record written and read back into another is the
+// same record, its factors rounded to six places and each unit by the text of its code.
+TEST_F(RecordExchange, ACounterRecordWrittenAndReadBackIsTheSameRecord) {
+    CVARDOCounter sent;
+    const char* const units[] = {"D,M,Y", "Wh", " Wh ", "kWh", "kWh", "MWh", "Wh", "D,M,Y"};
+    for (int input = 0; input < 8; ++input) {
+        sent.SetInputFactor(input, input == 2 ? 1.2345678 : 0.5 * (input + 1));
+        sent.SetInputUnit(input, units[input]);
+    }
+    sent.SetInput3TypeTariff(TRUE);
+    sent.SetInput7TypeSynchron(TRUE);
+    const auto code = [](const CString& unit) -> BYTE {
+        return unit == "D,M,Y" ? 1 : unit == "Wh" ? 2 : unit == "kWh" ? 5 : unit == "MWh" ? 8 : 63;
+    };
+    CVARDOCounterExchange exchange(*connection);
+    ASSERT_TRUE(exchange.Write(sent, code));
+    CVARDOCounterExchange::Settings read;
+    exchange.ReadSettings(read);
+    ASSERT_TRUE(read.accepted && read.factorsRead && read.unitsRead && read.flagsRead);
+    EXPECT_EQ(read.unitCodes[2], 2) << "a unit's blanks are no part of it";
+    CVARDOCounter back;
+    exchange.Store(read, back);
+    for (int input = 0; input < 8; ++input) {
+        EXPECT_DOUBLE_EQ(back.GetInputFactor(input), input == 2 ? 1.234568 : 0.5 * (input + 1)) << input;
+        EXPECT_EQ(back.GetInputUnit(input), CString(units[input]).Trim()) << input;
+    }
+    for (const CVARDOCounterFields::TypedInput& input : CVARDOCounterFields::TypedInputs())
+        EXPECT_EQ((back.*input.flag)(), (sent.*input.flag)()) << input.row;
 }
 
 TEST_F(RecordExchange, TemperatureOffsetsAndAnalogSettingsComeBackAsWritten) {
