@@ -6,8 +6,6 @@
 
 #include "app/device/CVARDORecordExchange.h"
 
-#include <functional>
-
 class CVARDOCounter;
 
 class CVARDOCounterExchange : public CVARDORecordExchange {
@@ -27,9 +25,6 @@ public:
     };
 
     using CVARDORecordExchange::CVARDORecordExchange;
-
-    // The code the unit knows a unit text by.
-    using UnitCode = std::function<BYTE(const CString&)>;
 
     void ReadSettings(Settings& settings);
     bool WriteSettings(const std::vector<double>& factors, const zuk::DString& unitCodes,

@@ -11,12 +11,16 @@
 #include "zukcommon/CVariantUtilities.h"
 #include "zukcommon/DString.h"
 
+#include <functional>
 #include <vector>
 
 class CVARDORecordExchange {
 public:
     // The inputs of each record: counters, temperature sensors and A/D converters.
     static constexpr int kInputs = 8;
+
+    // The code the unit knows a unit text by.
+    using UnitCode = std::function<BYTE(const CString&)>;
 
     explicit CVARDORecordExchange(IVardoConnection& connection);
 

@@ -509,7 +509,6 @@ private:
     // The display time-zone byte of the connected device; false when it does not answer.
     bool ReadDisplayTimeZoneByte(std::uint8_t& byte);
     bool ReadCounter(int channel, double& value, CString* unit);
-    zuk::DString UnitCodes(const std::function<CString(int)>& unit, int count);
     void ReportTransferFailure(const char* failed, const std::vector<const char*>& sent);
     int ConstantsCapacity();
     bool SendConstants(const NYXConstantsConfigCollection& constants, int capacity);

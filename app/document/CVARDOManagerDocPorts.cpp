@@ -99,27 +99,14 @@ int CVARDOManagerDoc::ADSettingsCode(const CString& type, const CString& range) 
     return CVARDOADConverterFields::SettingsCode(type, range);
 }
 
-zuk::DString CVARDOManagerDoc::UnitCodes(const std::function<CString(int)>& unit, int count) {
-    zuk::DString codes;
-    for (int i = 0; i < count; ++i) {
-        CString text = unit(i);
-        codes << GetUnitCodeFromString(text);
-    }
-    return codes;
-}
-
 BOOL CVARDOManagerDoc::SetADConverterSettingsForConnectedDevice(CVARDOADConverter* converter) {
     return RunDeviceOperation(kSetAD, converter, [&] {
-        std::vector<int> codes;
-        for (int i = 0; i < kInputs; ++i)
-            codes.push_back(ADSettingsCode(converter->GetInputType(i), converter->GetInputRange(i)));
         CVARDOADConverterExchange exchange(LiveConnection());
-        if (!exchange.WriteSettings(codes, UnitCodes([&](int i) { return converter->GetInputUnit(i); }, kInputs))) {
+        if (!exchange.WriteSettings(*converter, [&](const CString& unit) { return GetUnitCodeFromString(unit); })) {
             LogDeviceFailure(kSetAD.name, "Failed to set AD converter settings");
             return false;
         }
-        if (!exchange.WriteConversions(RoundedDoubles([&](int i) { return converter->GetInputOffset(i); }),
-                                       RoundedDoubles([&](int i) { return converter->GetInputFactor(i); }))) {
+        if (!exchange.WriteConversions(*converter)) {
             LogDeviceFailure(kSetAD.name, "Failed to set AD converter conversions");
             return false;
         }

@@ -12,7 +12,6 @@
 #include "app/device/CVARDOTempSensorExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOADConverter.h"
-#include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
@@ -36,16 +35,6 @@ constexpr CalibrationSetter<CVARDOCounter, double> kCounterValue[kCalibrationInp
     VARDO_CALIBRATION_SETTER(CVARDOCounter, Value);
 constexpr CalibrationSetter<CVARDOTempSensor, double> kCableOffset[kCalibrationInputs] =
     VARDO_CALIBRATION_SETTER(CVARDOTempSensor, CableOffset);
-constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogType[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Type);
-constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogRange[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Range);
-constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogUnit[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Unit);
-constexpr CalibrationSetter<CVARDOADConverter, double> kAnalogOffset[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Offset);
-constexpr CalibrationSetter<CVARDOADConverter, double> kAnalogFactor[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Factor);
 #undef VARDO_CALIBRATION_SETTER
 
 } // namespace
@@ -131,16 +120,7 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADSettings() {
                 return ReadoutFailure(kStep, "ADUnits failed");
             if (units.laenge() != kCalibrationInputs)
                 return ReadoutFailure(kStep, "Invalid count AD units");
-            for (int input = 0; input < kCalibrationInputs; ++input)
-                (converter.*kAnalogUnit[input])(exchange.UnitText(static_cast<BYTE>(units[input])));
-            const zuk::CIntArray& types = read.settingCodes;
-            if (!read.codesRead)
-                return TRUE;
-            for (int input = 0; input < types.GetSize() && input < kCalibrationInputs; ++input) {
-                const CVARDOADConverterFields::Kind* kind = CVARDOADConverterFields::KindOfCode(types[input]);
-                (converter.*kAnalogRange[input])(kind != nullptr ? kind->range : "");
-                (converter.*kAnalogType[input])(kind != nullptr ? CVARDOADConverterFields::TypeOf(*kind) : "");
-            }
+            exchange.StoreSettings(read, converter);
             return TRUE;
         });
 }
@@ -152,16 +132,11 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADConversions() {
         [&](IVardoConnection& connection, CVARDOADConverter& converter) -> BOOL {
             CVARDOADConverterExchange::Conversions read;
             CVARDOADConverterExchange(connection).ReadConversions(read);
-            const zuk::CDoubleArray& offsets = read.offsets;
-            if (!read.offsetsRead || offsets.GetSize() != kCalibrationInputs)
+            if (!read.offsetsRead || read.offsets.GetSize() != kCalibrationInputs)
                 return ReadoutFailure(kStep, "Invalid AD offsets");
-            for (int input = 0; input < kCalibrationInputs; ++input)
-                (converter.*kAnalogOffset[input])(CVARDOManagerDoc::RoundToSixPlaces(offsets[input]));
-            const zuk::CDoubleArray& slopes = read.slopes;
-            if (!read.slopesRead || slopes.GetSize() != kCalibrationInputs)
+            if (!read.slopesRead || read.slopes.GetSize() != kCalibrationInputs)
                 return ReadoutFailure(kStep, "Invalid AD factors");
-            for (int input = 0; input < kCalibrationInputs; ++input)
-                (converter.*kAnalogFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(slopes[input]));
+            CVARDOADConverterExchange::StoreConversions(read, converter);
             return TRUE;
         });
 }

@@ -10,6 +10,7 @@
 #include "app/device/CVARDORouterExchange.h"
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/device/CVARDOTempSensorExchange.h"
+#include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOCounterFields.h"
@@ -103,6 +104,43 @@ TEST_F(RecordExchange, ACounterRecordWrittenAndReadBackIsTheSameRecord) {
     }
     for (const CVARDOCounterFields::TypedInput& input : CVARDOCounterFields::TypedInputs())
         EXPECT_EQ((back.*input.flag)(), (sent.*input.flag)()) << input.row;
+}
+
+// The A/D converter's one mapping over the unit: each input's kind, range, unit, offset and slope
+// written and read back into another record are the same, the numbers rounded to six places.
+TEST_F(RecordExchange, AnAnalogRecordWrittenAndReadBackIsTheSameRecord) {
+    const auto kinds = CVARDOADConverterFields::Kinds();
+    CVARDOADConverter sent;
+    const char* const units[] = {"D,M,Y", "Wh", "kWh", "Wh", "MWh", "Wh", " kWh", "D,M,Y"};
+    for (int input = 0; input < 8; ++input) {
+        const CVARDOADConverterFields::Kind& kind = kinds[static_cast<std::size_t>(input) % kinds.size()];
+        sent.SetInputType(input, CVARDOADConverterFields::TypeOf(kind));
+        sent.SetInputRange(input, kind.range);
+        sent.SetInputUnit(input, units[input]);
+        sent.SetInputOffset(input, input == 1 ? -0.0000004 : 0.25 * input);
+        sent.SetInputFactor(input, input == 5 ? 2.7182818 : 1.0 + input);
+    }
+    const auto code = [](const CString& unit) -> BYTE {
+        return unit == "D,M,Y" ? 1 : unit == "Wh" ? 2 : unit == "kWh" ? 5 : unit == "MWh" ? 8 : 63;
+    };
+    CVARDOADConverterExchange exchange(*connection);
+    ASSERT_TRUE(exchange.WriteSettings(sent, code));
+    ASSERT_TRUE(exchange.WriteConversions(sent));
+    CVARDOADConverterExchange::Settings settings;
+    exchange.ReadSettings(settings);
+    CVARDOADConverterExchange::Conversions conversions;
+    exchange.ReadConversions(conversions);
+    ASSERT_TRUE(settings.unitsRead && settings.codesRead && conversions.offsetsRead && conversions.slopesRead);
+    CVARDOADConverter back;
+    exchange.StoreSettings(settings, back);
+    CVARDOADConverterExchange::StoreConversions(conversions, back);
+    for (int input = 0; input < 8; ++input) {
+        EXPECT_EQ(back.GetInputType(input), sent.GetInputType(input)) << input;
+        EXPECT_EQ(back.GetInputRange(input), sent.GetInputRange(input)) << input;
+        EXPECT_EQ(back.GetInputUnit(input), CString(units[input]).Trim()) << input;
+        EXPECT_DOUBLE_EQ(back.GetInputOffset(input), input == 1 ? 0.0 : 0.25 * input) << input;
+        EXPECT_DOUBLE_EQ(back.GetInputFactor(input), input == 5 ? 2.718282 : 1.0 + input) << input;
+    }
 }
 
 TEST_F(RecordExchange, TemperatureOffsetsAndAnalogSettingsComeBackAsWritten) {
