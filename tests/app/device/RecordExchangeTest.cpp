@@ -15,6 +15,7 @@
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDOErrorState.h"
+#include "app/model/CVARDOInfoFields.h"
 #include "app/model/CVARDORouter.h"
 
 #include <gtest/gtest.h>
@@ -300,6 +301,16 @@ TEST(RecordFieldTables, EveryAnalogKindsCodeLeadsBackToItsTypeAndRange) {
     EXPECT_STREQ(CVARDOADConverterFields::KindsOf(true).front().range, "0...20mA");
     EXPECT_EQ(CVARDOADConverterFields::SettingsCode("CURRENT", "0...10V"), CVARDOADConverterFields::kDefaultCode);
     EXPECT_EQ(CVARDOADConverterFields::KindOfCode(3), nullptr);
+}
+
+// The card's size as both information pages show it, from the block count of the unit's report.
+TEST(RecordFieldTables, TheCardSizeIsHalfTheBlockCountInThousands) {
+    const struct {
+        const char* blocks;
+        const char* size;
+    } cases[] = {{"", "0.0"}, {"abc", "0.0"}, {"4000", "2.0"}, {"40960 ", "20.5"}, {"2000000", "1000.0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CVARDOInfoFields::CardSize(c.blocks), c.size) << c.blocks;
 }
 
 } // namespace
