@@ -68,13 +68,6 @@ constexpr std::array<CounterValue, kInputs> kCounterValues{
     &CVARDOCounter::GetInput4Value, &CVARDOCounter::GetInput5Value, &CVARDOCounter::GetInput6Value,
     &CVARDOCounter::GetInput7Value, &CVARDOCounter::GetInput8Value};
 
-template <class Getter> std::vector<double> RoundedDoubles(Getter&& value) {
-    std::vector<double> values;
-    for (int i = 0; i < kInputs; ++i)
-        values.push_back(CVARDOManagerDoc::RoundToSixPlaces(value(i)));
-    return values;
-}
-
 void ShowNotice(UINT text, UINT button) {
     CVARDOMessageDlg notice;
     notice.m_strText = vardo::LoadText(text);
@@ -116,9 +109,7 @@ BOOL CVARDOManagerDoc::SetADConverterSettingsForConnectedDevice(CVARDOADConverte
 
 BOOL CVARDOManagerDoc::SetTempSensorSettingsForConnectedDevice(CVARDOTempSensor* sensor) {
     return RunDeviceOperation(kSetTemp, sensor, [&] {
-        return CVARDOTempSensorExchange(LiveConnection()).WriteOffsets(RoundedDoubles([&](int i) {
-            return sensor->GetInputCableOffset(i);
-        }));
+        return CVARDOTempSensorExchange(LiveConnection()).Write(*sensor);
     });
 }
 

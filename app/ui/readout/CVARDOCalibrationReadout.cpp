@@ -33,8 +33,6 @@ template <class Record, class Value> using CalibrationSetter = void (Record::*)(
 // clang-format on
 constexpr CalibrationSetter<CVARDOCounter, double> kCounterValue[kCalibrationInputs] =
     VARDO_CALIBRATION_SETTER(CVARDOCounter, Value);
-constexpr CalibrationSetter<CVARDOTempSensor, double> kCableOffset[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOTempSensor, CableOffset);
 #undef VARDO_CALIBRATION_SETTER
 
 } // namespace
@@ -101,8 +99,7 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllTempSensorOffsets() {
             zuk::CDoubleArray offsets;
             if (!CVARDOTempSensorExchange(connection).ReadOffsets(offsets) || offsets.GetSize() != kCalibrationInputs)
                 return ReadoutFailure(kStep, "Invalid temperature offsets");
-            for (int input = 0; input < kCalibrationInputs; ++input)
-                (sensor.*kCableOffset[input])(offsets[input]);
+            CVARDOTempSensorExchange::Store(offsets, sensor);
             return TRUE;
         });
 }

@@ -16,6 +16,7 @@
 #include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOInfoFields.h"
+#include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDORouter.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,23 @@ TEST_F(RecordExchange, AnAnalogRecordWrittenAndReadBackIsTheSameRecord) {
         EXPECT_DOUBLE_EQ(back.GetInputOffset(input), input == 1 ? 0.0 : 0.25 * input) << input;
         EXPECT_DOUBLE_EQ(back.GetInputFactor(input), input == 5 ? 2.718282 : 1.0 + input) << input;
     }
+}
+
+// The temperature sensor's one mapping over the unit: the offsets written, rounded to six places,
+// come back into another record.
+TEST_F(RecordExchange, ATemperatureRecordWrittenAndReadBackIsTheSameRecord) {
+    CVARDOTempSensor sent;
+    for (int input = 0; input < 8; ++input)
+        sent.SetCableOffsetAt(input, input == 3 ? -0.1234564 : -0.25 * input);
+    CVARDOTempSensorExchange exchange(*connection);
+    ASSERT_TRUE(exchange.Write(sent));
+    zuk::CDoubleArray offsets;
+    ASSERT_TRUE(exchange.ReadOffsets(offsets));
+    ASSERT_EQ(offsets.GetSize(), 8);
+    CVARDOTempSensor back;
+    CVARDOTempSensorExchange::Store(offsets, back);
+    for (int input = 0; input < 8; ++input)
+        EXPECT_NEAR(back.GetInputCableOffset(input), input == 3 ? -0.123456 : -0.25 * input, 1e-7) << input;
 }
 
 TEST_F(RecordExchange, TemperatureOffsetsAndAnalogSettingsComeBackAsWritten) {
