@@ -319,11 +319,7 @@ BOOL CVARDOManagerDoc::SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* tar
 
 BOOL CVARDOManagerDoc::SetTcpIpTargetsForConnectedDevice(CVARDOTcpIpTargets* targets) {
     return RunDeviceOperation(kSetTcpIpTargets, targets, [&] {
-        const CString ports[] = {targets->GetPort1(), targets->GetPort2(), targets->GetPort3()};
-        CVARDOTcpIpTargetsExchange::Targets sent;
-        for (int target = 0; target < CVARDOTcpIpTargetsExchange::kTargets; ++target)
-            sent[target] = {targets->GetAddress(target + 1), std::atol(ports[target]), targets->GetName(target + 1)};
-        return CVARDOTcpIpTargetsExchange(LiveConnection()).Write(sent);
+        return CVARDOTcpIpTargetsExchange(LiveConnection()).Write(*targets);
     });
 }
 

@@ -102,21 +102,7 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTcpIpTargets() {
                           CVARDOTcpIpTargetsExchange::Targets read;
                           if (!CVARDOTcpIpTargetsExchange(connection).Read(read))
                               return ReadoutFailure(kStep, "Failed to get TCP/IP targets");
-                          void (CVARDOTcpIpTargets::*const setAddress[])(CString) = {&CVARDOTcpIpTargets::SetAddress1,
-                                                                                     &CVARDOTcpIpTargets::SetAddress2,
-                                                                                     &CVARDOTcpIpTargets::SetAddress3};
-                          void (CVARDOTcpIpTargets::*const setPort[])(CString) = {&CVARDOTcpIpTargets::SetPort1,
-                                                                                  &CVARDOTcpIpTargets::SetPort2,
-                                                                                  &CVARDOTcpIpTargets::SetPort3};
-                          void (CVARDOTcpIpTargets::*const setName[])(CString) = {&CVARDOTcpIpTargets::SetName1,
-                                                                                  &CVARDOTcpIpTargets::SetName2,
-                                                                                  &CVARDOTcpIpTargets::SetName3};
-                          for (int target = 0; target < CVARDOTcpIpTargetsExchange::kTargets; ++target) {
-                              const CString portText = vardo::DecimalText(static_cast<int>(read[target].port));
-                              (targets.*setAddress[target])(read[target].address);
-                              (targets.*setPort[target])(portText);
-                              (targets.*setName[target])(read[target].name);
-                          }
+                          CVARDOTcpIpTargetsExchange::Store(read, targets);
                           return TRUE;
                       });
 }

@@ -8,6 +8,7 @@
 #include "app/device/CVARDOCounterExchange.h"
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/device/CVARDORouterExchange.h"
+#include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/device/CVARDOTempSensorExchange.h"
 #include "app/model/CVARDOADConverter.h"
@@ -16,6 +17,7 @@
 #include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOInfoFields.h"
+#include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDORouter.h"
 
@@ -30,6 +32,7 @@ protected:
     void SetUp() override {
         win::Clock::SetScale(20.0);
         installed = sim::InstallDeviceHandlers(device);
+        BeforeStart();
         ASSERT_TRUE(device.Start());
         ASSERT_EQ(vardo.CoCreateInstance(CLSID_Vardo, nullptr, CLSCTX_INPROC_SERVER), S_OK);
         ASSERT_EQ(vardo->IPConnect(CComBSTR("127.0.0.1"), CComVariant(static_cast<INT>(device.Port())), CComBSTR(""),
@@ -43,6 +46,9 @@ protected:
         device.Stop();
         win::Clock::SetScale(1.0);
     }
+
+    // What a case sets up in the unit before the connection logs in.
+    virtual void BeforeStart() {}
 
     static zuk::DString BytesOf(std::initializer_list<int> values) {
         zuk::DString bytes;
@@ -160,6 +166,34 @@ TEST_F(RecordExchange, ATemperatureRecordWrittenAndReadBackIsTheSameRecord) {
     CVARDOTempSensorExchange::Store(offsets, back);
     for (int input = 0; input < 8; ++input)
         EXPECT_NEAR(back.GetInputCableOffset(input), input == 3 ? -0.123456 : -0.25 * input, 1e-7) << input;
+}
+
+// The TCP/IP targets' one mapping over the unit: the record written and read back into another is
+// the same record.
+class RecordExchangeOfFirmware25 : public RecordExchange {
+protected:
+    // The unit keeps message targets from firmware 2.5 on.
+    void BeforeStart() override {
+        sim::SetTextRecord(device, sim::kFirmwareRecord, "TB3;V2.5.17;Hersteller;4711;RF;SP");
+    }
+};
+
+TEST_F(RecordExchangeOfFirmware25, ATcpIpTargetsRecordWrittenAndReadBackIsTheSameRecord) {
+    CVARDOTcpIpTargets sent;
+    sent.SetReceiver(1, "192.168.1.20", "2084", "Leitstelle");
+    sent.SetReceiver(2, "", "0", "");
+    sent.SetReceiver(3, "10.0.0.7", "65000", "Hausmeister");
+    CVARDOTcpIpTargetsExchange exchange(*connection);
+    ASSERT_TRUE(exchange.Write(sent));
+    CVARDOTcpIpTargetsExchange::Targets read;
+    ASSERT_TRUE(exchange.Read(read));
+    CVARDOTcpIpTargets back;
+    CVARDOTcpIpTargetsExchange::Store(read, back);
+    for (int receiver = 1; receiver <= 3; ++receiver) {
+        EXPECT_EQ(back.GetAddress(receiver), sent.GetAddress(receiver)) << receiver;
+        EXPECT_EQ(back.GetPort(receiver), sent.GetPort(receiver)) << receiver;
+        EXPECT_EQ(back.GetName(receiver), sent.GetName(receiver)) << receiver;
+    }
 }
 
 TEST_F(RecordExchange, TemperatureOffsetsAndAnalogSettingsComeBackAsWritten) {
