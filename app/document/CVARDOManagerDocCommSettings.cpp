@@ -325,14 +325,7 @@ BOOL CVARDOManagerDoc::SetTcpIpTargetsForConnectedDevice(CVARDOTcpIpTargets* tar
 
 BOOL CVARDOManagerDoc::SetPhoneTargetsForConnectedDevice(CVARDOTelephoneTargets* targets) {
     return RunDeviceOperation(kSetPhoneTargets, targets, [&] {
-        CVARDOTelephoneTargetsExchange::Targets sent;
-        for (int target = 0; target < CVARDOTelephoneTargetsExchange::kTargets; ++target) {
-            sent.numbers[target] = targets->GetNumber(target + 1);
-            sent.names[target] = targets->GetName(target + 1);
-        }
-        sent.smsGateway = targets->GetSmsGateway();
-        sent.protocol = targets->GetProtocol();
-        return CVARDOTelephoneTargetsExchange(LiveConnection()).Write(sent);
+        return CVARDOTelephoneTargetsExchange(LiveConnection()).Write(*targets);
     });
 }
 

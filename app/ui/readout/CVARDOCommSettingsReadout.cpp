@@ -7,7 +7,6 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
-#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/device/CVARDOEmailTargetsExchange.h"
 #include "app/device/CVARDORouterExchange.h"
@@ -115,14 +114,7 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTelephoneTargets() {
                           CVARDOTelephoneTargetsExchange::Targets read;
                           if (!CVARDOTelephoneTargetsExchange(connection).Read(read))
                               return ReadoutFailure(kStep, "Failed to get telephone targets");
-                          targets.SetNumber1(read.numbers[0]);
-                          targets.SetNumber2(read.numbers[1]);
-                          targets.SetNumber3(read.numbers[2]);
-                          targets.SetName1(read.names[0]);
-                          targets.SetName2(read.names[1]);
-                          targets.SetName3(read.names[2]);
-                          targets.SetSmsGateway(read.smsGateway);
-                          targets.SetProtocol(read.protocol);
+                          CVARDOTelephoneTargetsExchange::Store(read, targets);
                           return TRUE;
                       });
 }

@@ -18,6 +18,7 @@
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOInfoFields.h"
 #include "app/model/CVARDOTcpIpTargets.h"
+#include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDORouter.h"
 
@@ -234,6 +235,21 @@ TEST_F(RecordExchange, TelephoneTargetsAndTheRouterComeBackAsWritten) {
     EXPECT_EQ(readPhones.names[1], "Buero");
     EXPECT_EQ(readPhones.smsGateway, "0171760000");
     EXPECT_EQ(readPhones.protocol, "GSM");
+
+    // The record's one mapping over the same exchange: written and read back into another record.
+    CVARDOTelephoneTargets phoneRecord;
+    CVARDOTelephoneTargetsExchange::Store(sentPhones, phoneRecord);
+    phoneRecord.SetName3("Notdienst");
+    ASSERT_TRUE(phones.Write(phoneRecord));
+    CVARDOTelephoneTargets phonesBack;
+    ASSERT_TRUE(phones.Read(readPhones));
+    CVARDOTelephoneTargetsExchange::Store(readPhones, phonesBack);
+    for (int receiver = 1; receiver <= 3; ++receiver) {
+        EXPECT_EQ(phonesBack.GetNumber(receiver), phoneRecord.GetNumber(receiver)) << receiver;
+        EXPECT_EQ(phonesBack.GetName(receiver), phoneRecord.GetName(receiver)) << receiver;
+    }
+    EXPECT_EQ(phonesBack.GetSmsGateway(), "0171760000");
+    EXPECT_EQ(phonesBack.GetProtocol(), "GSM");
 
     CVARDORouterExchange router(*connection);
     CVARDORouterExchange::Settings sentRouter;
