@@ -56,11 +56,14 @@ void CVARDOADConverterExchange::StoreSettings(const Settings& read, CVARDOADConv
     }
 }
 
-void CVARDOADConverterExchange::StoreConversions(const Conversions& read, CVARDOADConverter& converter) {
-    for (int input = 0; input < kInputs; ++input) {
-        converter.SetInputOffset(input, SixPlaces(read.offsets[input]));
-        converter.SetInputFactor(input, SixPlaces(read.slopes[input]));
-    }
+void CVARDOADConverterExchange::StoreOffsets(const zuk::CDoubleArray& offsets, CVARDOADConverter& converter) {
+    for (int input = 0; input < kInputs; ++input)
+        converter.SetInputOffset(input, SixPlaces(offsets[input]));
+}
+
+void CVARDOADConverterExchange::StoreSlopes(const zuk::CDoubleArray& slopes, CVARDOADConverter& converter) {
+    for (int input = 0; input < kInputs; ++input)
+        converter.SetInputFactor(input, SixPlaces(slopes[input]));
 }
 
 bool CVARDOADConverterExchange::WriteSettings(const CVARDOADConverter& converter, const UnitCode& unitCode) {

@@ -31,14 +31,16 @@ public:
     void ReadConversions(Conversions& conversions);
     bool WriteConversions(const std::vector<double>& offsets, const std::vector<double>& slopes);
 
-    // The one mapping of the A/D converter record, each half on its own. StoreSettings: the
-    // text the unit gives each unit code (the caller checked that all eight came), then, when
-    // the codes came, each input's kind as its type word and range (empty for a code of no
-    // kind). StoreConversions: the offsets and slopes (the caller checked both) rounded to six
-    // places. The writes send the record: each input's settings code, its unit text (without
-    // surrounding blanks) by its code, and its offset and slope rounded to six places.
+    // The one mapping of the A/D converter record, each array on its own so that a caller stores
+    // it as soon as it has checked it. StoreSettings: the text the unit gives each unit code
+    // (the caller checked that all eight came), then, when the codes came, each input's kind as
+    // its type word and range (empty for a code of no kind). StoreOffsets, StoreSlopes: all
+    // eight rounded to six places. The writes send the record: each input's settings code, its
+    // unit text (without surrounding blanks) by its code, and its offset and slope rounded to
+    // six places.
     void StoreSettings(const Settings& read, CVARDOADConverter& converter);
-    static void StoreConversions(const Conversions& read, CVARDOADConverter& converter);
+    static void StoreOffsets(const zuk::CDoubleArray& offsets, CVARDOADConverter& converter);
+    static void StoreSlopes(const zuk::CDoubleArray& slopes, CVARDOADConverter& converter);
     bool WriteSettings(const CVARDOADConverter& converter, const UnitCode& unitCode);
     bool WriteConversions(const CVARDOADConverter& converter);
 

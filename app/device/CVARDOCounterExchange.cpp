@@ -52,12 +52,14 @@ bool CVARDOCounterExchange::WriteValue(int channel, double value) {
     return Accepted(result);
 }
 
-void CVARDOCounterExchange::Store(const Settings& read, CVARDOCounter& counter) {
+void CVARDOCounterExchange::StoreFactors(const zuk::CDoubleArray& factors, CVARDOCounter& counter) {
     for (int input = 0; input < kInputs; ++input)
-        counter.SetInputFactor(input, SixPlaces(read.factors[input]));
+        counter.SetInputFactor(input, SixPlaces(factors[input]));
+}
+
+void CVARDOCounterExchange::StoreUnits(const zuk::DString& unitCodes, CVARDOCounter& counter) {
     for (int input = 0; input < kInputs; ++input)
-        counter.SetInputUnit(input, UnitText(static_cast<BYTE>(read.unitCodes[input])));
-    CVARDOCounterFields::StoreTypeFlags(counter, read.typeFlags);
+        counter.SetInputUnit(input, UnitText(static_cast<BYTE>(unitCodes[input])));
 }
 
 bool CVARDOCounterExchange::Write(const CVARDOCounter& counter, const UnitCode& unitCode) {

@@ -30,11 +30,13 @@ public:
     bool WriteSettings(const std::vector<double>& factors, const zuk::DString& unitCodes,
                        const zuk::DString& typeFlags);
 
-    // The one mapping of the counter record. Store: the unit's answer into the record, each
-    // array read whole (the caller checked): the factors rounded to six places, the text the
-    // unit gives each unit code, the type flags. Write: the record as the unit takes it, the
-    // factors rounded, each unit text (without surrounding blanks) by its code.
-    void Store(const Settings& read, CVARDOCounter& counter);
+    // The one mapping of the counter record, an array at a time, so that a caller stores each as
+    // soon as it has checked that all of it came: the factors rounded to six places, the text
+    // the unit gives each unit code, the type flags (CVARDOCounterFields::StoreTypeFlags). Write:
+    // the record as the unit takes it, the factors rounded, each unit text (without surrounding
+    // blanks) by its code.
+    static void StoreFactors(const zuk::CDoubleArray& factors, CVARDOCounter& counter);
+    void StoreUnits(const zuk::DString& unitCodes, CVARDOCounter& counter);
     bool Write(const CVARDOCounter& counter, const UnitCode& unitCode);
     // The reading of `channel` (0 to 7), with the unit text the unit gives it when `unit` is
     // set; false when the unit gave none.

@@ -162,7 +162,8 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
             LogFailureAt("Initialize", "factors failed");
             return FALSE;
         }
-        CVARDOADConverterExchange::StoreConversions(conversions, *m_pADConverter);
+        CVARDOADConverterExchange::StoreOffsets(conversions.offsets, *m_pADConverter);
+        CVARDOADConverterExchange::StoreSlopes(conversions.slopes, *m_pADConverter);
         return TRUE;
     });
 }

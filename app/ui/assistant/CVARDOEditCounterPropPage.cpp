@@ -117,17 +117,19 @@ BOOL CVARDOEditCounterPropPage::Initialize() {
             LogFailureAt("Initialize", "Failed to get counter factors");
             return FALSE;
         }
+        CVARDOCounterExchange::StoreFactors(read.factors, *m_pCounter);
         if (!read.unitsRead || read.unitCodes.laenge() < kCounterInputs) {
             LogFailureAt("Initialize", "units failed");
             return FALSE;
         }
         TakeReadTime();
         ReadInputs(kCounterInputs);
+        exchange.StoreUnits(read.unitCodes, *m_pCounter);
         if (!read.flagsRead || read.typeFlags.laenge() < kCounterFlags) {
             LogFailureAt("Initialize", "tarifs failed");
             return FALSE;
         }
-        exchange.Store(read, *m_pCounter);
+        CounterFields::StoreTypeFlags(*m_pCounter, read.typeFlags);
         return TRUE;
     });
 }

@@ -13,6 +13,7 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOCounter.h"
+#include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
 #include "com/CComVariant.h"
@@ -48,11 +49,13 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterFactorsUnitsTarif
                                    return ReadoutFailure(kStep, "Failed to get counter factors");
                                if (read.factors.GetSize() != kCalibrationInputs)
                                    return ReadoutFailure(kStep, "Invalid count factors");
+                               CVARDOCounterExchange::StoreFactors(read.factors, counter);
                                if (read.unitCodes.laenge() != kCalibrationInputs)
                                    return ReadoutFailure(kStep, "Invalid count units");
+                               exchange.StoreUnits(read.unitCodes, counter);
                                if (read.typeFlags.laenge() != kCalibrationTariffFlags)
                                    return ReadoutFailure(kStep, "Invalid count tarifs");
-                               exchange.Store(read, counter);
+                               CVARDOCounterFields::StoreTypeFlags(counter, read.typeFlags);
                                return TRUE;
                            });
 }
@@ -131,9 +134,10 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADConversions() {
             CVARDOADConverterExchange(connection).ReadConversions(read);
             if (!read.offsetsRead || read.offsets.GetSize() != kCalibrationInputs)
                 return ReadoutFailure(kStep, "Invalid AD offsets");
+            CVARDOADConverterExchange::StoreOffsets(read.offsets, converter);
             if (!read.slopesRead || read.slopes.GetSize() != kCalibrationInputs)
                 return ReadoutFailure(kStep, "Invalid AD factors");
-            CVARDOADConverterExchange::StoreConversions(read, converter);
+            CVARDOADConverterExchange::StoreSlopes(read.slopes, converter);
             return TRUE;
         });
 }

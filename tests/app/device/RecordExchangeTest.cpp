@@ -106,7 +106,9 @@ TEST_F(RecordExchange, ACounterRecordWrittenAndReadBackIsTheSameRecord) {
     ASSERT_TRUE(read.accepted && read.factorsRead && read.unitsRead && read.flagsRead);
     EXPECT_EQ(read.unitCodes[2], 2) << "a unit's blanks are no part of it";
     CVARDOCounter back;
-    exchange.Store(read, back);
+    CVARDOCounterExchange::StoreFactors(read.factors, back);
+    exchange.StoreUnits(read.unitCodes, back);
+    CVARDOCounterFields::StoreTypeFlags(back, read.typeFlags);
     for (int input = 0; input < 8; ++input) {
         EXPECT_DOUBLE_EQ(back.GetInputFactor(input), input == 2 ? 1.234568 : 0.5 * (input + 1)) << input;
         EXPECT_EQ(back.GetInputUnit(input), CString(units[input]).Trim()) << input;
@@ -142,7 +144,8 @@ TEST_F(RecordExchange, AnAnalogRecordWrittenAndReadBackIsTheSameRecord) {
     ASSERT_TRUE(settings.unitsRead && settings.codesRead && conversions.offsetsRead && conversions.slopesRead);
     CVARDOADConverter back;
     exchange.StoreSettings(settings, back);
-    CVARDOADConverterExchange::StoreConversions(conversions, back);
+    CVARDOADConverterExchange::StoreOffsets(conversions.offsets, back);
+    CVARDOADConverterExchange::StoreSlopes(conversions.slopes, back);
     for (int input = 0; input < 8; ++input) {
         EXPECT_EQ(back.GetInputType(input), sent.GetInputType(input)) << input;
         EXPECT_EQ(back.GetInputRange(input), sent.GetInputRange(input)) << input;
