@@ -28,6 +28,20 @@
 
 namespace {
 
+// The router's settings as the unit keeps them, the value types as one byte each.
+CVARDORouterExchange::Settings RouterSettings(BYTE udpByte, long port, BYTE busByte, long speed, BYTE parity,
+                                              BYTE tcpTypes, BYTE busTypes) {
+    CVARDORouterExchange::Settings settings;
+    settings.udpByte = udpByte;
+    settings.port = port;
+    settings.busByte = busByte;
+    settings.speed = speed;
+    settings.parity = parity;
+    settings.tcpTypes = CComVariant(tcpTypes);
+    settings.busTypes = CComVariant(busTypes);
+    return settings;
+}
+
 class RecordExchange : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -255,14 +269,7 @@ TEST_F(RecordExchange, TelephoneTargetsAndTheRouterComeBackAsWritten) {
     EXPECT_EQ(phonesBack.GetProtocol(), "GSM");
 
     CVARDORouterExchange router(*connection);
-    CVARDORouterExchange::Settings sentRouter;
-    sentRouter.udpByte = 0x11;
-    sentRouter.port = 502;
-    sentRouter.busByte = 0x00;
-    sentRouter.speed = 19200;
-    sentRouter.parity = 'E';
-    sentRouter.tcpTypes = CComVariant(static_cast<BYTE>(0x21));
-    sentRouter.busTypes = CComVariant(static_cast<BYTE>(0x00));
+    const CVARDORouterExchange::Settings sentRouter = RouterSettings(0x11, 502, 0x00, 19200, 'E', 0x21, 0x00);
     ASSERT_TRUE(router.Write(sentRouter));
     CVARDORouterExchange::Settings readRouter;
     ASSERT_TRUE(router.Read(readRouter));
@@ -275,14 +282,7 @@ TEST_F(RecordExchange, TelephoneTargetsAndTheRouterComeBackAsWritten) {
 // The router's one mapping: what the unit sent reaches the record's fields, the record gives
 // the same bytes back, and the fields laid over what the unit sent keep the bits no field holds.
 TEST(RecordMappings, TheRouterRecordAndTheUnitsBytesMapBothWays) {
-    CVARDORouterExchange::Settings unit;
-    unit.udpByte = 0x21;
-    unit.port = 2084;
-    unit.busByte = 0x30;
-    unit.speed = 9600;
-    unit.parity = 'O';
-    unit.tcpTypes = CComVariant(static_cast<BYTE>(0x12));
-    unit.busTypes = CComVariant(static_cast<BYTE>(0x20));
+    const CVARDORouterExchange::Settings unit = RouterSettings(0x21, 2084, 0x30, 9600, 'O', 0x12, 0x20);
     CVARDORouter router;
     CVARDORouterExchange::Store(unit, router);
     EXPECT_TRUE(router.IsUdpSlave());
