@@ -176,6 +176,6 @@ BOOL CVARDOManagerDoc::TroviboxPortsDefinition() {
 
 BOOL CVARDOManagerDoc::SetForConnectedDevicePortsInitialState(CVARDORelay* relay) {
     return RunDeviceOperation(kInitialStates, relay, [&] {
-        return CVARDORelayExchange(LiveConnection()).WriteStartStates(relay->GetRelay1(), relay->GetRelay2());
+        return CVARDORelayExchange(LiveConnection()).Write(*relay);
     });
 }

@@ -7,6 +7,7 @@
 #include "app/device/CVARDOADConverterExchange.h"
 #include "app/device/CVARDOCounterExchange.h"
 #include "app/device/CVARDOErrorStateExchange.h"
+#include "app/device/CVARDORelayExchange.h"
 #include "app/device/CVARDORouterExchange.h"
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
@@ -20,6 +21,7 @@
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/CVARDOTempSensor.h"
+#include "app/model/CVARDORelay.h"
 #include "app/model/CVARDORouter.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +197,31 @@ protected:
         sim::SetTextRecord(device, sim::kFirmwareRecord, "TB3;V2.5.17;Hersteller;4711;RF;SP");
     }
 };
+
+// The relays' one mapping over the unit, both ways round, and a state other than 1 is off.
+TEST_F(RecordExchangeOfFirmware25, ARelayRecordWrittenAndReadBackIsTheSameRecord) {
+    CVARDORelayExchange exchange(*connection);
+    for (const bool first : {false, true}) {
+        CVARDORelay sent;
+        sent.SetRelay1(first ? 1 : 0);
+        sent.SetRelay2(first ? 0 : 1);
+        ASSERT_TRUE(exchange.Write(sent)) << first;
+        zuk::CIntArray states;
+        ASSERT_EQ(exchange.ReadStartStates(states), CVARDORelayExchange::Answer::kRead) << first;
+        ASSERT_EQ(states.GetSize(), 2);
+        CVARDORelay back;
+        CVARDORelayExchange::Store(states, back);
+        EXPECT_EQ(back.GetRelay1(), first);
+        EXPECT_EQ(back.GetRelay2(), !first);
+    }
+    zuk::CIntArray odd;
+    odd.Add(2);
+    odd.Add(1);
+    CVARDORelay fromOdd;
+    CVARDORelayExchange::Store(odd, fromOdd);
+    EXPECT_FALSE(fromOdd.GetRelay1());
+    EXPECT_TRUE(fromOdd.GetRelay2());
+}
 
 TEST_F(RecordExchangeOfFirmware25, ATcpIpTargetsRecordWrittenAndReadBackIsTheSameRecord) {
     CVARDOTcpIpTargets sent;
