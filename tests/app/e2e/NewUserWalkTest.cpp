@@ -423,15 +423,20 @@ RouterShown RouterShownOn(const std::function<CWnd*(int)>& control) {
             ComboText(control(IDC_VARDO_ROUTER_PARITY))};
 }
 
-// The payloads of the router records the unit was sent, in hex, oldest first.
-std::vector<std::string> RouterWrites(const std::string& log) {
-    constexpr const char* kSetRouterCode = "129\t";
+// The payloads of the requests of `code` that the unit was sent, in hex, oldest first.
+std::vector<std::string> Writes(const std::string& log, int code) {
+    const std::string prefix = std::to_string(code) + "\t";
     std::vector<std::string> payloads;
     std::istringstream lines(ReadFile(log));
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind(kSetRouterCode, 0) == 0)
-            payloads.push_back(line.substr(std::strlen(kSetRouterCode)));
+        if (line.rfind(prefix, 0) == 0)
+            payloads.push_back(line.substr(prefix.size()));
     return payloads;
+}
+
+std::vector<std::string> RouterWrites(const std::string& log) {
+    constexpr int kSetRouterCode = 129;
+    return Writes(log, kSetRouterCode);
 }
 
 // Both router pages show the unit's record alike, and what each sends is the record the unit
@@ -495,6 +500,51 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameRouter) {
     Click(page, IDC_VARDO_ROUTER_APPLY);
     ASSERT_TRUE(Until([&] { return RouterWrites(log).size() == before + 2; }));
     EXPECT_EQ(RouterWrites(log).back(), unitRecord(5020)) << "the port changed as on the assistant's page";
+}
+
+// The assistant's counter page and the calibration tab's send the same counter record: the
+// assistant the unit's record with the user's factor, the tab, where the user changed nothing,
+// the record the unit then holds.
+TEST_F(NewUserWalk, TheAssistantAndTheCalibrationWriteTheSameCounterRecord) {
+    constexpr int kSetCountersCode = 401;
+    constexpr int kCounterFactorColumn = 5;
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    const auto confirm = [](int answer) {
+        return [answer](HWND shown) { ::SendMessage(shown, WM_COMMAND, MAKELONG(answer, BN_CLICKED), 0); };
+    };
+    ASSERT_TRUE(program.StartWithAssistant(
+        responder,
+        [&](CVARDOAppAssistantDlg& dialog) {
+            ToTheUnitsPages(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+            NextUntil(dialog, "CVARDOEditCounterPropPage");
+            auto& page = dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage());
+            // More places than the unit keeps: both pages send it rounded to six.
+            EndEdit(page, 0, kCounterFactorColumn, "2.5000004");
+            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+            responder.ExpectDriven(ModalKind::Dialog, confirm(IDOK));
+            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+            EXPECT_TRUE(Until([&] { return Writes(log, kSetCountersCode).size() == 1; }));
+            Finish(dialog);
+        },
+        kDeadlineMs))
+        << program.StartLines();
+    const std::vector<std::string> fromAssistant = Writes(log, kSetCountersCode);
+    ASSERT_EQ(fromAssistant.size(), 1u);
+    EXPECT_EQ(fromAssistant[0].substr(0, 8), "00002040") << "input 1's factor 2.500000 as the unit's float";
+
+    ConnectAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickTab("Kalibrierung");
+    ClickTab("Z\xC3\xA4hler");
+    CWnd* apply = FindVisible(IDC_VARDO_CNT_APPLY);
+    ASSERT_NE(apply, nullptr);
+    responder.ExpectDriven(ModalKind::Dialog, confirm(IDOK));
+    responder.ExpectDriven(ModalKind::Dialog, confirm(IDCANCEL));
+    Click(*apply->GetParent(), IDC_VARDO_CNT_APPLY);
+    ASSERT_TRUE(Until([&] { return Writes(log, kSetCountersCode).size() == 2; })) << "the tab sends what it shows";
+    EXPECT_EQ(Writes(log, kSetCountersCode).back(), fromAssistant[0]);
 }
 
 // A workspace of one building with two units over TCP/IP on loopback, as the user keeps it.
