@@ -547,6 +547,53 @@ TEST_F(NewUserWalk, TheAssistantAndTheCalibrationWriteTheSameCounterRecord) {
     EXPECT_EQ(Writes(log, kSetCountersCode).back(), fromAssistant[0]);
 }
 
+// The same for the A/D converter: the assistant's page sends the unit's record with the user's
+// slope, and the calibration tab, where the user changed nothing, the settings and conversions
+// the unit then holds.
+TEST_F(NewUserWalk, TheAssistantAndTheCalibrationWriteTheSameAnalogRecord) {
+    constexpr int kSetSettingsCode = 405;
+    constexpr int kSetConversionsCode = 407;
+    constexpr int kADSlopeColumn = 8;
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    const auto answer = [](int button) {
+        return [button](HWND shown) { ::SendMessage(shown, WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); };
+    };
+    ASSERT_TRUE(program.StartWithAssistant(
+        responder,
+        [&](CVARDOAppAssistantDlg& dialog) {
+            ToTheUnitsPages(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+            NextUntil(dialog, "CVARDOEditADConverterPropPage");
+            auto& page = dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage());
+            // More places than the unit keeps: both pages send it rounded to six.
+            EndEdit(page, 0, kADSlopeColumn, "2.5000004");
+            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+            responder.ExpectDriven(ModalKind::Dialog, answer(IDOK));
+            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+            EXPECT_TRUE(Until([&] { return Writes(log, kSetConversionsCode).size() == 1; }));
+            Finish(dialog);
+        },
+        kDeadlineMs))
+        << program.StartLines();
+    const std::vector<std::string> settings = Writes(log, kSetSettingsCode);
+    const std::vector<std::string> conversions = Writes(log, kSetConversionsCode);
+    ASSERT_EQ(settings.size(), 1u);
+    ASSERT_EQ(conversions.size(), 1u);
+
+    ConnectAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickTab("Kalibrierung");
+    ClickTab("AD Wandler");
+    CWnd* apply = FindVisible(IDC_VARDO_AD_APPLY);
+    ASSERT_NE(apply, nullptr);
+    responder.ExpectDriven(ModalKind::Dialog, answer(IDOK));
+    Click(*apply->GetParent(), IDC_VARDO_AD_APPLY);
+    ASSERT_TRUE(Until([&] { return Writes(log, kSetConversionsCode).size() == 2; })) << "the tab sends what it shows";
+    EXPECT_EQ(Writes(log, kSetSettingsCode).back(), settings[0]);
+    EXPECT_EQ(Writes(log, kSetConversionsCode).back(), conversions[0]);
+}
+
 // A workspace of one building with two units over TCP/IP on loopback, as the user keeps it.
 std::string TwoUnitWorkspace(const std::string& folder, unsigned portA, unsigned portB) {
     std::string units;
