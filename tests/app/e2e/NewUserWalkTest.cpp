@@ -594,6 +594,45 @@ TEST_F(NewUserWalk, TheAssistantAndTheCalibrationWriteTheSameAnalogRecord) {
     EXPECT_EQ(Writes(log, kSetConversionsCode).back(), conversions[0]);
 }
 
+// The same for the temperature inputs' cable offsets.
+TEST_F(NewUserWalk, TheAssistantAndTheCalibrationWriteTheSameTemperatureRecord) {
+    constexpr int kSetOffsetsCode = 406;
+    constexpr int kTempOffsetColumn = 5;
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    const auto answer = [](int button) {
+        return [button](HWND shown) { ::SendMessage(shown, WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); };
+    };
+    ASSERT_TRUE(program.StartWithAssistant(
+        responder,
+        [&](CVARDOAppAssistantDlg& dialog) {
+            ToTheUnitsPages(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+            NextUntil(dialog, "CVARDOEditTempSensorPropPage");
+            auto& page = dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage());
+            EndEdit(page, 0, kTempOffsetColumn, "-0.5");
+            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+            EXPECT_TRUE(Until([&] { return Writes(log, kSetOffsetsCode).size() == 1; }));
+            Finish(dialog);
+        },
+        kDeadlineMs))
+        << program.StartLines();
+    const std::vector<std::string> fromAssistant = Writes(log, kSetOffsetsCode);
+    ASSERT_EQ(fromAssistant.size(), 1u);
+
+    ConnectAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickTab("Kalibrierung");
+    ClickTab("Temperatur");
+    CWnd* apply = FindVisible(IDC_VARDO_TEMP_APPLY);
+    ASSERT_NE(apply, nullptr);
+    responder.ExpectDriven(ModalKind::Dialog, answer(IDOK));
+    Click(*apply->GetParent(), IDC_VARDO_TEMP_APPLY);
+    ASSERT_TRUE(Until([&] { return Writes(log, kSetOffsetsCode).size() == 2; })) << "the tab sends what it shows";
+    EXPECT_EQ(Writes(log, kSetOffsetsCode).back(), fromAssistant[0]);
+}
+
 // A workspace of one building with two units over TCP/IP on loopback, as the user keeps it.
 std::string TwoUnitWorkspace(const std::string& folder, unsigned portA, unsigned portB) {
     std::string units;
