@@ -502,135 +502,106 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameRouter) {
     EXPECT_EQ(RouterWrites(log).back(), unitRecord(5020)) << "the port changed as on the assistant's page";
 }
 
-// The assistant's counter page and the calibration tab's send the same counter record: the
-// assistant the unit's record with the user's factor, the tab, where the user changed nothing,
-// the record the unit then holds.
-TEST_F(NewUserWalk, TheAssistantAndTheCalibrationWriteTheSameCounterRecord) {
-    constexpr int kSetCountersCode = 401;
-    constexpr int kCounterFactorColumn = 5;
-    const std::string log = folder.Path() + "/requests.tsv";
-    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
-    const auto confirm = [](int answer) {
-        return [answer](HWND shown) { ::SendMessage(shown, WM_COMMAND, MAKELONG(answer, BN_CLICKED), 0); };
-    };
-    ASSERT_TRUE(program.StartWithAssistant(
-        responder,
-        [&](CVARDOAppAssistantDlg& dialog) {
-            ToTheUnitsPages(dialog);
-            ASSERT_FALSE(HasFatalFailure());
-            NextUntil(dialog, "CVARDOEditCounterPropPage");
-            auto& page = dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage());
-            // More places than the unit keeps: both pages send it rounded to six.
-            EndEdit(page, 0, kCounterFactorColumn, "2.5000004");
-            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
-            responder.ExpectDriven(ModalKind::Dialog, confirm(IDOK));
-            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
-            EXPECT_TRUE(Until([&] { return Writes(log, kSetCountersCode).size() == 1; }));
-            Finish(dialog);
-        },
-        kDeadlineMs))
-        << program.StartLines();
-    const std::vector<std::string> fromAssistant = Writes(log, kSetCountersCode);
-    ASSERT_EQ(fromAssistant.size(), 1u);
-    EXPECT_EQ(fromAssistant[0].substr(0, 8), "00002040") << "input 1's factor 2.500000 as the unit's float";
+// An input record's page of the assistant and its tab of the calibration: the user types `typed`
+// into the first input's `column` on the assistant's page and applies it (answering `asks`
+// questions with OK), then, after the read-out, applies the tab without a change (answering its
+// questions with `tabAnswers`). The record goes by `codes`.
+struct InputPages {
+    const char* assistantPage;
+    int column;
+    const char* typed;
+    int asks;
+    const char* tab;
+    int applyId;
+    std::vector<int> tabAnswers;
+    std::vector<int> codes;
+    // The first bytes of the last code's payload from the assistant, in hex; none to check.
+    const char* leading;
+};
 
-    ConnectAndReadOut();
-    ASSERT_FALSE(HasFatalFailure());
-    ClickTab("Kalibrierung");
-    ClickTab("Z\xC3\xA4hler");
-    CWnd* apply = FindVisible(IDC_VARDO_CNT_APPLY);
-    ASSERT_NE(apply, nullptr);
-    responder.ExpectDriven(ModalKind::Dialog, confirm(IDOK));
-    responder.ExpectDriven(ModalKind::Dialog, confirm(IDCANCEL));
-    Click(*apply->GetParent(), IDC_VARDO_CNT_APPLY);
-    ASSERT_TRUE(Until([&] { return Writes(log, kSetCountersCode).size() == 2; })) << "the tab sends what it shows";
-    EXPECT_EQ(Writes(log, kSetCountersCode).back(), fromAssistant[0]);
+class NewUserWalkWrites : public NewUserWalk {
+protected:
+    // Both pages send the same record: the assistant the unit's record with the user's change,
+    // the tab, where the user changed nothing, the record the unit then holds.
+    void ExpectBothWriteTheSame(const InputPages& pages) {
+        const std::string log = folder.Path() + "/requests.tsv";
+        ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+        const auto answer = [](int button) {
+            return [button](HWND shown) { ::SendMessage(shown, WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); };
+        };
+        const int last = pages.codes.back();
+        ASSERT_TRUE(program.StartWithAssistant(
+            responder,
+            [&](CVARDOAppAssistantDlg& dialog) {
+                ToTheUnitsPages(dialog);
+                ASSERT_FALSE(HasFatalFailure());
+                NextUntil(dialog, pages.assistantPage);
+                auto& page = dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage());
+                EndEdit(page, 0, pages.column, pages.typed);
+                ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+                for (int question = 0; question < pages.asks; ++question)
+                    responder.ExpectDriven(ModalKind::Dialog, answer(IDOK));
+                Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+                EXPECT_TRUE(Until([&] { return Writes(log, last).size() == 1; }));
+                Finish(dialog);
+            },
+            kDeadlineMs))
+            << program.StartLines();
+        std::vector<std::string> fromAssistant;
+        for (int code : pages.codes) {
+            const std::vector<std::string> sent = Writes(log, code);
+            ASSERT_EQ(sent.size(), 1u) << code;
+            fromAssistant.push_back(sent[0]);
+        }
+        if (pages.leading != nullptr)
+            EXPECT_EQ(fromAssistant.back().substr(0, std::strlen(pages.leading)), pages.leading);
+
+        ConnectAndReadOut();
+        ASSERT_FALSE(HasFatalFailure());
+        ClickTab("Kalibrierung");
+        ClickTab(pages.tab);
+        CWnd* apply = FindVisible(pages.applyId);
+        ASSERT_NE(apply, nullptr);
+        for (int button : pages.tabAnswers)
+            responder.ExpectDriven(ModalKind::Dialog, answer(button));
+        Click(*apply->GetParent(), pages.applyId);
+        ASSERT_TRUE(Until([&] { return Writes(log, last).size() == 2; })) << "the tab sends what it shows";
+        for (std::size_t at = 0; at < pages.codes.size(); ++at)
+            EXPECT_EQ(Writes(log, pages.codes[at]).back(), fromAssistant[at]) << pages.codes[at];
+    }
+};
+
+// A factor typed with more places than the unit keeps goes rounded to six from both pages; the
+// tab asks to apply and then whether to restart the unit.
+TEST_F(NewUserWalkWrites, TheAssistantAndTheCalibrationWriteTheSameCounterRecord) {
+    ExpectBothWriteTheSame({"CVARDOEditCounterPropPage",
+                            5,
+                            "2.5000004",
+                            1,
+                            "Z\xC3\xA4hler",
+                            IDC_VARDO_CNT_APPLY,
+                            {IDOK, IDCANCEL},
+                            {401},
+                            "00002040"});
 }
 
-// The same for the A/D converter: the assistant's page sends the unit's record with the user's
-// slope, and the calibration tab, where the user changed nothing, the settings and conversions
-// the unit then holds.
-TEST_F(NewUserWalk, TheAssistantAndTheCalibrationWriteTheSameAnalogRecord) {
-    constexpr int kSetSettingsCode = 405;
-    constexpr int kSetConversionsCode = 407;
-    constexpr int kADSlopeColumn = 8;
-    const std::string log = folder.Path() + "/requests.tsv";
-    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
-    const auto answer = [](int button) {
-        return [button](HWND shown) { ::SendMessage(shown, WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); };
-    };
-    ASSERT_TRUE(program.StartWithAssistant(
-        responder,
-        [&](CVARDOAppAssistantDlg& dialog) {
-            ToTheUnitsPages(dialog);
-            ASSERT_FALSE(HasFatalFailure());
-            NextUntil(dialog, "CVARDOEditADConverterPropPage");
-            auto& page = dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage());
-            // More places than the unit keeps: both pages send it rounded to six.
-            EndEdit(page, 0, kADSlopeColumn, "2.5000004");
-            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
-            responder.ExpectDriven(ModalKind::Dialog, answer(IDOK));
-            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
-            EXPECT_TRUE(Until([&] { return Writes(log, kSetConversionsCode).size() == 1; }));
-            Finish(dialog);
-        },
-        kDeadlineMs))
-        << program.StartLines();
-    const std::vector<std::string> settings = Writes(log, kSetSettingsCode);
-    const std::vector<std::string> conversions = Writes(log, kSetConversionsCode);
-    ASSERT_EQ(settings.size(), 1u);
-    ASSERT_EQ(conversions.size(), 1u);
-
-    ConnectAndReadOut();
-    ASSERT_FALSE(HasFatalFailure());
-    ClickTab("Kalibrierung");
-    ClickTab("AD Wandler");
-    CWnd* apply = FindVisible(IDC_VARDO_AD_APPLY);
-    ASSERT_NE(apply, nullptr);
-    responder.ExpectDriven(ModalKind::Dialog, answer(IDOK));
-    Click(*apply->GetParent(), IDC_VARDO_AD_APPLY);
-    ASSERT_TRUE(Until([&] { return Writes(log, kSetConversionsCode).size() == 2; })) << "the tab sends what it shows";
-    EXPECT_EQ(Writes(log, kSetSettingsCode).back(), settings[0]);
-    EXPECT_EQ(Writes(log, kSetConversionsCode).back(), conversions[0]);
+// The settings and the conversions, a slope typed with more places than the unit keeps.
+TEST_F(NewUserWalkWrites, TheAssistantAndTheCalibrationWriteTheSameAnalogRecord) {
+    ExpectBothWriteTheSame({"CVARDOEditADConverterPropPage",
+                            8,
+                            "2.5000004",
+                            1,
+                            "AD Wandler",
+                            IDC_VARDO_AD_APPLY,
+                            {IDOK},
+                            {405, 407},
+                            nullptr});
 }
 
-// The same for the temperature inputs' cable offsets.
-TEST_F(NewUserWalk, TheAssistantAndTheCalibrationWriteTheSameTemperatureRecord) {
-    constexpr int kSetOffsetsCode = 406;
-    constexpr int kTempOffsetColumn = 5;
-    const std::string log = folder.Path() + "/requests.tsv";
-    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
-    const auto answer = [](int button) {
-        return [button](HWND shown) { ::SendMessage(shown, WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); };
-    };
-    ASSERT_TRUE(program.StartWithAssistant(
-        responder,
-        [&](CVARDOAppAssistantDlg& dialog) {
-            ToTheUnitsPages(dialog);
-            ASSERT_FALSE(HasFatalFailure());
-            NextUntil(dialog, "CVARDOEditTempSensorPropPage");
-            auto& page = dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage());
-            EndEdit(page, 0, kTempOffsetColumn, "-0.5");
-            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
-            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
-            EXPECT_TRUE(Until([&] { return Writes(log, kSetOffsetsCode).size() == 1; }));
-            Finish(dialog);
-        },
-        kDeadlineMs))
-        << program.StartLines();
-    const std::vector<std::string> fromAssistant = Writes(log, kSetOffsetsCode);
-    ASSERT_EQ(fromAssistant.size(), 1u);
-
-    ConnectAndReadOut();
-    ASSERT_FALSE(HasFatalFailure());
-    ClickTab("Kalibrierung");
-    ClickTab("Temperatur");
-    CWnd* apply = FindVisible(IDC_VARDO_TEMP_APPLY);
-    ASSERT_NE(apply, nullptr);
-    responder.ExpectDriven(ModalKind::Dialog, answer(IDOK));
-    Click(*apply->GetParent(), IDC_VARDO_TEMP_APPLY);
-    ASSERT_TRUE(Until([&] { return Writes(log, kSetOffsetsCode).size() == 2; })) << "the tab sends what it shows";
-    EXPECT_EQ(Writes(log, kSetOffsetsCode).back(), fromAssistant[0]);
+// The cable offsets; the assistant's page asks nothing.
+TEST_F(NewUserWalkWrites, TheAssistantAndTheCalibrationWriteTheSameTemperatureRecord) {
+    ExpectBothWriteTheSame(
+        {"CVARDOEditTempSensorPropPage", 5, "-0.5", 0, "Temperatur", IDC_VARDO_TEMP_APPLY, {IDOK}, {406}, "000000bf"});
 }
 
 // A workspace of one building with two units over TCP/IP on loopback, as the user keeps it.
