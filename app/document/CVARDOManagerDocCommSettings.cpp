@@ -32,9 +32,7 @@
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
-#include "zukcommon/CVariantUtilities.h"
 
-#include <array>
 #include <cstdlib>
 
 using Check = CVARDOManagerDoc::DeviceCheck;
@@ -148,44 +146,12 @@ constexpr Operation kSetRouter{"SetRouterSettingsForConnectedDevice",
                                false,
                                After::Keep};
 
-// The error-state bits of one relay: the flag getters and their mask bits.
-using IntGetter = int (CVARDOErrorState::*)() const;
-constexpr std::array<IntGetter, 6> kBusRetries{
-    &CVARDOErrorState::GetMBusRetries, &CVARDOErrorState::GetModBusRetries,   &CVARDOErrorState::GetFieldbusRetries,
-    &CVARDOErrorState::GetLONRetries,  &CVARDOErrorState::GetWirelessRetries, &CVARDOErrorState::GetElseRetries};
-constexpr std::array<IntGetter, 6> kBusCycles{
-    &CVARDOErrorState::GetMBusCycleErrors,     &CVARDOErrorState::GetModbusCycleErrors,
-    &CVARDOErrorState::GetFieldbusCycleErrors, &CVARDOErrorState::GetLONCycleErrors,
-    &CVARDOErrorState::GetWirelessCycleErrors, &CVARDOErrorState::GetElsebusCycleErrors};
-constexpr std::array<IntGetter, 5> kMessagesPerDay{
-    &CVARDOErrorState::GetHardwareMsgsPDay, &CVARDOErrorState::GetCommonMsgsPDay, &CVARDOErrorState::GetAllBusMsgsPDay,
-    &CVARDOErrorState::GetWarningMsgsPDay, &CVARDOErrorState::GetAliveMsgsPDay};
-constexpr int kBehaviourArray = 8;
-
-using TargetGetter = bool (CVARDOErrorState::*)() const;
-constexpr TargetGetter kMessageTargets[3][3] = {
-    {&CVARDOErrorState::IsCheckEmail1, &CVARDOErrorState::IsCheckEmail2, &CVARDOErrorState::IsCheckEmail3},
-    {&CVARDOErrorState::IsCheckTcpIp1, &CVARDOErrorState::IsCheckTcpIp2, &CVARDOErrorState::IsCheckTcpIp3},
-    {&CVARDOErrorState::IsCheckModem1, &CVARDOErrorState::IsCheckModem2, &CVARDOErrorState::IsCheckModem3},
-};
-
 // The e-mail language names as the user interface shows them, and the device's codes.
 struct EmailLanguage {
     UINT name;
     short code;
 };
 constexpr EmailLanguage kEmailLanguages[] = {{CVARDOManagerDoc::kTextGerman, 1}, {CVARDOManagerDoc::kTextEnglish, 0}};
-
-// An array of 8 integers, the getters' values first, the rest 0.
-template <std::size_t N> CComVariant IntArray(const CVARDOErrorState& state, const std::array<IntGetter, N>& getters) {
-    zuk::CIntArray values;
-    values.SetSize(kBehaviourArray);
-    for (std::size_t i = 0; i < N; ++i)
-        values[static_cast<INT_PTR>(i)] = (state.*getters[i])();
-    SAFEARRAY* elements = nullptr;
-    zuk::CVariantUtilities::SafeArrayFromCIntArray(&elements, values);
-    return CVARDOManagerDoc::ArrayVariant(elements, VT_I4);
-}
 
 CComBSTR Bstr(const CString& text) {
     return CComBSTR(static_cast<LPCSTR>(text));
@@ -310,23 +276,24 @@ BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAuto
 BOOL CVARDOManagerDoc::SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets) {
     return RunDeviceOperation(kSetEmailTargets, targets, [&] {
         const CVARDOEmailTargetsExchange::Texts texts{
-            {targets->GetEmailTo(1), targets->GetEmailTo(2), targets->GetEmailTo(3)}, targets->GetLoginServer(),
-            targets->GetLoginName(), targets->GetLoginPassword(), targets->GetEmailFrom()};
+            {targets->GetEmailTo(1), targets->GetEmailTo(2), targets->GetEmailTo(3)},
+            targets->GetLoginServer(),
+            targets->GetLoginName(),
+            targets->GetLoginPassword(),
+            targets->GetEmailFrom()};
         return CVARDOEmailTargetsExchange(LiveConnection())
             .Write(EmailLanguageCode(targets->GetLanguage()), texts, targets->GetFormats());
     });
 }
 
 BOOL CVARDOManagerDoc::SetTcpIpTargetsForConnectedDevice(CVARDOTcpIpTargets* targets) {
-    return RunDeviceOperation(kSetTcpIpTargets, targets, [&] {
-        return CVARDOTcpIpTargetsExchange(LiveConnection()).Write(*targets);
-    });
+    return RunDeviceOperation(kSetTcpIpTargets, targets,
+                              [&] { return CVARDOTcpIpTargetsExchange(LiveConnection()).Write(*targets); });
 }
 
 BOOL CVARDOManagerDoc::SetPhoneTargetsForConnectedDevice(CVARDOTelephoneTargets* targets) {
-    return RunDeviceOperation(kSetPhoneTargets, targets, [&] {
-        return CVARDOTelephoneTargetsExchange(LiveConnection()).Write(*targets);
-    });
+    return RunDeviceOperation(kSetPhoneTargets, targets,
+                              [&] { return CVARDOTelephoneTargetsExchange(LiveConnection()).Write(*targets); });
 }
 
 BOOL CVARDOManagerDoc::SetForAllDevicesWithMacEmailTargets(CString mac, CVARDOEmailTargets* targets) {
@@ -364,9 +331,7 @@ BOOL CVARDOManagerDoc::SetErrorStateThrough(IVardoConnection& connection, long f
 }
 
 bool CVARDOManagerDoc::SendStatusOutputs(IVardoConnection& connection, const CVARDOErrorState& state) {
-    return CVARDOErrorStateExchange(connection)
-        .WriteOutputs(ErrorStateMask(state, 0), static_cast<ULONG>(std::atol(state.GetDurationRelay1())),
-                      ErrorStateMask(state, 1), static_cast<ULONG>(std::atol(state.GetDurationRelay2())));
+    return CVARDOErrorStateExchange(connection).WriteOutputs(state);
 }
 
 // The newer transfer keeps the older one's silence: every failure gives FALSE without a log.
@@ -374,35 +339,7 @@ BOOL CVARDOManagerDoc::SetErrorMessageBehaviour(IVardoConnection& connection, CV
     if (state == nullptr)
         return FALSE;
     try {
-        CComPtr<INYXErrorMessageBehaviour> behaviour;
-        behaviour.CoCreateInstance(CLSID_NYXErrorMessageBehaviour, nullptr, CLSCTX_SERVER);
-        if (!behaviour)
-            _com_issue_error(E_NOINTERFACE);
-        const auto word = [&](unsigned value) { return m_variant.FromUShort(static_cast<USHORT>(value)); };
-        com::ThrowIfFailed(behaviour->put_R1(word(ErrorStateMask(*state, 0))));
-        com::ThrowIfFailed(behaviour->put_R2(word(ErrorStateMask(*state, 1))));
-        com::ThrowIfFailed(
-            behaviour->put_Duration1(word(static_cast<unsigned>(std::atol(state->GetDurationRelay1())))));
-        com::ThrowIfFailed(
-            behaviour->put_Duration2(word(static_cast<unsigned>(std::atol(state->GetDurationRelay2())))));
-        const CComVariant retries = IntArray(*state, kBusRetries);
-        const CComVariant cycles = IntArray(*state, kBusCycles);
-        const CComVariant perDay = IntArray(*state, kMessagesPerDay);
-        com::ThrowIfFailed(behaviour->put_BusRetries(retries));
-        com::ThrowIfFailed(behaviour->put_BusCyclesUnitilError(cycles));
-        com::ThrowIfFailed(behaviour->put_MessagesPerDay(perDay));
-        zuk::CIntArray targets;
-        for (const auto& kind : kMessageTargets) {
-            int bits = 0;
-            for (int receiver = 0; receiver < 3; ++receiver)
-                bits |= (state->*kind[receiver])() ? 1 << receiver : 0;
-            targets.Add(bits);
-        }
-        SAFEARRAY* elements = nullptr;
-        zuk::CVariantUtilities::SafeArrayFromCIntArray(&elements, targets);
-        const CComVariant targetArray = ArrayVariant(elements, VT_I4);
-        com::ThrowIfFailed(behaviour->put_MessageTargets(targetArray));
-        return CVARDOErrorStateExchange(connection).WriteBehaviour(behaviour) ? TRUE : FALSE;
+        return CVARDOErrorStateExchange(connection).WriteBehaviour(*state) ? TRUE : FALSE;
     } catch (...) {
         return FALSE;
     }

@@ -2,12 +2,10 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
-#include "app/core/NumberText.h"
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
@@ -79,11 +77,8 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
         if (!CheckedAt(CVARDOErrorStateExchange(*m_pConnection).ReadOutputs(outputs), "Initialize",
                        "Failed to get error state"))
             return FALSE;
-        m_strDurationRelay1 = vardo::DecimalText(static_cast<int>(CVARDOComValues::Number(outputs.duration1)));
-        m_strDurationRelay2 = vardo::DecimalText(static_cast<int>(CVARDOComValues::Number(outputs.duration2)));
-        TakeMask(0, static_cast<std::uint16_t>(CVARDOComValues::Number(outputs.mask1)));
-        TakeMask(1, static_cast<std::uint16_t>(CVARDOComValues::Number(outputs.mask2)));
-        StoreInto(*m_pErrorState);
+        CVARDOErrorStateExchange::StoreOutputs(outputs, *m_pErrorState);
+        TakeRecord(*m_pErrorState);
         ShowValues();
         m_bRead = true;
         return TRUE;
@@ -102,10 +97,11 @@ bool CVARDOEditErrorStatePropPage::ReadBehaviourGroups() {
     return true;
 }
 
-void CVARDOEditErrorStatePropPage::TakeMask(int output, std::uint16_t mask) {
+void CVARDOEditErrorStatePropPage::TakeRecord(const CVARDOErrorState& state) {
+    m_strDurationRelay1 = state.GetDurationRelay1();
+    m_strDurationRelay2 = state.GetDurationRelay2();
     for (const FaultBox& box : kFaultBoxes)
-        if (box.Fault().output == output)
-            this->*box.flag = (mask >> box.Fault().bit) & 1;
+        this->*box.flag = (state.*box.is)() ? 1 : 0;
 }
 
 void CVARDOEditErrorStatePropPage::StoreInto(CVARDOErrorState& state) const {

@@ -241,6 +241,76 @@ TEST_F(RecordExchangeOfFirmware25, ATcpIpTargetsRecordWrittenAndReadBackIsTheSam
     }
 }
 
+// An error state with every kind of field set apart from its neighbours: faults on either output,
+// even durations (the unit keeps half of them), and distinct counts and target bits per group.
+CVARDOErrorState AnErrorState() {
+    CVARDOErrorState state;
+    state.SetDurationRelay1("120");
+    state.SetDurationRelay2("4000");
+    state.SetHardwareErrorRelay1(TRUE);
+    state.SetCommonErrorRelay2(TRUE);
+    state.SetWarningsRelay1(TRUE);
+    state.SetSignalAtRelay2(TRUE);
+    state.SetMBusRetries(3);
+    state.SetLONRetries(15);
+    state.SetElseRetries(1);
+    state.SetModbusCycleErrors(7);
+    state.SetElsebusCycleErrors(12);
+    state.SetCommonMsgsPDay(200);
+    state.SetAliveMsgsPDay(1);
+    state.SetCheckEmail2(true);
+    state.SetCheckTcpIp1(true);
+    state.SetCheckTcpIp3(true);
+    state.SetCheckModem3(true);
+    return state;
+}
+
+void ExpectSameOutputs(const CVARDOErrorState& back, const CVARDOErrorState& sent) {
+    EXPECT_EQ(back.GetDurationRelay1(), sent.GetDurationRelay1());
+    EXPECT_EQ(back.GetDurationRelay2(), sent.GetDurationRelay2());
+    for (int output : {0, 1})
+        EXPECT_EQ(CVARDOErrorStateExchange::MaskOf(back, output), CVARDOErrorStateExchange::MaskOf(sent, output))
+            << output;
+}
+
+// The error state's one mapping over the unit, as the outputs alone and as the behaviour with
+// every group: the record written and read back into an empty one is the same record.
+TEST_F(RecordExchangeOfFirmware25, AnErrorStateWrittenAndReadBackIsTheSameRecord) {
+    const CVARDOErrorState sent = AnErrorState();
+    CVARDOErrorStateExchange exchange(*connection);
+    ASSERT_TRUE(exchange.WriteOutputs(sent));
+    CVARDOErrorStateExchange::Outputs outputs;
+    ASSERT_TRUE(exchange.ReadOutputs(outputs));
+    CVARDOErrorState fromOutputs;
+    CVARDOErrorStateExchange::StoreOutputs(outputs, fromOutputs);
+    ExpectSameOutputs(fromOutputs, sent);
+
+    ASSERT_TRUE(exchange.WriteBehaviour(sent));
+    CComPtr<INYXErrorMessageBehaviour> behaviour = exchange.ReadBehaviour();
+    ASSERT_TRUE(behaviour);
+    CVARDOErrorState back;
+    CVARDOErrorStateExchange::StoreOutputs(CVARDOErrorStateExchange::OutputsOf(*behaviour), back);
+    CVARDOErrorStateExchange::StoreBehaviourGroups(*behaviour, back);
+    ExpectSameOutputs(back, sent);
+    using Count = int (CVARDOErrorState::*)() const;
+    for (const Count count :
+         {&CVARDOErrorState::GetMBusRetries, &CVARDOErrorState::GetModBusRetries, &CVARDOErrorState::GetFieldbusRetries,
+          &CVARDOErrorState::GetLONRetries, &CVARDOErrorState::GetWirelessRetries, &CVARDOErrorState::GetElseRetries,
+          &CVARDOErrorState::GetMBusCycleErrors, &CVARDOErrorState::GetModbusCycleErrors,
+          &CVARDOErrorState::GetFieldbusCycleErrors, &CVARDOErrorState::GetLONCycleErrors,
+          &CVARDOErrorState::GetWirelessCycleErrors, &CVARDOErrorState::GetElsebusCycleErrors,
+          &CVARDOErrorState::GetHardwareMsgsPDay, &CVARDOErrorState::GetCommonMsgsPDay,
+          &CVARDOErrorState::GetAllBusMsgsPDay, &CVARDOErrorState::GetWarningMsgsPDay,
+          &CVARDOErrorState::GetAliveMsgsPDay})
+        EXPECT_EQ((back.*count)(), (sent.*count)());
+    using Target = bool (CVARDOErrorState::*)() const;
+    for (const Target target :
+         {&CVARDOErrorState::IsCheckEmail1, &CVARDOErrorState::IsCheckEmail2, &CVARDOErrorState::IsCheckEmail3,
+          &CVARDOErrorState::IsCheckTcpIp1, &CVARDOErrorState::IsCheckTcpIp2, &CVARDOErrorState::IsCheckTcpIp3,
+          &CVARDOErrorState::IsCheckModem1, &CVARDOErrorState::IsCheckModem2, &CVARDOErrorState::IsCheckModem3})
+        EXPECT_EQ((back.*target)(), (sent.*target)());
+}
+
 TEST_F(RecordExchange, TemperatureOffsetsAndAnalogSettingsComeBackAsWritten) {
     const std::vector<double> offsets = {-0.5, 0.0, 0.25, -1.0, 0.0, 0.0, 2.0, -0.125};
     CVARDOTempSensorExchange temperatures(*connection);
