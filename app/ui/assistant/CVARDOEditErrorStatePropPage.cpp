@@ -5,14 +5,13 @@
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOErrorState.h"
+#include "app/model/CVARDOErrorStateFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 
 namespace {
-
-constexpr std::int32_t kLongestDuration = 130000;
 
 // A check box of the page: its flag and the record's flag of its fault, whose output and bit the
 // error exchange knows.
@@ -64,7 +63,7 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
     return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         for (CVARDOTroviEdit* edit : {&m_editDuration1, &m_editDuration2}) {
             edit->SetType(EDT_UNSIGNED, 0);
-            edit->SetRange(std::int32_t{0}, kLongestDuration);
+            edit->SetRange(CVARDOErrorStateFields::kShortestDuration, CVARDOErrorStateFields::kLongestDuration);
         }
         if (!InitializeCommon(true))
             return FALSE;

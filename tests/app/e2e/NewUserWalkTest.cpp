@@ -502,6 +502,79 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameRouter) {
     EXPECT_EQ(RouterWrites(log).back(), unitRecord(5020)) << "the port changed as on the assistant's page";
 }
 
+// What an error state page shows: the two durations, then whether each fault box is ticked.
+std::vector<std::string> ErrorStateShownOn(const std::function<CWnd*(int)>& control) {
+    std::vector<std::string> shown{WindowText(control(IDC_VARDO_ERR_DURATION1)),
+                                   WindowText(control(IDC_VARDO_ERR_DURATION2))};
+    for (int id : {IDC_VARDO_ERR_HARDWARE1, IDC_VARDO_ERR_HARDWARE2, IDC_VARDO_ERR_COMMON1, IDC_VARDO_ERR_COMMON2,
+                   IDC_VARDO_ERR_DEVICE1, IDC_VARDO_ERR_DEVICE2, IDC_VARDO_ERR_WARNING1, IDC_VARDO_ERR_WARNING2,
+                   IDC_VARDO_ERR_SIGNAL1, IDC_VARDO_ERR_SIGNAL2}) {
+        CWnd* box = control(id);
+        shown.push_back(box == nullptr ? "(none)" : box->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED ? "x" : "-");
+    }
+    return shown;
+}
+
+// The error state goes as the outputs alone or, on a newer unit, as the whole error behaviour.
+std::vector<std::string> ErrorStateWrites(const std::string& log) {
+    constexpr int kSetOutputsCode = 418;
+    constexpr int kSetBehaviourCode = 442;
+    std::vector<std::string> writes = Writes(log, kSetOutputsCode);
+    const std::vector<std::string> behaviours = Writes(log, kSetBehaviourCode);
+    writes.insert(writes.end(), behaviours.begin(), behaviours.end());
+    return writes;
+}
+
+// Both error state pages show the unit's record alike, and a duration changed on either page
+// sends the same bytes.
+TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameErrorState) {
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    std::vector<std::string> inAssistant;
+    ASSERT_TRUE(program.StartWithAssistant(
+        responder,
+        [&](CVARDOAppAssistantDlg& dialog) {
+            ToTheUnitsPages(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+            NextUntil(dialog, "CVARDOEditErrorStatePropPage");
+            CPropertyPage& page = *dialog.GetSheet().GetActivePage();
+            inAssistant = ErrorStateShownOn([&](int id) { return page.GetDlgItem(id); });
+            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed on the error state page";
+            Type(dialog, IDC_VARDO_ERR_DURATION1, "300");
+            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+            EXPECT_TRUE(Until([&] { return ErrorStateWrites(log).size() == 1; }));
+            Finish(dialog);
+        },
+        kDeadlineMs))
+        << program.StartLines();
+    ASSERT_EQ(ErrorStateWrites(log).size(), 1u);
+    const std::string fromAssistant = ErrorStateWrites(log)[0];
+    ASSERT_GE(inAssistant.size(), 2u);
+    ASSERT_NE(inAssistant[0], "300") << "the walk needs a duration the unit does not hold";
+
+    ConnectAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickTab("Konfiguration");
+    ClickTab("Status");
+    CWnd* duration = FindVisible(IDC_VARDO_ERR_DURATION1);
+    ASSERT_NE(duration, nullptr);
+    CWnd& page = *duration->GetParent();
+    std::vector<std::string> expected = inAssistant;
+    expected[0] = "300";
+    EXPECT_EQ(ErrorStateShownOn([&](int id) { return FindVisible(id); }), expected);
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/configuration-error-state");
+
+    duration->SetWindowText(inAssistant[0].c_str());
+    Click(page, IDC_VARDO_ERR_APPLY);
+    ASSERT_TRUE(Until([&] { return ErrorStateWrites(log).size() == 2; })) << "the page sends the change";
+    EXPECT_NE(ErrorStateWrites(log).back(), fromAssistant);
+    duration->SetWindowText("300");
+    Click(page, IDC_VARDO_ERR_APPLY);
+    ASSERT_TRUE(Until([&] { return ErrorStateWrites(log).size() == 3; }));
+    EXPECT_EQ(ErrorStateWrites(log).back(), fromAssistant) << "the duration changed as on the assistant's page";
+}
+
 // An input record's page of the assistant and its tab of the calibration: the user types `typed`
 // into the first input's `column` on the assistant's page and applies it (answering `asks`
 // questions with OK), then, after the read-out, applies the tab without a change (answering its
