@@ -383,35 +383,21 @@ BOOL CVARDOManagerDoc::SetPCTimeForConnectedDevice(zuk::CDateTime& time) {
 }
 
 BOOL CVARDOManagerDoc::SetSelectedTroviBoxModemSettings(CVARDOModem* modem) {
-    return RunDeviceOperation(kSetModem, modem, [&] {
-        return CVARDOModemExchange(LiveConnection()).WriteLine(std::atol(modem->GetBaud()), modem->GetPinMsn());
-    });
+    return RunDeviceOperation(kSetModem, modem,
+                              [&] { return CVARDOModemExchange(LiveConnection()).WriteLine(*modem); });
 }
 
 BOOL CVARDOManagerDoc::SetSelectedTroviBoxGPRSSettings(CVARDOModem* modem) {
     return RunDeviceOperation(kSetGprs, modem, [&] {
         if (ViewFirmware() < kFirmwareGprs)
             return true;
-        CComPtr<IGPRS_Config> config;
-        config.CoCreateInstance(CLSID_GPRS_Config, nullptr, CLSCTX_SERVER);
+        CVARDOModemExchange exchange(LiveConnection());
+        CComPtr<IGPRS_Config> config = exchange.GprsOf(*modem);
         if (!config) {
             LogDeviceFailure(kSetGprs.name, "object creation failed");
             return false;
         }
-        com::ThrowIfFailed(config->put_bUseGPRS(m_variant.FromBool(modem->IsUseGPRS() ? 1 : 0)));
-        com::ThrowIfFailed(config->put_ProviderName(Bstr(modem->GetProviderAPN())));
-        com::ThrowIfFailed(config->put_ProviderUser(Bstr(modem->GetProviderUser())));
-        com::ThrowIfFailed(config->put_ProviderPass(Bstr(modem->GetProviderPass())));
-        com::ThrowIfFailed(config->put_ProxyTarget1(Bstr(modem->GetProxy1())));
-        com::ThrowIfFailed(config->put_ProxyTarget2(Bstr(modem->GetProxy2())));
-        VARIANT port1 = m_variant.FromLong(modem->GetProxy1Port());
-        VARIANT port2 = m_variant.FromLong(modem->GetProxy2Port());
-        port1.vt = VT_INT;
-        port2.vt = VT_INT;
-        com::ThrowIfFailed(config->put_uProxyPort1(port1));
-        com::ThrowIfFailed(config->put_uProxyPort2(port2));
-        com::ThrowIfFailed(config->put_PreSharedKey(Bstr(modem->PreSharedKey)));
-        return CVARDOModemExchange(LiveConnection()).WriteGprs(config);
+        return exchange.WriteGprs(config);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "app/device/CVARDOADConverterExchange.h"
 #include "app/device/CVARDOCounterExchange.h"
 #include "app/device/CVARDOErrorStateExchange.h"
+#include "app/device/CVARDOModemExchange.h"
 #include "app/device/CVARDORelayExchange.h"
 #include "app/device/CVARDORouterExchange.h"
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
@@ -17,6 +18,7 @@
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDOErrorState.h"
+#include "app/model/CVARDOModem.h"
 #include "app/model/CVARDOInfoFields.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"
@@ -309,6 +311,47 @@ TEST_F(RecordExchangeOfFirmware25, AnErrorStateWrittenAndReadBackIsTheSameRecord
           &CVARDOErrorState::IsCheckTcpIp1, &CVARDOErrorState::IsCheckTcpIp2, &CVARDOErrorState::IsCheckTcpIp3,
           &CVARDOErrorState::IsCheckModem1, &CVARDOErrorState::IsCheckModem2, &CVARDOErrorState::IsCheckModem3})
         EXPECT_EQ((back.*target)(), (sent.*target)());
+}
+
+// The modem's one mapping over the unit: the line settings and the GPRS settings written from one
+// record and read back into an empty one are the same record.
+TEST_F(RecordExchangeOfFirmware25, AModemRecordWrittenAndReadBackIsTheSameRecord) {
+    CVARDOModem sent;
+    sent.SetBaud("19200");
+    sent.SetPinMsn("0815");
+    sent.SetUseGPRS(true);
+    sent.SetProviderAPN("internet.example");
+    sent.SetProviderUser("nutzer");
+    sent.SetProviderPass("Pw-42");
+    sent.SetProxy1("10.1.2.3");
+    sent.SetProxy2("proxy.example");
+    sent.SetProxy1Port(8080);
+    sent.SetProxy2Port(3128);
+    sent.PreSharedKey = "schluessel";
+    CVARDOModemExchange exchange(*connection);
+    ASSERT_TRUE(exchange.WriteLine(sent));
+    CVARDOModemExchange::Line line;
+    ASSERT_TRUE(exchange.ReadLine(line));
+    CVARDOModem back;
+    CVARDOModemExchange::StoreLine(line, back);
+    EXPECT_EQ(back.GetBaud(), sent.GetBaud());
+    EXPECT_EQ(back.GetPinMsn(), sent.GetPinMsn());
+
+    CComPtr<IGPRS_Config> config = exchange.GprsOf(sent);
+    ASSERT_TRUE(config);
+    ASSERT_TRUE(exchange.WriteGprs(config));
+    CComPtr<IGPRS_Config> read = exchange.ReadGprs();
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(CVARDOModemExchange::StoreGprs(*read, back));
+    EXPECT_TRUE(back.IsUseGPRS());
+    EXPECT_EQ(back.GetProviderAPN(), sent.GetProviderAPN());
+    EXPECT_EQ(back.GetProviderUser(), sent.GetProviderUser());
+    EXPECT_EQ(back.GetProviderPass(), sent.GetProviderPass());
+    EXPECT_EQ(back.GetProxy1(), sent.GetProxy1());
+    EXPECT_EQ(back.GetProxy2(), sent.GetProxy2());
+    EXPECT_EQ(back.GetProxy1Port(), sent.GetProxy1Port());
+    EXPECT_EQ(back.GetProxy2Port(), sent.GetProxy2Port());
+    EXPECT_EQ(back.PreSharedKey, sent.PreSharedKey);
 }
 
 TEST_F(RecordExchange, TemperatureOffsetsAndAnalogSettingsComeBackAsWritten) {
