@@ -7,13 +7,8 @@
 #include "app/device/CVARDOModemExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOModem.h"
+#include "app/model/CVARDOModemFields.h"
 #include "app/ui/Resource.h"
-
-namespace {
-
-const char* const kAssistantModemBauds[] = {"0", "9600", "19200", "57600", "115200"};
-
-} // namespace
 
 IMPLEMENT_DYNCREATE(CVARDOEditModemPropPage, CPropertyPage)
 
@@ -38,7 +33,7 @@ void CVARDOEditModemPropPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOEditModemPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_baudNames.RemoveAll();
-        for (const char* baud : kAssistantModemBauds)
+        for (const char* baud : CVARDOModemFields::BaudRates())
             m_baudNames.Add(baud);
         CVARDOComboTexts::Fill(m_comboBaud, m_baudNames);
         // A longer text would be cut on the device and kept whole in the record.

@@ -575,6 +575,67 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameErrorState
     EXPECT_EQ(ErrorStateWrites(log).back(), fromAssistant) << "the duration changed as on the assistant's page";
 }
 
+// Both modem pages show the unit's baud rate and PIN alike, and a PIN changed on either page sends
+// the same line record.
+TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameModemLine) {
+    constexpr int kSetLineCode = 410;
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    const auto shownOn = [](const std::function<CWnd*(int)>& control) {
+        return std::vector<std::string>{ComboText(control(IDC_VARDO_MODEM_BAUD)),
+                                        WindowText(control(IDC_VARDO_MODEM_PIN))};
+    };
+    std::vector<std::string> inAssistant;
+    ASSERT_TRUE(program.StartWithAssistant(
+        responder,
+        [&](CVARDOAppAssistantDlg& dialog) {
+            ToTheUnitsPages(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+            NextUntil(dialog, "CVARDOEditModemPropPage");
+            CPropertyPage& page = *dialog.GetSheet().GetActivePage();
+            inAssistant = shownOn([&](int id) { return page.GetDlgItem(id); });
+            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed on the modem page";
+            Type(dialog, IDC_VARDO_MODEM_PIN, "0815");
+            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << inAssistant[0] << " / " << inAssistant[1];
+            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+            EXPECT_TRUE(Until([&] { return Writes(log, kSetLineCode).size() == 1; }));
+            Finish(dialog);
+        },
+        kDeadlineMs))
+        << program.StartLines();
+    ASSERT_EQ(Writes(log, kSetLineCode).size(), 1u);
+    const std::string fromAssistant = Writes(log, kSetLineCode)[0];
+    ASSERT_EQ(inAssistant.size(), 2u);
+    ASSERT_NE(inAssistant[1], "0815") << "the walk needs a PIN the unit does not hold";
+
+    ConnectAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickTab("Konfiguration");
+    ClickTab("Modem");
+    CWnd* pin = FindVisible(IDC_VARDO_MODEM_PIN);
+    ASSERT_NE(pin, nullptr);
+    CWnd& page = *pin->GetParent();
+    EXPECT_EQ(shownOn([&](int id) { return FindVisible(id); }), (std::vector<std::string>{inAssistant[0], "0815"}));
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/configuration-modem");
+
+    // The log keeps no PIN: what each write left in the unit shows through the page's "Einlesen".
+    const auto readBack = [&] {
+        pin->SetWindowText("");
+        Click(page, IDC_VARDO_MODEM_READ);
+        return shownOn([&](int id) { return FindVisible(id); });
+    };
+    pin->SetWindowText(inAssistant[1].c_str());
+    Click(page, IDC_VARDO_MODEM_APPLY);
+    ASSERT_TRUE(Until([&] { return Writes(log, kSetLineCode).size() == 2; })) << "the page sends the change";
+    EXPECT_EQ(readBack(), inAssistant);
+    pin->SetWindowText("0815");
+    Click(page, IDC_VARDO_MODEM_APPLY);
+    ASSERT_TRUE(Until([&] { return Writes(log, kSetLineCode).size() == 3; }));
+    EXPECT_EQ(Writes(log, kSetLineCode).back(), fromAssistant) << "the same length of record";
+    EXPECT_EQ(readBack(), (std::vector<std::string>{inAssistant[0], "0815"}))
+        << "the PIN changed as on the assistant's page";
+}
+
 // An input record's page of the assistant and its tab of the calibration: the user types `typed`
 // into the first input's `column` on the assistant's page and applies it (answering `asks`
 // questions with OK), then, after the read-out, applies the tab without a change (answering its
