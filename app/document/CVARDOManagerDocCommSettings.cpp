@@ -275,14 +275,7 @@ BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAuto
 
 BOOL CVARDOManagerDoc::SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets) {
     return RunDeviceOperation(kSetEmailTargets, targets, [&] {
-        const CVARDOEmailTargetsExchange::Texts texts{
-            {targets->GetEmailTo(1), targets->GetEmailTo(2), targets->GetEmailTo(3)},
-            targets->GetLoginServer(),
-            targets->GetLoginName(),
-            targets->GetLoginPassword(),
-            targets->GetEmailFrom()};
-        return CVARDOEmailTargetsExchange(LiveConnection())
-            .Write(EmailLanguageCode(targets->GetLanguage()), texts, targets->GetFormats());
+        return CVARDOEmailTargetsExchange(LiveConnection()).Write(EmailLanguageCode(targets->GetLanguage()), *targets);
     });
 }
 

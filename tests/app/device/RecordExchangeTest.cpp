@@ -6,6 +6,7 @@
 
 #include "app/device/CVARDOADConverterExchange.h"
 #include "app/device/CVARDOCounterExchange.h"
+#include "app/device/CVARDOEmailTargetsExchange.h"
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/device/CVARDOModemExchange.h"
 #include "app/device/CVARDORelayExchange.h"
@@ -17,6 +18,7 @@
 #include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOCounterFields.h"
+#include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOModem.h"
 #include "app/model/CVARDOInfoFields.h"
@@ -352,6 +354,37 @@ TEST_F(RecordExchangeOfFirmware25, AModemRecordWrittenAndReadBackIsTheSameRecord
     EXPECT_EQ(back.GetProxy1Port(), sent.GetProxy1Port());
     EXPECT_EQ(back.GetProxy2Port(), sent.GetProxy2Port());
     EXPECT_EQ(back.PreSharedKey, sent.PreSharedKey);
+}
+
+// The e-mail targets' one mapping over the unit: the record's texts and formats written and read
+// back into an empty record are the same, in the language they went in.
+TEST_F(RecordExchangeOfFirmware25, AnEmailTargetsRecordWrittenAndReadBackIsTheSameRecord) {
+    CVARDOEmailTargets sent;
+    sent.SetEmailTo1("leitstelle@example.org");
+    sent.SetEmailTo3("hausmeister@example.org");
+    sent.SetLoginServer("smtp.example.org");
+    sent.SetLoginName("anlage7");
+    sent.SetLoginPassword("Mail-Pw9");
+    sent.SetEmailFrom("anlage7@example.org");
+    sent.SetFormats(2);
+    CVARDOEmailTargetsExchange exchange(*connection);
+    for (const short language : {short{1}, short{0}}) {
+        ASSERT_TRUE(exchange.Write(language, sent)) << language;
+        CVARDOEmailTargetsExchange::Settings read;
+        ASSERT_TRUE(exchange.Read(read));
+        CVARDOEmailTargets back;
+        CVARDOEmailTargetsExchange::StoreTexts(read.texts, back);
+        const CVARDOEmailTargetsExchange::Texts sentTexts = CVARDOEmailTargetsExchange::TextsOf(sent);
+        const CVARDOEmailTargetsExchange::Texts backTexts = CVARDOEmailTargetsExchange::TextsOf(back);
+        for (int receiver = 0; receiver < CVARDOEmailTargetsExchange::kReceivers; ++receiver)
+            EXPECT_EQ(backTexts.to[receiver], sentTexts.to[receiver]) << receiver;
+        EXPECT_EQ(backTexts.server, sentTexts.server);
+        EXPECT_EQ(backTexts.user, sentTexts.user);
+        EXPECT_EQ(backTexts.password, sentTexts.password);
+        EXPECT_EQ(backTexts.from, sentTexts.from);
+        EXPECT_EQ(CVARDORecordExchange::DoubleOf(read.formats), 2.0);
+        EXPECT_EQ(CVARDORecordExchange::DoubleOf(read.language), language);
+    }
 }
 
 TEST_F(RecordExchange, TemperatureOffsetsAndAnalogSettingsComeBackAsWritten) {
