@@ -164,6 +164,28 @@ protected:
     CVARDOManagerDoc& Doc() { return *program.app.GetDocument(); }
     bool Until(const std::function<bool()>& condition) { return afxwin::testing::RunUntil(condition, kDeadlineMs); }
 
+    // The detailed assistant on the unit up to `pageClass`: `look` sees the page as the unit's
+    // record fills it, then the user types `typed` into `id` and applies it, until `written` holds.
+    void ChangeOnAssistantPage(const char* pageClass, const std::function<void(CPropertyPage&)>& look, int id,
+                               const char* typed, const std::function<bool()>& written) {
+        ASSERT_TRUE(program.StartWithAssistant(
+            responder,
+            [&](CVARDOAppAssistantDlg& dialog) {
+                ToTheUnitsPages(dialog);
+                ASSERT_FALSE(HasFatalFailure());
+                NextUntil(dialog, pageClass);
+                look(*dialog.GetSheet().GetActivePage());
+                EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed yet on " << pageClass;
+                Type(dialog, id, typed);
+                ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+                Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+                EXPECT_TRUE(Until(written));
+                Finish(dialog);
+            },
+            kDeadlineMs))
+            << program.StartLines();
+    }
+
     // A click on the tab that reads `text` (UTF-8), in whichever tab bar of the frame shows it.
     void ClickTab(const std::string& text) {
         for (QTabBar* bar : afxwin::testing::WidgetOf(Frame().m_hWnd)->findChildren<QTabBar*>())
@@ -452,23 +474,11 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameRouter) {
                          0x01, 0x21, 0x12});
     };
     RouterShown inAssistant{};
-    ASSERT_TRUE(program.StartWithAssistant(
-        responder,
-        [&](CVARDOAppAssistantDlg& dialog) {
-            ToTheUnitsPages(dialog);
-            ASSERT_FALSE(HasFatalFailure());
-            NextUntil(dialog, "CVARDOEditRouterPropPage");
-            CPropertyPage& page = *dialog.GetSheet().GetActivePage();
-            inAssistant = RouterShownOn([&](int id) { return page.GetDlgItem(id); });
-            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed on the router page";
-            Type(dialog, IDC_VARDO_ROUTER_PORT, "5021");
-            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
-            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
-            EXPECT_TRUE(Until([&] { return RouterWrites(log).size() == 1; }));
-            Finish(dialog);
-        },
-        kDeadlineMs))
-        << program.StartLines();
+    ChangeOnAssistantPage(
+        "CVARDOEditRouterPropPage",
+        [&](CPropertyPage& page) { inAssistant = RouterShownOn([&](int id) { return page.GetDlgItem(id); }); },
+        IDC_VARDO_ROUTER_PORT, "5021", [&] { return RouterWrites(log).size() == 1; });
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(inAssistant, (RouterShown{true, "5020", false, "19200", "Even[E]"}));
     ASSERT_EQ(RouterWrites(log), std::vector<std::string>{unitRecord(5021)});
 
@@ -531,23 +541,11 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameErrorState
     const std::string log = folder.Path() + "/requests.tsv";
     ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
     std::vector<std::string> inAssistant;
-    ASSERT_TRUE(program.StartWithAssistant(
-        responder,
-        [&](CVARDOAppAssistantDlg& dialog) {
-            ToTheUnitsPages(dialog);
-            ASSERT_FALSE(HasFatalFailure());
-            NextUntil(dialog, "CVARDOEditErrorStatePropPage");
-            CPropertyPage& page = *dialog.GetSheet().GetActivePage();
-            inAssistant = ErrorStateShownOn([&](int id) { return page.GetDlgItem(id); });
-            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed on the error state page";
-            Type(dialog, IDC_VARDO_ERR_DURATION1, "300");
-            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
-            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
-            EXPECT_TRUE(Until([&] { return ErrorStateWrites(log).size() == 1; }));
-            Finish(dialog);
-        },
-        kDeadlineMs))
-        << program.StartLines();
+    ChangeOnAssistantPage(
+        "CVARDOEditErrorStatePropPage",
+        [&](CPropertyPage& page) { inAssistant = ErrorStateShownOn([&](int id) { return page.GetDlgItem(id); }); },
+        IDC_VARDO_ERR_DURATION1, "300", [&] { return ErrorStateWrites(log).size() == 1; });
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(ErrorStateWrites(log).size(), 1u);
     const std::string fromAssistant = ErrorStateWrites(log)[0];
     ASSERT_GE(inAssistant.size(), 2u);
@@ -586,23 +584,11 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameModemLine)
                                         WindowText(control(IDC_VARDO_MODEM_PIN))};
     };
     std::vector<std::string> inAssistant;
-    ASSERT_TRUE(program.StartWithAssistant(
-        responder,
-        [&](CVARDOAppAssistantDlg& dialog) {
-            ToTheUnitsPages(dialog);
-            ASSERT_FALSE(HasFatalFailure());
-            NextUntil(dialog, "CVARDOEditModemPropPage");
-            CPropertyPage& page = *dialog.GetSheet().GetActivePage();
-            inAssistant = shownOn([&](int id) { return page.GetDlgItem(id); });
-            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed on the modem page";
-            Type(dialog, IDC_VARDO_MODEM_PIN, "0815");
-            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << inAssistant[0] << " / " << inAssistant[1];
-            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
-            EXPECT_TRUE(Until([&] { return Writes(log, kSetLineCode).size() == 1; }));
-            Finish(dialog);
-        },
-        kDeadlineMs))
-        << program.StartLines();
+    ChangeOnAssistantPage(
+        "CVARDOEditModemPropPage",
+        [&](CPropertyPage& page) { inAssistant = shownOn([&](int id) { return page.GetDlgItem(id); }); },
+        IDC_VARDO_MODEM_PIN, "0815", [&] { return Writes(log, kSetLineCode).size() == 1; });
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Writes(log, kSetLineCode).size(), 1u);
     const std::string fromAssistant = Writes(log, kSetLineCode)[0];
     ASSERT_EQ(inAssistant.size(), 2u);
