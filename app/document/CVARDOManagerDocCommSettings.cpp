@@ -14,6 +14,7 @@
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDOEmailTargetsFields.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOGuestPassword.h"
 #include "app/model/CVARDOModem.h"
@@ -151,7 +152,8 @@ struct EmailLanguage {
     UINT name;
     short code;
 };
-constexpr EmailLanguage kEmailLanguages[] = {{CVARDOManagerDoc::kTextGerman, 1}, {CVARDOManagerDoc::kTextEnglish, 0}};
+constexpr EmailLanguage kEmailLanguages[] = {{CVARDOManagerDoc::kTextGerman, CVARDOEmailTargetsFields::kGermanCode},
+                                             {CVARDOManagerDoc::kTextEnglish, CVARDOEmailTargetsFields::kEnglishCode}};
 
 CComBSTR Bstr(const CString& text) {
     return CComBSTR(static_cast<LPCSTR>(text));
@@ -167,7 +169,7 @@ short CVARDOManagerDoc::EmailLanguageCode(const CString& language) {
     for (const EmailLanguage& entry : kEmailLanguages)
         if (language.CompareNoCase(vardo::LoadText(entry.name)) == 0)
             return entry.code;
-    return 0;
+    return CVARDOEmailTargetsFields::kEnglishCode;
 }
 
 BOOL CVARDOManagerDoc::SetPasswordForConnectedDevice(CVARDOPassword* password) {

@@ -14,6 +14,7 @@
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDOEmailTargetsFields.h"
 #include "app/model/CVARDORouter.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOTcpIpTargets.h"
@@ -84,9 +85,9 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceEmailTargets() {
                           CVARDOEmailTargetsExchange::Settings read;
                           if (!CVARDOEmailTargetsExchange(connection).Read(read))
                               return ReadoutFailure(kStep, "Failed to get email settings");
-                          if (read.language.uiVal == 0)
+                          if (read.language.uiVal == CVARDOEmailTargetsFields::kEnglishCode)
                               targets.SetLanguage(vardo::LoadText(IDS_VARDO_LANGUAGE_ENGLISH));
-                          else if (read.language.uiVal == 1)
+                          else if (read.language.uiVal == CVARDOEmailTargetsFields::kGermanCode)
                               targets.SetLanguage(vardo::LoadText(IDS_VARDO_LANGUAGE_GERMAN));
                           CVARDOEmailTargetsExchange::StoreTexts(read.texts, targets);
                           targets.SetFormats(read.formats.bVal);
