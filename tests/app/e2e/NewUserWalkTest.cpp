@@ -622,6 +622,62 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameModemLine)
         << "the PIN changed as on the assistant's page";
 }
 
+// Both e-mail pages show the unit's receivers, server, log-in, sender and language alike, and a
+// receiver changed on either page leaves the same record in the unit.
+TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameEmailTargets) {
+    constexpr int kSetShortCode = 123;
+    constexpr int kSetLongCode = 445;
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    const auto writes = [&] { return Writes(log, kSetShortCode).size() + Writes(log, kSetLongCode).size(); };
+    const auto shownOn = [](const std::function<CWnd*(int)>& control) {
+        std::vector<std::string> shown;
+        for (int id : {IDC_VARDO_EMAIL_TO1, IDC_VARDO_EMAIL_TO2, IDC_VARDO_EMAIL_TO3, IDC_VARDO_EMAIL_SERVER,
+                       IDC_VARDO_EMAIL_LOGIN, IDC_VARDO_EMAIL_FROM})
+            shown.push_back(WindowText(control(id)));
+        shown.push_back(ComboText(control(IDC_VARDO_EMAIL_LANGUAGE)));
+        return shown;
+    };
+    constexpr const char* kTyped = "bereitschaft@example.org";
+    std::vector<std::string> inAssistant;
+    ChangeOnAssistantPage(
+        "CVARDOEditEmailTargetsPropPage",
+        [&](CPropertyPage& page) { inAssistant = shownOn([&](int id) { return page.GetDlgItem(id); }); },
+        IDC_VARDO_EMAIL_TO1, kTyped, [&] { return writes() == 1; });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(writes(), 1u);
+    ASSERT_EQ(inAssistant.size(), 7u);
+    ASSERT_NE(inAssistant[0], kTyped);
+
+    ConnectAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickTab("Konfiguration");
+    ClickTab("E-Mail");
+    CWnd* to1 = FindVisible(IDC_VARDO_EMAIL_TO1);
+    ASSERT_NE(to1, nullptr);
+    CWnd& page = *to1->GetParent();
+    std::vector<std::string> changed = inAssistant;
+    changed[0] = kTyped;
+    EXPECT_EQ(shownOn([&](int id) { return FindVisible(id); }), changed);
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/configuration-email");
+
+    // The log keeps no e-mail record (it holds the password): what each write left in the unit
+    // shows through the page's "Einlesen".
+    const auto readBack = [&] {
+        to1->SetWindowText("");
+        Click(page, IDC_VARDO_EMAIL_READ);
+        return shownOn([&](int id) { return FindVisible(id); });
+    };
+    to1->SetWindowText(inAssistant[0].c_str());
+    Click(page, IDC_VARDO_EMAIL_APPLY);
+    ASSERT_TRUE(Until([&] { return writes() == 2; })) << "the page sends the change";
+    EXPECT_EQ(readBack(), inAssistant);
+    to1->SetWindowText(kTyped);
+    Click(page, IDC_VARDO_EMAIL_APPLY);
+    ASSERT_TRUE(Until([&] { return writes() == 3; }));
+    EXPECT_EQ(readBack(), changed) << "the receiver changed as on the assistant's page";
+}
+
 // An input record's page of the assistant and its tab of the calibration: the user types `typed`
 // into the first input's `column` on the assistant's page and applies it (answering `asks`
 // questions with OK), then, after the read-out, applies the tab without a change (answering its
