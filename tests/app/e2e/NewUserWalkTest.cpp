@@ -164,6 +164,17 @@ protected:
     CVARDOManagerDoc& Doc() { return *program.app.GetDocument(); }
     bool Until(const std::function<bool()>& condition) { return afxwin::testing::RunUntil(condition, kDeadlineMs); }
 
+    // After the read-out, the configuration's tab `tab` (UTF-8) and its visible control `id`;
+    // null when either is missing.
+    CWnd* OnConfigurationTab(const char* tab, int id) {
+        ConnectAndReadOut();
+        if (HasFatalFailure())
+            return nullptr;
+        ClickTab("Konfiguration");
+        ClickTab(tab);
+        return FindVisible(id);
+    }
+
     // The detailed assistant on the unit up to `pageClass`: `look` sees the page as the unit's
     // record fills it, then the user types `typed` into `id` and applies it, until `written` holds.
     void ChangeOnAssistantPage(const char* pageClass, const std::function<void(CPropertyPage&)>& look, int id,
@@ -482,11 +493,7 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameRouter) {
     EXPECT_EQ(inAssistant, (RouterShown{true, "5020", false, "19200", "Even[E]"}));
     ASSERT_EQ(RouterWrites(log), std::vector<std::string>{unitRecord(5021)});
 
-    ConnectAndReadOut();
-    ASSERT_FALSE(HasFatalFailure());
-    ClickTab("Konfiguration");
-    ClickTab("Router");
-    CWnd* port = FindVisible(IDC_VARDO_ROUTER_PORT);
+    CWnd* port = OnConfigurationTab("Router", IDC_VARDO_ROUTER_PORT);
     ASSERT_NE(port, nullptr);
     CWnd& page = *port->GetParent();
     RouterShown inConfiguration = RouterShownOn([&](int id) { return FindVisible(id); });
@@ -551,11 +558,7 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameErrorState
     ASSERT_GE(inAssistant.size(), 2u);
     ASSERT_NE(inAssistant[0], "300") << "the walk needs a duration the unit does not hold";
 
-    ConnectAndReadOut();
-    ASSERT_FALSE(HasFatalFailure());
-    ClickTab("Konfiguration");
-    ClickTab("Status");
-    CWnd* duration = FindVisible(IDC_VARDO_ERR_DURATION1);
+    CWnd* duration = OnConfigurationTab("Status", IDC_VARDO_ERR_DURATION1);
     ASSERT_NE(duration, nullptr);
     CWnd& page = *duration->GetParent();
     std::vector<std::string> expected = inAssistant;
@@ -594,11 +597,7 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameModemLine)
     ASSERT_EQ(inAssistant.size(), 2u);
     ASSERT_NE(inAssistant[1], "0815") << "the walk needs a PIN the unit does not hold";
 
-    ConnectAndReadOut();
-    ASSERT_FALSE(HasFatalFailure());
-    ClickTab("Konfiguration");
-    ClickTab("Modem");
-    CWnd* pin = FindVisible(IDC_VARDO_MODEM_PIN);
+    CWnd* pin = OnConfigurationTab("Modem", IDC_VARDO_MODEM_PIN);
     ASSERT_NE(pin, nullptr);
     CWnd& page = *pin->GetParent();
     EXPECT_EQ(shownOn([&](int id) { return FindVisible(id); }), (std::vector<std::string>{inAssistant[0], "0815"}));
@@ -649,11 +648,7 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameEmailTarge
     ASSERT_EQ(inAssistant.size(), 7u);
     ASSERT_NE(inAssistant[0], kTyped);
 
-    ConnectAndReadOut();
-    ASSERT_FALSE(HasFatalFailure());
-    ClickTab("Konfiguration");
-    ClickTab("E-Mail");
-    CWnd* to1 = FindVisible(IDC_VARDO_EMAIL_TO1);
+    CWnd* to1 = OnConfigurationTab("E-Mail", IDC_VARDO_EMAIL_TO1);
     ASSERT_NE(to1, nullptr);
     CWnd& page = *to1->GetParent();
     std::vector<std::string> changed = inAssistant;
