@@ -1,5 +1,8 @@
 #include "app/device/CVARDOADConverterExchange.h"
 
+#include "app/model/CVARDOADConverter.h"
+#include "app/model/CVARDOADConverterFields.h"
+
 #include "com/_com_error.h"
 
 void CVARDOADConverterExchange::ReadSettings(Settings& settings) {
@@ -39,4 +42,47 @@ bool CVARDOADConverterExchange::ReadValue(int channel, double& value) {
         return false;
     value = DoubleOf(answer);
     return true;
+}
+
+void CVARDOADConverterExchange::StoreSettings(const Settings& read, CVARDOADConverter& converter) {
+    for (int input = 0; input < kInputs; ++input)
+        converter.SetInputUnit(input, UnitText(static_cast<BYTE>(read.unitCodes[input])));
+    if (!read.codesRead)
+        return;
+    for (int input = 0; input < read.settingCodes.GetSize() && input < kInputs; ++input) {
+        const CVARDOADConverterFields::Kind* kind = CVARDOADConverterFields::KindOfCode(read.settingCodes[input]);
+        converter.SetInputRange(input, kind != nullptr ? kind->range : "");
+        converter.SetInputType(input, kind != nullptr ? CVARDOADConverterFields::TypeOf(*kind) : "");
+    }
+}
+
+void CVARDOADConverterExchange::StoreOffsets(const zuk::CDoubleArray& offsets, CVARDOADConverter& converter) {
+    for (int input = 0; input < kInputs; ++input)
+        converter.SetInputOffset(input, SixPlaces(offsets[input]));
+}
+
+void CVARDOADConverterExchange::StoreSlopes(const zuk::CDoubleArray& slopes, CVARDOADConverter& converter) {
+    for (int input = 0; input < kInputs; ++input)
+        converter.SetInputFactor(input, SixPlaces(slopes[input]));
+}
+
+bool CVARDOADConverterExchange::WriteSettings(const CVARDOADConverter& converter, const UnitCode& unitCode) {
+    std::vector<int> codes;
+    zuk::DString units;
+    for (int input = 0; input < kInputs; ++input) {
+        codes.push_back(
+            CVARDOADConverterFields::SettingsCode(converter.GetInputType(input), converter.GetInputRange(input)));
+        CString unit = converter.GetInputUnit(input);
+        units << unitCode(unit.Trim());
+    }
+    return WriteSettings(codes, units);
+}
+
+bool CVARDOADConverterExchange::WriteConversions(const CVARDOADConverter& converter) {
+    std::vector<double> offsets, slopes;
+    for (int input = 0; input < kInputs; ++input) {
+        offsets.push_back(SixPlaces(converter.GetInputOffset(input)));
+        slopes.push_back(SixPlaces(converter.GetInputFactor(input)));
+    }
+    return WriteConversions(offsets, slopes);
 }

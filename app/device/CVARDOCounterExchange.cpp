@@ -1,5 +1,8 @@
 #include "app/device/CVARDOCounterExchange.h"
 
+#include "app/model/CVARDOCounter.h"
+#include "app/model/CVARDOCounterFields.h"
+
 #include "com/Bstr.h"
 #include "com/_com_error.h"
 
@@ -47,4 +50,25 @@ bool CVARDOCounterExchange::WriteValue(int channel, double value) {
     CComVariant result;
     com::ThrowIfFailed(m_connection.SetCounter(m_variant.FromLong(channel), m_variant.FromDouble(value), &result));
     return Accepted(result);
+}
+
+void CVARDOCounterExchange::StoreFactors(const zuk::CDoubleArray& factors, CVARDOCounter& counter) {
+    for (int input = 0; input < kInputs; ++input)
+        counter.SetInputFactor(input, SixPlaces(factors[input]));
+}
+
+void CVARDOCounterExchange::StoreUnits(const zuk::DString& unitCodes, CVARDOCounter& counter) {
+    for (int input = 0; input < kInputs; ++input)
+        counter.SetInputUnit(input, UnitText(static_cast<BYTE>(unitCodes[input])));
+}
+
+bool CVARDOCounterExchange::Write(const CVARDOCounter& counter, const UnitCode& unitCode) {
+    std::vector<double> factors;
+    zuk::DString units;
+    for (int input = 0; input < kInputs; ++input) {
+        factors.push_back(SixPlaces(counter.GetInputFactor(input)));
+        CString unit = counter.GetInputUnit(input);
+        units << unitCode(unit.Trim());
+    }
+    return WriteSettings(factors, units, CVARDOCounterFields::TypeFlags(counter));
 }

@@ -6,6 +6,8 @@
 
 #include "app/device/CVARDORecordExchange.h"
 
+class CVARDOCounter;
+
 class CVARDOCounterExchange : public CVARDORecordExchange {
 public:
     static constexpr int kTypeFlags = 4;
@@ -27,6 +29,15 @@ public:
     void ReadSettings(Settings& settings);
     bool WriteSettings(const std::vector<double>& factors, const zuk::DString& unitCodes,
                        const zuk::DString& typeFlags);
+
+    // The one mapping of the counter record, an array at a time, so that a caller stores each as
+    // soon as it has checked that all of it came: the factors rounded to six places, the text
+    // the unit gives each unit code, the type flags (CVARDOCounterFields::StoreTypeFlags). Write:
+    // the record as the unit takes it, the factors rounded, each unit text (without surrounding
+    // blanks) by its code.
+    static void StoreFactors(const zuk::CDoubleArray& factors, CVARDOCounter& counter);
+    void StoreUnits(const zuk::DString& unitCodes, CVARDOCounter& counter);
+    bool Write(const CVARDOCounter& counter, const UnitCode& unitCode);
     // The reading of `channel` (0 to 7), with the unit text the unit gives it when `unit` is
     // set; false when the unit gave none.
     bool ReadValue(int channel, double& value, CString* unit = nullptr);

@@ -27,10 +27,9 @@ bool CVARDOEmailTargetsExchange::Read(Settings& settings) {
 bool CVARDOEmailTargetsExchange::Write(short language, const Texts& texts, long formats) {
     const auto text = [](const CString& value) { return CComBSTR(value.GetString()); };
     CComVariant result;
-    com::ThrowIfFailed(m_connection.SetEmailSettings(m_variant.FromShort(language), text(texts.to[0]),
-                                                     text(texts.to[1]), text(texts.to[2]), text(texts.server),
-                                                     text(texts.user), text(texts.password), text(texts.from),
-                                                     m_variant.FromLong(formats), &result));
+    com::ThrowIfFailed(m_connection.SetEmailSettings(
+        m_variant.FromShort(language), text(texts.to[0]), text(texts.to[1]), text(texts.to[2]), text(texts.server),
+        text(texts.user), text(texts.password), text(texts.from), m_variant.FromLong(formats), &result));
     return Accepted(result);
 }
 
@@ -42,4 +41,16 @@ void CVARDOEmailTargetsExchange::StoreTexts(const Texts& texts, CVARDOEmailTarge
     targets.SetLoginName(texts.user);
     targets.SetLoginServer(texts.server);
     targets.SetEmailFrom(texts.from);
+}
+
+CVARDOEmailTargetsExchange::Texts CVARDOEmailTargetsExchange::TextsOf(const CVARDOEmailTargets& targets) {
+    return {{targets.GetEmailTo(1), targets.GetEmailTo(2), targets.GetEmailTo(3)},
+            targets.GetLoginServer(),
+            targets.GetLoginName(),
+            targets.GetLoginPassword(),
+            targets.GetEmailFrom()};
+}
+
+bool CVARDOEmailTargetsExchange::Write(short language, const CVARDOEmailTargets& targets) {
+    return Write(language, TextsOf(targets), targets.GetFormats());
 }

@@ -35,6 +35,9 @@ public:
     bool Read(Settings& settings);
     bool Write(short language, const Texts& texts, long formats);
 
-    // The texts into the record, whose setter enciphers the password.
+    // The texts into the record, whose setter enciphers the password, and the record's texts.
     static void StoreTexts(const Texts& texts, CVARDOEmailTargets& targets);
+    static Texts TextsOf(const CVARDOEmailTargets& targets);
+    // The record's texts and formats to the unit, in `language`.
+    bool Write(short language, const CVARDOEmailTargets& targets);
 };

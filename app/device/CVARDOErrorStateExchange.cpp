@@ -1,9 +1,13 @@
 #include "app/device/CVARDOErrorStateExchange.h"
 
+#include "app/core/NumberText.h"
 #include "app/model/CVARDOErrorState.h"
 #include "com/_com_error.h"
 
+#include <array>
+#include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -30,6 +34,60 @@ bool BehaviourGroup(INYXErrorMessageBehaviour& behaviour, HRESULT (INYXErrorMess
     CComVariant group;
     com::ThrowIfFailed((behaviour.*getter)(&group));
     return CVARDORecordExchange::IntsOf(group, values) && values.GetSize() >= count;
+}
+
+using IntGetter = int (CVARDOErrorState::*)() const;
+constexpr std::array<IntGetter, 6> kBusRetries{
+    &CVARDOErrorState::GetMBusRetries, &CVARDOErrorState::GetModBusRetries,   &CVARDOErrorState::GetFieldbusRetries,
+    &CVARDOErrorState::GetLONRetries,  &CVARDOErrorState::GetWirelessRetries, &CVARDOErrorState::GetElseRetries};
+constexpr std::array<IntGetter, 6> kBusCycles{
+    &CVARDOErrorState::GetMBusCycleErrors,     &CVARDOErrorState::GetModbusCycleErrors,
+    &CVARDOErrorState::GetFieldbusCycleErrors, &CVARDOErrorState::GetLONCycleErrors,
+    &CVARDOErrorState::GetWirelessCycleErrors, &CVARDOErrorState::GetElsebusCycleErrors};
+constexpr std::array<IntGetter, 5> kMessagesPerDay{
+    &CVARDOErrorState::GetHardwareMsgsPDay, &CVARDOErrorState::GetCommonMsgsPDay, &CVARDOErrorState::GetAllBusMsgsPDay,
+    &CVARDOErrorState::GetWarningMsgsPDay, &CVARDOErrorState::GetAliveMsgsPDay};
+// The behaviour's groups are arrays of 8 integers, the record's values first, the rest 0.
+constexpr std::size_t kBehaviourArray = 8;
+
+using TargetGetter = bool (CVARDOErrorState::*)() const;
+constexpr TargetGetter kMessageTargets[3][3] = {
+    {&CVARDOErrorState::IsCheckEmail1, &CVARDOErrorState::IsCheckEmail2, &CVARDOErrorState::IsCheckEmail3},
+    {&CVARDOErrorState::IsCheckTcpIp1, &CVARDOErrorState::IsCheckTcpIp2, &CVARDOErrorState::IsCheckTcpIp3},
+    {&CVARDOErrorState::IsCheckModem1, &CVARDOErrorState::IsCheckModem2, &CVARDOErrorState::IsCheckModem3},
+};
+
+template <std::size_t N> CComVariant GroupOf(const CVARDOErrorState& state, const std::array<IntGetter, N>& getters) {
+    std::vector<int> values(kBehaviourArray, 0);
+    for (std::size_t i = 0; i < N; ++i)
+        values[i] = (state.*getters[i])();
+    return CVARDORecordExchange::IntsVariant(values);
+}
+
+// One integer per kind of target, a bit per receiver.
+CComVariant TargetsOf(const CVARDOErrorState& state) {
+    std::vector<int> targets;
+    for (const auto& kind : kMessageTargets) {
+        int bits = 0;
+        for (int receiver = 0; receiver < 3; ++receiver)
+            bits |= (state.*kind[receiver])() ? 1 << receiver : 0;
+        targets.push_back(bits);
+    }
+    return CVARDORecordExchange::IntsVariant(targets);
+}
+
+// The durations as the record keeps them, as text.
+unsigned long DurationOf(const CString& text) {
+    return static_cast<unsigned long>(std::atol(text));
+}
+
+// A mask as the unit sent it: the low 16 bits of its value; bit 15 is the signal.
+std::uint16_t MaskWord(const VARIANT& value) {
+    return static_cast<std::uint16_t>(value.lVal & 0xFFFF);
+}
+
+CString DecimalOf(const VARIANT& value) {
+    return vardo::DecimalText(static_cast<int>(value.lVal));
 }
 
 template <class Setter>
@@ -83,8 +141,7 @@ bool CVARDOErrorStateExchange::WriteOutputs(std::uint16_t mask1, unsigned long d
                                             unsigned long duration2) {
     CComVariant result;
     com::ThrowIfFailed(m_connection.SetStatusOut(m_variant.FromUShort(mask1), m_variant.FromULong(duration1),
-                                                 m_variant.FromUShort(mask2), m_variant.FromULong(duration2),
-                                                 &result));
+                                                 m_variant.FromUShort(mask2), m_variant.FromULong(duration2), &result));
     return Accepted(result);
 }
 
@@ -131,4 +188,46 @@ void CVARDOErrorStateExchange::StoreBehaviourGroups(INYXErrorMessageBehaviour& b
         StoreTargetBits(state, values[1], kTcpIp);
         StoreTargetBits(state, values[2], kModem);
     }
+}
+
+CVARDOErrorStateExchange::Outputs CVARDOErrorStateExchange::OutputsOf(INYXErrorMessageBehaviour& behaviour) {
+    Outputs outputs;
+    com::ThrowIfFailed(behaviour.get_R1(&outputs.mask1));
+    com::ThrowIfFailed(behaviour.get_R2(&outputs.mask2));
+    com::ThrowIfFailed(behaviour.get_Duration1(&outputs.duration1));
+    com::ThrowIfFailed(behaviour.get_Duration2(&outputs.duration2));
+    return outputs;
+}
+
+void CVARDOErrorStateExchange::StoreOutputs(const Outputs& outputs, CVARDOErrorState& state) {
+    state.SetDurationRelay1(DecimalOf(outputs.duration1));
+    state.SetDurationRelay2(DecimalOf(outputs.duration2));
+    StoreMask(state, 0, MaskWord(outputs.mask1));
+    StoreMask(state, 1, MaskWord(outputs.mask2));
+}
+
+bool CVARDOErrorStateExchange::WriteOutputs(const CVARDOErrorState& state) {
+    return WriteOutputs(MaskOf(state, 0), DurationOf(state.GetDurationRelay1()), MaskOf(state, 1),
+                        DurationOf(state.GetDurationRelay2()));
+}
+
+bool CVARDOErrorStateExchange::WriteBehaviour(const CVARDOErrorState& state) {
+    CComPtr<INYXErrorMessageBehaviour> behaviour;
+    behaviour.CoCreateInstance(CLSID_NYXErrorMessageBehaviour, nullptr, CLSCTX_SERVER);
+    if (!behaviour)
+        _com_issue_error(E_NOINTERFACE);
+    const auto word = [&](unsigned value) { return m_variant.FromUShort(static_cast<USHORT>(value)); };
+    com::ThrowIfFailed(behaviour->put_R1(word(MaskOf(state, 0))));
+    com::ThrowIfFailed(behaviour->put_R2(word(MaskOf(state, 1))));
+    com::ThrowIfFailed(behaviour->put_Duration1(word(DurationOf(state.GetDurationRelay1()))));
+    com::ThrowIfFailed(behaviour->put_Duration2(word(DurationOf(state.GetDurationRelay2()))));
+    const CComVariant retries = GroupOf(state, kBusRetries);
+    const CComVariant cycles = GroupOf(state, kBusCycles);
+    const CComVariant perDay = GroupOf(state, kMessagesPerDay);
+    com::ThrowIfFailed(behaviour->put_BusRetries(retries));
+    com::ThrowIfFailed(behaviour->put_BusCyclesUnitilError(cycles));
+    com::ThrowIfFailed(behaviour->put_MessagesPerDay(perDay));
+    const CComVariant targets = TargetsOf(state);
+    com::ThrowIfFailed(behaviour->put_MessageTargets(targets));
+    return WriteBehaviour(behaviour);
 }

@@ -53,4 +53,13 @@ public:
     // The behaviour's retries, cycles until an error, messages per day and message targets
     // into the record; a group that is not an array of enough integers stays as it was.
     static void StoreBehaviourGroups(INYXErrorMessageBehaviour& behaviour, CVARDOErrorState& state);
+
+    // The one mapping of the error state: the outputs as the behaviour carries them, the outputs'
+    // masks and durations into the record, and the record to the unit, as the outputs alone or,
+    // from the behaviour's firmware on, as a behaviour with every group.
+    static Outputs OutputsOf(INYXErrorMessageBehaviour& behaviour);
+    static void StoreOutputs(const Outputs& outputs, CVARDOErrorState& state);
+    bool WriteOutputs(const CVARDOErrorState& state);
+    // Throws when the behaviour object cannot be made.
+    bool WriteBehaviour(const CVARDOErrorState& state);
 };

@@ -7,6 +7,8 @@
 #include "app/device/CVARDORecordExchange.h"
 #include "com/CComPtr.h"
 
+class CVARDOModem;
+
 class CVARDOModemExchange : public CVARDORecordExchange {
 public:
     struct Line {
@@ -26,4 +28,12 @@ public:
     bool WriteGprs(IGPRS_Config* config);
     CString ReadList();
     bool WriteList(const CString& list);
+
+    // The one mapping of the modem record: the line settings into the record and the record's to
+    // the unit; the unit's GPRS settings into the record (the answer whether GPRS is used), and a
+    // GPRS settings object made from the record (null when it cannot be made).
+    static void StoreLine(const Line& line, CVARDOModem& modem);
+    bool WriteLine(const CVARDOModem& modem);
+    static bool StoreGprs(IGPRS_Config& config, CVARDOModem& modem);
+    CComPtr<IGPRS_Config> GprsOf(const CVARDOModem& modem);
 };

@@ -1,4 +1,6 @@
 #include "app/device/CVARDORecordExchange.h"
+
+#include <cstdlib>
 #include "app/core/CVARDOVariant.h"
 
 #include "com/CComBSTR.h"
@@ -82,4 +84,10 @@ CComVariant CVARDORecordExchange::IntsVariant(const std::vector<int>& values) {
 
 bool CVARDORecordExchange::Accepted(const VARIANT& result) {
     return CVARDOVariant().ToBool(result);
+}
+
+double CVARDORecordExchange::SixPlaces(double value) {
+    CString text;
+    text.Format("%.6f", value);
+    return std::atof(text);
 }

@@ -11,12 +11,16 @@
 #include "zukcommon/CVariantUtilities.h"
 #include "zukcommon/DString.h"
 
+#include <functional>
 #include <vector>
 
 class CVARDORecordExchange {
 public:
     // The inputs of each record: counters, temperature sensors and A/D converters.
     static constexpr int kInputs = 8;
+
+    // The code the unit knows a unit text by.
+    using UnitCode = std::function<BYTE(const CString&)>;
 
     explicit CVARDORecordExchange(IVardoConnection& connection);
 
@@ -29,6 +33,8 @@ public:
     static bool IntsOf(const VARIANT& variant, zuk::CIntArray& values);
     // A VARIANT's double; VT_R8 as it comes, anything else converted.
     static double DoubleOf(CComVariant value);
+    // A factor or offset as the records keep it and the unit takes it: rounded to six places.
+    static double SixPlaces(double value);
     // The arrays as the connection takes them.
     static CComVariant DoublesVariant(const std::vector<double>& values);
     static CComVariant BytesVariant(const zuk::DString& bytes);

@@ -1,5 +1,7 @@
 #include "app/device/CVARDORelayExchange.h"
 
+#include "app/model/CVARDORelay.h"
+
 #include "com/_com_error.h"
 
 CVARDORelayExchange::Answer CVARDORelayExchange::ReadStartStates(zuk::CIntArray& states) {
@@ -20,4 +22,13 @@ bool CVARDORelayExchange::WriteStartStates(bool relay1, bool relay2) {
     CComVariant result;
     com::ThrowIfFailed(m_connection.SetPortsInitialState(states.parray, &result));
     return Accepted(result);
+}
+
+void CVARDORelayExchange::Store(const zuk::CIntArray& states, CVARDORelay& relay) {
+    relay.SetRelay1(states[0]);
+    relay.SetRelay2(states[1]);
+}
+
+bool CVARDORelayExchange::Write(const CVARDORelay& relay) {
+    return WriteStartStates(relay.GetRelay1(), relay.GetRelay2());
 }

@@ -5,6 +5,8 @@
 
 #include "app/device/CVARDORecordExchange.h"
 
+class CVARDORelay;
+
 class CVARDORelayExchange : public CVARDORecordExchange {
 public:
     static constexpr int kRelays = 2;
@@ -17,4 +19,9 @@ public:
     Answer ReadStartStates(zuk::CIntArray& states);
     // False also when the list could not be built.
     bool WriteStartStates(bool relay1, bool relay2);
+
+    // The one mapping of the relay record: the unit's two start states (the caller checked that
+    // both came; a state is on when it is 1) into the record, and the record's to the unit.
+    static void Store(const zuk::CIntArray& states, CVARDORelay& relay);
+    bool Write(const CVARDORelay& relay);
 };

@@ -1,5 +1,10 @@
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
 
+#include "app/core/NumberText.h"
+#include "app/model/CVARDOTcpIpTargets.h"
+
+#include <cstdlib>
+
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 #include "zukcommon/CStringUtility.h"
@@ -28,4 +33,18 @@ bool CVARDOTcpIpTargetsExchange::Write(const Targets& targets) {
         m_variant.FromLong(targets[1].port), text(targets[1].name), text(targets[2].address),
         m_variant.FromLong(targets[2].port), text(targets[2].name), &result));
     return Accepted(result);
+}
+
+void CVARDOTcpIpTargetsExchange::Store(const Targets& read, CVARDOTcpIpTargets& targets) {
+    for (int target = 0; target < kTargets; ++target)
+        targets.SetReceiver(target + 1, read[target].address, vardo::DecimalText(static_cast<int>(read[target].port)),
+                            read[target].name);
+}
+
+bool CVARDOTcpIpTargetsExchange::Write(const CVARDOTcpIpTargets& targets) {
+    Targets sent;
+    for (int target = 0; target < kTargets; ++target)
+        sent[target] = {targets.GetAddress(target + 1), std::atol(targets.GetPort(target + 1)),
+                        targets.GetName(target + 1)};
+    return Write(sent);
 }

@@ -7,6 +7,8 @@
 
 #include <array>
 
+class CVARDOTcpIpTargets;
+
 class CVARDOTcpIpTargetsExchange : public CVARDORecordExchange {
 public:
     static constexpr int kTargets = 3;
@@ -24,4 +26,9 @@ public:
     bool Read(Targets& targets);
     // A port above the unit's 16 bits makes the server refuse the call with a failure code.
     bool Write(const Targets& targets);
+
+    // The one mapping of the TCP/IP targets record: the unit's targets into the record (each
+    // port as its decimal text), and the record's targets to the unit.
+    static void Store(const Targets& read, CVARDOTcpIpTargets& targets);
+    bool Write(const CVARDOTcpIpTargets& targets);
 };

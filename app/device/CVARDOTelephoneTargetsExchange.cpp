@@ -1,5 +1,7 @@
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
 
+#include "app/model/CVARDOTelephoneTargets.h"
+
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 #include "zukcommon/CStringUtility.h"
@@ -27,4 +29,26 @@ bool CVARDOTelephoneTargetsExchange::Write(const Targets& targets) {
         text(targets.numbers[0]), text(targets.names[0]), text(targets.numbers[1]), text(targets.names[1]),
         text(targets.numbers[2]), text(targets.names[2]), text(targets.smsGateway), text(targets.protocol), &result));
     return Accepted(result);
+}
+
+void CVARDOTelephoneTargetsExchange::Store(const Targets& read, CVARDOTelephoneTargets& targets) {
+    targets.SetNumber1(read.numbers[0]);
+    targets.SetNumber2(read.numbers[1]);
+    targets.SetNumber3(read.numbers[2]);
+    targets.SetName1(read.names[0]);
+    targets.SetName2(read.names[1]);
+    targets.SetName3(read.names[2]);
+    targets.SetSmsGateway(read.smsGateway);
+    targets.SetProtocol(read.protocol);
+}
+
+bool CVARDOTelephoneTargetsExchange::Write(const CVARDOTelephoneTargets& targets) {
+    Targets sent;
+    for (int target = 0; target < kTargets; ++target) {
+        sent.numbers[target] = targets.GetNumber(target + 1);
+        sent.names[target] = targets.GetName(target + 1);
+    }
+    sent.smsGateway = targets.GetSmsGateway();
+    sent.protocol = targets.GetProtocol();
+    return Write(sent);
 }

@@ -7,6 +7,8 @@
 
 #include <array>
 
+class CVARDOTelephoneTargets;
+
 class CVARDOTelephoneTargetsExchange : public CVARDORecordExchange {
 public:
     static constexpr int kTargets = 3;
@@ -23,4 +25,9 @@ public:
     // False when the unit refused; `targets` is then left as it was.
     bool Read(Targets& targets);
     bool Write(const Targets& targets);
+
+    // The one mapping of the telephone targets record: the unit's targets into the record, and
+    // the record's targets to the unit.
+    static void Store(const Targets& read, CVARDOTelephoneTargets& targets);
+    bool Write(const CVARDOTelephoneTargets& targets);
 };

@@ -435,11 +435,9 @@ public:
     BOOL SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem) override;
     BOOL SetRouterSettingsForConnectedDevice(CVARDORouter* router) override;
 
-    // The encodings of the settings: a relay's error mask (relay 0 or 1), a byte of two nibbles,
-    // the e-mail language code, the analog input's settings code, and a number rounded to six
-    // decimal places.
+    // The encodings of the settings: a relay's error mask (relay 0 or 1), the e-mail language
+    // code, the analog input's settings code, and a number rounded to six decimal places.
     static std::uint16_t ErrorStateMask(const CVARDOErrorState& state, int relay);
-    static std::uint8_t RouterNibbles(int low, int high);
     static short EmailLanguageCode(const CString& language);
     static int ADSettingsCode(const CString& type, const CString& range);
     static double RoundToSixPlaces(double value);
@@ -525,7 +523,6 @@ private:
     // The display time-zone byte of the connected device; false when it does not answer.
     bool ReadDisplayTimeZoneByte(std::uint8_t& byte);
     bool ReadCounter(int channel, double& value, CString* unit);
-    zuk::DString UnitCodes(const std::function<CString(int)>& unit, int count);
     void ReportTransferFailure(const char* failed, const std::vector<const char*>& sent);
     int ConstantsCapacity();
     bool SendConstants(const NYXConstantsConfigCollection& constants, int capacity);

@@ -14,6 +14,7 @@
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDOEmailTargetsFields.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOGuestPassword.h"
 #include "app/model/CVARDOModem.h"
@@ -24,7 +25,6 @@
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/CVARDOTime.h"
 #include "app/model/CVARDOWorkSpace.h"
-#include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
@@ -32,9 +32,7 @@
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
-#include "zukcommon/CVariantUtilities.h"
 
-#include <array>
 #include <cstdlib>
 
 using Check = CVARDOManagerDoc::DeviceCheck;
@@ -148,44 +146,13 @@ constexpr Operation kSetRouter{"SetRouterSettingsForConnectedDevice",
                                false,
                                After::Keep};
 
-// The error-state bits of one relay: the flag getters and their mask bits.
-using IntGetter = int (CVARDOErrorState::*)() const;
-constexpr std::array<IntGetter, 6> kBusRetries{
-    &CVARDOErrorState::GetMBusRetries, &CVARDOErrorState::GetModBusRetries,   &CVARDOErrorState::GetFieldbusRetries,
-    &CVARDOErrorState::GetLONRetries,  &CVARDOErrorState::GetWirelessRetries, &CVARDOErrorState::GetElseRetries};
-constexpr std::array<IntGetter, 6> kBusCycles{
-    &CVARDOErrorState::GetMBusCycleErrors,     &CVARDOErrorState::GetModbusCycleErrors,
-    &CVARDOErrorState::GetFieldbusCycleErrors, &CVARDOErrorState::GetLONCycleErrors,
-    &CVARDOErrorState::GetWirelessCycleErrors, &CVARDOErrorState::GetElsebusCycleErrors};
-constexpr std::array<IntGetter, 5> kMessagesPerDay{
-    &CVARDOErrorState::GetHardwareMsgsPDay, &CVARDOErrorState::GetCommonMsgsPDay, &CVARDOErrorState::GetAllBusMsgsPDay,
-    &CVARDOErrorState::GetWarningMsgsPDay, &CVARDOErrorState::GetAliveMsgsPDay};
-constexpr int kBehaviourArray = 8;
-
-using TargetGetter = bool (CVARDOErrorState::*)() const;
-constexpr TargetGetter kMessageTargets[3][3] = {
-    {&CVARDOErrorState::IsCheckEmail1, &CVARDOErrorState::IsCheckEmail2, &CVARDOErrorState::IsCheckEmail3},
-    {&CVARDOErrorState::IsCheckTcpIp1, &CVARDOErrorState::IsCheckTcpIp2, &CVARDOErrorState::IsCheckTcpIp3},
-    {&CVARDOErrorState::IsCheckModem1, &CVARDOErrorState::IsCheckModem2, &CVARDOErrorState::IsCheckModem3},
-};
-
 // The e-mail language names as the user interface shows them, and the device's codes.
 struct EmailLanguage {
     UINT name;
     short code;
 };
-constexpr EmailLanguage kEmailLanguages[] = {{CVARDOManagerDoc::kTextGerman, 1}, {CVARDOManagerDoc::kTextEnglish, 0}};
-
-// An array of 8 integers, the getters' values first, the rest 0.
-template <std::size_t N> CComVariant IntArray(const CVARDOErrorState& state, const std::array<IntGetter, N>& getters) {
-    zuk::CIntArray values;
-    values.SetSize(kBehaviourArray);
-    for (std::size_t i = 0; i < N; ++i)
-        values[static_cast<INT_PTR>(i)] = (state.*getters[i])();
-    SAFEARRAY* elements = nullptr;
-    zuk::CVariantUtilities::SafeArrayFromCIntArray(&elements, values);
-    return CVARDOManagerDoc::ArrayVariant(elements, VT_I4);
-}
+constexpr EmailLanguage kEmailLanguages[] = {{CVARDOManagerDoc::kTextGerman, CVARDOEmailTargetsFields::kGermanCode},
+                                             {CVARDOManagerDoc::kTextEnglish, CVARDOEmailTargetsFields::kEnglishCode}};
 
 CComBSTR Bstr(const CString& text) {
     return CComBSTR(static_cast<LPCSTR>(text));
@@ -197,15 +164,11 @@ std::uint16_t CVARDOManagerDoc::ErrorStateMask(const CVARDOErrorState& state, in
     return CVARDOErrorStateExchange::MaskOf(state, relay);
 }
 
-std::uint8_t CVARDOManagerDoc::RouterNibbles(int low, int high) {
-    return static_cast<std::uint8_t>(low + 16 * high);
-}
-
 short CVARDOManagerDoc::EmailLanguageCode(const CString& language) {
     for (const EmailLanguage& entry : kEmailLanguages)
         if (language.CompareNoCase(vardo::LoadText(entry.name)) == 0)
             return entry.code;
-    return 0;
+    return CVARDOEmailTargetsFields::kEnglishCode;
 }
 
 BOOL CVARDOManagerDoc::SetPasswordForConnectedDevice(CVARDOPassword* password) {
@@ -311,38 +274,18 @@ BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAuto
 
 BOOL CVARDOManagerDoc::SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets) {
     return RunDeviceOperation(kSetEmailTargets, targets, [&] {
-        const CVARDOEmailTargetsExchange::Texts texts{
-            {targets->GetEmailTo(1), targets->GetEmailTo(2), targets->GetEmailTo(3)},
-            targets->GetLoginServer(),
-            targets->GetLoginName(),
-            targets->GetLoginPassword(),
-            targets->GetEmailFrom()};
-        return CVARDOEmailTargetsExchange(LiveConnection())
-            .Write(EmailLanguageCode(targets->GetLanguage()), texts, targets->GetFormats());
+        return CVARDOEmailTargetsExchange(LiveConnection()).Write(EmailLanguageCode(targets->GetLanguage()), *targets);
     });
 }
 
 BOOL CVARDOManagerDoc::SetTcpIpTargetsForConnectedDevice(CVARDOTcpIpTargets* targets) {
-    return RunDeviceOperation(kSetTcpIpTargets, targets, [&] {
-        const CString ports[] = {targets->GetPort1(), targets->GetPort2(), targets->GetPort3()};
-        CVARDOTcpIpTargetsExchange::Targets sent;
-        for (int target = 0; target < CVARDOTcpIpTargetsExchange::kTargets; ++target)
-            sent[target] = {targets->GetAddress(target + 1), std::atol(ports[target]), targets->GetName(target + 1)};
-        return CVARDOTcpIpTargetsExchange(LiveConnection()).Write(sent);
-    });
+    return RunDeviceOperation(kSetTcpIpTargets, targets,
+                              [&] { return CVARDOTcpIpTargetsExchange(LiveConnection()).Write(*targets); });
 }
 
 BOOL CVARDOManagerDoc::SetPhoneTargetsForConnectedDevice(CVARDOTelephoneTargets* targets) {
-    return RunDeviceOperation(kSetPhoneTargets, targets, [&] {
-        CVARDOTelephoneTargetsExchange::Targets sent;
-        for (int target = 0; target < CVARDOTelephoneTargetsExchange::kTargets; ++target) {
-            sent.numbers[target] = targets->GetNumber(target + 1);
-            sent.names[target] = targets->GetName(target + 1);
-        }
-        sent.smsGateway = targets->GetSmsGateway();
-        sent.protocol = targets->GetProtocol();
-        return CVARDOTelephoneTargetsExchange(LiveConnection()).Write(sent);
-    });
+    return RunDeviceOperation(kSetPhoneTargets, targets,
+                              [&] { return CVARDOTelephoneTargetsExchange(LiveConnection()).Write(*targets); });
 }
 
 BOOL CVARDOManagerDoc::SetForAllDevicesWithMacEmailTargets(CString mac, CVARDOEmailTargets* targets) {
@@ -380,9 +323,7 @@ BOOL CVARDOManagerDoc::SetErrorStateThrough(IVardoConnection& connection, long f
 }
 
 bool CVARDOManagerDoc::SendStatusOutputs(IVardoConnection& connection, const CVARDOErrorState& state) {
-    return CVARDOErrorStateExchange(connection)
-        .WriteOutputs(ErrorStateMask(state, 0), static_cast<ULONG>(std::atol(state.GetDurationRelay1())),
-                      ErrorStateMask(state, 1), static_cast<ULONG>(std::atol(state.GetDurationRelay2())));
+    return CVARDOErrorStateExchange(connection).WriteOutputs(state);
 }
 
 // The newer transfer keeps the older one's silence: every failure gives FALSE without a log.
@@ -390,35 +331,7 @@ BOOL CVARDOManagerDoc::SetErrorMessageBehaviour(IVardoConnection& connection, CV
     if (state == nullptr)
         return FALSE;
     try {
-        CComPtr<INYXErrorMessageBehaviour> behaviour;
-        behaviour.CoCreateInstance(CLSID_NYXErrorMessageBehaviour, nullptr, CLSCTX_SERVER);
-        if (!behaviour)
-            _com_issue_error(E_NOINTERFACE);
-        const auto word = [&](unsigned value) { return m_variant.FromUShort(static_cast<USHORT>(value)); };
-        com::ThrowIfFailed(behaviour->put_R1(word(ErrorStateMask(*state, 0))));
-        com::ThrowIfFailed(behaviour->put_R2(word(ErrorStateMask(*state, 1))));
-        com::ThrowIfFailed(
-            behaviour->put_Duration1(word(static_cast<unsigned>(std::atol(state->GetDurationRelay1())))));
-        com::ThrowIfFailed(
-            behaviour->put_Duration2(word(static_cast<unsigned>(std::atol(state->GetDurationRelay2())))));
-        const CComVariant retries = IntArray(*state, kBusRetries);
-        const CComVariant cycles = IntArray(*state, kBusCycles);
-        const CComVariant perDay = IntArray(*state, kMessagesPerDay);
-        com::ThrowIfFailed(behaviour->put_BusRetries(retries));
-        com::ThrowIfFailed(behaviour->put_BusCyclesUnitilError(cycles));
-        com::ThrowIfFailed(behaviour->put_MessagesPerDay(perDay));
-        zuk::CIntArray targets;
-        for (const auto& kind : kMessageTargets) {
-            int bits = 0;
-            for (int receiver = 0; receiver < 3; ++receiver)
-                bits |= (state->*kind[receiver])() ? 1 << receiver : 0;
-            targets.Add(bits);
-        }
-        SAFEARRAY* elements = nullptr;
-        zuk::CVariantUtilities::SafeArrayFromCIntArray(&elements, targets);
-        const CComVariant targetArray = ArrayVariant(elements, VT_I4);
-        com::ThrowIfFailed(behaviour->put_MessageTargets(targetArray));
-        return CVARDOErrorStateExchange(connection).WriteBehaviour(behaviour) ? TRUE : FALSE;
+        return CVARDOErrorStateExchange(connection).WriteBehaviour(*state) ? TRUE : FALSE;
     } catch (...) {
         return FALSE;
     }
@@ -462,35 +375,21 @@ BOOL CVARDOManagerDoc::SetPCTimeForConnectedDevice(zuk::CDateTime& time) {
 }
 
 BOOL CVARDOManagerDoc::SetSelectedTroviBoxModemSettings(CVARDOModem* modem) {
-    return RunDeviceOperation(kSetModem, modem, [&] {
-        return CVARDOModemExchange(LiveConnection()).WriteLine(std::atol(modem->GetBaud()), modem->GetPinMsn());
-    });
+    return RunDeviceOperation(kSetModem, modem,
+                              [&] { return CVARDOModemExchange(LiveConnection()).WriteLine(*modem); });
 }
 
 BOOL CVARDOManagerDoc::SetSelectedTroviBoxGPRSSettings(CVARDOModem* modem) {
     return RunDeviceOperation(kSetGprs, modem, [&] {
         if (ViewFirmware() < kFirmwareGprs)
             return true;
-        CComPtr<IGPRS_Config> config;
-        config.CoCreateInstance(CLSID_GPRS_Config, nullptr, CLSCTX_SERVER);
+        CVARDOModemExchange exchange(LiveConnection());
+        CComPtr<IGPRS_Config> config = exchange.GprsOf(*modem);
         if (!config) {
             LogDeviceFailure(kSetGprs.name, "object creation failed");
             return false;
         }
-        com::ThrowIfFailed(config->put_bUseGPRS(m_variant.FromBool(modem->IsUseGPRS() ? 1 : 0)));
-        com::ThrowIfFailed(config->put_ProviderName(Bstr(modem->GetProviderAPN())));
-        com::ThrowIfFailed(config->put_ProviderUser(Bstr(modem->GetProviderUser())));
-        com::ThrowIfFailed(config->put_ProviderPass(Bstr(modem->GetProviderPass())));
-        com::ThrowIfFailed(config->put_ProxyTarget1(Bstr(modem->GetProxy1())));
-        com::ThrowIfFailed(config->put_ProxyTarget2(Bstr(modem->GetProxy2())));
-        VARIANT port1 = m_variant.FromLong(modem->GetProxy1Port());
-        VARIANT port2 = m_variant.FromLong(modem->GetProxy2Port());
-        port1.vt = VT_INT;
-        port2.vt = VT_INT;
-        com::ThrowIfFailed(config->put_uProxyPort1(port1));
-        com::ThrowIfFailed(config->put_uProxyPort2(port2));
-        com::ThrowIfFailed(config->put_PreSharedKey(Bstr(modem->PreSharedKey)));
-        return CVARDOModemExchange(LiveConnection()).WriteGprs(config);
+        return exchange.WriteGprs(config);
     });
 }
 
@@ -504,17 +403,6 @@ BOOL CVARDOManagerDoc::SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem) 
 
 BOOL CVARDOManagerDoc::SetRouterSettingsForConnectedDevice(CVARDORouter* router) {
     return RunDeviceOperation(kSetRouter, router, [&] {
-        const char parity = CVARDOModBusInstruction::GetParityFromText(router->GetParity());
-        CVARDORouterExchange::Settings sent;
-        sent.udpByte = RouterNibbles(router->IsUdpSlave() ? 1 : 0, router->GetUDPByteOrder());
-        sent.port = std::atol(router->GetPort());
-        sent.busByte = RouterNibbles(router->IsRS485Slave() ? 1 : 0, router->GetRS485ByteOrder());
-        sent.speed = std::atol(router->GetSpeed());
-        sent.parity = static_cast<BYTE>(parity);
-        sent.tcpTypes =
-            m_variant.FromByte(RouterNibbles(router->GetTCPReadRegValType(), router->GetTCPWriteRegValType()));
-        sent.busTypes =
-            m_variant.FromByte(RouterNibbles(router->GetRS485ReadRegValType(), router->GetRS485WriteRegValType()));
-        return CVARDORouterExchange(LiveConnection()).Write(sent);
+        return CVARDORouterExchange(LiveConnection()).Write(CVARDORouterExchange::SettingsOf(*router));
     });
 }

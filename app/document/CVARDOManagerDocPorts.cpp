@@ -13,7 +13,6 @@
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCounter.h"
-#include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
@@ -22,7 +21,6 @@
 #include "com/CComVariant.h"
 
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 using Check = CVARDOManagerDoc::DeviceCheck;
@@ -70,13 +68,6 @@ constexpr std::array<CounterValue, kInputs> kCounterValues{
     &CVARDOCounter::GetInput4Value, &CVARDOCounter::GetInput5Value, &CVARDOCounter::GetInput6Value,
     &CVARDOCounter::GetInput7Value, &CVARDOCounter::GetInput8Value};
 
-template <class Getter> std::vector<double> RoundedDoubles(Getter&& value) {
-    std::vector<double> values;
-    for (int i = 0; i < kInputs; ++i)
-        values.push_back(CVARDOManagerDoc::RoundToSixPlaces(value(i)));
-    return values;
-}
-
 void ShowNotice(UINT text, UINT button) {
     CVARDOMessageDlg notice;
     notice.m_strText = vardo::LoadText(text);
@@ -94,36 +85,21 @@ bool AskOk(UINT text) {
 } // namespace
 
 double CVARDOManagerDoc::RoundToSixPlaces(double value) {
-    CString text;
-    text.Format("%.6f", value);
-    return std::atof(text);
+    return CVARDORecordExchange::SixPlaces(value);
 }
 
 int CVARDOManagerDoc::ADSettingsCode(const CString& type, const CString& range) {
     return CVARDOADConverterFields::SettingsCode(type, range);
 }
 
-zuk::DString CVARDOManagerDoc::UnitCodes(const std::function<CString(int)>& unit, int count) {
-    zuk::DString codes;
-    for (int i = 0; i < count; ++i) {
-        CString text = unit(i);
-        codes << GetUnitCodeFromString(text);
-    }
-    return codes;
-}
-
 BOOL CVARDOManagerDoc::SetADConverterSettingsForConnectedDevice(CVARDOADConverter* converter) {
     return RunDeviceOperation(kSetAD, converter, [&] {
-        std::vector<int> codes;
-        for (int i = 0; i < kInputs; ++i)
-            codes.push_back(ADSettingsCode(converter->GetInputType(i), converter->GetInputRange(i)));
         CVARDOADConverterExchange exchange(LiveConnection());
-        if (!exchange.WriteSettings(codes, UnitCodes([&](int i) { return converter->GetInputUnit(i); }, kInputs))) {
+        if (!exchange.WriteSettings(*converter, [&](const CString& unit) { return GetUnitCodeFromString(unit); })) {
             LogDeviceFailure(kSetAD.name, "Failed to set AD converter settings");
             return false;
         }
-        if (!exchange.WriteConversions(RoundedDoubles([&](int i) { return converter->GetInputOffset(i); }),
-                                       RoundedDoubles([&](int i) { return converter->GetInputFactor(i); }))) {
+        if (!exchange.WriteConversions(*converter)) {
             LogDeviceFailure(kSetAD.name, "Failed to set AD converter conversions");
             return false;
         }
@@ -133,9 +109,7 @@ BOOL CVARDOManagerDoc::SetADConverterSettingsForConnectedDevice(CVARDOADConverte
 
 BOOL CVARDOManagerDoc::SetTempSensorSettingsForConnectedDevice(CVARDOTempSensor* sensor) {
     return RunDeviceOperation(kSetTemp, sensor, [&] {
-        return CVARDOTempSensorExchange(LiveConnection()).WriteOffsets(RoundedDoubles([&](int i) {
-            return sensor->GetInputCableOffset(i);
-        }));
+        return CVARDOTempSensorExchange(LiveConnection()).Write(*sensor);
     });
 }
 
@@ -143,9 +117,7 @@ BOOL CVARDOManagerDoc::SetCounterSettingsForConnectedDevice(CVARDOCounter* count
                                                             BOOL askForRestart) {
     return RunDeviceOperation(kSetCounters, counter, [&] {
         CVARDOCounterExchange exchange(LiveConnection());
-        if (!exchange.WriteSettings(RoundedDoubles([&](int i) { return counter->GetInputFactor(i); }),
-                                    UnitCodes([&](int i) { return counter->GetInputUnit(i); }, kInputs),
-                                    CVARDOCounterFields::TypeFlags(*counter))) {
+        if (!exchange.Write(*counter, [&](const CString& unit) { return GetUnitCodeFromString(unit); })) {
             ShowNotice(kTextCounterFactorsRefused, kTextOk);
             LogDeviceFailure(kSetCounters.name, "Failed to set counter factors");
             return false;
@@ -204,6 +176,6 @@ BOOL CVARDOManagerDoc::TroviboxPortsDefinition() {
 
 BOOL CVARDOManagerDoc::SetForConnectedDevicePortsInitialState(CVARDORelay* relay) {
     return RunDeviceOperation(kInitialStates, relay, [&] {
-        return CVARDORelayExchange(LiveConnection()).WriteStartStates(relay->GetRelay1(), relay->GetRelay2());
+        return CVARDORelayExchange(LiveConnection()).Write(*relay);
     });
 }

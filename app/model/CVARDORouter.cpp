@@ -1,5 +1,7 @@
 #include "app/model/CVARDORouter.h"
 
+#include "app/model/CVARDORouterFields.h"
+
 const CVARDOXmlField<CVARDORouter> CVARDORouter::kFields[11] = {
     {"PORT", kXmlMember<&CVARDORouter::m_port>},
     {"SPEED", kXmlMember<&CVARDORouter::m_speed>},
@@ -20,9 +22,9 @@ CVARDORouter::CVARDORouter() {
 
 bool CVARDORouter::Initialize() {
     return vardo::Guarded("CVARDORouter::Initialize", false, [&] {
-        SetPort("502");
-        SetSpeed("19200");
-        SetParity("None[N]");
+        SetPort(CVARDORouterFields::kDefaultPort);
+        SetSpeed(CVARDORouterFields::DefaultSpeed());
+        SetParity(CVARDORouterFields::DefaultParity());
         SetUdpSlave(FALSE);
         SetRS485Slave(FALSE);
         SetRS485ByteOrder(0);

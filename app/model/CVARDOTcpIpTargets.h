@@ -18,6 +18,13 @@ public:
     // Receiver 1 to 3; empty for any other number.
     CString GetAddress(int receiver) const { return CVARDOXml::At(m_address, receiver - 1, CString()); }
     CString GetName(int receiver) const { return CVARDOXml::At(m_name, receiver - 1, CString()); }
+    CString GetPort(int receiver) const { return CVARDOXml::At(m_port, receiver - 1, CString()); }
+    // Receiver 1 to 3; any other number changes nothing.
+    void SetReceiver(int receiver, const CString& address, const CString& port, const CString& name) {
+        CVARDOXml::StoreAt(m_address, receiver - 1, address);
+        CVARDOXml::StoreAt(m_port, receiver - 1, port);
+        CVARDOXml::StoreAt(m_name, receiver - 1, name);
+    }
 
 private:
     friend class CVARDOXmlRecord<CVARDOTcpIpTargets>;

@@ -9,6 +9,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
+#include "app/model/CVARDOInfoFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOEditTempSensorPropPage.h"
@@ -99,13 +100,6 @@ int CVARDODeviceInfoPropPage::FirmwareNumberOf(const CString& version) {
         if (version[index] >= '0' && version[index] <= '9')
             digits += version[index];
     return std::atoi(digits);
-}
-
-CString CVARDODeviceInfoPropPage::CardSizeOf(const CString& blocks) {
-    const float size = static_cast<float>(std::atof(blocks) / 2.0 / 1000.0);
-    CString text;
-    text.Format("%.1f", static_cast<double>(size));
-    return text;
 }
 
 BOOL CVARDODeviceInfoPropPage::OnInitDialog() {
@@ -224,7 +218,7 @@ BOOL CVARDODeviceInfoPropPage::GetDeviceInfoSettings() {
         CString blocks, activeSize;
         CStringArray lines;
         ReadWorkingOrder(*connection, blocks, activeSize, lines);
-        const CString cardSize = CardSizeOf(blocks);
+        const CString cardSize = CVARDOInfoFields::CardSize(blocks);
 
         CComBSTR board, firmwareText, company, serial;
         CComVariant ignored;

@@ -23,8 +23,6 @@ public:
     static void SplitFirmware(const CString& firmware, CString& version, CString& options);
     // The digits of a version text read as one decimal number ("V2.4.10" gives 2410).
     static int FirmwareNumberOf(const CString& version);
-    // Half the block count in thousands, one decimal place.
-    static CString CardSizeOf(const CString& blocks);
 
     CVARDOInfo* m_pInfo = nullptr;
     CString m_strCardErrors;

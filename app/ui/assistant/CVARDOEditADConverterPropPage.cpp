@@ -125,14 +125,6 @@ CVARDOAssistantInputPage::ReadingColumns CVARDOEditADConverterPropPage::ReadingC
     return {kADValue, kADTime, kADQuality};
 }
 
-template <class Values>
-void CVARDOEditADConverterPropPage::StoreConversions(const Values& offsets, const Values& slopes) {
-    for (int input = 0; input < kADInputs; ++input) {
-        m_pADConverter->SetInputOffset(input, offsets[input]);
-        m_pADConverter->SetInputFactor(input, slopes[input]);
-    }
-}
-
 BOOL CVARDOEditADConverterPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_inputTypeNames.RemoveAll();
@@ -159,28 +151,19 @@ BOOL CVARDOEditADConverterPropPage::Initialize() {
         ReadInputs(static_cast<int>(units.laenge()));
         if (!CheckedAt(units.laenge() >= kADInputs, "Initialize", "ad units failed"))
             return FALSE;
-        for (int input = 0; input < kADInputs; ++input)
-            m_pADConverter->SetInputUnit(input, exchange.UnitText(static_cast<BYTE>(units[input])));
-        const zuk::CIntArray& settings = read.settingCodes;
-        for (int input = 0; input < settings.GetSize() && input < kADInputs; ++input) {
-            CString typeText, range;
-            KindOfCode(settings[input], typeText, range);
-            m_pADConverter->SetInputType(input, RecordTypeOf(typeText));
-            m_pADConverter->SetInputRange(input, range);
-        }
+        exchange.StoreSettings(read, *m_pADConverter);
         CVARDOADConverterExchange::Conversions conversions;
         exchange.ReadConversions(conversions);
-        const zuk::CDoubleArray& offsets = conversions.offsets;
-        const zuk::CDoubleArray& slopes = conversions.slopes;
-        if (!conversions.offsetsRead || offsets.GetSize() < kADInputs) {
+        if (!conversions.offsetsRead || conversions.offsets.GetSize() < kADInputs) {
             LogFailureAt("Initialize", "offsets failed");
             return FALSE;
         }
-        if (!conversions.slopesRead || slopes.GetSize() < kADInputs) {
+        if (!conversions.slopesRead || conversions.slopes.GetSize() < kADInputs) {
             LogFailureAt("Initialize", "factors failed");
             return FALSE;
         }
-        StoreConversions(offsets, slopes);
+        CVARDOADConverterExchange::StoreOffsets(conversions.offsets, *m_pADConverter);
+        CVARDOADConverterExchange::StoreSlopes(conversions.slopes, *m_pADConverter);
         return TRUE;
     });
 }
@@ -302,31 +285,32 @@ BOOL CVARDOEditADConverterPropPage::ApplyPageProperty() {
         if (!Confirmed(IDS_VARDO_AD_APPLY_QUESTION))
             return FALSE;
         CWaitCursor wait;
-        std::vector<int> codes;
-        zuk::DString units;
-        std::vector<double> offsets, slopes;
-        for (int row = 0; row < kADInputs; ++row) {
-            codes.push_back(SettingCodeOf(Cell(row, kADType), Cell(row, kADRange)));
-            CString unit = Cell(row, kADUnit);
-            unit.Trim();
-            units << m_pDoc->GetUnitCodeFromString(unit);
-            offsets.push_back(std::atof(Cell(row, kADOffset)));
-            slopes.push_back(std::atof(Cell(row, kADSlope)));
-        }
-        CVARDOADConverterExchange exchange(*m_pConnection);
-        if (!CheckedAt(exchange.WriteSettings(codes, units), "ApplyPageProperty",
-                       "Failed to set AD converter settings"))
-            return FALSE;
+        CVARDOADConverter edited = *m_pADConverter;
         for (int row = 0; row < kADInputs; ++row) {
             CString range = Cell(row, kADRange), unit = Cell(row, kADUnit);
-            m_pADConverter->SetInputType(row, RecordTypeOf(Cell(row, kADType).Trim()));
-            m_pADConverter->SetInputRange(row, range.Trim());
-            m_pADConverter->SetInputUnit(row, unit.Trim());
+            edited.SetInputType(row, RecordTypeOf(Cell(row, kADType).Trim()));
+            edited.SetInputRange(row, range.Trim());
+            edited.SetInputUnit(row, unit.Trim());
+            edited.SetInputOffset(row, CVARDOADConverterExchange::SixPlaces(std::atof(Cell(row, kADOffset))));
+            edited.SetInputFactor(row, CVARDOADConverterExchange::SixPlaces(std::atof(Cell(row, kADSlope))));
         }
-        if (!CheckedAt(exchange.WriteConversions(offsets, slopes), "ApplyPageProperty",
+        CVARDOADConverterExchange exchange(*m_pConnection);
+        if (!CheckedAt(exchange.WriteSettings(edited,
+                                              [&](const CString& unit) { return m_pDoc->GetUnitCodeFromString(unit); }),
+                       "ApplyPageProperty", "Failed to set AD converter settings"))
+            return FALSE;
+        for (int row = 0; row < kADInputs; ++row) {
+            m_pADConverter->SetInputType(row, edited.GetInputType(row));
+            m_pADConverter->SetInputRange(row, edited.GetInputRange(row));
+            m_pADConverter->SetInputUnit(row, edited.GetInputUnit(row));
+        }
+        if (!CheckedAt(exchange.WriteConversions(edited), "ApplyPageProperty",
                        "Failed to set AD converter conversions"))
             return FALSE;
-        StoreConversions(offsets, slopes);
+        for (int row = 0; row < kADInputs; ++row) {
+            m_pADConverter->SetInputOffset(row, edited.GetInputOffset(row));
+            m_pADConverter->SetInputFactor(row, edited.GetInputFactor(row));
+        }
         return TRUE;
     });
 }

@@ -51,8 +51,4 @@ protected:
     double RecordValue(int row) const override;
     void OnClickList(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
-
-private:
-    // The offset and slope of every input into the record, as read or as the device took them.
-    template <class Values> void StoreConversions(const Values& offsets, const Values& slopes);
 };

@@ -113,22 +113,18 @@ BOOL CVARDOEditCounterPropPage::Initialize() {
         CVARDOCounterExchange exchange(*m_pConnection);
         CVARDOCounterExchange::Settings read;
         exchange.ReadSettings(read);
-        const zuk::CDoubleArray& factors = read.factors;
-        if (!read.accepted || !read.factorsRead || factors.GetSize() < kCounterInputs) {
+        if (!read.accepted || !read.factorsRead || read.factors.GetSize() < kCounterInputs) {
             LogFailureAt("Initialize", "Failed to get counter factors");
             return FALSE;
         }
-        for (int input = 0; input < kCounterInputs; ++input)
-            m_pCounter->SetInputFactor(input, std::atof(Number("%.6f", factors[input])));
-        const zuk::DString& units = read.unitCodes;
-        if (!read.unitsRead || units.laenge() < kCounterInputs) {
+        CVARDOCounterExchange::StoreFactors(read.factors, *m_pCounter);
+        if (!read.unitsRead || read.unitCodes.laenge() < kCounterInputs) {
             LogFailureAt("Initialize", "units failed");
             return FALSE;
         }
         TakeReadTime();
         ReadInputs(kCounterInputs);
-        for (int input = 0; input < kCounterInputs; ++input)
-            m_pCounter->SetInputUnit(input, exchange.UnitText(static_cast<BYTE>(units[input])));
+        exchange.StoreUnits(read.unitCodes, *m_pCounter);
         if (!read.flagsRead || read.typeFlags.laenge() < kCounterFlags) {
             LogFailureAt("Initialize", "tarifs failed");
             return FALSE;
@@ -246,26 +242,25 @@ BOOL CVARDOEditCounterPropPage::ApplyPageProperty() {
             return FALSE;
         if (!Confirmed(IDS_VARDO_CNT_APPLY_QUESTION))
             return FALSE;
-        std::vector<double> factors;
-        zuk::DString units, flags;
+        CVARDOCounter edited = *m_pCounter;
         for (int row = 0; row < kCounterInputs; ++row) {
-            factors.push_back(std::atof(Cell(row, kCounterFactor)));
             CString unit = Cell(row, kCounterUnit);
-            units << m_pDoc->GetUnitCodeFromString(unit.Trim());
+            edited.SetInputFactor(row, std::atof(Cell(row, kCounterFactor)));
+            edited.SetInputUnit(row, unit.Trim());
         }
         for (const CounterFields::TypedInput& input : CounterFields::TypedInputs()) {
             CString shown = Cell(input.row, kCounterType);
-            flags << static_cast<unsigned char>(shown.Trim().CompareNoCase(TypeOfRow(input.row)) == 0 ? 1 : 0);
+            (edited.*input.setFlag)(shown.Trim().CompareNoCase(TypeOfRow(input.row)) == 0);
         }
-        if (!CheckedAt(CVARDOCounterExchange(*m_pConnection).WriteSettings(factors, units, flags), "ApplyPageProperty",
-                       "Failed to set counter factors"))
+        if (!CheckedAt(CVARDOCounterExchange(*m_pConnection)
+                           .Write(edited, [&](const CString& unit) { return m_pDoc->GetUnitCodeFromString(unit); }),
+                       "ApplyPageProperty", "Failed to set counter factors"))
             return FALSE;
         for (int row = 0; row < kCounterInputs; ++row) {
-            CString unit = Cell(row, kCounterUnit);
-            m_pCounter->SetInputFactor(row, factors[row]);
-            m_pCounter->SetInputUnit(row, unit.Trim());
+            m_pCounter->SetInputFactor(row, CVARDOCounterExchange::SixPlaces(edited.GetInputFactor(row)));
+            m_pCounter->SetInputUnit(row, edited.GetInputUnit(row));
         }
-        CounterFields::StoreTypeFlags(*m_pCounter, flags);
+        CounterFields::StoreTypeFlags(*m_pCounter, CounterFields::TypeFlags(edited));
         return TRUE;
     });
 }

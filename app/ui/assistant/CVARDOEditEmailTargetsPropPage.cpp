@@ -5,6 +5,7 @@
 #include "app/device/CVARDOEmailTargetsExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDOEmailTargetsFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr short kEmailGermanCode = 1;
-constexpr short kEmailEnglishCode = 0;
+constexpr short kEmailGermanCode = CVARDOEmailTargetsFields::kGermanCode;
+constexpr short kEmailEnglishCode = CVARDOEmailTargetsFields::kEnglishCode;
 
 } // namespace
 

@@ -2,19 +2,16 @@
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
-#include "app/core/NumberText.h"
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOErrorState.h"
+#include "app/model/CVARDOErrorStateFields.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 
 namespace {
-
-constexpr std::int32_t kLongestDuration = 130000;
 
 // A check box of the page: its flag and the record's flag of its fault, whose output and bit the
 // error exchange knows.
@@ -66,7 +63,7 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
     return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         for (CVARDOTroviEdit* edit : {&m_editDuration1, &m_editDuration2}) {
             edit->SetType(EDT_UNSIGNED, 0);
-            edit->SetRange(std::int32_t{0}, kLongestDuration);
+            edit->SetRange(CVARDOErrorStateFields::kShortestDuration, CVARDOErrorStateFields::kLongestDuration);
         }
         if (!InitializeCommon(true))
             return FALSE;
@@ -79,11 +76,8 @@ BOOL CVARDOEditErrorStatePropPage::Initialize() {
         if (!CheckedAt(CVARDOErrorStateExchange(*m_pConnection).ReadOutputs(outputs), "Initialize",
                        "Failed to get error state"))
             return FALSE;
-        m_strDurationRelay1 = vardo::DecimalText(static_cast<int>(CVARDOComValues::Number(outputs.duration1)));
-        m_strDurationRelay2 = vardo::DecimalText(static_cast<int>(CVARDOComValues::Number(outputs.duration2)));
-        TakeMask(0, static_cast<std::uint16_t>(CVARDOComValues::Number(outputs.mask1)));
-        TakeMask(1, static_cast<std::uint16_t>(CVARDOComValues::Number(outputs.mask2)));
-        StoreInto(*m_pErrorState);
+        CVARDOErrorStateExchange::StoreOutputs(outputs, *m_pErrorState);
+        TakeRecord(*m_pErrorState);
         ShowValues();
         m_bRead = true;
         return TRUE;
@@ -102,10 +96,11 @@ bool CVARDOEditErrorStatePropPage::ReadBehaviourGroups() {
     return true;
 }
 
-void CVARDOEditErrorStatePropPage::TakeMask(int output, std::uint16_t mask) {
+void CVARDOEditErrorStatePropPage::TakeRecord(const CVARDOErrorState& state) {
+    m_strDurationRelay1 = state.GetDurationRelay1();
+    m_strDurationRelay2 = state.GetDurationRelay2();
     for (const FaultBox& box : kFaultBoxes)
-        if (box.Fault().output == output)
-            this->*box.flag = (mask >> box.Fault().bit) & 1;
+        this->*box.flag = (state.*box.is)() ? 1 : 0;
 }
 
 void CVARDOEditErrorStatePropPage::StoreInto(CVARDOErrorState& state) const {

@@ -27,8 +27,8 @@ public:
 
     // The page's values into a record: the flags and the two durations.
     void StoreInto(CVARDOErrorState& state) const;
-    // The flags of output `output` (0 or 1) from the device's mask.
-    void TakeMask(int output, std::uint16_t mask);
+    // The page's values from a record: the flags and the two durations.
+    void TakeRecord(const CVARDOErrorState& state);
 
     CVARDOErrorState* m_pErrorState = nullptr;
     int m_nFirmwareNumber = 0;

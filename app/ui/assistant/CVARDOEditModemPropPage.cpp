@@ -4,19 +4,11 @@
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
-#include "app/core/NumberText.h"
 #include "app/device/CVARDOModemExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOModem.h"
+#include "app/model/CVARDOModemFields.h"
 #include "app/ui/Resource.h"
-
-#include <cstdlib>
-
-namespace {
-
-const char* const kAssistantModemBauds[] = {"0", "9600", "19200", "57600", "115200"};
-
-} // namespace
 
 IMPLEMENT_DYNCREATE(CVARDOEditModemPropPage, CPropertyPage)
 
@@ -41,7 +33,7 @@ void CVARDOEditModemPropPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CVARDOEditModemPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_baudNames.RemoveAll();
-        for (const char* baud : kAssistantModemBauds)
+        for (const char* baud : CVARDOModemFields::BaudRates())
             m_baudNames.Add(baud);
         CVARDOComboTexts::Fill(m_comboBaud, m_baudNames);
         // A longer text would be cut on the device and kept whole in the record.
@@ -53,9 +45,7 @@ BOOL CVARDOEditModemPropPage::Initialize() {
         CVARDOModemExchange::Line line;
         if (!ReadAtInitialize(CVARDOModemExchange(*m_pConnection).ReadLine(line), "Failed to get modem settings"))
             return FALSE;
-        m_pModem->SetTypeChar(line.type);
-        m_pModem->SetPinMsn(line.pinMsn);
-        m_pModem->SetBaud(vardo::DecimalText(static_cast<int>(line.baud)));
+        CVARDOModemExchange::StoreLine(line, *m_pModem);
         m_strBaud = m_pModem->GetBaud();
         m_comboBaud.SetCurSel(EntryIndex(m_baudNames, m_strBaud));
         BYTE typeCode = static_cast<BYTE>(m_pModem->GetTypeChar());
@@ -108,8 +98,11 @@ BOOL CVARDOEditModemPropPage::ApplyPageProperty() {
         m_editPinMsn.GetWindowText(m_strPinMsn);
         const CString selected = SelectedEntry(m_comboBaud, m_baudNames);
         m_strBaud = selected.IsEmpty() ? m_pModem->GetBaud() : selected;
-        if (!CheckedAt(CVARDOModemExchange(*m_pConnection).WriteLine(std::atol(m_strBaud), m_strPinMsn),
-                       "ApplyPageProperty", "Failed to set modem settings"))
+        CVARDOModem edited = *m_pModem;
+        edited.SetBaud(m_strBaud);
+        edited.SetPinMsn(m_strPinMsn);
+        if (!CheckedAt(CVARDOModemExchange(*m_pConnection).WriteLine(edited), "ApplyPageProperty",
+                       "Failed to set modem settings"))
             return FALSE;
         m_pModem->SetBaud(m_strBaud);
         m_pModem->SetPinMsn(m_strPinMsn);

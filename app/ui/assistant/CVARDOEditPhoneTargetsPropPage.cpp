@@ -9,8 +9,6 @@
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/pages/config/CVARDOTelephoneTargetsFields.h"
 
-#include <algorithm>
-
 namespace {
 
 using PhoneTargetsFields = CVARDOTelephoneTargetsFields;
@@ -64,13 +62,7 @@ BOOL CVARDOEditPhoneTargetsPropPage::Initialize() {
         if (!ReadAtInitialize(CVARDOTelephoneTargetsExchange(*m_pConnection).Read(read),
                               "Failed to get telephone targets"))
             return FALSE;
-        for (int target = 0; target < kTargets; ++target) {
-            m_strNumber[target] = read.numbers[target];
-            m_strName[target] = read.names[target];
-        }
-        m_strSmsGateway = read.smsGateway;
-        m_strProtocol = read.protocol;
-        StoreIntoRecord();
+        CVARDOTelephoneTargetsExchange::Store(read, *m_pTelephoneTargets);
         CVARDOComboTexts::Fill(m_comboProtocol, m_protocolNames);
         ShowRecord();
         return TRUE;
@@ -140,13 +132,13 @@ BOOL CVARDOEditPhoneTargetsPropPage::GetChangedStatus() {
     });
 }
 
-void CVARDOEditPhoneTargetsPropPage::StoreIntoRecord() {
+void CVARDOEditPhoneTargetsPropPage::StoreInto(CVARDOTelephoneTargets& targets) const {
     for (int target = 0; target < kTargets; ++target)
-        (m_pTelephoneTargets->*PhoneTargetsFields::NumberOf(target).set)(m_strNumber[target]);
+        (targets.*PhoneTargetsFields::NumberOf(target).set)(m_strNumber[target]);
     for (int target = 0; target < kTargets; ++target)
-        (m_pTelephoneTargets->*PhoneTargetsFields::NameOf(target).set)(m_strName[target]);
-    (m_pTelephoneTargets->*PhoneTargetsFields::SmsGateway().set)(m_strSmsGateway);
-    m_pTelephoneTargets->SetProtocol(m_strProtocol);
+        (targets.*PhoneTargetsFields::NameOf(target).set)(m_strName[target]);
+    (targets.*PhoneTargetsFields::SmsGateway().set)(m_strSmsGateway);
+    targets.SetProtocol(m_strProtocol);
 }
 
 // Without a chosen protocol the record's goes out: the device takes an empty text as GSM.
@@ -158,15 +150,12 @@ BOOL CVARDOEditPhoneTargetsPropPage::ApplyPageProperty() {
         ReadEdits();
         const CString selected = SelectedProtocol();
         m_strProtocol = selected.IsEmpty() ? m_pTelephoneTargets->GetProtocol() : selected;
-        CVARDOTelephoneTargetsExchange::Targets sent;
-        std::copy(std::begin(m_strNumber), std::end(m_strNumber), sent.numbers.begin());
-        std::copy(std::begin(m_strName), std::end(m_strName), sent.names.begin());
-        sent.smsGateway = m_strSmsGateway;
-        sent.protocol = m_strProtocol;
-        if (!CheckedAt(CVARDOTelephoneTargetsExchange(*m_pConnection).Write(sent), "ApplyPageProperty",
+        CVARDOTelephoneTargets edited = *m_pTelephoneTargets;
+        StoreInto(edited);
+        if (!CheckedAt(CVARDOTelephoneTargetsExchange(*m_pConnection).Write(edited), "ApplyPageProperty",
                        "Failed to set telephone targets"))
             return FALSE;
-        StoreIntoRecord();
+        StoreInto(*m_pTelephoneTargets);
         return TRUE;
     });
 }

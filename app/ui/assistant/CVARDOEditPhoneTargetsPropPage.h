@@ -45,7 +45,7 @@ protected:
 private:
     void ShowRecord();
     void ReadEdits();
-    void StoreIntoRecord();
+    void StoreInto(CVARDOTelephoneTargets& targets) const;
     // The selected protocol's text; empty without a selection.
     CString SelectedProtocol() const;
 };

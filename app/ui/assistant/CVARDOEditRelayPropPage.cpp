@@ -60,8 +60,7 @@ BOOL CVARDOEditRelayPropPage::OnUpdateRelayValues() {
                     LogFailureAt("OnUpdateRelayValues", "Invalid count relays");
                     return FALSE;
                 }
-                m_pRelay->SetRelay1(values[0] == 1 ? 1 : 0);
-                m_pRelay->SetRelay2(values[1] == 1 ? 1 : 0);
+                CVARDORelayExchange::Store(values, *m_pRelay);
             }
         }
         TakeReadTime();
@@ -143,13 +142,14 @@ BOOL CVARDOEditRelayPropPage::ApplyPageProperty() {
         if (!CheckedAt(m_pRelay != nullptr && m_listCtrl.GetItemCount() >= kRelays, "ApplyPageProperty",
                        "No start states to apply"))
             return FALSE;
-        const bool on1 = ShownOn(0);
-        const bool on2 = ShownOn(1);
-        if (!CheckedAt(CVARDORelayExchange(*m_pConnection).WriteStartStates(on1, on2), "ApplyPageProperty",
+        CVARDORelay edited = *m_pRelay;
+        edited.SetRelay1(ShownOn(0) ? 1 : 0);
+        edited.SetRelay2(ShownOn(1) ? 1 : 0);
+        if (!CheckedAt(CVARDORelayExchange(*m_pConnection).Write(edited), "ApplyPageProperty",
                        "Failed to set ports initial state"))
             return FALSE;
-        m_pRelay->SetRelay1(on1 ? 1 : 0);
-        m_pRelay->SetRelay2(on2 ? 1 : 0);
+        m_pRelay->SetRelay1(edited.GetRelay1() ? 1 : 0);
+        m_pRelay->SetRelay2(edited.GetRelay2() ? 1 : 0);
         return TRUE;
     });
 }

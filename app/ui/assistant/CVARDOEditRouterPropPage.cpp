@@ -6,13 +6,10 @@
 #include "app/device/CVARDORouterExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDORouter.h"
-#include "app/model/instructions/CVARDOModBusInstruction.h"
+#include "app/model/CVARDORouterFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboEntries.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
-#include "app/ui/pages/config/CVARDORouterChoices.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -20,9 +17,7 @@ namespace {
 constexpr const char* kUnusedPortText = "2085";
 constexpr const char* kUnusedSpeedText = "19200";
 // The port a newly ticked "TCP Slave:" offers when there is none.
-constexpr const char* kOfferedPort = "502";
-constexpr int kLowestRouterPort = 100;
-constexpr int kHighestRouterPort = 64000;
+constexpr const char* kOfferedPort = CVARDORouterFields::kDefaultPort;
 
 } // namespace
 
@@ -56,9 +51,10 @@ void CVARDOEditRouterPropPage::ClearLists() {
 BOOL CVARDOEditRouterPropPage::Initialize() {
     return vardo::Guarded(Where("Initialize"), FALSE, [&]() -> BOOL {
         m_editPort.SetType(EDT_UNSIGNED, 0);
-        m_editPort.SetRange(std::int32_t{kLowestRouterPort}, std::int32_t{kHighestRouterPort});
-        CVARDORouterChoices::SpeedNames(m_speedNames);
-        CVARDORouterChoices::ParityNames(m_parityNames);
+        m_editPort.SetRange(std::int32_t{CVARDORouterFields::kLowestPort},
+                            std::int32_t{CVARDORouterFields::kHighestPort});
+        CVARDORouterFields::SpeedNames(m_speedNames);
+        CVARDORouterFields::ParityNames(m_parityNames);
         CVARDOComboTexts::Fill(m_comboSpeed, m_speedNames);
         CVARDOComboTexts::Fill(m_comboParity, m_parityNames);
         if (!InitializeCommon(true))
@@ -69,24 +65,11 @@ BOOL CVARDOEditRouterPropPage::Initialize() {
         CVARDORouterExchange::Settings read;
         if (!ReadAtInitialize(CVARDORouterExchange(*m_pConnection).Read(read), "Failed to get router settings"))
             return FALSE;
-        m_tcpReadWriteVif = read.tcpTypes;
-        m_busReadWriteVif = read.busTypes;
-        TakeDeviceValues(read.udpByte, read.port, read.busByte, read.speed, static_cast<char>(read.parity));
+        m_asRead = read;
+        CVARDORouterExchange::Store(read, *m_pRouter);
         ShowRecord();
         return TRUE;
     });
-}
-
-// Bit 0 of the network and bus bytes is the slave flag; the high nibble is the byte order the
-// configuration's router page writes there.
-void CVARDOEditRouterPropPage::TakeDeviceValues(BYTE udpByte, long port, BYTE busByte, long speed, char parity) {
-    m_udpByte = udpByte;
-    m_busByte = busByte;
-    m_pRouter->SetUdpSlave((udpByte & 0x01) != 0);
-    m_pRouter->SetRS485Slave((busByte & 0x01) != 0);
-    m_pRouter->SetPort(vardo::DecimalText(static_cast<int>(port)));
-    m_pRouter->SetSpeed(vardo::DecimalText(static_cast<int>(speed)));
-    m_pRouter->SetParity(CVARDOModBusInstruction::GetParityText(parity));
 }
 
 // The members hold the record's values; what the disabled controls show is no value of the page.
@@ -112,10 +95,6 @@ void CVARDOEditRouterPropPage::ShowRecord() {
 
 void CVARDOEditRouterPropPage::SelectSpeed() {
     m_comboSpeed.SetCurSel(CVARDOComboEntries::BeginningWith(m_comboSpeed, m_strSpeed));
-}
-
-BYTE CVARDOEditRouterPropPage::SlaveByte(BYTE deviceByte, BOOL flag) {
-    return static_cast<BYTE>((deviceByte & 0xFE) | (flag ? 0x01 : 0x00));
 }
 
 void CVARDOEditRouterPropPage::TakeSlaveBox(const char* handler, const CButton& box, BOOL& flag, CWnd& value,
@@ -178,8 +157,8 @@ BOOL CVARDOEditRouterPropPage::GetChangedStatus() {
     });
 }
 
-// An unticked box sends the device's port or speed back; the two read/write bytes go back as
-// the device gave them.
+// An unticked box sends the device's port or speed back; what the page does not show (the byte
+// orders, the value types) goes back as the device gave it.
 BOOL CVARDOEditRouterPropPage::ApplyPageProperty() {
     return vardo::Guarded(Where("ApplyPageProperty"), FALSE, [&]() -> BOOL {
         if (!CheckedAt(m_pRouter != nullptr && m_pConnection != nullptr && m_bRead, "ApplyPageProperty",
@@ -196,25 +175,22 @@ BOOL CVARDOEditRouterPropPage::ApplyPageProperty() {
         const CString parity = SelectedEntry(m_comboParity, m_parityNames);
         if (!parity.IsEmpty())
             m_strParity = parity;
-        const char parityCode = CVARDOModBusInstruction::GetParityFromText(m_strParity);
-        CVARDORouterExchange::Settings sent;
-        sent.udpByte = SlaveByte(m_udpByte, m_bUdpSlave);
-        sent.port = std::atol(m_strPort);
-        sent.busByte = SlaveByte(m_busByte, m_bRS485Slave);
-        sent.speed = std::atol(m_strSpeed);
-        sent.parity = static_cast<BYTE>(parityCode);
-        sent.tcpTypes = m_tcpReadWriteVif;
-        sent.busTypes = m_busReadWriteVif;
+        CVARDORouter edited = *m_pRouter;
+        StoreFields(edited);
+        const CVARDORouterExchange::Settings sent = CVARDORouterExchange::SettingsOver(edited, m_asRead);
         if (!CheckedAt(CVARDORouterExchange(*m_pConnection).Write(sent), "ApplyPageProperty",
                        "Failed to set router settings"))
             return FALSE;
-        m_udpByte = SlaveByte(m_udpByte, m_bUdpSlave);
-        m_busByte = SlaveByte(m_busByte, m_bRS485Slave);
-        m_pRouter->SetPort(m_strPort);
-        m_pRouter->SetSpeed(m_strSpeed);
-        m_pRouter->SetParity(m_strParity);
-        m_pRouter->SetUdpSlave(m_bUdpSlave);
-        m_pRouter->SetRS485Slave(m_bRS485Slave);
+        m_asRead = sent;
+        StoreFields(*m_pRouter);
         return TRUE;
     });
+}
+
+void CVARDOEditRouterPropPage::StoreFields(CVARDORouter& router) const {
+    router.SetPort(m_strPort);
+    router.SetSpeed(m_strSpeed);
+    router.SetParity(m_strParity);
+    router.SetUdpSlave(m_bUdpSlave);
+    router.SetRS485Slave(m_bRS485Slave);
 }

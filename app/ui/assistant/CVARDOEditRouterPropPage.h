@@ -7,9 +7,9 @@
 #include "afx/CStringArray.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CComboBox.h"
+#include "app/device/CVARDORouterExchange.h"
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
-#include "com/CComVariant.h"
 
 #include <functional>
 
@@ -51,19 +51,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The bytes the device gave: the network and bus bytes keep their byte-order nibble when
-    // the flags go back, the two read/write bytes go back as they came.
-    BYTE m_udpByte = 0;
-    BYTE m_busByte = 0;
-    CComVariant m_tcpReadWriteVif;
-    CComVariant m_busReadWriteVif;
-    void TakeDeviceValues(BYTE udpByte, long port, BYTE busByte, long speed, char parity);
+    // The settings as the device gave them, which the page's fields are laid over on apply.
+    CVARDORouterExchange::Settings m_asRead;
+    // The page's fields into `router`.
+    void StoreFields(CVARDORouter& router) const;
     void ShowRecord();
     void SelectSpeed();
     // A slave box clicked, under `handler`'s guard: its state into `flag`, which enables the
     // control of its `value`, then `follow` and "Übernehmen" refreshed.
     void TakeSlaveBox(const char* handler, const CButton& box, BOOL& flag, CWnd& value,
                       const std::function<void()>& follow);
-    // A slave byte with `flag` in bit 0 and the device's other bits.
-    static BYTE SlaveByte(BYTE deviceByte, BOOL flag);
 };

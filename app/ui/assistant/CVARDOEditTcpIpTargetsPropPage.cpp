@@ -89,12 +89,7 @@ BOOL CVARDOEditTcpIpTargetsPropPage::Initialize() {
         CVARDOTcpIpTargetsExchange::Targets read;
         if (!ReadAtInitialize(CVARDOTcpIpTargetsExchange(*m_pConnection).Read(read), "Failed to get TCP/IP targets"))
             return FALSE;
-        for (int target = 0; target < kTargets; ++target) {
-            m_strAddress[target] = read[target].address;
-            m_strPort[target] = vardo::DecimalText(read[target].port);
-            m_strName[target] = read[target].name;
-        }
-        StoreIntoRecord();
+        CVARDOTcpIpTargetsExchange::Store(read, *m_pTcpIpTargets);
         ShowRecord();
         return TRUE;
     });
@@ -165,11 +160,11 @@ BOOL CVARDOEditTcpIpTargetsPropPage::GetChangedStatus() {
     });
 }
 
-void CVARDOEditTcpIpTargetsPropPage::StoreIntoRecord() {
+void CVARDOEditTcpIpTargetsPropPage::StoreInto(CVARDOTcpIpTargets& targets) const {
     for (int target = 0; target < kTargets; ++target) {
-        (m_pTcpIpTargets->*TcpIpTargetsFields::AddressOf(target).set)(m_strAddress[target]);
-        (m_pTcpIpTargets->*TcpIpTargetsFields::PortOf(target).set)(m_strPort[target]);
-        (m_pTcpIpTargets->*TcpIpTargetsFields::NameOf(target).set)(m_strName[target]);
+        (targets.*TcpIpTargetsFields::AddressOf(target).set)(m_strAddress[target]);
+        (targets.*TcpIpTargetsFields::PortOf(target).set)(m_strPort[target]);
+        (targets.*TcpIpTargetsFields::NameOf(target).set)(m_strName[target]);
     }
 }
 
@@ -181,13 +176,12 @@ BOOL CVARDOEditTcpIpTargetsPropPage::ApplyPageProperty() {
                        "No TCP/IP targets or connection"))
             return FALSE;
         ReadControls();
-        CVARDOTcpIpTargetsExchange::Targets sent;
-        for (int target = 0; target < kTargets; ++target)
-            sent[target] = {m_strAddress[target], std::atol(m_strPort[target]), m_strName[target]};
-        if (!CheckedAt(CVARDOTcpIpTargetsExchange(*m_pConnection).Write(sent), "ApplyPageProperty",
+        CVARDOTcpIpTargets edited = *m_pTcpIpTargets;
+        StoreInto(edited);
+        if (!CheckedAt(CVARDOTcpIpTargetsExchange(*m_pConnection).Write(edited), "ApplyPageProperty",
                        "Failed to set TCP/IP targets"))
             return FALSE;
-        StoreIntoRecord();
+        StoreInto(*m_pTcpIpTargets);
         return TRUE;
     });
 }

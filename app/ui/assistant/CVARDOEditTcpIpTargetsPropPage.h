@@ -48,7 +48,7 @@ private:
     CString RecordAddress(int target) const;
     CString RecordPort(int target) const;
     CString RecordName(int target) const;
-    void StoreIntoRecord();
+    void StoreInto(CVARDOTcpIpTargets& targets) const;
 
     // Whether the installer changed a field of a target's address.
     bool m_bAddressEdited[kTargets] = {};

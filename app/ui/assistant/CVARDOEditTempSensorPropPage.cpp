@@ -102,8 +102,7 @@ BOOL CVARDOEditTempSensorPropPage::Initialize() {
             SetValueForItem(Number("%.2f", exchange.ReadValue(channel)), vardo::DecimalText(channel));
         if (!CheckedAt(offsets.GetSize() >= kTempInputs, "Initialize", "temperature offsets failed"))
             return FALSE;
-        for (int input = 0; input < kTempInputs; ++input)
-            m_pTempSensor->SetCableOffsetAt(input, offsets[input]);
+        CVARDOTempSensorExchange::Store(offsets, *m_pTempSensor);
         return TRUE;
     });
 }
@@ -229,10 +228,10 @@ BOOL CVARDOEditTempSensorPropPage::ApplyPageProperty() {
         if (!CheckedAt(m_pTempSensor != nullptr && m_listCtrl.GetItemCount() >= kTempInputs, "ApplyPageProperty",
                        "No offsets to apply"))
             return FALSE;
-        std::vector<double> offsets;
+        CVARDOTempSensor edited = *m_pTempSensor;
         for (int row = 0; row < kTempInputs; ++row)
-            offsets.push_back(std::atof(Cell(row, kTempOffset)));
-        if (!CheckedAt(CVARDOTempSensorExchange(*m_pConnection).WriteOffsets(offsets), "ApplyPageProperty",
+            edited.SetCableOffsetAt(row, std::atof(Cell(row, kTempOffset)));
+        if (!CheckedAt(CVARDOTempSensorExchange(*m_pConnection).Write(edited), "ApplyPageProperty",
                        "Failed to set temp. sensor offsets"))
             return FALSE;
         for (int row = 0; row < kTempInputs; ++row)

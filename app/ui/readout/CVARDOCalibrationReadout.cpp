@@ -12,7 +12,6 @@
 #include "app/device/CVARDOTempSensorExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOADConverter.h"
-#include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOCounterFields.h"
 #include "app/model/CVARDOTempSensor.h"
@@ -33,24 +32,8 @@ template <class Record, class Value> using CalibrationSetter = void (Record::*)(
     { &Record::SetInput1##Field, &Record::SetInput2##Field, &Record::SetInput3##Field, &Record::SetInput4##Field, \
       &Record::SetInput5##Field, &Record::SetInput6##Field, &Record::SetInput7##Field, &Record::SetInput8##Field }
 // clang-format on
-constexpr CalibrationSetter<CVARDOCounter, double> kCounterFactor[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOCounter, Factor);
-constexpr CalibrationSetter<CVARDOCounter, CString> kCounterUnit[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOCounter, Unit);
 constexpr CalibrationSetter<CVARDOCounter, double> kCounterValue[kCalibrationInputs] =
     VARDO_CALIBRATION_SETTER(CVARDOCounter, Value);
-constexpr CalibrationSetter<CVARDOTempSensor, double> kCableOffset[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOTempSensor, CableOffset);
-constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogType[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Type);
-constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogRange[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Range);
-constexpr CalibrationSetter<CVARDOADConverter, CString> kAnalogUnit[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Unit);
-constexpr CalibrationSetter<CVARDOADConverter, double> kAnalogOffset[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Offset);
-constexpr CalibrationSetter<CVARDOADConverter, double> kAnalogFactor[kCalibrationInputs] =
-    VARDO_CALIBRATION_SETTER(CVARDOADConverter, Factor);
 #undef VARDO_CALIBRATION_SETTER
 
 } // namespace
@@ -62,22 +45,17 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllCounterFactorsUnitsTarif
                                CVARDOCounterExchange exchange(connection);
                                CVARDOCounterExchange::Settings read;
                                exchange.ReadSettings(read);
-                               const zuk::CDoubleArray& factors = read.factors;
-                               const zuk::DString& units = read.unitCodes;
-                               const zuk::DString& tariffs = read.typeFlags;
                                if (!read.accepted || !read.factorsRead || !read.unitsRead || !read.flagsRead)
                                    return ReadoutFailure(kStep, "Failed to get counter factors");
-                               if (factors.GetSize() != kCalibrationInputs)
+                               if (read.factors.GetSize() != kCalibrationInputs)
                                    return ReadoutFailure(kStep, "Invalid count factors");
-                               for (int input = 0; input < kCalibrationInputs; ++input)
-                                   (counter.*kCounterFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(factors[input]));
-                               if (units.laenge() != kCalibrationInputs)
+                               CVARDOCounterExchange::StoreFactors(read.factors, counter);
+                               if (read.unitCodes.laenge() != kCalibrationInputs)
                                    return ReadoutFailure(kStep, "Invalid count units");
-                               for (int input = 0; input < kCalibrationInputs; ++input)
-                                   (counter.*kCounterUnit[input])(exchange.UnitText(static_cast<BYTE>(units[input])));
-                               if (tariffs.laenge() != kCalibrationTariffFlags)
+                               exchange.StoreUnits(read.unitCodes, counter);
+                               if (read.typeFlags.laenge() != kCalibrationTariffFlags)
                                    return ReadoutFailure(kStep, "Invalid count tarifs");
-                               CVARDOCounterFields::StoreTypeFlags(counter, tariffs);
+                               CVARDOCounterFields::StoreTypeFlags(counter, read.typeFlags);
                                return TRUE;
                            });
 }
@@ -124,8 +102,7 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceAllTempSensorOffsets() {
             zuk::CDoubleArray offsets;
             if (!CVARDOTempSensorExchange(connection).ReadOffsets(offsets) || offsets.GetSize() != kCalibrationInputs)
                 return ReadoutFailure(kStep, "Invalid temperature offsets");
-            for (int input = 0; input < kCalibrationInputs; ++input)
-                (sensor.*kCableOffset[input])(offsets[input]);
+            CVARDOTempSensorExchange::Store(offsets, sensor);
             return TRUE;
         });
 }
@@ -143,16 +120,7 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADSettings() {
                 return ReadoutFailure(kStep, "ADUnits failed");
             if (units.laenge() != kCalibrationInputs)
                 return ReadoutFailure(kStep, "Invalid count AD units");
-            for (int input = 0; input < kCalibrationInputs; ++input)
-                (converter.*kAnalogUnit[input])(exchange.UnitText(static_cast<BYTE>(units[input])));
-            const zuk::CIntArray& types = read.settingCodes;
-            if (!read.codesRead)
-                return TRUE;
-            for (int input = 0; input < types.GetSize() && input < kCalibrationInputs; ++input) {
-                const CVARDOADConverterFields::Kind* kind = CVARDOADConverterFields::KindOfCode(types[input]);
-                (converter.*kAnalogRange[input])(kind != nullptr ? kind->range : "");
-                (converter.*kAnalogType[input])(kind != nullptr ? CVARDOADConverterFields::TypeOf(*kind) : "");
-            }
+            exchange.StoreSettings(read, converter);
             return TRUE;
         });
 }
@@ -164,16 +132,12 @@ BOOL CVARDOCalibrationReadout::GetFromConnectedDeviceADConversions() {
         [&](IVardoConnection& connection, CVARDOADConverter& converter) -> BOOL {
             CVARDOADConverterExchange::Conversions read;
             CVARDOADConverterExchange(connection).ReadConversions(read);
-            const zuk::CDoubleArray& offsets = read.offsets;
-            if (!read.offsetsRead || offsets.GetSize() != kCalibrationInputs)
+            if (!read.offsetsRead || read.offsets.GetSize() != kCalibrationInputs)
                 return ReadoutFailure(kStep, "Invalid AD offsets");
-            for (int input = 0; input < kCalibrationInputs; ++input)
-                (converter.*kAnalogOffset[input])(CVARDOManagerDoc::RoundToSixPlaces(offsets[input]));
-            const zuk::CDoubleArray& slopes = read.slopes;
-            if (!read.slopesRead || slopes.GetSize() != kCalibrationInputs)
+            CVARDOADConverterExchange::StoreOffsets(read.offsets, converter);
+            if (!read.slopesRead || read.slopes.GetSize() != kCalibrationInputs)
                 return ReadoutFailure(kStep, "Invalid AD factors");
-            for (int input = 0; input < kCalibrationInputs; ++input)
-                (converter.*kAnalogFactor[input])(CVARDOManagerDoc::RoundToSixPlaces(slopes[input]));
+            CVARDOADConverterExchange::StoreSlopes(read.slopes, converter);
             return TRUE;
         });
 }

@@ -7,7 +7,6 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
-#include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/device/CVARDOEmailTargetsExchange.h"
 #include "app/device/CVARDORouterExchange.h"
@@ -15,11 +14,11 @@
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOEmailTargets.h"
+#include "app/model/CVARDOEmailTargetsFields.h"
 #include "app/model/CVARDORouter.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"
-#include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
 #include "app/ui/Resource.h"
 #include "com/CComVariant.h"
@@ -28,16 +27,6 @@
 namespace {
 
 constexpr int kRssFeedPositions = 3;
-
-// The router's value types travel as one byte only when the device sends them; anything else
-// leaves the two members as they were.
-void StoreRouterValueTypes(const VARIANT& types, CVARDORouter& router, void (CVARDORouter::*setRead)(int),
-                           void (CVARDORouter::*setWrite)(int)) {
-    if (types.vt != VT_UI1)
-        return;
-    (router.*setRead)(types.bVal & 0x03);
-    (router.*setWrite)((types.bVal >> 4) & 0x03);
-}
 
 } // namespace
 
@@ -81,17 +70,7 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxRouterSettings() {
                           CVARDORouterExchange::Settings read;
                           if (!CVARDORouterExchange(connection).Read(read))
                               return ReadoutFailure(kStep, "Failed to get router settings");
-                          router.SetUdpSlave((read.udpByte & 0x01) != 0);
-                          router.SetRS485Slave((read.busByte & 0x01) != 0);
-                          router.SetUDPByteOrder(read.udpByte >> 4);
-                          router.SetRS485ByteOrder(read.busByte >> 4);
-                          router.SetPort(vardo::DecimalText(static_cast<int>(read.port)));
-                          router.SetSpeed(vardo::DecimalText(static_cast<int>(read.speed)));
-                          router.SetParity(CVARDOModBusInstruction::GetParityText(static_cast<char>(read.parity)));
-                          StoreRouterValueTypes(read.tcpTypes, router, &CVARDORouter::SetTCPReadRegValType,
-                                                &CVARDORouter::SetTCPWriteRegValType);
-                          StoreRouterValueTypes(read.busTypes, router, &CVARDORouter::SetRS485ReadRegValType,
-                                                &CVARDORouter::SetRS485WriteRegValType);
+                          CVARDORouterExchange::Store(read, router);
                           return TRUE;
                       });
 }
@@ -106,9 +85,9 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceEmailTargets() {
                           CVARDOEmailTargetsExchange::Settings read;
                           if (!CVARDOEmailTargetsExchange(connection).Read(read))
                               return ReadoutFailure(kStep, "Failed to get email settings");
-                          if (read.language.uiVal == 0)
+                          if (read.language.uiVal == CVARDOEmailTargetsFields::kEnglishCode)
                               targets.SetLanguage(vardo::LoadText(IDS_VARDO_LANGUAGE_ENGLISH));
-                          else if (read.language.uiVal == 1)
+                          else if (read.language.uiVal == CVARDOEmailTargetsFields::kGermanCode)
                               targets.SetLanguage(vardo::LoadText(IDS_VARDO_LANGUAGE_GERMAN));
                           CVARDOEmailTargetsExchange::StoreTexts(read.texts, targets);
                           targets.SetFormats(read.formats.bVal);
@@ -123,21 +102,7 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTcpIpTargets() {
                           CVARDOTcpIpTargetsExchange::Targets read;
                           if (!CVARDOTcpIpTargetsExchange(connection).Read(read))
                               return ReadoutFailure(kStep, "Failed to get TCP/IP targets");
-                          void (CVARDOTcpIpTargets::*const setAddress[])(CString) = {&CVARDOTcpIpTargets::SetAddress1,
-                                                                                     &CVARDOTcpIpTargets::SetAddress2,
-                                                                                     &CVARDOTcpIpTargets::SetAddress3};
-                          void (CVARDOTcpIpTargets::*const setPort[])(CString) = {&CVARDOTcpIpTargets::SetPort1,
-                                                                                  &CVARDOTcpIpTargets::SetPort2,
-                                                                                  &CVARDOTcpIpTargets::SetPort3};
-                          void (CVARDOTcpIpTargets::*const setName[])(CString) = {&CVARDOTcpIpTargets::SetName1,
-                                                                                  &CVARDOTcpIpTargets::SetName2,
-                                                                                  &CVARDOTcpIpTargets::SetName3};
-                          for (int target = 0; target < CVARDOTcpIpTargetsExchange::kTargets; ++target) {
-                              const CString portText = vardo::DecimalText(static_cast<int>(read[target].port));
-                              (targets.*setAddress[target])(read[target].address);
-                              (targets.*setPort[target])(portText);
-                              (targets.*setName[target])(read[target].name);
-                          }
+                          CVARDOTcpIpTargetsExchange::Store(read, targets);
                           return TRUE;
                       });
 }
@@ -150,14 +115,7 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTelephoneTargets() {
                           CVARDOTelephoneTargetsExchange::Targets read;
                           if (!CVARDOTelephoneTargetsExchange(connection).Read(read))
                               return ReadoutFailure(kStep, "Failed to get telephone targets");
-                          targets.SetNumber1(read.numbers[0]);
-                          targets.SetNumber2(read.numbers[1]);
-                          targets.SetNumber3(read.numbers[2]);
-                          targets.SetName1(read.names[0]);
-                          targets.SetName2(read.names[1]);
-                          targets.SetName3(read.names[2]);
-                          targets.SetSmsGateway(read.smsGateway);
-                          targets.SetProtocol(read.protocol);
+                          CVARDOTelephoneTargetsExchange::Store(read, targets);
                           return TRUE;
                       });
 }

@@ -7,6 +7,7 @@
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/model/CVARDOInfo.h"
+#include "app/model/CVARDOInfoFields.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -32,15 +33,6 @@ int DigitsOf(const CString& text) {
     return std::atoi(buffer.data());
 }
 
-// Half the block count, in thousands, each step kept as a single-precision float.
-CString FlashCardSize(const CString& blocks) {
-    const float half = static_cast<float>(std::atof(blocks) / 2.0);
-    const float size = static_cast<float>(half / 1000.0);
-    CString text;
-    text.Format("%.1f", static_cast<double>(size));
-    return text;
-}
-
 } // namespace
 
 BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
@@ -54,7 +46,7 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
         if (blocks.IsEmpty())
             blocks = m_conversions.GetValueForKey("Flash-Blocks:", "\t", lines);
         const CString activeListSize = m_conversions.GetValueForKey("WorkTable:", "\t", lines);
-        const CString cardSize = FlashCardSize(blocks);
+        const CString cardSize = CVARDOInfoFields::CardSize(blocks);
 
         CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
         CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;

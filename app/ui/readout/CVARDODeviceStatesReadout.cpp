@@ -75,8 +75,7 @@ BOOL CVARDODeviceStatesReadout::GetRelaysStateFromConnectedDevice() {
             vardo::LogFailure("CVARDOManagerView::GetRelaysStateFromConnectedDevice - Invalid count relays");
             return FALSE;
         }
-        relays->SetRelay1(states[0]);
-        relays->SetRelay2(states[1]);
+        CVARDORelayExchange::Store(states, *relays);
         return TRUE;
     });
 }

@@ -29,11 +29,6 @@ CComVariant VariableAt(INetworkVariables& variables, HRESULT (INetworkVariables:
     return value;
 }
 
-// The relay word: the low 16 bits of the device's value as a signed number; bit 15 is the sign.
-std::uint16_t RelayWord(const VARIANT& value) {
-    return static_cast<std::uint16_t>(value.lVal & 0xFFFF);
-}
-
 } // namespace
 
 BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceNetworkVariables() {
@@ -95,30 +90,19 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceErrorState() {
     constexpr const char* kStep = "GetFromConnectedDeviceErrorState";
     return ReadRecord({kStep, true, "Invalid connection"}, &CVARDOConfigurationCollection::GetErrorState,
                       "Invalid error state", [&](IVardoConnection& connection, CVARDOErrorState& state) -> BOOL {
-                          CComVariant relay1, duration1, relay2, duration2;
                           CVARDOErrorStateExchange exchange(connection);
+                          CVARDOErrorStateExchange::Outputs outputs;
                           if (m_unit.connected.m_nFirmwareVersion < kFirmwareErrorBehaviour) {
-                              CVARDOErrorStateExchange::Outputs outputs;
                               if (!exchange.ReadOutputs(outputs))
                                   return ReadoutFailure(kStep, "Failed to get error state");
-                              relay1 = outputs.mask1;
-                              duration1 = outputs.duration1;
-                              relay2 = outputs.mask2;
-                              duration2 = outputs.duration2;
                           } else {
                               CComPtr<INYXErrorMessageBehaviour> behaviour = exchange.ReadBehaviour();
                               if (!behaviour)
                                   return ReadoutFailure(kStep, "retrieving error behaviour failed");
-                              com::ThrowIfFailed(behaviour->get_R1(&relay1));
-                              com::ThrowIfFailed(behaviour->get_R2(&relay2));
-                              com::ThrowIfFailed(behaviour->get_Duration1(&duration1));
-                              com::ThrowIfFailed(behaviour->get_Duration2(&duration2));
+                              outputs = CVARDOErrorStateExchange::OutputsOf(*behaviour);
                               CVARDOErrorStateExchange::StoreBehaviourGroups(*behaviour, state);
                           }
-                          state.SetDurationRelay1(vardo::DecimalText(static_cast<int>(duration1.lVal)));
-                          state.SetDurationRelay2(vardo::DecimalText(static_cast<int>(duration2.lVal)));
-                          CVARDOErrorStateExchange::StoreMask(state, 0, RelayWord(relay1));
-                          CVARDOErrorStateExchange::StoreMask(state, 1, RelayWord(relay2));
+                          CVARDOErrorStateExchange::StoreOutputs(outputs, state);
                           return TRUE;
                       });
 }

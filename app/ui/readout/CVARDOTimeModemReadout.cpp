@@ -5,14 +5,11 @@
 
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
-#include "app/core/NumberText.h"
 #include "app/device/CVARDOModemExchange.h"
 #include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOModem.h"
 #include "app/model/CVARDOTime.h"
-#include "com/CComBSTR.h"
 #include "com/CComVariant.h"
-#include "com/_com_error.h"
 #include "zukcommon/CVariantUtilities.h"
 
 #include <cctype>
@@ -29,18 +26,6 @@ long DisplayZoneFromBcd(const CString& hex) {
     for (int index = 0; index < digits.GetLength() && std::isdigit(static_cast<unsigned char>(digits[index])); ++index)
         zone = zone * 10 + (digits[index] - '0');
     return zone;
-}
-
-CString GprsText(IGPRS_Config& config, HRESULT (IGPRS_Config::*getter)(BSTR*)) {
-    CComBSTR text;
-    com::ThrowIfFailed((config.*getter)(&text));
-    return CString(text.m_str);
-}
-
-int GprsPort(IGPRS_Config& config, HRESULT (IGPRS_Config::*getter)(VARIANT*)) {
-    CComVariant port;
-    com::ThrowIfFailed((config.*getter)(&port));
-    return port.uiVal;
 }
 
 } // namespace
@@ -88,10 +73,7 @@ BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxModemSettings() {
                           CVARDOModemExchange::Line line;
                           if (!exchange.ReadLine(line))
                               return ReadoutFailure(kStep, "Failed to get modem settings");
-                          modem.SetType(line.type);
-                          modem.SetPinMsn(line.pinMsn);
-                          const CString baudText = vardo::DecimalText(static_cast<int>(line.baud));
-                          modem.SetBaud(baudText);
+                          CVARDOModemExchange::StoreLine(line, modem);
                           if (m_unit.connected.m_nFirmwareVersion < kFirmwareGprs)
                               return TRUE;
                           const bool listDevice = m_host.HasDeviceFeature("MP");
@@ -101,20 +83,8 @@ BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxModemSettings() {
                           else
                               gprs = exchange.ReadGprs();
                           bool useGprs = false;
-                          if (gprs) {
-                              CComVariant use;
-                              com::ThrowIfFailed(gprs->get_bUseGPRS(&use));
-                              useGprs = use.uiVal != 0;
-                              modem.SetUseGPRS(useGprs);
-                              modem.SetProviderAPN(GprsText(*gprs, &IGPRS_Config::get_ProviderName));
-                              modem.SetProviderUser(GprsText(*gprs, &IGPRS_Config::get_ProviderUser));
-                              modem.SetProviderPass(GprsText(*gprs, &IGPRS_Config::get_ProviderPass));
-                              modem.SetProxy1(GprsText(*gprs, &IGPRS_Config::get_ProxyTarget1));
-                              modem.SetProxy2(GprsText(*gprs, &IGPRS_Config::get_ProxyTarget2));
-                              modem.SetProxy1Port(GprsPort(*gprs, &IGPRS_Config::get_uProxyPort1));
-                              modem.SetProxy2Port(GprsPort(*gprs, &IGPRS_Config::get_uProxyPort2));
-                              modem.PreSharedKey = GprsText(*gprs, &IGPRS_Config::get_PreSharedKey);
-                          }
+                          if (gprs)
+                              useGprs = CVARDOModemExchange::StoreGprs(*gprs, modem);
                           if (!useGprs && listDevice) {
                               const CString text = exchange.ReadList();
                               if (text.GetLength() > 1)

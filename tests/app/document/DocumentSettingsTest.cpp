@@ -39,7 +39,7 @@ Bytes Floats(std::initializer_list<float> values) {
     return bytes;
 }
 
-TEST(DocumentEncodings, ErrorMasksRouterNibblesZoneByteRoundingAndCodes) {
+TEST(DocumentEncodings, ErrorMasksZoneByteRoundingAndCodes) {
     CVARDOErrorState state;
     state.SetSignalAtRelay1(TRUE);
     EXPECT_EQ(CVARDOManagerDoc::ErrorStateMask(state, 0), 0x8000);
@@ -51,9 +51,6 @@ TEST(DocumentEncodings, ErrorMasksRouterNibblesZoneByteRoundingAndCodes) {
     EXPECT_EQ(CVARDOManagerDoc::ErrorStateMask(state, 1), 0);
     state.SetDeviceErrorRelay2(TRUE);
     EXPECT_EQ(CVARDOManagerDoc::ErrorStateMask(state, 1), 0x0004);
-
-    EXPECT_EQ(CVARDOManagerDoc::RouterNibbles(1, 2), 0x21);
-    EXPECT_EQ(CVARDOManagerDoc::RouterNibbles(3, 15), 0xF3);
 
     struct Zone {
         long index;

@@ -6,6 +6,7 @@
 
 #include "AssistantDrivers.h"
 #include "DevicesimProcess.h"
+#include "RequestLog.h"
 
 #include "afxwin/controls/CComboBox.h"
 #include "afxwin/testing/ModalResponder.h"
@@ -40,12 +41,14 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -160,6 +163,39 @@ protected:
     CMainFrame& Frame() { return *program.Frame(); }
     CVARDOManagerDoc& Doc() { return *program.app.GetDocument(); }
     bool Until(const std::function<bool()>& condition) { return afxwin::testing::RunUntil(condition, kDeadlineMs); }
+
+    // After the read-out, the configuration's tab `tab` (UTF-8) and its visible control `id`;
+    // null when either is missing.
+    CWnd* OnConfigurationTab(const char* tab, int id) {
+        ConnectAndReadOut();
+        if (HasFatalFailure())
+            return nullptr;
+        ClickTab("Konfiguration");
+        ClickTab(tab);
+        return FindVisible(id);
+    }
+
+    // The detailed assistant on the unit up to `pageClass`: `look` sees the page as the unit's
+    // record fills it, then the user types `typed` into `id` and applies it, until `written` holds.
+    void ChangeOnAssistantPage(const char* pageClass, const std::function<void(CPropertyPage&)>& look, int id,
+                               const char* typed, const std::function<bool()>& written) {
+        ASSERT_TRUE(program.StartWithAssistant(
+            responder,
+            [&](CVARDOAppAssistantDlg& dialog) {
+                ToTheUnitsPages(dialog);
+                ASSERT_FALSE(HasFatalFailure());
+                NextUntil(dialog, pageClass);
+                look(*dialog.GetSheet().GetActivePage());
+                EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed yet on " << pageClass;
+                Type(dialog, id, typed);
+                ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+                Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+                EXPECT_TRUE(Until(written));
+                Finish(dialog);
+            },
+            kDeadlineMs))
+            << program.StartLines();
+    }
 
     // A click on the tab that reads `text` (UTF-8), in whichever tab bar of the frame shows it.
     void ClickTab(const std::string& text) {
@@ -393,6 +429,350 @@ TEST_F(NewUserWalk, TheAssistantAndTheTabsShowTheSameUnits) {
     ClickTab("Info");
     EXPECT_EQ(WindowText(FindVisible(IDC_VARDO_INFO_CARD_SIZE)), "20.5");
     EXPECT_EQ(UnitLabelBeside(FindVisible(IDC_VARDO_INFO_CARD_SIZE)), assistantCard);
+}
+
+// What a router page shows: the two slave boxes, the port, the speed and the parity.
+struct RouterShown {
+    bool networkSlave;
+    std::string port;
+    bool busSlave;
+    std::string speed;
+    std::string parity;
+    bool operator==(const RouterShown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const RouterShown& shown) {
+    return out << shown.networkSlave << " " << shown.port << " " << shown.busSlave << " " << shown.speed << " "
+               << shown.parity;
+}
+
+RouterShown RouterShownOn(const std::function<CWnd*(int)>& control) {
+    const auto ticked = [&](int id) {
+        CWnd* box = control(id);
+        return box != nullptr && box->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED;
+    };
+    return {ticked(IDC_VARDO_ROUTER_UDP_SLAVE), WindowText(control(IDC_VARDO_ROUTER_PORT)),
+            ticked(IDC_VARDO_ROUTER_RS485_SLAVE), ComboText(control(IDC_VARDO_ROUTER_BAUD)),
+            ComboText(control(IDC_VARDO_ROUTER_PARITY))};
+}
+
+// The payloads of the requests of `code` that the unit was sent, in hex, oldest first.
+std::vector<std::string> Writes(const std::string& log, int code) {
+    const std::string prefix = std::to_string(code) + "\t";
+    std::vector<std::string> payloads;
+    std::istringstream lines(ReadFile(log));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(prefix, 0) == 0)
+            payloads.push_back(line.substr(prefix.size()));
+    return payloads;
+}
+
+std::vector<std::string> RouterWrites(const std::string& log) {
+    constexpr int kSetRouterCode = 129;
+    return Writes(log, kSetRouterCode);
+}
+
+// Both router pages show the unit's record alike, and what each sends is the record the unit
+// holds with the user's change and nothing else: the byte orders and value types neither page's
+// user touched go back as the unit gave them, from either page.
+TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameRouter) {
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    // The unit's record: network slave with byte order 3 on port 5020, no bus slave with byte
+    // order 2 at 19200 and parity E, the value types 21h and 12h.
+    const auto unitRecord = [](int port) {
+        return sim::Hex({0x31, static_cast<std::uint8_t>(port & 0xFF), static_cast<std::uint8_t>(port >> 8), 0x20, 0x08,
+                         0x01, 0x21, 0x12});
+    };
+    RouterShown inAssistant{};
+    ChangeOnAssistantPage(
+        "CVARDOEditRouterPropPage",
+        [&](CPropertyPage& page) { inAssistant = RouterShownOn([&](int id) { return page.GetDlgItem(id); }); },
+        IDC_VARDO_ROUTER_PORT, "5021", [&] { return RouterWrites(log).size() == 1; });
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(inAssistant, (RouterShown{true, "5020", false, "19200", "Even[E]"}));
+    ASSERT_EQ(RouterWrites(log), std::vector<std::string>{unitRecord(5021)});
+
+    CWnd* port = OnConfigurationTab("Router", IDC_VARDO_ROUTER_PORT);
+    ASSERT_NE(port, nullptr);
+    CWnd& page = *port->GetParent();
+    RouterShown inConfiguration = RouterShownOn([&](int id) { return FindVisible(id); });
+    RouterShown expected = inAssistant;
+    expected.port = "5021";
+    EXPECT_EQ(inConfiguration, expected);
+    // The byte orders "2143", "4321", "1234", "3412"; the value types "WORD", "FLOAT", "DWORD".
+    const auto entry = [&](int id) { return page.SendDlgItemMessage(id, CB_GETCURSEL, 0, 0); };
+    EXPECT_EQ(entry(IDC_VARDO_ROUTER_UDP_BYTE_ORDER), 3);
+    EXPECT_EQ(entry(IDC_VARDO_ROUTER_RS485_BYTE_ORDER), 2);
+    EXPECT_EQ(entry(IDC_VARDO_ROUTER_TCP_READ_TYPE), 1);
+    EXPECT_EQ(entry(IDC_VARDO_ROUTER_RS485_READ_TYPE), 2);
+    EXPECT_EQ(entry(IDC_VARDO_ROUTER_RS485_WRITE_TYPE), 1);
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/configuration-router");
+
+    const std::size_t before = RouterWrites(log).size();
+    Click(page, IDC_VARDO_ROUTER_APPLY);
+    ASSERT_TRUE(Until([&] { return RouterWrites(log).size() == before + 1; })) << "the page sends what it shows";
+    EXPECT_EQ(RouterWrites(log).back(), unitRecord(5021)) << "nothing changed: the unit's own record";
+    port->SetWindowText("5020");
+    Click(page, IDC_VARDO_ROUTER_APPLY);
+    ASSERT_TRUE(Until([&] { return RouterWrites(log).size() == before + 2; }));
+    EXPECT_EQ(RouterWrites(log).back(), unitRecord(5020)) << "the port changed as on the assistant's page";
+}
+
+// What an error state page shows: the two durations, then whether each fault box is ticked.
+std::vector<std::string> ErrorStateShownOn(const std::function<CWnd*(int)>& control) {
+    std::vector<std::string> shown{WindowText(control(IDC_VARDO_ERR_DURATION1)),
+                                   WindowText(control(IDC_VARDO_ERR_DURATION2))};
+    for (int id : {IDC_VARDO_ERR_HARDWARE1, IDC_VARDO_ERR_HARDWARE2, IDC_VARDO_ERR_COMMON1, IDC_VARDO_ERR_COMMON2,
+                   IDC_VARDO_ERR_DEVICE1, IDC_VARDO_ERR_DEVICE2, IDC_VARDO_ERR_WARNING1, IDC_VARDO_ERR_WARNING2,
+                   IDC_VARDO_ERR_SIGNAL1, IDC_VARDO_ERR_SIGNAL2}) {
+        CWnd* box = control(id);
+        shown.push_back(box == nullptr ? "(none)" : box->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED ? "x" : "-");
+    }
+    return shown;
+}
+
+// The error state goes as the outputs alone or, on a newer unit, as the whole error behaviour.
+std::vector<std::string> ErrorStateWrites(const std::string& log) {
+    constexpr int kSetOutputsCode = 418;
+    constexpr int kSetBehaviourCode = 442;
+    std::vector<std::string> writes = Writes(log, kSetOutputsCode);
+    const std::vector<std::string> behaviours = Writes(log, kSetBehaviourCode);
+    writes.insert(writes.end(), behaviours.begin(), behaviours.end());
+    return writes;
+}
+
+// Both error state pages show the unit's record alike, and a duration changed on either page
+// sends the same bytes.
+TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameErrorState) {
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    std::vector<std::string> inAssistant;
+    ChangeOnAssistantPage(
+        "CVARDOEditErrorStatePropPage",
+        [&](CPropertyPage& page) { inAssistant = ErrorStateShownOn([&](int id) { return page.GetDlgItem(id); }); },
+        IDC_VARDO_ERR_DURATION1, "300", [&] { return ErrorStateWrites(log).size() == 1; });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(ErrorStateWrites(log).size(), 1u);
+    const std::string fromAssistant = ErrorStateWrites(log)[0];
+    ASSERT_GE(inAssistant.size(), 2u);
+    ASSERT_NE(inAssistant[0], "300") << "the walk needs a duration the unit does not hold";
+
+    CWnd* duration = OnConfigurationTab("Status", IDC_VARDO_ERR_DURATION1);
+    ASSERT_NE(duration, nullptr);
+    CWnd& page = *duration->GetParent();
+    std::vector<std::string> expected = inAssistant;
+    expected[0] = "300";
+    EXPECT_EQ(ErrorStateShownOn([&](int id) { return FindVisible(id); }), expected);
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/configuration-error-state");
+
+    duration->SetWindowText(inAssistant[0].c_str());
+    Click(page, IDC_VARDO_ERR_APPLY);
+    ASSERT_TRUE(Until([&] { return ErrorStateWrites(log).size() == 2; })) << "the page sends the change";
+    EXPECT_NE(ErrorStateWrites(log).back(), fromAssistant);
+    duration->SetWindowText("300");
+    Click(page, IDC_VARDO_ERR_APPLY);
+    ASSERT_TRUE(Until([&] { return ErrorStateWrites(log).size() == 3; }));
+    EXPECT_EQ(ErrorStateWrites(log).back(), fromAssistant) << "the duration changed as on the assistant's page";
+}
+
+// Both modem pages show the unit's baud rate and PIN alike, and a PIN changed on either page sends
+// the same line record.
+TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameModemLine) {
+    constexpr int kSetLineCode = 410;
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    const auto shownOn = [](const std::function<CWnd*(int)>& control) {
+        return std::vector<std::string>{ComboText(control(IDC_VARDO_MODEM_BAUD)),
+                                        WindowText(control(IDC_VARDO_MODEM_PIN))};
+    };
+    std::vector<std::string> inAssistant;
+    ChangeOnAssistantPage(
+        "CVARDOEditModemPropPage",
+        [&](CPropertyPage& page) { inAssistant = shownOn([&](int id) { return page.GetDlgItem(id); }); },
+        IDC_VARDO_MODEM_PIN, "0815", [&] { return Writes(log, kSetLineCode).size() == 1; });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Writes(log, kSetLineCode).size(), 1u);
+    const std::string fromAssistant = Writes(log, kSetLineCode)[0];
+    ASSERT_EQ(inAssistant.size(), 2u);
+    ASSERT_NE(inAssistant[1], "0815") << "the walk needs a PIN the unit does not hold";
+
+    CWnd* pin = OnConfigurationTab("Modem", IDC_VARDO_MODEM_PIN);
+    ASSERT_NE(pin, nullptr);
+    CWnd& page = *pin->GetParent();
+    EXPECT_EQ(shownOn([&](int id) { return FindVisible(id); }), (std::vector<std::string>{inAssistant[0], "0815"}));
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/configuration-modem");
+
+    // The log keeps no PIN: what each write left in the unit shows through the page's "Einlesen".
+    const auto readBack = [&] {
+        pin->SetWindowText("");
+        Click(page, IDC_VARDO_MODEM_READ);
+        return shownOn([&](int id) { return FindVisible(id); });
+    };
+    pin->SetWindowText(inAssistant[1].c_str());
+    Click(page, IDC_VARDO_MODEM_APPLY);
+    ASSERT_TRUE(Until([&] { return Writes(log, kSetLineCode).size() == 2; })) << "the page sends the change";
+    EXPECT_EQ(readBack(), inAssistant);
+    pin->SetWindowText("0815");
+    Click(page, IDC_VARDO_MODEM_APPLY);
+    ASSERT_TRUE(Until([&] { return Writes(log, kSetLineCode).size() == 3; }));
+    EXPECT_EQ(Writes(log, kSetLineCode).back(), fromAssistant) << "the same length of record";
+    EXPECT_EQ(readBack(), (std::vector<std::string>{inAssistant[0], "0815"}))
+        << "the PIN changed as on the assistant's page";
+}
+
+// Both e-mail pages show the unit's receivers, server, log-in, sender and language alike, and a
+// receiver changed on either page leaves the same record in the unit.
+TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameEmailTargets) {
+    constexpr int kSetShortCode = 123;
+    constexpr int kSetLongCode = 445;
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    const auto writes = [&] { return Writes(log, kSetShortCode).size() + Writes(log, kSetLongCode).size(); };
+    const auto shownOn = [](const std::function<CWnd*(int)>& control) {
+        std::vector<std::string> shown;
+        for (int id : {IDC_VARDO_EMAIL_TO1, IDC_VARDO_EMAIL_TO2, IDC_VARDO_EMAIL_TO3, IDC_VARDO_EMAIL_SERVER,
+                       IDC_VARDO_EMAIL_LOGIN, IDC_VARDO_EMAIL_FROM})
+            shown.push_back(WindowText(control(id)));
+        shown.push_back(ComboText(control(IDC_VARDO_EMAIL_LANGUAGE)));
+        return shown;
+    };
+    constexpr const char* kTyped = "bereitschaft@example.org";
+    std::vector<std::string> inAssistant;
+    ChangeOnAssistantPage(
+        "CVARDOEditEmailTargetsPropPage",
+        [&](CPropertyPage& page) { inAssistant = shownOn([&](int id) { return page.GetDlgItem(id); }); },
+        IDC_VARDO_EMAIL_TO1, kTyped, [&] { return writes() == 1; });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(writes(), 1u);
+    ASSERT_EQ(inAssistant.size(), 7u);
+    ASSERT_NE(inAssistant[0], kTyped);
+
+    CWnd* to1 = OnConfigurationTab("E-Mail", IDC_VARDO_EMAIL_TO1);
+    ASSERT_NE(to1, nullptr);
+    CWnd& page = *to1->GetParent();
+    std::vector<std::string> changed = inAssistant;
+    changed[0] = kTyped;
+    EXPECT_EQ(shownOn([&](int id) { return FindVisible(id); }), changed);
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/configuration-email");
+
+    // The log keeps no e-mail record (it holds the password): what each write left in the unit
+    // shows through the page's "Einlesen".
+    const auto readBack = [&] {
+        to1->SetWindowText("");
+        Click(page, IDC_VARDO_EMAIL_READ);
+        return shownOn([&](int id) { return FindVisible(id); });
+    };
+    to1->SetWindowText(inAssistant[0].c_str());
+    Click(page, IDC_VARDO_EMAIL_APPLY);
+    ASSERT_TRUE(Until([&] { return writes() == 2; })) << "the page sends the change";
+    EXPECT_EQ(readBack(), inAssistant);
+    to1->SetWindowText(kTyped);
+    Click(page, IDC_VARDO_EMAIL_APPLY);
+    ASSERT_TRUE(Until([&] { return writes() == 3; }));
+    EXPECT_EQ(readBack(), changed) << "the receiver changed as on the assistant's page";
+}
+
+// An input record's page of the assistant and its tab of the calibration: the user types `typed`
+// into the first input's `column` on the assistant's page and applies it (answering `asks`
+// questions with OK), then, after the read-out, applies the tab without a change (answering its
+// questions with `tabAnswers`). The record goes by `codes`.
+struct InputPages {
+    const char* assistantPage;
+    int column;
+    const char* typed;
+    int asks;
+    const char* tab;
+    int applyId;
+    std::vector<int> tabAnswers;
+    std::vector<int> codes;
+    // The first bytes of the last code's payload from the assistant, in hex; none to check.
+    const char* leading;
+};
+
+class NewUserWalkWrites : public NewUserWalk {
+protected:
+    // Both pages send the same record: the assistant the unit's record with the user's change,
+    // the tab, where the user changed nothing, the record the unit then holds.
+    void ExpectBothWriteTheSame(const InputPages& pages) {
+        const std::string log = folder.Path() + "/requests.tsv";
+        ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+        const auto answer = [](int button) {
+            return [button](HWND shown) { ::SendMessage(shown, WM_COMMAND, MAKELONG(button, BN_CLICKED), 0); };
+        };
+        const int last = pages.codes.back();
+        ASSERT_TRUE(program.StartWithAssistant(
+            responder,
+            [&](CVARDOAppAssistantDlg& dialog) {
+                ToTheUnitsPages(dialog);
+                ASSERT_FALSE(HasFatalFailure());
+                NextUntil(dialog, pages.assistantPage);
+                auto& page = dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage());
+                EndEdit(page, 0, pages.column, pages.typed);
+                ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+                for (int question = 0; question < pages.asks; ++question)
+                    responder.ExpectDriven(ModalKind::Dialog, answer(IDOK));
+                Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+                EXPECT_TRUE(Until([&] { return Writes(log, last).size() == 1; }));
+                Finish(dialog);
+            },
+            kDeadlineMs))
+            << program.StartLines();
+        std::vector<std::string> fromAssistant;
+        for (int code : pages.codes) {
+            const std::vector<std::string> sent = Writes(log, code);
+            ASSERT_EQ(sent.size(), 1u) << code;
+            fromAssistant.push_back(sent[0]);
+        }
+        if (pages.leading != nullptr)
+            EXPECT_EQ(fromAssistant.back().substr(0, std::strlen(pages.leading)), pages.leading);
+
+        ConnectAndReadOut();
+        ASSERT_FALSE(HasFatalFailure());
+        ClickTab("Kalibrierung");
+        ClickTab(pages.tab);
+        CWnd* apply = FindVisible(pages.applyId);
+        ASSERT_NE(apply, nullptr);
+        for (int button : pages.tabAnswers)
+            responder.ExpectDriven(ModalKind::Dialog, answer(button));
+        Click(*apply->GetParent(), pages.applyId);
+        ASSERT_TRUE(Until([&] { return Writes(log, last).size() == 2; })) << "the tab sends what it shows";
+        for (std::size_t at = 0; at < pages.codes.size(); ++at)
+            EXPECT_EQ(Writes(log, pages.codes[at]).back(), fromAssistant[at]) << pages.codes[at];
+    }
+};
+
+// A factor typed with more places than the unit keeps goes rounded to six from both pages; the
+// tab asks to apply and then whether to restart the unit.
+TEST_F(NewUserWalkWrites, TheAssistantAndTheCalibrationWriteTheSameCounterRecord) {
+    ExpectBothWriteTheSame({"CVARDOEditCounterPropPage",
+                            5,
+                            "2.5000004",
+                            1,
+                            "Z\xC3\xA4hler",
+                            IDC_VARDO_CNT_APPLY,
+                            {IDOK, IDCANCEL},
+                            {401},
+                            "00002040"});
+}
+
+// The settings and the conversions, a slope typed with more places than the unit keeps.
+TEST_F(NewUserWalkWrites, TheAssistantAndTheCalibrationWriteTheSameAnalogRecord) {
+    ExpectBothWriteTheSame({"CVARDOEditADConverterPropPage",
+                            8,
+                            "2.5000004",
+                            1,
+                            "AD Wandler",
+                            IDC_VARDO_AD_APPLY,
+                            {IDOK},
+                            {405, 407},
+                            nullptr});
+}
+
+// The cable offsets; the assistant's page asks nothing.
+TEST_F(NewUserWalkWrites, TheAssistantAndTheCalibrationWriteTheSameTemperatureRecord) {
+    ExpectBothWriteTheSame(
+        {"CVARDOEditTempSensorPropPage", 5, "-0.5", 0, "Temperatur", IDC_VARDO_TEMP_APPLY, {IDOK}, {406}, "000000bf"});
 }
 
 // A workspace of one building with two units over TCP/IP on loopback, as the user keeps it.

@@ -4,6 +4,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOErrorState.h"
+#include "app/model/CVARDOErrorStateFields.h"
 #include "app/ui/Resource.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
@@ -118,7 +119,8 @@ constexpr int kLastSentFields[] = {IDC_VARDO_ERR_HW_LAST, IDC_VARDO_ERR_COMMON_L
 
 // The first `count` entries of an array result of element type `type`; empty when the result is
 // of another kind or holds fewer.
-template <class Element> std::vector<Element> ErrorCountEntries(const VARIANT& result, VARTYPE type, std::size_t count) {
+template <class Element>
+std::vector<Element> ErrorCountEntries(const VARIANT& result, VARTYPE type, std::size_t count) {
     std::vector<Element> entries;
     if (result.vt != (VT_ARRAY | type) || result.parray == nullptr)
         return entries;
@@ -164,7 +166,7 @@ BOOL CVARDOErrorStatePropPage::OnInitDialog() {
         CVARDOConfigBasePropPage::OnInitDialog();
         for (CVARDOTroviEdit* duration : {&m_durationEdit1, &m_durationEdit2}) {
             duration->SetType(EDT_UNSIGNED, 0);
-            duration->SetRange(std::int32_t{0}, std::int32_t{130000});
+            duration->SetRange(CVARDOErrorStateFields::kShortestDuration, CVARDOErrorStateFields::kLongestDuration);
         }
         m_bInitialized = FALSE;
         m_bModified = FALSE;
@@ -284,7 +286,8 @@ void CVARDOErrorStatePropPage::ReadErrorCounts() {
     take(ErrorCountEntries<LONG>(sent, VT_I4, m_sentErrors.size()), m_sentErrors);
     const std::vector<DATE> times = ErrorCountEntries<DATE>(lastTimes, VT_DATE, m_lastSent.size());
     for (std::size_t i = 0; i < times.size(); ++i)
-        m_lastSent[i] = times[i] > kNeverSent ? zuk::CDateTime(times[i]).Format_special("%d.%m.%Y %H:%M") : CString("-");
+        m_lastSent[i] =
+            times[i] > kNeverSent ? zuk::CDateTime(times[i]).Format_special("%d.%m.%Y %H:%M") : CString("-");
     if (since.vt == VT_DATE)
         m_strSince = zuk::CDateTime(since.date).Format_special("%d.%m.%Y\r\n%H:%M");
     m_strLastMessage.Empty();
@@ -337,10 +340,9 @@ BOOL CVARDOErrorStatePropPage::UpdateEditField() {
             int id;
             CString (CVARDOErrorState::*get)() const;
             void (CVARDOErrorState::*set)(CString);
-        } durations[] = {{IDC_VARDO_ERR_DURATION1, &CVARDOErrorState::GetDurationRelay1,
-                          &CVARDOErrorState::SetDurationRelay1},
-                         {IDC_VARDO_ERR_DURATION2, &CVARDOErrorState::GetDurationRelay2,
-                          &CVARDOErrorState::SetDurationRelay2}};
+        } durations[] = {
+            {IDC_VARDO_ERR_DURATION1, &CVARDOErrorState::GetDurationRelay1, &CVARDOErrorState::SetDurationRelay1},
+            {IDC_VARDO_ERR_DURATION2, &CVARDOErrorState::GetDurationRelay2, &CVARDOErrorState::SetDurationRelay2}};
         takeBoxes(kRelayBoxes);
         for (const auto& duration : durations) {
             CString text;

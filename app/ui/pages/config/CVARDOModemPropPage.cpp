@@ -7,6 +7,7 @@
 #include "app/core/Guard.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOModem.h"
+#include "app/model/CVARDOModemFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/ViewRead.h"
@@ -34,8 +35,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const char* const kModemBaudRates[] = {"0", "9600", "19200", "57600", "115200"};
-
 // The presets of the public mobile networks' GPRS access: access point, user, password.
 struct GprsPreset {
     int provider;
@@ -53,10 +52,9 @@ const GprsPreset kGprsPresets[] = {
 constexpr int kProjectKeyLength = 16;
 constexpr UINT kHighestProxyPort = 65535;
 
-constexpr std::initializer_list<int> kGprsFields = {IDC_VARDO_MODEM_APN,    IDC_VARDO_MODEM_USER,
-                                                    IDC_VARDO_MODEM_PASSWORD, IDC_VARDO_MODEM_PROXY1,
-                                                    IDC_VARDO_MODEM_PORT1,  IDC_VARDO_MODEM_PROXY2,
-                                                    IDC_VARDO_MODEM_PORT2,  IDC_VARDO_MODEM_PROJECT};
+constexpr std::initializer_list<int> kGprsFields = {
+    IDC_VARDO_MODEM_APN,   IDC_VARDO_MODEM_USER,   IDC_VARDO_MODEM_PASSWORD, IDC_VARDO_MODEM_PROXY1,
+    IDC_VARDO_MODEM_PORT1, IDC_VARDO_MODEM_PROXY2, IDC_VARDO_MODEM_PORT2,    IDC_VARDO_MODEM_PROJECT};
 
 } // namespace
 
@@ -117,7 +115,7 @@ BOOL CVARDOModemPropPage::Initialize() {
     return vardo::Guarded("CVARDOModemPropPage::Initialize", FALSE, [&]() -> BOOL {
         m_bInitialized = FALSE;
         m_bModified = FALSE;
-        CVARDOComboTexts::Fill(m_baudList, kModemBaudRates);
+        CVARDOComboTexts::Fill(m_baudList, CVARDOModemFields::BaudRates());
         EnableControls({IDC_VARDO_MODEM_PIN, IDC_VARDO_MODEM_BAUD, IDC_VARDO_MODEM_APPLY, IDC_VARDO_MODEM_READ}, TRUE);
         SetDlgItemText(IDC_VARDO_MODEM_PIN_CLEAR, "");
         m_strPin.Empty();
@@ -157,10 +155,11 @@ BOOL CVARDOModemPropPage::InitValues() {
             m_strList = modem.GetWhiteAndBlackList();
         }
         UpdateData(FALSE);
-        CVARDOComboTexts::Fill(m_baudList, kModemBaudRates);
+        CVARDOComboTexts::Fill(m_baudList, CVARDOModemFields::BaudRates());
         m_baudList.SetCurSel(-1);
-        for (int i = 0; i < static_cast<int>(std::size(kModemBaudRates)); ++i)
-            if (modem.GetBaud().CompareNoCase(kModemBaudRates[i]) == 0)
+        const std::span<const char* const> rates = CVARDOModemFields::BaudRates();
+        for (int i = 0; i < static_cast<int>(rates.size()); ++i)
+            if (modem.GetBaud().CompareNoCase(rates[i]) == 0)
                 m_baudList.SetCurSel(i);
         IVARDOApplication* app = IVARDOApplication::Running();
         SetDlgItemText(IDC_VARDO_MODEM_TYPE,
@@ -260,9 +259,9 @@ BOOL CVARDOModemPropPage::StoreProviderFields() {
         modem.PreSharedKey = m_strProjectKey;
     } else {
         modem.SetUseGPRS(false);
-        for (void (CVARDOModem::*clear)(CString) : {&CVARDOModem::SetProviderAPN, &CVARDOModem::SetProviderUser,
-                                                    &CVARDOModem::SetProviderPass, &CVARDOModem::SetProxy1,
-                                                    &CVARDOModem::SetProxy2})
+        for (void (CVARDOModem::*clear)(CString) :
+             {&CVARDOModem::SetProviderAPN, &CVARDOModem::SetProviderUser, &CVARDOModem::SetProviderPass,
+              &CVARDOModem::SetProxy1, &CVARDOModem::SetProxy2})
             (modem.*clear)(CString());
         modem.SetProxy1Port(0);
         modem.SetProxy2Port(0);

@@ -4,6 +4,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDORouter.h"
+#include "app/model/CVARDORouterFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboEntries.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
@@ -13,7 +14,6 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/ViewRead.h"
 #include "app/ui/framework/PageActivation.h"
-#include "app/ui/pages/config/CVARDORouterChoices.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -38,28 +38,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kDefaultBaudEntry = 3;
-constexpr const char* kDefaultPort = "502";
-constexpr int kLowestPort = 100;
-constexpr int kHighestPort = 64000;
-// The data types' lists hold "WORD", "FLOAT" and "DWORD".
-constexpr int kDataTypes = 3;
-
 // The number a text begins with; 0 for an empty or non-numeric text.
 long LeadingNumber(const CString& text) {
     return std::strtol(text.GetString(), nullptr, 10);
-}
-
-// The entry of a choice list at `index`.
-CString RouterChoice(void (*names)(CStringArray&), int index) {
-    CStringArray all;
-    names(all);
-    return all[index];
-}
-
-// A data type index outside the list's entries shows its first.
-int DataTypeEntry(int index) {
-    return index >= 0 && index < kDataTypes ? index : 0;
 }
 
 } // namespace
@@ -96,9 +77,9 @@ BOOL CVARDORouterPropPage::UpdateActive() {
 
 void CVARDORouterPropPage::FillLists() {
     CStringArray names;
-    CVARDORouterChoices::SpeedNames(names);
+    CVARDORouterFields::SpeedNames(names);
     CVARDOComboTexts::Fill(m_baudList, names);
-    CVARDORouterChoices::ParityNames(names);
+    CVARDORouterFields::ParityNames(names);
     CVARDOComboTexts::Fill(m_parityList, names);
 }
 
@@ -129,7 +110,7 @@ BOOL CVARDORouterPropPage::InitValues() {
             RouterRead();
         FillLists();
         m_parityList.SetCurSel(0);
-        m_baudList.SetCurSel(kDefaultBaudEntry);
+        m_baudList.SetCurSel(CVARDORouterFields::kDefaultSpeedEntry);
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
         if (!vardo::Kept(m_pRouter, configuration != nullptr ? configuration->GetRouter() : nullptr,
                          "CVARDORouterPropPage::InitValues", "Failed to get router"))
@@ -145,7 +126,7 @@ BOOL CVARDORouterPropPage::InitValues() {
         CheckDlgButton(IDC_VARDO_ROUTER_UDP_SLAVE, m_bUdpSlave ? BST_CHECKED : BST_UNCHECKED);
         m_strPort = router.GetPort();
         if (m_strPort.IsEmpty()) {
-            m_strPort = kDefaultPort;
+            m_strPort = CVARDORouterFields::kDefaultPort;
             router.SetPort(m_strPort);
             m_bModified = TRUE;
         }
@@ -155,8 +136,8 @@ BOOL CVARDORouterPropPage::InitValues() {
         CheckDlgButton(IDC_VARDO_ROUTER_RS485_SLAVE, m_bRS485Slave ? BST_CHECKED : BST_UNCHECKED);
         m_strSpeed = router.GetSpeed();
         const long speed = LeadingNumber(m_strSpeed);
-        if (speed < 1 || speed > 115200) {
-            m_strSpeed = RouterChoice(&CVARDORouterChoices::SpeedNames, kDefaultBaudEntry);
+        if (speed < 1 || speed > CVARDORouterFields::kHighestSpeed) {
+            m_strSpeed = CVARDORouterFields::DefaultSpeed();
             router.SetSpeed(m_strSpeed);
             m_bModified = TRUE;
         }
@@ -164,17 +145,19 @@ BOOL CVARDORouterPropPage::InitValues() {
         SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_BYTE_ORDER, CB_SETCURSEL, router.GetRS485ByteOrder(), 0);
         m_strParity = router.GetParity();
         if (m_strParity.IsEmpty()) {
-            m_strParity = RouterChoice(&CVARDORouterChoices::ParityNames, 0);
+            m_strParity = CVARDORouterFields::DefaultParity();
             router.SetParity(m_strParity);
             m_bModified = TRUE;
         }
         m_parityList.SetCurSel(CVARDOComboEntries::BeginningWith(m_parityList, m_strParity));
         EnableControls({IDC_VARDO_ROUTER_READ}, TRUE);
         EnableControls({IDC_VARDO_ROUTER_APPLY}, !IsGuestAccess());
-        SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_READ_TYPE, CB_SETCURSEL, DataTypeEntry(router.GetRS485ReadRegValType()), 0);
+        SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_READ_TYPE, CB_SETCURSEL,
+                           CVARDORouterFields::ValueTypeEntry(router.GetRS485ReadRegValType()), 0);
         SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_WRITE_TYPE, CB_SETCURSEL,
-                           DataTypeEntry(router.GetRS485WriteRegValType()), 0);
-        SendDlgItemMessage(IDC_VARDO_ROUTER_TCP_READ_TYPE, CB_SETCURSEL, DataTypeEntry(router.GetTCPReadRegValType()), 0);
+                           CVARDORouterFields::ValueTypeEntry(router.GetRS485WriteRegValType()), 0);
+        SendDlgItemMessage(IDC_VARDO_ROUTER_TCP_READ_TYPE, CB_SETCURSEL,
+                           CVARDORouterFields::ValueTypeEntry(router.GetTCPReadRegValType()), 0);
         return TRUE;
     });
 }
@@ -204,7 +187,7 @@ void CVARDORouterPropPage::OnCheckUdpSlave() {
         if (LeadingNumber(shown) > 0)
             m_strPort = shown;
         else if (LeadingNumber(m_strPort) <= 0)
-            m_strPort = kDefaultPort;
+            m_strPort = CVARDORouterFields::kDefaultPort;
         SetDlgItemText(IDC_VARDO_ROUTER_PORT, m_strPort);
         EnableControls({IDC_VARDO_ROUTER_PORT}, m_bUdpSlave);
         if (m_bUdpSlave)
@@ -286,7 +269,7 @@ void CVARDORouterPropPage::OnButtonRouterFill() {
             CString port;
             GetDlgItemText(IDC_VARDO_ROUTER_PORT, port);
             const long number = LeadingNumber(port);
-            if (port.IsEmpty() || number < kLowestPort || number > kHighestPort) {
+            if (port.IsEmpty() || !CVARDORouterFields::IsPortInRange(number)) {
                 CVARDOMessageDlg::Tell(vardo::LoadText(IDS_VARDO_INVALID_PORT), this, IDS_VARDO_QUIT);
                 return;
             }

@@ -327,7 +327,6 @@ TEST(AssistantConnectionValues, ModemPortNamesGiveTheirNumbers) {
     EXPECT_EQ(version, ";V2.3.01;SP");
     EXPECT_EQ(options, "");
     EXPECT_EQ(CVARDODeviceInfoPropPage::FirmwareNumberOf("V2.4.10"), 2410);
-    EXPECT_EQ(CVARDODeviceInfoPropPage::CardSizeOf(""), "0.0");
 }
 
 } // namespace
