@@ -23,9 +23,10 @@ set(ZUK_TEST_PCH_HEADERS
 set(ZUK_TEST_QT_PCH_HEADERS ${ZUK_TEST_PCH_HEADERS} [["afxwin/testing/WindowTesting.h"]]
     [["afxwin/testing/ModalResponder.h"]] <QApplication> <QImage> <QTest> <QWidget>)
 # The headers that most of the program's windows read (the view, the document, the frame, the
-# application object, the data exchange), compiled once for the top floor of the windowed part
-# (tbqapp) and once more for the test programs that link it: a batch of sixteen of its sources spent a quarter of its time
-# and more reading them again.
+# application object, the data exchange), compiled once for each floor of the windowed part above
+# the dialogs (each taking those of its own floor and below, cmake/TbqappFloors.cmake) and once
+# more for the test programs that link tbqapp: a batch of sixteen of its sources spent a quarter
+# of its time and more reading them again.
 set(ZUK_APP_PCH_HEADERS
     [["app/core/Guard.h"]] [["app/ui/Resource.h"]] [["app/ui/programview/CVARDOManagerView.h"]]
     [["app/document/CVARDOManagerDoc.h"]] [["app/ui/shell/CVARDOManagerApp.h"]] [["app/ui/frame/CMainFrame.h"]]
