@@ -59,6 +59,12 @@ class FloorLinksTest(unittest.TestCase):
                 self.assertEqual(got, code)
                 self.assertEqual(out.splitlines(), lines)
 
+    def test_an_archive_not_built_is_named(self):
+        low = self.archive("low", "int low_value(void) { return 0; }\n")
+        absent = os.path.join(self.scratch.name, "absent.a")
+        self.assertEqual(run_quietly(FloorLinks.main, NM, [low, absent]),
+                         (1, f"{absent} is not built: build it before the check\n"))
+
 
 class FloorDeclarationsTest(unittest.TestCase):
     def tree(self, files):

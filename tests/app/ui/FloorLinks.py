@@ -7,6 +7,7 @@ each other).
 Usage: FloorLinks.py <nm> <floor, bottom first>...
 A floor is one archive or several joined by "|". Prints each symbol a floor takes from one it may
 not need, naming both archives, and exits 1 when there is any."""
+import os
 import subprocess
 import sys
 
@@ -37,6 +38,11 @@ def wrong_way_links(floors, defined_of, needed_of):
 def main(nm, floor_args):
     floors = [arg.split("|") for arg in floor_args]
     archives = [a for floor in floors for a in floor]
+    missing = [a for a in archives if not os.path.isfile(a)]
+    for archive in missing:
+        print(f"{archive} is not built: build it before the check")
+    if missing:
+        return 1
     defined_of = {a: symbols(nm, a, "--defined-only") for a in archives}
     needed_of = {a: symbols(nm, a, "--undefined-only") for a in archives}
     wrong = wrong_way_links(floors, defined_of, needed_of)
