@@ -23,9 +23,10 @@ set(ZUK_TEST_PCH_HEADERS
 set(ZUK_TEST_QT_PCH_HEADERS ${ZUK_TEST_PCH_HEADERS} [["afxwin/testing/WindowTesting.h"]]
     [["afxwin/testing/ModalResponder.h"]] <QApplication> <QImage> <QTest> <QWidget>)
 # The headers that most of the program's windows read (the view, the document, the frame, the
-# application object, the data exchange), compiled once for the top floor of the windowed part
-# (tbqapp) and once more for the test programs that link it: a batch of sixteen of its sources spent a quarter of its time
-# and more reading them again.
+# application object, the data exchange), compiled once for each floor of the windowed part above
+# the dialogs (each taking those of its own floor and below, cmake/TbqappFloors.cmake) and once
+# more for the test programs that link tbqapp: a batch of sixteen of its sources spent a quarter
+# of its time and more reading them again.
 set(ZUK_APP_PCH_HEADERS
     [["app/core/Guard.h"]] [["app/ui/Resource.h"]] [["app/ui/programview/CVARDOManagerView.h"]]
     [["app/document/CVARDOManagerDoc.h"]] [["app/ui/shell/CVARDOManagerApp.h"]] [["app/ui/frame/CMainFrame.h"]]
@@ -324,13 +325,23 @@ endfunction()
 # source of the targets that includes one of the headers, by the path given, stops the build with
 # the message "<header> <reason>". Each header gets a stand-in of the same path, in the folder
 # <name> (layer-guard) of the build folder, that is found before the real one, so an include
-# through another header stops the build too.
+# through another header stops the build too. A stand-in left in the folder by an earlier
+# configure run for a header the rule no longer names is removed: a header moved to another
+# floor, or a floor given other folders, would otherwise still be refused.
 function(zuk_forbid_includes)
     cmake_parse_arguments(F "" "BECAUSE;FOLDER" "TARGETS;HEADERS" ${ARGN})
     if(NOT F_FOLDER)
         set(F_FOLDER layer-guard)
     endif()
     set(guard ${CMAKE_CURRENT_BINARY_DIR}/${F_FOLDER})
+    set_property(GLOBAL APPEND PROPERTY ZUK_GUARD_HEADERS_${guard} ${F_HEADERS})
+    get_property(named GLOBAL PROPERTY ZUK_GUARD_HEADERS_${guard})
+    file(GLOB_RECURSE standing RELATIVE ${guard} ${guard}/*)
+    foreach(header ${standing})
+        if(NOT header IN_LIST named)
+            file(REMOVE ${guard}/${header})
+        endif()
+    endforeach()
     foreach(header ${F_HEADERS})
         file(CONFIGURE OUTPUT ${guard}/${header} CONTENT "#error \"${header} ${F_BECAUSE}\"\n")
     endforeach()
