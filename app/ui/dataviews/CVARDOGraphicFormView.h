@@ -9,9 +9,9 @@
 #include "afx/CString.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CStatic.h"
-#include "app/ui/frame/CVARDODropTargetContainer.h"
+#include "app/ui/views/CVARDODropTargetContainer.h"
 #include "app/ui/dataviews/CVARDOGraphicCtrl.h"
-#include "app/ui/frame/CVARDOFormView.h"
+#include "app/ui/views/CVARDOFormView.h"
 
 #include <memory>
 #include <set>

@@ -8,7 +8,7 @@
 #include "afx/CString.h"
 #include "afxwin/controls/RichEditCodes.h"
 #include "app/ui/dataviews/CVARDOMonitorCtrl.h"
-#include "app/ui/frame/CVARDOFormView.h"
+#include "app/ui/views/CVARDOFormView.h"
 #include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 

@@ -27,7 +27,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
-#include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "zukcommon/CDateTime.h"

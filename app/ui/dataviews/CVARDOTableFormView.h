@@ -15,7 +15,7 @@
 #include "app/core/NYXAutoRelease.h"
 #include "app/ui/controls/CClrButton.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
-#include "app/ui/frame/CVARDOFormView.h"
+#include "app/ui/views/CVARDOFormView.h"
 #include "app/ui/framework/IVARDOReadStop.h"
 
 #include <atomic>

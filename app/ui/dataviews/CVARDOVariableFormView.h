@@ -12,7 +12,7 @@
 #include "afxwin/controls/CImageList.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
-#include "app/ui/frame/CVARDOFormView.h"
+#include "app/ui/views/CVARDOFormView.h"
 #include "app/ui/frame/CVARDOProgressBar.h"
 
 #include <vector>

@@ -11,7 +11,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/dataviews/CVARDOExportFile.h"
 #include "app/ui/dialogs/programs/CVARDOAutoDocExportDlg.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocWriter.h"
+#include "app/ui/autodoc/CVARDOAutoDocWriter.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/Resource.h"

@@ -17,7 +17,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/frame/CVARDOTabView.h"
-#include "app/ui/frame/DeviceCommandValues.h"
+#include "app/ui/framework/DeviceCommandValues.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "com/_com_error.h"

@@ -5,8 +5,8 @@
 #include "app/core/Guard.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/dataviews/CVARDOMonitorFormView.h"
-#include "app/ui/frame/CVARDOCalibrationFormView.h"
-#include "app/ui/frame/CVARDOConfigFormView.h"
+#include "app/ui/views/CVARDOCalibrationFormView.h"
+#include "app/ui/views/CVARDOConfigFormView.h"
 #include "app/ui/frame/CVARDOTabDisplay.h"
 #include "app/ui/framework/CVARDOChannelHint.h"
 

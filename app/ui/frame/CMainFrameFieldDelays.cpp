@@ -5,7 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/dialogs/instructions/NYXDlgModbusDelay.h"
-#include "app/ui/frame/DeviceCommandValues.h"
+#include "app/ui/framework/DeviceCommandValues.h"
 #include "com/CComVariant.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/frame/DeviceCommandValues.h"
+#include "app/ui/framework/DeviceCommandValues.h"
 #include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/dialogs/workspace/CHKVManageDlg.h"
 #include "app/ui/dialogs/workspace/CWTXConfigDlg.h"

@@ -18,7 +18,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
-#include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"

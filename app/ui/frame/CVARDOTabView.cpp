@@ -3,8 +3,8 @@
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOCalibrationFormView.h"
-#include "app/ui/frame/CVARDOConfigFormView.h"
+#include "app/ui/views/CVARDOCalibrationFormView.h"
+#include "app/ui/views/CVARDOConfigFormView.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/ui/frame/CVARDOFormView.h"
+#include "app/ui/views/CVARDOFormView.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/frame/CVARDOTabItem.h"
 #include "app/ui/frame/CVARDOTabWnd.h"

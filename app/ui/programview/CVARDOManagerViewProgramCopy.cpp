@@ -17,7 +17,7 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/programview/CVARDOProgramClones.h"
+#include "app/programs/CVARDOProgramClones.h"
 #include "app/ui/programview/CVARDOProgramFiles.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/Resource.h"

@@ -19,7 +19,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/ProfileValues.h"
-#include "app/ui/programview/CVARDOProgramClones.h"
+#include "app/programs/CVARDOProgramClones.h"
 #include "app/ui/programview/IVARDOProgramFilesHost.h"
 #include "app/ui/Resource.h"
 #include "com/CComBSTR.h"

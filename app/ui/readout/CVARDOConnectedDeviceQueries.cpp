@@ -11,7 +11,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/DeviceCommandValues.h"
+#include "app/ui/framework/DeviceCommandValues.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "zukcommon/CDateTime.h"
 #include "com/CComVariant.h"

@@ -2,13 +2,13 @@
 // object with a recording main frame: text dragged from the network tree onto the program view,
 // from the data tree onto the chart, in and out of the drop area, with and without a connected
 // device, driven by Qt's drag events on the owner's window.
-#include "app/ui/frame/CVARDODropTargetContainer.h"
+#include "app/ui/views/CVARDODropTargetContainer.h"
 
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabView.h"
-#include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "AppTestSupport.h"

@@ -2,7 +2,7 @@
 // access rights and the other conditions, each command row against what the frame knows.
 #include "app/ui/frame/FrameCommandRules.h"
 #include "app/ui/frame/AdminKeySequence.h"
-#include "app/ui/frame/DeviceCommandValues.h"
+#include "app/ui/framework/DeviceCommandValues.h"
 
 #include <gtest/gtest.h>
 #include <vector>

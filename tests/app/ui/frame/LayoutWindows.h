@@ -3,7 +3,7 @@
 // recording monitor, and a frame that passes its keys to its builder first.
 #pragma once
 
-#include "app/ui/frame/CVARDOFormView.h"
+#include "app/ui/views/CVARDOFormView.h"
 #include "app/ui/dataviews/CVARDOMonitorFormView.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewFrame.h"

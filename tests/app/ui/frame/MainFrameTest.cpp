@@ -2,8 +2,8 @@
 // with its document: what its creation builds and in which order it gives up, its placement in
 // the profile, what closing asks and saves, and what it leaves behind when it goes.
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOCalibrationFormView.h"
-#include "app/ui/frame/CVARDOConfigFormView.h"
+#include "app/ui/views/CVARDOCalibrationFormView.h"
+#include "app/ui/views/CVARDOConfigFormView.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/dataviews/CVARDOMonitorFormView.h"
 
@@ -20,7 +20,7 @@
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOViewObject.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
-#include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 
 #include "afxwin/controls/CStatusBarCtrl.h"

@@ -10,7 +10,7 @@
 #include "app/model/CVARDOTempSensor.h"
 #include "app/ui/Resource.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
-#include "app/ui/frame/CVARDOCalibrationFormView.h"
+#include "app/ui/views/CVARDOCalibrationFormView.h"
 #include "app/ui/pages/calibration/CVARDOCalibrationPropSheet.h"
 #include "app/model/CVARDOState.h"
 #include "app/model/CVARDORelay.h"

@@ -18,7 +18,7 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOConfigFormView.h"
+#include "app/ui/views/CVARDOConfigFormView.h"
 #include "app/ui/pages/config/CVARDOConfigPropSheet.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 

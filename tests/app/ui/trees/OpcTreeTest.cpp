@@ -17,7 +17,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
-#include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "win/Locale.h"
 #include "win/Process.h"
 

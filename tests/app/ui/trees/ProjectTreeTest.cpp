@@ -11,7 +11,7 @@
 #include "app/ui/frame/CVARDOTabItem.h"
 #include "app/ui/frame/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewObject.h"
-#include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/views/CVARDOWorkSpaceView.h"
 
 #include "win/CodePage.h"
 

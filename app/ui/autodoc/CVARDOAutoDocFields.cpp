@@ -1,4 +1,4 @@
-#include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
+#include "app/ui/autodoc/CVARDOAutoDocFields.h"
 
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"

@@ -1,4 +1,4 @@
-#include "app/ui/frame/CVARDOFormView.h"
+#include "app/ui/views/CVARDOFormView.h"
 
 #include "afxwin/gdi/CDC.h"
 #include "app/core/Guard.h"

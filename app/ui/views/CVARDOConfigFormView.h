@@ -6,7 +6,7 @@
 #pragma once
 
 #include "afx/CString.h"
-#include "app/ui/frame/CVARDOFormView.h"
+#include "app/ui/views/CVARDOFormView.h"
 
 #include <array>
 #include <memory>

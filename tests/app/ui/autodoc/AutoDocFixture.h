@@ -12,7 +12,7 @@
 
 namespace autodoctest {
 
-inline constexpr const char* kFixtureFolder = ZUK_SOURCE_DIR "/tests/app/ui/frame/autodoc/fixtures/";
+inline constexpr const char* kFixtureFolder = ZUK_SOURCE_DIR "/tests/app/ui/autodoc/fixtures/";
 
 // Needs the running application (a device takes it when it is initialised); the extended
 // calculator's formula object needs the build's registrations.

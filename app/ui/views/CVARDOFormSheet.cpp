@@ -1,4 +1,4 @@
-#include "app/ui/frame/CVARDOFormSheet.h"
+#include "app/ui/views/CVARDOFormSheet.h"
 
 #include "app/core/Guard.h"
 

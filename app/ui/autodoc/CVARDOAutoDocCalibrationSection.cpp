@@ -1,4 +1,4 @@
-#include "app/ui/frame/autodoc/CVARDOAutoDocCalibrationSection.h"
+#include "app/ui/autodoc/CVARDOAutoDocCalibrationSection.h"
 
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/Guard.h"
@@ -10,8 +10,8 @@
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/Resource.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
+#include "app/ui/autodoc/CVARDOAutoDocFields.h"
+#include "app/ui/autodoc/CVARDOAutoDocOutput.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/ui/frame/autodoc/CVARDOAutoDocProgramSection.h"
+#include "app/ui/autodoc/CVARDOAutoDocProgramSection.h"
 
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/Guard.h"
@@ -8,9 +8,9 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocEntryDetails.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
+#include "app/ui/autodoc/CVARDOAutoDocEntryDetails.h"
+#include "app/ui/autodoc/CVARDOAutoDocFields.h"
+#include "app/ui/autodoc/CVARDOAutoDocOutput.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/ui/frame/CVARDODropTargetContainer.h"
+#include "app/ui/views/CVARDODropTargetContainer.h"
 
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
@@ -7,7 +7,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/frame/CVARDOTabView.h"
-#include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/views/CVARDOWorkSpaceView.h"
 
 #include "afxwin/gdi/GlobalMemory.h"
 

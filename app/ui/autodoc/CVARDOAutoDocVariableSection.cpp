@@ -1,4 +1,4 @@
-#include "app/ui/frame/autodoc/CVARDOAutoDocVariableSection.h"
+#include "app/ui/autodoc/CVARDOAutoDocVariableSection.h"
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -6,8 +6,8 @@
 #include "app/programs/CVARDOGlobalVariableCollection.h"
 #include "app/programs/CVARDONetworkVariableCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
+#include "app/ui/autodoc/CVARDOAutoDocFields.h"
+#include "app/ui/autodoc/CVARDOAutoDocOutput.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/ui/programview/CVARDOProgramClones.h"
+#include "app/programs/CVARDOProgramClones.h"
 
 #include "afx/CMapStringToString.h"
 #include "app/core/NumberText.h"

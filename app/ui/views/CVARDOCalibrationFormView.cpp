@@ -1,4 +1,4 @@
-#include "app/ui/frame/CVARDOCalibrationFormView.h"
+#include "app/ui/views/CVARDOCalibrationFormView.h"
 
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"
@@ -12,7 +12,7 @@
 #include "app/ui/pages/calibration/CVARDOStatePropPage.h"
 #include "app/ui/pages/calibration/CVARDOTempSensorPropPage.h"
 #include "app/ui/framework/HideSheetButtons.h"
-#include "app/ui/frame/CVARDOFormSheet.h"
+#include "app/ui/views/CVARDOFormSheet.h"
 
 IMPLEMENT_DYNCREATE(CVARDOCalibrationFormView, CVARDOFormView)
 

@@ -1,4 +1,4 @@
-#include "app/ui/frame/autodoc/CVARDOAutoDocLogicDetails.h"
+#include "app/ui/autodoc/CVARDOAutoDocLogicDetails.h"
 
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/Vocabulary.h"
@@ -16,7 +16,7 @@
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
+#include "app/ui/autodoc/CVARDOAutoDocFields.h"
 #include "app/ui/framework/WeekDayTexts.h"
 
 #include "com/_com_error.h"

@@ -1,4 +1,4 @@
-#include "app/ui/frame/CVARDOConfigFormView.h"
+#include "app/ui/views/CVARDOConfigFormView.h"
 
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
@@ -18,7 +18,7 @@
 #include "app/ui/pages/config/CVARDOTelephoneTargetsPropPage.h"
 #include "app/ui/pages/config/CVARDOTimePropPage.h"
 #include "app/ui/framework/HideSheetButtons.h"
-#include "app/ui/frame/CVARDOFormSheet.h"
+#include "app/ui/views/CVARDOFormSheet.h"
 
 #include <iterator>
 

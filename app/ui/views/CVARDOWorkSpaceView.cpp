@@ -1,4 +1,4 @@
-#include "app/ui/frame/CVARDOWorkSpaceView.h"
+#include "app/ui/views/CVARDOWorkSpaceView.h"
 
 #include "app/core/Guard.h"
 #include "app/ui/Resource.h"

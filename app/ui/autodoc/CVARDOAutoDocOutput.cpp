@@ -1,4 +1,4 @@
-#include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
+#include "app/ui/autodoc/CVARDOAutoDocOutput.h"
 
 void CVARDOAutoDocOutput::WriteRecord(std::initializer_list<CString> columns) {
     for (const CString& column : columns) {

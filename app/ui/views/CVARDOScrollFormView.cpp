@@ -1,4 +1,4 @@
-#include "app/ui/frame/CVARDOScrollFormView.h"
+#include "app/ui/views/CVARDOScrollFormView.h"
 
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/IVARDOApplication.h"

@@ -7,7 +7,7 @@
 
 #include "afx/CString.h"
 #include "app/core/CVARDOConversions.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocOptions.h"
+#include "app/ui/autodoc/CVARDOAutoDocOptions.h"
 #include "win/WinTypes.h"
 
 class CVARDOAutoDocOutput;

@@ -2,7 +2,7 @@
 // it hands out a font.
 #pragma once
 
-#include "app/ui/frame/CVARDOScrollFormView.h"
+#include "app/ui/views/CVARDOScrollFormView.h"
 #include "afx/CString.h"
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "app/ui/frame/autodoc/CVARDOAutoDocEntryDetails.h"
+#include "app/ui/autodoc/CVARDOAutoDocEntryDetails.h"
 
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/Vocabulary.h"
@@ -30,8 +30,8 @@
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocLogicDetails.h"
+#include "app/ui/autodoc/CVARDOAutoDocFields.h"
+#include "app/ui/autodoc/CVARDOAutoDocLogicDetails.h"
 
 #include <optional>
 

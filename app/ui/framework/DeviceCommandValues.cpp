@@ -1,4 +1,4 @@
-#include "app/ui/frame/DeviceCommandValues.h"
+#include "app/ui/framework/DeviceCommandValues.h"
 
 #include "app/ui/Resource.h"
 

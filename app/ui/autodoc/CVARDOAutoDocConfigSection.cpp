@@ -1,4 +1,4 @@
-#include "app/ui/frame/autodoc/CVARDOAutoDocConfigSection.h"
+#include "app/ui/autodoc/CVARDOAutoDocConfigSection.h"
 
 #include "app/core/CVARDOConversions.h"
 #include "app/core/CVARDOManagerAppCore.h"
@@ -22,8 +22,8 @@
 #include "app/programs/CVARDOWeekTimerValueConfig.h"
 #include "app/sidefiles/NYXConstantsConfig.h"
 #include "app/sidefiles/NYXConstantsConfigCollection.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocFields.h"
-#include "app/ui/frame/autodoc/CVARDOAutoDocOutput.h"
+#include "app/ui/autodoc/CVARDOAutoDocFields.h"
+#include "app/ui/autodoc/CVARDOAutoDocOutput.h"
 #include "app/ui/framework/WeekDayTexts.h"
 
 #include <cstdlib>
