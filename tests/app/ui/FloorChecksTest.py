@@ -106,6 +106,23 @@ class FloorDeclarationsTest(unittest.TestCase):
                 self.tree(files)
                 self.assertEqual(self.check(["app/a", "app/b", "app/c"]), (0, ""))
 
+    def test_the_known_list_lets_its_own_pass_and_only_shrinks(self):
+        self.tree({
+            "app/low/Low.h": "class High;\nclass Other;\n",
+            "app/high/High.h": "class High {};\nclass Other {};\n",
+            "known.txt": "# waiting for their move\napp/low/Low.h High\n",
+        })
+        known = FloorDeclarations.read_known(os.path.join(self.root, "known.txt"))
+        code, out = run_quietly(FloorDeclarations.main, self.root, ["app/low", "app/high"], known)
+        self.assertEqual((code, out), (1, "app/low/Low.h:2: declares class Other ahead, which app/high/High.h"
+                                          " defines on a floor it may not reach\n"))
+        with open(os.path.join(self.root, "app/low/Low.h"), "w") as f:
+            f.write("class Other;\n")
+        known = known | {("app/low/Low.h", "Other")}
+        code, out = run_quietly(FloorDeclarations.main, self.root, ["app/low", "app/high"], known)
+        self.assertEqual((code, out), (1, "app/low/Low.h: no longer declares class High against the floors:"
+                                          " take it off the known list\n"))
+
     def test_parts_of_one_floor_and_nested_floors(self):
         self.tree({
             "app/model/instructions/I.h": "class Unit;\nclass Instruction {};\n",

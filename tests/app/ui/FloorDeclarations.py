@@ -3,11 +3,13 @@
 (or another part of its own floor, such as the side files for the programs): a pointer to such a
 class is a dependency on that floor, which the include rules do not see.
 
-Usage: FloorDeclarations.py <source root> <floor, bottom first>...
+Usage: FloorDeclarations.py [--known <file>] <source root> <floor, bottom first>...
 A floor is one part or several joined by "|", a part one folder below the root or several joined
 by ",". A header belongs to the part of the longest folder that holds it. Prints each such
 declaration with its file and line, the class and the header that defines it, and exits 1 when
-there is any."""
+there is any. The known file names the declarations still waiting for their move, one "<header>
+<class>" a line ("#" starts a comment): they are let pass, a new one fails, and so does a known
+one that has gone, so that the list only shrinks and never names what is no longer there."""
 import os
 import re
 import sys
@@ -82,14 +84,36 @@ def wrong_way_declarations(root, floor_args):
     return wrong
 
 
-def main(root, floor_args):
+def read_known(path):
+    """The (header, class) pairs of the known file."""
+    known = set()
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            words = line.split("#", 1)[0].split()
+            if len(words) == 2:
+                known.add((words[0], words[1]))
+    return known
+
+
+def main(root, floor_args, known=frozenset()):
     wrong = wrong_way_declarations(root, floor_args)
+    failed = False
     for header, line, name, above in wrong:
-        print(f"{header}:{line}: declares class {name} ahead, which {above} defines on a floor it may not reach")
-    return 1 if wrong else 0
+        if (header, name) not in known:
+            print(f"{header}:{line}: declares class {name} ahead, which {above} defines on a floor it may not reach")
+            failed = True
+    for header, name in sorted(known - {(header, name) for header, _, name, _ in wrong}):
+        print(f"{header}: no longer declares class {name} against the floors: take it off the known list")
+        failed = True
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 3:
+    args = sys.argv[1:]
+    known = frozenset()
+    if len(args) >= 2 and args[0] == "--known":
+        known = read_known(args[1])
+        args = args[2:]
+    if len(args) < 2:
         sys.exit(__doc__)
-    sys.exit(main(sys.argv[1], sys.argv[2:]))
+    sys.exit(main(args[0], args[1:], known))
