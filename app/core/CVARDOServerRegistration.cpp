@@ -4,10 +4,10 @@
 #include "com/ComApi.h"
 #include "win/Module.h"
 #include "win/Registry.h"
+#include "zukcommon/CFileUtility.h"
 
 #include <set>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -44,7 +44,7 @@ std::set<std::string> RegisteredModuleNames() {
          RegEnumKeyEx(classes, index, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
          ++index, length = sizeof name) {
         const std::string module = DefaultText(classes, (std::string(name) + "\\InprocServer32").c_str());
-        if (!module.empty() && ::access(module.c_str(), F_OK) == 0)
+        if (!module.empty() && zuk::CFileUtility::existFile(module))
             names.insert(FileNameOf(module));
     }
     RegCloseKey(classes);
