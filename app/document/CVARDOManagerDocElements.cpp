@@ -27,7 +27,7 @@
 #include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
 #include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
-#include "app/ui/pages/newelement/NewWorkspaceFile.h"
+#include "app/ui/framework/NewWorkspaceFile.h"
 
 #include <cstdlib>
 
