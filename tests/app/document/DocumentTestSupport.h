@@ -72,8 +72,51 @@ public:
     std::vector<std::string> invalidated;
 };
 
+// The user of the document's questions: answers each one from its fields, in place of the frame's
+// dialog, and keeps what the question showed. `confirm` is OK (true) or cancel for every question.
+class ScriptedUser : public IVARDODocumentPrompts {
+public:
+    bool AskUserName(CString& name) override;
+    void AskNewElement(NewElement& choice) override;
+    bool AskNewBuilding(BuildingAddress& address) override;
+    bool AskDeviceName(CString& name) override;
+    bool EditWorkSpace(CVARDOWorkSpace& workSpace, const CString& path) override;
+    bool EditProject(CVARDOProject& project) override;
+    bool EditBuilding(CVARDOBuilding& building) override;
+    bool EditDevice(const Device& device) override;
+    bool EditNetworkProperty(const Device& device, const CString& type, int id) override;
+    bool AskChannelColour(ChannelColour& channel) override;
+    bool AskNetworksName(CString& name) override;
+    bool AskPortDirections(std::array<bool, 4>& asOutput) override;
+
+    bool confirm = true;
+    // What is typed over the offered name or text (user, device, OPC networks, element names).
+    CString typedName;
+    NewElement newElement;
+    BuildingAddress building;
+    int colour = 0;
+    std::array<bool, 4> asOutput{};
+    // Each question with what it showed, as "question: shown".
+    CallLog asked;
+};
+
 class RecordingFrame : public CMainFrame {
 public:
+    // The document's questions go to `user` while it is set, else to the frame's own dialogs.
+    bool AskUserName(CString& name) override;
+    void AskNewElement(NewElement& choice) override;
+    bool AskNewBuilding(BuildingAddress& address) override;
+    bool AskDeviceName(CString& name) override;
+    bool EditWorkSpace(CVARDOWorkSpace& workSpace, const CString& path) override;
+    bool EditProject(CVARDOProject& project) override;
+    bool EditBuilding(CVARDOBuilding& building) override;
+    bool EditDevice(const Device& device) override;
+    bool EditNetworkProperty(const Device& device, const CString& type, int id) override;
+    bool AskChannelColour(ChannelColour& channel) override;
+    bool AskNetworksName(CString& name) override;
+    bool AskPortDirections(std::array<bool, 4>& asOutput) override;
+    ScriptedUser* user = nullptr;
+
     CVARDOProjectTreeView* GetNetworkTreeView() override { return withTrees ? &projectTree : nullptr; }
     CVARDODataTreeView* GetDataTreeView() override { return withTrees ? &dataTree : nullptr; }
     CVARDOOpcServerTreeView* GetOpcServerTreeView() override { return withTrees ? &opcTree : nullptr; }
@@ -112,6 +155,7 @@ public:
     using CVARDOManagerDoc::m_nRs485DeviceCounter;
     using CVARDOManagerDoc::m_nTcpIpDeviceCounter;
     using CVARDOManagerDoc::m_objects;
+    using CVARDOManagerDoc::m_pMainFrame;
     using CVARDOManagerDoc::m_pView;
     using CVARDOManagerDoc::m_pWorkSpace;
     using CVARDOManagerDoc::m_strPathToOpen;
