@@ -8,6 +8,7 @@
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOWorkSpace.h"
+#include "app/programs/CVARDONetworkAttribute.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/records/CVARDOChannel.h"
 
@@ -66,6 +67,7 @@ struct PromptedProgram {
     CVARDOBuilding* building = nullptr;
     Device router;
     CVARDOChannel* channel = nullptr;
+    Device below;
 };
 
 struct Case {
@@ -206,6 +208,22 @@ const std::vector<Case>& Cases() {
          [](PromptedProgram& p) {
              EXPECT_EQ(p.router->GetName(), "Zentrale");
              EXPECT_FALSE(p.workspace->IsModified());
+         }},
+        {"a confirmed sub-device dialog marks the workspace without a rebuild",
+         [](PromptedProgram& p) {
+             p.below = Device(new CVARDOTroviBox());
+             p.below->SetElementName("DEVICE_VIA_TCPIP");
+             p.below->SetName("Davovizadeva_TCP/IP_1");
+             p.below->GetNetworkAttribute()->SetType("TCP/IP");
+             ASSERT_TRUE(p.program.doc.AddSubtroviBoxToSelectedRouter(p.router->GetId(), p.below));
+             p.below->GetNetworkAttribute()->SetId("12");
+             p.workspace->SetModified(FALSE);
+             p.program.doc.EditSelectedElementProperty(p.below->GetId(), "DEVICE_VIA_TCPIP");
+         },
+         {"network: Davovizadeva_TCP/IP_1 TCP/IP 12"},
+         [](PromptedProgram& p) {
+             EXPECT_TRUE(p.workspace->IsModified());
+             EXPECT_EQ(p.Rebuilds(), 0);
          }},
         {"a channel is shown with its device and takes the chosen colour",
          [](PromptedProgram& p) {

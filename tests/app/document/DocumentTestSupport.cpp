@@ -52,143 +52,114 @@ std::string Flags(const std::array<bool, 4>& flags) {
     return text;
 }
 
+// A typed name replaces the offered one when the user confirms.
+bool Answer(ScriptedUser& user, CString& name) {
+    if (user.confirm && !user.typedName.IsEmpty())
+        name = user.typedName;
+    return user.confirm;
+}
+
+// The element's name as the user typed it, when confirmed.
+template <class Element> bool Rename(ScriptedUser& user, const char* question, Element& element, const CString& shown) {
+    user.asked.calls.push_back(question + std::string(shown));
+    CString name = element.GetName();
+    if (!Answer(user, name))
+        return false;
+    element.SetName(name);
+    return true;
+}
+
 } // namespace
 
-bool ScriptedUser::AskUserName(CString& name) {
-    asked.calls.push_back("user name: " + std::string(name));
-    if (confirm && !typedName.IsEmpty())
-        name = typedName;
-    return confirm;
-}
-
-void ScriptedUser::AskNewElement(NewElement& choice) {
-    asked.calls.push_back("new element: " + std::string(choice.offeredFolder));
-    const CString offered = choice.offeredFolder;
-    choice = confirm ? newElement : NewElement();
-    choice.offeredFolder = offered;
-}
-
-bool ScriptedUser::AskNewBuilding(BuildingAddress& address) {
-    asked.calls.push_back("new building");
-    if (confirm)
-        address = building;
-    return confirm;
-}
-
-bool ScriptedUser::AskDeviceName(CString& name) {
-    asked.calls.push_back("device name: " + std::string(name));
-    if (confirm && !typedName.IsEmpty())
-        name = typedName;
-    return confirm;
-}
-
-bool ScriptedUser::EditWorkSpace(CVARDOWorkSpace& workSpace, const CString& path) {
-    asked.calls.push_back("workspace: " + std::string(workSpace.GetName()) + " " + std::string(path));
-    if (confirm && !typedName.IsEmpty())
-        workSpace.SetName(typedName);
-    return confirm;
-}
-
-bool ScriptedUser::EditProject(CVARDOProject& project) {
-    asked.calls.push_back("project: " + std::string(project.GetName()));
-    if (confirm && !typedName.IsEmpty())
-        project.SetName(typedName);
-    return confirm;
-}
-
-bool ScriptedUser::EditBuilding(CVARDOBuilding& building) {
-    asked.calls.push_back("building: " + std::string(building.GetName()));
-    if (confirm && !typedName.IsEmpty())
-        building.SetName(typedName);
-    return confirm;
-}
-
-bool ScriptedUser::EditDevice(const Device& device) {
-    asked.calls.push_back("device: " + std::string(device->GetName()));
-    if (confirm && !typedName.IsEmpty())
-        device->SetName(typedName);
-    return confirm;
-}
-
-bool ScriptedUser::EditNetworkProperty(const Device& device, const CString& type, int id) {
-    asked.calls.push_back("network: " + std::string(device.get() != nullptr ? device->GetName() : CString("-")) + " " +
-                          std::string(type) + " " + std::to_string(id));
-    return confirm;
-}
-
-bool ScriptedUser::AskChannelColour(ChannelColour& channel) {
-    asked.calls.push_back("channel: " + std::string(channel.deviceName) + " " + std::string(channel.macAddress) + " " +
-                          std::string(channel.channel) + " " + std::string(channel.channelName) + " " +
-                          std::string(channel.unit) + " " + std::to_string(channel.colour));
-    if (confirm)
-        channel.colour = colour;
-    return confirm;
-}
-
-bool ScriptedUser::AskNetworksName(CString& name) {
-    asked.calls.push_back("networks: " + std::string(name));
-    if (confirm && !typedName.IsEmpty())
-        name = typedName;
-    return confirm;
-}
-
-bool ScriptedUser::AskPortDirections(std::array<bool, 4>& flags) {
-    asked.calls.push_back("ports: " + Flags(flags));
-    if (confirm)
-        flags = asOutput;
-    return confirm;
-}
-
 bool RecordingFrame::AskUserName(CString& name) {
-    return user != nullptr ? user->AskUserName(name) : CMainFrame::AskUserName(name);
+    if (user == nullptr)
+        return CMainFrame::AskUserName(name);
+    user->asked.calls.push_back("user name: " + std::string(name));
+    return Answer(*user, name);
 }
 
 void RecordingFrame::AskNewElement(NewElement& choice) {
-    if (user != nullptr)
-        user->AskNewElement(choice);
-    else
-        CMainFrame::AskNewElement(choice);
+    if (user == nullptr)
+        return CMainFrame::AskNewElement(choice);
+    user->asked.calls.push_back("new element: " + std::string(choice.offeredFolder));
+    const CString offered = choice.offeredFolder;
+    choice = user->confirm ? user->newElement : NewElement();
+    choice.offeredFolder = offered;
 }
 
 bool RecordingFrame::AskNewBuilding(BuildingAddress& address) {
-    return user != nullptr ? user->AskNewBuilding(address) : CMainFrame::AskNewBuilding(address);
+    if (user == nullptr)
+        return CMainFrame::AskNewBuilding(address);
+    user->asked.calls.push_back("new building");
+    if (user->confirm)
+        address = user->building;
+    return user->confirm;
 }
 
 bool RecordingFrame::AskDeviceName(CString& name) {
-    return user != nullptr ? user->AskDeviceName(name) : CMainFrame::AskDeviceName(name);
+    if (user == nullptr)
+        return CMainFrame::AskDeviceName(name);
+    user->asked.calls.push_back("device name: " + std::string(name));
+    return Answer(*user, name);
 }
 
 bool RecordingFrame::EditWorkSpace(CVARDOWorkSpace& workSpace, const CString& path) {
-    return user != nullptr ? user->EditWorkSpace(workSpace, path) : CMainFrame::EditWorkSpace(workSpace, path);
+    if (user == nullptr)
+        return CMainFrame::EditWorkSpace(workSpace, path);
+    return Rename(*user, "workspace: ", workSpace, workSpace.GetName() + " " + path);
 }
 
 bool RecordingFrame::EditProject(CVARDOProject& project) {
-    return user != nullptr ? user->EditProject(project) : CMainFrame::EditProject(project);
+    if (user == nullptr)
+        return CMainFrame::EditProject(project);
+    return Rename(*user, "project: ", project, project.GetName());
 }
 
 bool RecordingFrame::EditBuilding(CVARDOBuilding& building) {
-    return user != nullptr ? user->EditBuilding(building) : CMainFrame::EditBuilding(building);
+    if (user == nullptr)
+        return CMainFrame::EditBuilding(building);
+    return Rename(*user, "building: ", building, building.GetName());
 }
 
 bool RecordingFrame::EditDevice(const Device& device) {
-    return user != nullptr ? user->EditDevice(device) : CMainFrame::EditDevice(device);
+    if (user == nullptr)
+        return CMainFrame::EditDevice(device);
+    return Rename(*user, "device: ", *device.get(), device->GetName());
 }
 
 bool RecordingFrame::EditNetworkProperty(const Device& device, const CString& type, int id) {
-    return user != nullptr ? user->EditNetworkProperty(device, type, id)
-                           : CMainFrame::EditNetworkProperty(device, type, id);
+    if (user == nullptr)
+        return CMainFrame::EditNetworkProperty(device, type, id);
+    user->asked.calls.push_back("network: " + std::string(device.get() != nullptr ? device->GetName() : CString("-")) +
+                                " " + std::string(type) + " " + std::to_string(id));
+    return user->confirm;
 }
 
 bool RecordingFrame::AskChannelColour(ChannelColour& channel) {
-    return user != nullptr ? user->AskChannelColour(channel) : CMainFrame::AskChannelColour(channel);
+    if (user == nullptr)
+        return CMainFrame::AskChannelColour(channel);
+    user->asked.calls.push_back("channel: " + std::string(channel.deviceName) + " " + std::string(channel.macAddress) +
+                                " " + std::string(channel.channel) + " " + std::string(channel.channelName) + " " +
+                                std::string(channel.unit) + " " + std::to_string(channel.colour));
+    if (user->confirm)
+        channel.colour = user->colour;
+    return user->confirm;
 }
 
 bool RecordingFrame::AskNetworksName(CString& name) {
-    return user != nullptr ? user->AskNetworksName(name) : CMainFrame::AskNetworksName(name);
+    if (user == nullptr)
+        return CMainFrame::AskNetworksName(name);
+    user->asked.calls.push_back("networks: " + std::string(name));
+    return Answer(*user, name);
 }
 
 bool RecordingFrame::AskPortDirections(std::array<bool, 4>& asOutput) {
-    return user != nullptr ? user->AskPortDirections(asOutput) : CMainFrame::AskPortDirections(asOutput);
+    if (user == nullptr)
+        return CMainFrame::AskPortDirections(asOutput);
+    user->asked.calls.push_back("ports: " + Flags(asOutput));
+    if (user->confirm)
+        asOutput = user->asOutput;
+    return user->confirm;
 }
 
 CString RecordingView::GetActiveFolderTabItemPosition() {

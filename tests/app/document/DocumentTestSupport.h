@@ -72,28 +72,14 @@ public:
     std::vector<std::string> invalidated;
 };
 
-// The user of the document's questions: answers each one from its fields, in place of the frame's
-// dialog, and keeps what the question showed. `confirm` is OK (true) or cancel for every question.
-class ScriptedUser : public IVARDODocumentPrompts {
-public:
-    bool AskUserName(CString& name) override;
-    void AskNewElement(NewElement& choice) override;
-    bool AskNewBuilding(BuildingAddress& address) override;
-    bool AskDeviceName(CString& name) override;
-    bool EditWorkSpace(CVARDOWorkSpace& workSpace, const CString& path) override;
-    bool EditProject(CVARDOProject& project) override;
-    bool EditBuilding(CVARDOBuilding& building) override;
-    bool EditDevice(const Device& device) override;
-    bool EditNetworkProperty(const Device& device, const CString& type, int id) override;
-    bool AskChannelColour(ChannelColour& channel) override;
-    bool AskNetworksName(CString& name) override;
-    bool AskPortDirections(std::array<bool, 4>& asOutput) override;
-
+// A user who answers the document's questions in place of the frame's dialogs: OK (`confirm`) or
+// cancel for every question, with the answers below, and what each question showed.
+struct ScriptedUser {
     bool confirm = true;
-    // What is typed over the offered name or text (user, device, OPC networks, element names).
+    // What is typed over the offered name (user, device, OPC networks, an element's name).
     CString typedName;
-    NewElement newElement;
-    BuildingAddress building;
+    IVARDODocumentPrompts::NewElement newElement;
+    IVARDODocumentPrompts::BuildingAddress building;
     int colour = 0;
     std::array<bool, 4> asOutput{};
     // Each question with what it showed, as "question: shown".
@@ -102,7 +88,7 @@ public:
 
 class RecordingFrame : public CMainFrame {
 public:
-    // The document's questions go to `user` while it is set, else to the frame's own dialogs.
+    // The document's questions go to `user` while one is set, else to the frame's own dialogs.
     bool AskUserName(CString& name) override;
     void AskNewElement(NewElement& choice) override;
     bool AskNewBuilding(BuildingAddress& address) override;
