@@ -133,7 +133,8 @@ const std::vector<Case>& Cases() {
          {"new element: /srv/arbeit", "new building"},
          [](PromptedProgram& p) {
              ASSERT_EQ(p.workspace->GetCountProjects(), 2);
-             const CVARDOProject* made = p.workspace->GetProjectWithPos(1);
+             // The workspace keeps its projects by ID, not in the order they came.
+             const CVARDOProject* made = p.workspace->GetProjectWithPos(p.workspace->GetProjectWithPos(0) == p.project);
              EXPECT_EQ(made->GetName(), "Turnhalle");
              EXPECT_EQ(made->GetParentId(), p.workspace->GetId());
              ASSERT_EQ(made->GetCountBuildings(), 1);
@@ -166,9 +167,9 @@ const std::vector<Case>& Cases() {
          {"device name: Davovizadeva_1"},
          [](PromptedProgram& p) {
              ASSERT_EQ(p.building->GetCountDeviceRouter(), 2);
-             EXPECT_EQ(p.building->GetDeviceWithPos(1)->GetName(), "Keller");
-             EXPECT_EQ(p.building->GetDeviceWithPos(1)->GetConfigurationCollection()->GetTcpIp()->GetHostName(),
-                       "Keller");
+             const Device made = p.building->GetDeviceWithPos(p.building->GetDeviceWithPos(0).get() == p.router.get());
+             EXPECT_EQ(made->GetName(), "Keller");
+             EXPECT_EQ(made->GetConfigurationCollection()->GetTcpIp()->GetHostName(), "Keller");
          }},
         {"a cancelled router name adds none",
          [](PromptedProgram& p) {
