@@ -1,6 +1,7 @@
 // What the document's tests share: the program's application object in a registry store of the
-// test's own, a recording main frame with recording trees and form views, a recording program
-// view, and a document derived for the tests that shows its members. No window is created.
+// test's own, a recording main frame with recording trees and form views (and a scripted user who
+// may answer the document's questions in place of its dialogs), a recording program view, and a
+// document derived for the tests that shows its members. No window is created.
 #pragma once
 
 #include "app/ui/shell/CVARDOManagerApp.h"
