@@ -474,9 +474,9 @@ TEST_F(DocumentSettings, PortDirectionsAreAskedAsTheUnitHasThemAndSentOnlyAfterB
         INT_PTR pressF1;
         bool sent;
     };
-    for (const Case& c : {Case{"the dialog cancelled", false, IDCANCEL, false},
-                          Case{"the F1 step cancelled", true, IDCANCEL, false},
-                          Case{"both confirmed", true, IDOK, true}}) {
+    for (const Case& c :
+         {Case{"the dialog cancelled", false, IDCANCEL, false}, Case{"the F1 step cancelled", true, IDCANCEL, false},
+          Case{"both confirmed", true, IDOK, true}}) {
         SCOPED_TRACE(c.name);
         device.WithState([](sim::DeviceState& state) { state.records[255] = Bytes{0x20}; });
         events.list.clear();
