@@ -364,6 +364,10 @@ IVARDOMainFrame* CVARDOManagerDoc::Frame() const {
     return m_pMainFrame;
 }
 
+IVARDODocumentPrompts* CVARDOManagerDoc::Prompts() const {
+    return m_pMainFrame;
+}
+
 // The trees are kept as the views in the document's list; each is also its narrow interface.
 IVARDOProjectTree* CVARDOManagerDoc::ProjectTree() const {
     return dynamic_cast<IVARDOProjectTree*>(m_pProjectTreeView);

@@ -26,6 +26,7 @@
 #include "app/document/CVARDOEntryBoxIndex.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/framework/IVARDODocument.h"
+#include "app/ui/framework/IVARDODocumentPrompts.h"
 #include "com/CComPtr.h"
 #include "com/CComVariant.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -54,8 +55,6 @@ class CVARDOManagerAppCore;
 class CVARDOManagerView;
 class CVARDONetwork;
 class CVARDONetworkCollection;
-class CVARDONewElementPropertySheet;
-class CVARDONewWorkSpacePropPage;
 class CVARDOBuilding;
 class CVARDOProject;
 class CVARDOSessionProgressDlg;
@@ -306,6 +305,9 @@ private:
     IVARDOProgramView* KeptView() const;
     // The frame and the project tree through their narrow interfaces; null while there are none.
     IVARDOMainFrame* Frame() const;
+    // Who answers the questions to the user (the frame); without one nobody can, and the question
+    // counts as cancelled.
+    IVARDODocumentPrompts* Prompts() const;
     IVARDOProjectTree* ProjectTree() const;
     IVARDOOpcServerTree* OpcTree() const;
     // Steps of Initialize.
@@ -317,13 +319,12 @@ private:
     BOOL AskForUserName();
 
     // Steps of the element operations.
-    void NewWorkSpaceFromSheet(const CVARDONewElementPropertySheet& sheet,
-                               const CVARDONewWorkSpacePropPage& workSpacePage);
-    void NewProjectFromSheet(const CVARDONewElementPropertySheet& sheet, const CString& parentId,
-                             const CString& parentType);
-    CVARDOProject* CreateProject(const CVARDONewElementPropertySheet& sheet, const CString& parentId,
+    void NewWorkSpaceFromChoice(const IVARDODocumentPrompts::NewElement& choice);
+    void NewProjectFromChoice(const IVARDODocumentPrompts::NewElement& choice, const CString& parentId,
+                              const CString& parentType);
+    CVARDOProject* CreateProject(const IVARDODocumentPrompts::NewElement& choice, const CString& parentId,
                                  const CString& parentType);
-    // A new building from the building dialog; null when it is cancelled.
+    // A new building from the user's answer; null when it is cancelled.
     CVARDOBuilding* AskForBuilding();
     static void AddBuildingToProject(CVARDOProject& project, CVARDOBuilding* building);
     void NewBuildingInProject(const CString& projectId);

@@ -14,26 +14,15 @@
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetworkAttribute.h"
-#include "app/ui/dialogs/workspace/CVARDOBuildingPropertyDlg.h"
-#include "app/ui/dialogs/workspace/CVARDOChannelGraphicDlg.h"
-#include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
-#include "app/ui/dialogs/workspace/CVARDONetworkPropertyDlg.h"
-#include "app/ui/dialogs/workspace/CVARDOProjectPropertyDlg.h"
-#include "app/ui/dialogs/connection/CVARDOTroviboxNameDlg.h"
-#include "app/ui/dialogs/workspace/CVARDOWorkSpacePropertyDlg.h"
 #include "app/ui/framework/CVARDOChannelHint.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
-#include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
-#include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
-#include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
-#include "app/ui/pages/newelement/NewWorkspaceFile.h"
+#include "app/ui/framework/NewWorkspaceFile.h"
 
 #include <cstdlib>
 
 namespace {
 
-constexpr UINT IDS_NEW = 32964;
 constexpr UINT IDS_TCPIP = 33171;
 constexpr UINT IDS_RS485 = 33172;
 constexpr UINT IDS_MAX_DEVICES = 33181;
@@ -60,35 +49,33 @@ struct CVARDOManagerDoc::SubDeviceKind {
 
 void CVARDOManagerDoc::NewElementFromParent(CString parentId, CString parentType) {
     vardo::Guarded("CVARDOManagerDoc::NewElementFromParent", [&] {
-        CVARDONewElementPropertySheet sheet(vardo::LoadText(IDS_NEW));
-        CVARDONewProjectPropPage projectPage;
-        CVARDONewWorkSpacePropPage workSpacePage;
+        IVARDODocumentPrompts::NewElement choice;
         const bool emptyParent = parentType.IsEmpty();
         if (emptyParent || Is(parentType, "WORKSPACE")) {
-            projectPage.m_strPath =
+            IVARDODocumentPrompts* prompts = Prompts();
+            if (prompts == nullptr)
+                return;
+            choice.offeredFolder =
                 CVARDODocumentProfile::Read(m_pApp, "WorkSpacePath", vardo::TemporaryWorkspaceFolder());
-            sheet.AddPage(&projectPage);
-            sheet.AddPage(&workSpacePage);
-            sheet.SetActivePage(0);
-            sheet.DoModal();
+            prompts->AskNewElement(choice);
             const bool noSelection = ProjectTree() == nullptr || !ProjectTree()->IsItemSelected();
             if (emptyParent) {
-                if (!sheet.GetNewWorkSpace() && !sheet.GetProjectApplied())
+                if (!choice.newWorkSpace && !choice.projectApplied)
                     return;
                 if (noSelection)
                     parentId.Empty(), parentType.Empty();
-                CVARDODocumentProfile::Write(m_pApp, "WorkSpacePath", sheet.GetWorkSpacePath());
+                CVARDODocumentProfile::Write(m_pApp, "WorkSpacePath", choice.workSpacePath);
             } else {
-                if (!(sheet.GetNewWorkSpace() || sheet.GetAddToActiveWorkSpace()) || !sheet.GetProjectApplied())
+                if (!(choice.newWorkSpace || choice.addToActiveWorkSpace) || !choice.projectApplied)
                     return;
                 if (noSelection)
                     parentId.Empty(), parentType.Empty();
             }
         }
         if (parentType.IsEmpty())
-            NewWorkSpaceFromSheet(sheet, workSpacePage);
+            NewWorkSpaceFromChoice(choice);
         else if (Is(parentType, "WORKSPACE"))
-            NewProjectFromSheet(sheet, parentId, parentType);
+            NewProjectFromChoice(choice, parentId, parentType);
         else if (Is(parentType, "PROJECT"))
             NewBuildingInProject(parentId);
         else if (Is(parentType, "BUILDING"))
@@ -96,13 +83,12 @@ void CVARDOManagerDoc::NewElementFromParent(CString parentId, CString parentType
     });
 }
 
-void CVARDOManagerDoc::NewWorkSpaceFromSheet(const CVARDONewElementPropertySheet& sheet,
-                                             const CVARDONewWorkSpacePropPage& workSpacePage) {
+void CVARDOManagerDoc::NewWorkSpaceFromChoice(const IVARDODocumentPrompts::NewElement& choice) {
     m_pWorkSpace = new CVARDOWorkSpace();
-    CString name = workSpacePage.m_strName;
-    CString description = workSpacePage.m_strDescription;
-    if (sheet.GetNewWorkSpace() && !sheet.GetName().IsEmpty()) {
-        CVARDOProject* project = CreateProject(sheet, m_pWorkSpace->GetId(), "WORKSPACE");
+    CString name = choice.workSpaceName;
+    CString description = choice.workSpaceDescription;
+    if (choice.newWorkSpace && !choice.projectName.IsEmpty()) {
+        CVARDOProject* project = CreateProject(choice, m_pWorkSpace->GetId(), "WORKSPACE");
         name = project->GetName();
         description = project->GetDescription();
         m_pWorkSpace->AddProject(project);
@@ -113,22 +99,22 @@ void CVARDOManagerDoc::NewWorkSpaceFromSheet(const CVARDONewElementPropertySheet
     WorkSpaceChanged(true);
 }
 
-void CVARDOManagerDoc::NewProjectFromSheet(const CVARDONewElementPropertySheet& sheet, const CString& parentId,
-                                           const CString& parentType) {
+void CVARDOManagerDoc::NewProjectFromChoice(const IVARDODocumentPrompts::NewElement& choice, const CString& parentId,
+                                            const CString& parentType) {
     if (m_pWorkSpace == nullptr)
         return;
-    m_pWorkSpace->AddProject(CreateProject(sheet, parentId, parentType));
+    m_pWorkSpace->AddProject(CreateProject(choice, parentId, parentType));
     WorkSpaceChanged(true);
 }
 
-CVARDOProject* CVARDOManagerDoc::CreateProject(const CVARDONewElementPropertySheet& sheet, const CString& parentId,
+CVARDOProject* CVARDOManagerDoc::CreateProject(const IVARDODocumentPrompts::NewElement& choice, const CString& parentId,
                                                const CString& parentType) {
     auto* project = new CVARDOProject();
-    project->SetName(sheet.GetName());
-    project->SetDescription(sheet.GetDescription());
+    project->SetName(choice.projectName);
+    project->SetDescription(choice.projectDescription);
     project->SetParentId(parentId);
     project->SetParentType(parentType);
-    if (sheet.GetProjectType() == 1) {
+    if (choice.projectType == 1) {
         if (CVARDOBuilding* building = AskForBuilding())
             AddBuildingToProject(*project, building);
     }
@@ -136,17 +122,18 @@ CVARDOProject* CVARDOManagerDoc::CreateProject(const CVARDONewElementPropertyShe
 }
 
 CVARDOBuilding* CVARDOManagerDoc::AskForBuilding() {
-    CVARDOBuildingPropertyDlg dialog;
-    if (dialog.DoModal() != IDOK)
+    IVARDODocumentPrompts::BuildingAddress address;
+    IVARDODocumentPrompts* prompts = Prompts();
+    if (prompts == nullptr || !prompts->AskNewBuilding(address))
         return nullptr;
     auto* building = new CVARDOBuilding();
-    building->SetName(dialog.m_strName);
-    building->SetDescription(dialog.m_strDescription);
-    building->SetTown(dialog.m_strTown);
-    building->SetStreet(dialog.m_strStreet);
-    building->SetState(dialog.m_strState);
-    building->SetPostcode(dialog.m_strPostcode);
-    building->SetCountry(dialog.m_strCountry);
+    building->SetName(address.name);
+    building->SetDescription(address.description);
+    building->SetTown(address.town);
+    building->SetStreet(address.street);
+    building->SetState(address.state);
+    building->SetPostcode(address.postcode);
+    building->SetCountry(address.country);
     return building;
 }
 
@@ -197,11 +184,12 @@ void CVARDOManagerDoc::NewRouterInBuilding(const CString& parentId, const CStrin
 BOOL CVARDOManagerDoc::AskForDeviceName(int& counter, const char* format, CString& name) {
     // The number is used up even when the user cancels.
     ++counter;
-    CVARDOTroviboxNameDlg dialog;
-    dialog.m_strName.Format(format, counter);
-    if (dialog.DoModal() != IDOK)
+    CString proposal;
+    proposal.Format(format, counter);
+    IVARDODocumentPrompts* prompts = Prompts();
+    if (prompts == nullptr || !prompts->AskDeviceName(proposal))
         return FALSE;
-    name = dialog.m_strName;
+    name = proposal;
     return TRUE;
 }
 
@@ -313,50 +301,46 @@ void CVARDOManagerDoc::EditSelectedElementProperty(CString id, CString type) {
             EditChannelProperty(id);
             return;
         }
+        if (Is(type, "DEVICE_VIA_TCPIP") || Is(type, "DEVICE_VIA_RS485")) {
+            EditSubDeviceProperty(id);
+            return;
+        }
+        IVARDODocumentPrompts* prompts = Prompts();
+        if (prompts == nullptr)
+            return;
         CString nameBefore;
-        INT_PTR answer = IDCANCEL;
+        bool confirmed = false;
         CString nameAfter;
         if (Is(type, "WORKSPACE")) {
-            CVARDOWorkSpacePropertyDlg dialog;
-            dialog.m_pWorkSpace = m_pWorkSpace;
-            dialog.m_strPath = m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString();
             nameBefore = m_pWorkSpace->GetName();
-            answer = dialog.DoModal();
+            confirmed =
+                prompts->EditWorkSpace(*m_pWorkSpace, m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString());
             nameAfter = m_pWorkSpace->GetName();
         } else if (Is(type, "PROJECT")) {
             CVARDOProject* project = m_pWorkSpace->GetProjectWithId(id);
             if (project == nullptr)
                 return;
-            CVARDOProjectPropertyDlg dialog;
-            dialog.m_pProject = project;
             nameBefore = project->GetName();
-            answer = dialog.DoModal();
+            confirmed = prompts->EditProject(*project);
             nameAfter = project->GetName();
         } else if (Is(type, "BUILDING")) {
             CVARDOBuilding* building = m_pWorkSpace->GetBuildingWithId(id);
             if (building == nullptr)
                 return;
-            CVARDOBuildingPropertyDlg dialog;
-            dialog.m_pBuilding = building;
             nameBefore = building->GetName();
-            answer = dialog.DoModal();
+            confirmed = prompts->EditBuilding(*building);
             nameAfter = building->GetName();
         } else if (Is(type, "DEVICE_ROUTER")) {
             const Device device = m_pWorkSpace->GetDeviceWithId(id);
             if (device.get() == nullptr)
                 return;
-            CVARDODevicePropertyDlg dialog;
-            dialog.m_device = device;
             nameBefore = device->GetName();
-            answer = dialog.DoModal();
+            confirmed = prompts->EditDevice(device);
             nameAfter = device->GetName();
-        } else if (Is(type, "DEVICE_VIA_TCPIP") || Is(type, "DEVICE_VIA_RS485")) {
-            EditSubDeviceProperty(id);
-            return;
         } else {
             return;
         }
-        if (answer != IDOK)
+        if (!confirmed)
             return;
         WorkSpaceChanged(nameBefore.CompareNoCase(nameAfter) != 0);
     });
@@ -371,11 +355,9 @@ void CVARDOManagerDoc::EditSubDeviceProperty(const CString& id) {
         vardo::LogFailure("CVARDOManagerDoc::EditSelectedElementProperty - Failed to get network attribute");
         return;
     }
-    CVARDONetworkPropertyDlg dialog;
-    dialog.m_device = device;
-    dialog.m_strType = attribute->GetType();
-    dialog.m_nId = std::atoi(attribute->GetId().GetString());
-    if (dialog.DoModal() == IDOK)
+    IVARDODocumentPrompts* prompts = Prompts();
+    if (prompts != nullptr &&
+        prompts->EditNetworkProperty(device, attribute->GetType(), std::atoi(attribute->GetId().GetString())))
         WorkSpaceChanged(false);
 }
 
@@ -396,20 +378,21 @@ void CVARDOManagerDoc::EditChannelProperty(const CString& id) {
         vardo::LogFailure("CVARDOManagerDoc::EditSelectedElementProperty - Failed to get device with Id: " + deviceId);
         return;
     }
-    CVARDOChannelGraphicDlg dialog;
-    dialog.m_strDeviceName = device->GetName();
+    IVARDODocumentPrompts::ChannelColour shown;
+    shown.deviceName = device->GetName();
     if (CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection()) {
         const NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration->GetTcpIp();
         if (tcpIp.get() != nullptr)
-            dialog.m_strMacAddress = tcpIp->GetMacAddress();
+            shown.macAddress = tcpIp->GetMacAddress();
     }
-    dialog.m_strChannel = channelPart;
-    dialog.m_strChannelName = channel->GetName();
-    dialog.m_strUnit = channel->GetUnit();
-    dialog.m_nColour = static_cast<int>(channel->GetColor());
-    if (dialog.DoModal() != IDOK)
+    shown.channel = channelPart;
+    shown.channelName = channel->GetName();
+    shown.unit = channel->GetUnit();
+    shown.colour = static_cast<int>(channel->GetColor());
+    IVARDODocumentPrompts* prompts = Prompts();
+    if (prompts == nullptr || !prompts->AskChannelColour(shown))
         return;
-    channel->SetColor(static_cast<DWORD>(dialog.m_nColour));
+    channel->SetColor(static_cast<DWORD>(shown.colour));
     CVARDOChannelHint changed(id);
     Announce(Hint::ChannelColourChanged, &changed);
 }

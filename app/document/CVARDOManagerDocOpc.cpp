@@ -15,8 +15,6 @@
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/programs/CVARDONetworkCollection.h"
 #include "app/programs/CVARDOSubNetwork.h"
-#include "app/ui/dialogs/workspace/CVARDONetworkPropertyDlg.h"
-#include "app/ui/dialogs/workspace/CVARDONetworksDlg.h"
 #include "app/ui/framework/IVARDOOpcServerTree.h"
 
 #include <cstdlib>
@@ -234,18 +232,18 @@ void CVARDOManagerDoc::EditSelectedNetworkProperty(CString id, CString type) {
             vardo::LogFailure(prefix + "Invalid network collection");
             return;
         }
+        IVARDODocumentPrompts* prompts = Prompts();
         if (IsOpcType(type, "NETWORKS")) {
-            CVARDONetworksDlg dialog;
-            dialog.m_strName = m_pNetworkCollection->GetName();
-            if (dialog.DoModal() != IDOK)
+            CString name = m_pNetworkCollection->GetName();
+            if (prompts == nullptr || !prompts->AskNetworksName(name))
                 return;
-            m_pNetworkCollection->SetName(dialog.m_strName);
+            m_pNetworkCollection->SetName(name);
             HTREEITEM root = OpcTree() != nullptr ? OpcTree()->NetworksRoot() : nullptr;
             if (root == nullptr) {
                 vardo::LogFailure(prefix + "Failed to get parent item");
                 return;
             }
-            OpcTree()->SetNetworksCaption(vardo::LoadText(IDS_NETWORKS) + ": \"" + dialog.m_strName + "\"");
+            OpcTree()->SetNetworksCaption(vardo::LoadText(IDS_NETWORKS) + ": \"" + name + "\"");
             return;
         }
         CVARDONetworkAttribute* attribute = nullptr;
@@ -272,11 +270,9 @@ void CVARDOManagerDoc::EditSelectedNetworkProperty(CString id, CString type) {
         } else {
             return;
         }
-        // The dialog only shows them.
-        CVARDONetworkPropertyDlg dialog;
-        dialog.m_strType = attribute->GetType();
-        dialog.m_nId = std::atoi(attribute->GetId().GetString());
-        dialog.DoModal();
+        // Without a workspace device the dialog only shows them.
+        if (prompts != nullptr)
+            prompts->EditNetworkProperty(Device(), attribute->GetType(), std::atoi(attribute->GetId().GetString()));
     });
 }
 

@@ -16,7 +16,6 @@
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
-#include "app/ui/dialogs/device/CVARDOPortsDefinitionDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComVariant.h"
 
@@ -156,13 +155,13 @@ BOOL CVARDOManagerDoc::TroviboxPortsDefinition() {
             LogDeviceFailure(kPortsDefinition.name, "Failed to read device ports definition");
             return false;
         }
-        CVARDOPortsDefinitionDlg dialog;
-        int* const asOutput[kPorts] = {&dialog.m_nPort4, &dialog.m_nPort5, &dialog.m_nPort6, &dialog.m_nPort7};
+        std::array<bool, kPorts> asOutput{};
         for (int i = 0; i < kPorts; ++i)
-            *asOutput[i] = (ports[i].lVal & 0xFFFF) != 0 ? 1 : 0;
-        if (dialog.DoModal() != IDOK || !AskOk(kTextPressF1Ports))
+            asOutput[i] = (ports[i].lVal & 0xFFFF) != 0;
+        IVARDODocumentPrompts* prompts = Prompts();
+        if (prompts == nullptr || !prompts->AskPortDirections(asOutput) || !AskOk(kTextPressF1Ports))
             return true;
-        const auto flag = [&](int i) { return m_variant.FromBool(*asOutput[i] != 0 ? 1 : 0); };
+        const auto flag = [&](int i) { return m_variant.FromBool(asOutput[i] ? 1 : 0); };
         if (!Answer([&](VARIANT* result) {
                 return LiveConnection().SetPortConfig(flag(0), flag(1), flag(2), flag(3), result);
             })) {

@@ -103,7 +103,19 @@ public:
     IVARDOOpcServerTree* OpcServerTree() override;
     TreeViews GetTreeViews() override;
     void AppendToTitle(const CString& text) override;
+    // The document's questions to the user (CMainFrameDocumentPrompts.cpp).
     bool AskUserName(CString& name) override;
+    void AskNewElement(NewElement& choice) override;
+    bool AskNewBuilding(BuildingAddress& address) override;
+    bool AskDeviceName(CString& name) override;
+    bool EditWorkSpace(CVARDOWorkSpace& workSpace, const CString& path) override;
+    bool EditProject(CVARDOProject& project) override;
+    bool EditBuilding(CVARDOBuilding& building) override;
+    bool EditDevice(const Device& device) override;
+    bool EditNetworkProperty(const Device& device, const CString& type, int id) override;
+    bool AskChannelColour(ChannelColour& channel) override;
+    bool AskNetworksName(CString& name) override;
+    bool AskPortDirections(std::array<bool, 4>& asOutput) override;
     virtual CVARDOTabDisplay* GetTabDisplay();
     // The message list in front of the lower pane.
     virtual CListView* GetMessageListView();

@@ -16,6 +16,17 @@ int Events::Count(const std::string& event) const {
     return static_cast<int>(std::count(list.begin(), list.end(), event));
 }
 
+bool RecordingFrame::AskPortDirections(std::array<bool, 4>& asOutput) {
+    std::string shown;
+    for (bool output : asOutput)
+        shown += output ? '1' : '0';
+    m_events.Add("frame:ports " + shown);
+    if (!portsAnswer)
+        return false;
+    asOutput = *portsAnswer;
+    return true;
+}
+
 void DocumentDevice::SetUp() {
     win::Clock::SetScale(20.0);
     installed = sim::InstallDeviceHandlers(device);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,10 @@ public:
         return TRUE;
     }
     void SetStatusBarWithoutConnection() override { m_events.Add("frame:not connected"); }
+    // The user's answer to the port directions, shown as "1" for an output from port 4 on; none
+    // cancels.
+    bool AskPortDirections(std::array<bool, 4>& asOutput) override;
+    std::optional<std::array<bool, 4>> portsAnswer;
 
 private:
     Events& m_events;

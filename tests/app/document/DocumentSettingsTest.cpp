@@ -466,5 +466,36 @@ TEST_F(WholeTransfer, UnreadableFileSendsNothing) {
     EXPECT_EQ(device.Requests().size(), before);
 }
 
+TEST_F(DocumentSettings, PortDirectionsAreAskedAsTheUnitHasThemAndSentOnlyAfterBothConfirmations) {
+    ASSERT_TRUE(ConnectTcpIp());
+    struct Case {
+        const char* name;
+        bool answered;
+        INT_PTR pressF1;
+        bool sent;
+    };
+    for (const Case& c :
+         {Case{"the dialog cancelled", false, IDCANCEL, false}, Case{"the F1 step cancelled", true, IDCANCEL, false},
+          Case{"both confirmed", true, IDOK, true}}) {
+        SCOPED_TRACE(c.name);
+        device.WithState([](sim::DeviceState& state) { state.records[255] = Bytes{0x20}; });
+        events.list.clear();
+        frame.portsAnswer.reset();
+        if (c.answered) {
+            frame.portsAnswer = std::array<bool, 4>{true, false, true, false};
+            responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+                EXPECT_NE(MessageText(dialog).find("(F1)"), std::string::npos);
+                ::SendMessage(dialog, WM_COMMAND, c.pressF1, 0);
+            });
+        }
+        if (c.sent)
+            responder.Expect(afxwin::ModalKind::Dialog, IDOK); // the restart question
+        EXPECT_TRUE(doc.TroviboxPortsDefinition());
+        EXPECT_TRUE(events.Has("frame:ports 0100")) << "port 5 is the unit's one output";
+        EXPECT_EQ(Record(255), c.sent ? Bytes{0x50} : Bytes{0x20});
+        EXPECT_EQ(events.Has("frame:restart"), c.sent);
+    }
+}
+
 } // namespace
 } // namespace devicedoc

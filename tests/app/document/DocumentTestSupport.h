@@ -1,6 +1,7 @@
 // What the document's tests share: the program's application object in a registry store of the
-// test's own, a recording main frame with recording trees and form views, a recording program
-// view, and a document derived for the tests that shows its members. No window is created.
+// test's own, a recording main frame with recording trees and form views (and a scripted user who
+// may answer the document's questions in place of its dialogs), a recording program view, and a
+// document derived for the tests that shows its members. No window is created.
 #pragma once
 
 #include "app/ui/shell/CVARDOManagerApp.h"
@@ -72,8 +73,37 @@ public:
     std::vector<std::string> invalidated;
 };
 
+// A user who answers the document's questions in place of the frame's dialogs: OK (`confirm`) or
+// cancel for every question, with the answers below, and what each question showed.
+struct ScriptedUser {
+    bool confirm = true;
+    // What is typed over the offered name (user, device, OPC networks, an element's name).
+    CString typedName;
+    IVARDODocumentPrompts::NewElement newElement;
+    IVARDODocumentPrompts::BuildingAddress building;
+    int colour = 0;
+    std::array<bool, 4> asOutput{};
+    // Each question with what it showed, as "question: shown".
+    CallLog asked;
+};
+
 class RecordingFrame : public CMainFrame {
 public:
+    // The document's questions go to `user` while one is set, else to the frame's own dialogs.
+    bool AskUserName(CString& name) override;
+    void AskNewElement(NewElement& choice) override;
+    bool AskNewBuilding(BuildingAddress& address) override;
+    bool AskDeviceName(CString& name) override;
+    bool EditWorkSpace(CVARDOWorkSpace& workSpace, const CString& path) override;
+    bool EditProject(CVARDOProject& project) override;
+    bool EditBuilding(CVARDOBuilding& building) override;
+    bool EditDevice(const Device& device) override;
+    bool EditNetworkProperty(const Device& device, const CString& type, int id) override;
+    bool AskChannelColour(ChannelColour& channel) override;
+    bool AskNetworksName(CString& name) override;
+    bool AskPortDirections(std::array<bool, 4>& asOutput) override;
+    ScriptedUser* user = nullptr;
+
     CVARDOProjectTreeView* GetNetworkTreeView() override { return withTrees ? &projectTree : nullptr; }
     CVARDODataTreeView* GetDataTreeView() override { return withTrees ? &dataTree : nullptr; }
     CVARDOOpcServerTreeView* GetOpcServerTreeView() override { return withTrees ? &opcTree : nullptr; }
@@ -112,6 +142,7 @@ public:
     using CVARDOManagerDoc::m_nRs485DeviceCounter;
     using CVARDOManagerDoc::m_nTcpIpDeviceCounter;
     using CVARDOManagerDoc::m_objects;
+    using CVARDOManagerDoc::m_pMainFrame;
     using CVARDOManagerDoc::m_pView;
     using CVARDOManagerDoc::m_pWorkSpace;
     using CVARDOManagerDoc::m_strPathToOpen;

@@ -3,7 +3,7 @@
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
-#include "app/ui/pages/newelement/NewWorkspaceFile.h"
+#include "app/ui/framework/NewWorkspaceFile.h"
 
 CVARDONewElementPage::CVARDONewElementPage(UINT nIDTemplate, UINT iconId, const char* className)
     : CVARDOBasePropPage(nIDTemplate), m_className(className) {

@@ -15,7 +15,7 @@
 #include "app/ui/framework/CVARDOTreePropSheetEx.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
-#include "app/ui/pages/newelement/NewWorkspaceFile.h"
+#include "app/ui/framework/NewWorkspaceFile.h"
 #include "app/ui/pages/newelement/NewElementPageParts.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
 

@@ -10,7 +10,7 @@
 #include "app/ui/assistant/CVARDOAssistantPropPage.h"
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
 #include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
-#include "app/ui/pages/newelement/NewWorkspaceFile.h"
+#include "app/ui/framework/NewWorkspaceFile.h"
 #include "com/CComVariant.h"
 
 #include <QtTest/QTest>

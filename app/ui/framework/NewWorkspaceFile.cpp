@@ -1,4 +1,4 @@
-#include "app/ui/pages/newelement/NewWorkspaceFile.h"
+#include "app/ui/framework/NewWorkspaceFile.h"
 
 #include "app/core/CVARDOFilePathParts.h"
 #include "app/ui/framework/IVARDOApplication.h"

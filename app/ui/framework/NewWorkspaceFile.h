@@ -1,6 +1,7 @@
 // Where a new workspace goes before the user chose: the temporary folder, and the file a folder
 // and a name make in the program's edition. The new-element pages and the assistant's workspace
-// pages share them, so that the file the sheet checks is the file the document writes.
+// pages share them, and the document offers the folder, so that the file the sheet checks is the
+// file the document writes.
 #pragma once
 
 #include "afx/CString.h"
