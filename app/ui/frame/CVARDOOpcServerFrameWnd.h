@@ -19,6 +19,9 @@ public:
     BOOL StopOpcServerAVI();
     BOOL CloseOpcServerAVI();
     CVARDOOpcServerTreeView* GetTreeView() const;
+    // Its tab shown: the tree becomes the active view and is initialised, and the OPC server's
+    // process check runs while the tab is in front.
+    BOOL ActivateInFrame(CFrameWnd* frame) override;
     BOOL IsOpcServerAVIPlaying() const { return m_animation.IsPlaying(); }
 
 protected:

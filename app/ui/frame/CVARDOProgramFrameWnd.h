@@ -16,6 +16,8 @@ public:
     CVARDOProgramFrameWnd() = default;
 
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    // Its tab shown: the program view becomes the active view.
+    BOOL ActivateInFrame(CFrameWnd* frame) override;
     // Show or hide a tool bar once its window exists.
     void ViewEntryToolBar(BOOL bShow);
     void ViewVE24EntryToolBar(BOOL bShow);
