@@ -26,7 +26,7 @@
 #include "app/ui/dialogs/device/CVARDOStartTimeDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/trees/CVARDODataTreeView.h"

@@ -19,7 +19,7 @@
 #include "app/ui/frame/CVARDONetworkFrameWnd.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
-#include "app/ui/frame/CVARDOTabItem.h"
+#include "app/ui/controls/CVARDOTabItem.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"

@@ -4,7 +4,7 @@
 
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CToolBar.h"
-#include "app/ui/frame/IVARDOTabPage.h"
+#include "app/ui/controls/IVARDOTabPage.h"
 
 class CMainFrame;
 class IVARDOApplication;

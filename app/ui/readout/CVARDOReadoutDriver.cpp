@@ -13,7 +13,7 @@
 #include "app/ui/views/CVARDOCalibrationFormView.h"
 #include "app/ui/views/CVARDOConfigFormView.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/readout/CVARDOReadoutStep.h"
 #include "app/ui/readout/IVARDOReadoutDriverHost.h"

@@ -1,8 +1,8 @@
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 
 #include "app/core/Guard.h"
-#include "app/ui/frame/CVARDOTabItem.h"
-#include "app/ui/frame/IVARDOTabPage.h"
+#include "app/ui/controls/CVARDOTabItem.h"
+#include "app/ui/controls/IVARDOTabPage.h"
 
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CSplitterWnd.h"
