@@ -764,6 +764,28 @@ CVARDOProgramFrameWnd* CMainFrame::GetProgramsFrame() {
     });
 }
 
+IVARDOProgramsFrame* CMainFrame::ProgramsFrame() {
+    return GetProgramsFrame();
+}
+
+IVARDOOpcServerPane* CMainFrame::OpcServerPane() {
+    return GetOpcServerFrameWnd();
+}
+
+int CMainFrame::ActiveMainTab() {
+    CVARDOTabView* tabs = GetTabView();
+    return tabs != nullptr ? tabs->GetActiveTabIndex() : -1;
+}
+
+CComboBox* CMainFrame::ZoomBox() {
+    auto* bar = dynamic_cast<CVARDOMainToolBar*>(GetControlBar(AFX_IDW_TOOLBAR));
+    return bar != nullptr ? &bar->GetZoomComboBox() : nullptr;
+}
+
+void CMainFrame::EnableZoomBox(BOOL enable) {
+    m_wndToolBar.SetZoomBoxWindowEnableState(enable);
+}
+
 CVARDOMonitorFormView* CMainFrame::GetMonitorFormView() {
     return static_cast<CVARDOMonitorFormView*>(GetNodeWindow(kMonitorView));
 }

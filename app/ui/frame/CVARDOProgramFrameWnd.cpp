@@ -127,3 +127,9 @@ void CVARDOProgramFrameWnd::DockEntryControlBars() {
             DockControlBarLeftOf(&m_wndVE24EntryToolBar, &m_wndEntryToolBar);
     });
 }
+
+void CVARDOProgramFrameWnd::ReleaseEntryButton(bool ve24) {
+    CVARDOEntryToolBar& bar = ve24 ? m_wndVE24EntryToolBar : m_wndEntryToolBar;
+    bar.ClearPressed();
+    bar.Invalidate();
+}

@@ -11,7 +11,6 @@
 
 class CMainFrame;
 class CRecentFileList;
-class CVARDODataTreeView;
 class CVARDOManagerDoc;
 class IVARDODocument;
 class IVARDOMainFrame;
@@ -33,6 +32,11 @@ public:
     // The last input tick becomes now, so that a long operation that pumps messages does not
     // count as the user's idle time; TRUE.
     virtual BOOL SetLastTickToZero() = 0;
+    // Rises with every input the application's hooks see and every restart of the last input
+    // tick, for the whole process, and never goes back: while it stands, neither the user nor an
+    // operation can have changed anything. CountActivity() adds one.
+    static unsigned long GetActivityCount();
+    static void CountActivity();
 
     // The document and the main frame register themselves here; null until they did. Only the
     // shell and the frame's own files use their whole classes; the rest reaches them through
@@ -47,8 +51,6 @@ public:
     // The registered main frame and trees; null until they registered.
     virtual IVARDOMainFrame* MainFrame() const = 0;
     virtual IVARDOProjectTree* ProjectTree() const = 0;
-    // The data tree in its whole class, for the data views that fill it.
-    virtual CVARDODataTreeView* GetDataTreeView() const = 0;
     virtual IVARDOOpcServerTree* OpcServerTree() const = 0;
     // Where the start picture shows on the screen, an empty rectangle when it does not: a window
     // that asks the user something during the start stands beside the picture, not over it.
