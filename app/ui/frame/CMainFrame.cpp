@@ -393,7 +393,7 @@ BOOL CMainFrame::Initialize() {
             return FALSE;
         }
         m_pApp->SetMainFrame(this);
-        m_pDoc = m_pApp->GetDocument();
+        m_pDoc = dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document());
         if (m_pDoc == nullptr) {
             vardo::LogFailure("CMainFrame::Initialize - Failed to get main document");
             return FALSE;

@@ -464,7 +464,7 @@ bool CVARDOManagerView::FetchMainObjects(const char* operation) {
         return false;
     }
     if (m_pDoc == nullptr)
-        m_pDoc = m_pApp->GetDocument();
+        m_pDoc = dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document());
     if (m_pDoc == nullptr) {
         vardo::LogFailure(prefix + " - Failed to get main document");
         return false;

@@ -11,10 +11,12 @@
 #include "app/ui/shell/CVARDOSingleInstance.h"
 #include "app/ui/trees/IVARDOTreeRegistry.h"
 
+class CMainFrame;
 class CSingleDocTemplate;
 
 class CVARDOBrowserView;
 class CVARDODataTreeView;
+class CVARDOManagerDoc;
 class CVARDOOpcServerTreeView;
 class CVARDOProjectTreeView;
 class IVARDODocument;
@@ -82,11 +84,12 @@ public:
     CVARDODataTreeView* GetDataTreeView() const override { return m_pDataTreeView; }
     CVARDOOpcServerTreeView* GetOpcServerTreeView() const { return m_pOpcServerTreeView; }
     void ForgetTreeView(const CVARDOBrowserView* view) override;
-    // The document as the windows below the views reach it; null before it registered.
-    IVARDODocument* Document() const override;
+    // The registered document and main frame in their whole classes, for the shell; null before
+    // they registered.
+    CVARDOManagerDoc* GetDocument() const;
+    CMainFrame* GetMainFrame() const;
 
-    // The registered frame and trees as dialogs, pages and controls reach them.
-    IVARDOMainFrame* MainFrame() const override;
+    // The registered trees as dialogs, pages and controls reach them.
     IVARDOProjectTree* ProjectTree() const override;
     CRect GetStartPictureRect() const override;
     IVARDOOpcServerTree* OpcServerTree() const override;

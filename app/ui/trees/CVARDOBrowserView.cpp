@@ -67,7 +67,7 @@ BOOL CVARDOBrowserView::Initialize() {
         if (!vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOBrowserView::Initialize",
                          "Failed to get main application"))
             return FALSE;
-        if (!vardo::Kept(m_pDoc, m_pApp->GetDocument(), "CVARDOBrowserView::Initialize", "Failed to get main document"))
+        if (!vardo::Kept(m_pDoc, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()), "CVARDOBrowserView::Initialize", "Failed to get main document"))
             return FALSE;
         if (!vardo::Kept(m_pView, m_pDoc->GetView(), "CVARDOBrowserView::Initialize", "Failed to get main view"))
             return FALSE;
@@ -84,7 +84,7 @@ void CVARDOBrowserView::CompleteReferences() {
     if (m_pApp == nullptr)
         return;
     if (m_pDoc == nullptr)
-        m_pDoc = m_pApp->GetDocument();
+        m_pDoc = dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document());
     if (m_pMainFrame == nullptr)
         m_pMainFrame = IVARDOViewsFrame::Of(m_pApp->MainFrame());
     GetProgramView();
