@@ -25,6 +25,7 @@
 #include "app/ui/programview/CVARDOEntryClipboard.h"
 #include "app/ui/programview/CVARDOProgramProperties.h"
 #include "afxwin/controls/CImageList.h"
+#include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CMenu.h"
 #include "afxwin/window/Cursors.h"

@@ -16,6 +16,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/controls/CVARDOTreeItem.h"
 
+#include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/ole/COleDataSource.h"
 #include "afxwin/window/CMenu.h"
