@@ -142,7 +142,8 @@ BOOL CVARDOTableFormView::ReadData() {
             vardo::LogFailure("CVARDOTableFormView::ReadData - Invalid connection");
             return FALSE;
         }
-        IVARDOViewsFrame* frame = m_pApplication != nullptr ? IVARDOViewsFrame::Of(m_pApplication->MainFrame()) : nullptr;
+        IVARDOViewsFrame* frame =
+            m_pApplication != nullptr ? IVARDOViewsFrame::Of(m_pApplication->MainFrame()) : nullptr;
         IVARDOTreeRegistry* trees = IVARDOTreeRegistry::Of(m_pApplication);
         CVARDODataTreeView* tree = trees != nullptr ? trees->GetDataTreeView() : nullptr;
         CVARDOGraphicFormView* chart = frame != nullptr ? frame->GetGraphicFormView() : nullptr;

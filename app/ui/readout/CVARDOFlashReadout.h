@@ -21,7 +21,8 @@ class NYXVardoGlobalData;
 class CVARDOFlashReadout : public CVARDOReadoutStep {
 public:
     // `frame` shows the measured-data table; `stopRead` is set on ESC.
-    CVARDOFlashReadout(IVARDOReadoutHost& host, const CVARDOReadoutUnit& unit, IVARDOViewsFrame* frame, const BOOL& stopRead)
+    CVARDOFlashReadout(IVARDOReadoutHost& host, const CVARDOReadoutUnit& unit, IVARDOViewsFrame* frame,
+                       const BOOL& stopRead)
         : CVARDOReadoutStep(host, unit), m_frame(frame), m_stopRead(stopRead) {}
 
     BOOL ReadFlashDataFromConnectedDevice();

@@ -68,7 +68,8 @@ BOOL CVARDOBrowserView::Initialize() {
         if (!vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOBrowserView::Initialize",
                          "Failed to get main application"))
             return FALSE;
-        if (!vardo::Kept(m_pDoc, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()), "CVARDOBrowserView::Initialize", "Failed to get main document"))
+        if (!vardo::Kept(m_pDoc, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()), "CVARDOBrowserView::Initialize",
+                         "Failed to get main document"))
             return FALSE;
         if (!vardo::Kept(m_pView, m_pDoc->GetView(), "CVARDOBrowserView::Initialize", "Failed to get main view"))
             return FALSE;

@@ -750,7 +750,8 @@ void CVARDODataTreeView::OnDataInTableView() {
         if (caret == nullptr)
             return;
         const CString id = GetIDFromItem(caret);
-        CVARDOTableFormView* table = ShowMainTab(IVARDOMainFrame::TableTab) ? m_pMainFrame->GetTableFormView() : nullptr;
+        CVARDOTableFormView* table =
+            ShowMainTab(IVARDOMainFrame::TableTab) ? m_pMainFrame->GetTableFormView() : nullptr;
         if (table == nullptr) {
             vardo::LogFailure("CVARDODataTreeView::OnDataInTableView - Failed to set active table view");
             return;

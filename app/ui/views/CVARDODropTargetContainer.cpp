@@ -21,8 +21,8 @@ BOOL CVARDODropTargetContainer::Initialize() {
         m_bAccepted = FALSE;
         return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDODropTargetContainer::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pMainFrame, IVARDOViewsFrame::Of(m_pApp->MainFrame()), "CVARDODropTargetContainer::Initialize",
-                           "Failed to get main frame");
+               vardo::Kept(m_pMainFrame, IVARDOViewsFrame::Of(m_pApp->MainFrame()),
+                           "CVARDODropTargetContainer::Initialize", "Failed to get main frame");
     });
 }
 
