@@ -75,8 +75,9 @@ public:
     DWORD GetLastInputTick() { return GetLastTick(); }
 
     // ---- The trees of the left pane ----
-    // Each tree registers itself on its initial update; null until it has. A tree whose window
-    // goes clears its own entry (ForgetTreeView), so that no pointer outlives its window.
+    // Each tree registers itself here, through IVARDOTreeRegistry, on its initial update; null
+    // until it has. A tree whose window goes clears its own entry (ForgetTreeView), so that no
+    // pointer outlives its window.
     void SetProjectTreeView(CVARDOProjectTreeView* view) override { m_pProjectTreeView = view; }
     void SetDataTreeView(CVARDODataTreeView* view) override { m_pDataTreeView = view; }
     void SetOpcServerTreeView(CVARDOOpcServerTreeView* view) override { m_pOpcServerTreeView = view; }
