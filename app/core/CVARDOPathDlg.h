@@ -13,7 +13,6 @@
 #include <memory>
 
 class CWnd;
-class CVARDOPathDlgSub;
 struct BROWSEINFO;
 
 class CVARDOPathDlg {
@@ -70,5 +69,7 @@ private:
     HWND m_hDialog = nullptr;
     CWnd* m_pOwner;
     bool m_accepted = false;
-    std::unique_ptr<CVARDOPathDlgSub> m_sub;
+    // The browser's window, subclassed by the framework's CVARDOPathDlgSub; the dialog calls only
+    // its window members, so this header names no class of the windows.
+    std::unique_ptr<CWnd> m_sub;
 };

@@ -98,7 +98,7 @@ CVARDOManagerDoc::~CVARDOManagerDoc() {
     m_objects.RemoveAll();
     m_mapUnits.clear();
     IVARDOApplication* app = IVARDOApplication::Running();
-    if (app != nullptr && app->GetDocument() == this)
+    if (app != nullptr && app->Document() == this)
         app->SetDocument(nullptr);
     AfxOleUnlockApp();
 }

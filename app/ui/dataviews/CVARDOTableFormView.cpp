@@ -24,9 +24,10 @@
 #include "app/ui/framework/CVARDOExportText.h"
 #include "app/ui/dialogs/programs/CVARDOExportFormatDlg.h"
 #include "app/ui/dialogs/device/CVARDOStartTimeDlg.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
@@ -141,8 +142,10 @@ BOOL CVARDOTableFormView::ReadData() {
             vardo::LogFailure("CVARDOTableFormView::ReadData - Invalid connection");
             return FALSE;
         }
-        CMainFrame* frame = m_pApplication != nullptr ? m_pApplication->GetMainFrame() : nullptr;
-        CVARDODataTreeView* tree = m_pApplication != nullptr ? m_pApplication->GetDataTreeView() : nullptr;
+        IVARDOViewsFrame* frame =
+            m_pApplication != nullptr ? IVARDOViewsFrame::Of(m_pApplication->MainFrame()) : nullptr;
+        IVARDOTreeRegistry* trees = IVARDOTreeRegistry::Of(m_pApplication);
+        CVARDODataTreeView* tree = trees != nullptr ? trees->GetDataTreeView() : nullptr;
         CVARDOGraphicFormView* chart = frame != nullptr ? frame->GetGraphicFormView() : nullptr;
         CVARDOWorkSpaceView* workspaceView = frame != nullptr ? frame->GetWorkSpaceView() : nullptr;
         const struct {

@@ -17,6 +17,7 @@
 #include "app/ui/framework/CVARDOExportText.h"
 #include "app/ui/dialogs/programs/CVARDOExportNetworkFormatDlg.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
+#include "app/ui/trees/IVARDOTreeRegistry.h"
 
 #include <cstdlib>
 
@@ -221,7 +222,8 @@ void CVARDOVariableFormView::FinishFill(const char* noTreeFailure, const char* t
         return;
     }
     EnableExport(TRUE, true);
-    m_pDataTreeView = m_pApplication != nullptr ? m_pApplication->GetDataTreeView() : nullptr;
+    IVARDOTreeRegistry* trees = IVARDOTreeRegistry::Of(m_pApplication);
+    m_pDataTreeView = trees != nullptr ? trees->GetDataTreeView() : nullptr;
     if (m_pDataTreeView == nullptr) {
         vardo::LogFailure(Where("FillListCtrlWithValues") + noTreeFailure);
         return;

@@ -13,7 +13,7 @@
 #include "app/core/NYXAutoRelease.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
 #include "app/ui/views/CVARDOFormView.h"
-#include "app/ui/frame/CVARDOProgressBar.h"
+#include "app/ui/controls/CVARDOProgressBar.h"
 
 #include <vector>
 

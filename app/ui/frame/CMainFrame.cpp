@@ -19,7 +19,7 @@
 #include "app/ui/frame/CVARDONetworkFrameWnd.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
-#include "app/ui/frame/CVARDOTabItem.h"
+#include "app/ui/controls/CVARDOTabItem.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
@@ -393,7 +393,7 @@ BOOL CMainFrame::Initialize() {
             return FALSE;
         }
         m_pApp->SetMainFrame(this);
-        m_pDoc = m_pApp->GetDocument();
+        m_pDoc = dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document());
         if (m_pDoc == nullptr) {
             vardo::LogFailure("CMainFrame::Initialize - Failed to get main document");
             return FALSE;
@@ -762,6 +762,28 @@ CVARDOProgramFrameWnd* CMainFrame::GetProgramsFrame() {
     return vardo::Guarded("CMainFrame::GetProgramsFrame", static_cast<CVARDOProgramFrameWnd*>(nullptr), [&] {
         return static_cast<CVARDOProgramFrameWnd*>(GetNodeWindow(kProgramsFrame));
     });
+}
+
+IVARDOProgramsFrame* CMainFrame::ProgramsFrame() {
+    return GetProgramsFrame();
+}
+
+IVARDOOpcServerPane* CMainFrame::OpcServerPane() {
+    return GetOpcServerFrameWnd();
+}
+
+int CMainFrame::ActiveMainTab() {
+    CVARDOTabView* tabs = GetTabView();
+    return tabs != nullptr ? tabs->GetActiveTabIndex() : -1;
+}
+
+CComboBox* CMainFrame::ZoomBox() {
+    auto* bar = dynamic_cast<CVARDOMainToolBar*>(GetControlBar(AFX_IDW_TOOLBAR));
+    return bar != nullptr ? &bar->GetZoomComboBox() : nullptr;
+}
+
+void CMainFrame::EnableZoomBox(BOOL enable) {
+    m_wndToolBar.SetZoomBoxWindowEnableState(enable);
 }
 
 CVARDOMonitorFormView* CMainFrame::GetMonitorFormView() {

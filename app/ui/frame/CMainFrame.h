@@ -1,8 +1,9 @@
 // The program's main frame: the left pane with the three trees, the right-hand tab pane with the
 // program view and the form views, the message pane below, the main tool bar with its zoom box
-// and animations, and the status bar. It reads and writes its placement, asks before it closes,
-// and is the hub through which views, trees and the document find each other. What the rest of
-// the program asks of it is virtual, so that tests put a recording frame in its place.
+// and animations, and the status bar. It reads and writes its placement and asks before it
+// closes. The document, dialogs and pages reach it through IVARDOMainFrame, the views, read-outs
+// and trees through IVARDOViewsFrame; what the rest of the program asks of it is virtual, so that
+// tests put a recording frame in its place.
 #pragma once
 
 #include "afx/CMapStringToString.h"
@@ -19,7 +20,7 @@
 #include "app/ui/frame/CVARDOViewFrame.h"
 #include "app/ui/frame/AdminKeySequence.h"
 #include "app/ui/frame/FrameCommandRules.h"
-#include "app/ui/framework/IVARDOMainFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 
 class CCmdUI;
 class CListView;
@@ -51,21 +52,10 @@ class CVARDOWorkSpaceView;
 class IVARDOProgramView;
 struct CCreateContext;
 
-class CMainFrame : public CFrameWnd, public IVARDOMainFrame, public IVARDOConnectedUnitHost {
+class CMainFrame : public CFrameWnd, public IVARDOViewsFrame, public IVARDOConnectedUnitHost {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
-
-    // The tabs of the right-hand tab view, in their order.
-    enum MainTab {
-        ProgramsTab = 0,
-        ConfigTab,
-        CalibrationTab,
-        TableTab,
-        GraphicTab,
-        NetworkVariableTab,
-        GlobalVariableTab
-    };
 
     CMainFrame();
     ~CMainFrame() override;
@@ -86,19 +76,19 @@ public:
     void SaveWindowStatus();
 
     // The views of the panes; null while a pane or view does not exist.
-    virtual CVARDOCalibrationFormView* GetCalibrationFormView();
-    virtual CVARDOConfigFormView* GetConfigFormView();
-    virtual CVARDOTableFormView* GetTableFormView();
-    virtual CVARDOGraphicFormView* GetGraphicFormView();
-    virtual CVARDONetworkVariableFormView* GetNetworkVariableFormView();
-    virtual CVARDOGlobalVariableFormView* GetGlobalVariableFormView();
+    CVARDOCalibrationFormView* GetCalibrationFormView() override;
+    CVARDOConfigFormView* GetConfigFormView() override;
+    CVARDOTableFormView* GetTableFormView() override;
+    CVARDOGraphicFormView* GetGraphicFormView() override;
+    CVARDONetworkVariableFormView* GetNetworkVariableFormView() override;
+    CVARDOGlobalVariableFormView* GetGlobalVariableFormView() override;
     virtual CVARDOMonitorFormView* GetMonitorFormView();
     // The three tree frames of the left pane's tabs 0, 1 and 2 while their windows live.
     virtual CVARDONetworkFrameWnd* GetNetworkFrameWnd();
     virtual CVARDODataFrameWnd* GetDataFrameWnd();
     virtual CVARDOOpcServerFrameWnd* GetOpcServerFrameWnd();
-    virtual CVARDOProjectTreeView* GetNetworkTreeView();
-    virtual CVARDODataTreeView* GetDataTreeView();
+    CVARDOProjectTreeView* GetNetworkTreeView() override;
+    CVARDODataTreeView* GetDataTreeView() override;
     virtual CVARDOOpcServerTreeView* GetOpcServerTreeView();
     IVARDOOpcServerTree* OpcServerTree() override;
     TreeViews GetTreeViews() override;
@@ -120,10 +110,17 @@ public:
     // The message list in front of the lower pane.
     virtual CListView* GetMessageListView();
     // The left pane's view with the tree tabs, and the right-hand tab view.
-    virtual CVARDOWorkSpaceView* GetWorkSpaceView();
+    CVARDOWorkSpaceView* GetWorkSpaceView() override;
     virtual CVARDOTabView* GetMainTabView();
     virtual CVARDOTabView* GetTabView();
     virtual CVARDOProgramFrameWnd* GetProgramsFrame();
+    IVARDOProgramsFrame* ProgramsFrame() override;
+    IVARDOOpcServerPane* OpcServerPane() override;
+    // The tab in front of GetTabView(); the zoom box of the main tool bar as the frame's
+    // control bar.
+    int ActiveMainTab() override;
+    CComboBox* ZoomBox() override;
+    void EnableZoomBox(BOOL enable) override;
     // The program view the frame made its active view at creation.
     virtual CVARDOManagerView* GetProgramsView();
     // The same view through its interface, for the windows that call no more of it.
@@ -131,17 +128,17 @@ public:
 
     // ---- Connecting ----
     // The connect and disconnect toggle of command 32789.
-    virtual void Connection();
+    void Connection() override;
     // The device selected in the project tree's pane, or the OPC server tree's router, can be
     // connected, or a device is connected.
     BOOL IsConnectionPossible();
-    virtual BOOL NetworkConnection(CVARDONetwork* network);
+    BOOL NetworkConnection(CVARDONetwork* network) override;
     // The document's connect of the record's link kind with its values; `*result` is the
     // connect's result, 0 for an unknown kind.
     BOOL ConnectionStart(CVARDOConnection* record, int* result);
     // After a connect: `*connected` 0 shows the failure; otherwise the device becomes the
     // connected one with its password, tree images, firmware numbers, VE24 view and title.
-    virtual BOOL ConnectionConfiguration(int* connected, Device device);
+    BOOL ConnectionConfiguration(int* connected, Device device) override;
     // What follows the connection chooser's OK for a device, and for a network of the OPC server
     // tree (with the chosen values written back into its attribute).
     BOOL ConnectChosenDevice(Device device);
@@ -153,14 +150,14 @@ public:
     BOOL Disconnection(BOOL askProgramReset = TRUE);
     BOOL CheckConfigurationAndCalibrationChanges();
     // The status bar's "<device> - <link kind>", or without a connection.
-    void SetConnectionStatus();
+    void SetConnectionStatus() override;
     BOOL CreateVE24View();
     // The connection animation over the connect button (TRUE) or the warning animation (FALSE),
     // and the value-read animation over the current-value button.
     BOOL PlayConnectionAVI(BOOL bConnection) override;
     void StopConnectionAVI() override;
     BOOL PlayValueReadAVI();
-    void StopValueReadAVI();
+    void StopValueReadAVI() override;
     // What the connected unit asks of the windows (CMainFrameUnitHost.cpp).
     std::unique_ptr<IVARDOUnitTimer> StartUnitTimer(UINT periodMs, std::function<void()> tick) override;
     bool IsLinkHeldByDialog() override { return m_bVirtualComDialog != FALSE; }
@@ -174,14 +171,14 @@ public:
     bool ShowsCurrentValues() override;
     void ReadCurrentValues() override;
     // When the connected device was configured.
-    const CTime& GetConnectionTime() const { return m_connectionTime; }
+    const CTime& GetConnectionTime() const override { return m_connectionTime; }
     // With FALSE no confirmation question of its own.
     BOOL RestartConnectedDevice(BOOL bAsk) override;
     // Brings tab `index` (MainTab) of the right-hand tab view to the front; the zoom box is
     // enabled only for the programs tab. FALSE for an index out of range or without the view.
     BOOL SetActiveMainTabViewWithIndex(int index) override;
     virtual void SetStatusBarWithoutConnection();
-    virtual void SetActiveProgramsView();
+    void SetActiveProgramsView() override;
     virtual void StopAdminMode();
     // With a device connection: the administrator flag, and the document's title marks the mode.
     virtual void SetAdminMode();
@@ -189,7 +186,7 @@ public:
     // recogniser, which keeps the keys of its sequence.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The document's connection state; 0 without a document.
-    virtual int IsTroviboxConnected();
+    int IsTroviboxConnected() override;
 
     // ---- Device commands ----
     // Whether the program view's connected device has at least firmware `minimum`; false
@@ -213,8 +210,8 @@ public:
     // closed only once the new one has been read.
     virtual BOOL OpenWorkspaceFromFile(const CString& path);
     // The recent list, and the File menu's submenu of it, take or lose a workspace file.
-    void RememberRecentWorkspace(const CString& path);
-    void ForgetRecentWorkspace(const CString& path);
+    void RememberRecentWorkspace(const CString& path) override;
+    void ForgetRecentWorkspace(const CString& path) override;
     // The open workspace's file from now on: the application keeps it, the title names it.
     void TakeWorkspaceFile(const CString& path);
     BOOL RecentFileOpen(const CString& path) override;

@@ -22,7 +22,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CVARDOChoiceConnectionDlg.h"
 #include "app/ui/views/CVARDOCalibrationFormView.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/DeviceCommandValues.h"
 #include "app/ui/framework/IVARDOProgramView.h"

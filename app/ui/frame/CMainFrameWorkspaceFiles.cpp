@@ -17,7 +17,7 @@
 #include "app/programs/CVARDONetworkCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"

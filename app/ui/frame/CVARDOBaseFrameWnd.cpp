@@ -1,6 +1,9 @@
 #include "app/ui/frame/CVARDOBaseFrameWnd.h"
 
+#include "app/ui/frame/CMainFrame.h"
 #include "app/ui/framework/LoggedSteps.h"
+#include "app/ui/trees/CVARDOBrowserView.h"
+#include "app/ui/trees/CVARDOOpcServerTreeView.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "afxwin/docview/CCreateContext.h"
@@ -12,10 +15,10 @@ BOOL CVARDOBaseFrameWnd::Initialize() {
     return vardo::Guarded("CVARDOBaseFrameWnd::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOBaseFrameWnd::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pDoc, m_pApp->GetDocument(), "CVARDOBaseFrameWnd::Initialize",
-                           "Failed to get main document") &&
-               vardo::Kept(m_pMainFrame, m_pApp->GetMainFrame(), "CVARDOBaseFrameWnd::Initialize",
-                           "Failed to get main frame");
+               vardo::Kept(m_pDoc, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()),
+                           "CVARDOBaseFrameWnd::Initialize", "Failed to get main document") &&
+               vardo::Kept(m_pMainFrame, dynamic_cast<CMainFrame*>(m_pApp->MainFrame()),
+                           "CVARDOBaseFrameWnd::Initialize", "Failed to get main frame");
     });
 }
 
@@ -74,4 +77,15 @@ BOOL CVARDOBaseFrameWnd::CreateClientWithPaneView(const char* where, LPCREATESTR
     return vardo::Guarded(where, FALSE, [&]() -> BOOL {
         return CVARDOBaseFrameWnd::OnCreateClient(lpcs, pContext) && CreatePaneView(viewClass, failure);
     });
+}
+
+BOOL CVARDOBaseFrameWnd::ActivateInFrame(CFrameWnd* frame) {
+    if (auto* tree = dynamic_cast<CVARDOBrowserView*>(GetPaneView())) {
+        frame->SetActiveView(tree, TRUE);
+        tree->Initialize();
+    }
+    CMainFrame* main = GetMainFrame();
+    if (CVARDOOpcServerTreeView* opcTree = main != nullptr ? main->GetOpcServerTreeView() : nullptr)
+        opcTree->OpcServerStopTimer();
+    return TRUE;
 }

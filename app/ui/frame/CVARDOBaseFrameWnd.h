@@ -4,12 +4,13 @@
 
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CToolBar.h"
+#include "app/ui/controls/IVARDOTabPage.h"
 
 class CMainFrame;
 class IVARDOApplication;
 class CVARDOManagerDoc;
 
-class CVARDOBaseFrameWnd : public CFrameWnd {
+class CVARDOBaseFrameWnd : public CFrameWnd, public IVARDOTabPage {
     DECLARE_DYNCREATE(CVARDOBaseFrameWnd)
 public:
     CVARDOBaseFrameWnd() = default;
@@ -20,6 +21,9 @@ public:
     // The view the frame made; null before.
     CView* GetPaneView() const { return m_pPaneView; }
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    // A tree's pane frame shown: its tree becomes the active view and is initialised, and the OPC
+    // server's process check stops, as it runs only while its own tab is shown.
+    BOOL ActivateInFrame(CFrameWnd* frame) override;
 
 protected:
     // The pane's tool bar from `resource`; FALSE (logged as `failure`) when it cannot be made.

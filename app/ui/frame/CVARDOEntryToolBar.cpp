@@ -20,8 +20,8 @@ BOOL CVARDOEntryToolBar::Initialize() {
     return vardo::Guarded("CVARDOEntryToolBar::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOEntryToolBar::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pDocument, m_pApp->GetDocument(), "CVARDOEntryToolBar::Initialize",
-                           "Failed to get main document");
+               vardo::Kept(m_pDocument, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()),
+                           "CVARDOEntryToolBar::Initialize", "Failed to get main document");
     });
 }
 

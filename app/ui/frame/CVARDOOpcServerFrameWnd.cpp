@@ -84,3 +84,12 @@ BOOL CVARDOOpcServerFrameWnd::CloseOpcServerAVI() {
 CVARDOOpcServerTreeView* CVARDOOpcServerFrameWnd::GetTreeView() const {
     return dynamic_cast<CVARDOOpcServerTreeView*>(GetPaneView());
 }
+
+BOOL CVARDOOpcServerFrameWnd::ActivateInFrame(CFrameWnd* frame) {
+    if (CVARDOOpcServerTreeView* tree = GetTreeView()) {
+        frame->SetActiveView(tree, TRUE);
+        tree->Initialize();
+        tree->OpcServerStartTimer();
+    }
+    return TRUE;
+}

@@ -4,10 +4,11 @@
 
 #include "afxwin/controls/CAnimateCtrl.h"
 #include "app/ui/frame/CVARDOBaseFrameWnd.h"
+#include "app/ui/trees/IVARDOOpcServerPane.h"
 
 class CVARDOOpcServerTreeView;
 
-class CVARDOOpcServerFrameWnd : public CVARDOBaseFrameWnd {
+class CVARDOOpcServerFrameWnd : public CVARDOBaseFrameWnd, public IVARDOOpcServerPane {
     DECLARE_DYNCREATE(CVARDOOpcServerFrameWnd)
 public:
     CVARDOOpcServerFrameWnd() = default;
@@ -15,10 +16,13 @@ public:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     void ViewOpcServerToolBar(BOOL bShow);
     // TRUE, also without the animation's window.
-    BOOL PlayOpcServerAVI();
-    BOOL StopOpcServerAVI();
+    BOOL PlayOpcServerAVI() override;
+    BOOL StopOpcServerAVI() override;
     BOOL CloseOpcServerAVI();
     CVARDOOpcServerTreeView* GetTreeView() const;
+    // Its tab shown: the tree becomes the active view and is initialised, and the OPC server's
+    // process check runs while the tab is in front.
+    BOOL ActivateInFrame(CFrameWnd* frame) override;
     BOOL IsOpcServerAVIPlaying() const { return m_animation.IsPlaying(); }
 
 protected:

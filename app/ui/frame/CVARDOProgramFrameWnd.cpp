@@ -63,6 +63,12 @@ CRuntimeClass* CVARDOProgramFrameWnd::ProgramViewClass() const {
 // control finds the view through the document. The document takes the view into its list: that
 // gives the view its document and the document its program view, and the draw objects' updates
 // reach the view.
+BOOL CVARDOProgramFrameWnd::ActivateInFrame(CFrameWnd* frame) {
+    if (CView* view = GetPaneView())
+        frame->SetActiveView(view, TRUE);
+    return TRUE;
+}
+
 BOOL CVARDOProgramFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
     return vardo::Guarded("CVARDOProgramFrameWnd::OnCreateClient", FALSE, [&]() -> BOOL {
         if (!CVARDOBaseFrameWnd::OnCreateClient(lpcs, pContext))
@@ -120,4 +126,10 @@ void CVARDOProgramFrameWnd::DockEntryControlBars() {
             ::IsWindow(m_wndVE24EntryToolBar.GetSafeHwnd()))
             DockControlBarLeftOf(&m_wndVE24EntryToolBar, &m_wndEntryToolBar);
     });
+}
+
+void CVARDOProgramFrameWnd::ReleaseEntryButton(bool ve24) {
+    CVARDOEntryToolBar& bar = ve24 ? m_wndVE24EntryToolBar : m_wndEntryToolBar;
+    bar.ClearPressed();
+    bar.Invalidate();
 }

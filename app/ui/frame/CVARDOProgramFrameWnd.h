@@ -7,22 +7,26 @@
 #include "app/ui/frame/CVARDOEntryToolBar.h"
 #include "app/ui/frame/CVARDOEntryVE24ToolBar.h"
 #include "app/ui/frame/CVARDOProgramToolBar.h"
+#include "app/ui/programview/IVARDOProgramsFrame.h"
 
 class CVARDOManagerView;
 
-class CVARDOProgramFrameWnd : public CVARDOBaseFrameWnd {
+class CVARDOProgramFrameWnd : public CVARDOBaseFrameWnd, public IVARDOProgramsFrame {
     DECLARE_DYNCREATE(CVARDOProgramFrameWnd)
 public:
     CVARDOProgramFrameWnd() = default;
 
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    // Its tab shown: the program view becomes the active view.
+    BOOL ActivateInFrame(CFrameWnd* frame) override;
     // Show or hide a tool bar once its window exists.
-    void ViewEntryToolBar(BOOL bShow);
-    void ViewVE24EntryToolBar(BOOL bShow);
+    void ViewEntryToolBar(BOOL bShow) override;
+    void ViewVE24EntryToolBar(BOOL bShow) override;
     // Docks `pBar` in the row of `pLeftOf`, just to its right.
     void DockControlBarLeftOf(CToolBar* pBar, CToolBar* pLeftOf);
     // The VE24 entry tool bar after the entry tool bar, in the first edition.
-    void DockEntryControlBars();
+    void DockEntryControlBars() override;
+    void ReleaseEntryButton(bool ve24) override;
 
     CVARDOManagerView* GetView() const { return m_pView; }
     CVARDOEntryToolBar& GetEntryToolBar() { return m_wndEntryToolBar; }

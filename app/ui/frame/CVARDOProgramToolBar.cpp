@@ -16,8 +16,8 @@ BOOL CVARDOProgramToolBar::Initialize() {
     return vardo::Guarded("CVARDOProgramToolBar::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOProgramToolBar::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pDocument, m_pApp->GetDocument(), "CVARDOProgramToolBar::Initialize",
-                           "Failed to get main document");
+               vardo::Kept(m_pDocument, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()),
+                           "CVARDOProgramToolBar::Initialize", "Failed to get main document");
     });
 }
 

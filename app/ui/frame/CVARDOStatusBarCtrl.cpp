@@ -99,7 +99,7 @@ BOOL CVARDOStatusBarCtrl::Initialize() {
         if (!vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOStatusBarCtrl::Initialize",
                          "Failed to get main application"))
             return FALSE;
-        if (!vardo::Kept(m_pDoc, m_pApp->GetDocument(), "CVARDOStatusBarCtrl::Initialize",
+        if (!vardo::Kept(m_pDoc, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()), "CVARDOStatusBarCtrl::Initialize",
                          "Failed to get main document"))
             return FALSE;
         m_pMainView = m_pDoc->GetView();
@@ -299,26 +299,27 @@ void CVARDOStatusBarCtrl::SetPaneAction(CPoint point) {
     vardo::Guarded("CVARDOStatusBarCtrl::SetPaneAction", [&] {
         const int pane = GetPaneAtPosition(point);
         IVARDOApplication* app = IVARDOApplication::Running();
-        if (app == nullptr || app->GetMainFrame() == nullptr) {
+        CMainFrame* frame = app != nullptr ? dynamic_cast<CMainFrame*>(app->MainFrame()) : nullptr;
+        if (frame == nullptr) {
             vardo::LogFailure("CVARDOStatusBarCtrl::SetPaneAction - Failed to get main frame");
             return;
         }
         // Pane 1 opens the connection details, pane 3 the PC time synchronisation.
         if (pane == kConnectionPane)
-            ShowConnectionDetails(*app);
+            ShowConnectionDetails(*frame);
         else if (pane == kClockPane) {
-            CVARDOPCTimeSynchroniseDlg dialog(app->GetMainFrame());
+            CVARDOPCTimeSynchroniseDlg dialog(frame);
             dialog.DoModal();
         } else if (pane == 4)
-            ShowLanguageMenu(point, *app);
+            ShowLanguageMenu(point, *app, *frame);
         else if (pane == kWebPane)
             OpenWebAddress();
     });
 }
 
 // Only a connection whose five texts the view can give has details to show.
-void CVARDOStatusBarCtrl::ShowConnectionDetails(IVARDOApplication& app) {
-    IVARDOProgramView* view = app.GetMainFrame()->ProgramView();
+void CVARDOStatusBarCtrl::ShowConnectionDetails(CMainFrame& frame) {
+    IVARDOProgramView* view = frame.ProgramView();
     CVARDOConnectionPropertyDlg dialog;
     if (view != nullptr &&
         view->GetConnectionAttributes(dialog.m_strName, dialog.m_strMacAddress, dialog.m_strIpAddress, dialog.m_strType,
@@ -326,7 +327,7 @@ void CVARDOStatusBarCtrl::ShowConnectionDetails(IVARDOApplication& app) {
         dialog.DoModal();
 }
 
-void CVARDOStatusBarCtrl::ShowLanguageMenu(CPoint point, IVARDOApplication& app) {
+void CVARDOStatusBarCtrl::ShowLanguageMenu(CPoint point, IVARDOApplication& app, const CMainFrame& frame) {
     CMenu menu;
     if (!menu.LoadMenu(IDR_VARDO_LANGUAGE_POPUP))
         return;
@@ -334,12 +335,11 @@ void CVARDOStatusBarCtrl::ShowLanguageMenu(CPoint point, IVARDOApplication& app)
     if (popup == nullptr)
         return;
     ClientToScreen(&point);
-    const CMainFrame* frame = app.GetMainFrame();
-    if (!frame->m_bEnglishLanguage)
+    if (!frame.m_bEnglishLanguage)
         popup->EnableMenuItem(ID_VARDO_LANGUAGE_EN, MF_BYCOMMAND | MF_GRAYED);
-    if (!frame->m_bFrenchLanguage)
+    if (!frame.m_bFrenchLanguage)
         popup->EnableMenuItem(ID_VARDO_LANGUAGE_FR, MF_BYCOMMAND | MF_GRAYED);
-    if (!frame->m_bItalianLanguage)
+    if (!frame.m_bItalianLanguage)
         popup->EnableMenuItem(ID_VARDO_LANGUAGE_IT, MF_BYCOMMAND | MF_GRAYED);
     static constexpr UINT kCommandByIndex[4] = {ID_VARDO_LANGUAGE_EN, ID_VARDO_LANGUAGE_DE, ID_VARDO_LANGUAGE_FR,
                                                 ID_VARDO_LANGUAGE_IT};

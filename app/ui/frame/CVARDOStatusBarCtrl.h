@@ -7,6 +7,7 @@
 #include "afxwin/controls/CToolTipCtrl.h"
 #include "app/ui/frame/CVARDOStatusBar.h"
 
+class CMainFrame;
 class CStatusBarCtrl;
 class IVARDOApplication;
 class CVARDOManagerDoc;
@@ -58,9 +59,9 @@ protected:
     int GetTextWidth(const CString& text);
     int GetConnectionTextWidth(const CString& text);
     void AddPaneToolTips();
-    void ShowLanguageMenu(CPoint point, IVARDOApplication& app);
+    void ShowLanguageMenu(CPoint point, IVARDOApplication& app, const CMainFrame& frame);
     // The connection dialog in its information mode, filled from the program view.
-    void ShowConnectionDetails(IVARDOApplication& app);
+    void ShowConnectionDetails(CMainFrame& frame);
     void OpenWebAddress();
 
     HINSTANCE m_hIconModule = nullptr;

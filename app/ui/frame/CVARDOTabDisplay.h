@@ -3,7 +3,7 @@
 // What the workspace document asks of it is virtual, so that tests put a recording view in its place.
 #pragma once
 
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 
 class CVARDOMonitorFormView;
 

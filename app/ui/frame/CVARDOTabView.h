@@ -5,7 +5,7 @@
 // to the pages left.
 #pragma once
 
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 
 class CMainFrame;
 class CVARDOCalibrationFormView;

@@ -4,8 +4,8 @@
 #include "app/core/NumberText.h"
 #include "app/ui/views/CVARDOFormView.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
-#include "app/ui/frame/CVARDOTabItem.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabItem.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewObject.h"
 #include "app/ui/Resource.h"
 

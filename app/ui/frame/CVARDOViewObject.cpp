@@ -3,7 +3,7 @@
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewFrame.h"
 #include "app/ui/Resource.h"
 

@@ -9,10 +9,7 @@
 #include "afxwin/docview/CWinApp.h"
 #include "app/core/CVARDOManagerAppCore.h"
 
-class CMainFrame;
 class CRecentFileList;
-class CVARDODataTreeView;
-class CVARDOManagerDoc;
 class IVARDODocument;
 class IVARDOMainFrame;
 class IVARDOOpcServerTree;
@@ -33,22 +30,22 @@ public:
     // The last input tick becomes now, so that a long operation that pumps messages does not
     // count as the user's idle time; TRUE.
     virtual BOOL SetLastTickToZero() = 0;
+    // Rises with every input the application's hooks see and every restart of the last input
+    // tick, for the whole process, and never goes back: while it stands, neither the user nor an
+    // operation can have changed anything. CountActivity() adds one.
+    static unsigned long GetActivityCount();
+    static void CountActivity();
 
-    // The document and the main frame register themselves here; null until they did. Only the
-    // shell and the frame's own files use their whole classes; the rest reaches them through
-    // Document() and MainFrame().
-    CVARDOManagerDoc* GetDocument() const { return m_document; }
-    void SetDocument(CVARDOManagerDoc* document) { m_document = document; }
-    CMainFrame* GetMainFrame() const { return m_mainFrame; }
-    void SetMainFrame(CMainFrame* frame) { m_mainFrame = frame; }
+    // The document and the main frame register themselves here, and the windows reach them
+    // through their interfaces; null until they registered. Only the shell asks for their whole
+    // classes.
+    IVARDODocument* Document() const { return m_document; }
+    void SetDocument(IVARDODocument* document) { m_document = document; }
+    IVARDOMainFrame* MainFrame() const { return m_mainFrame; }
+    void SetMainFrame(IVARDOMainFrame* frame) { m_mainFrame = frame; }
 
-    // The registered document as the windows below the views see it; null before it exists.
-    virtual IVARDODocument* Document() const = 0;
-    // The registered main frame and trees; null until they registered.
-    virtual IVARDOMainFrame* MainFrame() const = 0;
+    // The registered trees; null until they registered.
     virtual IVARDOProjectTree* ProjectTree() const = 0;
-    // The data tree in its whole class, for the data views that fill it.
-    virtual CVARDODataTreeView* GetDataTreeView() const = 0;
     virtual IVARDOOpcServerTree* OpcServerTree() const = 0;
     // Where the start picture shows on the screen, an empty rectangle when it does not: a window
     // that asks the user something during the start stands beside the picture, not over it.
@@ -58,6 +55,6 @@ protected:
     explicit IVARDOApplication(Edition edition) : CWinApp(nullptr), CVARDOManagerAppCore(edition) {}
 
 private:
-    CMainFrame* m_mainFrame = nullptr;
-    CVARDOManagerDoc* m_document = nullptr;
+    IVARDOMainFrame* m_mainFrame = nullptr;
+    IVARDODocument* m_document = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "afxwin/docview/CDocTemplate.h"
 #include "afxwin/docview/DocViewCodes.h"
 
+#include "afxwin/controls/CComboBox.h"
 #include "afxwin/controls/CScrollBar.h"
 #include "afxwin/dialogs/CColorDialog.h"
 #include "afxwin/gdi/CBrush.h"
@@ -25,10 +26,9 @@
 #include "app/programs/CVARDOTemplateCollection.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/views/CVARDOCalibrationFormView.h"
 #include "app/ui/views/CVARDOConfigFormView.h"
-#include "app/ui/frame/CVARDOMainToolBar.h"
 #include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
@@ -428,7 +428,7 @@ void CVARDOManagerView::SetDropRect() {
 
 void CVARDOManagerView::EmptySheet() {
     vardo::Guarded("CVARDOManagerView::EmptySheet", [&] {
-        CMainFrame* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        auto* frame = dynamic_cast<IVARDOViewsFrame*>(AfxGetMainWnd());
         CVARDOCalibrationFormView* calibration = frame != nullptr ? frame->GetCalibrationFormView() : nullptr;
         if (calibration == nullptr) {
             vardo::LogFailure("CVARDOManagerDoc::EmptySheet - Failed to get calibration form view");
@@ -456,15 +456,15 @@ bool CVARDOManagerView::FetchMainObjects(const char* operation) {
     }
     // The frame registers itself while it is being created, before it is the main window.
     if (m_pMainFrame == nullptr)
-        m_pMainFrame = m_pApp->GetMainFrame();
+        m_pMainFrame = IVARDOViewsFrame::Of(m_pApp->MainFrame());
     if (m_pMainFrame == nullptr)
-        m_pMainFrame = dynamic_cast<CMainFrame*>(m_pApp->m_pMainWnd);
+        m_pMainFrame = dynamic_cast<IVARDOViewsFrame*>(m_pApp->m_pMainWnd);
     if (m_pMainFrame == nullptr) {
         vardo::LogFailure(prefix + " - Failed to get main frame");
         return false;
     }
     if (m_pDoc == nullptr)
-        m_pDoc = m_pApp->GetDocument();
+        m_pDoc = dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document());
     if (m_pDoc == nullptr) {
         vardo::LogFailure(prefix + " - Failed to get main document");
         return false;
@@ -591,14 +591,13 @@ void CVARDOManagerView::OnUpdateViewZoomOut(CCmdUI* pCmdUI) {
 
 void CVARDOManagerView::SetZoomProcent(int nZoom) {
     vardo::Guarded("CVARDOManagerView::SetZoomProcent", [&] {
-        auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-        auto* bar =
-            frame != nullptr ? dynamic_cast<CVARDOMainToolBar*>(frame->GetControlBar(AFX_IDW_TOOLBAR)) : nullptr;
-        if (bar == nullptr) {
+        auto* frame = dynamic_cast<IVARDOMainFrame*>(AfxGetMainWnd());
+        CComboBox* zoomBox = frame != nullptr ? frame->ZoomBox() : nullptr;
+        if (zoomBox == nullptr) {
             vardo::LogFailure("CVARDOManagerView::SetZoomProcent - Failed to get main toolbar");
             return;
         }
-        CVARDOZoomComboBox& box = bar->GetZoomComboBox();
+        CComboBox& box = *zoomBox;
         if (box.GetSafeHwnd() == nullptr)
             return;
         const CString wanted = vardo::DecimalText(nZoom / 10);

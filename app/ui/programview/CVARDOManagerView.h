@@ -49,8 +49,7 @@
 #include <vector>
 
 class CCmdUI;
-class CMainFrame;
-class CVARDOManagerApp;
+class IVARDOViewsFrame;
 class IVARDOApplication;
 class CVARDOAppInfo;
 class CVARDOCalcValueConfig;
@@ -960,7 +959,7 @@ protected:
     // The read-out session over the view's connected device and programs.
     CVARDOReadoutSession ReadoutSession();
     // The view's main frame, else the running application's; null without one.
-    CMainFrame* ReadoutFrame() override;
+    IVARDOViewsFrame* ReadoutFrame() override;
     // The entries a drop makes, over the view's programs, dragged buttons and drop point.
     CVARDODroppedEntries DroppedEntries();
     // The read-out driver over the view's programs, connected device and numbers.
@@ -1012,7 +1011,7 @@ protected:
     // Made by the initial update: it looks for the main frame when it is made.
     std::unique_ptr<CVARDODropTargetContainer> m_pDropTarget;
     IVARDOApplication* m_pApp = nullptr;
-    CMainFrame* m_pMainFrame = nullptr;
+    IVARDOViewsFrame* m_pMainFrame = nullptr;
     // Identifier of the entry box on the view's own clipboard.
     CString m_strClipboardId;
     CVARDODrawObjectPropertySheet* m_pOpenPropertySheet = nullptr;

@@ -16,8 +16,8 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/programs/CVARDOCommandFindDlg.h"
-#include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOProgramFrameWnd.h"
+#include "app/ui/programview/IVARDOProgramsFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/programview/CVARDOCommandTemplates.h"
 #include "app/ui/programview/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDODrawTool.h"
@@ -25,6 +25,7 @@
 #include "app/ui/programview/CVARDOEntryClipboard.h"
 #include "app/ui/programview/CVARDOProgramProperties.h"
 #include "afxwin/controls/CImageList.h"
+#include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/CMenu.h"
 #include "afxwin/window/Cursors.h"
@@ -40,8 +41,8 @@ CVARDODrawTool* CurrentTool() {
 }
 
 // The program frame of the main frame; null after "<operation> - Failed to get programs frame".
-CVARDOProgramFrameWnd* ProgramsFrameOf(CMainFrame* mainFrame, const char* operation) {
-    CVARDOProgramFrameWnd* frame = mainFrame != nullptr ? mainFrame->GetProgramsFrame() : nullptr;
+IVARDOProgramsFrame* ProgramsFrameOf(IVARDOViewsFrame* mainFrame, const char* operation) {
+    IVARDOProgramsFrame* frame = mainFrame != nullptr ? mainFrame->ProgramsFrame() : nullptr;
     if (frame == nullptr)
         vardo::LogFailure(vardo::Where("CVARDOManagerView", operation) + " - Failed to get programs frame");
     return frame;
@@ -112,18 +113,16 @@ void CVARDOManagerView::DropDraggedEntry(CPoint point) {
     const int cell = GetEntryRectIndexFromPoint(point.x, point.y);
     if (vardo::sheet::IsEntryCell(cell))
         CreateDragDropEntry(cell);
-    CVARDOProgramFrameWnd* frame = m_pMainFrame != nullptr ? m_pMainFrame->GetProgramsFrame() : nullptr;
+    IVARDOProgramsFrame* frame = m_pMainFrame != nullptr ? m_pMainFrame->ProgramsFrame() : nullptr;
     if (frame == nullptr) {
         vardo::LogFailure("CVARDOManagerDoc::OnLButtonUp - Failed to get program frame");
         return;
     }
     if (fromEntryBar) {
-        frame->GetEntryToolBar().ClearPressed();
-        frame->GetEntryToolBar().Invalidate();
+        frame->ReleaseEntryButton(false);
         EndDragEntry();
     } else if (m_pApp != nullptr && m_pApp->IsTBQEdition()) {
-        frame->GetVE24EntryToolBar().ClearPressed();
-        frame->GetVE24EntryToolBar().Invalidate();
+        frame->ReleaseEntryButton(true);
         EndDragVE24Entry();
     }
 }
@@ -468,7 +467,7 @@ BOOL CVARDOManagerView::UpdateCommandsTemplateDlgWithLanguage() {
 BOOL CVARDOManagerView::ViewEntryToolBar() {
     return vardo::Guarded("CVARDOManagerView::ViewEntryToolBar", FALSE, [&]() -> BOOL {
         FetchMainObjects("ViewEntryToolBar");
-        CVARDOProgramFrameWnd* frame = ProgramsFrameOf(m_pMainFrame, "ViewEntryToolBar");
+        IVARDOProgramsFrame* frame = ProgramsFrameOf(m_pMainFrame, "ViewEntryToolBar");
         if (frame == nullptr)
             return FALSE;
         frame->ViewEntryToolBar(m_bShowEntryToolBar);
@@ -479,7 +478,7 @@ BOOL CVARDOManagerView::ViewEntryToolBar() {
 BOOL CVARDOManagerView::ViewEntryVE24ToolBar() {
     return vardo::Guarded("CVARDOManagerView::ViewEntryVE24ToolBar", FALSE, [&]() -> BOOL {
         FetchMainObjects("ViewEntryVE24ToolBar");
-        CVARDOProgramFrameWnd* frame = ProgramsFrameOf(m_pMainFrame, "ViewEntryVE24ToolBar");
+        IVARDOProgramsFrame* frame = ProgramsFrameOf(m_pMainFrame, "ViewEntryVE24ToolBar");
         if (frame == nullptr)
             return FALSE;
         frame->ViewVE24EntryToolBar(m_bShowVE24EntryToolBar);
@@ -490,7 +489,7 @@ BOOL CVARDOManagerView::ViewEntryVE24ToolBar() {
 BOOL CVARDOManagerView::DockEntryControlBarsToTop() {
     return vardo::Guarded("CVARDOManagerView::DockEntryControlBarsToTop", FALSE, [&]() -> BOOL {
         FetchMainObjects("DockEntryControlBarsToTop");
-        CVARDOProgramFrameWnd* frame = ProgramsFrameOf(m_pMainFrame, "DockEntryControlBarsToTop");
+        IVARDOProgramsFrame* frame = ProgramsFrameOf(m_pMainFrame, "DockEntryControlBarsToTop");
         if (frame == nullptr)
             return FALSE;
         frame->DockEntryControlBars();

@@ -10,7 +10,7 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/NewEntryDefaults.h"
 #include "app/ui/programview/CVARDODrawTableItem.h"
 #include "app/ui/Resource.h"
@@ -26,8 +26,8 @@ constexpr const char* kStandardTypes[] = {"DEF_READ_TEMP", "DEF_READ_AD", "DEF_R
 
 void ShowProgramTab() {
     IVARDOApplication* app = IVARDOApplication::Running();
-    if (app != nullptr && app->GetMainFrame() != nullptr)
-        app->GetMainFrame()->SetActiveMainTabViewWithIndex(0);
+    if (app != nullptr && app->MainFrame() != nullptr)
+        app->MainFrame()->SetActiveMainTabViewWithIndex(0);
 }
 
 } // namespace

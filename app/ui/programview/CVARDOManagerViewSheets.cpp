@@ -26,7 +26,7 @@ CVARDOManagerDoc* CVARDOManagerView::GetManagerDocument() {
     if (CVARDOManagerDoc* document = ShownDocument())
         return document;
     IVARDOApplication* app = IVARDOApplication::Running();
-    return app != nullptr ? app->GetDocument() : nullptr;
+    return app != nullptr ? dynamic_cast<CVARDOManagerDoc*>(app->Document()) : nullptr;
 }
 
 BOOL CVARDOManagerView::CreateProgram(CString& strPosition, BOOL bShow) {

@@ -6,7 +6,7 @@
 
 #include "app/ui/framework/ProfileValues.h"
 #include "app/ui/Resource.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "afxwin/window/CCmdUI.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -17,7 +17,7 @@
 #include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 #include "app/ui/dialogs/bustests/CVARDOCurrentValueMonitoringDlg.h"
 #include "app/ui/dialogs/device/NYXDlgChannelCurrValue.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/programview/CVARDOBoxValueReading.h"
 #include "afxwin/window/WaitCursor.h"
 #include "win/KnownFolders.h"
@@ -44,9 +44,9 @@ template <class FormView> void StopFormViewValues(FormView* view, const CString&
 }
 
 // The main frame the view found at its initial update, else the running application's.
-CMainFrame* KnownMainFrame(CMainFrame* found) {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
-    return found != nullptr ? found : app != nullptr ? app->GetMainFrame() : nullptr;
+IVARDOViewsFrame* KnownMainFrame(IVARDOViewsFrame* found) {
+    IVARDOApplication* app = IVARDOApplication::Running();
+    return found != nullptr ? found : app != nullptr ? IVARDOViewsFrame::Of(app->MainFrame()) : nullptr;
 }
 
 CString JoinedPath(CString folder, const CString& name) {
@@ -99,7 +99,7 @@ void CVARDOManagerView::ReadCurrentValuesOnTimer() {
 void CVARDOManagerView::StopCurrentNetworkValueTimer() {
     vardo::Guarded("CVARDOManagerView::StopCurrentNetworkValueTimer", [&] {
         CWaitCursor wait;
-        if (CMainFrame* frame = KnownMainFrame(m_pMainFrame))
+        if (IVARDOViewsFrame* frame = KnownMainFrame(m_pMainFrame))
             StopFormViewValues(frame->GetNetworkVariableFormView(), "CVARDOManagerView::StopCurrentNetworkValueTimer",
                                "network");
     });
@@ -108,7 +108,7 @@ void CVARDOManagerView::StopCurrentNetworkValueTimer() {
 void CVARDOManagerView::StopCurrentGlobalVariableValueTimer() {
     vardo::Guarded("CVARDOManagerView::StopCurrentGlobalVariableValueTimer", [&] {
         CWaitCursor wait;
-        if (CMainFrame* frame = KnownMainFrame(m_pMainFrame))
+        if (IVARDOViewsFrame* frame = KnownMainFrame(m_pMainFrame))
             StopFormViewValues(frame->GetGlobalVariableFormView(),
                                "CVARDOManagerView::StopCurrentGlobalVariableValueTimer", "global variable");
     });
@@ -143,7 +143,7 @@ CString CVARDOManagerView::GetBackupFolder() {
     const std::string data = win::KnownFolderPath(win::KnownFolder::Data);
     if (data.empty())
         throw std::runtime_error("APPDATA environment variable is not defined");
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     const bool firstEdition = app == nullptr || app->IsTBQEdition();
     return CString(data.c_str()) + (firstEdition ? "/Ostrel-I/tbq/backup/" : "/brelvin/vtm/backup/");
 }
@@ -151,7 +151,7 @@ CString CVARDOManagerView::GetBackupFolder() {
 bool CVARDOManagerView::IsBackupCurrent() {
     const CVARDOManagerDoc* document = GetManagerDocument();
     const void* workspace = document != nullptr ? document->GetWorkSpace() : nullptr;
-    return m_backupActivity == CVARDOManagerApp::GetActivityCount() && workspace == m_pBackupWorkSpace;
+    return m_backupActivity == IVARDOApplication::GetActivityCount() && workspace == m_pBackupWorkSpace;
 }
 
 void CVARDOManagerView::SaveBackup() {
@@ -163,7 +163,7 @@ void CVARDOManagerView::WriteBackupCopies(bool aside) {
         // A copy still on its way to the disk is there before another one of the same file.
         m_backupWriter.Wait();
         // Taken before the copy: what happens while it is written goes into the next one.
-        m_backupActivity = CVARDOManagerApp::GetActivityCount();
+        m_backupActivity = IVARDOApplication::GetActivityCount();
         m_pBackupWorkSpace = GetManagerDocument() != nullptr ? GetManagerDocument()->GetWorkSpace() : nullptr;
         const CString folder = vardo::ProfileText(kTimerSettings, "SaveBackupDirectory", GetBackupFolder());
         const std::string native(folder.GetString());
@@ -174,7 +174,7 @@ void CVARDOManagerView::WriteBackupCopies(bool aside) {
         CVARDOManagerDoc* document = GetManagerDocument();
         if (vardo::ProfileInt(kTimerSettings, "SaveWorkspaceBackupCopy", 1) != 0 && document != nullptr &&
             document->GetWorkSpace() != nullptr) {
-            CVARDOManagerApp* app = CVARDOManagerApp::Running();
+            IVARDOApplication* app = IVARDOApplication::Running();
             const char* name = app == nullptr || app->IsTBQEdition() ? "WorkspaceBackup.TBQ" : "WorkspaceBackup.VTM";
             const CString path =
                 JoinedPath(folder, vardo::ProfileText(kTimerSettings, "SaveBackupWorkspaceFile", name));
@@ -202,8 +202,8 @@ void CVARDOManagerView::WriteBackupCopies(bool aside) {
 // ---- The timers' messages.
 
 void CVARDOManagerView::OnTimer(UINT_PTR nIDEvent) {
-    CMainFrame* frame = KnownMainFrame(m_pMainFrame);
-    if (nIDEvent != kBackupTimer || (frame != nullptr && frame->m_bVirtualComDialog))
+    IVARDOViewsFrame* frame = KnownMainFrame(m_pMainFrame);
+    if (nIDEvent != kBackupTimer || (frame != nullptr && frame->IsLinkHeldByDialog()))
         return;
     try {
         StopSaveBackupTimer();
@@ -251,7 +251,7 @@ void CVARDOManagerView::OnCurrentValue() {
             }
         }
         m_bCurrentValues = !m_bCurrentValues;
-        CMainFrame* frame = m_pMainFrame;
+        IVARDOMainFrame* frame = m_pMainFrame;
         if (!m_bCurrentValues && frame != nullptr)
             frame->StopValueReadAVI();
         if (m_hWnd != nullptr)

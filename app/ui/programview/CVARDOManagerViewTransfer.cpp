@@ -14,7 +14,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComVariant.h"
 #include "app/ui/programview/CVARDODrawObject.h"
@@ -356,7 +356,7 @@ void CVARDOManagerView::OnUpdateProgramRemove(CCmdUI* pCmdUI) {
 void CVARDOManagerView::AddDevice(const CString& deviceId) {
     vardo::Guarded("CVARDOManagerView::AddDevice", [&] {
         const CString prefix = "CVARDOManagerView::AddDevice - ";
-        CMainFrame* frame = m_pMainFrame;
+        IVARDOMainFrame* frame = m_pMainFrame;
         if (frame != nullptr)
             frame->SetActiveMainTabViewWithIndex(0);
         CVARDOManagerDoc* document = GetManagerDocument();

@@ -9,7 +9,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/programview/IVARDOProgramTransferHost.h"
 #include "app/ui/Resource.h"
 #include "com/CComPtr.h"
@@ -297,7 +297,7 @@ BOOL CVARDOProgramTransfer::ReadAllProgramsFromConnectedDevice() {
 
 BOOL CVARDOProgramTransfer::ReadSelectedDevicePrograms(CString strDeviceId) {
     return vardo::Guarded("CVARDOManagerView::ReadSelectedDevicePrograms", FALSE, [&]() -> BOOL {
-        CMainFrame* frame = MainFrame();
+        IVARDOMainFrame* frame = MainFrame();
         CVARDOManagerDoc* document = m_host.GetManagerDocument();
         if (frame == nullptr || document == nullptr)
             return TRUE;
@@ -332,7 +332,7 @@ BOOL CVARDOProgramTransfer::ReadSelectedSubDevicePrograms(CString strDeviceId) {
             vardo::LogFailure(prefix + "Failed to get document");
             return FALSE;
         }
-        if (CMainFrame* frame = MainFrame())
+        if (IVARDOMainFrame* frame = MainFrame())
             frame->SetActiveMainTabViewWithIndex(0);
         CVARDOWorkSpace* workspace = document->GetWorkSpace();
         if (workspace == nullptr) {
@@ -347,9 +347,9 @@ BOOL CVARDOProgramTransfer::ReadSelectedSubDevicePrograms(CString strDeviceId) {
     });
 }
 
-CMainFrame* CVARDOProgramTransfer::MainFrame() const {
+IVARDOMainFrame* CVARDOProgramTransfer::MainFrame() const {
     if (m_state.mainFrame != nullptr)
         return m_state.mainFrame;
     IVARDOApplication* app = IVARDOApplication::Running();
-    return app != nullptr ? app->GetMainFrame() : nullptr;
+    return app != nullptr ? app->MainFrame() : nullptr;
 }

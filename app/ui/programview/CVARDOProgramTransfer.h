@@ -8,7 +8,8 @@
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "win/WinTypes.h"
 
-class CMainFrame;
+class IVARDOMainFrame;
+class IVARDOViewsFrame;
 class CVARDOWorkTableCollection;
 class IVARDOProgramTransferHost;
 
@@ -21,7 +22,7 @@ public:
         NYXAutoRelease<CVARDOTroviBox>& connectedDevice;
         int& firmware;
         int& upload;
-        CMainFrame* const& mainFrame;
+        IVARDOViewsFrame* const& mainFrame;
     };
 
     CVARDOProgramTransfer(IVARDOProgramTransferHost& host, const ViewState& state) : m_host(host), m_state(state) {}
@@ -38,7 +39,7 @@ public:
 
 private:
     // The view's main frame, else the running application's; null without one.
-    CMainFrame* MainFrame() const;
+    IVARDOMainFrame* MainFrame() const;
     // The table did not reach the unit because the link was lost: where it went to and why.
     void TellLinkLost();
 

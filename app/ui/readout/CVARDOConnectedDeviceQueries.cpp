@@ -10,7 +10,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/core/Vocabulary.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/framework/DeviceCommandValues.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "zukcommon/CDateTime.h"
@@ -142,8 +142,8 @@ BOOL CVARDOConnectedDeviceQueries::IsSubDeviceConnected(CString strDeviceId) {
         if (!m_unit.connected.m_device)
             return FALSE;
         IVARDOApplication* app = IVARDOApplication::Running();
-        if (app != nullptr && app->GetMainFrame() != nullptr)
-            app->GetMainFrame()->SetActiveMainTabViewWithIndex(0);
+        if (app != nullptr && app->MainFrame() != nullptr)
+            app->MainFrame()->SetActiveMainTabViewWithIndex(0);
         CVARDOManagerDoc* document = m_host.GetManagerDocument();
         CVARDOWorkSpace* workspace = document != nullptr ? document->GetWorkSpace() : nullptr;
         if (workspace == nullptr) {

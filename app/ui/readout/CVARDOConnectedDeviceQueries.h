@@ -8,12 +8,12 @@
 #include "app/ui/readout/CVARDOReadoutStep.h"
 
 class CCmdUI;
-class CMainFrame;
+class IVARDOViewsFrame;
 
 class CVARDOConnectedDeviceQueries : public CVARDOReadoutStep {
 public:
     // `frame` knows the connection's time and configures a quick connection; null without one.
-    CVARDOConnectedDeviceQueries(IVARDOReadoutHost& host, const CVARDOReadoutUnit& unit, CMainFrame* frame)
+    CVARDOConnectedDeviceQueries(IVARDOReadoutHost& host, const CVARDOReadoutUnit& unit, IVARDOViewsFrame* frame)
         : CVARDOReadoutStep(host, unit), m_frame(frame) {}
 
     BOOL CalculateEstimatedFlashMemoryInDays(float* memory, double* days, CComPtr<IWorkingTableSet>& set);
@@ -26,5 +26,5 @@ public:
     BOOL SaveToOPCServerFileConnectedTrovibox();
 
 private:
-    CMainFrame* m_frame;
+    IVARDOViewsFrame* m_frame;
 };

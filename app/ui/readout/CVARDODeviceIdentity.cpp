@@ -5,7 +5,7 @@
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOWorkSpace.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/readout/IVARDOReadoutHost.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "com/CComBSTR.h"
@@ -93,7 +93,7 @@ BOOL CVARDODeviceIdentity::SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> 
                 workSpace->SetModified(TRUE);
         }
         StoreReportedNetwork(*record.get(), network);
-        CMainFrame* frame = document != nullptr ? dynamic_cast<CMainFrame*>(document->GetMainFrame()) : nullptr;
+        IVARDOViewsFrame* frame = document != nullptr ? IVARDOViewsFrame::Of(document->GetMainFrame()) : nullptr;
         if (CVARDOProjectTreeView* tree = frame != nullptr ? frame->GetNetworkTreeView() : nullptr)
             tree->ReplaceDevice(device);
         return TRUE;

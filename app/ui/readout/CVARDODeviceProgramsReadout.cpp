@@ -4,7 +4,7 @@
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/framework/CVARDOProgramReadout.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"

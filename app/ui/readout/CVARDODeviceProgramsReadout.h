@@ -6,7 +6,7 @@
 #include "afx/CString.h"
 #include "app/ui/readout/CVARDOReadoutStep.h"
 
-class CMainFrame;
+class IVARDOViewsFrame;
 class IVARDOProgramView;
 
 class CVARDODeviceProgramsReadout : public CVARDOReadoutStep {
@@ -15,7 +15,7 @@ public:
     // `commandsLeftOut` counts the commands the read leaves out; `frame` holds the data tree
     // shown anew after a read, null without one.
     CVARDODeviceProgramsReadout(IVARDOReadoutHost& host, IVARDOProgramView& view, const CVARDOReadoutUnit& unit,
-                                CMainFrame* frame, CVARDOWorkTableCollection*& programs, int& commandsLeftOut)
+                                IVARDOViewsFrame* frame, CVARDOWorkTableCollection*& programs, int& commandsLeftOut)
         : CVARDOReadoutStep(host, unit), m_view(view), m_frame(frame), m_programs(programs),
           m_commandsLeftOut(commandsLeftOut) {}
 
@@ -26,7 +26,7 @@ private:
     BOOL FinishProgramReadout();
 
     IVARDOProgramView& m_view;
-    CMainFrame* m_frame;
+    IVARDOViewsFrame* m_frame;
     CVARDOWorkTableCollection*& m_programs;
     int& m_commandsLeftOut;
 };

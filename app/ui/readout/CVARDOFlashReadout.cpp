@@ -21,7 +21,7 @@
 #include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/dialogs/device/CVARDOFlashContinuation.h"
 #include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/framework/CVARDOCommandTypeColours.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/Resource.h"
@@ -87,7 +87,7 @@ BOOL CVARDOFlashReadout::ReadFlashDataFromConnectedDevice() {
 // 1 to go on, 0 when there is nothing to read (the device then has no channels), -1 on a
 // failure.
 int CVARDOFlashReadout::PrepareFlashRead(FlashRead& read) {
-    CMainFrame* frame = m_frame;
+    IVARDOViewsFrame* frame = m_frame;
     CVARDOTableFormView* table = frame != nullptr ? frame->GetTableFormView() : nullptr;
     if (table == nullptr) {
         FlashLog(3, "Failed to get table form view");

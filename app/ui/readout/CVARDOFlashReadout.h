@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class CMainFrame;
+class IVARDOViewsFrame;
 class CVARDOChannel;
 class CVARDOData;
 class CVARDOProgram;
@@ -21,7 +21,8 @@ class NYXVardoGlobalData;
 class CVARDOFlashReadout : public CVARDOReadoutStep {
 public:
     // `frame` shows the measured-data table; `stopRead` is set on ESC.
-    CVARDOFlashReadout(IVARDOReadoutHost& host, const CVARDOReadoutUnit& unit, CMainFrame* frame, const BOOL& stopRead)
+    CVARDOFlashReadout(IVARDOReadoutHost& host, const CVARDOReadoutUnit& unit, IVARDOViewsFrame* frame,
+                       const BOOL& stopRead)
         : CVARDOReadoutStep(host, unit), m_frame(frame), m_stopRead(stopRead) {}
 
     BOOL ReadFlashDataFromConnectedDevice();
@@ -76,6 +77,6 @@ private:
     // The finished read's channels and series replace the device's own.
     BOOL HandFlashChannelsToDevice(FlashRead& read);
 
-    CMainFrame* m_frame;
+    IVARDOViewsFrame* m_frame;
     const BOOL& m_stopRead;
 };

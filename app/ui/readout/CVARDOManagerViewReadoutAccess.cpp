@@ -15,7 +15,7 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/readout/CVARDOCalibrationReadout.h"
 #include "app/ui/readout/CVARDOChannelPrograms.h"
 #include "app/ui/readout/CVARDOCommSettingsReadout.h"
@@ -56,8 +56,8 @@ CComPtr<IVardoConnection> CVARDOManagerView::checkConnection() {
     return document->GetConnection();
 }
 
-CMainFrame* CVARDOManagerView::ReadoutFrame() {
-    return m_pMainFrame != nullptr ? m_pMainFrame : dynamic_cast<CMainFrame*>(::AfxGetMainWnd());
+IVARDOViewsFrame* CVARDOManagerView::ReadoutFrame() {
+    return m_pMainFrame != nullptr ? m_pMainFrame : dynamic_cast<IVARDOViewsFrame*>(::AfxGetMainWnd());
 }
 
 CVARDOReadoutDriver CVARDOManagerView::ReadoutDriver() {

@@ -9,11 +9,11 @@
 #include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
 #include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/views/CVARDOCalibrationFormView.h"
 #include "app/ui/views/CVARDOConfigFormView.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/readout/CVARDOReadoutStep.h"
 #include "app/ui/readout/IVARDOReadoutDriverHost.h"
@@ -282,7 +282,7 @@ BOOL CVARDOReadoutDriver::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindo
             const auto is = [&](UINT text) { return label.CompareNoCase(vardo::LoadText(text)) == 0; };
             if (is(IDS_VARDO_PROGRAMS_TAB))
                 return m_host.AskBeforeReplacingPrograms() ? RefreshProgramPage(progress) : TRUE;
-            CMainFrame* frame = m_host.ReadoutFrame();
+            IVARDOViewsFrame* frame = m_host.ReadoutFrame();
             const auto needs = [&](CView* view, const char* missing) {
                 return view != nullptr ? TRUE : CVARDOReadoutStep::ReadoutFailure(kUpdate, missing);
             };
@@ -295,27 +295,27 @@ BOOL CVARDOReadoutDriver::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindo
             };
             if (is(IDS_VARDO_CONFIGURATION))
                 return refresh(
-                    &CMainFrame::GetConfigFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
+                    &IVARDOViewsFrame::GetConfigFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
                     "Failed to get config form view");
             if (is(IDS_VARDO_CALIBRATION_TAB))
                 return refresh(
-                    &CMainFrame::GetCalibrationFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
+                    &IVARDOViewsFrame::GetCalibrationFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
                     "Failed to get calibration form view");
             if (is(IDS_VARDO_TABLE_TAB))
                 return refresh(
-                    &CMainFrame::GetTableFormView, [](auto& view) { view.ReadData(); },
+                    &IVARDOViewsFrame::GetTableFormView, [](auto& view) { view.ReadData(); },
                     "Failed to get table form view");
             if (is(IDS_VARDO_GRAPHIC_TAB))
                 return refresh(
-                    &CMainFrame::GetGraphicFormView, [](auto& view) { view.ViewGraphic(); },
+                    &IVARDOViewsFrame::GetGraphicFormView, [](auto& view) { view.ViewGraphic(); },
                     "Failed to get graphic form view");
             if (is(IDS_VARDO_NETWORK_VARIABLE_TAB))
                 return refresh(
-                    &CMainFrame::GetNetworkVariableFormView, [](auto& view) { view.ReadData(); },
+                    &IVARDOViewsFrame::GetNetworkVariableFormView, [](auto& view) { view.ReadData(); },
                     "Failed to get network form view");
             if (is(IDS_VARDO_GLOBAL_VARIABLE))
                 return refresh(
-                    &CMainFrame::GetGlobalVariableFormView, [](auto& view) { view.ReadData(); },
+                    &IVARDOViewsFrame::GetGlobalVariableFormView, [](auto& view) { view.ReadData(); },
                     "Failed to get global variable form view");
             return TRUE;
         });

@@ -8,7 +8,7 @@
 #include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/readout/IVARDOReadoutHost.h"
 
-class CMainFrame;
+class IVARDOViewsFrame;
 
 class IVARDOReadoutDriverHost : public IVARDOReadoutHost {
 public:
@@ -35,7 +35,7 @@ public:
     virtual BOOL CreateTableForm() = 0;
 
     // The view's main frame, else the running application's; null without one.
-    virtual CMainFrame* ReadoutFrame() = 0;
+    virtual IVARDOViewsFrame* ReadoutFrame() = 0;
 
 protected:
     ~IVARDOReadoutDriverHost() = default;

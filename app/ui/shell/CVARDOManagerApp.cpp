@@ -76,8 +76,12 @@ CVARDOManagerApp* CVARDOManagerApp::Running() {
                                                                             : nullptr;
 }
 
-IVARDODocument* CVARDOManagerApp::Document() const {
-    return GetDocument();
+CVARDOManagerDoc* CVARDOManagerApp::GetDocument() const {
+    return dynamic_cast<CVARDOManagerDoc*>(Document());
+}
+
+CMainFrame* CVARDOManagerApp::GetMainFrame() const {
+    return dynamic_cast<CMainFrame*>(MainFrame());
 }
 
 BOOL CVARDOManagerApp::InitInstance() {
@@ -277,10 +281,6 @@ void CVARDOManagerApp::ForgetTreeView(const CVARDOBrowserView* view) {
         m_pDataTreeView = nullptr;
     if (static_cast<const CVARDOBrowserView*>(m_pOpcServerTreeView) == view)
         m_pOpcServerTreeView = nullptr;
-}
-
-IVARDOMainFrame* CVARDOManagerApp::MainFrame() const {
-    return GetMainFrame();
 }
 
 IVARDOProjectTree* CVARDOManagerApp::ProjectTree() const {

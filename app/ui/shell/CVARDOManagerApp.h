@@ -9,16 +9,19 @@
 #include "afxwin/ole/COleTemplateServer.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/shell/CVARDOSingleInstance.h"
+#include "app/ui/trees/IVARDOTreeRegistry.h"
 
+class CMainFrame;
 class CSingleDocTemplate;
 
 class CVARDOBrowserView;
 class CVARDODataTreeView;
+class CVARDOManagerDoc;
 class CVARDOOpcServerTreeView;
 class CVARDOProjectTreeView;
 class IVARDODocument;
 
-class CVARDOManagerApp : public IVARDOApplication {
+class CVARDOManagerApp : public IVARDOApplication, public IVARDOTreeRegistry {
     DECLARE_DYNAMIC(CVARDOManagerApp)
 public:
     // The document's class and the type library of the program as an automation server.
@@ -70,25 +73,24 @@ public:
     BOOL SetLastTickToZero() override;
     DWORD GetLastTick();
     DWORD GetLastInputTick() { return GetLastTick(); }
-    // Rises with every input the hooks see and every restart of the last input tick, and never
-    // goes back: while it stands, neither the user nor an operation can have changed anything.
-    static unsigned long GetActivityCount();
 
     // ---- The trees of the left pane ----
-    // Each tree registers itself on its initial update; null until it has. A tree whose window
-    // goes clears its own entry (ForgetTreeView), so that no pointer outlives its window.
-    void SetProjectTreeView(CVARDOProjectTreeView* view) { m_pProjectTreeView = view; }
-    void SetDataTreeView(CVARDODataTreeView* view) { m_pDataTreeView = view; }
-    void SetOpcServerTreeView(CVARDOOpcServerTreeView* view) { m_pOpcServerTreeView = view; }
+    // Each tree registers itself here, through IVARDOTreeRegistry, on its initial update; null
+    // until it has. A tree whose window goes clears its own entry (ForgetTreeView), so that no
+    // pointer outlives its window.
+    void SetProjectTreeView(CVARDOProjectTreeView* view) override { m_pProjectTreeView = view; }
+    void SetDataTreeView(CVARDODataTreeView* view) override { m_pDataTreeView = view; }
+    void SetOpcServerTreeView(CVARDOOpcServerTreeView* view) override { m_pOpcServerTreeView = view; }
     CVARDOProjectTreeView* GetProjectTreeView() const { return m_pProjectTreeView; }
     CVARDODataTreeView* GetDataTreeView() const override { return m_pDataTreeView; }
     CVARDOOpcServerTreeView* GetOpcServerTreeView() const { return m_pOpcServerTreeView; }
-    void ForgetTreeView(const CVARDOBrowserView* view);
-    // The document as the windows below the views reach it; null before it registered.
-    IVARDODocument* Document() const override;
+    void ForgetTreeView(const CVARDOBrowserView* view) override;
+    // The registered document and main frame in their whole classes, for the shell; null before
+    // they registered.
+    CVARDOManagerDoc* GetDocument() const;
+    CMainFrame* GetMainFrame() const;
 
-    // The registered frame and trees as dialogs, pages and controls reach them.
-    IVARDOMainFrame* MainFrame() const override;
+    // The registered trees as dialogs, pages and controls reach them.
     IVARDOProjectTree* ProjectTree() const override;
     CRect GetStartPictureRect() const override;
     IVARDOOpcServerTree* OpcServerTree() const override;

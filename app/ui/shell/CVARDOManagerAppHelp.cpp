@@ -27,17 +27,10 @@ IdleTracker& Tracker() {
     return tracker;
 }
 
-// Counts every key, mouse button, wheel turn and cursor move, and every long operation, for the
-// whole process: apart from the tracker, which a new installation empties.
-unsigned long& Activity() {
-    static unsigned long activity = 0;
-    return activity;
-}
-
 LRESULT KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION) {
         Tracker().lastInputTick = ::GetTickCount();
-        ++Activity();
+        IVARDOApplication::CountActivity();
     }
     return ::CallNextHookEx(Tracker().keyboardHook, code, wParam, lParam);
 }
@@ -55,7 +48,7 @@ LRESULT MouseHookProc(int code, WPARAM wParam, LPARAM lParam) {
     }
     // A click where the cursor already was may still change something.
     if (moved || (code == HC_ACTION && wParam != WM_MOUSEMOVE))
-        ++Activity();
+        IVARDOApplication::CountActivity();
     return ::CallNextHookEx(tracker.mouseHook, code, wParam, lParam);
 }
 
@@ -152,15 +145,11 @@ BOOL CVARDOManagerApp::TerminatedIdleTracker() {
 BOOL CVARDOManagerApp::SetLastTickToZero() {
     return vardo::Guarded("CVARDOManagerApp::SetLastTickToZero", FALSE, [] {
         Tracker().lastInputTick = ::GetTickCount();
-        ++Activity();
+        CountActivity();
         return TRUE;
     });
 }
 
 DWORD CVARDOManagerApp::GetLastTick() {
     return Tracker().lastInputTick;
-}
-
-unsigned long CVARDOManagerApp::GetActivityCount() {
-    return Activity();
 }

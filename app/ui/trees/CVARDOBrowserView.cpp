@@ -2,7 +2,7 @@
 
 #include "app/ui/framework/CVARDOWindowRedrawScope.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -11,10 +11,12 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/controls/CVARDOTreeItem.h"
 
+#include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/gdi/GlobalMemory.h"
 #include "afxwin/ole/COleDataSource.h"
 #include "afxwin/window/CMenu.h"
@@ -63,15 +65,16 @@ BOOL CVARDOBrowserView::Initialize() {
     return vardo::Guarded("CVARDOBrowserView::Initialize", FALSE, [&]() -> BOOL {
         ResetMapItem();
         ResetMapTreeItem();
-        if (!vardo::Kept(m_pApp, CVARDOManagerApp::Running(), "CVARDOBrowserView::Initialize",
+        if (!vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOBrowserView::Initialize",
                          "Failed to get main application"))
             return FALSE;
-        if (!vardo::Kept(m_pDoc, m_pApp->GetDocument(), "CVARDOBrowserView::Initialize", "Failed to get main document"))
+        if (!vardo::Kept(m_pDoc, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()), "CVARDOBrowserView::Initialize",
+                         "Failed to get main document"))
             return FALSE;
         if (!vardo::Kept(m_pView, m_pDoc->GetView(), "CVARDOBrowserView::Initialize", "Failed to get main view"))
             return FALSE;
         m_pTreeCtrl = &GetTreeCtrl();
-        return vardo::Kept(m_pMainFrame, m_pApp->GetMainFrame(), "CVARDOBrowserView::Initialize",
+        return vardo::Kept(m_pMainFrame, IVARDOViewsFrame::Of(m_pApp->MainFrame()), "CVARDOBrowserView::Initialize",
                            "Failed to get main frame");
     });
 }
@@ -79,13 +82,13 @@ BOOL CVARDOBrowserView::Initialize() {
 void CVARDOBrowserView::CompleteReferences() {
     m_pTreeCtrl = &GetTreeCtrl();
     if (m_pApp == nullptr)
-        m_pApp = CVARDOManagerApp::Running();
+        m_pApp = IVARDOApplication::Running();
     if (m_pApp == nullptr)
         return;
     if (m_pDoc == nullptr)
-        m_pDoc = m_pApp->GetDocument();
+        m_pDoc = dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document());
     if (m_pMainFrame == nullptr)
-        m_pMainFrame = m_pApp->GetMainFrame();
+        m_pMainFrame = IVARDOViewsFrame::Of(m_pApp->MainFrame());
     GetProgramView();
 }
 
@@ -499,7 +502,8 @@ void CVARDOBrowserView::OnSetFocus(CWnd* pOldWnd) {
 void CVARDOBrowserView::SetActiveFrameView() {
     // The main frame as the window that holds this view: a frame that is going (its creation
     // failed) may still hand the focus around while the application names it.
-    auto* frame = dynamic_cast<CMainFrame*>(GetTopLevelParent());
+    CWnd* top = GetTopLevelParent();
+    auto* frame = dynamic_cast<IVARDOMainFrame*>(top) != nullptr ? dynamic_cast<CFrameWnd*>(top) : nullptr;
     if (frame != nullptr && ::IsWindow(frame->GetSafeHwnd()))
         frame->SetActiveView(this, TRUE);
 }
@@ -616,8 +620,8 @@ BOOL CVARDOBrowserView::EmptyWorkspaceTree(const char* className) {
 void CVARDOBrowserView::DestroyWorkspaceTree(const char* className, const std::function<BOOL()>& deleteAll) {
     const CString where = vardo::Where(className, "OnDestroy");
     vardo::Guarded(where.GetString(), [&] {
-        if (m_pApp != nullptr)
-            m_pApp->ForgetTreeView(this);
+        if (IVARDOTreeRegistry* trees = IVARDOTreeRegistry::Of(m_pApp))
+            trees->ForgetTreeView(this);
         if (!deleteAll()) {
             vardo::LogFailure(where + " - Failed to delete all items");
             return;

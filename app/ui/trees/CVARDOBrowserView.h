@@ -16,10 +16,10 @@
 #include <functional>
 #include <set>
 
-class CMainFrame;
+class IVARDOViewsFrame;
 class CVARDOProject;
 class CVARDOWorkSpace;
-class CVARDOManagerApp;
+class IVARDOApplication;
 class CVARDOManagerDoc;
 class CVARDOManagerView;
 class CVARDOTreeItem;
@@ -204,10 +204,10 @@ protected:
 
     CImageList m_ImageList;
     HTREEITEM m_hRootItem = nullptr;
-    CVARDOManagerApp* m_pApp = nullptr;
+    IVARDOApplication* m_pApp = nullptr;
     CVARDOManagerDoc* m_pDoc = nullptr;
     CVARDOManagerView* m_pView = nullptr;
-    CMainFrame* m_pMainFrame = nullptr;
+    IVARDOViewsFrame* m_pMainFrame = nullptr;
     BOOL m_bConnectedImage = FALSE;
     BOOL m_bInitialUpdate = FALSE;
     CTreeCtrl* m_pTreeCtrl = nullptr;

@@ -1,7 +1,7 @@
 #include "app/ui/trees/CVARDODataTreeView.h"
 
 #include "app/core/NumberText.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -15,7 +15,8 @@
 #include "app/ui/dataviews/CVARDOGlobalVariableFormView.h"
 #include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/controls/CVARDOTreeItem.h"
 
@@ -110,8 +111,8 @@ void CVARDODataTreeView::OnUpdate(CView*, LPARAM lHint, CObject*) {
 void CVARDODataTreeView::OnInitialUpdate() {
     vardo::Guarded("CVARDODataTreeView::OnInitialUpdate", [&] {
         StartWorkspaceTree();
-        if (m_pApp != nullptr)
-            m_pApp->SetDataTreeView(this);
+        if (IVARDOTreeRegistry* trees = IVARDOTreeRegistry::Of(m_pApp))
+            trees->SetDataTreeView(this);
         if (m_pMainFrame == nullptr)
             return;
         // Without the four form views of the right pane the tree waits for the project tree's
@@ -678,20 +679,20 @@ BOOL CVARDODataTreeView::ShowMainTab(int index) {
 
 void CVARDODataTreeView::OnDeviceMeasuredDataRead() {
     vardo::Guarded("CVARDODataTreeView::OnDeviceMeasuredDataRead", [&] {
-        ShowMainTab(CMainFrame::TableTab);
+        ShowMainTab(IVARDOMainFrame::TableTab);
         CVARDOTableFormView* table = m_pMainFrame != nullptr ? m_pMainFrame->GetTableFormView() : nullptr;
         if (table == nullptr) {
             vardo::LogFailure("CVARDODataTreeView::OnDeviceMeasuredDataRead - Failed to get table form view");
             return;
         }
-        m_pMainFrame->GetMainToolBar().SetZoomBoxWindowEnableState(FALSE);
+        m_pMainFrame->EnableZoomBox(FALSE);
         table->ReadDataFromDataTree();
     });
 }
 
 void CVARDODataTreeView::OnDeviceNetworkVariableRead() {
     vardo::Guarded("CVARDODataTreeView::OnDeviceNetworkVariableRead", [&] {
-        if (!ShowMainTab(CMainFrame::NetworkVariableTab)) {
+        if (!ShowMainTab(IVARDOMainFrame::NetworkVariableTab)) {
             vardo::LogFailure("CVARDODataTreeView::OnDeviceNetworkVariableRead - Failed to set active network variable view");
             return;
         }
@@ -704,7 +705,7 @@ void CVARDODataTreeView::OnDeviceNetworkVariableRead() {
 
 void CVARDODataTreeView::OnDeviceGlobalVariableRead() {
     vardo::Guarded("CVARDODataTreeView::OnDeviceGlobalVariableRead", [&] {
-        if (!ShowMainTab(CMainFrame::GlobalVariableTab)) {
+        if (!ShowMainTab(IVARDOMainFrame::GlobalVariableTab)) {
             vardo::LogFailure("CVARDODataTreeView::OnDeviceGlobalVariableRead - Failed to set active global variable view");
             return;
         }
@@ -749,7 +750,8 @@ void CVARDODataTreeView::OnDataInTableView() {
         if (caret == nullptr)
             return;
         const CString id = GetIDFromItem(caret);
-        CVARDOTableFormView* table = ShowMainTab(CMainFrame::TableTab) ? m_pMainFrame->GetTableFormView() : nullptr;
+        CVARDOTableFormView* table =
+            ShowMainTab(IVARDOMainFrame::TableTab) ? m_pMainFrame->GetTableFormView() : nullptr;
         if (table == nullptr) {
             vardo::LogFailure("CVARDODataTreeView::OnDataInTableView - Failed to set active table view");
             return;
@@ -765,7 +767,7 @@ void CVARDODataTreeView::OnViewDataInGraphicView() {
             return;
         const CString id = GetIDFromItem(caret);
         CVARDOGraphicFormView* graphic =
-            ShowMainTab(CMainFrame::GraphicTab) ? m_pMainFrame->GetGraphicFormView() : nullptr;
+            ShowMainTab(IVARDOMainFrame::GraphicTab) ? m_pMainFrame->GetGraphicFormView() : nullptr;
         if (graphic == nullptr) {
             vardo::LogFailure("CVARDODataTreeView::OnViewDataInGraphicView - Failed to set active grapgic view");
             return;

@@ -2,7 +2,7 @@
 
 #include "app/core/CVARDOComponentVersion.h"
 #include "app/core/CVARDOFilePathParts.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
@@ -16,8 +16,9 @@
 #include "app/programs/CVARDOProgram.h"
 #include "app/programs/CVARDOSubNetwork.h"
 #include "app/ui/Resource.h"
-#include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
+#include "app/ui/trees/IVARDOOpcServerPane.h"
+#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/dialogs/opc/CVARDOOpcChannelChoiceDlg.h"
 #include "app/ui/dialogs/opc/CVARDOOpcChannelPropertyDlg.h"
 #include "app/ui/dialogs/opc/CVARDOOpcServerStatusDlg.h"
@@ -215,8 +216,8 @@ void CVARDOOpcServerTreeView::OnInitialUpdate() {
             m_strServerName = "RozOVAvezed";
         m_strServerExe = m_strServerName;
         EnableWindow(FALSE);
-        if (m_pApp != nullptr)
-            m_pApp->SetOpcServerTreeView(this);
+        if (IVARDOTreeRegistry* trees = IVARDOTreeRegistry::Of(m_pApp))
+            trees->SetOpcServerTreeView(this);
     });
 }
 
@@ -1413,12 +1414,12 @@ BOOL CVARDOOpcServerTreeView::OpcStartStopAVI(BOOL bPlay) {
             vardo::LogFailure("CVARDOOpcServerTreeView::OpcStartStopAVI - Invalid main application");
             return FALSE;
         }
-        CMainFrame* frame = m_pApp->GetMainFrame();
+        IVARDOViewsFrame* frame = IVARDOViewsFrame::Of(m_pApp->MainFrame());
         if (frame == nullptr) {
             vardo::LogFailure("CVARDOOpcServerTreeView::OpcStartStopAVI - Failed to get main frame");
             return FALSE;
         }
-        CVARDOOpcServerFrameWnd* opcFrame = frame->GetOpcServerFrameWnd();
+        IVARDOOpcServerPane* opcFrame = frame->OpcServerPane();
         if (opcFrame == nullptr) {
             vardo::LogFailure("CVARDOOpcServerTreeView::OpcStartStopAVI - Failed to get OPC-Server frame");
             return FALSE;
@@ -1542,8 +1543,8 @@ void CVARDOOpcServerTreeView::OnDestroy() {
         OpcServerStopTimer();
         m_pServerInfo.reset();
         m_mapNetwork.RemoveAll();
-        if (m_pApp != nullptr)
-            m_pApp->ForgetTreeView(this);
+        if (IVARDOTreeRegistry* trees = IVARDOTreeRegistry::Of(m_pApp))
+            trees->ForgetTreeView(this);
     });
     CVARDOBrowserView::OnDestroy();
 }

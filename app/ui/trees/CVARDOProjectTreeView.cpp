@@ -1,6 +1,6 @@
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 
-#include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -11,7 +11,8 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CVARDOSearchTroviBoxDlg.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/views/CVARDOCalibrationFormView.h"
 #include "app/ui/views/CVARDOConfigFormView.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -153,8 +154,8 @@ void CVARDOProjectTreeView::OnUpdate(CView*, LPARAM lHint, CObject*) {
 void CVARDOProjectTreeView::OnInitialUpdate() {
     vardo::Guarded("CVARDOProjectTreeView::OnInitialUpdate", [&] {
         StartWorkspaceTree();
-        if (m_pApp != nullptr)
-            m_pApp->SetProjectTreeView(this);
+        if (IVARDOTreeRegistry* trees = IVARDOTreeRegistry::Of(m_pApp))
+            trees->SetProjectTreeView(this);
         UpdateTreeView();
     });
 }

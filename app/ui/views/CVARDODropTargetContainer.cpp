@@ -4,9 +4,8 @@
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
-#include "app/ui/frame/CMainFrame.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
-#include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 
 #include "afxwin/gdi/GlobalMemory.h"
@@ -22,8 +21,8 @@ BOOL CVARDODropTargetContainer::Initialize() {
         m_bAccepted = FALSE;
         return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDODropTargetContainer::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pMainFrame, m_pApp->GetMainFrame(), "CVARDODropTargetContainer::Initialize",
-                           "Failed to get main frame");
+               vardo::Kept(m_pMainFrame, IVARDOViewsFrame::Of(m_pApp->MainFrame()),
+                           "CVARDODropTargetContainer::Initialize", "Failed to get main frame");
     });
 }
 
@@ -64,9 +63,9 @@ DROPEFFECT CVARDODropTargetContainer::OnDragEnter(CWnd*, COleDataObject* pDataOb
         m_nDragSource = workspace->GetTabWnd()->GetActiveTabIndex();
         if (m_nDragSource == kDataTree) {
             if (Initialize()) {
-                CVARDOTabView* tabs = m_pMainFrame->GetTabView();
+                const int tab = m_pMainFrame->ActiveMainTab();
                 CVARDOGraphicFormView* chart = m_pMainFrame->GetGraphicFormView();
-                if (tabs != nullptr && tabs->GetActiveTabIndex() == CVARDOTabView::kGraphicTab && chart != nullptr)
+                if (tab == IVARDOMainFrame::GraphicTab && chart != nullptr)
                     chart->CheckObjectId(m_strDragText, &m_bAccepted);
             }
         } else if (m_nDragSource == kNetworkTree) {

@@ -7,7 +7,7 @@
 #include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/ole/COleDropTarget.h"
 
-class CMainFrame;
+class IVARDOViewsFrame;
 class IVARDOApplication;
 class IVARDOProgramView;
 
@@ -41,5 +41,5 @@ protected:
     BOOL m_bAccepted = FALSE;
     IVARDOApplication* m_pApp = nullptr;
     IVARDOProgramView* m_pManagerView = nullptr;
-    CMainFrame* m_pMainFrame = nullptr;
+    IVARDOViewsFrame* m_pMainFrame = nullptr;
 };

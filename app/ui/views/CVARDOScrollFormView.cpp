@@ -32,8 +32,8 @@ BOOL CVARDOScrollFormView::Initialize() {
     return vardo::Guarded("CVARDOScrollFormView::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApplication, IVARDOApplication::Running(), "CVARDOScrollFormView::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pDocument, m_pApplication->GetDocument(), "CVARDOScrollFormView::Initialize",
-                           "Failed to get main document") &&
+               vardo::Kept(m_pDocument, dynamic_cast<CVARDOManagerDoc*>(m_pApplication->Document()),
+                           "CVARDOScrollFormView::Initialize", "Failed to get main document") &&
                vardo::Kept(m_pMainView, m_pDocument->GetView(), "CVARDOScrollFormView::Initialize",
                            "Failed to get main view");
     });

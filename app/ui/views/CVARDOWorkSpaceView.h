@@ -2,7 +2,7 @@
 // "OPC-Server"), keeps it filling the view and passes repaints on to it.
 #pragma once
 
-#include "app/ui/frame/CVARDOTabTree.h"
+#include "app/ui/controls/CVARDOTabTree.h"
 
 #include "afxwin/docview/CView.h"
 

@@ -10,7 +10,7 @@
 #include "app/ui/dataviews/CVARDONetworkVariableFormView.h"
 #include "app/ui/dataviews/CVARDOTableFormView.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 #include "afxwin/docview/CCreateContext.h"

@@ -5,7 +5,7 @@
 
 #include "app/ui/views/CVARDOFormView.h"
 #include "app/ui/dataviews/CVARDOMonitorFormView.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewFrame.h"
 
 #include "afxwin/docview/CCreateContext.h"

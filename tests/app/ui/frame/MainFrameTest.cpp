@@ -19,7 +19,7 @@
 #include "app/ui/frame/CVARDOTabDisplay.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOViewObject.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
 
@@ -155,6 +155,35 @@ TEST_F(MainFrameTest, TheConnectionAnimationPlaysEitherPictureOverTheConnectButt
         frame->StopConnectionAVI();
         EXPECT_FALSE(animation->GetStyle() & WS_VISIBLE) << normal;
     }
+}
+
+// The program view's zoom stands in the main tool bar's zoom box, which the view finds through
+// the main window.
+TEST_F(MainFrameTest, TheProgramViewsZoomStandsInTheMainToolBarsZoomBox) {
+    ASSERT_TRUE(Open());
+    CVARDOManagerView* programs = frame->GetProgramsView();
+    ASSERT_NE(programs, nullptr);
+    struct MainWindow {
+        CWinApp& app;
+        CWnd* const before = app.m_pMainWnd;
+        ~MainWindow() { app.m_pMainWnd = before; }
+    } mainWindow{app};
+    app.m_pMainWnd = frame;
+    CVARDOZoomComboBox& zoomBox = frame->GetMainToolBar().GetZoomComboBox();
+    apptest::LogCapture log;
+    const struct {
+        int zoom;
+        const char* shown;
+    } rows[] = {{750, "75%"}, {1500, "150%"}, {500, "50%"}, {2000, "200%"}};
+    for (const auto& row : rows) {
+        programs->OnZoom(row.zoom);
+        CString text;
+        ASSERT_GE(zoomBox.GetCurSel(), 0) << row.zoom;
+        zoomBox.GetLBText(zoomBox.GetCurSel(), text);
+        EXPECT_EQ(text, row.shown);
+    }
+    const std::string lines = log.Lines();
+    EXPECT_EQ(lines.find("SetZoomProcent"), std::string::npos) << lines;
 }
 
 TEST_F(MainFrameTest, CreationBuildsMenuToolBarAnimationsStatusBarAndLayout) {

@@ -5,7 +5,7 @@
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/PeekMessage.h"
-#include "app/ui/frame/CVARDOProgressBar.h"
+#include "app/ui/controls/CVARDOProgressBar.h"
 #include "win/Clock.h"
 #include "win/WinBase.h"
 

@@ -2,8 +2,8 @@
 // frame update, captions, a click on a tab that refuses, removal; and the bottom tab pane
 // switching a recording monitor.
 #include "app/ui/frame/CVARDOTabDisplay.h"
-#include "app/ui/frame/CVARDOTabItem.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabItem.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 
 #include "LayoutWindows.h"
 #include "afxwin/docview/CListView.h"

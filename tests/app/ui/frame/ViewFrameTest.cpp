@@ -3,8 +3,8 @@
 // bottom tab pane with the layer's list view), a page class of no kind and a view that cannot
 // be made; activation, tabs, the keyboard, captions after a language switch and release.
 #include "app/ui/frame/CVARDOTabDisplay.h"
-#include "app/ui/frame/CVARDOTabItem.h"
-#include "app/ui/frame/CVARDOTabTree.h"
+#include "app/ui/controls/CVARDOTabItem.h"
+#include "app/ui/controls/CVARDOTabTree.h"
 #include "app/ui/frame/CVARDOViewFrame.h"
 #include "app/ui/frame/CVARDOViewObject.h"
 

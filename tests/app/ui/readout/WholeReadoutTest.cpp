@@ -17,7 +17,7 @@
 #include "app/model/CVARDOModem.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDOTime.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/model/instructions/CVARDOBaseInstruction.h"
 #include "app/model/instructions/CVARDOCalcValueConfig.h"
 #include "app/model/instructions/CVARDOHCCounterInstruction.h"

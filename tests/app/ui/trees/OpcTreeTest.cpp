@@ -16,7 +16,7 @@
 #include "app/programs/CVARDOSubNetwork.h"
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "win/Locale.h"
 #include "win/Process.h"

@@ -8,8 +8,8 @@
 #include "app/model/CVARDOProject.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
-#include "app/ui/frame/CVARDOTabItem.h"
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabItem.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/frame/CVARDOViewObject.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/frame/CVARDOProgressBar.h"
+#include "app/ui/controls/CVARDOProgressBar.h"
 
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CStatusBar.h"

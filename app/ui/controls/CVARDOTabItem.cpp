@@ -1,6 +1,6 @@
-#include "app/ui/frame/CVARDOTabItem.h"
+#include "app/ui/controls/CVARDOTabItem.h"
 
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 
 CVARDOTabItem::CVARDOTabItem(CVARDOTabWnd* pOwner, LPCSTR lpszCaption)
     : m_pOwner(pOwner), m_strCaption(lpszCaption) {}

@@ -1,4 +1,4 @@
-#include "app/ui/frame/CVARDOTabTree.h"
+#include "app/ui/controls/CVARDOTabTree.h"
 
 IMPLEMENT_DYNCREATE(CVARDOTabTree, CVARDOTabWnd)
 

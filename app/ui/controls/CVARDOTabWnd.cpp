@@ -1,14 +1,8 @@
-#include "app/ui/frame/CVARDOTabWnd.h"
-
-#include "app/ui/frame/CMainFrame.h"
-#include "app/ui/frame/CVARDOBaseFrameWnd.h"
-#include "app/ui/frame/CVARDOOpcServerFrameWnd.h"
-#include "app/ui/frame/CVARDOProgramFrameWnd.h"
-#include "app/ui/trees/CVARDOBrowserView.h"
-#include "app/ui/trees/CVARDOOpcServerTreeView.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 
 #include "app/core/Guard.h"
-#include "app/ui/frame/CVARDOTabItem.h"
+#include "app/ui/controls/CVARDOTabItem.h"
+#include "app/ui/controls/IVARDOTabPage.h"
 
 #include "afxwin/docview/CFrameWnd.h"
 #include "afxwin/docview/CSplitterWnd.h"
@@ -368,32 +362,8 @@ BOOL CVARDOTabWnd::updateFrame(CFrameWnd* pFrame, CWnd* pWnd) {
             CWnd* page = tabs->GetTabWnd(tabs->GetActiveTab());
             return page != nullptr && tabs->updateFrame(pFrame, page);
         }
-        if (auto* programFrame = dynamic_cast<CVARDOProgramFrameWnd*>(pWnd)) {
-            if (CView* view = programFrame->GetPaneView())
-                pFrame->SetActiveView(view, TRUE);
-            return TRUE;
-        }
-        // The tree frames: the tree becomes the active view and is initialised; the OPC server's
-        // process check runs only while its tab is shown.
-        if (auto* opcFrame = dynamic_cast<CVARDOOpcServerFrameWnd*>(pWnd)) {
-            CVARDOOpcServerTreeView* tree = opcFrame->GetTreeView();
-            if (tree != nullptr) {
-                pFrame->SetActiveView(tree, TRUE);
-                tree->Initialize();
-                tree->OpcServerStartTimer();
-            }
-            return TRUE;
-        }
-        if (auto* treeFrame = dynamic_cast<CVARDOBaseFrameWnd*>(pWnd)) {
-            if (auto* tree = dynamic_cast<CVARDOBrowserView*>(treeFrame->GetPaneView())) {
-                pFrame->SetActiveView(tree, TRUE);
-                tree->Initialize();
-            }
-            CMainFrame* main = treeFrame->GetMainFrame();
-            if (CVARDOOpcServerTreeView* opcTree = main != nullptr ? main->GetOpcServerTreeView() : nullptr)
-                opcTree->OpcServerStopTimer();
-            return TRUE;
-        }
+        if (auto* page = dynamic_cast<IVARDOTabPage*>(pWnd))
+            return page->ActivateInFrame(pFrame);
         return FALSE;
     });
 }

@@ -2,7 +2,7 @@
 // enabled, when they are made.
 #pragma once
 
-#include "app/ui/frame/CVARDOTabWnd.h"
+#include "app/ui/controls/CVARDOTabWnd.h"
 
 class CVARDOTabTree : public CVARDOTabWnd {
     DECLARE_DYNCREATE(CVARDOTabTree)

@@ -1,0 +1,7 @@
+#include "app/ui/trees/IVARDOTreeRegistry.h"
+
+#include "app/ui/framework/IVARDOApplication.h"
+
+IVARDOTreeRegistry* IVARDOTreeRegistry::Of(IVARDOApplication* app) {
+    return dynamic_cast<IVARDOTreeRegistry*>(app);
+}
