@@ -237,6 +237,10 @@ public:
     // Cleared by the frame when it closes, so that no reading pumps messages any more.
     BOOL m_bPumpMessages = TRUE;
 
+    // The holds of the boxes' repaints, and whether a box changed under them.
+    int m_nBoxRepaintHolds = 0;
+    bool m_bBoxRepaintHeld = false;
+
     // The handle of the backup timer (0 while it does not run).
     UINT_PTR m_nBackupTimer = 0;
     // What the last backup copy was written after: the application's activity count and the
@@ -362,6 +366,10 @@ public:
     // The view's part when the link to the unit has ended: no transfer, its read-out timers
     // stopped, the entry tool bar as chosen, and an open element sheet without its device test.
     void ResetAfterDisconnect();
+    // While held (CVARDOBoxRepaintHold), a box's announced change repaints nothing; the view
+    // repaints whole when the last hold goes, if a box changed meanwhile.
+    void HoldBoxRepaints();
+    void ReleaseBoxRepaints();
 
     // Display commands.
     void OnViewGrid();
