@@ -15,7 +15,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,11 +49,8 @@ std::vector<std::string> OthersIn(const std::string& folder, const std::string& 
 class BackupCopy : public ProgramDeviceFixture {
 protected:
     void SetUp() override {
-        const char* previous = std::getenv("XDG_DATA_HOME");
-        savedDataHome = previous != nullptr ? previous : "";
-        ::setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
-        ::unsetenv("APPDATA");
         ProgramDeviceFixture::SetUp();
+        app.WriteProfileString("Settings", "SaveBackupDirectory", Folder().c_str());
         WriteSetting("SaveProgramsBackupCopy", 0);
         for (int number = 1; number <= kProjects; ++number) {
             auto* project = new CVARDOProject;
@@ -72,13 +68,9 @@ protected:
              {win::ReplaceStep::Create, win::ReplaceStep::Write, win::ReplaceStep::Rename})
             win::InjectReplaceFault(step, 0);
         ProgramDeviceFixture::TearDown();
-        if (savedDataHome.empty())
-            ::unsetenv("XDG_DATA_HOME");
-        else
-            ::setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
     }
 
-    std::string Folder() const { return data.Path("Ostrel-I/tbq/backup"); }
+    std::string Folder() const { return copies.Path("backup"); }
     std::string CopyPath() const { return Folder() + "/WorkspaceBackup.TBQ"; }
     std::string DocumentText() {
         std::string text;
@@ -90,8 +82,7 @@ protected:
                                          10000);
     }
 
-    apptest::TempFolder data{"backup-copy-data"};
-    std::string savedDataHome;
+    apptest::TempFolder copies{"backup-copies"};
 };
 
 TEST_F(BackupCopy, IsMadeWhileTheWindowServesItsMessagesAndIsTheDocumentsTextWhole) {
