@@ -18,7 +18,8 @@ constexpr const char* kWorkspaceTag = "WORKSPACE";
 
 CVARDOBackupSnapshot::CVARDOBackupSnapshot(const CVARDOWorkSpace& workspace, const CVARDOAppInfo* appInfo)
     : m_workspace(&workspace), m_projects(workspace.ProjectsInAddedOrder()),
-      m_buffer(std::make_unique<zuk::XmlDocumentBuffer>([this](std::string_view piece) { m_text.append(piece); })),
+      m_buffer(
+          std::make_unique<zuk::XmlDocumentBuffer>([this](std::string_view piece) { m_pieces.emplace_back(piece); })),
       m_stream(std::make_unique<std::ostream>(m_buffer.get())) {
     std::ostream& stream = *m_stream;
     stream << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << std::endl;
@@ -68,6 +69,6 @@ CVARDOBackupSnapshot::Step CVARDOBackupSnapshot::Finish() {
     return m_failed ? Step::Failed : Step::Done;
 }
 
-std::string CVARDOBackupSnapshot::TakeText() {
-    return std::move(m_text);
+std::vector<std::string> CVARDOBackupSnapshot::TakePieces() {
+    return std::move(m_pieces);
 }

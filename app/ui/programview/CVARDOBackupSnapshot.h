@@ -35,8 +35,8 @@ public:
     // Writes projects for about `budgetMs` of the clock, at least one; `workspace` is the
     // document's workspace now. Done once the text is whole.
     Step Continue(const CVARDOWorkSpace* workspace, DWORD budgetMs);
-    // The whole text, once Continue said Done.
-    std::string TakeText();
+    // The whole text in the pieces it was made in, once Continue said Done.
+    std::vector<std::string> TakePieces();
 
 private:
     bool Unchanged(const CVARDOWorkSpace* workspace) const;
@@ -46,8 +46,10 @@ private:
     std::vector<CVARDOProject*> m_projects;
     std::size_t m_next = 0;
     bool m_failed = false;
-    std::string m_text;
-    // Windows-1252 from the model to UTF-8 in m_text, on the buffer's own thread.
+    // Kept as made rather than joined: a text of many megabytes that grows in one string is
+    // copied whenever it outgrows its room, which would hold the window waiting for the buffer.
+    std::vector<std::string> m_pieces;
+    // Windows-1252 from the model to UTF-8 in m_pieces, on the buffer's own thread.
     std::unique_ptr<zuk::XmlDocumentBuffer> m_buffer;
     std::unique_ptr<std::ostream> m_stream;
 };

@@ -2,14 +2,14 @@
 
 #include "app/core/Guard.h"
 #include "win/CodePage.h"
-#include "win/ReplaceFileContent.h"
+#include "win/FileReplacement.h"
 #include "win/Synch.h"
 
 #include <memory>
 
 struct CVARDOBackupWriter::Copy {
     std::string target;
-    std::string bytes;
+    std::vector<std::string> pieces;
     CString failure;
 };
 
@@ -20,12 +20,12 @@ CVARDOBackupWriter::~CVARDOBackupWriter() {
         ::CloseHandle(m_thread);
 }
 
-bool CVARDOBackupWriter::Write(const CString& path, std::string bytes, const CString& failure) {
+bool CVARDOBackupWriter::Write(const CString& path, std::vector<std::string> pieces, const CString& failure) {
     if (IsWriting())
         return false;
     if (m_thread != nullptr)
         ::CloseHandle(m_thread);
-    auto copy = std::make_unique<Copy>(Copy{win::Cp1252ToUtf8(path.GetString()), std::move(bytes), failure});
+    auto copy = std::make_unique<Copy>(Copy{win::Cp1252ToUtf8(path.GetString()), std::move(pieces), failure});
     m_thread = ::CreateThread(nullptr, 0, &CVARDOBackupWriter::Run, copy.get(), 0, nullptr);
     if (m_thread == nullptr) {
         vardo::LogFailure(failure);
@@ -37,7 +37,10 @@ bool CVARDOBackupWriter::Write(const CString& path, std::string bytes, const CSt
 
 DWORD CVARDOBackupWriter::Run(LPVOID parameter) {
     const std::unique_ptr<Copy> copy(static_cast<Copy*>(parameter));
-    if (!win::ReplaceFileContent(copy->target, copy->bytes, win::ReplaceMode::OwnerOnly))
+    win::FileReplacement file(copy->target, win::ReplaceMode::OwnerOnly);
+    for (const std::string& piece : copy->pieces)
+        file.Write(piece);
+    if (!file.Commit())
         vardo::LogFailure(copy->failure);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "win/WinTypes.h"
 
 #include <string>
+#include <vector>
 
 class CVARDOBackupWriter {
 public:
@@ -22,10 +23,10 @@ public:
     CVARDOBackupWriter(const CVARDOBackupWriter&) = delete;
     CVARDOBackupWriter& operator=(const CVARDOBackupWriter&) = delete;
 
-    // `bytes` replace the file at `path` (readable by its owner only); a failure is logged as
-    // `failure`. False, and nothing written, while a copy is under way or when no thread could
-    // be started (also logged as `failure`).
-    bool Write(const CString& path, std::string bytes, const CString& failure);
+    // `pieces`, one after the other, replace the file at `path` (readable by its owner only); a
+    // failure is logged as `failure`. False, and nothing written, while a copy is under way or
+    // when no thread could be started (also logged as `failure`).
+    bool Write(const CString& path, std::vector<std::string> pieces, const CString& failure);
     bool IsWriting();
     // True once no copy is under way, after at most `milliseconds`.
     bool Wait(DWORD milliseconds);

@@ -253,7 +253,7 @@ void CVARDOManagerView::ContinueBackupCopy() {
     else if (step == Step::Failed)
         vardo::LogFailure(failure);
     else
-        m_backupWriter.Write(m_strBackupCopyPath, copy->TakeText(), failure);
+        m_backupWriter.Write(m_strBackupCopyPath, copy->TakePieces(), failure);
 }
 
 // ---- The timers' messages.

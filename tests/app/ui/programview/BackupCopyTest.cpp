@@ -151,7 +151,8 @@ TEST(BackupWriterKilled, TheOldCopyStaysWholeAndTheBeginningGoesLater) {
     if (child == 0) {
         CVARDOBackupWriter writer;
         // Large enough that the kill meets it on its way to the disk.
-        writer.Write(path.c_str(), std::string(std::size_t{512} << 20, 'x'), "killed copy");
+        writer.Write(path.c_str(), std::vector<std::string>(512, std::string(std::size_t{1} << 20, 'x')),
+                     "killed copy");
         writer.Wait(INFINITE);
         ::_exit(0);
     }
@@ -166,7 +167,7 @@ TEST(BackupWriterKilled, TheOldCopyStaysWholeAndTheBeginningGoesLater) {
     win::RemoveLeftoverTemporaries(folder.Path());
     EXPECT_TRUE(OthersIn(folder.Path(), "WorkspaceBackup.TBQ").empty());
     CVARDOBackupWriter writer;
-    ASSERT_TRUE(writer.Write(path.c_str(), "new copy", "copy"));
+    ASSERT_TRUE(writer.Write(path.c_str(), {"new ", "copy"}, "copy"));
     ASSERT_TRUE(writer.Wait(10000));
     EXPECT_EQ(Content(path), "new copy");
 }
