@@ -21,6 +21,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace programviewtest {
 namespace {
@@ -170,6 +171,21 @@ TEST(BackupWriterKilled, TheOldCopyStaysWholeAndTheBeginningGoesLater) {
     ASSERT_TRUE(writer.Write(path.c_str(), {"new ", "copy"}, "copy"));
     ASSERT_TRUE(writer.Wait(10000));
     EXPECT_EQ(Content(path), "new copy");
+}
+
+// One copy at a time: a second one while the first is on its way is refused, and the writer's
+// end waits for the first to be on the disk whole.
+TEST(BackupWriterEnd, TakesNoSecondCopyWhileOneIsUnderWayAndItsEndWaitsForIt) {
+    apptest::TempFolder folder("backup-end");
+    const std::string path = folder.Path("WorkspaceBackup.TBQ");
+    const std::vector<std::string> pieces(64, std::string(std::size_t{1} << 20, 'x'));
+    {
+        CVARDOBackupWriter writer;
+        ASSERT_TRUE(writer.Write(path.c_str(), pieces, "first copy"));
+        EXPECT_FALSE(writer.Write(path.c_str(), {"second copy"}, "second copy"));
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{64} << 20);
+    EXPECT_TRUE(OthersIn(folder.Path(), "WorkspaceBackup.TBQ").empty());
 }
 
 } // namespace
