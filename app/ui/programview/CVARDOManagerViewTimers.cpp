@@ -206,8 +206,9 @@ void CVARDOManagerView::WriteBackupCopies(bool aside) {
         if (vardo::ProfileInt(kTimerSettings, "SaveWorkspaceBackupCopy", 1) != 0 && document != nullptr &&
             document->GetWorkSpace() != nullptr) {
             const CString path = WorkspaceCopyPath(folder);
+            // A copy that the disk still holds up after the wait is left whole: this one fails.
             if (!written) {
-                vardo::LogFailure(WorkspaceCopyFailure(path) + " (the last copy is still being written)");
+                vardo::LogFailure(WorkspaceCopyFailure(path));
             } else if (!aside) {
                 if (!document->SaveAllInFile(path))
                     vardo::LogFailure(WorkspaceCopyFailure(path));
