@@ -253,8 +253,8 @@ void CVARDOManagerView::ContinueBackupCopy() {
         m_backupActivity.reset(); // the next tick makes the copy of the workspace as it is then
     else if (step == Step::Failed)
         vardo::LogFailure(failure);
-    else
-        m_backupWriter.Write(m_strBackupCopyPath, copy->TakePieces(), failure);
+    else if (!m_backupWriter.Write(m_strBackupCopyPath, copy->TakePieces(), failure))
+        m_backupActivity.reset(); // not written: the next tick tries again
 }
 
 // ---- The timers' messages.
