@@ -163,6 +163,7 @@ public:
     void ShowUnreadableWorkSpace(const CString& path, int faultLine = 0);
     void ShowUnsavedWorkSpace(const CString& path, DWORD cause);
     void SetAppInfo(CVARDOAppInfo* appInfo) { m_pAppInfo = appInfo; }
+    const CVARDOAppInfo* GetAppInfo() const { return m_pAppInfo; }
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override;
     bool streamElement(std::ostream& stream, std::string tag, int depth) const override;
 

@@ -118,17 +118,27 @@ zuk::CXmlHandler* CVARDOWorkSpace::startElement(const StartElementEvent& event) 
 
 bool CVARDOWorkSpace::streamElement(std::ostream& stream, std::string tag, int indent) const {
     return vardo::Guarded("CVARDOWorkSpace::streamElement", false, [&] {
-        CVARDOXml::StartLine(stream, tag, indent, {{"ID", GetId().GetString()}});
-        if (!CVARDORoot::streamElement(stream, tag, indent + 1) ||
-            !CVARDOXml::WriteChildren(stream, kFields, *this, indent + 1))
+        if (!streamHead(stream, tag, indent))
             return false;
-        // In the order they were added (the file's order when read), which the map's walk
-        // does not keep from one reading to the next.
-        for (const CVARDOProject* project : m_projects.InAddedOrder())
-            if (!project->streamElement(stream, "PROJECT", indent + 1))
+        for (const CVARDOProject* project : ProjectsInAddedOrder())
+            if (!streamProject(stream, *project, indent))
                 return false;
-        return CVARDOXml::EndLine(stream, tag, indent);
+        return streamTail(stream, tag, indent);
     });
+}
+
+bool CVARDOWorkSpace::streamHead(std::ostream& stream, const std::string& tag, int indent) const {
+    CVARDOXml::StartLine(stream, tag, indent, {{"ID", GetId().GetString()}});
+    return CVARDORoot::streamElement(stream, tag, indent + 1) &&
+           CVARDOXml::WriteChildren(stream, kFields, *this, indent + 1);
+}
+
+bool CVARDOWorkSpace::streamProject(std::ostream& stream, const CVARDOProject& project, int indent) {
+    return project.streamElement(stream, "PROJECT", indent + 1);
+}
+
+bool CVARDOWorkSpace::streamTail(std::ostream& stream, const std::string& tag, int indent) {
+    return CVARDOXml::EndLine(stream, tag, indent);
 }
 
 CVARDOProject* CVARDOWorkSpace::GetProjectWithPos(const int& pos) const {

@@ -12,6 +12,8 @@
 #include "afx/CMapStringToPtr.h"
 #include "win/WinTypes.h"
 
+#include <vector>
+
 class CVARDOEmailTargets;
 class CVARDOTcpIp;
 class CVARDOTcpIpTargets;
@@ -28,6 +30,15 @@ public:
 
     zuk::CXmlHandler* startElement(const StartElementEvent& event) override;
     bool streamElement(std::ostream& stream, std::string tag, int indent) const override;
+    // streamElement in its three parts, for a writer that writes the projects a few at a time:
+    // the start line with the workspace's own fields, each project as PROJECT one level in, and
+    // the end line.
+    bool streamHead(std::ostream& stream, const std::string& tag, int indent) const;
+    static bool streamProject(std::ostream& stream, const CVARDOProject& project, int indent);
+    static bool streamTail(std::ostream& stream, const std::string& tag, int indent);
+    // In the order they were added (the file's order when read), which the map's walk does not
+    // keep from one reading to the next.
+    std::vector<CVARDOProject*> ProjectsInAddedOrder() const { return m_projects.InAddedOrder(); }
 
     CString GetPath() const { return CVARDOXml::Text(m_path); }
     void SetPath(CString path) { CVARDOXml::Store(m_path, path); }

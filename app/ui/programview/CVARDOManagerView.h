@@ -35,6 +35,7 @@
 #include "app/ui/readout/CVARDOClipRect.h"
 #include "app/ui/readout/CVARDOReadoutDriver.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
+#include "app/ui/programview/CVARDOBackupSnapshot.h"
 #include "app/ui/programview/CVARDOBackupWriter.h"
 #include "app/ui/readout/CVARDOReadoutUnit.h"
 #include "com/CComPtr.h"
@@ -129,9 +130,15 @@ public:
     // Nothing can have changed since the last backup copy: no input, no operation, the same
     // workspace.
     bool IsBackupCurrent();
-    // SaveBackup's copies; `aside`: the workspace copy is made here and written on the backup
+    // SaveBackup's copies; `aside`: the workspace copy is made a few projects at a time between
+    // the window's messages (ContinueBackupCopy, on the slice timer) and written on the backup
     // writer's thread, the window going on meanwhile.
     void WriteBackupCopies(bool aside);
+    void ContinueBackupCopy();
+    // A workspace copy being made or written.
+    bool IsBackupUnderWay();
+    // The workspace copy being made is dropped: the old copy stays.
+    void CancelBackupCopy();
     // The default folder of the backup copies: the user's data folder with the edition's
     // sub-folder and a trailing '/'. Throws std::runtime_error without a data folder.
     CString GetBackupFolder() override;
@@ -236,6 +243,10 @@ public:
     // Cleared by the frame when it closes, so that no reading pumps messages any more.
     BOOL m_bPumpMessages = TRUE;
 
+    // The holds of the boxes' repaints, and whether a box changed under them.
+    int m_nBoxRepaintHolds = 0;
+    bool m_bBoxRepaintHeld = false;
+
     // The handle of the backup timer (0 while it does not run).
     UINT_PTR m_nBackupTimer = 0;
     // What the last backup copy was written after: the application's activity count and the
@@ -243,6 +254,9 @@ public:
     // the program at rest writes nothing (empty until a first copy).
     std::optional<unsigned long> m_backupActivity;
     const void* m_pBackupWorkSpace = nullptr;
+    // The timer's workspace copy being made, and the file it goes to.
+    std::unique_ptr<CVARDOBackupSnapshot> m_pBackupCopy;
+    CString m_strBackupCopyPath;
     // The timer's workspace copy goes to the disk on a thread of its own.
     CVARDOBackupWriter m_backupWriter;
 
@@ -361,6 +375,10 @@ public:
     // The view's part when the link to the unit has ended: no transfer, its read-out timers
     // stopped, the entry tool bar as chosen, and an open element sheet without its device test.
     void ResetAfterDisconnect();
+    // While held (CVARDOBoxRepaintHold), a box's announced change repaints nothing; the view
+    // repaints whole when the last hold goes, if a box changed meanwhile.
+    void HoldBoxRepaints();
+    void ReleaseBoxRepaints();
 
     // Display commands.
     void OnViewGrid();

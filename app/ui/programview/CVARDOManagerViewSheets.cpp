@@ -12,6 +12,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/WindowExists.h"
+#include "app/ui/programview/CVARDOBoxRepaintHold.h"
 #include "app/ui/programview/CVARDODrawInputTableItem.h"
 #include "app/ui/Resource.h"
 #include "afxwin/window/CCmdUI.h"
@@ -208,6 +209,8 @@ void CVARDOManagerView::OnUpdateInsertNewProgram(CCmdUI* pCmdUI) {
 // grid, which must never index the cell table.
 BOOL CVARDOManagerView::UpdateAllPrograms() {
     return vardo::Guarded("CVARDOManagerView::UpdateAllPrograms", FALSE, [&]() -> BOOL {
+        // Each new box announces its label; the whole sheet is repainted at the end instead.
+        const CVARDOBoxRepaintHold hold(*this);
         if (!m_pPrograms->UpdateProgramsPosition()) {
             vardo::LogFailure("CVARDOManagerView::UpdateAllPrograms - Failed to update programs position");
             return FALSE;

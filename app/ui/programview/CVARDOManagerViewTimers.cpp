@@ -29,6 +29,11 @@
 namespace {
 
 constexpr UINT_PTR kBackupTimer = 33604;
+// While a workspace copy is made: a step of about kBackupSliceMs, the window's own messages
+// first between two.
+constexpr UINT_PTR kBackupSliceTimer = 33614;
+constexpr UINT kBackupSliceGapMs = 1;
+constexpr DWORD kBackupSliceMs = 8;
 constexpr const char* kTimerSettings = "Settings";
 
 // A form view's cyclic reading stopped and its timer removed, each failure logged under `where`.
@@ -53,6 +58,16 @@ CString JoinedPath(CString folder, const CString& name) {
     if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != '/')
         folder += '/';
     return folder + name;
+}
+
+CString WorkspaceCopyPath(const CString& folder) {
+    IVARDOApplication* app = IVARDOApplication::Running();
+    const char* name = app == nullptr || app->IsTBQEdition() ? "WorkspaceBackup.TBQ" : "WorkspaceBackup.VTM";
+    return JoinedPath(folder, vardo::ProfileText(kTimerSettings, "SaveBackupWorkspaceFile", name));
+}
+
+CString WorkspaceCopyFailure(const CString& path) {
+    return "CVARDOManagerView::SaveBackup - Failed to save current workspace in file: " + path;
 }
 
 } // namespace
@@ -158,11 +173,27 @@ void CVARDOManagerView::SaveBackup() {
     WriteBackupCopies(false);
 }
 
+bool CVARDOManagerView::IsBackupUnderWay() {
+    return m_pBackupCopy != nullptr || m_backupWriter.IsWriting();
+}
+
+void CVARDOManagerView::CancelBackupCopy() {
+    if (m_pBackupCopy == nullptr)
+        return;
+    m_pBackupCopy.reset();
+    if (m_hWnd != nullptr)
+        KillTimer(kBackupSliceTimer);
+    // The copy that was dropped is made at the next tick.
+    m_backupActivity.reset();
+}
+
 void CVARDOManagerView::WriteBackupCopies(bool aside) {
     vardo::Guarded("CVARDOManagerView::SaveBackup", [&] {
-        // A copy still on its way to the disk is there before another one of the same file.
-        m_backupWriter.Wait();
-        // Taken before the copy: what happens while it is written goes into the next one.
+        // The copy written here replaces one being made; one still on its way to the disk is
+        // there before another one of the same file.
+        CancelBackupCopy();
+        const bool written = m_backupWriter.Wait(CVARDOBackupWriter::kEndWaitMs);
+        // Taken before the copy: what happens while it is made goes into the next one.
         m_backupActivity = IVARDOApplication::GetActivityCount();
         m_pBackupWorkSpace = GetManagerDocument() != nullptr ? GetManagerDocument()->GetWorkSpace() : nullptr;
         const CString folder = vardo::ProfileText(kTimerSettings, "SaveBackupDirectory", GetBackupFolder());
@@ -174,19 +205,22 @@ void CVARDOManagerView::WriteBackupCopies(bool aside) {
         CVARDOManagerDoc* document = GetManagerDocument();
         if (vardo::ProfileInt(kTimerSettings, "SaveWorkspaceBackupCopy", 1) != 0 && document != nullptr &&
             document->GetWorkSpace() != nullptr) {
-            IVARDOApplication* app = IVARDOApplication::Running();
-            const char* name = app == nullptr || app->IsTBQEdition() ? "WorkspaceBackup.TBQ" : "WorkspaceBackup.VTM";
-            const CString path =
-                JoinedPath(folder, vardo::ProfileText(kTimerSettings, "SaveBackupWorkspaceFile", name));
-            const CString failure = "CVARDOManagerView::SaveBackup - Failed to save current workspace in file: " + path;
-            std::string text;
-            if (!aside) {
+            const CString path = WorkspaceCopyPath(folder);
+            // A copy that the disk still holds up after the wait is left whole: this one fails.
+            if (!written) {
+                vardo::LogFailure(WorkspaceCopyFailure(path));
+            } else if (!aside) {
                 if (!document->SaveAllInFile(path))
-                    vardo::LogFailure(failure);
-            } else if (!document->SaveAllInString(text)) {
-                vardo::LogFailure(failure);
+                    vardo::LogFailure(WorkspaceCopyFailure(path));
             } else {
-                m_backupWriter.Write(path, std::move(text), failure);
+                m_pBackupCopy =
+                    std::make_unique<CVARDOBackupSnapshot>(*document->GetWorkSpace(), document->GetAppInfo());
+                m_strBackupCopyPath = path;
+                if (m_hWnd != nullptr)
+                    SetTimer(kBackupSliceTimer, kBackupSliceGapMs, nullptr);
+                else
+                    while (m_pBackupCopy != nullptr)
+                        ContinueBackupCopy();
             }
         }
         if (vardo::ProfileInt(kTimerSettings, "SaveProgramsBackupCopy", 1) != 0 && m_pPrograms != nullptr &&
@@ -199,15 +233,44 @@ void CVARDOManagerView::WriteBackupCopies(bool aside) {
     });
 }
 
+void CVARDOManagerView::ContinueBackupCopy() {
+    using Step = CVARDOBackupSnapshot::Step;
+    const Step step = vardo::Guarded("CVARDOManagerView::SaveBackup", Step::Failed, [&] {
+        const CVARDOManagerDoc* document = GetManagerDocument();
+        return m_pBackupCopy == nullptr
+                   ? Step::Changed
+                   : m_pBackupCopy->Continue(document != nullptr ? document->GetWorkSpace() : nullptr, kBackupSliceMs);
+    });
+    if (step == Step::Going)
+        return;
+    const std::unique_ptr<CVARDOBackupSnapshot> copy = std::move(m_pBackupCopy);
+    if (m_hWnd != nullptr)
+        KillTimer(kBackupSliceTimer);
+    if (copy == nullptr)
+        return;
+    const CString failure = WorkspaceCopyFailure(m_strBackupCopyPath);
+    if (step == Step::Changed)
+        m_backupActivity.reset(); // the next tick makes the copy of the workspace as it is then
+    else if (step == Step::Failed)
+        vardo::LogFailure(failure);
+    else if (!m_backupWriter.Write(m_strBackupCopyPath, copy->TakePieces(), failure))
+        m_backupActivity.reset(); // not written: the next tick tries again
+}
+
 // ---- The timers' messages.
 
 void CVARDOManagerView::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == kBackupSliceTimer) {
+        ContinueBackupCopy();
+        return;
+    }
     IVARDOViewsFrame* frame = KnownMainFrame(m_pMainFrame);
     if (nIDEvent != kBackupTimer || (frame != nullptr && frame->IsLinkHeldByDialog()))
         return;
     try {
         StopSaveBackupTimer();
-        if (!IsBackupCurrent())
+        // A copy still being made or written when the next tick comes is not begun again.
+        if (!IsBackupCurrent() && !IsBackupUnderWay())
             WriteBackupCopies(true);
         StartSaveBackupTimer();
     } catch (...) {

@@ -1,5 +1,6 @@
 // The program view's reactions to what the document announces: the sheet's size, its drawn
-// objects and their selection, and the end of the link to the unit.
+// objects and their selection, and the end of the link to the unit; the hold of the boxes'
+// repaints while the sheets are set up.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/Guard.h"
@@ -25,6 +26,10 @@ void CVARDOManagerView::OnUpdate(CView*, LPARAM lHint, CObject* pHint) {
         const Hint hint = IVARDODocument::HintOf(lHint);
         if (hint == Hint::ConnectionReset) {
             ResetAfterDisconnect();
+            return;
+        }
+        if (hint == Hint::ObjectChanged && m_nBoxRepaintHolds > 0) {
+            m_bBoxRepaintHeld = true;
             return;
         }
         if (!IsSheetHint(hint) || !FetchMainObjects("OnUpdate"))
@@ -69,6 +74,18 @@ void CVARDOManagerView::OnUpdate(CView*, LPARAM lHint, CObject* pHint) {
             break;
         }
     });
+}
+
+void CVARDOManagerView::HoldBoxRepaints() {
+    ++m_nBoxRepaintHolds;
+}
+
+void CVARDOManagerView::ReleaseBoxRepaints() {
+    if (m_nBoxRepaintHolds == 0 || --m_nBoxRepaintHolds > 0 || !m_bBoxRepaintHeld)
+        return;
+    m_bBoxRepaintHeld = false;
+    if (m_hWnd != nullptr)
+        Invalidate();
 }
 
 void CVARDOManagerView::ResetAfterDisconnect() {

@@ -1,0 +1,127 @@
+// The sheet's repaint after a read-out of a program of many entries: the new boxes are not
+// painted one by one while the sheets are set up, and once the read-out is done the screen shows
+// every box as a whole repaint of the sheet draws it.
+#include "DeviceReadoutFixture.h"
+
+#include "afxwin/testing/WindowTesting.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
+#include "afxwin/docview/CView.h"
+#include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "com/CComVariant.h"
+#include "zukcommon/CVariantUtilities.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <memory>
+
+namespace devicereadout {
+namespace {
+
+constexpr int kEntries = 48; // six full rows of the first sheet
+
+// A second view of the document, without a window, that lets the windows be served after every
+// new box announces itself (as a slow machine serves them between boxes) and counts the program
+// view's paints from the first box to the last.
+class ServingAtEachBox : public CView {
+public:
+    explicit ServingAtEachBox(HWND view) : m_paints(view) {}
+
+    void OnDraw(CDC*) override {}
+    void OnUpdate(CView*, LPARAM hint, CObject* object) override {
+        if (IVARDODocument::HintOf(hint) != IVARDODocument::Hint::ObjectChanged ||
+            dynamic_cast<CVARDODrawInputTableItem*>(object) == nullptr)
+            return;
+        QCoreApplication::processEvents();
+        if (boxes++ == 0)
+            first = m_paints.Count();
+        last = m_paints.Count();
+    }
+    int PaintsBetweenBoxes() const { return last - first; }
+    int Paints() const { return m_paints.Count(); }
+
+    int boxes = 0;
+
+private:
+    afxwin::testing::PaintCounter m_paints;
+    int first = 0;
+    int last = 0;
+};
+
+class SheetRepaint : public DeviceReadout {
+protected:
+    void SetUp() override {
+        DeviceReadout::SetUp();
+        Connect();
+        WriteProgram();
+        view->ShowWindow(SW_SHOW);
+        afxwin::testing::RunUntil([] { return false; }, 50); // the frame's first paints are done
+    }
+
+    // One program of state inputs in the first cells, through the server's working table.
+    void WriteProgram() {
+        CComPtr<IWorkingTableSet> set;
+        ASSERT_EQ(set.CoCreateInstance(CLSID_WorkingTableSet, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+        for (int cell = 0; cell < kEntries; ++cell) {
+            CVARDOWorkTableEntry command(3);
+            CString text;
+            text.Format("%i", 10 + cell);
+            command.SetId(text);
+            command.SetXPosition(cell % 8);
+            command.SetYPosition(cell / 8);
+            command.SetZPosition(0);
+            command.SetLCDPosition(1);
+            text.Format("Eingang %i", cell + 1);
+            command.SetName(text);
+            command.SetTypeCycle("DEF_MINUTES");
+            command.SetCycle("15");
+            command.SetActive(1);
+            CComPtr<IWorkingTableEntry> server;
+            ASSERT_EQ(set->Add(static_cast<WorkingTableType>(command.getWorkTableType()), &server), S_OK);
+            ASSERT_EQ(server->put_FirmwareVersion(CComVariant(kFirmware)), S_OK);
+            ASSERT_TRUE(command.FillWorkingTableEntry(server, kFirmware));
+        }
+        CComVariant written;
+        ASSERT_EQ(doc.m_pConnection->SetWorkingTable(set, &written), S_OK);
+    }
+
+    // The view's client area as it stands on the screen now, without painting it again.
+    QImage OnScreen() {
+        QWidget* sheet = Sheet();
+        QWidget* window = sheet->window();
+        const QPoint at = sheet->mapTo(window, QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window->windowHandle()->winId(), at.x(), at.y(), sheet->width(), sheet->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(SheetRepaint, NoBoxIsPaintedOnItsOwnWhileTheSheetIsSetUpAndTheScreenShowsEveryBoxAfterwards) {
+    const QImage blank = OnScreen();
+    ServingAtEachBox serving(view->m_hWnd);
+    doc.AddView(&serving);
+    const BOOL read = view->ReadAllProgramsFromConnectedDevice();
+    doc.RemoveView(&serving);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(serving.boxes, kEntries);
+    // Served after each of the 48 boxes, the view painted at most the sheet's own clearing.
+    EXPECT_LE(serving.PaintsBetweenBoxes(), 1);
+
+    const int paintsAtTheEnd = serving.Paints();
+    ASSERT_TRUE(afxwin::testing::RunUntil([&] { return serving.Paints() > paintsAtTheEnd; }, 5000))
+        << "the view was not repainted after the read-out";
+    afxwin::testing::RunUntil([] { return false; }, 50);
+    const QImage shown = OnScreen();
+    const QImage whole = Grab();
+    afxwin::testing::SaveScreenshot(frame->m_hWnd, "SheetRepaint-after-readout");
+    ASSERT_EQ(shown.size(), whole.size());
+    EXPECT_NE(shown, blank) << "no box is on the screen";
+    EXPECT_EQ(shown, whole) << "the screen differs from a whole repaint of the sheet";
+}
+
+} // namespace
+} // namespace devicereadout
