@@ -22,6 +22,8 @@
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
+#include <optional>
+
 // One settings step of a sequence: what it reads, its log text, the area the user is told of,
 // and the firmware number from which it is read (below, it counts as done).
 struct CVARDOReadoutDriver::SettingsStep {
@@ -263,10 +265,18 @@ BOOL CVARDOReadoutDriver::ReadConfigurationFromConnectedDevice() {
     return vardo::Guarded("CVARDOManagerView::ReadConfigurationFromConnectedDevice", FALSE, [&]() -> BOOL {
         if (!m_host.checkConnection())
             return CVARDOReadoutStep::ReadoutFailure(kRead, "Invalid connection");
+        // One operation, not stoppable as before, so that each area names what is being read and
+        // a link that went is told while its name stands.
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
+        std::optional<CVARDODeviceSession::Operation> operation;
+        if (document != nullptr)
+            operation.emplace(document->GetSession(), CString(), false);
         ReadoutProgress progress;
         if (!RunSettingsSteps(kRead, kConfigurationSettings, static_cast<int>(std::size(kConfigurationSettings)),
-                              progress))
+                              progress)) {
+            m_host.IsDeviceConnected();
             return FALSE;
+        }
         m_host.GetFromConnectedDeviceRssFeedCollection();
         return TRUE;
     });

@@ -687,14 +687,18 @@ TEST_F(RefreshReadout, AUnitGoneWhenAReadoutStartsIsToldWithTheReadoutsName) {
     const struct {
         const char* command;
         std::function<BOOL()> read;
+        const char* area;
     } cases[] = {
-        {"Programme lesen", [&] { return view->ReadAllProgramsFromConnectedDevice(); }},
+        {"Programme lesen", [&] { return view->ReadAllProgramsFromConnectedDevice(); }, "Programme"},
         {"Aktualisieren",
          [&] {
              Show("Programmierung");
              return view->UpdateFromConnectedDeviceCurrentPage(&tabWindow);
-         }},
-        {"Aktualisieren alle Eigenschaften", [&] { return view->ReadAllFromConnectedDevice(); }},
+         },
+         "Programme"},
+        {"Aktualisieren alle Eigenschaften", [&] { return view->ReadAllFromConnectedDevice(); }, "Programme"},
+        {"Konfiguration und Kalibrierung sichern", [&] { return view->ReadConfigurationFromConnectedDevice(); },
+         "IP-Einstellungen"},
     };
     const std::uint16_t port = device.Port();
     for (const auto& c : cases) {
@@ -714,7 +718,7 @@ TEST_F(RefreshReadout, AUnitGoneWhenAReadoutStartsIsToldWithTheReadoutsName) {
         ASSERT_EQ(messages.size(), 1u);
         const std::string& text = messages.front();
         EXPECT_EQ(text.rfind("Die Verbindung zum Ger\xE4t wurde beendet!\r\n", 0), 0u) << text;
-        const std::string named = "\r\nVorgang: Vom Ger\xE4t wird gelesen: Programme";
+        const std::string named = std::string("\r\nVorgang: Vom Ger\xE4t wird gelesen: ") + c.area;
         ASSERT_GE(text.size(), named.size()) << text;
         EXPECT_EQ(text.substr(text.size() - named.size()), named) << text;
         EXPECT_FALSE(doc.m_bConnected);
