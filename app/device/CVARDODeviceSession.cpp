@@ -208,6 +208,10 @@ void CVARDODeviceSession::Enter(const CString& text, bool cancellable) {
     if (m_operationDepth++ > 0)
         return;
     m_lastPumpTick = GetTickCount64();
+    // A new operation is what the user does now: the step of one that ended before never names it.
+    EnterCriticalSection(&m_lock);
+    m_lastStep.Empty();
+    LeaveCriticalSection(&m_lock);
     SetStep(text);
     m_cancelled = false;
     m_cancellable = cancellable;

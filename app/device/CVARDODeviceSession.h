@@ -88,7 +88,8 @@ public:
     void SetStep(const CString& text);
     CString GetStep() const;
     // The step of the operation under way or, after it, of the last one, unless an exchange of
-    // no operation ran since: what the user was doing when a link was lost.
+    // no operation ran since: what the user was doing when a link was lost. An operation that
+    // begins forgets the step of the one before.
     CString GetLastOperation() const;
     // Whether the current operation allows a stop, and whether the user asked for one. A cancel
     // also ends the link's wait of the exchange under way soon after, and makes the operation's

@@ -65,6 +65,13 @@ char ProcessState(DWORD processId) {
     return fields.empty() || fields[0].empty() ? '\0' : fields[0][0];
 }
 
+bool ProcessRuns(DWORD processId) {
+    if (::kill(static_cast<pid_t>(processId), 0) != 0 && errno != EPERM)
+        return false;
+    const char state = ProcessState(processId);
+    return state != 'Z' && state != 'X';
+}
+
 std::string ProcessExecutableName(DWORD processId) {
     std::string path(4096, '\0');
     const ssize_t length = ::readlink(ProcFile(processId, "exe").c_str(), path.data(), path.size());

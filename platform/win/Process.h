@@ -27,5 +27,8 @@ namespace win {
 std::string ProcessExecutableName(DWORD processId);
 // 'R', 'S', 'Z' ... of /proc/<id>/stat, or 0 when there is no such process.
 char ProcessState(DWORD processId);
+// Whether the process still runs: one that ended but that its parent has not collected yet (a
+// zombie) still takes signals, yet holds nothing any more and never answers again.
+bool ProcessRuns(DWORD processId);
 
 } // namespace win

@@ -1,6 +1,7 @@
 #include "win/SharedSegment.h"
 
 #include "win/Clock.h"
+#include "win/Process.h"
 #include "win/WinBase.h"
 
 #include <atomic>
@@ -75,8 +76,11 @@ SegmentHeader* HeaderOf(void* base) {
     return static_cast<SegmentHeader*>(base);
 }
 
+// A holder killed a moment ago may linger unreaped while its parent (or an init that collects
+// late) has not waited for it: it counts as ended, or a program started again at once would take
+// the killed one for its running instance.
 bool IsAlive(std::int32_t pid) {
-    return ::kill(pid, 0) == 0 || errno == EPERM;
+    return ProcessRuns(static_cast<DWORD>(pid));
 }
 
 // Holds the header's lock for a scope; takes over the lock of a holder that ended in it.

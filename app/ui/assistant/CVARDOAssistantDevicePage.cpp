@@ -177,6 +177,8 @@ bool CVARDOAssistantDevicePage::SetUpList() {
     }
     if (!CheckedAt(FillListCtrl(), "OnInitDialog", "Failed to fill list control with entries"))
         return false;
+    // The rows are in: a value wider than its column widens it as a heading does.
+    FitColumnsToContents(columns, table.Width());
     return true;
 }
 
@@ -199,13 +201,23 @@ std::vector<int> CVARDOAssistantDevicePage::ResizedColumnWidths(int width, const
 // The shares leave headings such as "Adresse" and "Status" cut at the assistant's first size.
 void CVARDOAssistantDevicePage::KeepHeadingsWhole(std::vector<int>& widths, const std::vector<Column>& columns,
                                                   int width) {
-    std::vector<CString> headings;
-    std::vector<int> weights;
-    for (const Column& column : columns) {
-        headings.push_back(column.header);
-        weights.push_back(column.weight);
-    }
+    const auto [headings, weights] = HeadingsAndWeights(columns);
     CVARDOColumnShares::KeepHeadingsWhole(m_listCtrl, widths, headings, weights, width, true);
+}
+
+void CVARDOAssistantDevicePage::FitColumnsToContents(const std::vector<Column>& columns, int width) {
+    const auto [headings, weights] = HeadingsAndWeights(columns);
+    CVARDOColumnShares::FitToContents(m_listCtrl, headings, weights, width, true);
+}
+
+std::pair<std::vector<CString>, std::vector<int>>
+CVARDOAssistantDevicePage::HeadingsAndWeights(const std::vector<Column>& columns) {
+    std::pair<std::vector<CString>, std::vector<int>> split;
+    for (const Column& column : columns) {
+        split.first.push_back(column.header);
+        split.second.push_back(column.weight);
+    }
+    return split;
 }
 
 BOOL CVARDOAssistantDevicePage::ResizeListCtrl() {

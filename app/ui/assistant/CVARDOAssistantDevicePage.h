@@ -172,6 +172,8 @@ private:
     bool SetUpList();
     // Raises the columns whose share leaves their heading cut to the heading's width.
     void KeepHeadingsWhole(std::vector<int>& widths, const std::vector<Column>& columns, int width);
+    void FitColumnsToContents(const std::vector<Column>& columns, int width);
+    static std::pair<std::vector<CString>, std::vector<int>> HeadingsAndWeights(const std::vector<Column>& columns);
     // "Eingang 3".
     static CString InputLabel(int row);
 };

@@ -210,6 +210,10 @@ void CVARDODeviceFindPropPage::FillListCtrl() {
             vardo::LogFailure("CVARDODeviceFindPropPage::FillListCtrl - Failed to add device");
             return;
         }
+    // A host name or address wider than its column widens it.
+    CRect frame;
+    m_deviceList.GetWindowRect(&frame);
+    CVARDOColumnShares::FitToContents(m_deviceList, Headings(), kWeights, frame.Width() - 1, false);
 }
 
 BOOL CVARDODeviceFindPropPage::AddDevice(const NYXAutoRelease<CVARDOTroviBox>& device) {

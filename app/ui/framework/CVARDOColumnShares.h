@@ -24,10 +24,15 @@ public:
     static std::vector<int> Widths(std::span<const Column> columns, int shares, int width, bool lastTakesRest);
     // One column's `share` of `shares` in `width`.
     static int Width(int share, int shares, int width);
-    // When a share leaves a heading of `list` cut and the headings together fit in the list, every
-    // column gets its heading's width and the list's `width` beyond those goes by the `shares` in
-    // place of `widths`: the wide columns give up what the narrow ones need. `besideScrollBar`
-    // leaves room for a vertical scroll bar.
+    // When a share leaves a heading of `list` or a value in its rows cut and they fit in the list
+    // together, every column gets its heading's and its values' width and the list's `width`
+    // beyond those goes by the `shares` in place of `widths`: the wide columns give up what the
+    // narrow ones need. When they do not fit together, a cut column widens to its heading and
+    // values and the list scrolls sideways. `besideScrollBar` leaves room for a vertical scroll
+    // bar.
     static void KeepHeadingsWhole(CListCtrl& list, std::vector<int>& widths, std::span<const CString> headings,
                                   std::span<const int> shares, int width, bool besideScrollBar);
+    // The same for the list's columns as they stand, once its rows are filled.
+    static void FitToContents(CListCtrl& list, std::span<const CString> headings, std::span<const int> shares,
+                              int width, bool besideScrollBar);
 };

@@ -270,6 +270,15 @@ BOOL CVARDOProgramTransfer::ViewAllProgramsFromConnectedDevice() {
 
 BOOL CVARDOProgramTransfer::ReadAllProgramsFromConnectedDevice() {
     return vardo::Guarded("CVARDOManagerView::ReadAllProgramsFromConnectedDevice", FALSE, [&]() -> BOOL {
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
+        if (document == nullptr) {
+            vardo::LogFailure("CVARDOManagerView::ReadAllProgramsFromConnectedDevice - Invalid connection");
+            return FALSE;
+        }
+        // Named before the first exchange, so that a link found lost by the check says what the
+        // user was reading.
+        CVARDODeviceSession::Operation operation(document->GetSession(), CString(), true);
+        m_host.ShowReadoutArea(IDS_VARDO_AREA_PROGRAMS);
         if (!m_host.IsDeviceConnected() || !m_state.connectedDevice) {
             vardo::LogFailure("CVARDOManagerView::ReadAllProgramsFromConnectedDevice - Invalid connection");
             return FALSE;
@@ -277,12 +286,12 @@ BOOL CVARDOProgramTransfer::ReadAllProgramsFromConnectedDevice() {
         m_host.StopCurrentValueTimer();
         m_host.StopCurrentNetworkValueTimer();
         m_host.StopCurrentGlobalVariableValueTimer();
-        CVARDOManagerDoc* document = m_host.GetManagerDocument();
-        if (document == nullptr || !m_host.AskBeforeReplacingPrograms())
+        if (!m_host.AskBeforeReplacingPrograms())
             return FALSE;
-        CVARDODeviceSession::Operation operation(document->GetSession(), CString(), true);
         if (!ViewAllProgramsFromConnectedDevice()) {
             vardo::LogFailure("CVARDOManagerView::ReadAllProgramsFromConnectedDevice - Failed to view device programs");
+            // A link that went during the read-out is told now, while the read-out is still named.
+            m_host.IsDeviceConnected();
             return FALSE;
         }
         m_host.SelectFirstProgramItem();

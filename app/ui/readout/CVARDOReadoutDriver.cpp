@@ -22,6 +22,8 @@
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
+#include <optional>
+
 // One settings step of a sequence: what it reads, its log text, the area the user is told of,
 // and the firmware number from which it is read (below, it counts as done).
 struct CVARDOReadoutDriver::SettingsStep {
@@ -148,6 +150,8 @@ BOOL CVARDOReadoutDriver::ReadAllFromConnectedDevice() {
         return FALSE;
     const CVARDOReadoutSession::Before before = m_host.KeepBeforeReadout();
     CVARDODeviceSession::Operation operation(document->GetSession(), CString(), true);
+    // The first area names the read-out from its first exchange, the connection check.
+    m_host.ShowReadoutArea(IDS_VARDO_AREA_PROGRAMS);
     ReadoutProgress progress;
     const BOOL read = vardo::Guarded("CVARDOManagerView::ReadAllFromConnectedDevice", FALSE,
                                      [&]() -> BOOL { return ReadAllSteps(progress); });
@@ -261,10 +265,18 @@ BOOL CVARDOReadoutDriver::ReadConfigurationFromConnectedDevice() {
     return vardo::Guarded("CVARDOManagerView::ReadConfigurationFromConnectedDevice", FALSE, [&]() -> BOOL {
         if (!m_host.checkConnection())
             return CVARDOReadoutStep::ReadoutFailure(kRead, "Invalid connection");
+        // One operation, not stoppable as before, so that each area names what is being read and
+        // a link that went is told while its name stands.
+        CVARDOManagerDoc* document = m_host.GetManagerDocument();
+        std::optional<CVARDODeviceSession::Operation> operation;
+        if (document != nullptr)
+            operation.emplace(document->GetSession(), CString(), false);
         ReadoutProgress progress;
         if (!RunSettingsSteps(kRead, kConfigurationSettings, static_cast<int>(std::size(kConfigurationSettings)),
-                              progress))
+                              progress)) {
+            m_host.IsDeviceConnected();
             return FALSE;
+        }
         m_host.GetFromConnectedDeviceRssFeedCollection();
         return TRUE;
     });
@@ -293,14 +305,26 @@ BOOL CVARDOReadoutDriver::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindo
                     update(*view);
                 return needs(view, missing);
             };
+            // A page whose reads open no operation of their own reads under the page's name, not
+            // stoppable as before, and a link that went meanwhile is told while the name stands.
+            const auto refreshNamed = [&](UINT page, auto getter, auto&& update, const char* missing) {
+                CVARDOManagerDoc* document = m_host.GetManagerDocument();
+                if (document == nullptr)
+                    return refresh(getter, update, missing);
+                CVARDODeviceSession::Operation operation(document->GetSession(), CString(), false);
+                m_host.ShowReadoutArea(page);
+                const BOOL refreshed = refresh(getter, update, missing);
+                m_host.IsDeviceConnected();
+                return refreshed;
+            };
             if (is(IDS_VARDO_CONFIGURATION))
-                return refresh(
-                    &IVARDOViewsFrame::GetConfigFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
-                    "Failed to get config form view");
+                return refreshNamed(
+                    IDS_VARDO_CONFIGURATION, &IVARDOViewsFrame::GetConfigFormView,
+                    [](auto& view) { view.UpdateActivePage(FALSE); }, "Failed to get config form view");
             if (is(IDS_VARDO_CALIBRATION_TAB))
-                return refresh(
-                    &IVARDOViewsFrame::GetCalibrationFormView, [](auto& view) { view.UpdateActivePage(FALSE); },
-                    "Failed to get calibration form view");
+                return refreshNamed(
+                    IDS_VARDO_CALIBRATION_TAB, &IVARDOViewsFrame::GetCalibrationFormView,
+                    [](auto& view) { view.UpdateActivePage(FALSE); }, "Failed to get calibration form view");
             if (is(IDS_VARDO_TABLE_TAB))
                 return refresh(
                     &IVARDOViewsFrame::GetTableFormView, [](auto& view) { view.ReadData(); },
@@ -310,9 +334,9 @@ BOOL CVARDOReadoutDriver::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindo
                     &IVARDOViewsFrame::GetGraphicFormView, [](auto& view) { view.ViewGraphic(); },
                     "Failed to get graphic form view");
             if (is(IDS_VARDO_NETWORK_VARIABLE_TAB))
-                return refresh(
-                    &IVARDOViewsFrame::GetNetworkVariableFormView, [](auto& view) { view.ReadData(); },
-                    "Failed to get network form view");
+                return refreshNamed(
+                    IDS_VARDO_NETWORK_VARIABLE_TAB, &IVARDOViewsFrame::GetNetworkVariableFormView,
+                    [](auto& view) { view.ReadData(); }, "Failed to get network form view");
             if (is(IDS_VARDO_GLOBAL_VARIABLE))
                 return refresh(
                     &IVARDOViewsFrame::GetGlobalVariableFormView, [](auto& view) { view.ReadData(); },
@@ -327,27 +351,39 @@ BOOL CVARDOReadoutDriver::UpdateFromConnectedDeviceCurrentPage(CObject* tabWindo
 BOOL CVARDOReadoutDriver::RefreshProgramPage(ReadoutProgress& progress) {
     constexpr const char* kUpdate = "UpdateFromConnectedDeviceCurrentPage";
     CWaitCursor wait;
-    progress.emptied = true;
-    progress.area = IDS_VARDO_AREA_PROGRAMS;
-    if (!m_host.RemoveAllProgramsFromView())
-        return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Faile to remove all programs from view");
-    CComPtr<IVardoConnection> connection = m_host.checkConnection();
-    if (!connection)
-        return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Invalid vardo connection");
-    m_state.connectedDevice->SetReadFromDevice(false);
-    CStringArray names;
-    CArray<int, int> priorities;
-    m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_state.firmware, connection, names, priorities);
     CVARDOManagerDoc* document = m_host.GetManagerDocument();
-    if (document == nullptr || !document->ReadWorkingTableSet())
-        return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Failed to read working table set");
-    if (!SetUpProgramSheets(kUpdate, names.GetSize(), "Failed to create first entry page",
-                            "Failed to create empty first entry page"))
-        return FALSE;
-    if (m_state.programs->GetProgramCount() > 0 && !m_host.CreateTableForm())
-        return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Failed to create table form");
-    m_host.NoteProgramsAsOnUnit();
-    return TRUE;
+    if (document == nullptr)
+        return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Failed to get document");
+    // Not stoppable, as before; named, so that a lost link says what was being read.
+    CVARDODeviceSession::Operation operation(document->GetSession(), CString(), false);
+    m_host.ShowReadoutArea(IDS_VARDO_AREA_PROGRAMS);
+    const auto refresh = [&]() -> BOOL {
+        progress.emptied = true;
+        progress.area = IDS_VARDO_AREA_PROGRAMS;
+        if (!m_host.RemoveAllProgramsFromView())
+            return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Faile to remove all programs from view");
+        CComPtr<IVardoConnection> connection = m_host.checkConnection();
+        if (!connection)
+            return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Invalid vardo connection");
+        m_state.connectedDevice->SetReadFromDevice(false);
+        CStringArray names;
+        CArray<int, int> priorities;
+        m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_state.firmware, connection, names, priorities);
+        if (!document->ReadWorkingTableSet())
+            return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Failed to read working table set");
+        if (!SetUpProgramSheets(kUpdate, names.GetSize(), "Failed to create first entry page",
+                                "Failed to create empty first entry page"))
+            return FALSE;
+        if (m_state.programs->GetProgramCount() > 0 && !m_host.CreateTableForm())
+            return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Failed to create table form");
+        m_host.NoteProgramsAsOnUnit();
+        return TRUE;
+    };
+    const BOOL refreshed = refresh();
+    // A link that went during the refresh is told now, while the refresh is still named.
+    if (!refreshed)
+        m_host.IsDeviceConnected();
+    return refreshed;
 }
 
 BOOL CVARDOReadoutDriver::InitialiseConnectedDevice() {

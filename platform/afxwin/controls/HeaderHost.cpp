@@ -110,8 +110,10 @@ void HeaderHost::ReportFit(int index) const {
     // The program's headers that paint themselves keep the text margin of a Win32 header.
     const int painted = QFontMetrics(m_view->font()).horizontalAdvance(item.text) + 2 * kWin32TextMargin +
                         (image.isNull() ? 0 : image.width() + kWin32TextMargin);
+    const int viewport = m_view->viewport()->width();
+    const bool scrolls = m_view->isVisible() && m_view->length() > viewport && m_view->sectionSize(index) <= viewport;
     ColumnWatcher()({this, index, item.text.toStdString(), m_view->sectionSize(index), VisibleWidth(index),
-                     std::max(styled, painted)});
+                     std::max(styled, painted), scrolls});
 }
 
 WindowHost* HeaderHost::Create(WindowRecord& record, QWidget* parent) {

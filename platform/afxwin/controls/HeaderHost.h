@@ -27,6 +27,9 @@ struct HeaderColumnFit {
     int width = 0;
     int visible = 0;
     int needed = 0;
+    // The header scrolls sideways with its list (its columns are wider than its viewport
+    // together), and this column fits the viewport: scrolling shows it whole.
+    bool scrolledIntoView = false;
 };
 
 class HeaderHost : public WindowHost {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <strings.h>
 
 namespace afxwin {
 namespace {
@@ -208,18 +209,41 @@ void DeviceContext::AdjustIsotropic() {
         viewport.cx = Sign(viewport.cx) * std::abs(MulDiv(window.cx, viewport.cy, window.cy));
 }
 
+namespace {
+
+// MS Sans Serif is a bitmap face on the screen: the system's font mapper answers a request below
+// its smallest size, 8 points (a 13-pixel cell, 11-pixel characters at 96 dpi), with that size,
+// so a label drawn small in a scaled mapping mode stays legible. A printer has no bitmap faces;
+// it scales the outline face that stands in.
+constexpr const char* kBitmapFace = "MS Sans Serif";
+constexpr LONG kSmallestBitmapCharacter = 11;
+constexpr LONG kSmallestBitmapCell = 13;
+
+bool BelowSmallestBitmapSize(const LOGFONT& font) {
+    if (strncasecmp(font.lfFaceName, kBitmapFace, LF_FACESIZE) != 0 || font.lfHeight == 0)
+        return false;
+    return font.lfHeight < 0 ? -font.lfHeight < kSmallestBitmapCharacter : font.lfHeight < kSmallestBitmapCell;
+}
+
+} // namespace
+
 QFont DeviceContext::DeviceFont() const {
     GdiRecord* record = GdiTable::Find(state.font);
     if (record == nullptr || record->kind != GdiKind::Font)
         return QFont();
-    if (state.mapMode == MM_TEXT)
-        return record->font;
     LOGFONT scaled = record->logFont;
-    scaled.lfHeight = HeightToDevice(scaled.lfHeight);
-    scaled.lfWidth = WidthToDevice(scaled.lfWidth);
-    if (record->logFont.lfHeight != 0 && scaled.lfHeight == 0)
-        scaled.lfHeight = record->logFont.lfHeight < 0 ? -1 : 1; // the smallest font, never the default size
-    return FontFromLogFont(scaled);
+    if (state.mapMode != MM_TEXT) {
+        scaled.lfHeight = HeightToDevice(scaled.lfHeight);
+        scaled.lfWidth = WidthToDevice(scaled.lfWidth);
+        if (record->logFont.lfHeight != 0 && scaled.lfHeight == 0)
+            scaled.lfHeight = record->logFont.lfHeight < 0 ? -1 : 1; // the smallest font, never the default size
+    }
+    if (m_printer == nullptr && BelowSmallestBitmapSize(scaled)) {
+        scaled.lfHeight = scaled.lfHeight < 0 ? -kSmallestBitmapCharacter : kSmallestBitmapCell;
+        scaled.lfWidth = 0;
+        return FontFromLogFont(scaled);
+    }
+    return state.mapMode == MM_TEXT ? record->font : FontFromLogFont(scaled);
 }
 
 int DeviceContext::FontEscapement() const {

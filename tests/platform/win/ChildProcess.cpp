@@ -44,6 +44,11 @@ int ChildProcess::Wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+bool ChildProcess::WaitEndedUncollected() {
+    siginfo_t info{};
+    return m_pid > 0 && ::waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOWAIT) == 0;
+}
+
 void ChildProcess::Kill() {
     if (m_pid > 0)
         ::kill(m_pid, SIGKILL);

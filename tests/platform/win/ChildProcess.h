@@ -13,6 +13,9 @@ public:
 
     // The helper's exit status, or -1 when it did not exit normally.
     int Wait();
+    // Waits until the helper has ended and leaves it uncollected (a zombie) until Wait; false
+    // when there is no helper.
+    bool WaitEndedUncollected();
     void Kill();
 
 private:

@@ -106,6 +106,24 @@ TEST(CrossProcessTest, ObjectOfAProcessThatEndedWithoutClosingIsGone) {
     EXPECT_EQ(OpenFileMapping(FILE_MAP_ALL_ACCESS, FALSE, name.c_str()), nullptr);
 }
 
+// A program killed and started again at once: the killed one may linger uncollected by its
+// parent for a while, and must not count as the running instance.
+TEST(CrossProcessTest, ObjectOfAnEndedProcessNotYetCollectedIsGone) {
+    std::string name = UniqueName("killed");
+    ChildProcess child({"mapleave", name});
+    ASSERT_TRUE(child.WaitEndedUncollected());
+    EXPECT_EQ(OpenFileMapping(FILE_MAP_ALL_ACCESS, FALSE, name.c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    ChildProcess again({"mapleave", name});
+    ASSERT_TRUE(again.WaitEndedUncollected());
+    HANDLE mapping = CreateFileMapping(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, name.c_str());
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_EQ(GetLastError(), 0u); // made afresh, not opened
+    CloseHandle(mapping);
+    EXPECT_EQ(child.Wait(), 0);
+    EXPECT_EQ(again.Wait(), 0);
+}
+
 TEST(CrossProcessTest, ViewsOutsideTheMappingFail) {
     HANDLE mapping = CreateFileMapping(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 100, nullptr);
     ASSERT_NE(mapping, nullptr);

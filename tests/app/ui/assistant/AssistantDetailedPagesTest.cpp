@@ -256,14 +256,15 @@ TEST_F(AssistantDetailedPages, EveryPagesHeadingsFitInTheMaximisedAssistant) {
 
 // At the assistant's first size too: a column whose share is too narrow for its heading takes
 // the heading's width from the wider ones. The search list's and the programming list's headings
-// need more than their lists' width together: those keep their shares, every column in sight.
+// need more than their lists' width together: each keeps its heading whole and the list scrolls
+// sideways.
 TEST_F(AssistantDetailedPages, EveryPagesHeadingsFitAtTheAssistantsFirstSize) {
     CVARDOAppAssistantDlg assistant(nullptr);
     Run(assistant, [&](CVARDOAppAssistantDlg& dialog) {
         WalkDetailed(dialog, "CVARDODeviceFindPropPage");
-        const std::vector<std::string> measured = CheckHeadingsToProgramming(
-            dialog, [&] { PassDevicePages(dialog); }, {"CVARDODeviceFindPropPage", "CVARDOEditProgrammingPropPage"});
-        for (const char* page : {"CVARDOEditStatusPropPage", "CVARDOEditRelayPropPage", "CVARDOEditTimePropPage"})
+        const std::vector<std::string> measured = CheckHeadingsToProgramming(dialog, [&] { PassDevicePages(dialog); });
+        for (const char* page : {"CVARDODeviceFindPropPage", "CVARDOEditStatusPropPage", "CVARDOEditRelayPropPage",
+                                 "CVARDOEditTimePropPage", "CVARDOEditProgrammingPropPage"})
             EXPECT_NE(std::find(measured.begin(), measured.end(), page), measured.end()) << page;
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
@@ -1096,13 +1097,14 @@ TEST_F(AssistantDetailedPages, TheDetailedPathAppliesEveryDevicePageAndWritesThe
         step(dialog, "CVARDOEditProgrammingPropPage", 22);
         auto& programs = ActiveAs<CVARDOEditProgrammingPropPage>(dialog);
         EXPECT_EQ(programs.m_listCtrl.GetExtendedStyle() & LVS_EX_FULLROWSELECT, 0u);
-        // The columns share the table's width: together they are no wider than the table.
+        // The headings need more than the table's width together: each keeps its whole width and
+        // the table scrolls sideways.
         CRect table;
         programs.m_listCtrl.GetWindowRect(&table);
         int together = 0;
         for (int column = 0; column < programs.m_listCtrl.GetColumns(); ++column)
             together += programs.m_listCtrl.GetColumnWidth(column);
-        EXPECT_LE(together, table.Width());
+        EXPECT_GT(together, table.Width());
         EXPECT_GT(programs.m_listCtrl.GetColumnWidth(2), 0);
         responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND shown) {
             auto* summary = dynamic_cast<CVARDOAssistantCompleteDlg*>(CWnd::FromHandlePermanent(shown));

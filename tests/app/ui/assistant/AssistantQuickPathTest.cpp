@@ -109,6 +109,8 @@ protected:
         }
         auto* view = dynamic_cast<QAbstractItemView*>(afxwin::testing::WidgetOf(page.m_listCtrl.GetSafeHwnd()));
         ASSERT_NE(view, nullptr);
+        // A column beyond the list's right edge is scrolled to first, as the user scrolls to it.
+        view->scrollTo(view->model()->index(row, column));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                           view->visualRect(view->model()->index(row, column)).center());
         CVARDOInPlaceEdit* edit = CVARDOInPlaceEdit::GetInstance();

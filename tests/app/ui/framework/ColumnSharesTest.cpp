@@ -2,6 +2,11 @@
 // taking what the others leave less 2.
 #include "app/ui/framework/CVARDOColumnShares.h"
 
+#include "afxwin/controls/CListCtrl.h"
+#include "afxwin/gdi/CClientDC.h"
+#include "afxwin/window/CWnd.h"
+#include "afxwin/window/RegisterWndClass.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -32,6 +37,64 @@ INSTANTIATE_TEST_SUITE_P(Widths, ColumnShares,
 
 TEST(ColumnSharesEdges, ATableWithoutColumnsGivesNoWidths) {
     EXPECT_TRUE(CVARDOColumnShares::Widths({}, 19, 190, true).empty());
+}
+
+// A report list on a window of its own, its columns inserted by `shares` of its width.
+class ContentsFit : public testing::Test {
+protected:
+    void Make(const std::vector<CString>& headings, const std::vector<int>& shares) {
+        ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "Liste", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr,
+                                   nullptr));
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 150), &owner, 1));
+        int sum = 0;
+        for (int share : shares)
+            sum += share;
+        for (std::size_t column = 0; column < headings.size(); ++column)
+            list.InsertColumn(static_cast<int>(column), headings[column], LVCFMT_LEFT, 300 * shares[column] / sum);
+    }
+    int Extent(const CString& text) {
+        CClientDC dc(&list);
+        CFont* previous = dc.SelectObject(list.GetFont());
+        const int width = static_cast<int>(dc.GetTextExtent(text).cx);
+        dc.SelectObject(previous);
+        return width;
+    }
+    void TearDown() override {
+        if (owner.GetSafeHwnd() != nullptr)
+            owner.DestroyWindow();
+    }
+    CWnd owner;
+    CListCtrl list;
+};
+
+// A value wider than its column's share widens the column, the wide columns giving up the room.
+TEST_F(ContentsFit, AValueWiderThanItsShareWidensItsColumn) {
+    const std::vector<CString> headings = {"Nr.", "Name", "Aktuelle IP"};
+    const std::vector<int> shares = {1, 7, 2};
+    Make(headings, shares);
+    const CString address = "192.168.100.200";
+    list.InsertItem(0, "1");
+    list.SetItemText(0, 1, "vardo");
+    list.SetItemText(0, 2, address);
+    ASSERT_LT(list.GetColumnWidth(2), Extent(address)) << "the share alone cuts the address";
+    CVARDOColumnShares::FitToContents(list, headings, shares, 300, false);
+    EXPECT_GE(list.GetColumnWidth(2), Extent(address));
+    EXPECT_LE(list.GetColumnWidth(0) + list.GetColumnWidth(1) + list.GetColumnWidth(2), 300);
+}
+
+// Headings wider than the list together each keep their whole width; the list scrolls sideways.
+TEST_F(ContentsFit, HeadingsWiderThanTheListTogetherEachStayWhole) {
+    const std::vector<CString> headings = {"Nr.", "Aktuelle Subnetzmaske", "Aktueller Gateway",
+                                           "MAC-Adresse des Geräts"};
+    const std::vector<int> shares = {1, 3, 3, 3};
+    Make(headings, shares);
+    CVARDOColumnShares::FitToContents(list, headings, shares, 300, false);
+    int total = 0;
+    for (std::size_t column = 0; column < headings.size(); ++column) {
+        EXPECT_GE(list.GetColumnWidth(static_cast<int>(column)), Extent(headings[column])) << headings[column];
+        total += list.GetColumnWidth(static_cast<int>(column));
+    }
+    EXPECT_GT(total, 300);
 }
 
 } // namespace

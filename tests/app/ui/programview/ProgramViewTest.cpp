@@ -452,6 +452,10 @@ TEST_F(ProgramViewTest, TheSheetAtThreeZoomsMatchesItsReference) {
             // The label in the middle is text; it reaches up to the raised edges.
             const int inset = picture.Device(CPoint(6, 0)).x() - picture.Device(CPoint(0, 0)).x() + 1;
             picture.Mask(device.adjusted(inset, inset, -inset, -inset));
+            // The label's face has no size below 8 points on the screen (a 13-pixel cell): below
+            // 100 % it stands out of the head cell around its middle.
+            if (zoom < 1000)
+                picture.Mask(QRect(device.center() - QPoint(8, 8), QSize(17, 17)));
         }
         // The boxes: rounded, filled by state, with their band lines and the reference mark.
         const double f = zoom > 1000 ? zoom / 1000.0 : 1000.0 / zoom;
@@ -511,6 +515,43 @@ TEST_F(ProgramViewTest, TheSheetAtThreeZoomsMatchesItsReference) {
         std::string first;
         EXPECT_EQ(Differences(actual, reference, picture.MaskBits(), first), 0) << "zoom " << zoom << first;
     }
+}
+
+// A box's label at 100 %: its font asks for 1.2 mm in the sheet's tenths of a millimetre, some 5
+// pixels; the screen's face has no size below 8 points, so the label stands legibly in the box.
+TEST_F(ProgramViewTest, ABoxsLabelAtOneHundredPercentIsLegible) {
+    Open(CSize(1200, 900));
+    ASSERT_TRUE(programs().OpenFromFile(ZUK_SOURCE_DIR "/tests/app/ui/programview/fixtures/three-programs.qvt", TRUE));
+    view->OnZoom(1000);
+    ASSERT_TRUE(view->UpdateAllPrograms());
+    view->SelectFirstProgramItem();
+    CVARDODrawObject* box = view->GetObjectWithPosFromProgramWithPosition("1", 1, 0);
+    ASSERT_NE(box, nullptr);
+    box->SetValue("");
+    box->SetAddressText("");
+    box->SetName("Heizung");
+    const QImage shown = Grab();
+    afxwin::testing::SaveScreenshot(view->m_hWnd, "sheet-label-1000");
+    // The label's band: between the box's upper and lower band lines, right of its picture.
+    CRect band = box->GetPosition();
+    band.top -= 40;
+    band.bottom += 40;
+    band.left += (band.right - band.left) / 3;
+    CClientDC dc(view);
+    view->OnPrepareDC(&dc, nullptr);
+    dc.LPtoDP(&band);
+    band.NormalizeRect();
+    int first = -1;
+    int last = -1;
+    for (int y = band.top; y < band.bottom; ++y)
+        for (int x = band.left; x < band.right; ++x)
+            if (qGray(shown.pixel(x, y)) < 100) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    ASSERT_GE(first, 0) << "no label drawn";
+    EXPECT_GE(last - first + 1, 10) << "the label's ink, from the H to the g, in pixels";
 }
 
 TEST_F(ProgramViewTest, TheGridCommandTogglesTheGrid) {

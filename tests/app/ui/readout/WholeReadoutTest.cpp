@@ -43,6 +43,7 @@
 #include "zukcommon/CVariantUtilities.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -678,6 +679,50 @@ TEST_F(RefreshReadout, TheActiveTabsLabelDecidesWhatIsRead) {
     Show("Netzwerkvariablen");
     EXPECT_FALSE(view->UpdateFromConnectedDeviceCurrentPage(&tabWindow));
     EXPECT_FALSE(view->UpdateFromConnectedDeviceCurrentPage(nullptr));
+}
+
+// A unit that is gone when a read-out starts: the ended connection is told once, with the
+// read-out's name, whichever command started it.
+TEST_F(RefreshReadout, AUnitGoneWhenAReadoutStartsIsToldWithTheReadoutsName) {
+    const struct {
+        const char* command;
+        std::function<BOOL()> read;
+        const char* area;
+    } cases[] = {
+        {"Programme lesen", [&] { return view->ReadAllProgramsFromConnectedDevice(); }, "Programme"},
+        {"Aktualisieren",
+         [&] {
+             Show("Programmierung");
+             return view->UpdateFromConnectedDeviceCurrentPage(&tabWindow);
+         },
+         "Programme"},
+        {"Aktualisieren alle Eigenschaften", [&] { return view->ReadAllFromConnectedDevice(); }, "Programme"},
+        {"Konfiguration und Kalibrierung sichern", [&] { return view->ReadConfigurationFromConnectedDevice(); },
+         "IP-Einstellungen"},
+    };
+    const std::uint16_t port = device.Port();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        if (!doc.m_bConnected) {
+            ASSERT_TRUE(device.Start(port));
+            Connect();
+        }
+        Model().SetReadFromDevice(true);
+        device.Stop();
+        messages.clear();
+        responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+            messages.push_back(MessageText(dialog));
+            ::EndDialog(dialog, IDCANCEL);
+        });
+        EXPECT_FALSE(c.read());
+        ASSERT_EQ(messages.size(), 1u);
+        const std::string& text = messages.front();
+        EXPECT_EQ(text.rfind("Die Verbindung zum Ger\xE4t wurde beendet!\r\n", 0), 0u) << text;
+        const std::string named = std::string("\r\nVorgang: Vom Ger\xE4t wird gelesen: ") + c.area;
+        ASSERT_GE(text.size(), named.size()) << text;
+        EXPECT_EQ(text.substr(text.size() - named.size()), named) << text;
+        EXPECT_FALSE(doc.m_bConnected);
+    }
 }
 
 TEST_F(WholeReadout, AnEmptyDeviceAsksAndYesGivesTheStandardProgram) {

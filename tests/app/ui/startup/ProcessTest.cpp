@@ -250,6 +250,27 @@ TEST_P(ProcessTest, ASecondStartDuringTheFirstsStartEndsWithTheMissingWindowLine
     Close(*first, frame);
 }
 
+// The program killed and started again at once: until its parent collects the killed one, the
+// system still lists it (here the test is that parent and collects it only at the end), and the
+// new start must not take it for a running instance.
+TEST_P(ProcessTest, AStartRightAfterTheProgramWasKilledComesUp) {
+    auto killed = Start("killed");
+    OPEN_OR_SKIP(frame, *killed);
+    ASSERT_EQ(::kill(killed->Id(), SIGKILL), 0);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            siginfo_t info{};
+            return ::waitid(P_PID, static_cast<id_t>(killed->Id()), &info, WEXITED | WNOWAIT | WNOHANG) == 0 &&
+                   info.si_pid == killed->Id();
+        },
+        10s));
+    auto next = Start("next");
+    const std::string again = Open(*next);
+    ASSERT_FALSE(again.empty()) << next->Output();
+    EXPECT_EQ(next->Output().find("Failed to get window from previous instance"), std::string::npos) << next->Output();
+    Close(*next, again);
+}
+
 // Nothing can start the program as a server here: it says so and ends before any window, also
 // before a message box that nobody would answer.
 TEST_P(ProcessTest, AStartAsEmbeddedOrAutomationServerIsRefusedWithoutAnyWindow) {

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -194,6 +195,44 @@ TEST(TextMetrics, HeightsCountInTheLogicalUnitsOfTheDcTheFontIsIn) {
     EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, 20, 1);
     EXPECT_GT(metrics.tmInternalLeading, 0);
     EXPECT_EQ(printer.GetTextExtent("Ag").cy, metrics.tmHeight);
+    printer.SelectObject(old);
+}
+
+// MS Sans Serif is a bitmap face on the screen: a request below its 8-point size, such as a
+// label's 1.2 mm in tenths of a millimetre, gets the 8-point face with its 13-pixel cell; an
+// outline face and a printer scale down as asked.
+TEST(TextMetrics, TheBitmapFaceHasNoSizeBelowItsSmallestOnTheScreen) {
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    CDC screen;
+    screen.BeginOn(&image);
+    screen.SetMapMode(MM_LOMETRIC);
+    const struct {
+        const char* face;
+        LONG height;
+        int cellPixels;
+    } cases[] = {{"MS Sans Serif", -12, 13}, {"MS Sans Serif", -3, 13}, {"MS Sans Serif", 20, 13}, {"Arial", -12, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.height));
+        CFont font;
+        ASSERT_NE(MakeFont(font, c.face, c.height), nullptr);
+        CFont* old = screen.SelectObject(&font);
+        CPoint cell(0, screen.GetTextExtent("Ag").cy);
+        screen.LPtoDP(&cell);
+        EXPECT_NEAR(std::abs(cell.y), c.cellPixels, 1);
+        screen.SelectObject(old);
+    }
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CDC printer;
+    ASSERT_TRUE(printer.CreateDC(nullptr, nullptr, folder.filePath("bitmap-face.pdf").toStdString().c_str(), nullptr));
+    printer.SetMapMode(MM_LOMETRIC);
+    CFont font;
+    ASSERT_NE(MakeFont(font, "MS Sans Serif", -12), nullptr);
+    CFont* old = printer.SelectObject(&font);
+    TEXTMETRIC metrics{};
+    ASSERT_TRUE(printer.GetTextMetrics(&metrics));
+    EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, 12, 2) << "1.2 mm on paper";
     printer.SelectObject(old);
 }
 
