@@ -174,6 +174,18 @@ void CVARDOConnectedUnit::StopCurrentValueTimer() {
     });
 }
 
+void CVARDOConnectedUnit::StartLinkTimers(int echoPeriodMs) {
+    StartEchoTimer(echoPeriodMs);
+    IVARDOConnectedUnitHost* host = Host();
+    if (host != nullptr && host->ShowsCurrentValues() && m_bCyclicValues)
+        StartCurrentValueTimer();
+}
+
+void CVARDOConnectedUnit::Forget() {
+    m_device = Device();
+    ResetIdentity();
+}
+
 void CVARDOConnectedUnit::EndTimers() {
     m_echoTimer.reset();
     m_idleTimer.reset();

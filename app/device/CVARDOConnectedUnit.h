@@ -68,6 +68,14 @@ public:
     // Every timer ends at once, the windows told nothing: the window that showed the unit goes.
     void EndTimers();
 
+    // ---- A new link and its end.
+    // The keep-alive echo of a new link, and the cyclic value reading where the sheets show the
+    // current values and the unit reads them cyclically.
+    void StartLinkTimers(int echoPeriodMs);
+    // The echo and its idle check end, and the unit is forgotten with its identity.
+    void StopLinkTimers() { StopEchoTimer(); }
+    void Forget();
+
     // The connected unit and what was read of it: its firmware number (0 when none), its VE24
     // module's (0 when none was read), its board and boot numbers. The read-outs write them in
     // place.

@@ -13,7 +13,6 @@
 #include "app/device/CVARDOLinkProbe.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -269,9 +268,7 @@ bool CVARDOManagerDoc::TellLostLink(UINT textId, CString& text) {
 }
 
 void CVARDOManagerDoc::StartConnectionTimers() {
-    m_pView->StartKeepAliveTimer(kKeepAlivePeriodMs);
-    if (m_pView->m_bCurrentValues && m_connectedUnit.m_bCyclicValues)
-        m_pView->StartCurrentValueTimer();
+    m_connectedUnit.StartLinkTimers(kKeepAlivePeriodMs);
 }
 
 void CVARDOManagerDoc::ForgetLastIpConnection() {
@@ -361,12 +358,11 @@ BOOL CVARDOManagerDoc::ModemConnectToVardo(CString& phoneNumber, CString& passwo
 }
 
 void CVARDOManagerDoc::ResetWindowsAfterDisconnect() {
-    m_pView->StopKeepAliveTimer();
-    // The pages that empty on the hint may still ask for the cached feature letters.
+    m_connectedUnit.StopLinkTimers();
+    // The pages that empty on the hint may still ask for the cached feature letters and the unit.
     Announce(Hint::ConnectionReset);
     ForgetLastIpConnection();
-    m_pView->SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox>());
-    m_connectedUnit.ResetIdentity();
+    m_connectedUnit.Forget();
 }
 
 BOOL CVARDOManagerDoc::DisconnectFromDevice() {

@@ -108,11 +108,8 @@ public:
     BOOL IsDeviceConnected() override;
     // The same as ConnectedDeviceFirmwareTextContains.
     bool HasDeviceFeature(const CString& letters) override { return ConnectedDeviceFirmwareTextContains(letters); }
-    // The connected unit's timers; the keep-alive names are the document's for the echo and
-    // the idle check.
+    // The connected unit's timers.
     void StopEchoTimer() override;
-    virtual void StartKeepAliveTimer(UINT period) { ConnectedUnit().StartEchoTimer(static_cast<int>(period)); }
-    virtual void StopKeepAliveTimer() { StopEchoTimer(); }
     void StopCheckDisconnectionTimer() override;
     // The idle check again with the period it had, after a pause (the variable views' refresh
     // pauses it).

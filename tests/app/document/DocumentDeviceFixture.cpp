@@ -27,6 +27,7 @@ void DocumentDevice::SetUp() {
     model = NYXAutoRelease<CVARDOTroviBox>(new CVARDOTroviBox);
     doc.m_pView = &view;
     doc.m_pMainFrame = &frame;
+    frame.ShowProgramView(&view);
     doc.m_pProjectTreeView = &projectTree;
     doc.m_pDataTreeView = &dataTree;
     doc.m_pOpcServerTreeView = &opcTree;
