@@ -17,7 +17,7 @@
 #include "app/ui/framework/IVARDOOpcServerTree.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
 #include "app/ui/programview/CVARDODrawObject.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/document/IVARDOSheetView.h"
 #include "app/ui/framework/IVARDODocumentListener.h"
 #include "com/CComBSTR.h"
 #include "com/ComApi.h"
@@ -343,21 +343,20 @@ CString& CVARDOManagerDoc::GetConnectedDeviceFeatureText() {
     return m_strFeatureText;
 }
 
-CVARDOManagerView* CVARDOManagerDoc::GetView() {
-    for (POSITION position = GetFirstViewPosition(); m_pView == nullptr && position != nullptr;) {
-        CView* view = GetNextView(position);
-        if (view != nullptr && view->IsKindOf(RUNTIME_CLASS(CVARDOManagerView)))
-            m_pView = static_cast<CVARDOManagerView*>(view);
-    }
+// The sheets' view is known by what it is, as the trees are: the document names no view class.
+IVARDOSheetView* CVARDOManagerDoc::GetView() {
+    for (POSITION position = GetFirstViewPosition(); m_pView == nullptr && position != nullptr;)
+        m_pView = dynamic_cast<IVARDOSheetView*>(GetNextView(position));
     return m_pView;
 }
 
 IVARDOProgramView* CVARDOManagerDoc::GetProgramView() {
-    return GetView();
+    IVARDOSheetView* view = GetView();
+    return view != nullptr ? &view->ProgramView() : nullptr;
 }
 
 IVARDOProgramView* CVARDOManagerDoc::KeptView() const {
-    return m_pView;
+    return m_pView != nullptr ? &m_pView->ProgramView() : nullptr;
 }
 
 IVARDOMainFrame* CVARDOManagerDoc::Frame() const {

@@ -50,8 +50,8 @@ class NYXConstantsConfigCollection;
 class CVARDOAppInfo;
 class CVARDOChannel;
 class CVARDODrawObject;
+class IVARDOSheetView;
 class CVARDOManagerAppCore;
-class CVARDOManagerView;
 class CVARDONetwork;
 class CVARDONetworkCollection;
 class CVARDONewElementPropertySheet;
@@ -122,13 +122,13 @@ public:
     // The address and port of the last direct TCP/IP connection; empty for the other links.
     const CString& GetLastIpAddress() const { return m_strLastIpAddress; }
     const CString& GetLastIpPort() const { return m_strLastIpPort; }
-    // The first of the document's views that is a program view, looked up once and then kept;
-    // null while there is none. The windows below the views get it as IVARDOProgramView.
-    CVARDOManagerView* GetView();
-    // The same view through its interface, for the windows that call no more of it.
+    // The first of the document's views that shows the sheets, looked up once and then kept;
+    // null while there is none.
+    IVARDOSheetView* GetView();
+    // The same view as the program view, for the windows that call no more of it.
     IVARDOProgramView* GetProgramView() override;
     // The program view that goes is no longer kept.
-    void ForgetView(const CVARDOManagerView* view) {
+    void ForgetView(const IVARDOSheetView* view) {
         if (m_pView == view)
             m_pView = nullptr;
     }
@@ -213,14 +213,14 @@ public:
 
     // ---- Drawn objects of the program view ----
 
-    void Draw(CDC* pDC, CVARDOManagerView* view);
-    void InvalidateAllObjects(CVARDOManagerView* view);
+    void Draw(CDC* pDC, IVARDOSheetView* view);
+    void InvalidateAllObjects(IVARDOSheetView* view);
     CVARDODrawObject* ObjectAt(CPoint& point);
     CVARDODrawObject* GetObjectWithId(CString id);
     CVARDODrawObject* GetObjectWithTableId(CString tableId);
     CVARDODrawObject* GetObjectWithXYZPosition(int& x, int& y, int& z);
     // The entry boxes of the shown sheet; -1 when the list holds an empty entry.
-    int GetCountInputsInSelectedTable(CVARDOManagerView* view);
+    int GetCountInputsInSelectedTable(IVARDOSheetView* view);
     void Add(CVARDODrawObject* object);
     void Remove(CVARDODrawObject* object);
     void RemoveAll();
@@ -277,7 +277,7 @@ protected:
     CVARDOManagerAppCore* m_pApp = nullptr;
     CTypedPtrList<CObList, CVARDODrawObject*> m_objects{10};
     CVARDOEntryBoxIndex m_entryBoxes;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDOSheetView* m_pView = nullptr;
     // The frame's trees, in the view list while the document lives.
     CView* m_pProjectTreeView = nullptr;
     CView* m_pDataTreeView = nullptr;

@@ -18,7 +18,7 @@ public:
     HCURSOR HandleCursor(int handle) override;
     void Draw(CDC* pDC, int zoom) override;
     BOOL IntersectsRect(const CRect& rect) override;
-    void MoveHandle(int handle, CPoint point, CVARDOManagerView* view) override;
+    void MoveHandle(int handle, CPoint point, IVARDOSheetView* view) override;
 
     void SetDrawKind(int kind) { m_nDrawKind = kind; }
     int GetDrawKind() const { return m_nDrawKind; }

@@ -206,6 +206,10 @@ void CVARDOManagerView::LoadStringFromDLL(CString& text, HINSTANCE* module, UINT
         text = buffer;
 }
 
+CVARDOManagerView* CVARDOManagerView::OfDocument(CVARDOManagerDoc* document) {
+    return document != nullptr ? dynamic_cast<CVARDOManagerView*>(document->GetView()) : nullptr;
+}
+
 CVARDOConnectedUnit& CVARDOManagerView::ConnectedUnit() {
     CVARDOManagerDoc* document = GetManagerDocument();
     return document != nullptr ? document->GetConnectedUnit() : m_standbyUnit;
