@@ -16,7 +16,7 @@
 #include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/IVARDOOpcServerTree.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "app/document/IVARDOSheetView.h"
 #include "app/ui/framework/IVARDODocumentListener.h"
 #include "com/CComBSTR.h"

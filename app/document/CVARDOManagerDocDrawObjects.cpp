@@ -3,7 +3,7 @@
 
 #include "afxwin/gdi/CDC.h"
 #include "app/core/Guard.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "app/document/IVARDOSheetView.h"
 
 #include <cstring>

@@ -32,7 +32,7 @@
 #include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "app/ui/framework/ProfileValues.h"
 #include "win/ReplaceFileContent.h"
 #include "win/Resource.h"

@@ -19,7 +19,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/programview/CVARDOCommandTemplates.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDODrawTool.h"
 #include "app/ui/programview/CVARDODroppedEntries.h"
 #include "app/ui/programview/CVARDOEntryClipboard.h"

@@ -7,7 +7,7 @@
 
 #include "afxwin/gdi/CDC.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 
 #include "AppTestSupport.h"
 #include "StartupProgram.h"

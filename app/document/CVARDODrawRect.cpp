@@ -1,4 +1,4 @@
-#include "app/ui/programview/CVARDODrawRect.h"
+#include "app/document/CVARDODrawRect.h"
 
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CDC.h"

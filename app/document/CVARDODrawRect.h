@@ -3,7 +3,7 @@
 // header cell.
 #pragma once
 
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 
 class CVARDODrawRect : public CVARDODrawObject {
     DECLARE_DYNCREATE(CVARDODrawRect)

@@ -1,4 +1,4 @@
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 
 #include "afx/CString.h"
 #include "afxwin/gdi/CDC.h"
