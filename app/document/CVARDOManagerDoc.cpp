@@ -3,7 +3,7 @@
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/MessageBox.h"
 #include "app/core/CVARDOManagerAppCore.h"
-#include "app/ui/shell/CVARDOManagerSrvrItem.h"
+#include "app/document/CVARDOManagerSrvrItem.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDODocumentProfile.h"
