@@ -15,7 +15,7 @@ class CDC;
 class CVARDODrawObjectPropertySheet;
 class CVARDOInputMainPropPage;
 class IVARDOApplication;
-class CVARDOManagerCntrItem;
+class COleClientItem;
 class CVARDOManagerDoc;
 class IVARDOSheetView;
 
@@ -157,10 +157,11 @@ public:
     bool Intersects(const CRect& rect) { return IntersectsRect(rect) != FALSE; }
 
     // An object that hosts an OLE client item: its position (logical units) is set by the item
-    // too, its extent (HIMETRIC) is the item's, and the item it hosts (null: none).
+    // too, its extent (HIMETRIC) is the item's, and the item it hosts (null: none), which the
+    // object only names: the item tells it of its changes and of its end.
     void SetPosition(const CRect& position) { m_rectPosition = position; }
     CSize m_extent{0, 0};
-    CVARDOManagerCntrItem* m_pClientItem = nullptr;
+    COleClientItem* m_pClientItem = nullptr;
 
 protected:
     // Tells the document that a key of its entry-box index changed.
