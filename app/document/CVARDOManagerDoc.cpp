@@ -1,5 +1,6 @@
 #include "app/document/CVARDOManagerDoc.h"
 
+#include "afxwin/docview/CView.h"
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/MessageBox.h"
 #include "app/core/CVARDOManagerAppCore.h"
