@@ -220,9 +220,18 @@ void CVARDOConnectedUnit::OnIdleCheck() {
         StartViewDisconnection();
 }
 
+// The echo is the one exchange of a link at rest: the link's state is asked again before it, and
+// after it, so that a link the echo found lost is seen at the next look.
 void CVARDOConnectedUnit::OnEcho() {
+    StateDue();
     if (IsConnected())
         OnEchoResult(IsEcho());
+    StateDue();
+}
+
+void CVARDOConnectedUnit::StateDue() {
+    if (m_link.stateDue)
+        m_link.stateDue();
 }
 
 void CVARDOConnectedUnit::OnEchoResult(BOOL answered) {

@@ -8,6 +8,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDODocumentProfile.h"
+#include "app/document/CVARDOSessionWaiterRelay.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOWorkSpace.h"
@@ -62,14 +63,16 @@ INTERFACE_PART(CVARDOManagerDoc, IID_IVARDOManager, Dispatch)
 END_INTERFACE_MAP()
 
 CVARDOManagerDoc::CVARDOManagerDoc() : m_pSessionProgress(std::make_unique<CVARDOSessionProgressDlg>()) {
-    m_pSession->SetWaiter(m_pSessionProgress.get());
+    m_pSessionWaiter = std::make_unique<CVARDOSessionWaiterRelay>(*m_pSessionProgress, [this] { LinkStateDue(); });
+    m_pSession->SetWaiter(m_pSessionWaiter.get());
     m_connectedUnit.SetLink({[this] { return IsDeviceConnected() != FALSE; }, [this] { return GetConnection(); },
                              [this] { return m_pSession->IsBusy(); },
                              [this] {
                                  DisconnectFromDevice();
                                  ConnectionTimeOut();
                              },
-                             [this] { return dynamic_cast<IVARDOConnectedUnitHost*>(m_pMainFrame); }});
+                             [this] { return dynamic_cast<IVARDOConnectedUnitHost*>(m_pMainFrame); },
+                             [this] { LinkStateDue(); }});
     EnableCompoundFile(TRUE);
     EnableAutomation();
     AfxOleLockApp();
@@ -300,12 +303,17 @@ CComPtr<IWorkingTableSet> CVARDOManagerDoc::GetWorkingTableSet() {
 
 int CVARDOManagerDoc::GetRightOfAccess() {
     return vardo::Guarded("CVARDOManagerDoc::GetRightOfAccess", 2, [&] {
-        if (!m_pConnection || m_pView == nullptr || m_connectedUnit.m_nFirmwareVersion < kFirstFirmwareWithAccessRight)
+        const int firmware = m_connectedUnit.m_nFirmwareVersion;
+        if (!m_pConnection || m_pView == nullptr || firmware < kFirstFirmwareWithAccessRight)
             return 2;
-        EN_ACCESS_RIGHT right{};
-        if (FAILED(m_pConnection->get_RightOfAccess(&right)))
-            throw std::runtime_error("get_RightOfAccess failed");
-        return static_cast<int>(right);
+        const IVardoConnection* connection = m_pConnection;
+        if (!m_rightOfAccess || m_rightOfAccess->connection != connection || m_rightOfAccess->firmware != firmware) {
+            EN_ACCESS_RIGHT right{};
+            if (FAILED(m_pConnection->get_RightOfAccess(&right)))
+                throw std::runtime_error("get_RightOfAccess failed");
+            m_rightOfAccess = KnownRight{connection, firmware, static_cast<int>(right)};
+        }
+        return m_rightOfAccess->right;
     });
 }
 

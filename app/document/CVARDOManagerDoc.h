@@ -59,6 +59,7 @@ class CVARDONewWorkSpacePropPage;
 class CVARDOBuilding;
 class CVARDOProject;
 class CVARDOSessionProgressDlg;
+class CVARDOSessionWaiterRelay;
 
 class CVARDOManagerDoc : public COleServerDoc, public zuk::CXmlHandler, public IVARDODocument {
     DECLARE_DYNCREATE(CVARDOManagerDoc)
@@ -287,6 +288,22 @@ protected:
     // Shared with the connection's proxy, which hands its last release to the session thread.
     std::shared_ptr<CVARDODeviceSession> m_pSession = std::make_shared<CVARDODeviceSession>();
     std::unique_ptr<CVARDOSessionProgressDlg> m_pSessionProgress;
+    // The session's waiter: the progress, and the end of each operation heard by the document.
+    std::unique_ptr<CVARDOSessionWaiterRelay> m_pSessionWaiter;
+    // What a connection's link was last known to be while the program rests; asked again for
+    // another connection, after a disconnect, after each of the session's operations and around
+    // each keep-alive echo, so that the windows' update handlers ask nothing of the session
+    // (none: to be asked).
+    std::optional<std::pair<const IVardoConnection*, bool>> m_linkAlive;
+    // The right of access a connection gave for the unit's firmware number; the connection sets
+    // it when it reads the firmware of the unit it logged in to, so it is asked again after a
+    // connect or a disconnect, for another connection and when the firmware number read changes.
+    struct KnownRight {
+        const IVardoConnection* connection;
+        int firmware;
+        int right;
+    };
+    std::optional<KnownRight> m_rightOfAccess;
     CVARDOConnectedUnit m_connectedUnit;
     CComPtr<IVardoConnection> m_pConnection;
     CString m_strConnectFailure;
@@ -504,6 +521,11 @@ private:
     void ForgetLastIpConnection();
     void ResetWindowsAfterDisconnect();
     bool ConnectionAnswersAlive();
+    // ConnectionAnswersAlive as last known at rest; asks it only when it is due again or while
+    // the session is busy.
+    bool LinkAnswersAlive();
+    // The link's state and right of access are asked again at their next use.
+    void LinkStateDue() { m_linkAlive.reset(); }
 
     static void LogDeviceFailure(const char* operation, const char* text);
     bool Passes(DeviceCheck check, const void* record);

@@ -367,6 +367,8 @@ void CVARDOManagerDoc::ResetWindowsAfterDisconnect() {
 
 BOOL CVARDOManagerDoc::DisconnectFromDevice() {
     m_bConnected = false;
+    LinkStateDue();
+    m_rightOfAccess.reset();
     return vardo::Guarded("CVARDOManagerDoc::DisconnectFromDevice", FALSE, [&] {
         CWaitCursor wait;
         Announce(Hint::DevicesDisconnected);
@@ -391,12 +393,25 @@ BOOL CVARDOManagerDoc::IsDeviceConnected() {
     return vardo::Guarded("CVARDOManagerDoc::IsDeviceConnected", FALSE, [&] {
         if (!m_pVardo || !m_pConnection)
             return FALSE;
-        if (ConnectionAnswersAlive())
+        if (LinkAnswersAlive())
             return TRUE;
         DisconnectFromDevice();
         ConnectionTimeOut();
         return FALSE;
     });
+}
+
+// An operation under way asks every time: its exchanges may have lost the link, and what it tells
+// the user depends on whether they did. At rest the link changes only with the keep-alive echo.
+bool CVARDOManagerDoc::LinkAnswersAlive() {
+    if (m_pSession->IsBusy()) {
+        LinkStateDue();
+        return ConnectionAnswersAlive();
+    }
+    const IVardoConnection* connection = m_pConnection;
+    if (!m_linkAlive || m_linkAlive->first != connection)
+        m_linkAlive = std::make_pair(connection, ConnectionAnswersAlive());
+    return m_linkAlive->second;
 }
 
 bool CVARDOManagerDoc::ConnectionAnswersAlive() {

@@ -215,6 +215,49 @@ TEST_F(DocumentConnection, LostDeviceDisconnectsAndTellsTheUserOnce) {
     EXPECT_EQ(events.list.size(), after);
 }
 
+// The keep-alive echo is what looks at a link at rest: the one that finds the unit gone ends the
+// link with its notice, and the windows' next look finds it ended without a second one.
+TEST_F(DocumentConnection, AKeepAliveEchoThatFindsTheUnitGoneEndsTheLinkWithItsNotice) {
+    ASSERT_TRUE(ConnectTcpIp());
+    ASSERT_TRUE(doc.IsDeviceConnected());
+    device.Stop();
+    std::string shown;
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+        shown = MessageText(dialog);
+        ::EndDialog(dialog, IDCANCEL);
+    });
+    ASSERT_TRUE(frame.Tick(60000)) << "the keep-alive echo runs";
+    EXPECT_EQ(shown.rfind("Die Verbindung zum Ger\xE4t wurde beendet!", 0), 0u) << shown;
+    EXPECT_FALSE(doc.m_pConnection);
+    EXPECT_TRUE(events.Has("frame:not connected"));
+    const std::size_t after = events.list.size();
+    EXPECT_FALSE(doc.IsDeviceConnected());
+    EXPECT_EQ(events.list.size(), after);
+}
+
+// The right of access is the one the unit gave the log-in of each link: a guest's link after an
+// administrator's to the same unit, with the same firmware, is not taken for the administrator's,
+// nor the other way round.
+TEST_F(DocumentConnection, EachLinkHasTheRightOfAccessOfItsOwnLogIn) {
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    const auto readFirmware = [&] {
+        CComBSTR board, firmware, company, serial;
+        CComVariant result;
+        ASSERT_EQ(doc.m_pConnection->get_FirmwareVersion(&board, &firmware, &company, &serial, &result), S_OK);
+    };
+    constexpr int kGuestAccess = 1;
+    for (const char* password : {kDevicePassword, "gast", kDevicePassword}) {
+        SCOPED_TRACE(password);
+        ASSERT_TRUE(ConnectTcpIp(password));
+        readFirmware();
+        const bool guest = std::string(password) == "gast";
+        EXPECT_EQ(doc.GetRightOfAccess() == kGuestAccess, guest);
+        EXPECT_EQ(doc.GetRightOfAccess() == kGuestAccess, guest) << "asked again at rest";
+    }
+    doc.DisconnectFromDevice();
+    EXPECT_EQ(doc.GetRightOfAccess(), 2) << "without a link";
+}
+
 // Hears the document's hints by name, as the frame does, and whether the connected unit was
 // still known when the windows reset.
 class RecordingListener : public IVARDODocumentListener {

@@ -68,18 +68,22 @@ private:
     Events& m_events;
 };
 
-// A timer of the connected unit that never ticks: its start and its end are recorded with its
-// period ("unit:timer 60000" is the keep-alive echo, "unit:timer 15000" its idle check).
+// A timer of the connected unit that ticks only when the test says so: its start and its end are
+// recorded with its period ("unit:timer 60000" is the keep-alive echo, "unit:timer 15000" its idle
+// check), and it is listed among the running ones while it lives.
 class RecordingUnitTimer : public IVARDOUnitTimer {
 public:
-    RecordingUnitTimer(Events& events, UINT periodMs) : m_events(events), m_period(std::to_string(periodMs)) {
-        m_events.Add("unit:timer " + m_period);
-    }
-    ~RecordingUnitTimer() override { m_events.Add("unit:timer " + m_period + " ended"); }
+    RecordingUnitTimer(Events& events, std::vector<RecordingUnitTimer*>& running, UINT periodMs,
+                       std::function<void()> tick);
+    ~RecordingUnitTimer() override;
+    UINT Period() const { return m_periodMs; }
+    const std::function<void()>& TickFunction() const { return m_tick; }
 
 private:
     Events& m_events;
-    std::string m_period;
+    std::vector<RecordingUnitTimer*>& m_running;
+    UINT m_periodMs;
+    std::function<void()> m_tick;
 };
 
 class RecordingFrame : public CMainFrame {
@@ -89,9 +93,11 @@ public:
     void ShowProgramView(CVARDOManagerView* view) { m_pView = view; }
     // The connected unit's side of the frame: its timers, the user's input it tracks for the
     // idle check, and the value reading's animation.
-    std::unique_ptr<IVARDOUnitTimer> StartUnitTimer(UINT periodMs, std::function<void()>) override {
-        return std::make_unique<RecordingUnitTimer>(m_events, periodMs);
+    std::unique_ptr<IVARDOUnitTimer> StartUnitTimer(UINT periodMs, std::function<void()> tick) override {
+        return std::make_unique<RecordingUnitTimer>(m_events, m_runningTimers, periodMs, std::move(tick));
     }
+    // One tick of the running unit timer of `periodMs`; false when none runs.
+    bool Tick(UINT periodMs);
     bool StartInputTracking() override {
         m_events.Add("unit:track input");
         return true;
@@ -123,6 +129,7 @@ public:
 private:
     Events& m_events;
     RecordingTabDisplay m_display;
+    std::vector<RecordingUnitTimer*> m_runningTimers;
 };
 
 template <class Tree> class RecordingTree : public Tree {
