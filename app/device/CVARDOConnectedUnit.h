@@ -75,8 +75,7 @@ public:
     // The keep-alive echo of a new link, and the cyclic value reading where the sheets show the
     // current values and the unit reads them cyclically.
     void StartLinkTimers(int echoPeriodMs);
-    // The echo and its idle check end, and the unit is forgotten with its identity.
-    void StopLinkTimers() { StopEchoTimer(); }
+    // The unit is forgotten with its identity.
     void Forget();
 
     // The connected unit and what was read of it: its firmware number (0 when none), its VE24

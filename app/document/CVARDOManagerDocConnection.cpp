@@ -358,7 +358,7 @@ BOOL CVARDOManagerDoc::ModemConnectToVardo(CString& phoneNumber, CString& passwo
 }
 
 void CVARDOManagerDoc::ResetWindowsAfterDisconnect() {
-    m_connectedUnit.StopLinkTimers();
+    m_connectedUnit.StopEchoTimer();
     // The pages that empty on the hint may still ask for the cached feature letters and the unit.
     Announce(Hint::ConnectionReset);
     ForgetLastIpConnection();
