@@ -174,6 +174,18 @@ void CVARDOConnectedUnit::StopCurrentValueTimer() {
     });
 }
 
+void CVARDOConnectedUnit::StartLinkTimers(int echoPeriodMs) {
+    StartEchoTimer(echoPeriodMs);
+    IVARDOConnectedUnitHost* host = Host();
+    if (host != nullptr && host->ShowsCurrentValues() && m_bCyclicValues)
+        StartCurrentValueTimer();
+}
+
+void CVARDOConnectedUnit::Forget() {
+    m_device = Device();
+    ResetIdentity();
+}
+
 void CVARDOConnectedUnit::EndTimers() {
     m_echoTimer.reset();
     m_idleTimer.reset();
@@ -208,9 +220,18 @@ void CVARDOConnectedUnit::OnIdleCheck() {
         StartViewDisconnection();
 }
 
+// The echo is the one exchange of a link at rest: the link's state is asked again before it, and
+// after it, so that a link the echo found lost is seen at the next look.
 void CVARDOConnectedUnit::OnEcho() {
+    StateDue();
     if (IsConnected())
         OnEchoResult(IsEcho());
+    StateDue();
+}
+
+void CVARDOConnectedUnit::StateDue() {
+    if (m_link.stateDue)
+        m_link.stateDue();
 }
 
 void CVARDOConnectedUnit::OnEchoResult(BOOL answered) {

@@ -23,14 +23,17 @@ public:
     static constexpr int kHealthyEchoPeriodMs = 60000;
 
     // What the unit asks of its owner, the document: whether it is connected, its connection,
-    // whether the device session is busy, the end of the link after a timeout, and the host.
-    // A missing one counts as not connected, no connection, not busy, nothing to end, no host.
+    // whether the device session is busy, the end of the link after a timeout, the host, and that
+    // the link's state be asked again at its next use (the owner keeps it while the program
+    // rests). A missing one counts as not connected, no connection, not busy, nothing to end, no
+    // host, nothing to ask again.
     struct Link {
         std::function<bool()> connected;
         std::function<CComPtr<IVardoConnection>()> connection;
         std::function<bool()> busy;
         std::function<void()> endAfterTimeout;
         std::function<IVARDOConnectedUnitHost*()> host;
+        std::function<void()> stateDue;
     };
 
     CVARDOConnectedUnit() = default;
@@ -68,6 +71,13 @@ public:
     // Every timer ends at once, the windows told nothing: the window that showed the unit goes.
     void EndTimers();
 
+    // ---- A new link and its end.
+    // The keep-alive echo of a new link, and the cyclic value reading where the sheets show the
+    // current values and the unit reads them cyclically.
+    void StartLinkTimers(int echoPeriodMs);
+    // The unit is forgotten with its identity.
+    void Forget();
+
     // The connected unit and what was read of it: its firmware number (0 when none), its VE24
     // module's (0 when none was read), its board and boot numbers. The read-outs write them in
     // place.
@@ -99,6 +109,7 @@ private:
     void OnTick(void (CVARDOConnectedUnit::*tick)());
     void OnIdleCheck();
     void OnEcho();
+    void StateDue();
     void OnEchoResult(BOOL answered);
     void OnValueTick();
     void ReadIdleSettings();

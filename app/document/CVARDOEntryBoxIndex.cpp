@@ -1,6 +1,6 @@
 #include "app/document/CVARDOEntryBoxIndex.h"
 
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "win/CodePage.h"
 
 std::string CVARDOEntryBoxIndex::Folded(const CString& text) {

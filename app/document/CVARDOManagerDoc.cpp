@@ -1,12 +1,14 @@
 #include "app/document/CVARDOManagerDoc.h"
 
+#include "afxwin/docview/CView.h"
 #include "afxwin/window/CWnd.h"
 #include "afxwin/window/MessageBox.h"
 #include "app/core/CVARDOManagerAppCore.h"
-#include "app/ui/shell/CVARDOManagerSrvrItem.h"
+#include "app/document/CVARDOManagerSrvrItem.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDODocumentProfile.h"
+#include "app/document/CVARDOSessionWaiterRelay.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOWorkSpace.h"
@@ -16,8 +18,8 @@
 #include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/IVARDOOpcServerTree.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
-#include "app/ui/programview/CVARDODrawObject.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/document/CVARDODrawObject.h"
+#include "app/document/IVARDOSheetView.h"
 #include "app/ui/framework/IVARDODocumentListener.h"
 #include "com/CComBSTR.h"
 #include "com/ComApi.h"
@@ -61,14 +63,16 @@ INTERFACE_PART(CVARDOManagerDoc, IID_IVARDOManager, Dispatch)
 END_INTERFACE_MAP()
 
 CVARDOManagerDoc::CVARDOManagerDoc() : m_pSessionProgress(std::make_unique<CVARDOSessionProgressDlg>()) {
-    m_pSession->SetWaiter(m_pSessionProgress.get());
+    m_pSessionWaiter = std::make_unique<CVARDOSessionWaiterRelay>(*m_pSessionProgress, [this] { LinkStateDue(); });
+    m_pSession->SetWaiter(m_pSessionWaiter.get());
     m_connectedUnit.SetLink({[this] { return IsDeviceConnected() != FALSE; }, [this] { return GetConnection(); },
                              [this] { return m_pSession->IsBusy(); },
                              [this] {
                                  DisconnectFromDevice();
                                  ConnectionTimeOut();
                              },
-                             [this] { return dynamic_cast<IVARDOConnectedUnitHost*>(m_pMainFrame); }});
+                             [this] { return dynamic_cast<IVARDOConnectedUnitHost*>(m_pMainFrame); },
+                             [this] { LinkStateDue(); }});
     EnableCompoundFile(TRUE);
     EnableAutomation();
     AfxOleLockApp();
@@ -299,12 +303,17 @@ CComPtr<IWorkingTableSet> CVARDOManagerDoc::GetWorkingTableSet() {
 
 int CVARDOManagerDoc::GetRightOfAccess() {
     return vardo::Guarded("CVARDOManagerDoc::GetRightOfAccess", 2, [&] {
-        if (!m_pConnection || m_pView == nullptr || m_connectedUnit.m_nFirmwareVersion < kFirstFirmwareWithAccessRight)
+        const int firmware = m_connectedUnit.m_nFirmwareVersion;
+        if (!m_pConnection || m_pView == nullptr || firmware < kFirstFirmwareWithAccessRight)
             return 2;
-        EN_ACCESS_RIGHT right{};
-        if (FAILED(m_pConnection->get_RightOfAccess(&right)))
-            throw std::runtime_error("get_RightOfAccess failed");
-        return static_cast<int>(right);
+        const IVardoConnection* connection = m_pConnection;
+        if (!m_rightOfAccess || m_rightOfAccess->connection != connection || m_rightOfAccess->firmware != firmware) {
+            EN_ACCESS_RIGHT right{};
+            if (FAILED(m_pConnection->get_RightOfAccess(&right)))
+                throw std::runtime_error("get_RightOfAccess failed");
+            m_rightOfAccess = KnownRight{connection, firmware, static_cast<int>(right)};
+        }
+        return m_rightOfAccess->right;
     });
 }
 
@@ -343,21 +352,20 @@ CString& CVARDOManagerDoc::GetConnectedDeviceFeatureText() {
     return m_strFeatureText;
 }
 
-CVARDOManagerView* CVARDOManagerDoc::GetView() {
-    for (POSITION position = GetFirstViewPosition(); m_pView == nullptr && position != nullptr;) {
-        CView* view = GetNextView(position);
-        if (view != nullptr && view->IsKindOf(RUNTIME_CLASS(CVARDOManagerView)))
-            m_pView = static_cast<CVARDOManagerView*>(view);
-    }
+// The sheets' view is known by what it is, as the trees are: the document names no view class.
+IVARDOSheetView* CVARDOManagerDoc::GetView() {
+    for (POSITION position = GetFirstViewPosition(); m_pView == nullptr && position != nullptr;)
+        m_pView = dynamic_cast<IVARDOSheetView*>(GetNextView(position));
     return m_pView;
 }
 
 IVARDOProgramView* CVARDOManagerDoc::GetProgramView() {
-    return GetView();
+    IVARDOSheetView* view = GetView();
+    return view != nullptr ? &view->ProgramView() : nullptr;
 }
 
 IVARDOProgramView* CVARDOManagerDoc::KeptView() const {
-    return m_pView;
+    return m_pView != nullptr ? &m_pView->ProgramView() : nullptr;
 }
 
 IVARDOMainFrame* CVARDOManagerDoc::Frame() const {

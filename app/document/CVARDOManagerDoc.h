@@ -51,13 +51,14 @@ class NYXConstantsConfigCollection;
 class CVARDOAppInfo;
 class CVARDOChannel;
 class CVARDODrawObject;
+class IVARDOSheetView;
 class CVARDOManagerAppCore;
-class CVARDOManagerView;
 class CVARDONetwork;
 class CVARDONetworkCollection;
 class CVARDOBuilding;
 class CVARDOProject;
 class CVARDOSessionProgressDlg;
+class CVARDOSessionWaiterRelay;
 
 class CVARDOManagerDoc : public COleServerDoc, public zuk::CXmlHandler, public IVARDODocument {
     DECLARE_DYNCREATE(CVARDOManagerDoc)
@@ -121,13 +122,13 @@ public:
     // The address and port of the last direct TCP/IP connection; empty for the other links.
     const CString& GetLastIpAddress() const { return m_strLastIpAddress; }
     const CString& GetLastIpPort() const { return m_strLastIpPort; }
-    // The first of the document's views that is a program view, looked up once and then kept;
-    // null while there is none. The windows below the views get it as IVARDOProgramView.
-    CVARDOManagerView* GetView();
-    // The same view through its interface, for the windows that call no more of it.
+    // The first of the document's views that shows the sheets, looked up once and then kept;
+    // null while there is none.
+    IVARDOSheetView* GetView();
+    // The same view as the program view, for the windows that call no more of it.
     IVARDOProgramView* GetProgramView() override;
     // The program view that goes is no longer kept.
-    void ForgetView(const CVARDOManagerView* view) {
+    void ForgetView(const IVARDOSheetView* view) {
         if (m_pView == view)
             m_pView = nullptr;
     }
@@ -213,14 +214,14 @@ public:
 
     // ---- Drawn objects of the program view ----
 
-    void Draw(CDC* pDC, CVARDOManagerView* view);
-    void InvalidateAllObjects(CVARDOManagerView* view);
+    void Draw(CDC* pDC, IVARDOSheetView* view);
+    void InvalidateAllObjects(IVARDOSheetView* view);
     CVARDODrawObject* ObjectAt(CPoint& point);
     CVARDODrawObject* GetObjectWithId(CString id);
     CVARDODrawObject* GetObjectWithTableId(CString tableId);
     CVARDODrawObject* GetObjectWithXYZPosition(int& x, int& y, int& z);
     // The entry boxes of the shown sheet; -1 when the list holds an empty entry.
-    int GetCountInputsInSelectedTable(CVARDOManagerView* view);
+    int GetCountInputsInSelectedTable(IVARDOSheetView* view);
     void Add(CVARDODrawObject* object);
     void Remove(CVARDODrawObject* object);
     void RemoveAll();
@@ -277,7 +278,7 @@ protected:
     CVARDOManagerAppCore* m_pApp = nullptr;
     CTypedPtrList<CObList, CVARDODrawObject*> m_objects{10};
     CVARDOEntryBoxIndex m_entryBoxes;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDOSheetView* m_pView = nullptr;
     // The frame's trees, in the view list while the document lives.
     CView* m_pProjectTreeView = nullptr;
     CView* m_pDataTreeView = nullptr;
@@ -287,6 +288,22 @@ protected:
     // Shared with the connection's proxy, which hands its last release to the session thread.
     std::shared_ptr<CVARDODeviceSession> m_pSession = std::make_shared<CVARDODeviceSession>();
     std::unique_ptr<CVARDOSessionProgressDlg> m_pSessionProgress;
+    // The session's waiter: the progress, and the end of each operation heard by the document.
+    std::unique_ptr<CVARDOSessionWaiterRelay> m_pSessionWaiter;
+    // What a connection's link was last known to be while the program rests; asked again for
+    // another connection, after a disconnect, after each of the session's operations and around
+    // each keep-alive echo, so that the windows' update handlers ask nothing of the session
+    // (none: to be asked).
+    std::optional<std::pair<const IVardoConnection*, bool>> m_linkAlive;
+    // The right of access a connection gave for the unit's firmware number; the connection sets
+    // it when it reads the firmware of the unit it logged in to, so it is asked again after a
+    // connect or a disconnect, for another connection and when the firmware number read changes.
+    struct KnownRight {
+        const IVardoConnection* connection;
+        int firmware;
+        int right;
+    };
+    std::optional<KnownRight> m_rightOfAccess;
     CVARDOConnectedUnit m_connectedUnit;
     CComPtr<IVardoConnection> m_pConnection;
     CString m_strConnectFailure;
@@ -506,6 +523,11 @@ private:
     void ForgetLastIpConnection();
     void ResetWindowsAfterDisconnect();
     bool ConnectionAnswersAlive();
+    // ConnectionAnswersAlive as last known at rest; asks it only when it is due again or while
+    // the session is busy.
+    bool LinkAnswersAlive();
+    // The link's state and right of access are asked again at their next use.
+    void LinkStateDue() { m_linkAlive.reset(); }
 
     static void LogDeviceFailure(const char* operation, const char* text);
     bool Passes(DeviceCheck check, const void* record);

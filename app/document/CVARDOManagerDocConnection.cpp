@@ -13,7 +13,6 @@
 #include "app/device/CVARDOLinkProbe.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
-#include "app/ui/programview/CVARDOManagerView.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -269,9 +268,7 @@ bool CVARDOManagerDoc::TellLostLink(UINT textId, CString& text) {
 }
 
 void CVARDOManagerDoc::StartConnectionTimers() {
-    m_pView->StartKeepAliveTimer(kKeepAlivePeriodMs);
-    if (m_pView->m_bCurrentValues && m_connectedUnit.m_bCyclicValues)
-        m_pView->StartCurrentValueTimer();
+    m_connectedUnit.StartLinkTimers(kKeepAlivePeriodMs);
 }
 
 void CVARDOManagerDoc::ForgetLastIpConnection() {
@@ -361,16 +358,17 @@ BOOL CVARDOManagerDoc::ModemConnectToVardo(CString& phoneNumber, CString& passwo
 }
 
 void CVARDOManagerDoc::ResetWindowsAfterDisconnect() {
-    m_pView->StopKeepAliveTimer();
-    // The pages that empty on the hint may still ask for the cached feature letters.
+    m_connectedUnit.StopEchoTimer();
+    // The pages that empty on the hint may still ask for the cached feature letters and the unit.
     Announce(Hint::ConnectionReset);
     ForgetLastIpConnection();
-    m_pView->SetConnectedTroviBox(NYXAutoRelease<CVARDOTroviBox>());
-    m_connectedUnit.ResetIdentity();
+    m_connectedUnit.Forget();
 }
 
 BOOL CVARDOManagerDoc::DisconnectFromDevice() {
     m_bConnected = false;
+    LinkStateDue();
+    m_rightOfAccess.reset();
     return vardo::Guarded("CVARDOManagerDoc::DisconnectFromDevice", FALSE, [&] {
         CWaitCursor wait;
         Announce(Hint::DevicesDisconnected);
@@ -395,12 +393,25 @@ BOOL CVARDOManagerDoc::IsDeviceConnected() {
     return vardo::Guarded("CVARDOManagerDoc::IsDeviceConnected", FALSE, [&] {
         if (!m_pVardo || !m_pConnection)
             return FALSE;
-        if (ConnectionAnswersAlive())
+        if (LinkAnswersAlive())
             return TRUE;
         DisconnectFromDevice();
         ConnectionTimeOut();
         return FALSE;
     });
+}
+
+// An operation under way asks every time: its exchanges may have lost the link, and what it tells
+// the user depends on whether they did. At rest the link changes only with the keep-alive echo.
+bool CVARDOManagerDoc::LinkAnswersAlive() {
+    if (m_pSession->IsBusy()) {
+        LinkStateDue();
+        return ConnectionAnswersAlive();
+    }
+    const IVardoConnection* connection = m_pConnection;
+    if (!m_linkAlive || m_linkAlive->first != connection)
+        m_linkAlive = std::make_pair(connection, ConnectionAnswersAlive());
+    return m_linkAlive->second;
 }
 
 bool CVARDOManagerDoc::ConnectionAnswersAlive() {

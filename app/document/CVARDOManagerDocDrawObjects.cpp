@@ -3,8 +3,8 @@
 
 #include "afxwin/gdi/CDC.h"
 #include "app/core/Guard.h"
-#include "app/ui/programview/CVARDODrawObject.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/document/CVARDODrawObject.h"
+#include "app/document/IVARDOSheetView.h"
 
 #include <cstring>
 
@@ -34,7 +34,7 @@ bool OnSheet(const CVARDODrawObject& object, const CString& tabText) {
 
 } // namespace
 
-void CVARDOManagerDoc::Draw(CDC* pDC, CVARDOManagerView* view) {
+void CVARDOManagerDoc::Draw(CDC* pDC, IVARDOSheetView* view) {
     vardo::Guarded("CVARDOManagerDoc::Draw", [&] {
         if (pDC == nullptr) {
             vardo::LogFailure("CVARDOManagerDoc::Draw - Invalid DC");
@@ -56,7 +56,7 @@ void CVARDOManagerDoc::Draw(CDC* pDC, CVARDOManagerView* view) {
                 object->SetTrackerState(view->IsSelectedCell(object));
                 object->Draw(pDC, zoom);
             } else if (object->GetZPosition() == activeTab) {
-                if (view->m_bActive && !pDC->IsPrinting() && view->IsSelected(object)) {
+                if (view->IsSheetActive() && !pDC->IsPrinting() && view->IsSelected(object)) {
                     object->SetTrackerState(1);
                     object->DrawTracker(pDC, 1, zoom);
                 }
@@ -66,20 +66,20 @@ void CVARDOManagerDoc::Draw(CDC* pDC, CVARDOManagerView* view) {
     });
 }
 
-void CVARDOManagerDoc::InvalidateAllObjects(CVARDOManagerView* view) {
+void CVARDOManagerDoc::InvalidateAllObjects(IVARDOSheetView* view) {
     vardo::Guarded("CVARDOManagerDoc::InvalidateAllObjects", [&] {
         if (view == nullptr) {
             vardo::LogFailure("CVARDOManagerDoc::InvalidateAllObjects - Invalid view");
             return;
         }
-        CDC* dc = view->GetSafeHwnd() != nullptr ? view->GetDC() : nullptr;
+        CDC* dc = view->ProgramView().GetSafeHwnd() != nullptr ? view->GetDC() : nullptr;
         if (dc == nullptr) {
             vardo::LogFailure("CVARDOManagerDoc::InvalidateAllObjects - Invalid DC");
             return;
         }
         for (POSITION position = m_objects.GetHeadPosition(); position != nullptr;) {
             if (CVARDODrawObject* object = m_objects.GetNext(position))
-                object->Draw(dc, view->m_nZoom);
+                object->Draw(dc, view->GetZoom());
         }
         view->ReleaseDC(dc);
     });
@@ -161,7 +161,7 @@ CVARDODrawObject* CVARDOManagerDoc::GetObjectWithXYZPosition(int& x, int& y, int
     });
 }
 
-int CVARDOManagerDoc::GetCountInputsInSelectedTable(CVARDOManagerView* view) {
+int CVARDOManagerDoc::GetCountInputsInSelectedTable(IVARDOSheetView* view) {
     const CString tabText = view->GetActiveFolderTabItemPosition();
     int count = 0;
     for (POSITION position = m_objects.GetHeadPosition(); position != nullptr;) {

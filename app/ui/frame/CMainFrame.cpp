@@ -342,7 +342,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         if (m_pApp != nullptr)
             m_wndStatusBar.SetLanguage(m_pApp->GetLanguageFromProfile());
 
-        m_pView = m_pDoc != nullptr ? m_pDoc->GetView() : nullptr;
+        m_pView = CVARDOManagerView::OfDocument(m_pDoc);
         if (m_pView == nullptr) {
             vardo::LogFailure("CMainFrame::OnCreate - Invalid view");
             return 0;

@@ -27,7 +27,7 @@ BOOL CVARDOEntryToolBar::Initialize() {
 
 IVARDOProgramView* CVARDOEntryToolBar::View() {
     if (m_pView == nullptr && m_pDocument != nullptr)
-        m_pView = m_pDocument->GetView();
+        m_pView = CVARDOManagerView::OfDocument(m_pDocument);
     return m_pView != nullptr && m_pDocument != nullptr ? m_pDocument->GetProgramView() : nullptr;
 }
 

@@ -35,7 +35,7 @@ BOOL CVARDOProgramToolBar::CreateFolderTabCtrl(int nIndex, UINT nID) {
         if (m_pView == nullptr) {
             if (m_pDocument == nullptr)
                 Initialize();
-            if (!vardo::Kept(m_pView, m_pDocument != nullptr ? m_pDocument->GetView() : nullptr,
+            if (!vardo::Kept(m_pView, CVARDOManagerView::OfDocument(m_pDocument),
                              "CVARDOProgramToolBar::CreateFolderTabCtrl", "Failed to get main view"))
                 return FALSE;
         }

@@ -102,7 +102,7 @@ BOOL CVARDOStatusBarCtrl::Initialize() {
         if (!vardo::Kept(m_pDoc, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()), "CVARDOStatusBarCtrl::Initialize",
                          "Failed to get main document"))
             return FALSE;
-        m_pMainView = m_pDoc->GetView();
+        m_pMainView = CVARDOManagerView::OfDocument(m_pDoc);
         return TRUE;
     });
 }

@@ -4,7 +4,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "app/ui/programview/IVARDOBoxValueHost.h"
 #include "app/ui/Resource.h"
 #include "com/CComVariant.h"

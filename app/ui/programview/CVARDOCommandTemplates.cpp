@@ -18,7 +18,7 @@
 #include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/framework/CVARDOFileDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "app/document/CVARDODrawInputTableItem.h"
 #include "app/ui/programview/CVARDOProgramFiles.h"
 #include "app/ui/programview/IVARDOCommandTemplateHost.h"
 

@@ -10,7 +10,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/SheetGeometry.h"
 #include "zukcommon/CDateTime.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "app/ui/programview/IVARDODroppedEntryHost.h"
 
 #include <memory>

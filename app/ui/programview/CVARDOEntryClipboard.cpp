@@ -7,7 +7,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/SheetGeometry.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "app/ui/programview/IVARDOEntryClipboardHost.h"
 #include "app/ui/Resource.h"
 

@@ -7,7 +7,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "app/ui/programview/IVARDOEntryRemovalHost.h"
 
 #include <vector>

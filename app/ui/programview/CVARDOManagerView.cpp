@@ -32,7 +32,7 @@
 #include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "app/ui/framework/ProfileValues.h"
 #include "win/ReplaceFileContent.h"
 #include "win/Resource.h"
@@ -204,6 +204,10 @@ void CVARDOManagerView::LoadStringFromDLL(CString& text, HINSTANCE* module, UINT
     char buffer[255] = {};
     if (::LoadString(*module, *id, buffer, sizeof buffer) > 0)
         text = buffer;
+}
+
+CVARDOManagerView* CVARDOManagerView::OfDocument(CVARDOManagerDoc* document) {
+    return document != nullptr ? dynamic_cast<CVARDOManagerView*>(document->GetView()) : nullptr;
 }
 
 CVARDOConnectedUnit& CVARDOManagerView::ConnectedUnit() {

@@ -18,6 +18,7 @@
 #include "afxwin/controls/CImageList.h"
 #include "app/ui/views/CVARDODropTargetContainer.h"
 #include "app/ui/framework/IVARDOProgramView.h"
+#include "app/document/IVARDOSheetView.h"
 #include "app/ui/framework/SheetGeometry.h"
 #include "app/ui/programview/CVARDOCommandTemplates.h"
 #include "app/ui/programview/CVARDODroppedEntries.h"
@@ -90,7 +91,8 @@ class CVARDOManagerView : public CVARDOZoomView,
                           public IVARDOEntryClipboardHost,
                           public IVARDOCommandTemplateHost,
                           public IVARDOProgramPropertiesHost,
-                          public IVARDODroppedEntryHost {
+                          public IVARDODroppedEntryHost,
+                          public IVARDOSheetView {
     DECLARE_DYNCREATE(CVARDOManagerView)
 public:
     CVARDOManagerView();
@@ -99,8 +101,10 @@ public:
     // String `*id` of the module `*module` into `text`; empty when there is no module.
     void LoadStringFromDLL(CString& text, HINSTANCE* module, UINT* id) override;
 
+    // The program view of `document`; null without a document or a view.
+    static CVARDOManagerView* OfDocument(CVARDOManagerDoc* document);
     // The connected unit of the view's document; a view without a document keeps one of its own.
-    CVARDOConnectedUnit& ConnectedUnit();
+    CVARDOConnectedUnit& ConnectedUnit() override;
     // The connected device; an empty holder means none.
     Device GetConnectedTroviBox() override;
     void SetConnectedTroviBox(Device device) override;
@@ -108,16 +112,13 @@ public:
     BOOL IsDeviceConnected() override;
     // The same as ConnectedDeviceFirmwareTextContains.
     bool HasDeviceFeature(const CString& letters) override { return ConnectedDeviceFirmwareTextContains(letters); }
-    // The connected unit's timers; the keep-alive names are the document's for the echo and
-    // the idle check.
+    // The connected unit's timers.
     void StopEchoTimer() override;
-    virtual void StartKeepAliveTimer(UINT period) { ConnectedUnit().StartEchoTimer(static_cast<int>(period)); }
-    virtual void StopKeepAliveTimer() { StopEchoTimer(); }
     void StopCheckDisconnectionTimer() override;
     // The idle check again with the period it had, after a pause (the variable views' refresh
     // pauses it).
     BOOL ResumeCheckDisconnectionTimer() override;
-    virtual void StartCurrentValueTimer();
+    void StartCurrentValueTimer() override;
     void StopCurrentValueTimer() override;
     // The current values of the selected program's boxes read again, on the unit's timer.
     void ReadCurrentValuesOnTimer();
@@ -152,8 +153,8 @@ public:
     CString GetActiveFolderTabItemPosition() override;
     BOOL IsSelected(CVARDODrawObject* object) override;
     // 1 when the object is the cell object of the selected cell, else 0.
-    virtual int IsSelectedCell(CVARDODrawObject* object);
-    virtual void Remove(CVARDODrawObject* object);
+    int IsSelectedCell(CVARDODrawObject* object) override;
+    void Remove(CVARDODrawObject* object) override;
     CVARDOAppInfo* GetApplicationInfo() override;
     CVARDOWorkTableCollection* GetWorkTableCollection() override;
 
@@ -221,6 +222,14 @@ public:
     // The view's window, as the dialogs below the view ask for it.
     HWND GetSafeHwnd() const override { return CVARDOZoomView::GetSafeHwnd(); }
     void Invalidate(BOOL bErase = TRUE) override { CVARDOZoomView::Invalidate(bErase); }
+    CDC* GetDC() override { return CVARDOZoomView::GetDC(); }
+    int ReleaseDC(CDC* dc) override { return CVARDOZoomView::ReleaseDC(dc); }
+    // The sheets as their drawn objects and the document see them.
+    BOOL CurrentValuesShown() const override { return m_bCurrentValues; }
+    void ShowCurrentValues(BOOL shown) override { m_bCurrentValues = shown; }
+    BOOL IsSheetActive() const override { return m_bActive; }
+    int GetZoom() const override { return m_nZoom; }
+    IVARDOProgramView& ProgramView() override { return *this; }
     // The state of a running program transfer; the disconnect sets it back to 0.
     int m_nProgramTransferState = 0;
     // Current values are shown; the unit refreshes them while it reads them cyclically.
@@ -346,7 +355,7 @@ public:
     void DrawGrid(CDC* pDC);
     void ClientToDoc(CPoint& point);
     void ClientToDoc(CRect& rect) override;
-    void DocToClient(CPoint& point);
+    void DocToClient(CPoint& point) override;
     // Normalised.
     void DocToClient(CRect& rect) override;
     void InvalObj(CVARDODrawObject* object) override;
@@ -359,7 +368,7 @@ public:
     CRect GetCellRect(int index) const;
     BOOL CanZoomIn() const { return m_bCanZoomIn; }
     BOOL CanZoomOut() const { return m_bCanZoomOut; }
-    int GetDCZoom() const { return m_nDCZoom; }
+    int GetDCZoom() const override { return m_nDCZoom; }
     COLORREF GetGridColor() const { return m_crGrid; }
     BOOL IsGridShown() const { return m_bGrid; }
     CVARDOFolderTabCtrl* GetFolderTabCtrl() const override { return m_pFolderTab; }
@@ -434,7 +443,7 @@ public:
     // CVARDOManagerViewSelection.cpp), the tabs, the workspace file check and the template window.
     // Every entry box's referenced mark from the program collection.
     void UpdateReferencedMarksOfAllCommands() override;
-    void RefreshReferenceMarks() { UpdateReferencedMarksOfAllCommands(); }
+    void RefreshReferenceMarks() override { UpdateReferencedMarksOfAllCommands(); }
     // The object drawn last, on top of the others, and repainted; nothing when it is not in the
     // document's list.
     void MoveObjectToFront(CVARDODrawObject* object);

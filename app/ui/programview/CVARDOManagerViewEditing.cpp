@@ -19,7 +19,7 @@
 #include "app/ui/programview/IVARDOProgramsFrame.h"
 #include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/programview/CVARDOCommandTemplates.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDODrawTool.h"
 #include "app/ui/programview/CVARDODroppedEntries.h"
 #include "app/ui/programview/CVARDOEntryClipboard.h"

@@ -12,7 +12,7 @@
 #include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/NewEntryDefaults.h"
-#include "app/ui/programview/CVARDODrawTableItem.h"
+#include "app/document/CVARDODrawTableItem.h"
 #include "app/ui/Resource.h"
 
 #include <vector>

@@ -10,8 +10,8 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/programview/CVARDODrawRect.h"
-#include "app/ui/programview/CVARDODrawTableCell.h"
+#include "app/document/CVARDODrawRect.h"
+#include "app/document/CVARDODrawTableCell.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/WindowExists.h"
 #include "app/ui/programview/CVARDOBoxRepaintHold.h"
-#include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "app/document/CVARDODrawInputTableItem.h"
 #include "app/ui/Resource.h"
 #include "afxwin/window/CCmdUI.h"
 

@@ -17,7 +17,7 @@
 #include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComVariant.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOEntryRemovals.h"
 #include "app/ui/programview/CVARDOProgramTransfer.h"
 #include "app/ui/Resource.h"

@@ -1,7 +1,7 @@
 #include "app/ui/programview/CVARDORectTool.h"
 
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/programview/CVARDODrawRect.h"
+#include "app/document/CVARDODrawRect.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "afxwin/window/Cursors.h"
 

@@ -3,7 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/framework/SheetGeometry.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/window/Cursors.h"

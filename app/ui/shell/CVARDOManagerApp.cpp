@@ -263,7 +263,7 @@ BOOL CVARDOManagerApp::ShowSplashScreen(int displayMs) {
 int CVARDOManagerApp::GetConnectedFirmwareNumber() const {
     constexpr int kWithoutView = 2600;
     CVARDOManagerDoc* document = GetDocument();
-    CVARDOManagerView* view = document != nullptr ? document->GetView() : nullptr;
+    CVARDOManagerView* view = CVARDOManagerView::OfDocument(document);
     return view != nullptr ? view->ConnectedUnit().m_nFirmwareVersion : kWithoutView;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "win/WinBase.h"
 
 IMPLEMENT_DYNAMIC(CVARDOManagerCntrItem, COleClientItem)

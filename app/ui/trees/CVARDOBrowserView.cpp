@@ -71,7 +71,8 @@ BOOL CVARDOBrowserView::Initialize() {
         if (!vardo::Kept(m_pDoc, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()), "CVARDOBrowserView::Initialize",
                          "Failed to get main document"))
             return FALSE;
-        if (!vardo::Kept(m_pView, m_pDoc->GetView(), "CVARDOBrowserView::Initialize", "Failed to get main view"))
+        if (!vardo::Kept(m_pView, CVARDOManagerView::OfDocument(m_pDoc), "CVARDOBrowserView::Initialize",
+                         "Failed to get main view"))
             return FALSE;
         m_pTreeCtrl = &GetTreeCtrl();
         return vardo::Kept(m_pMainFrame, IVARDOViewsFrame::Of(m_pApp->MainFrame()), "CVARDOBrowserView::Initialize",
@@ -94,7 +95,7 @@ void CVARDOBrowserView::CompleteReferences() {
 
 IVARDOProgramView* CVARDOBrowserView::GetProgramView() {
     if (m_pView == nullptr && m_pDoc != nullptr)
-        m_pView = m_pDoc->GetView();
+        m_pView = CVARDOManagerView::OfDocument(m_pDoc);
     return m_pView != nullptr && m_pDoc != nullptr ? m_pDoc->GetProgramView() : nullptr;
 }
 

@@ -34,7 +34,7 @@ BOOL CVARDOScrollFormView::Initialize() {
                            "Failed to get main application") &&
                vardo::Kept(m_pDocument, dynamic_cast<CVARDOManagerDoc*>(m_pApplication->Document()),
                            "CVARDOScrollFormView::Initialize", "Failed to get main document") &&
-               vardo::Kept(m_pMainView, m_pDocument->GetView(), "CVARDOScrollFormView::Initialize",
+               vardo::Kept(m_pMainView, CVARDOManagerView::OfDocument(m_pDocument), "CVARDOScrollFormView::Initialize",
                            "Failed to get main view");
     });
 }

@@ -23,6 +23,14 @@ using sim::LinkKind;
 // How much faster than real time the layers' clock runs for the modem link (see below).
 constexpr double kModemTimeScale = 4.0;
 
+// What a new link starts last: the keep-alive echo, its idle check and the user's input it
+// watches.
+bool LinkTimersStartedLast(const Events& events) {
+    static const std::vector<std::string> started = {"unit:timer 60000", "unit:timer 15000", "unit:track input"};
+    return events.list.size() >= started.size() &&
+           std::equal(started.begin(), started.end(), events.list.end() - static_cast<std::ptrdiff_t>(started.size()));
+}
+
 class DocumentConnection : public DocumentDevice {
 protected:
     bool ConnectionAlive() {
@@ -39,17 +47,17 @@ TEST_F(DocumentConnection, TcpIpConnectLogsInKeepsTheLastValuesAndStartsTheKeepA
     EXPECT_EQ(doc.m_strLastIpPort, CString(std::to_string(device.Port()).c_str()));
     EXPECT_EQ(doc.m_strLastPassword, kDevicePassword);
     EXPECT_TRUE(events.Has("frame:tab display"));
-    EXPECT_EQ(events.list.back(), "view:keep-alive 60000");
+    EXPECT_TRUE(LinkTimersStartedLast(events));
     EXPECT_TRUE(doc.IsDeviceConnected());
 }
 
 TEST_F(DocumentConnection, CurrentValueTimerRestartsOnlyWhenBothFlagsAreSet) {
     view.m_bCurrentValues = TRUE;
     ASSERT_TRUE(ConnectTcpIp());
-    EXPECT_FALSE(events.Has("view:start current values"));
+    EXPECT_FALSE(events.Has("frame:value reading"));
     view.ConnectedUnit().m_bCyclicValues = TRUE;
     ASSERT_TRUE(ConnectTcpIp());
-    EXPECT_EQ(events.list.back(), "view:start current values");
+    EXPECT_EQ(events.list.back(), "frame:value reading");
 }
 
 TEST_F(DocumentConnection, SecondConnectClosesTheFirstBeforeItLogsInAgain) {
@@ -59,7 +67,7 @@ TEST_F(DocumentConnection, SecondConnectClosesTheFirstBeforeItLogsInAgain) {
     // when the first socket was closed.
     ASSERT_TRUE(ConnectTcpIp());
     EXPECT_EQ(device.ConnectionsAccepted(), 2u);
-    for (const char* step : {"project:disconnected images", "view:stop keep-alive", "frame:not connected"})
+    for (const char* step : {"project:disconnected images", "unit:timer 60000 ended", "frame:not connected"})
         EXPECT_TRUE(events.Has(step)) << step;
     EXPECT_EQ(Received(99).size(), 2u);
 }
@@ -151,7 +159,7 @@ TEST_P(DocumentLinkKinds, ConnectReachesTheSimulatedDevice) {
     EXPECT_TRUE(doc.IsDeviceConnected());
     EXPECT_TRUE(doc.m_strLastIpAddress.IsEmpty());
     EXPECT_TRUE(doc.m_strLastPassword.IsEmpty());
-    EXPECT_EQ(events.list.back(), "view:keep-alive 60000");
+    EXPECT_TRUE(LinkTimersStartedLast(events));
     // A value read through the new connection comes from the simulator's state.
     device.WithState([](sim::DeviceState& state) { state.inputs.temperatures[2] = 19.5f; });
     int channel = 2;
@@ -193,9 +201,10 @@ TEST_F(DocumentConnection, LostDeviceDisconnectsAndTellsTheUserOnce) {
     EXPECT_FALSE(doc.IsDeviceConnected());
     EXPECT_FALSE(doc.m_pConnection);
     for (const char* step :
-         {"project:disconnected images", "data:disconnected images", "opc:disconnected images", "view:stop keep-alive",
-          "view:stop idle check", "frame:not connected", "frame:tab 0", "view:no device", "frame:warn"})
+         {"project:disconnected images", "data:disconnected images", "opc:disconnected images",
+          "unit:timer 60000 ended", "view:stop idle check", "frame:not connected", "frame:tab 0", "frame:warn"})
         EXPECT_TRUE(events.Has(step)) << step;
+    EXPECT_EQ(doc.GetConnectedUnit().GetDevice().get(), nullptr) << "the unit is forgotten";
     EXPECT_EQ(events.list.back(), "frame:stop animation");
     // Where the link went and what is there now; the echo belonged to no operation.
     EXPECT_EQ(shown,
@@ -206,16 +215,69 @@ TEST_F(DocumentConnection, LostDeviceDisconnectsAndTellsTheUserOnce) {
     EXPECT_EQ(events.list.size(), after);
 }
 
-// Hears the document's hints by name, as the frame does.
+// The keep-alive echo is what looks at a link at rest: the one that finds the unit gone ends the
+// link with its notice, and the windows' next look finds it ended without a second one.
+TEST_F(DocumentConnection, AKeepAliveEchoThatFindsTheUnitGoneEndsTheLinkWithItsNotice) {
+    ASSERT_TRUE(ConnectTcpIp());
+    ASSERT_TRUE(doc.IsDeviceConnected());
+    device.Stop();
+    std::string shown;
+    responder.ExpectDriven(afxwin::ModalKind::Dialog, [&](HWND dialog) {
+        shown = MessageText(dialog);
+        ::EndDialog(dialog, IDCANCEL);
+    });
+    ASSERT_TRUE(frame.Tick(60000)) << "the keep-alive echo runs";
+    EXPECT_EQ(shown.rfind("Die Verbindung zum Ger\xE4t wurde beendet!", 0), 0u) << shown;
+    EXPECT_FALSE(doc.m_pConnection);
+    EXPECT_TRUE(events.Has("frame:not connected"));
+    const std::size_t after = events.list.size();
+    EXPECT_FALSE(doc.IsDeviceConnected());
+    EXPECT_EQ(events.list.size(), after);
+}
+
+// The right of access is the one the unit gave the log-in of each link: a guest's link after an
+// administrator's to the same unit, with the same firmware, is not taken for the administrator's,
+// nor the other way round.
+TEST_F(DocumentConnection, EachLinkHasTheRightOfAccessOfItsOwnLogIn) {
+    sim::SetTextRecord(device, sim::kGuestPassword, "gast");
+    const auto readFirmware = [&] {
+        CComBSTR board, firmware, company, serial;
+        CComVariant result;
+        ASSERT_EQ(doc.m_pConnection->get_FirmwareVersion(&board, &firmware, &company, &serial, &result), S_OK);
+    };
+    constexpr int kGuestAccess = 1;
+    for (const char* password : {kDevicePassword, "gast", kDevicePassword}) {
+        SCOPED_TRACE(password);
+        ASSERT_TRUE(ConnectTcpIp(password));
+        readFirmware();
+        const bool guest = std::string(password) == "gast";
+        EXPECT_EQ(doc.GetRightOfAccess() == kGuestAccess, guest);
+        EXPECT_EQ(doc.GetRightOfAccess() == kGuestAccess, guest) << "asked again at rest";
+    }
+    doc.DisconnectFromDevice();
+    EXPECT_EQ(doc.GetRightOfAccess(), 2) << "without a link";
+}
+
+// Hears the document's hints by name, as the frame does, and whether the connected unit was
+// still known when the windows reset.
 class RecordingListener : public IVARDODocumentListener {
 public:
-    void OnDocumentHint(IVARDODocument::Hint hint, CObject*) override { hints.push_back(hint); }
+    explicit RecordingListener(CVARDOManagerDoc& doc) : m_doc(doc) {}
+    void OnDocumentHint(IVARDODocument::Hint hint, CObject*) override {
+        hints.push_back(hint);
+        if (hint == IVARDODocument::Hint::ConnectionReset)
+            unitKnownAtReset = m_doc.GetConnectedUnit().GetDevice().get() != nullptr;
+    }
     std::vector<IVARDODocument::Hint> hints;
+    bool unitKnownAtReset = false;
+
+private:
+    CVARDOManagerDoc& m_doc;
 };
 
 TEST_F(DocumentConnection, ADisconnectAnnouncesTheDevicesGoneThenTheResetInTheOrderTheWindowsWereDriven) {
     ASSERT_TRUE(ConnectTcpIp());
-    RecordingListener listener;
+    RecordingListener listener{doc};
     doc.AddListener(&listener);
     // A tree that the document knows by no member hears the disconnect all the same.
     RecordingTree<CVARDODataTreeView> secondTree{events, "second"};
@@ -227,17 +289,27 @@ TEST_F(DocumentConnection, ADisconnectAnnouncesTheDevicesGoneThenTheResetInTheOr
     using Hint = IVARDODocument::Hint;
     EXPECT_EQ(listener.hints, (std::vector<Hint>{Hint::DevicesDisconnected, Hint::ConnectionReset}));
     EXPECT_TRUE(events.Has("second:disconnected images"));
-    const std::vector<std::string> order = {
-        "project:disconnected images", "opc:disconnected images", "view:stop keep-alive",
-        "view:stop current values",    "view:stop global values", "view:entry tool bar",
-        "frame:stop animation",        "frame:tab display",       "frame:tab 0",
-        "frame:not connected",         "view:no device"};
+    const std::vector<std::string> order = {"project:disconnected images",
+                                            "opc:disconnected images",
+                                            "unit:timer 60000 ended",
+                                            "unit:timer 15000 ended",
+                                            "unit:stop tracking input",
+                                            "view:stop current values",
+                                            "view:stop global values",
+                                            "view:entry tool bar",
+                                            "frame:stop animation",
+                                            "frame:tab display",
+                                            "frame:tab 0",
+                                            "frame:not connected"};
     auto from = events.list.begin();
     for (const std::string& step : order) {
         from = std::find(from, events.list.end(), step);
         ASSERT_NE(from, events.list.end()) << step << " missing or out of order";
     }
     EXPECT_TRUE(doc.m_strLastIpAddress.IsEmpty());
+    // The unit goes after the windows that may still read it.
+    EXPECT_TRUE(listener.unitKnownAtReset);
+    EXPECT_EQ(doc.GetConnectedUnit().GetDevice().get(), nullptr);
 }
 
 TEST_F(DocumentConnection, DisconnectWithoutConnectionStillResetsTheWindows) {

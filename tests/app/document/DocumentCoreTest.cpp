@@ -3,7 +3,7 @@
 #include "DocumentTestSupport.h"
 
 #include "afxwin/testing/ModalResponder.h"
-#include "app/ui/shell/CVARDOManagerSrvrItem.h"
+#include "app/document/CVARDOManagerSrvrItem.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "com/CComBSTR.h"

@@ -27,6 +27,30 @@ bool RecordingFrame::AskPortDirections(std::array<bool, 4>& asOutput) {
     return true;
 }
 
+RecordingUnitTimer::RecordingUnitTimer(Events& events, std::vector<RecordingUnitTimer*>& running, UINT periodMs,
+                                       std::function<void()> tick)
+    : m_events(events), m_running(running), m_periodMs(periodMs), m_tick(std::move(tick)) {
+    m_events.Add("unit:timer " + std::to_string(m_periodMs));
+    m_running.push_back(this);
+}
+
+RecordingUnitTimer::~RecordingUnitTimer() {
+    m_running.erase(std::remove(m_running.begin(), m_running.end(), this), m_running.end());
+    m_events.Add("unit:timer " + std::to_string(m_periodMs) + " ended");
+}
+
+bool RecordingFrame::Tick(UINT periodMs) {
+    for (RecordingUnitTimer* timer : m_runningTimers) {
+        if (timer->Period() != periodMs)
+            continue;
+        // The tick may end its own timer, as a real one may.
+        const std::function<void()> tick = timer->TickFunction();
+        tick();
+        return true;
+    }
+    return false;
+}
+
 void DocumentDevice::SetUp() {
     win::Clock::SetScale(20.0);
     installed = sim::InstallDeviceHandlers(device);
@@ -38,6 +62,7 @@ void DocumentDevice::SetUp() {
     model = NYXAutoRelease<CVARDOTroviBox>(new CVARDOTroviBox);
     doc.m_pView = &view;
     doc.m_pMainFrame = &frame;
+    frame.ShowProgramView(&view);
     doc.m_pProjectTreeView = &projectTree;
     doc.m_pDataTreeView = &dataTree;
     doc.m_pOpcServerTreeView = &opcTree;

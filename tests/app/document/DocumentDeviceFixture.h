@@ -41,10 +41,7 @@ struct Events {
 class RecordingView : public CVARDOManagerView {
 public:
     explicit RecordingView(Events& events) : m_events(events) {}
-    void StartKeepAliveTimer(UINT period) override { m_events.Add("view:keep-alive " + std::to_string(period)); }
-    void StartCurrentValueTimer() override { m_events.Add("view:start current values"); }
     void StopCurrentValueTimer() override { m_events.Add("view:stop current values"); }
-    void StopKeepAliveTimer() override { m_events.Add("view:stop keep-alive"); }
     void StopCheckDisconnectionTimer() override { m_events.Add("view:stop idle check"); }
     void StopCurrentNetworkValueTimer() override { m_events.Add("view:stop network values"); }
     void StopCurrentGlobalVariableValueTimer() override { m_events.Add("view:stop global values"); }
@@ -73,9 +70,47 @@ private:
     Events& m_events;
 };
 
+// A timer of the connected unit that ticks only when the test says so: its start and its end are
+// recorded with its period ("unit:timer 60000" is the keep-alive echo, "unit:timer 15000" its idle
+// check), and it is listed among the running ones while it lives.
+class RecordingUnitTimer : public IVARDOUnitTimer {
+public:
+    RecordingUnitTimer(Events& events, std::vector<RecordingUnitTimer*>& running, UINT periodMs,
+                       std::function<void()> tick);
+    ~RecordingUnitTimer() override;
+    UINT Period() const { return m_periodMs; }
+    const std::function<void()>& TickFunction() const { return m_tick; }
+
+private:
+    Events& m_events;
+    std::vector<RecordingUnitTimer*>& m_running;
+    UINT m_periodMs;
+    std::function<void()> m_tick;
+};
+
 class RecordingFrame : public CMainFrame {
 public:
     explicit RecordingFrame(Events& events) : m_events(events), m_display(events) {}
+    // The frame's program view, whose sheets' current-value display the unit asks for.
+    void ShowProgramView(CVARDOManagerView* view) { m_pView = view; }
+    // The connected unit's side of the frame: its timers, the user's input it tracks for the
+    // idle check, and the value reading's animation.
+    std::unique_ptr<IVARDOUnitTimer> StartUnitTimer(UINT periodMs, std::function<void()> tick) override {
+        return std::make_unique<RecordingUnitTimer>(m_events, m_runningTimers, periodMs, std::move(tick));
+    }
+    // One tick of the running unit timer of `periodMs`; false when none runs.
+    bool Tick(UINT periodMs);
+    bool StartInputTracking() override {
+        m_events.Add("unit:track input");
+        return true;
+    }
+    bool StopInputTracking() override {
+        m_events.Add("unit:stop tracking input");
+        return true;
+    }
+    void ShowValueReading(bool reading) override {
+        m_events.Add(reading ? "frame:value reading" : "frame:value reading stopped");
+    }
     CVARDOTabDisplay* GetTabDisplay() override { return &m_display; }
     void StopAdminMode() override { m_events.Add("frame:stop admin mode"); }
     BOOL PlayConnectionAVI(BOOL connecting) override {
@@ -100,6 +135,7 @@ public:
 private:
     Events& m_events;
     RecordingTabDisplay m_display;
+    std::vector<RecordingUnitTimer*> m_runningTimers;
 };
 
 template <class Tree> class RecordingTree : public Tree {

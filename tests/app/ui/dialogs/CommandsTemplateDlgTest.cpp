@@ -21,7 +21,7 @@
 #include "app/ui/controls/CVARDOInPlaceCombo.h"
 #include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOExternalReferenceDlg.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 
 #include <QAbstractScrollArea>
 #include <QFileDialog>

@@ -13,7 +13,7 @@
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 
 #include <QFileDialog>
 

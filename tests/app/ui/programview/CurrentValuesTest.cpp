@@ -5,7 +5,7 @@
 
 #include "afxwin/testing/WindowTesting.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "win/Clock.h"
 
 #include <atomic>

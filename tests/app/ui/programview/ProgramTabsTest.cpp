@@ -10,7 +10,7 @@
 #include "app/ui/Resource.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIp.h"
-#include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "app/document/CVARDODrawInputTableItem.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/window/CCmdUI.h"
 #include "zukcommon/CDateTime.h"

@@ -8,7 +8,7 @@
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "app/document/CVARDODrawInputTableItem.h"
 #include "ProgramViewHost.h"
 
 #include "AppTestSupport.h"

@@ -8,7 +8,7 @@
 #include "app/ui/frame/CVARDOMainToolBar.h"
 #include "app/ui/frame/CVARDOProgramFrameWnd.h"
 #include "app/ui/frame/CVARDOProgramToolBar.h"
-#include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "app/document/CVARDODrawInputTableItem.h"
 #include "app/ui/programview/CVARDOManagerView.h"
 
 namespace programviewtest {

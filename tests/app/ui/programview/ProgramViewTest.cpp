@@ -14,7 +14,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/SheetGeometry.h"
-#include "app/ui/programview/CVARDODrawTableCell.h"
+#include "app/document/CVARDODrawTableCell.h"
 
 #include <QPainter>
 #include <QPainterPath>

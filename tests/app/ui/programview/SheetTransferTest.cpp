@@ -17,7 +17,7 @@
 #include "app/model/instructions/CVARDOThresholdSwitchInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 #include "win/Clock.h"
 
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "afxwin/docview/CView.h"
-#include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "app/document/CVARDODrawInputTableItem.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CVariantUtilities.h"
 

@@ -11,7 +11,7 @@
 #include "app/programs/CVARDOTemplate.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 
 #include <fstream>
 

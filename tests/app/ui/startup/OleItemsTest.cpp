@@ -3,11 +3,11 @@
 // frame that nothing creates but that stands when made.
 #include "app/ui/shell/CInPlaceFrame.h"
 #include "app/ui/shell/CVARDOManagerCntrItem.h"
-#include "app/ui/shell/CVARDOManagerSrvrItem.h"
+#include "app/document/CVARDOManagerSrvrItem.h"
 
 #include "afxwin/gdi/CDC.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 
 #include "AppTestSupport.h"
 #include "StartupProgram.h"

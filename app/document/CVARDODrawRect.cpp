@@ -1,4 +1,4 @@
-#include "app/ui/programview/CVARDODrawRect.h"
+#include "app/document/CVARDODrawRect.h"
 
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CDC.h"
@@ -6,7 +6,7 @@
 #include "afxwin/gdi/CPen.h"
 #include "afxwin/gdi/SystemFont.h"
 #include "app/core/Guard.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/document/IVARDOSheetView.h"
 
 #include <cstdlib>
 
@@ -58,7 +58,7 @@ HCURSOR CVARDODrawRect::HandleCursor(int handle) {
     return CVARDODrawObject::HandleCursor(handle);
 }
 
-void CVARDODrawRect::MoveHandle(int handle, CPoint point, CVARDOManagerView* view) {
+void CVARDODrawRect::MoveHandle(int handle, CPoint point, IVARDOSheetView* view) {
     CVARDODrawObject::MoveHandle(handle, point, view);
 }
 
@@ -183,7 +183,7 @@ void CVARDODrawRect::DrawInput(CDC* pDC, CRect rect, int zoom) {
             }
         }
         const int lineX = static_cast<int>(rect.left + bitmapWidth + 4 * f * penX);
-        const bool values = m_pView != nullptr && m_pView->m_bCurrentValues;
+        const bool values = m_pView != nullptr && m_pView->CurrentValuesShown();
         if (values) {
             DrawValueRect(pDC, rect, zoom, band);
             pDC->MoveTo(lineX, rect.bottom + band);

@@ -1,4 +1,4 @@
-#include "app/ui/shell/CVARDOManagerSrvrItem.h"
+#include "app/document/CVARDOManagerSrvrItem.h"
 
 #include "afxwin/gdi/CDC.h"
 #include "afxwin/ole/COleClientItem.h"

@@ -1,3 +1,3 @@
-#include "app/ui/programview/CVARDODrawTableItem.h"
+#include "app/document/CVARDODrawTableItem.h"
 
 IMPLEMENT_DYNCREATE(CVARDODrawTableItem, CVARDODrawRect)

@@ -1,7 +1,7 @@
 // The sheet's table as a whole; a rectangle of no behaviour of its own.
 #pragma once
 
-#include "app/ui/programview/CVARDODrawRect.h"
+#include "app/document/CVARDODrawRect.h"
 
 class CVARDODrawTable : public CVARDODrawRect {
     DECLARE_DYNCREATE(CVARDODrawTable)

@@ -3,7 +3,7 @@
 // header cell.
 #pragma once
 
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 
 class CVARDODrawRect : public CVARDODrawObject {
     DECLARE_DYNCREATE(CVARDODrawRect)
@@ -18,7 +18,7 @@ public:
     HCURSOR HandleCursor(int handle) override;
     void Draw(CDC* pDC, int zoom) override;
     BOOL IntersectsRect(const CRect& rect) override;
-    void MoveHandle(int handle, CPoint point, CVARDOManagerView* view) override;
+    void MoveHandle(int handle, CPoint point, IVARDOSheetView* view) override;
 
     void SetDrawKind(int kind) { m_nDrawKind = kind; }
     int GetDrawKind() const { return m_nDrawKind; }

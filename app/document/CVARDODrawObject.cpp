@@ -1,4 +1,4 @@
-#include "app/ui/programview/CVARDODrawObject.h"
+#include "app/document/CVARDODrawObject.h"
 
 #include "afx/CString.h"
 #include "afxwin/gdi/CDC.h"
@@ -12,7 +12,9 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
+#include "app/document/IVARDOSheetView.h"
+#include "app/device/CVARDOConnectedUnit.h"
 #include "app/ui/Resource.h"
 
 #include <cstring>
@@ -136,7 +138,7 @@ CPoint CVARDODrawObject::HandlePoint(int handle) {
     }
 }
 
-CRect CVARDODrawObject::HandleRect(int handle, CVARDOManagerView* view) {
+CRect CVARDODrawObject::HandleRect(int handle, IVARDOSheetView* view) {
     CPoint point = HandlePoint(handle);
     if (view == nullptr)
         return CRect(point.x - 3, point.y + 3, point.x + 3, point.y - 3);
@@ -184,14 +186,14 @@ void CVARDODrawObject::DrawTracker(CDC* pDC, int trackerState, int) {
     });
 }
 
-void CVARDODrawObject::MoveTo(const CRect& position, CVARDOManagerView* view) {
+void CVARDODrawObject::MoveTo(const CRect& position, IVARDOSheetView* view) {
     vardo::Guarded("CVARDODrawObject::MoveTo", [&] {
         if (position == m_rectPosition)
             return;
         if (view != nullptr) {
             view->InvalObj(this);
             m_rectPosition = position;
-            m_nPositionZoom = view->m_nZoom;
+            m_nPositionZoom = view->GetZoom();
             view->InvalObj(this);
         } else {
             Invalidate();
@@ -212,7 +214,7 @@ bool Holds(const CRect& rect, CPoint point) {
 
 } // namespace
 
-int CVARDODrawObject::HitTest(CPoint point, CVARDOManagerView* view, BOOL selected) {
+int CVARDODrawObject::HitTest(CPoint point, IVARDOSheetView* view, BOOL selected) {
     return vardo::Guarded("CVARDODrawObject::HitTest", 0, [&] {
         if (selected) {
             for (int handle = 1; handle <= HandleCount(); ++handle) {
@@ -236,7 +238,7 @@ BOOL CVARDODrawObject::IntersectsRect(const CRect& rect) {
     });
 }
 
-void CVARDODrawObject::MoveHandle(int handle, CPoint point, CVARDOManagerView* view) {
+void CVARDODrawObject::MoveHandle(int handle, CPoint point, IVARDOSheetView* view) {
     vardo::Guarded("CVARDODrawObject::MoveHandle", [&] {
         // Which edges each handle drags, clockwise from the top left corner.
         struct Edges {
@@ -263,7 +265,7 @@ void CVARDODrawObject::MoveHandle(int handle, CPoint point, CVARDOManagerView* v
     });
 }
 
-void CVARDODrawObject::OnOpen(CVARDOManagerView* view) {
+void CVARDODrawObject::OnOpen(IVARDOSheetView* view) {
     vardo::Guarded("CVARDODrawObject::OnOpen", [&] {
         OnEditProperties();
         if (view != nullptr)
@@ -280,12 +282,12 @@ void CVARDODrawObject::OnEditProperties() {
             vardo::LogFailure("CVARDODrawObject::OnEditProperties - Invalid main view");
             return;
         }
-        CVARDOManagerView* view = m_pView;
-        const BOOL showValues = view->m_bCurrentValues;
+        IVARDOSheetView* view = m_pView;
+        const BOOL showValues = view->CurrentValuesShown();
         const BOOL refreshValues = view->ConnectedUnit().m_bCyclicValues;
-        view->StopCurrentValueTimer();
+        view->ProgramView().StopCurrentValueTimer();
         EditEntryProperties(sheet, page);
-        view->m_bCurrentValues = showValues;
+        view->ShowCurrentValues(showValues);
         view->ConnectedUnit().m_bCyclicValues = refreshValues;
         if (showValues && refreshValues)
             view->StartCurrentValueTimer();
@@ -293,12 +295,13 @@ void CVARDODrawObject::OnEditProperties() {
 }
 
 void CVARDODrawObject::EditEntryProperties(CVARDODrawObjectPropertySheet& sheet, CVARDOInputMainPropPage& page) {
-    CVARDOWorkTableCollection* programs = m_pView->GetWorkTableCollection();
+    IVARDOProgramView& view = m_pView->ProgramView();
+    CVARDOWorkTableCollection* programs = view.GetWorkTableCollection();
     if (programs == nullptr) {
         vardo::LogFailure("CVARDODrawObject::OnEditProperties - Invalid program collection");
         return;
     }
-    CVARDOManagerView::Device device = m_pView->GetConnectedTroviBox();
+    IVARDOProgramView::Device device = view.GetConnectedTroviBox();
     if (m_strObjectType.CompareNoCase("TYPE_INPUT") != 0)
         return;
     CVARDOWorkTableEntry* entry = programs->getEntryWithTableId(m_strTableId);
@@ -306,7 +309,7 @@ void CVARDODrawObject::EditEntryProperties(CVARDODrawObjectPropertySheet& sheet,
         vardo::LogFailure("CVARDODrawObject::OnEditProperties - Failed to get entry with table ID: " + m_strTableId);
         return;
     }
-    std::unique_ptr<CVARDOWorkTableEntry> clone(m_pView->GetEntryClone(entry));
+    std::unique_ptr<CVARDOWorkTableEntry> clone(view.GetEntryClone(entry));
     if (!clone) {
         vardo::LogFailure("CVARDODrawObject::OnEditProperties - Failed to get clone entry from enty with table ID: " +
                           m_strTableId);
@@ -344,8 +347,8 @@ void CVARDODrawObject::EditEntryProperties(CVARDODrawObjectPropertySheet& sheet,
         Invalidate();
         if (m_pDocument != nullptr)
             m_pDocument->SetModifiedFlag();
-        if (m_pView->m_hWnd != nullptr)
-            m_pView->Invalidate();
+        if (view.GetSafeHwnd() != nullptr)
+            view.Invalidate();
     } else if (m_bNew && m_pDocument != nullptr) {
         Invalidate();
         m_pDocument->Remove(this);

@@ -1,3 +1,3 @@
-#include "app/ui/programview/CVARDODrawTableCell.h"
+#include "app/document/CVARDODrawTableCell.h"
 
 IMPLEMENT_DYNCREATE(CVARDODrawTableCell, CVARDODrawRect)

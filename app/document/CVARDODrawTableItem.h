@@ -1,7 +1,7 @@
 // A sheet element that is no header cell, such as the device title line.
 #pragma once
 
-#include "app/ui/programview/CVARDODrawRect.h"
+#include "app/document/CVARDODrawRect.h"
 
 class CVARDODrawTableItem : public CVARDODrawRect {
     DECLARE_DYNCREATE(CVARDODrawTableItem)

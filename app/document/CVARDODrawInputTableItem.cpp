@@ -1,3 +1,3 @@
-#include "app/ui/programview/CVARDODrawInputTableItem.h"
+#include "app/document/CVARDODrawInputTableItem.h"
 
 IMPLEMENT_DYNCREATE(CVARDODrawInputTableItem, CVARDODrawTableItem)

@@ -15,9 +15,9 @@ class CDC;
 class CVARDODrawObjectPropertySheet;
 class CVARDOInputMainPropPage;
 class IVARDOApplication;
-class CVARDOManagerCntrItem;
+class COleClientItem;
 class CVARDOManagerDoc;
-class CVARDOManagerView;
+class IVARDOSheetView;
 
 class CVARDODrawObject : public CObject {
     DECLARE_DYNAMIC(CVARDODrawObject)
@@ -53,12 +53,12 @@ public:
     virtual void Draw(CDC* pDC, int zoom);
     // Inverts the handle squares for the states 1 (selected) and 2 (active).
     virtual void DrawTracker(CDC* pDC, int trackerState, int zoom);
-    virtual void MoveTo(const CRect& position, CVARDOManagerView* view);
+    virtual void MoveTo(const CRect& position, IVARDOSheetView* view);
     // The handle under the point for a selected object, else 1 inside the stored position.
-    virtual int HitTest(CPoint point, CVARDOManagerView* view, BOOL selected);
+    virtual int HitTest(CPoint point, IVARDOSheetView* view, BOOL selected);
     virtual BOOL IntersectsRect(const CRect& rect);
-    virtual void MoveHandle(int handle, CPoint point, CVARDOManagerView* view);
-    virtual void OnOpen(CVARDOManagerView* view);
+    virtual void MoveHandle(int handle, CPoint point, IVARDOSheetView* view);
+    virtual void OnOpen(IVARDOSheetView* view);
     virtual void OnEditProperties();
     // Deletes the object.
     virtual void Remove();
@@ -68,7 +68,7 @@ public:
 
     // The position as drawn at the view's current zoom.
     CRect GetZoomRect();
-    CRect HandleRect(int handle, CVARDOManagerView* view);
+    CRect HandleRect(int handle, IVARDOSheetView* view);
     // Asks the document to repaint this object in every view.
     void Invalidate();
     // The bitmap of the command type; an unknown type leaves the object without one.
@@ -103,7 +103,7 @@ public:
     void SetReferenced(BOOL referenced) { m_bReferenced = referenced; }
     void SetNew(BOOL isNew) { m_bNew = isNew; }
     void SetDocument(CVARDOManagerDoc* document) { m_pDocument = document; }
-    void SetView(CVARDOManagerView* view) { m_pView = view; }
+    void SetView(IVARDOSheetView* view) { m_pView = view; }
 
     int GetColumn() const { return m_nColumn; }
     int GetRow() const { return m_nRow; }
@@ -138,7 +138,7 @@ public:
     const CRect& GetPosition() const { return m_rectPosition; }
     CSize GetBitmapSize() const { return m_sizeBitmap; }
     CVARDOManagerDoc* GetDocument() const { return m_pDocument; }
-    CVARDOManagerView* GetView() const { return m_pView; }
+    IVARDOSheetView* GetView() const { return m_pView; }
 
     // The names the document, the read-out and the tools use for the members above.
     int GetXPosition() const { return m_nColumn; }
@@ -157,10 +157,11 @@ public:
     bool Intersects(const CRect& rect) { return IntersectsRect(rect) != FALSE; }
 
     // An object that hosts an OLE client item: its position (logical units) is set by the item
-    // too, its extent (HIMETRIC) is the item's, and the item it hosts (null: none).
+    // too, its extent (HIMETRIC) is the item's, and the item it hosts (null: none), which the
+    // object only names: the item tells it of its changes and of its end.
     void SetPosition(const CRect& position) { m_rectPosition = position; }
     CSize m_extent{0, 0};
-    CVARDOManagerCntrItem* m_pClientItem = nullptr;
+    COleClientItem* m_pClientItem = nullptr;
 
 protected:
     // Tells the document that a key of its entry-box index changed.
@@ -175,7 +176,7 @@ protected:
     CSize m_sizeCorner{0, 0};
     CRect m_rectPosition;
     CVARDOManagerDoc* m_pDocument = nullptr;
-    CVARDOManagerView* m_pView = nullptr;
+    IVARDOSheetView* m_pView = nullptr;
     IVARDOApplication* m_pApp = nullptr;
     BOOL m_bNew = FALSE;
     int m_nPositionZoom = 1000;

@@ -1,7 +1,7 @@
 // A header cell of the sheet's grid (column head, row head or the corner).
 #pragma once
 
-#include "app/ui/programview/CVARDODrawRect.h"
+#include "app/document/CVARDODrawRect.h"
 
 class CVARDODrawTableCell : public CVARDODrawRect {
     DECLARE_DYNCREATE(CVARDODrawTableCell)

@@ -1,7 +1,7 @@
 // The box of one program entry in its grid cell.
 #pragma once
 
-#include "app/ui/programview/CVARDODrawTableItem.h"
+#include "app/document/CVARDODrawTableItem.h"
 
 class CVARDODrawInputTableItem : public CVARDODrawTableItem {
     DECLARE_DYNCREATE(CVARDODrawInputTableItem)

@@ -1,3 +1,3 @@
-#include "app/ui/programview/CVARDODrawTable.h"
+#include "app/document/CVARDODrawTable.h"
 
 IMPLEMENT_DYNCREATE(CVARDODrawTable, CVARDODrawRect)
