@@ -11,6 +11,7 @@
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/framework/CVARDOCommandTypeColours.h"
+#include "app/ui/framework/IVARDOElementSheet.h"
 #include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 #include "win/WinTypes.h"
@@ -22,7 +23,6 @@ class CVARDOAppInfo;
 class CVARDOCalcValueConfig;
 class CVARDOChannel;
 class CVARDODayTimerValueConfig;
-class CVARDODrawObjectPropertySheet;
 class CVARDOFieldValueConfig;
 class CVARDOFolderTabCtrl;
 class CVARDOLONBusValueConfig;
@@ -133,8 +133,8 @@ public:
     virtual BOOL ExportTemplate(CVARDOTemplate* pTemplate, BOOL* pbCancelled = nullptr) = 0;
 
     // ---- The entry's open property sheet, files and texts.
-    virtual CVARDODrawObjectPropertySheet* GetOpenPropertySheet() const = 0;
-    virtual void SetOpenPropertySheet(CVARDODrawObjectPropertySheet* sheet) = 0;
+    virtual IVARDOElementSheet* GetOpenPropertySheet() const = 0;
+    virtual void SetOpenPropertySheet(IVARDOElementSheet* sheet) = 0;
     virtual CString GetBackupFolder() = 0;
     virtual BOOL IsWorkspaceFile(CString path) = 0;
     virtual void LoadStringFromDLL(CString& text, HINSTANCE* module, UINT* id) = 0;

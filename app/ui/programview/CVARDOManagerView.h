@@ -64,7 +64,6 @@ class CVARDOChannel;
 class CVARDODayTimerValueConfig;
 class CVARDODrawInputTableItem;
 class CVARDODrawObject;
-class CVARDODrawObjectPropertySheet;
 class CMapStringToString;
 class CVARDOFieldValueConfig;
 class CVARDOFolderTabCtrl;
@@ -458,8 +457,8 @@ public:
     // The cells recomputed from the view's size, every command placed again from its entry.
     BOOL UpdateAllCommandsWithTableRect();
     // The element property sheet that is open, not owned; null when none.
-    CVARDODrawObjectPropertySheet* GetOpenPropertySheet() const override { return m_pOpenPropertySheet; }
-    void SetOpenPropertySheet(CVARDODrawObjectPropertySheet* sheet) override { m_pOpenPropertySheet = sheet; }
+    IVARDOElementSheet* GetOpenPropertySheet() const override { return m_pOpenPropertySheet; }
+    void SetOpenPropertySheet(IVARDOElementSheet* sheet) override { m_pOpenPropertySheet = sheet; }
     // The tab strip's window exists and holds a tab.
     BOOL IsFolderTabCtrlHaveItems() override;
     // The template dialog the view holds made again, for the same template and setting, so that
@@ -1041,7 +1040,7 @@ protected:
     IVARDOViewsFrame* m_pMainFrame = nullptr;
     // Identifier of the entry box on the view's own clipboard.
     CString m_strClipboardId;
-    CVARDODrawObjectPropertySheet* m_pOpenPropertySheet = nullptr;
+    IVARDOElementSheet* m_pOpenPropertySheet = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -5,7 +5,6 @@
 
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
 #include "app/document/CVARDODrawObject.h"
 
 namespace {
@@ -96,6 +95,6 @@ void CVARDOManagerView::ResetAfterDisconnect() {
     StopCurrentGlobalVariableValueTimer();
     ViewEntryToolBar();
     // An element sheet left open offers no device test once the device has gone.
-    if (CVARDODrawObjectPropertySheet* sheet = GetOpenPropertySheet())
-        sheet->SetTestButtonStatus(sheet->m_strTypeName);
+    if (IVARDOElementSheet* sheet = GetOpenPropertySheet())
+        sheet->UpdateTestButton();
 }

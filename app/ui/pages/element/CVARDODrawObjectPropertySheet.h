@@ -10,11 +10,12 @@
 #include "afxwin/dialogs/CPropertySheet.h"
 #include "app/core/NYXAutoRelease.h"
 #include "app/model/CVARDOTroviBox.h"
+#include "app/ui/framework/IVARDOElementSheet.h"
 
 class CVARDOInputMainPropPage;
 class IVARDOProgramView;
 
-class CVARDODrawObjectPropertySheet : public CPropertySheet {
+class CVARDODrawObjectPropertySheet : public CPropertySheet, public IVARDOElementSheet {
     DECLARE_DYNAMIC(CVARDODrawObjectPropertySheet)
 public:
     explicit CVARDODrawObjectPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
@@ -31,6 +32,7 @@ public:
     // The test button is enabled for the types with a device test while a device is connected;
     // Help for the types with a help topic.
     BOOL SetTestButtonStatus(const CString& typeName);
+    void UpdateTestButton() override { SetTestButtonStatus(m_strTypeName); }
 
     // Set by the caller before the sheet runs.
     CString m_strTableId;
