@@ -20,6 +20,7 @@
 #include "app/model/CVARDOErrorState.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/model/CVARDOTime.h"
+#include "app/model/CVARDOTimeFields.h"
 #include "LittleEndian.h"
 #include "LogCapture.h"
 #include "win/WallClock.h"
@@ -1151,24 +1152,26 @@ TEST_F(AssistantDetailedPages, TheDetailedPathAppliesEveryDevicePageAndWritesThe
     }
 }
 
-// The device's index byte and minutes against the test list "Test Null" (UTC), "Test Eins"
-// (UTC+1), "Test Zwei" (UTC+2), with the PC's zone at 0.
-TEST(AssistantTimePage, TheZoneShownIsTheBytesWhereItsMinutesAgreeElseTheFirstWithTheMinutes) {
+// The record's zone index and minutes against the test list "Test Null" (UTC), "Test Eins"
+// (UTC+1), "Test Zwei" (UTC+2); the configuration's time page shows its zone by the same table.
+TEST(AssistantTimePage, TheZoneShownIsTheRecordsWhereItsMinutesAgreeElseOneThatKeepsThem) {
     apptest::ScopedConfigHome config(apptest::ScopedConfigHome::TestTimeZones);
     CVARDOTimeZoneInfoManager zones;
     ASSERT_EQ(zones.GetCount(), 3);
     const struct {
-        std::uint8_t byte;
+        long index;
         long minutes;
+        int pcZone;
         int shown;
         const char* what;
-    } cases[] = {{0x01, 60, 1, "the byte's own zone"},
-                 {0x02, 60, 1, "a byte naming a zone of other minutes"},
-                 {0x05, 120, 2, "a byte kept for an index of 100 or more"},
-                 {0x1A, 0, 0, "a nibble above 9"},
-                 {0x01, 180, 0, "minutes of no zone: the PC's"}};
+    } cases[] = {{1, 60, 0, 1, "the index's own zone"},
+                 {2, 60, 0, 1, "an index naming a zone of other minutes"},
+                 {5, 120, 0, 2, "an index beyond the list"},
+                 {1, 0, 0, 0, "the PC's zone where it keeps the minutes"},
+                 {0, 120, 1, 2, "the first zone with the minutes where the PC's keeps others"},
+                 {1, 180, 0, 0, "minutes of no zone: the PC's"}};
     for (const auto& c : cases)
-        EXPECT_EQ(CVARDOEditTimePropPage::ShownZone(c.byte, c.minutes, zones, 0), c.shown) << c.what;
+        EXPECT_EQ(CVARDOTimeFields::ShownZone(c.index, c.minutes, zones, c.pcZone), c.shown) << c.what;
 }
 
 } // namespace
