@@ -15,12 +15,14 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+#include "app/ui/assistant/CVARDOEditTimePropPage.h"
 #include "app/ui/controls/CVARDOBrowseEdit.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
 #include "app/ui/controls/CVARDOBrowseEditButton.h"
 #include "afxwin/controls/CListCtrl.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/pages/config/CVARDOTimePropPage.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "win/Clock.h"
 #include "SessionProgressWatch.h"
@@ -619,6 +621,71 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameModemLine)
     EXPECT_EQ(Writes(log, kSetLineCode).back(), fromAssistant) << "the same length of record";
     EXPECT_EQ(readBack(), (std::vector<std::string>{inAssistant[0], "0815"}))
         << "the PIN changed as on the assistant's page";
+}
+
+// What a time page shows: the zone, whether summer time is ticked, then the servers' addresses.
+std::vector<std::string> TimeShown(CWnd& page, CListCtrl& servers, int addressColumn) {
+    std::vector<std::string> shown{
+        ComboText(page.GetDlgItem(IDC_VARDO_TIME_ZONE)),
+        page.SendDlgItemMessage(IDC_VARDO_TIME_SUMMER, BM_GETCHECK, 0, 0) == BST_CHECKED ? "x" : "-"};
+    for (int row = 0; row < servers.GetItemCount(); ++row)
+        shown.push_back(servers.GetItemText(row, addressColumn).GetString());
+    return shown;
+}
+
+// Both time pages show the unit's zone, summer time and servers alike; summer time switched off
+// in the assistant is what the configuration shows, and applied there unchanged it sends the same
+// record again; switched on there, only the switches' byte differs.
+TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameTime) {
+    constexpr int kSetTimeServersCode = 415;
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    const auto written = [&] { return Writes(log, kSetTimeServersCode); };
+    std::vector<std::string> inAssistant;
+    ASSERT_TRUE(program.StartWithAssistant(
+        responder,
+        [&](CVARDOAppAssistantDlg& dialog) {
+            ToTheUnitsPages(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+            NextUntil(dialog, "CVARDOEditTimePropPage");
+            auto& page = dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage());
+            inAssistant = TimeShown(page, page.m_listCtrl, CVARDOEditTimePropPage::kAddress);
+            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed yet";
+            Click(page, IDC_VARDO_TIME_SUMMER);
+            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+            EXPECT_TRUE(Until([&] { return written().size() == 1; }));
+            Finish(dialog);
+        },
+        kDeadlineMs))
+        << program.StartLines();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(written().size(), 1u);
+    const std::string fromAssistant = written()[0];
+    ASSERT_GE(inAssistant.size(), 5u);
+    EXPECT_EQ(inAssistant[1], "x") << "the unit keeps summer time";
+    EXPECT_EQ((std::vector<std::string>(inAssistant.begin() + 2, inAssistant.begin() + 5)),
+              (std::vector<std::string>{"ntp1.anlage.de", "ntp2.anlage.de", "ntp3.anlage.de"}));
+
+    CWnd* zone = OnConfigurationTab("Uhrzeit", IDC_VARDO_TIME_ZONE);
+    ASSERT_NE(zone, nullptr);
+    auto* page = dynamic_cast<CVARDOTimePropPage*>(CWnd::FromHandlePermanent(zone->GetParent()->m_hWnd));
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> expected = inAssistant;
+    expected[1] = "-";
+    EXPECT_EQ(TimeShown(*page, page->GetServerList(), CVARDOTimePropPage::kAddressColumn), expected);
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/configuration-time");
+
+    Click(*page, IDC_VARDO_TIME_APPLY);
+    ASSERT_TRUE(Until([&] { return written().size() == 2; })) << "the page sends what it shows";
+    EXPECT_EQ(written().back(), fromAssistant) << "nothing changed: the record the assistant wrote";
+    Click(*page, IDC_VARDO_TIME_SUMMER);
+    Click(*page, IDC_VARDO_TIME_APPLY);
+    ASSERT_TRUE(Until([&] { return written().size() == 3; }));
+    const std::string withSummer = written().back();
+    ASSERT_EQ(withSummer.size(), fromAssistant.size());
+    EXPECT_NE(withSummer.substr(0, 2), fromAssistant.substr(0, 2)) << "the switches' byte";
+    EXPECT_EQ(withSummer.substr(2), fromAssistant.substr(2)) << "zone, its byte and the servers as they were";
 }
 
 // Both e-mail pages show the unit's receivers, server, log-in, sender and language alike, and a
