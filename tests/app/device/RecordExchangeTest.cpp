@@ -11,6 +11,7 @@
 #include "app/device/CVARDOModemExchange.h"
 #include "app/device/CVARDORelayExchange.h"
 #include "app/device/CVARDORouterExchange.h"
+#include "app/device/CVARDOStateExchange.h"
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/device/CVARDOTempSensorExchange.h"
@@ -30,6 +31,7 @@
 #include "app/model/CVARDOTimeFields.h"
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDORouter.h"
+#include "app/model/CVARDOState.h"
 
 #include <gtest/gtest.h>
 
@@ -357,6 +359,38 @@ TEST_F(RecordExchangeOfFirmware25, AModemRecordWrittenAndReadBackIsTheSameRecord
     EXPECT_EQ(back.GetProxy1Port(), sent.GetProxy1Port());
     EXPECT_EQ(back.GetProxy2Port(), sent.GetProxy2Port());
     EXPECT_EQ(back.PreSharedKey, sent.PreSharedKey);
+}
+
+// The input states' one mapping: an input's state is the unit's byte, a read the unit refuses
+// gives none, and the unit's list of all eight lands in the record's inputs 1 to 8 at once.
+TEST_F(RecordExchange, AnInputsStateIsTheUnitsByteAndARefusedReadGivesNone) {
+    constexpr std::uint16_t kAllStatesRecord = 35;
+    device.WithState([&](sim::DeviceState& state) {
+        state.inputs.states = {{0, 0}, {1, 1}, {2, 255}};
+        state.records[kAllStatesRecord] = sim::Bytes{0b10000101};
+    });
+    CVARDOStateExchange exchange(*connection);
+    for (const auto& [channel, expected] : {std::pair{2, 255}, std::pair{1, 1}, std::pair{0, 0}}) {
+        int state = -1;
+        ASSERT_TRUE(exchange.ReadInput(channel, state)) << channel;
+        EXPECT_EQ(state, expected) << channel;
+    }
+    int state = -1;
+    EXPECT_FALSE(exchange.ReadInput(5, state)) << "an input without a sensor";
+    EXPECT_EQ(state, -1);
+
+    CVARDOStateExchange::States states{};
+    ASSERT_EQ(exchange.ReadAll(states), CVARDOStateExchange::Answer::kRead);
+    CVARDOState record;
+    record.Initialize();
+    CVARDOStateExchange::Store(states, record);
+    EXPECT_EQ(record.GetInput1State(), 1);
+    EXPECT_EQ(record.GetInput2State(), 0);
+    EXPECT_EQ(record.GetInput3State(), 1);
+    EXPECT_EQ(record.GetInput7State(), 0);
+    EXPECT_EQ(record.GetInput8State(), 1);
+    device.WithState([&](sim::DeviceState& unit) { unit.records.erase(kAllStatesRecord); });
+    EXPECT_EQ(exchange.ReadAll(states), CVARDOStateExchange::Answer::kNoList);
 }
 
 // The time record's one mapping over the unit: switches, servers, minutes and the zone's byte
