@@ -688,6 +688,55 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameTime) {
     EXPECT_EQ(withSummer.substr(2), fromAssistant.substr(2)) << "zone, its byte and the servers as they were";
 }
 
+// The assistant's status page and the calibration's state page show the unit's eight input
+// states alike, whether the calibration took them from the read-out's list, from its "Einlesen"
+// or from one input's own read.
+TEST_F(NewUserWalk, TheAssistantAndTheCalibrationShowTheSameInputStates) {
+    constexpr int kStateValueColumn = 3;
+    constexpr int kStateIds[] = {IDC_VARDO_STATE_VALUE1, IDC_VARDO_STATE_VALUE2, IDC_VARDO_STATE_VALUE3,
+                                 IDC_VARDO_STATE_VALUE4, IDC_VARDO_STATE_VALUE5, IDC_VARDO_STATE_VALUE6,
+                                 IDC_VARDO_STATE_VALUE7, IDC_VARDO_STATE_VALUE8};
+    ASSERT_TRUE(StartUnit());
+    std::vector<std::string> inAssistant;
+    ASSERT_TRUE(program.StartWithAssistant(
+        responder,
+        [&](CVARDOAppAssistantDlg& dialog) {
+            ToTheUnitsPages(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+            NextUntil(dialog, "CVARDOEditStatusPropPage");
+            inAssistant =
+                Column(dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage()), kStateValueColumn);
+            Finish(dialog);
+        },
+        kDeadlineMs))
+        << program.StartLines();
+    // The unit's inputs alternate off and on.
+    ASSERT_EQ(inAssistant, (std::vector<std::string>{"0", "1", "0", "1", "0", "1", "0", "1"}));
+
+    ConnectAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickTab("Kalibrierung");
+    ClickTab("Status");
+    const auto shown = [&] {
+        std::vector<std::string> states;
+        for (int id : kStateIds)
+            states.push_back(WindowText(FindVisible(id)));
+        return states;
+    };
+    EXPECT_EQ(shown(), inAssistant) << "from the read-out";
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/calibration-states");
+    CWnd* readAll = FindVisible(IDC_VARDO_STATE_READ_ALL);
+    ASSERT_NE(readAll, nullptr);
+    CWnd& page = *readAll->GetParent();
+    for (int id : kStateIds)
+        FindVisible(id)->SetWindowText("");
+    Click(page, IDC_VARDO_STATE_READ_ALL);
+    EXPECT_TRUE(Until([&] { return shown() == inAssistant; })) << "from \"Einlesen\"";
+    FindVisible(IDC_VARDO_STATE_VALUE2)->SetWindowText("");
+    Click(page, IDC_VARDO_STATE_READ2);
+    EXPECT_TRUE(Until([&] { return shown() == inAssistant; })) << "from input 1's own read";
+}
+
 // Both e-mail pages show the unit's receivers, server, log-in, sender and language alike, and a
 // receiver changed on either page leaves the same record in the unit.
 TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameEmailTargets) {
