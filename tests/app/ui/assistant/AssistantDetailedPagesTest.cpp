@@ -302,11 +302,12 @@ TEST_F(AssistantDetailedPages, TheStatusPageShowsTheStatesReadAndReadsOneInputAg
         EXPECT_EQ(page.m_pState->GetInput3State(), 1);
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
 
-        // A read the device fails leaves the row and the record.
-        device.WithState([](sim::DeviceState& state) { state.inputs.states.erase(4); });
-        PressCell(page, 4, 0);
-        EXPECT_EQ(page.m_listCtrl.GetItemText(4, 3), "0");
-        EXPECT_EQ(page.m_pState->GetInput5State(), 0);
+        // A read the device fails leaves the row and the record: no 0 stands in for the state.
+        device.WithState([](sim::DeviceState& state) { state.inputs.states.erase(2); });
+        PressCell(page, 2, 0);
+        ASSERT_EQ(Sent(kReadStateCode, before).size(), 2u);
+        EXPECT_EQ(page.m_listCtrl.GetItemText(2, 3), "1");
+        EXPECT_EQ(page.m_pState->GetInput3State(), 1);
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
