@@ -181,18 +181,27 @@ protected:
     // record fills it, then the user types `typed` into `id` and applies it, until `written` holds.
     void ChangeOnAssistantPage(const char* pageClass, const std::function<void(CPropertyPage&)>& look, int id,
                                const char* typed, const std::function<bool()>& written) {
+        OnAssistantPage(pageClass, [&](CVARDOAppAssistantDlg& dialog, CPropertyPage& page) {
+            look(page);
+            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed yet on " << pageClass;
+            Type(dialog, id, typed);
+            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+            EXPECT_TRUE(Until(written));
+        });
+    }
+
+    // The detailed assistant on the unit up to `pageClass`, where `use` sees or drives the page;
+    // then on to the end.
+    void OnAssistantPage(const char* pageClass,
+                         const std::function<void(CVARDOAppAssistantDlg&, CPropertyPage&)>& use) {
         ASSERT_TRUE(program.StartWithAssistant(
             responder,
             [&](CVARDOAppAssistantDlg& dialog) {
                 ToTheUnitsPages(dialog);
                 ASSERT_FALSE(HasFatalFailure());
                 NextUntil(dialog, pageClass);
-                look(*dialog.GetSheet().GetActivePage());
-                EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed yet on " << pageClass;
-                Type(dialog, id, typed);
-                ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
-                Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
-                EXPECT_TRUE(Until(written));
+                use(dialog, *dialog.GetSheet().GetActivePage());
                 Finish(dialog);
             },
             kDeadlineMs))
@@ -642,23 +651,15 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameTime) {
     ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
     const auto written = [&] { return Writes(log, kSetTimeServersCode); };
     std::vector<std::string> inAssistant;
-    ASSERT_TRUE(program.StartWithAssistant(
-        responder,
-        [&](CVARDOAppAssistantDlg& dialog) {
-            ToTheUnitsPages(dialog);
-            ASSERT_FALSE(HasFatalFailure());
-            NextUntil(dialog, "CVARDOEditTimePropPage");
-            auto& page = dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage());
-            inAssistant = TimeShown(page, page.m_listCtrl, CVARDOEditTimePropPage::kAddress);
-            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed yet";
-            Click(page, IDC_VARDO_TIME_SUMMER);
-            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
-            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
-            EXPECT_TRUE(Until([&] { return written().size() == 1; }));
-            Finish(dialog);
-        },
-        kDeadlineMs))
-        << program.StartLines();
+    OnAssistantPage("CVARDOEditTimePropPage", [&](CVARDOAppAssistantDlg& dialog, CPropertyPage& page) {
+        inAssistant = TimeShown(page, dynamic_cast<CVARDOAssistantDevicePage&>(page).m_listCtrl,
+                                CVARDOEditTimePropPage::kAddress);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed yet";
+        Click(page, IDC_VARDO_TIME_SUMMER);
+        ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_TRUE(Until([&] { return written().size() == 1; }));
+    });
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(written().size(), 1u);
     const std::string fromAssistant = written()[0];
@@ -698,18 +699,9 @@ TEST_F(NewUserWalk, TheAssistantAndTheCalibrationShowTheSameInputStates) {
                                  IDC_VARDO_STATE_VALUE7, IDC_VARDO_STATE_VALUE8};
     ASSERT_TRUE(StartUnit());
     std::vector<std::string> inAssistant;
-    ASSERT_TRUE(program.StartWithAssistant(
-        responder,
-        [&](CVARDOAppAssistantDlg& dialog) {
-            ToTheUnitsPages(dialog);
-            ASSERT_FALSE(HasFatalFailure());
-            NextUntil(dialog, "CVARDOEditStatusPropPage");
-            inAssistant =
-                Column(dynamic_cast<CVARDOAssistantDevicePage&>(*dialog.GetSheet().GetActivePage()), kStateValueColumn);
-            Finish(dialog);
-        },
-        kDeadlineMs))
-        << program.StartLines();
+    OnAssistantPage("CVARDOEditStatusPropPage", [&](CVARDOAppAssistantDlg&, CPropertyPage& page) {
+        inAssistant = Column(dynamic_cast<CVARDOAssistantDevicePage&>(page), kStateValueColumn);
+    });
     // The unit's inputs alternate off and on.
     ASSERT_EQ(inAssistant, (std::vector<std::string>{"0", "1", "0", "1", "0", "1", "0", "1"}));
 
