@@ -44,6 +44,7 @@ public:
     CVARDOTimeZoneInfoManager* m_pTimeZoneInfoManager = nullptr;
     long m_nTimeZone = 60;
     long m_nDisplayTimeZone = -1;
+    // The zone the combo shows for the unit, by the time record's field table.
     int m_nMatchedZone = -1;
     int m_nPCZone = -1;
     int m_bAutoCorrection = 0;
