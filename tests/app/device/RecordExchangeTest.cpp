@@ -418,6 +418,14 @@ TEST_F(RecordExchangeOfFirmware25, ATimeRecordWrittenAndReadBackIsTheSameRecord)
     EXPECT_EQ(back.GetSntp1(), "ntp1.example");
     EXPECT_EQ(back.GetSntp2(), "10.0.0.9");
     EXPECT_EQ(back.GetSntp3(), "");
+
+    // A unit that holds no time settings gives no answer: the record keeps what it held.
+    device.WithState([](sim::DeviceState& state) { state.records.erase(415); });
+    zoneByte = 0x05;
+    EXPECT_FALSE(exchange.ReadRecord(back, zoneByte));
+    EXPECT_EQ(zoneByte, 0x05);
+    EXPECT_EQ(back.GetTimeZone(), 120);
+    EXPECT_EQ(back.GetSntp1(), "ntp1.example");
 }
 
 // The e-mail targets' one mapping over the unit: the record's texts and formats written and read
