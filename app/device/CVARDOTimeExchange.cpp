@@ -1,11 +1,61 @@
 #include "app/device/CVARDOTimeExchange.h"
 
+#include "app/model/CVARDOTime.h"
+#include "app/model/CVARDOTimeFields.h"
 #include "com/_com_error.h"
+
+namespace {
+
+// The unit's values by kind, whichever VARIANT type the server gives them in; 0 where none fits.
+long NumberOf(const VARIANT& value, VARTYPE type) {
+    CComVariant number;
+    if (FAILED(VariantChangeType(&number, &value, 0, type)))
+        return 0;
+    return type == VT_UI1 ? number.bVal : number.lVal;
+}
+
+bool FlagOf(const VARIANT& value) {
+    CComVariant flag;
+    return SUCCEEDED(VariantChangeType(&flag, &value, 0, VT_BOOL)) && flag.boolVal != VARIANT_FALSE;
+}
+
+} // namespace
 
 void CVARDOTimeExchange::ReadServers(Servers& servers) {
     com::ThrowIfFailed(m_connection.GetTimeServer(&servers.autoCorrection, &servers.useSntp, &servers.summerTime,
                                                   &servers.servers, &servers.protocols, &servers.minutes,
                                                   &servers.zoneByte));
+}
+
+bool CVARDOTimeExchange::ReadRecord(CVARDOTime& time, std::uint8_t& zoneByte) {
+    Servers read;
+    ReadServers(read);
+    const VARIANT* answers[] = {&read.autoCorrection, &read.useSntp, &read.summerTime, &read.servers,
+                                &read.protocols,      &read.minutes, &read.zoneByte};
+    bool answered = false;
+    for (const VARIANT* answer : answers)
+        answered = answered || answer->vt != VT_EMPTY;
+    if (!answered)
+        return false;
+    CStringArray servers, protocols;
+    zuk::CVariantUtilities::CStringArrayFromVariant(servers, read.servers);
+    zuk::CVariantUtilities::CStringArrayFromVariant(protocols, read.protocols);
+    zoneByte = static_cast<std::uint8_t>(NumberOf(read.zoneByte, VT_UI1));
+    time.SetTimeZone(NumberOf(read.minutes, VT_I4));
+    time.SetDisplayTimeZone(CVARDOTimeFields::DisplayZoneOf(zoneByte));
+    time.SetSntpServers(servers);
+    time.SetSntpProtocols(protocols);
+    time.SetAutoCorrection(FlagOf(read.autoCorrection) ? TRUE : FALSE);
+    time.SetUseSntp(FlagOf(read.useSntp) ? TRUE : FALSE);
+    time.SetSummerTime(CVARDOTimeFields::SummerTimeOf(NumberOf(read.summerTime, VT_UI1)) ? TRUE : FALSE);
+    return true;
+}
+
+bool CVARDOTimeExchange::WriteRecord(const CVARDOTime& time, std::uint8_t zoneByte) {
+    CStringArray servers;
+    time.GetSntpServers(servers);
+    return WriteServers(time.IsAutoCorrection() ? 1 : 0, time.IsUseSntp() ? 1 : 0, time.IsSummerTime() ? 1 : 0, servers,
+                        nullptr, time.GetTimeZone(), zoneByte);
 }
 
 bool CVARDOTimeExchange::WriteServers(BOOL autoCorrection, BOOL useSntp, BYTE summerTime, const CStringArray& servers,

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+class CVARDOTime;
+
 class CVARDOTimeExchange : public CVARDORecordExchange {
 public:
     // The time servers' answer as the unit sent it: the correction and SNTP flags, the summer
@@ -27,6 +29,12 @@ public:
     using CVARDORecordExchange::CVARDORecordExchange;
 
     void ReadServers(Servers& servers);
+    // The time servers' answer into `time` (zone, its index in the list, servers, protocols and
+    // the switches) and the zone's byte as the unit keeps it into `zoneByte`; false, with both as
+    // they were, when the unit gave no answer at all.
+    bool ReadRecord(CVARDOTime& time, std::uint8_t& zoneByte);
+    // The record's switches, servers and zone, with `zoneByte` as the zone's byte; no protocol list.
+    bool WriteRecord(const CVARDOTime& time, std::uint8_t zoneByte);
     // `protocols` null sends no protocol list.
     bool WriteServers(BOOL autoCorrection, BOOL useSntp, BYTE summerTime, const CStringArray& servers,
                       const CStringArray* protocols, long minutes, std::uint8_t zoneByte);

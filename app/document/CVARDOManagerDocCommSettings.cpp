@@ -347,11 +347,8 @@ BOOL CVARDOManagerDoc::SetForConnectedDeviceTimeServers(CVARDOTime* time) {
         const long zoneIndex = time->GetDisplayTimeZone();
         std::uint8_t shown = 0;
         // A missing address list is told by itself above; a refusal here.
-        const bool set =
-            (zoneIndex < kDisplayZoneLimit || ReadDisplayTimeZoneByte(shown)) &&
-            CVARDOTimeExchange(LiveConnection())
-                .WriteServers(time->IsAutoCorrection() ? 1 : 0, time->IsUseSntp() ? 1 : 0, time->IsSummerTime() ? 1 : 0,
-                              servers, nullptr, time->GetTimeZone(), DisplayTimeZoneByte(zoneIndex, shown));
+        const bool set = (zoneIndex < kDisplayZoneLimit || ReadDisplayTimeZoneByte(shown)) &&
+                         CVARDOTimeExchange(LiveConnection()).WriteRecord(*time, DisplayTimeZoneByte(zoneIndex, shown));
         if (!set)
             LogDeviceFailure(kSetTimeServers.name, "Failed to set time server");
         return set;

@@ -5,6 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/device/CVARDOADConverterExchange.h"
 #include "app/device/CVARDOCounterExchange.h"
+#include "app/device/CVARDOStateExchange.h"
 #include "app/device/CVARDOTempSensorExchange.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -65,17 +66,8 @@ BOOL CVARDOManagerDoc::GetFromConnectedDeviceCounterValueAndUnit(int& channel, d
 }
 
 BOOL CVARDOManagerDoc::GetStateValueForConnectedDevice(int& channel, int& state) {
-    return RunDeviceOperation(kReadState, &channel, [&] {
-        // As the A/D read: the server answers a refused or invalid read with a success code
-        // other than S_OK, and the state it gives then is no state of the input.
-        CComVariant answer;
-        const HRESULT read = LiveConnection().ReadState(m_variant.FromLong(channel), &answer);
-        com::ThrowIfFailed(read);
-        if (read != S_OK)
-            return false;
-        state = answer.lVal & 0xFF;
-        return true;
-    });
+    return RunDeviceOperation(kReadState, &channel,
+                              [&] { return CVARDOStateExchange(LiveConnection()).ReadInput(channel, state); });
 }
 
 BOOL CVARDOManagerDoc::SetSelectedTroviBoxCounterValue(int& channel, double& value) {

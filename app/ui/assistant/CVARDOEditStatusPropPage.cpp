@@ -3,24 +3,18 @@
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
+#include "app/device/CVARDOStateExchange.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOState.h"
 #include "app/ui/Resource.h"
-#include "com/CComVariant.h"
 #include "com/_com_error.h"
 
 #include <cstdlib>
 
 namespace {
 
-constexpr int kStatusInputs = 8;
+constexpr int kStatusInputs = CVARDOStateFields::kInputs;
 enum StatusColumn { kStatusName, kStatusAddress, kStatusState, kStatusValue, kStatusTime, kStatusQuality };
-
-using StateSetter = void (CVARDOState::*)(int);
-constexpr StateSetter kStateSetters[kStatusInputs] = {
-    &CVARDOState::SetInput1State, &CVARDOState::SetInput2State, &CVARDOState::SetInput3State,
-    &CVARDOState::SetInput4State, &CVARDOState::SetInput5State, &CVARDOState::SetInput6State,
-    &CVARDOState::SetInput7State, &CVARDOState::SetInput8State};
 
 } // namespace
 
@@ -44,12 +38,12 @@ void CVARDOEditStatusPropPage::DeclareColumnKinds() {
     DeclareColumns({.buttons = {kStatusName}, .readOnly = {kStatusAddress}});
 }
 
+// A read the unit refused or gave no state for fails as a failed call does: no made-up state.
 int CVARDOEditStatusPropPage::ReadChannel(int channel) {
-    CComVariant state;
-    com::ThrowIfFailed(m_pConnection->ReadState(m_variant.FromLong(channel), &state));
-    if (state.vt != VT_UI1)
-        com::ThrowIfFailed(state.ChangeType(VT_UI1));
-    return state.bVal;
+    int state = 0;
+    if (!CVARDOStateExchange(*m_pConnection).ReadInput(channel, state))
+        com::ThrowIfFailed(E_FAIL);
+    return state;
 }
 
 BOOL CVARDOEditStatusPropPage::Initialize() {
@@ -59,18 +53,17 @@ BOOL CVARDOEditStatusPropPage::Initialize() {
         if (!Kept(m_pState, m_device->GetCalibrationCollection()->GetState(), "Failed to get status"))
             return FALSE;
         // All eight are read before the record takes any: a failed read leaves the old states.
-        int states[kStatusInputs] = {};
+        CVARDOStateExchange::States states{};
         for (int channel = 0; channel < kStatusInputs; ++channel)
-            states[channel] = ReadChannel(channel);
+            states[static_cast<std::size_t>(channel)] = ReadChannel(channel);
         TakeReadTime();
-        for (int input = 0; input < kStatusInputs; ++input)
-            (m_pState->*kStateSetters[input])(states[input]);
+        CVARDOStateExchange::Store(states, *m_pState);
         return TRUE;
     });
 }
 
 void CVARDOEditStatusPropPage::ShowState(int row) {
-    m_listCtrl.SetItemText(row, kStatusValue, vardo::DecimalText(m_pState->GetStateAt(row)));
+    m_listCtrl.SetItemText(row, kStatusValue, CVARDOStateFields::StateText(m_pState->GetStateAt(row)));
     m_listCtrl.SetItemText(row, kStatusTime, ReadTimeText());
     m_listCtrl.SetItemText(row, kStatusQuality, Text(IDS_VARDO_GOOD));
 }
@@ -94,7 +87,7 @@ BOOL CVARDOEditStatusPropPage::ItemRead(int row) {
         if (m_pConnection == nullptr || row < 0 || row >= kStatusInputs)
             return TRUE;
         const int state = ReadChannel(row);
-        SetValueForItem(vardo::DecimalText(state), vardo::DecimalText(row));
+        SetValueForItem(CVARDOStateFields::StateText(state), vardo::DecimalText(row));
         ShowState(row);
         m_listCtrl.Invalidate();
         return TRUE;
@@ -106,8 +99,7 @@ BOOL CVARDOEditStatusPropPage::SetValueForItem(const CString& value, const CStri
         if (!HasValueAndRow(value, rowId, "Empty row id"))
             return FALSE;
         const int input = std::atoi(rowId);
-        if (input >= 0 && input < kStatusInputs)
-            (m_pState->*kStateSetters[input])(std::atoi(value));
+        CVARDOStateFields::SetState(*m_pState, input, std::atoi(value));
         return TRUE;
     });
 }

@@ -2,7 +2,6 @@
 
 #include "afx/COleDateTime.h"
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/framework/CVARDOComValues.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
@@ -11,6 +10,7 @@
 #include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTime.h"
+#include "app/model/CVARDOTimeFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOPCTimeSynchroniseDlg.h"
 #include "app/ui/framework/LoggedSteps.h"
@@ -33,18 +33,6 @@ constexpr const char* kProtocolNames[] = {"RFC-867", "RFC-868", kDefaultProtocol
 constexpr int kFirstFirmwareWithCorrectionTimes = 1511;
 constexpr UINT kTimeCheckBoxes[] = {IDC_VARDO_ASSISTANT_TIME_CORRECT, IDC_VARDO_TIME_SUMMER,
                                     IDC_VARDO_ASSISTANT_TIME_ADAPTIVE};
-
-bool TimeAnswerIsEmpty(std::initializer_list<const CComVariant*> values) {
-    for (const CComVariant* value : values)
-        if (value->vt != VT_EMPTY)
-            return false;
-    return true;
-}
-
-bool TimeFlagOf(const CComVariant& value) {
-    CComVariant flag(value);
-    return SUCCEEDED(flag.ChangeType(VT_BOOL)) && flag.boolVal != VARIANT_FALSE;
-}
 
 } // namespace
 
@@ -154,27 +142,11 @@ BOOL CVARDOEditTimePropPage::Initialize() {
 // A device that gave no answer leaves all seven values empty: that is no reading, and the record
 // keeps what it holds.
 bool CVARDOEditTimePropPage::ReadTimeServers() {
-    CVARDOTimeExchange::Servers read;
-    CVARDOTimeExchange(*m_pConnection).ReadServers(read);
-    auto& [autoCorrection, useSntp, summerType, servers, protocols, minutes, zoneByte] = read;
-    if (TimeAnswerIsEmpty({&autoCorrection, &useSntp, &summerType, &servers, &protocols, &minutes, &zoneByte})) {
+    if (!CVARDOTimeExchange(*m_pConnection).ReadRecord(*m_pTime, m_deviceZoneByte)) {
         LogFailureAt("Initialize", "Failed to get time servers");
         return false;
     }
-    CStringArray addresses, numbers;
-    zuk::CStringUtility::CStringArrayFromVariant(addresses, servers);
-    zuk::CStringUtility::CStringArrayFromVariant(numbers, protocols);
-    m_deviceZoneByte = static_cast<std::uint8_t>(CVARDOComValues::Number(zoneByte));
     m_bZonePicked = false;
-    const long summer = CVARDOComValues::Number(summerType);
-    m_pTime->SetTimeZone(CVARDOComValues::Number(minutes));
-    m_pTime->SetDisplayTimeZone(IVARDODocument::DisplayTimeZoneIndex(m_deviceZoneByte, CVARDOComValues::Number(minutes),
-                                                                     *m_pTimeZoneInfoManager));
-    m_pTime->SetSntpServers(addresses);
-    m_pTime->SetSntpProtocols(numbers);
-    m_pTime->SetAutoCorrection(TimeFlagOf(autoCorrection));
-    m_pTime->SetUseSntp(TimeFlagOf(useSntp));
-    m_pTime->SetSummerTime(summer == 1 || summer == 2);
     m_nTimeZone = m_pTime->GetTimeZone();
     m_bAutoCorrection = m_pTime->IsAutoCorrection() ? 1 : 0;
     m_bSummerTime = m_pTime->IsSummerTime() ? 1 : 0;
@@ -204,24 +176,6 @@ void CVARDOEditTimePropPage::ShowRecord(int firmware) {
     CheckDlgButton(IDC_VARDO_ASSISTANT_TIME_ADAPTIVE, BST_UNCHECKED);
 }
 
-// The byte names an index of the list of the PC that wrote it, which need not be this PC's: where
-// it names a zone of other minutes, the PC's own zone shows when it keeps the unit's minutes (the
-// unit most likely stands where the installer does), and only then the first zone that does.
-int CVARDOEditTimePropPage::ShownZone(std::uint8_t byte, long minutes, CVARDOTimeZoneInfoManager& zones, int pcZone) {
-    const auto keepsMinutes = [&](int index) {
-        const CVARDORegistryTimeZoneInfo* zone =
-            index >= 0 && index < zones.GetCount() ? zones.GetRegistryTimeZoneInfoFromIndex(index) : nullptr;
-        return zone != nullptr && -zone->m_tzi.Bias == minutes;
-    };
-    const int named = (byte >> 4) <= 9 && (byte & 0x0F) <= 9 ? (byte >> 4) * 10 + (byte & 0x0F) : -1;
-    if (keepsMinutes(named))
-        return named;
-    if (keepsMinutes(pcZone))
-        return pcZone;
-    const int first = IVARDODocument::DisplayTimeZoneIndex(byte, minutes, zones);
-    return first >= 0 ? first : pcZone;
-}
-
 // The combo holds the list's zones in the list's order, so a combo index is a list index.
 void CVARDOEditTimePropPage::PopulateTimeZones() {
     for (int index = 0; index < m_pTimeZoneInfoManager->GetTimeZoneCount(); ++index) {
@@ -233,11 +187,11 @@ void CVARDOEditTimePropPage::PopulateTimeZones() {
         m_comboTimeZone.AddString(zone->m_display);
     }
     m_nPCZone = m_pTimeZoneInfoManager->GetCurrentTimeZone();
-    m_nMatchedZone = IVARDODocument::DisplayTimeZoneIndex(m_deviceZoneByte, m_nTimeZone, *m_pTimeZoneInfoManager);
     const CVARDORegistryTimeZoneInfo* pcZone =
         m_nPCZone >= 0 ? m_pTimeZoneInfoManager->GetRegistryTimeZoneInfoFromIndex(m_nPCZone) : nullptr;
     SetDlgItemText(IDC_VARDO_TIME_PC_ZONE, pcZone != nullptr ? CString(pcZone->m_display) : CString());
-    m_comboTimeZone.SetCurSel(ShownZone(m_deviceZoneByte, m_nTimeZone, *m_pTimeZoneInfoManager, m_nPCZone));
+    m_nMatchedZone = CVARDOTimeFields::ShownZone(m_nDisplayTimeZone, m_nTimeZone, *m_pTimeZoneInfoManager, m_nPCZone);
+    m_comboTimeZone.SetCurSel(m_nMatchedZone);
 }
 
 void CVARDOEditTimePropPage::OnEditChangeComboTimeZone() {

@@ -31,9 +31,6 @@ public:
     BOOL GetChangedStatus() override;
     BOOL ApplyPageProperty() override;
 
-    // The zone the combo shows for the device's index byte and minutes east of UTC: the byte's
-    // zone when it has these minutes, else the first zone that has them, else the PC's (`pcZone`).
-    static int ShownZone(std::uint8_t byte, long minutes, CVARDOTimeZoneInfoManager& zones, int pcZone);
     static CString GetAddressForServerName(const CString& name);
     static CString GetServerNameForAddress(const CString& address);
 
@@ -47,6 +44,7 @@ public:
     CVARDOTimeZoneInfoManager* m_pTimeZoneInfoManager = nullptr;
     long m_nTimeZone = 60;
     long m_nDisplayTimeZone = -1;
+    // The zone the combo shows for the unit, by the time record's field table.
     int m_nMatchedZone = -1;
     int m_nPCZone = -1;
     int m_bAutoCorrection = 0;

@@ -5,6 +5,7 @@
 
 #include "app/core/Guard.h"
 #include "app/device/CVARDORelayExchange.h"
+#include "app/device/CVARDOStateExchange.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -22,25 +23,7 @@ namespace {
 // From this firmware on the device gives the relay and input states as lists.
 constexpr int kStateListFirmware = 2021;
 constexpr int kRelays = 2;
-constexpr int kInputs = 8;
-
-using InputSetter = void (CVARDOState::*)(int);
-constexpr InputSetter kInputSetters[kInputs] = {
-    &CVARDOState::SetInput1State, &CVARDOState::SetInput2State, &CVARDOState::SetInput3State,
-    &CVARDOState::SetInput4State, &CVARDOState::SetInput5State, &CVARDOState::SetInput6State,
-    &CVARDOState::SetInput7State, &CVARDOState::SetInput8State,
-};
-
-// The list a state call gave; false when it gave none.
-bool StateList(OwnedSafeArray& array, zuk::CIntArray& states) {
-    return array.Get() != nullptr && zuk::CVariantUtilities::CIntArrayFromSafeArray(states, array.Get());
-}
-
-void StoreInputs(CVARDOState& record, const std::array<int, kInputs>& states) {
-    int input = 0;
-    for (const InputSetter setter : kInputSetters)
-        (record.*setter)(states[static_cast<std::size_t>(input++)]);
-}
+constexpr int kInputs = CVARDOStateFields::kInputs;
 
 } // namespace
 
@@ -102,20 +85,16 @@ BOOL CVARDODeviceStatesReadout::GetInputsStateFromConnectedDevice() {
             "CVARDOManagerView::GetInputsStateFromConnectedDevice - ", "Invalid document", "Invalid vardo connection");
         if (!connection)
             return FALSE;
-        std::array<int, kInputs> states{};
+        CVARDOStateExchange exchange(*connection);
+        CVARDOStateExchange::States states{};
         if (m_unit.connected.m_nFirmwareVersion >= kStateListFirmware) {
-            OwnedSafeArray array;
-            com::ThrowIfFailed(connection->ReadAllStates(array.Out()));
-            zuk::CIntArray list;
-            if (StateList(array, list)) {
-                if (list.GetSize() != kInputs) {
-                    vardo::LogFailure(
-                        "CVARDOManagerView::GetInputsStateFromConnectedDevice - Invalid input count state");
-                    return FALSE;
-                }
-                for (int input = 0; input < kInputs; ++input)
-                    states[static_cast<std::size_t>(input)] = list[input];
-                StoreInputs(*record, states);
+            const CVARDOStateExchange::Answer answer = exchange.ReadAll(states);
+            if (answer == CVARDOStateExchange::Answer::kWrongCount) {
+                vardo::LogFailure("CVARDOManagerView::GetInputsStateFromConnectedDevice - Invalid input count state");
+                return FALSE;
+            }
+            if (answer == CVARDOStateExchange::Answer::kRead) {
+                CVARDOStateExchange::Store(states, *record);
                 return TRUE;
             }
         }
@@ -132,7 +111,7 @@ BOOL CVARDODeviceStatesReadout::GetInputsStateFromConnectedDevice() {
                 return FALSE;
             }
         }
-        StoreInputs(*record, states);
+        CVARDOStateExchange::Store(states, *record);
         return TRUE;
     });
 }

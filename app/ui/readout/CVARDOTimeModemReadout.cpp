@@ -10,23 +10,12 @@
 #include "app/model/CVARDOModem.h"
 #include "app/model/CVARDOTime.h"
 #include "com/CComVariant.h"
-#include "zukcommon/CVariantUtilities.h"
 
-#include <cctype>
+#include <cstdint>
 
 namespace {
 
 constexpr int kFirmwareGprs = 2516;
-
-// The display time zone is a BCD byte: its hexadecimal digits read as a decimal number, up to
-// the first digit above 9 (0x12 is 12, 0x1A is 1, 0xA5 is 0).
-long DisplayZoneFromBcd(const CString& hex) {
-    const CString digits = hex.Mid(2);
-    long zone = 0;
-    for (int index = 0; index < digits.GetLength() && std::isdigit(static_cast<unsigned char>(digits[index])); ++index)
-        zone = zone * 10 + (digits[index] - '0');
-    return zone;
-}
 
 } // namespace
 
@@ -34,20 +23,9 @@ BOOL CVARDOTimeModemReadout::GetFromConnectedDeviceServerTime() {
     constexpr const char* kStep = "GetFromConnectedDeviceServerTime";
     return ReadRecord({kStep, true, nullptr}, &CVARDOConfigurationCollection::GetTime, "Failed to  get time",
                       [&](IVardoConnection& connection, CVARDOTime& time) -> BOOL {
-                          // The zone and its display byte come by place, as the document sends them.
-                          CVARDOTimeExchange::Servers read;
-                          CVARDOTimeExchange(connection).ReadServers(read);
-                          CStringArray serverList;
-                          CStringArray protocolList;
-                          zuk::CVariantUtilities::CStringArrayFromVariant(serverList, read.servers);
-                          zuk::CVariantUtilities::CStringArrayFromVariant(protocolList, read.protocols);
-                          time.SetTimeZone(read.minutes.lVal);
-                          time.SetDisplayTimeZone(DisplayZoneFromBcd(FormatByteAsHex(read.zoneByte.bVal)));
-                          time.SetSntpServers(serverList);
-                          time.SetSntpProtocols(protocolList);
-                          time.SetAutoCorrection(read.autoCorrection.uiVal != 0 ? TRUE : FALSE);
-                          time.SetUseSntp(read.useSntp.uiVal != 0 ? TRUE : FALSE);
-                          time.SetSummerTime(read.summerTime.bVal == 1 || read.summerTime.bVal == 2 ? TRUE : FALSE);
+                          // A unit that gave no answer leaves the record as it was.
+                          std::uint8_t zoneByte = 0;
+                          CVARDOTimeExchange(connection).ReadRecord(time, zoneByte);
                           return TRUE;
                       });
 }

@@ -11,9 +11,11 @@
 #include "app/device/CVARDOModemExchange.h"
 #include "app/device/CVARDORelayExchange.h"
 #include "app/device/CVARDORouterExchange.h"
+#include "app/device/CVARDOStateExchange.h"
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/device/CVARDOTempSensorExchange.h"
+#include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOADConverterFields.h"
 #include "app/model/CVARDOCounter.h"
@@ -25,8 +27,11 @@
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/CVARDOTempSensor.h"
+#include "app/model/CVARDOTime.h"
+#include "app/model/CVARDOTimeFields.h"
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDORouter.h"
+#include "app/model/CVARDOState.h"
 
 #include <gtest/gtest.h>
 
@@ -356,6 +361,73 @@ TEST_F(RecordExchangeOfFirmware25, AModemRecordWrittenAndReadBackIsTheSameRecord
     EXPECT_EQ(back.PreSharedKey, sent.PreSharedKey);
 }
 
+// The input states' one mapping: an input's state is the unit's byte, a read the unit refuses
+// gives none, and the unit's list of all eight lands in the record's inputs 1 to 8 at once.
+TEST_F(RecordExchange, AnInputsStateIsTheUnitsByteAndARefusedReadGivesNone) {
+    constexpr std::uint16_t kAllStatesRecord = 35;
+    device.WithState([&](sim::DeviceState& state) {
+        state.inputs.states = {{0, 0}, {1, 1}, {2, 255}};
+        state.records[kAllStatesRecord] = sim::Bytes{0b10000101};
+    });
+    CVARDOStateExchange exchange(*connection);
+    for (const auto& [channel, expected] : {std::pair{2, 255}, std::pair{1, 1}, std::pair{0, 0}}) {
+        int state = -1;
+        ASSERT_TRUE(exchange.ReadInput(channel, state)) << channel;
+        EXPECT_EQ(state, expected) << channel;
+    }
+    int state = -1;
+    EXPECT_FALSE(exchange.ReadInput(5, state)) << "an input without a sensor";
+    EXPECT_EQ(state, -1);
+
+    CVARDOStateExchange::States states{};
+    ASSERT_EQ(exchange.ReadAll(states), CVARDOStateExchange::Answer::kRead);
+    CVARDOState record;
+    record.Initialize();
+    CVARDOStateExchange::Store(states, record);
+    EXPECT_EQ(record.GetInput1State(), 1);
+    EXPECT_EQ(record.GetInput2State(), 0);
+    EXPECT_EQ(record.GetInput3State(), 1);
+    EXPECT_EQ(record.GetInput7State(), 0);
+    EXPECT_EQ(record.GetInput8State(), 1);
+    device.WithState([&](sim::DeviceState& unit) { unit.records.erase(kAllStatesRecord); });
+    EXPECT_EQ(exchange.ReadAll(states), CVARDOStateExchange::Answer::kNoList);
+}
+
+// The time record's one mapping over the unit: switches, servers, minutes and the zone's byte
+// written and read back into an empty record are the same, the byte's index read as decimal.
+TEST_F(RecordExchangeOfFirmware25, ATimeRecordWrittenAndReadBackIsTheSameRecord) {
+    CVARDOTime sent;
+    sent.SetUseSntp(TRUE);
+    sent.SetSummerTime(TRUE);
+    sent.SetTimeZone(120);
+    CStringArray servers;
+    servers.Add("ntp1.example");
+    servers.Add("10.0.0.9");
+    sent.SetSntpServers(servers);
+    CVARDOTimeExchange exchange(*connection);
+    ASSERT_TRUE(exchange.WriteRecord(sent, 0x27));
+    CVARDOTime back;
+    std::uint8_t zoneByte = 0;
+    ASSERT_TRUE(exchange.ReadRecord(back, zoneByte));
+    EXPECT_EQ(zoneByte, 0x27);
+    EXPECT_EQ(back.GetDisplayTimeZone(), 27);
+    EXPECT_EQ(back.GetTimeZone(), 120);
+    EXPECT_TRUE(back.IsUseSntp());
+    EXPECT_FALSE(back.IsAutoCorrection());
+    EXPECT_TRUE(back.IsSummerTime());
+    EXPECT_EQ(back.GetSntp1(), "ntp1.example");
+    EXPECT_EQ(back.GetSntp2(), "10.0.0.9");
+    EXPECT_EQ(back.GetSntp3(), "");
+
+    // A unit that holds no time settings gives no answer: the record keeps what it held.
+    device.WithState([](sim::DeviceState& state) { state.records.erase(415); });
+    zoneByte = 0x05;
+    EXPECT_FALSE(exchange.ReadRecord(back, zoneByte));
+    EXPECT_EQ(zoneByte, 0x05);
+    EXPECT_EQ(back.GetTimeZone(), 120);
+    EXPECT_EQ(back.GetSntp1(), "ntp1.example");
+}
+
 // The e-mail targets' one mapping over the unit: the record's texts and formats written and read
 // back into an empty record are the same, in the language they went in.
 TEST_F(RecordExchangeOfFirmware25, AnEmailTargetsRecordWrittenAndReadBackIsTheSameRecord) {
@@ -555,6 +627,17 @@ TEST(RecordFieldTables, TheCardSizeIsHalfTheBlockCountInThousands) {
     } cases[] = {{"", "0.0"}, {"abc", "0.0"}, {"4000", "2.0"}, {"40960 ", "20.5"}, {"2000000", "1000.0"}};
     for (const auto& c : cases)
         EXPECT_EQ(CVARDOInfoFields::CardSize(c.blocks), c.size) << c.blocks;
+}
+
+// The unit's zone byte names a list index by its hexadecimal digits read as decimal, up to the
+// first digit above 9; summer-time types 1 and 2 are on.
+TEST(RecordFieldTables, TheZoneByteIsReadAsDecimalDigitsAndTwoSummerTimeTypesAreOn) {
+    const std::pair<std::uint8_t, long> zones[] = {{0x12, 12}, {0x05, 5}, {0x99, 99}, {0x1A, 1}, {0x0A, 0}, {0xA5, 0}};
+    for (const auto& [byte, index] : zones)
+        EXPECT_EQ(CVARDOTimeFields::DisplayZoneOf(byte), index) << int(byte);
+    const std::pair<long, bool> summers[] = {{0, false}, {1, true}, {2, true}, {3, false}};
+    for (const auto& [type, on] : summers)
+        EXPECT_EQ(CVARDOTimeFields::SummerTimeOf(type), on) << type;
 }
 
 } // namespace

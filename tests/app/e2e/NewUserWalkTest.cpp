@@ -15,12 +15,14 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
+#include "app/ui/assistant/CVARDOEditTimePropPage.h"
 #include "app/ui/controls/CVARDOBrowseEdit.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
 #include "app/ui/controls/CVARDOBrowseEditButton.h"
 #include "afxwin/controls/CListCtrl.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/pages/config/CVARDOTimePropPage.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "win/Clock.h"
 #include "SessionProgressWatch.h"
@@ -179,18 +181,27 @@ protected:
     // record fills it, then the user types `typed` into `id` and applies it, until `written` holds.
     void ChangeOnAssistantPage(const char* pageClass, const std::function<void(CPropertyPage&)>& look, int id,
                                const char* typed, const std::function<bool()>& written) {
+        OnAssistantPage(pageClass, [&](CVARDOAppAssistantDlg& dialog, CPropertyPage& page) {
+            look(page);
+            EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed yet on " << pageClass;
+            Type(dialog, id, typed);
+            ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+            Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+            EXPECT_TRUE(Until(written));
+        });
+    }
+
+    // The detailed assistant on the unit up to `pageClass`, where `use` sees or drives the page;
+    // then on to the end.
+    void OnAssistantPage(const char* pageClass,
+                         const std::function<void(CVARDOAppAssistantDlg&, CPropertyPage&)>& use) {
         ASSERT_TRUE(program.StartWithAssistant(
             responder,
             [&](CVARDOAppAssistantDlg& dialog) {
                 ToTheUnitsPages(dialog);
                 ASSERT_FALSE(HasFatalFailure());
                 NextUntil(dialog, pageClass);
-                look(*dialog.GetSheet().GetActivePage());
-                EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed yet on " << pageClass;
-                Type(dialog, id, typed);
-                ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
-                Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
-                EXPECT_TRUE(Until(written));
+                use(dialog, *dialog.GetSheet().GetActivePage());
                 Finish(dialog);
             },
             kDeadlineMs))
@@ -619,6 +630,103 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameModemLine)
     EXPECT_EQ(Writes(log, kSetLineCode).back(), fromAssistant) << "the same length of record";
     EXPECT_EQ(readBack(), (std::vector<std::string>{inAssistant[0], "0815"}))
         << "the PIN changed as on the assistant's page";
+}
+
+// What a time page shows: the zone, whether summer time is ticked, then the servers' addresses.
+std::vector<std::string> TimeShown(CWnd& page, CListCtrl& servers, int addressColumn) {
+    std::vector<std::string> shown{
+        ComboText(page.GetDlgItem(IDC_VARDO_TIME_ZONE)),
+        page.SendDlgItemMessage(IDC_VARDO_TIME_SUMMER, BM_GETCHECK, 0, 0) == BST_CHECKED ? "x" : "-"};
+    for (int row = 0; row < servers.GetItemCount(); ++row)
+        shown.push_back(servers.GetItemText(row, addressColumn).GetString());
+    return shown;
+}
+
+// Both time pages show the unit's zone, summer time and servers alike; summer time switched off
+// in the assistant is what the configuration shows, and applied there unchanged it sends the same
+// record again; switched on there, only the switches' byte differs.
+TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameTime) {
+    constexpr int kSetTimeServersCode = 415;
+    const std::string log = folder.Path() + "/requests.tsv";
+    ASSERT_TRUE(StartUnit({"--search-address", PointSearchesAtOwnAddress(), "--request-log", log}));
+    const auto written = [&] { return Writes(log, kSetTimeServersCode); };
+    std::vector<std::string> inAssistant;
+    OnAssistantPage("CVARDOEditTimePropPage", [&](CVARDOAppAssistantDlg& dialog, CPropertyPage& page) {
+        inAssistant = TimeShown(page, dynamic_cast<CVARDOAssistantDevicePage&>(page).m_listCtrl,
+                                CVARDOEditTimePropPage::kAddress);
+        EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY)) << "nothing changed yet";
+        Click(page, IDC_VARDO_TIME_SUMMER);
+        ASSERT_TRUE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
+        Click(dialog, IDC_VARDO_ASSISTANT_APPLY);
+        EXPECT_TRUE(Until([&] { return written().size() == 1; }));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(written().size(), 1u);
+    const std::string fromAssistant = written()[0];
+    ASSERT_GE(inAssistant.size(), 5u);
+    EXPECT_EQ(inAssistant[1], "x") << "the unit keeps summer time";
+    EXPECT_EQ((std::vector<std::string>(inAssistant.begin() + 2, inAssistant.begin() + 5)),
+              (std::vector<std::string>{"ntp1.anlage.de", "ntp2.anlage.de", "ntp3.anlage.de"}));
+
+    CWnd* zone = OnConfigurationTab("Uhrzeit", IDC_VARDO_TIME_ZONE);
+    ASSERT_NE(zone, nullptr);
+    auto* page = dynamic_cast<CVARDOTimePropPage*>(CWnd::FromHandlePermanent(zone->GetParent()->m_hWnd));
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> expected = inAssistant;
+    expected[1] = "-";
+    EXPECT_EQ(TimeShown(*page, page->GetServerList(), CVARDOTimePropPage::kAddressColumn), expected);
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/configuration-time");
+
+    Click(*page, IDC_VARDO_TIME_APPLY);
+    ASSERT_TRUE(Until([&] { return written().size() == 2; })) << "the page sends what it shows";
+    EXPECT_EQ(written().back(), fromAssistant) << "nothing changed: the record the assistant wrote";
+    Click(*page, IDC_VARDO_TIME_SUMMER);
+    Click(*page, IDC_VARDO_TIME_APPLY);
+    ASSERT_TRUE(Until([&] { return written().size() == 3; }));
+    const std::string withSummer = written().back();
+    ASSERT_EQ(withSummer.size(), fromAssistant.size());
+    EXPECT_NE(withSummer.substr(0, 2), fromAssistant.substr(0, 2)) << "the switches' byte";
+    EXPECT_EQ(withSummer.substr(2), fromAssistant.substr(2)) << "zone, its byte and the servers as they were";
+}
+
+// The assistant's status page and the calibration's state page show the unit's eight input
+// states alike, whether the calibration took them from the read-out's list, from its "Einlesen"
+// or from one input's own read.
+TEST_F(NewUserWalk, TheAssistantAndTheCalibrationShowTheSameInputStates) {
+    constexpr int kStateValueColumn = 3;
+    constexpr int kStateIds[] = {IDC_VARDO_STATE_VALUE1, IDC_VARDO_STATE_VALUE2, IDC_VARDO_STATE_VALUE3,
+                                 IDC_VARDO_STATE_VALUE4, IDC_VARDO_STATE_VALUE5, IDC_VARDO_STATE_VALUE6,
+                                 IDC_VARDO_STATE_VALUE7, IDC_VARDO_STATE_VALUE8};
+    ASSERT_TRUE(StartUnit());
+    std::vector<std::string> inAssistant;
+    OnAssistantPage("CVARDOEditStatusPropPage", [&](CVARDOAppAssistantDlg&, CPropertyPage& page) {
+        inAssistant = Column(dynamic_cast<CVARDOAssistantDevicePage&>(page), kStateValueColumn);
+    });
+    // The unit's inputs alternate off and on.
+    ASSERT_EQ(inAssistant, (std::vector<std::string>{"0", "1", "0", "1", "0", "1", "0", "1"}));
+
+    ConnectAndReadOut();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickTab("Kalibrierung");
+    ClickTab("Status");
+    const auto shown = [&] {
+        std::vector<std::string> states;
+        for (int id : kStateIds)
+            states.push_back(WindowText(FindVisible(id)));
+        return states;
+    };
+    EXPECT_EQ(shown(), inAssistant) << "from the read-out";
+    afxwin::testing::SaveScreenshot(Frame().m_hWnd, "new-user-walk/calibration-states");
+    CWnd* readAll = FindVisible(IDC_VARDO_STATE_READ_ALL);
+    ASSERT_NE(readAll, nullptr);
+    CWnd& page = *readAll->GetParent();
+    for (int id : kStateIds)
+        FindVisible(id)->SetWindowText("");
+    Click(page, IDC_VARDO_STATE_READ_ALL);
+    EXPECT_TRUE(Until([&] { return shown() == inAssistant; })) << "from \"Einlesen\"";
+    FindVisible(IDC_VARDO_STATE_VALUE2)->SetWindowText("");
+    Click(page, IDC_VARDO_STATE_READ2);
+    EXPECT_TRUE(Until([&] { return shown() == inAssistant; })) << "from input 1's own read";
 }
 
 // Both e-mail pages show the unit's receivers, server, log-in, sender and language alike, and a

@@ -3,6 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOState.h"
+#include "app/model/CVARDOStateFields.h"
 #include "app/ui/Resource.h"
 
 #include "afxwin/window/WaitCursor.h"
@@ -78,11 +79,8 @@ void CVARDOStatePropPage::ShowState(int input, const CString& text) {
 }
 
 void CVARDOStatePropPage::ShowRecord() {
-    for (int i = 0; i < kInputs; ++i) {
-        CString text;
-        text.Format("%i", m_pState->GetStateAt(i));
-        ShowState(i, text);
-    }
+    for (int i = 0; i < kInputs; ++i)
+        ShowState(i, CVARDOStateFields::StateText(m_pState->GetStateAt(i)));
 }
 
 BOOL CVARDOStatePropPage::InitValues() {
@@ -127,11 +125,9 @@ void CVARDOStatePropPage::ReadInput(int input) {
         CWaitCursor wait;
         int channel = input;
         int state = 0;
-        if (m_pDoc == nullptr || !m_pDoc->GetStateValueForConnectedDevice(channel, state))
-            state = 0;
-        CString text;
-        text.Format("%u", static_cast<unsigned>(state));
-        ShowState(input, text);
+        // A read that failed gives no state: the field keeps what it showed rather than a 0.
+        if (m_pDoc != nullptr && m_pDoc->GetStateValueForConnectedDevice(channel, state))
+            ShowState(input, CVARDOStateFields::StateText(state));
     });
 }
 

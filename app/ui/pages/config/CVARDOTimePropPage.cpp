@@ -9,6 +9,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTime.h"
+#include "app/model/CVARDOTimeFields.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/LoggedSteps.h"
@@ -205,7 +206,7 @@ BOOL CVARDOTimePropPage::ServerTimeRead() {
         m_nDisplayTimeZone = m_pTime->GetDisplayTimeZone();
         m_zoneList.ResetContent();
         PopulateTimeZones();
-        m_zoneList.SetCurSel(m_nDeviceZoneIndex >= 0 ? m_nDeviceZoneIndex : m_nPcZoneIndex);
+        m_zoneList.SetCurSel(m_nDeviceZoneIndex);
         CheckDlgButton(IDC_VARDO_TIME_SUMMER, m_bSummerTime ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(IDC_VARDO_TIME_USE_SNTP, m_bUseSntp ? BST_CHECKED : BST_UNCHECKED);
         return TRUE;
@@ -214,7 +215,6 @@ BOOL CVARDOTimePropPage::ServerTimeRead() {
 
 BOOL CVARDOTimePropPage::PopulateTimeZones() {
     return vardo::Guarded("CVARDOTimePropPage::PopulateTimeZones", FALSE, [&]() -> BOOL {
-        m_nDeviceZoneIndex = -1;
         for (int i = 0; i < m_pZones->GetCount(); ++i) {
             const CVARDORegistryTimeZoneInfo* zone = m_pZones->GetRegistryTimeZoneInfoFromIndex(i);
             if (zone == nullptr) {
@@ -222,10 +222,9 @@ BOOL CVARDOTimePropPage::PopulateTimeZones() {
                 break;
             }
             m_zoneList.AddString(zone->m_display);
-            if (i == m_nDisplayTimeZone && -zone->m_tzi.Bias == m_nTimeZone)
-                m_nDeviceZoneIndex = i;
         }
         m_nPcZoneIndex = m_pZones->GetCurrentTimeZone();
+        m_nDeviceZoneIndex = CVARDOTimeFields::ShownZone(m_nDisplayTimeZone, m_nTimeZone, *m_pZones, m_nPcZoneIndex);
         // A PC zone that the list does not hold shows nothing.
         const CVARDORegistryTimeZoneInfo* pcZone =
             m_nPcZoneIndex >= 0 ? m_pZones->GetRegistryTimeZoneInfoFromIndex(m_nPcZoneIndex) : nullptr;
@@ -302,9 +301,8 @@ void CVARDOTimePropPage::OnButtonFillServerTime() {
     vardo::Guarded("CVARDOTimePropPage::OnButtonFillServerTime", [&] {
         if (m_pTime == nullptr)
             return;
-        // The device gets the zone the combo shows, also the PC's one shown for a device zone
-        // that the list does not hold.
-        OnEditchangeComboTimeZone();
+        // The record keeps the unit's own zone until the user picks one (the pick stores it): a
+        // zone shown in place of one the list does not hold is not the user's choice.
         CStringArray servers;
         m_pTime->SetSntpServers(*CollectServers(servers));
         if (m_pDoc != nullptr) {

@@ -47,6 +47,7 @@ public:
     CVARDOAssistantCtrl& GetServerList() { return m_serverList; }
     long m_nTimeZone = 60;
     long m_nDisplayTimeZone = -1;
+    // The zone the combo shows for the unit, by the time record's field table.
     int m_nDeviceZoneIndex = -1;
     int m_nPcZoneIndex = -1;
     BOOL m_bUseSntp = FALSE;

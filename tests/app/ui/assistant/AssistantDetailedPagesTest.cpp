@@ -20,6 +20,7 @@
 #include "app/model/CVARDOErrorState.h"
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/model/CVARDOTime.h"
+#include "app/model/CVARDOTimeFields.h"
 #include "LittleEndian.h"
 #include "LogCapture.h"
 #include "win/WallClock.h"
@@ -301,11 +302,12 @@ TEST_F(AssistantDetailedPages, TheStatusPageShowsTheStatesReadAndReadsOneInputAg
         EXPECT_EQ(page.m_pState->GetInput3State(), 1);
         EXPECT_FALSE(Enabled(dialog, IDC_VARDO_ASSISTANT_APPLY));
 
-        // A read the device fails leaves the row and the record.
-        device.WithState([](sim::DeviceState& state) { state.inputs.states.erase(4); });
-        PressCell(page, 4, 0);
-        EXPECT_EQ(page.m_listCtrl.GetItemText(4, 3), "0");
-        EXPECT_EQ(page.m_pState->GetInput5State(), 0);
+        // A read the device fails leaves the row and the record: no 0 stands in for the state.
+        device.WithState([](sim::DeviceState& state) { state.inputs.states.erase(2); });
+        PressCell(page, 2, 0);
+        ASSERT_EQ(Sent(kReadStateCode, before).size(), 2u);
+        EXPECT_EQ(page.m_listCtrl.GetItemText(2, 3), "1");
+        EXPECT_EQ(page.m_pState->GetInput3State(), 1);
         ExpectMessage("Anwendungs-Assistent beenden", IDOK);
         Click(dialog, IDCANCEL);
     });
@@ -1151,24 +1153,26 @@ TEST_F(AssistantDetailedPages, TheDetailedPathAppliesEveryDevicePageAndWritesThe
     }
 }
 
-// The device's index byte and minutes against the test list "Test Null" (UTC), "Test Eins"
-// (UTC+1), "Test Zwei" (UTC+2), with the PC's zone at 0.
-TEST(AssistantTimePage, TheZoneShownIsTheBytesWhereItsMinutesAgreeElseTheFirstWithTheMinutes) {
+// The record's zone index and minutes against the test list "Test Null" (UTC), "Test Eins"
+// (UTC+1), "Test Zwei" (UTC+2); the configuration's time page shows its zone by the same table.
+TEST(AssistantTimePage, TheZoneShownIsTheRecordsWhereItsMinutesAgreeElseOneThatKeepsThem) {
     apptest::ScopedConfigHome config(apptest::ScopedConfigHome::TestTimeZones);
     CVARDOTimeZoneInfoManager zones;
     ASSERT_EQ(zones.GetCount(), 3);
     const struct {
-        std::uint8_t byte;
+        long index;
         long minutes;
+        int pcZone;
         int shown;
         const char* what;
-    } cases[] = {{0x01, 60, 1, "the byte's own zone"},
-                 {0x02, 60, 1, "a byte naming a zone of other minutes"},
-                 {0x05, 120, 2, "a byte kept for an index of 100 or more"},
-                 {0x1A, 0, 0, "a nibble above 9"},
-                 {0x01, 180, 0, "minutes of no zone: the PC's"}};
+    } cases[] = {{1, 60, 0, 1, "the index's own zone"},
+                 {2, 60, 0, 1, "an index naming a zone of other minutes"},
+                 {5, 120, 0, 2, "an index beyond the list"},
+                 {1, 0, 0, 0, "the PC's zone where it keeps the minutes"},
+                 {0, 120, 1, 2, "the first zone with the minutes where the PC's keeps others"},
+                 {1, 180, 0, 0, "minutes of no zone: the PC's"}};
     for (const auto& c : cases)
-        EXPECT_EQ(CVARDOEditTimePropPage::ShownZone(c.byte, c.minutes, zones, 0), c.shown) << c.what;
+        EXPECT_EQ(CVARDOTimeFields::ShownZone(c.index, c.minutes, zones, c.pcZone), c.shown) << c.what;
 }
 
 } // namespace

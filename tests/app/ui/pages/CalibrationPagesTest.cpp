@@ -331,7 +331,7 @@ TEST_F(CalibrationPages, StatesLoadFromTheListAndReadAllNeedsFirmware2021) {
     EXPECT_TRUE(Enabled(page, IDC_VARDO_STATE_READ1));
 }
 
-TEST_F(CalibrationPages, ASingleStateReadAsksItsChannelAndLeavesTheRecord) {
+TEST_F(CalibrationPages, ASingleStateReadAsksItsChannelAndLeavesTheRecordAndARefusedOneTheField) {
     device.WithState([](sim::DeviceState& state) { state.inputs.states[4] = 1; });
     Connect(2021);
     model->SetSettingsRead(true); // a full read-out: the page shows the record
@@ -343,6 +343,11 @@ TEST_F(CalibrationPages, ASingleStateReadAsksItsChannelAndLeavesTheRecord) {
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(std::string(asked.back().begin(), asked.back().end()), "4") << "input 5 is channel 4";
     EXPECT_EQ(States().GetInput5State(), 0);
+    // A read the unit refuses gives no state: the field keeps the one last read, not a 0.
+    device.WithState([](sim::DeviceState& state) { state.inputs.states.erase(4); });
+    Click(page, IDC_VARDO_STATE_READ5);
+    EXPECT_EQ(Received(34).size(), asked.size() + 1);
+    EXPECT_EQ(Text(page, kStateValueIds[4]), "1");
     doc.DisconnectFromDevice();
     EXPECT_EQ(Text(page, kStateValueIds[4]), "");
     EXPECT_FALSE(Enabled(page, IDC_VARDO_STATE_READ5));

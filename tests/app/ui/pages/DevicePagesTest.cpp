@@ -414,20 +414,24 @@ TEST_F(TimeServers, ChosenZoneAndServersReachTheDeviceInRowOrder) {
     EXPECT_EQ(Time().GetTimeZone(), 540);
 }
 
-TEST_F(TimeServers, AnUnknownDeviceZoneShowsThePcZoneWhichTheApplySends) {
+// A zone the PC's list does not hold shows as the PC's zone, but an apply the user made for other
+// fields sends the unit's own minutes and index back, not the zone shown in their place.
+TEST_F(TimeServers, AnUnknownDeviceZoneShowsThePcZoneButTheApplyKeepsTheUnitsZone) {
     Connect();
     SeedTimeSettings(ZoneMinutes(12) + 30, 12); // the position's zone has another offset
     auto& page = Show<CVARDOTimePropPage>(kTimePage);
-    EXPECT_EQ(page.m_nDeviceZoneIndex, -1);
     ASSERT_GE(page.m_nPcZoneIndex, 0);
     ASSERT_NE(ZoneMinutes(page.m_nPcZoneIndex), ZoneMinutes(12) + 30);
     EXPECT_EQ(page.GetDlgItem(IDC_VARDO_TIME_ZONE)->SendMessage(CB_GETCURSEL, 0, 0), page.m_nPcZoneIndex)
         << "the PC's zone shows";
     EXPECT_EQ(Time().GetTimeZone(), ZoneMinutes(12) + 30) << "showing a zone changes no record";
+    EndEdit(page, 1, CVARDOTimePropPage::kAddressColumn, "10.1.2.3");
+    page.GetServerList().SetCheckbox(1, CVARDOTimePropPage::kUseColumn, 1);
     Click(page, IDC_VARDO_TIME_APPLY);
-    EXPECT_EQ(Time().GetDisplayTimeZone(), page.m_nPcZoneIndex);
     ASSERT_TRUE(view.GetFromConnectedDeviceServerTime());
-    EXPECT_EQ(Time().GetTimeZone(), ZoneMinutes(page.m_nPcZoneIndex)) << "the device took the zone shown";
+    EXPECT_EQ(Time().GetTimeZone(), ZoneMinutes(12) + 30) << "the unit keeps its minutes";
+    EXPECT_EQ(Time().GetDisplayTimeZone(), 12) << "and its index";
+    EXPECT_EQ(Time().GetSntp2(), "10.1.2.3") << "the user's change went";
 }
 
 TEST_F(TimeServers, SntpSwitchTakesTheRowsAwayAndBuildsThemAgainFromTheRecord) {
