@@ -67,12 +67,12 @@ public:
     // hooks of the UI thread move it (a mouse event only when the cursor moved); long
     // operations that pump messages restart it, so that an idle connection is not dropped
     // meanwhile. Installing twice leaves one hook of each kind.
-    BOOL InitialiseIdleTracker();
-    BOOL TerminatedIdleTracker();
+    BOOL InitialiseIdleTracker() override;
+    BOOL TerminatedIdleTracker() override;
     // The last input tick becomes now (the layer's GetTickCount); TRUE.
     BOOL SetLastTickToZero() override;
     DWORD GetLastTick();
-    DWORD GetLastInputTick() { return GetLastTick(); }
+    DWORD GetLastInputTick() override { return GetLastTick(); }
 
     // ---- The trees of the left pane ----
     // Each tree registers itself here, through IVARDOTreeRegistry, on its initial update; null
