@@ -16,7 +16,7 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOTableIdRenumbering.h"
 #include "afxwin/controls/CImageList.h"
-#include "app/ui/views/CVARDODropTargetContainer.h"
+#include "app/ui/dataviews/CVARDODropTargetContainer.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/document/IVARDOSheetView.h"
 #include "app/ui/framework/SheetGeometry.h"
