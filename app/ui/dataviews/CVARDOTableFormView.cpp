@@ -24,7 +24,7 @@
 #include "app/ui/framework/CVARDOExportText.h"
 #include "app/ui/dialogs/programs/CVARDOExportFormatDlg.h"
 #include "app/ui/dialogs/device/CVARDOStartTimeDlg.h"
-#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOTreeRegistry.h"
 #include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/controls/CVARDOTabWnd.h"

@@ -17,7 +17,7 @@
 #include "app/ui/framework/CVARDOExportText.h"
 #include "app/ui/dialogs/programs/CVARDOExportNetworkFormatDlg.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
-#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOTreeRegistry.h"
 
 #include <cstdlib>
 

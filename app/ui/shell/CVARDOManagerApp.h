@@ -9,7 +9,7 @@
 #include "afxwin/ole/COleTemplateServer.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/shell/CVARDOSingleInstance.h"
-#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOTreeRegistry.h"
 
 class CMainFrame;
 class CSingleDocTemplate;
