@@ -30,7 +30,7 @@
 #include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/trees/CVARDODataTreeView.h"
+#include "app/ui/dataviews/IVARDODataTreeRefill.h"
 #include "zukcommon/CDateTime.h"
 
 #include <cstring>
@@ -145,7 +145,7 @@ BOOL CVARDOTableFormView::ReadData() {
         IVARDOViewsFrame* frame =
             m_pApplication != nullptr ? IVARDOViewsFrame::Of(m_pApplication->MainFrame()) : nullptr;
         IVARDOTreeRegistry* trees = IVARDOTreeRegistry::Of(m_pApplication);
-        CVARDODataTreeView* tree = trees != nullptr ? trees->GetDataTreeView() : nullptr;
+        IVARDODataTreeRefill* tree = trees != nullptr ? trees->GetDataTreeView() : nullptr;
         CVARDOGraphicFormView* chart = frame != nullptr ? frame->GetGraphicFormView() : nullptr;
         CVARDOWorkSpaceView* workspaceView = frame != nullptr ? frame->GetWorkSpaceView() : nullptr;
         const struct {

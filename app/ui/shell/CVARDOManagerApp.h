@@ -19,6 +19,7 @@ class CVARDODataTreeView;
 class CVARDOManagerDoc;
 class CVARDOOpcServerTreeView;
 class CVARDOProjectTreeView;
+class IVARDODataTreeRefill;
 class IVARDODocument;
 
 class CVARDOManagerApp : public IVARDOApplication, public IVARDOTreeRegistry {
@@ -82,7 +83,7 @@ public:
     void SetDataTreeView(CVARDODataTreeView* view) override { m_pDataTreeView = view; }
     void SetOpcServerTreeView(CVARDOOpcServerTreeView* view) override { m_pOpcServerTreeView = view; }
     CVARDOProjectTreeView* GetProjectTreeView() const { return m_pProjectTreeView; }
-    CVARDODataTreeView* GetDataTreeView() const override { return m_pDataTreeView; }
+    IVARDODataTreeRefill* GetDataTreeView() const override;
     CVARDOOpcServerTreeView* GetOpcServerTreeView() const { return m_pOpcServerTreeView; }
     void ForgetTreeView(const CVARDOBrowserView* view) override;
     // The registered document and main frame in their whole classes, for the shell; null before
