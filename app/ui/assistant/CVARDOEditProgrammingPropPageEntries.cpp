@@ -12,7 +12,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
+#include "app/ui/pages/element/CVARDOEntryPropertyViewer.h"
 #include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"

@@ -14,7 +14,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOChoiceChannelDlg.h"
 #include "app/ui/dialogs/programs/CVARDOEntryListLayout.h"
-#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
+#include "app/ui/pages/element/CVARDOEntryPropertyViewer.h"
 
 #include <cstdlib>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/programs/CVARDOEntryListLayout.h"
-#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
+#include "app/ui/pages/element/CVARDOEntryPropertyViewer.h"
 
 #include <algorithm>
 #include <tuple>

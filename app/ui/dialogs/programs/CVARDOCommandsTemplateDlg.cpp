@@ -12,7 +12,7 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/programs/CVARDOEntryListLayout.h"
-#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
+#include "app/ui/pages/element/CVARDOEntryPropertyViewer.h"
 #include "app/ui/dialogs/instructions/CVARDOExternalReferenceDlg.h"
 
 #include <memory>

@@ -11,7 +11,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOHCCounterDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOWaterCapacityCalDlg.h"
-#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
+#include "app/ui/pages/element/CVARDOEntryPropertyViewer.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
