@@ -528,6 +528,8 @@ public:
     virtual CVARDOWorkTable* GetEntryCollectionClone(CVARDOWorkTable* source);
     virtual CVARDOTemplate* GetTemplateEntryCollectionClone(CVARDOTemplate* source);
     CVARDOWorkTableEntry* GetEntryClone(CVARDOWorkTableEntry* source) override;
+    AcceptedEntry OpenEntrySheet(std::unique_ptr<CVARDOWorkTableEntry> copy, CVARDOWorkTableCollection* programs,
+                                 bool editable, const Device& device) override;
     virtual bool CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from, CVARDOWorkTableEntry* to);
     virtual CVARDOReference* GetReferenceClone(CVARDOReference* source);
     CVARDOChannel* GetChannelClone(CVARDOChannel* source) override;

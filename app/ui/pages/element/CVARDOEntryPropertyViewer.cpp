@@ -1,8 +1,6 @@
 #include "app/ui/pages/element/CVARDOEntryPropertyViewer.h"
 
 #include "app/ui/framework/IVARDOApplication.h"
-#include "app/ui/framework/IVARDOProgramView.h"
-#include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -10,30 +8,10 @@
 #include "app/ui/Resource.h"
 #include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 
-bool CVARDOEntryPropertyViewer::Show(const char* owner, const CString& uniqueId, CVARDOWorkTableCollection* programs,
-                                     IVARDOProgramView* view) {
-    if (uniqueId.IsEmpty())
-        return true;
-    const CString where = vardo::Where(owner, "GetEntryPropertyAt") + " - ";
-    CVARDOWorkTableEntry* entry = programs != nullptr ? programs->getEntryWithId(uniqueId) : nullptr;
-    if (entry == nullptr) {
-        vardo::LogFailure(where + "Failed to get entry with ID: " + uniqueId);
-        return false;
-    }
-    std::unique_ptr<CVARDOWorkTableEntry> copy(view != nullptr ? view->GetEntryClone(entry) : nullptr);
-    if (!copy) {
-        vardo::LogFailure(where + "Failed to get clone entry from enty with ID: " + uniqueId);
-        return false;
-    }
-    Open(std::move(copy), programs, false);
-    return true;
-}
-
-CVARDOEntryPropertyViewer::Accepted CVARDOEntryPropertyViewer::Open(std::unique_ptr<CVARDOWorkTableEntry> copy,
-                                                                    CVARDOWorkTableCollection* programs,
-                                                                    bool editable,
-                                                                    const NYXAutoRelease<CVARDOTroviBox>& device) {
-    Accepted accepted;
+IVARDOProgramView::AcceptedEntry CVARDOEntryPropertyViewer::Open(std::unique_ptr<CVARDOWorkTableEntry> copy,
+                                                                 CVARDOWorkTableCollection* programs, bool editable,
+                                                                 const IVARDOProgramView::Device& device) {
+    IVARDOProgramView::AcceptedEntry accepted;
     if (!copy)
         return accepted;
     IVARDOApplication* app = IVARDOApplication::Running();
