@@ -17,7 +17,7 @@
 #include "app/ui/assistant/CVARDOBuildingPropPage.h"
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
 #include "app/ui/assistant/CVARDOWorkspacePropPage.h"
-#include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/assistant/CVARDONewWorkSpacePropPage.h"
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/CXmlTreeBuilder.h"
 

@@ -7,7 +7,7 @@
 #include "app/ui/assistant/CVARDOAssistantSteps.h"
 #include "app/ui/assistant/CVARDOWorkspacePropPage.h"
 #include "app/ui/framework/LoggedSteps.h"
-#include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/assistant/CVARDONewWorkSpacePropPage.h"
 
 IMPLEMENT_DYNCREATE(CVARDOAssistantPropPage, CPropertyPage)
 

@@ -12,7 +12,6 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
 #include "app/ui/dialogs/programs/CVARDOSelectedInputsPropertyDlg.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOProgramView.h"
@@ -217,9 +216,9 @@ BOOL CVARDOEditProgrammingPropPage::GetEntryPropertyAt(int& row) {
         // The accepted copy takes the entry's place in the program: the row is rewritten from
         // what the program holds under the entry's table ID afterwards.
         const CString tableId = entry->GetId();
-        const CVARDOEntryPropertyViewer::Accepted accepted = CVARDOEntryPropertyViewer::Open(
-            std::unique_ptr<CVARDOWorkTableEntry>(m_pView->GetEntryClone(entry)), m_pWorkTableCollection, true,
-            m_device);
+        const IVARDOProgramView::AcceptedEntry accepted =
+            m_pView->OpenEntrySheet(std::unique_ptr<CVARDOWorkTableEntry>(m_pView->GetEntryClone(entry)),
+                                    m_pWorkTableCollection, true, m_device);
         const CVARDOWorkTableEntry* stored = accepted.ok ? program->GetEntryWithTableId(tableId) : nullptr;
         if (stored != nullptr) {
             m_listCtrl.SetNewItemID(row, stored->GetUniqueId());
@@ -297,8 +296,7 @@ BOOL CVARDOEditProgrammingPropPage::PasteProgram(const CString& programId) {
             LogFailureAt("PasteProgram", "Invalid program collection");
             return FALSE;
         }
-        CVARDOWorkTable* copy =
-            m_pView->AddProgramCopy(*m_pWorkTableCollection, programId, Where("PasteProgram"));
+        CVARDOWorkTable* copy = m_pView->AddProgramCopy(*m_pWorkTableCollection, programId, Where("PasteProgram"));
         if (copy == nullptr)
             return FALSE;
         ProgramsChanged();

@@ -1,6 +1,6 @@
 #include "app/ui/controls/CTroviListXRow.h"
 
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/framework/CVARDOComValues.h"
 
 #include "com/CComVariant.h"

@@ -6,7 +6,7 @@
 #include "app/model/instructions/CVARDOTimerInstruction.h"
 #include "app/ui/controls/ButtonFaceWindowClass.h"
 #include "app/ui/controls/CVARDOCalendarListCtrl.h"
-#include "app/ui/controls/CVARDOMemDC.h"
+#include "app/ui/framework/CVARDOMemDC.h"
 #include "app/ui/framework/IVARDOTimerEditor.h"
 #include "app/ui/framework/WeekDayTexts.h"
 #include "app/ui/Resource.h"

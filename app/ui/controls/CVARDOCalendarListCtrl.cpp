@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/ui/controls/CVARDOCalendarCtrl.h"
-#include "app/ui/controls/CVARDOMemDC.h"
+#include "app/ui/framework/CVARDOMemDC.h"
 #include "afx/COleDateTime.h"
 #include "afxwin/gdi/CClientDC.h"
 #include "afxwin/gdi/CPaintDC.h"

@@ -9,7 +9,7 @@
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTable.h"
-#include "app/ui/controls/CVARDOMemDC.h"
+#include "app/ui/framework/CVARDOMemDC.h"
 #include "afxwin/controls/CEdit.h"
 #include "afxwin/gdi/CBrush.h"
 #include "afxwin/gdi/CClientDC.h"

@@ -1,7 +1,7 @@
 #include "app/ui/controls/CVARDOHeaderCtrl.h"
 
 #include "app/core/Guard.h"
-#include "app/ui/controls/CVARDOMemDC.h"
+#include "app/ui/framework/CVARDOMemDC.h"
 #include "afxwin/gdi/CBitmap.h"
 #include "afxwin/gdi/CPaintDC.h"
 #include "afxwin/gdi/CPen.h"

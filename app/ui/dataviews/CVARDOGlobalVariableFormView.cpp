@@ -11,7 +11,7 @@
 #include "app/programs/CVARDOGlobalVariableCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/trees/CVARDODataTreeView.h"
+#include "app/ui/dataviews/IVARDODataTreeRefill.h"
 
 #include <cstdlib>
 #include <optional>
@@ -66,7 +66,7 @@ bool CVARDOGlobalVariableFormView::TakeCollection() {
     return m_pCollection != nullptr;
 }
 
-BOOL CVARDOGlobalVariableFormView::UpdateDataTree(CVARDODataTreeView& tree) {
+BOOL CVARDOGlobalVariableFormView::UpdateDataTree(IVARDODataTreeRefill& tree) {
     tree.UpdateFromConnectedDeviceAllGlobalVariables();
     return TRUE;
 }

@@ -21,7 +21,7 @@ protected:
     void UpdateListCtrlWithValues() override;
     bool TakeCollection() override;
     bool HasCollection() const override { return m_pCollection != nullptr; }
-    BOOL UpdateDataTree(CVARDODataTreeView& tree) override;
+    BOOL UpdateDataTree(IVARDODataTreeRefill& tree) override;
 
     DECLARE_MESSAGE_MAP()
 

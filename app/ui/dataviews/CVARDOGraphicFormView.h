@@ -9,7 +9,7 @@
 #include "afx/CString.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CStatic.h"
-#include "app/ui/views/CVARDODropTargetContainer.h"
+#include "app/ui/dataviews/CVARDODropTargetContainer.h"
 #include "app/ui/dataviews/CVARDOGraphicCtrl.h"
 #include "app/ui/views/CVARDOFormView.h"
 

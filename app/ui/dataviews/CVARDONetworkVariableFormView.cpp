@@ -9,7 +9,7 @@
 #include "app/programs/CVARDONetworkVariableCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/trees/CVARDODataTreeView.h"
+#include "app/ui/dataviews/IVARDODataTreeRefill.h"
 
 #include <cstdlib>
 
@@ -79,7 +79,7 @@ void CVARDONetworkVariableFormView::ShowWhatWasRead() {
     FillListCtrlWithValues();
 }
 
-BOOL CVARDONetworkVariableFormView::UpdateDataTree(CVARDODataTreeView& tree) {
+BOOL CVARDONetworkVariableFormView::UpdateDataTree(IVARDODataTreeRefill& tree) {
     return tree.UpdateFromConnectedDeviceAllNetworkVariables();
 }
 

@@ -24,13 +24,13 @@
 #include "app/ui/framework/CVARDOExportText.h"
 #include "app/ui/dialogs/programs/CVARDOExportFormatDlg.h"
 #include "app/ui/dialogs/device/CVARDOStartTimeDlg.h"
-#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOTreeRegistry.h"
 #include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
-#include "app/ui/trees/CVARDODataTreeView.h"
+#include "app/ui/dataviews/IVARDODataTreeRefill.h"
 #include "zukcommon/CDateTime.h"
 
 #include <cstring>
@@ -145,7 +145,7 @@ BOOL CVARDOTableFormView::ReadData() {
         IVARDOViewsFrame* frame =
             m_pApplication != nullptr ? IVARDOViewsFrame::Of(m_pApplication->MainFrame()) : nullptr;
         IVARDOTreeRegistry* trees = IVARDOTreeRegistry::Of(m_pApplication);
-        CVARDODataTreeView* tree = trees != nullptr ? trees->GetDataTreeView() : nullptr;
+        IVARDODataTreeRefill* tree = trees != nullptr ? trees->GetDataTreeView() : nullptr;
         CVARDOGraphicFormView* chart = frame != nullptr ? frame->GetGraphicFormView() : nullptr;
         CVARDOWorkSpaceView* workspaceView = frame != nullptr ? frame->GetWorkSpaceView() : nullptr;
         const struct {

@@ -16,8 +16,8 @@
 #include "app/ui/dataviews/CVARDOExportFile.h"
 #include "app/ui/framework/CVARDOExportText.h"
 #include "app/ui/dialogs/programs/CVARDOExportNetworkFormatDlg.h"
-#include "app/ui/trees/CVARDODataTreeView.h"
-#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/dataviews/IVARDODataTreeRefill.h"
+#include "app/ui/views/IVARDOTreeRegistry.h"
 
 #include <cstdlib>
 

@@ -17,9 +17,9 @@
 
 #include <vector>
 
-class CVARDODataTreeView;
 class CVARDOExportText;
 class CVARDOTroviBox;
+class IVARDODataTreeRefill;
 
 class CVARDOVariableFormView : public CVARDOFormView {
     DECLARE_DYNAMIC(CVARDOVariableFormView)
@@ -84,7 +84,7 @@ protected:
     // On focus with an empty list: what a view shows of the collection without asking the unit.
     virtual void ShowWhatWasRead() {}
     // Tells the data tree to show the device's variables again from the model.
-    virtual BOOL UpdateDataTree(CVARDODataTreeView& tree) = 0;
+    virtual BOOL UpdateDataTree(IVARDODataTreeRefill& tree) = 0;
 
     // The shared end of a full fill: buttons by rows, the data tree, the list-filled flag.
     void FinishFill(const char* noTreeFailure, const char* treeFailure);
@@ -119,7 +119,7 @@ protected:
     NYXAutoRelease<CVARDOTroviBox> m_collectionOwner;
     CVARDOListCtrl m_list;
     CVARDOProgressBar m_progress;
-    CVARDODataTreeView* m_pDataTreeView = nullptr;
+    IVARDODataTreeRefill* m_pDataTreeView = nullptr;
     bool m_bRefreshRunning = false;
     bool m_bListFilled = false;
     bool m_bColumnsBuilt = false;

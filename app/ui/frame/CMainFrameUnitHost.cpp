@@ -8,9 +8,9 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CVARDOConnectionPropertyDlg.h"
 #include "app/ui/frame/CVARDOLayerTimer.h"
+#include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/ProfileValues.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/shell/CVARDOManagerApp.h"
 
 std::unique_ptr<IVARDOUnitTimer> CMainFrame::StartUnitTimer(UINT periodMs, std::function<void()> tick) {
     auto timer = std::make_unique<CVARDOLayerTimer>(periodMs, std::move(tick));
@@ -25,17 +25,17 @@ void CMainFrame::ShowValueReading(bool reading) {
 }
 
 bool CMainFrame::StartInputTracking() {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     return app != nullptr && app->InitialiseIdleTracker();
 }
 
 bool CMainFrame::StopInputTracking() {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     return app != nullptr && app->TerminatedIdleTracker();
 }
 
 DWORD CMainFrame::LastInputTick() {
-    CVARDOManagerApp* app = CVARDOManagerApp::Running();
+    IVARDOApplication* app = IVARDOApplication::Running();
     return app != nullptr ? app->GetLastInputTick() : ::GetTickCount();
 }
 

@@ -1,7 +1,7 @@
 #include "app/ui/framework/CVARDOGridColumns.h"
 
 #include "app/core/Vocabulary.h"
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/framework/IVARDOApplication.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/ui/framework/CVARDOPropPageFrameEx.h"
 
 #include "afxwin/gdi/CPaintDC.h"
-#include "app/ui/controls/CVARDOMemDC.h"
+#include "app/ui/framework/CVARDOMemDC.h"
 #include "app/ui/framework/CVARDOPropPageFrameDefault.h"
 
 BEGIN_MESSAGE_MAP(CVARDOPropPageFrameEx, CWnd)

@@ -8,7 +8,7 @@
 #include "afx/CStringArray.h"
 #include "afxwin/gdi/GdiTypes.h"
 #include "afxwin/window/CtlColorReflect.h"
-#include "app/ui/controls/CVARDOBitmapArray.h"
+#include "app/ui/framework/CVARDOBitmapArray.h"
 
 #include <vector>
 

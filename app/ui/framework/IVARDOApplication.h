@@ -30,6 +30,11 @@ public:
     // The last input tick becomes now, so that a long operation that pumps messages does not
     // count as the user's idle time; TRUE.
     virtual BOOL SetLastTickToZero() = 0;
+    // The tracking of the user's input that an idle link is measured by: started and stopped by
+    // the connected unit through the frame, and the tick of the last input it saw.
+    virtual BOOL InitialiseIdleTracker() = 0;
+    virtual BOOL TerminatedIdleTracker() = 0;
+    virtual DWORD GetLastInputTick() = 0;
     // Rises with every input the application's hooks see and every restart of the last input
     // tick, for the whole process, and never goes back: while it stands, neither the user nor an
     // operation can have changed anything. CountActivity() adds one.

@@ -3,10 +3,12 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 
 #include "afx/CStringArray.h"
+#include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
+#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/Resource.h"
@@ -107,4 +109,23 @@ CString IVARDOProgramView::GetEntryDefaultUnitFromType(const CString& strType) {
         if (strType.CompareNoCase(row.type) == 0)
             return row.unit;
     return "NN";
+}
+
+bool IVARDOProgramView::ShowEntrySheet(IVARDOProgramView* view, const char* owner, const CString& uniqueId,
+                                       CVARDOWorkTableCollection* programs) {
+    if (uniqueId.IsEmpty())
+        return true;
+    const CString where = vardo::Where(owner, "GetEntryPropertyAt") + " - ";
+    CVARDOWorkTableEntry* entry = programs != nullptr ? programs->getEntryWithId(uniqueId) : nullptr;
+    if (entry == nullptr) {
+        vardo::LogFailure(where + "Failed to get entry with ID: " + uniqueId);
+        return false;
+    }
+    std::unique_ptr<CVARDOWorkTableEntry> copy(view != nullptr ? view->GetEntryClone(entry) : nullptr);
+    if (!copy) {
+        vardo::LogFailure(where + "Failed to get clone entry from enty with ID: " + uniqueId);
+        return false;
+    }
+    view->OpenEntrySheet(std::move(copy), programs, false, {});
+    return true;
 }

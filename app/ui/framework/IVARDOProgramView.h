@@ -17,6 +17,8 @@
 #include "win/WinTypes.h"
 #include "zukcommon/CVariantUtilities.h"
 
+#include <memory>
+
 class CRect;
 class CStringArray;
 class CVARDOAppInfo;
@@ -116,6 +118,26 @@ public:
     // Clones: independent copies the caller owns.
     virtual CVARDOWorkTableCollection* GetProgramCollectionClone(CVARDOWorkTableCollection* source) = 0;
     virtual CVARDOWorkTableEntry* GetEntryClone(CVARDOWorkTableEntry* source) = 0;
+
+    // ---- A listed entry's properties, from the find, references, template and external-reference
+    // dialogs and the assistant: a copy of the entry in the element sheet.
+    // What the sheet's page showed when it was accepted with OK.
+    struct AcceptedEntry {
+        bool ok = false;
+        CString name;
+        CString unit;
+        CString address;
+    };
+    // The sheet on `copy`, which the page owns from now on. Without `programs` the page stores
+    // nothing into a program; `device`, when given, is the device the entry belongs to. A sheet
+    // that is not editable has OK disabled, so that nothing can be stored.
+    virtual AcceptedEntry OpenEntrySheet(std::unique_ptr<CVARDOWorkTableEntry> copy,
+                                         CVARDOWorkTableCollection* programs, bool editable, const Device& device) = 0;
+    // The entry `uniqueId` of `programs`, copied by `view`, in a sheet that is not editable;
+    // `owner` begins the log texts ("<owner>::GetEntryPropertyAt - ..."). An empty `uniqueId`
+    // opens nothing and succeeds; false when the entry or its copy cannot be had.
+    static bool ShowEntrySheet(IVARDOProgramView* view, const char* owner, const CString& uniqueId,
+                               CVARDOWorkTableCollection* programs);
     virtual CVARDODayTimerValueConfig* GetCloneDayTimerValueConfig(CVARDODayTimerValueConfig* source) = 0;
     virtual CVARDOWeekTimerValueConfig* GetCloneWeekTimerValueConfig(CVARDOWeekTimerValueConfig* source) = 0;
     virtual CVARDOModBusValueConfig* GetCloneModBusValueConfig(CVARDOModBusValueConfig* source) = 0;

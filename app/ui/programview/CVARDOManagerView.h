@@ -16,7 +16,7 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/programs/CVARDOTableIdRenumbering.h"
 #include "afxwin/controls/CImageList.h"
-#include "app/ui/views/CVARDODropTargetContainer.h"
+#include "app/ui/dataviews/CVARDODropTargetContainer.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/document/IVARDOSheetView.h"
 #include "app/ui/framework/SheetGeometry.h"
@@ -528,6 +528,8 @@ public:
     virtual CVARDOWorkTable* GetEntryCollectionClone(CVARDOWorkTable* source);
     virtual CVARDOTemplate* GetTemplateEntryCollectionClone(CVARDOTemplate* source);
     CVARDOWorkTableEntry* GetEntryClone(CVARDOWorkTableEntry* source) override;
+    AcceptedEntry OpenEntrySheet(std::unique_ptr<CVARDOWorkTableEntry> copy, CVARDOWorkTableCollection* programs,
+                                 bool editable, const Device& device) override;
     virtual bool CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from, CVARDOWorkTableEntry* to);
     virtual CVARDOReference* GetReferenceClone(CVARDOReference* source);
     CVARDOChannel* GetChannelClone(CVARDOChannel* source) override;

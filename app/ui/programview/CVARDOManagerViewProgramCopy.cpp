@@ -1,8 +1,8 @@
 // Whole programs on the tab strip: the strip's notifications, copying a program (its unique ID
 // into the strip) and pasting a clone of it as a new program, moving a program to another tab,
 // the units the server offers for a command type; the clones of programs, entries and their
-// parts, the program files, the check of a workspace file's name and the view's side of a
-// renumbering of all table IDs.
+// parts and a copied entry's element sheet, the program files, the check of a workspace file's name and the view's side
+// of a renumbering of all table IDs.
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "app/core/CVARDOFilePathParts.h"
@@ -18,6 +18,7 @@
 #include "app/ui/controls/CVARDOFolderTabCtrl.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/programs/CVARDOProgramClones.h"
+#include "app/ui/pages/element/CVARDOEntryPropertyViewer.h"
 #include "app/ui/programview/CVARDOProgramFiles.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/Resource.h"
@@ -308,6 +309,12 @@ CVARDOTemplate* CVARDOManagerView::GetTemplateEntryCollectionClone(CVARDOTemplat
 
 CVARDOWorkTableEntry* CVARDOManagerView::GetEntryClone(CVARDOWorkTableEntry* source) {
     return CVARDOProgramClones::GetEntryClone(source);
+}
+
+IVARDOProgramView::AcceptedEntry CVARDOManagerView::OpenEntrySheet(std::unique_ptr<CVARDOWorkTableEntry> copy,
+                                                                   CVARDOWorkTableCollection* programs, bool editable,
+                                                                   const Device& device) {
+    return CVARDOEntryPropertyViewer::Open(std::move(copy), programs, editable, device);
 }
 
 bool CVARDOManagerView::CopyEntryReferencesFromEntry(CVARDOWorkTableEntry* from, CVARDOWorkTableEntry* to) {

@@ -272,6 +272,10 @@ void CVARDOManagerApp::OnAppAbout() {
     about.DoModal();
 }
 
+IVARDODataTreeRefill* CVARDOManagerApp::GetDataTreeView() const {
+    return m_pDataTreeView;
+}
+
 void CVARDOManagerApp::ForgetTreeView(const CVARDOBrowserView* view) {
     if (view == nullptr)
         return;

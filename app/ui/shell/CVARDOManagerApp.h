@@ -9,7 +9,7 @@
 #include "afxwin/ole/COleTemplateServer.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/shell/CVARDOSingleInstance.h"
-#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOTreeRegistry.h"
 
 class CMainFrame;
 class CSingleDocTemplate;
@@ -19,6 +19,7 @@ class CVARDODataTreeView;
 class CVARDOManagerDoc;
 class CVARDOOpcServerTreeView;
 class CVARDOProjectTreeView;
+class IVARDODataTreeRefill;
 class IVARDODocument;
 
 class CVARDOManagerApp : public IVARDOApplication, public IVARDOTreeRegistry {
@@ -67,12 +68,12 @@ public:
     // hooks of the UI thread move it (a mouse event only when the cursor moved); long
     // operations that pump messages restart it, so that an idle connection is not dropped
     // meanwhile. Installing twice leaves one hook of each kind.
-    BOOL InitialiseIdleTracker();
-    BOOL TerminatedIdleTracker();
+    BOOL InitialiseIdleTracker() override;
+    BOOL TerminatedIdleTracker() override;
     // The last input tick becomes now (the layer's GetTickCount); TRUE.
     BOOL SetLastTickToZero() override;
     DWORD GetLastTick();
-    DWORD GetLastInputTick() { return GetLastTick(); }
+    DWORD GetLastInputTick() override { return GetLastTick(); }
 
     // ---- The trees of the left pane ----
     // Each tree registers itself here, through IVARDOTreeRegistry, on its initial update; null
@@ -82,7 +83,7 @@ public:
     void SetDataTreeView(CVARDODataTreeView* view) override { m_pDataTreeView = view; }
     void SetOpcServerTreeView(CVARDOOpcServerTreeView* view) override { m_pOpcServerTreeView = view; }
     CVARDOProjectTreeView* GetProjectTreeView() const { return m_pProjectTreeView; }
-    CVARDODataTreeView* GetDataTreeView() const override { return m_pDataTreeView; }
+    IVARDODataTreeRefill* GetDataTreeView() const override;
     CVARDOOpcServerTreeView* GetOpcServerTreeView() const { return m_pOpcServerTreeView; }
     void ForgetTreeView(const CVARDOBrowserView* view) override;
     // The registered document and main frame in their whole classes, for the shell; null before

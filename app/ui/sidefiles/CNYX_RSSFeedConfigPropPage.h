@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/ui/sidefiles/CNyx_RssFeedView.h"
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 
 #include "afxwin/controls/CButton.h"

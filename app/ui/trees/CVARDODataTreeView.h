@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/core/NYXAutoRelease.h"
+#include "app/ui/dataviews/IVARDODataTreeRefill.h"
 #include "app/ui/trees/CVARDOBrowserView.h"
 
 class CCmdUI;
@@ -24,7 +25,7 @@ class CVARDOTableFormView;
 class CVARDOTroviBox;
 class CVARDOWorkSpace;
 
-class CVARDODataTreeView : public CVARDOBrowserView {
+class CVARDODataTreeView : public CVARDOBrowserView, public IVARDODataTreeRefill {
     DECLARE_DYNCREATE(CVARDODataTreeView)
 public:
     using Device = NYXAutoRelease<CVARDOTroviBox>;
@@ -36,9 +37,9 @@ public:
 
     virtual BOOL UpdateTreeView();
     virtual BOOL DeleteAllItems();
-    BOOL UpdateFromConnectedDeviceAllPrograms();
-    BOOL UpdateFromConnectedDeviceAllNetworkVariables();
-    BOOL UpdateFromConnectedDeviceAllGlobalVariables();
+    BOOL UpdateFromConnectedDeviceAllPrograms() override;
+    BOOL UpdateFromConnectedDeviceAllNetworkVariables() override;
+    BOOL UpdateFromConnectedDeviceAllGlobalVariables() override;
     virtual BOOL SetAllDevicesWithDisconectedImage();
     BOOL DeleteAllProgramsForDeviceWithId(const CString& id);
     BOOL AddEntryWorkspace(CVARDOWorkSpace* workspace);

@@ -17,7 +17,7 @@
 #include "app/programs/CVARDOSubNetwork.h"
 #include "app/ui/Resource.h"
 #include "app/ui/trees/IVARDOOpcServerPane.h"
-#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOTreeRegistry.h"
 #include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/dialogs/opc/CVARDOOpcChannelChoiceDlg.h"
 #include "app/ui/dialogs/opc/CVARDOOpcChannelPropertyDlg.h"

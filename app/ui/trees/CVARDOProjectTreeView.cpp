@@ -11,7 +11,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CVARDOSearchTroviBoxDlg.h"
-#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOTreeRegistry.h"
 #include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/views/CVARDOCalibrationFormView.h"
 #include "app/ui/views/CVARDOConfigFormView.h"

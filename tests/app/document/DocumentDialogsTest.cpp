@@ -24,7 +24,7 @@
 #include "app/ui/dialogs/workspace/CVARDOWorkSpacePropertyDlg.h"
 #include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
-#include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/assistant/CVARDONewWorkSpacePropPage.h"
 
 #include <QTest>
 #include <QWidget>

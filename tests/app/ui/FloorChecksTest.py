@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The floors' link and declaration checks, each over a scratch tree with the fault planted: real
-archives made by the compiler and ar for the link check, headers for the declaration check."""
+"""The floors' link, declaration and folder-circle checks, each over a scratch tree with the fault
+planted: real archives made by the compiler and ar for the link check, headers for the declaration
+check, sources that include each other for the circle check."""
 import contextlib
 import io
 import os
@@ -11,10 +12,23 @@ import unittest
 
 import FloorDeclarations
 import FloorLinks
+import FolderCircles
 
 NM = os.environ.get("ZUK_TEST_NM", "nm")
 AR = os.environ.get("ZUK_TEST_AR", "ar")
 CC = os.environ.get("ZUK_TEST_CC", "cc")
+
+
+def write_tree(test, files):
+    """A scratch source tree of <files> (path: text), removed after <test>; its root."""
+    scratch = tempfile.TemporaryDirectory()
+    test.addCleanup(scratch.cleanup)
+    for path, text in files.items():
+        full = os.path.join(scratch.name, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w") as f:
+            f.write(textwrap.dedent(text))
+    return scratch.name
 
 
 def run_quietly(function, *args):
@@ -69,14 +83,7 @@ class FloorLinksTest(unittest.TestCase):
 class FloorDeclarationsTest(unittest.TestCase):
     def tree(self, files):
         """A scratch source tree of <files> (path: text), for check() to read."""
-        scratch = tempfile.TemporaryDirectory()
-        self.addCleanup(scratch.cleanup)
-        for path, text in files.items():
-            full = os.path.join(scratch.name, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w") as f:
-                f.write(textwrap.dedent(text))
-        self.root = scratch.name
+        self.root = write_tree(self, files)
 
     def check(self, floors):
         return run_quietly(FloorDeclarations.main, self.root, floors)
@@ -138,6 +145,50 @@ class FloorDeclarationsTest(unittest.TestCase):
             "app/programs/P.h:1: declares class Table ahead, which app/sidefiles/S.h defines on a floor it may not reach",
             "app/sidefiles/S.h:2: declares class Program ahead, which app/programs/P.h defines on a floor it may not reach",
         ])
+
+
+class FolderCirclesTest(unittest.TestCase):
+    def check(self, files):
+        return run_quietly(FolderCircles.main, write_tree(self, files), "app", ["app/ui"])
+
+    def test_two_folders_that_include_each_other_are_named_with_an_include_of_each_arrow(self):
+        code, out = self.check({
+            "app/ui/left/L.h": '#pragma once\n#include "app/core/C.h"\n',
+            "app/ui/left/L.cpp": '#include "app/ui/left/L.h"\n#include "app/ui/right/deep/R.h"\n',
+            "app/ui/right/deep/R.h": '#pragma once\n  #  include "app/ui/left/L.h"\n',
+            "app/core/C.h": "#pragma once\n",
+        })
+        self.assertEqual(code, 1)
+        self.assertEqual(out.splitlines(), [
+            "circle of includes between app/ui/left, app/ui/right:",
+            "  app/ui/left -> app/ui/right: app/ui/left/L.cpp:2 includes app/ui/right/deep/R.h",
+            "  app/ui/right -> app/ui/left: app/ui/right/deep/R.h:2 includes app/ui/left/L.h",
+        ])
+
+    def test_a_circle_through_three_folders_and_a_sub_folder_outside_the_windows(self):
+        code, out = self.check({
+            "app/model/M.h": '#include "app/model/instructions/I.h"\n',
+            "app/model/instructions/I.h": '#include "app/device/D.h"\n',
+            "app/device/D.h": '#include "app/model/M.h"\n',
+        })
+        self.assertEqual(code, 1)
+        self.assertEqual(out.splitlines()[0],
+                         "circle of includes between app/device, app/model, app/model/instructions:")
+        self.assertEqual(len(out.splitlines()), 4)
+
+    def test_no_circle(self):
+        cases = {
+            "one way": {"app/ui/high/H.cpp": '#include "app/ui/low/L.h"\n', "app/ui/low/L.h": ""},
+            "a window folder's sub-folders are the folder": {
+                "app/ui/pages/config/C.h": '#include "app/ui/pages/P.h"\n',
+                "app/ui/pages/P.h": '#include "app/ui/pages/config/C.h"\n'},
+            "an include outside the tree or in a comment": {
+                "app/a/A.h": '#include "afx/CString.h"\n// #include "app/b/B.h"\n',
+                "app/b/B.h": '#include "app/a/A.h"\n'},
+        }
+        for name, files in cases.items():
+            with self.subTest(name):
+                self.assertEqual(self.check(files), (0, ""))
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 // back whole by ReadEditField.
 #pragma once
 
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
 
 class CVARDOIO24Counter;

@@ -8,7 +8,7 @@
 #include "afxwin/ole/EventSinkMap.h"
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
 #include "app/model/instructions/CVARDOLONBusValueConfig.h"
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/dialogs/buses/CVARDOValueConfigSet.h"
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
 

@@ -6,7 +6,7 @@
 #include "app/ui/dialogs/buses/CVARDOModBusConfigDlg.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
+#include "app/ui/dialogs/instructions/IVARDOInstructionHost.h"
 
 #include <cstdlib>
 
@@ -54,12 +54,10 @@ bool CVARDOModBusChecks::InRange(CWnd& editor, double value, const Range& range)
 }
 
 bool CVARDOModBusChecks::ConfirmReference(CWnd& editor) {
-    const auto* page = dynamic_cast<CVARDOInputMainPropPage*>(editor.GetParent());
+    const auto* page = dynamic_cast<IVARDOInstructionHost*>(editor.GetParent());
     if (page == nullptr)
         return true;
-    CString address;
-    page->GetDlgItemText(IDC_VARDO_INPUT_ADDRESS, address);
-    if (std::atol(address) != 0)
+    if (std::atol(page->EnteredAddress()) != 0)
         return true;
     return AfxMessageBox(IDS_VARDO_HYSTERESIS_NEEDS_DATA_POINT, MB_OKCANCEL) != IDCANCEL;
 }
@@ -73,7 +71,7 @@ void CVARDOModBusChecks::OpenValueList(CWnd& editor, CVARDOWorkTableEntry* entry
 }
 
 void CVARDOModBusChecks::RefreshAddressInfo(CWnd& editor) {
-    if (auto* page = dynamic_cast<CVARDOInputMainPropPage*>(editor.GetParent()))
+    if (auto* page = dynamic_cast<IVARDOInstructionHost*>(editor.GetParent()))
         page->SetAddressInfoText();
 }
 

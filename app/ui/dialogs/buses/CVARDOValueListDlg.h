@@ -4,7 +4,7 @@
 #pragma once
 
 #include "afx/CStringArray.h"
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/controls/CTroviListXColumn.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/framework/CVARDOResizableDlg.h"

@@ -6,7 +6,7 @@
 
 #include "afx/CString.h"
 #include "afx/CStringArray.h"
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/core/Guard.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "com/CComVariant.h"

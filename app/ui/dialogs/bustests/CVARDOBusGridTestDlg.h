@@ -6,7 +6,7 @@
 
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CEdit.h"
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "app/ui/dialogs/bustests/CVARDOBusTestDlg.h"
 #include "com/CComVariant.h"

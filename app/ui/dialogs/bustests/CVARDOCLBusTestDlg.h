@@ -8,7 +8,7 @@
 #include "afxwin/controls/CButton.h"
 #include "afxwin/controls/CEdit.h"
 #include "afx/CTime.h"
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/dialogs/bustests/CVARDOBusTestDlg.h"
 
 #include <vector>

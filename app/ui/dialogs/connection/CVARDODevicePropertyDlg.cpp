@@ -10,7 +10,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CVARDOTcpIpHelpDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
-#include "app/ui/pages/config/SplitIPAddress.h"
+#include "app/ui/dialogs/connection/SplitIPAddress.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"

@@ -2,7 +2,7 @@
 // marked in the grid and carried out together on "OK"; a card file is copied to the PC at once.
 #pragma once
 
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 
 #include "zukcommon/CVariantUtilities.h"
 #include "afx/CString.h"

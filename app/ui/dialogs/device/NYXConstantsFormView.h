@@ -3,7 +3,7 @@
 // and exchanged with constants files; every constant keeps the row of its ID.
 #pragma once
 
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 
 #include "afx/CString.h"

@@ -3,7 +3,7 @@
 // after the user agreed to lose what was already recorded.
 #pragma once
 
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 
 #include "afx/CString.h"
 #include "afxwin/dialogs/CDialog.h"

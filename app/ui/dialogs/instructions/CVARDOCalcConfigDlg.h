@@ -8,7 +8,7 @@
 #include "afx/CStringArray.h"
 #include "afx/CTypedPtrMap.h"
 #include "afxwin/ole/EventSinkMap.h"
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
 
 class CTroviListXColumn;

@@ -14,7 +14,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/buses/CVARDOChoiceChannelDlg.h"
 #include "app/ui/dialogs/programs/CVARDOEntryListLayout.h"
-#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
 
 #include <cstdlib>
 #include <memory>
@@ -390,8 +389,7 @@ void CVARDOExternalReferenceDlg::ShowDataPointProperties(const CString& tableId)
     CVARDOWorkTableEntry* shown = m_pPrograms->getEntryWithTableId(tableId);
     if (shown == nullptr || m_pView == nullptr)
         return;
-    CVARDOEntryPropertyViewer::Open(std::unique_ptr<CVARDOWorkTableEntry>(m_pView->GetEntryClone(shown)), nullptr,
-                                    true);
+    m_pView->OpenEntrySheet(std::unique_ptr<CVARDOWorkTableEntry>(m_pView->GetEntryClone(shown)), nullptr, true, {});
 }
 
 void CVARDOExternalReferenceDlg::OnDestroy() {

@@ -1,14 +1,15 @@
 #include "app/ui/dialogs/instructions/CVARDOInstructionEditorDlg.h"
 
 #include "afxwin/controls/CStatic.h"
+#include "afxwin/dialogs/CPropertySheet.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/dialogs/buses/CVARDOChoiceChannelDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
-#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
+#include "app/ui/dialogs/instructions/IVARDOInstructionHost.h"
+#include "app/ui/framework/IVARDOElementSheet.h"
 #include "app/model/CVARDOTroviBox.h"
 
 #include <cstdlib>
@@ -145,7 +146,7 @@ CString CVARDOInstructionEditorDlg::ProgramEntryName(const CString& id, const CS
 
 void CVARDOInstructionEditorDlg::PressSheetOK() {
     CWnd* page = GetParent();
-    auto* sheet = dynamic_cast<CVARDODrawObjectPropertySheet*>(page != nullptr ? page->GetParent() : nullptr);
+    auto* sheet = dynamic_cast<IVARDOElementSheet*>(page != nullptr ? page->GetParent() : nullptr);
     if (sheet != nullptr)
         sheet->PressButtonOK();
 }
@@ -183,7 +184,7 @@ BOOL CVARDOInstructionEditorDlg::ChooseDataPointId(int& id) {
 }
 
 void CVARDOInstructionEditorDlg::ChooseEntryReference() {
-    auto* page = dynamic_cast<CVARDOInputMainPropPage*>(GetParent());
+    auto* page = dynamic_cast<IVARDOInstructionHost*>(GetParent());
     if (page == nullptr || m_pEntry == nullptr) {
         LogEditorFailure("OnButtonSignalChannelView", "Failed to get parent window");
         return;

@@ -7,7 +7,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOVocabularyLists.h"
-#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
+#include "app/ui/dialogs/instructions/IVARDOInstructionHost.h"
 
 // The send-data and system-monitoring instructions do not send over SMS.
 constexpr int kMessageLineCount = 4;
@@ -62,7 +62,7 @@ void CVARDOMessageLineDlg::OnEditchangeComboProtocol() {
             if (m_pLineInstruction != nullptr)
                 m_pLineInstruction->SetProtocol(m_strProtocol);
         }
-        if (auto* page = dynamic_cast<CVARDOInputMainPropPage*>(GetParent()))
+        if (auto* page = dynamic_cast<IVARDOInstructionHost*>(GetParent()))
             page->UpdateAddressInfoText();
     });
 }

@@ -10,7 +10,7 @@
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/CVARDOVocabularyLists.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
+#include "app/ui/dialogs/instructions/IVARDOInstructionHost.h"
 #include "zukcommon/ExtendedDString.h"
 
 namespace {
@@ -182,7 +182,7 @@ void CVARDOMessageOnCondDlg::OnEditchangeComboProtocol() {
             m_strProtocol = m_protocolCodes[index];
             m_pMessageInstruction->SetProtocol(m_strProtocol);
         }
-        if (auto* page = dynamic_cast<CVARDOInputMainPropPage*>(GetParent()))
+        if (auto* page = dynamic_cast<IVARDOInstructionHost*>(GetParent()))
             page->UpdateAddressInfoText();
     });
 }

@@ -11,7 +11,6 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/programs/CVARDOEntryListLayout.h"
-#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
 
 #include <algorithm>
 #include <tuple>
@@ -499,7 +498,7 @@ void CVARDOCommandFindDlg::OnEmptyList() {
 bool CVARDOCommandFindDlg::GetEntryPropertyAt(int row) {
     if (row == -1)
         return true;
-    return CVARDOEntryPropertyViewer::Show("CVARDOCommandFindDlg", m_list.GetItemID(row), m_pPrograms, m_pView);
+    return IVARDOProgramView::ShowEntrySheet(m_pView, "CVARDOCommandFindDlg", m_list.GetItemID(row), m_pPrograms);
 }
 
 void CVARDOCommandFindDlg::OnItemRead(NMHDR* pNotifyStruct, LRESULT* pResult) {

@@ -8,13 +8,12 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/programs/CVARDOEntryListLayout.h"
-#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
 
 namespace {
 
 constexpr CVARDOEntryListLayout::Column kReferenceColumns[] = {
-    {IDS_VARDO_NUMBER, 3}, {IDS_VARDO_COLUMN_ID, 3},      {IDS_VARDO_COLUMN_NAME, 8}, {IDS_VARDO_PROPERTIES, 3},
-    {IDS_VARDO_TYPE, 5},   {IDS_VARDO_ADDRESS, 4}, {IDS_VARDO_COLUMN_UNIT, 4}};
+    {IDS_VARDO_NUMBER, 3}, {IDS_VARDO_COLUMN_ID, 3}, {IDS_VARDO_COLUMN_NAME, 8}, {IDS_VARDO_PROPERTIES, 3},
+    {IDS_VARDO_TYPE, 5},   {IDS_VARDO_ADDRESS, 4},   {IDS_VARDO_COLUMN_UNIT, 4}};
 // Of 30 shares; the width loses 3 pixels whenever they are sized.
 constexpr CVARDOEntryListDlg::ListColumns kReferenceListColumns = {kReferenceColumns, 7, 30, 3, 3};
 constexpr int kReferencePropertiesColumn = 3;
@@ -95,8 +94,8 @@ void CVARDOCommandReferencesDlg::OnItemRead(NMHDR* pNotifyStruct, LRESULT* pResu
         const auto* click = reinterpret_cast<const NMASSISTANTCTRL*>(pNotifyStruct);
         if (click->row == -1 || click->column != kReferencePropertiesColumn)
             return;
-        if (!CVARDOEntryPropertyViewer::Show("CVARDOCommandReferencesDlg", m_list.GetItemID(click->row), m_pPrograms,
-                                             m_pView))
+        if (!IVARDOProgramView::ShowEntrySheet(m_pView, "CVARDOCommandReferencesDlg", m_list.GetItemID(click->row),
+                                               m_pPrograms))
             vardo::LogFailure("CVARDOCommandReferencesDlg::OnItemRead - Failed to get selected entry property");
     });
 }

@@ -12,7 +12,6 @@
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/programs/CVARDOEntryListLayout.h"
-#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
 #include "app/ui/dialogs/instructions/CVARDOExternalReferenceDlg.h"
 
 #include <memory>
@@ -245,8 +244,8 @@ bool CVARDOCommandsTemplateDlg::GetEntryPropertyAt(int row) {
         CVARDOReference* first = entry->GetExternalReferenceAt(0);
         if (editable && first != nullptr)
             copy->SetAddress(first->GetToId());
-        const CVARDOEntryPropertyViewer::Accepted accepted =
-            CVARDOEntryPropertyViewer::Open(std::move(copy), nullptr, editable);
+        const IVARDOProgramView::AcceptedEntry accepted =
+            m_pView->OpenEntrySheet(std::move(copy), nullptr, editable, {});
         if (accepted.ok && m_nExportMode == kImport && first != nullptr) {
             entry->SetName(accepted.name);
             entry->SetUnit(accepted.unit);

@@ -2,7 +2,7 @@
 // its memory for a time range, one column per known wireless device, one row per reading.
 #pragma once
 
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 
 #include "afxwin/controls/CDateTimeCtrl.h"
 #include "afxwin/dialogs/CDialog.h"

@@ -3,7 +3,7 @@
 // known-device table, the standard ones (above 6000) on request.
 #pragma once
 
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 
 #include "afx/CString.h"
 #include "afxwin/dialogs/CDialog.h"

@@ -3,7 +3,7 @@
 // of the shown row beside it.
 #pragma once
 
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/controls/CTroviListXRow.h"
 
 #include "afxwin/dialogs/CDialog.h"

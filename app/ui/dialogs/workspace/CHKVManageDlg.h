@@ -4,7 +4,7 @@
 // working copy: nothing reaches the gateway before "Übernehmen".
 #pragma once
 
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 
 #include "afx/CString.h"
 #include "afxwin/controls/CButton.h"

@@ -6,7 +6,7 @@
 // change the module are off for guest access.
 #pragma once
 
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 #include "app/ui/framework/CVARDOLoadingDevicePage.h"
 

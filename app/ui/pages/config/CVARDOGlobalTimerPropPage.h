@@ -9,7 +9,7 @@
 #include "afx/CStringArray.h"
 #include "afxwin/controls/CButton.h"
 #include "afxwin/ole/EventSinkMap.h"
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 #include "zukcommon/CDateTime.h"
 

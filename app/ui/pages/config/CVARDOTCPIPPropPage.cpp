@@ -10,7 +10,7 @@
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/ViewRead.h"
 #include "app/ui/framework/PageActivation.h"
-#include "app/ui/pages/config/SplitIPAddress.h"
+#include "app/ui/dialogs/connection/SplitIPAddress.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 

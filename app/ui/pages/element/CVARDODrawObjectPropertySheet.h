@@ -28,7 +28,7 @@ public:
     // only where the entry may be changed.
     BOOL Initialize();
     // Enter in an embedded editor: the sheet's own OK, as if its button had been clicked.
-    bool PressButtonOK();
+    bool PressButtonOK() override;
     // The test button is enabled for the types with a device test while a device is connected;
     // Help for the types with a help topic.
     BOOL SetTestButtonStatus(const CString& typeName);

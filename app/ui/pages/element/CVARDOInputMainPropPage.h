@@ -17,6 +17,7 @@
 #include "app/model/CVARDOTroviBox.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/dialogs/instructions/IVARDOInstructionHost.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 
 #include <initializer_list>
@@ -54,7 +55,7 @@ class CVARDOWorkTableEntry;
 class NYXCalcEXDlg;
 class NYXPIDControllerDlg;
 
-class CVARDOInputMainPropPage : public CVARDOBasePropPage {
+class CVARDOInputMainPropPage : public CVARDOBasePropPage, public IVARDOInstructionHost {
 public:
     explicit CVARDOInputMainPropPage(BOOL bHelp);
     ~CVARDOInputMainPropPage() override;
@@ -65,9 +66,10 @@ public:
     BOOL ChangeComboInputType(BOOL fromCombo);
     BOOL UpdateCycleList();
     void UpdateComboUnit();
-    void SetUnit(const CString& unit);
-    void SetAddress(const CString& address);
-    void UpdateAddressInfoText();
+    void SetUnit(const CString& unit) override;
+    void SetAddress(const CString& address) override;
+    void UpdateAddressInfoText() override;
+    CString EnteredAddress() const override;
 
     // Child editors.
     BOOL CreateInstruction();
@@ -104,7 +106,7 @@ public:
     void OnButtonSearchReferences();
 
     // Address information texts.
-    void SetAddressInfoText();
+    void SetAddressInfoText() override;
     BOOL IsAddressFromTableCollection(const CString& text);
     CString GetNameOfReferencedId(const CString& text);
 

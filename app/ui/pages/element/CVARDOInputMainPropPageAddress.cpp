@@ -82,6 +82,12 @@ CString CVARDOInputMainPropPage::GetNameOfReferencedId(const CString& text) {
     return name;
 }
 
+CString CVARDOInputMainPropPage::EnteredAddress() const {
+    CString address;
+    GetDlgItemText(IDC_VARDO_INPUT_ADDRESS, address);
+    return address;
+}
+
 void CVARDOInputMainPropPage::SetAddressInfoText() {
     vardo::Guarded("CVARDOInputMainPropPage::SetAddressInfoText", [&] {
         BOOL stop = FALSE;

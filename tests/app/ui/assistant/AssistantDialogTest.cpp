@@ -9,7 +9,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAssistantPropPage.h"
 #include "app/ui/assistant/CVARDOProjectPropPage.h"
-#include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/assistant/CVARDONewWorkSpacePropPage.h"
 #include "app/ui/framework/NewWorkspaceFile.h"
 #include "com/CComVariant.h"
 

@@ -4,7 +4,7 @@
 #include "PdfPages.h"
 #include "app/ui/controls/CClrButton.h"
 #include "app/ui/controls/CVARDOClock.h"
-#include "app/ui/controls/CVARDOMemDC.h"
+#include "app/ui/framework/CVARDOMemDC.h"
 #include "afxwin/gdi/CBitmap.h"
 #include "afxwin/testing/WindowTesting.h"
 

@@ -2,7 +2,7 @@
 // object with a recording main frame: text dragged from the network tree onto the program view,
 // from the data tree onto the chart, in and out of the drop area, with and without a connected
 // device, driven by Qt's drag events on the owner's window.
-#include "app/ui/views/CVARDODropTargetContainer.h"
+#include "app/ui/dataviews/CVARDODropTargetContainer.h"
 
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/ui/frame/CMainFrame.h"

@@ -7,7 +7,7 @@
 #include "ControlHost.h"
 #include "WrapperTestResource.h"
 
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/dialogs/CDialog.h"

@@ -2,7 +2,7 @@
 // focused by a click and edited in place by typing, and the cells read back.
 #pragma once
 
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 
 #include <string>
 #include <vector>

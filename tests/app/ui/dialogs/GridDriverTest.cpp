@@ -5,7 +5,7 @@
 #include "GridDriver.h"
 
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/dialogs/buses/CVARDOIO24CounterDlg.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,6 @@
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/instructions/CVARDOHCCounterDlg.h"
 #include "app/ui/dialogs/instructions/CVARDOWaterCapacityCalDlg.h"
-#include "app/ui/dialogs/programs/CVARDOEntryPropertyViewer.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -192,8 +191,8 @@ TEST_F(HeatColdMeterEditor, TheElementSheetsCaptionComesFromTheStringTable) {
         ::SendMessage(sheet, WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
     });
     AfxSetResourceHandle(english);
-    CVARDOEntryPropertyViewer::Open(std::unique_ptr<CVARDOWorkTableEntry>(programView->GetEntryClone(entry)),
-                                    programView->GetWorkTableCollection(), false);
+    programView->OpenEntrySheet(std::unique_ptr<CVARDOWorkTableEntry>(programView->GetEntryClone(entry)),
+                                programView->GetWorkTableCollection(), false, {});
     AfxSetResourceHandle(AfxGetInstanceHandle());
     ::FreeLibrary(english);
     EXPECT_EQ(caption, "en-32997");

@@ -13,7 +13,7 @@
 #include "app/model/instructions/CVARDOIO24CounterInstruction.h"
 #include "app/model/instructions/CVARDOIO24RelayInstruction.h"
 #include "app/ui/Resource.h"
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/dialogs/buses/CVARDOIO24AnalogDlg.h"
 #include "app/ui/dialogs/buses/CVARDOIO24CounterDlg.h"
 #include "app/ui/dialogs/buses/CVARDOIO24RelayDlg.h"

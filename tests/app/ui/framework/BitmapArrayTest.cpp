@@ -2,7 +2,7 @@
 // length rule, bitmap objects in and out, and the machine-wide lock held by another process.
 #include "AppTestSupport.h"
 #include "afxwin/gdi/CBitmap.h"
-#include "app/ui/controls/CVARDOBitmapArray.h"
+#include "app/ui/framework/CVARDOBitmapArray.h"
 #include "win/Clock.h"
 #include "win/Synch.h"
 

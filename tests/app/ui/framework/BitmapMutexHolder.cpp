@@ -1,6 +1,6 @@
 // A second process for the bitmap list's test: takes the list's mutex, signals "<event>.held",
 // and keeps it until "<event>.release" is signalled.
-#include "app/ui/controls/CVARDOBitmapArray.h"
+#include "app/ui/framework/CVARDOBitmapArray.h"
 #include "win/Synch.h"
 
 #include <string>

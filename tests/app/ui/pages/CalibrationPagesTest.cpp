@@ -21,7 +21,7 @@
 #include "app/ui/pages/calibration/CVARDOCounterPropPage.h"
 #include "app/ui/pages/calibration/CVARDOIO24CounterPropPage.h"
 #include "app/model/CVARDOIO24CounterCollection.h"
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 #include "app/ui/controls/CTroviListXRow.h"
 #include "afxwin/ole/EventSinkMap.h"
 #include "controls/grid/TroviListX_i.h"

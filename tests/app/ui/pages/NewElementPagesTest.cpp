@@ -10,7 +10,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
-#include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/assistant/CVARDONewWorkSpacePropPage.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 
 #include "afxwin/controls/CListCtrl.h"

@@ -2,7 +2,7 @@
 // page's option and firmware texts, and the provider a stored GPRS access point stands for.
 #include "app/ui/pages/config/CVARDOInfoPropPage.h"
 #include "app/ui/pages/config/CVARDOModemPropPage.h"
-#include "app/ui/pages/config/SplitIPAddress.h"
+#include "app/ui/dialogs/connection/SplitIPAddress.h"
 
 #include <gtest/gtest.h>
 

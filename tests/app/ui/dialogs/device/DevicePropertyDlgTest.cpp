@@ -13,7 +13,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
-#include "app/ui/pages/config/SplitIPAddress.h"
+#include "app/ui/dialogs/connection/SplitIPAddress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ui/controls/CTroviListX.h"
+#include "app/ui/framework/CTroviListX.h"
 
 #include "afxwin/ole/OleCodes.h"
 #include "controls/grid/TroviListX_i.h"

@@ -1,4 +1,4 @@
-#include "app/ui/views/CVARDODropTargetContainer.h"
+#include "app/ui/dataviews/CVARDODropTargetContainer.h"
 
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"

@@ -1,4 +1,4 @@
-#include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
+#include "app/ui/assistant/CVARDONewWorkSpacePropPage.h"
 
 #include "afxwin/controls/ListViewCodes.h"
 #include "afxwin/dialogs/CDataExchange.h"

@@ -1,4 +1,4 @@
-#include "app/ui/controls/CVARDOBitmapArray.h"
+#include "app/ui/framework/CVARDOBitmapArray.h"
 
 #include "afxwin/gdi/CBitmap.h"
 #include "app/core/Guard.h"

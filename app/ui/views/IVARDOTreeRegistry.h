@@ -9,6 +9,7 @@ class CVARDODataTreeView;
 class CVARDOOpcServerTreeView;
 class CVARDOProjectTreeView;
 class IVARDOApplication;
+class IVARDODataTreeRefill;
 
 class IVARDOTreeRegistry {
 public:
@@ -20,7 +21,7 @@ public:
     virtual void SetOpcServerTreeView(CVARDOOpcServerTreeView* view) = 0;
     virtual void ForgetTreeView(const CVARDOBrowserView* view) = 0;
     // The registered data tree; null until it registered.
-    virtual CVARDODataTreeView* GetDataTreeView() const = 0;
+    virtual IVARDODataTreeRefill* GetDataTreeView() const = 0;
 
 protected:
     IVARDOTreeRegistry() = default;

@@ -1,4 +1,4 @@
-#include "app/ui/trees/IVARDOTreeRegistry.h"
+#include "app/ui/views/IVARDOTreeRegistry.h"
 
 #include "app/ui/framework/IVARDOApplication.h"
 

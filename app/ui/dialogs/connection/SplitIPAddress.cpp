@@ -1,4 +1,4 @@
-#include "app/ui/pages/config/SplitIPAddress.h"
+#include "app/ui/dialogs/connection/SplitIPAddress.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/ui/controls/CVARDOMemDC.h"
+#include "app/ui/framework/CVARDOMemDC.h"
 
 CVARDOMemDC::CVARDOMemDC(CDC* pDC, const CRect* pRect) : m_pDC(pDC), m_bMemDC(!pDC->IsPrinting()) {
     if (pRect != nullptr)
