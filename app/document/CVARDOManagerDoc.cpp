@@ -1,8 +1,6 @@
 #include "app/document/CVARDOManagerDoc.h"
 
 #include "afxwin/docview/CView.h"
-#include "afxwin/window/CWnd.h"
-#include "afxwin/window/MessageBox.h"
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/document/CVARDOManagerSrvrItem.h"
 #include "app/core/Guard.h"
@@ -206,7 +204,7 @@ BOOL CVARDOManagerDoc::AskForUserName() {
         windowsUser[0] = '\0';
     CString name = CVARDODocumentProfile::Read(m_pApp, "UserName", windowsUser);
     if (!m_pMainFrame->AskUserName(name)) {
-        AfxMessageBox(vardo::LoadText(IDS_NO_USER_NAME), MB_OK);
+        m_pMainFrame->ShowMessage(vardo::LoadText(IDS_NO_USER_NAME));
         PostQuitMessage(0);
         return FALSE;
     }

@@ -538,7 +538,9 @@ private:
     long ViewFirmware() const;
     void AfterDeviceException(AfterException after);
     BOOL RunDeviceOperation(const DeviceOperation& operation, const void* record, const std::function<bool()>& call);
-    int AskForRestart(const CString& okText, const CString& cancelText);
+    // The restart question, its buttons captioned as given (empty: OK and Cancel); true when the
+    // user chose the restart, which the frame then does.
+    bool AskForRestart(const CString& okText, const CString& cancelText);
 
     bool WriteIpSettings(const char* operation, IDeviceInfo& info, const CVARDOTcpIp& settings, bool throughConnection);
     bool WriteIpSettingsToConnectedDevice(const char* operation, const CVARDOTcpIp& settings);
