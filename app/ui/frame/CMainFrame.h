@@ -22,6 +22,8 @@
 #include "app/ui/frame/FrameCommandRules.h"
 #include "app/ui/views/IVARDOViewsFrame.h"
 
+#include <memory>
+
 class CCmdUI;
 class CListView;
 class CSplitterWnd;
@@ -29,6 +31,7 @@ class CVARDOCalibrationFormView;
 class CVARDODataFrameWnd;
 class CVARDONetworkFrameWnd;
 class CVARDOOpcServerFrameWnd;
+class CVARDOSessionProgressDlg;
 class CVARDOConfigFormView;
 class CVARDODataTreeView;
 class CVARDOGlobalVariableFormView;
@@ -110,6 +113,9 @@ public:
     void ShowNotice(const CString& text, const CString& buttonText) override;
     void Tell(const CString& text) override;
     void ShowMessage(const CString& text) override;
+    CVARDODeviceSession::Waiter& SessionWaiter() override;
+    // The progress window of the document's exchanges with the unit.
+    std::unique_ptr<CVARDOSessionProgressDlg> m_pSessionProgress;
     virtual CVARDOTabDisplay* GetTabDisplay();
     // The message list in front of the lower pane.
     virtual CListView* GetMessageListView();

@@ -15,6 +15,7 @@
 #include "app/ui/dialogs/workspace/CVARDOProjectPropertyDlg.h"
 #include "app/ui/dialogs/workspace/CVARDOWorkSpacePropertyDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/CVARDOSessionProgressDlg.h"
 #include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
 #include "app/ui/pages/newelement/CVARDONewWorkSpacePropPage.h"
@@ -169,4 +170,8 @@ void CMainFrame::Tell(const CString& text) {
 
 void CMainFrame::ShowMessage(const CString& text) {
     AfxMessageBox(text, MB_OK);
+}
+
+CVARDODeviceSession::Waiter& CMainFrame::SessionWaiter() {
+    return *m_pSessionProgress;
 }

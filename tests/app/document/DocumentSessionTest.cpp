@@ -45,7 +45,7 @@ protected:
 TEST_F(DocumentSession, ASilentUnitKeepsTheWindowsAliveAndTheConnectEndsOnCancel) {
     win::Clock::SetScale(1.0);
     device.InjectFault(99, sim::Fault{sim::FaultKind::LateAnswer, 1, 4000});
-    apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "DocumentSession-connect-progress");
+    apptest::SessionProgressWatch watch(frame.m_pSessionProgress.get(), "DocumentSession-connect-progress");
     const BOOL connected = ConnectTcpIp();
     const auto returnedAt = Clock::now();
 
@@ -59,7 +59,7 @@ TEST_F(DocumentSession, ASilentUnitKeepsTheWindowsAliveAndTheConnectEndsOnCancel
     EXPECT_FALSE(doc.m_bConnected);
     EXPECT_TRUE(doc.WasConnectCancelled());
     EXPECT_TRUE(doc.GetLastConnectFailure().IsEmpty()) << "a cancel is no failure to explain";
-    EXPECT_EQ(doc.m_pSessionProgress->m_hWnd, nullptr) << "the progress window went with the connect";
+    EXPECT_EQ(frame.m_pSessionProgress->m_hWnd, nullptr) << "the progress window went with the connect";
 
     // The log-in that still comes is closed on the session thread; the unit is free again.
     doc.GetSession().Run([] { return S_OK; });
@@ -104,7 +104,7 @@ TEST_F(DocumentSession, AConnectGivenUpToASilentAddressLeavesTheSessionFreeForTh
     win::Clock::SetScale(1.0);
     const SilentAddress silent;
     {
-        apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "DocumentSession-silent-address");
+        apptest::SessionProgressWatch watch(frame.m_pSessionProgress.get(), "DocumentSession-silent-address");
         EXPECT_FALSE(ConnectTo("127.0.0.1", silent.Port()));
         ASSERT_TRUE(watch.Cancelled()) << "the progress window never showed";
         EXPECT_TRUE(doc.WasConnectCancelled());
