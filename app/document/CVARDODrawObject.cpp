@@ -8,16 +8,12 @@
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/document/IVARDOSheetView.h"
-#include "app/device/CVARDOConnectedUnit.h"
 #include "app/ui/Resource.h"
 
 #include <cstring>
 #include <iterator>
-#include <memory>
 
 IMPLEMENT_DYNAMIC(CVARDODrawObject, CObject)
 
