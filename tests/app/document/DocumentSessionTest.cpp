@@ -67,6 +67,24 @@ TEST_F(DocumentSession, ASilentUnitKeepsTheWindowsAliveAndTheConnectEndsOnCancel
     EXPECT_TRUE(ConnectTcpIp());
 }
 
+// A document without its frame has no progress window to show: the session waits for the slow
+// unit on its own and the connect still succeeds.
+TEST_F(DocumentSession, WithoutAFrameASlowUnitIsWaitedForWithoutAProgressWindow) {
+    win::Clock::SetScale(1.0);
+    device.InjectFault(99, sim::Fault{sim::FaultKind::LateAnswer, 1, 1500});
+    apptest::SessionProgressWatch watch(frame.m_pSessionProgress.get(), "DocumentSession-frameless", false);
+    doc.m_pMainFrame = nullptr;
+    const auto startedAt = Clock::now();
+    const BOOL connected = ConnectTcpIp();
+    const auto took = Clock::now() - startedAt;
+    doc.m_pMainFrame = &frame;
+
+    EXPECT_TRUE(connected);
+    EXPECT_GE(took, std::chrono::milliseconds(1400)) << "the late answer was waited for";
+    EXPECT_FALSE(watch.Shown());
+    EXPECT_EQ(frame.m_pSessionProgress->m_hWnd, nullptr);
+}
+
 // A loopback listener whose queue is full: a call to it goes unanswered, as to a unit that is not
 // there, and the system would go on trying to the connect's own time-out.
 class SilentAddress {
