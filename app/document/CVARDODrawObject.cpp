@@ -8,18 +8,12 @@
 #include "app/core/NYXVardoGlobalData.h"
 #include "app/core/Vocabulary.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/programs/CVARDOWorkTableCollection.h"
-#include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/pages/element/CVARDODrawObjectPropertySheet.h"
-#include "app/ui/pages/element/CVARDOInputMainPropPage.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/document/IVARDOSheetView.h"
-#include "app/device/CVARDOConnectedUnit.h"
 #include "app/ui/Resource.h"
 
 #include <cstring>
 #include <iterator>
-#include <memory>
 
 IMPLEMENT_DYNAMIC(CVARDODrawObject, CObject)
 
@@ -275,81 +269,38 @@ void CVARDODrawObject::OnOpen(IVARDOSheetView* view) {
 
 void CVARDODrawObject::OnEditProperties() {
     vardo::Guarded("CVARDODrawObject::OnEditProperties", [&] {
-        CVARDODrawObjectPropertySheet sheet(vardo::LoadText(IDS_VARDO_PROPERTIES), nullptr, 0);
-        // The application keeps no help flag yet: the page runs without help.
-        CVARDOInputMainPropPage page(FALSE);
         if (m_pView == nullptr) {
             vardo::LogFailure("CVARDODrawObject::OnEditProperties - Invalid main view");
             return;
         }
-        IVARDOSheetView* view = m_pView;
-        const BOOL showValues = view->CurrentValuesShown();
-        const BOOL refreshValues = view->ConnectedUnit().m_bCyclicValues;
-        view->ProgramView().StopCurrentValueTimer();
-        EditEntryProperties(sheet, page);
-        view->ShowCurrentValues(showValues);
-        view->ConnectedUnit().m_bCyclicValues = refreshValues;
-        if (showValues && refreshValues)
-            view->StartCurrentValueTimer();
+        m_pView->OpenElementSheet(*this);
     });
 }
 
-void CVARDODrawObject::EditEntryProperties(CVARDODrawObjectPropertySheet& sheet, CVARDOInputMainPropPage& page) {
+void CVARDODrawObject::TakeEntryProperties(const EntryProperties& properties) {
+    // The pen comes back with the brush: a new box is drawn without both until confirmed.
+    m_bBrush = TRUE;
+    m_bPen = TRUE;
+    m_strUnit = properties.unit;
+    m_strLabel = properties.name;
+    m_strAddress = properties.address;
+    m_strCommandType = properties.typeName;
+    m_bFlash = properties.flash;
+    m_bActive = properties.active;
+    m_bReferenced = properties.referenced;
+    UpdateBitmapType();
+    m_bNew = FALSE;
+    m_pView->RefreshReferenceMarks();
+    Invalidate();
+    if (m_pDocument != nullptr)
+        m_pDocument->SetModifiedFlag();
     IVARDOProgramView& view = m_pView->ProgramView();
-    CVARDOWorkTableCollection* programs = view.GetWorkTableCollection();
-    if (programs == nullptr) {
-        vardo::LogFailure("CVARDODrawObject::OnEditProperties - Invalid program collection");
-        return;
-    }
-    IVARDOProgramView::Device device = view.GetConnectedTroviBox();
-    if (m_strObjectType.CompareNoCase("TYPE_INPUT") != 0)
-        return;
-    CVARDOWorkTableEntry* entry = programs->getEntryWithTableId(m_strTableId);
-    if (entry == nullptr) {
-        vardo::LogFailure("CVARDODrawObject::OnEditProperties - Failed to get entry with table ID: " + m_strTableId);
-        return;
-    }
-    std::unique_ptr<CVARDOWorkTableEntry> clone(view.GetEntryClone(entry));
-    if (!clone) {
-        vardo::LogFailure("CVARDODrawObject::OnEditProperties - Failed to get clone entry from enty with table ID: " +
-                          m_strTableId);
-        return;
-    }
-    page.m_strName = clone->GetName();
-    page.m_strTableId = clone->GetId();
-    page.m_strProgramId = clone->GetProgramId();
-    page.m_strTypeName = clone->GetTypeName();
-    page.m_bReferenced = clone->IsReferenced() ? TRUE : FALSE;
-    sheet.m_strTableId = clone->GetId();
-    sheet.m_strTypeName = clone->GetTypeName();
-    sheet.m_device = device;
-    sheet.m_bHideTestButton = clone->GetTypeName().CompareNoCase("DEF_UNDEFINED") == 0;
-    // The page owns the copy from here: the program takes it on OK, Cancel deletes it.
-    page.m_pEntry = clone.release();
-    page.m_pPrograms = programs;
-    page.m_device = device;
-    sheet.AddPage(&page);
-    sheet.DoModal();
-    if (sheet.m_bOK) {
-        // The pen comes back with the brush: a new box is drawn without both until confirmed.
-        m_bBrush = TRUE;
-        m_bPen = TRUE;
-        m_strUnit = page.m_strUnit;
-        m_strLabel = page.m_strName;
-        m_strAddress = page.m_strAddress;
-        m_strCommandType = page.m_strTypeName;
-        m_bFlash = page.m_bFlash;
-        m_bActive = page.m_bActive;
-        m_bReferenced = page.m_bReferenced;
-        UpdateBitmapType();
-        m_bNew = FALSE;
-        m_pView->RefreshReferenceMarks();
-        Invalidate();
-        if (m_pDocument != nullptr)
-            m_pDocument->SetModifiedFlag();
-        if (view.GetSafeHwnd() != nullptr)
-            view.Invalidate();
-    } else if (m_bNew && m_pDocument != nullptr) {
+    if (view.GetSafeHwnd() != nullptr)
+        view.Invalidate();
+}
+
+void CVARDODrawObject::DropIfUnconfirmed() {
+    if (m_bNew && m_pDocument != nullptr) {
         Invalidate();
         m_pDocument->Remove(this);
     }

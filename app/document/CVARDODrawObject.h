@@ -12,8 +12,6 @@
 #include "afxwin/gdi/GdiTypes.h"
 
 class CDC;
-class CVARDODrawObjectPropertySheet;
-class CVARDOInputMainPropPage;
 class IVARDOApplication;
 class COleClientItem;
 class CVARDOManagerDoc;
@@ -59,7 +57,22 @@ public:
     virtual BOOL IntersectsRect(const CRect& rect);
     virtual void MoveHandle(int handle, CPoint point, IVARDOSheetView* view);
     virtual void OnOpen(IVARDOSheetView* view);
+    // The element sheet of an entry box, which the sheet's view opens.
     virtual void OnEditProperties();
+    // What the element sheet's main page committed on OK.
+    struct EntryProperties {
+        CString unit;
+        CString name;
+        CString address;
+        CString typeName;
+        BOOL flash = FALSE;
+        BOOL active = FALSE;
+        BOOL referenced = FALSE;
+    };
+    // The sheet's OK: the box takes the page's entries, is repainted and the document modified.
+    void TakeEntryProperties(const EntryProperties& properties);
+    // The sheet's cancel: a box not yet confirmed leaves the document.
+    void DropIfUnconfirmed();
     // Deletes the object.
     virtual void Remove();
     virtual void SetAddressText(const CString& address);
@@ -168,8 +181,6 @@ protected:
     void KeyChanged();
     // The members a constructor sets before its own.
     void SetDefaults();
-    // The sheet of an entry box, between saving and restoring the view's current-value display.
-    void EditEntryProperties(CVARDODrawObjectPropertySheet& sheet, CVARDOInputMainPropPage& page);
 
     CSize m_sizeBitmap{0, 0};
     CBitmap m_bitmapType;

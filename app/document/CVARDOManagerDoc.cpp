@@ -1,8 +1,6 @@
 #include "app/document/CVARDOManagerDoc.h"
 
 #include "afxwin/docview/CView.h"
-#include "afxwin/window/CWnd.h"
-#include "afxwin/window/MessageBox.h"
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/document/CVARDOManagerSrvrItem.h"
 #include "app/core/Guard.h"
@@ -13,7 +11,6 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/programs/CVARDONetworkCollection.h"
-#include "app/ui/framework/CVARDOSessionProgressDlg.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
 #include "app/ui/framework/IVARDOOpcServerTree.h"
@@ -62,8 +59,12 @@ BEGIN_INTERFACE_MAP(CVARDOManagerDoc, COleServerDoc)
 INTERFACE_PART(CVARDOManagerDoc, IID_IVARDOManager, Dispatch)
 END_INTERFACE_MAP()
 
-CVARDOManagerDoc::CVARDOManagerDoc() : m_pSessionProgress(std::make_unique<CVARDOSessionProgressDlg>()) {
-    m_pSessionWaiter = std::make_unique<CVARDOSessionWaiterRelay>(*m_pSessionProgress, [this] { LinkStateDue(); });
+CVARDOManagerDoc::CVARDOManagerDoc() {
+    m_pSessionWaiter = std::make_unique<CVARDOSessionWaiterRelay>(
+        [this]() -> CVARDODeviceSession::Waiter* {
+            return m_pMainFrame != nullptr ? &m_pMainFrame->SessionWaiter() : nullptr;
+        },
+        [this] { LinkStateDue(); });
     m_pSession->SetWaiter(m_pSessionWaiter.get());
     m_connectedUnit.SetLink({[this] { return IsDeviceConnected() != FALSE; }, [this] { return GetConnection(); },
                              [this] { return m_pSession->IsBusy(); },
@@ -206,7 +207,7 @@ BOOL CVARDOManagerDoc::AskForUserName() {
         windowsUser[0] = '\0';
     CString name = CVARDODocumentProfile::Read(m_pApp, "UserName", windowsUser);
     if (!m_pMainFrame->AskUserName(name)) {
-        AfxMessageBox(vardo::LoadText(IDS_NO_USER_NAME), MB_OK);
+        m_pMainFrame->ShowMessage(vardo::LoadText(IDS_NO_USER_NAME));
         PostQuitMessage(0);
         return FALSE;
     }
@@ -270,10 +271,6 @@ CDocObjectServer* CVARDOManagerDoc::GetDocObjectServer(LPOLEDOCUMENTSITE) {
 
 CComPtr<IVardo> CVARDOManagerDoc::getVardo() {
     return vardo::Guarded("CVARDOManagerDoc::getVardo", CComPtr<IVardo>(), [&] { return m_pVardo; });
-}
-
-void CVARDOManagerDoc::PostWhenSessionIdle(HWND window, UINT message) {
-    m_pSessionProgress->PostWhenEnded(window, message);
 }
 
 CComPtr<IVardoConnection> CVARDOManagerDoc::GetConnection() {

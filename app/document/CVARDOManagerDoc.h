@@ -57,7 +57,6 @@ class CVARDONetwork;
 class CVARDONetworkCollection;
 class CVARDOBuilding;
 class CVARDOProject;
-class CVARDOSessionProgressDlg;
 class CVARDOSessionWaiterRelay;
 
 class CVARDOManagerDoc : public COleServerDoc, public zuk::CXmlHandler, public IVARDODocument {
@@ -103,8 +102,6 @@ public:
     // went to and what a look there finds now (the unit refuses connections, is silent, or takes
     // them but did not answer). False, and nothing formatted, for a link by phone.
     bool TellLostLink(UINT textId, CString& text);
-    // `message` goes to `window` once the exchange under way has ended (a close asked for meanwhile).
-    void PostWhenSessionIdle(HWND window, UINT message);
     CComPtr<IWorkingTableSet> GetWorkingTableSet() override;
     void Announce(Hint hint, CObject* object = nullptr, CView* sender = nullptr) override;
     void AddListener(IVARDODocumentListener* listener) override;
@@ -287,7 +284,6 @@ protected:
     std::vector<IVARDODocumentListener*> m_listeners;
     // Shared with the connection's proxy, which hands its last release to the session thread.
     std::shared_ptr<CVARDODeviceSession> m_pSession = std::make_shared<CVARDODeviceSession>();
-    std::unique_ptr<CVARDOSessionProgressDlg> m_pSessionProgress;
     // The session's waiter: the progress, and the end of each operation heard by the document.
     std::unique_ptr<CVARDOSessionWaiterRelay> m_pSessionWaiter;
     // What a connection's link was last known to be while the program rests; asked again for
@@ -538,7 +534,9 @@ private:
     long ViewFirmware() const;
     void AfterDeviceException(AfterException after);
     BOOL RunDeviceOperation(const DeviceOperation& operation, const void* record, const std::function<bool()>& call);
-    int AskForRestart(const CString& okText, const CString& cancelText);
+    // The restart question, its buttons captioned as given (empty: OK and Cancel); true when the
+    // user chose the restart, which the frame then does.
+    bool AskForRestart(const CString& okText, const CString& cancelText);
 
     bool WriteIpSettings(const char* operation, IDeviceInfo& info, const CVARDOTcpIp& settings, bool throughConnection);
     bool WriteIpSettingsToConnectedDevice(const char* operation, const CVARDOTcpIp& settings);

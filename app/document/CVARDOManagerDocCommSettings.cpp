@@ -25,7 +25,6 @@
 #include "app/model/CVARDOTelephoneTargets.h"
 #include "app/model/CVARDOTime.h"
 #include "app/model/CVARDOWorkSpace.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
 #include "com/CComBSTR.h"
@@ -213,17 +212,13 @@ bool CVARDOManagerDoc::WriteIpSettingsToConnectedDevice(const char* operation, c
     return WriteIpSettings(operation, *info, settings, true);
 }
 
-int CVARDOManagerDoc::AskForRestart(const CString& okText, const CString& cancelText) {
-    CVARDOMessageDlg question;
-    question.m_strText = vardo::LoadText(kTextRestartQuestion);
-    if (!okText.IsEmpty())
-        question.m_strOkText = okText;
-    if (!cancelText.IsEmpty())
-        question.m_strCancelText = cancelText;
-    const INT_PTR answer = question.DoModal();
-    if (answer == IDOK && Frame() != nullptr)
+bool CVARDOManagerDoc::AskForRestart(const CString& okText, const CString& cancelText) {
+    IVARDODocumentPrompts* prompts = Prompts();
+    const bool restart =
+        prompts != nullptr && prompts->AskQuestion(vardo::LoadText(kTextRestartQuestion), okText, cancelText);
+    if (restart && Frame() != nullptr)
         Frame()->RestartConnectedDevice(FALSE);
-    return static_cast<int>(answer);
+    return restart;
 }
 
 BOOL CVARDOManagerDoc::SetSelectedTroviBoxTCPIPSettings(NYXAutoRelease<CVARDOTcpIp> settings, BOOL askForRestart) {
@@ -261,12 +256,8 @@ BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAuto
         }
         if (IsDeviceConnected()) {
             AskForRestart(vardo::LoadText(kTextYes), vardo::LoadText(kTextNo));
-            CVARDOMessageDlg hint;
-            hint.m_strText = vardo::LoadText(kTextTcpIpChanged);
-            hint.m_bShowOk = FALSE;
-            hint.m_bShowAbort = FALSE;
-            hint.m_strCancelText = vardo::LoadText(kTextOk);
-            hint.DoModal();
+            if (IVARDODocumentPrompts* prompts = Prompts())
+                prompts->ShowNotice(vardo::LoadText(kTextTcpIpChanged), vardo::LoadText(kTextOk));
         }
         return true;
     });

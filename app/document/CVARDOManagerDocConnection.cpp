@@ -11,7 +11,6 @@
 #include "app/device/CVARDOConnectStop.h"
 #include "app/device/CVARDOConnectionProxy.h"
 #include "app/device/CVARDOLinkProbe.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOMainFrame.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -424,21 +423,18 @@ void CVARDOManagerDoc::ConnectionTimeOut() {
     vardo::Guarded("CVARDOManagerDoc::ConnectionTimeOut", [&] {
         if (m_pMainFrame == nullptr)
             return;
-        CVARDOMessageDlg notice;
         Frame()->PlayConnectionAVI(FALSE);
-        notice.m_strText = vardo::LoadText(kTextConnectionEnded);
+        CString text = vardo::LoadText(kTextConnectionEnded);
         // Where the link went to and what is found there now, and what the user was doing.
         CString cause;
         if (TellLostLink(kTextLinkLostAt, cause))
-            notice.m_strText += "\r\n" + cause;
+            text += "\r\n" + cause;
         if (const CString operation = m_pSession->GetLastOperation(); !operation.IsEmpty()) {
             CString named;
             named.Format(vardo::LoadText(kTextLostOperation), static_cast<LPCSTR>(operation));
-            notice.m_strText += "\r\n" + named;
+            text += "\r\n" + named;
         }
-        notice.m_strCancelText = vardo::LoadText(kTextQuit);
-        notice.m_bShowOk = FALSE;
-        notice.DoModal();
+        Frame()->ShowNotice(text, vardo::LoadText(kTextQuit));
         Frame()->StopConnectionAVI();
     });
 }

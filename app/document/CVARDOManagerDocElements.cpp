@@ -1,7 +1,6 @@
 // Creating, editing and deleting the elements of the workspace.
 #include "app/document/CVARDOManagerDoc.h"
 
-#include "afxwin/window/MessageBox.h"
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/CVARDOPathDlg.h"
 #include "app/core/Guard.h"
@@ -32,8 +31,9 @@ bool Is(const CString& type, const char* name) {
     return type.CompareNoCase(name) == 0;
 }
 
-void RefuseMoreDevices() {
-    AfxMessageBox(vardo::LoadText(IDS_MAX_DEVICES), MB_OK);
+void RefuseMoreDevices(IVARDODocumentPrompts* prompts) {
+    if (prompts != nullptr)
+        prompts->ShowMessage(vardo::LoadText(IDS_MAX_DEVICES));
 }
 
 } // namespace
@@ -174,7 +174,7 @@ void CVARDOManagerDoc::NewRouterInBuilding(const CString& parentId, const CStrin
     if (building == nullptr)
         return;
     if (building->GetCountDeviceRouter() >= kMaxDevices) {
-        RefuseMoreDevices();
+        RefuseMoreDevices(Prompts());
         return;
     }
     building->AddDevice(device);
@@ -232,7 +232,7 @@ void CVARDOManagerDoc::NewSubDevice(const SubDeviceKind& kind, int& counter, con
     }
     const CVARDOSubTroviboxCollection* below = router->GetSubTroviboxCollection();
     if (below != nullptr && below->GetCountDevices() >= kMaxDevices) {
-        RefuseMoreDevices();
+        RefuseMoreDevices(Prompts());
         return;
     }
     CString name;

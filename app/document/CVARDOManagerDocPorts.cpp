@@ -16,7 +16,6 @@
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/sidefiles/CVARDOCLBusObisKz.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "com/CComVariant.h"
 
 #include <array>
@@ -67,18 +66,14 @@ constexpr std::array<CounterValue, kInputs> kCounterValues{
     &CVARDOCounter::GetInput4Value, &CVARDOCounter::GetInput5Value, &CVARDOCounter::GetInput6Value,
     &CVARDOCounter::GetInput7Value, &CVARDOCounter::GetInput8Value};
 
-void ShowNotice(UINT text, UINT button) {
-    CVARDOMessageDlg notice;
-    notice.m_strText = vardo::LoadText(text);
-    notice.m_bShowOk = FALSE;
-    notice.m_strCancelText = vardo::LoadText(button);
-    notice.DoModal();
+// Without the frame the notice goes unseen and the question counts as declined.
+void ShowNotice(IVARDODocumentPrompts* prompts, UINT text, UINT button) {
+    if (prompts != nullptr)
+        prompts->ShowNotice(vardo::LoadText(text), vardo::LoadText(button));
 }
 
-bool AskOk(UINT text) {
-    CVARDOMessageDlg question;
-    question.m_strText = vardo::LoadText(text);
-    return question.DoModal() == IDOK;
+bool AskOk(IVARDODocumentPrompts* prompts, UINT text) {
+    return prompts != nullptr && prompts->AskQuestion(vardo::LoadText(text), CString(), CString());
 }
 
 } // namespace
@@ -107,9 +102,8 @@ BOOL CVARDOManagerDoc::SetADConverterSettingsForConnectedDevice(CVARDOADConverte
 }
 
 BOOL CVARDOManagerDoc::SetTempSensorSettingsForConnectedDevice(CVARDOTempSensor* sensor) {
-    return RunDeviceOperation(kSetTemp, sensor, [&] {
-        return CVARDOTempSensorExchange(LiveConnection()).Write(*sensor);
-    });
+    return RunDeviceOperation(kSetTemp, sensor,
+                              [&] { return CVARDOTempSensorExchange(LiveConnection()).Write(*sensor); });
 }
 
 BOOL CVARDOManagerDoc::SetCounterSettingsForConnectedDevice(CVARDOCounter* counter, BOOL sendReadings,
@@ -117,13 +111,13 @@ BOOL CVARDOManagerDoc::SetCounterSettingsForConnectedDevice(CVARDOCounter* count
     return RunDeviceOperation(kSetCounters, counter, [&] {
         CVARDOCounterExchange exchange(LiveConnection());
         if (!exchange.Write(*counter, [&](const CString& unit) { return GetUnitCodeFromString(unit); })) {
-            ShowNotice(kTextCounterFactorsRefused, kTextOk);
+            ShowNotice(Prompts(), kTextCounterFactorsRefused, kTextOk);
             LogDeviceFailure(kSetCounters.name, "Failed to set counter factors");
             return false;
         }
         for (int i = 0; sendReadings && i < kInputs; ++i) {
             if (!exchange.WriteValue(i, (counter->*kCounterValues[i])())) {
-                ShowNotice(kTextCounterFactorsRefused, kTextOk);
+                ShowNotice(Prompts(), kTextCounterFactorsRefused, kTextOk);
                 LogDeviceFailure(kSetCounters.name, "Failed to set counter values");
                 return false;
             }
@@ -141,7 +135,7 @@ BOOL CVARDOManagerDoc::SetCLBusObisKzSettingsForConnectedDevice(CVARDOCLBusObisK
             identifiers.Add(registers->GetRegister(i));
         if (CVARDOObisCodesExchange(LiveConnection()).WriteCodes(identifiers))
             return true;
-        ShowNotice(kTextObisListRefused, kTextQuit);
+        ShowNotice(Prompts(), kTextObisListRefused, kTextQuit);
         return false;
     });
 }
@@ -159,7 +153,7 @@ BOOL CVARDOManagerDoc::TroviboxPortsDefinition() {
         for (int i = 0; i < kPorts; ++i)
             asOutput[i] = (ports[i].lVal & 0xFFFF) != 0;
         IVARDODocumentPrompts* prompts = Prompts();
-        if (prompts == nullptr || !prompts->AskPortDirections(asOutput) || !AskOk(kTextPressF1Ports))
+        if (prompts == nullptr || !prompts->AskPortDirections(asOutput) || !AskOk(prompts, kTextPressF1Ports))
             return true;
         const auto flag = [&](int i) { return m_variant.FromBool(asOutput[i] ? 1 : 0); };
         if (!Answer([&](VARIANT* result) {
@@ -174,7 +168,6 @@ BOOL CVARDOManagerDoc::TroviboxPortsDefinition() {
 }
 
 BOOL CVARDOManagerDoc::SetForConnectedDevicePortsInitialState(CVARDORelay* relay) {
-    return RunDeviceOperation(kInitialStates, relay, [&] {
-        return CVARDORelayExchange(LiveConnection()).Write(*relay);
-    });
+    return RunDeviceOperation(kInitialStates, relay,
+                              [&] { return CVARDORelayExchange(LiveConnection()).Write(*relay); });
 }

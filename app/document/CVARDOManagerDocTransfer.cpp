@@ -4,7 +4,6 @@
 // preparation of the device's flash.
 #include "app/document/CVARDOManagerDoc.h"
 
-#include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -17,7 +16,6 @@
 #include "app/sidefiles/CRSSFeedConfigCollection.h"
 #include "app/sidefiles/NYXConstantsConfig.h"
 #include "app/sidefiles/NYXConstantsConfigCollection.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/IVARDOProjectTree.h"
 #include "com/CComBSTR.h"
@@ -194,13 +192,13 @@ CString JoinNames(const std::vector<const char*>& names) {
 } // namespace
 
 void CVARDOManagerDoc::ReportTransferFailure(const char* failed, const std::vector<const char*>& sent) {
-    CVARDOMessageDlg notice;
-    notice.m_strText.Format(
-        vardo::LoadText(kTextTransferGroupFailed), failed,
-        static_cast<LPCSTR>(sent.empty() ? vardo::LoadText(kTextTransferNothingSent) : JoinNames(sent)));
-    notice.m_bShowOk = FALSE;
-    notice.m_strCancelText = vardo::LoadText(kTextOk);
-    notice.DoModal();
+    IVARDODocumentPrompts* prompts = Prompts();
+    if (prompts == nullptr)
+        return;
+    CString text;
+    text.Format(vardo::LoadText(kTextTransferGroupFailed), failed,
+                static_cast<LPCSTR>(sent.empty() ? vardo::LoadText(kTextTransferNothingSent) : JoinNames(sent)));
+    prompts->ShowNotice(text, vardo::LoadText(kTextOk));
 }
 
 bool CVARDOManagerDoc::SendRssFeedsToConnectedDevice(CVARDOTroviBox& source) {
@@ -372,7 +370,8 @@ BOOL CVARDOManagerDoc::SetConnectedDeviceGlobalTimerSettings(CVARDOGlobalTimer* 
             CString text;
             text.Format(vardo::LoadText(kTextReduceTimerNames), static_cast<int>(-free.lVal));
             LogDeviceFailure(kGlobalTimer.name, "not enough space for names");
-            AfxMessageBox(text, MB_OK);
+            if (IVARDODocumentPrompts* prompts = Prompts())
+                prompts->ShowMessage(text);
             return false;
         }
         if (!Answer([&](VARIANT* result) { return LiveConnection().SetGlobalTimerTable(table, result); })) {
@@ -437,9 +436,8 @@ BOOL CVARDOManagerDoc::SetTimeDriftForConnectedDevice(CVARDOTime* time) {
 }
 
 BOOL CVARDOManagerDoc::InitializeConnectedTroviboxFlash() {
-    CVARDOMessageDlg prompt;
-    prompt.m_strText = vardo::LoadText(kTextPressF1Flash);
-    if (prompt.DoModal() != IDOK)
+    IVARDODocumentPrompts* prompts = Prompts();
+    if (prompts == nullptr || !prompts->AskQuestion(vardo::LoadText(kTextPressF1Flash), CString(), CString()))
         return FALSE;
     return RunDeviceOperation(kPrepareFlash, this, [&] {
         return Answer([&](VARIANT* result) { return LiveConnection().PrepareSF(result); });

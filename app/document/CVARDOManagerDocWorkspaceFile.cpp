@@ -11,7 +11,6 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOFileFault.h"
-#include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "zukcommon/CFileUtility.h"
 #include "zukcommon/CXmlTreeBuilder.h"
@@ -19,10 +18,7 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 BOOL CVARDOManagerDoc::SaveAll() {
     return vardo::Guarded("CVARDOManagerDoc::SaveAll", FALSE, [&]() -> BOOL {
@@ -158,11 +154,13 @@ void CVARDOManagerDoc::AdoptWorkSpace(std::unique_ptr<CVARDOWorkSpace> workSpace
 }
 
 void CVARDOManagerDoc::ShowUnreadableWorkSpace(const CString& path, int faultLine) {
-    CVARDOMessageDlg::Tell(UnreadableWorkspaceText(path, faultLine));
+    if (IVARDODocumentPrompts* prompts = Prompts())
+        prompts->Tell(UnreadableWorkspaceText(path, faultLine));
 }
 
 void CVARDOManagerDoc::ShowUnsavedWorkSpace(const CString& path, DWORD cause) {
-    CVARDOMessageDlg::Tell(CVARDOFileFault::Text(IDS_VARDO_WORKSPACE_NOT_SAVED, path, cause));
+    if (IVARDODocumentPrompts* prompts = Prompts())
+        prompts->Tell(CVARDOFileFault::Text(IDS_VARDO_WORKSPACE_NOT_SAVED, path, cause));
 }
 
 zuk::CXmlHandler* CVARDOManagerDoc::startElement(const StartElementEvent& event) {

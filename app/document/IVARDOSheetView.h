@@ -48,6 +48,10 @@ public:
     virtual void StartCurrentValueTimer() = 0;
     virtual CVARDOConnectedUnit& ConnectedUnit() = 0;
 
+    // ---- The element sheet of the entry box `object`, opened with the view's current-value
+    // display held until it closes.
+    virtual void OpenElementSheet(CVARDODrawObject& object) = 0;
+
     // ---- The rest of the program view.
     virtual IVARDOProgramView& ProgramView() = 0;
 

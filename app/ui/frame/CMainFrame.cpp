@@ -1,6 +1,7 @@
 #include "app/ui/frame/CMainFrame.h"
 
 #include "app/core/CVARDOComponentVersion.h"
+#include "app/ui/framework/CVARDOSessionProgressDlg.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -265,7 +266,7 @@ constexpr NamedFlag kLanguageLibraries[] = {{"VARDOManager_EN.dll", &CMainFrame:
 
 } // namespace
 
-CMainFrame::CMainFrame() {
+CMainFrame::CMainFrame() : m_pSessionProgress(std::make_unique<CVARDOSessionProgressDlg>()) {
     for (const NamedFlag& toolbarSwitch : kToolbarSwitches)
         this->*toolbarSwitch.member = vardo::ProfileInt(kSettings, toolbarSwitch.name, 1);
 }
@@ -647,7 +648,7 @@ void CMainFrame::OnClose() {
         if (doc != nullptr && doc->GetSession().IsBusy()) {
             if (AskYesNo(IDS_VARDO_CLOSE_DURING_EXCHANGE)) {
                 doc->GetSession().Cancel();
-                doc->PostWhenSessionIdle(m_hWnd, WM_CLOSE);
+                m_pSessionProgress->PostWhenEnded(m_hWnd, WM_CLOSE);
             }
             return;
         }

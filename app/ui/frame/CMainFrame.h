@@ -22,6 +22,8 @@
 #include "app/ui/frame/FrameCommandRules.h"
 #include "app/ui/views/IVARDOViewsFrame.h"
 
+#include <memory>
+
 class CCmdUI;
 class CListView;
 class CSplitterWnd;
@@ -29,6 +31,7 @@ class CVARDOCalibrationFormView;
 class CVARDODataFrameWnd;
 class CVARDONetworkFrameWnd;
 class CVARDOOpcServerFrameWnd;
+class CVARDOSessionProgressDlg;
 class CVARDOConfigFormView;
 class CVARDODataTreeView;
 class CVARDOGlobalVariableFormView;
@@ -106,6 +109,13 @@ public:
     bool AskChannelColour(ChannelColour& channel) override;
     bool AskNetworksName(CString& name) override;
     bool AskPortDirections(std::array<bool, 4>& asOutput) override;
+    bool AskQuestion(const CString& text, const CString& okText, const CString& cancelText) override;
+    void ShowNotice(const CString& text, const CString& buttonText) override;
+    void Tell(const CString& text) override;
+    void ShowMessage(const CString& text) override;
+    CVARDODeviceSession::Waiter& SessionWaiter() override;
+    // The progress window of the document's exchanges with the unit.
+    std::unique_ptr<CVARDOSessionProgressDlg> m_pSessionProgress;
     virtual CVARDOTabDisplay* GetTabDisplay();
     // The message list in front of the lower pane.
     virtual CListView* GetMessageListView();

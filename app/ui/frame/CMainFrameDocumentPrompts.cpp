@@ -14,6 +14,8 @@
 #include "app/ui/dialogs/workspace/CVARDONetworksDlg.h"
 #include "app/ui/dialogs/workspace/CVARDOProjectPropertyDlg.h"
 #include "app/ui/dialogs/workspace/CVARDOWorkSpacePropertyDlg.h"
+#include "app/ui/framework/CVARDOMessageDlg.h"
+#include "app/ui/framework/CVARDOSessionProgressDlg.h"
 #include "app/ui/pages/newelement/CVARDONewElementPropertySheet.h"
 #include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
 #include "app/ui/assistant/CVARDONewWorkSpacePropPage.h"
@@ -142,4 +144,34 @@ bool CMainFrame::AskPortDirections(std::array<bool, 4>& asOutput) {
     for (std::size_t i = 0; i < asOutput.size(); ++i)
         asOutput[i] = *ports[i] != 0;
     return true;
+}
+
+bool CMainFrame::AskQuestion(const CString& text, const CString& okText, const CString& cancelText) {
+    CVARDOMessageDlg question;
+    question.m_strText = text;
+    if (!okText.IsEmpty())
+        question.m_strOkText = okText;
+    if (!cancelText.IsEmpty())
+        question.m_strCancelText = cancelText;
+    return question.DoModal() == IDOK;
+}
+
+void CMainFrame::ShowNotice(const CString& text, const CString& buttonText) {
+    CVARDOMessageDlg notice;
+    notice.m_strText = text;
+    notice.m_bShowOk = FALSE;
+    notice.m_strCancelText = buttonText;
+    notice.DoModal();
+}
+
+void CMainFrame::Tell(const CString& text) {
+    CVARDOMessageDlg::Tell(text);
+}
+
+void CMainFrame::ShowMessage(const CString& text) {
+    AfxMessageBox(text, MB_OK);
+}
+
+CVARDODeviceSession::Waiter& CMainFrame::SessionWaiter() {
+    return *m_pSessionProgress;
 }

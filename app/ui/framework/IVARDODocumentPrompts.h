@@ -78,6 +78,17 @@ public:
     // Whether the digital ports 4 to 7 are outputs, as the device has them.
     virtual bool AskPortDirections(std::array<bool, 4>& asOutput) = 0;
 
+    // ---- The document's questions and notices in the program's message box, without a parent.
+    // A question with OK and Cancel, each captioned by its text where one is given (empty: the
+    // template's); true on OK.
+    virtual bool AskQuestion(const CString& text, const CString& okText, const CString& cancelText) = 0;
+    // A notice whose one button, captioned `buttonText`, takes Cancel's place.
+    virtual void ShowNotice(const CString& text, const CString& buttonText) = 0;
+    // A notice with the single button "OK".
+    virtual void Tell(const CString& text) = 0;
+    // A notice in the plain message box with OK.
+    virtual void ShowMessage(const CString& text) = 0;
+
 protected:
     IVARDODocumentPrompts() = default;
     IVARDODocumentPrompts(const IVARDODocumentPrompts&) = default;

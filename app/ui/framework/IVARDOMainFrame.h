@@ -7,6 +7,7 @@
 #include "afx/CString.h"
 #include "afx/CTime.h"
 #include "app/core/NYXAutoRelease.h"
+#include "app/device/CVARDODeviceSession.h"
 #include "app/ui/framework/IVARDODocumentListener.h"
 #include "app/ui/framework/IVARDODocumentPrompts.h"
 #include "win/WinTypes.h"
@@ -89,6 +90,8 @@ public:
     virtual const CTime& GetConnectionTime() const = 0;
     // Set while a dialog holds the link to the unit: the views' timers do nothing meanwhile.
     virtual bool IsLinkHeldByDialog() = 0;
+    // What the document's device session waits in: the frame's progress window.
+    virtual CVARDODeviceSession::Waiter& SessionWaiter() = 0;
 
 protected:
     IVARDOMainFrame() = default;

@@ -443,6 +443,8 @@ public:
     // Every entry box's referenced mark from the program collection.
     void UpdateReferencedMarksOfAllCommands() override;
     void RefreshReferenceMarks() override { UpdateReferencedMarksOfAllCommands(); }
+    // The element sheet of an entry box (CVARDOManagerViewElementSheet.cpp).
+    void OpenElementSheet(CVARDODrawObject& object) override;
     // The object drawn last, on top of the others, and repainted; nothing when it is not in the
     // document's list.
     void MoveObjectToFront(CVARDODrawObject* object);

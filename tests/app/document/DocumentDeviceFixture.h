@@ -173,7 +173,6 @@ public:
     using CVARDOManagerDoc::m_pMainFrame;
     using CVARDOManagerDoc::m_pOpcServerTreeView;
     using CVARDOManagerDoc::m_pProjectTreeView;
-    using CVARDOManagerDoc::m_pSessionProgress;
     using CVARDOManagerDoc::m_pVardo;
     using CVARDOManagerDoc::m_pView;
     using CVARDOManagerDoc::m_pWorkSpace;

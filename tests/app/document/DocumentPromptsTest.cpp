@@ -181,6 +181,21 @@ const std::vector<Case>& Cases() {
              EXPECT_EQ(p.building->GetCountDeviceRouter(), 1);
              EXPECT_FALSE(p.workspace->IsModified());
          }},
+        {"a building full of routers names the next and then refuses it in a message",
+         [](PromptedProgram& p) {
+             while (p.building->GetCountDeviceRouter() < 255) {
+                 Device router(new CVARDOTroviBox());
+                 router->SetElementName("DEVICE_ROUTER");
+                 p.building->AddDevice(router);
+             }
+             p.workspace->SetModified(FALSE);
+             p.program.doc.NewElementFromParent(p.building->GetId(), "BUILDING");
+         },
+         {"device name: Davovizadeva_1", "message: Es k\xf6nnen maximal 255 Ger\xe4te eingetragen werden!"},
+         [](PromptedProgram& p) {
+             EXPECT_EQ(p.building->GetCountDeviceRouter(), 255);
+             EXPECT_FALSE(p.workspace->IsModified());
+         }},
         {"a renamed building marks the workspace and rebuilds the tree",
          [](PromptedProgram& p) {
              p.user.typedName = "Neubau";

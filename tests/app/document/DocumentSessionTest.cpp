@@ -45,7 +45,7 @@ protected:
 TEST_F(DocumentSession, ASilentUnitKeepsTheWindowsAliveAndTheConnectEndsOnCancel) {
     win::Clock::SetScale(1.0);
     device.InjectFault(99, sim::Fault{sim::FaultKind::LateAnswer, 1, 4000});
-    apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "DocumentSession-connect-progress");
+    apptest::SessionProgressWatch watch(frame.m_pSessionProgress.get(), "DocumentSession-connect-progress");
     const BOOL connected = ConnectTcpIp();
     const auto returnedAt = Clock::now();
 
@@ -59,12 +59,30 @@ TEST_F(DocumentSession, ASilentUnitKeepsTheWindowsAliveAndTheConnectEndsOnCancel
     EXPECT_FALSE(doc.m_bConnected);
     EXPECT_TRUE(doc.WasConnectCancelled());
     EXPECT_TRUE(doc.GetLastConnectFailure().IsEmpty()) << "a cancel is no failure to explain";
-    EXPECT_EQ(doc.m_pSessionProgress->m_hWnd, nullptr) << "the progress window went with the connect";
+    EXPECT_EQ(frame.m_pSessionProgress->m_hWnd, nullptr) << "the progress window went with the connect";
 
     // The log-in that still comes is closed on the session thread; the unit is free again.
     doc.GetSession().Run([] { return S_OK; });
     EXPECT_FALSE(doc.m_pConnection);
     EXPECT_TRUE(ConnectTcpIp());
+}
+
+// A document without its frame has no progress window to show: the session waits for the slow
+// unit on its own and the connect still succeeds.
+TEST_F(DocumentSession, WithoutAFrameASlowUnitIsWaitedForWithoutAProgressWindow) {
+    win::Clock::SetScale(1.0);
+    device.InjectFault(99, sim::Fault{sim::FaultKind::LateAnswer, 1, 1500});
+    apptest::SessionProgressWatch watch(frame.m_pSessionProgress.get(), "DocumentSession-frameless", false);
+    doc.m_pMainFrame = nullptr;
+    const auto startedAt = Clock::now();
+    const BOOL connected = ConnectTcpIp();
+    const auto took = Clock::now() - startedAt;
+    doc.m_pMainFrame = &frame;
+
+    EXPECT_TRUE(connected);
+    EXPECT_GE(took, std::chrono::milliseconds(1400)) << "the late answer was waited for";
+    EXPECT_FALSE(watch.Shown());
+    EXPECT_EQ(frame.m_pSessionProgress->m_hWnd, nullptr);
 }
 
 // A loopback listener whose queue is full: a call to it goes unanswered, as to a unit that is not
@@ -104,7 +122,7 @@ TEST_F(DocumentSession, AConnectGivenUpToASilentAddressLeavesTheSessionFreeForTh
     win::Clock::SetScale(1.0);
     const SilentAddress silent;
     {
-        apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "DocumentSession-silent-address");
+        apptest::SessionProgressWatch watch(frame.m_pSessionProgress.get(), "DocumentSession-silent-address");
         EXPECT_FALSE(ConnectTo("127.0.0.1", silent.Port()));
         ASSERT_TRUE(watch.Cancelled()) << "the progress window never showed";
         EXPECT_TRUE(doc.WasConnectCancelled());

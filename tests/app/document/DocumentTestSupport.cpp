@@ -162,6 +162,32 @@ bool RecordingFrame::AskPortDirections(std::array<bool, 4>& asOutput) {
     return user->confirm;
 }
 
+bool RecordingFrame::AskQuestion(const CString& text, const CString& okText, const CString& cancelText) {
+    if (user == nullptr)
+        return CMainFrame::AskQuestion(text, okText, cancelText);
+    user->asked.calls.push_back("question: " + std::string(text) + " [" + std::string(okText) + "|" +
+                                std::string(cancelText) + "]");
+    return user->confirm;
+}
+
+void RecordingFrame::ShowNotice(const CString& text, const CString& buttonText) {
+    if (user == nullptr)
+        return CMainFrame::ShowNotice(text, buttonText);
+    user->asked.calls.push_back("notice: " + std::string(text) + " [" + std::string(buttonText) + "]");
+}
+
+void RecordingFrame::Tell(const CString& text) {
+    if (user == nullptr)
+        return CMainFrame::Tell(text);
+    user->asked.calls.push_back("told: " + std::string(text));
+}
+
+void RecordingFrame::ShowMessage(const CString& text) {
+    if (user == nullptr)
+        return CMainFrame::ShowMessage(text);
+    user->asked.calls.push_back("message: " + std::string(text));
+}
+
 CString RecordingView::GetActiveFolderTabItemPosition() {
     if (activeTab < 0)
         return CString();

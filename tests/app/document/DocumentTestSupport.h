@@ -102,6 +102,10 @@ public:
     bool AskChannelColour(ChannelColour& channel) override;
     bool AskNetworksName(CString& name) override;
     bool AskPortDirections(std::array<bool, 4>& asOutput) override;
+    bool AskQuestion(const CString& text, const CString& okText, const CString& cancelText) override;
+    void ShowNotice(const CString& text, const CString& buttonText) override;
+    void Tell(const CString& text) override;
+    void ShowMessage(const CString& text) override;
     ScriptedUser* user = nullptr;
 
     CVARDOProjectTreeView* GetNetworkTreeView() override { return withTrees ? &projectTree : nullptr; }

@@ -508,7 +508,8 @@ TEST_F(AssistantQuickConnection, TheConnectToASilentAddressKeepsTheWindowAliveAn
 
         win::Clock::SetScale(20.0);
         {
-            apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "AssistantSilentAddress-progress", false);
+            apptest::SessionProgressWatch watch(frame.m_pSessionProgress.get(), "AssistantSilentAddress-progress",
+                                                false);
             ExpectMessage("Es konnte keine Verbindung hergestellt werden.\r\nDas Ger\xE4t unter 127.0.0.1, Port " +
                               std::to_string(silent.Port()) + " antwortet nicht.",
                           IDCANCEL);
@@ -525,7 +526,7 @@ TEST_F(AssistantQuickConnection, TheConnectToASilentAddressKeepsTheWindowAliveAn
         }
         win::Clock::SetScale(1.0);
         {
-            apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "AssistantSilentAddress-cancel");
+            apptest::SessionProgressWatch watch(frame.m_pSessionProgress.get(), "AssistantSilentAddress-cancel");
             Click(dialog, IDC_VARDO_ASSISTANT_NEXT);
             const auto returnedAt = apptest::SessionProgressWatch::Clock::now();
             ASSERT_TRUE(watch.Cancelled()) << "the progress window never showed";

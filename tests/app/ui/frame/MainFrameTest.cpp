@@ -108,6 +108,7 @@ protected:
         context.m_pCurrentDoc = &doc;
     }
     void TearDown() override {
+        doc.m_pMainFrame = nullptr;
         if (frame != nullptr && ::IsWindow(handle))
             frame->DestroyWindow();
         if (withView)
@@ -121,6 +122,9 @@ protected:
             return false;
         }
         handle = frame->m_hWnd;
+        // The document knows its frame as the program's does once it is initialised: it asks and
+        // tells the user through it.
+        doc.m_pMainFrame = frame;
         return true;
     }
     bool Open() { return Open(&context); }

@@ -22,7 +22,6 @@ public:
     using CVARDOManagerDoc::m_pConnection;
     using CVARDOManagerDoc::m_pMainFrame;
     using CVARDOManagerDoc::m_pSession;
-    using CVARDOManagerDoc::m_pSessionProgress;
     using CVARDOManagerDoc::m_pVardo;
     using CVARDOManagerDoc::m_pView;
     using CVARDOManagerDoc::m_pWorkSpace;

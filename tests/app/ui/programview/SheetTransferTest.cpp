@@ -104,7 +104,7 @@ TEST_F(SheetTransfer, ASlowSaveSaysWhyItCannotBeStopped) {
     FillSheets();
     win::Clock::SetScale(1.0);
     device.InjectFault(kSaveToFlash, sim::Fault{sim::FaultKind::LateAnswer, 1, 1500});
-    apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "SheetTransfer-unstoppable-progress", false);
+    apptest::SessionProgressWatch watch(frame->m_pSessionProgress.get(), "SheetTransfer-unstoppable-progress", false);
     EXPECT_EQ(view->SaveAllProgramsInDevice(), FALSE);
     ASSERT_TRUE(watch.Shown()) << "the progress window never showed";
     EXPECT_NE(watch.Step().Find("nicht abbrechen"), -1) << watch.Step();
@@ -118,7 +118,7 @@ TEST_F(SheetTransfer, ASlowTestRunSaysHowLongItCanLastAtMost) {
     win::Clock::SetScale(1.0);
     for (std::uint16_t write : {kWriteWhole, kWritePart})
         device.InjectFault(write, sim::Fault{sim::FaultKind::LateAnswer, 1, 1500});
-    apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "SheetTransfer-at-most-progress", false);
+    apptest::SessionProgressWatch watch(frame->m_pSessionProgress.get(), "SheetTransfer-at-most-progress", false);
     EXPECT_TRUE(view->TestAllProgramsInDevice());
     ASSERT_TRUE(watch.Shown()) << "the progress window never showed";
     const CString step = watch.Step();

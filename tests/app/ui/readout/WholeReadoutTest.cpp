@@ -503,11 +503,11 @@ TEST_F(FailedReadout, ASlowReadoutShowsItsAreaAndCancelLeavesEverythingAsBefore)
     BOOL read = TRUE;
     apptest::SessionProgressWatch::Clock::time_point returnedAt;
     {
-        apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "FailedReadout-slow-readout-progress");
+        apptest::SessionProgressWatch watch(frame->m_pSessionProgress.get(), "FailedReadout-slow-readout-progress");
         read = view->ReadAllFromConnectedDevice();
         returnedAt = apptest::SessionProgressWatch::Clock::now();
         ASSERT_TRUE(watch.Cancelled()) << "the progress window never showed; ticks " << watch.Ticks() << " window "
-                                       << (doc.m_pSessionProgress->m_hWnd != nullptr);
+                                       << (frame->m_pSessionProgress->m_hWnd != nullptr);
         EXPECT_LT(returnedAt - watch.CancelledAt(), std::chrono::seconds(1));
         EXPECT_GE(watch.Ticks(), 10);
         EXPECT_FALSE(watch.TickedOffThread());
@@ -523,7 +523,7 @@ TEST_F(FailedReadout, ASlowReadoutShowsItsAreaAndCancelLeavesEverythingAsBefore)
     EXPECT_NE(doc.GetObjectWithTableId("77"), nullptr);
     EXPECT_TRUE(Model().IsReadComplete()) << "the flag of the last complete read stays";
     EXPECT_DOUBLE_EQ(Model().GetCalibrationCollection()->GetCounter()->GetInput1Factor(), 9.75);
-    EXPECT_EQ(doc.m_pSessionProgress->m_hWnd, nullptr);
+    EXPECT_EQ(frame->m_pSessionProgress->m_hWnd, nullptr);
 }
 
 // A unit that stops answering: "Abbrechen" or Esc in the progress window ends the wait of the
@@ -542,8 +542,8 @@ TEST_F(FailedReadout, AbbrechenOrEscEndsTheWaitForASilentUnitAndTheNextReadOutRe
         device.InjectFault(501, sim::Fault{sim::FaultKind::NoAnswer, -1});
         BOOL read = TRUE;
         {
-            apptest::SessionProgressWatch watch(doc.m_pSessionProgress.get(), "FailedReadout-silent-unit-cancel", true,
-                                                byEscape);
+            apptest::SessionProgressWatch watch(frame->m_pSessionProgress.get(), "FailedReadout-silent-unit-cancel",
+                                                true, byEscape);
             read = view->ReadAllFromConnectedDevice();
             const Clock::time_point returnedAt = Clock::now();
             ASSERT_TRUE(watch.Cancelled()) << "the progress window never showed";
@@ -553,7 +553,7 @@ TEST_F(FailedReadout, AbbrechenOrEscEndsTheWaitForASilentUnitAndTheNextReadOutRe
         EXPECT_TRUE(messages.empty()) << "a cancel is neither a lost link nor a refusal";
         EXPECT_TRUE(doc.m_bConnected);
         EXPECT_EQ(CollectionXml(*Model().GetWorkTableCollection()), kept);
-        EXPECT_EQ(doc.m_pSessionProgress->m_hWnd, nullptr);
+        EXPECT_EQ(frame->m_pSessionProgress->m_hWnd, nullptr);
         device.ClearFaults();
         EXPECT_TRUE(view->ReadAllFromConnectedDevice()) << "the read-out after the cancel";
         EXPECT_TRUE(messages.empty());
