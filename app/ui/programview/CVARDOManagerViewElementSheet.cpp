@@ -17,7 +17,7 @@ namespace {
 
 // The sheet of the entry `object` stands for, up until the user leaves it; false when the box
 // has no entry to edit, so that the sheet was not shown.
-bool ShowEntrySheet(IVARDOProgramView& view, const CVARDODrawObject& object, CVARDODrawObjectPropertySheet& sheet,
+bool RunElementSheet(IVARDOProgramView& view, const CVARDODrawObject& object, CVARDODrawObjectPropertySheet& sheet,
                     CVARDOInputMainPropPage& page) {
     CVARDOWorkTableCollection* programs = view.GetWorkTableCollection();
     if (programs == nullptr) {
@@ -66,7 +66,7 @@ void CVARDOManagerView::OpenElementSheet(CVARDODrawObject& object) {
     const BOOL showValues = CurrentValuesShown();
     const BOOL refreshValues = ConnectedUnit().m_bCyclicValues;
     ProgramView().StopCurrentValueTimer();
-    if (ShowEntrySheet(ProgramView(), object, sheet, page)) {
+    if (RunElementSheet(ProgramView(), object, sheet, page)) {
         if (sheet.m_bOK)
             object.TakeEntryProperties({page.m_strUnit, page.m_strName, page.m_strAddress, page.m_strTypeName,
                                         page.m_bFlash, page.m_bActive, page.m_bReferenced});
