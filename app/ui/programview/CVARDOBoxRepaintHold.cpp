@@ -1,11 +1,11 @@
 #include "app/ui/programview/CVARDOBoxRepaintHold.h"
 
-#include "app/ui/programview/CVARDOManagerView.h"
+#include "app/ui/framework/IVARDOProgramView.h"
 
-CVARDOBoxRepaintHold::CVARDOBoxRepaintHold(CVARDOManagerView& view) : m_view(view) {
-    m_view.HoldBoxRepaints();
+CVARDOBoxRepaintHold::CVARDOBoxRepaintHold(IVARDOProgramView& view) : m_view(view) {
+    m_view.HoldBoxRepaints(true);
 }
 
 CVARDOBoxRepaintHold::~CVARDOBoxRepaintHold() {
-    m_view.ReleaseBoxRepaints();
+    m_view.HoldBoxRepaints(false);
 }
