@@ -9,7 +9,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/programview/CVARDOBoxRepaintHold.h"
+#include "app/ui/framework/CVARDOBoxRepaintHold.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/document/CVARDODrawRect.h"
 #include "app/document/CVARDODrawTableCell.h"

@@ -1,4 +1,4 @@
-#include "app/ui/programview/CVARDOBoxRepaintHold.h"
+#include "app/ui/framework/CVARDOBoxRepaintHold.h"
 
 #include "app/ui/framework/IVARDOProgramView.h"
 
