@@ -743,6 +743,11 @@ CVARDOConfigFormView* CMainFrame::GetConfigFormView() {
     return static_cast<CVARDOConfigFormView*>(GetNodeWindow(kConfigView));
 }
 
+bool CMainFrame::IsFormViewWaiting(FormView view) {
+    const int id = view == FormView::Calibration ? kCalibrationView : kConfigView;
+    return FindLayoutNode(id) != nullptr && CVARDOViewFrame::IsWindowWaiting(m_viewFrame.Get(id));
+}
+
 CVARDOTableFormView* CMainFrame::GetTableFormView() {
     return static_cast<CVARDOTableFormView*>(GetNodeWindow(kTableView));
 }

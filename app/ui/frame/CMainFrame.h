@@ -81,6 +81,7 @@ public:
     // The views of the panes; null while a pane or view does not exist.
     CVARDOCalibrationFormView* GetCalibrationFormView() override;
     CVARDOConfigFormView* GetConfigFormView() override;
+    bool IsFormViewWaiting(FormView view) override;
     CVARDOTableFormView* GetTableFormView() override;
     CVARDOGraphicFormView* GetGraphicFormView() override;
     CVARDONetworkVariableFormView* GetNetworkVariableFormView() override;

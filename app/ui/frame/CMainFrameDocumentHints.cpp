@@ -41,9 +41,12 @@ void CMainFrame::ResetAfterDisconnect() {
     }
     if (CVARDOTabDisplay* display = GetTabDisplay())
         display->UpdateDisplay();
-    if (CVARDOCalibrationFormView* calibration = GetCalibrationFormView())
+    // A form view not shown yet has no page to reset: it is not made for it.
+    if (CVARDOCalibrationFormView* calibration =
+            IsFormViewWaiting(FormView::Calibration) ? nullptr : GetCalibrationFormView())
         calibration->ResetAllPages();
-    if (CVARDOConfigFormView* configuration = GetConfigFormView())
+    if (CVARDOConfigFormView* configuration =
+            IsFormViewWaiting(FormView::Configuration) ? nullptr : GetConfigFormView())
         configuration->ResetAllPages();
     SetActiveMainTabViewWithIndex(0);
     SetStatusBarWithoutConnection();

@@ -437,6 +437,11 @@ CWnd* CVARDOViewFrame::MakeWindow(CVARDOViewObject* pObject) {
     });
 }
 
+bool CVARDOViewFrame::IsWindowWaiting(const CVARDOViewObject* pObject) {
+    const CWnd* window = pObject != nullptr ? pObject->GetWnd() : nullptr;
+    return window != nullptr && !::IsWindow(window->GetSafeHwnd());
+}
+
 CVARDOViewObject* CVARDOViewFrame::GetObjectWithDwordId(const int* pId) const {
     return pId != nullptr ? Get(*pId) : nullptr;
 }

@@ -49,6 +49,8 @@ public:
     // The node's live window, made now when it is a tab page that waits for its first showing;
     // null when there is none. A page that cannot be made is forgotten by its node.
     CWnd* MakeWindow(CVARDOViewObject* pObject);
+    // The node is a tab page whose window waits for its first showing: it holds nothing yet.
+    static bool IsWindowWaiting(const CVARDOViewObject* pObject);
     CVARDOViewObject* GetObjectWithDwordId(const int* pId) const;
     CVARDOViewObject* findObject(LPCSTR lpszUniqueId) const;
     CVARDOViewObject* findObject(CWnd* pWnd) const;

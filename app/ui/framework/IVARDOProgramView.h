@@ -165,6 +165,9 @@ public:
     // ---- The view's window.
     virtual HWND GetSafeHwnd() const = 0;
     virtual void Invalidate(BOOL bErase = TRUE) = 0;
+    // Taken and given back by CVARDOBoxRepaintHold alone: while held, a box's announced change
+    // repaints nothing; the view repaints whole when the last hold goes, if a box changed meanwhile.
+    virtual void HoldBoxRepaints(bool hold) = 0;
 
     // ---- Helpers that need no view.
     // `text` in the program's message dialog with the single button "Beenden", over `parent`.

@@ -432,19 +432,25 @@ void CVARDOManagerView::SetDropRect() {
 
 void CVARDOManagerView::EmptySheet() {
     vardo::Guarded("CVARDOManagerView::EmptySheet", [&] {
+        using FormView = IVARDOViewsFrame::FormView;
         auto* frame = dynamic_cast<IVARDOViewsFrame*>(AfxGetMainWnd());
-        CVARDOCalibrationFormView* calibration = frame != nullptr ? frame->GetCalibrationFormView() : nullptr;
-        if (calibration == nullptr) {
-            vardo::LogFailure("CVARDOManagerDoc::EmptySheet - Failed to get calibration form view");
-            return;
+        // A form view not shown yet is made empty at its first showing: it is left unmade.
+        if (frame == nullptr || !frame->IsFormViewWaiting(FormView::Calibration)) {
+            CVARDOCalibrationFormView* calibration = frame != nullptr ? frame->GetCalibrationFormView() : nullptr;
+            if (calibration == nullptr) {
+                vardo::LogFailure("CVARDOManagerDoc::EmptySheet - Failed to get calibration form view");
+                return;
+            }
+            calibration->ResetAllPages();
         }
-        calibration->ResetAllPages();
-        CVARDOConfigFormView* configuration = frame->GetConfigFormView();
-        if (configuration == nullptr) {
-            vardo::LogFailure("CVARDOManagerDoc::EmptySheet - Failed to get config form view");
-            return;
+        if (!frame->IsFormViewWaiting(FormView::Configuration)) {
+            CVARDOConfigFormView* configuration = frame->GetConfigFormView();
+            if (configuration == nullptr) {
+                vardo::LogFailure("CVARDOManagerDoc::EmptySheet - Failed to get config form view");
+                return;
+            }
+            configuration->ResetAllPages();
         }
-        configuration->ResetAllPages();
         if (m_hWnd != nullptr)
             Invalidate(TRUE);
     });

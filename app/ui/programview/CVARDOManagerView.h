@@ -383,10 +383,7 @@ public:
     // The view's part when the link to the unit has ended: no transfer, its read-out timers
     // stopped, the entry tool bar as chosen, and an open element sheet without its device test.
     void ResetAfterDisconnect();
-    // While held (CVARDOBoxRepaintHold), a box's announced change repaints nothing; the view
-    // repaints whole when the last hold goes, if a box changed meanwhile.
-    void HoldBoxRepaints();
-    void ReleaseBoxRepaints();
+    void HoldBoxRepaints(bool hold) override;
 
     // Display commands.
     void OnViewGrid();

@@ -9,6 +9,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOBoxRepaintHold.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/document/CVARDODrawRect.h"
 #include "app/document/CVARDODrawTableCell.h"
@@ -32,6 +33,8 @@ BOOL CVARDOManagerView::CreateTableForm() {
         CVARDOManagerDoc* document = ShownDocument();
         if (document == nullptr)
             return FALSE;
+        // Each head cell announces its label; the sheet is repainted whole at the end instead.
+        const CVARDOBoxRepaintHold hold(*this);
         CalculateTableCell();
         for (int head = 0; head < vardo::sheet::kHeadCells; ++head) {
             auto* cell = new CVARDODrawTableCell(m_rcCells[vardo::sheet::kFirstHeadCell + head], "DEF_UNDEFINED");

@@ -12,7 +12,7 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/WindowExists.h"
-#include "app/ui/programview/CVARDOBoxRepaintHold.h"
+#include "app/ui/framework/CVARDOBoxRepaintHold.h"
 #include "app/document/CVARDODrawInputTableItem.h"
 #include "app/ui/Resource.h"
 #include "afxwin/window/CCmdUI.h"

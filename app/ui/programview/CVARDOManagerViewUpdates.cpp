@@ -75,11 +75,11 @@ void CVARDOManagerView::OnUpdate(CView*, LPARAM lHint, CObject* pHint) {
     });
 }
 
-void CVARDOManagerView::HoldBoxRepaints() {
-    ++m_nBoxRepaintHolds;
-}
-
-void CVARDOManagerView::ReleaseBoxRepaints() {
+void CVARDOManagerView::HoldBoxRepaints(bool hold) {
+    if (hold) {
+        ++m_nBoxRepaintHolds;
+        return;
+    }
     if (m_nBoxRepaintHolds == 0 || --m_nBoxRepaintHolds > 0 || !m_bBoxRepaintHeld)
         return;
     m_bBoxRepaintHeld = false;

@@ -5,6 +5,7 @@
 #include "app/model/CVARDOTcpIp.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/views/IVARDOViewsFrame.h"
+#include "app/ui/framework/CVARDOBoxRepaintHold.h"
 #include "app/ui/framework/CVARDOProgramReadout.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/trees/CVARDODataTreeView.h"
@@ -73,6 +74,9 @@ BOOL CVARDODeviceProgramsReadout::CheckProgramReadout(const CComPtr<IVardoConnec
 }
 
 BOOL CVARDODeviceProgramsReadout::FinishProgramReadout() {
+    // The boxes, the device's title and what the channels and the tree change on the sheet are
+    // repainted together at the end, not object by object.
+    const CVARDOBoxRepaintHold hold(m_view);
     if (!m_view.UpdateAllPrograms())
         return ProgramReadoutFailure("Failed to update all programs");
     if (m_commandsLeftOut > 0)

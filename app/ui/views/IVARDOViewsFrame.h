@@ -25,7 +25,13 @@ public:
     // The frame behind `frame`, when it is the views' kind; null otherwise.
     static IVARDOViewsFrame* Of(IVARDOMainFrame* frame) { return dynamic_cast<IVARDOViewsFrame*>(frame); }
 
-    // The views of the panes; null while a pane or view does not exist.
+    // The form views whose pages go back to the not-connected state together.
+    enum class FormView { Calibration, Configuration };
+    // The form view's tab page waits for its first showing: the view is not made yet and holds
+    // no page, so there is nothing of it to reset (asking for it would make it with its pages).
+    virtual bool IsFormViewWaiting(FormView view) = 0;
+    // The views of the panes, made now when their tab page waits for its first showing; null
+    // while a pane or view does not exist.
     virtual CVARDOCalibrationFormView* GetCalibrationFormView() = 0;
     virtual CVARDOConfigFormView* GetConfigFormView() = 0;
     virtual CVARDOTableFormView* GetTableFormView() = 0;

@@ -1,6 +1,7 @@
 #include "afxwin/controls/AnimateHost.h"
 
 #include "afxwin/resource/ImageResources.h"
+#include "afxwin/window/IdleActivity.h"
 #include "afxwin/window/QtText.h"
 #include "afxwin/window/WindowClass.h"
 #include "afxwin/window/WindowTable.h"
@@ -15,7 +16,6 @@ namespace {
 
 const bool kAnimateHostRegistered = (WindowClass::RegisterBuiltIn("SysAnimate32", &AnimateHost::Create), true);
 
-constexpr UINT_PTR kFrameTimer = 1;
 // The pace of the frames: a clip carries no rate of its own.
 constexpr UINT kFrameMilliseconds = 100;
 
@@ -26,7 +26,11 @@ WindowHost* AnimateHost::Create(WindowRecord& record, QWidget* parent) {
         record, new AnimateView(parent, (record.style & ACS_CENTER) != 0, (record.style & ACS_TRANSPARENT) != 0));
 }
 
-AnimateHost::AnimateHost(WindowRecord& record, AnimateView* view) : WindowHost(record, view), m_view(view) {}
+AnimateHost::AnimateHost(WindowRecord& record, AnimateView* view) : WindowHost(record, view), m_view(view) {
+    m_frameTimer.setInterval(static_cast<int>(kFrameMilliseconds));
+    IdleActivity::LeaveOutOfIdle(m_frameTimer);
+    QObject::connect(&m_frameTimer, &QTimer::timeout, view, [this] { Advance(); });
+}
 
 DWORD AnimateHost::Style() const {
     WindowRecord* record = FindWindowRecord(Handle());
@@ -84,9 +88,7 @@ bool AnimateHost::Play(int repeats, int from, int to) {
         m_playing = true;
         NotifyParent(ACN_START);
     }
-    ::SetTimer(Handle(), kFrameTimer, kFrameMilliseconds, nullptr);
-    // The frames change this control alone, as a clip plays on a clock of its own.
-    LeaveTimerOutOfIdle(Handle(), kFrameTimer);
+    m_frameTimer.start();
     return true;
 }
 
@@ -94,7 +96,7 @@ bool AnimateHost::Stop() {
     if (!m_playing)
         return true;
     m_playing = false;
-    ::KillTimer(Handle(), kFrameTimer);
+    m_frameTimer.stop();
     NotifyParent(ACN_STOP);
     return true;
 }
@@ -127,12 +129,6 @@ bool AnimateHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
         return true;
     case ACM_ISPLAYING:
         *result = m_playing;
-        return true;
-    case WM_TIMER:
-        if (wParam != kFrameTimer)
-            return false;
-        Advance();
-        *result = 0;
         return true;
     default:
         return false;

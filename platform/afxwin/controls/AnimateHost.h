@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTimer>
 #include <vector>
 
 namespace afxwin {
@@ -43,6 +44,9 @@ private:
     int m_to = 0;
     int m_repeats = 0; // the passes still to play (-1: without end)
     bool m_playing = false;
+    // The frames' clock, the control's own: a frame is no window message, so it passes through
+    // no message loop, translation or idle pass of the program.
+    QTimer m_frameTimer;
 };
 
 } // namespace afxwin

@@ -4,6 +4,7 @@
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/views/CVARDOCalibrationFormView.h"
 #include "app/ui/views/CVARDOConfigFormView.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/dataviews/CVARDOMonitorFormView.h"
 
@@ -73,6 +74,14 @@ public:
     using CMainFrame::m_nInitialTopRowHeight;
 
     std::function<void()> destroyed;
+};
+
+// `window` as the application's main window for the scope's time.
+struct ScopedMainWindow {
+    ScopedMainWindow(CWinApp& application, CWnd* window) : app(application) { app.m_pMainWnd = window; }
+    ~ScopedMainWindow() { app.m_pMainWnd = before; }
+    CWinApp& app;
+    CWnd* const before = app.m_pMainWnd;
 };
 
 // A program view without a window: its collection of programs, and what the frame asks of it.
@@ -167,12 +176,7 @@ TEST_F(MainFrameTest, TheProgramViewsZoomStandsInTheMainToolBarsZoomBox) {
     ASSERT_TRUE(Open());
     CVARDOManagerView* programs = frame->GetProgramsView();
     ASSERT_NE(programs, nullptr);
-    struct MainWindow {
-        CWinApp& app;
-        CWnd* const before = app.m_pMainWnd;
-        ~MainWindow() { app.m_pMainWnd = before; }
-    } mainWindow{app};
-    app.m_pMainWnd = frame;
+    const ScopedMainWindow mainWindow{app, frame};
     CVARDOZoomComboBox& zoomBox = frame->GetMainToolBar().GetZoomComboBox();
     apptest::LogCapture log;
     const struct {
@@ -457,6 +461,52 @@ TEST_F(MainFrameTest, OnlyTheSevenMainTabsCanBeBroughtToTheFrontAndOnlyTheFirstE
     EXPECT_FALSE(unbuilt.SetActiveMainTabViewWithIndex(0));
     EXPECT_NE(log.Lines().find("CMainFrame::SetActiveMainTabViewWithIndex - Failed to get main tab view"),
               std::string::npos);
+}
+
+// The first window with control id `id` among the descendants of `window`, depth first.
+CWnd* DescendantWithId(CWnd& window, int id) {
+    for (CWnd* child = window.GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        if (child->GetDlgCtrlID() == id)
+            return child;
+        if (CWnd* found = DescendantWithId(*child, id))
+            return found;
+    }
+    return nullptr;
+}
+
+// Emptying the sheet (as closing the workspace does) resets the form view the user has seen; the
+// one still waiting for its first showing is not made for it, and is made when its tab is brought
+// to the front.
+TEST_F(MainFrameTest, EmptyingTheSheetResetsTheShownFormViewAndLeavesTheUnshownOneUnmade) {
+    using FormView = IVARDOViewsFrame::FormView;
+    ASSERT_TRUE(Open());
+    WithView();
+    const ScopedMainWindow mainWindow{app, frame};
+    ASSERT_TRUE(frame->IsFormViewWaiting(FormView::Configuration));
+    ASSERT_TRUE(frame->IsFormViewWaiting(FormView::Calibration));
+    // The configuration's tab was shown: its TCP/IP page holds the closed unit's host name.
+    ASSERT_TRUE(frame->GetViewFrame().ActivateTabInParent(frame->GetViewFrame().Get(6)));
+    ASSERT_FALSE(frame->IsFormViewWaiting(FormView::Configuration));
+    CVARDOConfigFormView* configuration = frame->GetConfigFormView();
+    ASSERT_NE(configuration, nullptr);
+    CWnd* hostName = DescendantWithId(*configuration, IDC_VARDO_TCPIP_HOSTNAME);
+    ASSERT_NE(hostName, nullptr);
+    hostName->SetWindowText("old-unit");
+
+    apptest::LogCapture log;
+    view.EmptySheet();
+    const std::string lines = log.Lines();
+    CString shown;
+    hostName->GetWindowText(shown);
+    EXPECT_EQ(shown, "");
+    EXPECT_TRUE(frame->IsFormViewWaiting(FormView::Calibration)) << "made only to be reset";
+    EXPECT_EQ(lines.find("EmptySheet"), std::string::npos) << lines;
+
+    ASSERT_TRUE(frame->GetViewFrame().ActivateTabInParent(frame->GetViewFrame().Get(7)));
+    ASSERT_FALSE(frame->IsFormViewWaiting(FormView::Calibration));
+    CVARDOCalibrationFormView* calibration = frame->GetCalibrationFormView();
+    ASSERT_NE(calibration, nullptr);
+    uitest::Shot(frame->m_hWnd, "MainFrameCalibrationMadeAfterEmptySheet");
 }
 
 TEST_F(MainFrameTest, TheProgramsTabMakesTheProgramViewActiveAndShowsItsEntryToolBar) {

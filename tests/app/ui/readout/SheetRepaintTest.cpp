@@ -24,26 +24,30 @@ namespace {
 constexpr int kEntries = 48; // six full rows of the first sheet
 
 // A second view of the document, without a window, that lets the windows be served after every
-// new box announces itself (as a slow machine serves them between boxes) and counts the program
-// view's paints from the first box to the last.
+// drawn object announces a change (as a slow machine serves them between boxes) and counts the
+// program view's paints from the first new box to the last object announced: the read-out's
+// finish (the device's title, the sheet's head cells) included.
 class ServingAtEachBox : public CView {
 public:
     explicit ServingAtEachBox(HWND view) : m_paints(view) {}
 
     void OnDraw(CDC*) override {}
     void OnUpdate(CView*, LPARAM hint, CObject* object) override {
-        if (IVARDODocument::HintOf(hint) != IVARDODocument::Hint::ObjectChanged ||
-            dynamic_cast<CVARDODrawInputTableItem*>(object) == nullptr)
+        if (IVARDODocument::HintOf(hint) != IVARDODocument::Hint::ObjectChanged)
             return;
         QCoreApplication::processEvents();
-        if (boxes++ == 0)
+        if (dynamic_cast<CVARDODrawInputTableItem*>(object) != nullptr && boxes++ == 0)
             first = m_paints.Count();
-        last = m_paints.Count();
+        if (boxes > 0) {
+            last = m_paints.Count();
+            ++announced;
+        }
     }
     int PaintsBetweenBoxes() const { return last - first; }
     int Paints() const { return m_paints.Count(); }
 
     int boxes = 0;
+    int announced = 0; // from the first box on
 
 private:
     afxwin::testing::PaintCounter m_paints;
@@ -108,8 +112,10 @@ TEST_F(SheetRepaint, NoBoxIsPaintedOnItsOwnWhileTheSheetIsSetUpAndTheScreenShows
     doc.RemoveView(&serving);
     ASSERT_TRUE(read);
     ASSERT_EQ(serving.boxes, kEntries);
-    // Served after each of the 48 boxes, the view painted at most the sheet's own clearing.
-    EXPECT_LE(serving.PaintsBetweenBoxes(), 1);
+    // Served after each of the 48 boxes and each head cell made after them, the view painted the
+    // sheet whole at the ends of its steps alone (six paints at most), never once a box or cell.
+    ASSERT_GE(serving.announced, 2 * kEntries) << "the head cells after the boxes were not seen";
+    EXPECT_LE(serving.PaintsBetweenBoxes(), 6);
 
     const int paintsAtTheEnd = serving.Paints();
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return serving.Paints() > paintsAtTheEnd; }, 5000))

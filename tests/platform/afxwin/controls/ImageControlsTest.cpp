@@ -251,16 +251,22 @@ TEST(AnimateCtrl, ATransparentClipShowsTheWindowUnderItWithoutRepaintingIt) {
     SaveScreenshot(parent.m_hWnd, "animation_transparent");
 }
 
-// Counts the rounds of idle calls while a clip plays; a window timer of its own, a tenth as fast as
-// the frames, ends the run after five ticks.
+// Counts the rounds of idle calls and the timer messages the message loop sees while a clip
+// plays; a window timer of its own, a tenth as fast as the frames, ends the run after five ticks.
 class ClipIdleApp : public CWinApp {
 public:
     ClipIdleApp() : CWinApp("ClipIdleTest") {}
     int rounds = 0;
+    int timerMessages = 0;
     BOOL OnIdle(LONG lCount) override {
         if (lCount == 0)
             ++rounds;
         return FALSE;
+    }
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        if (pMsg->message == WM_TIMER)
+            ++timerMessages;
+        return CWinApp::PreTranslateMessage(pMsg);
     }
 };
 
@@ -280,8 +286,8 @@ BEGIN_MESSAGE_MAP(TickingParent, NotifiedParent)
 ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-// A playing clip moves on its own clock: its frames ask for no idle pass, while the window's own
-// timer still gives one at each tick.
+// A playing clip moves on its own clock: its frames pass through no message loop and ask for no
+// idle pass, while the window's own timer still gives one at each tick.
 TEST(AnimateCtrl, FramesOfAPlayingClipRunNoIdlePass) {
     FastClock clock;
     ClipIdleApp app;
@@ -295,6 +301,7 @@ TEST(AnimateCtrl, FramesOfAPlayingClipRunNoIdlePass) {
     app.Run();
     EXPECT_TRUE(clip.IsPlaying());
     EXPECT_EQ(parent.ticks, 5);
+    EXPECT_EQ(app.timerMessages, 5) << "the window's ticks alone, none of the clip's frames";
     EXPECT_GE(app.rounds, 5) << "each tick of the window's timer is followed by an idle pass";
     EXPECT_LE(app.rounds, 5 + 4) << "about fifty frames played: the rounds left over are the window's start";
     app.m_pMainWnd = nullptr;
