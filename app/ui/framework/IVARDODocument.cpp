@@ -2,7 +2,6 @@
 // display time zone's byte.
 #include "app/ui/framework/IVARDODocument.h"
 
-#include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
@@ -40,19 +39,3 @@ std::uint8_t IVARDODocument::DisplayTimeZoneByte(long index, std::uint8_t device
     return static_cast<std::uint8_t>((index / 10) << 4 | index % 10);
 }
 
-int IVARDODocument::DisplayTimeZoneIndex(std::uint8_t byte, long minutes, CVARDOTimeZoneInfoManager& zones) {
-    const auto hasMinutes = [&](int index) {
-        const CVARDORegistryTimeZoneInfo* zone =
-            index >= 0 && index < zones.GetCount() ? zones.GetRegistryTimeZoneInfoFromIndex(index) : nullptr;
-        // Biases count minutes west of UTC, the device minutes east.
-        return zone != nullptr && -zone->m_tzi.Bias == minutes;
-    };
-    const int high = byte >> 4;
-    const int low = byte & 0x0F;
-    if (high <= 9 && low <= 9 && hasMinutes(high * 10 + low))
-        return high * 10 + low;
-    for (int index = 0; index < zones.GetCount(); ++index)
-        if (hasMinutes(index))
-            return index;
-    return -1;
-}

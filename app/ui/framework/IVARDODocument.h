@@ -35,7 +35,6 @@ class CVARDOTcpIpTargets;
 class CVARDOTelephoneTargets;
 class CVARDOTempSensor;
 class CVARDOTime;
-class CVARDOTimeZoneInfoManager;
 class CVARDOWorkSpace;
 class IVARDODocumentListener;
 class IVARDOMainFrame;
@@ -193,11 +192,6 @@ public:
     // kDisplayZoneLimit or more has no such byte: the byte the device shows now (`deviceByte`)
     // stays, logged.
     static std::uint8_t DisplayTimeZoneByte(long index, std::uint8_t deviceByte);
-    // The index in `zones` of the zone the device shows, from its display byte and its zone in
-    // minutes east of UTC: the byte's index when that zone has these minutes, else the first zone
-    // that has them (a byte with a nibble above 9 names no index, and a byte kept for an index of
-    // 100 or more names another zone); -1 when no zone has them.
-    static int DisplayTimeZoneIndex(std::uint8_t byte, long minutes, CVARDOTimeZoneInfoManager& zones);
 
 protected:
     ~IVARDODocument() = default;

@@ -20,6 +20,7 @@
 #include "app/model/CVARDORouter.h"
 #include "app/model/CVARDOTempSensor.h"
 #include "app/model/CVARDOTime.h"
+#include "app/model/CVARDOTimeFields.h"
 #include "app/sidefiles/NYXConstantsConfig.h"
 #include "app/sidefiles/NYXConstantsConfigCollection.h"
 
@@ -130,6 +131,11 @@ TEST(DocumentEncodings, TheWorkspaceRootIsTheRootElementAsTheReaderReadsItWherev
     EXPECT_FALSE(IVARDODocument::IsWorkspaceFile(folder.Path("missing.tbq").c_str()));
 }
 
+// The zone the pages show for a unit's zone byte on a PC whose own zone keeps no minutes.
+int ShownWithoutPcZone(std::uint8_t byte, long minutes, CVARDOTimeZoneInfoManager& zones) {
+    return CVARDOTimeFields::ShownZone(CVARDOTimeFields::DisplayZoneOf(byte), minutes, zones, -1);
+}
+
 TEST(DocumentTimeZones, TheDisplayByteNamesTheZoneWhereItsMinutesAgreeAndTheMinutesDoElsewhere) {
     apptest::ScopedConfigHome config(apptest::ScopedConfigHome::SystemTimeZones);
     CVARDOTimeZoneInfoManager zones;
@@ -165,10 +171,10 @@ TEST(DocumentTimeZones, TheDisplayByteNamesTheZoneWhereItsMinutesAgreeAndTheMinu
         {0x12, 7, -1, "minutes of no zone"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CVARDOManagerDoc::DisplayTimeZoneIndex(c.byte, c.minutes, zones), c.index) << c.what;
-    EXPECT_EQ(minutesOf(CVARDOManagerDoc::DisplayTimeZoneIndex(CVARDOManagerDoc::DisplayTimeZoneByte(berlin, 0x05),
-                                                                minutesOf(berlin), zones)),
-              60)
+        EXPECT_EQ(ShownWithoutPcZone(c.byte, c.minutes, zones), c.index) << c.what;
+    EXPECT_EQ(
+        minutesOf(ShownWithoutPcZone(CVARDOManagerDoc::DisplayTimeZoneByte(berlin, 0x05), minutesOf(berlin), zones)),
+        60)
         << "Berlin, sent over a kept byte, reads back as a zone of its own minutes";
 }
 
