@@ -66,10 +66,8 @@ char ProcessState(DWORD processId) {
 }
 
 bool ProcessRuns(DWORD processId) {
-    if (::kill(static_cast<pid_t>(processId), 0) != 0 && errno != EPERM)
-        return false;
     const char state = ProcessState(processId);
-    return state != 'Z' && state != 'X';
+    return state != '\0' && state != 'Z' && state != 'X';
 }
 
 std::string ProcessExecutableName(DWORD processId) {

@@ -29,11 +29,6 @@ bool IsProcessFolder(const std::filesystem::directory_entry& folder) {
            std::all_of(name.begin(), name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-bool Running(DWORD id) {
-    const char state = win::ProcessState(id);
-    return state != '\0' && state != 'Z' && state != 'X';
-}
-
 BOOL Fill(Snapshot* snapshot, LPPROCESSENTRY32 entry) {
     if (snapshot == nullptr || entry == nullptr || entry->dwSize < sizeof(PROCESSENTRY32)) {
         SetLastError(snapshot == nullptr ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER);
@@ -67,10 +62,10 @@ HANDLE CreateToolhelp32Snapshot(DWORD flags, DWORD) {
         if (!IsProcessFolder(*folder))
             continue;
         const auto id = static_cast<DWORD>(std::stoul(folder->path().filename().string()));
-        if (!Running(id))
+        if (!win::ProcessRuns(id))
             continue;
         std::string name = win::ProcessExecutableName(id);
-        if (Running(id)) // not gone before its name was read
+        if (win::ProcessRuns(id)) // not gone before its name was read
             snapshot->entries.push_back(Entry{id, std::move(name)});
     }
     if (error) {
