@@ -9,7 +9,10 @@ bool CVARDOStateExchange::ReadInput(int channel, int& state) {
     com::ThrowIfFailed(read);
     if (read != S_OK)
         return false;
-    state = answer.lVal & 0xFF;
+    // The server answers a byte; another type is converted, not read through the union.
+    if (answer.vt != VT_UI1)
+        com::ThrowIfFailed(answer.ChangeType(VT_UI1));
+    state = answer.bVal;
     return true;
 }
 
