@@ -365,10 +365,6 @@ IVARDOProgramView* CVARDOManagerDoc::KeptView() const {
     return m_pView != nullptr ? &m_pView->ProgramView() : nullptr;
 }
 
-IVARDOMainFrame* CVARDOManagerDoc::Frame() const {
-    return m_pMainFrame;
-}
-
 IVARDODocumentPrompts* CVARDOManagerDoc::Prompts() const {
     return m_pMainFrame;
 }

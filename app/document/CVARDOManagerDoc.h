@@ -317,8 +317,7 @@ protected:
 private:
     // The kept program view, m_pView, through its interface: no look-up.
     IVARDOProgramView* KeptView() const;
-    // The frame and the project tree through their narrow interfaces; null while there are none.
-    IVARDOMainFrame* Frame() const;
+    // The project tree through its narrow interface; null while there is none.
     // Who answers the questions to the user (the frame); without one nobody can, and the question
     // counts as cancelled.
     IVARDODocumentPrompts* Prompts() const;

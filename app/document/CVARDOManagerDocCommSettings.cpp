@@ -216,8 +216,8 @@ bool CVARDOManagerDoc::AskForRestart(const CString& okText, const CString& cance
     IVARDODocumentPrompts* prompts = Prompts();
     const bool restart =
         prompts != nullptr && prompts->AskQuestion(vardo::LoadText(kTextRestartQuestion), okText, cancelText);
-    if (restart && Frame() != nullptr)
-        Frame()->RestartConnectedDevice(FALSE);
+    if (restart && GetMainFrame() != nullptr)
+        GetMainFrame()->RestartConnectedDevice(FALSE);
     return restart;
 }
 

@@ -423,7 +423,7 @@ void CVARDOManagerDoc::ConnectionTimeOut() {
     vardo::Guarded("CVARDOManagerDoc::ConnectionTimeOut", [&] {
         if (m_pMainFrame == nullptr)
             return;
-        Frame()->PlayConnectionAVI(FALSE);
+        GetMainFrame()->PlayConnectionAVI(FALSE);
         CString text = vardo::LoadText(kTextConnectionEnded);
         // Where the link went to and what is found there now, and what the user was doing.
         CString cause;
@@ -434,7 +434,7 @@ void CVARDOManagerDoc::ConnectionTimeOut() {
             named.Format(vardo::LoadText(kTextLostOperation), static_cast<LPCSTR>(operation));
             text += "\r\n" + named;
         }
-        Frame()->ShowNotice(text, vardo::LoadText(kTextQuit));
-        Frame()->StopConnectionAVI();
+        Prompts()->ShowNotice(text, vardo::LoadText(kTextQuit));
+        GetMainFrame()->StopConnectionAVI();
     });
 }

@@ -18,8 +18,6 @@
 #include <memory>
 #include <string>
 
-namespace {} // namespace
-
 BOOL CVARDOManagerDoc::SaveAll() {
     return vardo::Guarded("CVARDOManagerDoc::SaveAll", FALSE, [&]() -> BOOL {
         const CString fileName = m_pApp != nullptr ? m_pApp->GetWorkspaceFileName() : CString();

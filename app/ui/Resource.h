@@ -1070,6 +1070,7 @@
 // The OPC channel choice, channel property, server status and update interval dialogs; the
 // property dialogs of networks and elements, the standard workspace, the monitor's font, the
 // about and system information dialogs and the host of the outside module control
+#define IDS_VARDO_NEW 32964
 #define IDS_VARDO_NAME_MISSING 32965
 #define IDS_VARDO_DEVICE_NUMBER_TAKEN 33184
 #define IDS_VARDO_OPC_NETWORK 33240

@@ -16,8 +16,6 @@ namespace {
 // What the disabled port edit and speed list show while their box is unticked; never a value.
 constexpr const char* kUnusedPortText = "2085";
 constexpr const char* kUnusedSpeedText = "19200";
-// The port a newly ticked "TCP Slave:" offers when there is none.
-constexpr const char* kOfferedPort = CVARDORouterFields::kDefaultPort;
 
 } // namespace
 
@@ -110,11 +108,11 @@ void CVARDOEditRouterPropPage::OnCheckUdpSlave() {
     TakeSlaveBox("OnCheckUdpSlave", m_checkUdpSlave, m_bUdpSlave, m_editPort, [&] {
         if (m_bUdpSlave) {
             if (m_strPort.IsEmpty())
-                m_strPort = kOfferedPort;
+                m_strPort = CVARDORouterFields::kDefaultPort;
             m_editPort.SetWindowText(m_strPort);
         } else {
             m_strPort = m_pRouter->GetPort();
-            m_editPort.SetWindowText(kOfferedPort);
+            m_editPort.SetWindowText(CVARDORouterFields::kDefaultPort);
         }
     });
 }

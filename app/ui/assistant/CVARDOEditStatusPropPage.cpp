@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kStatusInputs = CVARDOStateFields::kInputs;
 enum StatusColumn { kStatusName, kStatusAddress, kStatusState, kStatusValue, kStatusTime, kStatusQuality };
 
 } // namespace
@@ -54,7 +53,7 @@ BOOL CVARDOEditStatusPropPage::Initialize() {
             return FALSE;
         // All eight are read before the record takes any: a failed read leaves the old states.
         CVARDOStateExchange::States states{};
-        for (int channel = 0; channel < kStatusInputs; ++channel)
+        for (int channel = 0; channel < CVARDOStateFields::kInputs; ++channel)
             states[static_cast<std::size_t>(channel)] = ReadChannel(channel);
         TakeReadTime();
         CVARDOStateExchange::Store(states, *m_pState);
@@ -71,7 +70,7 @@ void CVARDOEditStatusPropPage::ShowState(int row) {
 BOOL CVARDOEditStatusPropPage::FillListCtrl() {
     return vardo::Guarded(Where("FillListCtrl"), FALSE, [&]() -> BOOL {
         m_listCtrl.DeleteAllItems();
-        for (int row = 0; row < kStatusInputs; ++row) {
+        for (int row = 0; row < CVARDOStateFields::kInputs; ++row) {
             AddInputRow(row, "STATUS", kStatusAddress, kStatusState, IDS_VARDO_ACTIVE);
             ShowState(row);
         }
@@ -84,7 +83,7 @@ BOOL CVARDOEditStatusPropPage::ItemRead(int row) {
     return vardo::Guarded(Where("ItemRead"), FALSE, [&]() -> BOOL {
         CWaitCursor wait;
         TakeReadTime();
-        if (m_pConnection == nullptr || row < 0 || row >= kStatusInputs)
+        if (m_pConnection == nullptr || row < 0 || row >= CVARDOStateFields::kInputs)
             return TRUE;
         const int state = ReadChannel(row);
         SetValueForItem(CVARDOStateFields::StateText(state), vardo::DecimalText(row));

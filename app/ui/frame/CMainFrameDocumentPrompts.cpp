@@ -20,12 +20,6 @@
 #include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
 #include "app/ui/assistant/CVARDONewWorkSpacePropPage.h"
 
-namespace {
-
-constexpr UINT IDS_NEW = 32964;
-
-} // namespace
-
 bool CMainFrame::AskUserName(CString& name) {
     CNYXUserDialog dialog;
     dialog.m_strUserName = name;
@@ -36,7 +30,7 @@ bool CMainFrame::AskUserName(CString& name) {
 }
 
 void CMainFrame::AskNewElement(NewElement& choice) {
-    CVARDONewElementPropertySheet sheet(vardo::LoadText(IDS_NEW));
+    CVARDONewElementPropertySheet sheet(vardo::LoadText(IDS_VARDO_NEW));
     CVARDONewProjectPropPage projectPage;
     CVARDONewWorkSpacePropPage workSpacePage;
     projectPage.m_strPath = choice.offeredFolder;
@@ -157,11 +151,7 @@ bool CMainFrame::AskQuestion(const CString& text, const CString& okText, const C
 }
 
 void CMainFrame::ShowNotice(const CString& text, const CString& buttonText) {
-    CVARDOMessageDlg notice;
-    notice.m_strText = text;
-    notice.m_bShowOk = FALSE;
-    notice.m_strCancelText = buttonText;
-    notice.DoModal();
+    CVARDOMessageDlg::Notify(text, buttonText);
 }
 
 void CMainFrame::Tell(const CString& text) {

@@ -59,16 +59,16 @@ CRuntimeClass* CVARDOProgramFrameWnd::ProgramViewClass() const {
     return RUNTIME_CLASS(CVARDOManagerView);
 }
 
-// The standard creation makes the client before OnCreate makes the tool bars, so the folder tab
-// control finds the view through the document. The document takes the view into its list: that
-// gives the view its document and the document its program view, and the draw objects' updates
-// reach the view.
 BOOL CVARDOProgramFrameWnd::ActivateInFrame(CFrameWnd* frame) {
     if (CView* view = GetPaneView())
         frame->SetActiveView(view, TRUE);
     return TRUE;
 }
 
+// The standard creation makes the client before OnCreate makes the tool bars, so the folder tab
+// control finds the view through the document. The document takes the view into its list: that
+// gives the view its document and the document its program view, and the draw objects' updates
+// reach the view.
 BOOL CVARDOProgramFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
     return vardo::Guarded("CVARDOProgramFrameWnd::OnCreateClient", FALSE, [&]() -> BOOL {
         if (!CVARDOBaseFrameWnd::OnCreateClient(lpcs, pContext))

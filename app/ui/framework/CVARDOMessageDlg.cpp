@@ -45,6 +45,14 @@ void CVARDOMessageDlg::Tell(const CString& text, CWnd* pParent, UINT okText) {
     message.DoModal();
 }
 
+void CVARDOMessageDlg::Notify(const CString& text, const CString& buttonText, CWnd* pParent) {
+    CVARDOMessageDlg message(pParent);
+    message.m_strText = text;
+    message.m_bShowOk = FALSE;
+    message.m_strCancelText = buttonText;
+    message.DoModal();
+}
+
 BOOL CVARDOMessageDlg::OnInitDialog() {
     return vardo::Guarded("CVARDOMessageDlg::OnInitDialog", FALSE, [&]() -> BOOL {
         CVARDOBaseDlg::OnInitDialog();

@@ -19,6 +19,9 @@ public:
 
     // Tells the user `text` with the single button "OK", or with the string `okText` on it.
     static void Tell(const CString& text, CWnd* pParent = nullptr, UINT okText = 0);
+    // Shows `text` with one button, `buttonText`, in the place of Cancel, so that the key Escape
+    // closes it too.
+    static void Notify(const CString& text, const CString& buttonText, CWnd* pParent = nullptr);
 
     void SetLeftAligned(bool leftAligned) { m_bLeftAligned = leftAligned; }
 

@@ -61,11 +61,7 @@ bool IVARDOProgramView::IsConnectionUp(IVardoConnection* connection) {
 }
 
 void IVARDOProgramView::ShowNotice(const CString& text, CWnd* parent) {
-    CVARDOMessageDlg message(parent);
-    message.m_strText = text;
-    message.m_strCancelText = vardo::LoadText(IDS_VARDO_QUIT);
-    message.m_bShowOk = FALSE;
-    message.DoModal();
+    CVARDOMessageDlg::Notify(text, vardo::LoadText(IDS_VARDO_QUIT), parent);
 }
 
 void IVARDOProgramView::ProgramNamesOf(const CVARDOWorkTableCollection& programs, CStringArray& names,
