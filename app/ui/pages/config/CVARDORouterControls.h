@@ -23,14 +23,14 @@ public:
         void (CVARDORouter::*set)(BOOL);
     };
     // An edit of a text, or, with `entries`, a list of texts that shows the first entry the
-    // text begins with and gives back the chosen entry. A text `valid` refuses is shown as
-    // `fallback`.
+    // text begins with and gives back the chosen entry. A text `valid` refuses is mended to
+    // `fallback` (without `valid`, every text stands).
     struct Text {
         CString (CVARDORouter::*get)() const;
         void (CVARDORouter::*set)(CString);
         void (*entries)(CStringArray&);
         bool (*valid)(const CString&);
-        const char* fallback;
+        CString (*fallback)();
     };
     // A list whose entry is the field's index; `entry` maps an index the list lacks to the entry
     // shown (none: no entry is selected).
