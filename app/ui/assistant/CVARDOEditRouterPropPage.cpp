@@ -9,13 +9,18 @@
 #include "app/model/CVARDORouterFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboEntries.h"
-#include "app/ui/framework/CVARDOComboTexts.h"
+#include "app/ui/pages/config/CVARDORouterControls.h"
 
 namespace {
 
 // What the disabled port edit and speed list show while their box is unticked; never a value.
 constexpr const char* kUnusedPortText = "2085";
 constexpr const char* kUnusedSpeedText = "19200";
+// The fields the page shows and takes itself, by the rules of its two slave boxes; the binding
+// shows, takes and compares any other field the template holds.
+const CVARDORouterControls::Ids kOwnFields = {IDC_VARDO_ROUTER_UDP_SLAVE, IDC_VARDO_ROUTER_PORT,
+                                              IDC_VARDO_ROUTER_RS485_SLAVE, IDC_VARDO_ROUTER_BAUD,
+                                              IDC_VARDO_ROUTER_PARITY};
 
 } // namespace
 
@@ -53,8 +58,7 @@ BOOL CVARDOEditRouterPropPage::Initialize() {
                             std::int32_t{CVARDORouterFields::kHighestPort});
         CVARDORouterFields::SpeedNames(m_speedNames);
         CVARDORouterFields::ParityNames(m_parityNames);
-        CVARDOComboTexts::Fill(m_comboSpeed, m_speedNames);
-        CVARDOComboTexts::Fill(m_comboParity, m_parityNames);
+        m_controls.FillLists();
         if (!InitializeCommon(true))
             return FALSE;
         m_pRouter = m_device->GetConfigurationCollection()->GetRouter();
@@ -89,6 +93,7 @@ void CVARDOEditRouterPropPage::ShowRecord() {
     else
         m_comboSpeed.SetCurSel(CVARDOComboEntries::BeginningWith(m_comboSpeed, kUnusedSpeedText));
     m_comboParity.SetCurSel(CVARDOComboEntries::BeginningWith(m_comboParity, m_strParity));
+    m_controls.Show(*m_pRouter, kOwnFields);
 }
 
 void CVARDOEditRouterPropPage::SelectSpeed() {
@@ -151,7 +156,7 @@ BOOL CVARDOEditRouterPropPage::GetChangedStatus() {
                m_strSpeed.CompareNoCase(m_pRouter->GetSpeed()) != 0 ||
                m_strParity.CompareNoCase(m_pRouter->GetParity()) != 0 ||
                (m_bUdpSlave != FALSE) != m_pRouter->IsUdpSlave() ||
-               (m_bRS485Slave != FALSE) != m_pRouter->IsRS485Slave();
+               (m_bRS485Slave != FALSE) != m_pRouter->IsRS485Slave() || m_controls.Differs(*m_pRouter, kOwnFields);
     });
 }
 
@@ -191,4 +196,15 @@ void CVARDOEditRouterPropPage::StoreFields(CVARDORouter& router) const {
     router.SetParity(m_strParity);
     router.SetUdpSlave(m_bUdpSlave);
     router.SetRS485Slave(m_bRS485Slave);
+    m_controls.Take(router, kOwnFields);
+}
+
+// A change of a field the page has no handler of its own for refreshes "Übernehmen".
+BOOL CVARDOEditRouterPropPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (CVARDOAssistantDevicePage::OnCommand(wParam, lParam))
+        return TRUE;
+    if (!m_controls.IsChange(wParam))
+        return FALSE;
+    TakeChange("OnFieldChanged", m_pRouter != nullptr, [] {});
+    return TRUE;
 }

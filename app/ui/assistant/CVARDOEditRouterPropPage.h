@@ -10,6 +10,7 @@
 #include "app/device/CVARDORouterExchange.h"
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/pages/config/CVARDORouterControls.h"
 
 #include <functional>
 
@@ -41,6 +42,7 @@ public:
 protected:
     BOOL Initialize() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     bool PassesCheck() override { return m_pRouter != nullptr; }
     void ClearLists() override;
     void OnCheckUdpSlave();
@@ -53,7 +55,8 @@ protected:
 private:
     // The settings as the device gave them, which the page's fields are laid over on apply.
     CVARDORouterExchange::Settings m_asRead;
-    // The page's fields into `router`.
+    const CVARDORouterControls m_controls{*this};
+    // The page's fields into `router`, the binding's with its own.
     void StoreFields(CVARDORouter& router) const;
     void ShowRecord();
     void SelectSpeed();
