@@ -15,6 +15,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/pages/config/CVARDOEmailTargetsPropPage.h"
+#include "app/ui/pages/config/CVARDORouterControls.h"
 #include "app/ui/pages/config/CVARDORouterPropPage.h"
 #include "app/ui/pages/config/CVARDOTCPIPPropPage.h"
 #include "app/ui/pages/config/CVARDOTcpIpTargetsPropPage.h"
@@ -263,6 +264,45 @@ TEST_F(RouterPage, EveryFieldIsShownFromTheRecordAndSentAsTheUserLeftIt) {
     EXPECT_EQ(router.GetSpeed(), "115200");
     EXPECT_EQ(router.GetParity(), "Stop[2]");
     EXPECT_EQ(router.GetTCPWriteRegValType(), 1);
+}
+
+// The router's binding, on the template that holds every field it binds: what it shows it gives
+// back field by field, and a control the user changed differs from the record.
+TEST_F(RouterPage, TheBindingGivesBackEachFieldItShowsAndSeesAChangedControl) {
+    Connect();
+    model->SetSettingsRead(true);
+    CVARDORouter& router = *model->GetConfigurationCollection()->GetRouter();
+    router.SetUdpSlave(TRUE);
+    router.SetPort("5020");
+    router.SetUDPByteOrder(2);
+    router.SetTCPReadRegValType(1);
+    router.SetRS485Slave(TRUE);
+    router.SetSpeed("4800");
+    router.SetParity("Even[E]");
+    router.SetRS485ByteOrder(3);
+    router.SetRS485ReadRegValType(2);
+    router.SetRS485WriteRegValType(1);
+    auto& page = Show<CVARDORouterPropPage>(kRouterPage);
+    const CVARDORouterControls controls(page);
+    const auto xml = [](const CVARDORouter& record) {
+        std::ostringstream text;
+        record.streamElement(text, "ROUTER", 0);
+        return text.str();
+    };
+    CVARDORouter taken;
+    controls.Take(taken);
+    EXPECT_EQ(xml(taken), xml(router));
+    EXPECT_FALSE(controls.Differs(router));
+    for (const CVARDORouterControls::Field& field : CVARDORouterControls::All()) {
+        ASSERT_NE(page.GetDlgItem(field.id), nullptr) << field.id;
+        EXPECT_FALSE(controls.Differs(router, {field.id}));
+    }
+    Choose(page, IDC_VARDO_ROUTER_RS485_READ_TYPE, 0);
+    EXPECT_TRUE(controls.Differs(router));
+    EXPECT_FALSE(controls.Differs(router, {IDC_VARDO_ROUTER_RS485_READ_TYPE})) << "a field the page keeps itself";
+    Click(page, IDC_VARDO_ROUTER_UDP_SLAVE);
+    Choose(page, IDC_VARDO_ROUTER_RS485_READ_TYPE, 2);
+    EXPECT_TRUE(controls.Differs(router));
 }
 
 // Unticking a box keeps what its fields hold; ticking "Aktiv:" again shows them as they were.
