@@ -28,16 +28,13 @@ public:
     CString m_strPort;
     BOOL m_bRS485Slave = FALSE;
     CString m_strSpeed;
-    CString m_strParity;
     CStringArray m_speedNames;
-    CStringArray m_parityNames;
     CVARDORouter* m_pRouter = nullptr;
 
     CButton m_checkUdpSlave;
     CVARDOTroviEdit m_editPort;
     CButton m_checkRS485Slave;
     CComboBox m_comboSpeed;
-    CComboBox m_comboParity;
 
 protected:
     BOOL Initialize() override;
@@ -48,7 +45,6 @@ protected:
     void OnCheckUdpSlave();
     void OnCheckRS485Slave();
     void OnSelchangeSpeed();
-    void OnSelchangeParity();
     void OnChangePort();
     DECLARE_MESSAGE_MAP()
 
