@@ -54,6 +54,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -449,11 +450,15 @@ TEST_F(NewUserWalk, TheAssistantAndTheTabsShowTheSameUnits) {
 using RouterShown = std::map<int, std::string>;
 
 RouterShown RouterShownOn(CWnd& page) {
-    const CVARDORouterControls controls(page);
     RouterShown shown;
-    for (const CVARDORouterControls::Field& field : CVARDORouterControls::All())
-        if (page.GetDlgItem(field.id) != nullptr)
-            shown[field.id] = controls.Shown(field.id).GetString();
+    for (const CVARDORouterControls::Field& field : CVARDORouterControls::All()) {
+        CWnd* control = page.GetDlgItem(field.id);
+        if (control == nullptr)
+            continue;
+        const bool box = std::holds_alternative<CVARDORouterControls::Flag>(field.value);
+        shown[field.id] =
+            box ? control->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED ? "x" : "-" : WindowText(control);
+    }
     return shown;
 }
 

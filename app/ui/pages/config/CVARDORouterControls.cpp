@@ -159,16 +159,6 @@ bool CVARDORouterControls::IsChange(WPARAM wParam) const {
         field->value);
 }
 
-CString CVARDORouterControls::Shown(int id) const {
-    const auto field = std::find_if(std::begin(kFields), std::end(kFields),
-                                    [&](const Field& candidate) { return candidate.id == id; });
-    if (field != std::end(kFields) && std::holds_alternative<Flag>(field->value))
-        return Checked(id) ? "x" : "-";
-    CString text;
-    m_page.GetDlgItemText(id, text);
-    return text;
-}
-
 void CVARDORouterControls::Show(const Field& field, const CVARDORouter& record) const {
     std::visit(
         Overloaded{

@@ -66,9 +66,6 @@ public:
     static bool Mend(CVARDORouter& record);
     // Whether the command is the change notification of one of the page's fields' controls.
     bool IsChange(WPARAM wParam) const;
-    // What a field's control shows, as text (a box "x" or "-", a list its entry): how two pages
-    // showing one record are compared.
-    CString Shown(int id) const;
 
 private:
     CWnd& m_page;
