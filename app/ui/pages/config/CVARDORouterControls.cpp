@@ -31,8 +31,9 @@ using Flag = CVARDORouterControls::Flag;
 using Text = CVARDORouterControls::Text;
 using Index = CVARDORouterControls::Index;
 
-// The table's order is the order the pages show the fields in. The network's write type has no
-// row: the unit keeps it, and the configuration page's list of it stays disabled.
+// The network side first, then the bus, as the configuration page lays them out. The network's
+// write type has no row: the unit keeps it, and the configuration page's list of it stays
+// disabled.
 const CVARDORouterControls::Field kFields[] = {
     {IDC_VARDO_ROUTER_UDP_SLAVE, Flag{&CVARDORouter::IsUdpSlave, &CVARDORouter::SetUdpSlave}, true},
     {IDC_VARDO_ROUTER_PORT, Text{&CVARDORouter::GetPort, &CVARDORouter::SetPort, nullptr, IsFilled, DefaultPort}, true},

@@ -52,7 +52,7 @@ public:
 
     static std::span<const Field> All();
 
-    // The ids of the page's controls that follow its device, with the page's own `others`.
+    // The page's controls that follow its device enabled or disabled, with the page's `others`.
     void EnableWithDevice(BOOL enable, Ids others = {}) const;
     void FillLists() const;
     void EmptyLists() const;
@@ -73,7 +73,7 @@ private:
     bool OnPage(const Field& field, Ids byPage) const;
     void Show(const Field& field, const CVARDORouter& record) const;
     void Take(const Field& field, CVARDORouter& record) const;
-    // The entry `text` selects in `entries`: the first it begins with, ignoring case; -1 if none.
+    // The entry `value` selects among `text`'s: the first it begins, ignoring case; -1 if none.
     static int EntryOf(const Text& text, const CString& value);
     // The chosen entry of a list of texts; empty without a choice.
     CString Chosen(const Field& field, const Text& text) const;
