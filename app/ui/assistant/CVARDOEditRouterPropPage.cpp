@@ -9,13 +9,17 @@
 #include "app/model/CVARDORouterFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboEntries.h"
-#include "app/ui/framework/CVARDOComboTexts.h"
+#include "app/ui/pages/config/CVARDORouterControls.h"
 
 namespace {
 
 // What the disabled port edit and speed list show while their box is unticked; never a value.
 constexpr const char* kUnusedPortText = "2085";
 constexpr const char* kUnusedSpeedText = "19200";
+// The port and the speed count only while their slave box is ticked, so the page shows, takes
+// and compares them itself; the binding does so for the boxes, the parity and any other field
+// the template holds.
+const CVARDORouterControls::Ids kGovernedFields = {IDC_VARDO_ROUTER_PORT, IDC_VARDO_ROUTER_BAUD};
 
 } // namespace
 
@@ -25,7 +29,6 @@ BEGIN_MESSAGE_MAP(CVARDOEditRouterPropPage, CVARDOAssistantDevicePage)
 ON_BN_CLICKED(IDC_VARDO_ROUTER_UDP_SLAVE, OnCheckUdpSlave)
 ON_BN_CLICKED(IDC_VARDO_ROUTER_RS485_SLAVE, OnCheckRS485Slave)
 ON_CBN_SELCHANGE(IDC_VARDO_ROUTER_BAUD, OnSelchangeSpeed)
-ON_CBN_SELCHANGE(IDC_VARDO_ROUTER_PARITY, OnSelchangeParity)
 ON_EN_CHANGE(IDC_VARDO_ROUTER_PORT, OnChangePort)
 END_MESSAGE_MAP()
 
@@ -38,12 +41,10 @@ void CVARDOEditRouterPropPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_VARDO_ROUTER_UDP_SLAVE, m_checkUdpSlave);
     DDX_Control(pDX, IDC_VARDO_ROUTER_RS485_SLAVE, m_checkRS485Slave);
     DDX_Control(pDX, IDC_VARDO_ROUTER_BAUD, m_comboSpeed);
-    DDX_Control(pDX, IDC_VARDO_ROUTER_PARITY, m_comboParity);
 }
 
 void CVARDOEditRouterPropPage::ClearLists() {
     m_speedNames.RemoveAll();
-    m_parityNames.RemoveAll();
 }
 
 BOOL CVARDOEditRouterPropPage::Initialize() {
@@ -52,9 +53,7 @@ BOOL CVARDOEditRouterPropPage::Initialize() {
         m_editPort.SetRange(std::int32_t{CVARDORouterFields::kLowestPort},
                             std::int32_t{CVARDORouterFields::kHighestPort});
         CVARDORouterFields::SpeedNames(m_speedNames);
-        CVARDORouterFields::ParityNames(m_parityNames);
-        CVARDOComboTexts::Fill(m_comboSpeed, m_speedNames);
-        CVARDOComboTexts::Fill(m_comboParity, m_parityNames);
+        m_controls.FillLists();
         if (!InitializeCommon(true))
             return FALSE;
         m_pRouter = m_device->GetConfigurationCollection()->GetRouter();
@@ -76,19 +75,17 @@ void CVARDOEditRouterPropPage::ShowRecord() {
     m_bRS485Slave = m_pRouter->IsRS485Slave();
     m_strPort = m_pRouter->GetPort();
     m_strSpeed = m_pRouter->GetSpeed();
-    m_strParity = m_pRouter->GetParity();
+    // Before the port's text, whose change notification compares the page with the record.
+    m_controls.Show(*m_pRouter, kGovernedFields);
     m_checkUdpSlave.EnableWindow(TRUE);
-    m_checkUdpSlave.SetCheck(m_bUdpSlave ? BST_CHECKED : BST_UNCHECKED);
     m_editPort.EnableWindow(m_bUdpSlave);
     m_editPort.SetWindowText(m_bUdpSlave ? m_strPort : CString(kUnusedPortText));
     m_checkRS485Slave.EnableWindow(TRUE);
-    m_checkRS485Slave.SetCheck(m_bRS485Slave ? BST_CHECKED : BST_UNCHECKED);
     m_comboSpeed.EnableWindow(m_bRS485Slave);
     if (m_bRS485Slave)
         SelectSpeed();
     else
         m_comboSpeed.SetCurSel(CVARDOComboEntries::BeginningWith(m_comboSpeed, kUnusedSpeedText));
-    m_comboParity.SetCurSel(CVARDOComboEntries::BeginningWith(m_comboParity, m_strParity));
 }
 
 void CVARDOEditRouterPropPage::SelectSpeed() {
@@ -133,11 +130,6 @@ void CVARDOEditRouterPropPage::OnSelchangeSpeed() {
     });
 }
 
-void CVARDOEditRouterPropPage::OnSelchangeParity() {
-    vardo::Guarded(Where("OnSelchangeParity"),
-                   [&] { TakeSelection(SelectedEntry(m_comboParity, m_parityNames), m_strParity); });
-}
-
 // The edit's own texts for an unticked box ("2085", "502") are not the page's port.
 void CVARDOEditRouterPropPage::OnChangePort() {
     TakeChange("OnChangePort", m_pRouter != nullptr && m_bUdpSlave, [&] { m_editPort.GetWindowText(m_strPort); });
@@ -148,10 +140,7 @@ BOOL CVARDOEditRouterPropPage::GetChangedStatus() {
         if (m_pRouter == nullptr || !m_bRead)
             return FALSE;
         return m_strPort.CompareNoCase(m_pRouter->GetPort()) != 0 ||
-               m_strSpeed.CompareNoCase(m_pRouter->GetSpeed()) != 0 ||
-               m_strParity.CompareNoCase(m_pRouter->GetParity()) != 0 ||
-               (m_bUdpSlave != FALSE) != m_pRouter->IsUdpSlave() ||
-               (m_bRS485Slave != FALSE) != m_pRouter->IsRS485Slave();
+               m_strSpeed.CompareNoCase(m_pRouter->GetSpeed()) != 0 || m_controls.Differs(*m_pRouter, kGovernedFields);
     });
 }
 
@@ -170,9 +159,6 @@ BOOL CVARDOEditRouterPropPage::ApplyPageProperty() {
             m_strPort = m_pRouter->GetPort();
         const CString speed = SelectedEntry(m_comboSpeed, m_speedNames);
         m_strSpeed = m_bRS485Slave && !speed.IsEmpty() ? speed : m_pRouter->GetSpeed();
-        const CString parity = SelectedEntry(m_comboParity, m_parityNames);
-        if (!parity.IsEmpty())
-            m_strParity = parity;
         CVARDORouter edited = *m_pRouter;
         StoreFields(edited);
         const CVARDORouterExchange::Settings sent = CVARDORouterExchange::SettingsOver(edited, m_asRead);
@@ -188,7 +174,15 @@ BOOL CVARDOEditRouterPropPage::ApplyPageProperty() {
 void CVARDOEditRouterPropPage::StoreFields(CVARDORouter& router) const {
     router.SetPort(m_strPort);
     router.SetSpeed(m_strSpeed);
-    router.SetParity(m_strParity);
-    router.SetUdpSlave(m_bUdpSlave);
-    router.SetRS485Slave(m_bRS485Slave);
+    m_controls.Take(router, kGovernedFields);
+}
+
+// A change of a field the page has no handler of its own for refreshes "Übernehmen".
+BOOL CVARDOEditRouterPropPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (CVARDOAssistantDevicePage::OnCommand(wParam, lParam))
+        return TRUE;
+    if (!m_controls.IsChange(wParam))
+        return FALSE;
+    TakeChange("OnFieldChanged", m_pRouter != nullptr, [] {});
+    return TRUE;
 }

@@ -10,6 +10,7 @@
 #include "app/device/CVARDORouterExchange.h"
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
+#include "app/ui/pages/config/CVARDORouterControls.h"
 
 #include <functional>
 
@@ -27,33 +28,31 @@ public:
     CString m_strPort;
     BOOL m_bRS485Slave = FALSE;
     CString m_strSpeed;
-    CString m_strParity;
     CStringArray m_speedNames;
-    CStringArray m_parityNames;
     CVARDORouter* m_pRouter = nullptr;
 
     CButton m_checkUdpSlave;
     CVARDOTroviEdit m_editPort;
     CButton m_checkRS485Slave;
     CComboBox m_comboSpeed;
-    CComboBox m_comboParity;
 
 protected:
     BOOL Initialize() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     bool PassesCheck() override { return m_pRouter != nullptr; }
     void ClearLists() override;
     void OnCheckUdpSlave();
     void OnCheckRS485Slave();
     void OnSelchangeSpeed();
-    void OnSelchangeParity();
     void OnChangePort();
     DECLARE_MESSAGE_MAP()
 
 private:
     // The settings as the device gave them, which the page's fields are laid over on apply.
     CVARDORouterExchange::Settings m_asRead;
-    // The page's fields into `router`.
+    const CVARDORouterControls m_controls{*this};
+    // The page's fields into `router`, the binding's with its own.
     void StoreFields(CVARDORouter& router) const;
     void ShowRecord();
     void SelectSpeed();

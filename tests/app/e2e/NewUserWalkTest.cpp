@@ -22,6 +22,7 @@
 #include "afxwin/controls/CListCtrl.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/frame/CMainFrame.h"
+#include "app/ui/pages/config/CVARDORouterControls.h"
 #include "app/ui/pages/config/CVARDOTimePropPage.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "win/Clock.h"
@@ -48,10 +49,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -442,29 +445,30 @@ TEST_F(NewUserWalk, TheAssistantAndTheTabsShowTheSameUnits) {
     EXPECT_EQ(UnitLabelBeside(FindVisible(IDC_VARDO_INFO_CARD_SIZE)), assistantCard);
 }
 
-// What a router page shows: the two slave boxes, the port, the speed and the parity.
-struct RouterShown {
-    bool networkSlave;
-    std::string port;
-    bool busSlave;
-    std::string speed;
-    std::string parity;
-    bool operator==(const RouterShown&) const = default;
-};
+// What a router page shows of each field of the record its template holds, by control id (a box
+// "x" or "-"): every field the pages bind, so that a field added to both is compared too.
+using RouterShown = std::map<int, std::string>;
 
-std::ostream& operator<<(std::ostream& out, const RouterShown& shown) {
-    return out << shown.networkSlave << " " << shown.port << " " << shown.busSlave << " " << shown.speed << " "
-               << shown.parity;
+RouterShown RouterShownOn(CWnd& page) {
+    RouterShown shown;
+    for (const CVARDORouterControls::Field& field : CVARDORouterControls::All()) {
+        CWnd* control = page.GetDlgItem(field.id);
+        if (control == nullptr)
+            continue;
+        const bool box = std::holds_alternative<CVARDORouterControls::Flag>(field.value);
+        shown[field.id] =
+            box ? control->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED ? "x" : "-" : WindowText(control);
+    }
+    return shown;
 }
 
-RouterShown RouterShownOn(const std::function<CWnd*(int)>& control) {
-    const auto ticked = [&](int id) {
-        CWnd* box = control(id);
-        return box != nullptr && box->SendMessage(BM_GETCHECK, 0, 0) == BST_CHECKED;
-    };
-    return {ticked(IDC_VARDO_ROUTER_UDP_SLAVE), WindowText(control(IDC_VARDO_ROUTER_PORT)),
-            ticked(IDC_VARDO_ROUTER_RS485_SLAVE), ComboText(control(IDC_VARDO_ROUTER_BAUD)),
-            ComboText(control(IDC_VARDO_ROUTER_PARITY))};
+// Of what `page` shows, the fields `other` shows too.
+RouterShown SharedWith(const RouterShown& page, const RouterShown& other) {
+    RouterShown shared;
+    for (const auto& [id, text] : page)
+        if (other.count(id) != 0)
+            shared[id] = text;
+    return shared;
 }
 
 // The payloads of the requests of `code` that the unit was sent, in hex, oldest first.
@@ -497,20 +501,24 @@ TEST_F(NewUserWalk, TheAssistantAndTheConfigurationShowAndWriteTheSameRouter) {
     };
     RouterShown inAssistant{};
     ChangeOnAssistantPage(
-        "CVARDOEditRouterPropPage",
-        [&](CPropertyPage& page) { inAssistant = RouterShownOn([&](int id) { return page.GetDlgItem(id); }); },
+        "CVARDOEditRouterPropPage", [&](CPropertyPage& page) { inAssistant = RouterShownOn(page); },
         IDC_VARDO_ROUTER_PORT, "5021", [&] { return RouterWrites(log).size() == 1; });
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(inAssistant, (RouterShown{true, "5020", false, "19200", "Even[E]"}));
+    const RouterShown unitsOwn{{IDC_VARDO_ROUTER_UDP_SLAVE, "x"},
+                               {IDC_VARDO_ROUTER_PORT, "5020"},
+                               {IDC_VARDO_ROUTER_RS485_SLAVE, "-"},
+                               {IDC_VARDO_ROUTER_BAUD, "19200"},
+                               {IDC_VARDO_ROUTER_PARITY, "Even[E]"}};
+    EXPECT_EQ(SharedWith(inAssistant, unitsOwn), unitsOwn);
     ASSERT_EQ(RouterWrites(log), std::vector<std::string>{unitRecord(5021)});
 
     CWnd* port = OnConfigurationTab("Router", IDC_VARDO_ROUTER_PORT);
     ASSERT_NE(port, nullptr);
     CWnd& page = *port->GetParent();
-    RouterShown inConfiguration = RouterShownOn([&](int id) { return FindVisible(id); });
+    const RouterShown inConfiguration = RouterShownOn(page);
     RouterShown expected = inAssistant;
-    expected.port = "5021";
-    EXPECT_EQ(inConfiguration, expected);
+    expected[IDC_VARDO_ROUTER_PORT] = "5021";
+    EXPECT_EQ(SharedWith(inConfiguration, inAssistant), expected) << "every field both pages show";
     // The byte orders "2143", "4321", "1234", "3412"; the value types "WORD", "FLOAT", "DWORD".
     const auto entry = [&](int id) { return page.SendDlgItemMessage(id, CB_GETCURSEL, 0, 0); };
     EXPECT_EQ(entry(IDC_VARDO_ROUTER_UDP_BYTE_ORDER), 3);

@@ -7,13 +7,13 @@
 #include "app/model/CVARDORouterFields.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOComboEntries.h"
-#include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
 #include "app/ui/framework/ViewRead.h"
 #include "app/ui/framework/PageActivation.h"
+#include "app/ui/pages/config/CVARDORouterControls.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
 
@@ -27,11 +27,6 @@ ON_BN_CLICKED(IDC_VARDO_ROUTER_RS485_SLAVE, OnCheckSbRs485Slave)
 ON_CBN_SELCHANGE(IDC_VARDO_ROUTER_BAUD, OnEditchangeComboRs485slave)
 ON_CBN_SELCHANGE(IDC_VARDO_ROUTER_PARITY, OnEditchangeComboParity)
 ON_EN_CHANGE(IDC_VARDO_ROUTER_PORT, OnChangeEditUdpSlavePort)
-ON_CBN_SELCHANGE(IDC_VARDO_ROUTER_UDP_BYTE_ORDER, OnSelectionChanged)
-ON_CBN_SELCHANGE(IDC_VARDO_ROUTER_RS485_BYTE_ORDER, OnSelectionChanged)
-ON_CBN_SELCHANGE(IDC_VARDO_ROUTER_TCP_READ_TYPE, OnSelectionChanged)
-ON_CBN_SELCHANGE(IDC_VARDO_ROUTER_RS485_READ_TYPE, OnSelectionChanged)
-ON_CBN_SELCHANGE(IDC_VARDO_ROUTER_RS485_WRITE_TYPE, OnSelectionChanged)
 ON_BN_CLICKED(IDC_VARDO_ROUTER_READ, OnButtonRouterRead)
 ON_BN_CLICKED(IDC_VARDO_ROUTER_APPLY, OnButtonRouterFill)
 END_MESSAGE_MAP()
@@ -75,23 +70,12 @@ BOOL CVARDORouterPropPage::UpdateActive() {
     });
 }
 
-void CVARDORouterPropPage::FillLists() {
-    CStringArray names;
-    CVARDORouterFields::SpeedNames(names);
-    CVARDOComboTexts::Fill(m_baudList, names);
-    CVARDORouterFields::ParityNames(names);
-    CVARDOComboTexts::Fill(m_parityList, names);
-}
-
 BOOL CVARDORouterPropPage::Initialize() {
     return vardo::Guarded("CVARDORouterPropPage::Initialize", FALSE, [&]() -> BOOL {
         m_bInitialized = FALSE;
         m_portEdit.SetType(EDT_UNSIGNED, 0);
-        FillLists();
-        EnableControls({IDC_VARDO_ROUTER_READ, IDC_VARDO_ROUTER_BAUD, IDC_VARDO_ROUTER_PARITY, IDC_VARDO_ROUTER_PORT,
-                        IDC_VARDO_ROUTER_UDP_SLAVE, IDC_VARDO_ROUTER_RS485_SLAVE, IDC_VARDO_ROUTER_UDP_BYTE_ORDER,
-                        IDC_VARDO_ROUTER_RS485_BYTE_ORDER},
-                       TRUE);
+        m_controls.FillLists();
+        m_controls.EnableWithDevice(TRUE, {IDC_VARDO_ROUTER_READ});
         EnableControls({IDC_VARDO_ROUTER_APPLY}, !IsGuestAccess());
         return TRUE;
     });
@@ -108,7 +92,7 @@ BOOL CVARDORouterPropPage::InitValues() {
             return TRUE;
         if (m_device.get() != nullptr && !m_device->IsReadComplete())
             RouterRead();
-        FillLists();
+        m_controls.FillLists();
         m_parityList.SetCurSel(0);
         m_baudList.SetCurSel(CVARDORouterFields::kDefaultSpeedEntry);
         CVARDOConfigurationCollection* configuration = HeldConfiguration();
@@ -116,60 +100,27 @@ BOOL CVARDORouterPropPage::InitValues() {
                          "CVARDORouterPropPage::InitValues", "Failed to get router"))
             return FALSE;
         CVARDORouter& router = *m_pRouter;
+        // From here on the page's own change notifications count: showing the port marks the
+        // page modified, so an apply sends the settings also when the user changed nothing. An
+        // empty port or parity and a speed out of range go into the record as their defaults.
+        m_bInitialized = TRUE;
+        m_bModified = CVARDORouterControls::Mend(router);
         m_bUdpSlave = router.IsUdpSlave();
         m_bRS485Slave = router.IsRS485Slave();
-        // From here on the page's own change notifications count: showing the port marks the
-        // page modified, so an apply sends the settings also when the user changed nothing.
-        m_bInitialized = TRUE;
-        m_bModified = FALSE;
-        EnableControls({IDC_VARDO_ROUTER_UDP_SLAVE, IDC_VARDO_ROUTER_PORT}, TRUE);
-        CheckDlgButton(IDC_VARDO_ROUTER_UDP_SLAVE, m_bUdpSlave ? BST_CHECKED : BST_UNCHECKED);
         m_strPort = router.GetPort();
-        if (m_strPort.IsEmpty()) {
-            m_strPort = CVARDORouterFields::kDefaultPort;
-            router.SetPort(m_strPort);
-            m_bModified = TRUE;
-        }
-        SetDlgItemText(IDC_VARDO_ROUTER_PORT, m_strPort);
-        SendDlgItemMessage(IDC_VARDO_ROUTER_UDP_BYTE_ORDER, CB_SETCURSEL, router.GetUDPByteOrder(), 0);
-        EnableControls({IDC_VARDO_ROUTER_RS485_SLAVE, IDC_VARDO_ROUTER_BAUD, IDC_VARDO_ROUTER_PARITY}, TRUE);
-        CheckDlgButton(IDC_VARDO_ROUTER_RS485_SLAVE, m_bRS485Slave ? BST_CHECKED : BST_UNCHECKED);
         m_strSpeed = router.GetSpeed();
-        const long speed = LeadingNumber(m_strSpeed);
-        if (speed < 1 || speed > CVARDORouterFields::kHighestSpeed) {
-            m_strSpeed = CVARDORouterFields::DefaultSpeed();
-            router.SetSpeed(m_strSpeed);
-            m_bModified = TRUE;
-        }
-        m_baudList.SetCurSel(CVARDOComboEntries::BeginningWith(m_baudList, m_strSpeed));
-        SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_BYTE_ORDER, CB_SETCURSEL, router.GetRS485ByteOrder(), 0);
         m_strParity = router.GetParity();
-        if (m_strParity.IsEmpty()) {
-            m_strParity = CVARDORouterFields::DefaultParity();
-            router.SetParity(m_strParity);
-            m_bModified = TRUE;
-        }
-        m_parityList.SetCurSel(CVARDOComboEntries::BeginningWith(m_parityList, m_strParity));
-        EnableControls({IDC_VARDO_ROUTER_READ}, TRUE);
+        m_controls.EnableWithDevice(TRUE, {IDC_VARDO_ROUTER_READ});
+        m_controls.Show(router);
         EnableControls({IDC_VARDO_ROUTER_APPLY}, !IsGuestAccess());
-        SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_READ_TYPE, CB_SETCURSEL,
-                           CVARDORouterFields::ValueTypeEntry(router.GetRS485ReadRegValType()), 0);
-        SendDlgItemMessage(IDC_VARDO_ROUTER_RS485_WRITE_TYPE, CB_SETCURSEL,
-                           CVARDORouterFields::ValueTypeEntry(router.GetRS485WriteRegValType()), 0);
-        SendDlgItemMessage(IDC_VARDO_ROUTER_TCP_READ_TYPE, CB_SETCURSEL,
-                           CVARDORouterFields::ValueTypeEntry(router.GetTCPReadRegValType()), 0);
         return TRUE;
     });
 }
 
 BOOL CVARDORouterPropPage::EmptyPage() {
     return vardo::Guarded("CVARDORouterPropPage::EmptyPage", FALSE, [&]() -> BOOL {
-        m_baudList.ResetContent();
-        m_parityList.ResetContent();
-        EnableControls({IDC_VARDO_ROUTER_PARITY, IDC_VARDO_ROUTER_UDP_SLAVE, IDC_VARDO_ROUTER_RS485_SLAVE,
-                        IDC_VARDO_ROUTER_PORT, IDC_VARDO_ROUTER_BAUD, IDC_VARDO_ROUTER_READ, IDC_VARDO_ROUTER_APPLY,
-                        IDC_VARDO_ROUTER_UDP_BYTE_ORDER, IDC_VARDO_ROUTER_RS485_BYTE_ORDER},
-                       FALSE);
+        m_controls.EmptyLists();
+        m_controls.EnableWithDevice(FALSE, {IDC_VARDO_ROUTER_READ, IDC_VARDO_ROUTER_APPLY});
         m_bInitialized = FALSE;
         m_bModified = FALSE;
         return TRUE;
@@ -236,8 +187,15 @@ void CVARDORouterPropPage::OnChangeEditUdpSlavePort() {
     });
 }
 
-void CVARDORouterPropPage::OnSelectionChanged() {
+// A field without a handler of its own (the byte orders and value types) marks the page
+// modified at any change, also before the page has loaded.
+BOOL CVARDORouterPropPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    if (CVARDOConfigBasePropPage::OnCommand(wParam, lParam))
+        return TRUE;
+    if (!m_controls.IsChange(wParam))
+        return FALSE;
     m_bModified = TRUE;
+    return TRUE;
 }
 
 BOOL CVARDORouterPropPage::UpdateEditField() {
@@ -247,18 +205,11 @@ BOOL CVARDORouterPropPage::UpdateEditField() {
         GetDlgItemText(IDC_VARDO_ROUTER_PORT, m_strPort);
         m_bUdpSlave = IsDlgButtonChecked(IDC_VARDO_ROUTER_UDP_SLAVE) == BST_CHECKED;
         m_bRS485Slave = IsDlgButtonChecked(IDC_VARDO_ROUTER_RS485_SLAVE) == BST_CHECKED;
-        CVARDORouter& router = *m_pRouter;
-        const auto selection = [this](int id) { return static_cast<int>(SendDlgItemMessage(id, CB_GETCURSEL, 0, 0)); };
-        router.SetPort(m_strPort);
-        router.SetUdpSlave(m_bUdpSlave);
-        router.SetRS485Slave(m_bRS485Slave);
-        router.SetSpeed(m_strSpeed);
-        router.SetParity(m_strParity);
-        router.SetRS485ByteOrder(selection(IDC_VARDO_ROUTER_RS485_BYTE_ORDER));
-        router.SetUDPByteOrder(selection(IDC_VARDO_ROUTER_UDP_BYTE_ORDER));
-        router.SetRS485ReadRegValType(selection(IDC_VARDO_ROUTER_RS485_READ_TYPE));
-        router.SetRS485WriteRegValType(selection(IDC_VARDO_ROUTER_RS485_WRITE_TYPE));
-        router.SetTCPReadRegValType(selection(IDC_VARDO_ROUTER_TCP_READ_TYPE));
+        // The speed and parity go back as the page holds them: the record's text until the
+        // user chooses an entry, also where that text only begins the entry shown.
+        m_controls.Take(*m_pRouter, {IDC_VARDO_ROUTER_BAUD, IDC_VARDO_ROUTER_PARITY});
+        m_pRouter->SetSpeed(m_strSpeed);
+        m_pRouter->SetParity(m_strParity);
         return TRUE;
     });
 }

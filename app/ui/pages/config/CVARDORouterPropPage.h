@@ -6,6 +6,7 @@
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/framework/CVARDOBasePropPage.h"
 #include "app/ui/framework/CVARDOLoadingDevicePage.h"
+#include "app/ui/pages/config/CVARDORouterControls.h"
 
 #include "afxwin/controls/CComboBox.h"
 
@@ -31,20 +32,20 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL Initialize();
     BOOL InitValues();
     void RouterRead();
-    void FillLists();
     void OnCheckUdpSlave();
     void OnCheckSbRs485Slave();
     void OnEditchangeComboRs485slave();
     void OnEditchangeComboParity();
     void OnChangeEditUdpSlavePort();
-    void OnSelectionChanged();
     void OnButtonRouterRead();
     void OnButtonRouterFill();
 
     CVARDORouter* m_pRouter = nullptr;
+    const CVARDORouterControls m_controls{*this};
     CVARDOTroviEdit m_portEdit;
     CComboBox m_baudList;
     CComboBox m_parityList;

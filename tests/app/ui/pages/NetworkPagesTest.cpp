@@ -15,6 +15,7 @@
 #include "app/ui/Resource.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/pages/config/CVARDOEmailTargetsPropPage.h"
+#include "app/ui/pages/config/CVARDORouterControls.h"
 #include "app/ui/pages/config/CVARDORouterPropPage.h"
 #include "app/ui/pages/config/CVARDOTCPIPPropPage.h"
 #include "app/ui/pages/config/CVARDOTcpIpTargetsPropPage.h"
@@ -207,6 +208,128 @@ TEST_F(RouterPage, EmptyAndInvalidRecordValuesLoadAsTheDefaultsIntoTheRecord) {
     EXPECT_TRUE(page.UpdateEditField());
     EXPECT_EQ(router.GetTCPReadRegValType(), 0);
     Shot(page, "CVARDORouterPropPage-defaults");
+}
+
+// Every field the page shows comes from the record, and the apply sends the record as the user
+// left the controls: the network's write type, which the page keeps disabled, as the record has it.
+TEST_F(RouterPage, EveryFieldIsShownFromTheRecordAndSentAsTheUserLeftIt) {
+    Connect();
+    model->SetSettingsRead(true);
+    CVARDORouter& router = *model->GetConfigurationCollection()->GetRouter();
+    router.SetUdpSlave(TRUE);
+    router.SetPort("5020");
+    router.SetUDPByteOrder(3);
+    router.SetTCPReadRegValType(2);
+    router.SetTCPWriteRegValType(1);
+    router.SetRS485Slave(FALSE);
+    router.SetSpeed("38400");
+    router.SetParity("Odd[O]");
+    router.SetRS485ByteOrder(1);
+    router.SetRS485ReadRegValType(1);
+    router.SetRS485WriteRegValType(2);
+    auto& page = Show<CVARDORouterPropPage>(kRouterPage);
+    const struct {
+        int id;
+        const char* shown;
+    } loaded[] = {
+        {IDC_VARDO_ROUTER_PORT, "5020"},
+        {IDC_VARDO_ROUTER_UDP_BYTE_ORDER, "3412"},
+        {IDC_VARDO_ROUTER_TCP_READ_TYPE, "DWORD"},
+        {IDC_VARDO_ROUTER_BAUD, "38400"},
+        {IDC_VARDO_ROUTER_PARITY, "Odd[O]"},
+        {IDC_VARDO_ROUTER_RS485_BYTE_ORDER, "4321"},
+        {IDC_VARDO_ROUTER_RS485_READ_TYPE, "FLOAT"},
+        {IDC_VARDO_ROUTER_RS485_WRITE_TYPE, "DWORD"},
+    };
+    for (const auto& field : loaded)
+        EXPECT_EQ(Text(page, field.id), field.shown) << field.id;
+    EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ROUTER_UDP_SLAVE), BST_CHECKED);
+    EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ROUTER_RS485_SLAVE), BST_UNCHECKED);
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_ROUTER_TCP_WRITE_TYPE));
+    Click(page, IDC_VARDO_ROUTER_APPLY);
+    ASSERT_FALSE(Received(129).empty()) << "a loaded page sends also when nothing changed";
+    EXPECT_EQ(Received(129).back(), (sim::Bytes{0x31, 0x9C, 0x13, 0x10, 0x10, 0x02, 0x12, 0x21}));
+
+    Choose(page, IDC_VARDO_ROUTER_UDP_BYTE_ORDER, 1);
+    Choose(page, IDC_VARDO_ROUTER_TCP_READ_TYPE, 0);
+    Click(page, IDC_VARDO_ROUTER_RS485_SLAVE);
+    Choose(page, IDC_VARDO_ROUTER_BAUD, 6);
+    Choose(page, IDC_VARDO_ROUTER_PARITY, 3);
+    Choose(page, IDC_VARDO_ROUTER_RS485_BYTE_ORDER, 2);
+    Choose(page, IDC_VARDO_ROUTER_RS485_READ_TYPE, 2);
+    Choose(page, IDC_VARDO_ROUTER_RS485_WRITE_TYPE, 0);
+    Type(page, IDC_VARDO_ROUTER_PORT, "1502");
+    Click(page, IDC_VARDO_ROUTER_APPLY);
+    EXPECT_EQ(Received(129).back(), (sim::Bytes{0x11, 0xDE, 0x05, 0x21, 0x30, 0x03, 0x10, 0x02}));
+    EXPECT_EQ(router.GetSpeed(), "115200");
+    EXPECT_EQ(router.GetParity(), "Stop[2]");
+    EXPECT_EQ(router.GetTCPWriteRegValType(), 1);
+}
+
+// The router's binding, on the template that holds every field it binds: what it shows it gives
+// back field by field, and a control the user changed differs from the record.
+TEST_F(RouterPage, TheBindingGivesBackEachFieldItShowsAndSeesAChangedControl) {
+    Connect();
+    model->SetSettingsRead(true);
+    CVARDORouter& router = *model->GetConfigurationCollection()->GetRouter();
+    router.SetUdpSlave(TRUE);
+    router.SetPort("5020");
+    router.SetUDPByteOrder(2);
+    router.SetTCPReadRegValType(1);
+    router.SetRS485Slave(TRUE);
+    router.SetSpeed("4800");
+    router.SetParity("Even[E]");
+    router.SetRS485ByteOrder(3);
+    router.SetRS485ReadRegValType(2);
+    router.SetRS485WriteRegValType(1);
+    auto& page = Show<CVARDORouterPropPage>(kRouterPage);
+    const CVARDORouterControls controls(page);
+    const auto xml = [](const CVARDORouter& record) {
+        std::ostringstream text;
+        record.streamElement(text, "ROUTER", 0);
+        return text.str();
+    };
+    CVARDORouter taken;
+    controls.Take(taken);
+    EXPECT_EQ(xml(taken), xml(router));
+    EXPECT_FALSE(controls.Differs(router));
+    for (const CVARDORouterControls::Field& field : CVARDORouterControls::All()) {
+        ASSERT_NE(page.GetDlgItem(field.id), nullptr) << field.id;
+        EXPECT_FALSE(controls.Differs(router, {field.id}));
+    }
+    Choose(page, IDC_VARDO_ROUTER_RS485_READ_TYPE, 0);
+    EXPECT_TRUE(controls.Differs(router));
+    EXPECT_FALSE(controls.Differs(router, {IDC_VARDO_ROUTER_RS485_READ_TYPE})) << "a field the page keeps itself";
+    Click(page, IDC_VARDO_ROUTER_UDP_SLAVE);
+    Choose(page, IDC_VARDO_ROUTER_RS485_READ_TYPE, 2);
+    EXPECT_TRUE(controls.Differs(router));
+}
+
+// Unticking a box keeps what its fields hold; ticking "Aktiv:" again shows them as they were.
+TEST_F(RouterPage, TheSlaveBoxesKeepTheirFieldsValues) {
+    Connect();
+    model->SetSettingsRead(true);
+    CVARDORouter& router = *model->GetConfigurationCollection()->GetRouter();
+    router.SetUdpSlave(TRUE);
+    router.SetPort("5020");
+    router.SetRS485Slave(TRUE);
+    router.SetSpeed("57600");
+    auto& page = Show<CVARDORouterPropPage>(kRouterPage);
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_ROUTER_PORT));
+    Click(page, IDC_VARDO_ROUTER_UDP_SLAVE);
+    EXPECT_FALSE(Enabled(page, IDC_VARDO_ROUTER_PORT));
+    EXPECT_EQ(Text(page, IDC_VARDO_ROUTER_PORT), "5020");
+    Type(page, IDC_VARDO_ROUTER_PORT, "");
+    Click(page, IDC_VARDO_ROUTER_UDP_SLAVE);
+    EXPECT_TRUE(Enabled(page, IDC_VARDO_ROUTER_PORT));
+    EXPECT_EQ(Text(page, IDC_VARDO_ROUTER_PORT), "5020") << "an empty port takes the record's";
+    Click(page, IDC_VARDO_ROUTER_RS485_SLAVE);
+    Choose(page, IDC_VARDO_ROUTER_BAUD, 0);
+    Click(page, IDC_VARDO_ROUTER_RS485_SLAVE);
+    EXPECT_EQ(Text(page, IDC_VARDO_ROUTER_BAUD), "2400") << "the speed chosen while unticked";
+    Click(page, IDC_VARDO_ROUTER_READ);
+    EXPECT_EQ(Text(page, IDC_VARDO_ROUTER_BAUD), "57600") << "Einlesen shows the record again";
+    EXPECT_EQ(page.IsDlgButtonChecked(IDC_VARDO_ROUTER_RS485_SLAVE), BST_CHECKED);
 }
 
 TEST_F(RouterPage, NetworkPortOutsideItsRangeIsRefusedAndTheBoundsAreSent) {
