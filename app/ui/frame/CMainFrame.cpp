@@ -277,6 +277,14 @@ CMainFrame::~CMainFrame() {
             ::DestroyIcon(icon);
 }
 
+CMainFrame* CMainFrame::Of(const IVARDOApplication* app) {
+    return app != nullptr ? dynamic_cast<CMainFrame*>(app->MainFrame()) : nullptr;
+}
+
+CVARDOManagerDoc* CMainFrame::DocumentOf(const IVARDOApplication* app) {
+    return app != nullptr ? dynamic_cast<CVARDOManagerDoc*>(app->Document()) : nullptr;
+}
+
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     return vardo::Guarded("CMainFrame::PreCreateWindow", FALSE, [&] { return CFrameWnd::PreCreateWindow(cs); });
 }
@@ -394,7 +402,7 @@ BOOL CMainFrame::Initialize() {
             return FALSE;
         }
         m_pApp->SetMainFrame(this);
-        m_pDoc = dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document());
+        m_pDoc = DocumentOf(m_pApp);
         if (m_pDoc == nullptr) {
             vardo::LogFailure("CMainFrame::Initialize - Failed to get main document");
             return FALSE;

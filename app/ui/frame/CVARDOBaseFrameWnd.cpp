@@ -15,10 +15,10 @@ BOOL CVARDOBaseFrameWnd::Initialize() {
     return vardo::Guarded("CVARDOBaseFrameWnd::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOBaseFrameWnd::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pDoc, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()),
-                           "CVARDOBaseFrameWnd::Initialize", "Failed to get main document") &&
-               vardo::Kept(m_pMainFrame, dynamic_cast<CMainFrame*>(m_pApp->MainFrame()),
-                           "CVARDOBaseFrameWnd::Initialize", "Failed to get main frame");
+               vardo::Kept(m_pDoc, CMainFrame::DocumentOf(m_pApp), "CVARDOBaseFrameWnd::Initialize",
+                           "Failed to get main document") &&
+               vardo::Kept(m_pMainFrame, CMainFrame::Of(m_pApp), "CVARDOBaseFrameWnd::Initialize",
+                           "Failed to get main frame");
     });
 }
 

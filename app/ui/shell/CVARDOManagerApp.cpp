@@ -77,11 +77,11 @@ CVARDOManagerApp* CVARDOManagerApp::Running() {
 }
 
 CVARDOManagerDoc* CVARDOManagerApp::GetDocument() const {
-    return dynamic_cast<CVARDOManagerDoc*>(Document());
+    return CMainFrame::DocumentOf(this);
 }
 
 CMainFrame* CVARDOManagerApp::GetMainFrame() const {
-    return dynamic_cast<CMainFrame*>(MainFrame());
+    return CMainFrame::Of(this);
 }
 
 BOOL CVARDOManagerApp::InitInstance() {
