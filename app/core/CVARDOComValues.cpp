@@ -1,4 +1,4 @@
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 
 #include "com/CComVariant.h"
 #include "zukcommon/CStringUtility.h"
