@@ -10,6 +10,11 @@ long CVARDOComValues::Number(const VARIANT& value, VARTYPE type) {
     return type == VT_UI2 ? number.uiVal : type == VT_UI1 ? number.bVal : number.lVal;
 }
 
+bool CVARDOComValues::Flag(const VARIANT& value) {
+    CComVariant flag;
+    return SUCCEEDED(VariantChangeType(&flag, &value, 0, VT_BOOL)) && flag.boolVal != VARIANT_FALSE;
+}
+
 double CVARDOComValues::Date(const VARIANT& value) {
     CComVariant date;
     return SUCCEEDED(VariantChangeType(&date, &value, 0, VT_DATE)) ? date.date : 0.0;
