@@ -20,6 +20,20 @@
 #include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
 #include "app/ui/assistant/CVARDONewWorkSpacePropPage.h"
 
+namespace {
+
+// A dialog that asks for one name shows the current one and gives the user's on OK only.
+template <class NameDialog> bool AskName(CString& name) {
+    NameDialog dialog;
+    dialog.m_strName = name;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    name = dialog.m_strName;
+    return true;
+}
+
+} // namespace
+
 bool CMainFrame::AskUserName(CString& name) {
     CNYXUserDialog dialog;
     dialog.m_strUserName = name;
@@ -64,12 +78,7 @@ bool CMainFrame::AskNewBuilding(BuildingAddress& address) {
 }
 
 bool CMainFrame::AskDeviceName(CString& name) {
-    CVARDOTroviboxNameDlg dialog;
-    dialog.m_strName = name;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    name = dialog.m_strName;
-    return true;
+    return AskName<CVARDOTroviboxNameDlg>(name);
 }
 
 bool CMainFrame::EditWorkSpace(CVARDOWorkSpace& workSpace, const CString& path) {
@@ -120,12 +129,7 @@ bool CMainFrame::AskChannelColour(ChannelColour& channel) {
 }
 
 bool CMainFrame::AskNetworksName(CString& name) {
-    CVARDONetworksDlg dialog;
-    dialog.m_strName = name;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    name = dialog.m_strName;
-    return true;
+    return AskName<CVARDONetworksDlg>(name);
 }
 
 bool CMainFrame::AskPortDirections(std::array<bool, 4>& asOutput) {

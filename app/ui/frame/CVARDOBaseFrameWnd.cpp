@@ -32,8 +32,8 @@ BOOL CVARDOBaseFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
     });
 }
 
-BOOL CVARDOBaseFrameWnd::CreatePaneToolBar(CToolBar& toolBar, UINT resource, const char* failure) {
-    if (!toolBar.CreateEx(this, TBSTYLE_FLAT,
+BOOL CVARDOBaseFrameWnd::CreateToolBar(CFrameWnd& frame, CToolBar& toolBar, UINT resource, const char* failure) {
+    if (!toolBar.CreateEx(&frame, TBSTYLE_FLAT,
                           WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
                               CBRS_SIZE_DYNAMIC,
                           CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
@@ -68,7 +68,7 @@ int CVARDOBaseFrameWnd::CreateWithPaneToolBar(const char* where, LPCREATESTRUCT 
     return vardo::Guarded(where, -1, [&]() -> int {
         if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
             return -1;
-        return CreatePaneToolBar(toolBar, resource, failure) ? 0 : -1;
+        return CreateToolBar(*this, toolBar, resource, failure) ? 0 : -1;
     });
 }
 
