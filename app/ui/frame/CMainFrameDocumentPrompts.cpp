@@ -22,25 +22,21 @@
 
 namespace {
 
-// A dialog that asks for one name shows the current one and gives the user's on OK only.
-template <class NameDialog> bool AskName(CString& name) {
+// A dialog that asks for one name shows the current one in its `field` and gives the user's on
+// OK only.
+template <class NameDialog> bool AskName(CString NameDialog::*field, CString& name) {
     NameDialog dialog;
-    dialog.m_strName = name;
+    dialog.*field = name;
     if (dialog.DoModal() != IDOK)
         return false;
-    name = dialog.m_strName;
+    name = dialog.*field;
     return true;
 }
 
 } // namespace
 
 bool CMainFrame::AskUserName(CString& name) {
-    CNYXUserDialog dialog;
-    dialog.m_strUserName = name;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    name = dialog.m_strUserName;
-    return true;
+    return AskName<CNYXUserDialog>(&CNYXUserDialog::m_strUserName, name);
 }
 
 void CMainFrame::AskNewElement(NewElement& choice) {
@@ -78,7 +74,7 @@ bool CMainFrame::AskNewBuilding(BuildingAddress& address) {
 }
 
 bool CMainFrame::AskDeviceName(CString& name) {
-    return AskName<CVARDOTroviboxNameDlg>(name);
+    return AskName<CVARDOTroviboxNameDlg>(&CVARDOTroviboxNameDlg::m_strName, name);
 }
 
 bool CMainFrame::EditWorkSpace(CVARDOWorkSpace& workSpace, const CString& path) {
@@ -129,7 +125,7 @@ bool CMainFrame::AskChannelColour(ChannelColour& channel) {
 }
 
 bool CMainFrame::AskNetworksName(CString& name) {
-    return AskName<CVARDONetworksDlg>(name);
+    return AskName<CVARDONetworksDlg>(&CVARDONetworksDlg::m_strName, name);
 }
 
 bool CMainFrame::AskPortDirections(std::array<bool, 4>& asOutput) {
