@@ -1,5 +1,6 @@
 #include "app/device/CVARDOSavedRoute.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "com/_com_error.h"
 
 CVARDOSavedRoute::CVARDOSavedRoute(IVardoConnection& connection) : m_connection(connection) {
@@ -12,8 +13,7 @@ bool CVARDOSavedRoute::Route(IVardoConnection& connection, const VARIANT& addres
                              EN_ROUTE_LINE line) {
     CComVariant routed;
     com::ThrowIfFailed(connection.SetSubAddress(address, own, line, &routed));
-    CComVariant flag;
-    return SUCCEEDED(flag.ChangeType(VT_BOOL, &routed)) && flag.boolVal != VARIANT_FALSE;
+    return CVARDOComValues::Flag(routed);
 }
 
 bool CVARDOSavedRoute::Restore() {

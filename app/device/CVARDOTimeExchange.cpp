@@ -1,25 +1,9 @@
 #include "app/device/CVARDOTimeExchange.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "app/model/CVARDOTime.h"
 #include "app/model/CVARDOTimeFields.h"
 #include "com/_com_error.h"
-
-namespace {
-
-// The unit's values by kind, whichever VARIANT type the server gives them in; 0 where none fits.
-long NumberOf(const VARIANT& value, VARTYPE type) {
-    CComVariant number;
-    if (FAILED(VariantChangeType(&number, &value, 0, type)))
-        return 0;
-    return type == VT_UI1 ? number.bVal : number.lVal;
-}
-
-bool FlagOf(const VARIANT& value) {
-    CComVariant flag;
-    return SUCCEEDED(VariantChangeType(&flag, &value, 0, VT_BOOL)) && flag.boolVal != VARIANT_FALSE;
-}
-
-} // namespace
 
 void CVARDOTimeExchange::ReadServers(Servers& servers) {
     com::ThrowIfFailed(m_connection.GetTimeServer(&servers.autoCorrection, &servers.useSntp, &servers.summerTime,
@@ -40,14 +24,14 @@ bool CVARDOTimeExchange::ReadRecord(CVARDOTime& time, std::uint8_t& zoneByte) {
     CStringArray servers, protocols;
     zuk::CVariantUtilities::CStringArrayFromVariant(servers, read.servers);
     zuk::CVariantUtilities::CStringArrayFromVariant(protocols, read.protocols);
-    zoneByte = static_cast<std::uint8_t>(NumberOf(read.zoneByte, VT_UI1));
-    time.SetTimeZone(NumberOf(read.minutes, VT_I4));
+    zoneByte = static_cast<std::uint8_t>(CVARDOComValues::Number(read.zoneByte, VT_UI1));
+    time.SetTimeZone(CVARDOComValues::Number(read.minutes, VT_I4));
     time.SetDisplayTimeZone(CVARDOTimeFields::DisplayZoneOf(zoneByte));
     time.SetSntpServers(servers);
     time.SetSntpProtocols(protocols);
-    time.SetAutoCorrection(FlagOf(read.autoCorrection) ? TRUE : FALSE);
-    time.SetUseSntp(FlagOf(read.useSntp) ? TRUE : FALSE);
-    time.SetSummerTime(CVARDOTimeFields::SummerTimeOf(NumberOf(read.summerTime, VT_UI1)) ? TRUE : FALSE);
+    time.SetAutoCorrection(CVARDOComValues::Flag(read.autoCorrection) ? TRUE : FALSE);
+    time.SetUseSntp(CVARDOComValues::Flag(read.useSntp) ? TRUE : FALSE);
+    time.SetSummerTime(CVARDOTimeFields::SummerTimeOf(CVARDOComValues::Number(read.summerTime, VT_UI1)) ? TRUE : FALSE);
     return true;
 }
 

@@ -16,9 +16,3 @@ void CVARDOStateFields::SetState(CVARDOState& record, int input, int state) {
     if (input >= 0 && input < kInputs)
         (record.*kStateSetters[input])(state);
 }
-
-CString CVARDOStateFields::StateText(int state) {
-    CString text;
-    text.Format("%i", state);
-    return text;
-}

@@ -1,9 +1,7 @@
 // The field table of the unit's input states record, which the assistant's status page, the
 // calibration's state page, the read-out and the document share: eight inputs, each state one
-// byte of the unit, shown as its decimal number.
+// byte of the unit, shown as its decimal number (vardo::DecimalText).
 #pragma once
-
-#include "afx/CString.h"
 
 class CVARDOState;
 
@@ -13,5 +11,4 @@ public:
 
     // Input 0 to 7's state into the record; any other input is ignored.
     static void SetState(CVARDOState& record, int input, int state);
-    static CString StateText(int state);
 };

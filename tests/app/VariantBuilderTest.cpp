@@ -1,6 +1,8 @@
 // The VARIANT builder: the type and value of each argument it builds, and the boolean answers
-// it reads whatever their type.
+// it reads whatever their type; the numbers and flags of the answers as the program reads them.
+#include "app/core/CVARDOComValues.h"
 #include "app/core/CVARDOVariant.h"
+#include "com/CComVariant.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,32 @@ TEST(VariantBuilderTest, BooleansKeepTheirWordAndReadByIt) {
     EXPECT_EQ(builder.FromBool(-1).boolVal, -1);
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(builder.ToBool(cases[i].value), cases[i].read) << i;
+}
+
+// A number or flag reads alike whichever type the server answers in, unsigned where it is asked
+// for as such, and as 0 or false where it does not convert.
+TEST(VariantBuilderTest, AnswersReadAsNumbersAndFlagsWhateverTheirType) {
+    const CVARDOVariant builder;
+    const CComVariant digits("12"), word("x"), empty;
+    const struct {
+        VARIANT value;
+        VARTYPE type;
+        long number;
+        bool flag;
+    } cases[] = {{builder.FromByte(200), VT_UI1, 200, true},
+                 {builder.FromByte(200), VT_I4, 200, true},
+                 {builder.FromLong(-5), VT_I4, -5, true},
+                 {builder.FromLong(0), VT_I4, 0, false},
+                 {builder.FromUShort(65535), VT_UI2, 65535, true},
+                 {builder.FromBool(-1), VT_I4, -1, true},
+                 {builder.FromBool(0), VT_UI1, 0, false},
+                 {digits, VT_UI1, 12, true},
+                 {word, VT_I4, 0, false},
+                 {empty, VT_I4, 0, false}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(CVARDOComValues::Number(cases[i].value, cases[i].type), cases[i].number) << i;
+        EXPECT_EQ(CVARDOComValues::Flag(cases[i].value), cases[i].flag) << i;
+    }
 }
 
 } // namespace

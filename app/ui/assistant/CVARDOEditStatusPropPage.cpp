@@ -62,7 +62,7 @@ BOOL CVARDOEditStatusPropPage::Initialize() {
 }
 
 void CVARDOEditStatusPropPage::ShowState(int row) {
-    m_listCtrl.SetItemText(row, kStatusValue, CVARDOStateFields::StateText(m_pState->GetStateAt(row)));
+    m_listCtrl.SetItemText(row, kStatusValue, vardo::DecimalText(m_pState->GetStateAt(row)));
     m_listCtrl.SetItemText(row, kStatusTime, ReadTimeText());
     m_listCtrl.SetItemText(row, kStatusQuality, Text(IDS_VARDO_GOOD));
 }
@@ -86,7 +86,7 @@ BOOL CVARDOEditStatusPropPage::ItemRead(int row) {
         if (m_pConnection == nullptr || row < 0 || row >= CVARDOStateFields::kInputs)
             return TRUE;
         const int state = ReadChannel(row);
-        SetValueForItem(CVARDOStateFields::StateText(state), vardo::DecimalText(row));
+        SetValueForItem(vardo::DecimalText(state), vardo::DecimalText(row));
         ShowState(row);
         m_listCtrl.Invalidate();
         return TRUE;

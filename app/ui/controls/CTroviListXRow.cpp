@@ -1,7 +1,7 @@
 #include "app/ui/controls/CTroviListXRow.h"
 
 #include "app/ui/framework/CTroviListX.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 
 #include "com/CComVariant.h"
 #include "com/DispatchTable.h"

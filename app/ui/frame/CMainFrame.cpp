@@ -13,6 +13,7 @@
 #include "app/ui/views/CVARDOConfigFormView.h"
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/dataviews/CVARDOMonitorFormView.h"
+#include "app/ui/frame/CVARDOBaseFrameWnd.h"
 #include "app/ui/frame/CVARDOTabDisplay.h"
 #include "app/ui/frame/CVARDOTabView.h"
 #include "app/ui/frame/CVARDOViewObject.h"
@@ -277,6 +278,14 @@ CMainFrame::~CMainFrame() {
             ::DestroyIcon(icon);
 }
 
+CMainFrame* CMainFrame::Of(const IVARDOApplication* app) {
+    return app != nullptr ? dynamic_cast<CMainFrame*>(app->MainFrame()) : nullptr;
+}
+
+CVARDOManagerDoc* CMainFrame::DocumentOf(const IVARDOApplication* app) {
+    return app != nullptr ? dynamic_cast<CVARDOManagerDoc*>(app->Document()) : nullptr;
+}
+
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     return vardo::Guarded("CMainFrame::PreCreateWindow", FALSE, [&] { return CFrameWnd::PreCreateWindow(cs); });
 }
@@ -285,14 +294,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CMainFrame::OnCreate", -1, [&]() -> int {
         if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
             return -1;
-        if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT,
-                                   WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
-                                       CBRS_SIZE_DYNAMIC,
-                                   CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
-            !m_wndToolBar.LoadToolBar(IDR_MAINFRAME)) {
-            vardo::LogFailure("CMainFrame::OnCreate - Failed to create main toolbar");
+        if (!CVARDOBaseFrameWnd::CreateToolBar(*this, m_wndToolBar, IDR_MAINFRAME,
+                                               "CMainFrame::OnCreate - Failed to create main toolbar"))
             return -1;
-        }
         // The Open button's arrow offers the recent workspaces.
         m_wndToolBar.SetExtendedStyle(TBSTYLE_EX_DRAWDDARROWS);
         const int openIndex = m_wndToolBar.CommandToIndex(ID_FILE_OPEN);
@@ -394,7 +398,7 @@ BOOL CMainFrame::Initialize() {
             return FALSE;
         }
         m_pApp->SetMainFrame(this);
-        m_pDoc = dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document());
+        m_pDoc = DocumentOf(m_pApp);
         if (m_pDoc == nullptr) {
             vardo::LogFailure("CMainFrame::Initialize - Failed to get main document");
             return FALSE;

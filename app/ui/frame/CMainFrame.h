@@ -63,6 +63,12 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
+    // The main frame and the document that `app` registered, in their own classes: the one place
+    // that casts them from the interfaces the application keeps. Null without an application,
+    // before they registered, or when a test registered stand-ins of another class.
+    static CMainFrame* Of(const IVARDOApplication* app);
+    static CVARDOManagerDoc* DocumentOf(const IVARDOApplication* app);
+
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // The application, its document and the language libraries, then the layout.
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;

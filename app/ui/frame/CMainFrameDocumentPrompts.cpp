@@ -20,13 +20,23 @@
 #include "app/ui/pages/newelement/CVARDONewProjectPropPage.h"
 #include "app/ui/assistant/CVARDONewWorkSpacePropPage.h"
 
-bool CMainFrame::AskUserName(CString& name) {
-    CNYXUserDialog dialog;
-    dialog.m_strUserName = name;
+namespace {
+
+// A dialog that asks for one name shows the current one in its `field` and gives the user's on
+// OK only.
+template <class NameDialog> bool AskName(CString NameDialog::*field, CString& name) {
+    NameDialog dialog;
+    dialog.*field = name;
     if (dialog.DoModal() != IDOK)
         return false;
-    name = dialog.m_strUserName;
+    name = dialog.*field;
     return true;
+}
+
+} // namespace
+
+bool CMainFrame::AskUserName(CString& name) {
+    return AskName<CNYXUserDialog>(&CNYXUserDialog::m_strUserName, name);
 }
 
 void CMainFrame::AskNewElement(NewElement& choice) {
@@ -64,12 +74,7 @@ bool CMainFrame::AskNewBuilding(BuildingAddress& address) {
 }
 
 bool CMainFrame::AskDeviceName(CString& name) {
-    CVARDOTroviboxNameDlg dialog;
-    dialog.m_strName = name;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    name = dialog.m_strName;
-    return true;
+    return AskName<CVARDOTroviboxNameDlg>(&CVARDOTroviboxNameDlg::m_strName, name);
 }
 
 bool CMainFrame::EditWorkSpace(CVARDOWorkSpace& workSpace, const CString& path) {
@@ -120,12 +125,7 @@ bool CMainFrame::AskChannelColour(ChannelColour& channel) {
 }
 
 bool CMainFrame::AskNetworksName(CString& name) {
-    CVARDONetworksDlg dialog;
-    dialog.m_strName = name;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    name = dialog.m_strName;
-    return true;
+    return AskName<CVARDONetworksDlg>(&CVARDONetworksDlg::m_strName, name);
 }
 
 bool CMainFrame::AskPortDirections(std::array<bool, 4>& asOutput) {

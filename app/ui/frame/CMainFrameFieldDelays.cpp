@@ -2,23 +2,12 @@
 // keeps them in 10 ms steps, the user edits milliseconds.
 #include "app/ui/frame/CMainFrame.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/dialogs/instructions/NYXDlgModbusDelay.h"
 #include "app/ui/framework/DeviceCommandValues.h"
 #include "com/CComVariant.h"
-
-namespace {
-
-// The device's step count of a wait as the server hands it over (its low byte counts).
-int FieldDelayOf(CComVariant& wait) {
-    CComVariant steps;
-    if (FAILED(steps.ChangeType(VT_I4, &wait)))
-        return 0;
-    return vardo::frame::FieldDelayMilliseconds(steps.lVal);
-}
-
-} // namespace
 
 void CMainFrame::OnModbusDelay() {
     vardo::Guarded("CMainFrame::OnModbusDelay", [&] {
@@ -30,7 +19,9 @@ void CMainFrame::OnModbusDelay() {
         CComVariant field1;
         CComVariant field2;
         connection->GetFieldComWait(&field1, &field2);
-        NYXDlgModbusDelay delays(FieldDelayOf(field1), FieldDelayOf(field2), this);
+        // The device's step count of a wait as the server hands it over (its low byte counts).
+        NYXDlgModbusDelay delays(vardo::frame::FieldDelayMilliseconds(CVARDOComValues::Number(field1)),
+                                 vardo::frame::FieldDelayMilliseconds(CVARDOComValues::Number(field2)), this);
         if (delays.DoModal() != IDOK)
             return;
         const std::optional<int> steps1 = vardo::frame::FieldDelaySteps(delays.GetField1Delay());

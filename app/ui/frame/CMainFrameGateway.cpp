@@ -8,7 +8,7 @@
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/DeviceCommandValues.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/dialogs/workspace/CHKVManageDlg.h"
 #include "app/ui/dialogs/workspace/CWTXConfigDlg.h"
 #include "app/ui/dialogs/wireless/NYXWirelessReceiverDlg.h"

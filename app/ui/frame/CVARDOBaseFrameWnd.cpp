@@ -15,10 +15,10 @@ BOOL CVARDOBaseFrameWnd::Initialize() {
     return vardo::Guarded("CVARDOBaseFrameWnd::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOBaseFrameWnd::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pDoc, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()),
-                           "CVARDOBaseFrameWnd::Initialize", "Failed to get main document") &&
-               vardo::Kept(m_pMainFrame, dynamic_cast<CMainFrame*>(m_pApp->MainFrame()),
-                           "CVARDOBaseFrameWnd::Initialize", "Failed to get main frame");
+               vardo::Kept(m_pDoc, CMainFrame::DocumentOf(m_pApp), "CVARDOBaseFrameWnd::Initialize",
+                           "Failed to get main document") &&
+               vardo::Kept(m_pMainFrame, CMainFrame::Of(m_pApp), "CVARDOBaseFrameWnd::Initialize",
+                           "Failed to get main frame");
     });
 }
 
@@ -32,8 +32,8 @@ BOOL CVARDOBaseFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*) {
     });
 }
 
-BOOL CVARDOBaseFrameWnd::CreatePaneToolBar(CToolBar& toolBar, UINT resource, const char* failure) {
-    if (!toolBar.CreateEx(this, TBSTYLE_FLAT,
+BOOL CVARDOBaseFrameWnd::CreateToolBar(CFrameWnd& frame, CToolBar& toolBar, UINT resource, const char* failure) {
+    if (!toolBar.CreateEx(&frame, TBSTYLE_FLAT,
                           WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
                               CBRS_SIZE_DYNAMIC,
                           CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
@@ -68,7 +68,7 @@ int CVARDOBaseFrameWnd::CreateWithPaneToolBar(const char* where, LPCREATESTRUCT 
     return vardo::Guarded(where, -1, [&]() -> int {
         if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
             return -1;
-        return CreatePaneToolBar(toolBar, resource, failure) ? 0 : -1;
+        return CreateToolBar(*this, toolBar, resource, failure) ? 0 : -1;
     });
 }
 

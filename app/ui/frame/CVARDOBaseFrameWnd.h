@@ -24,16 +24,17 @@ public:
     // A tree's pane frame shown: its tree becomes the active view and is initialised, and the OPC
     // server's process check stops, as it runs only while its own tab is shown.
     BOOL ActivateInFrame(CFrameWnd* frame) override;
+    // A tool bar of `frame` from `resource`, flat, at the top, with its gripper and tips, as the
+    // main frame's and every pane's are; FALSE (logged as `failure`) when it cannot be made.
+    static BOOL CreateToolBar(CFrameWnd& frame, CToolBar& toolBar, UINT resource, const char* failure);
 
 protected:
-    // The pane's tool bar from `resource`; FALSE (logged as `failure`) when it cannot be made.
-    BOOL CreatePaneToolBar(CToolBar& toolBar, UINT resource, const char* failure);
     // The frame's view of `viewClass`, made its active view; FALSE (logged as `failure`).
     BOOL CreatePaneView(CRuntimeClass* viewClass, const char* failure);
     // Shows or hides the tool bar once its window exists.
     void ShowPaneToolBar(CToolBar& toolBar, BOOL bShow);
     // OnCreate of a frame that adds only its tool bar, guarded under `where`: the frame's window,
-    // then CreatePaneToolBar; -1 after a failure.
+    // then its tool bar (CreateToolBar); -1 after a failure.
     int CreateWithPaneToolBar(const char* where, LPCREATESTRUCT lpCreateStruct, CToolBar& toolBar, UINT resource,
                               const char* failure);
     // OnCreateClient of a frame that adds only its view, guarded under `where`: this base's

@@ -5,6 +5,7 @@
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/frame/CMainFrame.h"
 
 BEGIN_MESSAGE_MAP(CVARDOEntryToolBar, CToolBar)
 ON_WM_LBUTTONDOWN()
@@ -20,8 +21,8 @@ BOOL CVARDOEntryToolBar::Initialize() {
     return vardo::Guarded("CVARDOEntryToolBar::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOEntryToolBar::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pDocument, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()),
-                           "CVARDOEntryToolBar::Initialize", "Failed to get main document");
+               vardo::Kept(m_pDocument, CMainFrame::DocumentOf(m_pApp), "CVARDOEntryToolBar::Initialize",
+                           "Failed to get main document");
     });
 }
 

@@ -22,8 +22,8 @@ int CVARDOOpcServerFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return vardo::Guarded("CVARDOOpcServerFrameWnd::OnCreate", -1, [&]() -> int {
         if (CVARDOBaseFrameWnd::OnCreate(lpCreateStruct) == -1)
             return -1;
-        if (!CreatePaneToolBar(m_wndToolBar, IDR_VARDO_OPC_TOOLBAR,
-                               "CVARDOOpcServerFrameWnd::OnCreate - Failed to create opc-server toolbar"))
+        if (!CreateToolBar(*this, m_wndToolBar, IDR_VARDO_OPC_TOOLBAR,
+                           "CVARDOOpcServerFrameWnd::OnCreate - Failed to create opc-server toolbar"))
             return -1;
         m_wndToolBar.SetWindowText(vardo::LoadText(IDS_VARDO_OPC_TOOLBAR));
         m_animation.Create(WS_CHILD | ACS_CENTER | ACS_TRANSPARENT, StartStopButtonRect(), &m_wndToolBar,

@@ -46,7 +46,7 @@ int CVARDOProgramFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 BOOL CVARDOProgramFrameWnd::CreateEntryToolBar(CToolBar& toolBar, UINT resource, UINT title, const char* failure) {
-    if (!CreatePaneToolBar(toolBar, resource, failure))
+    if (!CreateToolBar(*this, toolBar, resource, failure))
         return FALSE;
     toolBar.SetWindowText(vardo::LoadText(title));
     toolBar.EnableDocking(CBRS_ALIGN_ANY);

@@ -5,6 +5,7 @@
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/ui/frame/CMainFrame.h"
 #include "app/ui/Resource.h"
 #include "afxwin/window/Cursors.h"
 
@@ -16,8 +17,8 @@ BOOL CVARDOProgramToolBar::Initialize() {
     return vardo::Guarded("CVARDOProgramToolBar::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOProgramToolBar::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pDocument, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()),
-                           "CVARDOProgramToolBar::Initialize", "Failed to get main document");
+               vardo::Kept(m_pDocument, CMainFrame::DocumentOf(m_pApp), "CVARDOProgramToolBar::Initialize",
+                           "Failed to get main document");
     });
 }
 

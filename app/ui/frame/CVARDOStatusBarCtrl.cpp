@@ -99,7 +99,7 @@ BOOL CVARDOStatusBarCtrl::Initialize() {
         if (!vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOStatusBarCtrl::Initialize",
                          "Failed to get main application"))
             return FALSE;
-        if (!vardo::Kept(m_pDoc, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()), "CVARDOStatusBarCtrl::Initialize",
+        if (!vardo::Kept(m_pDoc, CMainFrame::DocumentOf(m_pApp), "CVARDOStatusBarCtrl::Initialize",
                          "Failed to get main document"))
             return FALSE;
         m_pMainView = CVARDOManagerView::OfDocument(m_pDoc);
@@ -299,7 +299,7 @@ void CVARDOStatusBarCtrl::SetPaneAction(CPoint point) {
     vardo::Guarded("CVARDOStatusBarCtrl::SetPaneAction", [&] {
         const int pane = GetPaneAtPosition(point);
         IVARDOApplication* app = IVARDOApplication::Running();
-        CMainFrame* frame = app != nullptr ? dynamic_cast<CMainFrame*>(app->MainFrame()) : nullptr;
+        CMainFrame* frame = CMainFrame::Of(app);
         if (frame == nullptr) {
             vardo::LogFailure("CVARDOStatusBarCtrl::SetPaneAction - Failed to get main frame");
             return;

@@ -63,7 +63,7 @@ bool CVARDOTabView::FetchPointers() {
         return false;
     }
     if (m_pMainFrame == nullptr)
-        m_pMainFrame = dynamic_cast<CMainFrame*>(m_pApp->MainFrame());
+        m_pMainFrame = CMainFrame::Of(m_pApp);
     if (m_pMainFrame == nullptr) {
         vardo::LogFailure("CVARDOTabView::OnLButtonUp - Failed to get main frame");
         return false;

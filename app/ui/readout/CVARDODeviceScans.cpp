@@ -8,7 +8,7 @@
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/dialogs/connection/CNYXMBusSearchOptsDlg.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 

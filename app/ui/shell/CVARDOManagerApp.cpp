@@ -19,8 +19,8 @@
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/programview/CVARDOManagerView.h"
-#include "app/ui/trees/CVARDODataTreeView.h"
-#include "app/ui/trees/CVARDOOpcServerTreeView.h"
+#include "app/ui/dataviews/IVARDODataTreeRefill.h"
+#include "app/ui/framework/IVARDOOpcServerTree.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "app/ui/Resource.h"
 #include "win/FullPathName.h"
@@ -77,11 +77,11 @@ CVARDOManagerApp* CVARDOManagerApp::Running() {
 }
 
 CVARDOManagerDoc* CVARDOManagerApp::GetDocument() const {
-    return dynamic_cast<CVARDOManagerDoc*>(Document());
+    return CMainFrame::DocumentOf(this);
 }
 
 CMainFrame* CVARDOManagerApp::GetMainFrame() const {
-    return dynamic_cast<CMainFrame*>(MainFrame());
+    return CMainFrame::Of(this);
 }
 
 BOOL CVARDOManagerApp::InitInstance() {
@@ -272,25 +272,27 @@ void CVARDOManagerApp::OnAppAbout() {
     about.DoModal();
 }
 
-IVARDODataTreeRefill* CVARDOManagerApp::GetDataTreeView() const {
-    return m_pDataTreeView;
+// The going tree is still whole, so what it registered as is found from it; the entries, which
+// may have outlived their own trees in a test, are only compared.
+void CVARDOManagerApp::ForgetTreeView(const IVARDOBrowserTree* tree) {
+    if (tree == nullptr)
+        return;
+    if (dynamic_cast<const IVARDOProjectTree*>(tree) == m_projectTree)
+        m_projectTree = nullptr;
+    if (dynamic_cast<const IVARDODataTreeRefill*>(tree) == m_dataTree)
+        m_dataTree = nullptr;
+    if (dynamic_cast<const IVARDOOpcServerTree*>(tree) == m_opcServerTree)
+        m_opcServerTree = nullptr;
 }
 
-void CVARDOManagerApp::ForgetTreeView(const CVARDOBrowserView* view) {
-    if (view == nullptr)
-        return;
-    if (static_cast<const CVARDOBrowserView*>(m_pProjectTreeView) == view)
-        m_pProjectTreeView = nullptr;
-    if (static_cast<const CVARDOBrowserView*>(m_pDataTreeView) == view)
-        m_pDataTreeView = nullptr;
-    if (static_cast<const CVARDOBrowserView*>(m_pOpcServerTreeView) == view)
-        m_pOpcServerTreeView = nullptr;
+CVARDOProjectTreeView* CVARDOManagerApp::GetProjectTreeView() const {
+    return dynamic_cast<CVARDOProjectTreeView*>(m_projectTree);
 }
 
 IVARDOProjectTree* CVARDOManagerApp::ProjectTree() const {
-    return m_pProjectTreeView;
+    return m_projectTree;
 }
 
 IVARDOOpcServerTree* CVARDOManagerApp::OpcServerTree() const {
-    return m_pOpcServerTreeView;
+    return m_opcServerTree;
 }

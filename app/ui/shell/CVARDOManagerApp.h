@@ -14,11 +14,9 @@
 class CMainFrame;
 class CSingleDocTemplate;
 
-class CVARDOBrowserView;
-class CVARDODataTreeView;
 class CVARDOManagerDoc;
-class CVARDOOpcServerTreeView;
 class CVARDOProjectTreeView;
+class IVARDOBrowserTree;
 class IVARDODataTreeRefill;
 class IVARDODocument;
 
@@ -79,13 +77,14 @@ public:
     // Each tree registers itself here, through IVARDOTreeRegistry, on its initial update; null
     // until it has. A tree whose window goes clears its own entry (ForgetTreeView), so that no
     // pointer outlives its window.
-    void SetProjectTreeView(CVARDOProjectTreeView* view) override { m_pProjectTreeView = view; }
-    void SetDataTreeView(CVARDODataTreeView* view) override { m_pDataTreeView = view; }
-    void SetOpcServerTreeView(CVARDOOpcServerTreeView* view) override { m_pOpcServerTreeView = view; }
-    CVARDOProjectTreeView* GetProjectTreeView() const { return m_pProjectTreeView; }
-    IVARDODataTreeRefill* GetDataTreeView() const override;
-    CVARDOOpcServerTreeView* GetOpcServerTreeView() const { return m_pOpcServerTreeView; }
-    void ForgetTreeView(const CVARDOBrowserView* view) override;
+    void SetProjectTreeView(IVARDOProjectTree* tree) override { m_projectTree = tree; }
+    void SetDataTreeView(IVARDODataTreeRefill* tree) override { m_dataTree = tree; }
+    void SetOpcServerTreeView(IVARDOOpcServerTree* tree) override { m_opcServerTree = tree; }
+    IVARDODataTreeRefill* GetDataTreeView() const override { return m_dataTree; }
+    void ForgetTreeView(const IVARDOBrowserTree* tree) override;
+    // The registered project tree in its whole class, for the tests and benchmarks that drive it
+    // as the user does.
+    CVARDOProjectTreeView* GetProjectTreeView() const;
     // The registered document and main frame in their whole classes, for the shell; null before
     // they registered.
     CVARDOManagerDoc* GetDocument() const;
@@ -123,7 +122,7 @@ private:
     BOOL m_bATLInited = FALSE;
     BOOL m_bHelpInstalled = FALSE;
     int m_nAutoStartAppAssistant = 5;
-    CVARDOProjectTreeView* m_pProjectTreeView = nullptr;
-    CVARDODataTreeView* m_pDataTreeView = nullptr;
-    CVARDOOpcServerTreeView* m_pOpcServerTreeView = nullptr;
+    IVARDOProjectTree* m_projectTree = nullptr;
+    IVARDODataTreeRefill* m_dataTree = nullptr;
+    IVARDOOpcServerTree* m_opcServerTree = nullptr;
 };

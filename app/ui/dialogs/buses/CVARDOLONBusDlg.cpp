@@ -10,7 +10,7 @@
 #include "app/ui/dialogs/buses/CVARDOBusEditorRules.h"
 #include "app/ui/dialogs/bustests/CVARDONeuronIdDlg.h"
 #include "app/ui/dialogs/buses/CVARDOValueListGrid.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"

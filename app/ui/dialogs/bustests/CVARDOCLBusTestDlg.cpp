@@ -2,7 +2,7 @@
 
 #include "afx/CTimeSpan.h"
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"

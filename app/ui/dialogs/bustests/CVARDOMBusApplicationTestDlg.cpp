@@ -3,7 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOMbusSyncInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 

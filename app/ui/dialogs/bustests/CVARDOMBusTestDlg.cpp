@@ -7,7 +7,7 @@
 #include "app/model/instructions/CVARDOMbusInstruction.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/framework/IVARDOProgramView.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"

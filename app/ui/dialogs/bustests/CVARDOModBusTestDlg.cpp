@@ -7,7 +7,7 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"

@@ -22,7 +22,7 @@
 #include "app/model/CVARDOMBusData.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "app/ui/dialogs/device/CVARDOFlashContinuation.h"
 #include "app/ui/dialogs/device/CVARDOFlashRecordValues.h"

@@ -9,7 +9,7 @@
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/ui/Resource.h"
 #include "app/ui/dialogs/connection/CVARDOComPortList.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOComboTexts.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"

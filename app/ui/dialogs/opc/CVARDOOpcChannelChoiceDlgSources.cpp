@@ -17,7 +17,7 @@
 #include "app/programs/CVARDONetworkVariableCollection.h"
 #include "app/programs/CVARDOProgram.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "com/Bstr.h"
 #include "com/CComVariant.h"
 #include "win/Locale.h"

@@ -3,7 +3,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/controls/CTroviListXRow.h"
 
 #include "afx/COleDateTime.h"

@@ -5,7 +5,7 @@
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/ui/Resource.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/dialogs/wireless/NYXWirelessReceiverChangeKey.h"
 
 #include "afxwin/controls/CEdit.h"

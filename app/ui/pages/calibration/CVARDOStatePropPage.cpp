@@ -1,9 +1,9 @@
 #include "app/ui/pages/calibration/CVARDOStatePropPage.h"
 
 #include "app/core/Guard.h"
+#include "app/core/NumberText.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOState.h"
-#include "app/model/CVARDOStateFields.h"
 #include "app/ui/Resource.h"
 
 #include "afxwin/window/WaitCursor.h"
@@ -80,7 +80,7 @@ void CVARDOStatePropPage::ShowState(int input, const CString& text) {
 
 void CVARDOStatePropPage::ShowRecord() {
     for (int i = 0; i < kInputs; ++i)
-        ShowState(i, CVARDOStateFields::StateText(m_pState->GetStateAt(i)));
+        ShowState(i, vardo::DecimalText(m_pState->GetStateAt(i)));
 }
 
 BOOL CVARDOStatePropPage::InitValues() {
@@ -127,7 +127,7 @@ void CVARDOStatePropPage::ReadInput(int input) {
         int state = 0;
         // A read that failed gives no state: the field keeps what it showed rather than a 0.
         if (m_pDoc != nullptr && m_pDoc->GetStateValueForConnectedDevice(channel, state))
-            ShowState(input, CVARDOStateFields::StateText(state));
+            ShowState(input, vardo::DecimalText(state));
     });
 }
 

@@ -1,7 +1,7 @@
 #include "app/ui/pages/config/CVARDOGlobalTimerPropPage.h"
 
 #include "afxwin/dialogs/CDataExchange.h"
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOGridColumns.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"

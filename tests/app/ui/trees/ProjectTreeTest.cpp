@@ -55,9 +55,9 @@ int Image(CVARDOBrowserView& tree, HTREEITEM item, bool selected) {
 
 TEST_F(ProjectTreeTest, AWorkspaceFileOpensIntoBothTreesWithCountsImagesAndOrder) {
     OpenWorkspace(treetest::SampleWorkspace());
-    EXPECT_EQ(app.GetProjectTreeView(), &Project());
+    EXPECT_EQ(app.ProjectTree(), &Project());
     EXPECT_EQ(app.GetDataTreeView(), &Data());
-    EXPECT_EQ(app.GetOpcServerTreeView(), &Opc());
+    EXPECT_EQ(app.OpcServerTree(), &Opc());
 
     // Buildings and routers sorted, RS485 before TCP/IP whatever their names, every device of
     // a building counted, sub-devices at any depth included; the projects keep the workspace's
@@ -163,13 +163,19 @@ TEST_F(ProjectTreeTest, WithoutTheOpcServerProgramTheLeftPaneShowsTwoTabsAndStil
 }
 
 TEST_F(ProjectTreeTest, TheTreesRegisterWithTheApplicationAndATreeThatGoesClearsItsEntry) {
-    EXPECT_EQ(app.GetProjectTreeView(), &Project());
+    EXPECT_EQ(app.ProjectTree(), &Project());
     EXPECT_EQ(app.GetDataTreeView(), &Data());
-    EXPECT_EQ(app.GetOpcServerTreeView(), &Opc());
-    frame->DestroyWindow();
-    EXPECT_EQ(app.GetProjectTreeView(), nullptr);
+    EXPECT_EQ(app.OpcServerTree(), &Opc());
+    // One tree's going leaves the others' entries.
+    app.ForgetTreeView(&Data());
     EXPECT_EQ(app.GetDataTreeView(), nullptr);
-    EXPECT_EQ(app.GetOpcServerTreeView(), nullptr);
+    EXPECT_EQ(app.ProjectTree(), &Project());
+    EXPECT_EQ(app.OpcServerTree(), &Opc());
+    app.SetDataTreeView(&Data());
+    frame->DestroyWindow();
+    EXPECT_EQ(app.ProjectTree(), nullptr);
+    EXPECT_EQ(app.GetDataTreeView(), nullptr);
+    EXPECT_EQ(app.OpcServerTree(), nullptr);
 }
 
 TEST_F(ProjectTreeTest, NewElementAndPropertiesReachTheDocumentForTheSelectedItem) {

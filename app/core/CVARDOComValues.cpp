@@ -1,4 +1,4 @@
-#include "app/ui/framework/CVARDOComValues.h"
+#include "app/core/CVARDOComValues.h"
 
 #include "com/CComVariant.h"
 #include "zukcommon/CStringUtility.h"
@@ -8,6 +8,11 @@ long CVARDOComValues::Number(const VARIANT& value, VARTYPE type) {
     if (FAILED(VariantChangeType(&number, &value, 0, type)))
         return 0;
     return type == VT_UI2 ? number.uiVal : type == VT_UI1 ? number.bVal : number.lVal;
+}
+
+bool CVARDOComValues::Flag(const VARIANT& value) {
+    CComVariant flag;
+    return SUCCEEDED(VariantChangeType(&flag, &value, 0, VT_BOOL)) && flag.boolVal != VARIANT_FALSE;
 }
 
 double CVARDOComValues::Date(const VARIANT& value) {
