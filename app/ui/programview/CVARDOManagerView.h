@@ -38,7 +38,6 @@
 #include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/programview/CVARDOBackupSnapshot.h"
 #include "app/ui/programview/CVARDOBackupWriter.h"
-#include "app/ui/readout/CVARDOReadoutUnit.h"
 #include "com/CComPtr.h"
 #include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -981,8 +980,14 @@ protected:
     void ShowReadoutArea(UINT area) override;
     bool ReadoutCancelled() override;
 
-    // What the record read-outs write into: the connected unit, in place.
-    CVARDOReadoutUnit ReadoutUnit();
+    // What the read-outs of the unit ask of the view beyond its other members: the document, the
+    // one the firmware read-out stored, the wait cursor and a message box.
+    IVARDOUnitDocument* UnitDocument() override;
+    IVARDOUnitDocument* StoreUnitDocument() override;
+    IVARDOUnitDocument* StoredUnitDocument() override;
+    void BeginWait() override;
+    void EndWait() override;
+    void ShowMessage(UINT textId) override;
     // The read-out session over the view's connected device and programs.
     CVARDOReadoutSession ReadoutSession();
     // The view's main frame, else the running application's; null without one.

@@ -8,6 +8,8 @@
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/window/CWinThread.h"
+#include "afxwin/window/MessageBox.h"
+#include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOBaseInstruction.h"
@@ -31,6 +33,7 @@
 #include "app/ui/readout/CVARDOFlashReadout.h"
 #include "app/ui/readout/CVARDOIdNames.h"
 #include "app/ui/readout/CVARDOInstructionReadout.h"
+#include "app/ui/readout/CVARDOIPSettingsReadout.h"
 #include "app/ui/readout/CVARDOLonTimerReaders.h"
 #include "app/ui/readout/CVARDOMessagePump.h"
 #include "app/ui/readout/CVARDOMBusReaders.h"
@@ -105,32 +108,53 @@ void CVARDOManagerView::CheckTroviBoxId(const CString& text, int* pAccepted) {
     });
 }
 
-CVARDOReadoutUnit CVARDOManagerView::ReadoutUnit() {
-    return {ConnectedUnit(), m_pDoc};
+IVARDOUnitDocument* CVARDOManagerView::UnitDocument() {
+    return GetManagerDocument();
+}
+
+IVARDOUnitDocument* CVARDOManagerView::StoreUnitDocument() {
+    m_pDoc = GetManagerDocument();
+    return m_pDoc;
+}
+
+IVARDOUnitDocument* CVARDOManagerView::StoredUnitDocument() {
+    return m_pDoc;
+}
+
+void CVARDOManagerView::BeginWait() {
+    afxwin::WaitCursor::Begin();
+}
+
+void CVARDOManagerView::EndWait() {
+    afxwin::WaitCursor::End();
+}
+
+void CVARDOManagerView::ShowMessage(UINT textId) {
+    AfxMessageBox(textId, MB_OK);
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceIPSettings() {
-    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedDeviceIPSettings();
+    return CVARDOIPSettingsReadout(*this).GetFromConnectedDeviceIPSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings() {
-    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxRouterSettings();
+    return CVARDOCommSettingsReadout(*this).GetFromConnectedTroviBoxRouterSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceEmailTargets() {
-    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedDeviceEmailTargets();
+    return CVARDOCommSettingsReadout(*this).GetFromConnectedDeviceEmailTargets();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxTcpIpTargets() {
-    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxTcpIpTargets();
+    return CVARDOCommSettingsReadout(*this).GetFromConnectedTroviBoxTcpIpTargets();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxTelephoneTargets() {
-    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxTelephoneTargets();
+    return CVARDOCommSettingsReadout(*this).GetFromConnectedTroviBoxTelephoneTargets();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceRssFeedCollection() {
-    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedDeviceRssFeedCollection();
+    return CVARDOCommSettingsReadout(*this).GetFromConnectedDeviceRssFeedCollection();
 }
 
 BOOL CVARDOManagerView::SetTroviboxDeviceInfo(Device device, IDeviceInfo* info) {
@@ -138,83 +162,83 @@ BOOL CVARDOManagerView::SetTroviboxDeviceInfo(Device device, IDeviceInfo* info) 
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceServerTime() {
-    return CVARDOTimeModemReadout(*this, ReadoutUnit()).GetFromConnectedDeviceServerTime();
+    return CVARDOTimeModemReadout(*this).GetFromConnectedDeviceServerTime();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxTime() {
-    return CVARDOTimeModemReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxTime();
+    return CVARDOTimeModemReadout(*this).GetFromConnectedTroviBoxTime();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxModemSettings() {
-    return CVARDOTimeModemReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxModemSettings();
+    return CVARDOTimeModemReadout(*this).GetFromConnectedTroviBoxModemSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
-    return CVARDODeviceInfoReadout(*this, ReadoutUnit()).GetFromConnectedDeviceInfoSettings();
+    return CVARDODeviceInfoReadout(*this).GetFromConnectedDeviceInfoSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
-    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceAllCounterFactorsUnitsTarifs();
+    return CVARDOCalibrationReadout(*this).GetFromConnectedDeviceAllCounterFactorsUnitsTarifs();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz() {
-    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceAllCLBusObisKz();
+    return CVARDOCalibrationReadout(*this).GetFromConnectedDeviceAllCLBusObisKz();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterValuesUnits() {
-    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceAllCounterValuesUnits();
+    return CVARDOCalibrationReadout(*this).GetFromConnectedDeviceAllCounterValuesUnits();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceAllTempSensorOffsets() {
-    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceAllTempSensorOffsets();
+    return CVARDOCalibrationReadout(*this).GetFromConnectedDeviceAllTempSensorOffsets();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceADSettings() {
-    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceADSettings();
+    return CVARDOCalibrationReadout(*this).GetFromConnectedDeviceADSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceADConversions() {
-    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceADConversions();
+    return CVARDOCalibrationReadout(*this).GetFromConnectedDeviceADConversions();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
-    return CVARDONetworkErrorReadout(*this, ReadoutUnit()).GetFromConnectedDeviceNetworkVariables();
+    return CVARDONetworkErrorReadout(*this).GetFromConnectedDeviceNetworkVariables();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
-    return CVARDONetworkErrorReadout(*this, ReadoutUnit()).GetFromConnectedDeviceErrorState();
+    return CVARDONetworkErrorReadout(*this).GetFromConnectedDeviceErrorState();
 }
 
 BOOL CVARDOManagerView::GetRelaysStateFromConnectedDevice() {
-    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetRelaysStateFromConnectedDevice();
+    return CVARDODeviceStatesReadout(*this).GetRelaysStateFromConnectedDevice();
 }
 
 BOOL CVARDOManagerView::GetInputsStateFromConnectedDevice() {
-    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetInputsStateFromConnectedDevice();
+    return CVARDODeviceStatesReadout(*this).GetInputsStateFromConnectedDevice();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceConstantsSettings() {
-    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetFromConnectedDeviceConstantsSettings();
+    return CVARDODeviceStatesReadout(*this).GetFromConnectedDeviceConstantsSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceGlobalTimerSettings() {
-    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetFromConnectedDeviceGlobalTimerSettings();
+    return CVARDODeviceStatesReadout(*this).GetFromConnectedDeviceGlobalTimerSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceHardwareErrorMessageBehaviour() {
-    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetFromConnectedDeviceHardwareErrorMessageBehaviour();
+    return CVARDODeviceStatesReadout(*this).GetFromConnectedDeviceHardwareErrorMessageBehaviour();
 }
 
 CString CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion() {
-    return CVARDOFirmwareReadout(*this, ReadoutUnit()).GetFromConnectedDeviceFirmwareVersion();
+    return CVARDOFirmwareReadout(*this).GetFromConnectedDeviceFirmwareVersion();
 }
 
 CString CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion() {
-    return CVARDOFirmwareReadout(*this, ReadoutUnit()).GetFromConnectedDeviceVE24FirmwareVersion();
+    return CVARDOFirmwareReadout(*this).GetFromConnectedDeviceVE24FirmwareVersion();
 }
 
 BOOL CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
-    return CVARDOFirmwareReadout(*this, ReadoutUnit()).UpdateFromConnectedTroviBoxRouterNetworkProperty();
+    return CVARDOFirmwareReadout(*this).UpdateFromConnectedTroviBoxRouterNetworkProperty();
 }
 
 EN_ROUTE_LINE CVARDOManagerView::GetSubDeviceRouteLine(const CString& type) {
@@ -239,42 +263,39 @@ BOOL CVARDOManagerView::FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& s
 
 BOOL CVARDOManagerView::ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
                                                              CVARDOWorkTableEntry** entry) {
-    return CVARDOMBusReaders(*this, ReadoutUnit()).ReadMbusInstructionFromDeviceCommand(root, deviceEntry, entry);
+    return CVARDOMBusReaders(*this).ReadMbusInstructionFromDeviceCommand(root, deviceEntry, entry);
 }
 
 BOOL CVARDOManagerView::ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
                                                                     CVARDOWorkTableEntry** entry) {
-    return CVARDOMBusReaders(*this, ReadoutUnit())
-        .ReadMbusSpecialInstructionFromDeviceCommand(root, deviceEntry, entry);
+    return CVARDOMBusReaders(*this).ReadMbusSpecialInstructionFromDeviceCommand(root, deviceEntry, entry);
 }
 
 BOOL CVARDOManagerView::ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
                                                                CVARDOWorkTableEntry** entry) {
-    return CVARDOModBusReaders(*this, ReadoutUnit()).ReadModBusInstructionFromDeviceCommand(root, deviceEntry, entry);
+    return CVARDOModBusReaders(*this).ReadModBusInstructionFromDeviceCommand(root, deviceEntry, entry);
 }
 
 BOOL CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
                                                                   CVARDOWorkTableEntry** entry) {
-    return CVARDOModBusReaders(*this, ReadoutUnit())
-        .ReadModBusTCPInstructionFromDeviceCommand(root, deviceEntry, entry);
+    return CVARDOModBusReaders(*this).ReadModBusTCPInstructionFromDeviceCommand(root, deviceEntry, entry);
 }
 
 BOOL CVARDOManagerView::ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
                                                               CVARDOWorkTableEntry** entry) {
-    return CVARDOModBusReaders(*this, ReadoutUnit()).ReadFieldInstructionFromDeviceCommand(root, deviceEntry, entry);
+    return CVARDOModBusReaders(*this).ReadFieldInstructionFromDeviceCommand(root, deviceEntry, entry);
 }
 
 BOOL CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
                                                                CVARDOWorkTableEntry* entry) {
-    return CVARDOLonTimerReaders(*this, ReadoutUnit())
-        .ReadLonBusInstructionFromDeviceCommand(reserved, deviceEntry, entry);
+    return CVARDOLonTimerReaders(*this).ReadLonBusInstructionFromDeviceCommand(reserved, deviceEntry, entry);
 }
 
 BOOL CVARDOManagerView::ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
                                                                    IWorkingTableEntry* deviceEntry,
                                                                    CVARDOWorkTableEntry* entry) {
-    return CVARDOLonTimerReaders(*this, ReadoutUnit())
-        .ReadMultiTimerInstructionFromDeviceCommand(reserved, deviceTable, deviceEntry, entry);
+    return CVARDOLonTimerReaders(*this).ReadMultiTimerInstructionFromDeviceCommand(reserved, deviceTable, deviceEntry,
+                                                                                   entry);
 }
 
 BOOL CVARDOManagerView::CreateReadMBusChannelFromFileDialog() {
@@ -310,19 +331,19 @@ void CVARDOManagerView::OnExtrasMbusscanoptionen() {
 }
 
 BOOL CVARDOManagerView::SaveEmptyProgramListInConnectedDevice() {
-    return CVARDODeviceReset(*this, ReadoutUnit()).SaveEmptyProgramListInConnectedDevice();
+    return CVARDODeviceReset(*this).SaveEmptyProgramListInConnectedDevice();
 }
 
 BOOL CVARDOManagerView::CreateAndSaveEmptyFirstProgramInConnectedDevice() {
-    return CVARDODeviceReset(*this, ReadoutUnit()).CreateAndSaveEmptyFirstProgramInConnectedDevice();
+    return CVARDODeviceReset(*this).CreateAndSaveEmptyFirstProgramInConnectedDevice();
 }
 
 BOOL CVARDOManagerView::RemoveAllMeasuredDataInDevice() {
-    return CVARDODeviceReset(*this, ReadoutUnit()).RemoveAllMeasuredDataInDevice();
+    return CVARDODeviceReset(*this).RemoveAllMeasuredDataInDevice();
 }
 
 BOOL CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice() {
-    return CVARDODeviceReset(*this, ReadoutUnit()).ResetCalibrationSettingsInConnectedDevice();
+    return CVARDODeviceReset(*this).ResetCalibrationSettingsInConnectedDevice();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware,
@@ -363,39 +384,38 @@ BOOL CVARDOManagerView::CreateActiveAndFlashProgramChannelsFromConnectedDevice()
 }
 
 BOOL CVARDOManagerView::ReadFlashDataFromConnectedDevice() {
-    return CVARDOFlashReadout(*this, ReadoutUnit(), ReadoutFrame(), m_bStopRead).ReadFlashDataFromConnectedDevice();
+    return CVARDOFlashReadout(*this, ReadoutFrame(), m_bStopRead).ReadFlashDataFromConnectedDevice();
 }
 
 BOOL CVARDOManagerView::CalculateEstimatedFlashMemoryInDays(float* memory, double* days,
                                                             CComPtr<IWorkingTableSet>& set) {
-    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame())
-        .CalculateEstimatedFlashMemoryInDays(memory, days, set);
+    return CVARDOConnectedDeviceQueries(*this, ReadoutFrame()).CalculateEstimatedFlashMemoryInDays(memory, days, set);
 }
 
 bool CVARDOManagerView::ConnectedDeviceFirmwareTextContains(const CString& text) {
-    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).ConnectedDeviceFirmwareTextContains(text);
+    return CVARDOConnectedDeviceQueries(*this, ReadoutFrame()).ConnectedDeviceFirmwareTextContains(text);
 }
 
 void CVARDOManagerView::OnUpdateWeblogDatapoints(CCmdUI* pCmdUI) {
-    CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).OnUpdateWeblogDatapoints(pCmdUI);
+    CVARDOConnectedDeviceQueries(*this, ReadoutFrame()).OnUpdateWeblogDatapoints(pCmdUI);
 }
 
 BOOL CVARDOManagerView::GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp,
                                                 CString& kindText, CString& connectTime) {
-    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame())
+    return CVARDOConnectedDeviceQueries(*this, ReadoutFrame())
         .GetConnectionAttributes(hostName, macAddress, activeIp, kindText, connectTime);
 }
 
 BOOL CVARDOManagerView::SetQuickConnectedDevice(Device device) {
-    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).SetQuickConnectedDevice(device);
+    return CVARDOConnectedDeviceQueries(*this, ReadoutFrame()).SetQuickConnectedDevice(device);
 }
 
 BOOL CVARDOManagerView::IsSubDeviceConnected(CString strDeviceId) {
-    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).IsSubDeviceConnected(strDeviceId);
+    return CVARDOConnectedDeviceQueries(*this, ReadoutFrame()).IsSubDeviceConnected(strDeviceId);
 }
 
 BOOL CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox(CString /*strUnused*/) {
-    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).SaveToOPCServerFileConnectedTrovibox();
+    return CVARDOConnectedDeviceQueries(*this, ReadoutFrame()).SaveToOPCServerFileConnectedTrovibox();
 }
 
 BOOL CVARDOManagerView::PeekAndPump() {
@@ -415,7 +435,7 @@ void CVARDOManagerView::OnDatafiles() {
 }
 
 BOOL CVARDOManagerView::ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode) {
-    return CVARDODeviceProgramsReadout(*this, *this, ReadoutUnit(), ReadoutFrame(), m_pPrograms, m_nCommandsLeftOut)
+    return CVARDODeviceProgramsReadout(*this, ReadoutFrame(), m_pPrograms, m_nCommandsLeftOut)
         .ReadProgramsFromDevice(set, fileMode);
 }
 

@@ -1,10 +1,9 @@
-// The connected device's communication settings read into its records: its own network
-// settings, the router, the e-mail, TCP/IP and telephone message targets, and the RSS feeds.
+// The connected device's communication settings read into its records: the router, the e-mail,
+// TCP/IP and telephone message targets, and the RSS feeds.
 // Each step has every answer in hand before it writes the first member, so a refused call
 // leaves the record as it was.
 #include "app/ui/readout/CVARDOCommSettingsReadout.h"
 
-#include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -12,15 +11,12 @@
 #include "app/device/CVARDORouterExchange.h"
 #include "app/device/CVARDOTcpIpTargetsExchange.h"
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
-#include "app/document/CVARDOManagerDoc.h"
+#include "app/device/IVARDOUnitDocument.h"
 #include "app/model/CVARDOEmailTargets.h"
 #include "app/model/CVARDOEmailTargetsFields.h"
 #include "app/model/CVARDORouter.h"
-#include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOTcpIpTargets.h"
 #include "app/model/CVARDOTelephoneTargets.h"
-#include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
-#include "app/ui/Resource.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 
@@ -29,39 +25,6 @@ namespace {
 constexpr int kRssFeedPositions = 3;
 
 } // namespace
-
-BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceIPSettings() {
-    constexpr const char* kStep = "GetFromConnectedDeviceIPSettings";
-    if (!m_host.IsDeviceConnected())
-        return ReadoutFailure(kStep, "Invalid connection");
-    CWaitCursor wait;
-    try {
-        CComPtr<IVardoConnection> connection = m_host.checkConnection();
-        if (!connection)
-            return ReadoutFailure(kStep, "Invalid vardo connection");
-        CComPtr<IDeviceInfo> info;
-        com::ThrowIfFailed(connection->GetIPSettings(&info));
-        if (!info)
-            return ReadoutFailure(kStep, "Failed to get device info");
-        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
-        NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration != nullptr ? configuration->GetTcpIp() : nullptr;
-        if (!tcpIp)
-            return ReadoutFailure(kStep, "Failed to get TCP/IP");
-        const CVARDODevicePropertyDlg::Settings reported = CVARDODevicePropertyDlg::Settings::Reported(*info);
-        reported.WriteTo(*tcpIp.get());
-        // A device that gives no host name keeps the name the user gave it in the workspace.
-        if (!reported.hostName.IsEmpty())
-            m_unit.connected.m_device->SetName(reported.hostName);
-        return TRUE;
-    } catch (...) {
-        ReadoutFailure(kStep, "unknown exception caught");
-        if (CVARDOManagerDoc* document = m_host.GetManagerDocument()) {
-            document->DisconnectFromDevice();
-            document->ConnectionTimeOut();
-        }
-        return FALSE;
-    }
-}
 
 BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxRouterSettings() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxRouterSettings";
@@ -86,9 +49,9 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceEmailTargets() {
                           if (!CVARDOEmailTargetsExchange(connection).Read(read))
                               return ReadoutFailure(kStep, "Failed to get email settings");
                           if (read.language.uiVal == CVARDOEmailTargetsFields::kEnglishCode)
-                              targets.SetLanguage(vardo::LoadText(IDS_VARDO_LANGUAGE_ENGLISH));
+                              targets.SetLanguage(vardo::LoadText(kTextEnglish));
                           else if (read.language.uiVal == CVARDOEmailTargetsFields::kGermanCode)
-                              targets.SetLanguage(vardo::LoadText(IDS_VARDO_LANGUAGE_GERMAN));
+                              targets.SetLanguage(vardo::LoadText(kTextGerman));
                           CVARDOEmailTargetsExchange::StoreTexts(read.texts, targets);
                           targets.SetFormats(read.formats.bVal);
                           return TRUE;
@@ -123,19 +86,19 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxTelephoneTargets() {
 // Feeds already in the model stay; a read that brings no feed leaves no collection behind, so
 // that the next read-out asks the device again.
 BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceRssFeedCollection() {
-    CWaitCursor wait;
+    Waiting wait(m_host);
     try {
         CComPtr<IVardoConnection> connection = m_host.checkConnection();
         if (!connection)
             return FALSE;
-        CVARDOManagerDoc* document = m_host.GetManagerDocument();
+        IVARDOUnitDocument* document = m_host.UnitDocument();
         if (document == nullptr || document->GetConnectedDeviceFeatureText().Find("RF") < 0)
             return TRUE;
-        if (m_unit.connected.m_device->GetType().CompareNoCase("DEVICE_ROUTER") != 0)
+        if (m_unit.m_device->GetType().CompareNoCase("DEVICE_ROUTER") != 0)
             return TRUE;
-        if (m_unit.connected.m_device->GetExistingRssFeedConfigCollection() != nullptr)
+        if (m_unit.m_device->GetExistingRssFeedConfigCollection() != nullptr)
             return TRUE;
-        CRSSFeedConfigCollection* feeds = m_unit.connected.m_device->GetRssFeedConfigCollection();
+        CRSSFeedConfigCollection* feeds = m_unit.m_device->GetRssFeedConfigCollection();
         for (int position = 1; position <= kRssFeedPositions; ++position) {
             CComPtr<INYXRssFeedConfig> feed;
             CComVariant result;
@@ -147,14 +110,14 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceRssFeedCollection() {
                 feeds->Add(config.release());
         }
         if (feeds->GetSize() == 0)
-            m_unit.connected.m_device->RemoveRssFeedConfigCollection();
+            m_unit.m_device->RemoveRssFeedConfigCollection();
         return TRUE;
     } catch (...) {
         vardo::LogFailure("CVARDOManagerView::GetFromConnectedDeviceRssFeedCollection - exception");
-        if (m_unit.connected.m_device.get() != nullptr) {
-            const CRSSFeedConfigCollection* feeds = m_unit.connected.m_device->GetExistingRssFeedConfigCollection();
+        if (m_unit.m_device.get() != nullptr) {
+            const CRSSFeedConfigCollection* feeds = m_unit.m_device->GetExistingRssFeedConfigCollection();
             if (feeds != nullptr && feeds->GetSize() == 0)
-                m_unit.connected.m_device->RemoveRssFeedConfigCollection();
+                m_unit.m_device->RemoveRssFeedConfigCollection();
         }
         return FALSE;
     }

@@ -2,7 +2,6 @@
 // board and VE24 firmware numbers the view keeps for the connected device.
 #include "app/ui/readout/CVARDODeviceInfoReadout.h"
 
-#include "afxwin/window/WaitCursor.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
@@ -57,7 +56,7 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
         CComVariant ignored;
         com::ThrowIfFailed(connection.get_FirmwareVersion(&board, &firmwareText, &company, &serial, &ignored));
         info->SetInfoText2(CString(board.m_str));
-        m_unit.connected.m_nHardwareVersion = DigitsOf(CString(board.m_str));
+        m_unit.m_nHardwareVersion = DigitsOf(CString(board.m_str));
 
         const CString firmware(firmwareText.m_str);
         CString version = firmware;
@@ -79,7 +78,7 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
                     win::Clock::SleepMs(kLonRetryMs);
             }
 
-        if (m_unit.connected.m_nFirmwareVersion >= kFirmwareSavedList) {
+        if (m_unit.m_nFirmwareVersion >= kFirmwareSavedList) {
             CComVariant size, savedVersion, result;
             com::ThrowIfFailed(connection.GetWorkingtableSizeAndVersion(&size, &savedVersion, &result));
             if (CVARDOVariant().ToBool(result)) {
@@ -89,7 +88,7 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
                 ReadoutFailure(kStep, "Failed to get saved program size and version");
             }
         }
-        if (m_unit.connected.m_nFirmwareVersion >= kFirmwareCardErrors) {
+        if (m_unit.m_nFirmwareVersion >= kFirmwareCardErrors) {
             CString errors = m_conversions.GetValueForKey("CF-CardErrors:", "\t", lines);
             if (errors.IsEmpty())
                 errors = m_conversions.GetValueForKey("CardErrors:", "\t", lines);
@@ -105,7 +104,7 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
         info->SetInfoText9(activeListSize);
         info->SetInfoText10(cardSize);
 
-        if (m_unit.connected.m_nFirmwareVersion >= kFirmwareVE24) {
+        if (m_unit.m_nFirmwareVersion >= kFirmwareVE24) {
             CComPtr<IIO24Connection> ve24;
             if (FAILED(CComPtr<IVardoConnection>(&connection).QueryInterface(&ve24)) || !ve24) {
                 ReadoutFailure(kStep, "Failed to get ve24 connection");
@@ -115,7 +114,7 @@ BOOL CVARDODeviceInfoReadout::GetFromConnectedDeviceInfoSettings() {
                 const CString text(revision.m_str);
                 info->SetInfoText5(text);
                 if (!text.IsEmpty())
-                    m_unit.connected.m_nVE24FirmwareVersion = DigitsOf(text);
+                    m_unit.m_nVE24FirmwareVersion = DigitsOf(text);
             }
         }
         return TRUE;

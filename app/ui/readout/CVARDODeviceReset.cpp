@@ -1,14 +1,11 @@
 #include "app/ui/readout/CVARDODeviceReset.h"
 
-#include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
+#include "app/device/IVARDOUnitDocument.h"
 #include "app/model/CVARDOADConverter.h"
 #include "app/model/CVARDOCounter.h"
 #include "app/model/CVARDOTempSensor.h"
-#include "app/ui/Resource.h"
-#include "app/ui/framework/IVARDOProgramView.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
 #include "zukcommon/CVariantUtilities.h"
@@ -19,13 +16,13 @@ constexpr int kProgramSlots = 16;
 constexpr int kResetPriorityFirmware = 1412;
 
 // The live connection, or none after "<operation> - Invalid connection".
-CComPtr<IVardoConnection> ResetConnection(CVARDOManagerDoc* document, const CString& operation) {
+CComPtr<IVardoConnection> ResetConnection(IVARDOUnitDocument* document, const CString& operation) {
     CComPtr<IVardoConnection> connection =
         document != nullptr ? document->GetConnection() : CComPtr<IVardoConnection>();
     CComVariant connected;
     if (connection)
         com::ThrowIfFailed(connection->Connected(&connected));
-    if (!connection || !IVARDOProgramView::IsTrueResult(connected)) {
+    if (!connection || !CVARDOReadoutStep::IsTrueResult(connected)) {
         vardo::LogFailure(operation + " - Invalid connection");
         return CComPtr<IVardoConnection>();
     }
@@ -38,13 +35,13 @@ BOOL CVARDODeviceReset::WriteProgramListInConnectedDevice(const char* operation,
                                                           const char* prioritiesFailed, const CString& firstName) {
     const CString where = vardo::Where("CVARDOManagerView", operation);
     return vardo::Guarded(where.GetString(), FALSE, [&]() -> BOOL {
-        CWaitCursor wait;
-        CComPtr<IVardoConnection> connection = ResetConnection(m_host.GetManagerDocument(), where);
+        Waiting wait(m_host);
+        CComPtr<IVardoConnection> connection = ResetConnection(m_host.UnitDocument(), where);
         if (!connection)
             return FALSE;
         CComVariant reset;
         com::ThrowIfFailed(connection->ResetWorkingTable(&reset));
-        if (!IVARDOProgramView::IsTrueResult(reset)) {
+        if (!CVARDOReadoutStep::IsTrueResult(reset)) {
             vardo::LogFailure(where + " - Failed to reset program list in connected device");
             return FALSE;
         }
@@ -57,7 +54,7 @@ BOOL CVARDODeviceReset::WriteProgramListInConnectedDevice(const char* operation,
         CComVariant list;
         zuk::CVariantUtilities::VariantFromCStringArray(list, names);
         CComVariant written;
-        const bool withPriorities = m_unit.connected.m_nFirmwareVersion >= kResetPriorityFirmware;
+        const bool withPriorities = m_unit.m_nFirmwareVersion >= kResetPriorityFirmware;
         if (withPriorities) {
             SAFEARRAY* array = nullptr;
             zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, priorities);
@@ -67,13 +64,13 @@ BOOL CVARDODeviceReset::WriteProgramListInConnectedDevice(const char* operation,
         } else {
             com::ThrowIfFailed(connection->SetWorkingTableNames(&list, &written));
         }
-        if (!IVARDOProgramView::IsTrueResult(written)) {
+        if (!CVARDOReadoutStep::IsTrueResult(written)) {
             vardo::LogFailure(where + " - " + (withPriorities ? prioritiesFailed : namesFailed));
             return FALSE;
         }
         CComVariant saved;
         com::ThrowIfFailed(connection->SaveWorkingTable(&saved));
-        if (!IVARDOProgramView::IsTrueResult(saved)) {
+        if (!CVARDOReadoutStep::IsTrueResult(saved)) {
             vardo::LogFailure(where + " - Failed to save empty program list in connected device");
             return FALSE;
         }
@@ -93,7 +90,7 @@ BOOL CVARDODeviceReset::SaveEmptyProgramListInConnectedDevice() {
 
 BOOL CVARDODeviceReset::CreateAndSaveEmptyFirstProgramInConnectedDevice() {
     CString first;
-    first.Format("%s %i", static_cast<LPCSTR>(vardo::LoadText(IDS_VARDO_PROGRAM)), 1);
+    first.Format("%s %i", static_cast<LPCSTR>(vardo::LoadText(kTextProgram)), 1);
     return WriteProgramListInConnectedDevice("CreateAndSaveEmptyFirstProgramInConnectedDevice",
                                              "Failed to set program list names",
                                              "Failed to set program list names with priorites", first);
@@ -101,14 +98,14 @@ BOOL CVARDODeviceReset::CreateAndSaveEmptyFirstProgramInConnectedDevice() {
 
 BOOL CVARDODeviceReset::RemoveAllMeasuredDataInDevice() {
     return vardo::Guarded("CVARDOManagerView::RemoveAllMeasuredDataInDevice", FALSE, [&]() -> BOOL {
-        CWaitCursor wait;
+        Waiting wait(m_host);
         CComPtr<IVardoConnection> connection =
-            ResetConnection(m_host.GetManagerDocument(), "CVARDOManagerView::RemoveAllMeasuredDataInDevice");
+            ResetConnection(m_host.UnitDocument(), "CVARDOManagerView::RemoveAllMeasuredDataInDevice");
         if (!connection)
             return FALSE;
         CComVariant erased;
         com::ThrowIfFailed(connection->EraseFlash(&erased));
-        if (!IVARDOProgramView::IsTrueResult(erased)) {
+        if (!CVARDOReadoutStep::IsTrueResult(erased)) {
             vardo::LogFailure("CVARDOManagerView::RemoveAllMeasuredDataInDevice - Failed to erase flash");
             return FALSE;
         }
@@ -119,8 +116,8 @@ BOOL CVARDODeviceReset::RemoveAllMeasuredDataInDevice() {
 BOOL CVARDODeviceReset::ResetCalibrationSettingsInConnectedDevice() {
     return vardo::Guarded("CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice", FALSE, [&]() -> BOOL {
         const CString where = "CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice";
-        CWaitCursor wait;
-        CVARDOManagerDoc* document = m_host.GetManagerDocument();
+        Waiting wait(m_host);
+        IVARDOUnitDocument* document = m_host.UnitDocument();
         if (!ResetConnection(document, where))
             return FALSE;
         CVARDOTempSensor sensors;

@@ -8,6 +8,9 @@
 
 class CVARDODeviceReset : public CVARDOReadoutStep {
 public:
+    // "Programm", the name of the first program before its number.
+    static constexpr UINT kTextProgram = 33055;
+
     using CVARDOReadoutStep::CVARDOReadoutStep;
 
     BOOL SaveEmptyProgramListInConnectedDevice();

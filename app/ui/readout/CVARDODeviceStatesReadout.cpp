@@ -6,7 +6,7 @@
 #include "app/core/Guard.h"
 #include "app/device/CVARDORelayExchange.h"
 #include "app/device/CVARDOStateExchange.h"
-#include "app/document/CVARDOManagerDoc.h"
+#include "app/device/IVARDOUnitDocument.h"
 #include "app/model/CVARDOCalibrationCollection.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDORelay.h"
@@ -45,7 +45,7 @@ BOOL CVARDODeviceStatesReadout::GetRelaysStateFromConnectedDevice() {
             "CVARDOManagerView::GetRelaysStateFromConnectedDevice - ", "Invalid document", "Invalid vardo connection");
         if (!connection)
             return FALSE;
-        if (m_unit.connected.m_nFirmwareVersion < kStateListFirmware)
+        if (m_unit.m_nFirmwareVersion < kStateListFirmware)
             return TRUE;
         zuk::CIntArray states;
         // A device that lists the states but gave none has not answered: the record keeps what
@@ -87,7 +87,7 @@ BOOL CVARDODeviceStatesReadout::GetInputsStateFromConnectedDevice() {
             return FALSE;
         CVARDOStateExchange exchange(*connection);
         CVARDOStateExchange::States states{};
-        if (m_unit.connected.m_nFirmwareVersion >= kStateListFirmware) {
+        if (m_unit.m_nFirmwareVersion >= kStateListFirmware) {
             const CVARDOStateExchange::Answer answer = exchange.ReadAll(states);
             if (answer == CVARDOStateExchange::Answer::kWrongCount) {
                 vardo::LogFailure("CVARDOManagerView::GetInputsStateFromConnectedDevice - Invalid input count state");
@@ -102,8 +102,8 @@ BOOL CVARDODeviceStatesReadout::GetInputsStateFromConnectedDevice() {
         // showing 0 for an input whose state is not known.
         for (int input = 0; input < kInputs; ++input) {
             int channel = input;
-            if (!m_unit.storedDocument->GetStateValueForConnectedDevice(channel,
-                                                                        states[static_cast<std::size_t>(input)])) {
+            if (!m_host.StoredUnitDocument()->GetStateValueForConnectedDevice(
+                    channel, states[static_cast<std::size_t>(input)])) {
                 CString text;
                 text.Format("CVARDOManagerView::GetInputsStateFromConnectedDevice - Failed to get state of input %i",
                             input + 1);
@@ -117,7 +117,7 @@ BOOL CVARDODeviceStatesReadout::GetInputsStateFromConnectedDevice() {
 }
 
 BOOL CVARDODeviceStatesReadout::GetFromConnectedDeviceConstantsSettings() {
-    if (m_unit.storedDocument == nullptr) {
+    if (m_host.StoredUnitDocument() == nullptr) {
         vardo::LogFailure("CVARDOManagerView::GetFromConnectedDeviceConstantsSettings - Failed to get document");
         return FALSE;
     }
@@ -128,7 +128,7 @@ BOOL CVARDODeviceStatesReadout::GetFromConnectedDeviceConstantsSettings() {
         return FALSE;
     }
     CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection();
-    return m_unit.storedDocument->SetConnectedDeviceConstantsSettings(
+    return m_host.StoredUnitDocument()->SetConnectedDeviceConstantsSettings(
         configuration != nullptr ? configuration->GetConstants() : nullptr, false);
 }
 

@@ -5,17 +5,15 @@
 #include "app/core/Guard.h"
 #include "app/device/CVARDOSavedRoute.h"
 
-#include "afxwin/window/MessageBox.h"
 #include "app/core/CVARDOConversions.h"
 #include "app/core/Vocabulary.h"
-#include "app/document/CVARDOManagerDoc.h"
+#include "app/device/IVARDOUnitDocument.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDOSubTroviboxCollection.h"
 #include "app/model/instructions/CVARDONumberReader.h"
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/device/ServerInstruction.h"
-#include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 
@@ -52,9 +50,9 @@ CVARDOInfo* InfoRecord(NYXAutoRelease<CVARDOTroviBox>& device, const CString& pr
 } // namespace
 
 EN_ROUTE_LINE CVARDOFirmwareReadout::GetSubDeviceRouteLine(const CString& type) {
-    if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_DEVICE_KIND_TCP_IP)) == 0)
+    if (type.CompareNoCase(vardo::LoadText(kTextLineTcpIp)) == 0)
         return EN_ROUTE_UDP;
-    if (type.CompareNoCase(vardo::LoadText(IDS_VARDO_DEVICE_KIND_RS485)) == 0)
+    if (type.CompareNoCase(vardo::LoadText(kTextLineRs485)) == 0)
         return EN_ROUTE_RS485;
     return NO_ROUTE_LINE;
 }
@@ -64,12 +62,12 @@ CComPtr<IVardoConnection> CVARDOFirmwareReadout::StoreDocumentConnection(const C
         vardo::LogFailure(prefix + "Invalid connection");
         return CComPtr<IVardoConnection>();
     }
-    m_unit.storedDocument = m_host.GetManagerDocument();
-    if (m_unit.storedDocument == nullptr) {
+    IVARDOUnitDocument* document = m_host.StoreUnitDocument();
+    if (document == nullptr) {
         vardo::LogFailure(prefix + "Failed to get document");
         return CComPtr<IVardoConnection>();
     }
-    CComPtr<IVardoConnection> connection = m_unit.storedDocument->GetConnection();
+    CComPtr<IVardoConnection> connection = document->GetConnection();
     if (!connection)
         vardo::LogFailure(prefix + "Invalid connection");
     return connection;
@@ -99,7 +97,7 @@ CString CVARDOFirmwareReadout::GetFromConnectedDeviceFirmwareVersion() {
         if (boardText.CompareNoCase("S3") != 0)
             return;
         if (vardo::readout::Long([&](VARIANT* v) { return connection->get_TimeValid(v); }) != kValidClock)
-            AfxMessageBox(IDS_VARDO_NO_VALID_CLOCK, MB_OK);
+            m_host.ShowMessage(kTextNoValidClock);
     });
     return firmware;
 }

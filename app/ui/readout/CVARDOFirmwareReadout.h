@@ -8,6 +8,12 @@
 
 class CVARDOFirmwareReadout : public CVARDOReadoutStep {
 public:
+    // The sub-devices' line types "TCP/IP" and "RS485", and the warning of a board without a valid
+    // clock ("Achtung: Dieses Gerät hat KEINE gültige Uhrzeit! ...").
+    static constexpr UINT kTextLineTcpIp = 33171;
+    static constexpr UINT kTextLineRs485 = 33172;
+    static constexpr UINT kTextNoValidClock = 33917;
+
     using CVARDOReadoutStep::CVARDOReadoutStep;
 
     CString GetFromConnectedDeviceFirmwareVersion();

@@ -2,7 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/document/CVARDOManagerDoc.h"
+#include "app/device/IVARDOUnitDocument.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/programs/CVARDOGlobalTimer.h"
 #include "app/programs/CVARDOGlobalVariableCollection.h"
@@ -64,7 +64,7 @@ bool ReadGlobalVariableNames(IVardoConnection& connection, int count, CVARDOTrov
 
 // Reads the names into the device record, which marks them read; false, logged, when the device
 // cannot give them, so that the next look-up asks again.
-bool StoreGlobalVariableNames(CVARDOManagerDoc* document, CVARDOTroviBox& device) {
+bool StoreGlobalVariableNames(IVARDOUnitDocument* document, CVARDOTroviBox& device) {
     return vardo::Guarded("CVARDOManagerView::GetConnectedDeviceGlobalVariableNames", false, [&] {
         CComPtr<IVardoConnection> connection =
             document != nullptr ? document->GetConnection() : CComPtr<IVardoConnection>();
@@ -173,7 +173,7 @@ const CVARDOTroviBox::ConstantsCache& CVARDOIdNames::GetConnectedDeviceGlobalVar
     NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
     if (!device)
         return kNone;
-    if (!device->IsConstantsCacheValid() && !StoreGlobalVariableNames(m_host.GetManagerDocument(), *device.get()))
+    if (!device->IsConstantsCacheValid() && !StoreGlobalVariableNames(m_host.UnitDocument(), *device.get()))
         return kNone;
     return device->GetConstantsCache();
 }

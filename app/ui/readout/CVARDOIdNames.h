@@ -4,12 +4,12 @@
 #pragma once
 
 #include "afx/CStringArray.h"
-#include "app/ui/readout/IVARDOReadoutHost.h"
+#include "app/device/IVARDOUnitReadoutHost.h"
 #include "zukcommon/CVariantUtilities.h"
 
 class CVARDOIdNames {
 public:
-    explicit CVARDOIdNames(IVARDOReadoutHost& host) : m_host(host) {}
+    explicit CVARDOIdNames(IVARDOUnitReadoutHost& host) : m_host(host) {}
 
     // Names, and from firmware 1412 on priorities, of the device's programs; both lists emptied
     // first.
@@ -30,5 +30,5 @@ public:
     int GetNextOverSramID();
 
 private:
-    IVARDOReadoutHost& m_host;
+    IVARDOUnitReadoutHost& m_host;
 };

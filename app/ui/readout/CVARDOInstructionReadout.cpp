@@ -12,7 +12,7 @@
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/ui/readout/IVARDOReadoutHost.h"
+#include "app/device/IVARDOUnitReadoutHost.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 
@@ -162,33 +162,33 @@ const CopiedKind kCopiedKinds[] = {
 };
 
 // The kinds read by a bus reader, with the text logged when the reader reports failure.
-using BusRead = BOOL (*)(IVARDOReadoutHost&, IVardo*, IWorkingTableEntry*, CVARDOWorkTableEntry*);
+using BusRead = BOOL (*)(IVARDOUnitReadoutHost&, IVardo*, IWorkingTableEntry*, CVARDOWorkTableEntry*);
 struct ReadKind {
     int code;
     BusRead read;
     const char* failure;
 };
 
-template <BOOL (IVARDOReadoutHost::*Reader)(IVardo*, IWorkingTableEntry*, CVARDOWorkTableEntry**)>
-BOOL ReadThrough(IVARDOReadoutHost& view, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
+template <BOOL (IVARDOUnitReadoutHost::*Reader)(IVardo*, IWorkingTableEntry*, CVARDOWorkTableEntry**)>
+BOOL ReadThrough(IVARDOUnitReadoutHost& view, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
     return (view.*Reader)(root, device, &entry);
 }
 
-BOOL ReadLon(IVARDOReadoutHost& view, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
+BOOL ReadLon(IVARDOUnitReadoutHost& view, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
     return view.ReadLonBusInstructionFromDeviceCommand(root, device, entry);
 }
 
 const ReadKind kReadKinds[] = {
-    {10, &ReadThrough<&IVARDOReadoutHost::ReadMbusInstructionFromDeviceCommand>,
+    {10, &ReadThrough<&IVARDOUnitReadoutHost::ReadMbusInstructionFromDeviceCommand>,
      "unknown exception caught by read mbus instruction"},
-    {11, &ReadThrough<&IVARDOReadoutHost::ReadModBusInstructionFromDeviceCommand>,
+    {11, &ReadThrough<&IVARDOUnitReadoutHost::ReadModBusInstructionFromDeviceCommand>,
      "unknown exception caught by read mod-bus instruction"},
-    {12, &ReadThrough<&IVARDOReadoutHost::ReadModBusTCPInstructionFromDeviceCommand>,
+    {12, &ReadThrough<&IVARDOUnitReadoutHost::ReadModBusTCPInstructionFromDeviceCommand>,
      "unknown exception caught by read mod-bus instruction"},
-    {20, &ReadThrough<&IVARDOReadoutHost::ReadFieldInstructionFromDeviceCommand>,
+    {20, &ReadThrough<&IVARDOUnitReadoutHost::ReadFieldInstructionFromDeviceCommand>,
      "unknown exception caught by read field instruction"},
     {28, &ReadLon, "unknown exception caught by read lon-bus instruction"},
-    {101, &ReadThrough<&IVARDOReadoutHost::ReadMbusSpecialInstructionFromDeviceCommand>,
+    {101, &ReadThrough<&IVARDOUnitReadoutHost::ReadMbusSpecialInstructionFromDeviceCommand>,
      "unknown exception caught by read mbus special instruction"},
 };
 

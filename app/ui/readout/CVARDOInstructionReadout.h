@@ -13,11 +13,14 @@
 class CVARDOInstruction;
 class CVARDOWorkTable;
 class CVARDOWorkTableEntry;
-class IVARDOReadoutHost;
+class IVARDOUnitReadoutHost;
 
 class CVARDOInstructionReadout {
 public:
-    explicit CVARDOInstructionReadout(IVARDOReadoutHost& host) : m_host(host) {}
+    // "unbegrenzt": the end of a timer that never ends.
+    static constexpr UINT kTextUnlimited = 33150;
+
+    explicit CVARDOInstructionReadout(IVARDOUnitReadoutHost& host) : m_host(host) {}
 
     // Null (logged) when the command cannot be read; the caller owns the entry.
     CVARDOWorkTableEntry* ReadWorkTableEntryFromDevice(CComPtr<IVardo>& root, CComPtr<IWorkingTableSet> table,
@@ -84,5 +87,5 @@ public:
     static bool CopySendDataInstruction(const InstructionSource& source, const KindTexts& texts);
 
 private:
-    IVARDOReadoutHost& m_host;
+    IVARDOUnitReadoutHost& m_host;
 };

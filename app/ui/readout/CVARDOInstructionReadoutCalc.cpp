@@ -4,7 +4,7 @@
 #include "app/ui/readout/CVARDOInstructionReadout.h"
 
 #include "app/core/NumberText.h"
-#include "app/ui/framework/IVARDOApplication.h"
+#include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -39,7 +39,7 @@ template <class Device> CComVariant CalcProperty(Device& device, HRESULT (Device
 
 // The model's name of an operator character, through its display text.
 CString OperatorName(char op) {
-    IVARDOApplication* app = IVARDOApplication::Running();
+    CVARDOManagerAppCore* app = CVARDOManagerAppCore::GetApp();
     if (app == nullptr)
         return "DEF_EMPTY";
     return app->GetCalcDefOperatorFromStringOperator(CVARDOInstructionReadout::GetOperatorText(op));
@@ -156,8 +156,10 @@ bool CVARDOInstructionReadout::CopyPeakLoadInstruction(const InstructionSource& 
         vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_Priority)));
     const CString minOn =
         vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOnTime)));
-    const CString minOff = vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOffTime)));
-    const CString maxOff = vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MaxOffTime)));
+    const CString minOff =
+        vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MinOffTime)));
+    const CString maxOff =
+        vardo::DecimalText(CalcAsInteger(CalcProperty(*device, &IPeakLoadInstruction::get_MaxOffTime)));
     auto* model = ModelInstructionOf<CVARDOPeakOptInstruction>(source, texts);
     if (model == nullptr)
         return false;

@@ -16,7 +16,6 @@
 #include "app/model/instructions/CVARDOSwitchInstruction.h"
 #include "app/model/instructions/CVARDOTimer.h"
 #include "app/model/instructions/CVARDOTimerInstruction.h"
-#include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -173,7 +172,7 @@ bool CVARDOInstructionReadout::CopyTimerInstruction(const InstructionSource& sou
         CString startText, endText;
         FormatTimerTimes(dateTimer ? TRUE : FALSE, start, end, startText, endText);
         if (open)
-            endText = vardo::LoadText(IDS_VARDO_UNLIMITED);
+            endText = vardo::LoadText(CVARDOInstructionReadout::kTextUnlimited);
         auto timer = std::make_unique<CVARDOTimer>();
         timer->SetId(vardo::DecimalText(interval + 1));
         timer->SetDateTimeFrom(startText);

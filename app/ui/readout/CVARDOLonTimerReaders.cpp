@@ -4,7 +4,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
-#include "app/document/CVARDOManagerDoc.h"
+#include "app/device/IVARDOUnitDocument.h"
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
 #include "app/model/instructions/CVARDOLONBusValueConfig.h"
 #include "app/model/instructions/CVARDOMultiTimerInstruction.h"
@@ -85,7 +85,7 @@ BOOL CVARDOLonTimerReaders::ReadLonBusInstructionFromDeviceCommand(IVardo*, IWor
             neuronId.Trim();
             instruction->SetNeuronId(neuronId);
             const long count = Long([&](VARIANT* v) { return server.get_ValueCount(v); });
-            CVARDOManagerDoc* document = m_host.GetManagerDocument();
+            IVARDOUnitDocument* document = m_host.UnitDocument();
             const CComPtr<IVardo> root = document != nullptr ? document->getVardo() : CComPtr<IVardo>();
             for (long position = 0; position < count; ++position) {
                 if (!ReadLonValue(server, root.p, position, *instruction))

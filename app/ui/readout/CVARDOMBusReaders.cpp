@@ -45,12 +45,12 @@ BOOL CVARDOMBusReaders::ReadMbusInstructionFromDeviceCommand(IVardo*, IWorkingTa
             if (!mbus)
                 return FALSE;
             IMBusInstruction& server = *mbus.p;
-            const bool synchronise = m_unit.connected.m_nFirmwareVersion >= kSyncTimeStampFirmware &&
+            const bool synchronise = m_unit.m_nFirmwareVersion >= kSyncTimeStampFirmware &&
                                      Flag([&](VARIANT* v) { return server.get_UseTimeStampFromSync(v); });
             const CString address = vardo::DecimalText(Long([&](VARIANT* v) { return server.get_Address(v); }));
             const CString baud = vardo::DecimalText(Long([&](VARIANT* v) { return server.get_Baud(v); }));
             CString port = "DEF_DAFAULT";
-            if (m_unit.connected.m_nFirmwareVersion >= kPortFirmware)
+            if (m_unit.m_nFirmwareVersion >= kPortFirmware)
                 port = MBusPortName(Byte([&](VARIANT* v) { return server.get_Port(v); }), port);
             const CString version = FormatByteAsHex(Byte([&](VARIANT* v) { return server.get_Version(v); }));
             const CString medium = FormatByteAsHex(Byte([&](VARIANT* v) { return server.get_Medium(v); }));
@@ -102,7 +102,7 @@ BOOL CVARDOMBusReaders::ReadMbusSpecialInstructionFromDeviceCommand(IVardo*, IWo
             const CString baud = vardo::DecimalText(Long([&](VARIANT* v) { return server.get_Baud(v); }));
             const CString userData = Text([&](BSTR* text) { return server.get_UserData(text); });
             CString port;
-            if (m_unit.connected.m_nFirmwareVersion >= kPortFirmware)
+            if (m_unit.m_nFirmwareVersion >= kPortFirmware)
                 port = MBusPortName(Byte([&](VARIANT* v) { return server.get_Port(v); }), port);
 
             auto* instruction = EntryInstruction<CVARDOMbusSyncInstruction>(entry);

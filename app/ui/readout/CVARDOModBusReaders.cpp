@@ -5,7 +5,7 @@
 #include "app/core/CVARDOVariant.h"
 
 #include "app/core/Guard.h"
-#include "app/ui/framework/IVARDOApplication.h"
+#include "app/core/CVARDOManagerAppCore.h"
 #include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOFieldValueConfig.h"
@@ -112,7 +112,7 @@ struct FieldScalars {
 };
 
 // Reads 1 to 9; the field-2 flag is read while the model is written.
-FieldScalars ReadFieldScalars(IFieldInstruction& server, IVARDOApplication* app) {
+FieldScalars ReadFieldScalars(IFieldInstruction& server, CVARDOManagerAppCore* app) {
     FieldScalars values;
     values.count = Long([&](VARIANT* v) { return server.get_ValueCount(v); });
     values.baud = vardo::DecimalText(Long([&](VARIANT* v) { return server.get_Baud(v); }));
@@ -216,7 +216,7 @@ BOOL CVARDOModBusReaders::ReadFieldInstructionFromDeviceCommand(IVardo* root, IW
             if (!field)
                 return FALSE;
             IFieldInstruction& server = *field.p;
-            IVARDOApplication* app = IVARDOApplication::Running();
+            CVARDOManagerAppCore* app = CVARDOManagerAppCore::GetApp();
             if (app == nullptr) {
                 vardo::LogFailure(
                     "CVARDOManagerView::ReadFieldInstructionFromDeviceCommand - Failed to get main application");

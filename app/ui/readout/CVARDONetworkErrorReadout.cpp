@@ -4,11 +4,10 @@
 #include "app/ui/readout/CVARDONetworkErrorReadout.h"
 #include "app/core/CVARDOVariant.h"
 
-#include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/device/CVARDOErrorStateExchange.h"
-#include "app/document/CVARDOManagerDoc.h"
+#include "app/device/IVARDOUnitDocument.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/programs/CVARDONetworkVariable.h"
 #include "com/CComBSTR.h"
@@ -33,7 +32,7 @@ CComVariant VariableAt(INetworkVariables& variables, HRESULT (INetworkVariables:
 
 BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceNetworkVariables() {
     constexpr const char* kStep = "GetFromConnectedDeviceNetworkVariables";
-    CVARDOManagerDoc* document = m_host.GetManagerDocument();
+    IVARDOUnitDocument* document = m_host.UnitDocument();
     if (document == nullptr || !m_host.IsDeviceConnected())
         return ReadoutFailure(kStep, "Invalid connection");
     return vardo::Guarded("CVARDOManagerView::GetFromConnectedDeviceNetworkVariables", FALSE, [&]() -> BOOL {
@@ -44,7 +43,7 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceNetworkVariables() {
         CComPtr<INetworkVariables> variables = document->ReadNetworkVariables();
         if (!variables)
             return ReadoutFailure(kStep, "Failed to read network variable");
-        CVARDONetworkVariableCollection* collection = m_unit.connected.m_device->GetNetworkVariableCollection();
+        CVARDONetworkVariableCollection* collection = m_unit.m_device->GetNetworkVariableCollection();
         if (collection == nullptr)
             return ReadoutFailure(kStep, "Failed to get network variable collection from device");
         collection->RemoveAllVariables();
@@ -92,7 +91,7 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceErrorState() {
                       "Invalid error state", [&](IVardoConnection& connection, CVARDOErrorState& state) -> BOOL {
                           CVARDOErrorStateExchange exchange(connection);
                           CVARDOErrorStateExchange::Outputs outputs;
-                          if (m_unit.connected.m_nFirmwareVersion < kFirmwareErrorBehaviour) {
+                          if (m_unit.m_nFirmwareVersion < kFirmwareErrorBehaviour) {
                               if (!exchange.ReadOutputs(outputs))
                                   return ReadoutFailure(kStep, "Failed to get error state");
                           } else {

@@ -1,11 +1,12 @@
 // The frame every read-out of a device record shares: where it finds the connected device and
 // its connection, how it logs a failure under the program view's name, and the records of the
-// connected device that it writes into.
+// connected device that it writes into. It writes what it learns of the unit in place, into the
+// connected unit its host lends it.
 #pragma once
 
 #include "afx/CString.h"
-#include "app/ui/readout/CVARDOReadoutUnit.h"
-#include "app/ui/readout/IVARDOReadoutHost.h"
+#include "app/device/CVARDOConnectedUnit.h"
+#include "app/device/IVARDOUnitReadoutHost.h"
 #include "com/CComPtr.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
 
@@ -16,7 +17,8 @@ class CVARDOConfigurationCollection;
 
 class CVARDOReadoutStep {
 public:
-    CVARDOReadoutStep(IVARDOReadoutHost& host, const CVARDOReadoutUnit& unit) : m_host(host), m_unit(unit) {}
+    // The connected unit is the one the host holds now, for the whole step.
+    explicit CVARDOReadoutStep(IVARDOUnitReadoutHost& host) : m_host(host), m_unit(host.ConnectedUnit()) {}
 
     // Logs "CVARDOManagerView::<operation> - <text>" at level 3 and gives FALSE.
     static BOOL ReadoutFailure(const char* operation, const char* text);
@@ -25,8 +27,22 @@ public:
     // "0x" and the lower-case hexadecimal digits of `value`, and of its low byte.
     static CString FormatIntAsHex(unsigned value);
     static CString FormatByteAsHex(int value);
+    // A server's answer taken as a boolean; false when it is none.
+    static bool IsTrueResult(const VARIANT& result);
 
 protected:
+    // The host's wait indication for the lifetime of a scope.
+    class Waiting {
+    public:
+        explicit Waiting(IVARDOUnitReadoutHost& host) : m_host(host) { m_host.BeginWait(); }
+        ~Waiting() { m_host.EndWait(); }
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+
+    private:
+        IVARDOUnitReadoutHost& m_host;
+    };
+
     // The frame of a read-out step: the connected check first when `connectedFirst` (logging
     // "Invalid connection"), the wait cursor, the connection (FALSE without one, after
     // `noConnection` when it is given), then `read`; an exception logs the step's line.
@@ -47,13 +63,13 @@ protected:
     // A step that reads into one record of the connected device: `frame` around `read` with the
     // connection and the record that `part` gives, FALSE after `missing` when there is none.
     template <class Record, class Read>
-    BOOL ReadRecord(const StepFrame& frame, Record* (CVARDOConfigurationCollection::*part)() const,
-                    const char* missing, Read&& read) {
+    BOOL ReadRecord(const StepFrame& frame, Record* (CVARDOConfigurationCollection::*part)() const, const char* missing,
+                    Read&& read) {
         return ReadRecordOf(frame, &CVARDOReadoutStep::ConnectedConfiguration, part, missing, read);
     }
     template <class Record, class Read>
-    BOOL ReadRecord(const StepFrame& frame, Record* (CVARDOCalibrationCollection::*part)() const,
-                    const char* missing, Read&& read) {
+    BOOL ReadRecord(const StepFrame& frame, Record* (CVARDOCalibrationCollection::*part)() const, const char* missing,
+                    Read&& read) {
         return ReadRecordOf(frame, &CVARDOReadoutStep::ConnectedCalibration, part, missing, read);
     }
     // The stored document's connection; none after `noDocument` or `noConnection` (after
@@ -61,8 +77,8 @@ protected:
     CComPtr<IVardoConnection> StoredDocumentConnection(const CString& prefix, const char* noDocument,
                                                        const char* noConnection);
 
-    IVARDOReadoutHost& m_host;
-    CVARDOReadoutUnit m_unit;
+    IVARDOUnitReadoutHost& m_host;
+    CVARDOConnectedUnit& m_unit;
 
 private:
     // The collection is looked up once the frame has found the connection.

@@ -3,7 +3,6 @@
 // into the record and are never logged.
 #include "app/ui/readout/CVARDOTimeModemReadout.h"
 
-#include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
 #include "app/device/CVARDOModemExchange.h"
 #include "app/device/CVARDOTimeExchange.h"
@@ -52,7 +51,7 @@ BOOL CVARDOTimeModemReadout::GetFromConnectedTroviBoxModemSettings() {
                           if (!exchange.ReadLine(line))
                               return ReadoutFailure(kStep, "Failed to get modem settings");
                           CVARDOModemExchange::StoreLine(line, modem);
-                          if (m_unit.connected.m_nFirmwareVersion < kFirmwareGprs)
+                          if (m_unit.m_nFirmwareVersion < kFirmwareGprs)
                               return TRUE;
                           const bool listDevice = m_host.HasDeviceFeature("MP");
                           CComPtr<IGPRS_Config> gprs;
