@@ -5,7 +5,7 @@
 // one.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 #include "app/ui/readout/IVARDOReadoutHost.h"
 
 class CCmdUI;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "afx/CString.h"
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 #include "app/ui/readout/IVARDOReadoutHost.h"
 
 class IVARDOViewsFrame;

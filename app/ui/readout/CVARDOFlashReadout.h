@@ -5,7 +5,7 @@
 // connection lost while messages are pumped leave the device's channels and series as they were.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 #include <map>
 #include <memory>

@@ -2,7 +2,7 @@
 // property dialog's reading of a device's report; a failed exchange ends the link.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 class CVARDOIPSettingsReadout : public CVARDOReadoutStep {
 public:

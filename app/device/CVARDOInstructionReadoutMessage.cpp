@@ -1,6 +1,6 @@
 // The message kinds read from the device: system monitoring, message on condition and send
 // data, each with the line the device sends over.
-#include "app/ui/readout/CVARDOInstructionReadout.h"
+#include "app/device/CVARDOInstructionReadout.h"
 
 #include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"

@@ -1,4 +1,4 @@
-#include "app/ui/readout/CVARDODeviceReset.h"
+#include "app/device/CVARDODeviceReset.h"
 
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"

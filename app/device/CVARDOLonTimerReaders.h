@@ -3,7 +3,7 @@
 // null.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 class CVARDOWorkTableEntry;
 

@@ -2,7 +2,7 @@
 // units, tariffs and readings, the CL-Bus OBIS codes, the temperature cable offsets and the
 // analog inputs' types, ranges, units, offsets and factors. Every array the device gives for
 // the eight inputs must hold eight elements before it is read.
-#include "app/ui/readout/CVARDOCalibrationReadout.h"
+#include "app/device/CVARDOCalibrationReadout.h"
 
 #include "app/core/Guard.h"
 #include "app/core/NYXVardoGlobalData.h"

@@ -1,6 +1,6 @@
 // The LON read (type 28) and multi-function timer (type 54) commands of the device's working
 // table read into their model instructions.
-#include "app/ui/readout/CVARDOLonTimerReaders.h"
+#include "app/device/CVARDOLonTimerReaders.h"
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"

@@ -1,7 +1,7 @@
 // The connected device's clock, time synchronisation and modem settings read into its records.
 // The PIN/MSN, the GPRS provider password and the pre-shared key go from the answer straight
 // into the record and are never logged.
-#include "app/ui/readout/CVARDOTimeModemReadout.h"
+#include "app/device/CVARDOTimeModemReadout.h"
 
 #include "app/core/Guard.h"
 #include "app/device/CVARDOModemExchange.h"

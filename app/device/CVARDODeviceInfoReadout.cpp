@@ -1,6 +1,6 @@
 // The connected device's identity and memory figures read into its information record, with the
 // board and VE24 firmware numbers the view keeps for the connected device.
-#include "app/ui/readout/CVARDODeviceInfoReadout.h"
+#include "app/device/CVARDODeviceInfoReadout.h"
 
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"

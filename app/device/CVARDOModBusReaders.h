@@ -2,7 +2,7 @@
 // read into their model instructions, with their value lists.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 class CVARDOWorkTableEntry;
 

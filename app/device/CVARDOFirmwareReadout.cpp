@@ -1,7 +1,7 @@
 // What the main frame asks of the view right after connecting: the device's and its VE24
 // module's firmware versions reduced to their digits, and the network settings of the device and,
 // for a router, of every sub-device behind it.
-#include "app/ui/readout/CVARDOFirmwareReadout.h"
+#include "app/device/CVARDOFirmwareReadout.h"
 #include "app/core/Guard.h"
 #include "app/device/CVARDOSavedRoute.h"
 

@@ -2,7 +2,7 @@
 // TCP/IP and telephone message targets, and the RSS feeds.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 class CVARDOCommSettingsReadout : public CVARDOReadoutStep {
 public:

@@ -1,7 +1,7 @@
 // The Modbus RTU (type 11), Modbus TCP (type 12) and field-bus (type 20) commands of the device's
 // working table read into their model instructions. The scalar properties are all read before
 // the model is touched; the value lists follow, their units named by the root object.
-#include "app/ui/readout/CVARDOModBusReaders.h"
+#include "app/device/CVARDOModBusReaders.h"
 #include "app/core/CVARDOVariant.h"
 
 #include "app/core/Guard.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/core/CVARDOConversions.h"
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 class CVARDODeviceInfoReadout : public CVARDOReadoutStep {
 public:

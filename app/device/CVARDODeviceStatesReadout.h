@@ -3,7 +3,7 @@
 // the global timer tables, and the check that the error behaviour has its record.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 class CVARDODeviceStatesReadout : public CVARDOReadoutStep {
 public:

@@ -1,7 +1,7 @@
 // The switching, timing and state kinds read from the device: digital state and state
 // integration, the timer with its intervals, the threshold switch and the VE24 module's states,
 // relay, analog input and counters.
-#include "app/ui/readout/CVARDOInstructionReadout.h"
+#include "app/device/CVARDOInstructionReadout.h"
 
 #include "app/core/CVARDOConversions.h"
 #include "app/core/CVARDOVariant.h"

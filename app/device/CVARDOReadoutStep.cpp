@@ -1,4 +1,4 @@
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 #include "app/core/CVARDOConversions.h"
 #include "app/core/Guard.h"

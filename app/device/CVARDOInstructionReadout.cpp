@@ -2,7 +2,7 @@
 // every setting of the device's: the entry is created for the command's type code, and the kind
 // is read by its bus reader, copies itself from the device object, or is copied property by
 // property by the procedures of its family's source. The entry is destroyed on every failure.
-#include "app/ui/readout/CVARDOInstructionReadout.h"
+#include "app/device/CVARDOInstructionReadout.h"
 
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"

@@ -4,7 +4,7 @@
 // step fails.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 class CVARDODeviceReset : public CVARDOReadoutStep {
 public:

@@ -2,7 +2,7 @@
 // TCP/IP and telephone message targets, and the RSS feeds.
 // Each step has every answer in hand before it writes the first member, so a refused call
 // leaves the record as it was.
-#include "app/ui/readout/CVARDOCommSettingsReadout.h"
+#include "app/device/CVARDOCommSettingsReadout.h"
 
 #include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"

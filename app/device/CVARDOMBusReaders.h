@@ -2,7 +2,7 @@
 // read (type 10) and the synchronisation telegram (type 101).
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 class CVARDOWorkTableEntry;
 

@@ -1,7 +1,7 @@
 // The connected device's input calibration read into its calibration records.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 class CVARDOCalibrationReadout : public CVARDOReadoutStep {
 public:

@@ -1,7 +1,7 @@
 // The connected device's clock, time synchronisation and modem settings read into its records.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 class CVARDOTimeModemReadout : public CVARDOReadoutStep {
 public:

@@ -1,7 +1,7 @@
 // The M-Bus commands of the device's working table read into their model instructions: the meter
 // read (type 10) and the synchronisation telegram (type 101). Every property is read before the
 // model is touched, so a failure leaves the new instruction as it was created.
-#include "app/ui/readout/CVARDOMBusReaders.h"
+#include "app/device/CVARDOMBusReaders.h"
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"

@@ -1,7 +1,7 @@
 // Small parts of the connected device's configuration copied into its model: the relays' start
 // states, the inputs' states, the constants, the global timer tables, and the check that the
 // error behaviour has its record. None of them shows a message.
-#include "app/ui/readout/CVARDODeviceStatesReadout.h"
+#include "app/device/CVARDODeviceStatesReadout.h"
 
 #include "app/core/Guard.h"
 #include "app/device/CVARDORelayExchange.h"

@@ -1,7 +1,7 @@
 // The calculation and metering kinds read from the device: the calculator with its operand
 // lines, the heat/cold meter and the peak-load optimisation, and the calculator's function
 // names. Operand positions are 1-based and operator positions 0-based in the device interface.
-#include "app/ui/readout/CVARDOInstructionReadout.h"
+#include "app/device/CVARDOInstructionReadout.h"
 
 #include "app/core/NumberText.h"
 #include "app/core/CVARDOManagerAppCore.h"

@@ -2,7 +2,7 @@
 // model.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 class CVARDONetworkErrorReadout : public CVARDOReadoutStep {
 public:

@@ -1,4 +1,4 @@
-#include "app/ui/readout/CVARDOIdNames.h"
+#include "app/device/CVARDOIdNames.h"
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"

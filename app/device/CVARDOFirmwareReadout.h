@@ -4,7 +4,7 @@
 // the read-outs after them.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 class CVARDOFirmwareReadout : public CVARDOReadoutStep {
 public:

@@ -1,7 +1,7 @@
 // The connected device's network variables and its error and alarm behaviour read into the
 // model. The variables are named after the program entries that produce them, so they are read
 // after the programs.
-#include "app/ui/readout/CVARDONetworkErrorReadout.h"
+#include "app/device/CVARDONetworkErrorReadout.h"
 #include "app/core/CVARDOVariant.h"
 
 #include "app/core/Guard.h"
