@@ -2,6 +2,7 @@
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
+#include "app/device/CVARDONetworkErrorReadout.h"
 #include "app/device/IVARDOUnitDocument.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/programs/CVARDOGlobalTimer.h"
@@ -148,7 +149,7 @@ bool CVARDOIdNames::GetNameOfId(WORD id, CString& name) {
         }
         CVARDONetworkVariableCollection* network = device->GetNetworkVariableCollection();
         if (network == nullptr || network->GetCount() == 0) {
-            m_host.GetFromConnectedDeviceNetworkVariables();
+            CVARDONetworkErrorReadout(m_host).GetFromConnectedDeviceNetworkVariables();
             network = device->GetNetworkVariableCollection();
         }
         if (network == nullptr) {

@@ -12,7 +12,9 @@
 #include "app/model/instructions/NYXPIDInstruction.h"
 #include "app/model/instructions/NYXVARDOCalcExInstruction.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
-#include "app/device/IVARDOUnitReadoutHost.h"
+#include "app/device/CVARDOLonTimerReaders.h"
+#include "app/device/CVARDOMBusReaders.h"
+#include "app/device/CVARDOModBusReaders.h"
 #include "com/CComBSTR.h"
 #include "com/_com_error.h"
 
@@ -169,26 +171,26 @@ struct ReadKind {
     const char* failure;
 };
 
-template <BOOL (IVARDOUnitReadoutHost::*Reader)(IVardo*, IWorkingTableEntry*, CVARDOWorkTableEntry**)>
-BOOL ReadThrough(IVARDOUnitReadoutHost& view, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
-    return (view.*Reader)(root, device, &entry);
+template <class Readers, BOOL (Readers::*Reader)(IVardo*, IWorkingTableEntry*, CVARDOWorkTableEntry**)>
+BOOL ReadThrough(IVARDOUnitReadoutHost& host, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
+    return (Readers(host).*Reader)(root, device, &entry);
 }
 
-BOOL ReadLon(IVARDOUnitReadoutHost& view, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
-    return view.ReadLonBusInstructionFromDeviceCommand(root, device, entry);
+BOOL ReadLon(IVARDOUnitReadoutHost& host, IVardo* root, IWorkingTableEntry* device, CVARDOWorkTableEntry* entry) {
+    return CVARDOLonTimerReaders(host).ReadLonBusInstructionFromDeviceCommand(root, device, entry);
 }
 
 const ReadKind kReadKinds[] = {
-    {10, &ReadThrough<&IVARDOUnitReadoutHost::ReadMbusInstructionFromDeviceCommand>,
+    {10, &ReadThrough<CVARDOMBusReaders, &CVARDOMBusReaders::ReadMbusInstructionFromDeviceCommand>,
      "unknown exception caught by read mbus instruction"},
-    {11, &ReadThrough<&IVARDOUnitReadoutHost::ReadModBusInstructionFromDeviceCommand>,
+    {11, &ReadThrough<CVARDOModBusReaders, &CVARDOModBusReaders::ReadModBusInstructionFromDeviceCommand>,
      "unknown exception caught by read mod-bus instruction"},
-    {12, &ReadThrough<&IVARDOUnitReadoutHost::ReadModBusTCPInstructionFromDeviceCommand>,
+    {12, &ReadThrough<CVARDOModBusReaders, &CVARDOModBusReaders::ReadModBusTCPInstructionFromDeviceCommand>,
      "unknown exception caught by read mod-bus instruction"},
-    {20, &ReadThrough<&IVARDOUnitReadoutHost::ReadFieldInstructionFromDeviceCommand>,
+    {20, &ReadThrough<CVARDOModBusReaders, &CVARDOModBusReaders::ReadFieldInstructionFromDeviceCommand>,
      "unknown exception caught by read field instruction"},
     {28, &ReadLon, "unknown exception caught by read lon-bus instruction"},
-    {101, &ReadThrough<&IVARDOUnitReadoutHost::ReadMbusSpecialInstructionFromDeviceCommand>,
+    {101, &ReadThrough<CVARDOMBusReaders, &CVARDOMBusReaders::ReadMbusSpecialInstructionFromDeviceCommand>,
      "unknown exception caught by read mbus special instruction"},
 };
 
@@ -240,7 +242,8 @@ CVARDOWorkTableEntry* CVARDOInstructionReadout::ReadWorkTableEntryFromDevice(CCo
             return created.release();
         }
     if (code == kMultiTimerCode) {
-        if (!m_host.ReadMultiTimerInstructionFromDeviceCommand(root.p, table.p, entry.p, created.get())) {
+        if (!CVARDOLonTimerReaders(m_host).ReadMultiTimerInstructionFromDeviceCommand(root.p, table.p, entry.p,
+                                                                                      created.get())) {
             LogInstructionFailure("unknown exception caught by read multi timer instruction");
             return nullptr;
         }

@@ -6,7 +6,9 @@
 
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
+#include "app/device/CVARDOCalibrationReadout.h"
 #include "app/device/CVARDOErrorStateExchange.h"
+#include "app/device/CVARDOIdNames.h"
 #include "app/device/IVARDOUnitDocument.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/programs/CVARDONetworkVariable.h"
@@ -39,7 +41,7 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceNetworkVariables() {
         CComPtr<IVardoConnection> connection = m_host.checkConnection();
         if (!connection)
             return FALSE;
-        m_host.GetFromConnectedDeviceAllCLBusObisKz();
+        CVARDOCalibrationReadout(m_host).GetFromConnectedDeviceAllCLBusObisKz();
         CComPtr<INetworkVariables> variables = document->ReadNetworkVariables();
         if (!variables)
             return ReadoutFailure(kStep, "Failed to read network variable");
@@ -65,7 +67,7 @@ BOOL CVARDONetworkErrorReadout::GetFromConnectedDeviceNetworkVariables() {
             com::ThrowIfFailed(connection->GetUnit(CVARDOVariant().FromUnitCode(unitCode), &unit));
             const CString idText = vardo::DecimalText(static_cast<int>(id.lVal));
             CString parentId, parentName, name;
-            m_host.GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);
+            CVARDOIdNames(m_host).GetParentNameAndIdAndNameForNetworkVariableWithId(idText, parentName, parentId, name);
             const CString indexText = vardo::DecimalText(static_cast<int>(index + 1));
             auto variable = std::make_unique<CVARDONetworkVariable>();
             variable->SetId(idText);

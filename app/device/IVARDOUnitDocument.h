@@ -1,5 +1,5 @@
 // What a read-out of the connected unit asks of the workspace document that holds the link: the
-// server's root and connection, the end of a link that failed, the unit's feature letters, and
+// workspace, the server's root and connection, the end of a link that failed, the unit's feature letters, and
 // the records the document itself exchanges with the unit. The document implements it, so that
 // the read-outs need no window and no document class.
 #pragma once
@@ -12,10 +12,13 @@
 class CVARDOADConverter;
 class CVARDOCounter;
 class CVARDOTempSensor;
+class CVARDOWorkSpace;
 class NYXConstantsConfigCollection;
 
 class IVARDOUnitDocument {
 public:
+    // The workspace the units belong to; null without one.
+    virtual CVARDOWorkSpace* GetWorkSpace() const = 0;
     // New references; empty when there is none.
     virtual CComPtr<IVardo> getVardo() = 0;
     virtual CComPtr<IVardoConnection> GetConnection() = 0;

@@ -1,8 +1,7 @@
 // What a read-out of the connected unit asks of its surroundings: the unit and its link, the
-// workspace document, the programs it names and reads into, the read-outs it runs in turn (through
-// the host, so that each runs as the host has it), and the two things only a window gives, the
-// wait indication and a message to the user. The program view implements it, so that the
-// read-outs need no window.
+// workspace document, the programs it names and reads into and the devices the windows list, and
+// the two things only a window gives, the wait indication and a message to the user. The program view implements it, so
+// that the read-outs need no window.
 #pragma once
 
 #include "afx/CString.h"
@@ -40,30 +39,11 @@ public:
     // list removes them.
     virtual CVARDOWorkTableCollection* GetWorkTableCollection() = 0;
     virtual BOOL RemoveAllProgramsFromView() = 0;
-
-    // ---- The read-outs one runs in turn.
+    // The network identity `info` reports copied into `device`'s model.
     virtual BOOL SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> device, IDeviceInfo* info) = 0;
-    virtual BOOL GetFromConnectedDeviceAllCLBusObisKz() = 0;
-    virtual BOOL GetFromConnectedDeviceNetworkVariables() = 0;
-    virtual BOOL GetParentNameAndIdAndNameForNetworkVariableWithId(CString id, CString& programName, CString& programId,
-                                                                   CString& name) = 0;
-    // The readers of the bus and timer commands, one per kind: the server's instruction object of
-    // `deviceEntry` copied into the model instruction of the new program entry.
-    virtual BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                      CVARDOWorkTableEntry** entry) = 0;
-    virtual BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                             CVARDOWorkTableEntry** entry) = 0;
-    virtual BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                        CVARDOWorkTableEntry** entry) = 0;
-    virtual BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                           CVARDOWorkTableEntry** entry) = 0;
-    virtual BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                       CVARDOWorkTableEntry** entry) = 0;
-    virtual BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
-                                                        CVARDOWorkTableEntry* entry) = 0;
-    virtual BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
-                                                            IWorkingTableEntry* deviceEntry,
-                                                            CVARDOWorkTableEntry* entry) = 0;
+    // `device`, renamed or given new network settings, shown anew where the windows list the
+    // devices.
+    virtual void ShowDeviceAnew(NYXAutoRelease<CVARDOTroviBox> device) = 0;
 
     // ---- What only a window gives.
     // The wait indication while a step talks to the unit; the two nest.

@@ -17,6 +17,7 @@
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "app/ui/views/IVARDOViewsFrame.h"
 #include "app/device/CVARDOCalibrationReadout.h"
 #include "app/ui/readout/CVARDOChannelPrograms.h"
@@ -33,11 +34,9 @@
 #include "app/ui/readout/CVARDOFlashReadout.h"
 #include "app/device/CVARDOIdNames.h"
 #include "app/device/CVARDOInstructionReadout.h"
-#include "app/ui/readout/CVARDOIPSettingsReadout.h"
-#include "app/device/CVARDOLonTimerReaders.h"
-#include "app/ui/readout/CVARDOMessagePump.h"
 #include "app/device/CVARDOMBusReaders.h"
-#include "app/device/CVARDOModBusReaders.h"
+#include "app/ui/readout/CVARDOIPSettingsReadout.h"
+#include "app/ui/readout/CVARDOMessagePump.h"
 #include "app/device/CVARDONetworkErrorReadout.h"
 #include "app/ui/readout/CVARDOReadoutDriver.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
@@ -127,6 +126,13 @@ void CVARDOManagerView::BeginWait() {
 
 void CVARDOManagerView::EndWait() {
     afxwin::WaitCursor::End();
+}
+
+void CVARDOManagerView::ShowDeviceAnew(Device device) {
+    CVARDOManagerDoc* document = GetManagerDocument();
+    IVARDOViewsFrame* frame = document != nullptr ? IVARDOViewsFrame::Of(document->GetMainFrame()) : nullptr;
+    if (CVARDOProjectTreeView* tree = frame != nullptr ? frame->GetNetworkTreeView() : nullptr)
+        tree->ReplaceDevice(device);
 }
 
 void CVARDOManagerView::ShowMessage(UINT textId) {
@@ -259,43 +265,6 @@ CString CVARDOManagerView::GetCalcDefFunctionFromVardoLibFunction(int function) 
 BOOL CVARDOManagerView::FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& start, const zuk::CDateTime& end,
                                          CString& startText, CString& endText) {
     return CVARDOInstructionReadout::FormatTimerTimes(dateTimer, start, end, startText, endText);
-}
-
-BOOL CVARDOManagerView::ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                             CVARDOWorkTableEntry** entry) {
-    return CVARDOMBusReaders(*this).ReadMbusInstructionFromDeviceCommand(root, deviceEntry, entry);
-}
-
-BOOL CVARDOManagerView::ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                                    CVARDOWorkTableEntry** entry) {
-    return CVARDOMBusReaders(*this).ReadMbusSpecialInstructionFromDeviceCommand(root, deviceEntry, entry);
-}
-
-BOOL CVARDOManagerView::ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                               CVARDOWorkTableEntry** entry) {
-    return CVARDOModBusReaders(*this).ReadModBusInstructionFromDeviceCommand(root, deviceEntry, entry);
-}
-
-BOOL CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                                  CVARDOWorkTableEntry** entry) {
-    return CVARDOModBusReaders(*this).ReadModBusTCPInstructionFromDeviceCommand(root, deviceEntry, entry);
-}
-
-BOOL CVARDOManagerView::ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                              CVARDOWorkTableEntry** entry) {
-    return CVARDOModBusReaders(*this).ReadFieldInstructionFromDeviceCommand(root, deviceEntry, entry);
-}
-
-BOOL CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
-                                                               CVARDOWorkTableEntry* entry) {
-    return CVARDOLonTimerReaders(*this).ReadLonBusInstructionFromDeviceCommand(reserved, deviceEntry, entry);
-}
-
-BOOL CVARDOManagerView::ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
-                                                                   IWorkingTableEntry* deviceEntry,
-                                                                   CVARDOWorkTableEntry* entry) {
-    return CVARDOLonTimerReaders(*this).ReadMultiTimerInstructionFromDeviceCommand(reserved, deviceTable, deviceEntry,
-                                                                                   entry);
 }
 
 BOOL CVARDOManagerView::CreateReadMBusChannelFromFileDialog() {

@@ -1,13 +1,11 @@
 #include "app/ui/readout/CVARDODeviceIdentity.h"
 
 #include "app/core/Guard.h"
-#include "app/document/CVARDOManagerDoc.h"
+#include "app/device/IVARDOUnitDocument.h"
+#include "app/device/IVARDOUnitReadoutHost.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIp.h"
 #include "app/model/CVARDOWorkSpace.h"
-#include "app/ui/views/IVARDOViewsFrame.h"
-#include "app/ui/readout/IVARDOReadoutHost.h"
-#include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
 #include "com/_com_error.h"
@@ -86,16 +84,14 @@ BOOL CVARDODeviceIdentity::SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> 
             vardo::LogFailure("CVARDOManagerView::SetTroviboxDeviceInfo - Failed to get device TCP/IP configuration");
             return FALSE;
         }
-        CVARDOManagerDoc* document = m_host.GetManagerDocument();
+        IVARDOUnitDocument* document = m_host.UnitDocument();
         if (device->GetName().CompareNoCase(network.texts[kHostNameText]) != 0) {
             device->SetName(network.texts[kHostNameText]);
             if (CVARDOWorkSpace* workSpace = document != nullptr ? document->GetWorkSpace() : nullptr)
                 workSpace->SetModified(TRUE);
         }
         StoreReportedNetwork(*record.get(), network);
-        IVARDOViewsFrame* frame = document != nullptr ? IVARDOViewsFrame::Of(document->GetMainFrame()) : nullptr;
-        if (CVARDOProjectTreeView* tree = frame != nullptr ? frame->GetNetworkTreeView() : nullptr)
-            tree->ReplaceDevice(device);
+        m_host.ShowDeviceAnew(device);
         return TRUE;
     });
 }

@@ -13,12 +13,8 @@ class CVARDOWorkTableCollection;
 
 class IVARDOReadoutHost : public IVARDOProgramView, public IVARDOUnitReadoutHost {
 public:
-    // Both bases name the connected unit, the programs and the read-outs they share; the view
-    // has one of each.
+    // Both bases name the connected unit and the programs; the view has one of each.
     using IVARDOUnitReadoutHost::GetConnectedTroviBox;
-    using IVARDOUnitReadoutHost::GetFromConnectedDeviceAllCLBusObisKz;
-    using IVARDOUnitReadoutHost::GetFromConnectedDeviceNetworkVariables;
-    using IVARDOUnitReadoutHost::GetParentNameAndIdAndNameForNetworkVariableWithId;
     using IVARDOUnitReadoutHost::GetWorkTableCollection;
     using IVARDOUnitReadoutHost::HasDeviceFeature;
     using IVARDOUnitReadoutHost::IsDeviceConnected;
