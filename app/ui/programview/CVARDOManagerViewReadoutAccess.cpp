@@ -25,7 +25,7 @@
 #include "app/ui/readout/CVARDOConnectedDeviceQueries.h"
 #include "app/ui/readout/CVARDODeviceScans.h"
 #include "app/ui/readout/CVARDODeviceFiles.h"
-#include "app/ui/readout/CVARDODeviceIdentity.h"
+#include "app/device/CVARDODeviceIdentity.h"
 #include "app/device/CVARDODeviceInfoReadout.h"
 #include "app/ui/readout/CVARDODeviceProgramsReadout.h"
 #include "app/device/CVARDODeviceReset.h"

@@ -1,4 +1,4 @@
-#include "app/ui/readout/CVARDODeviceIdentity.h"
+#include "app/device/CVARDODeviceIdentity.h"
 
 #include "app/core/Guard.h"
 #include "app/device/IVARDOUnitDocument.h"
