@@ -3,6 +3,7 @@
 // for a router, of every sub-device behind it.
 #include "app/device/CVARDOFirmwareReadout.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDODeviceIdentity.h"
 #include "app/device/CVARDOSavedRoute.h"
 
 #include "app/core/CVARDOConversions.h"
@@ -145,7 +146,7 @@ BOOL CVARDOFirmwareReadout::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
             vardo::LogFailure(RouterLine("Failed to get router device info"));
             return FALSE;
         }
-        if (!m_host.SetTroviboxDeviceInfo(device, info)) {
+        if (!CVARDODeviceIdentity(m_host).SetTroviboxDeviceInfo(device, info)) {
             vardo::LogFailure(RouterLine("Failed to set router device info"));
             return FALSE;
         }
@@ -217,7 +218,7 @@ BOOL CVARDOFirmwareReadout::ReadRoutedSubDevice(IVardoConnection& connection,
         vardo::LogFailure(RouterLine("Failed to get Subtrovbox device info"));
         return FALSE;
     }
-    if (!m_host.SetTroviboxDeviceInfo(subDevice, info)) {
+    if (!CVARDODeviceIdentity(m_host).SetTroviboxDeviceInfo(subDevice, info)) {
         vardo::LogFailure(RouterLine("Failed to set subtrovibox device info"));
         return FALSE;
     }

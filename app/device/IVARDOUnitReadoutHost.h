@@ -39,8 +39,6 @@ public:
     // list removes them.
     virtual CVARDOWorkTableCollection* GetWorkTableCollection() = 0;
     virtual BOOL RemoveAllProgramsFromView() = 0;
-    // The network identity `info` reports copied into `device`'s model.
-    virtual BOOL SetTroviboxDeviceInfo(NYXAutoRelease<CVARDOTroviBox> device, IDeviceInfo* info) = 0;
     // `device`, renamed or given new network settings, shown anew where the windows list the
     // devices.
     virtual void ShowDeviceAnew(NYXAutoRelease<CVARDOTroviBox> device) = 0;

@@ -19,7 +19,6 @@ public:
     using IVARDOUnitReadoutHost::HasDeviceFeature;
     using IVARDOUnitReadoutHost::IsDeviceConnected;
     using IVARDOUnitReadoutHost::RemoveAllProgramsFromView;
-    using IVARDOUnitReadoutHost::SetTroviboxDeviceInfo;
 
     // The view's own document, else the running application's.
     virtual CVARDOManagerDoc* GetManagerDocument() = 0;
