@@ -267,7 +267,7 @@ public:
     // The timer's workspace copy goes to the disk on a thread of its own.
     CVARDOBackupWriter m_backupWriter;
 
-    // ==== Device read-out (app/ui/readout), one source per area.
+    // ==== Device read-out (app/device, the sheets' in app/ui/readout), one source per area.
 
     // ---- Access (CVARDOManagerViewReadoutAccess.cpp): a new reference to the document's
     // connection, null (logged) without a connected device or a document.

@@ -1,7 +1,9 @@
 // How the program view's read-outs reach the connected device: the connection check, the read-out
-// driver, the record read-outs, the questions about the connected device and the files it keeps, the read-out
-// session and the message pump of long readings, each the work of a class of its own that the
-// view lends its connected device; and the conversions between device values and the texts of
+// driver, the record read-outs (below the windows, in app/device, with what they ask of the view as
+// their host: the stored document, the wait cursor, a message box and the project tree), the
+// questions about the connected device and the files it keeps, the read-out session and the
+// message pump of long readings, each the work of a class of its own that the view lends its
+// connected device; and the conversions between device values and the texts of
 // the view and its editors, with the vocabularies that turn the server's codes into the names the
 // model and the dialogs use (their tables belong to the instruction classes that read the names
 // back).
