@@ -1,5 +1,5 @@
 // The connected device's identity and memory figures read into its information record, with the
-// board and VE24 firmware numbers the view keeps for the connected device.
+// board and VE24 firmware numbers the connected unit keeps.
 #pragma once
 
 #include "app/core/CVARDOConversions.h"

@@ -1,6 +1,6 @@
-// What the main frame asks of the view right after connecting: the device's and its VE24
-// module's firmware versions reduced to their digits, and the network settings of the device and,
-// for a router, of every sub-device behind it. The two version read-outs store the document for
+// What the main frame asks right after connecting: the device's and its VE24 module's firmware
+// versions reduced to their digits, and the network settings of the device and, for a router, of
+// every sub-device behind it. The two version read-outs store the document for
 // the read-outs after them.
 #pragma once
 

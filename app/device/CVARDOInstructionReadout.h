@@ -1,8 +1,9 @@
 // One command of the device program turned into a new model entry whose instruction carries
 // every setting of the device's: the entry is created for the command's type code, and the kind
-// is read by its bus reader (the view's), copies itself from the device object, or is copied
-// property by property by the procedures of its family's source (CVARDOInstructionReadoutCalc,
-// CVARDOInstructionReadoutSwitch and CVARDOInstructionReadoutMessage).
+// is read by its bus reader (CVARDOMBusReaders, CVARDOModBusReaders, CVARDOLonTimerReaders),
+// copies itself from the device object, or is copied property by property by the procedures of
+// its family's source (CVARDOInstructionReadoutCalc, CVARDOInstructionReadoutSwitch and
+// CVARDOInstructionReadoutMessage).
 #pragma once
 
 #include "afx/CString.h"
