@@ -1,7 +1,7 @@
 // What a read-out of the connected unit asks of its surroundings: the unit and its link, the
 // workspace document, the programs it names and reads into and the devices the windows list, and
-// the two things only a window gives, the wait indication and a message to the user. The program view implements it, so
-// that the read-outs need no window.
+// the two things only a window gives, the wait indication and a message to the user. The program
+// view implements it, so that the read-outs need no window.
 #pragma once
 
 #include "afx/CString.h"
@@ -13,7 +13,6 @@
 
 class CVARDOConnectedUnit;
 class CVARDOWorkTableCollection;
-class CVARDOWorkTableEntry;
 class IVARDOUnitDocument;
 
 class IVARDOUnitReadoutHost {
