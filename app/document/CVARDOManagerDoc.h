@@ -22,6 +22,7 @@
 #include "app/device/CVARDOConnectedUnit.h"
 #include "app/device/CVARDODeviceSession.h"
 #include "app/device/CVARDOLinkProbe.h"
+#include "app/device/IVARDOUnitDocument.h"
 #include "app/document/CVARDODocumentLookup.h"
 #include "app/document/CVARDOEntryBoxIndex.h"
 #include "app/model/CVARDOTroviBox.h"
@@ -59,7 +60,10 @@ class CVARDOBuilding;
 class CVARDOProject;
 class CVARDOSessionWaiterRelay;
 
-class CVARDOManagerDoc : public COleServerDoc, public zuk::CXmlHandler, public IVARDODocument {
+class CVARDOManagerDoc : public COleServerDoc,
+                         public zuk::CXmlHandler,
+                         public IVARDODocument,
+                         public IVARDOUnitDocument {
     DECLARE_DYNCREATE(CVARDOManagerDoc)
 public:
     // Unit text (case counts) to the unit's one-byte code.
@@ -115,7 +119,7 @@ public:
     // The device program that a caller built or read; the document keeps it until replaced.
     void SetWorkingTableSet(CComPtr<IWorkingTableSet> set) { m_pWorkingTableSet = set; }
     // The connected device's feature letters, cached until the next connect or disconnect.
-    CString& GetConnectedDeviceFeatureText();
+    CString& GetConnectedDeviceFeatureText() override;
     // The address and port of the last direct TCP/IP connection; empty for the other links.
     const CString& GetLastIpAddress() const { return m_strLastIpAddress; }
     const CString& GetLastIpPort() const { return m_strLastIpPort; }
@@ -477,7 +481,7 @@ public:
     // Whole transfer and device tables.
     BOOL SetAllSettingsForConnectedDevice(CString path, const TransferChoice& choice, BOOL askForRestart);
     BOOL SaveConfigurationFromConnectedDevice(CString path);
-    BOOL SetConnectedDeviceConstantsSettings(NYXConstantsConfigCollection* constants, bool sending);
+    BOOL SetConnectedDeviceConstantsSettings(NYXConstantsConfigCollection* constants, bool sending) override;
     BOOL SetConnectedDeviceGlobalTimerSettings(CVARDOGlobalTimer* timer) override;
     bool SetConnectedDeviceRssConifg(CRSSFeedConfigCollection* feeds);
     BOOL SetTimeDriftForConnectedDevice(CVARDOTime* time);

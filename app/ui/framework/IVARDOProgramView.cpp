@@ -6,6 +6,7 @@
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDOReadoutStep.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -51,8 +52,7 @@ constexpr DefaultUnit kDefaultUnits[] = {
 } // namespace
 
 bool IVARDOProgramView::IsTrueResult(const VARIANT& result) {
-    CComVariant flag;
-    return SUCCEEDED(flag.ChangeType(VT_BOOL, &result)) && flag.boolVal != VARIANT_FALSE;
+    return CVARDOReadoutStep::IsTrueResult(result);
 }
 
 bool IVARDOProgramView::IsConnectionUp(IVardoConnection* connection) {

@@ -38,7 +38,6 @@
 #include "app/ui/readout/CVARDOReadoutSession.h"
 #include "app/ui/programview/CVARDOBackupSnapshot.h"
 #include "app/ui/programview/CVARDOBackupWriter.h"
-#include "app/ui/readout/CVARDOReadoutUnit.h"
 #include "com/CComPtr.h"
 #include "zukcommon/CVariantUtilities.h"
 #include "devicecom/typelib/VARDOinterface_i.h"
@@ -268,7 +267,7 @@ public:
     // The timer's workspace copy goes to the disk on a thread of its own.
     CVARDOBackupWriter m_backupWriter;
 
-    // ==== Device read-out (app/ui/readout), one source per area.
+    // ==== Device read-out (app/device, the sheets' in app/ui/readout), one source per area.
 
     // ---- Access (CVARDOManagerViewReadoutAccess.cpp): a new reference to the document's
     // connection, null (logged) without a connected device or a document.
@@ -645,34 +644,6 @@ public:
     // "RS485" 1, any other NO_ROUTE_LINE.
     static EN_ROUTE_LINE GetSubDeviceRouteLine(const CString& type);
 
-    // ---- Readers of the device's commands, one per kind: the server's instruction object of
-    // `deviceEntry` copied into the model instruction of the new program entry, every property
-    // read before the model is touched; FALSE after the failure's log line, the model
-    // instruction then as created (a value list may hold the values read before). The firmware
-    // number gates what older devices lack. `root` names the value units; the LON and timer
-    // readers do not use it.
-    // M-Bus meter read (10) and synchronisation telegram (101)
-    // (CVARDOMBusReaders).
-    BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                              CVARDOWorkTableEntry** entry) override;
-    BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                     CVARDOWorkTableEntry** entry) override;
-    // Modbus RTU (11), Modbus TCP (12) and field bus (20) with their value lists
-    // (CVARDOModBusReaders).
-    BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                CVARDOWorkTableEntry** entry) override;
-    BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                   CVARDOWorkTableEntry** entry) override;
-    BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                               CVARDOWorkTableEntry** entry) override;
-    // LON read (28) and multi-function timer (54); the timer's signal is named from
-    // `deviceTable`, which may be null (CVARDOLonTimerReaders).
-    BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
-                                                CVARDOWorkTableEntry* entry) override;
-    BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
-                                                    IWorkingTableEntry* deviceEntry,
-                                                    CVARDOWorkTableEntry* entry) override;
-
     // ---- Channels of the commands the device logs
     // (CVARDOChannelPrograms): the connected device's channel programs
     // rebuilt from its programs, one per program with a command both active and stored in flash,
@@ -981,8 +952,15 @@ protected:
     void ShowReadoutArea(UINT area) override;
     bool ReadoutCancelled() override;
 
-    // What the record read-outs write into: the connected unit, in place.
-    CVARDOReadoutUnit ReadoutUnit();
+    // What the read-outs of the unit ask of the view beyond its other members: the document, the
+    // one the firmware read-out stored, the wait cursor, a message box and the project tree.
+    IVARDOUnitDocument* UnitDocument() override;
+    IVARDOUnitDocument* StoreUnitDocument() override;
+    IVARDOUnitDocument* StoredUnitDocument() override;
+    void BeginWait() override;
+    void EndWait() override;
+    void ShowMessage(UINT textId) override;
+    void ShowDeviceAnew(Device device) override;
     // The read-out session over the view's connected device and programs.
     CVARDOReadoutSession ReadoutSession();
     // The view's main frame, else the running application's; null without one.

@@ -1,45 +1,49 @@
 // How the program view's read-outs reach the connected device: the connection check, the read-out
-// driver, the record read-outs, the questions about the connected device and the files it keeps, the read-out
-// session and the message pump of long readings, each the work of a class of its own that the
-// view lends its connected device; and the conversions between device values and the texts of
+// driver, the record read-outs (below the windows, in app/device, with what they ask of the view as
+// their host: the stored document, the wait cursor, a message box and the project tree), the
+// questions about the connected device and the files it keeps, the read-out session and the
+// message pump of long readings, each the work of a class of its own that the view lends its
+// connected device; and the conversions between device values and the texts of
 // the view and its editors, with the vocabularies that turn the server's codes into the names the
 // model and the dialogs use (their tables belong to the instruction classes that read the names
 // back).
 #include "app/ui/programview/CVARDOManagerView.h"
 
 #include "afxwin/window/CWinThread.h"
+#include "afxwin/window/MessageBox.h"
+#include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
+#include "app/device/CVARDOCalibrationReadout.h"
+#include "app/device/CVARDOCommSettingsReadout.h"
+#include "app/device/CVARDODeviceIdentity.h"
+#include "app/device/CVARDODeviceInfoReadout.h"
+#include "app/device/CVARDODeviceReset.h"
+#include "app/device/CVARDODeviceStatesReadout.h"
+#include "app/device/CVARDOFirmwareReadout.h"
+#include "app/device/CVARDOIdNames.h"
+#include "app/device/CVARDOInstructionReadout.h"
+#include "app/device/CVARDOMBusReaders.h"
+#include "app/device/CVARDONetworkErrorReadout.h"
+#include "app/device/CVARDOReadoutStep.h"
+#include "app/device/CVARDOTimeModemReadout.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/instructions/CVARDOBaseInstruction.h"
 #include "app/model/instructions/CVARDOMessageOnCondInstruction.h"
 #include "app/model/instructions/CVARDOModBusInstruction.h"
 #include "app/model/instructions/CVARDOMultiTimerInstruction.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
-#include "app/ui/views/IVARDOViewsFrame.h"
-#include "app/ui/readout/CVARDOCalibrationReadout.h"
 #include "app/ui/readout/CVARDOChannelPrograms.h"
-#include "app/ui/readout/CVARDOCommSettingsReadout.h"
 #include "app/ui/readout/CVARDOConnectedDeviceQueries.h"
-#include "app/ui/readout/CVARDODeviceScans.h"
 #include "app/ui/readout/CVARDODeviceFiles.h"
-#include "app/ui/readout/CVARDODeviceIdentity.h"
-#include "app/ui/readout/CVARDODeviceInfoReadout.h"
 #include "app/ui/readout/CVARDODeviceProgramsReadout.h"
-#include "app/ui/readout/CVARDODeviceReset.h"
-#include "app/ui/readout/CVARDODeviceStatesReadout.h"
-#include "app/ui/readout/CVARDOFirmwareReadout.h"
+#include "app/ui/readout/CVARDODeviceScans.h"
 #include "app/ui/readout/CVARDOFlashReadout.h"
-#include "app/ui/readout/CVARDOIdNames.h"
-#include "app/ui/readout/CVARDOInstructionReadout.h"
-#include "app/ui/readout/CVARDOLonTimerReaders.h"
+#include "app/ui/readout/CVARDOIPSettingsReadout.h"
 #include "app/ui/readout/CVARDOMessagePump.h"
-#include "app/ui/readout/CVARDOMBusReaders.h"
-#include "app/ui/readout/CVARDOModBusReaders.h"
-#include "app/ui/readout/CVARDONetworkErrorReadout.h"
 #include "app/ui/readout/CVARDOReadoutDriver.h"
 #include "app/ui/readout/CVARDOReadoutSession.h"
-#include "app/ui/readout/CVARDOReadoutStep.h"
-#include "app/ui/readout/CVARDOTimeModemReadout.h"
+#include "app/ui/trees/CVARDOProjectTreeView.h"
+#include "app/ui/views/IVARDOViewsFrame.h"
 
 #include <cstring>
 
@@ -105,32 +109,60 @@ void CVARDOManagerView::CheckTroviBoxId(const CString& text, int* pAccepted) {
     });
 }
 
-CVARDOReadoutUnit CVARDOManagerView::ReadoutUnit() {
-    return {ConnectedUnit(), m_pDoc};
+IVARDOUnitDocument* CVARDOManagerView::UnitDocument() {
+    return GetManagerDocument();
+}
+
+IVARDOUnitDocument* CVARDOManagerView::StoreUnitDocument() {
+    m_pDoc = GetManagerDocument();
+    return m_pDoc;
+}
+
+IVARDOUnitDocument* CVARDOManagerView::StoredUnitDocument() {
+    return m_pDoc;
+}
+
+void CVARDOManagerView::BeginWait() {
+    afxwin::WaitCursor::Begin();
+}
+
+void CVARDOManagerView::EndWait() {
+    afxwin::WaitCursor::End();
+}
+
+void CVARDOManagerView::ShowDeviceAnew(Device device) {
+    CVARDOManagerDoc* document = GetManagerDocument();
+    IVARDOViewsFrame* frame = document != nullptr ? IVARDOViewsFrame::Of(document->GetMainFrame()) : nullptr;
+    if (CVARDOProjectTreeView* tree = frame != nullptr ? frame->GetNetworkTreeView() : nullptr)
+        tree->ReplaceDevice(device);
+}
+
+void CVARDOManagerView::ShowMessage(UINT textId) {
+    AfxMessageBox(textId, MB_OK);
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceIPSettings() {
-    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedDeviceIPSettings();
+    return CVARDOIPSettingsReadout(*this).GetFromConnectedDeviceIPSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxRouterSettings() {
-    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxRouterSettings();
+    return CVARDOCommSettingsReadout(*this).GetFromConnectedTroviBoxRouterSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceEmailTargets() {
-    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedDeviceEmailTargets();
+    return CVARDOCommSettingsReadout(*this).GetFromConnectedDeviceEmailTargets();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxTcpIpTargets() {
-    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxTcpIpTargets();
+    return CVARDOCommSettingsReadout(*this).GetFromConnectedTroviBoxTcpIpTargets();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxTelephoneTargets() {
-    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxTelephoneTargets();
+    return CVARDOCommSettingsReadout(*this).GetFromConnectedTroviBoxTelephoneTargets();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceRssFeedCollection() {
-    return CVARDOCommSettingsReadout(*this, ReadoutUnit()).GetFromConnectedDeviceRssFeedCollection();
+    return CVARDOCommSettingsReadout(*this).GetFromConnectedDeviceRssFeedCollection();
 }
 
 BOOL CVARDOManagerView::SetTroviboxDeviceInfo(Device device, IDeviceInfo* info) {
@@ -138,83 +170,83 @@ BOOL CVARDOManagerView::SetTroviboxDeviceInfo(Device device, IDeviceInfo* info) 
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceServerTime() {
-    return CVARDOTimeModemReadout(*this, ReadoutUnit()).GetFromConnectedDeviceServerTime();
+    return CVARDOTimeModemReadout(*this).GetFromConnectedDeviceServerTime();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxTime() {
-    return CVARDOTimeModemReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxTime();
+    return CVARDOTimeModemReadout(*this).GetFromConnectedTroviBoxTime();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedTroviBoxModemSettings() {
-    return CVARDOTimeModemReadout(*this, ReadoutUnit()).GetFromConnectedTroviBoxModemSettings();
+    return CVARDOTimeModemReadout(*this).GetFromConnectedTroviBoxModemSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceInfoSettings() {
-    return CVARDODeviceInfoReadout(*this, ReadoutUnit()).GetFromConnectedDeviceInfoSettings();
+    return CVARDODeviceInfoReadout(*this).GetFromConnectedDeviceInfoSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterFactorsUnitsTarifs() {
-    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceAllCounterFactorsUnitsTarifs();
+    return CVARDOCalibrationReadout(*this).GetFromConnectedDeviceAllCounterFactorsUnitsTarifs();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceAllCLBusObisKz() {
-    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceAllCLBusObisKz();
+    return CVARDOCalibrationReadout(*this).GetFromConnectedDeviceAllCLBusObisKz();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceAllCounterValuesUnits() {
-    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceAllCounterValuesUnits();
+    return CVARDOCalibrationReadout(*this).GetFromConnectedDeviceAllCounterValuesUnits();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceAllTempSensorOffsets() {
-    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceAllTempSensorOffsets();
+    return CVARDOCalibrationReadout(*this).GetFromConnectedDeviceAllTempSensorOffsets();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceADSettings() {
-    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceADSettings();
+    return CVARDOCalibrationReadout(*this).GetFromConnectedDeviceADSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceADConversions() {
-    return CVARDOCalibrationReadout(*this, ReadoutUnit()).GetFromConnectedDeviceADConversions();
+    return CVARDOCalibrationReadout(*this).GetFromConnectedDeviceADConversions();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceNetworkVariables() {
-    return CVARDONetworkErrorReadout(*this, ReadoutUnit()).GetFromConnectedDeviceNetworkVariables();
+    return CVARDONetworkErrorReadout(*this).GetFromConnectedDeviceNetworkVariables();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceErrorState() {
-    return CVARDONetworkErrorReadout(*this, ReadoutUnit()).GetFromConnectedDeviceErrorState();
+    return CVARDONetworkErrorReadout(*this).GetFromConnectedDeviceErrorState();
 }
 
 BOOL CVARDOManagerView::GetRelaysStateFromConnectedDevice() {
-    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetRelaysStateFromConnectedDevice();
+    return CVARDODeviceStatesReadout(*this).GetRelaysStateFromConnectedDevice();
 }
 
 BOOL CVARDOManagerView::GetInputsStateFromConnectedDevice() {
-    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetInputsStateFromConnectedDevice();
+    return CVARDODeviceStatesReadout(*this).GetInputsStateFromConnectedDevice();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceConstantsSettings() {
-    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetFromConnectedDeviceConstantsSettings();
+    return CVARDODeviceStatesReadout(*this).GetFromConnectedDeviceConstantsSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceGlobalTimerSettings() {
-    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetFromConnectedDeviceGlobalTimerSettings();
+    return CVARDODeviceStatesReadout(*this).GetFromConnectedDeviceGlobalTimerSettings();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceHardwareErrorMessageBehaviour() {
-    return CVARDODeviceStatesReadout(*this, ReadoutUnit()).GetFromConnectedDeviceHardwareErrorMessageBehaviour();
+    return CVARDODeviceStatesReadout(*this).GetFromConnectedDeviceHardwareErrorMessageBehaviour();
 }
 
 CString CVARDOManagerView::GetFromConnectedDeviceFirmwareVersion() {
-    return CVARDOFirmwareReadout(*this, ReadoutUnit()).GetFromConnectedDeviceFirmwareVersion();
+    return CVARDOFirmwareReadout(*this).GetFromConnectedDeviceFirmwareVersion();
 }
 
 CString CVARDOManagerView::GetFromConnectedDeviceVE24FirmwareVersion() {
-    return CVARDOFirmwareReadout(*this, ReadoutUnit()).GetFromConnectedDeviceVE24FirmwareVersion();
+    return CVARDOFirmwareReadout(*this).GetFromConnectedDeviceVE24FirmwareVersion();
 }
 
 BOOL CVARDOManagerView::UpdateFromConnectedTroviBoxRouterNetworkProperty() {
-    return CVARDOFirmwareReadout(*this, ReadoutUnit()).UpdateFromConnectedTroviBoxRouterNetworkProperty();
+    return CVARDOFirmwareReadout(*this).UpdateFromConnectedTroviBoxRouterNetworkProperty();
 }
 
 EN_ROUTE_LINE CVARDOManagerView::GetSubDeviceRouteLine(const CString& type) {
@@ -235,46 +267,6 @@ CString CVARDOManagerView::GetCalcDefFunctionFromVardoLibFunction(int function) 
 BOOL CVARDOManagerView::FormatTimerTimes(BOOL dateTimer, const zuk::CDateTime& start, const zuk::CDateTime& end,
                                          CString& startText, CString& endText) {
     return CVARDOInstructionReadout::FormatTimerTimes(dateTimer, start, end, startText, endText);
-}
-
-BOOL CVARDOManagerView::ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                             CVARDOWorkTableEntry** entry) {
-    return CVARDOMBusReaders(*this, ReadoutUnit()).ReadMbusInstructionFromDeviceCommand(root, deviceEntry, entry);
-}
-
-BOOL CVARDOManagerView::ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                                    CVARDOWorkTableEntry** entry) {
-    return CVARDOMBusReaders(*this, ReadoutUnit())
-        .ReadMbusSpecialInstructionFromDeviceCommand(root, deviceEntry, entry);
-}
-
-BOOL CVARDOManagerView::ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                               CVARDOWorkTableEntry** entry) {
-    return CVARDOModBusReaders(*this, ReadoutUnit()).ReadModBusInstructionFromDeviceCommand(root, deviceEntry, entry);
-}
-
-BOOL CVARDOManagerView::ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                                  CVARDOWorkTableEntry** entry) {
-    return CVARDOModBusReaders(*this, ReadoutUnit())
-        .ReadModBusTCPInstructionFromDeviceCommand(root, deviceEntry, entry);
-}
-
-BOOL CVARDOManagerView::ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                              CVARDOWorkTableEntry** entry) {
-    return CVARDOModBusReaders(*this, ReadoutUnit()).ReadFieldInstructionFromDeviceCommand(root, deviceEntry, entry);
-}
-
-BOOL CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
-                                                               CVARDOWorkTableEntry* entry) {
-    return CVARDOLonTimerReaders(*this, ReadoutUnit())
-        .ReadLonBusInstructionFromDeviceCommand(reserved, deviceEntry, entry);
-}
-
-BOOL CVARDOManagerView::ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
-                                                                   IWorkingTableEntry* deviceEntry,
-                                                                   CVARDOWorkTableEntry* entry) {
-    return CVARDOLonTimerReaders(*this, ReadoutUnit())
-        .ReadMultiTimerInstructionFromDeviceCommand(reserved, deviceTable, deviceEntry, entry);
 }
 
 BOOL CVARDOManagerView::CreateReadMBusChannelFromFileDialog() {
@@ -310,19 +302,19 @@ void CVARDOManagerView::OnExtrasMbusscanoptionen() {
 }
 
 BOOL CVARDOManagerView::SaveEmptyProgramListInConnectedDevice() {
-    return CVARDODeviceReset(*this, ReadoutUnit()).SaveEmptyProgramListInConnectedDevice();
+    return CVARDODeviceReset(*this).SaveEmptyProgramListInConnectedDevice();
 }
 
 BOOL CVARDOManagerView::CreateAndSaveEmptyFirstProgramInConnectedDevice() {
-    return CVARDODeviceReset(*this, ReadoutUnit()).CreateAndSaveEmptyFirstProgramInConnectedDevice();
+    return CVARDODeviceReset(*this).CreateAndSaveEmptyFirstProgramInConnectedDevice();
 }
 
 BOOL CVARDOManagerView::RemoveAllMeasuredDataInDevice() {
-    return CVARDODeviceReset(*this, ReadoutUnit()).RemoveAllMeasuredDataInDevice();
+    return CVARDODeviceReset(*this).RemoveAllMeasuredDataInDevice();
 }
 
 BOOL CVARDOManagerView::ResetCalibrationSettingsInConnectedDevice() {
-    return CVARDODeviceReset(*this, ReadoutUnit()).ResetCalibrationSettingsInConnectedDevice();
+    return CVARDODeviceReset(*this).ResetCalibrationSettingsInConnectedDevice();
 }
 
 BOOL CVARDOManagerView::GetFromConnectedDeviceProgramNamesWithPriorities(int* firmware,
@@ -363,39 +355,38 @@ BOOL CVARDOManagerView::CreateActiveAndFlashProgramChannelsFromConnectedDevice()
 }
 
 BOOL CVARDOManagerView::ReadFlashDataFromConnectedDevice() {
-    return CVARDOFlashReadout(*this, ReadoutUnit(), ReadoutFrame(), m_bStopRead).ReadFlashDataFromConnectedDevice();
+    return CVARDOFlashReadout(*this, ReadoutFrame(), m_bStopRead).ReadFlashDataFromConnectedDevice();
 }
 
 BOOL CVARDOManagerView::CalculateEstimatedFlashMemoryInDays(float* memory, double* days,
                                                             CComPtr<IWorkingTableSet>& set) {
-    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame())
-        .CalculateEstimatedFlashMemoryInDays(memory, days, set);
+    return CVARDOConnectedDeviceQueries(*this, ReadoutFrame()).CalculateEstimatedFlashMemoryInDays(memory, days, set);
 }
 
 bool CVARDOManagerView::ConnectedDeviceFirmwareTextContains(const CString& text) {
-    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).ConnectedDeviceFirmwareTextContains(text);
+    return CVARDOConnectedDeviceQueries(*this, ReadoutFrame()).ConnectedDeviceFirmwareTextContains(text);
 }
 
 void CVARDOManagerView::OnUpdateWeblogDatapoints(CCmdUI* pCmdUI) {
-    CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).OnUpdateWeblogDatapoints(pCmdUI);
+    CVARDOConnectedDeviceQueries(*this, ReadoutFrame()).OnUpdateWeblogDatapoints(pCmdUI);
 }
 
 BOOL CVARDOManagerView::GetConnectionAttributes(CString& hostName, CString& macAddress, CString& activeIp,
                                                 CString& kindText, CString& connectTime) {
-    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame())
+    return CVARDOConnectedDeviceQueries(*this, ReadoutFrame())
         .GetConnectionAttributes(hostName, macAddress, activeIp, kindText, connectTime);
 }
 
 BOOL CVARDOManagerView::SetQuickConnectedDevice(Device device) {
-    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).SetQuickConnectedDevice(device);
+    return CVARDOConnectedDeviceQueries(*this, ReadoutFrame()).SetQuickConnectedDevice(device);
 }
 
 BOOL CVARDOManagerView::IsSubDeviceConnected(CString strDeviceId) {
-    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).IsSubDeviceConnected(strDeviceId);
+    return CVARDOConnectedDeviceQueries(*this, ReadoutFrame()).IsSubDeviceConnected(strDeviceId);
 }
 
 BOOL CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox(CString /*strUnused*/) {
-    return CVARDOConnectedDeviceQueries(*this, ReadoutUnit(), ReadoutFrame()).SaveToOPCServerFileConnectedTrovibox();
+    return CVARDOConnectedDeviceQueries(*this, ReadoutFrame()).SaveToOPCServerFileConnectedTrovibox();
 }
 
 BOOL CVARDOManagerView::PeekAndPump() {
@@ -415,7 +406,7 @@ void CVARDOManagerView::OnDatafiles() {
 }
 
 BOOL CVARDOManagerView::ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode) {
-    return CVARDODeviceProgramsReadout(*this, *this, ReadoutUnit(), ReadoutFrame(), m_pPrograms, m_nCommandsLeftOut)
+    return CVARDODeviceProgramsReadout(*this, ReadoutFrame(), m_pPrograms, m_nCommandsLeftOut)
         .ReadProgramsFromDevice(set, fileMode);
 }
 

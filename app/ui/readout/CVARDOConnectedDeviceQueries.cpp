@@ -31,7 +31,7 @@ BOOL CVARDOConnectedDeviceQueries::CalculateEstimatedFlashMemoryInDays(float* me
         const CString prefix = "CVARDOManagerView::CalculateEstimatedFlashMemoryInDays - ";
         if (days != nullptr)
             *days = 0;
-        CVARDOWorkTableCollection* programs = m_host.GetWorkTableCollection();
+        CVARDOWorkTableCollection* programs = m_sheets.GetWorkTableCollection();
         if (programs == nullptr || memory == nullptr || days == nullptr) {
             vardo::LogFailure(prefix + "Invalid program collection");
             return FALSE;
@@ -40,7 +40,7 @@ BOOL CVARDOConnectedDeviceQueries::CalculateEstimatedFlashMemoryInDays(float* me
             zuk::LogLine(zuk::CMonitor::Info, (prefix + "Count program entries: 0").GetString());
             return TRUE;
         }
-        if (!m_host.CreateWorkingTableSetFromFolderTabs(set)) {
+        if (!m_sheets.CreateWorkingTableSetFromFolderTabs(set)) {
             vardo::LogFailure(prefix + "Failed to create program collection for device");
             return FALSE;
         }
@@ -61,8 +61,8 @@ BOOL CVARDOConnectedDeviceQueries::CalculateEstimatedFlashMemoryInDays(float* me
 
 bool CVARDOConnectedDeviceQueries::ConnectedDeviceFirmwareTextContains(const CString& text) {
     return vardo::Guarded("CVARDOManagerView::ConnectedDeviceFirmwareTextContains", false, [&] {
-        NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
-        if (!device || !m_host.IsDeviceConnected())
+        NYXAutoRelease<CVARDOTroviBox> device = m_sheets.GetConnectedTroviBox();
+        if (!device || !m_sheets.IsDeviceConnected())
             return false;
         const CVARDOConfigurationCollection* configuration = device->GetConfigurationCollection();
         const CVARDOInfo* info = configuration != nullptr ? configuration->GetInfo() : nullptr;
@@ -72,12 +72,12 @@ bool CVARDOConnectedDeviceQueries::ConnectedDeviceFirmwareTextContains(const CSt
 
 void CVARDOConnectedDeviceQueries::OnUpdateWeblogDatapoints(CCmdUI* pCmdUI) {
     vardo::Guarded("CVARDOManagerView::OnUpdateWeblogDatapoints", [&] {
-        CVARDOManagerDoc* document = m_host.GetManagerDocument();
-        const bool open = document != nullptr && m_host.IsDeviceConnected() &&
+        CVARDOManagerDoc* document = m_sheets.GetManagerDocument();
+        const bool open = document != nullptr && m_sheets.IsDeviceConnected() &&
                           document->GetRightOfAccess() != kGuestAccess &&
-                          m_unit.connected.m_nFirmwareVersion > kTrendLoggingFirmware &&
+                          m_unit.m_nFirmwareVersion > kTrendLoggingFirmware &&
                           document->GetConnectedDeviceFeatureText().Find("SP") >= 0;
-        pCmdUI->Enable(open && m_host.IsFolderTabCtrlHaveItems() && m_host.GetActiveFolderTabItem() >= 0);
+        pCmdUI->Enable(open && m_sheets.IsFolderTabCtrlHaveItems() && m_sheets.GetActiveFolderTabItem() >= 0);
     });
 }
 
@@ -85,11 +85,11 @@ BOOL CVARDOConnectedDeviceQueries::GetConnectionAttributes(CString& hostName, CS
                                                            CString& kindText, CString& connectTime) {
     return vardo::Guarded("CVARDOManagerView::GetConnectionAttributes", FALSE, [&]() -> BOOL {
         const CString prefix = "CVARDOManagerView::GetConnectionAttributes - ";
-        if (!m_host.IsDeviceConnected()) {
+        if (!m_sheets.IsDeviceConnected()) {
             vardo::LogFailure(prefix + "Invalid connection");
             return FALSE;
         }
-        NYXAutoRelease<CVARDOTroviBox> device = m_host.GetConnectedTroviBox();
+        NYXAutoRelease<CVARDOTroviBox> device = m_sheets.GetConnectedTroviBox();
         if (!device) {
             vardo::LogFailure(prefix + "Failed to get connected device");
             return FALSE;
@@ -125,7 +125,7 @@ BOOL CVARDOConnectedDeviceQueries::SetQuickConnectedDevice(NYXAutoRelease<CVARDO
             vardo::LogFailure("CVARDOManagerView::SetQuickConnectedDevice - Invalid device");
             return FALSE;
         }
-        m_host.SetConnectedTroviBox(device);
+        m_sheets.SetConnectedTroviBox(device);
         int connected = m_frame != nullptr ? m_frame->IsTroviboxConnected() : 0;
         if (m_frame != nullptr && m_frame->ConnectionConfiguration(&connected, device) && connected != 0) {
             m_frame->SetConnectionStatus();
@@ -139,12 +139,12 @@ BOOL CVARDOConnectedDeviceQueries::SetQuickConnectedDevice(NYXAutoRelease<CVARDO
 
 BOOL CVARDOConnectedDeviceQueries::IsSubDeviceConnected(CString strDeviceId) {
     return vardo::Guarded("CVARDOManagerView::IsSubDeviceConnected", FALSE, [&]() -> BOOL {
-        if (!m_unit.connected.m_device)
+        if (!m_unit.m_device)
             return FALSE;
         IVARDOApplication* app = IVARDOApplication::Running();
         if (app != nullptr && app->MainFrame() != nullptr)
             app->MainFrame()->SetActiveMainTabViewWithIndex(0);
-        CVARDOManagerDoc* document = m_host.GetManagerDocument();
+        CVARDOManagerDoc* document = m_sheets.GetManagerDocument();
         CVARDOWorkSpace* workspace = document != nullptr ? document->GetWorkSpace() : nullptr;
         if (workspace == nullptr) {
             vardo::LogFailure("CVARDOManagerView::IsSubDeviceConnected - Failed to get workspace");
@@ -158,13 +158,13 @@ BOOL CVARDOConnectedDeviceQueries::IsSubDeviceConnected(CString strDeviceId) {
         }
         const bool sub = device->GetType().CompareNoCase("DEVICE_VIA_TCPIP") == 0 ||
                          device->GetType().CompareNoCase("DEVICE_VIA_RS485") == 0;
-        return sub && device->GetParentId().CompareNoCase(m_unit.connected.m_device->GetId()) == 0;
+        return sub && device->GetParentId().CompareNoCase(m_unit.m_device->GetId()) == 0;
     });
 }
 
 BOOL CVARDOConnectedDeviceQueries::SaveToOPCServerFileConnectedTrovibox() {
     return vardo::Guarded("CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox", FALSE, [&]() -> BOOL {
-        if (!m_unit.connected.m_device) {
+        if (!m_unit.m_device) {
             vardo::LogFailure("CVARDOManagerView::SaveToOPCServerFileConnectedTrovibox - Invalid connected trovibox");
             return FALSE;
         }

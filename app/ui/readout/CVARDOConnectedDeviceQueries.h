@@ -5,7 +5,8 @@
 // one.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
+#include "app/ui/readout/IVARDOReadoutHost.h"
 
 class CCmdUI;
 class IVARDOViewsFrame;
@@ -13,8 +14,8 @@ class IVARDOViewsFrame;
 class CVARDOConnectedDeviceQueries : public CVARDOReadoutStep {
 public:
     // `frame` knows the connection's time and configures a quick connection; null without one.
-    CVARDOConnectedDeviceQueries(IVARDOReadoutHost& host, const CVARDOReadoutUnit& unit, IVARDOViewsFrame* frame)
-        : CVARDOReadoutStep(host, unit), m_frame(frame) {}
+    CVARDOConnectedDeviceQueries(IVARDOReadoutHost& host, IVARDOViewsFrame* frame)
+        : CVARDOReadoutStep(host), m_sheets(host), m_frame(frame) {}
 
     BOOL CalculateEstimatedFlashMemoryInDays(float* memory, double* days, CComPtr<IWorkingTableSet>& set);
     bool ConnectedDeviceFirmwareTextContains(const CString& text);
@@ -26,5 +27,6 @@ public:
     BOOL SaveToOPCServerFileConnectedTrovibox();
 
 private:
+    IVARDOReadoutHost& m_sheets;
     IVARDOViewsFrame* m_frame;
 };

@@ -27,26 +27,26 @@ BOOL ProgramReadoutFailure(const CString& text) {
 BOOL CVARDODeviceProgramsReadout::ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode) {
     return vardo::Guarded("CVARDOManagerView::ReadProgramsFromDevice", FALSE, [&]() -> BOOL {
         m_commandsLeftOut = 0;
-        CVARDOManagerDoc* document = m_host.GetManagerDocument();
+        CVARDOManagerDoc* document = m_sheets.GetManagerDocument();
         CComPtr<IVardoConnection> connection = document != nullptr ? document->GetConnection() : nullptr;
         CString mac;
         if (!fileMode && !CheckProgramReadout(connection, mac))
             return FALSE;
-        if (!m_host.RemoveAllProgramsFromView())
+        if (!m_sheets.RemoveAllProgramsFromView())
             return ProgramReadoutFailure("Failed to remove all programs from view");
-        CVARDOProgramReadout read(m_view, *m_programs, *set, "CVARDOManagerView::ReadProgramsFromDevice");
+        CVARDOProgramReadout read(m_sheets, *m_programs, *set, "CVARDOManagerView::ReadProgramsFromDevice");
         read.SetFileMode(fileMode);
         read.SetMacId(mac);
         read.SetShortGroupedNames(true);
-        read.SetConnectionCheck([this] { return m_host.IsDeviceConnected() != FALSE; });
+        read.SetConnectionCheck([this] { return m_sheets.IsDeviceConnected() != FALSE; });
         if (!fileMode) {
             CStringArray names;
             zuk::CIntArray priorities;
-            m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_unit.connected.m_nFirmwareVersion, connection,
-                                                                    names, priorities);
+            m_sheets.GetFromConnectedDeviceProgramNamesWithPriorities(&m_unit.m_nFirmwareVersion, connection, names,
+                                                                      priorities);
             read.SetNames(names, priorities);
         }
-        read.SetFirmwareNumber(m_unit.connected.m_nFirmwareVersion);
+        read.SetFirmwareNumber(m_unit.m_nFirmwareVersion);
         if (document != nullptr)
             read.SetRoot(document->getVardo());
         if (!read.Run())
@@ -57,11 +57,11 @@ BOOL CVARDODeviceProgramsReadout::ReadProgramsFromDevice(IWorkingTableSet* set, 
 }
 
 BOOL CVARDODeviceProgramsReadout::CheckProgramReadout(const CComPtr<IVardoConnection>& connection, CString& mac) {
-    if (!m_host.IsDeviceConnected() || !connection)
+    if (!m_sheets.IsDeviceConnected() || !connection)
         return ProgramReadoutFailure("Invalid connection");
-    if (!m_unit.connected.m_device)
+    if (!m_unit.m_device)
         return ProgramReadoutFailure("Invalid connected device");
-    CVARDOConfigurationCollection* configuration = m_unit.connected.m_device->GetConfigurationCollection();
+    CVARDOConfigurationCollection* configuration = m_unit.m_device->GetConfigurationCollection();
     if (configuration == nullptr)
         return ProgramReadoutFailure("Invalid configuration collection");
     NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration->GetTcpIp();
@@ -76,25 +76,25 @@ BOOL CVARDODeviceProgramsReadout::CheckProgramReadout(const CComPtr<IVardoConnec
 BOOL CVARDODeviceProgramsReadout::FinishProgramReadout() {
     // The boxes, the device's title and what the channels and the tree change on the sheet are
     // repainted together at the end, not object by object.
-    const CVARDOBoxRepaintHold hold(m_view);
-    if (!m_view.UpdateAllPrograms())
+    const CVARDOBoxRepaintHold hold(m_sheets);
+    if (!m_sheets.UpdateAllPrograms())
         return ProgramReadoutFailure("Failed to update all programs");
     if (m_commandsLeftOut > 0)
         CVARDOProgramReadout::TellLeftOut(m_commandsLeftOut);
     // A program file read without a connected device has no device to go to.
-    if (!m_unit.connected.m_device) {
-        m_view.Invalidate();
+    if (!m_unit.m_device) {
+        m_sheets.Invalidate();
         return TRUE;
     }
-    m_unit.connected.m_device->setWorkTableCollection(m_view.GetProgramCollectionClone(m_programs));
-    if (!m_host.CreateDeviceTitleInProgramView())
+    m_unit.m_device->setWorkTableCollection(m_sheets.GetProgramCollectionClone(m_programs));
+    if (!m_sheets.CreateDeviceTitleInProgramView())
         return ProgramReadoutFailure("Failed to create device title in programs view");
-    if (!m_host.CreateActiveAndFlashProgramChannelsFromConnectedDevice())
+    if (!m_sheets.CreateActiveAndFlashProgramChannelsFromConnectedDevice())
         return ProgramReadoutFailure("Failed to create all active and flash channels from connected device");
     CVARDODataTreeView* tree = m_frame != nullptr ? m_frame->GetDataTreeView() : nullptr;
     if (tree != nullptr && !tree->UpdateFromConnectedDeviceAllPrograms())
         return ProgramReadoutFailure("Failed to update from connected device all active and flash channels");
-    if (m_view.GetSafeHwnd() != nullptr)
-        m_view.Invalidate(TRUE);
+    if (m_sheets.GetSafeHwnd() != nullptr)
+        m_sheets.Invalidate(TRUE);
     return TRUE;
 }

@@ -4,19 +4,19 @@
 #pragma once
 
 #include "afx/CString.h"
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
+#include "app/ui/readout/IVARDOReadoutHost.h"
 
 class IVARDOViewsFrame;
-class IVARDOProgramView;
 
 class CVARDODeviceProgramsReadout : public CVARDOReadoutStep {
 public:
     // `programs` holds the view's programs, which a message let through on the way may replace;
     // `commandsLeftOut` counts the commands the read leaves out; `frame` holds the data tree
     // shown anew after a read, null without one.
-    CVARDODeviceProgramsReadout(IVARDOReadoutHost& host, IVARDOProgramView& view, const CVARDOReadoutUnit& unit,
-                                IVARDOViewsFrame* frame, CVARDOWorkTableCollection*& programs, int& commandsLeftOut)
-        : CVARDOReadoutStep(host, unit), m_view(view), m_frame(frame), m_programs(programs),
+    CVARDODeviceProgramsReadout(IVARDOReadoutHost& host, IVARDOViewsFrame* frame, CVARDOWorkTableCollection*& programs,
+                                int& commandsLeftOut)
+        : CVARDOReadoutStep(host), m_sheets(host), m_frame(frame), m_programs(programs),
           m_commandsLeftOut(commandsLeftOut) {}
 
     BOOL ReadProgramsFromDevice(IWorkingTableSet* set, bool fileMode);
@@ -25,7 +25,7 @@ private:
     BOOL CheckProgramReadout(const CComPtr<IVardoConnection>& connection, CString& mac);
     BOOL FinishProgramReadout();
 
-    IVARDOProgramView& m_view;
+    IVARDOReadoutHost& m_sheets;
     IVARDOViewsFrame* m_frame;
     CVARDOWorkTableCollection*& m_programs;
     int& m_commandsLeftOut;

@@ -54,8 +54,9 @@ void FlashLog(int level, const CString& text) {
 // window that names the read, whose "Abbrechen" stops it as ESC does.
 BOOL CVARDOFlashReadout::ReadFlashDataFromConnectedDevice() {
     std::optional<CVARDODeviceSession::Operation> operation;
-    if (CVARDOManagerDoc* document = m_host.GetManagerDocument())
-        operation.emplace(document->GetSession(), CVARDOReadoutSession::ReadingAreaText(IDS_VARDO_AREA_LOGGED_DATA), true);
+    if (CVARDOManagerDoc* document = m_sheets.GetManagerDocument())
+        operation.emplace(document->GetSession(), CVARDOReadoutSession::ReadingAreaText(IDS_VARDO_AREA_LOGGED_DATA),
+                          true);
     try {
         FlashRead read;
         const int prepared = PrepareFlashRead(read);
@@ -95,11 +96,11 @@ int CVARDOFlashReadout::PrepareFlashRead(FlashRead& read) {
     }
     table->RemoveAllData();
     read.table = table;
-    if (!m_host.IsDeviceConnected()) {
+    if (!m_sheets.IsDeviceConnected()) {
         FlashLog(3, "Invalid connection");
         return -1;
     }
-    read.device = m_host.GetConnectedTroviBox();
+    read.device = m_sheets.GetConnectedTroviBox();
     if (!read.device) {
         FlashLog(3, "Failed to get connected trovibox");
         return -1;
@@ -108,7 +109,7 @@ int CVARDOFlashReadout::PrepareFlashRead(FlashRead& read) {
     zuk::CDateTime now;
     now.SetCurrentTime(false, false);
     read.limit = now.GetDATE() + kHalfHour;
-    read.document = m_host.GetManagerDocument();
+    read.document = m_sheets.GetManagerDocument();
     if (read.document == nullptr) {
         FlashLog(3, "Failed to get document");
         return -1;
@@ -143,10 +144,10 @@ int CVARDOFlashReadout::PrepareFlashRead(FlashRead& read) {
 }
 
 bool CVARDOFlashReadout::PumpFlashRead(FlashRead& read) {
-    m_host.PeekAndPump();
-    const bool same = !read.connectionLost && m_unit.connected.m_device.get() == read.device.get() &&
-                      read.document == m_host.GetManagerDocument() &&
-                      read.document->GetConnection() == read.connection && m_host.IsDeviceConnected();
+    m_sheets.PeekAndPump();
+    const bool same = !read.connectionLost && m_unit.m_device.get() == read.device.get() &&
+                      read.document == m_sheets.GetManagerDocument() &&
+                      read.document->GetConnection() == read.connection && m_sheets.IsDeviceConnected();
     if (!same && !read.connectionLost) {
         read.connectionLost = true;
         FlashLog(3, "The connection to the device changed during the read");
@@ -157,8 +158,8 @@ bool CVARDOFlashReadout::PumpFlashRead(FlashRead& read) {
 BOOL CVARDOFlashReadout::BuildFlashChannels(FlashRead& read) {
     CStringArray names;
     CArray<int, int> priorities;
-    m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_unit.connected.m_nFirmwareVersion, read.connection,
-                                                            names, priorities);
+    m_sheets.GetFromConnectedDeviceProgramNamesWithPriorities(&m_unit.m_nFirmwareVersion, read.connection, names,
+                                                              priorities);
     NYXAutoRelease<NYXVardoGlobalData> globals = NYXVardoGlobalData::GetInstance();
     for (int z = 0; z < kFlashPages; ++z) {
         CComPtr<IWorkingTableEntry> entry;

@@ -5,7 +5,7 @@
 // connection lost while messages are pumped leave the device's channels and series as they were.
 #pragma once
 
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 
 #include <map>
 #include <memory>
@@ -21,9 +21,8 @@ class NYXVardoGlobalData;
 class CVARDOFlashReadout : public CVARDOReadoutStep {
 public:
     // `frame` shows the measured-data table; `stopRead` is set on ESC.
-    CVARDOFlashReadout(IVARDOReadoutHost& host, const CVARDOReadoutUnit& unit, IVARDOViewsFrame* frame,
-                       const BOOL& stopRead)
-        : CVARDOReadoutStep(host, unit), m_frame(frame), m_stopRead(stopRead) {}
+    CVARDOFlashReadout(IVARDOReadoutHost& host, IVARDOViewsFrame* frame, const BOOL& stopRead)
+        : CVARDOReadoutStep(host), m_sheets(host), m_frame(frame), m_stopRead(stopRead) {}
 
     BOOL ReadFlashDataFromConnectedDevice();
 
@@ -77,6 +76,7 @@ private:
     // The finished read's channels and series replace the device's own.
     BOOL HandFlashChannelsToDevice(FlashRead& read);
 
+    IVARDOReadoutHost& m_sheets;
     IVARDOViewsFrame* m_frame;
     const BOOL& m_stopRead;
 };

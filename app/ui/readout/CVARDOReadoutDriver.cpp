@@ -15,7 +15,7 @@
 #include "app/ui/dataviews/CVARDOGraphicFormView.h"
 #include "app/ui/controls/CVARDOTabWnd.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "app/ui/readout/CVARDOReadoutStep.h"
+#include "app/device/CVARDOReadoutStep.h"
 #include "app/ui/readout/IVARDOReadoutDriverHost.h"
 #include "app/ui/Resource.h"
 

@@ -1,27 +1,25 @@
-// What a device read-out asks of the view that holds the connected device, beyond what the view
-// gives the windows below it: the device's connection and the document, the sheets, and the
-// read-outs it runs first. The program view implements it, so that the read-outs need not know
-// the view.
+// What a read-out that fills the sheets asks of the view that holds them, beyond what a read-out
+// of the unit asks of any host and what the view gives the windows below it: the document with
+// its sheets, the message pump of long readings, the programs shown in place of others, the tab
+// strip, the working-table set made from the sheets, the title and the channel programs. The
+// program view implements it.
 #pragma once
 
-#include "afx/CString.h"
-#include "app/core/NYXAutoRelease.h"
-#include "app/model/CVARDOTroviBox.h"
+#include "app/device/IVARDOUnitReadoutHost.h"
 #include "app/ui/framework/IVARDOProgramView.h"
-#include "com/CComPtr.h"
-#include "zukcommon/CVariantUtilities.h"
-#include "devicecom/typelib/VARDOinterface_i.h"
 
-class CStringArray;
 class CVARDOManagerDoc;
 class CVARDOWorkTableCollection;
-class CVARDOWorkTableEntry;
 
-class IVARDOReadoutHost : public IVARDOProgramView {
+class IVARDOReadoutHost : public IVARDOProgramView, public IVARDOUnitReadoutHost {
 public:
-    // A new reference to the document's connection; null (logged) without a connected device
-    // or a document.
-    virtual CComPtr<IVardoConnection> checkConnection() = 0;
+    // Both bases name the connected unit and the programs; the view has one of each.
+    using IVARDOUnitReadoutHost::GetConnectedTroviBox;
+    using IVARDOUnitReadoutHost::GetWorkTableCollection;
+    using IVARDOUnitReadoutHost::HasDeviceFeature;
+    using IVARDOUnitReadoutHost::IsDeviceConnected;
+    using IVARDOUnitReadoutHost::RemoveAllProgramsFromView;
+
     // The view's own document, else the running application's.
     virtual CVARDOManagerDoc* GetManagerDocument() = 0;
     // Lets waiting window messages through; FALSE when the application is to quit.
@@ -37,23 +35,6 @@ public:
     virtual BOOL CreateDeviceTitleInProgramView() = 0;
     // The connected device's channel programs rebuilt from its programs.
     virtual BOOL CreateActiveAndFlashProgramChannelsFromConnectedDevice() = 0;
-    // The readers of the bus and timer commands, one per kind: the server's instruction object of
-    // `deviceEntry` copied into the model instruction of the new program entry.
-    virtual BOOL ReadMbusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                      CVARDOWorkTableEntry** entry) = 0;
-    virtual BOOL ReadMbusSpecialInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                             CVARDOWorkTableEntry** entry) = 0;
-    virtual BOOL ReadModBusInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                        CVARDOWorkTableEntry** entry) = 0;
-    virtual BOOL ReadModBusTCPInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                           CVARDOWorkTableEntry** entry) = 0;
-    virtual BOOL ReadFieldInstructionFromDeviceCommand(IVardo* root, IWorkingTableEntry* deviceEntry,
-                                                       CVARDOWorkTableEntry** entry) = 0;
-    virtual BOOL ReadLonBusInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableEntry* deviceEntry,
-                                                        CVARDOWorkTableEntry* entry) = 0;
-    virtual BOOL ReadMultiTimerInstructionFromDeviceCommand(IVardo* reserved, IWorkingTableSet* deviceTable,
-                                                            IWorkingTableEntry* deviceEntry,
-                                                            CVARDOWorkTableEntry* entry) = 0;
 
 protected:
     ~IVARDOReadoutHost() = default;

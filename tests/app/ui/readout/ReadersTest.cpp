@@ -6,6 +6,9 @@
 
 #include "ProgramHandlers.h"
 
+#include "app/device/CVARDOLonTimerReaders.h"
+#include "app/device/CVARDOMBusReaders.h"
+#include "app/device/CVARDOModBusReaders.h"
 #include "app/model/instructions/CVARDOFieldInstruction.h"
 #include "app/model/instructions/CVARDOFieldValueConfig.h"
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
@@ -216,25 +219,26 @@ protected:
         BOOL read = FALSE;
         switch (kind) {
         case kMBus:
-            read = view.ReadMbusInstructionFromDeviceCommand(root, server, &target);
+            read = CVARDOMBusReaders(view).ReadMbusInstructionFromDeviceCommand(root, server, &target);
             break;
         case kMBusSync:
-            read = view.ReadMbusSpecialInstructionFromDeviceCommand(root, server, &target);
+            read = CVARDOMBusReaders(view).ReadMbusSpecialInstructionFromDeviceCommand(root, server, &target);
             break;
         case kModBus:
-            read = view.ReadModBusInstructionFromDeviceCommand(root, server, &target);
+            read = CVARDOModBusReaders(view).ReadModBusInstructionFromDeviceCommand(root, server, &target);
             break;
         case kModBusTcp:
-            read = view.ReadModBusTCPInstructionFromDeviceCommand(root, server, &target);
+            read = CVARDOModBusReaders(view).ReadModBusTCPInstructionFromDeviceCommand(root, server, &target);
             break;
         case kField:
-            read = view.ReadFieldInstructionFromDeviceCommand(root, server, &target);
+            read = CVARDOModBusReaders(view).ReadFieldInstructionFromDeviceCommand(root, server, &target);
             break;
         case kLon:
-            read = view.ReadLonBusInstructionFromDeviceCommand(nullptr, server, target);
+            read = CVARDOLonTimerReaders(view).ReadLonBusInstructionFromDeviceCommand(nullptr, server, target);
             break;
         default:
-            read = view.ReadMultiTimerInstructionFromDeviceCommand(nullptr, &table, server, target);
+            read =
+                CVARDOLonTimerReaders(view).ReadMultiTimerInstructionFromDeviceCommand(nullptr, &table, server, target);
             break;
         }
         EXPECT_TRUE(read) << kind;
@@ -349,13 +353,13 @@ TEST_F(Readers, AFailedReadLeavesTheNewInstructionAsCreated) {
     CVARDOWorkTableEntry modbus(kModBus);
     CVARDOWorkTableEntry* target = &modbus;
     testsupport::LogCapture log;
-    EXPECT_FALSE(view.ReadModBusInstructionFromDeviceCommand(doc.m_pVardo, function7, &target));
+    EXPECT_FALSE(CVARDOModBusReaders(view).ReadModBusInstructionFromDeviceCommand(doc.m_pVardo, function7, &target));
     EXPECT_EQ(Xml(modbus), created);
     // A command read into an entry of another kind changes nothing either.
     const CComPtr<IWorkingTableEntry> mbus = ServerEntry<IMBusInstruction>(
         kMBus, [](IMBusInstruction& server) { server.put_Address(CComVariant(static_cast<INT>(9))); });
-    EXPECT_FALSE(view.ReadMbusInstructionFromDeviceCommand(doc.m_pVardo, mbus, &target));
-    EXPECT_FALSE(view.ReadFieldInstructionFromDeviceCommand(doc.m_pVardo, mbus, &target));
+    EXPECT_FALSE(CVARDOMBusReaders(view).ReadMbusInstructionFromDeviceCommand(doc.m_pVardo, mbus, &target));
+    EXPECT_FALSE(CVARDOModBusReaders(view).ReadFieldInstructionFromDeviceCommand(doc.m_pVardo, mbus, &target));
     EXPECT_EQ(Xml(modbus), created);
     EXPECT_TRUE(
         log.Logged("CVARDOManagerView::ReadModBusInstructionFromDeviceCommand - Failed to get mod-bus function"));
@@ -389,7 +393,8 @@ TEST_F(Readers, ATimersSignalIsNamedOnlyForACommandIdBelow1000AndEveryOtherStart
                 timer.put_StartStatus(CComVariant(static_cast<INT>(c.startState)));
             });
         CVARDOWorkTableEntry entry(kTimer);
-        ASSERT_TRUE(view.ReadMultiTimerInstructionFromDeviceCommand(nullptr, table, server, &entry));
+        ASSERT_TRUE(
+            CVARDOLonTimerReaders(view).ReadMultiTimerInstructionFromDeviceCommand(nullptr, table, server, &entry));
         const auto& timer = InstructionOf<CVARDOMultiTimerInstruction>(entry);
         EXPECT_EQ(timer.GetSignalId(), std::to_string(c.signal).c_str());
         EXPECT_EQ(timer.GetSignalName(), c.signalName);

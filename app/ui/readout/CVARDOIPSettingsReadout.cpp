@@ -1,0 +1,42 @@
+// The connected device's own network settings read into its TCP/IP record, as the device
+// property dialog reads a device's report; a device that gives no host name keeps its name.
+#include "app/ui/readout/CVARDOIPSettingsReadout.h"
+
+#include "app/device/IVARDOUnitDocument.h"
+#include "app/model/CVARDOConfigurationCollection.h"
+#include "app/model/CVARDOTcpIp.h"
+#include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
+#include "com/_com_error.h"
+
+BOOL CVARDOIPSettingsReadout::GetFromConnectedDeviceIPSettings() {
+    constexpr const char* kStep = "GetFromConnectedDeviceIPSettings";
+    if (!m_host.IsDeviceConnected())
+        return ReadoutFailure(kStep, "Invalid connection");
+    Waiting wait(m_host);
+    try {
+        CComPtr<IVardoConnection> connection = m_host.checkConnection();
+        if (!connection)
+            return ReadoutFailure(kStep, "Invalid vardo connection");
+        CComPtr<IDeviceInfo> info;
+        com::ThrowIfFailed(connection->GetIPSettings(&info));
+        if (!info)
+            return ReadoutFailure(kStep, "Failed to get device info");
+        CVARDOConfigurationCollection* configuration = ConnectedConfiguration();
+        NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration != nullptr ? configuration->GetTcpIp() : nullptr;
+        if (!tcpIp)
+            return ReadoutFailure(kStep, "Failed to get TCP/IP");
+        const CVARDODevicePropertyDlg::Settings reported = CVARDODevicePropertyDlg::Settings::Reported(*info);
+        reported.WriteTo(*tcpIp.get());
+        // A device that gives no host name keeps the name the user gave it in the workspace.
+        if (!reported.hostName.IsEmpty())
+            m_unit.m_device->SetName(reported.hostName);
+        return TRUE;
+    } catch (...) {
+        ReadoutFailure(kStep, "unknown exception caught");
+        if (IVARDOUnitDocument* document = m_host.UnitDocument()) {
+            document->DisconnectFromDevice();
+            document->ConnectionTimeOut();
+        }
+        return FALSE;
+    }
+}
