@@ -218,11 +218,16 @@ TEST(TemplateTextFit, EveryTextOfEveryTemplateFitsItsControlAndEveryControlItsTe
 // The read-out test dialogs, the GSM strength, the current-value choice and the network
 // variables' interval keep the layouts they were drawn with, sizes and all: their captions are
 // cut by a title bar with three buttons as they are by the original's.
-constexpr UINT kLayoutsKeptAsDrawn[] = {
-    IDD_VARDO_CALCULATOR_TEST_DLG, IDD_VARDO_CLBUS_TEST_DLG,       IDD_VARDO_CURRENT_VALUE_MONITORING_DLG,
-    IDD_VARDO_FIELDBUS_TEST_DLG,   IDD_VARDO_GSM_STRENGTH_DLG,     IDD_VARDO_MBUS_APP_TEST_DLG,
-    IDD_VARDO_MODBUS_TEST_DLG,     IDD_VARDO_MSG_ON_COND_TEST_DLG, IDD_VARDO_SBUS_TEST_DLG,
-    IDD_VARDO_UPDATE_NETWORK_VARIABLES_DLG};
+constexpr UINT kLayoutsKeptAsDrawn[] = {IDD_VARDO_CALCULATOR_TEST_DLG,
+                                        IDD_VARDO_CLBUS_TEST_DLG,
+                                        IDD_VARDO_CURRENT_VALUE_MONITORING_DLG,
+                                        IDD_VARDO_FIELDBUS_TEST_DLG,
+                                        IDD_VARDO_GSM_STRENGTH_DLG,
+                                        IDD_VARDO_MBUS_APP_TEST_DLG,
+                                        IDD_VARDO_MODBUS_TEST_DLG,
+                                        IDD_VARDO_MSG_ON_COND_TEST_DLG,
+                                        IDD_VARDO_SBUS_TEST_DLG,
+                                        IDD_VARDO_UPDATE_NETWORK_VARIABLES_DLG};
 
 // A window of its own with a title bar: a property page's caption is its tab's text instead.
 bool HasTitleBar(const afxwin::DialogResource& dialog) {
