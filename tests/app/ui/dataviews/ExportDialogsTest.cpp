@@ -12,7 +12,7 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/WinUserCodes.h"
 
-#include "../framework/TitleBarRoom.h"
+#include "TitleBarRoom.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -153,7 +153,7 @@ template <class Dialog> void ExpectTheCaptionFits(const char* caption) {
     responder.ExpectDriven(ModalKind::Dialog, [caption](HWND h) {
         CRect window;
         ::GetWindowRect(h, &window);
-        EXPECT_GE(window.Width(), uitest::TitleBarWidthNeeded(QString::fromLatin1(caption)));
+        EXPECT_GE(window.Width(), testsupport::TitleBarWidthNeeded(QString::fromLatin1(caption)));
         Click(h, IDCANCEL);
     });
     dialog.DoModal();

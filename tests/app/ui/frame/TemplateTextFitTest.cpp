@@ -15,7 +15,7 @@
 #include "win/CodePage.h"
 #include "win/Resource.h"
 
-#include "../framework/TitleBarRoom.h"
+#include "TitleBarRoom.h"
 #include "../framework/UiTestProgram.h"
 
 #include <QAbstractButton>
@@ -256,7 +256,7 @@ TEST(TemplateTextFit, EveryDialogsCaptionFitsItsTitleBar) {
         window.DestroyWindow();
         ++measured;
         const std::string caption = win::Cp1252ToUtf8(dialog.caption);
-        const int needed = uitest::TitleBarWidthNeeded(QString::fromStdString(caption));
+        const int needed = testsupport::TitleBarWidthNeeded(QString::fromStdString(caption));
         if (client.Width() < needed)
             cut += "template " + std::to_string(entry.id) + " \"" + caption + "\" needs " + std::to_string(needed) +
                    ", is " + std::to_string(client.Width()) + "\n";

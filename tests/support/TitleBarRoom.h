@@ -10,7 +10,7 @@
 #include <QFontMetrics>
 #include <QString>
 
-namespace uitest {
+namespace testsupport {
 
 inline int TitleBarWidthNeeded(const QString& caption) {
     QFont title(QStringLiteral("DejaVu Sans"));
@@ -20,4 +20,4 @@ inline int TitleBarWidthNeeded(const QString& caption) {
     return QFontMetrics(title).horizontalAdvance(caption) + 2 * kButtonsAndFrame;
 }
 
-} // namespace uitest
+} // namespace testsupport
