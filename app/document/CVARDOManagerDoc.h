@@ -430,6 +430,7 @@ public:
     BOOL ModemConnectToVardo(CString& phoneNumber, CString& password, CString& comPort, CString& baud,
                              CString& modemInit) override;
     void ConnectionTimeOut() override;
+    void EndConnection() override;
 
     // Communication settings.
     BOOL SetPasswordForConnectedDevice(CVARDOPassword* password);
@@ -521,6 +522,8 @@ private:
     void StartConnectionTimers();
     void ForgetLastIpConnection();
     void ResetWindowsAfterDisconnect();
+    // "The connection ended", with the lost link's place, cause and operation when `lost`.
+    void TellConnectionEnded(bool lost);
     bool ConnectionAnswersAlive();
     // ConnectionAnswersAlive as last known at rest; asks it only when it is due again or while
     // the session is busy.

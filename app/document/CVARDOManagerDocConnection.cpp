@@ -420,21 +420,30 @@ bool CVARDOManagerDoc::ConnectionAnswersAlive() {
 }
 
 void CVARDOManagerDoc::ConnectionTimeOut() {
-    vardo::Guarded("CVARDOManagerDoc::ConnectionTimeOut", [&] {
-        if (m_pMainFrame == nullptr)
-            return;
-        GetMainFrame()->PlayConnectionAVI(FALSE);
-        CString text = vardo::LoadText(kTextConnectionEnded);
-        // Where the link went to and what is found there now, and what the user was doing.
-        CString cause;
-        if (TellLostLink(kTextLinkLostAt, cause))
-            text += "\r\n" + cause;
-        if (const CString operation = m_pSession->GetLastOperation(); !operation.IsEmpty()) {
-            CString named;
-            named.Format(vardo::LoadText(kTextLostOperation), static_cast<LPCSTR>(operation));
-            text += "\r\n" + named;
-        }
-        Prompts()->ShowNotice(text, vardo::LoadText(kTextQuit));
-        GetMainFrame()->StopConnectionAVI();
+    vardo::Guarded("CVARDOManagerDoc::ConnectionTimeOut", [&] { TellConnectionEnded(true); });
+}
+
+void CVARDOManagerDoc::EndConnection() {
+    vardo::Guarded("CVARDOManagerDoc::EndConnection", [&] {
+        DisconnectFromDevice();
+        TellConnectionEnded(false);
     });
+}
+
+void CVARDOManagerDoc::TellConnectionEnded(bool lost) {
+    if (m_pMainFrame == nullptr)
+        return;
+    GetMainFrame()->PlayConnectionAVI(FALSE);
+    CString text = vardo::LoadText(kTextConnectionEnded);
+    // Where a lost link went to and what is found there now, and what the user was doing.
+    CString cause;
+    if (lost && TellLostLink(kTextLinkLostAt, cause))
+        text += "\r\n" + cause;
+    if (const CString operation = m_pSession->GetLastOperation(); lost && !operation.IsEmpty()) {
+        CString named;
+        named.Format(vardo::LoadText(kTextLostOperation), static_cast<LPCSTR>(operation));
+        text += "\r\n" + named;
+    }
+    Prompts()->ShowNotice(text, vardo::LoadText(kTextQuit));
+    GetMainFrame()->StopConnectionAVI();
 }

@@ -1,7 +1,7 @@
 // The monitor as a program in this process, offscreen: its frame with tool bar, level combo and
 // colour status bar, lines arriving as WM_COPYDATA and shown newest first on the 310 ms tick,
 // the level filter, a selection freezing the view, the fonts, the buffer dialog's range, the
-// buffer cut, clearing, saving and the window's placement.
+// buffer cut, clearing, saving, the window's placement and the about box's width.
 #include "CMainFrame.h"
 #include "CZukVediduzUdororeApp.h"
 #include "CZukVediduzUdororeDoc.h"
@@ -12,6 +12,7 @@
 #include "afxwin/window/CMenu.h"
 #include "afxwin/testing/ModalResponder.h"
 #include "PdfPages.h"
+#include "TitleBarRoom.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "zukcommon/CRegistryKey.h"
 
@@ -311,6 +312,18 @@ TEST_F(MonitorWindowTest, TheBufferDialogRefusesValuesOutsideItsRange) {
     });
     Command(ID_BUFFER_SIZE);
     EXPECT_EQ(Document()->MessageBufferSize(), 2000000);
+}
+
+TEST_F(MonitorWindowTest, TheAboutBoxIsWideEnoughForItsCaptionInTheTitleBar) {
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND dialog) {
+        CRect window;
+        ::GetWindowRect(dialog, &window);
+        EXPECT_GE(window.Width(), testsupport::TitleBarWidthNeeded(QString::fromUtf8("Info \xC3\xBC"
+                                                                                     "ber Dudovadodedozir")));
+        ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    Command(ID_APP_ABOUT);
 }
 
 TEST_F(MonitorWindowTest, AFailedSaveIsToldAndTheLastGoodPathStays) {

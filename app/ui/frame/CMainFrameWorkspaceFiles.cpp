@@ -115,8 +115,7 @@ void CMainFrame::OnWorkspaceOpen() {
         if (m_pDoc != nullptr && m_pDoc->GetWorkSpace() == nullptr && m_pDoc->IsDeviceConnected() == 1) {
             if (!AskYesNo(IDS_VARDO_QUICK_CONNECTION_QUESTION))
                 return;
-            m_pDoc->DisconnectFromDevice();
-            m_pDoc->ConnectionTimeOut();
+            m_pDoc->EndConnection();
         }
         if (!OpenFile())
             LogFailureOf("OnWorkspaceOpen", "Failed to open file");

@@ -124,6 +124,9 @@ public:
     virtual BOOL ModemConnectToVardo(CString& phoneNumber, CString& password, CString& comPort, CString& baud,
                                      CString& modemInit) = 0;
     virtual void ConnectionTimeOut() = 0;
+    // The program ends a link that still answers, on the user's behalf (the workspace closes):
+    // the same notice as a lost link's, without a cause, as nothing broke.
+    virtual void EndConnection() = 0;
     virtual CComPtr<IWorkingTableSet> GetWorkingTableSet() = 0;
     virtual BOOL ReadWorkingTableSet() = 0;
     virtual CComPtr<INetworkVariables> ReadNetworkVariables() = 0;

@@ -699,10 +699,8 @@ BOOL CVARDOProjectTreeView::CloseWorkspace() {
             m_pDataTreeView->DeleteAllItems();
             m_pDataTreeView->UpdateTreeView();
         }
-        if (m_pDoc->IsDeviceConnected() == 1) {
-            m_pDoc->DisconnectFromDevice();
-            m_pDoc->ConnectionTimeOut();
-        }
+        if (m_pDoc->IsDeviceConnected() == 1)
+            m_pDoc->EndConnection();
         return TRUE;
     });
 }

@@ -2,6 +2,7 @@
 // assistant's detailed path showing the unit's own values, the calibration and configuration tabs
 // showing the same records as the assistant did.
 #include "E2eProgram.h"
+#include "OneDeviceWorkspace.h"
 #include "UserHands.h"
 
 #include "AssistantDrivers.h"
@@ -12,6 +13,7 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "app/document/CVARDOManagerDoc.h"
+#include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/Resource.h"
 #include "app/ui/assistant/CVARDOAppAssistantDlg.h"
 #include "app/ui/assistant/CVARDOAssistantDevicePage.h"
@@ -999,6 +1001,41 @@ TEST_F(NewUserWalk, AnotherUnitIsConnectedOnlyAfterTheQuestionAndAsAnswered) {
     EXPECT_TRUE(Until([&] { return Doc().IsDeviceConnected() == TRUE && connectedUnit() == "use-walk-b"; }))
         << connectedUnit();
     EXPECT_EQ(Programs().CountEntries(), 0) << "the first unit's programs went";
+}
+
+// Closing the workspace ends the connection to a unit that answers to the last: the notice says
+// the connection ended and tells no broken link, nor a cause found for one.
+TEST_F(NewUserWalk, ClosingTheWorkspaceEndsTheConnectionWithoutBlamingTheUnit) {
+    simtest::DevicesimProcess unit({"--port", "0", "--no-search"});
+    const std::optional<unsigned> unitPort = unit.ReadPort();
+    ASSERT_TRUE(unitPort);
+    const std::string file = e2e::WriteOneDeviceWorkspace(folder.Path() + "/anlage.tbq", "Anlage", *unitPort);
+    ASSERT_TRUE(program.Start(responder));
+    responder.ExpectDriven(ModalKind::FileDialog,
+                           [&](HWND shown) { EXPECT_TRUE(afxwin::testing::ChooseFile(shown, file)); });
+    e2e::ChooseItem(&Frame(), {"Datei", "\xC3\x96"
+                                        "ffnen..."});
+    ASSERT_NE(Doc().GetWorkSpace(), nullptr) << "the workspace did not open";
+    SelectDeviceInTree();
+    responder.ExpectDriven(ModalKind::Dialog, [](HWND chooser) { Click(*CWnd::FromHandle(chooser), IDOK); });
+    e2e::ChooseItem(&Frame(), e2e::kConnectionItem);
+    ASSERT_TRUE(Until([&] { return Doc().IsDeviceConnected() == TRUE; })) << "not connected";
+
+    ExpectMessage(responder, "Wollen Sie wirklich den aktuellen Arbeitsbereich", IDOK);
+    if (Doc().GetWorkSpace()->IsModified())
+        ExpectMessage(responder, "Wollen Sie alle", IDCANCEL);
+    std::string notice;
+    responder.ExpectDriven(ModalKind::Dialog, [&](HWND box) {
+        notice = TextOf(CWnd::FromHandle(box), IDC_VARDO_MESSAGE_TEXT);
+        CWnd::FromHandle(box)->SendMessage(WM_COMMAND, MAKELONG(IDCANCEL, BN_CLICKED), 0);
+    });
+    e2e::ChooseItem(&Frame(), {"Datei", "Arbeitsbereich schlie\xC3\x9F"
+                                        "en"});
+    EXPECT_EQ(Doc().GetWorkSpace(), nullptr);
+    EXPECT_FALSE(Doc().IsDeviceConnected());
+    EXPECT_NE(notice.find("Die Verbindung zum Ger"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("abgebrochen"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("beantwortet"), std::string::npos) << notice;
 }
 
 // The device search waits seconds for answers that a unit not found never gives: its progress

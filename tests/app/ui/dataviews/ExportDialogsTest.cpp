@@ -12,10 +12,9 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/WinUserCodes.h"
 
+#include "TitleBarRoom.h"
+
 #include <QAbstractButton>
-#include <QApplication>
-#include <QFont>
-#include <QFontMetrics>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -146,9 +145,7 @@ TEST(AutoDocExportDialog, OkNeedsAPartAndEveryOpeningChoosesAll) {
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
-// A window manager's title bar shows the caption in a bold face, centred between the window's
-// icon and its three buttons, so with the buttons' room on either side; a dialog narrower than
-// that showed "Gemessene \u2026ten einlesen".
+// The dialogs open as wide as a window manager's title bar needs to show their captions whole.
 template <class Dialog> void ExpectTheCaptionFits(const char* caption) {
     SCOPED_TRACE(caption);
     Dialog dialog;
@@ -156,12 +153,7 @@ template <class Dialog> void ExpectTheCaptionFits(const char* caption) {
     responder.ExpectDriven(ModalKind::Dialog, [caption](HWND h) {
         CRect window;
         ::GetWindowRect(h, &window);
-        QFont title = QApplication::font();
-        title.setBold(true);
-        title.setPointSize(9);
-        constexpr int kButtons = 3 * 16 + 4 * 4; // three 16-pixel buttons and their gaps
-        const int needed = QFontMetrics(title).horizontalAdvance(QString::fromLatin1(caption)) + 2 * kButtons;
-        EXPECT_GE(window.Width(), needed);
+        EXPECT_GE(window.Width(), testsupport::TitleBarWidthNeeded(QString::fromLatin1(caption)));
         Click(h, IDCANCEL);
     });
     dialog.DoModal();

@@ -2,7 +2,10 @@
 // font draws it: statics, push buttons, check boxes, radio buttons and group boxes, built from
 // the compiled templates and measured on the widgets that the layer makes of them. And every
 // control that a template shows stands inside the template, where the page's scrolling reaches it,
-// and every picture it names within the place it gives.
+// and every picture it names within the place it gives. And every dialog's caption fits the title
+// bar of the window manager the program is walked on.
+#include "app/ui/Resource.h"
+
 #include "afxwin/resource/DialogBuilder.h"
 #include "afxwin/resource/ResourceTypes.h"
 #include "afxwin/testing/WindowTesting.h"
@@ -12,6 +15,7 @@
 #include "win/CodePage.h"
 #include "win/Resource.h"
 
+#include "TitleBarRoom.h"
 #include "../framework/UiTestProgram.h"
 
 #include <QAbstractButton>
@@ -23,7 +27,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -207,6 +213,56 @@ TEST(TemplateTextFit, EveryTextOfEveryTemplateFitsItsControlAndEveryControlItsTe
     EXPECT_TRUE(misfits.texts.empty()) << misfits.texts.size() << " texts or controls of " << misfits.measured
                                        << " texts do not fit:\n"
                                        << listed;
+}
+
+// The read-out test dialogs, the GSM strength, the current-value choice and the network
+// variables' interval keep the layouts they were drawn with, sizes and all: their captions are
+// cut by a title bar with three buttons as they are by the original's.
+constexpr UINT kLayoutsKeptAsDrawn[] = {IDD_VARDO_CALCULATOR_TEST_DLG,
+                                        IDD_VARDO_CLBUS_TEST_DLG,
+                                        IDD_VARDO_CURRENT_VALUE_MONITORING_DLG,
+                                        IDD_VARDO_FIELDBUS_TEST_DLG,
+                                        IDD_VARDO_GSM_STRENGTH_DLG,
+                                        IDD_VARDO_MBUS_APP_TEST_DLG,
+                                        IDD_VARDO_MODBUS_TEST_DLG,
+                                        IDD_VARDO_MSG_ON_COND_TEST_DLG,
+                                        IDD_VARDO_SBUS_TEST_DLG,
+                                        IDD_VARDO_UPDATE_NETWORK_VARIABLES_DLG};
+
+// A window of its own with a title bar: a property page's caption is its tab's text instead.
+bool HasTitleBar(const afxwin::DialogResource& dialog) {
+    return (dialog.style & WS_CHILD) == 0 && (dialog.style & WS_CAPTION) == WS_CAPTION &&
+           (dialog.style & WS_SYSMENU) != 0 && dialog.caption != nullptr && dialog.caption[0] != '\0';
+}
+
+TEST(TemplateTextFit, EveryDialogsCaptionFitsItsTitleBar) {
+    uitest::TestProgram program(uitest::TestProgram::WithoutView);
+    const apptest::ScopedConfigHome registrations(apptest::ScopedConfigHome::BuildRegistrations);
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, "#32770", "", WS_POPUP, CRect(0, 0, 1600, 1200), nullptr, 0));
+    std::string cut;
+    std::size_t measured = 0;
+    for (std::size_t index = 0; index < win_resource_table->count; ++index) {
+        const win::ResourceEntry& entry = win_resource_table->entries[index];
+        const auto& dialog = *static_cast<const afxwin::DialogResource*>(entry.data);
+        if (MAKEINTRESOURCE(entry.type) != RT_DIALOG || !HasTitleBar(dialog) ||
+            std::find(std::begin(kLayoutsKeptAsDrawn), std::end(kLayoutsKeptAsDrawn), entry.id) !=
+                std::end(kLayoutsKeptAsDrawn))
+            continue;
+        CWnd window;
+        ASSERT_TRUE(afxwin::DialogBuilder::Create(window, dialog, &owner, false)) << entry.id;
+        CRect client;
+        window.GetClientRect(&client);
+        window.DestroyWindow();
+        ++measured;
+        const std::string caption = win::Cp1252ToUtf8(dialog.caption);
+        const int needed = testsupport::TitleBarWidthNeeded(QString::fromStdString(caption));
+        if (client.Width() < needed)
+            cut += "template " + std::to_string(entry.id) + " \"" + caption + "\" needs " + std::to_string(needed) +
+                   ", is " + std::to_string(client.Width()) + "\n";
+    }
+    EXPECT_GT(measured, 80u);
+    EXPECT_TRUE(cut.empty()) << cut;
 }
 
 } // namespace
