@@ -15,8 +15,10 @@
 
 namespace {
 
-// A unit closes a connection that has said nothing for a minute.
-constexpr unsigned long kIdleLimitSeconds = 60;
+// A unit closes a connection that has said nothing for a minute and a half: its clients send
+// something at least once a minute (a keep-alive echo or token), and a tick that comes a little
+// late must not find the connection gone.
+constexpr unsigned long kIdleLimitSeconds = 90;
 
 struct Options {
     unsigned long port = sim::WholeUnit::kDevicePort;
@@ -85,7 +87,7 @@ int main(int argc, char** argv) {
                              "                        0.0.0.0: every address of this machine)\n"
                              "  --request-log FILE    write every request served to FILE as it comes, one a line:\n"
                              "                        code, tab, payload in hex (secrets by their length)\n"
-                             "  --idle-limit S        close a connection silent for S seconds (default 60)\n");
+                             "  --idle-limit S        close a connection silent for S seconds (default 90)\n");
         return 2;
     }
     sigset_t stopSignals;
