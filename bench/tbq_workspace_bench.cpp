@@ -8,6 +8,13 @@
 // before), and at rest at most 0.3 % of a core
 // (measured over 30 s at 150 MB, 10 s at the others). `--benchmark_filter=/10/` keeps to the
 // smallest size.
+//
+// The open and its floor are measured alike, so that their ratio is the window's cost alone:
+// both run in turns in the same process, each from the same state (no workspace in the window,
+// the memory of the run before freed, the file in the cache), the same number of times, and the
+// least processor time of the runs counts for each (the machine's other load only ever adds to
+// it). The program has a runtime folder of its own, so that its named objects never meet those
+// of another program of the desktop (which would take it for a second instance).
 #include "BenchClocks.h"
 #include "ProgramBenchApp.h"
 #include "BenchWorkspace.h"
@@ -46,7 +53,7 @@ constexpr double kOpenGoal = 1.5;
 constexpr double kIdleGoalPercent = 0.3;
 // Linear: the open's cost per MB grows from size to size no faster than the floor's, within 20 %.
 constexpr double kGrowthGoal = 1.2;
-constexpr int kTurns = 3;
+constexpr int kTurns = 5;
 
 void SetSetting(const char* value, DWORD type, const void* data, DWORD size) {
     RegSetKeyValue(HKEY_CURRENT_USER, kSettingsKey, value, type, static_cast<const BYTE*>(data), size);
@@ -145,6 +152,11 @@ public:
     }
 
 private:
+    // Before anything of the program is made: its named objects are made under this folder.
+    struct OwnRuntimeFolder {
+        OwnRuntimeFolder() { setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1); }
+        apptest::TempFolder folder{"tbq-workspace-bench-runtime"};
+    } m_runtime;
     apptest::ScopedConfigHome m_config{apptest::ScopedConfigHome::BuildRegistrations};
     apptest::TempFolder m_folder{"tbq-workspace-bench"};
     apptest::TempFolder m_backups{"tbq-workspace-bench-backups"};
@@ -174,12 +186,16 @@ void BM_OpenInMainWindow(benchmark::State& state) {
     Report(state, projects);
 }
 
-// The floor: the document reads the file into a workspace of its own, without any window.
+// The floor: the document reads the file into a workspace of its own, without any window, from
+// the state the open starts from (the window's workspace closed).
 void BM_DocumentOpenAlone(benchmark::State& state) {
     const int projects = static_cast<int>(state.range(0));
     const CString path = gProgram->PathOf(projects).c_str();
     double cpu = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        gProgram->Close();
+        state.ResumeTiming();
         const double before = bench::ProcessCpuSeconds();
         std::unique_ptr<CVARDOWorkSpace> read;
         if (!gProgram->Document()->ReadWorkSpaceFile(path, read) || read == nullptr ||
@@ -261,15 +277,15 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << "\n   processor time of every thread, medians of " << kTurns << " runs\n";
+        out << "\n   processor time of every thread, the least of " << kTurns << " runs\n";
         out << "   file_MB  open ms  floor ms  open/floor (goal <= " << kOpenGoal
             << ")  open ms/MB  floor ms/MB  growth open/floor (goal <= " << kGrowthGoal
             << ")  idle % core (goal <= " << kIdleGoalPercent << ")\n";
         double previousOpen = std::nan("");
         double previousFloor = std::nan("");
         for (const auto& [projects, row] : m_sizes) {
-            const double open = Median(row, "BM_OpenInMainWindow") / row.megabytes;
-            const double floor = Median(row, "BM_DocumentOpenAlone") / row.megabytes;
+            const double open = Least(row, "BM_OpenInMainWindow") / row.megabytes;
+            const double floor = Least(row, "BM_DocumentOpenAlone") / row.megabytes;
             // How much faster than the floor the open's cost per MB grew from the size before.
             const double growth = (open / previousOpen) / (floor / previousFloor);
             char line[260];
@@ -291,14 +307,11 @@ private:
         std::map<std::string, std::vector<double>> ms;
     };
 
-    static double Median(const Size& row, const std::string& name) {
+    static double Least(const Size& row, const std::string& name) {
         const auto found = row.ms.find(name);
         if (found == row.ms.end() || found->second.empty())
             return std::nan("");
-        std::vector<double> runs = found->second;
-        std::sort(runs.begin(), runs.end());
-        const std::size_t half = runs.size() / 2;
-        return runs.size() % 2 == 1 ? runs[half] : (runs[half - 1] + runs[half]) / 2;
+        return *std::min_element(found->second.begin(), found->second.end());
     }
     static const char* Verdict(bool met, double a, double b) {
         if (std::isnan(a) || std::isnan(b))
