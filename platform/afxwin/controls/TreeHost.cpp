@@ -525,14 +525,22 @@ bool TreeHost::SortChildren(HTREEITEM parent, bool recurse, PFNTVCOMPARE compare
             return LabelLess(a.first, b.first);
         return compare(a.first->data(0, kDataRole).toLongLong(), b.first->data(0, kDataRole).toLongLong(), data) < 0;
     });
-    under->takeChildren();
-    for (const auto& [child, expanded] : children) {
-        under->addChild(child);
-        SetExpanded(child, expanded);
-        if (recurse)
-            SortChildren(HandleOf(child), true, compare, data);
+    // Taking the children costs a look at every expanded item of the whole tree (the model's
+    // persistent indexes), so children already in order stay where they are.
+    bool inOrder = true;
+    for (int at = 0; at < under->childCount() && inOrder; ++at)
+        inOrder = under->child(at) == children[static_cast<std::size_t>(at)].first;
+    if (!inOrder) {
+        under->takeChildren();
+        for (const auto& [child, expanded] : children) {
+            under->addChild(child);
+            SetExpanded(child, expanded);
+        }
     }
-    if (QTreeWidgetItem* caret = ItemOf(m_caret))
+    if (recurse)
+        for (const auto& sorted : children)
+            SortChildren(HandleOf(sorted.first), true, compare, data);
+    if (QTreeWidgetItem* caret = ItemOf(m_caret); caret != nullptr && !inOrder)
         m_view->selectionModel()->setCurrentIndex(m_view->indexFromItem(caret), QItemSelectionModel::ClearAndSelect);
     return true;
 }

@@ -317,6 +317,31 @@ TEST(TreeCtrl, SortingComparesCp1252LettersWithoutRegardToCase) {
               (std::vector<CString>{"apfel", "Birne", "Projekt", "Zeta", "\x8Aum", "\xE4rger", "\xC4rger2", "\xD6l"}));
 }
 
+// Children already in order stay where they are (taking them out would cost a look at every
+// expanded item of the tree); a recursive sort still orders the levels below them, and what is
+// expanded and selected stays so.
+TEST(TreeCtrl, ChildrenAlreadyInOrderStayAndARecursiveSortStillOrdersTheLevelsBelow) {
+    Tree t; // workspace > project > device > "Kanal 1"
+    t.tree.InsertItem("Zeta", t.workspace);
+    t.tree.InsertItem("Kanal 0", t.device);
+    t.tree.Expand(t.workspace, TVE_EXPAND);
+    t.tree.Expand(t.project, TVE_EXPAND);
+    t.tree.SelectItem(t.project);
+    int taken = 0;
+    QObject::connect(t.View()->model(), &QAbstractItemModel::rowsRemoved, [&] { ++taken; });
+
+    ASSERT_TRUE(t.tree.SortChildren(t.workspace));
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(ChildLabels(t.tree, t.workspace), (std::vector<CString>{"Projekt", "Zeta"}));
+
+    ASSERT_TRUE(t.tree.SendMessage(TVM_SORTCHILDREN, TRUE, reinterpret_cast<LPARAM>(t.workspace)));
+    EXPECT_EQ(ChildLabels(t.tree, t.device), (std::vector<CString>{"Kanal 0", "Kanal 1"}));
+    EXPECT_EQ(taken, 1); // the device's two channels, and nothing above them
+    EXPECT_TRUE(t.tree.GetItemState(t.project, TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_EQ(t.tree.GetSelectedItem(), t.project);
+    EXPECT_EQ(t.View()->currentItem()->text(0), "Projekt");
+}
+
 TEST(TreeCtrl, TheSelectedStateIsKeptApartFromTheCaretAndTheDropHighlight) {
     Tree t;
     t.tree.SelectItem(t.project);
