@@ -13,7 +13,8 @@
 // both run in turns in the same process, each from the same state (no workspace in the window,
 // the memory of the run before freed, the file in the cache), the same number of times, and the
 // least processor time of the runs counts for each (the machine's other load only ever adds to
-// it). The program has a runtime folder of its own, so that its named objects never meet those
+// it). The window's figure ends when the window has painted what the open left invalid, as the
+// event loop paints it. The program has a runtime folder of its own, so that its named objects never meet those
 // of another program of the desktop (which would take it for a second instance).
 #include "BenchClocks.h"
 #include "ProgramBenchApp.h"
@@ -21,6 +22,7 @@
 
 #include "AppTestSupport.h"
 #include "afxwin/testing/ModalResponder.h"
+#include "afxwin/testing/WindowTesting.h"
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -59,11 +62,15 @@ void SetSetting(const char* value, DWORD type, const void* data, DWORD size) {
     RegSetKeyValue(HKEY_CURRENT_USER, kSettingsKey, value, type, static_cast<const BYTE*>(data), size);
 }
 
-// Every event the program has posted handled, the idle pass included, and the frame painted.
+// Every event the program has posted handled, the idle pass included, and what is invalid
+// painted, as the event loop paints it once the program waits. (The frame's UpdateWindow would
+// paint the whole main window again, which nothing of the open asks for: the layer paints a
+// window it does not see paint itself whole at UpdateWindow.)
 void Settle(CWnd* frame) {
     for (int pass = 0; pass < 4; ++pass)
         QApplication::processEvents(QEventLoop::AllEvents);
-    frame->UpdateWindow();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(afxwin::testing::WidgetOf(frame->GetSafeHwnd())->window(), &request);
     QApplication::processEvents(QEventLoop::AllEvents);
 }
 
