@@ -112,16 +112,35 @@ TVITEM TreeHost::Describe(const QTreeWidgetItem* item) const {
     return description;
 }
 
-void TreeHost::Refresh(QTreeWidgetItem* item) {
-    const UINT state = StateOf(item);
+QIcon TreeHost::IconOf(int image) {
+    const ImageListRecord* list = ImageListTable::Find(m_images);
+    if (list == nullptr || image < 0 || image >= static_cast<int>(list->images.size()))
+        return QIcon();
+    // One icon for each image of the list, made again when the list's image changed: a tree
+    // shows a few images on thousands of items.
+    const qint64 key = list->images[static_cast<std::size_t>(image)].cacheKey();
+    auto& [madeFrom, icon] = m_icons[image];
+    if (icon.isNull() || madeFrom != key) {
+        icon = QIcon(ImageListPixmap(m_images, image));
+        madeFrom = key;
+    }
+    return icon;
+}
+
+void TreeHost::ApplyLook(QTreeWidgetItem* item, UINT state) {
     const int image = item->data(0, (state & TVIS_SELECTED) ? kSelectedImageRole : kImageRole).toInt();
-    item->setIcon(0, QIcon(ImageListPixmap(m_images, image)));
+    item->setIcon(0, IconOf(image));
     QFont font = m_view->font();
     font.setBold((state & TVIS_BOLD) != 0);
     item->setFont(0, font);
     // A drop target shows highlighted, apart from the selection.
     item->setBackground(0, (state & TVIS_DROPHILITED) ? m_view->palette().highlight() : QBrush());
     item->setForeground(0, (state & TVIS_DROPHILITED) ? m_view->palette().highlightedText() : QBrush());
+}
+
+void TreeHost::Refresh(QTreeWidgetItem* item) {
+    const UINT state = StateOf(item);
+    ApplyLook(item, state);
     m_view->selectionModel()->select(m_view->indexFromItem(item), (state & TVIS_SELECTED)
                                                                       ? QItemSelectionModel::Select
                                                                       : QItemSelectionModel::Deselect);
@@ -156,9 +175,14 @@ HTREEITEM TreeHost::Insert(const TVINSERTSTRUCT& insert) {
                ItemOf(insert.hInsertAfter)->parent() == parent) {
         position = under->indexOfChild(ItemOf(insert.hInsertAfter)) + 1;
     }
+    // The look is given before the item is in the tree, where each of its parts would be a
+    // change the view hears of; a new item is selected only when its state says so.
+    const UINT state = StateOf(created);
+    ApplyLook(created, state);
     under->insertChild(position, created);
     m_items[handle] = created;
-    Refresh(created);
+    if (state & TVIS_SELECTED)
+        m_view->selectionModel()->select(m_view->indexFromItem(created), QItemSelectionModel::Select);
     return reinterpret_cast<HTREEITEM>(handle);
 }
 
@@ -628,6 +652,7 @@ bool TreeHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         HIMAGELIST& slot = wParam == TVSIL_STATE ? m_stateImages : m_images;
         *result = reinterpret_cast<LRESULT>(slot);
         slot = reinterpret_cast<HIMAGELIST>(lParam);
+        m_icons.clear();
         for (auto& [number, item] : m_items)
             Refresh(item);
         return true;
