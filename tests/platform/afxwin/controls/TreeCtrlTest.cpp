@@ -8,6 +8,7 @@
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -419,6 +420,29 @@ TEST(TreeCtrl, ItemsMadeVisibleWithoutRedrawScrollOnceWhenItResumes) {
 
 // A label wider than the control stands whole, as Win32 draws it: the control scrolls across to
 // it and its row answers hit tests right of it; nothing is cut to "...".
+// The label column follows each label's size as it is now: renamed shorter and back, and bold.
+TEST(TreeCtrl, TheLabelColumnFollowsALabelRenamedAndMadeBold) {
+    Tree t;
+    t.tree.MoveWindow(CRect(5, 5, 125, 205));
+    QTreeWidget* view = t.View();
+    const auto column = [&] {
+        QApplication::processEvents();
+        return view->header()->sectionSize(0);
+    };
+    const char* text = "Arbeitsbereich \"Liegenschaften der Gemeinde Nord\"";
+    t.tree.SetItemText(t.workspace, text);
+    const int wide = column();
+    t.tree.SetItemText(t.workspace, "A");
+    EXPECT_LT(column(), wide);
+    t.tree.SetItemText(t.workspace, text);
+    EXPECT_EQ(column(), wide);
+    t.tree.SetItemState(t.workspace, TVIS_BOLD, TVIS_BOLD);
+    QFont bold = view->font();
+    bold.setBold(true);
+    EXPECT_GT(column(), wide);
+    EXPECT_GE(column(), QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(text)));
+}
+
 TEST(TreeCtrl, ALongLabelStandsWholeAndTheControlScrollsAcrossToIt) {
     Tree t;
     const char* text = "Arbeitsbereich \"Liegenschaften der Gemeinde Nord\"";
