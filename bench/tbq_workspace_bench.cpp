@@ -14,8 +14,8 @@
 // the memory of the run before freed, the file in the cache), the same number of times, and the
 // least processor time of the runs counts for each (the machine's other load only ever adds to
 // it). The window's figure ends when the window has painted what the open left invalid, as the
-// event loop paints it. The program has a runtime folder of its own, so that its named objects never meet those
-// of another program of the desktop (which would take it for a second instance).
+// event loop paints it. The program has a runtime folder of its own, so that its named objects
+// never meet those of another program of the desktop (which would take it for a second instance).
 #include "BenchClocks.h"
 #include "ProgramBenchApp.h"
 #include "BenchWorkspace.h"
@@ -63,9 +63,9 @@ void SetSetting(const char* value, DWORD type, const void* data, DWORD size) {
 }
 
 // Every event the program has posted handled, the idle pass included, and what is invalid
-// painted, as the event loop paints it once the program waits. (The frame's UpdateWindow would
-// paint the whole main window again, which nothing of the open asks for: the layer paints a
-// window it does not see paint itself whole at UpdateWindow.)
+// painted, as the event loop paints it once the program waits. The frame's UpdateWindow is not
+// that: the layer paints a window that the toolkit draws (it never sees it paint) whole at every
+// UpdateWindow, a repaint of the whole main window that nothing of the open asks for.
 void Settle(CWnd* frame) {
     for (int pass = 0; pass < 4; ++pass)
         QApplication::processEvents(QEventLoop::AllEvents);
