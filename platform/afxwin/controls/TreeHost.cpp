@@ -4,6 +4,7 @@
 #include "afxwin/controls/ImageListTable.h"
 #include "afxwin/controls/ListViewCodes.h"
 #include "afxwin/controls/TreeDelegate.h"
+#include "afxwin/controls/TreeItem.h"
 #include "afxwin/controls/TreeView.h"
 #include "afxwin/window/QtRect.h"
 #include "afxwin/window/QtText.h"
@@ -153,7 +154,7 @@ HTREEITEM TreeHost::Insert(const TVINSERTSTRUCT& insert) {
         return nullptr;
     QTreeWidgetItem* under = parent != nullptr ? parent : m_view->invisibleRootItem();
     const TVITEM& item = insert.item;
-    auto* created = new QTreeWidgetItem;
+    auto* created = new TreeItem;
     const auto handle = NextHandle();
     created->setData(0, kHandleRole, QVariant::fromValue<qulonglong>(handle));
     created->setText(0, (item.mask & TVIF_TEXT) ? TextOf(item.pszText) : QString());
@@ -541,31 +542,13 @@ bool TreeHost::SortChildren(HTREEITEM parent, bool recurse, PFNTVCOMPARE compare
     QTreeWidgetItem* under = parent == nullptr || parent == TVI_ROOT ? m_view->invisibleRootItem() : ItemOf(parent);
     if (under == nullptr)
         return false;
-    std::vector<std::pair<QTreeWidgetItem*, bool>> children; // with their expansion, which taking loses
-    for (int at = 0; at < under->childCount(); ++at)
-        children.emplace_back(under->child(at), under->child(at)->isExpanded());
-    std::stable_sort(children.begin(), children.end(), [&](const auto& a, const auto& b) {
+    // In place: taking the children out and putting them back would cost a look at every
+    // expanded item of the whole tree for each parent sorted, and lose their expansion.
+    TreeItem::SortChildren(*under, recurse, [&](const QTreeWidgetItem& a, const QTreeWidgetItem& b) {
         if (compare == nullptr)
-            return LabelLess(a.first, b.first);
-        return compare(a.first->data(0, kDataRole).toLongLong(), b.first->data(0, kDataRole).toLongLong(), data) < 0;
+            return LabelLess(&a, &b);
+        return compare(a.data(0, kDataRole).toLongLong(), b.data(0, kDataRole).toLongLong(), data) < 0;
     });
-    // Taking the children costs a look at every expanded item of the whole tree (the model's
-    // persistent indexes), so children already in order stay where they are.
-    bool inOrder = true;
-    for (int at = 0; at < under->childCount() && inOrder; ++at)
-        inOrder = under->child(at) == children[static_cast<std::size_t>(at)].first;
-    if (!inOrder) {
-        under->takeChildren();
-        for (const auto& [child, expanded] : children) {
-            under->addChild(child);
-            SetExpanded(child, expanded);
-        }
-    }
-    if (recurse)
-        for (const auto& sorted : children)
-            SortChildren(HandleOf(sorted.first), true, compare, data);
-    if (QTreeWidgetItem* caret = ItemOf(m_caret); caret != nullptr && !inOrder)
-        m_view->selectionModel()->setCurrentIndex(m_view->indexFromItem(caret), QItemSelectionModel::ClearAndSelect);
     return true;
 }
 

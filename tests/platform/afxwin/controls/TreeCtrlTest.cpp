@@ -318,12 +318,12 @@ TEST(TreeCtrl, SortingComparesCp1252LettersWithoutRegardToCase) {
               (std::vector<CString>{"apfel", "Birne", "Projekt", "Zeta", "\x8Aum", "\xE4rger", "\xC4rger2", "\xD6l"}));
 }
 
-// Children already in order stay where they are (taking them out would cost a look at every
-// expanded item of the tree); a recursive sort still orders the levels below them, and what is
-// expanded and selected stays so.
-TEST(TreeCtrl, ChildrenAlreadyInOrderStayAndARecursiveSortStillOrdersTheLevelsBelow) {
+// Sorting moves the children in place (taking them out and back would cost a look at every
+// expanded item of the tree for each parent sorted): no row leaves the tree, a recursive sort
+// orders the levels below, and what is expanded and selected stays with its items.
+TEST(TreeCtrl, SortingMovesTheChildrenInPlaceAndKeepsWhatIsExpandedAndSelected) {
     Tree t; // workspace > project > device > "Kanal 1"
-    t.tree.InsertItem("Zeta", t.workspace);
+    HTREEITEM first = t.tree.InsertItem("Altbau", t.workspace);
     t.tree.InsertItem("Kanal 0", t.device);
     t.tree.Expand(t.workspace, TVE_EXPAND);
     t.tree.Expand(t.project, TVE_EXPAND);
@@ -332,15 +332,18 @@ TEST(TreeCtrl, ChildrenAlreadyInOrderStayAndARecursiveSortStillOrdersTheLevelsBe
     QObject::connect(t.View()->model(), &QAbstractItemModel::rowsRemoved, [&] { ++taken; });
 
     ASSERT_TRUE(t.tree.SortChildren(t.workspace));
-    EXPECT_EQ(taken, 0);
-    EXPECT_EQ(ChildLabels(t.tree, t.workspace), (std::vector<CString>{"Projekt", "Zeta"}));
+    EXPECT_EQ(ChildLabels(t.tree, t.workspace), (std::vector<CString>{"Altbau", "Projekt"}));
+    EXPECT_EQ(t.tree.GetChildItem(t.workspace), first);
+    EXPECT_EQ(ChildLabels(t.tree, t.device), (std::vector<CString>{"Kanal 1", "Kanal 0"})) << "one level only";
 
     ASSERT_TRUE(t.tree.SendMessage(TVM_SORTCHILDREN, TRUE, reinterpret_cast<LPARAM>(t.workspace)));
     EXPECT_EQ(ChildLabels(t.tree, t.device), (std::vector<CString>{"Kanal 0", "Kanal 1"}));
-    EXPECT_EQ(taken, 1); // the device's two channels, and nothing above them
+    EXPECT_EQ(taken, 0);
     EXPECT_TRUE(t.tree.GetItemState(t.project, TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_FALSE(t.tree.GetItemState(t.device, TVIS_EXPANDED) & TVIS_EXPANDED);
     EXPECT_EQ(t.tree.GetSelectedItem(), t.project);
     EXPECT_EQ(t.View()->currentItem()->text(0), "Projekt");
+    EXPECT_TRUE(t.View()->selectionModel()->isSelected(t.View()->currentIndex()));
 }
 
 TEST(TreeCtrl, TheSelectedStateIsKeptApartFromTheCaretAndTheDropHighlight) {
