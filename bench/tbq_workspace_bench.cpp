@@ -13,9 +13,10 @@
 // both run in turns in the same process, each from the same state (no workspace in the window,
 // the memory of the run before freed, the file in the cache), the same number of times, and the
 // least processor time of the runs counts for each (the machine's other load only ever adds to
-// it). The window's figure ends when the window has painted what the open left invalid, as the
-// event loop paints it. The program has a runtime folder of its own, so that its named objects
-// never meet those of another program of the desktop (which would take it for a second instance).
+// it), once the program's start is over (its splash picture gone). The window's figure ends when
+// the window has painted what the open left invalid, as the event loop paints it. The program
+// has a runtime folder of its own, so that its named objects never meet those of another program
+// of the desktop (which would take it for a second instance).
 #include "BenchClocks.h"
 #include "ProgramBenchApp.h"
 #include "BenchWorkspace.h"
@@ -28,6 +29,7 @@
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOSplash.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "win/Registry.h"
 
@@ -338,6 +340,13 @@ int main(int argc, char** argv) {
     Program program;
     if (!program.Started()) {
         std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    // The start is over before anything is measured: the splash picture shows for its time
+    // while the program already runs, and its frames would fall into the first opens.
+    RunUntil(10.0, [] { return CVARDOSplash::ShownRect().IsRectEmpty() != FALSE; });
+    if (!CVARDOSplash::ShownRect().IsRectEmpty()) {
+        std::fprintf(stderr, "the splash picture did not go\n");
         return 1;
     }
     gProgram = &program;
