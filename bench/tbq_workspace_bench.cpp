@@ -280,6 +280,8 @@ public:
                 row.idlePercent = idle->second.value;
             else // processor time: the machine's other load leaves it as it is
                 row.ms[run.run_name.function_name].push_back(run.counters.at("cpu_ms").value);
+            if (run.run_name.function_name == "BM_OpenInMainWindow")
+                row.ms[kMainThread].push_back(run.GetAdjustedCPUTime());
         }
     }
 
@@ -307,6 +309,16 @@ public:
             previousOpen = open;
             previousFloor = floor;
         }
+        // What of the open's processor time the main thread spent, which the user waits for;
+        // the rest is the toolkit's helper threads that fill and blend large areas of a paint.
+        out << "   file_MB  open ms on the main thread  /floor\n";
+        for (const auto& [projects, row] : m_sizes) {
+            char line[120];
+            const double thread = Least(row, kMainThread);
+            std::snprintf(line, sizeof line, "%10.1f %26.1f %7.2fx\n", row.megabytes, thread,
+                          thread / Least(row, "BM_DocumentOpenAlone"));
+            out << line;
+        }
     }
 
 private:
@@ -328,6 +340,7 @@ private:
         return met ? "met" : "MISSED";
     }
 
+    static constexpr const char* kMainThread = "main thread";
     std::map<int, Size> m_sizes;
 };
 
