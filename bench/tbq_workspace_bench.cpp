@@ -8,23 +8,35 @@
 // before), and at rest at most 0.3 % of a core
 // (measured over 30 s at 150 MB, 10 s at the others). `--benchmark_filter=/10/` keeps to the
 // smallest size.
+//
+// The open and its floor are measured alike, so that their ratio is the window's cost alone:
+// both run in turns in the same process, each from the same state (no workspace in the window,
+// the memory of the run before freed, the file in the cache), the same number of times, and the
+// least processor time of the runs counts for each (the machine's other load only ever adds to
+// it), once the program's start is over (its splash picture gone). The window's figure ends when
+// the window has painted what the open left invalid, as the event loop paints it. The program
+// has a runtime folder of its own, so that its named objects never meet those of another program
+// of the desktop (which would take it for a second instance).
 #include "BenchClocks.h"
 #include "ProgramBenchApp.h"
 #include "BenchWorkspace.h"
 
 #include "AppTestSupport.h"
 #include "afxwin/testing/ModalResponder.h"
+#include "afxwin/testing/WindowTesting.h"
 #include "app/core/CVARDOManagerAppCore.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
+#include "app/ui/shell/CVARDOSplash.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 #include "win/Registry.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -46,17 +58,21 @@ constexpr double kOpenGoal = 1.5;
 constexpr double kIdleGoalPercent = 0.3;
 // Linear: the open's cost per MB grows from size to size no faster than the floor's, within 20 %.
 constexpr double kGrowthGoal = 1.2;
-constexpr int kTurns = 3;
+constexpr int kTurns = 5;
 
 void SetSetting(const char* value, DWORD type, const void* data, DWORD size) {
     RegSetKeyValue(HKEY_CURRENT_USER, kSettingsKey, value, type, static_cast<const BYTE*>(data), size);
 }
 
-// Every event the program has posted handled, the idle pass included, and the frame painted.
+// Every event the program has posted handled, the idle pass included, and what is invalid
+// painted, as the event loop paints it once the program waits. The frame's UpdateWindow is not
+// that: the layer paints a window that the toolkit draws (it never sees it paint) whole at every
+// UpdateWindow, a repaint of the whole main window that nothing of the open asks for.
 void Settle(CWnd* frame) {
     for (int pass = 0; pass < 4; ++pass)
         QApplication::processEvents(QEventLoop::AllEvents);
-    frame->UpdateWindow();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(afxwin::testing::WidgetOf(frame->GetSafeHwnd())->window(), &request);
     QApplication::processEvents(QEventLoop::AllEvents);
 }
 
@@ -145,6 +161,11 @@ public:
     }
 
 private:
+    // Before anything of the program is made: its named objects are made under this folder.
+    struct OwnRuntimeFolder {
+        OwnRuntimeFolder() { setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1); }
+        apptest::TempFolder folder{"tbq-workspace-bench-runtime"};
+    } m_runtime;
     apptest::ScopedConfigHome m_config{apptest::ScopedConfigHome::BuildRegistrations};
     apptest::TempFolder m_folder{"tbq-workspace-bench"};
     apptest::TempFolder m_backups{"tbq-workspace-bench-backups"};
@@ -174,12 +195,16 @@ void BM_OpenInMainWindow(benchmark::State& state) {
     Report(state, projects);
 }
 
-// The floor: the document reads the file into a workspace of its own, without any window.
+// The floor: the document reads the file into a workspace of its own, without any window, from
+// the state the open starts from (the window's workspace closed).
 void BM_DocumentOpenAlone(benchmark::State& state) {
     const int projects = static_cast<int>(state.range(0));
     const CString path = gProgram->PathOf(projects).c_str();
     double cpu = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        gProgram->Close();
+        state.ResumeTiming();
         const double before = bench::ProcessCpuSeconds();
         std::unique_ptr<CVARDOWorkSpace> read;
         if (!gProgram->Document()->ReadWorkSpaceFile(path, read) || read == nullptr ||
@@ -255,21 +280,23 @@ public:
                 row.idlePercent = idle->second.value;
             else // processor time: the machine's other load leaves it as it is
                 row.ms[run.run_name.function_name].push_back(run.counters.at("cpu_ms").value);
+            if (run.run_name.function_name == "BM_OpenInMainWindow")
+                row.ms[kMainThread].push_back(run.GetAdjustedCPUTime());
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << "\n   processor time of every thread, medians of " << kTurns << " runs\n";
+        out << "\n   processor time of every thread, the least of " << kTurns << " runs\n";
         out << "   file_MB  open ms  floor ms  open/floor (goal <= " << kOpenGoal
             << ")  open ms/MB  floor ms/MB  growth open/floor (goal <= " << kGrowthGoal
             << ")  idle % core (goal <= " << kIdleGoalPercent << ")\n";
         double previousOpen = std::nan("");
         double previousFloor = std::nan("");
         for (const auto& [projects, row] : m_sizes) {
-            const double open = Median(row, "BM_OpenInMainWindow") / row.megabytes;
-            const double floor = Median(row, "BM_DocumentOpenAlone") / row.megabytes;
+            const double open = Least(row, "BM_OpenInMainWindow") / row.megabytes;
+            const double floor = Least(row, "BM_DocumentOpenAlone") / row.megabytes;
             // How much faster than the floor the open's cost per MB grew from the size before.
             const double growth = (open / previousOpen) / (floor / previousFloor);
             char line[260];
@@ -282,6 +309,16 @@ public:
             previousOpen = open;
             previousFloor = floor;
         }
+        // What of the open's processor time the main thread spent, which the user waits for;
+        // the rest is the toolkit's helper threads that fill and blend large areas of a paint.
+        out << "   file_MB  open ms on the main thread  /floor\n";
+        for (const auto& [projects, row] : m_sizes) {
+            char line[120];
+            const double thread = Least(row, kMainThread);
+            std::snprintf(line, sizeof line, "%10.1f %26.1f %7.2fx\n", row.megabytes, thread,
+                          thread / Least(row, "BM_DocumentOpenAlone"));
+            out << line;
+        }
     }
 
 private:
@@ -291,14 +328,11 @@ private:
         std::map<std::string, std::vector<double>> ms;
     };
 
-    static double Median(const Size& row, const std::string& name) {
+    static double Least(const Size& row, const std::string& name) {
         const auto found = row.ms.find(name);
         if (found == row.ms.end() || found->second.empty())
             return std::nan("");
-        std::vector<double> runs = found->second;
-        std::sort(runs.begin(), runs.end());
-        const std::size_t half = runs.size() / 2;
-        return runs.size() % 2 == 1 ? runs[half] : (runs[half - 1] + runs[half]) / 2;
+        return *std::min_element(found->second.begin(), found->second.end());
     }
     static const char* Verdict(bool met, double a, double b) {
         if (std::isnan(a) || std::isnan(b))
@@ -306,6 +340,7 @@ private:
         return met ? "met" : "MISSED";
     }
 
+    static constexpr const char* kMainThread = "main thread";
     std::map<int, Size> m_sizes;
 };
 
@@ -318,6 +353,13 @@ int main(int argc, char** argv) {
     Program program;
     if (!program.Started()) {
         std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    // The start is over before anything is measured: the splash picture shows for its time
+    // while the program already runs, and its frames would fall into the first opens.
+    RunUntil(10.0, [] { return CVARDOSplash::ShownRect().IsRectEmpty() != FALSE; });
+    if (!CVARDOSplash::ShownRect().IsRectEmpty()) {
+        std::fprintf(stderr, "the splash picture did not go\n");
         return 1;
     }
     gProgram = &program;

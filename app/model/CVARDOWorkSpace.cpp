@@ -146,6 +146,16 @@ CVARDOProject* CVARDOWorkSpace::GetProjectWithPos(const int& pos) const {
                           [&] { return m_projects.At(pos); });
 }
 
+std::vector<CVARDOProject*> CVARDOWorkSpace::ProjectsInPositionOrder() const {
+    std::vector<CVARDOProject*> projects;
+    projects.reserve(static_cast<std::size_t>(GetCountProjects()));
+    m_projects.FindIf([&](const CString&, CVARDOProject* project) {
+        projects.push_back(project);
+        return false;
+    });
+    return projects;
+}
+
 bool CVARDOWorkSpace::AddProject(CVARDOProject* project) {
     return vardo::Guarded("CVARDOWorkSpace::AddProject", false, [&] {
         if (!vardo::CanAddWithId("CVARDOWorkSpace::AddProject", "project", project))

@@ -47,6 +47,9 @@ public:
 
     int GetCountProjects() const { return m_projects.GetCount(); }
     CVARDOProject* GetProjectWithPos(const int& pos) const;
+    // Every project at its position (GetProjectWithPos), from one walk of the map: a walk for
+    // each position costs the square of the projects.
+    std::vector<CVARDOProject*> ProjectsInPositionOrder() const;
     // A project under an ID that is taken replaces and deletes the earlier one.
     bool AddProject(CVARDOProject* project);
     // Exact key.

@@ -48,7 +48,7 @@ CVARDOBrowserView::CVARDOBrowserView() {
 }
 
 CVARDOBrowserView::~CVARDOBrowserView() {
-    ResetMapTreeItem();
+    ResetRecords();
 }
 
 void CVARDOBrowserView::UpdateAll() {}
@@ -64,7 +64,7 @@ BOOL CVARDOBrowserView::IsDropSource(HTREEITEM hItem) {
 BOOL CVARDOBrowserView::Initialize() {
     return vardo::Guarded("CVARDOBrowserView::Initialize", FALSE, [&]() -> BOOL {
         ResetMapItem();
-        ResetMapTreeItem();
+        ResetRecords();
         if (!vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOBrowserView::Initialize",
                          "Failed to get main application"))
             return FALSE;
@@ -144,8 +144,7 @@ HTREEITEM CVARDOBrowserView::AddItem(HTREEITEM hParent, const CString& text, int
         insert.item.iSelectedImage = nSelectedImage;
         insert.item.lParam = reinterpret_cast<LPARAM>(record);
         HTREEITEM item = m_pTreeCtrl->InsertItem(&insert);
-        m_mapItem.SetAt(id, item);
-        m_mapTreeItem.SetAt(id, record);
+        MapItem(id, item);
         return item;
     });
 }
@@ -173,14 +172,15 @@ BOOL CVARDOBrowserView::IsKnownItem(HTREEITEM hItem) const {
     return tree->GetItem(&item);
 }
 
-void CVARDOBrowserView::ForgetMapEntries(const CString& id, HTREEITEM hItem, CVARDOTreeItem* record) {
-    // A later item with the same id keeps its entries.
-    void* mapped = nullptr;
-    if (m_mapItem.Lookup(id, mapped) && static_cast<HTREEITEM>(mapped) == hItem)
-        m_mapItem.RemoveKey(id);
-    CVARDOTreeItem* mappedRecord = nullptr;
-    if (m_mapTreeItem.Lookup(id, mappedRecord) && mappedRecord == record)
-        m_mapTreeItem.RemoveKey(id);
+void CVARDOBrowserView::MapItem(const CString& id, HTREEITEM hItem) {
+    m_mapItem[std::string(id.GetString(), static_cast<std::size_t>(id.GetLength()))] = hItem;
+}
+
+void CVARDOBrowserView::ForgetMapEntry(const CString& id, HTREEITEM hItem) {
+    // A later item with the same id keeps its entry.
+    const auto mapped = m_mapItem.find(std::string(id.GetString(), static_cast<std::size_t>(id.GetLength())));
+    if (mapped != m_mapItem.end() && mapped->second == hItem)
+        m_mapItem.erase(mapped);
 }
 
 void CVARDOBrowserView::DeleteRecord(CVARDOTreeItem* record) {
@@ -208,7 +208,7 @@ BOOL CVARDOBrowserView::RemoveItem(HTREEITEM hItem) {
             return TRUE;
         }
         if (CVARDOTreeItem* record = GetRecord(hItem)) {
-            ForgetMapEntries(record->GetId(), hItem, record);
+            ForgetMapEntry(record->GetId(), hItem);
             DeleteRecord(record);
         }
         return tree->DeleteItem(hItem);
@@ -217,13 +217,12 @@ BOOL CVARDOBrowserView::RemoveItem(HTREEITEM hItem) {
 
 HTREEITEM CVARDOBrowserView::FindItemById(HTREEITEM hStart, const CString& id, BOOL bRecursive) {
     return vardo::Guarded("CVARDOBrowserView::FindItemById", static_cast<HTREEITEM>(nullptr), [&]() -> HTREEITEM {
-        void* mapped = nullptr;
-        if (m_mapItem.Lookup(id, mapped)) {
+        if (HTREEITEM mapped = GetMapItem(id)) {
             // A stale entry (its item went without RemoveItem) must not send callers to a
             // handle the control has forgotten.
-            if (IsKnownItem(static_cast<HTREEITEM>(mapped)))
-                return static_cast<HTREEITEM>(mapped);
-            m_mapItem.RemoveKey(id);
+            if (IsKnownItem(mapped))
+                return mapped;
+            ForgetMapEntry(id, mapped);
         }
         if (m_pTreeCtrl == nullptr) {
             vardo::LogFailure("CVARDOBrowserView::FindItemById - Invalid tree control");
@@ -240,7 +239,7 @@ HTREEITEM CVARDOBrowserView::WalkForId(HTREEITEM hStart, const CString& id, BOOL
     for (HTREEITEM item = hStart; item != nullptr; item = tree->GetNextSiblingItem(item)) {
         CVARDOTreeItem* record = GetRecord(item);
         if (record != nullptr && record->HasId(id)) {
-            m_mapItem.SetAt(id, item);
+            MapItem(id, item);
             return item;
         }
         if (bRecursive && tree->ItemHasChildren(item))
@@ -251,8 +250,8 @@ HTREEITEM CVARDOBrowserView::WalkForId(HTREEITEM hStart, const CString& id, BOOL
 }
 
 HTREEITEM CVARDOBrowserView::GetMapItem(const CString& id) const {
-    void* mapped = nullptr;
-    return m_mapItem.Lookup(id, mapped) ? static_cast<HTREEITEM>(mapped) : nullptr;
+    const auto mapped = m_mapItem.find(std::string(id.GetString(), static_cast<std::size_t>(id.GetLength())));
+    return mapped != m_mapItem.end() ? mapped->second : nullptr;
 }
 
 HTREEITEM CVARDOBrowserView::FindItemByType(HTREEITEM hStart, const CString& type, BOOL bRecursive) {
@@ -352,10 +351,9 @@ void CVARDOBrowserView::SetNewItemID(HTREEITEM hItem, const CString& id) {
             return;
         // The maps follow the record: an entry left under the old id would outlive the record
         // once the item is removed by its new id.
-        ForgetMapEntries(record->GetId(), hItem, record);
+        ForgetMapEntry(record->GetId(), hItem);
         record->SetId(id);
-        m_mapItem.SetAt(id, hItem);
-        m_mapTreeItem.SetAt(id, record);
+        MapItem(id, hItem);
     });
 }
 
@@ -413,15 +411,14 @@ int CVARDOBrowserView::CountChildItem(HTREEITEM hParent) {
 }
 
 void CVARDOBrowserView::ResetMapItem() {
-    m_mapItem.RemoveAll();
+    m_mapItem.clear();
 }
 
-void CVARDOBrowserView::ResetMapTreeItem() {
-    // The items that still point to records lose them: a tree is emptied together with its maps.
+void CVARDOBrowserView::ResetRecords() {
+    // The items that still point to records lose them: a tree is emptied together with its map.
     for (CVARDOTreeItem* record : m_records)
         delete record;
     m_records.clear();
-    m_mapTreeItem.RemoveAll();
 }
 
 void CVARDOBrowserView::BeginDrag(HTREEITEM hItem) {
@@ -543,7 +540,7 @@ BOOL CVARDOBrowserView::EmptyTree() {
         tree->DeleteAllItems();
     SetRootItem(nullptr);
     ResetMapItem();
-    ResetMapTreeItem();
+    ResetRecords();
     return TRUE;
 }
 
@@ -578,9 +575,8 @@ BOOL CVARDOBrowserView::AddWorkspaceWithProjects(const char* className, CVARDOWo
     // The tree is laid out and painted once, when it is whole: an item made visible while it
     // fills costs a layout of every item inserted so far.
     const CVARDOWindowRedrawScope quiet(m_pTreeCtrl, true);
-    for (int position = 0; position < workspace->GetCountProjects(); ++position)
-        if (CVARDOProject* project = workspace->GetProjectWithPos(position))
-            addProject(project);
+    for (CVARDOProject* project : workspace->ProjectsInPositionOrder())
+        addProject(project);
     return TRUE;
 }
 
@@ -704,7 +700,7 @@ void CVARDOBrowserView::OnDestroy() {
             frame != nullptr && frame->GetActiveView() == this)
             frame->SetActiveView(nullptr, FALSE);
         ResetMapItem();
-        ResetMapTreeItem();
+        ResetRecords();
         if (GetTree() != nullptr)
             m_pTreeCtrl->DeleteAllItems();
         m_ImageList.DeleteImageList();

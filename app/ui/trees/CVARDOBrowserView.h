@@ -5,16 +5,16 @@
 // AddItem and rebuild in UpdateAll.
 #pragma once
 
-#include "afx/CMapStringToPtr.h"
 #include "app/core/NYXAutoRelease.h"
 #include "afx/CString.h"
-#include "afx/CTypedPtrMap.h"
 #include "afxwin/controls/CImageList.h"
 #include "afxwin/docview/CTreeView.h"
 #include "app/ui/framework/IVARDOBrowserTree.h"
 
 #include <functional>
 #include <set>
+#include <string>
+#include <unordered_map>
 
 class IVARDOViewsFrame;
 class CVARDOProject;
@@ -86,7 +86,7 @@ public:
     // -1 for a null parent.
     int CountChildItem(HTREEITEM hParent);
     void ResetMapItem();
-    void ResetMapTreeItem();
+    void ResetRecords();
     void BeginDrag(HTREEITEM hItem);
 
     // The tree has a caret item; the caret item is a device of the workspace's kind.
@@ -211,15 +211,17 @@ protected:
     BOOL m_bConnectedImage = FALSE;
     BOOL m_bInitialUpdate = FALSE;
     CTreeCtrl* m_pTreeCtrl = nullptr;
-    CMapStringToPtr m_mapItem{10};
-    CTypedPtrMap<CMapStringToPtr, CString, CVARDOTreeItem*> m_mapTreeItem{10};
+    // The item of each id. A hash map that grows with the tree: a table of fixed size would make
+    // the fill of a large workspace cost the square of its elements.
+    std::unordered_map<std::string, HTREEITEM> m_mapItem;
 
 private:
     HTREEITEM WalkForId(HTREEITEM hStart, const CString& id, BOOL bRecursive);
     HTREEITEM WalkForType(HTREEITEM hStart, const CString& type, BOOL bRecursive);
     // Whether the control still knows the handle.
     BOOL IsKnownItem(HTREEITEM hItem) const;
-    void ForgetMapEntries(const CString& id, HTREEITEM hItem, CVARDOTreeItem* record);
+    void MapItem(const CString& id, HTREEITEM hItem);
+    void ForgetMapEntry(const CString& id, HTREEITEM hItem);
     void DeleteRecord(CVARDOTreeItem* record);
 
     // Every record this view made and has not deleted: an item map entry may be replaced by a

@@ -7,6 +7,35 @@ namespace afxwin {
 
 TreeDelegate::TreeDelegate(QObject* parent, TreeHost* host) : LabelEditDelegate(parent), m_host(host) {}
 
+namespace {
+
+// Sizes kept at most; the labels of the largest workspaces fit many times.
+constexpr int kKeptSizes = 16384;
+
+} // namespace
+
+QSize TreeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem look = option;
+    initStyleOption(&look, index);
+    const QSize icon = look.icon.isNull() ? QSize() : look.icon.actualSize(look.decorationSize);
+    const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4x%5\x1f%6x%7\x1f%8\x1f%9")
+                            .arg(look.text, look.font.key())
+                            .arg(static_cast<int>(look.features))
+                            .arg(look.decorationSize.width())
+                            .arg(look.decorationSize.height())
+                            .arg(icon.width())
+                            .arg(icon.height())
+                            .arg(static_cast<int>(look.decorationPosition))
+                            .arg(static_cast<int>(look.displayAlignment));
+    if (const auto kept = m_sizes.constFind(key); kept != m_sizes.constEnd())
+        return *kept;
+    if (m_sizes.size() >= kKeptSizes)
+        m_sizes.clear();
+    const QSize size = LabelEditDelegate::sizeHint(option, index);
+    m_sizes.insert(key, size);
+    return size;
+}
+
 bool TreeDelegate::BeginEdit(const QModelIndex& index) const {
     auto* view = dynamic_cast<TreeView*>(parent());
     return view != nullptr && m_host->BeginLabelEdit(view->itemFromIndex(index));

@@ -4,6 +4,7 @@
 #include "afxwin/controls/ImageListTable.h"
 #include "afxwin/controls/ListViewCodes.h"
 #include "afxwin/controls/TreeDelegate.h"
+#include "afxwin/controls/TreeItem.h"
 #include "afxwin/controls/TreeView.h"
 #include "afxwin/window/QtRect.h"
 #include "afxwin/window/QtText.h"
@@ -112,16 +113,35 @@ TVITEM TreeHost::Describe(const QTreeWidgetItem* item) const {
     return description;
 }
 
-void TreeHost::Refresh(QTreeWidgetItem* item) {
-    const UINT state = StateOf(item);
+QIcon TreeHost::IconOf(int image) {
+    const ImageListRecord* list = ImageListTable::Find(m_images);
+    if (list == nullptr || image < 0 || image >= static_cast<int>(list->images.size()))
+        return QIcon();
+    // One icon for each image of the list, made again when the list's image changed: a tree
+    // shows a few images on thousands of items.
+    const qint64 key = list->images[static_cast<std::size_t>(image)].cacheKey();
+    auto& [madeFrom, icon] = m_icons[image];
+    if (icon.isNull() || madeFrom != key) {
+        icon = QIcon(ImageListPixmap(m_images, image));
+        madeFrom = key;
+    }
+    return icon;
+}
+
+void TreeHost::ApplyLook(QTreeWidgetItem* item, UINT state) {
     const int image = item->data(0, (state & TVIS_SELECTED) ? kSelectedImageRole : kImageRole).toInt();
-    item->setIcon(0, QIcon(ImageListPixmap(m_images, image)));
+    item->setIcon(0, IconOf(image));
     QFont font = m_view->font();
     font.setBold((state & TVIS_BOLD) != 0);
     item->setFont(0, font);
     // A drop target shows highlighted, apart from the selection.
     item->setBackground(0, (state & TVIS_DROPHILITED) ? m_view->palette().highlight() : QBrush());
     item->setForeground(0, (state & TVIS_DROPHILITED) ? m_view->palette().highlightedText() : QBrush());
+}
+
+void TreeHost::Refresh(QTreeWidgetItem* item) {
+    const UINT state = StateOf(item);
+    ApplyLook(item, state);
     m_view->selectionModel()->select(m_view->indexFromItem(item), (state & TVIS_SELECTED)
                                                                       ? QItemSelectionModel::Select
                                                                       : QItemSelectionModel::Deselect);
@@ -134,7 +154,7 @@ HTREEITEM TreeHost::Insert(const TVINSERTSTRUCT& insert) {
         return nullptr;
     QTreeWidgetItem* under = parent != nullptr ? parent : m_view->invisibleRootItem();
     const TVITEM& item = insert.item;
-    auto* created = new QTreeWidgetItem;
+    auto* created = new TreeItem;
     const auto handle = NextHandle();
     created->setData(0, kHandleRole, QVariant::fromValue<qulonglong>(handle));
     created->setText(0, (item.mask & TVIF_TEXT) ? TextOf(item.pszText) : QString());
@@ -156,9 +176,14 @@ HTREEITEM TreeHost::Insert(const TVINSERTSTRUCT& insert) {
                ItemOf(insert.hInsertAfter)->parent() == parent) {
         position = under->indexOfChild(ItemOf(insert.hInsertAfter)) + 1;
     }
+    // The look is given before the item is in the tree, where each of its parts would be a
+    // change the view hears of; a new item is selected only when its state says so.
+    const UINT state = StateOf(created);
+    ApplyLook(created, state);
     under->insertChild(position, created);
     m_items[handle] = created;
-    Refresh(created);
+    if (state & TVIS_SELECTED)
+        m_view->selectionModel()->select(m_view->indexFromItem(created), QItemSelectionModel::Select);
     return reinterpret_cast<HTREEITEM>(handle);
 }
 
@@ -517,23 +542,13 @@ bool TreeHost::SortChildren(HTREEITEM parent, bool recurse, PFNTVCOMPARE compare
     QTreeWidgetItem* under = parent == nullptr || parent == TVI_ROOT ? m_view->invisibleRootItem() : ItemOf(parent);
     if (under == nullptr)
         return false;
-    std::vector<std::pair<QTreeWidgetItem*, bool>> children; // with their expansion, which taking loses
-    for (int at = 0; at < under->childCount(); ++at)
-        children.emplace_back(under->child(at), under->child(at)->isExpanded());
-    std::stable_sort(children.begin(), children.end(), [&](const auto& a, const auto& b) {
+    // In place: taking the children out and putting them back would cost a look at every
+    // expanded item of the whole tree for each parent sorted, and lose their expansion.
+    TreeItem::SortChildren(*under, recurse, [&](const QTreeWidgetItem& a, const QTreeWidgetItem& b) {
         if (compare == nullptr)
-            return LabelLess(a.first, b.first);
-        return compare(a.first->data(0, kDataRole).toLongLong(), b.first->data(0, kDataRole).toLongLong(), data) < 0;
+            return LabelLess(&a, &b);
+        return compare(a.data(0, kDataRole).toLongLong(), b.data(0, kDataRole).toLongLong(), data) < 0;
     });
-    under->takeChildren();
-    for (const auto& [child, expanded] : children) {
-        under->addChild(child);
-        SetExpanded(child, expanded);
-        if (recurse)
-            SortChildren(HandleOf(child), true, compare, data);
-    }
-    if (QTreeWidgetItem* caret = ItemOf(m_caret))
-        m_view->selectionModel()->setCurrentIndex(m_view->indexFromItem(caret), QItemSelectionModel::ClearAndSelect);
     return true;
 }
 
@@ -620,6 +635,7 @@ bool TreeHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         HIMAGELIST& slot = wParam == TVSIL_STATE ? m_stateImages : m_images;
         *result = reinterpret_cast<LRESULT>(slot);
         slot = reinterpret_cast<HIMAGELIST>(lParam);
+        m_icons.clear();
         for (auto& [number, item] : m_items)
             Refresh(item);
         return true;

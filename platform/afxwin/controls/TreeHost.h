@@ -7,6 +7,7 @@
 #include "afxwin/controls/TreeCodes.h"
 #include "afxwin/window/WindowHost.h"
 
+#include <QIcon>
 #include <QPoint>
 #include <unordered_map>
 
@@ -54,7 +55,10 @@ private:
     QTreeWidgetItem* ItemOf(HTREEITEM handle) const;
     static HTREEITEM HandleOf(const QTreeWidgetItem* item);
     UINT StateOf(const QTreeWidgetItem* item) const;
+    // The item's look (icon, font, colours) and its selection as its state has them.
     void Refresh(QTreeWidgetItem* item);
+    void ApplyLook(QTreeWidgetItem* item, UINT state);
+    QIcon IconOf(int image);
     void Forget(QTreeWidgetItem* item);
     LRESULT Notify(UINT code, UINT action, QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem, QPoint point = {});
     TVITEM Describe(const QTreeWidgetItem* item) const;
@@ -70,6 +74,8 @@ private:
     bool m_expandingByCode = false;
     bool m_redrawOff = false;
     HTREEITEM m_scrollPending = nullptr;
+    // By image index: the icon and the key of the list's image it was made from.
+    std::unordered_map<int, std::pair<qint64, QIcon>> m_icons;
 };
 
 } // namespace afxwin

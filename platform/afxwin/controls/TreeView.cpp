@@ -16,6 +16,9 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
     setDragDropMode(QAbstractItemView::DragOnly);
     // Win32's tree shows a label whole and scrolls across to it, never cutting it with "...".
     setTextElideMode(Qt::ElideNone);
+    // One height for every item, as Win32's tree has: the layout asks no item for its size,
+    // which would lay out each label's text.
+    setUniformRowHeights(true);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }

@@ -192,8 +192,8 @@ bool WindowHost::IsWatchedMousePart(const QObject* watched) const {
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     // The parts where the window's client input arrives besides its widget: an item view's
     // viewport, the inner client area of a window with a frame (which shows the paint as well).
-    QWidget* part = watched == m_viewport      ? m_viewport
-                    : watched == m_innerClient ? m_innerClient
+    QWidget* part = watched == m_viewport         ? m_viewport
+                    : watched == m_innerClient    ? m_innerClient
                     : IsWatchedMousePart(watched) ? static_cast<QWidget*>(watched)
                                                   : nullptr;
     if (part != nullptr && FindWindowRecord(m_handle) != nullptr) {
@@ -336,9 +336,7 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
             return !MessageDispatch::Input(MSG{
                 m_handle, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), PointParam(global), 0, {global.x(), global.y()}});
     }
-    UINT code = press                                         ? button->down
-                : event->type() == QEvent::MouseButtonRelease ? button->up
-                                                              : button->doubleClick;
+    UINT code = press ? button->down : event->type() == QEvent::MouseButtonRelease ? button->up : button->doubleClick;
     return !MessageDispatch::Input(MSG{m_handle, code, keys, PointParam(local), 0, {global.x(), global.y()}});
 }
 
@@ -397,7 +395,14 @@ void WindowHost::PaintThroughWindow(QWidget& surface, const std::function<void()
         paintDefault();
         return;
     }
-    PrepareBacking(*record).fill(Qt::transparent);
+    // A control whose window draws nothing of its own (most of them) leaves its backing clear:
+    // clearing it again and laying it over the control's picture would change no pixel, and
+    // both cost a pass over the whole surface.
+    QImage& backing = PrepareBacking(*record);
+    if (backing.cacheKey() != record->clearBackingKey) {
+        backing.fill(Qt::transparent);
+        record->clearBackingKey = backing.cacheKey();
+    }
     record->painting = true;
     const MSG paint{m_handle, WM_PAINT, 0, 0, 0, InputState::Instance().MessagePosition()};
     const bool reachedDefault = MessageDispatch::Input(paint);
@@ -406,6 +411,8 @@ void WindowHost::PaintThroughWindow(QWidget& surface, const std::function<void()
     record->painting = false;
     if (reachedDefault)
         paintDefault();
+    if (record->backing.cacheKey() == record->clearBackingKey)
+        return;
     QPainter painter(&surface);
     painter.drawImage(QPoint(0, 0), record->backing, QRect(surface.mapTo(m_widget, QPoint(0, 0)), surface.size()));
 }

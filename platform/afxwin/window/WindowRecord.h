@@ -56,6 +56,9 @@ struct WindowRecord {
     QImage backing;
     // WM_PAINT is being handled: drawing goes into the backing, which the paint then shows.
     bool painting = false;
+    // The backing's key (QImage::cacheKey) when it was last left clear by a Qt-drawn control's
+    // paint: it changes with any drawing on the image, so an equal key means still clear.
+    qint64 clearBackingKey = 0;
     // While the window paints itself: the part its paint covers (the update region), to which
     // the paint's DC is clipped; empty otherwise.
     QRegion paintRegion;

@@ -8,6 +8,7 @@
 #include "afxwin/testing/WindowTesting.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -317,6 +318,34 @@ TEST(TreeCtrl, SortingComparesCp1252LettersWithoutRegardToCase) {
               (std::vector<CString>{"apfel", "Birne", "Projekt", "Zeta", "\x8Aum", "\xE4rger", "\xC4rger2", "\xD6l"}));
 }
 
+// Sorting moves the children in place (taking them out and back would cost a look at every
+// expanded item of the tree for each parent sorted): no row leaves the tree, a recursive sort
+// orders the levels below, and what is expanded and selected stays with its items.
+TEST(TreeCtrl, SortingMovesTheChildrenInPlaceAndKeepsWhatIsExpandedAndSelected) {
+    Tree t; // workspace > project > device > "Kanal 1"
+    HTREEITEM first = t.tree.InsertItem("Altbau", t.workspace);
+    t.tree.InsertItem("Kanal 0", t.device);
+    t.tree.Expand(t.workspace, TVE_EXPAND);
+    t.tree.Expand(t.project, TVE_EXPAND);
+    t.tree.SelectItem(t.project);
+    int taken = 0;
+    QObject::connect(t.View()->model(), &QAbstractItemModel::rowsRemoved, [&] { ++taken; });
+
+    ASSERT_TRUE(t.tree.SortChildren(t.workspace));
+    EXPECT_EQ(ChildLabels(t.tree, t.workspace), (std::vector<CString>{"Altbau", "Projekt"}));
+    EXPECT_EQ(t.tree.GetChildItem(t.workspace), first);
+    EXPECT_EQ(ChildLabels(t.tree, t.device), (std::vector<CString>{"Kanal 1", "Kanal 0"})) << "one level only";
+
+    ASSERT_TRUE(t.tree.SendMessage(TVM_SORTCHILDREN, TRUE, reinterpret_cast<LPARAM>(t.workspace)));
+    EXPECT_EQ(ChildLabels(t.tree, t.device), (std::vector<CString>{"Kanal 0", "Kanal 1"}));
+    EXPECT_EQ(taken, 0);
+    EXPECT_TRUE(t.tree.GetItemState(t.project, TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_FALSE(t.tree.GetItemState(t.device, TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_EQ(t.tree.GetSelectedItem(), t.project);
+    EXPECT_EQ(t.View()->currentItem()->text(0), "Projekt");
+    EXPECT_TRUE(t.View()->selectionModel()->isSelected(t.View()->currentIndex()));
+}
+
 TEST(TreeCtrl, TheSelectedStateIsKeptApartFromTheCaretAndTheDropHighlight) {
     Tree t;
     t.tree.SelectItem(t.project);
@@ -394,6 +423,29 @@ TEST(TreeCtrl, ItemsMadeVisibleWithoutRedrawScrollOnceWhenItResumes) {
 
 // A label wider than the control stands whole, as Win32 draws it: the control scrolls across to
 // it and its row answers hit tests right of it; nothing is cut to "...".
+// The label column follows each label's size as it is now: renamed shorter and back, and bold.
+TEST(TreeCtrl, TheLabelColumnFollowsALabelRenamedAndMadeBold) {
+    Tree t;
+    t.tree.MoveWindow(CRect(5, 5, 125, 205));
+    QTreeWidget* view = t.View();
+    const auto column = [&] {
+        QApplication::processEvents();
+        return view->header()->sectionSize(0);
+    };
+    const char* text = "Arbeitsbereich \"Liegenschaften der Gemeinde Nord\"";
+    t.tree.SetItemText(t.workspace, text);
+    const int wide = column();
+    t.tree.SetItemText(t.workspace, "A");
+    EXPECT_LT(column(), wide);
+    t.tree.SetItemText(t.workspace, text);
+    EXPECT_EQ(column(), wide);
+    t.tree.SetItemState(t.workspace, TVIS_BOLD, TVIS_BOLD);
+    QFont bold = view->font();
+    bold.setBold(true);
+    EXPECT_GT(column(), wide);
+    EXPECT_GE(column(), QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(text)));
+}
+
 TEST(TreeCtrl, ALongLabelStandsWholeAndTheControlScrollsAcrossToIt) {
     Tree t;
     const char* text = "Arbeitsbereich \"Liegenschaften der Gemeinde Nord\"";

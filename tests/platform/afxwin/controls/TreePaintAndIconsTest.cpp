@@ -12,6 +12,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <vector>
@@ -102,6 +103,40 @@ TEST(ImageListIcons, IconsComeOutOfTheListAndACopyStandsOnItsOwn) {
     EXPECT_FALSE(::DestroyIcon(blue)) << "destroyed once";
     CImageList none;
     EXPECT_FALSE(none.Create(static_cast<CImageList*>(nullptr)));
+}
+
+QRgb ItemIconCentre(const CTreeCtrl& tree, int row) {
+    auto* view = qobject_cast<QTreeWidget*>(WidgetOf(tree.m_hWnd));
+    return view->topLevelItem(row)->icon(0).pixmap(8, 8).toImage().pixel(4, 4) & 0xFFFFFFu;
+}
+
+// Items of one image share what the list gives; an image the list replaced shows on an item
+// given it afterwards, and a list set anew gives its own images.
+TEST(ImageListIcons, ATreeShowsTheListsImageAsItIsWhenAnItemIsGivenIt) {
+    controls_test::NotifiedParent parent;
+    CImageList images, others, green;
+    FillStrip(images, {0xFFC80000u, 0xFF0000C8u});
+    FillStrip(others, {0xFF00C8C8u, 0xFFC8C800u});
+    FillStrip(green, {0xFF00C800u});
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 300, 200), &parent, 70));
+    tree.SetImageList(&images, TVSIL_NORMAL);
+    const HTREEITEM first = tree.InsertItem("Erster", 0, 0);
+    tree.InsertItem("Zweiter", 0, 0);
+    tree.InsertItem("Dritter", 1, 1);
+    EXPECT_EQ(ItemIconCentre(tree, 0), 0xC80000u);
+    EXPECT_EQ(ItemIconCentre(tree, 1), 0xC80000u);
+    EXPECT_EQ(ItemIconCentre(tree, 2), 0x0000C8u);
+
+    HICON icon = green.ExtractIcon(0);
+    ASSERT_GE(images.Replace(0, icon), 0);
+    tree.SetItemImage(first, 0, 0);
+    EXPECT_EQ(ItemIconCentre(tree, 0), 0x00C800u);
+
+    tree.SetImageList(&others, TVSIL_NORMAL);
+    EXPECT_EQ(ItemIconCentre(tree, 1), 0x00C8C8u);
+    EXPECT_EQ(ItemIconCentre(tree, 2), 0xC8C800u);
+    ::DestroyIcon(icon);
 }
 
 TEST(LoadImage, SystemCursorsAreTheSharedOnes) {
