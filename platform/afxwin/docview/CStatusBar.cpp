@@ -17,7 +17,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStatusBar>
+#include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
@@ -63,7 +65,7 @@ public:
             return;
         const QRect before = IconRect();
         m_shown = icon;
-        m_icon = icon != nullptr ? afxwin::IconOf(icon).pixmap(16, 16) : QPixmap();
+        m_icon = PictureOf(icon);
         const int indent = m_icon.isNull() ? -1 : m_icon.width() + kIconGap;
         if (indent != this->indent()) {
             setIndent(indent);
@@ -90,6 +92,19 @@ protected:
     }
 
 private:
+    // The pictures of the last two icons shown: a blinking icon takes turns with one other, and
+    // making an icon's picture costs more than the rest of its change.
+    QPixmap PictureOf(HICON icon) {
+        if (icon == nullptr)
+            return QPixmap();
+        const QIcon source = afxwin::IconOf(icon);
+        for (const auto& [key, picture] : m_pictures)
+            if (key == source.cacheKey() && !picture.isNull())
+                return picture;
+        m_pictures[1] = m_pictures[0];
+        m_pictures[0] = {source.cacheKey(), source.pixmap(16, 16)};
+        return m_pictures[0].second;
+    }
     // The icon at the left edge of the inside, centred in its height (over the frame where the
     // pane is lower than the icon).
     QRect IconRect() const {
@@ -109,6 +124,7 @@ private:
     static constexpr int kIconGap = 2;
     HICON m_shown = nullptr;
     QPixmap m_icon;
+    std::array<std::pair<qint64, QPixmap>, 2> m_pictures; // by the icon's cache key
 };
 
 } // namespace

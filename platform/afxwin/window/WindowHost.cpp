@@ -189,11 +189,41 @@ bool WindowHost::IsWatchedMousePart(const QObject* watched) const {
     return false;
 }
 
+namespace {
+
+// The events a window's host turns into messages. Every event of its widgets comes by the
+// filter, a playing clip's requests to paint ten times a second among them: the others pass
+// before any look-up of the window.
+bool HostHandles(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Paint:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Close:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (!HostHandles(event->type()))
+        return false;
     // The parts where the window's client input arrives besides its widget: an item view's
     // viewport, the inner client area of a window with a frame (which shows the paint as well).
-    QWidget* part = watched == m_viewport      ? m_viewport
-                    : watched == m_innerClient ? m_innerClient
+    QWidget* part = watched == m_viewport         ? m_viewport
+                    : watched == m_innerClient    ? m_innerClient
                     : IsWatchedMousePart(watched) ? static_cast<QWidget*>(watched)
                                                   : nullptr;
     if (part != nullptr && FindWindowRecord(m_handle) != nullptr) {
@@ -336,9 +366,7 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
             return !MessageDispatch::Input(MSG{
                 m_handle, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), PointParam(global), 0, {global.x(), global.y()}});
     }
-    UINT code = press                                         ? button->down
-                : event->type() == QEvent::MouseButtonRelease ? button->up
-                                                              : button->doubleClick;
+    UINT code = press ? button->down : event->type() == QEvent::MouseButtonRelease ? button->up : button->doubleClick;
     return !MessageDispatch::Input(MSG{m_handle, code, keys, PointParam(local), 0, {global.x(), global.y()}});
 }
 
