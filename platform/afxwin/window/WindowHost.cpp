@@ -222,8 +222,8 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
         return false;
     // The parts where the window's client input arrives besides its widget: an item view's
     // viewport, the inner client area of a window with a frame (which shows the paint as well).
-    QWidget* part = watched == m_viewport         ? m_viewport
-                    : watched == m_innerClient    ? m_innerClient
+    QWidget* part = watched == m_viewport      ? m_viewport
+                    : watched == m_innerClient ? m_innerClient
                     : IsWatchedMousePart(watched) ? static_cast<QWidget*>(watched)
                                                   : nullptr;
     if (part != nullptr && FindWindowRecord(m_handle) != nullptr) {
@@ -366,7 +366,9 @@ bool WindowHost::OnMouse(QMouseEvent* event, QWidget* source) {
             return !MessageDispatch::Input(MSG{
                 m_handle, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), PointParam(global), 0, {global.x(), global.y()}});
     }
-    UINT code = press ? button->down : event->type() == QEvent::MouseButtonRelease ? button->up : button->doubleClick;
+    UINT code = press                                         ? button->down
+                : event->type() == QEvent::MouseButtonRelease ? button->up
+                                                              : button->doubleClick;
     return !MessageDispatch::Input(MSG{m_handle, code, keys, PointParam(local), 0, {global.x(), global.y()}});
 }
 
