@@ -4,9 +4,12 @@
 // and "Aktualisieren alle Eigenschaften" from the "Gerät" menu; then the program at rest while
 // connected, after a session of further read-outs, and after the disconnection, in the program's
 // own message loop with its idle passes: processor time of every thread of the program in
-// percent of one core, and the resident set. Goals: at
-// rest at most 0.3 % of a core connected and after use; the resident set after the session within
-// 20 % of the one after the first read-out.
+// percent of one core over the wall time of each rest, three rests of each, each with the
+// machine's load beside it, and the resident set. Two floors stand beside them: the same program
+// at rest disconnected, and that again with a bare widget of the connection clip's size repainted
+// at the clip's pace (what the toolkit alone spends on a clip that plays while connected). Goals:
+// at rest at most 0.3 % of a core connected and after use, in every rest; the resident set after
+// the session within 20 % of the one after the first read-out.
 #include "BenchClocks.h"
 #include "OneDeviceWorkspace.h"
 #include "ProgramBenchApp.h"
@@ -18,14 +21,18 @@
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/dialogs/DialogNavigation.h"
+#include "afxwin/window/IdleActivity.h"
 #include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/frame/CMainFrame.h"
 #include "app/ui/trees/CVARDOProjectTreeView.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -43,7 +50,63 @@ using afxwin::testing::ModalResponder;
 constexpr double kIdleGoalPercent = 0.3;
 constexpr double kGrowthGoal = 1.2;
 constexpr int kSessionReadouts = 5;
+// Long enough for the keep-alive's and the clock's ticks to be a steady share of each rest.
 constexpr double kRestSeconds = 20;
+constexpr double kFloorSeconds = 10;
+constexpr int kRests = 3;
+constexpr int kClipSide = 20;
+constexpr int kClipFrameMs = 100;
+
+// One rest's figure: percent of a core, and the machine's load over the last minute at its end.
+struct RestFigure {
+    double percent = 0;
+    double load = 0;
+};
+using RestFigures = std::array<RestFigure, kRests>;
+
+double LoadAverage() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
+bool AllMet(const RestFigures& rests) {
+    return std::all_of(rests.begin(), rests.end(),
+                       [](const RestFigure& rest) { return rest.percent <= kIdleGoalPercent; });
+}
+
+void PrintRests(const char* what, const RestFigures& rests, bool goal) {
+    std::printf("   %-34s", what);
+    for (const RestFigure& rest : rests)
+        std::printf(" %.3f %% (load %.1f)", rest.percent, rest.load);
+    if (goal)
+        std::printf("  goal <= %.1f: %s", kIdleGoalPercent, AllMet(rests) ? "met" : "MISSED");
+    std::printf("\n");
+}
+
+// A widget of the clip's size, opaque, repainted at the clip's pace in a window of its own: the
+// toolkit's own share of a clip.
+class BareClip {
+public:
+    BareClip() {
+        m_window.resize(2 * kClipSide, 2 * kClipSide);
+        m_frame = new QWidget(&m_window);
+        m_frame->setGeometry(kClipSide / 2, kClipSide / 2, kClipSide, kClipSide);
+        m_frame->setAttribute(Qt::WA_OpaquePaintEvent);
+        m_frame->setAutoFillBackground(true);
+        m_window.show();
+        m_timer.setInterval(kClipFrameMs);
+        // As the clip's own clock: its ticks ask the program for no idle pass.
+        afxwin::IdleActivity::LeaveOutOfIdle(m_timer);
+        QObject::connect(&m_timer, &QTimer::timeout, m_frame, [this] { m_frame->repaint(); });
+        m_timer.start();
+    }
+
+private:
+    QWidget m_window;
+    QWidget* m_frame;
+    QTimer m_timer;
+};
 
 double ResidentMegabytes() {
     long pages = 0;
@@ -59,7 +122,11 @@ double ResidentMegabytes() {
 class SessionInProgramLoop {
 public:
     void Do(std::function<bool()> action) { m_steps.push_back({std::move(action), 0, nullptr}); }
-    void Rest(double seconds, double* percent = nullptr) { m_steps.push_back({nullptr, seconds, percent}); }
+    void Rest(double seconds, RestFigure* figure = nullptr) { m_steps.push_back({nullptr, seconds, figure}); }
+    void Rests(double seconds, RestFigures& figures) {
+        for (RestFigure& figure : figures)
+            Rest(seconds, &figure);
+    }
     // False when a step failed; the loop ends there.
     bool Run(e2e::E2eProgram& program) {
         QTimer::singleShot(0, [this] { Next(0); });
@@ -71,7 +138,7 @@ private:
     struct Step {
         std::function<bool()> action;
         double seconds;
-        double* percent;
+        RestFigure* figure;
     };
 
     void Next(std::size_t at) {
@@ -92,8 +159,8 @@ private:
         const double cpu = bench::ProcessCpuSeconds();
         const double wall = bench::WallSeconds();
         QTimer::singleShot(static_cast<int>(step.seconds * 1000), [this, at, cpu, wall] {
-            if (double* percent = m_steps[at].percent)
-                *percent = 100.0 * (bench::ProcessCpuSeconds() - cpu) / (bench::WallSeconds() - wall);
+            if (RestFigure* figure = m_steps[at].figure)
+                *figure = {100.0 * (bench::ProcessCpuSeconds() - cpu) / (bench::WallSeconds() - wall), LoadAverage()};
             Next(at + 1);
         });
     }
@@ -153,7 +220,8 @@ void BM_AtRestConnected(benchmark::State& state) {
         state.SkipWithError("the device did not connect and read out");
         return;
     }
-    double connected = 0, afterUse = 0, disconnected = 0, firstMb = 0, sessionMb = 0;
+    RestFigures connected, afterUse, disconnected, bareClip;
+    double firstMb = 0, sessionMb = 0;
     for (auto _ : state) {
         SessionInProgramLoop session;
         session.Rest(2.0); // what the read-out left to do is done
@@ -161,14 +229,14 @@ void BM_AtRestConnected(benchmark::State& state) {
             firstMb = ResidentMegabytes();
             return true;
         });
-        session.Rest(kRestSeconds, &connected);
+        session.Rests(kRestSeconds, connected);
         session.Do([&] {
             for (int readout = 0; readout < kSessionReadouts; ++readout)
                 ReadOut(frame);
             return true;
         });
         session.Rest(2.0);
-        session.Rest(kRestSeconds, &afterUse);
+        session.Rests(kRestSeconds, afterUse);
         session.Do([&] {
             sessionMb = ResidentMegabytes();
             // Whether the programs read stay on the sheet: "Nein".
@@ -178,23 +246,45 @@ void BM_AtRestConnected(benchmark::State& state) {
             return !program.app.GetDocument()->IsDeviceConnected();
         });
         session.Rest(2.0);
-        session.Rest(kRestSeconds / 2, &disconnected);
+        session.Rests(kFloorSeconds, disconnected);
+        std::optional<BareClip> clip;
+        session.Do([&] {
+            clip.emplace();
+            return true;
+        });
+        session.Rest(1.0);
+        session.Rests(kFloorSeconds, bareClip);
+        session.Do([&] {
+            clip.reset();
+            return true;
+        });
         if (!session.Run(program)) {
             state.SkipWithError("the device did not disconnect");
             return;
         }
     }
-    state.counters["connected_pct"] = connected;
-    state.counters["after_use_pct"] = afterUse;
-    state.counters["disconnected_pct"] = disconnected;
+    const auto mean = [](const RestFigures& rests) {
+        double sum = 0;
+        for (const RestFigure& rest : rests)
+            sum += rest.percent;
+        return sum / kRests;
+    };
+    state.counters["connected_pct"] = mean(connected);
+    state.counters["after_use_pct"] = mean(afterUse);
+    state.counters["disconnected_pct"] = mean(disconnected);
+    state.counters["bare_clip_pct"] = mean(bareClip);
     state.counters["rss_first_MB"] = firstMb;
     state.counters["rss_session_MB"] = sessionMb;
-    std::printf("\n   at rest, %% of a core (goal <= %.1f): connected %.3f %s, after %d read-outs %.3f %s, "
-                "disconnected %.3f\n   resident set: after the first read-out %.1f MB, after the session %.1f MB: "
-                "%.2fx (goal <= %.1f) %s\n",
-                kIdleGoalPercent, connected, connected <= kIdleGoalPercent ? "met" : "MISSED", kSessionReadouts,
-                afterUse, afterUse <= kIdleGoalPercent ? "met" : "MISSED", disconnected, firstMb, sessionMb,
-                sessionMb / firstMb, kGrowthGoal, sessionMb / firstMb <= kGrowthGoal ? "met" : "MISSED");
+    std::printf("\n   at rest, %% of a core, %d rests each:\n", kRests);
+    PrintRests("connected", connected, true);
+    char afterUseText[64];
+    std::snprintf(afterUseText, sizeof afterUseText, "after %d read-outs", kSessionReadouts);
+    PrintRests(afterUseText, afterUse, true);
+    PrintRests("floor: disconnected", disconnected, false);
+    PrintRests("floor: disconnected, a bare clip", bareClip, false);
+    std::printf(
+        "   resident set: after the first read-out %.1f MB, after the session %.1f MB: %.2fx (goal <= %.1f) %s\n",
+        firstMb, sessionMb, sessionMb / firstMb, kGrowthGoal, sessionMb / firstMb <= kGrowthGoal ? "met" : "MISSED");
 }
 BENCHMARK(BM_AtRestConnected)->Unit(benchmark::kMillisecond)->Iterations(1);
 

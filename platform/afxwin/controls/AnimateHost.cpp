@@ -68,12 +68,16 @@ bool AnimateHost::Open(HINSTANCE instance, LPCSTR name) {
     return true;
 }
 
-void AnimateHost::ShowFrame(int frame) {
+void AnimateHost::ShowFrame(int frame, bool atOnce) {
     // A clip of one frame shows it once: the same picture again would only repaint it.
     if (frame == m_frame || frame < 0 || frame >= static_cast<int>(m_frames.size()))
         return;
     m_frame = frame;
-    m_view->Show(&m_frames[static_cast<std::size_t>(frame)]);
+    const QPixmap* picture = &m_frames[static_cast<std::size_t>(frame)];
+    if (atOnce)
+        m_view->ShowAtOnce(picture);
+    else
+        m_view->Show(picture);
 }
 
 bool AnimateHost::Play(int repeats, int from, int to) {
@@ -105,14 +109,14 @@ void AnimateHost::Advance() {
     if (!m_playing)
         return;
     if (m_frame < m_to) {
-        ShowFrame(m_frame + 1);
+        ShowFrame(m_frame + 1, true);
         return;
     }
     if (m_repeats > 0 && --m_repeats == 0) {
         Stop(); // the last frame of the last pass stays
         return;
     }
-    ShowFrame(m_from);
+    ShowFrame(m_from, true);
 }
 
 bool AnimateHost::ControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {

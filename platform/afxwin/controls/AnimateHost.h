@@ -31,7 +31,8 @@ private:
     bool Open(HINSTANCE instance, LPCSTR name);
     bool Play(int repeats, int from, int to);
     bool Stop();
-    void ShowFrame(int frame);
+    // `atOnce`: painted before the call returns (a frame of the clip's clock).
+    void ShowFrame(int frame, bool atOnce = false);
     void Advance();
 
     AnimateView* m_view;

@@ -20,12 +20,24 @@ AnimateView::AnimateView(QWidget* parent, bool centred, bool transparent)
 }
 
 // Out of sight the frame is only remembered: showing or restoring the window paints it whole.
-void AnimateView::Show(const QPixmap* frame) {
+bool AnimateView::NewFrame(const QPixmap* frame) {
     m_frame = frame;
-    if (isVisible() && !window()->isMinimized()) {
-        m_frameOnly = true;
+    if (!isVisible() || window()->isMinimized())
+        return false;
+    m_frameOnly = true;
+    return true;
+}
+
+void AnimateView::Show(const QPixmap* frame) {
+    if (frame == nullptr)
+        m_overGround.clear(); // the clip closes: its frames go
+    if (NewFrame(frame))
         update();
-    }
+}
+
+void AnimateView::ShowAtOnce(const QPixmap* frame) {
+    if (NewFrame(frame))
+        repaint();
 }
 
 QPixmap AnimateView::Ground() {
@@ -52,12 +64,28 @@ void AnimateView::paintEvent(QPaintEvent*) {
         RenewGround();
     m_frameOnly = false;
     QPainter painter(this);
-    if (m_transparent) {
-        if (m_ground.isNull())
-            painter.fillRect(rect(), palette().window());
-        else
-            painter.drawPixmap(0, 0, m_ground);
+    if (m_transparent && !m_ground.isNull()) {
+        painter.drawPixmap(0, 0, OverGround());
+        return;
     }
+    if (m_transparent)
+        painter.fillRect(rect(), palette().window());
+    DrawFrame(painter);
+}
+
+const QPixmap& AnimateView::OverGround() {
+    const qint64 key = m_frame != nullptr ? m_frame->cacheKey() : 0;
+    for (const auto& [frame, picture] : m_overGround)
+        if (frame == key)
+            return picture;
+    QPixmap picture = m_ground;
+    QPainter painter(&picture);
+    DrawFrame(painter);
+    painter.end();
+    return m_overGround.emplace_back(key, std::move(picture)).second;
+}
+
+void AnimateView::DrawFrame(QPainter& painter) const {
     if (m_frame == nullptr || m_frame->isNull())
         return;
     const QSize size = m_frame->deviceIndependentSize().toSize();
@@ -78,6 +106,7 @@ void AnimateView::RetakeGround() {
         return;
     WatchGround();
     m_ground = Ground();
+    m_overGround.clear();
     m_frameOnly = true;
     update();
 }

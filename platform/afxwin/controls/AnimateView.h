@@ -13,7 +13,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
+
+class QPainter;
 
 namespace afxwin {
 
@@ -23,14 +26,23 @@ public:
 
     // The frame to show; null shows none. The pixmap stays the caller's.
     void Show(const QPixmap* frame);
+    // The same, painted before the call returns: a frame of the clip's clock asks no paint of the
+    // window's loop, which would wake it a second time at every frame.
+    void ShowAtOnce(const QPixmap* frame);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the frame can be seen now; out of sight it is only remembered.
+    bool NewFrame(const QPixmap* frame);
     // What the parent and the windows under the clip show in its rectangle, without the clip.
     QPixmap Ground();
+    // The frame drawn over the picture of the ground, made once for each frame and ground: a
+    // playing clip's paint then copies one opaque picture and blends nothing.
+    const QPixmap& OverGround();
+    void DrawFrame(QPainter& painter) const;
     // A new picture of the ground, after the paint under way.
     void RenewGround();
     void RetakeGround();
@@ -41,6 +53,8 @@ private:
     bool m_centred;
     bool m_transparent;
     QPixmap m_ground;
+    // The frames over the ground, each by its picture's cache key.
+    std::vector<std::pair<qint64, QPixmap>> m_overGround;
     bool m_frameOnly = false; // the paint to come was asked for by a new frame alone
     bool m_takingGround = false;
     bool m_groundAsked = false; // a new picture of the ground is to be taken after this paint

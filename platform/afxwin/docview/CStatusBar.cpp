@@ -13,10 +13,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStatusBar>
+#include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
@@ -54,32 +57,74 @@ private:
 class PaneLabel : public QLabel {
 public:
     using QLabel::QLabel;
-    // The icon's picture is made when the icon changes, not at each change of the pane.
+    // The icon's picture is made when the icon changes, not at each change of the pane. An icon
+    // that blinks (the connection's, twice a second) repaints its square alone when the text
+    // keeps its place.
     void SetIcon(HICON icon) {
         if (icon == m_shown)
             return;
+        const QRect before = IconRect();
         m_shown = icon;
-        m_icon = icon != nullptr ? afxwin::IconOf(icon).pixmap(16, 16) : QPixmap();
+        m_icon = PictureOf(icon);
         const int indent = m_icon.isNull() ? -1 : m_icon.width() + kIconGap;
-        if (indent != this->indent())
+        if (indent != this->indent()) {
             setIndent(indent);
-        update();
+            update();
+            return;
+        }
+        update(before.united(IconRect()));
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        if (m_icon.isNull())
-            return;
-        const QRect inside = contentsRect();
-        QPainter painter(this);
-        painter.drawPixmap(inside.left(), inside.top() + (inside.height() - m_icon.height()) / 2, m_icon);
+        QPainter painter;
+        if (IconAlone(event->rect())) {
+            // The text stands beside the icon's columns: a paint of them lays out no text.
+            painter.begin(this);
+            drawFrame(&painter);
+        } else {
+            QLabel::paintEvent(event);
+            if (m_icon.isNull())
+                return;
+            painter.begin(this);
+        }
+        painter.drawPixmap(IconRect().topLeft(), m_icon);
     }
 
 private:
+    // The pictures of the last two icons shown: a blinking icon takes turns with one other, and
+    // making an icon's picture costs more than the rest of its change.
+    QPixmap PictureOf(HICON icon) {
+        if (icon == nullptr)
+            return QPixmap();
+        const QIcon source = afxwin::IconOf(icon);
+        for (const auto& [key, picture] : m_pictures)
+            if (key == source.cacheKey() && !picture.isNull())
+                return picture;
+        m_pictures[1] = m_pictures[0];
+        m_pictures[0] = {source.cacheKey(), source.pixmap(16, 16)};
+        return m_pictures[0].second;
+    }
+    // The icon at the left edge of the inside, centred in its height (over the frame where the
+    // pane is lower than the icon).
+    QRect IconRect() const {
+        if (m_icon.isNull())
+            return QRect();
+        const QRect inside = contentsRect();
+        return QRect(inside.left(), inside.top() + (inside.height() - m_icon.height()) / 2, m_icon.width(),
+                     m_icon.height());
+    }
+    // Whether `painted` lies in the columns from the pane's left edge to the icon's right one,
+    // where the frame and the icon are all there is: the text begins after the icon.
+    bool IconAlone(const QRect& painted) const {
+        return !m_icon.isNull() && (alignment() & Qt::AlignLeft) &&
+               QRect(0, 0, IconRect().right() + 1, height()).contains(painted);
+    }
+
     static constexpr int kIconGap = 2;
     HICON m_shown = nullptr;
     QPixmap m_icon;
+    std::array<std::pair<qint64, QPixmap>, 2> m_pictures; // by the icon's cache key
 };
 
 } // namespace

@@ -132,6 +132,24 @@ BOOL CWinThread::PumpMessage() {
     return !m_quit;
 }
 
+namespace {
+
+// Pumps until an event comes that may change what the idle handlers show, or WM_QUIT. A wake
+// for a control's own clock alone (a clip's frame) goes straight back to sleep: it asks for no
+// idle pass, and whatever it queued the next wait runs at once; a look at the queue before that
+// wait would only cost each frame a second round of the event loop.
+void SleepUntilActivity(CWinThread& thread) {
+    const std::uint64_t asleep = afxwin::IdleActivity::Count();
+    do {
+        // A window destroyed outside any Qt event (in the idle time, from a peeked message)
+        // leaves a deferred deletion that only an explicit request runs at this level;
+        // nothing of a widget is on the stack here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (thread.PumpMessage() && afxwin::IdleActivity::Count() == asleep); // sleeps until something comes
+}
+
+} // namespace
+
 // An idle pass follows whatever may have changed what the handlers show; a wake for a control's
 // own clock alone is no reason for one.
 int CWinThread::Run() {
@@ -150,13 +168,8 @@ int CWinThread::Run() {
         if (idle && !OnIdle(idleCount++))
             idle = false;
         if (!idle) {
-            // A window destroyed outside any Qt event (in the idle time, from a peeked message)
-            // leaves a deferred deletion that only an explicit request runs at this level;
-            // nothing of a widget is on the stack here.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            const std::uint64_t asleep = afxwin::IdleActivity::Count();
-            PumpMessage(); // sleeps until something comes
-            idle = afxwin::IdleActivity::Count() != asleep;
+            SleepUntilActivity(*this);
+            idle = true;
             idleCount = 0;
         }
     }

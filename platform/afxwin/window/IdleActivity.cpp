@@ -5,20 +5,27 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <unordered_set>
+
 namespace afxwin {
 namespace {
-
-constexpr const char* kOutsideIdle = "afxwinOutsideIdle";
 
 std::uint64_t& Counter() {
     static std::uint64_t count = 0;
     return count;
 }
 
+// Every event of the thread is looked up here, a clip's ten frames a second among them: a set
+// of the timers asks no name of a property at each.
+std::unordered_set<const QObject*>& LeftOutTimers() {
+    static auto& timers = *new std::unordered_set<const QObject*>; // lives as long as the process
+    return timers;
+}
+
 bool LeftOut(const QObject* watched, const QEvent& event) {
     switch (event.type()) {
     case QEvent::Timer:
-        return watched->property(kOutsideIdle).toBool();
+        return LeftOutTimers().count(watched) != 0;
     case QEvent::UpdateRequest:
     case QEvent::UpdateLater:
     case QEvent::Paint:
@@ -55,7 +62,11 @@ void IdleActivity::Note() {
 }
 
 void IdleActivity::LeaveOutOfIdle(QTimer& timer) {
-    timer.setProperty(kOutsideIdle, true);
+    if (!LeftOutTimers().insert(&timer).second)
+        return;
+    // A timer made later at the same address is one of its own.
+    QObject::connect(&timer, &QObject::destroyed,
+                     [gone = static_cast<const QObject*>(&timer)] { LeftOutTimers().erase(gone); });
 }
 
 bool IdleActivity::eventFilter(QObject* watched, QEvent* event) {

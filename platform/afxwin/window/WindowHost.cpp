@@ -189,7 +189,37 @@ bool WindowHost::IsWatchedMousePart(const QObject* watched) const {
     return false;
 }
 
+namespace {
+
+// The events a window's host turns into messages. Every event of its widgets comes by the
+// filter, a playing clip's requests to paint ten times a second among them: the others pass
+// before any look-up of the window.
+bool HostHandles(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Paint:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Close:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (!HostHandles(event->type()))
+        return false;
     // The parts where the window's client input arrives besides its widget: an item view's
     // viewport, the inner client area of a window with a frame (which shows the paint as well).
     QWidget* part = watched == m_viewport         ? m_viewport

@@ -10,7 +10,9 @@
 #include "afxwin/window/Cursors.h"
 #include "win/Clock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QLabel>
+#include <QPaintEvent>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -273,10 +275,11 @@ public:
 class TickingParent : public NotifiedParent {
 public:
     int ticks = 0;
+    int lastTick = 5;
 
 protected:
     void OnTimer(UINT_PTR) {
-        if (++ticks == 5)
+        if (++ticks == lastTick)
             PostQuitMessage(0);
     }
     DECLARE_MESSAGE_MAP()
@@ -304,6 +307,55 @@ TEST(AnimateCtrl, FramesOfAPlayingClipRunNoIdlePass) {
     EXPECT_EQ(app.timerMessages, 5) << "the window's ticks alone, none of the clip's frames";
     EXPECT_GE(app.rounds, 5) << "each tick of the window's timer is followed by an idle pass";
     EXPECT_LE(app.rounds, 5 + 4) << "about fifty frames played: the rounds left over are the window's start";
+    app.m_pMainWnd = nullptr;
+}
+
+// The paints of one widget and whether each covered it whole and nothing more.
+class FramePaints : public QObject {
+public:
+    explicit FramePaints(QWidget& watched) : m_watched(watched) { watched.installEventFilter(this); }
+    int paints = 0;
+    int otherAreas = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        ++paints;
+        otherAreas += static_cast<QPaintEvent*>(event)->rect() == m_watched.rect() ? 0 : 1;
+        return false;
+    }
+
+private:
+    QWidget& m_watched;
+};
+
+// Ten times a second for as long as a unit is connected: each frame of a playing clip is one
+// round of the thread's loop (one wake, its frame painted before it sleeps again, nothing left
+// queued for a second round) and one paint of the clip's rectangle.
+TEST(AnimateCtrl, AFrameOfAPlayingClipIsOneWakeOfTheLoopAndOnePaintOfTheClip) {
+    ClipIdleApp app;
+    TickingParent parent;
+    parent.lastTick = 1;
+    app.m_pMainWnd = &parent;
+    CAnimateCtrl clip;
+    ASSERT_TRUE(
+        clip.Create(WS_CHILD | WS_VISIBLE | ACS_CENTER | ACS_TRANSPARENT, CRect(10, 10, 50, 50), &parent, 1705));
+    ASSERT_TRUE(clip.Open(IDB_SPINNER));
+    parent.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(RunUntil([&] { return WidgetOf(clip.m_hWnd)->isVisible(); }, 3000));
+    ASSERT_TRUE(clip.Play(0, static_cast<UINT>(-1), static_cast<UINT>(-1)));
+    FramePaints frames(*WidgetOf(clip.m_hWnd));
+    int wakes = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&wakes] { ++wakes; });
+    parent.SetTimer(9, 1500, nullptr); // fifteen frames, then the end
+    app.Run();
+    QObject::disconnect(counting);
+    EXPECT_GE(frames.paints, 12) << "a frame every 100 ms";
+    EXPECT_LE(frames.paints, 15 + 4) << "the frames and the first paints of the clip and its ground";
+    EXPECT_EQ(frames.otherAreas, 0) << "each paint is the clip's rectangle";
+    EXPECT_LE(wakes, frames.paints + 6) << "a wake for each frame; the rest are the window's tick and the start";
     app.m_pMainWnd = nullptr;
 }
 

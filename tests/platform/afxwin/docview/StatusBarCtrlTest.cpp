@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPaintEvent>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -171,12 +172,15 @@ public:
             counts.push_back(m_counts.value(pane));
         return counts;
     }
+    // Where pane `index` painted itself since the last reset, in its own coordinates.
+    QRect PaneArea(int index) const { return m_areas.value(Panes()[static_cast<std::size_t>(index)]); }
     // Whether the bar painted nowhere but under pane `index`.
     bool BarPaintedUnder(int index) const {
         return m_barPainted.isEmpty() || Panes()[static_cast<std::size_t>(index)]->geometry().contains(m_barPainted);
     }
     void Reset() {
         m_counts.clear();
+        m_areas.clear();
         m_barPainted = QRect();
     }
 
@@ -186,8 +190,10 @@ protected:
             return false;
         if (watched == m_bar)
             m_barPainted |= static_cast<QPaintEvent*>(event)->rect();
-        else
+        else {
             ++m_counts[watched];
+            m_areas[watched] |= static_cast<QPaintEvent*>(event)->rect();
+        }
         return false;
     }
 
@@ -202,6 +208,7 @@ private:
     QRect m_barPainted;
     QList<QLabel*> m_panes;
     QHash<QObject*, int> m_counts;
+    QHash<QObject*, QRect> m_areas;
 };
 
 // A clock's pane changes every second: its new text, or a pane's new icon, repaints that pane
@@ -242,6 +249,63 @@ TEST_F(StatusBarCtrlTest, ANewTextOrIconRepaintsItsPaneAlone) {
     EXPECT_EQ(paints.Counts(), (std::vector<int>{0, 0, 0})) << "the same text and icon again change nothing";
     EXPECT_TRUE(paints.BarPaintedUnder(0));
     ::DestroyIcon(icon);
+}
+
+// What the screen holds of pane `index` now, painted by the paints that came before.
+QImage PaneOnScreen(CStatusBar& bar, int index) {
+    QWidget* widget = afxwin::testing::WidgetOf(bar.m_hWnd);
+    CRect pane;
+    bar.GetItemRect(index, &pane);
+    const QPoint at = widget->mapTo(widget->window(), QPoint(pane.left, pane.top));
+    return widget->screen()
+        ->grabWindow(widget->window()->winId(), at.x(), at.y(), pane.Width(), pane.Height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The same pane painted whole, as a paint of the bar draws it.
+QImage PanePaintedWhole(CStatusBar& bar, int index) {
+    CRect pane;
+    bar.GetItemRect(index, &pane);
+    return afxwin::testing::WidgetOf(bar.m_hWnd)
+        ->grab(QRect(pane.left, pane.top, pane.Width(), pane.Height()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The connection's icon blinks twice a second beside its pane's text: each change paints the
+// icon's square alone, and the pane then shows what a whole paint of it shows.
+TEST_F(StatusBarCtrlTest, ABlinkingIconRepaintsItsSquareAloneAndThePaneShowsItWhole) {
+    CStatusBar& bar = frame->status;
+    bar.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 120);
+    bar.SetPaneText(1, "Verbunden");
+    QImage dark(16, 16, QImage::Format_ARGB32);
+    dark.fill(QColor(20, 20, 120));
+    QImage light(16, 16, QImage::Format_ARGB32);
+    light.fill(Qt::transparent);
+    for (int i = 0; i < 16; ++i)
+        light.setPixelColor(i, i, QColor(200, 30, 30)); // a diagonal over the bar's own ground
+    HICON icons[] = {afxwin::IconFromImage(dark), afxwin::IconFromImage(light)};
+    ASSERT_TRUE(bar.GetStatusBarCtrl().SetIcon(1, icons[0]));
+    frame->ShowWindow(SW_SHOW);
+    frame->UpdateWindow();
+    PanePaints paints(afxwin::testing::WidgetOf(bar.m_hWnd));
+    const auto settle = [] { afxwin::testing::RunUntil([] { return false; }, 100); };
+    settle();
+
+    for (HICON icon : {icons[1], icons[0], icons[1]}) {
+        paints.Reset();
+        ASSERT_TRUE(bar.GetStatusBarCtrl().SetIcon(1, icon));
+        settle();
+        EXPECT_EQ(paints.Counts(), (std::vector<int>{0, 1, 0}));
+        EXPECT_LE(paints.PaneArea(1).width(), 16) << "the icon's square";
+        EXPECT_LE(paints.PaneArea(1).height(), 16);
+        EXPECT_TRUE(paints.BarPaintedUnder(1));
+        EXPECT_EQ(PaneOnScreen(bar, 1), PanePaintedWhole(bar, 1)) << "the icon and the text beside it";
+    }
+    EXPECT_EQ(bar.GetPaneText(1), "Verbunden");
+    for (HICON icon : icons)
+        ::DestroyIcon(icon);
 }
 
 } // namespace
