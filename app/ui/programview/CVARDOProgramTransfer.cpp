@@ -1,5 +1,6 @@
 #include "app/ui/programview/CVARDOProgramTransfer.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
@@ -199,7 +200,7 @@ int CVARDOProgramTransfer::SaveAllProgramsInDevice() {
         }
         CComVariant saved;
         com::ThrowIfFailed(connection->SaveWorkingTable(&saved));
-        if (IVARDOProgramView::IsTrueResult(saved))
+        if (CVARDOComValues::Flag(saved))
             return FALSE;
         vardo::LogFailure(
             "CVARDOManagerView::SaveAllProgramsInDevice - Failed to save all programs in connected device");

@@ -473,7 +473,7 @@ void NYXDlgWebLogDataPoints::WriteTable(IWeblogdatapoints* table) {
     try {
         CComVariant result;
         com::ThrowIfFailed(m_pConnection->SetWebLogDataPoints(table, &result));
-        if (IVARDOProgramView::IsTrueResult(result))
+        if (CVARDOComValues::Flag(result))
             return;
         vardo::LogFailure("NYXDlgWebLogDataPoints::OnOK - SetWebLogDataPoints failed");
     } catch (const _com_error& error) {
