@@ -1,6 +1,6 @@
 // The connected device's own network settings read into its TCP/IP record; a device that gives
 // no host name keeps its name.
-#include "app/ui/readout/CVARDOIPSettingsReadout.h"
+#include "app/device/CVARDOIPSettingsReadout.h"
 
 #include "app/device/CVARDOTcpIpSettings.h"
 #include "app/device/IVARDOUnitDocument.h"
