@@ -79,8 +79,7 @@ BOOL CVARDOProgramTransfer::SetProgramCollectionInConnectedDevice(IVardoConnecti
             vardo::LogFailure(prefix + "the link failed during the transfer");
             return FALSE;
         }
-        CComVariant number;
-        const long result = SUCCEEDED(number.ChangeType(VT_I4, &answer)) ? number.lVal : 0;
+        const long result = CVARDOComValues::Number(answer);
         if (result > 0)
             return TRUE;
         for (const TableRefusal& refusal : kTableRefusals)

@@ -56,8 +56,7 @@ CComVariant WebLogPosition(long position) {
 }
 
 long CellNumber(const CTroviListXRow& row, long column) {
-    CComVariant cell = row.GetCell(column);
-    return cell.vt != VT_EMPTY && SUCCEEDED(cell.ChangeType(VT_I4)) ? cell.lVal : 0;
+    return CVARDOComValues::Number(row.GetCell(column));
 }
 
 } // namespace
