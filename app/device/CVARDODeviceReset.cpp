@@ -1,5 +1,6 @@
 #include "app/device/CVARDODeviceReset.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/device/IVARDOUnitDocument.h"
@@ -22,7 +23,7 @@ CComPtr<IVardoConnection> ResetConnection(IVARDOUnitDocument* document, const CS
     CComVariant connected;
     if (connection)
         com::ThrowIfFailed(connection->Connected(&connected));
-    if (!connection || !CVARDOReadoutStep::IsTrueResult(connected)) {
+    if (!connection || !CVARDOComValues::Flag(connected)) {
         vardo::LogFailure(operation + " - Invalid connection");
         return CComPtr<IVardoConnection>();
     }
@@ -41,7 +42,7 @@ BOOL CVARDODeviceReset::WriteProgramListInConnectedDevice(const char* operation,
             return FALSE;
         CComVariant reset;
         com::ThrowIfFailed(connection->ResetWorkingTable(&reset));
-        if (!CVARDOReadoutStep::IsTrueResult(reset)) {
+        if (!CVARDOComValues::Flag(reset)) {
             vardo::LogFailure(where + " - Failed to reset program list in connected device");
             return FALSE;
         }
@@ -64,13 +65,13 @@ BOOL CVARDODeviceReset::WriteProgramListInConnectedDevice(const char* operation,
         } else {
             com::ThrowIfFailed(connection->SetWorkingTableNames(&list, &written));
         }
-        if (!CVARDOReadoutStep::IsTrueResult(written)) {
+        if (!CVARDOComValues::Flag(written)) {
             vardo::LogFailure(where + " - " + (withPriorities ? prioritiesFailed : namesFailed));
             return FALSE;
         }
         CComVariant saved;
         com::ThrowIfFailed(connection->SaveWorkingTable(&saved));
-        if (!CVARDOReadoutStep::IsTrueResult(saved)) {
+        if (!CVARDOComValues::Flag(saved)) {
             vardo::LogFailure(where + " - Failed to save empty program list in connected device");
             return FALSE;
         }
@@ -105,7 +106,7 @@ BOOL CVARDODeviceReset::RemoveAllMeasuredDataInDevice() {
             return FALSE;
         CComVariant erased;
         com::ThrowIfFailed(connection->EraseFlash(&erased));
-        if (!CVARDOReadoutStep::IsTrueResult(erased)) {
+        if (!CVARDOComValues::Flag(erased)) {
             vardo::LogFailure("CVARDOManagerView::RemoveAllMeasuredDataInDevice - Failed to erase flash");
             return FALSE;
         }

@@ -3,6 +3,7 @@
 // error behaviour has its record. None of them shows a message.
 #include "app/device/CVARDODeviceStatesReadout.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "app/core/Guard.h"
 #include "app/device/CVARDORelayExchange.h"
 #include "app/device/CVARDOStateExchange.h"
@@ -164,9 +165,7 @@ BOOL CVARDODeviceStatesReadout::GetFromConnectedDeviceGlobalTimerSettings() {
         OwnedSafeArray table;
         CComVariant read;
         com::ThrowIfFailed(connection->GetGlobalTimerDays(days.Out(), table.Out(), &read));
-        CComVariant flag;
-        if (FAILED(flag.ChangeType(VT_BOOL, &read)) || flag.boolVal == VARIANT_FALSE || days.Get() == nullptr ||
-            table.Get() == nullptr) {
+        if (!CVARDOComValues::Flag(read) || days.Get() == nullptr || table.Get() == nullptr) {
             vardo::LogFailure(prefix + "Failed to get days global timer table");
             return FALSE;
         }

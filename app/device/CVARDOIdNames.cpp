@@ -1,5 +1,6 @@
 #include "app/device/CVARDOIdNames.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/device/CVARDONetworkErrorReadout.h"
@@ -29,12 +30,7 @@ bool IsLive(IVardoConnection* connection) {
         return false;
     CComVariant connected;
     com::ThrowIfFailed(connection->Connected(&connected));
-    return SUCCEEDED(connected.ChangeType(VT_BOOL)) && connected.boolVal != VARIANT_FALSE;
-}
-
-bool IsTrue(const VARIANT& flag) {
-    CComVariant value;
-    return SUCCEEDED(value.ChangeType(VT_BOOL, &flag)) && value.boolVal != VARIANT_FALSE;
+    return CVARDOComValues::Flag(connected);
 }
 
 // The device's global variables with a name, at most `count`; false when it cannot give them.
@@ -43,7 +39,7 @@ bool ReadGlobalVariableNames(IVardoConnection& connection, int count, CVARDOTrov
     OwnedSafeArray texts;
     CComVariant read;
     com::ThrowIfFailed(connection.GetGlobalVars(values.Out(), texts.Out(), &read));
-    if (!IsTrue(read) || values.Get() == nullptr || texts.Get() == nullptr)
+    if (!CVARDOComValues::Flag(read) || values.Get() == nullptr || texts.Get() == nullptr)
         return false;
     LONG upper = -1;
     SafeArrayGetUBound(texts.Get(), 1, &upper);
@@ -106,7 +102,7 @@ BOOL CVARDOIdNames::GetFromConnectedDeviceProgramNamesWithPriorities(int* firmwa
             OwnedSafeArray array;
             CComVariant read;
             com::ThrowIfFailed(connection->GetWorkingTableNamesWithPriorities(&nameList, array.Out(), &read));
-            if (!IsTrue(read)) {
+            if (!CVARDOComValues::Flag(read)) {
                 vardo::LogFailure(prefix + "Failed to get working table names with priorities");
                 return FALSE;
             }

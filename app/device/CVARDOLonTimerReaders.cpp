@@ -2,6 +2,7 @@
 // table read into their model instructions.
 #include "app/device/CVARDOLonTimerReaders.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/device/IVARDOUnitDocument.h"
@@ -31,8 +32,7 @@ bool ReadLonValue(ILONInstruction& server, IVardo* root, long position, CVARDOLO
     CComVariant index, type, unit, found;
     CComBSTR name;
     com::ThrowIfFailed(server.GetValue(CComVariant(static_cast<INT>(position)), &index, &type, &unit, &name, &found));
-    CComVariant flag;
-    if (FAILED(flag.ChangeType(VT_BOOL, &found)) || flag.boolVal == VARIANT_FALSE) {
+    if (!CVARDOComValues::Flag(found)) {
         CString text;
         text.Format("CVARDOManagerView::ReadLonBusInstructionFromDeviceCommand - Failed to get LON-Bus value from "
                     "position: %i",

@@ -1,5 +1,6 @@
 #include "app/device/CVARDOReadoutStep.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "app/core/CVARDOConversions.h"
 #include "app/core/Guard.h"
 #include "app/device/CVARDORecordExchange.h"
@@ -25,11 +26,6 @@ CString CVARDOReadoutStep::FormatIntAsHex(unsigned value) {
 
 CString CVARDOReadoutStep::FormatByteAsHex(int value) {
     return FormatIntAsHex(static_cast<unsigned>(value) & 0xFFu);
-}
-
-bool CVARDOReadoutStep::IsTrueResult(const VARIANT& result) {
-    CComVariant flag;
-    return SUCCEEDED(flag.ChangeType(VT_BOOL, &result)) && flag.boolVal != VARIANT_FALSE;
 }
 
 BOOL CVARDOReadoutStep::RunReadoutStep(const StepFrame& frame, const std::function<BOOL(IVardoConnection&)>& read) {

@@ -27,8 +27,6 @@ public:
     // "0x" and the lower-case hexadecimal digits of `value`, and of its low byte.
     static CString FormatIntAsHex(unsigned value);
     static CString FormatByteAsHex(int value);
-    // A server's answer taken as a boolean; false when it is none.
-    static bool IsTrueResult(const VARIANT& result);
 
 protected:
     // The host's wait indication for the lifetime of a scope.

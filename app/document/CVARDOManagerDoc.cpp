@@ -59,6 +59,14 @@ BEGIN_INTERFACE_MAP(CVARDOManagerDoc, COleServerDoc)
 INTERFACE_PART(CVARDOManagerDoc, IID_IVARDOManager, Dispatch)
 END_INTERFACE_MAP()
 
+CVARDOManagerDoc* CVARDOManagerDoc::Of(const IVARDOApplication* app) {
+    return app != nullptr ? dynamic_cast<CVARDOManagerDoc*>(app->Document()) : nullptr;
+}
+
+CVARDOManagerDoc* CVARDOManagerDoc::Of(CDocument* document) {
+    return dynamic_cast<CVARDOManagerDoc*>(document);
+}
+
 CVARDOManagerDoc::CVARDOManagerDoc() {
     m_pSessionWaiter = std::make_unique<CVARDOSessionWaiterRelay>(
         [this]() -> CVARDODeviceSession::Waiter* {

@@ -59,6 +59,8 @@ class CVARDONetworkCollection;
 class CVARDOBuilding;
 class CVARDOProject;
 class CVARDOSessionWaiterRelay;
+class CDocument;
+class IVARDOApplication;
 
 class CVARDOManagerDoc : public COleServerDoc,
                          public zuk::CXmlHandler,
@@ -71,6 +73,12 @@ public:
 
     CVARDOManagerDoc();
     ~CVARDOManagerDoc() override;
+
+    // The document `app` registered, or a view's own document, in this class: the one place that
+    // casts it from the interfaces the application and the views keep. Null without one, or when
+    // a test registered a stand-in of another class.
+    static CVARDOManagerDoc* Of(const IVARDOApplication* app);
+    static CVARDOManagerDoc* Of(CDocument* document);
 
     // ---- Core and lifecycle ----
 

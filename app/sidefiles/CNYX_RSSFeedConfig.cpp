@@ -1,5 +1,6 @@
 #include "app/sidefiles/CNYX_RSSFeedConfig.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "app/core/Guard.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
 #include "app/records/CVARDOXmlFile.h"
@@ -51,7 +52,7 @@ bool AddLine(INYXRssFeedConfig& feed, const CString& text, const VARIANT& type, 
              const VARIANT& unit) {
     CComVariant result;
     com::ThrowIfFailed(feed.AddCode(CComBSTR(text.GetString()), type, displayPosition, unit, &result));
-    return SUCCEEDED(result.ChangeType(VT_I4)) && result.lVal != 0;
+    return CVARDOComValues::Number(result) != 0;
 }
 
 // The document's code of a unit text; 0 without a document.

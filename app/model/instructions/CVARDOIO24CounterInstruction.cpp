@@ -1,5 +1,6 @@
 #include "app/model/instructions/CVARDOIO24CounterInstruction.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/model/instructions/CVARDOInstructionLookup.h"
@@ -154,7 +155,7 @@ bool CVARDOIO24CounterInstruction::SendCounters(IIO24CounterInstruction& counter
     CComBSTR names(getCountersNameAsCString().GetString());
     CComVariant accepted;
     com::ThrowIfFailed(counters.SetActiveCounter(activeArray, unitArray, names, &accepted));
-    if (FAILED(accepted.ChangeType(VT_BOOL)) || accepted.boolVal == VARIANT_FALSE) {
+    if (!CVARDOComValues::Flag(accepted)) {
         vardo::LogFailure("CVARDOIO24CounterInstruction::WriteToWorkTable - Failed to set ve24 counter instruction");
         return false;
     }

@@ -1,5 +1,6 @@
 #include "app/model/instructions/CVARDOLONBusInstruction.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/records/CVARDOXml.h"
@@ -20,7 +21,7 @@ BYTE SnvtCode(const CString& type) {
     CComBSTR name(type.GetString());
     CComVariant code;
     (void)vardo->get_GetSNVTcode(name, &code);
-    return SUCCEEDED(code.ChangeType(VT_UI1)) ? code.bVal : 0;
+    return static_cast<BYTE>(CVARDOComValues::Number(code, VT_UI1));
 }
 
 } // namespace
@@ -147,7 +148,7 @@ bool CVARDOLONBusInstruction::SendValues(ILONInstruction& lon) {
         com::ThrowIfFailed(lon.PutValue(CComVariant(static_cast<INT>(position)), CComVariant(index),
                                         CComVariant(SnvtCode(value->GetSnvtType())), CComVariant(static_cast<BYTE>(0)),
                                         name, &accepted));
-        if (FAILED(accepted.ChangeType(VT_BOOL)) || accepted.boolVal == VARIANT_FALSE) {
+        if (!CVARDOComValues::Flag(accepted)) {
             vardo::LogFailure("CVARDOLONBusInstruction::WriteToWorkTable - Failed to put LON-Bus value at position: " +
                               text);
             return false;

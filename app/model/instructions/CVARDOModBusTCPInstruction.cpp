@@ -1,4 +1,5 @@
 #include "app/model/instructions/CVARDOModBusTCPInstruction.h"
+#include "app/core/CVARDOComValues.h"
 #include "app/core/CVARDOVariant.h"
 
 #include "app/core/NumberText.h"
@@ -52,16 +53,15 @@ bool IsDottedQuad(const CString& address) {
     return rest.empty();
 }
 
-// A property read back, whatever integer type the server gives it.
-long Number(const CComVariant& value) {
-    CComVariant number;
-    return SUCCEEDED(number.ChangeType(VT_I4, &value)) ? number.lVal : 0;
-}
-
 template <class Get> CComVariant ModBusTcpProperty(Get&& get) {
     CComVariant value;
     com::ThrowIfFailed(get(&value));
     return value;
+}
+
+// A property read back as a number, whatever integer type the server gives it.
+template <class Get> long ModBusTcpNumber(Get&& get) {
+    return CVARDOComValues::Number(ModBusTcpProperty(get));
 }
 
 } // namespace
@@ -195,25 +195,24 @@ bool CVARDOModBusTCPInstruction::ReadFromInstructionInterface(CComPtr<IModbusTCP
     if (!modbus || !root)
         return false;
     IModbusTCPInstruction& server = *modbus.p;
-    const int count = static_cast<int>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_ValueCount(v); })));
-    m_invertedValue = Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_InvertedValue(v); })) != 0;
-    m_wordSize =
-        static_cast<std::uint16_t>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_WordSize(v); })));
-    m_function = static_cast<BYTE>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_Function(v); })));
+    const int count = static_cast<int>(ModBusTcpNumber([&](VARIANT* v) { return server.get_ValueCount(v); }));
+    m_invertedValue = ModBusTcpNumber([&](VARIANT* v) { return server.get_InvertedValue(v); }) != 0;
+    m_wordSize = static_cast<std::uint16_t>(ModBusTcpNumber([&](VARIANT* v) { return server.get_WordSize(v); }));
+    m_function = static_cast<BYTE>(ModBusTcpNumber([&](VARIANT* v) { return server.get_Function(v); }));
     CComVariant address = ModBusTcpProperty([&](VARIANT* v) { return server.get_IpAddress(v); });
     com::ThrowIfFailed(address.ChangeType(VT_BSTR));
     m_ipAddress = zuk::CStringUtility::bstrToCString(address.bstrVal).GetString();
-    m_subAddress = static_cast<BYTE>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_SubAddress(v); })));
+    m_subAddress = static_cast<BYTE>(ModBusTcpNumber([&](VARIANT* v) { return server.get_SubAddress(v); }));
     m_paramIndex =
-        static_cast<std::uint16_t>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_ParameterIndex(v); })));
-    m_port = static_cast<std::uint16_t>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_Port(v); })));
+        static_cast<std::uint16_t>(ModBusTcpNumber([&](VARIANT* v) { return server.get_ParameterIndex(v); }));
+    m_port = static_cast<std::uint16_t>(ModBusTcpNumber([&](VARIANT* v) { return server.get_Port(v); }));
     m_valueCount = static_cast<BYTE>(count);
     CComVariant hysteresis = ModBusTcpProperty([&](VARIANT* v) { return server.get_Hysteresis(v); });
     com::ThrowIfFailed(hysteresis.ChangeType(VT_R4));
     m_hysteresis = static_cast<double>(hysteresis.fltVal);
-    m_preCommand = static_cast<BYTE>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_PreCommand(v); })));
-    m_dataFormat = static_cast<BYTE>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_DataFormat(v); })));
-    m_byteOrder = static_cast<BYTE>(Number(ModBusTcpProperty([&](VARIANT* v) { return server.get_DataByteOrder(v); })));
+    m_preCommand = static_cast<BYTE>(ModBusTcpNumber([&](VARIANT* v) { return server.get_PreCommand(v); }));
+    m_dataFormat = static_cast<BYTE>(ModBusTcpNumber([&](VARIANT* v) { return server.get_DataFormat(v); }));
+    m_byteOrder = static_cast<BYTE>(ModBusTcpNumber([&](VARIANT* v) { return server.get_DataByteOrder(v); }));
     ReadValues(server, *root.p, count);
     return true;
 }
@@ -236,7 +235,7 @@ void CVARDOModBusTCPInstruction::ReadValues(IModbusTCPInstruction& modbus, IVard
         config->SetName(zuk::CStringUtility::bstrToCString(name));
         config->SetUnit(zuk::CStringUtility::bstrToCString(unit));
         config->SetType(GetValueTypeName(static_cast<int>(type)));
-        config->SetFactor(vardo::DecimalText(static_cast<int>(Number(factor))));
+        config->SetFactor(vardo::DecimalText(static_cast<int>(CVARDOComValues::Number(factor))));
         if (!AddValueConfig(config))
             delete config;
     }

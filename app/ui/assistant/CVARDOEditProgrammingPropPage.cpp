@@ -2,6 +2,7 @@
 // single-value read, and the program commands.
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/docview/DocViewCodes.h"
 #include "afxwin/window/CCmdUI.h"
@@ -587,8 +588,7 @@ BOOL CVARDOEditProgrammingPropPage::ReadEntryValue(int row, CString& value, CStr
             break;
         }
         CComVariant number;
-        const bool counterRefused =
-            kind == LiveRead::kCounter && SUCCEEDED(hr) && !IVARDOProgramView::IsTrueResult(result);
+        const bool counterRefused = kind == LiveRead::kCounter && SUCCEEDED(hr) && !CVARDOComValues::Flag(result);
         if (FAILED(hr) || counterRefused || FAILED(number.ChangeType(VT_R8, &reading)) ||
             (kind == LiveRead::kTemperature && number.dblVal <= kNoTemperatureAt)) {
             quality = Text(IDS_VARDO_BAD);

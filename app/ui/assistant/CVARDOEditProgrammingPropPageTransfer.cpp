@@ -2,6 +2,7 @@
 // whole working table, which the device then runs; the save makes the device keep it.
 #include "app/ui/assistant/CVARDOEditProgrammingPropPage.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "afxwin/window/CCmdUI.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
@@ -91,7 +92,7 @@ BOOL CVARDOEditProgrammingPropPage::SaveAllProgramsInDevice() {
         }
         CComVariant saved;
         com::ThrowIfFailed(m_pConnection->SaveWorkingTable(&saved));
-        if (IVARDOProgramView::IsTrueResult(saved))
+        if (CVARDOComValues::Flag(saved))
             return TRUE;
         LogFailureAt("SaveAllProgramsInDevice", "Failed to save all programs in connected device");
         ShowNotice(IDS_VARDO_PROGRAMS_NOT_TRANSFERRED);

@@ -283,7 +283,7 @@ CMainFrame* CMainFrame::Of(const IVARDOApplication* app) {
 }
 
 CVARDOManagerDoc* CMainFrame::DocumentOf(const IVARDOApplication* app) {
-    return app != nullptr ? dynamic_cast<CVARDOManagerDoc*>(app->Document()) : nullptr;
+    return CVARDOManagerDoc::Of(app);
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {

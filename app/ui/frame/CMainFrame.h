@@ -64,8 +64,9 @@ public:
     ~CMainFrame() override;
 
     // The main frame and the document that `app` registered, in their own classes: the one place
-    // that casts them from the interfaces the application keeps. Null without an application,
-    // before they registered, or when a test registered stand-ins of another class.
+    // that casts the frame from the interface the application keeps, and the frame's way to
+    // CVARDOManagerDoc::Of. Null without an application, before they registered, or when a test
+    // registered stand-ins of another class.
     static CMainFrame* Of(const IVARDOApplication* app);
     static CVARDOManagerDoc* DocumentOf(const IVARDOApplication* app);
 

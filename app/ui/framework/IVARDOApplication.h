@@ -42,8 +42,8 @@ public:
     static void CountActivity();
 
     // The document and the main frame register themselves here, and the windows reach them
-    // through their interfaces; null until they registered. The frame and the shell ask for their
-    // whole classes through CMainFrame::Of and DocumentOf.
+    // through their interfaces; null until they registered. Windows that need their whole classes
+    // ask CMainFrame::Of and CVARDOManagerDoc::Of.
     IVARDODocument* Document() const { return m_document; }
     void SetDocument(IVARDODocument* document) { m_document = document; }
     IVARDOMainFrame* MainFrame() const { return m_mainFrame; }

@@ -2,11 +2,11 @@
 // list's names, the program's message dialogs and the units new entries start with.
 #include "app/ui/framework/IVARDOProgramView.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "afx/CStringArray.h"
 #include "app/core/Guard.h"
 #include "app/core/NumberText.h"
 #include "app/core/Vocabulary.h"
-#include "app/device/CVARDOReadoutStep.h"
 #include "app/programs/CVARDOWorkTable.h"
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/programs/CVARDOWorkTableEntry.h"
@@ -51,13 +51,9 @@ constexpr DefaultUnit kDefaultUnits[] = {
 
 } // namespace
 
-bool IVARDOProgramView::IsTrueResult(const VARIANT& result) {
-    return CVARDOReadoutStep::IsTrueResult(result);
-}
-
 bool IVARDOProgramView::IsConnectionUp(IVardoConnection* connection) {
     CComVariant connected;
-    return connection != nullptr && SUCCEEDED(connection->Connected(&connected)) && IsTrueResult(connected);
+    return connection != nullptr && SUCCEEDED(connection->Connected(&connected)) && CVARDOComValues::Flag(connected);
 }
 
 void IVARDOProgramView::ShowNotice(const CString& text, CWnd* parent) {
@@ -81,7 +77,7 @@ bool IVARDOProgramView::SendProgramNames(IVardoConnection& connection, const CSt
     CComVariant answer;
     if (firmware < kFirstFirmwareWithPriorities) {
         com::ThrowIfFailed(connection.SetWorkingTableNames(&namesVariant, &answer));
-        return IsTrueResult(answer);
+        return CVARDOComValues::Flag(answer);
     }
     SAFEARRAY* array = nullptr;
     zuk::CVariantUtilities::SafeArrayFromCIntArray(&array, priorities);
@@ -89,7 +85,7 @@ bool IVARDOProgramView::SendProgramNames(IVardoConnection& connection, const CSt
     if (array != nullptr)
         SafeArrayDestroy(array);
     com::ThrowIfFailed(sent);
-    return IsTrueResult(answer);
+    return CVARDOComValues::Flag(answer);
 }
 
 BOOL IVARDOProgramView::AskYesNo(UINT nTextId, CWnd* parent) {

@@ -175,8 +175,6 @@ public:
     // The program's message dialog asking string `nTextId` with "Ja" and "Nein", over `parent`;
     // TRUE for "Ja".
     static BOOL AskYesNo(UINT nTextId, CWnd* parent = nullptr);
-    // A server's answer taken as a boolean; false when it is none.
-    static bool IsTrueResult(const VARIANT& result);
     // The connection exists and says it is connected.
     static bool IsConnectionUp(IVardoConnection* connection);
     // The 16 names, with their priorities from firmware `firmware` 1412 on; false when the

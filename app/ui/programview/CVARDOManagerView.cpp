@@ -340,7 +340,7 @@ void CVARDOManagerView::SetScreenTransform() {
 
 CVARDOManagerDoc* CVARDOManagerView::ShownDocument() {
     if (m_pDoc == nullptr)
-        m_pDoc = dynamic_cast<CVARDOManagerDoc*>(GetDocument());
+        m_pDoc = CVARDOManagerDoc::Of(GetDocument());
     return m_pDoc;
 }
 
@@ -474,7 +474,7 @@ bool CVARDOManagerView::FetchMainObjects(const char* operation) {
         return false;
     }
     if (m_pDoc == nullptr)
-        m_pDoc = dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document());
+        m_pDoc = CVARDOManagerDoc::Of(m_pApp);
     if (m_pDoc == nullptr) {
         vardo::LogFailure(prefix + " - Failed to get main document");
         return false;

@@ -26,8 +26,7 @@ constexpr int kMaxProgramTabs = 16;
 CVARDOManagerDoc* CVARDOManagerView::GetManagerDocument() {
     if (CVARDOManagerDoc* document = ShownDocument())
         return document;
-    IVARDOApplication* app = IVARDOApplication::Running();
-    return app != nullptr ? dynamic_cast<CVARDOManagerDoc*>(app->Document()) : nullptr;
+    return CVARDOManagerDoc::Of(IVARDOApplication::Running());
 }
 
 BOOL CVARDOManagerView::CreateProgram(CString& strPosition, BOOL bShow) {

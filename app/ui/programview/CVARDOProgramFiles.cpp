@@ -1,4 +1,5 @@
 #include "app/ui/programview/CVARDOProgramFiles.h"
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/framework/CVARDOFileFault.h"
 #include "win/WinBase.h"
 
@@ -237,8 +238,7 @@ void CVARDOProgramFiles::OpenFromBinaryFile(CString path) {
         }
         CComVariant built;
         const HRESULT result = set->BuildFromFile(CComBSTR(path), &built);
-        CComVariant flag;
-        if (SUCCEEDED(result) && SUCCEEDED(flag.ChangeType(VT_I4, &built)) && flag.lVal != 0) {
+        if (SUCCEEDED(result) && CVARDOComValues::Number(built) != 0) {
             m_host.ReadProgramsFromDevice(set, true);
             return;
         }

@@ -1,5 +1,6 @@
 #include "app/ui/programview/CVARDOProgramTransfer.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
@@ -78,8 +79,7 @@ BOOL CVARDOProgramTransfer::SetProgramCollectionInConnectedDevice(IVardoConnecti
             vardo::LogFailure(prefix + "the link failed during the transfer");
             return FALSE;
         }
-        CComVariant number;
-        const long result = SUCCEEDED(number.ChangeType(VT_I4, &answer)) ? number.lVal : 0;
+        const long result = CVARDOComValues::Number(answer);
         if (result > 0)
             return TRUE;
         for (const TableRefusal& refusal : kTableRefusals)
@@ -199,7 +199,7 @@ int CVARDOProgramTransfer::SaveAllProgramsInDevice() {
         }
         CComVariant saved;
         com::ThrowIfFailed(connection->SaveWorkingTable(&saved));
-        if (IVARDOProgramView::IsTrueResult(saved))
+        if (CVARDOComValues::Flag(saved))
             return FALSE;
         vardo::LogFailure(
             "CVARDOManagerView::SaveAllProgramsInDevice - Failed to save all programs in connected device");

@@ -61,7 +61,7 @@ BOOL CVARDODeviceScans::StartZUZDeviceScan() {
         CComVariant started;
         if (gateway)
             com::ThrowIfFailed(gateway->StartZAVScan(&started));
-        if (!gateway || !IVARDOProgramView::IsTrueResult(started)) {
+        if (!gateway || !CVARDOComValues::Flag(started)) {
             vardo::LogFailure("CVARDOManagerView::StartZUZDeviceScan - Failed to start scan for mbus device");
             return FALSE;
         }
@@ -88,7 +88,7 @@ BOOL CVARDODeviceScans::GetStateAutoMBusDeviceScan(int* state) {
         CComVariant on;
         if (connection->get_AutoMBusScan(&on) != S_OK)
             return FALSE;
-        *state = IVARDOProgramView::IsTrueResult(on) ? 1 : 0;
+        *state = CVARDOComValues::Flag(on) ? 1 : 0;
         return TRUE;
     });
 }
@@ -101,7 +101,7 @@ void CVARDODeviceScans::OnExtrasMbusscanoptionen() {
             return;
         CComVariant retries, waitTime, read;
         com::ThrowIfFailed(connection->GetMBusSearchOps(&retries, &waitTime, &read));
-        if (!IVARDOProgramView::IsTrueResult(read)) {
+        if (!CVARDOComValues::Flag(read)) {
             AfxMessageBox(IDS_VARDO_OPTION_NOT_AVAILABLE, MB_OK);
             vardo::LogFailure("CVARDOManagerView::OnExtrasMbusscanoptionen - failed");
             return;
@@ -120,7 +120,7 @@ void CVARDODeviceScans::OnExtrasMbusscanoptionen() {
         com::ThrowIfFailed(connection->SetMBusSearchOps(CComVariant(static_cast<INT>(dialog.m_nRetries)),
                                                         CComVariant(static_cast<INT>(dialog.m_nWaitTime)), &stored));
         // A refused write must not pass for a stored one.
-        if (!IVARDOProgramView::IsTrueResult(stored)) {
+        if (!CVARDOComValues::Flag(stored)) {
             vardo::LogFailure("CVARDOManagerView::OnExtrasMbusscanoptionen - Failed to set mbus search options");
             AfxMessageBox(IDS_VARDO_OPTIONS_REFUSED, MB_OK);
         }

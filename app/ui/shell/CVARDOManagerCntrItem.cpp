@@ -23,7 +23,7 @@ CVARDOManagerCntrItem::~CVARDOManagerCntrItem() {
 }
 
 IVARDOProgramView* CVARDOManagerCntrItem::ActiveView() const {
-    auto* document = static_cast<CVARDOManagerDoc*>(GetDocument());
+    CVARDOManagerDoc* document = CVARDOManagerDoc::Of(GetDocument());
     return document != nullptr ? document->GetProgramView() : nullptr;
 }
 

@@ -68,7 +68,7 @@ BOOL CVARDOBrowserView::Initialize() {
         if (!vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOBrowserView::Initialize",
                          "Failed to get main application"))
             return FALSE;
-        if (!vardo::Kept(m_pDoc, dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document()), "CVARDOBrowserView::Initialize",
+        if (!vardo::Kept(m_pDoc, CVARDOManagerDoc::Of(m_pApp), "CVARDOBrowserView::Initialize",
                          "Failed to get main document"))
             return FALSE;
         if (!vardo::Kept(m_pView, CVARDOManagerView::OfDocument(m_pDoc), "CVARDOBrowserView::Initialize",
@@ -87,7 +87,7 @@ void CVARDOBrowserView::CompleteReferences() {
     if (m_pApp == nullptr)
         return;
     if (m_pDoc == nullptr)
-        m_pDoc = dynamic_cast<CVARDOManagerDoc*>(m_pApp->Document());
+        m_pDoc = CVARDOManagerDoc::Of(m_pApp);
     if (m_pMainFrame == nullptr)
         m_pMainFrame = IVARDOViewsFrame::Of(m_pApp->MainFrame());
     GetProgramView();

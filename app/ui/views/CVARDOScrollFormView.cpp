@@ -32,8 +32,8 @@ BOOL CVARDOScrollFormView::Initialize() {
     return vardo::Guarded("CVARDOScrollFormView::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApplication, IVARDOApplication::Running(), "CVARDOScrollFormView::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pDocument, dynamic_cast<CVARDOManagerDoc*>(m_pApplication->Document()),
-                           "CVARDOScrollFormView::Initialize", "Failed to get main document") &&
+               vardo::Kept(m_pDocument, CVARDOManagerDoc::Of(m_pApplication), "CVARDOScrollFormView::Initialize",
+                           "Failed to get main document") &&
                vardo::Kept(m_pMainView, CVARDOManagerView::OfDocument(m_pDocument), "CVARDOScrollFormView::Initialize",
                            "Failed to get main view");
     });

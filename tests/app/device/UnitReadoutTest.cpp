@@ -12,6 +12,7 @@
 #include "app/device/CVARDODeviceReset.h"
 #include "app/device/CVARDODeviceStatesReadout.h"
 #include "app/device/CVARDOFirmwareReadout.h"
+#include "app/device/CVARDOIPSettingsReadout.h"
 #include "app/device/CVARDOInstructionReadout.h"
 #include "app/device/CVARDORouterExchange.h"
 #include "app/device/IVARDOUnitDocument.h"
@@ -21,6 +22,7 @@
 #include "app/model/CVARDOInfo.h"
 #include "app/model/CVARDORelay.h"
 #include "app/model/CVARDORouter.h"
+#include "app/model/CVARDOTcpIp.h"
 #include "app/ui/Resource.h"
 #include "com/CComBSTR.h"
 #include "com/CComVariant.h"
@@ -155,6 +157,20 @@ TEST_F(UnitReadout, AStepOverALostLinkFailsKeepsTheRecordAndEndsTheWait) {
     device.Stop();
     EXPECT_FALSE(CVARDOCommSettingsReadout(host).GetFromConnectedTroviBoxRouterSettings());
     EXPECT_EQ(Router().GetPort(), "502");
+    EXPECT_EQ(host.waitsBegun, 1);
+    EXPECT_EQ(host.waitDepth, 0);
+}
+
+// The network settings' read-out over a unit gone: it fails, and the device keeps its settings,
+// its name and no wait indication.
+TEST_F(UnitReadout, TheNetworkSettingsOverALostLinkKeepTheDevicesSettingsAndName) {
+    CVARDOTcpIp& tcpIp = *host.unit.GetDevice()->GetConfigurationCollection()->GetTcpIp().get();
+    tcpIp.SetHostName("heizung");
+    host.unit.GetDevice()->SetName("Heizung");
+    device.Stop();
+    EXPECT_FALSE(CVARDOIPSettingsReadout(host).GetFromConnectedDeviceIPSettings());
+    EXPECT_EQ(tcpIp.GetHostName(), "heizung");
+    EXPECT_EQ(host.unit.GetDevice()->GetName(), "Heizung");
     EXPECT_EQ(host.waitsBegun, 1);
     EXPECT_EQ(host.waitDepth, 0);
 }

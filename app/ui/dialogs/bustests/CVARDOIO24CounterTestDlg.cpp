@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/bustests/CVARDOIO24CounterTestDlg.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/Resource.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
@@ -34,11 +35,6 @@ CComVariant CounterTestArray(SAFEARRAY* array, VARTYPE type) {
     held.vt = static_cast<VARTYPE>(VT_ARRAY | type);
     held.parray = array;
     return held;
-}
-
-bool CounterTestTrue(const CComVariant& result) {
-    CComVariant flag;
-    return SUCCEEDED(flag.ChangeType(VT_BOOL, &result)) && flag.boolVal != VARIANT_FALSE;
 }
 
 } // namespace
@@ -94,7 +90,7 @@ bool CVARDOIO24CounterTestDlg::Initialize() {
         }
         CComVariant set;
         com::ThrowIfFailed(server->SetActiveCounter(flags, units, CComBSTR(names), &set));
-        if (!CounterTestTrue(set)) {
+        if (!CVARDOComValues::Flag(set)) {
             LogStep(kWhere, "Failed to set ve24 counter instruction");
             return false;
         }
@@ -122,7 +118,7 @@ bool CVARDOIO24CounterTestDlg::FillListCtrlWithValues(IIO24CounterDataCollection
         CComVariant channels, listed;
         com::ThrowIfFailed(collection->GetChannelList(&channels, &listed));
         zuk::CIntArray active;
-        if (!CounterTestTrue(listed) || (channels.vt & VT_ARRAY) == 0 || channels.parray == nullptr ||
+        if (!CVARDOComValues::Flag(listed) || (channels.vt & VT_ARRAY) == 0 || channels.parray == nullptr ||
             !zuk::CVariantUtilities::CIntArrayFromSafeArray(active, channels.parray)) {
             LogStep(kWhere, "Failed to get ve24 counter channel list");
             return false;

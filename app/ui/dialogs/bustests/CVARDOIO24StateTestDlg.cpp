@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/bustests/CVARDOIO24StateTestDlg.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "app/ui/Resource.h"
 #include "afxwin/window/WaitCursor.h"
 #include "app/core/Guard.h"
@@ -43,9 +44,8 @@ bool CVARDOIO24StateTestDlg::Initialize() {
             return false;
         CComVariant states, read;
         com::ThrowIfFailed(module->ReadVE24States(&states, &read));
-        CComVariant readFlag;
         zuk::CIntArray values;
-        if (FAILED(readFlag.ChangeType(VT_BOOL, &read)) || readFlag.boolVal == VARIANT_FALSE) {
+        if (!CVARDOComValues::Flag(read)) {
             LogStep(kWhere, "Failed to read ve24 states from device");
             return false;
         }

@@ -118,7 +118,7 @@ bool CVARDOLonBusTestDlg::FillListCtrlWithValues(ILONDataCollection* collection)
             CTroviListXRow row = AddInputRow(i);
             if (!row.IsValid())
                 return false;
-            CComVariant unitCode, validFlag;
+            CComVariant unitCode;
             const double shown = CVARDOComValues::Real(value);
             CComBSTR unitText;
             if (vardo && SUCCEEDED(unitCode.ChangeType(VT_UI1, &unit)))
@@ -128,7 +128,7 @@ bool CVARDOLonBusTestDlg::FillListCtrlWithValues(ILONDataCollection* collection)
             row.SetValue(1, CComVariant(config->GetName().GetString()));
             row.SetValue(kLonTestValueColumn, CComVariant(valueText.GetString()));
             row.SetValue(3, CComVariant(CVARDOComValues::Text(unitText).GetString()));
-            if (!SUCCEEDED(validFlag.ChangeType(VT_BOOL, &valid)) || validFlag.boolVal == VARIANT_FALSE) {
+            if (!CVARDOComValues::Flag(valid)) {
                 row.SetTextColor(kLonTestValueColumn, kLonTestInvalidText);
                 row.SetBkColor(kLonTestValueColumn, kLonTestInvalidBack);
             }

@@ -2,7 +2,6 @@
 
 #include "afxwin/window/MessageBox.h"
 #include "afxwin/window/WaitCursor.h"
-#include "app/core/CVARDOVariant.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
 #include "app/model/CVARDOConfigurationCollection.h"
@@ -11,9 +10,6 @@
 #include "app/ui/dialogs/connection/CVARDOTcpIpHelpDlg.h"
 #include "app/ui/framework/IVARDODocument.h"
 #include "app/ui/dialogs/connection/SplitIPAddress.h"
-#include "com/CComBSTR.h"
-#include "com/CComVariant.h"
-#include "com/_com_error.h"
 
 #include <vector>
 
@@ -21,45 +17,24 @@ namespace {
 
 using Settings = CVARDODevicePropertyDlg::Settings;
 
-// One text of the settings: its edit, where the device's settings and what the device reported
-// hold it.
+// The edit of each text of the settings, in the order of the template; the first six are editable.
 struct SettingsField {
     int id;
     CString Settings::*value;
-    CString (CVARDOTcpIp::*stored)() const;
-    void (CVARDOTcpIp::*store)(CString);
-    HRESULT (IDeviceInfo::*reported)(BSTR*);
 };
-// The edits in the order of the template; the first six are editable.
 constexpr SettingsField kSettingsFields[] = {
-    {IDC_VARDO_DEVICE_NAME, &Settings::hostName, &CVARDOTcpIp::GetHostName, &CVARDOTcpIp::SetHostName,
-     &IDeviceInfo::get_HostName},
-    {IDC_VARDO_DEVICE_DOMAIN, &Settings::domain, &CVARDOTcpIp::GetDomain, &CVARDOTcpIp::SetDomain,
-     &IDeviceInfo::get_Domain},
-    {IDC_VARDO_DEVICE_DNS, &Settings::nameServer, &CVARDOTcpIp::GetNameServer, &CVARDOTcpIp::SetNameServer,
-     &IDeviceInfo::get_Nameserver},
-    {IDC_VARDO_DEVICE_DEFAULT_IP, &Settings::defaultIp, &CVARDOTcpIp::GetDefaultIP, &CVARDOTcpIp::SetDefaultIP,
-     &IDeviceInfo::get_DefaultIP},
-    {IDC_VARDO_DEVICE_DEFAULT_NETMASK, &Settings::defaultNetmask, &CVARDOTcpIp::GetDefaultNetmask,
-     &CVARDOTcpIp::SetDefaultNetmask, &IDeviceInfo::get_DefaultNetMask},
-    {IDC_VARDO_DEVICE_DEFAULT_ROUTER, &Settings::defaultRouter, &CVARDOTcpIp::GetDefaultRouter,
-     &CVARDOTcpIp::SetDefaultRouter, &IDeviceInfo::get_DefaultRouter},
-    {IDC_VARDO_DEVICE_ACTIVE_IP, &Settings::activeIp, &CVARDOTcpIp::GetActiveIP, &CVARDOTcpIp::SetActiveIP,
-     &IDeviceInfo::get_ActiveIP},
-    {IDC_VARDO_DEVICE_ACTIVE_NETMASK, &Settings::activeNetmask, &CVARDOTcpIp::GetActiveNetmask,
-     &CVARDOTcpIp::SetActiveNetmask, &IDeviceInfo::get_ActiveNetmask},
-    {IDC_VARDO_DEVICE_ACTIVE_ROUTER, &Settings::activeRouter, &CVARDOTcpIp::GetActiveRouter,
-     &CVARDOTcpIp::SetActiveRouter, &IDeviceInfo::get_ActiveRouter},
-    {IDC_VARDO_DEVICE_MAC, &Settings::macAddress, &CVARDOTcpIp::GetMacAddress, &CVARDOTcpIp::SetMacAddress,
-     &IDeviceInfo::get_MacAddress},
+    {IDC_VARDO_DEVICE_NAME, &Settings::hostName},
+    {IDC_VARDO_DEVICE_DOMAIN, &Settings::domain},
+    {IDC_VARDO_DEVICE_DNS, &Settings::nameServer},
+    {IDC_VARDO_DEVICE_DEFAULT_IP, &Settings::defaultIp},
+    {IDC_VARDO_DEVICE_DEFAULT_NETMASK, &Settings::defaultNetmask},
+    {IDC_VARDO_DEVICE_DEFAULT_ROUTER, &Settings::defaultRouter},
+    {IDC_VARDO_DEVICE_ACTIVE_IP, &Settings::activeIp},
+    {IDC_VARDO_DEVICE_ACTIVE_NETMASK, &Settings::activeNetmask},
+    {IDC_VARDO_DEVICE_ACTIVE_ROUTER, &Settings::activeRouter},
+    {IDC_VARDO_DEVICE_MAC, &Settings::macAddress},
 };
 constexpr int kEditableFields = 6;
-
-CString ReportedText(IDeviceInfo& info, HRESULT (IDeviceInfo::*getter)(BSTR*)) {
-    CComBSTR text;
-    com::ThrowIfFailed((info.*getter)(&text));
-    return CString(text.m_str);
-}
 
 } // namespace
 
@@ -76,30 +51,6 @@ END_MESSAGE_MAP()
 
 CVARDODevicePropertyDlg::CVARDODevicePropertyDlg(CWnd* pParent)
     : CVARDOBaseDlg(IDD_VARDO_DEVICE_PROPERTY_DLG, pParent) {}
-
-Settings Settings::Of(const CVARDOTcpIp& tcpIp) {
-    Settings settings;
-    for (const SettingsField& field : kSettingsFields)
-        settings.*field.value = (tcpIp.*field.stored)();
-    settings.dhcp = tcpIp.IsDHCP() ? TRUE : FALSE;
-    return settings;
-}
-
-Settings Settings::Reported(IDeviceInfo& info) {
-    CComVariant dhcp;
-    com::ThrowIfFailed(info.get_DHCP(&dhcp));
-    Settings settings;
-    settings.dhcp = CVARDOVariant().ToBool(dhcp) ? TRUE : FALSE;
-    for (const SettingsField& field : kSettingsFields)
-        settings.*field.value = ReportedText(info, field.reported);
-    return settings;
-}
-
-void Settings::WriteTo(CVARDOTcpIp& tcpIp) const {
-    for (const SettingsField& field : kSettingsFields)
-        (tcpIp.*field.store)(this->*field.value);
-    tcpIp.SetDHCP(dhcp);
-}
 
 BOOL CVARDODevicePropertyDlg::OnInitDialog() {
     return vardo::Guarded("CVARDODevicePropertyDlg::OnInitDialog", FALSE, [&]() -> BOOL {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "afx/CString.h"
+#include "app/device/CVARDOTcpIpSettings.h"
 #include "app/ui/controls/CVARDOTroviEdit.h"
 #include "app/ui/framework/CVARDOBaseDlg.h"
 
@@ -17,24 +18,7 @@ public:
     explicit CVARDODevicePropertyDlg(CWnd* pParent = nullptr);
 
     // The values of the dialog's fields, as the device's settings hold them.
-    struct Settings {
-        CString hostName;
-        CString domain;
-        CString nameServer;
-        CString defaultIp;
-        CString defaultNetmask;
-        CString defaultRouter;
-        CString activeIp;
-        CString activeNetmask;
-        CString activeRouter;
-        CString macAddress;
-        BOOL dhcp = FALSE;
-
-        static Settings Of(const CVARDOTcpIp& tcpIp);
-        // What the device reported, every value read before any is used.
-        static Settings Reported(IDeviceInfo& info);
-        void WriteTo(CVARDOTcpIp& tcpIp) const;
-    };
+    using Settings = CVARDOTcpIpSettings;
 
     // Whether the fields in `edited` may be applied over `stored`: something changed beyond
     // letter case, a name is given, gateway and alternative IP are addresses and not the same.

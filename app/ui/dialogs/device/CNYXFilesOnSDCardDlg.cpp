@@ -125,7 +125,7 @@ bool CNYXFilesOnSDCardDlg::ReadTheFat() {
             AfxMessageBox(vardo::LoadText(IDS_NYX_CARD_NOT_PREPARED), MB_OK);
             return false;
         }
-        const bool listed = IVARDOProgramView::IsTrueResult(result) && result.vt == VT_BOOL;
+        const bool listed = CVARDOComValues::Flag(result) && result.vt == VT_BOOL;
         if (listed) {
             zuk::CVariantUtilities::CIntArrayFromSafeArray(m_fileSizes, sizes);
             zuk::CVariantUtilities::CStringArrayFromVariant(m_fileNames, nameList);
@@ -222,7 +222,7 @@ void CNYXFilesOnSDCardDlg::CopyToPC(const CString& name) {
             CComVariant copied;
             com::ThrowIfFailed(
                 m_pConnection->GetFile(CComBSTR(target.GetString()), CComBSTR(name.GetString()), &copied));
-            done = IVARDOProgramView::IsTrueResult(copied);
+            done = CVARDOComValues::Flag(copied);
         } catch (const _com_error& error) {
             vardo::LogFailure(CString("CNYXFilesOnSDCardDlg::CopyToPC - ") + error.ErrorMessage());
         }
@@ -289,7 +289,7 @@ bool CNYXFilesOnSDCardDlg::CarryOut(const CFilesToDo& change) {
             com::ThrowIfFailed(m_pConnection->PutFile(CComBSTR(change.m_strSourcePath.GetString()),
                                                       CComBSTR(change.m_strName.GetString()), CComVariant(0),
                                                       writeTable, &result));
-        return IVARDOProgramView::IsTrueResult(result);
+        return CVARDOComValues::Flag(result);
     } catch (const _com_error& error) {
         vardo::LogFailure(CString("CNYXFilesOnSDCardDlg::OnOK - ") + error.ErrorMessage());
         return false;

@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/device/CVARDOFirmwareUploadDlg.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "afxwin/docview/CWinApp.h"
 #include "afxwin/window/MessageBox.h"
@@ -36,10 +37,6 @@ CComPtr<IZukProgressCtrl> MakeProgressControl() {
     CComPtr<IZukProgressCtrl> progress;
     progress.CoCreateInstance(CLSID_ProgressCtrl, nullptr, CLSCTX_ALL);
     return progress;
-}
-
-bool IsTrue(CComVariant& result) {
-    return SUCCEEDED(result.ChangeType(VT_BOOL)) && result.boolVal != VARIANT_FALSE;
 }
 
 } // namespace
@@ -143,7 +140,7 @@ BOOL CVARDOFirmwareUploadDlg::Transfer(const Send& send, const Outcome& outcome)
     const HRESULT sent = send(CComBSTR(m_strFirmwarePath), progress, &result);
     progress.Release();
     com::ThrowIfFailed(sent);
-    if (IsTrue(result)) {
+    if (CVARDOComValues::Flag(result)) {
         vardo::LogLine(zuk::CMonitor::Info, outcome.success);
         return TRUE;
     }

@@ -177,7 +177,7 @@ void NYXConstantsFormView::FillListCtrlWithValues() {
         zuk::CVariantUtilities::CDoubleArrayFromSafeArray(numbers, values);
         SafeArrayDestroy(values);
     }
-    if (!IVARDOProgramView::IsTrueResult(result)) {
+    if (!CVARDOComValues::Flag(result)) {
         vardo::LogFailure("NYXConstantsFormView::FillListCtrlWithValues - GetGlobalVars returned error");
         return;
     }
@@ -253,7 +253,7 @@ void NYXConstantsFormView::OnButtonSave() {
         if (valueArray != nullptr)
             SafeArrayDestroy(valueArray);
         com::ThrowIfFailed(sent);
-        if (!IVARDOProgramView::IsTrueResult(result)) {
+        if (!CVARDOComValues::Flag(result)) {
             vardo::LogFailure("NYXConstantsFormView::OnButtonSave - SetGlobalVars call failed");
             return;
         }

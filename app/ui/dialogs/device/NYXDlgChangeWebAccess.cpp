@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/device/NYXDlgChangeWebAccess.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
@@ -79,7 +80,7 @@ void NYXDlgChangeWebAccess::ReadWebUser() {
         CComBSTR name, password;
         CComVariant access, result;
         com::ThrowIfFailed(m_pConnection->GetWebUser(&name, &password, &access, &result));
-        if (!IVARDOProgramView::IsTrueResult(result))
+        if (!CVARDOComValues::Flag(result))
             return;
         CComVariant number;
         com::ThrowIfFailed(number.ChangeType(VT_I4, &access));
@@ -136,6 +137,6 @@ bool NYXDlgChangeWebAccess::WriteWebUser(const CString& password, int access) {
         com::ThrowIfFailed(m_pConnection->SetWebUser(CComBSTR(m_strUserName.GetString()),
                                                      CComBSTR(password.GetString()),
                                                      CComVariant(static_cast<BYTE>(access)), &result));
-        return IVARDOProgramView::IsTrueResult(result);
+        return CVARDOComValues::Flag(result);
     });
 }

@@ -1,5 +1,6 @@
 #include "app/ui/dialogs/device/NYXDlgChannelCurrValue.h"
 
+#include "app/core/CVARDOComValues.h"
 #include "afx/CTime.h"
 #include "afxwin/dialogs/CDataExchange.h"
 #include "app/core/Vocabulary.h"
@@ -68,5 +69,5 @@ bool NYXDlgChannelCurrValue::WriteValue(double value) {
         return false;
     CComVariant result;
     return SUCCEEDED(m_pConnection->SetValue(CComVariant(m_strId.GetString()), CComVariant(value), &result)) &&
-           IVARDOProgramView::IsTrueResult(result);
+           CVARDOComValues::Flag(result);
 }

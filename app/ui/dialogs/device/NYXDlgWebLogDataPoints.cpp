@@ -56,8 +56,7 @@ CComVariant WebLogPosition(long position) {
 }
 
 long CellNumber(const CTroviListXRow& row, long column) {
-    CComVariant cell = row.GetCell(column);
-    return cell.vt != VT_EMPTY && SUCCEEDED(cell.ChangeType(VT_I4)) ? cell.lVal : 0;
+    return CVARDOComValues::Number(row.GetCell(column));
 }
 
 } // namespace
@@ -473,7 +472,7 @@ void NYXDlgWebLogDataPoints::WriteTable(IWeblogdatapoints* table) {
     try {
         CComVariant result;
         com::ThrowIfFailed(m_pConnection->SetWebLogDataPoints(table, &result));
-        if (IVARDOProgramView::IsTrueResult(result))
+        if (CVARDOComValues::Flag(result))
             return;
         vardo::LogFailure("NYXDlgWebLogDataPoints::OnOK - SetWebLogDataPoints failed");
     } catch (const _com_error& error) {

@@ -75,11 +75,6 @@ bool GtpSameDay(const zuk::CDateTime& a, const zuk::CDateTime& b) {
     return a.GetYear() == b.GetYear() && a.GetMonth() == b.GetMonth() && a.GetDay() == b.GetDay();
 }
 
-bool GtpIsSet(const VARIANT& value) {
-    CComVariant flag;
-    return SUCCEEDED(flag.ChangeType(VT_BOOL, &value)) && flag.boolVal != VARIANT_FALSE;
-}
-
 int GtpWindowWidth(CWnd& window) {
     CRect rect;
     window.GetWindowRect(&rect);
@@ -791,7 +786,7 @@ void CVARDOGlobalTimerPropPage::OnWeekEntryCopyEnd(LONG row, BOOL* result) {
         if (SUCCEEDED(time.ChangeType(VT_DATE)))
             line->SetTime(zuk::CDateTime(time.date));
         for (int flag = 0; flag < kGtpFlags; ++flag)
-            GtpSetFlag(*line, flag, GtpIsSet(copy.GetCell(kGtpFirstFlag + flag)));
+            GtpSetFlag(*line, flag, CVARDOComValues::Flag(copy.GetCell(kGtpFirstFlag + flag)));
         copy.SetRowId(line->GetId());
         m_weekMap[line->GetId()] = std::move(line);
         ReWeekNum();
@@ -821,14 +816,14 @@ void CVARDOGlobalTimerPropPage::OnDayEntryCopyEnd(LONG row, BOOL* result) {
         if (SUCCEEDED(date.ChangeType(VT_DATE)))
             line->SetDate(zuk::CDateTime(date.date));
         line->SetTypeId(typeId);
-        line->SetYearlyRepeat(GtpIsSet(copy.GetCell(kGtpDayYearly)));
+        line->SetYearlyRepeat(CVARDOComValues::Flag(copy.GetCell(kGtpDayYearly)));
         // The copy of a range's start is the range's end; the copy of its end is neither.
-        if (GtpIsSet(copy.GetCell(kGtpDayStart))) {
+        if (CVARDOComValues::Flag(copy.GetCell(kGtpDayStart))) {
             line->SetStartOfRegion(FALSE);
             line->SetEndOfRegion(TRUE);
             copy.SetValueEx(kGtpDayStart, GtpBool(false), ColumnType_Fixedwidth);
             copy.SetValueEx(kGtpDayEnd, GtpBool(true), ColumnType_Fixedwidth);
-        } else if (GtpIsSet(copy.GetCell(kGtpDayEnd))) {
+        } else if (CVARDOComValues::Flag(copy.GetCell(kGtpDayEnd))) {
             line->SetEndOfRegion(FALSE);
             copy.SetValueEx(kGtpDayEnd, GtpBool(false), ColumnType_Fixedwidth);
         }
@@ -970,7 +965,7 @@ void CVARDOGlobalTimerPropPage::OnWeekItemEditEnd(LONG row, LONG column, const V
             default:
                 if (column < kGtpFirstFlag || column >= kWeekColumns)
                     return;
-                GtpSetFlag(*line, static_cast<int>(column - kGtpFirstFlag), GtpIsSet(*value));
+                GtpSetFlag(*line, static_cast<int>(column - kGtpFirstFlag), CVARDOComValues::Flag(*value));
         }
         m_bModified = TRUE;
     });
@@ -984,7 +979,7 @@ void CVARDOGlobalTimerPropPage::OnDayItemEditEnd(LONG row, LONG column, const VA
                        "Failed to get day config wit ID: ", &CVARDOGlobalTimerPropPage::GetDayValueConfigWithId);
         if (line == nullptr)
             return;
-        const bool set = GtpIsSet(*value);
+        const bool set = CVARDOComValues::Flag(*value);
         switch (column) {
             case kGtpDayDate: {
                 CComVariant date;

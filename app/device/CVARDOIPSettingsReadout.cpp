@@ -1,11 +1,11 @@
-// The connected device's own network settings read into its TCP/IP record, as the device
-// property dialog reads a device's report; a device that gives no host name keeps its name.
-#include "app/ui/readout/CVARDOIPSettingsReadout.h"
+// The connected device's own network settings read into its TCP/IP record; a device that gives
+// no host name keeps its name.
+#include "app/device/CVARDOIPSettingsReadout.h"
 
+#include "app/device/CVARDOTcpIpSettings.h"
 #include "app/device/IVARDOUnitDocument.h"
 #include "app/model/CVARDOConfigurationCollection.h"
 #include "app/model/CVARDOTcpIp.h"
-#include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
 #include "com/_com_error.h"
 
 BOOL CVARDOIPSettingsReadout::GetFromConnectedDeviceIPSettings() {
@@ -25,7 +25,7 @@ BOOL CVARDOIPSettingsReadout::GetFromConnectedDeviceIPSettings() {
         NYXAutoRelease<CVARDOTcpIp> tcpIp = configuration != nullptr ? configuration->GetTcpIp() : nullptr;
         if (!tcpIp)
             return ReadoutFailure(kStep, "Failed to get TCP/IP");
-        const CVARDODevicePropertyDlg::Settings reported = CVARDODevicePropertyDlg::Settings::Reported(*info);
+        const CVARDOTcpIpSettings reported = CVARDOTcpIpSettings::Reported(*info);
         reported.WriteTo(*tcpIp.get());
         // A device that gives no host name keeps the name the user gave it in the workspace.
         if (!reported.hostName.IsEmpty())
