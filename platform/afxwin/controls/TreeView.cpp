@@ -27,13 +27,14 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
 void TreeView::SettleLabelColumn() {
     {
         // The header resizes the column lazily, at the layout's first look at its width; a resize
-        // told to the tree repaints the column once more after the next paint. The whole tree is
-        // invalid already, and its geometry follows below.
+        // told to the tree repaints the column once more after the next paint. The geometry and
+        // the repaint follow here instead.
         const QSignalBlocker quiet(header());
         executeDelayedItemsLayout();
         header()->resizeSections(QHeaderView::ResizeToContents);
     }
     updateGeometries();
+    viewport()->update(); // one with the fill's own repaint when the redrawing resumes
 }
 
 QItemSelectionModel::SelectionFlags TreeView::selectionCommand(const QModelIndex& index, const QEvent* event) const {
