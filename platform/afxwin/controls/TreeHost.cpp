@@ -463,6 +463,24 @@ void TreeHost::SetRedraw(bool redraw) {
     m_redrawOff = !redraw;
     if (!redraw)
         return;
+    // A hidden tree (the pane's other tab) is laid out and its labels measured when it comes to
+    // the front: the user may never look at it before its next fill.
+    if (!m_view->isVisible()) {
+        m_settleOnShow = true;
+        return;
+    }
+    SettleFill();
+}
+
+void TreeHost::Shown() {
+    if (m_settleOnShow && !m_redrawOff) // else the redrawing's return settles it
+        SettleFill();
+}
+
+void TreeHost::SettleFill() {
+    m_settleOnShow = false;
+    // The width first: the scroll across to an item goes by the column as it stays.
+    m_view->SettleLabelColumn();
     QTreeWidgetItem* item = ItemOf(m_scrollPending);
     m_scrollPending = nullptr;
     if (item == nullptr)

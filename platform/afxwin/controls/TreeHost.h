@@ -31,6 +31,8 @@ public:
     void UserExpands(QTreeWidgetItem* item, bool expand);
     void BeginDrag(QTreeWidgetItem* item, QPoint client);
     void NotifyClick();
+    // A fill's end that waited for the tree to be shown.
+    void Shown();
     bool BeginLabelEdit(QTreeWidgetItem* item);
     void EndLabelEdit(QTreeWidgetItem* item, const QString* text);
 
@@ -45,8 +47,11 @@ private:
     void SetDropHighlight(HTREEITEM handle);
     bool Expand(HTREEITEM handle, UINT code);
     bool EnsureVisible(HTREEITEM handle);
-    // WM_SETREDRAW: while off, scrolls to items made visible wait for it to be on again.
+    // WM_SETREDRAW: while off, scrolls to items made visible wait for it to be on again; a tree
+    // that is hidden then waits until it is shown.
     void SetRedraw(bool redraw);
+    // The end of a fill: the label column settled, then the last scroll asked for.
+    void SettleFill();
     bool ItemRect(HTREEITEM handle, bool textOnly, RECT& rect) const;
     HTREEITEM HitTest(TVHITTESTINFO& info) const;
     bool SortChildren(HTREEITEM parent, bool recurse, PFNTVCOMPARE compare, LPARAM data);
@@ -74,6 +79,7 @@ private:
     bool m_expandingByCode = false;
     bool m_redrawOff = false;
     HTREEITEM m_scrollPending = nullptr;
+    bool m_settleOnShow = false;
     // By image index: the icon and the key of the list's image it was made from.
     std::unordered_map<int, std::pair<qint64, QIcon>> m_icons;
 };

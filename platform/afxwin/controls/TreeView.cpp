@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace afxwin {
 
@@ -21,6 +22,19 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
     setUniformRowHeights(true);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+}
+
+void TreeView::SettleLabelColumn() {
+    {
+        // The header resizes the column lazily, at the layout's first look at its width; a resize
+        // told to the tree repaints the column once more after the next paint. The geometry and
+        // the repaint follow here instead.
+        const QSignalBlocker quiet(header());
+        executeDelayedItemsLayout();
+        header()->resizeSections(QHeaderView::ResizeToContents);
+    }
+    updateGeometries();
+    viewport()->update(); // one with the fill's own repaint when the redrawing resumes
 }
 
 QItemSelectionModel::SelectionFlags TreeView::selectionCommand(const QModelIndex& index, const QEvent* event) const {
@@ -48,6 +62,12 @@ void TreeView::paintEvent(QPaintEvent* event) {
         return;
     }
     m_host->PaintThroughWindow(*viewport(), [&] { QTreeWidget::paintEvent(event); });
+}
+
+void TreeView::showEvent(QShowEvent* event) {
+    QTreeWidget::showEvent(event);
+    if (m_host != nullptr)
+        m_host->Shown();
 }
 
 void TreeView::startDrag(Qt::DropActions) {

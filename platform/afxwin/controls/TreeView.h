@@ -12,6 +12,10 @@ class TreeView : public QTreeWidget {
 public:
     explicit TreeView(QWidget* parent);
     void SetHost(TreeHost* host) { m_host = host; }
+    // The label column as wide as its widest label now, with the scroll ranges that follow, so that
+    // the next paint shows the tree as it stays, not a width that the toolkit's deferred resize
+    // changes again (and paints again) an event pass later.
+    void SettleLabelColumn();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
@@ -20,6 +24,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Through the window's WM_PAINT, so that a handler may draw over the tree after Default().
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:

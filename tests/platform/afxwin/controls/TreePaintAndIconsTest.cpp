@@ -10,16 +10,25 @@
 #include "afxwin/window/Cursors.h"
 #include "afxwin/window/LoadImage.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
+#include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
 
+using afxwin::testing::RunUntil;
 using afxwin::testing::WidgetOf;
+
+constexpr const char* kWidestLabel = "Liegenschaften der Gemeinde Nord, Verwaltungsgeb\xE4ude am Markt";
 
 // A tree that marks its first item's text after the tree painted it, as a tree that recolours
 // its items does.
@@ -61,6 +70,33 @@ TEST(TreePaint, AHandlerDrawsOverTheTreeAfterItsDefault) {
         for (int x = other.left; x < other.right; ++x)
             darkest = std::min(darkest, qGray(shown.pixel(x, y)));
     EXPECT_LT(darkest, 100) << "the tree drew the other item's text itself";
+}
+
+// A fill without redraw paints the tree once, with the widest label whole: the label column
+// has its width when the redrawing resumes, not an event pass after the first paint.
+TEST(TreePaint, AFillWithoutRedrawPaintsOnceWithTheWidestLabelWhole) {
+    controls_test::NotifiedParent parent;
+    MarkingTree tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES, CRect(5, 5, 200, 120), &parent, 70));
+    tree.InsertItem("Erster Eintrag");
+    ASSERT_TRUE(RunUntil([&] { return tree.paints > 0; }, 5000));
+    QApplication::processEvents();
+    tree.paints = 0;
+
+    tree.SetRedraw(FALSE);
+    const HTREEITEM root = tree.InsertItem("Arbeitsbereich");
+    HTREEITEM last = nullptr;
+    for (int house = 0; house < 20; ++house)
+        last = tree.InsertItem("Haus", root);
+    tree.InsertItem(kWidestLabel, root);
+    tree.EnsureVisible(last);
+    tree.SetRedraw(TRUE);
+    ASSERT_TRUE(RunUntil([&] { return tree.paints > 0; }, 5000));
+    for (int pass = 0; pass < 5; ++pass)
+        QApplication::processEvents();
+    EXPECT_EQ(tree.paints, 1);
+    auto* view = qobject_cast<QTreeWidget*>(WidgetOf(tree.m_hWnd));
+    EXPECT_GE(view->header()->sectionSize(0), view->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestLabel)));
 }
 
 void FillStrip(CImageList& images, std::initializer_list<DWORD> colours) {
@@ -137,6 +173,51 @@ TEST(ImageListIcons, ATreeShowsTheListsImageAsItIsWhenAnItemIsGivenIt) {
     EXPECT_EQ(ItemIconCentre(tree, 1), 0x00C8C8u);
     EXPECT_EQ(ItemIconCentre(tree, 2), 0xC8C800u);
     ::DestroyIcon(icon);
+}
+
+// A tree filled while hidden (the other tab of a pane) is laid out when it is shown, and then
+// shows what a tree filled in view shows: the rows in order with their pictures, the selection,
+// the last item made visible scrolled to and the widest label whole.
+TEST(ImageListIcons, ATreeFilledHiddenShowsItsRowsPicturesAndSelectionWhenShown) {
+    controls_test::NotifiedParent parent;
+    CImageList images;
+    FillStrip(images, {0xFFC80000u, 0xFF0000C8u});
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | TVS_HASLINES, CRect(5, 5, 200, 120), &parent, 70));
+    tree.SetImageList(&images, TVSIL_NORMAL);
+    auto* view = qobject_cast<QTreeWidget*>(WidgetOf(tree.m_hWnd));
+    std::vector<HTREEITEM> rows;
+    const auto insertRows = [&](int count) {
+        while (static_cast<int>(rows.size()) < count)
+            rows.push_back(tree.InsertItem(rows.size() == 7 ? kWidestLabel : "Haus", 0, 1));
+    };
+    insertRows(4);
+    tree.SelectItem(rows[3]); // the selection from before the fill
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    tree.SetRedraw(FALSE);
+    insertRows(30);
+    tree.EnsureVisible(rows.back());
+    tree.SetRedraw(TRUE);
+    QApplication::processEvents();
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << "laid out while hidden";
+
+    tree.ShowWindow(SW_SHOW);
+    int previousTop = std::numeric_limits<int>::min();
+    for (int row = 0; row < 30; ++row) {
+        const int top = view->visualItemRect(view->topLevelItem(row)).top();
+        EXPECT_GT(top, previousTop) << "row " << row;
+        previousTop = top;
+        EXPECT_EQ(ItemIconCentre(tree, row), row == 3 ? 0x0000C8u : 0xC80000u) << "row " << row;
+    }
+    EXPECT_EQ(tree.GetSelectedItem(), rows[3]);
+    EXPECT_TRUE(view->selectionModel()->isSelected(view->indexFromItem(view->topLevelItem(3))));
+    CRect shown, client;
+    ASSERT_TRUE(tree.GetItemRect(rows.back(), &shown, FALSE));
+    tree.GetClientRect(&client);
+    EXPECT_GE(shown.top, client.top);
+    EXPECT_LE(shown.bottom, client.bottom);
+    EXPECT_GE(view->header()->sectionSize(0), view->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestLabel)));
 }
 
 TEST(LoadImage, SystemCursorsAreTheSharedOnes) {
