@@ -536,7 +536,7 @@ private:
     // ConnectionAnswersAlive as last known at rest; asks it only when it is due again or while
     // the session is busy.
     bool LinkAnswersAlive();
-    // The link's state and right of access are asked again at their next use.
+    // The link's state is asked again at its next use.
     void LinkStateDue() { m_linkAlive.reset(); }
 
     static void LogDeviceFailure(const char* operation, const char* text);

@@ -12,7 +12,6 @@
 class CDC;
 class CPoint;
 class CRect;
-class CVARDOConnectedUnit;
 class CVARDODrawObject;
 class IVARDOProgramView;
 
@@ -42,11 +41,8 @@ public:
     virtual void DocToClient(CPoint& point) = 0;
     virtual void ClientToDoc(CRect& rect) = 0;
 
-    // ---- The current values on the entry boxes, their cyclic reading and the unit they come from.
+    // ---- Whether the entry boxes show the current values.
     virtual BOOL CurrentValuesShown() const = 0;
-    virtual void ShowCurrentValues(BOOL shown) = 0;
-    virtual void StartCurrentValueTimer() = 0;
-    virtual CVARDOConnectedUnit& ConnectedUnit() = 0;
 
     // ---- The element sheet of the entry box `object`, opened with the view's current-value
     // display held until it closes.

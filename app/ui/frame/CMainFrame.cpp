@@ -282,10 +282,6 @@ CMainFrame* CMainFrame::Of(const IVARDOApplication* app) {
     return app != nullptr ? dynamic_cast<CMainFrame*>(app->MainFrame()) : nullptr;
 }
 
-CVARDOManagerDoc* CMainFrame::DocumentOf(const IVARDOApplication* app) {
-    return CVARDOManagerDoc::Of(app);
-}
-
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     return vardo::Guarded("CMainFrame::PreCreateWindow", FALSE, [&] { return CFrameWnd::PreCreateWindow(cs); });
 }
@@ -398,7 +394,7 @@ BOOL CMainFrame::Initialize() {
             return FALSE;
         }
         m_pApp->SetMainFrame(this);
-        m_pDoc = DocumentOf(m_pApp);
+        m_pDoc = CVARDOManagerDoc::Of(m_pApp);
         if (m_pDoc == nullptr) {
             vardo::LogFailure("CMainFrame::Initialize - Failed to get main document");
             return FALSE;

@@ -63,12 +63,11 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    // The main frame and the document that `app` registered, in their own classes: the one place
-    // that casts the frame from the interface the application keeps, and the frame's way to
-    // CVARDOManagerDoc::Of. Null without an application, before they registered, or when a test
-    // registered stand-ins of another class.
+    // The main frame that `app` registered, in its own class: the one place that casts the frame
+    // from the interface the application keeps (the document's is CVARDOManagerDoc::Of). Null
+    // without an application, before it registered, or when a test registered a stand-in of
+    // another class.
     static CMainFrame* Of(const IVARDOApplication* app);
-    static CVARDOManagerDoc* DocumentOf(const IVARDOApplication* app);
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // The application, its document and the language libraries, then the layout.

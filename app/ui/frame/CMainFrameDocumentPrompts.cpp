@@ -1,6 +1,5 @@
 // The main frame answers the document's questions to the user with the dialogs they need, each
-// opened as the document's own operation used to: without a parent, with the same texts and the
-// same defaults.
+// opened without a parent, with the texts and defaults the document gives.
 #include "app/ui/frame/CMainFrame.h"
 
 #include "app/core/Vocabulary.h"

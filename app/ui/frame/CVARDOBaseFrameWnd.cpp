@@ -1,6 +1,7 @@
 #include "app/ui/frame/CVARDOBaseFrameWnd.h"
 
 #include "app/ui/frame/CMainFrame.h"
+#include "app/document/CVARDOManagerDoc.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "app/ui/trees/CVARDOBrowserView.h"
 #include "app/ui/trees/CVARDOOpcServerTreeView.h"
@@ -15,7 +16,7 @@ BOOL CVARDOBaseFrameWnd::Initialize() {
     return vardo::Guarded("CVARDOBaseFrameWnd::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOBaseFrameWnd::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pDoc, CMainFrame::DocumentOf(m_pApp), "CVARDOBaseFrameWnd::Initialize",
+               vardo::Kept(m_pDoc, CVARDOManagerDoc::Of(m_pApp), "CVARDOBaseFrameWnd::Initialize",
                            "Failed to get main document") &&
                vardo::Kept(m_pMainFrame, CMainFrame::Of(m_pApp), "CVARDOBaseFrameWnd::Initialize",
                            "Failed to get main frame");

@@ -5,7 +5,6 @@
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/frame/CMainFrame.h"
 
 BEGIN_MESSAGE_MAP(CVARDOEntryToolBar, CToolBar)
 ON_WM_LBUTTONDOWN()
@@ -21,7 +20,7 @@ BOOL CVARDOEntryToolBar::Initialize() {
     return vardo::Guarded("CVARDOEntryToolBar::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOEntryToolBar::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pDocument, CMainFrame::DocumentOf(m_pApp), "CVARDOEntryToolBar::Initialize",
+               vardo::Kept(m_pDocument, CVARDOManagerDoc::Of(m_pApp), "CVARDOEntryToolBar::Initialize",
                            "Failed to get main document");
     });
 }

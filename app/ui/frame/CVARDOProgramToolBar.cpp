@@ -5,7 +5,6 @@
 #include "app/ui/framework/IVARDOApplication.h"
 #include "app/core/Guard.h"
 #include "app/document/CVARDOManagerDoc.h"
-#include "app/ui/frame/CMainFrame.h"
 #include "app/ui/Resource.h"
 #include "afxwin/window/Cursors.h"
 
@@ -17,7 +16,7 @@ BOOL CVARDOProgramToolBar::Initialize() {
     return vardo::Guarded("CVARDOProgramToolBar::Initialize", FALSE, [&]() -> BOOL {
         return vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOProgramToolBar::Initialize",
                            "Failed to get main application") &&
-               vardo::Kept(m_pDocument, CMainFrame::DocumentOf(m_pApp), "CVARDOProgramToolBar::Initialize",
+               vardo::Kept(m_pDocument, CVARDOManagerDoc::Of(m_pApp), "CVARDOProgramToolBar::Initialize",
                            "Failed to get main document");
     });
 }

@@ -99,7 +99,7 @@ BOOL CVARDOStatusBarCtrl::Initialize() {
         if (!vardo::Kept(m_pApp, IVARDOApplication::Running(), "CVARDOStatusBarCtrl::Initialize",
                          "Failed to get main application"))
             return FALSE;
-        if (!vardo::Kept(m_pDoc, CMainFrame::DocumentOf(m_pApp), "CVARDOStatusBarCtrl::Initialize",
+        if (!vardo::Kept(m_pDoc, CVARDOManagerDoc::Of(m_pApp), "CVARDOStatusBarCtrl::Initialize",
                          "Failed to get main document"))
             return FALSE;
         m_pMainView = CVARDOManagerView::OfDocument(m_pDoc);

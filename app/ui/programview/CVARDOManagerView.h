@@ -116,7 +116,7 @@ public:
     // The idle check again with the period it had, after a pause (the variable views' refresh
     // pauses it).
     BOOL ResumeCheckDisconnectionTimer() override;
-    void StartCurrentValueTimer() override;
+    void StartCurrentValueTimer();
     void StopCurrentValueTimer() override;
     // The current values of the selected program's boxes read again, on the unit's timer.
     void ReadCurrentValuesOnTimer();
@@ -224,7 +224,7 @@ public:
     int ReleaseDC(CDC* dc) override { return CVARDOZoomView::ReleaseDC(dc); }
     // The sheets as their drawn objects and the document see them.
     BOOL CurrentValuesShown() const override { return m_bCurrentValues; }
-    void ShowCurrentValues(BOOL shown) override { m_bCurrentValues = shown; }
+    void ShowCurrentValues(BOOL shown) { m_bCurrentValues = shown; }
     BOOL IsSheetActive() const override { return m_bActive; }
     int GetZoom() const override { return m_nZoom; }
     IVARDOProgramView& ProgramView() override { return *this; }

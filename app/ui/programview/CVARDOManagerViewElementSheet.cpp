@@ -65,8 +65,8 @@ void CVARDOManagerView::OpenElementSheet(CVARDODrawObject& object) {
     CVARDOInputMainPropPage page(FALSE);
     const BOOL showValues = CurrentValuesShown();
     const BOOL refreshValues = ConnectedUnit().m_bCyclicValues;
-    ProgramView().StopCurrentValueTimer();
-    if (RunElementSheet(ProgramView(), object, sheet, page)) {
+    StopCurrentValueTimer();
+    if (RunElementSheet(*this, object, sheet, page)) {
         if (sheet.m_bOK)
             object.TakeEntryProperties({page.m_strUnit, page.m_strName, page.m_strAddress, page.m_strTypeName,
                                         page.m_bFlash, page.m_bActive, page.m_bReferenced});

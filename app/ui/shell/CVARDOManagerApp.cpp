@@ -77,7 +77,7 @@ CVARDOManagerApp* CVARDOManagerApp::Running() {
 }
 
 CVARDOManagerDoc* CVARDOManagerApp::GetDocument() const {
-    return CMainFrame::DocumentOf(this);
+    return CVARDOManagerDoc::Of(this);
 }
 
 CMainFrame* CVARDOManagerApp::GetMainFrame() const {

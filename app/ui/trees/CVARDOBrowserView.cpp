@@ -35,6 +35,11 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// The key of an element's id in the tree's map of items.
+std::string ItemKey(const CString& id) {
+    return std::string(id.GetString(), static_cast<std::size_t>(id.GetLength()));
+}
+
 // The project and data trees' strips: 16-pixel images on pure green.
 constexpr int kStripImageWidth = 16;
 constexpr COLORREF kStripMask = RGB(0, 255, 0);
@@ -173,12 +178,12 @@ BOOL CVARDOBrowserView::IsKnownItem(HTREEITEM hItem) const {
 }
 
 void CVARDOBrowserView::MapItem(const CString& id, HTREEITEM hItem) {
-    m_mapItem[std::string(id.GetString(), static_cast<std::size_t>(id.GetLength()))] = hItem;
+    m_mapItem[ItemKey(id)] = hItem;
 }
 
 void CVARDOBrowserView::ForgetMapEntry(const CString& id, HTREEITEM hItem) {
     // A later item with the same id keeps its entry.
-    const auto mapped = m_mapItem.find(std::string(id.GetString(), static_cast<std::size_t>(id.GetLength())));
+    const auto mapped = m_mapItem.find(ItemKey(id));
     if (mapped != m_mapItem.end() && mapped->second == hItem)
         m_mapItem.erase(mapped);
 }
@@ -250,7 +255,7 @@ HTREEITEM CVARDOBrowserView::WalkForId(HTREEITEM hStart, const CString& id, BOOL
 }
 
 HTREEITEM CVARDOBrowserView::GetMapItem(const CString& id) const {
-    const auto mapped = m_mapItem.find(std::string(id.GetString(), static_cast<std::size_t>(id.GetLength())));
+    const auto mapped = m_mapItem.find(ItemKey(id));
     return mapped != m_mapItem.end() ? mapped->second : nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "app/programs/CVARDONetworkAttribute.h"
 #include "app/ui/Resource.h"
 #include "app/ui/framework/CVARDOColumnShares.h"
+#include "app/device/CVARDOTcpIpSettings.h"
 #include "app/ui/dialogs/connection/CVARDODevicePropertyDlg.h"
 #include "app/ui/dialogs/connection/CVARDOTcpIpConnectionDlg.h"
 #include "app/ui/framework/CVARDOMessageDlg.h"
@@ -288,7 +289,7 @@ bool CVARDOSearchTroviBoxDlg::Search() {
                 continue;
             }
             Device device(new CVARDOTroviBox());
-            const CVARDODevicePropertyDlg::Settings found = CVARDODevicePropertyDlg::Settings::Reported(*info);
+            const CVARDOTcpIpSettings found = CVARDOTcpIpSettings::Reported(*info);
             device->SetElementName(kRouterType);
             CVARDOTcpIp* tcpIp = TcpIpOf(*device.get());
             if (tcpIp == nullptr) {

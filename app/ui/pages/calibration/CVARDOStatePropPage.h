@@ -2,6 +2,7 @@
 // holds and reads them from the device, one input or all eight. It sends nothing.
 #pragma once
 
+#include "app/model/CVARDOStateFields.h"
 #include "app/ui/pages/calibration/CVARDOCalibrationRecordPropPage.h"
 
 #include <array>
@@ -13,7 +14,7 @@ class CVARDOStatePropPage
     friend CVARDOCalibrationRecordPropPage;
     DECLARE_DYNCREATE(CVARDOStatePropPage)
 public:
-    static constexpr int kInputs = 8;
+    static constexpr int kInputs = CVARDOStateFields::kInputs;
     // The first firmware that reads all eight states in one exchange.
     static constexpr int kAllStatesFirmware = 2021;
 

@@ -117,11 +117,11 @@ void CVARDORouterControls::Take(CVARDORouter& record, Ids byPage) const {
 }
 
 bool CVARDORouterControls::Differs(const CVARDORouter& record, Ids byPage) const {
+    CVARDORouter taken = record;
+    Take(taken, byPage);
     return std::any_of(std::begin(kFields), std::end(kFields), [&](const Field& field) {
         if (!OnPage(field, byPage))
             return false;
-        CVARDORouter taken = record;
-        Take(field, taken);
         return std::visit(
             Overloaded{
                 [&](const Flag& flag) { return (taken.*flag.get)() != (record.*flag.get)(); },

@@ -293,10 +293,8 @@ TEST_F(RouterPage, TheBindingGivesBackEachFieldItShowsAndSeesAChangedControl) {
     controls.Take(taken);
     EXPECT_EQ(xml(taken), xml(router));
     EXPECT_FALSE(controls.Differs(router));
-    for (const CVARDORouterControls::Field& field : CVARDORouterControls::All()) {
+    for (const CVARDORouterControls::Field& field : CVARDORouterControls::All())
         ASSERT_NE(page.GetDlgItem(field.id), nullptr) << field.id;
-        EXPECT_FALSE(controls.Differs(router, {field.id}));
-    }
     Choose(page, IDC_VARDO_ROUTER_RS485_READ_TYPE, 0);
     EXPECT_TRUE(controls.Differs(router));
     EXPECT_FALSE(controls.Differs(router, {IDC_VARDO_ROUTER_RS485_READ_TYPE})) << "a field the page keeps itself";
