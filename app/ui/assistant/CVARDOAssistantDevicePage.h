@@ -7,6 +7,7 @@
 // changed status and apply.
 #pragma once
 
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "afx/CStringList.h"
 #include "afxwin/controls/CStatic.h"
 #include "app/ui/assistant/CVARDOAssistantStepPage.h"
@@ -49,6 +50,8 @@ public:
     static std::vector<int> ResizedColumnWidths(int width, const std::vector<int>& weights, int divisor = 0);
 
     CVARDOAssistantCtrl m_listCtrl;
+    // What the list's headings and values need, kept from one resize to the next.
+    CVARDOColumnShares m_columnShares;
     CStatic m_staticListFrame;
     zuk::CDateTime m_lastReadTime;
 

@@ -6,6 +6,7 @@
 // the assistant's finish.
 #pragma once
 
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "afxwin/controls/CStatic.h"
 #include "app/ui/assistant/CVARDOAssistantStepPage.h"
 #include "app/ui/controls/CVARDOIPAddressCtrl.h"
@@ -31,6 +32,8 @@ public:
     CString m_strAddedDeviceId;
     CString m_strAppliedAddress;
     CVARDOListCtrl m_deviceList;
+    // What the list's headings and values need, kept from one resize to the next.
+    CVARDOColumnShares m_columnShares;
     CStatic m_listPlace;
     CVARDOMultiCtrl m_name;
     CVARDOIPAddressCtrl m_address;
