@@ -7,11 +7,11 @@
 // changed status and apply.
 #pragma once
 
-#include "app/ui/framework/CVARDOColumnShares.h"
 #include "afx/CStringList.h"
 #include "afxwin/controls/CStatic.h"
 #include "app/ui/assistant/CVARDOAssistantStepPage.h"
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CDateTime.h"

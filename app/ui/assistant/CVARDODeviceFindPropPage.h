@@ -6,12 +6,12 @@
 // the assistant's finish.
 #pragma once
 
-#include "app/ui/framework/CVARDOColumnShares.h"
 #include "afxwin/controls/CStatic.h"
 #include "app/ui/assistant/CVARDOAssistantStepPage.h"
 #include "app/ui/controls/CVARDOIPAddressCtrl.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 
 #include <map>
 
