@@ -24,7 +24,29 @@ namespace {
 
 constexpr int kRssFeedPositions = 3;
 
+struct EmailLanguage {
+    UINT name;
+    short code;
+};
+constexpr EmailLanguage kEmailLanguages[] = {
+    {CVARDOCommSettingsReadout::kTextGerman, CVARDOEmailTargetsFields::kGermanCode},
+    {CVARDOCommSettingsReadout::kTextEnglish, CVARDOEmailTargetsFields::kEnglishCode}};
+
 } // namespace
+
+CString CVARDOCommSettingsReadout::EmailLanguageText(unsigned code) {
+    for (const EmailLanguage& entry : kEmailLanguages)
+        if (code == static_cast<unsigned>(entry.code))
+            return vardo::LoadText(entry.name);
+    return CString();
+}
+
+short CVARDOCommSettingsReadout::EmailLanguageCode(const CString& language) {
+    for (const EmailLanguage& entry : kEmailLanguages)
+        if (language.CompareNoCase(vardo::LoadText(entry.name)) == 0)
+            return entry.code;
+    return CVARDOEmailTargetsFields::kEnglishCode;
+}
 
 BOOL CVARDOCommSettingsReadout::GetFromConnectedTroviBoxRouterSettings() {
     constexpr const char* kStep = "GetFromConnectedTroviBoxRouterSettings";
@@ -48,10 +70,9 @@ BOOL CVARDOCommSettingsReadout::GetFromConnectedDeviceEmailTargets() {
                           CVARDOEmailTargetsExchange::Settings read;
                           if (!CVARDOEmailTargetsExchange(connection).Read(read))
                               return ReadoutFailure(kStep, "Failed to get email settings");
-                          if (read.language.uiVal == CVARDOEmailTargetsFields::kEnglishCode)
-                              targets.SetLanguage(vardo::LoadText(kTextEnglish));
-                          else if (read.language.uiVal == CVARDOEmailTargetsFields::kGermanCode)
-                              targets.SetLanguage(vardo::LoadText(kTextGerman));
+                          // A code of no known language leaves the record's language as it was.
+                          if (const CString language = EmailLanguageText(read.language.uiVal); !language.IsEmpty())
+                              targets.SetLanguage(language);
                           CVARDOEmailTargetsExchange::StoreTexts(read.texts, targets);
                           targets.SetFormats(read.formats.bVal);
                           return TRUE;

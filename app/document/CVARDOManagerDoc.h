@@ -397,8 +397,6 @@ public:
     };
     // The texts of the program's string table that the device operations show.
     static constexpr UINT kTextTcpIpChanged = 110;
-    static constexpr UINT kTextGerman = 32998;
-    static constexpr UINT kTextEnglish = 32999;
     static constexpr UINT kTextConnectionEnded = 33066;
     static constexpr UINT kTextRestartQuestion = 33084;
     static constexpr UINT kTextPressF1Flash = 33121;
@@ -462,10 +460,9 @@ public:
     BOOL SetSelectedTroviBoxBlackAndWhiteList(CVARDOModem* modem) override;
     BOOL SetRouterSettingsForConnectedDevice(CVARDORouter* router) override;
 
-    // The encodings of the settings: a relay's error mask (relay 0 or 1), the e-mail language
-    // code, the analog input's settings code, and a number rounded to six decimal places.
+    // The encodings of the settings: a relay's error mask (relay 0 or 1), the analog input's
+    // settings code, and a number rounded to six decimal places.
     static std::uint16_t ErrorStateMask(const CVARDOErrorState& state, int relay);
-    static short EmailLanguageCode(const CString& language);
     static int ADSettingsCode(const CString& type, const CString& range);
     static double RoundToSixPlaces(double value);
     // A SAFEARRAY held in a VARIANT of its element type, freed with it; empty for none.

@@ -6,6 +6,7 @@
 #include "app/core/CVARDOTimeZoneInfoManager.h"
 #include "app/core/Guard.h"
 #include "app/core/Vocabulary.h"
+#include "app/device/CVARDOCommSettingsReadout.h"
 #include "app/device/CVARDOEmailTargetsExchange.h"
 #include "app/device/CVARDOErrorStateExchange.h"
 #include "app/device/CVARDOModemExchange.h"
@@ -14,7 +15,6 @@
 #include "app/device/CVARDOTelephoneTargetsExchange.h"
 #include "app/device/CVARDOTimeExchange.h"
 #include "app/model/CVARDOEmailTargets.h"
-#include "app/model/CVARDOEmailTargetsFields.h"
 #include "app/model/CVARDOErrorState.h"
 #include "app/model/CVARDOGuestPassword.h"
 #include "app/model/CVARDOModem.h"
@@ -145,14 +145,6 @@ constexpr Operation kSetRouter{"SetRouterSettingsForConnectedDevice",
                                false,
                                After::Keep};
 
-// The e-mail language names as the user interface shows them, and the device's codes.
-struct EmailLanguage {
-    UINT name;
-    short code;
-};
-constexpr EmailLanguage kEmailLanguages[] = {{CVARDOManagerDoc::kTextGerman, CVARDOEmailTargetsFields::kGermanCode},
-                                             {CVARDOManagerDoc::kTextEnglish, CVARDOEmailTargetsFields::kEnglishCode}};
-
 CComBSTR Bstr(const CString& text) {
     return CComBSTR(static_cast<LPCSTR>(text));
 }
@@ -161,13 +153,6 @@ CComBSTR Bstr(const CString& text) {
 
 std::uint16_t CVARDOManagerDoc::ErrorStateMask(const CVARDOErrorState& state, int relay) {
     return CVARDOErrorStateExchange::MaskOf(state, relay);
-}
-
-short CVARDOManagerDoc::EmailLanguageCode(const CString& language) {
-    for (const EmailLanguage& entry : kEmailLanguages)
-        if (language.CompareNoCase(vardo::LoadText(entry.name)) == 0)
-            return entry.code;
-    return CVARDOEmailTargetsFields::kEnglishCode;
 }
 
 BOOL CVARDOManagerDoc::SetPasswordForConnectedDevice(CVARDOPassword* password) {
@@ -265,7 +250,8 @@ BOOL CVARDOManagerDoc::SetForAllDevicesWithMacTCPIPSettings(CString mac, NYXAuto
 
 BOOL CVARDOManagerDoc::SetEmailTargetsForConnectedDevice(CVARDOEmailTargets* targets) {
     return RunDeviceOperation(kSetEmailTargets, targets, [&] {
-        return CVARDOEmailTargetsExchange(LiveConnection()).Write(EmailLanguageCode(targets->GetLanguage()), *targets);
+        return CVARDOEmailTargetsExchange(LiveConnection())
+            .Write(CVARDOCommSettingsReadout::EmailLanguageCode(targets->GetLanguage()), *targets);
     });
 }
 

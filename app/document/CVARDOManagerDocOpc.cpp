@@ -142,12 +142,7 @@ BOOL CVARDOManagerDoc::UpdateNetworkCollectionFromWorkSpace() {
         m_pNetworkCollection->RemoveAllNetworks();
         m_pNetworkCollection->SetId(id);
         m_pNetworkCollection->SetName(name);
-        for (int p = 0; p < m_pWorkSpace->GetCountProjects(); ++p) {
-            const CVARDOProject* project = m_pWorkSpace->GetProjectWithPos(p);
-            if (project == nullptr) {
-                vardo::LogFailure(prefix + "Failed to get project");
-                return FALSE;
-            }
+        for (const CVARDOProject* project : m_pWorkSpace->ProjectsInPositionOrder()) {
             for (int b = 0; b < project->GetCountBuildings(); ++b) {
                 const CVARDOBuilding* building = project->GetBuildingWithPos(b);
                 if (building == nullptr) {

@@ -260,10 +260,7 @@ zuk::CXmlHandler* CVARDOWorkSpace::GetChannelWithId(const CString& id) const {
 
 template <class Visit> bool CVARDOWorkSpace::WalkDevices(const char* operation, Visit&& visit) const {
     const CString name(operation);
-    for (int i = 0; i < GetCountProjects(); ++i) {
-        const CVARDOProject* project = Required(GetProjectWithPos(i), name + " - Failed to get project");
-        if (project == nullptr)
-            return false;
+    for (const CVARDOProject* project : ProjectsInPositionOrder()) {
         for (int j = 0; j < project->GetCountBuildings(); ++j) {
             const CVARDOBuilding* building =
                 Required(project->GetBuildingWithPos(j), name + " - Failed to get building");

@@ -66,7 +66,7 @@ TEST(DeviceServerLog, TheServersLinesReachTheRunningMonitorWithinASecond) {
         10000));
     EXPECT_EQ(client.ExitCode(), 0);
     frame->SendMessage(WM_CLOSE);
-    RunUntil([] { return false; }, 50);
+    EXPECT_TRUE(afxwin::testing::RunPosted());
     app.ExitInstance();
 }
 

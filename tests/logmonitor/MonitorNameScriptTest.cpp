@@ -64,7 +64,7 @@ TEST(MonitorNameScript, AfterItTheMonitorShowsTheLinesOfTbqsLoggerAndOfTheDevice
         << std::string(text.Left(300));
     EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "logmonitor-set-monitor-name").empty());
     frame->SendMessage(WM_CLOSE);
-    RunUntil([] { return false; }, 50);
+    EXPECT_TRUE(afxwin::testing::RunPosted());
     app.ExitInstance();
 }
 

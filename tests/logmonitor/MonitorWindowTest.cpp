@@ -71,7 +71,7 @@ protected:
             return;
         if (app->m_pMainWnd != nullptr)
             app->m_pMainWnd->SendMessage(WM_CLOSE);
-        RunUntil([] { return false; }, 50);
+        EXPECT_TRUE(afxwin::testing::RunPosted()) << "the close's posted work";
         app->ExitInstance();
         app.reset();
         frame = nullptr;
@@ -205,7 +205,7 @@ TEST_F(MonitorWindowTest, ASelectionFreezesTheViewUntilItIsGone) {
     ASSERT_TRUE(Shows("before"));
     View()->GetRichEditCtrl().SetSel(0, 5);
     Post(WindowLoggerLine("INFO:", "during"));
-    RunUntil([] { return false; }, 800); // two ticks pass
+    afxwin::testing::NothingHappensFor(800); // two refresh ticks would show the line
     Command(ID_REFRESH);
     EXPECT_LT(Text().Find("during"), 0);
     View()->GetRichEditCtrl().SetSel(0, 0);
@@ -217,7 +217,7 @@ TEST_F(MonitorWindowTest, ASelectionFreezesTheViewUntilItIsGone) {
 // from a receiver thread wakes it without the 310 ms tick, and lines still show in order.
 TEST_F(MonitorWindowTest, TheIndicatorTimerRestsAtIdleAndWakesWithTheNextLine) {
     ASSERT_TRUE(RunUntil([this] { return !frame->PendingTimerRunning(); }, 3000));
-    RunUntil([] { return false; }, 700); // two refresh ticks
+    afxwin::testing::NothingHappensFor(700); // two refresh ticks of 310 ms
     EXPECT_FALSE(frame->PendingTimerRunning()) << "no tick while nothing arrives";
 
     // With the refresh tick stopped, only the document's notice can start the timer again.
@@ -371,7 +371,7 @@ TEST_F(MonitorWindowTest, ThePrintPreviewShowsTheTextsPagesAndClosesBackToTheVie
     auto* preview = dynamic_cast<CPreviewView*>(frame->GetActiveView());
     ASSERT_NE(preview, nullptr);
     EXPECT_GE(preview->GetPageCount(), 2u) << "120 lines take more than one page";
-    RunUntil([] { return false; }, 300);
+    EXPECT_TRUE(afxwin::testing::RunPosted()) << "the preview's pages are laid out";
     EXPECT_FALSE(afxwin::testing::SaveScreenshot(frame->m_hWnd, "logmonitor-preview").empty());
     QTest::mouseClick(afxwin::testing::WidgetOf(::GetDlgItem(preview->m_hWnd, AFX_ID_PREVIEW_CLOSE)), Qt::LeftButton);
     ASSERT_TRUE(RunUntil([&] { return frame->GetActiveView() == view; }, 3000));

@@ -133,7 +133,7 @@ TEST(SenderProcesses, ThreeLoggingProgramsAtOnceLoseNoLineAndKeepTheirOrder) {
         },
         10000));
     frame->SendMessage(WM_CLOSE);
-    RunUntil([] { return false; }, 50);
+    EXPECT_TRUE(afxwin::testing::RunPosted());
     app.ExitInstance();
 }
 
@@ -195,7 +195,7 @@ TEST(SenderProcesses, ASenderStartedBeforeTheMonitorReachesItWithinTheReconnectI
     }
     EXPECT_GT(expected, 3) << "lines sent before the monitor started are gone, as with an unserved pipe";
     frame->SendMessage(WM_CLOSE);
-    RunUntil([] { return false; }, 50);
+    EXPECT_TRUE(afxwin::testing::RunPosted());
     app.ExitInstance();
 }
 
@@ -212,7 +212,7 @@ TEST(MonitorProgram, ServesTheKeyItIsGivenKeepsALiveSocketAndTakesAKilledOnesOve
     const ino_t served = InodeOf("Monitor1");
 
     auto second = StartProgram({"-i", "Brelvin\\KSV - Corvane"});
-    RunUntil([] { return false; }, 1500);
+    afxwin::testing::NothingHappensFor(1500); // the second monitor's time to take the socket over
     EXPECT_EQ(InodeOf("Monitor1"), served) << "a live monitor's socket is not taken over";
     EndProgram(second);
     EXPECT_TRUE(Answers("Monitor1"));

@@ -202,12 +202,12 @@ std::vector<int> CVARDOAssistantDevicePage::ResizedColumnWidths(int width, const
 void CVARDOAssistantDevicePage::KeepHeadingsWhole(std::vector<int>& widths, const std::vector<Column>& columns,
                                                   int width) {
     const auto [headings, weights] = HeadingsAndWeights(columns);
-    CVARDOColumnShares::KeepHeadingsWhole(m_listCtrl, widths, headings, weights, width, true);
+    m_columnShares.KeepHeadingsWhole(m_listCtrl, widths, headings, weights, width, true);
 }
 
 void CVARDOAssistantDevicePage::FitColumnsToContents(const std::vector<Column>& columns, int width) {
     const auto [headings, weights] = HeadingsAndWeights(columns);
-    CVARDOColumnShares::FitToContents(m_listCtrl, headings, weights, width, true);
+    m_columnShares.FitToContents(m_listCtrl, headings, weights, width, true);
 }
 
 std::pair<std::vector<CString>, std::vector<int>>

@@ -11,6 +11,7 @@
 #include "afxwin/controls/CStatic.h"
 #include "app/ui/assistant/CVARDOAssistantStepPage.h"
 #include "app/ui/controls/CVARDOAssistantCtrl.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 #include "app/ui/framework/LoggedSteps.h"
 #include "com/CComVariant.h"
 #include "zukcommon/CDateTime.h"
@@ -49,6 +50,8 @@ public:
     static std::vector<int> ResizedColumnWidths(int width, const std::vector<int>& weights, int divisor = 0);
 
     CVARDOAssistantCtrl m_listCtrl;
+    // What the list's headings and values need, kept from one resize to the next.
+    CVARDOColumnShares m_columnShares;
     CStatic m_staticListFrame;
     zuk::CDateTime m_lastReadTime;
 

@@ -179,7 +179,7 @@ void CVARDODeviceFindPropPage::InitListCtrl() {
         used += widths.back();
     }
     const std::vector<CString> headings = Headings();
-    CVARDOColumnShares::KeepHeadingsWhole(m_deviceList, widths, headings, kWeights, width, false);
+    m_columnShares.KeepHeadingsWhole(m_deviceList, widths, headings, kWeights, width, false);
     for (int column = 0; column < kColumns; ++column)
         m_deviceList.InsertColumn(column, headings[column], LVCFMT_LEFT, widths[column]);
 }
@@ -193,7 +193,7 @@ void CVARDODeviceFindPropPage::ResizeListCtrl() {
     std::vector<int> widths;
     for (int weight : kWeights)
         widths.push_back(width * weight / kWeightSum);
-    CVARDOColumnShares::KeepHeadingsWhole(m_deviceList, widths, Headings(), kWeights, width, false);
+    m_columnShares.KeepHeadingsWhole(m_deviceList, widths, Headings(), kWeights, width, false);
     for (int column = 0; column < columns && column < static_cast<int>(widths.size()); ++column)
         m_deviceList.SetColumnWidth(column, widths[column]);
 }
@@ -213,7 +213,7 @@ void CVARDODeviceFindPropPage::FillListCtrl() {
     // A host name or address wider than its column widens it.
     CRect frame;
     m_deviceList.GetWindowRect(&frame);
-    CVARDOColumnShares::FitToContents(m_deviceList, Headings(), kWeights, frame.Width() - 1, false);
+    m_columnShares.FitToContents(m_deviceList, Headings(), kWeights, frame.Width() - 1, false);
 }
 
 BOOL CVARDODeviceFindPropPage::AddDevice(const NYXAutoRelease<CVARDOTroviBox>& device) {

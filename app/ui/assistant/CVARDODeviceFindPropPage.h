@@ -11,6 +11,7 @@
 #include "app/ui/controls/CVARDOIPAddressCtrl.h"
 #include "app/ui/controls/CVARDOListCtrl.h"
 #include "app/ui/controls/CVARDOMultiCtrl.h"
+#include "app/ui/framework/CVARDOColumnShares.h"
 
 #include <map>
 
@@ -31,6 +32,8 @@ public:
     CString m_strAddedDeviceId;
     CString m_strAppliedAddress;
     CVARDOListCtrl m_deviceList;
+    // What the list's headings and values need, kept from one resize to the next.
+    CVARDOColumnShares m_columnShares;
     CStatic m_listPlace;
     CVARDOMultiCtrl m_name;
     CVARDOIPAddressCtrl m_address;

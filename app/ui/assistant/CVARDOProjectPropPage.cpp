@@ -68,9 +68,8 @@ BOOL CVARDOProjectPropPage::Initialize() {
             m_name.SetType(MCT_DROPLIST, 0, 0);
             m_description.EnableWindow(FALSE);
             m_addToWorkspace.EnableWindow(FALSE);
-            for (int position = 0; position < workspace->GetCountProjects(); ++position)
-                if (const CVARDOProject* project = workspace->GetProjectWithPos(position))
-                    m_name.AddListItem(project->GetName());
+            for (const CVARDOProject* project : workspace->ProjectsInPositionOrder())
+                m_name.AddListItem(project->GetName());
         } else {
             m_name.SetType(MCT_EDIT, 0, 0);
         }

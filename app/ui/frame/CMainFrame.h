@@ -87,7 +87,9 @@ public:
     // The views of the panes; null while a pane or view does not exist.
     CVARDOCalibrationFormView* GetCalibrationFormView() override;
     CVARDOConfigFormView* GetConfigFormView() override;
-    bool IsFormViewWaiting(FormView view) override;
+    // The form view's tab page waits for its first showing: the view is not made yet.
+    bool IsFormViewWaiting(FormView view);
+    std::optional<FormView> ResetShownFormViews() override;
     CVARDOTableFormView* GetTableFormView() override;
     CVARDOGraphicFormView* GetGraphicFormView() override;
     CVARDONetworkVariableFormView* GetNetworkVariableFormView() override;

@@ -41,14 +41,25 @@ void CMainFrame::ResetAfterDisconnect() {
     }
     if (CVARDOTabDisplay* display = GetTabDisplay())
         display->UpdateDisplay();
-    // A form view not shown yet has no page to reset: it is not made for it.
-    if (CVARDOCalibrationFormView* calibration =
-            IsFormViewWaiting(FormView::Calibration) ? nullptr : GetCalibrationFormView())
-        calibration->ResetAllPages();
-    if (CVARDOConfigFormView* configuration =
-            IsFormViewWaiting(FormView::Configuration) ? nullptr : GetConfigFormView())
-        configuration->ResetAllPages();
+    ResetShownFormViews();
     SetActiveMainTabViewWithIndex(0);
     SetStatusBarWithoutConnection();
     m_nConfigurationConnection = 0;
+}
+
+std::optional<IVARDOViewsFrame::FormView> CMainFrame::ResetShownFormViews() {
+    std::optional<FormView> missing;
+    if (!IsFormViewWaiting(FormView::Calibration)) {
+        if (CVARDOCalibrationFormView* calibration = GetCalibrationFormView())
+            calibration->ResetAllPages();
+        else
+            missing = FormView::Calibration;
+    }
+    if (!IsFormViewWaiting(FormView::Configuration)) {
+        if (CVARDOConfigFormView* configuration = GetConfigFormView())
+            configuration->ResetAllPages();
+        else if (!missing)
+            missing = FormView::Configuration;
+    }
+    return missing;
 }

@@ -1,15 +1,18 @@
 // The widths of a list's columns as fixed shares of the list's width. At creation the last
 // column takes what the others leave less 2 pixels, so that the columns fill the list without
-// a scroll bar; after a resize every column has its share again.
+// a scroll bar; after a resize every column has its share again. An object of it keeps the
+// widths its list's headings and values need, for the list it serves.
 #pragma once
 
 #include "afx/CString.h"
+#include "afxwin/window/WinHandles.h"
 #include "win/WinTypes.h"
 
 #include <span>
 #include <vector>
 
 class CListCtrl;
+class CWnd;
 
 class CVARDOColumnShares {
 public:
@@ -30,9 +33,25 @@ public:
     // narrow ones need. When they do not fit together, a cut column widens to its heading and
     // values and the list scrolls sideways. `besideScrollBar` leaves room for a vertical scroll
     // bar.
-    static void KeepHeadingsWhole(CListCtrl& list, std::vector<int>& widths, std::span<const CString> headings,
-                                  std::span<const int> shares, int width, bool besideScrollBar);
+    void KeepHeadingsWhole(CListCtrl& list, std::vector<int>& widths, std::span<const CString> headings,
+                           std::span<const int> shares, int width, bool besideScrollBar);
     // The same for the list's columns as they stand, once its rows are filled.
-    static void FitToContents(CListCtrl& list, std::span<const CString> headings, std::span<const int> shares,
-                              int width, bool besideScrollBar);
+    void FitToContents(CListCtrl& list, std::span<const CString> headings, std::span<const int> shares, int width,
+                       bool besideScrollBar);
+
+private:
+    // What each column needs for its heading and its values. A list of many rows is resized with
+    // every move of the window's edge: its texts are measured again only when one of them or a
+    // font changed since they were last measured.
+    const std::vector<int>& Needed(CListCtrl& list, std::span<const CString> headings);
+    // Whether the headings, the rows' values and the fonts are those last measured.
+    bool IsMeasured(CListCtrl& list, std::span<const CString> headings, HGDIOBJ headingFont) const;
+    void Measure(CListCtrl& list, std::span<const CString> headings, CWnd& headingPainter);
+
+    // The headings, then the values row by row, as they were measured, with the rows' count.
+    std::vector<CString> m_texts;
+    int m_rows = -1;
+    HGDIOBJ m_listFont = nullptr;
+    HGDIOBJ m_headingFont = nullptr;
+    std::vector<int> m_needed;
 };

@@ -27,8 +27,6 @@
 #include "app/programs/CVARDOWorkTableCollection.h"
 #include "app/ui/Resource.h"
 #include "app/ui/views/IVARDOViewsFrame.h"
-#include "app/ui/views/CVARDOCalibrationFormView.h"
-#include "app/ui/views/CVARDOConfigFormView.h"
 #include "app/ui/dialogs/programs/CVARDOCommandsTemplateDlg.h"
 #include "app/ui/dialogs/buses/CVARDOMBusReadChannelDlg.h"
 #include "app/ui/views/CVARDOWorkSpaceView.h"
@@ -434,22 +432,13 @@ void CVARDOManagerView::EmptySheet() {
     vardo::Guarded("CVARDOManagerView::EmptySheet", [&] {
         using FormView = IVARDOViewsFrame::FormView;
         auto* frame = dynamic_cast<IVARDOViewsFrame*>(AfxGetMainWnd());
-        // A form view not shown yet is made empty at its first showing: it is left unmade.
-        if (frame == nullptr || !frame->IsFormViewWaiting(FormView::Calibration)) {
-            CVARDOCalibrationFormView* calibration = frame != nullptr ? frame->GetCalibrationFormView() : nullptr;
-            if (calibration == nullptr) {
-                vardo::LogFailure("CVARDOManagerDoc::EmptySheet - Failed to get calibration form view");
-                return;
-            }
-            calibration->ResetAllPages();
-        }
-        if (!frame->IsFormViewWaiting(FormView::Configuration)) {
-            CVARDOConfigFormView* configuration = frame->GetConfigFormView();
-            if (configuration == nullptr) {
-                vardo::LogFailure("CVARDOManagerDoc::EmptySheet - Failed to get config form view");
-                return;
-            }
-            configuration->ResetAllPages();
+        const std::optional<FormView> missing =
+            frame != nullptr ? frame->ResetShownFormViews() : std::optional<FormView>(FormView::Calibration);
+        if (missing) {
+            vardo::LogFailure(*missing == FormView::Calibration
+                                  ? "CVARDOManagerDoc::EmptySheet - Failed to get calibration form view"
+                                  : "CVARDOManagerDoc::EmptySheet - Failed to get config form view");
+            return;
         }
         if (m_hWnd != nullptr)
             Invalidate(TRUE);

@@ -6,6 +6,8 @@
 
 #include "app/ui/framework/IVARDOMainFrame.h"
 
+#include <optional>
+
 class CVARDOCalibrationFormView;
 class CVARDOConfigFormView;
 class CVARDODataTreeView;
@@ -27,9 +29,11 @@ public:
 
     // The form views whose pages go back to the not-connected state together.
     enum class FormView { Calibration, Configuration };
-    // The form view's tab page waits for its first showing: the view is not made yet and holds
-    // no page, so there is nothing of it to reset (asking for it would make it with its pages).
-    virtual bool IsFormViewWaiting(FormView view) = 0;
+    // Resets the pages of both form views, each that was made: one whose tab page waits for its
+    // first showing holds no page and is left unmade (asking for it would make it with its
+    // pages), to be made empty when it is first shown. Names the first view that should be there
+    // and is not; the other is reset all the same.
+    virtual std::optional<FormView> ResetShownFormViews() = 0;
     // The views of the panes, made now when their tab page waits for its first showing; null
     // while a pane or view does not exist.
     virtual CVARDOCalibrationFormView* GetCalibrationFormView() = 0;

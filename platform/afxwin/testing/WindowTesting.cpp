@@ -2,6 +2,7 @@
 
 #include "afxwin/testing/ModalResponder.h"
 #include "afxwin/window/InputState.h"
+#include "afxwin/window/PeekMessage.h"
 #include "afxwin/window/WindowHost.h"
 #include "afxwin/window/WindowTable.h"
 
@@ -116,6 +117,25 @@ bool RunUntil(const std::function<bool()>& condition, int timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     }
     return true;
+}
+
+bool RunPosted(int timeoutMs) {
+    // Two rounds in a row that find the layer's queue empty: what the first round's events
+    // posted has run in the second.
+    int emptyRounds = 0;
+    return RunUntil(
+        [&] {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            MSG message;
+            emptyRounds = ::PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE) ? 0 : emptyRounds + 1;
+            return emptyRounds >= 2;
+        },
+        timeoutMs);
+}
+
+void NothingHappensFor(int spanMs) {
+    RunUntil([] { return false; }, spanMs);
 }
 
 LiveMessageBoxes::LiveMessageBoxes() {

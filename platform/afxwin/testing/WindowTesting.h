@@ -56,6 +56,16 @@ private:
 };
 // Runs the GUI until `condition` holds or `timeoutMs` of real time passed; returns the condition.
 bool RunUntil(const std::function<bool()>& condition, int timeoutMs);
+// Runs the GUI until what waits now has run: the layer's posted messages (a pop-up menu's
+// command, a frame's quit), Qt's posted events (repaints, layouts, the widgets' deferred
+// deletions) and what those posted in their turn. False when the queues did not empty within
+// `timeoutMs`. For a test that goes on once an action's posted work is done, or that checks
+// that nothing more was posted.
+bool RunPosted(int timeoutMs = 3000);
+// Lets `spanMs` of real time pass with the GUI running, for a test that checks that nothing
+// happens over a span (no tick while nothing arrives, no repeat after a release): the span is
+// what is tested, so it must be longer than the period of what should not come.
+void NothingHappensFor(int spanMs);
 // Lets the layer's message boxes really run (no answerer in their place) while it lives; then
 // everything modal is refused again, as the test main has it.
 class LiveMessageBoxes {

@@ -182,6 +182,18 @@ TEST_F(UnitReadout, WithoutAConnectedUnitAStepReadsNothing) {
     EXPECT_EQ(host.waitsBegun, 0);
 }
 
+// The e-mail language both ways: a code of no language the program knows names none, and a name
+// it does not know is sent as English, the unit's own fall-back.
+TEST_F(UnitReadout, TheEmailLanguageNamesAndCodesGoBothWays) {
+    EXPECT_EQ(CVARDOCommSettingsReadout::EmailLanguageText(0), "Englisch");
+    EXPECT_EQ(CVARDOCommSettingsReadout::EmailLanguageText(1), "Deutsch");
+    EXPECT_EQ(CVARDOCommSettingsReadout::EmailLanguageText(2), "");
+    const std::pair<const char*, short> names[] = {
+        {"deutsch", 1}, {"DEUTSCH", 1}, {"Englisch", 0}, {"Italienisch", 0}, {"", 0}};
+    for (const auto& [name, code] : names)
+        EXPECT_EQ(CVARDOCommSettingsReadout::EmailLanguageCode(name), code) << name;
+}
+
 // The firmware read-out stores the document for the read-outs after it, and its clock warning is
 // a message of the host's, not a window of its own.
 TEST_F(UnitReadout, TheFirmwareReadoutStoresTheDocumentAndWarnsOfAnS3WithoutClockThroughTheHost) {

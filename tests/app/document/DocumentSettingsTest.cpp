@@ -78,10 +78,6 @@ TEST(DocumentEncodings, ErrorMasksZoneByteRoundingAndCodes) {
                                 {"", "0...5V", 0}};
     for (const Setting& c : settings)
         EXPECT_EQ(CVARDOManagerDoc::ADSettingsCode(c.type, c.range), c.code) << c.type << " " << c.range;
-
-    EXPECT_EQ(CVARDOManagerDoc::EmailLanguageCode("deutsch"), 1);
-    EXPECT_EQ(CVARDOManagerDoc::EmailLanguageCode("Englisch"), 0);
-    EXPECT_EQ(CVARDOManagerDoc::EmailLanguageCode("Italienisch"), 0);
 }
 
 // The system's zone table, sorted west to east, puts most zones east of the Americas at an index

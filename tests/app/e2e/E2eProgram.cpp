@@ -113,7 +113,7 @@ bool E2eProgram::ClickDeviceInProjectTree(const char* name) {
             continue;
         items.EnsureVisible(item);
         items.Expand(item, TVE_EXPAND);
-        afxwin::testing::RunUntil([] { return false; }, 50);
+        EXPECT_TRUE(afxwin::testing::RunPosted()); // the expanded items' layout, before their places are read
         CRect place;
         items.GetItemRect(item, &place, TRUE);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,

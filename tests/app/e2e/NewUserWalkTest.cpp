@@ -219,7 +219,7 @@ protected:
             for (int tab = 0; tab < bar->count(); ++tab)
                 if (bar->isVisible() && bar->tabText(tab).toStdString().find(text) != std::string::npos) {
                     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
-                    afxwin::testing::RunUntil([] { return false; }, 100);
+                    EXPECT_TRUE(afxwin::testing::RunPosted()) << "the tab's page came up";
                     return;
                 }
         std::string tabs;
@@ -943,7 +943,7 @@ TEST_F(NewUserWalk, TheEditingKeysReachTheSheetWhereverTheFocusIs) {
     QWidget* tree = afxwin::testing::ClientWidgetOf(program.app.GetProjectTreeView()->GetTreeCtrl().m_hWnd);
     tree->setFocus();
     QTest::mouseClick(tree, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    afxwin::testing::RunUntil([] { return false; }, 100);
+    EXPECT_TRUE(afxwin::testing::RunPosted()) << "what the click posted ran";
     ASSERT_TRUE(ShownEnabled(kPaste));
     e2e::ChooseItem(&Frame(), kPaste);
     EXPECT_TRUE(Until([&] { return Programs().CountEntries() == entries + 2; })) << Programs().CountEntries();

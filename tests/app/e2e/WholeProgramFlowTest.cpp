@@ -301,9 +301,7 @@ protected:
     CVARDOManagerView& View() { return *Frame().GetProgramsView(); }
     CVARDOWorkTableCollection& Programs() { return *View().GetWorkTableCollection(); }
     void Choose(const Steps& steps) { e2e::ChooseItem(&Frame(), steps); }
-    void Settle() {
-        afxwin::testing::RunUntil([] { return false; }, 50);
-    }
+    void Settle() { EXPECT_TRUE(afxwin::testing::RunPosted()); }
     bool Until(const std::function<bool()>& condition) { return afxwin::testing::RunUntil(condition, kDeadlineMs); }
 
     // On the search page: the unit found with the "..." button and its row chosen, or its name

@@ -162,6 +162,38 @@ TEST_F(WorkspaceTest, LookupsReachOneLevelBelowRoutersAndRemovalsReportWhatTheyR
     EXPECT_EQ(m_workspace.GetProjectWithPos(-1), nullptr);
 }
 
+// The walks over every project go in the projects' positions, as GetProjectWithPos counts them,
+// also after a project left a gap and another replaced one under its taken ID: the first device
+// of a MAC address found is the one of the earliest project.
+TEST(WorkspaceWalkTest, ProjectsGoInPositionOrderAcrossAGapAndAReplacedId) {
+    modeltest::ModelApp app;
+    CVARDOWorkSpace workspace;
+    const auto add = [&](const std::string& id) {
+        auto* project = new CVARDOProject;
+        project->SetId(id.c_str());
+        auto* building = new CVARDOBuilding;
+        building->SetId(("b" + id).c_str());
+        project->AddBuilding(building);
+        building->AddDevice(NewDevice(("d" + id).c_str(), "DEVICE_ROUTER", "00:0A:1B:2C:3D:4E"));
+        ASSERT_TRUE(workspace.AddProject(project));
+    };
+    for (int index = 0; index < 40; ++index)
+        add("p" + std::to_string(index));
+    ASSERT_TRUE(workspace.RemoveProjectWithId("p7"));
+    add("p21");
+    const std::vector<CVARDOProject*> projects = workspace.ProjectsInPositionOrder();
+    ASSERT_EQ(projects.size(), 39u);
+    for (int position = 0; position < 39; ++position)
+        EXPECT_EQ(projects[static_cast<std::size_t>(position)], workspace.GetProjectWithPos(position)) << position;
+    const Device found = workspace.GetDeviceWithMac("00:0a:1b:2c:3d:4e");
+    ASSERT_TRUE(!!found);
+    EXPECT_EQ(found->GetId(), "d" + projects[0]->GetId());
+    // The earliest project gone, the next one's device is the first.
+    const CString second = projects[1]->GetId();
+    ASSERT_TRUE(workspace.RemoveProjectWithId(projects[0]->GetId()));
+    EXPECT_EQ(workspace.GetDeviceWithMac("00:0A:1B:2C:3D:4E")->GetId(), "d" + second);
+}
+
 TEST_F(WorkspaceTest, ABuildingReplacedUnderItsIdLeavesOnlyTheLaterOne) {
     CVARDOProject* project = m_workspace.GetProjectWithId("p1");
     CVARDOBuilding* later = new CVARDOBuilding;

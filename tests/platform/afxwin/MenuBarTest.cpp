@@ -68,10 +68,8 @@ protected:
                 return action;
         return nullptr;
     }
-    // A while for the posted commands to arrive.
-    void Settle() {
-        afxwin::testing::RunUntil([] { return false; }, 100);
-    }
+    // The posted commands arrive.
+    void Settle() { EXPECT_TRUE(afxwin::testing::RunPosted()); }
 
     CommandWnd window;
     HMENU bar = nullptr;

@@ -3,7 +3,10 @@
 #include "app/model/CVARDORouter.h"
 #include "app/model/CVARDORouterFields.h"
 #include "app/ui/Resource.h"
+#include "app/ui/framework/CVARDOComboEntries.h"
+#include "app/ui/framework/CVARDOComboTexts.h"
 
+#include "afxwin/controls/CComboBox.h"
 #include "afxwin/window/CWnd.h"
 
 #include <algorithm>
@@ -90,9 +93,7 @@ void CVARDORouterControls::FillLists() const {
             continue;
         CStringArray entries;
         text->entries(entries);
-        m_page.SendDlgItemMessage(field.id, CB_RESETCONTENT);
-        for (int i = 0; i < entries.GetSize(); ++i)
-            m_page.SendDlgItemMessage(field.id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entries[i].GetString()));
+        WithList(field.id, [&](CComboBox& list) { CVARDOComboTexts::Fill(list, entries); });
     }
 }
 
@@ -171,7 +172,8 @@ void CVARDORouterControls::Show(const Field& field, const CVARDORouter& record) 
                 if (text.entries == nullptr)
                     m_page.SetDlgItemText(field.id, value);
                 else
-                    m_page.SendDlgItemMessage(field.id, CB_SETCURSEL, static_cast<WPARAM>(EntryOf(text, value)));
+                    WithList(field.id,
+                             [&](CComboBox& list) { list.SetCurSel(CVARDOComboEntries::BeginningWith(list, value)); });
             },
             [&](const Index& index) {
                 const int value = (record.*index.get)();
@@ -199,13 +201,21 @@ void CVARDORouterControls::Take(const Field& field, CVARDORouter& record) const 
                field.value);
 }
 
-int CVARDORouterControls::EntryOf(const Text& text, const CString& value) {
-    CStringArray entries;
-    text.entries(entries);
-    for (int i = 0; i < entries.GetSize(); ++i)
-        if (entries[i].Left(value.GetLength()).CompareNoCase(value) == 0)
-            return i;
-    return -1;
+template <class Use> void CVARDORouterControls::WithList(int id, Use&& use) const {
+    CWnd* control = m_page.GetDlgItem(id);
+    if (auto* bound = dynamic_cast<CComboBox*>(control)) {
+        use(*bound);
+        return;
+    }
+    CComboBox list;
+    if (control == nullptr || !list.Attach(control->GetSafeHwnd()))
+        return;
+    // Detached again on every way out, so that the list outlives the object that stood for it.
+    struct Detach {
+        CComboBox& list;
+        ~Detach() { list.Detach(); }
+    } detach{list};
+    use(list);
 }
 
 CString CVARDORouterControls::Chosen(const Field& field, const Text& text) const {

@@ -73,8 +73,10 @@ private:
     bool OnPage(const Field& field, Ids byPage) const;
     void Show(const Field& field, const CVARDORouter& record) const;
     void Take(const Field& field, CVARDORouter& record) const;
-    // The entry `value` selects among `text`'s: the first it begins, ignoring case; -1 if none.
-    static int EntryOf(const Text& text, const CString& value);
+    // Runs `use` with the list control `id` as a combo box: the page's own object where the page
+    // binds one, else one that stands for the list during the call (the assistant's page binds
+    // no parity list).
+    template <class Use> void WithList(int id, Use&& use) const;
     // The chosen entry of a list of texts; empty without a choice.
     CString Chosen(const Field& field, const Text& text) const;
     int Selection(int id) const;

@@ -63,7 +63,7 @@ void DataViews::Shot(CWnd* view, const char* className, const std::string& state
     DataViewFrame& views = Views();
     views.pages.SetActivePane(views.pages.GetTabIndex(view), FALSE);
     view->UpdateWindow();
-    afxwin::testing::RunUntil([] { return false; }, 50);
+    EXPECT_TRUE(afxwin::testing::RunPosted()) << "the pane's layout and paints ran";
     afxwin::testing::SaveScreenshot(views.pages.GetSafeHwnd(), std::string(className) + "-" + state);
 }
 

@@ -89,7 +89,7 @@ TEST_F(EntryToolBarTest, ThePressPostsTheKindTheFirstMoveTheDragAndTheReleaseEnd
     QTest::mouseMove(button, at + QPoint(6, 4));
     ASSERT_TRUE(CommandsArrive(2));
     QTest::mouseRelease(button, Qt::LeftButton, {}, at + QPoint(6, 4));
-    afxwin::testing::RunUntil([] { return false; }, 50); // nothing more is posted
+    EXPECT_TRUE(afxwin::testing::RunPosted()); // what the release posted has arrived
     EXPECT_EQ(frame->commands, (std::vector<UINT>{32894, CVARDOEntryToolBar::kBeginDragCommand}));
     EXPECT_FALSE(bar.IsPressed());
     EXPECT_EQ(view.calls, (std::vector<std::string>{"ActiveProgramming", "EndDragEntry"}));
@@ -130,7 +130,7 @@ TEST_F(EntryToolBarTest, APressBesideTheButtonsOrWithoutAViewPostsNothing) {
     QTest::mousePress(widget, Qt::LeftButton, {}, beside);
     QTest::mouseMove(widget, beside + QPoint(5, 0));
     QTest::mouseRelease(widget, Qt::LeftButton, {}, beside + QPoint(5, 0));
-    afxwin::testing::RunUntil([] { return false; }, 50);
+    EXPECT_TRUE(afxwin::testing::RunPosted());
     EXPECT_TRUE(frame->commands.empty());
     EXPECT_FALSE(bar.IsPressed());
     EXPECT_EQ(view.calls, (std::vector<std::string>{"ActiveProgramming", "EndDragEntry"}));

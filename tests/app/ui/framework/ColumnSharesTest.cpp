@@ -65,6 +65,7 @@ protected:
     }
     CWnd owner;
     CListCtrl list;
+    CVARDOColumnShares fit;
 };
 
 // A value wider than its column's share widens the column, the wide columns giving up the room.
@@ -77,7 +78,7 @@ TEST_F(ContentsFit, AValueWiderThanItsShareWidensItsColumn) {
     list.SetItemText(0, 1, "vardo");
     list.SetItemText(0, 2, address);
     ASSERT_LT(list.GetColumnWidth(2), Extent(address)) << "the share alone cuts the address";
-    CVARDOColumnShares::FitToContents(list, headings, shares, 300, false);
+    fit.FitToContents(list, headings, shares, 300, false);
     EXPECT_GE(list.GetColumnWidth(2), Extent(address));
     EXPECT_LE(list.GetColumnWidth(0) + list.GetColumnWidth(1) + list.GetColumnWidth(2), 300);
 }
@@ -88,13 +89,53 @@ TEST_F(ContentsFit, HeadingsWiderThanTheListTogetherEachStayWhole) {
                                            "MAC-Adresse des Geräts"};
     const std::vector<int> shares = {1, 3, 3, 3};
     Make(headings, shares);
-    CVARDOColumnShares::FitToContents(list, headings, shares, 300, false);
+    fit.FitToContents(list, headings, shares, 300, false);
     int total = 0;
     for (std::size_t column = 0; column < headings.size(); ++column) {
         EXPECT_GE(list.GetColumnWidth(static_cast<int>(column)), Extent(headings[column])) << headings[column];
         total += list.GetColumnWidth(static_cast<int>(column));
     }
     EXPECT_GT(total, 300);
+}
+
+// The widths a resize gives, from what the object kept, are those a fresh measurement gives:
+// after resizes with the same rows, and after a value grew, a row went and a heading changed.
+TEST_F(ContentsFit, ResizesKeepTheMeasuredWidthsAndAChangedContentIsMeasuredAgain) {
+    std::vector<CString> headings = {"Nr.", "Name", "Aktuelle IP"};
+    const std::vector<int> shares = {1, 7, 2};
+    Make(headings, shares);
+    for (int row = 0; row < 3; ++row) {
+        list.InsertItem(row, "1");
+        list.SetItemText(row, 1, "vardo");
+        list.SetItemText(row, 2, "10.0.0.1");
+    }
+    const auto resized = [&](int width) {
+        std::vector<int> widths = CVARDOColumnShares::Widths(
+            std::vector<CVARDOColumnShares::Column>{{1, 1}, {2, 7}, {3, 2}}, 10, width, false);
+        std::vector<int> fresh = widths;
+        fit.KeepHeadingsWhole(list, widths, headings, shares, width, false);
+        CVARDOColumnShares().KeepHeadingsWhole(list, fresh, headings, shares, width, false);
+        EXPECT_EQ(widths, fresh) << "at " << width;
+        return widths;
+    };
+    const std::size_t address = 2;
+    const std::vector<int> narrow = resized(300);
+    for (int width : {260, 340})
+        resized(width);
+    EXPECT_EQ(resized(300), narrow);
+
+    const CString wide = "192.168.100.200 Heizzentrale";
+    list.SetItemText(1, static_cast<int>(address), wide);
+    ASSERT_LT(narrow[address], Extent(wide));
+    EXPECT_GE(resized(300)[address], Extent(wide)) << "the wider value is measured";
+    for (int width : {280, 320})
+        EXPECT_GE(resized(width)[address], Extent(wide));
+
+    list.DeleteItem(1);
+    EXPECT_EQ(resized(300), narrow) << "the row with the wide value is gone";
+
+    headings[address] = "Die aktuelle IP-Adresse";
+    EXPECT_GE(resized(300)[address], Extent(headings[address]));
 }
 
 } // namespace

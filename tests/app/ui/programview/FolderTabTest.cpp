@@ -91,7 +91,7 @@ protected:
         afxwin::ModalPoint::SetAnswerer(&afxwin::testing::ModalResponder::Refuse);
         EXPECT_EQ(menus, 1);
         // A chosen command arrives as a posted WM_COMMAND.
-        RunUntil([] { return false; }, 50);
+        EXPECT_TRUE(afxwin::testing::RunPosted());
         return items;
     }
 
@@ -247,7 +247,7 @@ TEST_F(FolderTabTest, AHeldScrollButtonRepeatsAfter500MsThenEvery150Ms) {
     EXPECT_GE(mean, 140u);
     EXPECT_LT(mean, 260u);
     const int stopped = strip.GetFirstVisible();
-    RunUntil([] { return false; }, 100);
+    afxwin::testing::NothingHappensFor(500); // over two of the repeat's periods
     EXPECT_EQ(strip.GetFirstVisible(), stopped) << "the release stops the repeat";
 }
 

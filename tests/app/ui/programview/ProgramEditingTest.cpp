@@ -71,7 +71,7 @@ protected:
         QTest::keyClick(Sheet(), static_cast<Qt::Key>(key), keys);
     }
     // The posted command of a pop-up menu's answer reaches the view.
-    void Settle() { afxwin::testing::RunUntil([] { return false; }, 50); }
+    void Settle() { EXPECT_TRUE(afxwin::testing::RunPosted()); }
     void RightClick(QPoint at) {
         QTest::mouseClick(Sheet(), Qt::RightButton, Qt::NoModifier, at);
         Settle();

@@ -62,7 +62,7 @@ protected:
         Connect();
         WriteProgram();
         view->ShowWindow(SW_SHOW);
-        afxwin::testing::RunUntil([] { return false; }, 50); // the frame's first paints are done
+        EXPECT_TRUE(afxwin::testing::RunPosted()); // the frame's first paints are done
     }
 
     // One program of state inputs in the first cells, through the server's working table.
@@ -120,7 +120,7 @@ TEST_F(SheetRepaint, NoBoxIsPaintedOnItsOwnWhileTheSheetIsSetUpAndTheScreenShows
     const int paintsAtTheEnd = serving.Paints();
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return serving.Paints() > paintsAtTheEnd; }, 5000))
         << "the view was not repainted after the read-out";
-    afxwin::testing::RunUntil([] { return false; }, 50);
+    EXPECT_TRUE(afxwin::testing::RunPosted()) << "the repaints after the read-out ran";
     const QImage shown = OnScreen();
     const QImage whole = Grab();
     afxwin::testing::SaveScreenshot(frame->m_hWnd, "SheetRepaint-after-readout");

@@ -229,7 +229,7 @@ TEST_F(DataTreeTest, DeletingReadDataEmptiesTheRealTableShowingAChannel) {
     EXPECT_EQ(table->GetTable()->GetItemCount(), 0);
     // The table's commands see no channel any more: a repaint and a copy touch nothing gone.
     table->RedrawWindow();
-    afxwin::testing::RunUntil([] { return false; }, 50);
+    EXPECT_TRUE(afxwin::testing::RunPosted()) << "the repaint ran";
     EXPECT_EQ(table->GetTable()->GetItemCount(), 0);
     frame->realTable = false;
 }

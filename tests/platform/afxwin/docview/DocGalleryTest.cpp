@@ -83,7 +83,7 @@ protected:
             return;
         if (app->m_pMainWnd != nullptr)
             app->m_pMainWnd->DestroyWindow();
-        afxwin::testing::RunUntil([] { return false; }, 50); // the quit the frame posted goes with its app
+        EXPECT_TRUE(afxwin::testing::RunPosted()); // the quit the frame posted goes with its app
         app->ExitInstance();
         app.reset();
         frame = nullptr;

@@ -242,7 +242,7 @@ TEST_F(PrintPreviewTest, AFrameClosedDuringThePreviewTakesThePreviewWithIt) {
     frame = nullptr; // gone with its window
     EXPECT_FALSE(::IsWindow(previewWindow));
     EXPECT_FALSE(::IsWindow(viewWindow));
-    RunUntil([] { return false; }, 50); // the widgets' deferred deletion runs without the printer
+    EXPECT_TRUE(afxwin::testing::RunPosted()); // the widgets' deferred deletion runs without the printer
 }
 
 TEST_F(PrintPreviewTest, TheButtonsFollowThePageTheNumberOfPagesAndTheZoom) {

@@ -223,7 +223,7 @@ TEST_F(StatusBarCtrlTest, ANewTextOrIconRepaintsItsPaneAlone) {
     frame->UpdateWindow();
     QWidget* widget = afxwin::testing::WidgetOf(bar.m_hWnd);
     PanePaints paints(widget);
-    const auto settle = [] { afxwin::testing::RunUntil([] { return false; }, 100); };
+    const auto settle = [] { EXPECT_TRUE(afxwin::testing::RunPosted()) << "the repaints ran"; };
     settle();
     paints.Reset();
 
@@ -290,7 +290,7 @@ TEST_F(StatusBarCtrlTest, ABlinkingIconRepaintsItsSquareAloneAndThePaneShowsItWh
     frame->ShowWindow(SW_SHOW);
     frame->UpdateWindow();
     PanePaints paints(afxwin::testing::WidgetOf(bar.m_hWnd));
-    const auto settle = [] { afxwin::testing::RunUntil([] { return false; }, 100); };
+    const auto settle = [] { EXPECT_TRUE(afxwin::testing::RunPosted()) << "the repaints ran"; };
     settle();
 
     for (HICON icon : {icons[1], icons[0], icons[1]}) {
