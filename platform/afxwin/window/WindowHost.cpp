@@ -448,9 +448,13 @@ void WindowHost::PaintThroughWindow(QWidget& surface, const std::function<void()
 }
 
 bool WindowHost::OnPaint(QWidget& surface, const QRegion& region) {
-    if (!DrawsItself())
-        return false;
     WindowRecord* record = FindWindowRecord(m_handle);
+    if (!DrawsItself()) {
+        // The toolkit paints the window itself; once it has, UpdateWindow paints only what is
+        // pending, as for a window that draws itself.
+        record->paintedOnce = record->paintedOnce || &surface == PaintSurface();
+        return false;
+    }
     PrepareBacking(*record);
     // The backing keeps what lies outside the update region from before: the paint draws only
     // there. Its part under the window's own scroll bars is no update of the client area (the

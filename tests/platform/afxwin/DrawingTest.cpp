@@ -6,7 +6,10 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -84,6 +87,66 @@ TEST(Drawing, WithoutOnPaintTheBackgroundIsErasedThroughARealDC) {
     window.UpdateWindow();
     const QImage image = afxwin::testing::WidgetOf(window.m_hWnd)->grab().toImage();
     EXPECT_EQ(Pixel(image, 5, 5), QColor(Qt::blue));
+}
+
+// The paints that reach a window's widget and the widgets inside it, with the area they cover at
+// the window's client coordinates.
+class PaintCensus : public QObject {
+public:
+    explicit PaintCensus(HWND hWnd) : m_window(afxwin::testing::WidgetOf(hWnd)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCensus() override { QCoreApplication::instance()->removeEventFilter(this); }
+    void Reset() {
+        paints = 0;
+        area = QRegion();
+    }
+    int paints = 0;
+    QRegion area;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget == m_window || m_window->isAncestorOf(widget)) {
+            ++paints;
+            area += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(m_window, QPoint(0, 0)));
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+// As on the platform, UpdateWindow paints what is invalid and nothing when nothing is, whether
+// the window draws itself or the toolkit draws it: a status bar told its progress at each step
+// of a long work repaints only what changed.
+TEST(Drawing, UpdateWindowPaintsOnlyWhatIsInvalidForEveryKindOfWindow) {
+    PaintedWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    for (const char* kind : {static_cast<const char*>(nullptr), "STATIC", "BUTTON", "EDIT", "LISTBOX"}) {
+        CWnd child;
+        ASSERT_TRUE(child.CreateEx(0, kind, "Bereit", WS_CHILD | WS_VISIBLE, 10, 10, 120, 60, parent.m_hWnd, nullptr))
+            << kind;
+        PaintCensus census(child.m_hWnd);
+        child.UpdateWindow(); // a new window paints whole
+        ASSERT_TRUE(afxwin::testing::RunUntil([&] { return census.area.contains(QRect(0, 0, 120, 60)); }, 5000))
+            << (kind != nullptr ? kind : "its own class");
+        afxwin::testing::RunUntil([] { return false; }, 50); // what the show left pending
+        census.Reset();
+        for (int call = 0; call < 3; ++call)
+            child.UpdateWindow();
+        EXPECT_EQ(census.paints, 0) << (kind != nullptr ? kind : "its own class");
+
+        const CRect invalid(0, 0, 30, 12);
+        child.InvalidateRect(&invalid, TRUE);
+        child.UpdateWindow();
+        EXPECT_GT(census.paints, 0) << (kind != nullptr ? kind : "its own class");
+        EXPECT_EQ(census.area - QRegion(0, 0, 30, 12), QRegion()) << (kind != nullptr ? kind : "its own class");
+        child.DestroyWindow();
+    }
 }
 
 TEST(Drawing, SelectObjectHandsBackTheObjectSelectedBefore) {
