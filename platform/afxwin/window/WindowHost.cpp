@@ -96,6 +96,18 @@ void AskForCursor(HWND hWnd, UINT mouseMessage, LRESULT hit = HTCLIENT) {
                               MAKELONG(static_cast<WORD>(hit), mouseMessage));
 }
 
+// Copies the backing's part under `region` onto the surface, a rectangle at a time. The paint's
+// region is seldom one rectangle (the children of a window are cut out of it); under a clip of
+// many rectangles the toolkit blends the image line by line and hands each tall area to its
+// helper threads, where under one rectangle it copies the lines in place.
+void ShowBacking(QPainter& painter, const QImage& backing, const QRegion& region) {
+    for (const QRect& part : region) {
+        painter.setClipRect(part);
+        painter.drawImage(part.topLeft(), backing, part);
+    }
+    painter.setClipping(false);
+}
+
 } // namespace
 
 QImage& PrepareBacking(WindowRecord& record) {
@@ -469,7 +481,7 @@ bool WindowHost::OnPaint(QWidget& surface, const QRegion& region) {
         record->paintedOnce = true;
     }
     QPainter painter(&surface);
-    painter.drawImage(0, 0, record->backing);
+    ShowBacking(painter, record->backing, region);
     const RECT caret = VisibleCaret(m_handle);
     if (caret.right > caret.left) {
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

@@ -10,8 +10,12 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -146,6 +150,60 @@ TEST(Drawing, UpdateWindowPaintsOnlyWhatIsInvalidForEveryKindOfWindow) {
         EXPECT_GT(census.paints, 0) << (kind != nullptr ? kind : "its own class");
         EXPECT_EQ(census.area - QRegion(0, 0, 30, 12), QRegion()) << (kind != nullptr ? kind : "its own class");
         child.DestroyWindow();
+    }
+}
+
+// Paints cells of 10 pixels, each of a colour of its own, so that a part of the picture shown in
+// the wrong place shows.
+class CellsWnd : public CWnd {
+public:
+    static COLORREF CellColour(int x, int y) { return RGB(x / 10 * 12, y / 10 * 20, 128); }
+
+protected:
+    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    void OnPaint() {
+        CPaintDC dc(this);
+        for (int y = 0; y < 100; y += 10)
+            for (int x = 0; x < 200; x += 10)
+                dc.FillSolidRect(CRect(x, y, x + 10, y + 10), CellColour(x, y));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CellsWnd, CWnd)
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// The children of a window are cut out of its paint: what it painted shows in every part around
+// them, each in its place, also where only a part of the window was invalid.
+TEST(Drawing, AWindowsPictureShowsWholeAroundItsChildren) {
+    CellsWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    const CRect children[] = {CRect(35, 5, 55, 25), CRect(100, 45, 135, 80), CRect(150, 10, 160, 90)};
+    const auto underChild = [&](int x, int y) {
+        return std::any_of(std::begin(children), std::end(children), [&](const CRect& c) {
+            return c.PtInRect({x, y});
+        });
+    };
+    for (const CRect place : children)
+        ASSERT_NE(CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, place.left, place.top, place.Width(),
+                                 place.Height(), parent.m_hWnd, nullptr, nullptr, nullptr),
+                  nullptr);
+    QWidget* widget = afxwin::testing::WidgetOf(parent.m_hWnd);
+    for (const CRect invalid : {CRect(0, 0, 200, 100), CRect(20, 0, 120, 60)}) {
+        parent.InvalidateRect(&invalid, TRUE);
+        parent.UpdateWindow();
+        ASSERT_TRUE(afxwin::testing::RunUntil([&] { return widget->windowHandle()->isExposed(); }, 5000));
+        const QImage screen = widget->screen()->grabWindow(widget->winId(), 0, 0, 200, 100).toImage();
+        int wrong = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (!underChild(x, y) && screen.pixelColor(x, y) != QColor(GetRValue(CellsWnd::CellColour(x, y)),
+                                                                           GetGValue(CellsWnd::CellColour(x, y)),
+                                                                           GetBValue(CellsWnd::CellColour(x, y))))
+                    ++wrong;
+        EXPECT_EQ(wrong, 0) << invalid.Width() << "x" << invalid.Height();
     }
 }
 
