@@ -98,8 +98,9 @@ void AskForCursor(HWND hWnd, UINT mouseMessage, LRESULT hit = HTCLIENT) {
 
 // Copies the backing's part under `region` onto the surface, a rectangle at a time. The paint's
 // region is seldom one rectangle (the children of a window are cut out of it); under a clip of
-// many rectangles the toolkit blends the image line by line and hands each tall area to its
-// helper threads, where under one rectangle it copies the lines in place.
+// many rectangles the toolkit blends the image span by span and hands each tall area to its
+// helper threads (waking them costs more than the copy), where under one rectangle it blends the
+// lines at once on this thread.
 void ShowBacking(QPainter& painter, const QImage& backing, const QRegion& region) {
     for (const QRect& part : region) {
         painter.setClipRect(part);
