@@ -60,9 +60,10 @@ constexpr double kIdleGoalPercent = 0.3;
 constexpr double kGrowthGoal = 1.2;
 // The open and its floor, each this many times in turns at a size: the least of the runs counts.
 // The short opens take the most runs: a moment of the machine's other load is the larger part of
-// a short run, and one high floor was enough to miss the growth goal at the next size.
+// a short run, and one high floor was enough to miss the growth goal at the next size. The longest
+// take enough to outlast a burst of load that held all of five.
 int TurnsAt(int projects) {
-    return projects <= 10 ? 20 : projects <= 100 ? 10 : 5;
+    return projects <= 10 ? 20 : projects <= 100 ? 10 : 7;
 }
 
 void SetSetting(const char* value, DWORD type, const void* data, DWORD size) {
