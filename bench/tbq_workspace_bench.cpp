@@ -58,16 +58,21 @@ constexpr double kOpenGoal = 1.5;
 constexpr double kIdleGoalPercent = 0.3;
 // Linear: the open's cost per MB grows from size to size no faster than the floor's, within 20 %.
 constexpr double kGrowthGoal = 1.2;
-constexpr int kTurns = 5;
+// The open and its floor, each this many times in turns at a size: the least of the runs counts.
+// The short opens take the most runs: a moment of the machine's other load is the larger part of
+// a short run, and one high floor was enough to miss the growth goal at the next size. The longest
+// take enough to outlast a burst of load that held all of five.
+int TurnsAt(int projects) {
+    return projects <= 10 ? 20 : projects <= 100 ? 10 : 7;
+}
 
 void SetSetting(const char* value, DWORD type, const void* data, DWORD size) {
     RegSetKeyValue(HKEY_CURRENT_USER, kSettingsKey, value, type, static_cast<const BYTE*>(data), size);
 }
 
 // Every event the program has posted handled, the idle pass included, and what is invalid
-// painted, as the event loop paints it once the program waits. The frame's UpdateWindow is not
-// that: the layer paints a window that the toolkit draws (it never sees it paint) whole at every
-// UpdateWindow, a repaint of the whole main window that nothing of the open asks for.
+// painted, as the event loop paints it once the program waits. The frame's UpdateWindow alone is
+// not that: it paints what is invalid at once, but handles none of what the open posted.
 void Settle(CWnd* frame) {
     for (int pass = 0; pass < 4; ++pass)
         QApplication::processEvents(QEventLoop::AllEvents);
@@ -288,7 +293,8 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << "\n   processor time of every thread, the least of " << kTurns << " runs\n";
+        out << "\n   processor time of every thread, the least of " << TurnsAt(kSizes[0]) << ", " << TurnsAt(kSizes[1])
+            << " and " << TurnsAt(kSizes[2]) << " runs by size\n";
         out << "   file_MB  open ms  floor ms  open/floor (goal <= " << kOpenGoal
             << ")  open ms/MB  floor ms/MB  growth open/floor (goal <= " << kGrowthGoal
             << ")  idle % core (goal <= " << kIdleGoalPercent << ")\n";
@@ -365,7 +371,7 @@ int main(int argc, char** argv) {
     gProgram = &program;
     // Size by size: the open and its floor in turns, then the rest with that size open.
     for (const int projects : kSizes) {
-        for (int turn = 0; turn < kTurns; ++turn) {
+        for (int turn = 0; turn < TurnsAt(projects); ++turn) {
             for (auto run : {&BM_OpenInMainWindow, &BM_DocumentOpenAlone}) {
                 const char* name = run == &BM_OpenInMainWindow ? "BM_OpenInMainWindow" : "BM_DocumentOpenAlone";
                 benchmark::RegisterBenchmark(name, run)->Arg(projects)->Unit(benchmark::kMillisecond)->Iterations(1);

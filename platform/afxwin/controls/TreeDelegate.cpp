@@ -18,15 +18,13 @@ QSize TreeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInd
     QStyleOptionViewItem look = option;
     initStyleOption(&look, index);
     const QSize icon = look.icon.isNull() ? QSize() : look.icon.actualSize(look.decorationSize);
-    const QString key = QStringLiteral("%1\x1f%2\x1f%3\x1f%4x%5\x1f%6x%7\x1f%8\x1f%9")
-                            .arg(look.text, look.font.key())
-                            .arg(static_cast<int>(look.features))
-                            .arg(look.decorationSize.width())
-                            .arg(look.decorationSize.height())
-                            .arg(icon.width())
-                            .arg(icon.height())
-                            .arg(static_cast<int>(look.decorationPosition))
-                            .arg(static_cast<int>(look.displayAlignment));
+    const LabelLook key{look.text,
+                        look.font,
+                        static_cast<int>(look.features),
+                        look.decorationSize,
+                        icon,
+                        static_cast<int>(look.decorationPosition),
+                        static_cast<int>(look.displayAlignment)};
     if (const auto kept = m_sizes.constFind(key); kept != m_sizes.constEnd())
         return *kept;
     if (m_sizes.size() >= kKeptSizes)

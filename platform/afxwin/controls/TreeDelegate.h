@@ -3,6 +3,7 @@
 
 #include "afxwin/controls/LabelEditDelegate.h"
 
+#include <QFont>
 #include <QHash>
 #include <QSize>
 #include <QString>
@@ -25,8 +26,26 @@ protected:
     void EndEdit(const QModelIndex& index, const QString* text) const override;
 
 private:
+    // What a label's size depends on. Compared and hashed field by field: a key spelt out as
+    // text cost more than the look-up it saved.
+    struct LabelLook {
+        QString text;
+        QFont font;
+        int features = 0;
+        QSize decoration;
+        QSize icon;
+        int decorationPosition = 0;
+        int alignment = 0;
+        bool operator==(const LabelLook&) const = default;
+        friend size_t qHash(const LabelLook& look, size_t seed = 0) {
+            return qHashMulti(seed, look.text, look.font, look.features, look.decoration.width(),
+                              look.decoration.height(), look.icon.width(), look.icon.height(), look.decorationPosition,
+                              look.alignment);
+        }
+    };
+
     TreeHost* m_host;
-    mutable QHash<QString, QSize> m_sizes;
+    mutable QHash<LabelLook, QSize> m_sizes;
 };
 
 } // namespace afxwin

@@ -467,6 +467,7 @@ void TreeHost::SetRedraw(bool redraw) {
     // the front: the user may never look at it before its next fill.
     if (!m_view->isVisible()) {
         m_settleOnShow = true;
+        m_view->HoldLabelColumn();
         return;
     }
     SettleFill();

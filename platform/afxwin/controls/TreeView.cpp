@@ -24,12 +24,18 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
+void TreeView::HoldLabelColumn() {
+    header()->setSectionResizeMode(0, QHeaderView::Interactive);
+}
+
 void TreeView::SettleLabelColumn() {
     {
         // The header resizes the column lazily, at the layout's first look at its width; a resize
         // told to the tree repaints the column once more after the next paint. The geometry and
         // the repaint follow here instead.
         const QSignalBlocker quiet(header());
+        if (header()->sectionResizeMode(0) != QHeaderView::ResizeToContents)
+            header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         executeDelayedItemsLayout();
         header()->resizeSections(QHeaderView::ResizeToContents);
     }

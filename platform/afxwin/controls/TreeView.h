@@ -16,6 +16,9 @@ public:
     // the next paint shows the tree as it stays, not a width that the toolkit's deferred resize
     // changes again (and paints again) an event pass later.
     void SettleLabelColumn();
+    // The label column keeps its width until it is settled: a hidden tree's header would else
+    // lay out and measure every item on its own timer, though nobody sees them.
+    void HoldLabelColumn();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;

@@ -96,6 +96,19 @@ void AskForCursor(HWND hWnd, UINT mouseMessage, LRESULT hit = HTCLIENT) {
                               MAKELONG(static_cast<WORD>(hit), mouseMessage));
 }
 
+// Copies the backing's part under `region` onto the surface, a rectangle at a time. The paint's
+// region is seldom one rectangle (the children of a window are cut out of it); under a clip of
+// many rectangles the toolkit blends the image span by span and hands each tall area to its
+// helper threads (waking them costs more than the copy), where under one rectangle it blends the
+// lines at once on this thread.
+void ShowBacking(QPainter& painter, const QImage& backing, const QRegion& region) {
+    for (const QRect& part : region) {
+        painter.setClipRect(part);
+        painter.drawImage(part.topLeft(), backing, part);
+    }
+    painter.setClipping(false);
+}
+
 } // namespace
 
 QImage& PrepareBacking(WindowRecord& record) {
@@ -448,9 +461,13 @@ void WindowHost::PaintThroughWindow(QWidget& surface, const std::function<void()
 }
 
 bool WindowHost::OnPaint(QWidget& surface, const QRegion& region) {
-    if (!DrawsItself())
-        return false;
     WindowRecord* record = FindWindowRecord(m_handle);
+    if (!DrawsItself()) {
+        // The toolkit paints the window itself; once it has, UpdateWindow paints only what is
+        // pending, as for a window that draws itself.
+        record->paintedOnce = record->paintedOnce || &surface == PaintSurface();
+        return false;
+    }
     PrepareBacking(*record);
     // The backing keeps what lies outside the update region from before: the paint draws only
     // there. Its part under the window's own scroll bars is no update of the client area (the
@@ -465,7 +482,7 @@ bool WindowHost::OnPaint(QWidget& surface, const QRegion& region) {
         record->paintedOnce = true;
     }
     QPainter painter(&surface);
-    painter.drawImage(0, 0, record->backing);
+    ShowBacking(painter, record->backing, region);
     const RECT caret = VisibleCaret(m_handle);
     if (caret.right > caret.left) {
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

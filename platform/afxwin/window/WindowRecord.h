@@ -62,7 +62,8 @@ struct WindowRecord {
     // While the window paints itself: the part its paint covers (the update region), to which
     // the paint's DC is clipped; empty otherwise.
     QRegion paintRegion;
-    // The window has handled a WM_PAINT: its whole client area was drawn once.
+    // The window's whole client area was drawn once: it handled a WM_PAINT, or the toolkit
+    // painted it (a window the toolkit draws).
     bool paintedOnce = false;
     RECT normalPosition{0, 0, 0, 0};
     // The window's own scroll bars, once it has had any (owned by the widget).

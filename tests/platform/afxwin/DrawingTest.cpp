@@ -6,9 +6,16 @@
 #include "afxwin/testing/WindowTesting.h"
 #include "afxwin/window/CWnd.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -84,6 +91,120 @@ TEST(Drawing, WithoutOnPaintTheBackgroundIsErasedThroughARealDC) {
     window.UpdateWindow();
     const QImage image = afxwin::testing::WidgetOf(window.m_hWnd)->grab().toImage();
     EXPECT_EQ(Pixel(image, 5, 5), QColor(Qt::blue));
+}
+
+// The paints that reach a window's widget and the widgets inside it, with the area they cover at
+// the window's client coordinates.
+class PaintCensus : public QObject {
+public:
+    explicit PaintCensus(HWND hWnd) : m_window(afxwin::testing::WidgetOf(hWnd)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCensus() override { QCoreApplication::instance()->removeEventFilter(this); }
+    void Reset() {
+        paints = 0;
+        area = QRegion();
+    }
+    int paints = 0;
+    QRegion area;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget == m_window || m_window->isAncestorOf(widget)) {
+            ++paints;
+            area += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(m_window, QPoint(0, 0)));
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+// As on the platform, UpdateWindow paints what is invalid and nothing when nothing is, whether
+// the window draws itself or the toolkit draws it: a status bar told its progress at each step
+// of a long work repaints only what changed.
+TEST(Drawing, UpdateWindowPaintsOnlyWhatIsInvalidForEveryKindOfWindow) {
+    PaintedWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    for (const char* kind : {static_cast<const char*>(nullptr), "STATIC", "BUTTON", "EDIT", "LISTBOX"}) {
+        CWnd child;
+        ASSERT_TRUE(child.CreateEx(0, kind, "Bereit", WS_CHILD | WS_VISIBLE, 10, 10, 120, 60, parent.m_hWnd, nullptr))
+            << kind;
+        PaintCensus census(child.m_hWnd);
+        child.UpdateWindow(); // a new window paints whole
+        ASSERT_TRUE(afxwin::testing::RunUntil([&] { return census.area.contains(QRect(0, 0, 120, 60)); }, 5000))
+            << (kind != nullptr ? kind : "its own class");
+        afxwin::testing::RunUntil([] { return false; }, 50); // what the show left pending
+        census.Reset();
+        for (int call = 0; call < 3; ++call)
+            child.UpdateWindow();
+        EXPECT_EQ(census.paints, 0) << (kind != nullptr ? kind : "its own class");
+
+        const CRect invalid(0, 0, 30, 12);
+        child.InvalidateRect(&invalid, TRUE);
+        child.UpdateWindow();
+        EXPECT_GT(census.paints, 0) << (kind != nullptr ? kind : "its own class");
+        EXPECT_EQ(census.area - QRegion(0, 0, 30, 12), QRegion()) << (kind != nullptr ? kind : "its own class");
+        child.DestroyWindow();
+    }
+}
+
+// Paints cells of 10 pixels, each of a colour of its own, so that a part of the picture shown in
+// the wrong place shows.
+class CellsWnd : public CWnd {
+public:
+    static COLORREF CellColour(int x, int y) { return RGB(x / 10 * 12, y / 10 * 20, 128); }
+
+protected:
+    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    void OnPaint() {
+        CPaintDC dc(this);
+        for (int y = 0; y < 100; y += 10)
+            for (int x = 0; x < 200; x += 10)
+                dc.FillSolidRect(CRect(x, y, x + 10, y + 10), CellColour(x, y));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CellsWnd, CWnd)
+ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// The children of a window are cut out of its paint: what it painted shows in every part around
+// them, each in its place, also where only a part of the window was invalid.
+TEST(Drawing, AWindowsPictureShowsWholeAroundItsChildren) {
+    CellsWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    const CRect children[] = {CRect(35, 5, 55, 25), CRect(100, 45, 135, 80), CRect(150, 10, 160, 90)};
+    const auto underChild = [&](int x, int y) {
+        return std::any_of(std::begin(children), std::end(children), [&](const CRect& c) {
+            return c.PtInRect({x, y});
+        });
+    };
+    for (const CRect place : children)
+        ASSERT_NE(CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, place.left, place.top, place.Width(),
+                                 place.Height(), parent.m_hWnd, nullptr, nullptr, nullptr),
+                  nullptr);
+    QWidget* widget = afxwin::testing::WidgetOf(parent.m_hWnd);
+    for (const CRect invalid : {CRect(0, 0, 200, 100), CRect(20, 0, 120, 60)}) {
+        parent.InvalidateRect(&invalid, TRUE);
+        parent.UpdateWindow();
+        ASSERT_TRUE(afxwin::testing::RunUntil([&] { return widget->windowHandle()->isExposed(); }, 5000));
+        const QImage screen = widget->screen()->grabWindow(widget->winId(), 0, 0, 200, 100).toImage();
+        int wrong = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (!underChild(x, y) && screen.pixelColor(x, y) != QColor(GetRValue(CellsWnd::CellColour(x, y)),
+                                                                           GetGValue(CellsWnd::CellColour(x, y)),
+                                                                           GetBValue(CellsWnd::CellColour(x, y))))
+                    ++wrong;
+        EXPECT_EQ(wrong, 0) << invalid.Width() << "x" << invalid.Height();
+    }
 }
 
 TEST(Drawing, SelectObjectHandsBackTheObjectSelectedBefore) {

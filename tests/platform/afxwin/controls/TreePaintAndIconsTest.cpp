@@ -197,10 +197,14 @@ TEST(ImageListIcons, ATreeFilledHiddenShowsItsRowsPicturesAndSelectionWhenShown)
         QApplication::processEvents();
     tree.SetRedraw(FALSE);
     insertRows(30);
+    tree.EnsureVisible(tree.InsertItem("Zimmer", 0, 1, rows[0])); // expands its parent
     tree.EnsureVisible(rows.back());
     tree.SetRedraw(TRUE);
-    QApplication::processEvents();
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents(); // the toolkit's deferred layout and column resize
     EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << "laid out while hidden";
+    EXPECT_LT(view->header()->sectionSize(0), view->fontMetrics().horizontalAdvance(QString::fromLatin1(kWidestLabel)))
+        << "the labels measured while hidden";
 
     tree.ShowWindow(SW_SHOW);
     int previousTop = std::numeric_limits<int>::min();
