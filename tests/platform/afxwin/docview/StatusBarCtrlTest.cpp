@@ -41,6 +41,13 @@ protected:
         if (frame != nullptr && ::IsWindow(frame->m_hWnd))
             frame->DestroyWindow();
     }
+    // Two panes of 120 pixels beside the message line, the second one a clock.
+    void ShowAClock() {
+        frame->status.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 120);
+        frame->status.SetPaneInfo(2, ID_SEPARATOR, SBPS_NORMAL, 120);
+        frame->status.SetPaneText(0, "Bereit");
+        frame->status.SetPaneText(2, "30.12.2026 18:00:00");
+    }
     int BarHeight() const {
         CRect rect;
         frame->status.GetWindowRect(&rect);
@@ -215,10 +222,7 @@ private:
 // and neither the others nor the rest of the bar.
 TEST_F(StatusBarCtrlTest, ANewTextOrIconRepaintsItsPaneAlone) {
     CStatusBar& bar = frame->status;
-    bar.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 120);
-    bar.SetPaneInfo(2, ID_SEPARATOR, SBPS_NORMAL, 120);
-    bar.SetPaneText(0, "Bereit");
-    bar.SetPaneText(2, "30.12.2026 18:00:00");
+    ShowAClock();
     frame->ShowWindow(SW_SHOW);
     frame->UpdateWindow();
     QWidget* widget = afxwin::testing::WidgetOf(bar.m_hWnd);
@@ -335,11 +339,8 @@ std::vector<QLabel*> PaneLabels(CStatusBar& bar) {
 // follows its text (the message line) is laid out again.
 TEST_F(StatusBarCtrlTest, ANewClockTextInAPaneOfItsWidthLaysNothingOutAndShowsTheTextWhole) {
     CStatusBar& bar = frame->status;
-    bar.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 120);
-    bar.SetPaneInfo(2, ID_SEPARATOR, SBPS_NORMAL, 120);
-    bar.SetPaneText(0, "Bereit");
+    ShowAClock();
     bar.SetPaneText(1, "Sim1 - TCP/IP");
-    bar.SetPaneText(2, "30.12.2026 18:00:00");
     QWidget* widget = afxwin::testing::WidgetOf(bar.m_hWnd);
     PanePaints paints(widget);
     LayoutRequests layouts(widget);
