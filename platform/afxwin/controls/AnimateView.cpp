@@ -48,11 +48,12 @@ void AnimateView::ShowAtOnce(const QPixmap* frame) {
 // A frame over its ground is one opaque picture of the clip's rectangle: it goes into the
 // window's picture and to the screen for that rectangle alone. A repaint by the window walks the
 // window's widgets and regions and sets a painter up for the clip, most of a frame's cost ten
-// times a second. A clip without its ground yet, one partly covered or out of its parents'
-// bounds, and a window not drawn in its own memory (one with a native child or a window of
-// textures) are repainted by the window.
+// times a second. A clip without its ground yet (or with the ground of its size before a move),
+// one partly covered or out of its parents' bounds, and a window not drawn in its own memory (one
+// with a native child or a window of textures) are repainted by the window.
 bool AnimateView::PaintIntoWindow() {
-    if (!m_transparent || m_ground.isNull() || !updatesEnabled() || paintingActive() || !ShowsUncovered())
+    if (!m_transparent || m_ground.isNull() || m_ground.deviceIndependentSize().toSize() != size() ||
+        !updatesEnabled() || paintingActive() || !ShowsUncovered())
         return false;
     QWidget* top = window();
     QWindow* handle = top->windowHandle();
