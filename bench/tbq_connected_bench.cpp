@@ -4,7 +4,7 @@
 // and "Aktualisieren alle Eigenschaften" from the "Gerät" menu; then the program at rest while
 // connected, after a session of further read-outs, and after the disconnection, in the program's
 // own message loop with its idle passes: processor time of every thread of the program in
-// percent of one core over the wall time of each rest, three rests of each, each with the
+// percent of one core over the wall time of each rest, five rests of each, each with the
 // machine's load beside it, and the resident set. Two floors stand beside them: the same program
 // at rest disconnected, and that again with a bare widget of the connection clip's size repainted
 // at the clip's pace (what the toolkit alone spends on a clip that plays while connected). Goals:
@@ -53,7 +53,9 @@ constexpr int kSessionReadouts = 5;
 // Long enough for the keep-alive's and the clock's ticks to be a steady share of each rest.
 constexpr double kRestSeconds = 20;
 constexpr double kFloorSeconds = 10;
-constexpr int kRests = 3;
+// Five of each: on a machine that others share, a rest now and then meets their work, and
+// each verdict is shown beside its rest.
+constexpr int kRests = 5;
 constexpr int kClipSide = 20;
 constexpr int kClipFrameMs = 100;
 
@@ -77,10 +79,13 @@ bool AllMet(const RestFigures& rests) {
 
 void PrintRests(const char* what, const RestFigures& rests, bool goal) {
     std::printf("   %-34s", what);
-    for (const RestFigure& rest : rests)
+    for (const RestFigure& rest : rests) {
         std::printf(" %.3f %% (load %.1f)", rest.percent, rest.load);
+        if (goal)
+            std::printf(" %s", rest.percent <= kIdleGoalPercent ? "met" : "OVER");
+    }
     if (goal)
-        std::printf("  goal <= %.1f: %s", kIdleGoalPercent, AllMet(rests) ? "met" : "MISSED");
+        std::printf("  goal <= %.1f in every rest: %s", kIdleGoalPercent, AllMet(rests) ? "met" : "MISSED");
     std::printf("\n");
 }
 

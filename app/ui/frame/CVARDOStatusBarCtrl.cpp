@@ -49,12 +49,9 @@ constexpr UINT kToolIds[kPaneCount] = {0,
                                        CVARDOStatusBarCtrl::ID_PANE_TIME_SYNC,
                                        CVARDOStatusBarCtrl::ID_PANE_LANGUAGE,
                                        CVARDOStatusBarCtrl::ID_PANE_WEB};
-constexpr UINT kTextIds[kPaneCount] = {0,
-                                       IDS_VARDO_CONNECTION_STATE,
-                                       IDS_VARDO_DATE_AND_TIME,
-                                       IDS_VARDO_SYNCHRONISE_PC_TIME,
-                                       IDS_VARDO_CHOOSE_LANGUAGE,
-                                       0};
+constexpr UINT kTextIds[kPaneCount] = {
+    0, IDS_VARDO_CONNECTION_STATE, IDS_VARDO_DATE_AND_TIME, IDS_VARDO_SYNCHRONISE_PC_TIME, IDS_VARDO_CHOOSE_LANGUAGE,
+    0};
 
 // By language index: English, German, French, Italian.
 constexpr UINT kLanguageIconIds[4] = {IDI_VARDO_LANGUAGE_EN, IDI_VARDO_LANGUAGE_DE, IDI_VARDO_LANGUAGE_FR,
@@ -144,7 +141,7 @@ int CVARDOStatusBarCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
         m_nClockTimer = SetTimer(ID_CLOCK_TIMER, 310, nullptr);
         // The clock and the connected sign are this bar's own: their ticks change these panes alone.
-        afxwin::LeaveTimerOutOfIdle(*this, ID_CLOCK_TIMER);
+        afxwin::MakeOwnClockTimer(*this, ID_CLOCK_TIMER);
 
         m_hIconModule = FindIconModule();
         if (m_hIconModule == nullptr) {

@@ -2,8 +2,13 @@
 
 #include "afxwin/window/IdleActivity.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstring>
 
 namespace afxwin {
 
@@ -36,8 +41,81 @@ void AnimateView::Show(const QPixmap* frame) {
 }
 
 void AnimateView::ShowAtOnce(const QPixmap* frame) {
-    if (NewFrame(frame))
+    if (NewFrame(frame) && !PaintIntoWindow())
         repaint();
+}
+
+// A frame over its ground is one opaque picture of the clip's rectangle: it goes into the
+// window's picture and to the screen for that rectangle alone. A repaint by the window walks the
+// window's widgets and regions and sets a painter up for the clip, most of a frame's cost ten
+// times a second. A clip without its ground yet (or with the ground of its size before a move),
+// one partly covered or out of its parents' bounds, and a window not drawn in its own memory (one
+// with a native child or a window of textures) are repainted by the window.
+bool AnimateView::PaintIntoWindow() {
+    if (!m_transparent || m_ground.isNull() || m_ground.deviceIndependentSize().toSize() != size() ||
+        !updatesEnabled() || paintingActive() || !ShowsUncovered())
+        return false;
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    QBackingStore* store = top->backingStore();
+    if (handle == nullptr || store == nullptr || !handle->isExposed() ||
+        handle->surfaceType() != QSurface::RasterSurface)
+        return false;
+    const QRect target(mapTo(top, QPoint(0, 0)), size());
+    const QRegion region(target);
+    store->beginPaint(region);
+    OverGroundPicture& picture = OverGround();
+    if (!CopyRows(*store->paintDevice(), target.topLeft(), picture)) {
+        QPainter painter(store->paintDevice());
+        painter.drawPixmap(target.topLeft(), picture.pixmap);
+    }
+    store->endPaint();
+    store->flush(region, handle);
+    m_frameOnly = false; // no paint follows this frame
+    return true;
+}
+
+// Row by row into a window's picture that is an image of whole bytes a pixel at its own scale:
+// a painter set up for twenty rows costs more than copying them.
+bool AnimateView::CopyRows(QPaintDevice& device, QPoint at, OverGroundPicture& picture) {
+    if (device.devType() != QInternal::Image)
+        return false;
+    auto& image = static_cast<QImage&>(device);
+    if (image.devicePixelRatio() != 1 || picture.pixmap.devicePixelRatio() != 1 || image.depth() % 8 != 0)
+        return false;
+    if (picture.rows.format() != image.format())
+        picture.rows = picture.pixmap.toImage().convertToFormat(image.format());
+    const QRect target(at, picture.rows.size());
+    if (!image.rect().contains(target))
+        return false;
+    const int pixelBytes = image.depth() / 8;
+    uchar* first = image.bits() + static_cast<qsizetype>(target.y()) * image.bytesPerLine() + target.x() * pixelBytes;
+    for (int row = 0; row < target.height(); ++row)
+        std::memcpy(first + static_cast<qsizetype>(row) * image.bytesPerLine(), picture.rows.constScanLine(row),
+                    static_cast<std::size_t>(target.width() * pixelBytes));
+    return true;
+}
+
+bool AnimateView::ShowsUncovered() const {
+    QRect shown = rect();
+    for (const QWidget* widget = this; !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->internalWinId() != 0)
+            return false; // a native window of its own, flushed apart from the top one
+        const QWidget* parent = widget->parentWidget();
+        shown.translate(widget->pos());
+        if (!parent->rect().contains(shown))
+            return false;
+        // The siblings stacked above, the last children of the parent.
+        const QObjectList& siblings = parent->children();
+        for (auto above = std::find(siblings.begin(), siblings.end(), widget) + 1; above < siblings.end(); ++above) {
+            if (!(*above)->isWidgetType())
+                continue;
+            const auto* sibling = static_cast<const QWidget*>(*above);
+            if (!sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(shown))
+                return false;
+        }
+    }
+    return true;
 }
 
 QPixmap AnimateView::Ground() {
@@ -65,7 +143,7 @@ void AnimateView::paintEvent(QPaintEvent*) {
     m_frameOnly = false;
     QPainter painter(this);
     if (m_transparent && !m_ground.isNull()) {
-        painter.drawPixmap(0, 0, OverGround());
+        painter.drawPixmap(0, 0, OverGround().pixmap);
         return;
     }
     if (m_transparent)
@@ -73,16 +151,16 @@ void AnimateView::paintEvent(QPaintEvent*) {
     DrawFrame(painter);
 }
 
-const QPixmap& AnimateView::OverGround() {
+AnimateView::OverGroundPicture& AnimateView::OverGround() {
     const qint64 key = m_frame != nullptr ? m_frame->cacheKey() : 0;
-    for (const auto& [frame, picture] : m_overGround)
-        if (frame == key)
+    for (OverGroundPicture& picture : m_overGround)
+        if (picture.frame == key)
             return picture;
     QPixmap picture = m_ground;
     QPainter painter(&picture);
     DrawFrame(painter);
     painter.end();
-    return m_overGround.emplace_back(key, std::move(picture)).second;
+    return m_overGround.emplace_back(OverGroundPicture{key, std::move(picture), QImage()});
 }
 
 void AnimateView::DrawFrame(QPainter& painter) const {

@@ -8,12 +8,12 @@
 // of a window under it (the button changed) take the picture again.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-#include <utility>
 #include <vector>
 
 class QPainter;
@@ -37,11 +37,23 @@ protected:
 private:
     // Whether the frame can be seen now; out of sight it is only remembered.
     bool NewFrame(const QPixmap* frame);
+    // Paints the frame over its ground straight into the window's picture and shows that
+    // rectangle alone; false where the window has to paint the clip itself.
+    bool PaintIntoWindow();
+    // Whether the clip shows whole, with nothing of its window over it.
+    bool ShowsUncovered() const;
     // What the parent and the windows under the clip show in its rectangle, without the clip.
     QPixmap Ground();
     // The frame drawn over the picture of the ground, made once for each frame and ground: a
     // playing clip's paint then copies one opaque picture and blends nothing.
-    const QPixmap& OverGround();
+    struct OverGroundPicture {
+        qint64 frame; // the frame's cache key
+        QPixmap pixmap;
+        QImage rows; // the same in the pixel format of the window's picture, once it is copied there
+    };
+    OverGroundPicture& OverGround();
+    // Copies the picture into the window's picture at `at`; false where a painter has to draw it.
+    static bool CopyRows(QPaintDevice& device, QPoint at, OverGroundPicture& picture);
     void DrawFrame(QPainter& painter) const;
     // A new picture of the ground, after the paint under way.
     void RenewGround();
@@ -54,7 +66,7 @@ private:
     bool m_transparent;
     QPixmap m_ground;
     // The frames over the ground, each by its picture's cache key.
-    std::vector<std::pair<qint64, QPixmap>> m_overGround;
+    std::vector<OverGroundPicture> m_overGround;
     bool m_frameOnly = false; // the paint to come was asked for by a new frame alone
     bool m_takingGround = false;
     bool m_groundAsked = false; // a new picture of the ground is to be taken after this paint

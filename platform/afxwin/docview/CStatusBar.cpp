@@ -17,6 +17,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 #include <array>
 #include <functional>
 #include <utility>
@@ -57,6 +60,23 @@ private:
 class PaneLabel : public QLabel {
 public:
     using QLabel::QLabel;
+    // A new line of plain text in place of one, in a pane of a fixed width, takes no other room:
+    // the width is the pane's, the height one line's. It repaints the pane's inside and asks the
+    // bar for no layout, where the label's own new text would have the bar lay out every pane
+    // again (a clock's, every second). The label keeps the text its size was reckoned with.
+    void SetText(const QString& text) {
+        if (text == m_text)
+            return;
+        m_text = text;
+        if (!KeepsItsSize(text)) {
+            if (!accessibleName().isEmpty())
+                setAccessibleName(QString()); // the label's text is its name again
+            setText(text);
+            return;
+        }
+        setAccessibleName(text); // what the label would say of itself
+        update(contentsRect());
+    }
     // The icon's picture is made when the icon changes, not at each change of the pane. An icon
     // that blinks (the connection's, twice a second) repaints its square alone when the text
     // keeps its place.
@@ -82,16 +102,48 @@ protected:
             // The text stands beside the icon's columns: a paint of them lays out no text.
             painter.begin(this);
             drawFrame(&painter);
-        } else {
+        } else if (m_text == text()) {
             QLabel::paintEvent(event);
             if (m_icon.isNull())
                 return;
             painter.begin(this);
+        } else {
+            painter.begin(this);
+            drawFrame(&painter);
+            DrawText(painter);
         }
-        painter.drawPixmap(IconRect().topLeft(), m_icon);
+        if (!m_icon.isNull())
+            painter.drawPixmap(IconRect().topLeft(), m_icon);
     }
 
 private:
+    static bool OneLineOfPlainText(const QString& text) {
+        return !text.isEmpty() && !text.contains(u'\n') && !text.contains(u'\r') &&
+               !text.contains(QChar::LineSeparator) && !Qt::mightBeRichText(text);
+    }
+    bool KeepsItsSize(const QString& text) const {
+        return minimumWidth() == maximumWidth() && !wordWrap() && textFormat() != Qt::RichText &&
+               OneLineOfPlainText(text) && OneLineOfPlainText(this->text());
+    }
+    // The text where and as the label paints a plain text of its own: inside its frame and
+    // margin, indented (by half an "x" in a framed label without an indent of its own).
+    void DrawText(QPainter& painter) const {
+        const Qt::LayoutDirection direction = m_text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const Qt::Alignment align = QStyle::visualAlignment(direction, alignment());
+        QRect inside = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        int indent = this->indent();
+        if (indent < 0 && frameWidth() != 0)
+            indent = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+        if (indent > 0)
+            inside.adjust((align & Qt::AlignLeft) ? indent : 0, (align & Qt::AlignTop) ? indent : 0,
+                          (align & Qt::AlignRight) ? -indent : 0, (align & Qt::AlignBottom) ? -indent : 0);
+        QStyleOption option;
+        option.initFrom(this);
+        const int flags = static_cast<int>(align) |
+                          (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&painter, inside, flags, option.palette, isEnabled(), m_text, foregroundRole());
+    }
+
     // The pictures of the last two icons shown: a blinking icon takes turns with one other, and
     // making an icon's picture costs more than the rest of its change.
     QPixmap PictureOf(HICON icon) {
@@ -122,6 +174,7 @@ private:
     }
 
     static constexpr int kIconGap = 2;
+    QString m_text; // what the pane shows
     HICON m_shown = nullptr;
     QPixmap m_icon;
     std::array<std::pair<qint64, QPixmap>, 2> m_pictures; // by the icon's cache key
@@ -267,7 +320,10 @@ void CStatusBar::ApplyPane(int nIndex) {
     const bool disabled = (pane.style & SBPS_DISABLED) != 0;
     const bool ownerDrawn = (pane.style & SBT_OWNERDRAW) != 0;
     const QString text = disabled || ownerDrawn ? QString() : afxwin::ToQString(static_cast<LPCSTR>(pane.text));
-    if (label->text() != text)
+    auto* paneLabel = dynamic_cast<PaneLabel*>(label);
+    if (paneLabel != nullptr)
+        paneLabel->SetText(text);
+    else if (label->text() != text)
         label->setText(text);
     const QString tip = afxwin::ToQString(static_cast<LPCSTR>(pane.tip));
     if (label->toolTip() != tip)
@@ -284,8 +340,8 @@ void CStatusBar::ApplyPane(int nIndex) {
         label->setFixedWidth(width);
     if (ownerDrawn)
         label->update();
-    if (auto* iconLabel = dynamic_cast<PaneLabel*>(label))
-        iconLabel->SetIcon(pane.icon);
+    if (paneLabel != nullptr)
+        paneLabel->SetIcon(pane.icon);
 }
 
 int CStatusBar::GetCount() const {

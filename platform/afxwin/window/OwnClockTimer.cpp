@@ -5,8 +5,8 @@
 
 namespace afxwin {
 
-void LeaveTimerOutOfIdle(CWnd& window, UINT_PTR id) {
-    LeaveTimerOutOfIdle(window.GetSafeHwnd(), id);
+void MakeOwnClockTimer(CWnd& window, UINT_PTR id) {
+    MakeOwnClockTimer(window.GetSafeHwnd(), id);
 }
 
 } // namespace afxwin

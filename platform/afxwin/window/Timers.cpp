@@ -45,10 +45,16 @@ std::size_t WindowTimerCount() {
     return Timers().size();
 }
 
-void LeaveTimerOutOfIdle(HWND hWnd, UINT_PTR id) {
-    const auto timer = Timers().find(TimerKey{hWnd, id});
-    if (timer != Timers().end())
-        IdleActivity::LeaveOutOfIdle(*timer->second);
+void MakeOwnClockTimer(HWND hWnd, UINT_PTR id) {
+    const auto found = Timers().find(TimerKey{hWnd, id});
+    if (found == Timers().end())
+        return;
+    QTimer& timer = *found->second;
+    IdleActivity::LeaveOutOfIdle(timer);
+    // A tick within a twentieth of the period falls on a wake the thread makes for another clock
+    // (a playing clip's frame) instead of waking it apart, a round of the loop each time.
+    timer.setTimerType(Qt::CoarseTimer);
+    timer.start(); // the type holds from a start
 }
 
 void KillWindowTimersOf(HWND hWnd) {

@@ -48,8 +48,9 @@ private:
 
 // The timers running, window and thread timers alike.
 std::size_t WindowTimerCount();
-// The window timer's ticks call for no idle pass: it is a control's own clock.
-void LeaveTimerOutOfIdle(HWND hWnd, UINT_PTR id);
+// The window timer is a control's own clock: its ticks call for no idle pass and share the
+// thread's wakes with the other clocks.
+void MakeOwnClockTimer(HWND hWnd, UINT_PTR id);
 
 // The record of a live window, or null.
 WindowRecord* FindWindowRecord(HWND handle);

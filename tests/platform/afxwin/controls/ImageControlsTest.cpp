@@ -13,6 +13,7 @@
 #include <QAbstractEventDispatcher>
 #include <QLabel>
 #include <QPaintEvent>
+#include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -310,52 +311,101 @@ TEST(AnimateCtrl, FramesOfAPlayingClipRunNoIdlePass) {
     app.m_pMainWnd = nullptr;
 }
 
-// The paints of one widget and whether each covered it whole and nothing more.
-class FramePaints : public QObject {
+// The paints of every widget of a window, the window's own among them.
+class WindowPaints : public QObject {
 public:
-    explicit FramePaints(QWidget& watched) : m_watched(watched) { watched.installEventFilter(this); }
+    explicit WindowPaints(QWidget& window) {
+        window.installEventFilter(this);
+        for (QWidget* widget : window.findChildren<QWidget*>())
+            widget->installEventFilter(this);
+    }
     int paints = 0;
-    int otherAreas = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Paint)
-            return false;
-        ++paints;
-        otherAreas += static_cast<QPaintEvent*>(event)->rect() == m_watched.rect() ? 0 : 1;
+        paints += event->type() == QEvent::Paint ? 1 : 0;
         return false;
     }
-
-private:
-    QWidget& m_watched;
 };
 
-// Ten times a second for as long as a unit is connected: each frame of a playing clip is one
-// round of the thread's loop (one wake, its frame painted before it sleeps again, nothing left
-// queued for a second round) and one paint of the clip's rectangle.
-TEST(AnimateCtrl, AFrameOfAPlayingClipIsOneWakeOfTheLoopAndOnePaintOfTheClip) {
+// The clip and two pixels round it as the screen holds them, and as a whole repaint of the
+// window paints them.
+QImage AroundOnScreen(const CAnimateCtrl& clip) {
+    QWidget* widget = WidgetOf(clip.m_hWnd);
+    const QRect around = widget->geometry().adjusted(-2, -2, 2, 2);
+    const QPoint at = widget->parentWidget()->mapTo(widget->window(), around.topLeft());
+    return widget->screen()
+        ->grabWindow(widget->window()->winId(), at.x(), at.y(), around.width(), around.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage AroundRepainted(const CAnimateCtrl& clip) {
+    QWidget* widget = WidgetOf(clip.m_hWnd);
+    return widget->parentWidget()
+        ->grab(widget->geometry().adjusted(-2, -2, 2, 2))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Ten times a second for as long as a unit is connected: each frame of a playing clip over a
+// tool bar's button is one round of the thread's loop (one wake, nothing left queued for a
+// second round) in which no widget of the window paints, the clip's own frame included, and
+// the screen shows what a whole repaint shows. A window laid over a corner of the clip stays
+// over it.
+TEST(AnimateCtrl, AFrameOfAPlayingClipIsOneWakeOfTheLoopAndPaintsNoWidgetOfItsWindow) {
     ClipIdleApp app;
     TickingParent parent;
     parent.lastTick = 1;
     app.m_pMainWnd = &parent;
+    QWidget* top = WidgetOf(parent.m_hWnd);
+    QWidget button(top);
+    button.setGeometry(8, 8, 64, 64);
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Window, QColor(250, 230, 20));
+    button.setPalette(palette);
+    button.setAutoFillBackground(true);
     CAnimateCtrl clip;
     ASSERT_TRUE(
-        clip.Create(WS_CHILD | WS_VISIBLE | ACS_CENTER | ACS_TRANSPARENT, CRect(10, 10, 50, 50), &parent, 1705));
+        clip.Create(WS_CHILD | WS_VISIBLE | ACS_CENTER | ACS_TRANSPARENT, CRect(10, 10, 70, 70), &parent, 1705));
     ASSERT_TRUE(clip.Open(IDB_SPINNER));
     parent.ShowWindow(SW_SHOW);
-    ASSERT_TRUE(RunUntil([&] { return WidgetOf(clip.m_hWnd)->isVisible(); }, 3000));
     ASSERT_TRUE(clip.Play(0, static_cast<UINT>(-1), static_cast<UINT>(-1)));
-    FramePaints frames(*WidgetOf(clip.m_hWnd));
+    ASSERT_TRUE(RunUntil([&] { return ShownOnScreen(clip) == 2; }, 3000)) << "the frames play over their ground";
+
+    WindowPaints census(*top);
     int wakes = 0;
     const QMetaObject::Connection counting =
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&wakes] { ++wakes; });
+    const auto start = std::chrono::steady_clock::now();
     parent.SetTimer(9, 1500, nullptr); // fifteen frames, then the end
     app.Run();
+    const auto played = std::chrono::steady_clock::now() - start;
+    const int frames = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(played).count() / 100);
     QObject::disconnect(counting);
-    EXPECT_GE(frames.paints, 12) << "a frame every 100 ms";
-    EXPECT_LE(frames.paints, 15 + 4) << "the frames and the first paints of the clip and its ground";
-    EXPECT_EQ(frames.otherAreas, 0) << "each paint is the clip's rectangle";
-    EXPECT_LE(wakes, frames.paints + 6) << "a wake for each frame; the rest are the window's tick and the start";
+    EXPECT_EQ(census.paints, 0);
+    EXPECT_LE(wakes, frames + 6) << "a wake for each frame; the rest are the window's tick and the start";
+    for (int next : {(ShownOnScreen(clip) + 1) % 5, (ShownOnScreen(clip) + 2) % 5}) {
+        ASSERT_TRUE(RunUntil([&] { return ShownOnScreen(clip) == next; }, 3000)) << next;
+        EXPECT_EQ(AroundOnScreen(clip), AroundRepainted(clip)) << next;
+    }
+
+    QWidget cover(top);
+    cover.setGeometry(60, 60, 20, 20);
+    palette.setColor(QPalette::Window, QColor(20, 200, 230));
+    cover.setPalette(palette);
+    cover.setAutoFillBackground(true);
+    cover.show();
+    ASSERT_TRUE(RunUntil([&] { return OnScreen(clip).pixelColor(55, 55) == QColor(20, 200, 230); }, 3000));
+    // The window over the clip changes after the clip took its ground.
+    palette.setColor(QPalette::Window, QColor(200, 30, 120));
+    cover.setPalette(palette);
+    const auto covered = [&] { return OnScreen(clip).pixelColor(55, 55) == QColor(200, 30, 120); };
+    ASSERT_TRUE(RunUntil(covered, 3000));
+    for (int next : {(ShownOnScreen(clip) + 1) % 5, (ShownOnScreen(clip) + 2) % 5}) {
+        ASSERT_TRUE(RunUntil([&] { return ShownOnScreen(clip) == next; }, 3000)) << next;
+        EXPECT_TRUE(covered()) << "the window over the clip's corner, at frame " << next;
+    }
     app.m_pMainWnd = nullptr;
 }
 

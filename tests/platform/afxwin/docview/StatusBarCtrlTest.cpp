@@ -41,6 +41,13 @@ protected:
         if (frame != nullptr && ::IsWindow(frame->m_hWnd))
             frame->DestroyWindow();
     }
+    // Two panes of 120 pixels beside the message line, the second one a clock.
+    void ShowAClock() {
+        frame->status.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 120);
+        frame->status.SetPaneInfo(2, ID_SEPARATOR, SBPS_NORMAL, 120);
+        frame->status.SetPaneText(0, "Bereit");
+        frame->status.SetPaneText(2, "30.12.2026 18:00:00");
+    }
     int BarHeight() const {
         CRect rect;
         frame->status.GetWindowRect(&rect);
@@ -215,10 +222,7 @@ private:
 // and neither the others nor the rest of the bar.
 TEST_F(StatusBarCtrlTest, ANewTextOrIconRepaintsItsPaneAlone) {
     CStatusBar& bar = frame->status;
-    bar.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 120);
-    bar.SetPaneInfo(2, ID_SEPARATOR, SBPS_NORMAL, 120);
-    bar.SetPaneText(0, "Bereit");
-    bar.SetPaneText(2, "30.12.2026 18:00:00");
+    ShowAClock();
     frame->ShowWindow(SW_SHOW);
     frame->UpdateWindow();
     QWidget* widget = afxwin::testing::WidgetOf(bar.m_hWnd);
@@ -306,6 +310,69 @@ TEST_F(StatusBarCtrlTest, ABlinkingIconRepaintsItsSquareAloneAndThePaneShowsItWh
     EXPECT_EQ(bar.GetPaneText(1), "Verbunden");
     for (HICON icon : icons)
         ::DestroyIcon(icon);
+}
+
+// The layout requests that reach a widget.
+class LayoutRequests : public QObject {
+public:
+    explicit LayoutRequests(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::LayoutRequest ? 1 : 0;
+        return false;
+    }
+};
+
+// The pane labels from left to right.
+std::vector<QLabel*> PaneLabels(CStatusBar& bar) {
+    const QList<QLabel*> labels =
+        afxwin::testing::WidgetOf(bar.m_hWnd)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    std::vector<QLabel*> panes(labels.begin(), labels.end());
+    std::sort(panes.begin(), panes.end(), [](QLabel* a, QLabel* b) { return a->x() < b->x(); });
+    return panes;
+}
+
+// A clock's new second in a pane of its own width changes that pane alone: nothing is laid
+// out, and the pane shows the text as the label shows a text of its own. A pane whose width
+// follows its text (the message line) is laid out again.
+TEST_F(StatusBarCtrlTest, ANewClockTextInAPaneOfItsWidthLaysNothingOutAndShowsTheTextWhole) {
+    CStatusBar& bar = frame->status;
+    ShowAClock();
+    bar.SetPaneText(1, "Sim1 - TCP/IP");
+    QWidget* widget = afxwin::testing::WidgetOf(bar.m_hWnd);
+    PanePaints paints(widget);
+    LayoutRequests layouts(widget);
+    const auto clockPainted = [&] { return paints.Counts()[2] > 0; };
+    frame->ShowWindow(SW_SHOW);
+    frame->UpdateWindow();
+    ASSERT_TRUE(afxwin::testing::RunUntil(clockPainted, 3000));
+    const int height = BarHeight();
+
+    for (const char* text : {"30.12.2026 18:00:01", "31.12.2026 23:59:59", "01.01.2027 00:00:00"}) {
+        paints.Reset();
+        layouts.count = 0;
+        bar.SetPaneText(2, text);
+        ASSERT_TRUE(afxwin::testing::RunUntil(clockPainted, 3000)) << text;
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(layouts.count, 0) << text;
+        EXPECT_EQ(paints.Counts(), (std::vector<int>{0, 0, 1})) << text;
+        EXPECT_TRUE(paints.BarPaintedUnder(2)) << text;
+        EXPECT_EQ(bar.GetPaneText(2), text);
+        const QImage shown = PaneOnScreen(bar, 2);
+        ASSERT_FALSE(shown.isNull());
+        PaneLabels(bar)[2]->setText(text); // the label's own painting of the same text
+        EXPECT_EQ(shown, PanePaintedWhole(bar, 2)) << text;
+        QCoreApplication::sendPostedEvents(); // the layout that setting the label's text asks
+    }
+    EXPECT_EQ(BarHeight(), height);
+
+    layouts.count = 0;
+    bar.SetPaneText(0, "Verbindung wird hergestellt, bitte warten");
+    EXPECT_TRUE(afxwin::testing::RunUntil([&] { return layouts.count > 0; }, 3000))
+        << "the message pane is as wide as its text at least";
+    EXPECT_EQ(PaneLabels(bar)[0]->text(), "Verbindung wird hergestellt, bitte warten");
 }
 
 } // namespace
