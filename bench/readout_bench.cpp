@@ -2,7 +2,9 @@
 // known configuration of the read-out tests and a program of one command or one to five full sheets, into the program
 // view in its frame offscreen, through the real device server. It counts the read-out's requests
 // and measures an echo round trip on the same connection; goal: the read-out's wall time within
-// 1.3 x requests x one echo round trip, that is no wait of its own between requests. A second
+// 1.3 x requests x one echo round trip, that is no wait of its own between requests. Each size is
+// read out once unmeasured first, then measured in five runs taken in turns with the other sizes
+// (in random order), and the least read-out of them counts: the load of a shared machine only adds. A second
 // figure reads five full sheets (520 entries: the most whole sheets of these entries within the 32,766 bytes a
 // working table may have) through the device session while every answer of the unit comes 5 ms late, and takes the
 // longest gap between the ticks of a 10 ms timer of the UI thread meanwhile (goal: no stall of the event loop above 50
@@ -41,9 +43,11 @@
 #include <cstdio>
 #include <map>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -65,6 +69,7 @@ constexpr int kMostEntries = 585;
 constexpr double kTurnAroundMs = 5;
 constexpr double kWorkGoal = 3.0;
 constexpr double kPerEntryTolerance = 0.2;
+constexpr int kRunsPerSize = 5;
 
 class BenchFrame : public HostFrame {
 protected:
@@ -220,13 +225,21 @@ private:
 // a working table takes). Beside the wall time against requests x echo round trip, the read-out's
 // own work: the processor time of the thread that runs it (the program's and the server's side of
 // every exchange; the unit's simulator and the link's waits are not in it), against the round
-// trips without the device's turn-around pause, which is the link's and stays.
+// trips without the device's turn-around pause, which is the link's and stays. The first read-out
+// is not measured: a user reads out from a program that has started, whose windows have laid out
+// their texts (the font database loaded) and whose server has loaded its modules, and each
+// further read-out replaces the programs the one before showed, as the user's next read-out
+// does. The least read-out of the run counts, wall time and work alike.
 void BM_ReadAllFromConnectedDevice(benchmark::State& state) {
     ConnectedView connected(static_cast<int>(state.range(0)));
+    if (!connected.view->ReadAllFromConnectedDevice()) {
+        state.SkipWithError("the read-out failed");
+        return;
+    }
     const double echo = connected.EchoRoundTrip();
     std::size_t requests = 0;
-    double seconds = 0;
-    double work = 0;
+    double seconds = std::numeric_limits<double>::infinity();
+    double work = std::numeric_limits<double>::infinity();
     for (auto _ : state) {
         const std::size_t before = connected.device.Requests().size();
         const auto start = std::chrono::steady_clock::now();
@@ -235,29 +248,28 @@ void BM_ReadAllFromConnectedDevice(benchmark::State& state) {
             state.SkipWithError("the read-out failed");
             return;
         }
-        work += bench::ThreadCpuSeconds() - cpu;
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        work = std::min(work, bench::ThreadCpuSeconds() - cpu);
+        seconds = std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         requests = connected.device.Requests().size() - before;
     }
-    const double runs = static_cast<double>(state.iterations());
-    const double perReadout = seconds / runs;
     const double pauses = static_cast<double>(requests) * kTurnAroundMs / 1e3;
     const double linkFloor = static_cast<double>(requests) * std::max(echo - kTurnAroundMs / 1e3, 1e-6);
     state.counters["requests"] = static_cast<double>(requests);
     state.counters["echo_us"] = echo * 1e6;
-    state.counters["ratio"] = perReadout / (static_cast<double>(requests) * echo);
+    state.counters["ratio"] = seconds / (static_cast<double>(requests) * echo);
     state.counters["goal"] = kRatioGoal;
-    state.counters["work_ms"] = work / runs * 1e3;
+    state.counters["work_ms"] = work * 1e3;
     state.counters["floor_ms"] = linkFloor * 1e3;
-    state.counters["work_x_floor"] = work / runs / linkFloor;
-    state.counters["pause_share"] = pauses / perReadout;
+    state.counters["work_x_floor"] = work / linkFloor;
+    state.counters["pause_share"] = pauses / seconds;
 }
 BENCHMARK(BM_ReadAllFromConnectedDevice)
     ->Arg(1)
     ->DenseRange(kCommandsPerProgram, kStallEntries, kCommandsPerProgram)
     ->Arg(kMostEntries)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(5)
+    ->Repetitions(kRunsPerSize);
 
 // The longest time the UI thread's event loop went without serving a 10 ms timer while `work`
 // ran, in milliseconds.
@@ -280,9 +292,9 @@ template <typename Work> double LongestTickGap(Work&& work) {
     return longest;
 }
 
-// The read-out of four full sheets through the device session with 5 ms round trips; the first,
-// unmeasured read-out finds the request codes that are then answered late enough for a 5 ms round
-// trip.
+// The read-out of five full sheets through the device session with 5 ms round trips, three times,
+// the longest gap of them taken; the first, unmeasured read-out finds the request codes that are
+// then answered late enough for a 5 ms round trip.
 void BM_ReadoutEventLoopStall(benchmark::State& state) {
     ConnectedView connected(kStallEntries);
     connected.ThroughSession();
@@ -306,7 +318,7 @@ void BM_ReadoutEventLoopStall(benchmark::State& state) {
     state.counters["goal_ms"] = kStallGoalMs;
     state.counters["round_trip_ms"] = roundTripMs;
 }
-BENCHMARK(BM_ReadoutEventLoopStall)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadoutEventLoopStall)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The console's report, then for each size of program the read-out's work beside the link's
 // floor and the pause's share of the wall time, and the work per entry above the one-entry
@@ -321,7 +333,10 @@ public:
             const auto work = run.counters.find("work_ms");
             if (run.error_occurred || run.run_type != Run::RT_Iteration || work == run.counters.end())
                 continue;
+            // The least of the size's runs, with the floor and the share of that run.
             Row& row = m_rows[std::stoi(run.run_name.args)];
+            if (row.runs++ > 0 && work->second.value >= row.work)
+                continue;
             row.work = work->second.value;
             row.floor = run.counters.at("floor_ms").value;
             row.pauseShare = run.counters.at("pause_share").value;
@@ -331,7 +346,8 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << "\n   entries  work ms  link floor ms  work/floor (goal <= " << kWorkGoal
+        out << "\n   the least of " << kRunsPerSize
+            << " runs per size\n   entries  work ms  link floor ms  work/floor (goal <= " << kWorkGoal
             << ")  pause share  work us/entry  against " << kCommandsPerProgram << " (goal within "
             << kPerEntryTolerance * 100 << " %)\n";
         const auto one = m_rows.find(1);
@@ -357,6 +373,7 @@ public:
 
 private:
     struct Row {
+        int runs = 0;
         double work = 0;
         double floor = 0;
         double pauseShare = 0;
@@ -369,8 +386,15 @@ private:
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // The sizes' runs in turns, so that a spell of load on the machine falls on all of them; the
+    // command line may still say otherwise.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     ReadoutReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
