@@ -1,0 +1,101 @@
+#include "app/programs/CVARDOEntryHolders.h"
+
+#include "app/programs/CVARDOWorkTable.h"
+
+#include <algorithm>
+
+template <class Key>
+void CVARDOEntryHolders::Add(std::map<Key, Holders>& index, const Key& key, const CVARDOWorkTable& program) {
+    Holders& holders = index[key];
+    // A program's map replaces an entry under a key it holds already: still one holder.
+    if (std::find(holders.begin(), holders.end(), &program) == holders.end())
+        holders.push_back(&program);
+}
+
+template <class Key>
+void CVARDOEntryHolders::Remove(std::map<Key, Holders>& index, const Key& key, const CVARDOWorkTable& program) {
+    const auto found = index.find(key);
+    if (found == index.end())
+        return;
+    std::erase(found->second, &program);
+    if (found->second.empty())
+        index.erase(found);
+}
+
+void CVARDOEntryHolders::Hold(const CVARDOWorkTable& program, bool owned) {
+    if (m_programs.count(&program) != 0)
+        return;
+    m_programs[&program] = owned;
+    if (!owned)
+        ++m_foreign;
+    program.ForEachKey([&](const CString& key) { Add(m_byUniqueId, key, program); },
+                       [&](long key) { Add(m_byTableId, key, program); });
+}
+
+void CVARDOEntryHolders::Release(const CVARDOWorkTable& program) {
+    const auto found = m_programs.find(&program);
+    if (found == m_programs.end())
+        return;
+    if (!found->second)
+        --m_foreign;
+    m_programs.erase(found);
+    DropKeysOf(program);
+}
+
+void CVARDOEntryHolders::Disown(const CVARDOWorkTable& program) {
+    const auto found = m_programs.find(&program);
+    if (found == m_programs.end() || !found->second)
+        return;
+    found->second = false;
+    ++m_foreign;
+}
+
+void CVARDOEntryHolders::Clear() {
+    m_programs.clear();
+    m_foreign = 0;
+    m_byUniqueId.clear();
+    m_byTableId.clear();
+}
+
+void CVARDOEntryHolders::DropKeysOf(const CVARDOWorkTable& program) {
+    // The keys the program holds now may differ from those it came with when it reported
+    // elsewhere meanwhile; every key is searched, which only a program's leaving costs.
+    for (auto it = m_byUniqueId.begin(); it != m_byUniqueId.end();) {
+        std::erase(it->second, &program);
+        it = it->second.empty() ? m_byUniqueId.erase(it) : std::next(it);
+    }
+    for (auto it = m_byTableId.begin(); it != m_byTableId.end();) {
+        std::erase(it->second, &program);
+        it = it->second.empty() ? m_byTableId.erase(it) : std::next(it);
+    }
+}
+
+void CVARDOEntryHolders::AddUniqueId(const CVARDOWorkTable& program, const CString& key) {
+    if (m_programs.count(&program) != 0)
+        Add(m_byUniqueId, key, program);
+}
+
+void CVARDOEntryHolders::RemoveUniqueId(const CVARDOWorkTable& program, const CString& key) {
+    if (m_programs.count(&program) != 0)
+        Remove(m_byUniqueId, key, program);
+}
+
+void CVARDOEntryHolders::AddTableId(const CVARDOWorkTable& program, long key) {
+    if (m_programs.count(&program) != 0)
+        Add(m_byTableId, key, program);
+}
+
+void CVARDOEntryHolders::RemoveTableId(const CVARDOWorkTable& program, long key) {
+    if (m_programs.count(&program) != 0)
+        Remove(m_byTableId, key, program);
+}
+
+const CVARDOEntryHolders::Holders* CVARDOEntryHolders::OfUniqueId(const CString& key) const {
+    const auto found = m_byUniqueId.find(key);
+    return found != m_byUniqueId.end() ? &found->second : nullptr;
+}
+
+const CVARDOEntryHolders::Holders* CVARDOEntryHolders::OfTableId(long key) const {
+    const auto found = m_byTableId.find(key);
+    return found != m_byTableId.end() ? &found->second : nullptr;
+}
