@@ -57,17 +57,18 @@ void CVARDOEntryHolders::Clear() {
     m_byTableId.clear();
 }
 
+template <class Key> void CVARDOEntryHolders::DropFrom(std::map<Key, Holders>& index, const CVARDOWorkTable& program) {
+    for (auto it = index.begin(); it != index.end();) {
+        std::erase(it->second, &program);
+        it = it->second.empty() ? index.erase(it) : std::next(it);
+    }
+}
+
 void CVARDOEntryHolders::DropKeysOf(const CVARDOWorkTable& program) {
     // The keys the program holds now may differ from those it came with when it reported
     // elsewhere meanwhile; every key is searched, which only a program's leaving costs.
-    for (auto it = m_byUniqueId.begin(); it != m_byUniqueId.end();) {
-        std::erase(it->second, &program);
-        it = it->second.empty() ? m_byUniqueId.erase(it) : std::next(it);
-    }
-    for (auto it = m_byTableId.begin(); it != m_byTableId.end();) {
-        std::erase(it->second, &program);
-        it = it->second.empty() ? m_byTableId.erase(it) : std::next(it);
-    }
+    DropFrom(m_byUniqueId, program);
+    DropFrom(m_byTableId, program);
 }
 
 void CVARDOEntryHolders::AddUniqueId(const CVARDOWorkTable& program, const CString& key) {

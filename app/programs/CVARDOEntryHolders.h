@@ -39,6 +39,7 @@ private:
     template <class Key> static void Add(std::map<Key, Holders>& index, const Key& key, const CVARDOWorkTable& program);
     template <class Key>
     static void Remove(std::map<Key, Holders>& index, const Key& key, const CVARDOWorkTable& program);
+    template <class Key> static void DropFrom(std::map<Key, Holders>& index, const CVARDOWorkTable& program);
     void DropKeysOf(const CVARDOWorkTable& program);
 
     // Each held program and whether it reports here.
