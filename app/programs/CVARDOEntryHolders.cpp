@@ -38,8 +38,16 @@ void CVARDOEntryHolders::Release(const CVARDOWorkTable& program) {
         return;
     if (!found->second)
         --m_foreign;
+    const bool owned = found->second;
     m_programs.erase(found);
-    DropKeysOf(program);
+    // A program that reported every change here holds the keys its maps hold; one that reported
+    // elsewhere meanwhile may hold others, so every key is searched.
+    if (owned) {
+        program.ForEachKey([&](const CString& key) { Remove(m_byUniqueId, key, program); },
+                           [&](long key) { Remove(m_byTableId, key, program); });
+    } else {
+        DropKeysOf(program);
+    }
 }
 
 void CVARDOEntryHolders::Disown(const CVARDOWorkTable& program) {
@@ -65,8 +73,6 @@ template <class Key> void CVARDOEntryHolders::DropFrom(std::map<Key, Holders>& i
 }
 
 void CVARDOEntryHolders::DropKeysOf(const CVARDOWorkTable& program) {
-    // The keys the program holds now may differ from those it came with when it reported
-    // elsewhere meanwhile; every key is searched, which only a program's leaving costs.
     DropFrom(m_byUniqueId, program);
     DropFrom(m_byTableId, program);
 }

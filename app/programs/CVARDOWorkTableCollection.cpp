@@ -172,10 +172,11 @@ bool CVARDOWorkTableCollection::RemoveProgramWithPosition(CString position) {
 
 bool CVARDOWorkTableCollection::RemoveAllPrograms() {
     return vardo::Guarded("CVARDOWorkTableCollection::RemoveAllPrograms", false, [&] {
+        // None of the keys stays: the index goes whole rather than program by program.
+        m_holders.Clear();
         while (const CVARDOWorkTable* program = GetProgramAt(0))
             DestroyProgram(program->GetUniqueId());
         m_programs.RemoveAll();
-        m_holders.Clear();
         m_tableIdCounter = 0;
         return true;
     });
