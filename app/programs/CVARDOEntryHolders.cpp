@@ -4,21 +4,40 @@
 
 #include <algorithm>
 
+bool CVARDOEntryHolders::Holders::Has(const CVARDOWorkTable& program) const {
+    return first == &program || std::find(others.begin(), others.end(), &program) != others.end();
+}
+
+void CVARDOEntryHolders::Holders::Add(const CVARDOWorkTable& program) {
+    // A program's map replaces an entry under a key it holds already: still one holder.
+    if (Has(program))
+        return;
+    if (first == nullptr)
+        first = &program;
+    else
+        others.push_back(&program);
+}
+
+bool CVARDOEntryHolders::Holders::Remove(const CVARDOWorkTable& program) {
+    if (first == &program) {
+        first = others.empty() ? nullptr : others.back();
+        if (!others.empty())
+            others.pop_back();
+    } else {
+        std::erase(others, &program);
+    }
+    return first != nullptr;
+}
+
 template <class Key>
 void CVARDOEntryHolders::Add(std::map<Key, Holders>& index, const Key& key, const CVARDOWorkTable& program) {
-    Holders& holders = index[key];
-    // A program's map replaces an entry under a key it holds already: still one holder.
-    if (std::find(holders.begin(), holders.end(), &program) == holders.end())
-        holders.push_back(&program);
+    index[key].Add(program);
 }
 
 template <class Key>
 void CVARDOEntryHolders::Remove(std::map<Key, Holders>& index, const Key& key, const CVARDOWorkTable& program) {
     const auto found = index.find(key);
-    if (found == index.end())
-        return;
-    std::erase(found->second, &program);
-    if (found->second.empty())
+    if (found != index.end() && !found->second.Remove(program))
         index.erase(found);
 }
 
@@ -66,10 +85,8 @@ void CVARDOEntryHolders::Clear() {
 }
 
 template <class Key> void CVARDOEntryHolders::DropFrom(std::map<Key, Holders>& index, const CVARDOWorkTable& program) {
-    for (auto it = index.begin(); it != index.end();) {
-        std::erase(it->second, &program);
-        it = it->second.empty() ? index.erase(it) : std::next(it);
-    }
+    for (auto it = index.begin(); it != index.end();)
+        it = it->second.Remove(program) ? std::next(it) : index.erase(it);
 }
 
 void CVARDOEntryHolders::DropKeysOf(const CVARDOWorkTable& program) {

@@ -15,7 +15,18 @@ class CVARDOWorkTable;
 
 class CVARDOEntryHolders {
 public:
-    using Holders = std::vector<const CVARDOWorkTable*>;
+    // The programs holding one key; the one program of the usual case needs no list of its own.
+    struct Holders {
+        const CVARDOWorkTable* first = nullptr;
+        std::vector<const CVARDOWorkTable*> others;
+
+        // The program, when one alone holds the key.
+        const CVARDOWorkTable* Only() const { return others.empty() ? first : nullptr; }
+        bool Has(const CVARDOWorkTable& program) const;
+        void Add(const CVARDOWorkTable& program);
+        // Whether a holder is left.
+        bool Remove(const CVARDOWorkTable& program);
+    };
 
     // The program joins with the keys it holds; `owned` when the collection is its owner.
     void Hold(const CVARDOWorkTable& program, bool owned);

@@ -78,7 +78,8 @@ CVARDOWorkTableEntry* CVARDOWorkTableCollection::EntryOfHolders(const CVARDOEntr
     if (holders == nullptr)
         return nullptr;
     // A key two programs hold goes to the one the walk meets first.
-    return holders->size() == 1 ? answer(*holders->front()) : FirstEntry(answer);
+    const CVARDOWorkTable* only = holders->Only();
+    return only != nullptr ? answer(*only) : FirstEntry(answer);
 }
 
 void CVARDOWorkTableCollection::LetGo(CVARDOWorkTable* program) {
