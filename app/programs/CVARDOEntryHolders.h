@@ -42,7 +42,7 @@ public:
     void AddTableId(const CVARDOWorkTable& program, long key);
     void RemoveTableId(const CVARDOWorkTable& program, long key);
 
-    // The held programs with the key, in no order; null when none.
+    // The held programs with the key; null when none.
     const Holders* OfUniqueId(const CString& key) const;
     const Holders* OfTableId(long key) const;
 
